@@ -254,7 +254,43 @@ void CVelmoDrawJong::DrawSideBody(CDavaro* pDom, long nGirder, BOOL bVariable)
 	if (!bVariable)
 		L(bS.x, bS.y, bE.x, bE.y);
 	else
-		ByunDanCurveDraw(&child, pGir, nGirder, S(OFF_STT_GIRDER), S(OFF_END_GIRDER), bS.y, 0.0);
+	{
+		// The bottom by each span's variable-depth parts: straight at the
+		// supports' depths and at mid-span, curved over the variable parts.
+		// Depths are the girder's full depths, as the curves take them, so
+		// that the parts join.
+		auto yd = [&](double h) { return y0 - T - h; };
+		auto depth = [&](long i) { return pGir->GetHeightGirderByJijum(i, 0); };
+		const long nSpans = pBridge->m_nQtyJigan;
+		double s = S(OFF_STT_SHOE);
+		L(x(S(OFF_STT_GIRDER)), yd(depth(0)), x(s), yd(depth(0)));
+		for (long i = 0; i < nSpans && i + 1 < CDararIzidur::kMaxJijum; ++i)
+		{
+			const double dSpan = pGir->GetStationOnJijum(i + 1) - pGir->GetStationOnJijum(i);
+			CPlateGirderApp::ByunDanParts p;
+			if (!pGir->GetByunDanParts(i, p))
+			{
+				L(x(s), yd(depth(i)), x(s + dSpan), yd(depth(i + 1)));
+				s += dSpan;
+				continue;
+			}
+			double a = s;
+			L(x(a), yd(depth(i)), x(a + p.c), yd(depth(i)));
+			a += p.c;
+			if (p.d > 0.0)
+				ByunDanCurveDraw(&child, pGir, nGirder, a, a + p.d, yd(depth(i)), 0.0);
+			a += p.d;
+			if (p.l > 0.0)
+				L(x(a), yd(p.hm), x(a + p.l), yd(p.hm));
+			a += std::max(p.l, 0.0);
+			if (p.e > 0.0)
+				ByunDanCurveDraw(&child, pGir, nGirder, a, a + p.e, yd(p.hm), 0.0);
+			a += p.e;
+			L(x(a), yd(depth(i + 1)), x(s + dSpan), yd(depth(i + 1)));
+			s += dSpan;
+		}
+		L(x(s), yd(depth(nSpans)), x(S(OFF_END_GIRDER)), yd(depth(nSpans)));
+	}
 	// The row's label.
 	CString sLabel = "CR";
 	if (nGirder >= 0)

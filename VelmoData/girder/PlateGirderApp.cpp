@@ -1109,25 +1109,41 @@ BOOL CPlateGirderApp::IsByunDanMyunInJigan(long n) const
 	return GetHeightGirderByJijum(n, 1) != v.hm || GetHeightGirderByJijum(n + 1, 1) != v.hm;
 }
 
+BOOL CPlateGirderApp::GetByunDanParts(long n, ByunDanParts& p) const
+{
+	p = ByunDanParts();
+	if (!IsByunDanMyunInJigan(n))
+		return FALSE;
+	const ByunSpan v = GetByunSpan(m_pBridge, n);
+	const double L = GetStationOnJijum(n + 1) - GetStationOnJijum(n);
+	p.c = v.c;
+	p.b = v.b;
+	p.hm = v.hm;
+	p.d = v.d;
+	p.e = v.e;
+	// Shape 4 has no middle part: its two variable parts share
+	// what the constant parts leave.
+	if (v.nType == 4)
+		p.d = p.e = (L - (v.c + v.b)) * 0.5;
+	p.l = L - (p.c + p.b + p.d + p.e);
+	return TRUE;
+}
+
 namespace
 {
-double HeightByunType(const CPlateGirderApp* pGir, const ByunSpan& v, long n, double x)
+double HeightByunType(const CPlateGirderApp* pGir, const CPlateGirderApp::ByunDanParts& p, long nCurve, long n,
+                      double x)
 {
-	const double L = pGir->GetStationOnJijum(n + 1) - pGir->GetStationOnJijum(n);
-	double d = v.d, e = v.e;
-	if (v.nType == 4)
-		d = e = (L - (v.c + v.b)) * 0.5;
 	const double h0 = pGir->GetHeightGirderByJijum(n, 0), h1 = pGir->GetHeightGirderByJijum(n + 1, 0);
-	const double l = L - (v.c + v.b + e + d);
-	if (x <= v.c)
+	if (x <= p.c)
 		return h0;
-	if (v.c + d <= x && x <= v.c + d + l)
-		return v.hm;
-	if (x >= v.c + d + l + e)
+	if (p.c + p.d <= x && x <= p.c + p.d + p.l)
+		return p.hm;
+	if (x >= p.c + p.d + p.l + p.e)
 		return h1;
-	if (x < v.c + d)
-		return v.hm + GetVariableSectionCurveHeight(d, h0 - v.hm, v.c + d - x, static_cast<int>(v.nCurve));
-	return v.hm + GetVariableSectionCurveHeight(e, h1 - v.hm, x - (v.c + d + l), static_cast<int>(v.nCurve));
+	if (x < p.c + p.d)
+		return p.hm + GetVariableSectionCurveHeight(p.d, h0 - p.hm, p.c + p.d - x, static_cast<int>(nCurve));
+	return p.hm + GetVariableSectionCurveHeight(p.e, h1 - p.hm, x - (p.c + p.d + p.l), static_cast<int>(nCurve));
 }
 }  // namespace
 
@@ -1139,8 +1155,9 @@ double CPlateGirderApp::GetHeightFlangeLower(double dSta, double /*dDis*/, int n
 	if (GetSSS(OFF_END_GIRDER, 0.0) < dSta)
 		return GetHeightGirderByJijum(n + 1, nKind);
 	const double h = GetHeightGirderBySta(dSta, nKind);
-	if (IsByunDanMyunInJigan(n))
-		return HeightByunType(this, GetByunSpan(m_pBridge, n), n, dSta - Round(GetStationOnJijum(n), 0));
+	ByunDanParts parts;
+	if (GetByunDanParts(n, parts))
+		return HeightByunType(this, parts, GetByunSpan(m_pBridge, n).nCurve, n, dSta - Round(GetStationOnJijum(n), 0));
 	return h;
 }
 

@@ -128,6 +128,16 @@ public:
 	double GetHeightFlangeLower(double dSta, double dDis, int nKind) const;
 	double GetHeightFlangeUpperByTaper(double dSta, double dDis = 0.0, CDPoint vAng = CDPoint(0.0, 1.0), int bTU = 0) const;
 	BOOL IsByunDanMyunInJigan(long n) const;
+	// The parts of variable-depth span n along it from its left support:
+	// the constant depth c, the left variable part d, the middle l at the
+	// mid-span depth hm, the right variable part e and the constant depth b
+	// (their sum is the span).  False, and zeros, for a span without
+	// variable depth.
+	struct ByunDanParts
+	{
+		double c = 0.0, d = 0.0, l = 0.0, e = 0.0, b = 0.0, hm = 0.0;
+	};
+	BOOL GetByunDanParts(long n, ByunDanParts& parts) const;
 	double GetHeightMaxByJijum() const;
 	double GetHeightInOutUpper(BOOL bStt, int nKind) const;
 

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace section_test;
 
 namespace
@@ -54,6 +57,53 @@ TEST_F(JongSideTest, TheRowPitchGrowsForAVariableDepthBridge)
 	EXPECT_DOUBLE_EQ(draw.GetSideSttY(0), -(H + 6800.0));
 	EXPECT_TRUE(draw.DrawGirderNum(-1));
 	EXPECT_FALSE(draw.DrawGirderNum(4));
+}
+
+// The middle span deeper at its supports than at mid-span: the row's bottom
+// keeps the constant parts and the middle straight, and curves only over
+// the two variable parts.
+TEST_F(JongSideTest, AVariableDepthRowFollowsEachSpansParts)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->SetVariableDepth(TRUE);
+	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+		for (long j : {1, 2})
+			pBridge->GetGirder(g)->SetHeightGirderAtJijum(j, 3000.0);
+	pBridge->m_nJiganLong[1][0] = 1;
+	const double kParts[5] = {2000.0, 5000.0, 10000.0, 10000.0, 5000.0};  // mid depth, c, d, e, b
+	std::copy(std::begin(kParts), std::end(kParts), pBridge->m_dJiganValue[1]);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	ASSERT_TRUE(pGir->IsByunDanMyunInJigan(1));
+	CVelmoDrawJong draw(&dm);
+	draw.SetCenterAngle();
+	CDavaro dom;
+	draw.DrawByunSide(&dom, 0);
+	auto horizontal = [&](double s1, double s2, double& y) {
+		const double x1 = draw.GetLengthSide(s1, 0.0, 0), x2 = draw.GetLengthSide(s2, 0.0, 0);
+		for (const Seg& l : Lines(dom))
+			if (std::fabs(l.a.y - l.b.y) < 1e-6 && std::fabs(std::min(l.a.x, l.b.x) - x1) < 1e-3 &&
+			    std::fabs(std::max(l.a.x, l.b.x) - x2) < 1e-3)
+			{
+				y = l.a.y;
+				return true;
+			}
+		return false;
+	};
+	double yLeft = 0.0, yMid = 0.0, yRight = 0.0;
+	ASSERT_TRUE(horizontal(40000.0, 45000.0, yLeft));
+	ASSERT_TRUE(horizontal(55000.0, 65000.0, yMid));
+	ASSERT_TRUE(horizontal(75000.0, 80000.0, yRight));
+	EXPECT_NEAR(yMid - yLeft, 1000.0, 1e-6);
+	EXPECT_NEAR(yRight, yLeft, 1e-6);
+	// Each variable part is a curve of its own: a hundred segments.
+	const double xa = draw.GetLengthSide(45000.0, 0.0, 0), xb = draw.GetLengthSide(55000.0, 0.0, 0);
+	size_t nCurve = 0;
+	for (const Seg& l : Lines(dom))
+		nCurve += std::min(l.a.x, l.b.x) >= xa - 1e-3 && std::max(l.a.x, l.b.x) <= xb + 1e-3 &&
+		                  std::fabs(l.a.y - l.b.y) > 1e-9
+		              ? 1
+		              : 0;
+	EXPECT_EQ(nCurve, 100u);
 }
 
 TEST_F(JongSideTest, AWeldedSpliceIsOneLineAndABoltedOneThreeBands)
