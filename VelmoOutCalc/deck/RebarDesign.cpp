@@ -286,7 +286,10 @@ void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
 	PutText("=", "I", "I", 0, 0, 6);
 	PutText(FillFormula("=\"120 / √ \"&%s/1000", {"DEAD_L"}), "J", "J", 0, 1, 0);
 	PutText("=", "N", "N", 0, 0, 6);
-	PutText(FillFormula("=120/SQRT(%s/1000)", {"DEAD_L"}), "O", "P", 0, 0, 6, 0, "RATE", 0);
+	// Without a span the percentage has no bound of its own: the limit holds.
+	CString strRate;
+	strRate.Format("=IF(%%s>0,120/SQRT(%%s/1000),%g)", deck_rebar::kDistributionLimit);
+	PutText(FillFormula(strRate, {"DEAD_L", "DEAD_L"}), "O", "P", 0, 0, 6, 0, "RATE", 0);
 	PutText("%", "Q", "Q", 0, 0, 6);
 	PutNumber(deck_rebar::kDistributionLimit, "S", "U", 0, 0, 6, 0, "ARATE", 0);
 	PutText("%", "V", "V", 0, 0, 6);

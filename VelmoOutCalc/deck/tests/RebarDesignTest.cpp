@@ -213,6 +213,7 @@ TEST_F(RebarDesignTest, DistributionBarsByTheSpanOfTheCentrePart)
 	} cases[] = {
 	    {4000.0, 60.0, "<", 0.60, "60%"},
 	    {2350.0, 120.0 / std::sqrt(2.35), ">", 0.67, "67%"},
+	    {0.0, 67.0, "<", 0.67, "67%"},  // no span: the limit, not an error cell
 	};
 	Load("MAXMOMENT", 40.0);
 	dm.GetBridge()->m_dSlab[3] = 20.0;  // the haunch
