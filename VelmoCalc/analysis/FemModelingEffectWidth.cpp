@@ -153,9 +153,13 @@ double CFemModelingCalc::GetEffectWidthSlab(long nG, double dSta) const
 	double c, b1, b2;
 	if (N == 1)
 	{
+		// The overhangs are measured from the girder's centre: the core takes
+		// half of itself from each, as the outer projection of an edge girder
+		// starts where its core ends, so that the effective width never
+		// exceeds the slab.
 		c = bTU ? W : Bf + 2.0 * H + 2.0 * e;
-		b1 = OL;
-		b2 = OR;
+		b1 = OL - c / 2.0;
+		b2 = OR - c / 2.0;
 	}
 	else if (nG <= 0)
 	{

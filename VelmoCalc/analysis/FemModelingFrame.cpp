@@ -18,6 +18,7 @@
 
 #include <Kelvo/FEMManage.h>
 #include <Steelrol/BMCreator.h>
+#include <Trasso/LineInfo.h>
 
 #include <cmath>
 #include <map>
@@ -92,16 +93,11 @@ CDPoint CFemModelingCalc::GetStdAngle() const
 	CPlateGirderApp* pGir = GetGirder(-1);
 	if (!pGir)
 		return CDPoint(1.0, 0.0);
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pFirst = finder.GetBxFirst(0);
-	CPlateBasicIndex* pLast = pFirst;
-	for (CPlateBasicIndex* p = pFirst; p; p = finder.GetBxNext())
-		pLast = p;
-	if (!pFirst)
-		return CDPoint(1.0, 0.0);
-	const CDPoint a = pGir->GetXyGirderDis(pFirst->GetStation(), 0.0);
-	const CDPoint b = pGir->GetXyGirderDis(pLast->GetStation(), 0.0);
-	const CDPoint d = b - a;
+	// The chord of the centre line between the bridge's start and end lines,
+	// on the alignment itself (offset 0).
+	const CLineInfo* pLine = pGir->GetLine();
+	auto at = [&](double dSta) { return pLine ? pLine->GetXyLineDis(dSta, 0.0) : CDPoint(dSta, 0.0); };
+	const CDPoint d = at(pGir->GetStationEnd()) - at(pGir->GetStationStt());
 	// A bridge whose centre line starts and ends at one point has no axis:
 	// the model keeps the plan's own axes.
 	if (d.GetLength() == 0.0)

@@ -2,6 +2,8 @@
 
 #include "VelmoCalc/tests/CalcFixture.h"
 
+#include "VelmoData/bridge/SlabApp.h"
+
 #include <gtest/gtest.h>
 
 using namespace velmo_test;
@@ -115,4 +117,55 @@ TEST(EffectWidth, SlabOfAnInnerTUGirder)
 	EXPECT_NEAR(fem.GetEffectWidthFlange(1, 25000.0, TRUE), 400.0, 1e-9);
 	fem.GetSectionCoefficient(1, 25000.0, 1, 0.0, 0);
 	EXPECT_NEAR(fem.GetMapValueSecCo("SlabWidth"), 3000.0, 1e-9);
+}
+
+// Where every projection acts in full (a long single span), the effective
+// width of each girder is the slab it carries: the core and the two
+// projections add up to the overhangs and half the spacings, never more.
+namespace
+{
+void GiveOverhangs(CDataManage& dm, double dLeft, double dRight)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->m_dWidthSlabLeft = dLeft;
+	pBridge->m_dWidthSlabRight = dRight;
+	pBridge->GetSlabLeft()->m_dGirderCenter = pBridge->GetGirder(0)->m_dGirderCenter - dLeft;
+	pBridge->GetSlabRight()->m_dGirderCenter = pBridge->GetGirder(pBridge->GetGirdersu() - 1)->m_dGirderCenter + dRight;
+}
+}  // namespace
+
+TEST(EffectWidth, FullProjectionsAddUpToTheSlabOfEachGirder)
+{
+	const struct
+	{
+		long nGirders;
+		bool bTU;
+	} rows[] = {{1, true}, {1, false}, {3, true}, {3, false}};
+	for (const auto& r : rows)
+	{
+		CDataManage dm;
+		MakeVariantBridge(dm, r.nGirders, 1, {kFixtureSupportSta[0], 60000.0, kFixtureSupportSta[kFixtureSpans]});
+		if (!r.bTU)
+		{
+			dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+			dm.GetOwnGlobalOption()->SetDesignHeigtBase(1);
+			// A haunch 80 high reaching 50 past the flange edges.
+			dm.GetBridge()->m_dSlab[3] = 80.0;
+			dm.GetBridge()->m_dSlab[4] = 3.0;
+			dm.GetBridge()->m_dSlab[7] = 50.0;
+		}
+		ASSERT_EQ(dm.GetBridge()->IsTUGir() == TRUE, r.bTU);
+		GiveOverhangs(dm, 2500.0, 3000.0);
+		CVelmoCalcStd calc(&dm);
+		CFemModelingCalc fem(&dm, &calc);
+		const double s = 60000.0;
+		for (long g = 0; g < r.nGirders; ++g)
+		{
+			const double dFull = fem.GetWidthSlab(g, s);
+			ASSERT_GT(dFull, 2500.0) << r.nGirders << " " << r.bTU << " " << g;
+			EXPECT_NEAR(fem.GetEffectWidthSlab(g, s), dFull, 1e-9) << r.nGirders << " " << r.bTU << " " << g;
+		}
+		if (r.nGirders == 1)
+			EXPECT_NEAR(fem.GetEffectWidthSlab(0, s), 5500.0, 1e-9) << "the two overhangs";
+	}
 }

@@ -7,6 +7,8 @@
 #include "VelmoData/bridge/Shoe.h"
 
 #include <Steelrol/BMCreator.h>
+#include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
 
 #include <gtest/gtest.h>
 
@@ -266,4 +268,27 @@ TEST(FemFrame, GirdersWhoseI33DifferLessThanTheToleranceShareSections)
 			             pSame->GetElement((WORD)e)->m_szFrameSectionName;
 		EXPECT_EQ(nSameName, r.bShared ? 6 : 0) << r.dThicker;
 	}
+}
+
+// The model's x axis is the chord of the bridge's centre line from its start
+// line to its end line, whichever Bx lie nearest those lines.
+TEST(FemFrame, ModelAxisIsTheChordOfTheCentreLine)
+{
+	FrameSetup s(false);
+	CLineInfoApp* pLines = s.dm->GetLineInfoApp();
+	pLines->SetQtyIp(1);
+	pLines->SetXyIp(0, CDPoint(60000.0, 8000.0));
+	pLines->SetRadiusIp(0, 150000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLines->SetDataIp(sMsg)) << sMsg.GetString();
+	CPlateGirderApp* pCen = s.dm->GetBridge()->GetGirder(-1);
+	ASSERT_NE(pCen->GetLine(), nullptr);
+	const CDPoint a = pCen->GetLine()->GetXyLineDis(pCen->GetStationStt(), 0.0);
+	const CDPoint b = pCen->GetLine()->GetXyLineDis(pCen->GetStationEnd(), 0.0);
+	const CDPoint u = (b - a).Unit();
+	CFemModelingCalc fem(s.dm.get(), s.calc.get());
+	const CDPoint v = fem.GetStdAngle();
+	EXPECT_NEAR(v.x, u.x, 1e-12);
+	EXPECT_NEAR(v.y, -u.y, 1e-12);
+	ASSERT_GT(std::fabs(u.y), 1e-3) << "the chord is turned on the curve";
 }
