@@ -289,11 +289,31 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 	oneCycle(deck_rec::EmpDistTopIndex(c), deck_rec::EmpDistTopSpacing(c), deck_rec::EmpDistTopArea(c), deck_rec::EmpDistTopReq(c));
 	DeckText(ctlReport, DeckFmt("         하면철근     필요철근량  Asreq  :  %.0f  ×  0.3%%  =  %.3f  mm²\n", Ag, deck_rec::AsReqExpDist(c)));
 	oneCycle(deck_rec::BarIndex(c, 2, deck_rec::kDistGen), deck_rec::DistSpacing(c, 2), deck_rec::AsExpDist(c), deck_rec::AsReqExpDist(c));
+	// The slab end holds twice the general bars: the general bottom bars run
+	// on through it and the end bars are laid between them, so both count,
+	// as the empirical design judges the end zone.
+	const char* const kEndSum = "                                                      합계 %.3f mm²\n";
+	const char* const kWithMain = "                                                      일반부 주철근 포함 합계 %.3f mm²  >  Asreq ( %.3f mm² )";
+	const char* const kWithDist = "                                                      일반부 배력철근 포함 합계 %.3f mm²  >  Asreq ( %.3f mm² )";
 	DeckText(ctlReport, "        ③ 단부 주철근\n");
 	DeckText(ctlReport, DeckFmt("                          필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", dReqBottom, 2.0 * dReqBottom));
-	twoCycles(deck_rec::BarIndex(c, 2, deck_rec::kMainEnd1), deck_rec::BarIndex(c, 2, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, 2), deck_rec::AsEnd(c, 2, 0),
-	          deck_rec::AsEnd(c, 2, 1), deck_rec::AsEnd(c, 2, 2), 2.0 * dReqBottom);
+	{
+		bool bIdx = true;
+		const double dEnd = deck_rec::AsEnd(c, 2, 2), dWith = deck_rec::AsExpMain(c) + dEnd;
+		DeckText(ctlReport, BarLine(kCycle1, sPre, deck_rec::BarIndex(c, 2, deck_rec::kMainEnd1), deck_rec::EndMainSpacing(c, 2), deck_rec::AsEnd(c, 2, 0), bIdx));
+		DeckText(ctlReport, BarLine(kCycle2, sPre, deck_rec::BarIndex(c, 2, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, 2), deck_rec::AsEnd(c, 2, 1), bIdx));
+		DeckText(ctlReport, DeckFmt(kEndSum, dEnd));
+		DeckText(ctlReport, DeckFmt(kWithMain, dWith, 2.0 * dReqBottom));
+		Verdict(ctlReport, bIdx && dWith > 2.0 * dReqBottom);
+	}
 	DeckText(ctlReport, "        ④ 단부 배력철근\n");
-	DeckText(ctlReport, DeckFmt("                              필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", deck_rec::AsReqExpDist(c), 2.0 * deck_rec::AsReqExpDist(c)));
-	oneCycle(deck_rec::BarIndex(c, 2, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, 2), deck_rec::AsEndDist(c, 2), 2.0 * deck_rec::AsReqExpDist(c));
+	const double dReqDist = deck_rec::AsReqExpDist(c);
+	DeckText(ctlReport, DeckFmt("                              필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", dReqDist, 2.0 * dReqDist));
+	{
+		bool bIdx = true;
+		const double dWith = deck_rec::AsExpDist(c) + deck_rec::AsEndDist(c, 2);
+		DeckText(ctlReport, BarLine(kOne, sPre, deck_rec::BarIndex(c, 2, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, 2), deck_rec::AsEndDist(c, 2), bIdx) + "\n");
+		DeckText(ctlReport, DeckFmt(kWithDist, dWith, 2.0 * dReqDist));
+		Verdict(ctlReport, bIdx && dWith > 2.0 * dReqDist);
+	}
 }

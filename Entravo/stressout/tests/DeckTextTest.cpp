@@ -16,6 +16,7 @@
 
 #include "VelmoData/bridge/SlabApp.h"
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -271,6 +272,19 @@ std::vector<Case> Cases()
 	      {"   (1)\t바닥판의 최소 두께                                                 ( ☞ 도.설.해 4.7.4.2 )\n\n", kBlack},
 	      {"         윤하중의 접지면적은 '도.설.해 2.1.3 활하중'을 참조한다.\n", kBlack}},
 	     {"220 mm"}},
+	    // The switch without its tendon prestresses nothing: the design took
+	    // the reinforced slab's rule, and so does the text.
+	    {"ThicknessOfASwitchWithoutTendonIsTheReinforcedRule",
+	     [](DeckProject& p) {
+		     dr::PrestressedDeck(p.B()) = 1;
+		     p.B()->SetQtyTendon(0);
+		     dr::LiveArm(p.C(), 1) = 1000.0;
+		     dr::MinThick(p.C(), 1) = 310.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(1, e); },
+	     {{"      ② 최소두께 T  =  80  ×  1.000  +  230  =  310.0 mm이상\n", kBlack},
+	      {"      최소두께 계산값과 220 mm 중에서 큰값을 사용한다. (☞ 도.설.기 3.6.1.5) \n", kBlack}},
+	     {"× 0.9", "200 mm", "Prestress도입시"}},
 	    {"CrowdLoadThicknessIsTheSidewalkSentence",
 	     [](DeckProject& p) { dr::CrowdLoad(p.C(), 0) = 1; },
 	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(0, e); },
@@ -638,6 +652,60 @@ TEST(DeckRebarQuantity, EmpiricalOptionWritesTheEmpiricalCheckOnly)
 		w.Output_RebarQtyCheck(nSide, edit, 1);
 		EXPECT_EQ(Joined(Runs(edit)), Joined(Runs(edit1)));
 		EXPECT_EQ(Runs(edit).size(), Runs(edit1).size());
+	}
+}
+
+// The empirical slab end holds twice the general bars: the general bottom
+// bars run on through it beside the end bars, and the text judges the sum as
+// the design does (2 A = 1,760 main, 1,320 distribution).  End bars alone far
+// short of 2 A pass with the general bars; a sum equal to 2 A fails.
+TEST(DeckRebarQuantity, EmpiricalSlabEndCountsTheGeneralBarsWithTheEndBars)
+{
+	const struct
+	{
+		double dMain, dEnd, dDist, dEndDist;
+		const char* pszMain;
+		const char* pszDist;
+		bool bMainOk, bDistOk;
+	} cases[] = {
+	    {1000.0, 800.0, 700.0, 700.0, "1800.000 mm²  >  Asreq ( 1760.000 mm² )", "1400.000 mm²  >  Asreq ( 1320.000 mm² )", true, true},
+	    {960.0, 800.0, 620.0, 700.0, "1760.000 mm²  >  Asreq ( 1760.000 mm² )", "1320.000 mm²  >  Asreq ( 1320.000 mm² )", false, false},
+	    {0.0, 1700.0, 0.0, 1300.0, "1700.000 mm²  >  Asreq ( 1760.000 mm² )", "1300.000 mm²  >  Asreq ( 1320.000 mm² )", false, false},
+	};
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.pszMain);
+		DeckProject p;
+		CCalcData* c = p.C();
+		dr::AsReqExpMain(c) = 880.0;
+		dr::AsReqExpDist(c) = 660.0;
+		dr::AsExpMain(c) = k.dMain;
+		dr::AsExpDist(c) = k.dDist;
+		dr::BarIndex(c, 2, dr::kMainEnd1) = dr::BarIndex(c, 2, dr::kMainEnd2) = dr::BarIndex(c, 2, dr::kDistEnd) = 1;
+		dr::AsEnd(c, 2, 0) = dr::AsEnd(c, 2, 1) = k.dEnd / 2.0;
+		dr::AsEnd(c, 2, 2) = k.dEnd;
+		dr::AsEndDist(c, 2) = k.dEndDist;
+		CPlateStressOut w = p.Writer();
+		CXvRichEdit edit;
+		w.Output_RebarQtyExperienceCheck(edit);
+		const std::vector<TextRun> runs = Runs(edit);
+		auto verdictAfter = [&](const std::string& sLine) -> std::string {
+			for (size_t i = 0; i + 1 < runs.size(); ++i)
+				if (runs[i].text == sLine)
+					return runs[i + 1].text + (runs[i + 1].color == kBlue ? " blue" : runs[i + 1].color == kRed ? " red" : " ?");
+			return "line missing";
+		};
+		const std::string sIn = "                                                      ";
+		EXPECT_EQ(verdictAfter(sIn + "일반부 주철근 포함 합계 " + k.pszMain), k.bMainOk ? "    ... O.K\n blue" : "    ... N.G\n red")
+		    << Joined(runs);
+		EXPECT_EQ(verdictAfter(sIn + "일반부 배력철근 포함 합계 " + k.pszDist), k.bDistOk ? "    ... O.K\n blue" : "    ... N.G\n red");
+		// The end bars' own sum stays on its line.
+		char szSum[64];
+		std::snprintf(szSum, sizeof szSum, "합계 %.3f mm²\n", k.dEnd);
+		bool bEndSum = false;
+		for (const TextRun& r : runs)
+			bEndSum = bEndSum || r.text == sIn + szSum;
+		EXPECT_TRUE(bEndSum);
 	}
 }
 
