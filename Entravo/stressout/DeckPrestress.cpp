@@ -232,8 +232,9 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 	{
 		const bool bWall = d.pBridge->GetCurGuardWall(nSide == 0 ? 0 : 2) != nullptr;
 		const double k = bWall ? 3.0 : 5.0;
-		const double dLen = CantileverLength(d.pBridge, nSide == 0) / 1000.0;
-		const bool bOk = dLen * 1000.0 > k * t;  // in mm, where the lengths are whole numbers
+		const double dLenMm = CantileverLength(d.pBridge, nSide == 0);
+		const double dLen = dLenMm / 1000.0;
+		const bool bOk = dLenMm > k * t;  // in mm, as entered
 		CString sLine = DeckFmt("         ▷ %s 캔틸레버 길이 (%%s) :  %%.3f m  %s  %%.3f  ×  %s  =  %%.3f m", nSide == 0 ? "좌측" : "우측",
 		                    bOk ? ">" : "<", bWall ? "3" : "5");
 		DeckText(ctlReport, DeckFmt(sLine, bWall ? "방호책 있음" : "방호책 없음", dLen, t / 1000.0, k * t / 1000.0));

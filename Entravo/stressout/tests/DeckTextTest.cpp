@@ -567,6 +567,17 @@ std::vector<Case> Cases()
 	     {{"         ▷ 좌측 캔틸레버 길이 (방호책 있음) :  0.780 m  <  0.260  ×  3  =  0.780 m", kBlack},
 	      {"         ▷ 우측 캔틸레버 길이 (방호책 있음) :  0.781 m  >  0.260  ×  3  =  0.780 m", kBlack}},
 	     {}},
+	    // 1,003.5 mm is exactly 3 × 334.5 mm; read back from metres it comes out a
+	    // hair longer, and the comparison stays in millimetres.
+	    {"EmpiricalCantileverOfThreeThicknessesFailsAtAnyThickness",
+	     [](DeckProject& p) {
+		     p.B()->m_dSlab[1] = 334.5;
+		     p.B()->m_dSlab[3] = 0.0;
+		     p.B()->m_dWidthSlabLeft = 1003.5;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
+	     {{"         ▷ 좌측 캔틸레버 길이 (방호책 있음) :  1.004 m  <  0.335  ×  3  =  1.004 m", kBlack}},
+	     {"1.004 m  >"}},
 	    {"RebarQuantityAt28UsesTheFixedFactor",
 	     [](DeckProject& p) {
 		     p.C()->m_dFck = 28.0;
