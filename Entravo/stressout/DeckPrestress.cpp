@@ -225,7 +225,10 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 	DeckText(ctlReport, "     ⑥ 유효지간이 표준차선폭 3.6m 이하\n");
 	DeckText(ctlReport, DeckFmt(Le >= 3600.0 ? "          %.3f m  >  3.6 m" : "          %.3f m  <  3.6 m", Le / 1000.0));
 	Verdict(ctlReport, Le < 3600.0);
+	// ⑦ the least slab thickness of the empirical design: 240 mm or more.
 	DeckText(ctlReport, "     ⑦ 바닥판의 흠집, 마모면, 그리고 보호덮개층을 제외한 바닥판의 최소두께가 240 mm\n");
+	DeckText(ctlReport, DeckFmt(t >= 240.0 ? "          %.0f mm  ≥  240 mm" : "          %.0f mm  <  240 mm", t));
+	Verdict(ctlReport, t >= 240.0);
 	DeckText(ctlReport, "     ⑧ 캔틸레버부의 길이가 내측바닥판 두께의 5배 이상이거나, 캔틸레버부의 길이가 내측\n");
 	DeckText(ctlReport, "         바닥판 두께의 3배 이상이고 구조적으로 연속적인 콘크리트 방호책과 합성이 된 경우\n");
 	for (int nSide = 0; nSide < 2; ++nSide)

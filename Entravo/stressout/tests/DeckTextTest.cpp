@@ -666,6 +666,36 @@ TEST(DeckRebarQuantity, EmpiricalOptionWritesTheEmpiricalCheckOnly)
 	}
 }
 
+// The run after the line sLine with its colour ("    ... O.K\n blue").
+std::string VerdictAfter(const std::vector<TextRun>& runs, const std::string& sLine)
+{
+	for (size_t i = 0; i + 1 < runs.size(); ++i)
+		if (runs[i].text == sLine)
+			return runs[i + 1].text + (runs[i + 1].color == kBlue ? " blue" : runs[i + 1].color == kRed ? " red" : " ?");
+	return "line missing";
+}
+
+// The empirical design asks a slab of 240 mm or more: 240 passes, 239 fails.
+TEST(DeckRebarQuantity, EmpiricalSlabOfLessThan240Fails)
+{
+	const struct
+	{
+		double dSlab;
+		const char* pszLine;
+		const char* pszVerdict;
+	} cases[] = {{240.0, "          240 mm  ≥  240 mm", "    ... O.K\n blue"}, {239.0, "          239 mm  <  240 mm", "    ... N.G\n red"}};
+	for (const auto& k : cases)
+	{
+		DeckProject p;
+		p.B()->m_dSlab[1] = k.dSlab;
+		p.B()->m_dSlab[3] = 0.0;
+		CPlateStressOut w = p.Writer();
+		CXvRichEdit edit;
+		w.Output_RebarQtyExperienceCheck(edit);
+		EXPECT_EQ(VerdictAfter(Runs(edit), k.pszLine), k.pszVerdict) << Joined(Runs(edit));
+	}
+}
+
 // The empirical slab end holds twice the general bars: the general bottom
 // bars run on through it beside the end bars, and the text judges the sum as
 // the design does (2 A = 1,760 main, 1,320 distribution).  End bars alone far
@@ -700,12 +730,7 @@ TEST(DeckRebarQuantity, EmpiricalSlabEndCountsTheGeneralBarsWithTheEndBars)
 		CXvRichEdit edit;
 		w.Output_RebarQtyExperienceCheck(edit);
 		const std::vector<TextRun> runs = Runs(edit);
-		auto verdictAfter = [&](const std::string& sLine) -> std::string {
-			for (size_t i = 0; i + 1 < runs.size(); ++i)
-				if (runs[i].text == sLine)
-					return runs[i + 1].text + (runs[i + 1].color == kBlue ? " blue" : runs[i + 1].color == kRed ? " red" : " ?");
-			return "line missing";
-		};
+		auto verdictAfter = [&](const std::string& sLine) { return VerdictAfter(runs, sLine); };
 		const std::string sIn = "                                                      ";
 		EXPECT_EQ(verdictAfter(sIn + "일반부 주철근 포함 합계 " + k.pszMain), k.bMainOk ? "    ... O.K\n blue" : "    ... N.G\n red")
 		    << Joined(runs);
