@@ -260,13 +260,16 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 	const char* const kCycle1 = "                          사용철근량  Asuse  :  %s%s  @ %.0f   =  %.3f   mm²\n";
 	const char* const kCycle2 = "                                                         %s%s  @ %.0f   =  %.3f   mm²\n";
 	const char* const kOne = "                          사용철근량  Asuse  :  %s%s  @ %.0f   =  %.3f  mm²";
-	const char* const kTotal = "                                                      합계 %.3f mm²  >  Asreq ( %.3f mm² )";
+	// A total line states the comparison it judges: ">" only when the total
+	// is more than the requirement, "≤" otherwise.
+	const char* const kTotal = "                                                      합계 %.3f mm²  %s  Asreq ( %.3f mm² )";
+	auto sign = [](double dHave, double dReq) { return dHave > dReq ? ">" : "≤"; };
 	// Two-cycle set: both lines, then the total against the required area.
 	auto twoCycles = [&](int nIdx1, int nIdx2, double dSpa, double a1, double a2, double dTotal, double dReq) {
 		bool bIdx = true;
 		DeckText(ctlReport, BarLine(kCycle1, sPre, nIdx1, dSpa, a1, bIdx));
 		DeckText(ctlReport, BarLine(kCycle2, sPre, nIdx2, dSpa, a2, bIdx));
-		DeckText(ctlReport, DeckFmt(kTotal, dTotal, dReq));
+		DeckText(ctlReport, DeckFmt(kTotal, dTotal, sign(dTotal, dReq), dReq));
 		Verdict(ctlReport, bIdx && dTotal > dReq);
 	};
 	auto oneCycle = [&](int nIdx, double dSpa, double dArea, double dReq) {
@@ -297,8 +300,8 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 	// on through it and the end bars are laid between them, so both count,
 	// as the empirical design judges the end zone.
 	const char* const kEndSum = "                                                      합계 %.3f mm²\n";
-	const char* const kWithMain = "                                                      일반부 주철근 포함 합계 %.3f mm²  >  Asreq ( %.3f mm² )";
-	const char* const kWithDist = "                                                      일반부 배력철근 포함 합계 %.3f mm²  >  Asreq ( %.3f mm² )";
+	const char* const kWithMain = "                                                      일반부 주철근 포함 합계 %.3f mm²  %s  Asreq ( %.3f mm² )";
+	const char* const kWithDist = "                                                      일반부 배력철근 포함 합계 %.3f mm²  %s  Asreq ( %.3f mm² )";
 	DeckText(ctlReport, "        ③ 단부 주철근\n");
 	DeckText(ctlReport, DeckFmt("                          필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", dReqBottom, 2.0 * dReqBottom));
 	{
@@ -307,7 +310,7 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 		DeckText(ctlReport, BarLine(kCycle1, sPre, deck_rec::BarIndex(c, 2, deck_rec::kMainEnd1), deck_rec::EndMainSpacing(c, 2), deck_rec::AsEnd(c, 2, 0), bIdx));
 		DeckText(ctlReport, BarLine(kCycle2, sPre, deck_rec::BarIndex(c, 2, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, 2), deck_rec::AsEnd(c, 2, 1), bIdx));
 		DeckText(ctlReport, DeckFmt(kEndSum, dEnd));
-		DeckText(ctlReport, DeckFmt(kWithMain, dWith, 2.0 * dReqBottom));
+		DeckText(ctlReport, DeckFmt(kWithMain, dWith, sign(dWith, 2.0 * dReqBottom), 2.0 * dReqBottom));
 		Verdict(ctlReport, bIdx && dWith > 2.0 * dReqBottom);
 	}
 	DeckText(ctlReport, "        ④ 단부 배력철근\n");
@@ -317,7 +320,7 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 		bool bIdx = true;
 		const double dWith = deck_rec::AsExpDist(c) + deck_rec::AsEndDist(c, 2);
 		DeckText(ctlReport, BarLine(kOne, sPre, deck_rec::BarIndex(c, 2, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, 2), deck_rec::AsEndDist(c, 2), bIdx) + "\n");
-		DeckText(ctlReport, DeckFmt(kWithDist, dWith, 2.0 * dReqDist));
+		DeckText(ctlReport, DeckFmt(kWithDist, dWith, sign(dWith, 2.0 * dReqDist), 2.0 * dReqDist));
 		Verdict(ctlReport, bIdx && dWith > 2.0 * dReqDist);
 	}
 }

@@ -549,9 +549,9 @@ std::vector<Case> Cases()
 	     {{"          6  <  2.200  /  0.200  =  11.000  <  15", kBlack},
 	      {"          6.500  +  137.000  +  6.500  =  150.000  <  150.000", kBlack},
 	      {"                          사용철근량  Asuse  :  H13  @ 0   =  0.000   mm²\n", kBlack},
-	      {"                                                      합계 600.000 mm²  >  Asreq ( 600.000 mm² )", kBlack},
+	      {"                                                      합계 600.000 mm²  ≤  Asreq ( 600.000 mm² )", kBlack},
 	      {"    ... N.G\n", kRed}},
-	     {}},
+	     {"600.000 mm²  >"}},
 	    {"EmpiricalSizeOutsideTheTablePrintsADash",
 	     [](DeckProject& p) { dr::EmpTopIndex(p.C(), 0) = 16; },
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
@@ -710,8 +710,8 @@ TEST(DeckRebarQuantity, EmpiricalSlabEndCountsTheGeneralBarsWithTheEndBars)
 		bool bMainOk, bDistOk;
 	} cases[] = {
 	    {1000.0, 800.0, 700.0, 700.0, "1800.000 mm²  >  Asreq ( 1760.000 mm² )", "1400.000 mm²  >  Asreq ( 1320.000 mm² )", true, true},
-	    {960.0, 800.0, 620.0, 700.0, "1760.000 mm²  >  Asreq ( 1760.000 mm² )", "1320.000 mm²  >  Asreq ( 1320.000 mm² )", false, false},
-	    {0.0, 1700.0, 0.0, 1300.0, "1700.000 mm²  >  Asreq ( 1760.000 mm² )", "1300.000 mm²  >  Asreq ( 1320.000 mm² )", false, false},
+	    {960.0, 800.0, 620.0, 700.0, "1760.000 mm²  ≤  Asreq ( 1760.000 mm² )", "1320.000 mm²  ≤  Asreq ( 1320.000 mm² )", false, false},
+	    {0.0, 1700.0, 0.0, 1300.0, "1700.000 mm²  ≤  Asreq ( 1760.000 mm² )", "1300.000 mm²  ≤  Asreq ( 1320.000 mm² )", false, false},
 	};
 	for (const auto& k : cases)
 	{
