@@ -554,7 +554,9 @@ void CPlateStressOut::Output_SlabThickness(long nSide, CXvRichEdit& ctlReport)
 		return;
 	CCalcData* c = d.pCalc;
 	const long n = DeckPortionOf(nSide);
-	const BOOL bPs = deck_rec::PrestressedDeck(d.pBridge) != 0;
+	// The design's own rule of a prestressed slab (the switch with its tendon):
+	// a switch without a tendon leaves the reinforced slab's rule and 220 mm.
+	const BOOL bPs = deck_rec::IsPrestressedDeck(d.pBridge);
 	const double dDefault = bPs ? 200.0 : 220.0;
 	const double S = n == 2 ? deck_rec::SlabThick(d.pBridge) - deck_rec::SlabHaunch(d.pBridge) : deck_rec::SlabThick(d.pBridge);
 	if (deck_rec::CrowdLoad(c, n))

@@ -225,15 +225,19 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 	DeckText(ctlReport, "     ⑥ 유효지간이 표준차선폭 3.6m 이하\n");
 	DeckText(ctlReport, DeckFmt(Le >= 3600.0 ? "          %.3f m  >  3.6 m" : "          %.3f m  <  3.6 m", Le / 1000.0));
 	Verdict(ctlReport, Le < 3600.0);
+	// ⑦ the least slab thickness of the empirical design: 240 mm or more.
 	DeckText(ctlReport, "     ⑦ 바닥판의 흠집, 마모면, 그리고 보호덮개층을 제외한 바닥판의 최소두께가 240 mm\n");
+	DeckText(ctlReport, DeckFmt(t >= 240.0 ? "          %.0f mm  ≥  240 mm" : "          %.0f mm  <  240 mm", t));
+	Verdict(ctlReport, t >= 240.0);
 	DeckText(ctlReport, "     ⑧ 캔틸레버부의 길이가 내측바닥판 두께의 5배 이상이거나, 캔틸레버부의 길이가 내측\n");
 	DeckText(ctlReport, "         바닥판 두께의 3배 이상이고 구조적으로 연속적인 콘크리트 방호책과 합성이 된 경우\n");
 	for (int nSide = 0; nSide < 2; ++nSide)
 	{
 		const bool bWall = d.pBridge->GetCurGuardWall(nSide == 0 ? 0 : 2) != nullptr;
 		const double k = bWall ? 3.0 : 5.0;
-		const double dLen = CantileverLength(d.pBridge, nSide == 0) / 1000.0;
-		const bool bOk = dLen * 1000.0 > k * t;  // in mm, where the lengths are whole numbers
+		const double dLenMm = CantileverLength(d.pBridge, nSide == 0);
+		const double dLen = dLenMm / 1000.0;
+		const bool bOk = dLenMm > k * t;  // in mm, as entered
 		CString sLine = DeckFmt("         ▷ %s 캔틸레버 길이 (%%s) :  %%.3f m  %s  %%.3f  ×  %s  =  %%.3f m", nSide == 0 ? "좌측" : "우측",
 		                    bOk ? ">" : "<", bWall ? "3" : "5");
 		DeckText(ctlReport, DeckFmt(sLine, bWall ? "방호책 있음" : "방호책 없음", dLen, t / 1000.0, k * t / 1000.0));
@@ -256,13 +260,16 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 	const char* const kCycle1 = "                          사용철근량  Asuse  :  %s%s  @ %.0f   =  %.3f   mm²\n";
 	const char* const kCycle2 = "                                                         %s%s  @ %.0f   =  %.3f   mm²\n";
 	const char* const kOne = "                          사용철근량  Asuse  :  %s%s  @ %.0f   =  %.3f  mm²";
-	const char* const kTotal = "                                                      합계 %.3f mm²  >  Asreq ( %.3f mm² )";
+	// A total line states the comparison it judges: ">" only when the total
+	// is more than the requirement, "≤" otherwise.
+	const char* const kTotal = "                                                      합계 %.3f mm²  %s  Asreq ( %.3f mm² )";
+	auto sign = [](double dHave, double dReq) { return dHave > dReq ? ">" : "≤"; };
 	// Two-cycle set: both lines, then the total against the required area.
 	auto twoCycles = [&](int nIdx1, int nIdx2, double dSpa, double a1, double a2, double dTotal, double dReq) {
 		bool bIdx = true;
 		DeckText(ctlReport, BarLine(kCycle1, sPre, nIdx1, dSpa, a1, bIdx));
 		DeckText(ctlReport, BarLine(kCycle2, sPre, nIdx2, dSpa, a2, bIdx));
-		DeckText(ctlReport, DeckFmt(kTotal, dTotal, dReq));
+		DeckText(ctlReport, DeckFmt(kTotal, dTotal, sign(dTotal, dReq), dReq));
 		Verdict(ctlReport, bIdx && dTotal > dReq);
 	};
 	auto oneCycle = [&](int nIdx, double dSpa, double dArea, double dReq) {
@@ -289,11 +296,31 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 	oneCycle(deck_rec::EmpDistTopIndex(c), deck_rec::EmpDistTopSpacing(c), deck_rec::EmpDistTopArea(c), deck_rec::EmpDistTopReq(c));
 	DeckText(ctlReport, DeckFmt("         하면철근     필요철근량  Asreq  :  %.0f  ×  0.3%%  =  %.3f  mm²\n", Ag, deck_rec::AsReqExpDist(c)));
 	oneCycle(deck_rec::BarIndex(c, 2, deck_rec::kDistGen), deck_rec::DistSpacing(c, 2), deck_rec::AsExpDist(c), deck_rec::AsReqExpDist(c));
+	// The slab end holds twice the general bars: the general bottom bars run
+	// on through it and the end bars are laid between them, so both count,
+	// as the empirical design judges the end zone.
+	const char* const kEndSum = "                                                      합계 %.3f mm²\n";
+	const char* const kWithMain = "                                                      일반부 주철근 포함 합계 %.3f mm²  %s  Asreq ( %.3f mm² )";
+	const char* const kWithDist = "                                                      일반부 배력철근 포함 합계 %.3f mm²  %s  Asreq ( %.3f mm² )";
 	DeckText(ctlReport, "        ③ 단부 주철근\n");
 	DeckText(ctlReport, DeckFmt("                          필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", dReqBottom, 2.0 * dReqBottom));
-	twoCycles(deck_rec::BarIndex(c, 2, deck_rec::kMainEnd1), deck_rec::BarIndex(c, 2, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, 2), deck_rec::AsEnd(c, 2, 0),
-	          deck_rec::AsEnd(c, 2, 1), deck_rec::AsEnd(c, 2, 2), 2.0 * dReqBottom);
+	{
+		bool bIdx = true;
+		const double dEnd = deck_rec::AsEnd(c, 2, 2), dWith = deck_rec::AsExpMain(c) + dEnd;
+		DeckText(ctlReport, BarLine(kCycle1, sPre, deck_rec::BarIndex(c, 2, deck_rec::kMainEnd1), deck_rec::EndMainSpacing(c, 2), deck_rec::AsEnd(c, 2, 0), bIdx));
+		DeckText(ctlReport, BarLine(kCycle2, sPre, deck_rec::BarIndex(c, 2, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, 2), deck_rec::AsEnd(c, 2, 1), bIdx));
+		DeckText(ctlReport, DeckFmt(kEndSum, dEnd));
+		DeckText(ctlReport, DeckFmt(kWithMain, dWith, sign(dWith, 2.0 * dReqBottom), 2.0 * dReqBottom));
+		Verdict(ctlReport, bIdx && dWith > 2.0 * dReqBottom);
+	}
 	DeckText(ctlReport, "        ④ 단부 배력철근\n");
-	DeckText(ctlReport, DeckFmt("                              필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", deck_rec::AsReqExpDist(c), 2.0 * deck_rec::AsReqExpDist(c)));
-	oneCycle(deck_rec::BarIndex(c, 2, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, 2), deck_rec::AsEndDist(c, 2), 2.0 * deck_rec::AsReqExpDist(c));
+	const double dReqDist = deck_rec::AsReqExpDist(c);
+	DeckText(ctlReport, DeckFmt("                              필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", dReqDist, 2.0 * dReqDist));
+	{
+		bool bIdx = true;
+		const double dWith = deck_rec::AsExpDist(c) + deck_rec::AsEndDist(c, 2);
+		DeckText(ctlReport, BarLine(kOne, sPre, deck_rec::BarIndex(c, 2, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, 2), deck_rec::AsEndDist(c, 2), bIdx) + "\n");
+		DeckText(ctlReport, DeckFmt(kWithDist, dWith, sign(dWith, 2.0 * dReqDist), 2.0 * dReqDist));
+		Verdict(ctlReport, bIdx && dWith > 2.0 * dReqDist);
+	}
 }

@@ -214,6 +214,13 @@ public:
 	{
 		return JointZ(nAnalysis, nJoint, nKind, CJointResult::kDisplace);
 	}
+	// The deck slab's analysis: the turnover stages of a TU girder joint,
+	// else the analysis before composite action.
+	long DeckAnalysisOfJoint(long nJoint) const
+	{
+		CResultArray* p = m_bTU ? Results(1) : nullptr;
+		return p != nullptr && p->GetJointResult(nJoint) != nullptr ? 1 : 0;
+	}
 	CString SupportName(long nJoint) const
 	{
 		CString sz;
@@ -486,7 +493,7 @@ void CPlateStressOut::NodeDisplaceOutput(CStringArray& arrLines)
 			const char* pszVerdict = std::fabs(dTotMin) >= dAllow ? "N.G." : "O.K.";
 			CString szRow;
 			szRow.Format(kDisplace.row, (LPCTSTR)r.SupportName(j), (int)j + 1, (LPCTSTR)cell(r.Displace(0, j, kKindSteel)),
-			             (LPCTSTR)cell(r.Displace(0, j, kKindDeck)), (LPCTSTR)cell(r.Displace(2, j, kPostDead)),
+			             (LPCTSTR)cell(r.Displace(r.DeckAnalysisOfJoint(j), j, kKindDeck)), (LPCTSTR)cell(r.Displace(2, j, kPostDead)),
 			             (LPCTSTR)cell(r.Displace(3, j, kLiveMax)), (LPCTSTR)cell(r.Displace(3, j, kLiveMin)),
 			             (LPCTSTR)cell(r.Displace(4, j, kSettleMax)), (LPCTSTR)cell(r.Displace(4, j, kSettleMin)),
 			             (LPCTSTR)cell(r.Displace(0, j, kTotalDispMax)), (LPCTSTR)cell(dTotMin), (LPCTSTR)cell(dAllow),

@@ -16,6 +16,7 @@
 
 #include "VelmoData/bridge/SlabApp.h"
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -271,6 +272,19 @@ std::vector<Case> Cases()
 	      {"   (1)\t바닥판의 최소 두께                                                 ( ☞ 도.설.해 4.7.4.2 )\n\n", kBlack},
 	      {"         윤하중의 접지면적은 '도.설.해 2.1.3 활하중'을 참조한다.\n", kBlack}},
 	     {"220 mm"}},
+	    // The switch without its tendon prestresses nothing: the design took
+	    // the reinforced slab's rule, and so does the text.
+	    {"ThicknessOfASwitchWithoutTendonIsTheReinforcedRule",
+	     [](DeckProject& p) {
+		     dr::PrestressedDeck(p.B()) = 1;
+		     p.B()->SetQtyTendon(0);
+		     dr::LiveArm(p.C(), 1) = 1000.0;
+		     dr::MinThick(p.C(), 1) = 310.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(1, e); },
+	     {{"      ② 최소두께 T  =  80  ×  1.000  +  230  =  310.0 mm이상\n", kBlack},
+	      {"      최소두께 계산값과 220 mm 중에서 큰값을 사용한다. (☞ 도.설.기 3.6.1.5) \n", kBlack}},
+	     {"× 0.9", "200 mm", "Prestress도입시"}},
 	    {"CrowdLoadThicknessIsTheSidewalkSentence",
 	     [](DeckProject& p) { dr::CrowdLoad(p.C(), 0) = 1; },
 	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(0, e); },
@@ -535,9 +549,9 @@ std::vector<Case> Cases()
 	     {{"          6  <  2.200  /  0.200  =  11.000  <  15", kBlack},
 	      {"          6.500  +  137.000  +  6.500  =  150.000  <  150.000", kBlack},
 	      {"                          사용철근량  Asuse  :  H13  @ 0   =  0.000   mm²\n", kBlack},
-	      {"                                                      합계 600.000 mm²  >  Asreq ( 600.000 mm² )", kBlack},
+	      {"                                                      합계 600.000 mm²  ≤  Asreq ( 600.000 mm² )", kBlack},
 	      {"    ... N.G\n", kRed}},
-	     {}},
+	     {"600.000 mm²  >"}},
 	    {"EmpiricalSizeOutsideTheTablePrintsADash",
 	     [](DeckProject& p) { dr::EmpTopIndex(p.C(), 0) = 16; },
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
@@ -553,6 +567,17 @@ std::vector<Case> Cases()
 	     {{"         ▷ 좌측 캔틸레버 길이 (방호책 있음) :  0.780 m  <  0.260  ×  3  =  0.780 m", kBlack},
 	      {"         ▷ 우측 캔틸레버 길이 (방호책 있음) :  0.781 m  >  0.260  ×  3  =  0.780 m", kBlack}},
 	     {}},
+	    // 1,003.5 mm is exactly 3 × 334.5 mm; read back from metres it comes out a
+	    // hair longer, and the comparison stays in millimetres.
+	    {"EmpiricalCantileverOfThreeThicknessesFailsAtAnyThickness",
+	     [](DeckProject& p) {
+		     p.B()->m_dSlab[1] = 334.5;
+		     p.B()->m_dSlab[3] = 0.0;
+		     p.B()->m_dWidthSlabLeft = 1003.5;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
+	     {{"         ▷ 좌측 캔틸레버 길이 (방호책 있음) :  1.004 m  <  0.335  ×  3  =  1.004 m", kBlack}},
+	     {"1.004 m  >"}},
 	    {"RebarQuantityAt28UsesTheFixedFactor",
 	     [](DeckProject& p) {
 		     p.C()->m_dFck = 28.0;
@@ -638,6 +663,85 @@ TEST(DeckRebarQuantity, EmpiricalOptionWritesTheEmpiricalCheckOnly)
 		w.Output_RebarQtyCheck(nSide, edit, 1);
 		EXPECT_EQ(Joined(Runs(edit)), Joined(Runs(edit1)));
 		EXPECT_EQ(Runs(edit).size(), Runs(edit1).size());
+	}
+}
+
+// The run after the line sLine with its colour ("    ... O.K\n blue").
+std::string VerdictAfter(const std::vector<TextRun>& runs, const std::string& sLine)
+{
+	for (size_t i = 0; i + 1 < runs.size(); ++i)
+		if (runs[i].text == sLine)
+			return runs[i + 1].text + (runs[i + 1].color == kBlue ? " blue" : runs[i + 1].color == kRed ? " red" : " ?");
+	return "line missing";
+}
+
+// The empirical design asks a slab of 240 mm or more: 240 passes, 239 fails.
+TEST(DeckRebarQuantity, EmpiricalSlabOfLessThan240Fails)
+{
+	const struct
+	{
+		double dSlab;
+		const char* pszLine;
+		const char* pszVerdict;
+	} cases[] = {{240.0, "          240 mm  ≥  240 mm", "    ... O.K\n blue"}, {239.0, "          239 mm  <  240 mm", "    ... N.G\n red"}};
+	for (const auto& k : cases)
+	{
+		DeckProject p;
+		p.B()->m_dSlab[1] = k.dSlab;
+		p.B()->m_dSlab[3] = 0.0;
+		CPlateStressOut w = p.Writer();
+		CXvRichEdit edit;
+		w.Output_RebarQtyExperienceCheck(edit);
+		EXPECT_EQ(VerdictAfter(Runs(edit), k.pszLine), k.pszVerdict) << Joined(Runs(edit));
+	}
+}
+
+// The empirical slab end holds twice the general bars: the general bottom
+// bars run on through it beside the end bars, and the text judges the sum as
+// the design does (2 A = 1,760 main, 1,320 distribution).  End bars alone far
+// short of 2 A pass with the general bars; a sum equal to 2 A fails.
+TEST(DeckRebarQuantity, EmpiricalSlabEndCountsTheGeneralBarsWithTheEndBars)
+{
+	const struct
+	{
+		double dMain, dEnd, dDist, dEndDist;
+		const char* pszMain;
+		const char* pszDist;
+		bool bMainOk, bDistOk;
+	} cases[] = {
+	    {1000.0, 800.0, 700.0, 700.0, "1800.000 mm²  >  Asreq ( 1760.000 mm² )", "1400.000 mm²  >  Asreq ( 1320.000 mm² )", true, true},
+	    {960.0, 800.0, 620.0, 700.0, "1760.000 mm²  ≤  Asreq ( 1760.000 mm² )", "1320.000 mm²  ≤  Asreq ( 1320.000 mm² )", false, false},
+	    {0.0, 1700.0, 0.0, 1300.0, "1700.000 mm²  ≤  Asreq ( 1760.000 mm² )", "1300.000 mm²  ≤  Asreq ( 1320.000 mm² )", false, false},
+	};
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.pszMain);
+		DeckProject p;
+		CCalcData* c = p.C();
+		dr::AsReqExpMain(c) = 880.0;
+		dr::AsReqExpDist(c) = 660.0;
+		dr::AsExpMain(c) = k.dMain;
+		dr::AsExpDist(c) = k.dDist;
+		dr::BarIndex(c, 2, dr::kMainEnd1) = dr::BarIndex(c, 2, dr::kMainEnd2) = dr::BarIndex(c, 2, dr::kDistEnd) = 1;
+		dr::AsEnd(c, 2, 0) = dr::AsEnd(c, 2, 1) = k.dEnd / 2.0;
+		dr::AsEnd(c, 2, 2) = k.dEnd;
+		dr::AsEndDist(c, 2) = k.dEndDist;
+		CPlateStressOut w = p.Writer();
+		CXvRichEdit edit;
+		w.Output_RebarQtyExperienceCheck(edit);
+		const std::vector<TextRun> runs = Runs(edit);
+		auto verdictAfter = [&](const std::string& sLine) { return VerdictAfter(runs, sLine); };
+		const std::string sIn = "                                                      ";
+		EXPECT_EQ(verdictAfter(sIn + "일반부 주철근 포함 합계 " + k.pszMain), k.bMainOk ? "    ... O.K\n blue" : "    ... N.G\n red")
+		    << Joined(runs);
+		EXPECT_EQ(verdictAfter(sIn + "일반부 배력철근 포함 합계 " + k.pszDist), k.bDistOk ? "    ... O.K\n blue" : "    ... N.G\n red");
+		// The end bars' own sum stays on its line.
+		char szSum[64];
+		std::snprintf(szSum, sizeof szSum, "합계 %.3f mm²\n", k.dEnd);
+		bool bEndSum = false;
+		for (const TextRun& r : runs)
+			bEndSum = bEndSum || r.text == sIn + szSum;
+		EXPECT_TRUE(bEndSum);
 	}
 }
 

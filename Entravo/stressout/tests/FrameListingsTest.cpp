@@ -476,3 +476,36 @@ TEST(FrameListingsTurnover, TwoGirderTablesLineUpAndOuterLoadsComeInTheRightPass
 	}
 	EXPECT_TRUE(bRightPass);
 }
+
+// On a turnover girder bridge the deck slab is a stage of the turnover
+// analysis: the deflection listing's concrete column reads it there, not the
+// empty slot of the analysis before composite action.
+TEST(FrameListingsTurnover, DeflectionConcreteColumnReadsTheTurnoverDeckStage)
+{
+	EntravoApp();
+	CDataManage data;
+	CVelmoCalcStd calc(&data);
+	const double dStt = velmo_test::kFixtureSupportSta[0];
+	const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
+	std::vector<double> sta;
+	for (int i = 0; i <= 12; ++i)
+		sta.push_back(dStt + dLen * i / 12.0);
+	velmo_test::MakeVariantBridge(data, 2, 3, sta);
+	ASSERT_TRUE(data.GetBridge()->IsTUGir());
+	velmo_test::RunTransverse(data, calc);
+	CFemModelingCalc fem(&data, &calc);
+	fem.MakeFrameModeling();
+	fem.MakeResultData();
+	CResultArray* pTurn = calc.GetModelingResult(1);
+	ASSERT_NE(pTurn, nullptr);
+	long nFirst = 0, nLast = -1;
+	fem.GetJointRangeByGirder(0, nFirst, nLast);
+	ASSERT_LT(nFirst, nLast);
+	const long j = nFirst + 1;
+	ASSERT_NE(pTurn->GetJointResult(j), nullptr);
+	pTurn->GetJointResult(j)->m_vValue[5][CJointResult::kDisplace].z = -0.0125;
+	calc.GetModelingResult(0)->GetJointResult(j)->m_vValue[0][CJointResult::kDisplace].z = -0.004;
+	CGeneralBaseStd std(&data, &calc);
+	const std::string row = RowOfJoint(Listing(std, &CPlateStressOut::NodeDisplaceOutput), j);
+	EXPECT_NE(row.find("┃  -0.004    -0.013  ┃"), std::string::npos) << row;
+}
