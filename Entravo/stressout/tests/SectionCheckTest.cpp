@@ -530,6 +530,84 @@ TEST(SectionCheck, CombinationTablesGoverningRowsAndCombinedCheck)
 	EXPECT_TRUE(Has(v, "         =  (120.000/100.000)² + (44.721/100.000)² = 1.6400 ≥1.2 ---- N.G"));
 }
 
+// The cells of a table row: the texts between its frame bars, trimmed.
+std::vector<std::string> RowCells(const std::string& row)
+{
+	std::vector<std::string> cells;
+	const std::string bar = "┃";
+	size_t at = row.find(bar);
+	while (at != std::string::npos)
+	{
+		const size_t next = row.find(bar, at + bar.size());
+		if (next == std::string::npos)
+			break;
+		std::string c = row.substr(at + bar.size(), next - at - bar.size());
+		c.erase(0, c.find_first_not_of(' '));
+		c.erase(c.find_last_not_of(' ') + 1);
+		cells.push_back(c);
+		at = next;
+	}
+	return cells;
+}
+
+TEST(SectionCheck, WindTablesAddTheWarpingStressOfEachRowsTorsion)
+{
+	// Rows with live load and no wind take Fw, the dead-and-wind row Fw_w,
+	// the rows with half the wind and live load Fw_wl, each by the sign of
+	// the row's stress after composite action; as in the table without wind.
+	for (bool bPositive : {true, false})
+	{
+		Data d = Section(bPositive, true);
+		d.dFca = 100.0;
+		d.dFta = 200.0;
+		d.dFcaSlab = 10.0;
+		d.dFtaSlab = 2.0;
+		d.mapStress["Sigma_su"] = 10.0;
+		d.mapStress["Sigma_sl"] = -20.0;
+		d.mapStress["Sigma_vsu"] = 30.0;
+		d.mapStress["Sigma_vsl"] = -40.0;
+		d.mapStress["Sigma_vsu_l"] = 5.0;
+		d.mapStress["Sigma_vsl_l"] = -5.0;
+		d.mapStress["Sigma_vsu_w"] = -40.0;  // turns the upper edge after composite action
+		d.mapStress["Sigma_vsl_w"] = -2.0;
+		d.mapStress["Fw"] = 1.0;
+		// The calculation may give the warping stress with a sign: its size counts.
+		d.mapStress["Fw_w"] = bPositive ? 0.25 : -0.25;
+		d.mapStress["Fw_wl"] = 0.5;
+		// The steel cells with the warping term and without it (a of 10).
+		const struct
+		{
+			const char* label;
+			double fu, fl, fu0, fl0;
+		} rows[] = {
+		    {"1", 10.0, -20.0, 10.0, -20.0},
+		    {"1+2+3", 46.0, -66.0, 45.0, -65.0},
+		    {"1+2+3+5", 46.0, -66.0, 45.0, -65.0},
+		    {"1+2+3+5+6-7", 46.0, -66.0, 45.0, -65.0},
+		    {"1+2+4", -0.25, -62.25, 0.0, -62.0},
+		    {"1+2+3+1/2(4)", 25.5, -66.5, 25.0, -66.0},
+		    {"1+2+3+1/2(4)+5+6+7", 25.5, -66.5, 25.0, -66.0},
+		};
+		for (double dAlpha : {9.99, 10.0})
+		{
+			d.mapCoef["WarpingAlpha"] = dAlpha;
+			CStringArray arr;
+			CPlateStressOut::SectionCheckCombinations(arr, d);
+			const auto v = SectionLines(arr);
+			const bool bWarp = dAlpha < 10.0;
+			for (const auto& r : rows)
+			{
+				std::string label = r.label;
+				label.resize(18, ' ');
+				const auto cells = RowCells(StartingWith(v, " ┃" + label + "┃"));
+				ASSERT_EQ(cells.size(), 8u) << r.label;
+				EXPECT_DOUBLE_EQ(std::atof(cells[4].c_str()), bWarp ? r.fu : r.fu0) << r.label << " " << bPositive << " " << dAlpha;
+				EXPECT_DOUBLE_EQ(std::atof(cells[5].c_str()), bWarp ? r.fl : r.fl0) << r.label << " " << bPositive << " " << dAlpha;
+			}
+		}
+	}
+}
+
 TEST(SectionCheck, YieldStressOfGradeGroups)
 {
 	const struct
