@@ -63,6 +63,8 @@ CString AllowCell(double fa)
 	return s;
 }
 
+constexpr const char* kDeckAllowNarrow = "%9.3f ┃";
+
 double Ratio2(double f, double fa)
 {
 	const double r = f / fa;
@@ -147,7 +149,9 @@ void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCh
 		arrLines.Add(ppHead[i]);
 	const char* pszSep = ppHead[6];
 	const int nLabel = bWind ? 18 : 12;
-	const char* pszDeckAllow = bWind && bConc ? "%9.3f ┃" : "%9.3f  ┃";
+	// The slab allowable's cell is one character narrower in the wind form
+	// of the concrete table.
+	const char* pszDeckAllow = bWind && bConc ? kDeckAllowNarrow : "%9.3f  ┃";
 	const double faUpper = bConc ? d.dFca : d.dFta, faLower = bConc ? d.dFta : d.dFca;
 
 	for (size_t r = 0; r < rows.size(); ++r)
@@ -173,7 +177,11 @@ void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCh
 			sCell.Format("%9.3f   ┃%9.3f   ┃", row.c.du, row.c.dl);
 			sLine += sCell;
 		}
-		sCell.Format(pszDeckAllow, dDeckAllow);
+		// A missing slab allowable (no concrete strength) shows "-" as well.
+		if (dDeckAllow > 0.0)
+			sCell.Format(pszDeckAllow, dDeckAllow);
+		else
+			sCell.Format(pszDeckAllow == kDeckAllowNarrow ? "%9s ┃" : "%9s  ┃", "-");
 		sLine += sCell;
 		sCell.Format("%9.3f   ┃%9.3f   ┃", fu, fl);
 		sLine += sCell + AllowCell(faU) + AllowCell(faL);

@@ -428,14 +428,23 @@ TEST(SectionCheck, MissingAllowablesFailWithoutANumberOrZero)
 		EXPECT_EQ(n, 2) << c.pszLine;
 	}
 
-	// The combination table shows a missing flange allowable as "-".
+	// The combination table shows a missing flange allowable as "-", and a
+	// missing slab allowable (no concrete strength) likewise in its cell.
 	Data t = Section(true, false);
 	t.dFca = 0.0;
 	t.dFta = 200.0;
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckCombinations(arr, t);
 	v = SectionLines(arr);
-	EXPECT_TRUE(Has(v, " ┃1           ┃            ┃            ┃    0.000  ┃    0.000   ┃    0.000   ┃        -   ┃  200.000   ┃"));
+	EXPECT_TRUE(Has(v, " ┃1           ┃            ┃            ┃        -  ┃    0.000   ┃    0.000   ┃        -   ┃  200.000   ┃"));
+	EXPECT_TRUE(Has(v, " ┃1+2+3+4+5-6 ┃    0.000   ┃    0.000   ┃        -  ┃    0.000   ┃    0.000   ┃        -   ┃  230.000   ┃"));
+	t.bWind = TRUE;
+	t.dFcaSlab = 10.0;
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckCombinations(arr, t);
+	v = SectionLines(arr);
+	EXPECT_TRUE(Has(v, " ┃1                 ┃            ┃            ┃   10.000 ┃    0.000   ┃    0.000   ┃        -   ┃  200.000   ┃"));
+	EXPECT_TRUE(Has(v, " ┃1+2+4             ┃    0.000   ┃    0.000   ┃        - ┃    0.000   ┃    0.000   ┃        -   ┃  240.000   ┃"));
 }
 
 TEST(SectionCheck, ShearChecksFailAtTheAllowable)
