@@ -617,6 +617,64 @@ TEST(SectionCheck, WindTablesAddTheWarpingStressOfEachRowsTorsion)
 	}
 }
 
+TEST(SectionCheck, AllowableFactorsOfEachRowInTheFourTables)
+{
+	// Slab allowables fca_c 10 / fta_c 2, flanges fa_C 100 / fa_T 200; the
+	// deck in compression everywhere, so the concrete tables take fca_c.
+	const struct
+	{
+		const char* wind;
+		const char* plain;
+		double concD, concU, concL, rebar;
+	} rows[] = {
+	    {"1", "1", 1.0, 1.0, 1.0, 1.0},
+	    {"1+2+3", "1+2+3", 1.0, 1.0, 1.0, 1.0},
+	    {"1+2+3+5", "1+2+3+4", 1.0, 1.15, 1.0, 1.0},
+	    {"1+2+3+5+6", "1+2+3+4+5", 1.0, 1.15, 1.0, 1.0},
+	    {"1+2+3+5+6+7", "1+2+3+4+5+6", 1.15, 1.3, 1.15, 1.15},
+	    {"1+2+3+5+6-7", "1+2+3+4+5-6", 1.15, 1.3, 1.15, 1.15},
+	    {"1+2+4", nullptr, 1.2, 1.2, 1.2, 1.25},
+	    {"1+2+3+1/2(4)", nullptr, 1.25, 1.25, 1.25, 1.25},
+	    {"1+2+3+1/2(4)+5", nullptr, 1.25, 1.25, 1.25, 1.25},
+	    {"1+2+3+1/2(4)+5+6", nullptr, 1.25, 1.25, 1.25, 1.25},
+	    {"1+2+3+1/2(4)+5+6+7", nullptr, 1.35, 1.35, 1.35, 1.35},
+	    {"1+2+3+1/2(4)+5+6-7", nullptr, 1.35, 1.35, 1.35, 1.35},
+	};
+	for (bool bWind : {true, false})
+		for (bool bPositive : {true, false})
+		{
+			Data d = Section(bPositive, bWind);
+			d.dFca = 100.0;
+			d.dFta = 200.0;
+			d.dFcaSlab = 10.0;
+			d.dFtaSlab = 2.0;
+			d.mapStress["Sigma_vcu"] = d.mapStress["Sigma_vcl"] = 1.0;
+			CStringArray arr;
+			CPlateStressOut::SectionCheckCombinations(arr, d);
+			const auto v = SectionLines(arr);
+			long nRows = 0;
+			for (const auto& r : rows)
+			{
+				const char* pszLabel = bWind ? r.wind : r.plain;
+				if (pszLabel == nullptr)
+					continue;
+				std::string label = pszLabel;
+				label.resize(bWind ? 18 : 12, ' ');
+				const auto cells = RowCells(StartingWith(v, " ┃" + label + "┃"));
+				ASSERT_EQ(cells.size(), 8u) << pszLabel;
+				++nRows;
+				const std::string where = std::string(pszLabel) + (bWind ? " wind" : "") + (bPositive ? " concrete" : " rebar");
+				// The concrete tables raise the upper (compression) flange by
+				// concU, the rebar tables both flanges alike.
+				const double kU = bPositive ? r.concU : r.rebar, kL = bPositive ? r.concL : r.rebar;
+				EXPECT_NEAR(std::atof(cells[3].c_str()), bPositive ? 10.0 * r.concD : 2.0 * r.rebar, 5e-4) << where;
+				EXPECT_NEAR(std::atof(cells[6].c_str()), (bPositive ? 100.0 : 200.0) * kU, 5e-4) << where;
+				EXPECT_NEAR(std::atof(cells[7].c_str()), (bPositive ? 200.0 : 100.0) * kL, 5e-4) << where;
+			}
+			EXPECT_EQ(nRows, bWind ? 12 : 6);
+		}
+}
+
 TEST(SectionCheck, YieldStressOfGradeGroups)
 {
 	const struct
