@@ -23,15 +23,34 @@ struct ComboCells
 	ComboCells Half() const { return {du / 2.0, dl / 2.0, fu / 2.0, fl / 2.0}; }
 };
 
-// One printed row: its label, stresses, whether the warping term enters its
-// steel cells, and the factors of the deck, upper and lower allowables.
+// The warping normal stress a row's steel cells take: none (dead load
+// before composite action alone), that of the torsion with live load, with
+// wind alone, or with live load and half the wind.
+enum class Warping
+{
+	None,
+	Live,
+	Wind,
+	WindLive
+};
+
+// One printed row: its label, stresses, the warping term of its steel
+// cells, and the factors of the deck, upper and lower allowables.
 struct ComboRow
 {
 	const char* pszLabel;
 	ComboCells c;
-	bool bWarping;
+	Warping warping;
 	double kd, ku, kl;
 };
+
+// The warping term of one steel edge: the warping normal stress by the sign
+// of the edge's stress after composite action under the same loads.
+double WarpingTerm(double dFw, double dAfter)
+{
+	const double f = std::fabs(dFw);
+	return dAfter > 0.0 ? f : (dAfter < 0.0 ? -f : 0.0);
+}
 
 // An allowable cell of the table; a missing (zero) allowable shows "-".
 CString AllowCell(double fa)
@@ -43,6 +62,8 @@ CString AllowCell(double fa)
 		s = "        -   ┃";
 	return s;
 }
+
+constexpr const char* kDeckAllowNarrow = "%9.3f ┃";
 
 double Ratio2(double f, double fa)
 {
@@ -75,47 +96,52 @@ void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCh
 	const double kTempD = 1.15, kTempU = bConc ? 1.3 : 1.15, kTempL = 1.15;
 	const double kDeadWind = bConc ? 1.2 : 1.25;
 
+	// The warping normal stress enters every row whose loads twist the
+	// section after composite action, the one of that row's torsion (live
+	// load; wind alone; live load and half the wind), by the sign of the
+	// edge's stress after composite action under those loads; only while the
+	// warping parameter is below 10.  The wind forms check the rows of the
+	// form without wind as well, so those rows take the same term there.
+	const bool bWarping = d.Co("WarpingAlpha") < 10.0;
+	const ComboCells wind =
+	    bWind ? ComboCells{S("Sigma_vcu_w"), S("Sigma_vcl_w"), S("Sigma_vsu_w"), S("Sigma_vsl_w")} : ComboCells{};
+	const ComboCells halfWind = wind.Half();
+	auto warpingOf = [&](Warping w) {
+		if (w == Warping::None)
+			return ComboCells{};
+		const ComboCells after = w == Warping::Live ? post + live : (w == Warping::Wind ? post + wind : post + live + halfWind);
+		const double dFw = S(w == Warping::Live ? "Fw" : (w == Warping::Wind ? "Fw_w" : "Fw_wl"));
+		return ComboCells{0.0, 0.0, WarpingTerm(dFw, after.fu), WarpingTerm(dFw, after.fl)};
+	};
+
 	std::vector<ComboRow> rows;
 	if (bWind)
 	{
-		const ComboCells wind{S("Sigma_vcu_w"), S("Sigma_vcl_w"), S("Sigma_vsu_w"), S("Sigma_vsl_w")};
-		const ComboCells halfWind = wind.Half();
 		rows = {
-		    {"1", dead, false, 1.0, 1.0, 1.0},
-		    {"1+2+3", r123, bConc, 1.0, 1.0, 1.0},
-		    {"1+2+3+5", r1235, false, 1.0, kCreepU, 1.0},
-		    {"1+2+3+5+6", r12356, false, 1.0, kCreepU, 1.0},
-		    {"1+2+3+5+6+7", rPlusT, false, kTempD, kTempU, kTempL},
-		    {"1+2+3+5+6-7", rMinusT, false, kTempD, kTempU, kTempL},
-		    {"1+2+4", dead + post + wind, false, kDeadWind, kDeadWind, kDeadWind},
-		    {"1+2+3+1/2(4)", r123 + halfWind, false, 1.25, 1.25, 1.25},
-		    {"1+2+3+1/2(4)+5", r1235 + halfWind, false, 1.25, 1.25, 1.25},
-		    {"1+2+3+1/2(4)+5+6", r12356 + halfWind, false, 1.25, 1.25, 1.25},
-		    {"1+2+3+1/2(4)+5+6+7", rPlusT + halfWind, false, 1.35, 1.35, 1.35},
-		    {"1+2+3+1/2(4)+5+6-7", rMinusT + halfWind, false, 1.35, 1.35, 1.35},
+		    {"1", dead, Warping::None, 1.0, 1.0, 1.0},
+		    {"1+2+3", r123, Warping::Live, 1.0, 1.0, 1.0},
+		    {"1+2+3+5", r1235, Warping::Live, 1.0, kCreepU, 1.0},
+		    {"1+2+3+5+6", r12356, Warping::Live, 1.0, kCreepU, 1.0},
+		    {"1+2+3+5+6+7", rPlusT, Warping::Live, kTempD, kTempU, kTempL},
+		    {"1+2+3+5+6-7", rMinusT, Warping::Live, kTempD, kTempU, kTempL},
+		    {"1+2+4", dead + post + wind, Warping::Wind, kDeadWind, kDeadWind, kDeadWind},
+		    {"1+2+3+1/2(4)", r123 + halfWind, Warping::WindLive, 1.25, 1.25, 1.25},
+		    {"1+2+3+1/2(4)+5", r1235 + halfWind, Warping::WindLive, 1.25, 1.25, 1.25},
+		    {"1+2+3+1/2(4)+5+6", r12356 + halfWind, Warping::WindLive, 1.25, 1.25, 1.25},
+		    {"1+2+3+1/2(4)+5+6+7", rPlusT + halfWind, Warping::WindLive, 1.35, 1.35, 1.35},
+		    {"1+2+3+1/2(4)+5+6-7", rMinusT + halfWind, Warping::WindLive, 1.35, 1.35, 1.35},
 		};
 	}
 	else
 	{
 		rows = {
-		    {"1", dead, false, 1.0, 1.0, 1.0},
-		    {"1+2+3", r123, true, 1.0, 1.0, 1.0},
-		    {"1+2+3+4", r1235, true, 1.0, kCreepU, 1.0},
-		    {"1+2+3+4+5", r12356, true, 1.0, kCreepU, 1.0},
-		    {"1+2+3+4+5+6", rPlusT, true, kTempD, kTempU, kTempL},
-		    {"1+2+3+4+5-6", rMinusT, true, kTempD, kTempU, kTempL},
+		    {"1", dead, Warping::None, 1.0, 1.0, 1.0},
+		    {"1+2+3", r123, Warping::Live, 1.0, 1.0, 1.0},
+		    {"1+2+3+4", r1235, Warping::Live, 1.0, kCreepU, 1.0},
+		    {"1+2+3+4+5", r12356, Warping::Live, 1.0, kCreepU, 1.0},
+		    {"1+2+3+4+5+6", rPlusT, Warping::Live, kTempD, kTempU, kTempL},
+		    {"1+2+3+4+5-6", rMinusT, Warping::Live, kTempD, kTempU, kTempL},
 		};
-	}
-
-	// The warping normal stress by the sign of the steel edge's stress
-	// after composite action, only while the warping parameter is below 10.
-	double dWarpU = 0.0, dWarpL = 0.0;
-	if (d.Co("WarpingAlpha") < 10.0)
-	{
-		const double Fw = S("Fw");
-		const double su = post.fu + live.fu, sl = post.fl + live.fl;
-		dWarpU = su > 0.0 ? Fw : (su < 0.0 ? -Fw : 0.0);
-		dWarpL = sl > 0.0 ? Fw : (sl < 0.0 ? -Fw : 0.0);
 	}
 
 	const char* const* ppHead = bWind ? (bConc ? kWindHeadConc : kWindHeadRebar) : (bConc ? kPlainHeadConc : kPlainHeadRebar);
@@ -123,15 +149,17 @@ void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCh
 		arrLines.Add(ppHead[i]);
 	const char* pszSep = ppHead[6];
 	const int nLabel = bWind ? 18 : 12;
-	const char* pszDeckAllow = bWind && bConc ? "%9.3f ┃" : "%9.3f  ┃";
+	// The slab allowable's cell is one character narrower in the wind form
+	// of the concrete table.
+	const char* pszDeckAllow = bWind && bConc ? kDeckAllowNarrow : "%9.3f  ┃";
 	const double faUpper = bConc ? d.dFca : d.dFta, faLower = bConc ? d.dFta : d.dFca;
 
 	for (size_t r = 0; r < rows.size(); ++r)
 	{
 		const ComboRow& row = rows[r];
 		const bool bFirst = r == 0;
-		const double fu = row.c.fu + (row.bWarping ? dWarpU : 0.0);
-		const double fl = row.c.fl + (row.bWarping ? dWarpL : 0.0);
+		const ComboCells warp = bWarping ? warpingOf(row.warping) : ComboCells{};
+		const double fu = row.c.fu + warp.fu, fl = row.c.fl + warp.fl;
 		double dDeckAllow = d.dFtaSlab * row.kd;
 		if (bConc)
 			dDeckAllow = bFirst ? d.dFcaSlab
@@ -149,7 +177,11 @@ void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCh
 			sCell.Format("%9.3f   ┃%9.3f   ┃", row.c.du, row.c.dl);
 			sLine += sCell;
 		}
-		sCell.Format(pszDeckAllow, dDeckAllow);
+		// A missing slab allowable (no concrete strength) shows "-" as well.
+		if (dDeckAllow > 0.0)
+			sCell.Format(pszDeckAllow, dDeckAllow);
+		else
+			sCell.Format(pszDeckAllow == kDeckAllowNarrow ? "%9s ┃" : "%9s  ┃", "-");
 		sLine += sCell;
 		sCell.Format("%9.3f   ┃%9.3f   ┃", fu, fl);
 		sLine += sCell + AllowCell(faU) + AllowCell(faL);

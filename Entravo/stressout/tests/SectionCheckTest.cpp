@@ -428,14 +428,23 @@ TEST(SectionCheck, MissingAllowablesFailWithoutANumberOrZero)
 		EXPECT_EQ(n, 2) << c.pszLine;
 	}
 
-	// The combination table shows a missing flange allowable as "-".
+	// The combination table shows a missing flange allowable as "-", and a
+	// missing slab allowable (no concrete strength) likewise in its cell.
 	Data t = Section(true, false);
 	t.dFca = 0.0;
 	t.dFta = 200.0;
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckCombinations(arr, t);
 	v = SectionLines(arr);
-	EXPECT_TRUE(Has(v, " ┃1           ┃            ┃            ┃    0.000  ┃    0.000   ┃    0.000   ┃        -   ┃  200.000   ┃"));
+	EXPECT_TRUE(Has(v, " ┃1           ┃            ┃            ┃        -  ┃    0.000   ┃    0.000   ┃        -   ┃  200.000   ┃"));
+	EXPECT_TRUE(Has(v, " ┃1+2+3+4+5-6 ┃    0.000   ┃    0.000   ┃        -  ┃    0.000   ┃    0.000   ┃        -   ┃  230.000   ┃"));
+	t.bWind = TRUE;
+	t.dFcaSlab = 10.0;
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckCombinations(arr, t);
+	v = SectionLines(arr);
+	EXPECT_TRUE(Has(v, " ┃1                 ┃            ┃            ┃   10.000 ┃    0.000   ┃    0.000   ┃        -   ┃  200.000   ┃"));
+	EXPECT_TRUE(Has(v, " ┃1+2+4             ┃    0.000   ┃    0.000   ┃        - ┃    0.000   ┃    0.000   ┃        -   ┃  240.000   ┃"));
 }
 
 TEST(SectionCheck, ShearChecksFailAtTheAllowable)
@@ -528,6 +537,142 @@ TEST(SectionCheck, CombinationTablesGoverningRowsAndCombinedCheck)
 	EXPECT_EQ(v[0], "  (9) 합성응력의 검토");
 	EXPECT_TRUE(Has(v, "         =  (100.000/100.000)² + (44.721/100.000)² = 1.2000 < 1.2 ---- O.K"));
 	EXPECT_TRUE(Has(v, "         =  (120.000/100.000)² + (44.721/100.000)² = 1.6400 ≥1.2 ---- N.G"));
+}
+
+// The cells of a table row: the texts between its frame bars, trimmed.
+std::vector<std::string> RowCells(const std::string& row)
+{
+	std::vector<std::string> cells;
+	const std::string bar = "┃";
+	size_t at = row.find(bar);
+	while (at != std::string::npos)
+	{
+		const size_t next = row.find(bar, at + bar.size());
+		if (next == std::string::npos)
+			break;
+		std::string c = row.substr(at + bar.size(), next - at - bar.size());
+		c.erase(0, c.find_first_not_of(' '));
+		c.erase(c.find_last_not_of(' ') + 1);
+		cells.push_back(c);
+		at = next;
+	}
+	return cells;
+}
+
+TEST(SectionCheck, WindTablesAddTheWarpingStressOfEachRowsTorsion)
+{
+	// Rows with live load and no wind take Fw, the dead-and-wind row Fw_w,
+	// the rows with half the wind and live load Fw_wl, each by the sign of
+	// the row's stress after composite action; as in the table without wind.
+	for (bool bPositive : {true, false})
+	{
+		Data d = Section(bPositive, true);
+		d.dFca = 100.0;
+		d.dFta = 200.0;
+		d.dFcaSlab = 10.0;
+		d.dFtaSlab = 2.0;
+		d.mapStress["Sigma_su"] = 10.0;
+		d.mapStress["Sigma_sl"] = -20.0;
+		d.mapStress["Sigma_vsu"] = 30.0;
+		d.mapStress["Sigma_vsl"] = -40.0;
+		d.mapStress["Sigma_vsu_l"] = 5.0;
+		d.mapStress["Sigma_vsl_l"] = -5.0;
+		d.mapStress["Sigma_vsu_w"] = -40.0;  // turns the upper edge after composite action
+		d.mapStress["Sigma_vsl_w"] = -2.0;
+		d.mapStress["Fw"] = 1.0;
+		// The calculation may give the warping stress with a sign: its size counts.
+		d.mapStress["Fw_w"] = bPositive ? 0.25 : -0.25;
+		d.mapStress["Fw_wl"] = 0.5;
+		// The steel cells with the warping term and without it (a of 10).
+		const struct
+		{
+			const char* label;
+			double fu, fl, fu0, fl0;
+		} rows[] = {
+		    {"1", 10.0, -20.0, 10.0, -20.0},
+		    {"1+2+3", 46.0, -66.0, 45.0, -65.0},
+		    {"1+2+3+5", 46.0, -66.0, 45.0, -65.0},
+		    {"1+2+3+5+6-7", 46.0, -66.0, 45.0, -65.0},
+		    {"1+2+4", -0.25, -62.25, 0.0, -62.0},
+		    {"1+2+3+1/2(4)", 25.5, -66.5, 25.0, -66.0},
+		    {"1+2+3+1/2(4)+5+6+7", 25.5, -66.5, 25.0, -66.0},
+		};
+		for (double dAlpha : {9.99, 10.0})
+		{
+			d.mapCoef["WarpingAlpha"] = dAlpha;
+			CStringArray arr;
+			CPlateStressOut::SectionCheckCombinations(arr, d);
+			const auto v = SectionLines(arr);
+			const bool bWarp = dAlpha < 10.0;
+			for (const auto& r : rows)
+			{
+				std::string label = r.label;
+				label.resize(18, ' ');
+				const auto cells = RowCells(StartingWith(v, " ┃" + label + "┃"));
+				ASSERT_EQ(cells.size(), 8u) << r.label;
+				EXPECT_DOUBLE_EQ(std::atof(cells[4].c_str()), bWarp ? r.fu : r.fu0) << r.label << " " << bPositive << " " << dAlpha;
+				EXPECT_DOUBLE_EQ(std::atof(cells[5].c_str()), bWarp ? r.fl : r.fl0) << r.label << " " << bPositive << " " << dAlpha;
+			}
+		}
+	}
+}
+
+TEST(SectionCheck, AllowableFactorsOfEachRowInTheFourTables)
+{
+	// Slab allowables fca_c 10 / fta_c 2, flanges fa_C 100 / fa_T 200; the
+	// deck in compression everywhere, so the concrete tables take fca_c.
+	const struct
+	{
+		const char* wind;
+		const char* plain;
+		double concD, concU, concL, rebar;
+	} rows[] = {
+	    {"1", "1", 1.0, 1.0, 1.0, 1.0},
+	    {"1+2+3", "1+2+3", 1.0, 1.0, 1.0, 1.0},
+	    {"1+2+3+5", "1+2+3+4", 1.0, 1.15, 1.0, 1.0},
+	    {"1+2+3+5+6", "1+2+3+4+5", 1.0, 1.15, 1.0, 1.0},
+	    {"1+2+3+5+6+7", "1+2+3+4+5+6", 1.15, 1.3, 1.15, 1.15},
+	    {"1+2+3+5+6-7", "1+2+3+4+5-6", 1.15, 1.3, 1.15, 1.15},
+	    {"1+2+4", nullptr, 1.2, 1.2, 1.2, 1.25},
+	    {"1+2+3+1/2(4)", nullptr, 1.25, 1.25, 1.25, 1.25},
+	    {"1+2+3+1/2(4)+5", nullptr, 1.25, 1.25, 1.25, 1.25},
+	    {"1+2+3+1/2(4)+5+6", nullptr, 1.25, 1.25, 1.25, 1.25},
+	    {"1+2+3+1/2(4)+5+6+7", nullptr, 1.35, 1.35, 1.35, 1.35},
+	    {"1+2+3+1/2(4)+5+6-7", nullptr, 1.35, 1.35, 1.35, 1.35},
+	};
+	for (bool bWind : {true, false})
+		for (bool bPositive : {true, false})
+		{
+			Data d = Section(bPositive, bWind);
+			d.dFca = 100.0;
+			d.dFta = 200.0;
+			d.dFcaSlab = 10.0;
+			d.dFtaSlab = 2.0;
+			d.mapStress["Sigma_vcu"] = d.mapStress["Sigma_vcl"] = 1.0;
+			CStringArray arr;
+			CPlateStressOut::SectionCheckCombinations(arr, d);
+			const auto v = SectionLines(arr);
+			long nRows = 0;
+			for (const auto& r : rows)
+			{
+				const char* pszLabel = bWind ? r.wind : r.plain;
+				if (pszLabel == nullptr)
+					continue;
+				std::string label = pszLabel;
+				label.resize(bWind ? 18 : 12, ' ');
+				const auto cells = RowCells(StartingWith(v, " ┃" + label + "┃"));
+				ASSERT_EQ(cells.size(), 8u) << pszLabel;
+				++nRows;
+				const std::string where = std::string(pszLabel) + (bWind ? " wind" : "") + (bPositive ? " concrete" : " rebar");
+				// The concrete tables raise the upper (compression) flange by
+				// concU, the rebar tables both flanges alike.
+				const double kU = bPositive ? r.concU : r.rebar, kL = bPositive ? r.concL : r.rebar;
+				EXPECT_NEAR(std::atof(cells[3].c_str()), bPositive ? 10.0 * r.concD : 2.0 * r.rebar, 5e-4) << where;
+				EXPECT_NEAR(std::atof(cells[6].c_str()), (bPositive ? 100.0 : 200.0) * kU, 5e-4) << where;
+				EXPECT_NEAR(std::atof(cells[7].c_str()), (bPositive ? 200.0 : 100.0) * kL, 5e-4) << where;
+			}
+			EXPECT_EQ(nRows, bWind ? 12 : 6);
+		}
 }
 
 TEST(SectionCheck, YieldStressOfGradeGroups)
