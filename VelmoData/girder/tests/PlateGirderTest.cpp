@@ -13,11 +13,14 @@
 #include "VelmoData/girder/tests/GirderArchiveUtil.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
+#include <Trasso/LineInfoApp.h>
+
 #include <mfc/AfxMessage.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using namespace velmo_test;
 
@@ -562,6 +565,44 @@ TEST(PlateGirderDerived, SlabAnchorAngle)
 	EXPECT_DOUBLE_EQ(g.GetAngleSlabAnchor(300.0, 150.0), 30.0);  // 500 sin(35.71) = 292 < 300
 	EXPECT_DOUBLE_EQ(g.GetAngleSlabAnchor(300.0, 200.0), 45.0);  // 500 sin(50.71) = 387 < 400
 	EXPECT_DOUBLE_EQ(g.GetAngleSlabAnchor(300.0, 10.0), 0.0);
+}
+
+// The curvature text of the element under a station, for a girder 1,500
+// right of its line: the radius of its own parallel, shorter inside a curve
+// turning right, longer inside one turning left.
+TEST(PlateGirderDerived, RadiusTextOfTheAlignmentElement)
+{
+	struct Case
+	{
+		double dTurnY;
+		const char* szArc;
+	};
+	for (const Case& c : {Case{-80000.0, "R=297500"}, Case{80000.0, "R=302500"}})
+	{
+		CLineInfoApp line;
+		line.SetXyBp(CDPoint(0.0, 0.0));
+		line.SetQtyIp(1);
+		line.SetXyIp(0, CDPoint(200000.0, 0.0));
+		line.SetRadiusIp(0, 300000.0);
+		line.SetA1Ip(0, 150000.0);
+		line.SetA2Ip(0, 160000.0);
+		line.SetXyEp(CDPoint(400000.0, c.dTurnY));
+		CString sMsg;
+		ASSERT_TRUE(line.SetDataIp(sMsg)) << sMsg.GetString();
+		CPlateGirderApp g;
+		g.SetLine(&line);
+		g.m_dGirderCenter = 1500.0;
+		// Each text once, in the order of the elements along the line.
+		std::vector<std::string> texts;
+		for (double sta = line.GetStationBpLine(); sta < line.GetStationEpLine(); sta += 1000.0)
+		{
+			const std::string t = g.GetRadiusString(sta, 1000.0).GetString();
+			if (texts.empty() || texts.back() != t)
+				texts.push_back(t);
+		}
+		const std::vector<std::string> kExpected = {"", "A1=150000", c.szArc, "A2=160000", ""};
+		EXPECT_EQ(texts, kExpected) << c.dTurnY;
+	}
 }
 
 TEST(PlateGirderSearch, NearestBxTiesToTheLaterOne)
