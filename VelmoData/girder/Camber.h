@@ -21,7 +21,8 @@ public:
 
 	CCamber();
 	~CCamber() override;
-	CCamber(const CCamber& src) : CObject() { *this = src; }
+	// A new node's reserve and marker, then the station and the slots.
+	CCamber(const CCamber& src) : CCamber() { *this = src; }
 	// Station and the thirteen slots; the reserve values stay.
 	CCamber& operator=(const CCamber& src);
 

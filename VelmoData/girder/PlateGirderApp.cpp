@@ -1592,11 +1592,16 @@ long CPlateGirderApp::GetStudBoltSu(long nSplice) const
 		const double c = m_pSangse->m_nTableC[i], d = m_pSangse->m_dTableD[i];
 		if (c * d < 1.0)
 			break;
+		const double xStart = x;
 		x += c * d;
 		double k = c;
 		if (x > a - kClear)
 		{
-			if (i == 0)
+			// A group laid from inside the segment counts whole; one laid
+			// from before it (the first group too, on a later segment)
+			// counts only its spaces past the splice, else a layout of one
+			// spacing would be counted again in every segment it reaches.
+			if (xStart > a - kClear)
 				bFirst = FALSE;
 			else if (bFirst)
 			{

@@ -223,3 +223,48 @@ TEST_F(AnalysisRefresh, WithoutResultsNothingDerivedIsBuilt)
 	Rebuild(doc, TRUE);
 	EXPECT_EQ((long)doc.m_pCalcStd->m_vByundanInfo.size(), doc.m_pDataManage->GetBridge()->GetGirdersu());
 }
+
+// A project holding the models of every analysis opens without running one:
+// the stored models stay the objects they were, and only the derived results
+// are built from them.
+TEST_F(AnalysisRefresh, StoredModelsOfEveryKindRunNoAnalysis)
+{
+	CVelmoDoc doc;
+	Prepare(doc);
+	Visit(doc, {kStepCross, kStepWind, kStepFrame, kStepInfluence, kStepOutline});
+	Rebuild(doc, FALSE);
+	CVelmoCalcStd* pCalc = doc.m_pCalcStd;
+	std::vector<CFEMManage*> models;
+	for (long i = 0; i < pCalc->GetSizeHLLFemData(); ++i)
+		models.push_back(pCalc->GetHLLFemData(i));
+	for (long i = 0; i < pCalc->GetSizeWindFemData(); ++i)
+		models.push_back(pCalc->GetWindFemData(i));
+	for (long i = 0; i < pCalc->GetSizeInfluenceFemData(); ++i)
+		models.push_back(pCalc->GetInfluenceFemData(i));
+	for (long i = 0; i < pCalc->GetSizeModelingFemData(); ++i)
+		models.push_back(pCalc->GetModelingFemData(pCalc->GetAnalysisTypeByIndex(i)));
+	ASSERT_GT(pCalc->GetSizeWindFemData(), 0);
+	ASSERT_GT(pCalc->GetSizeInfluenceFemData(), 0);
+	ASSERT_GT(pCalc->GetSizeModelingFemData(), 0);
+	for (CFEMManage* p : models)
+		p->m_szTitle = "kept";
+	// The run marks are not stored: a reopened project has them clear.
+	CCalcData* pData = doc.m_pDataManage->GetCalcData();
+	pData->SetDoneHLL(0);
+	pData->SetDoneWind(0);
+	pData->SetDoneInfluence(0);
+	Rebuild(doc, TRUE);
+	size_t k = 0;
+	for (long i = 0; i < pCalc->GetSizeHLLFemData(); ++i)
+		EXPECT_EQ(pCalc->GetHLLFemData(i), models[k++]);
+	for (long i = 0; i < pCalc->GetSizeWindFemData(); ++i)
+		EXPECT_EQ(pCalc->GetWindFemData(i), models[k++]);
+	for (long i = 0; i < pCalc->GetSizeInfluenceFemData(); ++i)
+		EXPECT_EQ(pCalc->GetInfluenceFemData(i), models[k++]);
+	for (long i = 0; i < pCalc->GetSizeModelingFemData(); ++i)
+		EXPECT_EQ(pCalc->GetModelingFemData(pCalc->GetAnalysisTypeByIndex(i)), models[k++]);
+	EXPECT_EQ(k, models.size());
+	for (CFEMManage* p : models)
+		EXPECT_EQ(p->m_szTitle, CString("kept"));
+	EXPECT_EQ((long)pCalc->m_vByundanInfo.size(), doc.m_pDataManage->GetBridge()->GetGirdersu());
+}

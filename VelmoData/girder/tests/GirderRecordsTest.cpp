@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 using namespace velmo_test;
 
 TEST(Camber, DerivedTypesOfPlateAndTUGirders)
@@ -80,6 +82,32 @@ TEST(Camber, ArchiveTakesSlotsFiveAndSixFromTheReserve)
 	EXPECT_DOUBLE_EQ(old.m_dCamber[10], 2.0);
 	EXPECT_DOUBLE_EQ(old.m_dCamber[11], 0.0);
 	EXPECT_DOUBLE_EQ(old.m_dCamber[5], 0.0);
+}
+
+// A node made as a copy starts from a new node's reserve: it keeps no bytes
+// of the memory it was made in, which a store would write to the file and
+// a read would turn into camber slots 5 and 6.
+TEST(Camber, CopyStartsWithZeroReserve)
+{
+	CCamber src;
+	src.SetCamberStation(4000.0);
+	src.SetCamberByType(0, 2, 10.0);
+	src.m_dReserve[0] = 70.0;
+	alignas(CCamber) unsigned char buf[sizeof(CCamber)];
+	volatile unsigned char* pFill = buf;
+	for (size_t i = 0; i < sizeof buf; ++i)
+		pFill[i] = 0x7F;
+	CCamber* pCopy = new (buf) CCamber(src);
+	EXPECT_DOUBLE_EQ(pCopy->GetCamberStation(), 4000.0);
+	EXPECT_DOUBLE_EQ(pCopy->GetCamberByType(0, 2), 10.0);
+	for (int i = 0; i < CCamber::kReserve; ++i)
+		EXPECT_EQ(pCopy->m_dReserve[i], 0.0) << "reserve " << i;
+	EXPECT_EQ(pCopy->m_nOldFormat, 0);
+	CCamber back;
+	LoadBytes(StoreBytes([&](CArchive& ar) { pCopy->Serialize(ar); }), [&](CArchive& ar) { back.Serialize(ar); });
+	EXPECT_EQ(back.m_dCamber[5], 0.0);
+	EXPECT_EQ(back.m_dCamber[6], 0.0);
+	pCopy->~CCamber();
 }
 
 TEST(RangePress, ResizeCopyAndArchive)

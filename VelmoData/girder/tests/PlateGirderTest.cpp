@@ -6,17 +6,21 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/Camber.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/RangePress.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/girder/tests/GirderArchiveUtil.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
+#include <Trasso/LineInfoApp.h>
+
 #include <mfc/AfxMessage.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using namespace velmo_test;
 
@@ -463,6 +467,142 @@ TEST_F(CGirderFixture, FilletWeldSizes)
 	// Members that are not girder plates keep the base size.
 	pOpt->SetDesignDimensionOfFilletWeld(2);
 	EXPECT_DOUBLE_EQ(pGir->GetSizeWeldFillet(pBx, 5, 6, 0), 6.0);
+}
+
+// Segment rules: the thicker of web and reference flange over the splice
+// segment enters the size; the reference flange is the lower one for the
+// upper-or-lower rules only when neither member is the upper flange.
+TEST_F(CGirderFixture, FilletWeldSizesOverTheSpliceSegment)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	FillMembers(pGir);
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(0, 0))->m_dThick = 30.0;
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(1, 0))->m_dThick = 20.0;
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(2, 0))->m_dThick = 10.0;
+	CPlateBasicIndex* pBx = BxAt(0, 25000.0);
+	CGlobarOption* pOpt = DM()->GetOwnGlobalOption();
+	const double tOther = pGir->GetThickJewon(5, pBx, 0, 0, 0, 1, 1);
+	ASSERT_LE(tOther, 18.0);  // its own size stays below 6
+	struct Case
+	{
+		long nOption, m1;
+		double dSize;
+	};
+	// Web (10) with a plate of 18 or less: base size 6; the upper flange (30) gives
+	// RoundUp(sqrt 60) = 8, the lower (20) RoundUp(sqrt 40) = 7.
+	const Case kCases[] = {{0, 2, 6}, {1, 2, 8}, {2, 2, 7}, {4, 2, 6}, {5, 2, 8}, {6, 2, 8}, {2, 0, 8}, {6, 0, 8}};
+	for (const Case& c : kCases)
+	{
+		pOpt->SetDesignDimensionOfFilletWeld(c.nOption);
+		EXPECT_DOUBLE_EQ(pGir->GetSizeWeldFillet(pBx, c.m1, 5, 0), c.dSize) << "rule " << c.nOption << " member " << c.m1;
+		EXPECT_DOUBLE_EQ(pGir->GetSizeWeldFillet(pBx, c.m1, 5, 1), c.dSize) << "rule " << c.nOption << " next segment";
+	}
+}
+
+// Studs between splices: spacing groups laid from the girder start (9800),
+// cut at the segment ends with 50 mm of play.  Splices at 34000 and 70000.
+TEST_F(CGirderFixture, StudCountBySpliceSegment)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	FillMembers(pGir);
+	ASSERT_DOUBLE_EQ(pGir->GetSSS(OFF_STT_GIRDER, 0.0), kFixtureGirderStt);
+	CPlateSangSeDo* pSang = pGir->GetSangse();
+	ASSERT_NE(pSang, nullptr);
+	auto lay = [&](std::initializer_list<std::pair<long, double>> groups, BYTE bAtSplice) {
+		std::fill(pSang->m_nTableC, pSang->m_nTableC + CPlateSangSeDo::kTable, 0L);
+		std::fill(pSang->m_dTableD, pSang->m_dTableD + CPlateSangSeDo::kTable, 0.0);
+		long i = 0;
+		for (const auto& g : groups)
+		{
+			pSang->m_nTableC[i] = g.first;
+			pSang->m_dTableD[i++] = g.second;
+		}
+		pSang->m_nStudCount = 3;
+		pSang->m_bStudOption[2] = bAtSplice;
+	};
+	// Groups end at 11800, 33800, 39800, 69800 and 89800.
+	lay({{10, 200.0}, {110, 200.0}, {20, 300.0}, {100, 300.0}, {50, 400.0}}, 1);
+	// 120 spaces up to 33800; the group over splice 34000 has 20 of its
+	// spaces beyond it (RoundUp 5800 / 300).
+	EXPECT_EQ(pGir->GetStudBoltSu(0), 120 * 3);
+	// One row at the splice, 20 + 100 spaces, and the last group's 200 mm
+	// before 70000 round to none of its spaces.
+	EXPECT_EQ(pGir->GetStudBoltSu(1), 3 + 120 * 3);
+	lay({{10, 200.0}, {110, 200.0}, {20, 300.0}, {100, 300.0}, {50, 400.0}}, 0);
+	EXPECT_EQ(pGir->GetStudBoltSu(1), 120 * 3);
+	// The last segment: the groups stop at 89800, before 110200.
+	EXPECT_EQ(pGir->GetStudBoltSu(2), 50 * 3);
+	// A group with no spaces ends the layout.
+	lay({{10, 200.0}, {0, 300.0}, {100, 300.0}}, 0);
+	EXPECT_EQ(pGir->GetStudBoltSu(0), 10 * 3);
+	EXPECT_EQ(pGir->GetStudBoltSu(1), 0);
+	// The first group reaching the segment ends within 50 of the splice: it
+	// counts nothing there and the next group is laid from the splice
+	// (70300: 121 less one space); a group ending within 50 beyond a splice
+	// counts whole.
+	lay({{10, 200.0}, {1, 22220.0}, {121, 300.0}}, 0);  // 11800, 34020, 70300
+	EXPECT_EQ(pGir->GetStudBoltSu(0), (10 + 1) * 3);
+	EXPECT_EQ(pGir->GetStudBoltSu(1), 120 * 3);
+	// One spacing over the whole girder (9800 to 109800): each segment
+	// counts its own spaces, 121 + 180 + 199 = the 500 of the layout.
+	lay({{500, 200.0}}, 0);
+	long nTotal = 0;
+	const long kSpaces[] = {121, 180, 199};
+	for (long n = 0; n < 3; ++n)
+	{
+		EXPECT_EQ(pGir->GetStudBoltSu(n), kSpaces[n] * 3) << "segment " << n;
+		nTotal += pGir->GetStudBoltSu(n);
+	}
+	EXPECT_EQ(nTotal, 500 * 3);
+}
+
+// Bend of a slab anchor of length 500 over a member of height dB: from 45
+// degrees down in steps of 5 while the bent end rises to 2 dB or more.
+TEST(PlateGirderDerived, SlabAnchorAngle)
+{
+	CPlateGirderApp g;
+	// dA 300: theta = atan(50 / 500) = 5.71 degrees.
+	EXPECT_DOUBLE_EQ(g.GetAngleSlabAnchor(300.0, 150.0), 30.0);  // 500 sin(35.71) = 292 < 300
+	EXPECT_DOUBLE_EQ(g.GetAngleSlabAnchor(300.0, 200.0), 45.0);  // 500 sin(50.71) = 387 < 400
+	EXPECT_DOUBLE_EQ(g.GetAngleSlabAnchor(300.0, 10.0), 0.0);
+}
+
+// The curvature text of the element under a station, for a girder 1,500
+// right of its line: the radius of its own parallel, shorter inside a curve
+// turning right, longer inside one turning left.
+TEST(PlateGirderDerived, RadiusTextOfTheAlignmentElement)
+{
+	struct Case
+	{
+		double dTurnY;
+		const char* szArc;
+	};
+	for (const Case& c : {Case{-80000.0, "R=297500"}, Case{80000.0, "R=302500"}})
+	{
+		CLineInfoApp line;
+		line.SetXyBp(CDPoint(0.0, 0.0));
+		line.SetQtyIp(1);
+		line.SetXyIp(0, CDPoint(200000.0, 0.0));
+		line.SetRadiusIp(0, 300000.0);
+		line.SetA1Ip(0, 150000.0);
+		line.SetA2Ip(0, 160000.0);
+		line.SetXyEp(CDPoint(400000.0, c.dTurnY));
+		CString sMsg;
+		ASSERT_TRUE(line.SetDataIp(sMsg)) << sMsg.GetString();
+		CPlateGirderApp g;
+		g.SetLine(&line);
+		g.m_dGirderCenter = 1500.0;
+		// Each text once, in the order of the elements along the line.
+		std::vector<std::string> texts;
+		for (double sta = line.GetStationBpLine(); sta < line.GetStationEpLine(); sta += 1000.0)
+		{
+			const std::string t = g.GetRadiusString(sta, 1000.0).GetString();
+			if (texts.empty() || texts.back() != t)
+				texts.push_back(t);
+		}
+		const std::vector<std::string> kExpected = {"", "A1=150000", c.szArc, "A2=160000", ""};
+		EXPECT_EQ(texts, kExpected) << c.dTurnY;
+	}
 }
 
 TEST(PlateGirderSearch, NearestBxTiesToTheLaterOne)

@@ -536,7 +536,10 @@ TEST(BMMembers, ConnectorsOfEachSpliceSegmentAreCounted)
 				EXPECT_EQ(r.m_dThick, 50.0);
 				EXPECT_EQ(r.m_dWidth, 30.0);
 				EXPECT_EQ(r.m_dLength, 250.0);
-				EXPECT_NEAR(r.m_dTWeight, Rounded(50.0 * 30.0 * 250.0 * r.m_nQty * kSteelDensity), 1e-9);
+				// 2.94375 kg a piece: an odd count ends on a half at the
+				// fifth place, rounded up; counted in whole 0.00001 kg so
+				// that the product's own rounding cannot decide the tie.
+				EXPECT_NEAR(r.m_dTWeight, static_cast<double>((294375L * r.m_nQty + 5) / 10) / 1e4, 1e-9);
 				dFoot += 2.0 * (30.0 + 250.0) * r.m_nQty;
 				break;
 			default:
