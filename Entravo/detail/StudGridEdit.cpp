@@ -272,15 +272,30 @@ void CDetStudPositionDlg::OnCellDeletedBase(NMHDR* pNotifyStruct, LRESULT*)
 	if (col >= m_GridBase.GetColumnCount() - 1)
 		return;
 	m_nDeleteCol = col;
-	for (long g : GirdersWithFollowingZone(GetGirderOfRow(pNM->iRow), col))
+	const long gFocus = GetGirderOfRow(pNM->iRow);
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
+		if (!m_bSameZone && g != gFocus)
+			continue;
 		const int r = (int)GetRowOfGirder(g);
-		// The following zone takes over the deleted zone's length.
-		CString s;
-		s.Format("%.0f", m_GridBase.GetTextMatrixDouble(r, col) + m_GridBase.GetTextMatrixDouble(r, col + 1));
-		m_GridBase.SetTextMatrix(r, col + 1, s);
-		m_rowsDeleteFollow.push_back(r);
-		m_rowsDeleteFollow.push_back(r + 1);
+		if (r + 1 >= m_GridBase.GetRowCount())
+			continue;
+		// The following zone takes over the deleted zone's length; after a
+		// girder's last zone its length stays as the row's shortfall.  A
+		// girder whose row ends before the column is passed over, but the
+		// clicked girder's two rows always lose the cell together.
+		const bool bZone = HasStudCell(m_GridBase, r, col);
+		if (bZone)
+		{
+			CString s;
+			s.Format("%.0f", m_GridBase.GetTextMatrixDouble(r, col) + m_GridBase.GetTextMatrixDouble(r, col + 1));
+			m_GridBase.SetTextMatrix(r, col + 1, s);
+		}
+		if (bZone || g == gFocus)
+		{
+			m_rowsDeleteFollow.push_back(r);
+			m_rowsDeleteFollow.push_back(r + 1);
+		}
 	}
 	// The rows as they stand before the grid removes its cell, to tell
 	// afterwards which rows must lose theirs as well.

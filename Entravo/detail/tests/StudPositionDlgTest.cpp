@@ -287,6 +287,32 @@ TEST(DetStudPositionDlg, NoMoveOrSplitLeavesAZoneWithoutLength)
 	EXPECT_EQ(g.GetTextMatrix(2, 1), g.GetTextMatrix(2, 2));
 }
 
+TEST(DetStudPositionDlg, DeletingAGirdersLastZoneKeepsItsTotalAndItsTwoRowsTogether)
+{
+	StudStep t({30000}, 0, 2000.0);
+	CGridCtrl& g = t.Base();
+	t.Bridge()->SetStudSameZone(FALSE);
+	t.pStep->SetDataInit();
+	// Girder 2's zones 2 and 3 merged: its row is one zone shorter than girder 1's.
+	g.SetFocusCell(3, 2);
+	g.DeleteColumnByMenu(2, FALSE);
+	ASSERT_EQ(t.Row(g, 3), (std::vector<std::string>{"500", "9500", "10000", "6000", "4000", "1000", ""}));
+	ASSERT_EQ(t.Row(g, 4), (std::vector<std::string>{"500", "250", "500", "250", "125", "1000", ""}));
+	// Its last zone deleted, from the length row and then from the spacing
+	// row: the length stays at the row's end, as a shortfall without
+	// spacing, and the spacings keep to their zones.
+	g.SetFocusCell(3, 6);
+	g.DeleteColumnByMenu(6, FALSE);
+	EXPECT_EQ(t.Row(g, 3), (std::vector<std::string>{"500", "9500", "10000", "6000", "4000", "1000", ""}));
+	EXPECT_EQ(t.Row(g, 4), (std::vector<std::string>{"500", "250", "500", "250", "125", "", ""}));
+	g.SetFocusCell(4, 5);
+	g.DeleteColumnByMenu(5, FALSE);
+	EXPECT_EQ(t.Row(g, 3), (std::vector<std::string>{"500", "9500", "10000", "6000", "5000", "", ""}));
+	EXPECT_EQ(t.Row(g, 4), (std::vector<std::string>{"500", "250", "500", "250", "", "", ""}));
+	// Girder 1 is as it was.
+	EXPECT_EQ(t.Row(g, 1), (std::vector<std::string>{"500", "5500", "4000", "10000", "6000", "4000", "1000"}));
+}
+
 TEST(DetStudPositionDlg, SplittingOrMergingZonesPutsTheFocusOnTheReferenceGrid)
 {
 	StudStep t({30000}, 0, 2000.0);
