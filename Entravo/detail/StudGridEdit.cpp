@@ -266,11 +266,17 @@ void CDetStudPositionDlg::OnCellDeletedBase(NMHDR* pNotifyStruct, LRESULT*)
 	const NM_GRIDVIEW* pNM = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct);
 	m_rowsDeleteFollow.clear();
 	m_rowsBeforeInsert.clear();
+	m_bDeleteRefused = false;
 	if (pBridge == nullptr || pNM == nullptr || pNM->iRow <= 0 || pNM->iColumn <= 0)
 		return;
 	const int col = pNM->iColumn;
 	if (col >= m_GridBase.GetColumnCount() - 1)
+	{
+		// The girder end cannot move: the grid is left as it stands.
+		OnCellInsertingBase(nullptr, nullptr);
+		m_bDeleteRefused = true;
 		return;
+	}
 	m_nDeleteCol = col;
 	const long gFocus = GetGirderOfRow(pNM->iRow);
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
@@ -304,6 +310,17 @@ void CDetStudPositionDlg::OnCellDeletedBase(NMHDR* pNotifyStruct, LRESULT*)
 
 void CDetStudPositionDlg::OnColumnsChangedBase(NMHDR*, LRESULT*)
 {
+	if (m_bDeleteRefused)
+	{
+		m_bDeleteRefused = false;
+		m_rowsDeleteFollow.clear();
+		const int nCols = m_rowsBeforeInsert.empty() ? 0 : (int)m_rowsBeforeInsert[0].size();
+		if (m_GridBase.GetColumnCount() < nCols)
+			m_GridBase.SetColumnCount(nCols);
+		for (int r = 0; r < (int)m_rowsBeforeInsert.size() && r < m_GridBase.GetRowCount(); ++r)
+			for (int c = 0; c < (int)m_rowsBeforeInsert[r].size(); ++c)
+				m_GridBase.SetTextMatrix(r, c, m_rowsBeforeInsert[r][c]);
+	}
 	for (int r : m_rowsDeleteFollow)
 	{
 		if (r >= (int)m_rowsBeforeInsert.size() || r >= m_GridBase.GetRowCount())

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stud_step_test
@@ -311,6 +312,23 @@ TEST(DetStudPositionDlg, DeletingAGirdersLastZoneKeepsItsTotalAndItsTwoRowsToget
 	EXPECT_EQ(t.Row(g, 4), (std::vector<std::string>{"500", "250", "500", "250", "", "", ""}));
 	// Girder 1 is as it was.
 	EXPECT_EQ(t.Row(g, 1), (std::vector<std::string>{"500", "5500", "4000", "10000", "6000", "4000", "1000"}));
+}
+
+TEST(DetStudPositionDlg, TheZoneAtTheGirderEndCannotBeDeleted)
+{
+	StudStep t({30000}, 0, 2000.0);
+	CGridCtrl& g = t.Base();
+	for (const auto& [bSameZone, nRow] : {std::pair{FALSE, 1}, std::pair{TRUE, 2}, std::pair{FALSE, 4}})
+	{
+		t.Bridge()->SetStudSameZone(bSameZone);
+		t.pStep->SetDataInit();
+		const auto before = t.All(g);
+		const int nLast = g.GetColumnCount() - 1;
+		g.SetFocusCell(nRow, nLast);
+		g.DeleteColumnByMenu(nLast, FALSE);
+		EXPECT_EQ(t.All(g), before) << bSameZone << " " << nRow;
+		EXPECT_EQ(g.GetColumnCount() - 1, nLast);
+	}
 }
 
 TEST(DetStudPositionDlg, SplittingOrMergingZonesPutsTheFocusOnTheReferenceGrid)
