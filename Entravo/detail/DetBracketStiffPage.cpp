@@ -236,7 +236,7 @@ void CDetBracketStiffPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resu
 	if (cell.row == 1 && cell.col >= 1 && (bMayBeZero ? d < 0.0 : !ReadDimension(grid, cell.row, cell.col, d)))
 	{
 		if (bMayBeZero)
-			ReadDimension(grid, cell.row, cell.col, d);
+			AfxMessageBox("음수는 입력할 수 없습니다.", MB_OK | MB_ICONINFORMATION);
 		SetDataInit();
 		return;
 	}

@@ -180,4 +180,6 @@ private:
 	// Rows whose zone was merged on a deletion and the deleted column.
 	std::vector<int> m_rowsDeleteFollow;
 	int m_nDeleteCol = 0;
+	// A deletion in the last column: the rows are put back as they were.
+	bool m_bDeleteRefused = false;
 };

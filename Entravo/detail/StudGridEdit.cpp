@@ -3,7 +3,8 @@
 // split and merge zones, copy one girder's rows to all girders and keep the
 // column numbers.  "동일구간 동일적용" applies an edit of the reference grid
 // to every girder, each at its own stiffeners; a girder whose row does not
-// reach the edited column is passed over.
+// reach the edited column is passed over.  No move or split leaves a zone
+// without length.
 #include "Entravo/detail/DetStudPositionDlg.h"
 
 #include "Entravo/detail/DialogData.h"
@@ -21,6 +22,15 @@
 namespace StudGridEditRules
 {
 constexpr uint64_t kStudBoundaryMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_STT_GIRDER | BX_END_GIRDER;
+// The shortest zone a boundary move or a split may leave (mm): a zone of
+// no length would be an empty cell inside its girder's row.
+constexpr double kStudMinZone = 1.0;
+
+// Whether a station leaves both zones on either side of it their length.
+bool InsideZones(double dSta, double dFrom, double dTo)
+{
+	return dSta - dFrom >= kStudMinZone && dTo - dSta >= kStudMinZone;
+}
 
 // Whether the girder's row holds a text in the column.
 bool HasStudCell(CGridCtrl& grid, int nRow, int nCol)
@@ -147,7 +157,9 @@ void CDetStudPositionDlg::MoveZoneBoundary(long nDir)
 			if (pTo != nullptr)
 				t = pTo->GetStation();
 		}
-		if (t == pGir->GetSSS(OFF_STT_GIRDER))
+		// The boundary moves neither onto the girder start nor onto or past
+		// the zone's other boundary: each zone keeps a length.
+		if (t == pGir->GetSSS(OFF_STT_GIRDER) || !InsideZones(t, GetStationInGrid(m_GridBase, r, col - 1), s2))
 			t = s1;
 		SetCellLengthToStation(m_GridBase, r, col, t);
 		SetCellLengthToStation(m_GridBase, r, col + 1, s2);
@@ -230,8 +242,12 @@ void CDetStudPositionDlg::OnCellInsertedBase(NMHDR* pNotifyStruct, LRESULT*)
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
 		const double s1 = GetStationInGrid(m_GridBase, r, col);
 		const double s2 = GetStationInGrid(m_GridBase, r, col + 1);
+		// At the stiffener nearest the zone's middle; a zone without a
+		// stiffener inside is split at its middle.
 		CPlateBasicIndex* pNear = GetBxStiffNear(pGir, (s1 + s2) / 2.0);
-		const double t = pNear != nullptr ? pNear->GetStation() : (s1 + s2) / 2.0;
+		double t = pNear != nullptr ? pNear->GetStation() : (s1 + s2) / 2.0;
+		if (!InsideZones(t, s1, s2))
+			t = (s1 + s2) / 2.0;
 		SetCellLengthToStation(m_GridBase, r, col, t);
 		SetCellLengthToStation(m_GridBase, r, col + 1, s2);
 		m_GridBase.SetTextMatrix(r + 1, col, m_GridBase.GetTextMatrix(r + 1, col + 1));
@@ -239,6 +255,8 @@ void CDetStudPositionDlg::OnCellInsertedBase(NMHDR* pNotifyStruct, LRESULT*)
 	m_rowsBeforeInsert.clear();
 	RenumberColumns(m_GridBase);
 	m_bCurrentBase = TRUE;
+	if (m_GridBase.GetSafeHwnd() != nullptr)
+		m_GridBase.SetFocus();
 	SetLengthInfo();
 }
 
@@ -248,21 +266,42 @@ void CDetStudPositionDlg::OnCellDeletedBase(NMHDR* pNotifyStruct, LRESULT*)
 	const NM_GRIDVIEW* pNM = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct);
 	m_rowsDeleteFollow.clear();
 	m_rowsBeforeInsert.clear();
+	m_bDeleteRefused = false;
 	if (pBridge == nullptr || pNM == nullptr || pNM->iRow <= 0 || pNM->iColumn <= 0)
 		return;
 	const int col = pNM->iColumn;
 	if (col >= m_GridBase.GetColumnCount() - 1)
-		return;
-	m_nDeleteCol = col;
-	for (long g : GirdersWithFollowingZone(GetGirderOfRow(pNM->iRow), col))
 	{
+		// The girder end cannot move: the grid is left as it stands.
+		OnCellInsertingBase(nullptr, nullptr);
+		m_bDeleteRefused = true;
+		return;
+	}
+	m_nDeleteCol = col;
+	const long gFocus = GetGirderOfRow(pNM->iRow);
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		if (!m_bSameZone && g != gFocus)
+			continue;
 		const int r = (int)GetRowOfGirder(g);
-		// The following zone takes over the deleted zone's length.
-		CString s;
-		s.Format("%.0f", m_GridBase.GetTextMatrixDouble(r, col) + m_GridBase.GetTextMatrixDouble(r, col + 1));
-		m_GridBase.SetTextMatrix(r, col + 1, s);
-		m_rowsDeleteFollow.push_back(r);
-		m_rowsDeleteFollow.push_back(r + 1);
+		if (r + 1 >= m_GridBase.GetRowCount())
+			continue;
+		// The following zone takes over the deleted zone's length; after a
+		// girder's last zone its length stays as the row's shortfall.  A
+		// girder whose row ends before the column is passed over, but the
+		// clicked girder's two rows always lose the cell together.
+		const bool bZone = HasStudCell(m_GridBase, r, col);
+		if (bZone)
+		{
+			CString s;
+			s.Format("%.0f", m_GridBase.GetTextMatrixDouble(r, col) + m_GridBase.GetTextMatrixDouble(r, col + 1));
+			m_GridBase.SetTextMatrix(r, col + 1, s);
+		}
+		if (bZone || g == gFocus)
+		{
+			m_rowsDeleteFollow.push_back(r);
+			m_rowsDeleteFollow.push_back(r + 1);
+		}
 	}
 	// The rows as they stand before the grid removes its cell, to tell
 	// afterwards which rows must lose theirs as well.
@@ -271,6 +310,17 @@ void CDetStudPositionDlg::OnCellDeletedBase(NMHDR* pNotifyStruct, LRESULT*)
 
 void CDetStudPositionDlg::OnColumnsChangedBase(NMHDR*, LRESULT*)
 {
+	if (m_bDeleteRefused)
+	{
+		m_bDeleteRefused = false;
+		m_rowsDeleteFollow.clear();
+		const int nCols = m_rowsBeforeInsert.empty() ? 0 : (int)m_rowsBeforeInsert[0].size();
+		if (m_GridBase.GetColumnCount() < nCols)
+			m_GridBase.SetColumnCount(nCols);
+		for (int r = 0; r < (int)m_rowsBeforeInsert.size() && r < m_GridBase.GetRowCount(); ++r)
+			for (int c = 0; c < (int)m_rowsBeforeInsert[r].size(); ++c)
+				m_GridBase.SetTextMatrix(r, c, m_rowsBeforeInsert[r][c]);
+	}
 	for (int r : m_rowsDeleteFollow)
 	{
 		if (r >= (int)m_rowsBeforeInsert.size() || r >= m_GridBase.GetRowCount())
@@ -297,6 +347,8 @@ void CDetStudPositionDlg::OnColumnsChangedBase(NMHDR*, LRESULT*)
 	}
 	RenumberColumns(m_GridBase);
 	m_bCurrentBase = TRUE;
+	if (m_GridBase.GetSafeHwnd() != nullptr)
+		m_GridBase.SetFocus();
 	SetLengthInfo();
 }
 

@@ -6,6 +6,7 @@
 
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 #include "common/text/Rounding.h"
 
@@ -409,6 +410,132 @@ TEST(DetCrossBeamTypeDlg, SameApplyCopiesOntoTheZoneOnly)
 	}
 	EXPECT_EQ(nChanged, nSupport);
 	EXPECT_EQ(sAsked.Find("< 지점부 >"), 0) << (LPCTSTR)sAsked;
+}
+
+TEST(DetCrossBeamTypeDlg, SameTypeListsTheZoneByItsNumbersAndCopiesTheMomentFlag)
+{
+	// Girder 1's second cross member is a vertical bracing: the listing
+	// counts it in the numbers but never lists it.
+	CrossBeamStep f(0, 0, 3, 2);
+	f.pStep->m_cbPosition.SetCurSel(1);
+	f.pStep->OnSelchangePosition();
+	CPlateCrossBeam* pSrc = f.Beam();
+	ASSERT_NE(pSrc, nullptr);
+	ASSERT_EQ(f.pStep->m_nPosition, 3);
+	pSrc->m_H = 777;
+	pSrc->m_bMomentSplice = 1;
+	CString sAsked;
+	AfxSetMessageBoxHandler([&sAsked](const CString& s, const CString&, UINT) {
+		sAsked = s;
+		return IDYES;
+	});
+	// Away from the supports the support button runs the same-type command.
+	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_SUPPORT);
+	AfxSetMessageBoxHandler(nullptr);
+	CString sWant = "< 일반부 >(G1 - G2 : C3)\n\nG1 - G2 : C5 ,C6\n\n";
+	for (int i = 2; i <= 4; ++i)
+	{
+		CString s;
+		s.Format("G%d - G%d : C2 ,C3 ,C5 ,C6\n\n", i, i + 1);
+		sWant += s;
+	}
+	sWant += "\n위 가로보 데이터가 수정됩니다.\n계속 하시겠습니까";
+	EXPECT_EQ(sAsked, sWant);
+	for (CPlateCrossBeam* p : f.AllBeams())
+	{
+		CPlateBxFinder finder(p->GetBx()->GetGirder());
+		const bool bEnd = p->GetBx() == finder.GetBxFirst(BX_CROSSBEAM_VBRACING) ||
+		                  p->GetBx() == finder.GetBxLast(BX_CROSSBEAM_VBRACING);
+		const bool bGeneral = !bEnd && !p->GetBx()->IsPier();
+		EXPECT_EQ(p->m_H == 777, bGeneral) << p->GetBx()->GetStation();
+		if (bGeneral)
+			EXPECT_EQ(p->m_bMomentSplice, 1);
+	}
+}
+
+TEST(DetCrossBeamTypeDlg, SameOnAllGirdersMirrorsALevelBeamToTheSlopeOfItsPlace)
+{
+	// Four girders, two either side of the alignment centre on a crowned road.
+	CrossBeamStep f(0, 4);
+	f.pStep->SetFocusItem("< G3-G4 >");
+	ASSERT_EQ(f.pStep->m_nGirder, 2);
+	CPlateCrossBeam* pSrc = f.Beam();
+	ASSERT_NE(pSrc, nullptr);
+	std::vector<CPlateCrossBeam*> line;
+	CDararIzidurApp* b = f.Bridge();
+	for (long i = 0; i < 3; ++i)
+		line.push_back(pSrc->GetBx()->GetBxMatchByCrossBeam(b->GetGirder(i), TRUE)->GetSection()->GetCrossBeam());
+	ASSERT_EQ(line[2], pSrc);
+	ASSERT_LT(b->GetGirder(1)->m_dGirderCenter, 0.0);
+	ASSERT_GT(b->GetGirder(2)->m_dGirderCenter, 0.0);
+	const BYTE nMoment = line[0]->m_bMomentSplice;
+	const double dStiffT = line[0]->GetVStiff()->m_dThick[0];
+	pSrc->m_bMomentSplice = nMoment ? 0 : 1;
+	pSrc->GetVStiff()->m_dThick[0] = dStiffT + 7.0;
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	struct Case
+	{
+		BOOL bInclined;
+		double lh, rh;
+		double lh0, rh0;  // the left pair, off the centre
+		double lh1, rh1;  // the pair across the centre
+	};
+	for (const Case& c : {Case{FALSE, 100, 200, 200, 100, 200, 200}, Case{TRUE, 120, 80, 120, 80, 120, 80}})
+	{
+		pSrc->SetInclined(c.bInclined);
+		pSrc->m_LH = c.lh;
+		pSrc->m_RH = c.rh;
+		f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_ALL_GIRDER);
+		EXPECT_EQ(line[0]->m_LH, c.lh0) << c.bInclined;
+		EXPECT_EQ(line[0]->m_RH, c.rh0) << c.bInclined;
+		EXPECT_EQ(line[1]->m_LH, c.lh1) << c.bInclined;
+		EXPECT_EQ(line[1]->m_RH, c.rh1) << c.bInclined;
+		EXPECT_EQ(pSrc->m_LH, c.lh);
+		EXPECT_EQ(pSrc->m_RH, c.rh);
+	}
+	AfxSetMessageBoxHandler(nullptr);
+	// The moment-splice flag and the vertical stiffener stay the target's own.
+	EXPECT_EQ(line[0]->m_bMomentSplice, nMoment);
+	EXPECT_EQ(line[0]->GetVStiff()->m_dThick[0], dStiffT);
+}
+
+TEST(DetCrossBeamTypeDlg, SameOnAllGirdersPassesOverAGirderWithoutTheBeamsTransverseLine)
+{
+	CrossBeamStep f;
+	f.pStep->m_cbPosition.SetCurSel(2);
+	f.pStep->OnSelchangePosition();
+	f.pStep->SetFocusItem("< G2-G3 >");
+	ASSERT_EQ(f.pStep->m_nGirder, 1);
+	CPlateCrossBeam* pSrc = f.Beam();
+	ASSERT_NE(pSrc, nullptr);
+	CDararIzidurApp* b = f.Bridge();
+	// Girder 1's beam of that line is moved off it: the girder has no match.
+	pSrc->GetBx()->GetBxMatchByCrossBeam(b->GetGirder(0), TRUE)->SetMatchCol(1000);
+	b->GetGirder(0)->SetPOSAndEachPointer();
+	ASSERT_EQ(pSrc->GetBx()->GetBxMatchByCrossBeam(b->GetGirder(0), TRUE), nullptr);
+	pSrc->m_H = 777;
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_ALL_GIRDER);
+	AfxSetMessageBoxHandler(nullptr);
+	for (CPlateCrossBeam* p : f.AllBeams())
+	{
+		const long g = p->GetBx()->GetNumberGirder();
+		const bool bLine = p->GetBx()->GetBxMatchByCrossBeam(pSrc->GetBx()->GetGirder(), TRUE) == pSrc->GetBx();
+		EXPECT_EQ(p->m_H == 777, g != 0 && bLine) << g << " " << p->GetBx()->GetStation();
+	}
+}
+
+TEST(DetCrossBeamTypeDlg, SameOnAllGirdersOfATwoGirderBridgeChangesNothing)
+{
+	CrossBeamStep f(0, 2);
+	CPlateCrossBeam* pSrc = f.Beam();
+	ASSERT_NE(pSrc, nullptr);
+	pSrc->m_H = 777;
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_ALL_GIRDER);
+	AfxSetMessageBoxHandler(nullptr);
+	for (CPlateCrossBeam* p : f.AllBeams())
+		EXPECT_EQ(p->m_H == 777, p == pSrc);
 }
 
 TEST(DetCrossBeamTypeDlg, DrawingTextsFocusTheirCells)

@@ -258,6 +258,40 @@ TEST(DetBracketStiffPage, DefaultsAndTheFormChoiceOfOneTab)
 	EXPECT_EQ(weld.GetTextMatrix(1, 5), CString("111"));
 }
 
+TEST(DetBracketStiffPage, S2MayBeZeroAndTheRefusalSaysWhatIsAllowed)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetBracketStiffPage>(12071);
+	CDararIzidurApp* b = p.Bridge();
+	pPage->SetDataDefault();
+	pPage->SetDataInit();
+	struct Case
+	{
+		int col;
+		const char* text;
+		int label;
+		double stored;
+		const char* shown;
+		const char* message;  // nullptr: taken
+	};
+	const Case cases[] = {
+	    {3, "0", kStiffS2, 0.0, "0", nullptr},
+	    {3, "12", kStiffS2, 12.0, "12", nullptr},
+	    {3, "-5", kStiffS2, 12.0, "12", "음수는 입력할 수 없습니다."},
+	    {1, "0", kStiffT, 10.0, "10", "0 보다 큰 값을 입력하십시오."},
+	};
+	for (const Case& c : cases)
+	{
+		AfxClearRecordedMessages();
+		DetailProject::Type(pPage, pPage->GetGridWeld(), 1, c.col, c.text);
+		EXPECT_EQ(BracketStiff(*b, 0, 0, c.label), c.stored) << c.text;
+		const std::vector<std::string> want =
+		    c.message != nullptr ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+		EXPECT_EQ(DetailProject::Messages(), want) << c.text;
+		EXPECT_EQ(pPage->GetGridWeld().GetTextMatrix(1, c.col), CString(c.shown)) << c.text;
+	}
+}
+
 TEST(DetBracketStiffPage, SwitchingTabsNeverWritesOneTabsCellsIntoAnother)
 {
 	DetailProject p;

@@ -15,6 +15,7 @@
 #include <XvGrid/GridCtrl.h>
 #include <mfc/AfxMessage.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
@@ -27,6 +28,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stud_step_test
@@ -240,6 +242,116 @@ TEST(DetStudPositionDlg, MovingInsertingAndDeletingZoneBoundaries)
 	// "자동대칭" drops the edits that were not applied.
 	t.Click(CDetStudPositionDlg::IDC_BUTTON_AUTO_SYMMETRY);
 	EXPECT_EQ(t.Row(g, 1), before);
+}
+
+TEST(DetStudPositionDlg, NoMoveOrSplitLeavesAZoneWithoutLength)
+{
+	// Stiffeners every 2,000 mm; zones 500 (overhang), 5,500, 4,000, 10,000,
+	// 6,000, 4,000 and 1,000 on girder 1.
+	StudStep t({30000}, 0, 2000.0);
+	CGridCtrl& g = t.Base();
+	t.Bridge()->SetStudSameZone(FALSE);
+	t.pStep->SetDataInit();
+	auto lengths = [&] {
+		std::vector<double> v;
+		for (int c = 1; c < g.GetColumnCount() && !g.GetTextMatrix(1, c).IsEmpty(); ++c)
+			v.push_back(g.GetTextMatrixDouble(1, c));
+		return v;
+	};
+	const std::vector<double> before = lengths();
+	ASSERT_EQ(before, (std::vector<double>{500, 5500, 4000, 10000, 6000, 4000, 1000}));
+	struct Case
+	{
+		int col;
+		UINT button;
+		std::vector<double> want;
+	};
+	// Moving a boundary onto the zone's other boundary leaves it where it was.
+	const Case cases[] = {
+	    {1, CDetStudPositionDlg::IDC_BUTTON_MOVE_RIGHT, {2000, 4000, 4000, 10000, 6000, 4000, 1000}},
+	    {1, CDetStudPositionDlg::IDC_BUTTON_MOVE_RIGHT, {4000, 2000, 4000, 10000, 6000, 4000, 1000}},
+	    {1, CDetStudPositionDlg::IDC_BUTTON_MOVE_RIGHT, {4000, 2000, 4000, 10000, 6000, 4000, 1000}},
+	    {3, CDetStudPositionDlg::IDC_BUTTON_MOVE_LEFT, {4000, 2000, 2000, 12000, 6000, 4000, 1000}},
+	    {3, CDetStudPositionDlg::IDC_BUTTON_MOVE_LEFT, {4000, 2000, 2000, 12000, 6000, 4000, 1000}},
+	};
+	for (const Case& c : cases)
+	{
+		g.SetFocusCell(1, c.col);
+		t.Click(c.button);
+		EXPECT_EQ(lengths(), c.want) << c.col;
+	}
+	// A zone without a stiffener inside splits at its middle.
+	t.Click(CDetStudPositionDlg::IDC_BUTTON_AUTO_SYMMETRY);
+	g.SetFocusCell(1, 1);
+	g.InsertColumnByMenu(1, FALSE);
+	EXPECT_EQ(lengths(), (std::vector<double>{250, 250, 5500, 4000, 10000, 6000, 4000, 1000}));
+	EXPECT_EQ(g.GetTextMatrix(2, 1), g.GetTextMatrix(2, 2));
+}
+
+TEST(DetStudPositionDlg, DeletingAGirdersLastZoneKeepsItsTotalAndItsTwoRowsTogether)
+{
+	StudStep t({30000}, 0, 2000.0);
+	CGridCtrl& g = t.Base();
+	t.Bridge()->SetStudSameZone(FALSE);
+	t.pStep->SetDataInit();
+	// Girder 2's zones 2 and 3 merged: its row is one zone shorter than girder 1's.
+	g.SetFocusCell(3, 2);
+	g.DeleteColumnByMenu(2, FALSE);
+	ASSERT_EQ(t.Row(g, 3), (std::vector<std::string>{"500", "9500", "10000", "6000", "4000", "1000", ""}));
+	ASSERT_EQ(t.Row(g, 4), (std::vector<std::string>{"500", "250", "500", "250", "125", "1000", ""}));
+	// Its last zone deleted, from the length row and then from the spacing
+	// row: the length stays at the row's end, as a shortfall without
+	// spacing, and the spacings keep to their zones.
+	g.SetFocusCell(3, 6);
+	g.DeleteColumnByMenu(6, FALSE);
+	EXPECT_EQ(t.Row(g, 3), (std::vector<std::string>{"500", "9500", "10000", "6000", "4000", "1000", ""}));
+	EXPECT_EQ(t.Row(g, 4), (std::vector<std::string>{"500", "250", "500", "250", "125", "", ""}));
+	g.SetFocusCell(4, 5);
+	g.DeleteColumnByMenu(5, FALSE);
+	EXPECT_EQ(t.Row(g, 3), (std::vector<std::string>{"500", "9500", "10000", "6000", "5000", "", ""}));
+	EXPECT_EQ(t.Row(g, 4), (std::vector<std::string>{"500", "250", "500", "250", "", "", ""}));
+	// Girder 1 is as it was.
+	EXPECT_EQ(t.Row(g, 1), (std::vector<std::string>{"500", "5500", "4000", "10000", "6000", "4000", "1000"}));
+}
+
+TEST(DetStudPositionDlg, TheZoneAtTheGirderEndCannotBeDeleted)
+{
+	StudStep t({30000}, 0, 2000.0);
+	CGridCtrl& g = t.Base();
+	for (const auto& [bSameZone, nRow] : {std::pair{FALSE, 1}, std::pair{TRUE, 2}, std::pair{FALSE, 4}})
+	{
+		t.Bridge()->SetStudSameZone(bSameZone);
+		t.pStep->SetDataInit();
+		const auto before = t.All(g);
+		const int nLast = g.GetColumnCount() - 1;
+		g.SetFocusCell(nRow, nLast);
+		g.DeleteColumnByMenu(nLast, FALSE);
+		EXPECT_EQ(t.All(g), before) << bSameZone << " " << nRow;
+		EXPECT_EQ(g.GetColumnCount() - 1, nLast);
+	}
+}
+
+TEST(DetStudPositionDlg, SplittingOrMergingZonesPutsTheFocusOnTheReferenceGrid)
+{
+	StudStep t({30000}, 0, 2000.0);
+	CGridCtrl& g = t.Base();
+	QWidget* w = t.pStep->GetSafeHwnd()->window();
+	w->show();
+	QApplication::setActiveWindow(w);
+	t.Bridge()->SetStudSameZone(FALSE);
+	t.pStep->SetDataInit();
+	for (bool bInsert : {true, false})
+	{
+		t.Space().SetFocus();
+		ASSERT_EQ(CWnd::GetFocus(), &t.Space());
+		g.SetFocusCell(1, 4);
+		if (bInsert)
+			g.InsertColumnByMenu(4, FALSE);
+		else
+			g.DeleteColumnByMenu(4, FALSE);
+		EXPECT_EQ(CWnd::GetFocus(), &g) << bInsert;
+	}
+	w->hide();
 }
 
 TEST(DetStudPositionDlg, SameZoneMovesEveryGirderAndCopyToAllSaves)
