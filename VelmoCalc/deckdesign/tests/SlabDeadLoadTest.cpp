@@ -678,3 +678,54 @@ TEST_F(SlabDead, FullThicknessReachesTheReferencePosition)
 	EXPECT_EQ(v[28], "  0.115 × 0.060 × 25.000  ");
 }
 }  // namespace slab_dead_test
+
+namespace slab_dead_test
+{
+// A barrier section whose profile has no widths: the table is the slab rows
+// and the pavement over L - w, never a walkway, noise-wall or railing row.
+// A barrier exactly 100 mm wide carries neither a noise wall nor a railing.
+TEST_F(SlabDead, BarrierWithoutWidthsAndTheNarrowBarrier)
+{
+	CCalcData* p = Calc();
+	rec::Walkway(p, 0) = 1;
+	rec::WalkwayT1(p, 0) = 0.005;
+	rec::WalkwayT2Section(p, 0) = 0.003;
+	rec::NoiseWall(p, 0) = 1;
+	rec::NoiseWallWeight(p, 0) = 2000.0;
+	rec::NoiseWallDist(p, 0) = 50.0;
+	rec::Railing(p, 0) = 1;
+	rec::RailingWeight(p, 0) = 500.0;
+	rec::RailingDist(p, 0) = 50.0;
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CCentSeparation* g = Bridge()->GetCurGuardWall(0);
+
+	SetBarrier(g, 0.0, {0.0, 0.0, 0.0, 0.0, 0.0}, {100.0, 200.0, 300.0});
+	CStringArray arr0;
+	ASSERT_EQ(floor.CalcSlabLeftDeadLoad(arr0), 0);
+	std::vector<CString> v = Lines(arr0);
+	ASSERT_EQ(v.size(), 12u + 4u + 2u);
+	EXPECT_EQ(v[0], "  1.125 × 0.200 × 25.000  ");
+	EXPECT_EQ(v[12], "  0.675 × 0.080 × 23.000  ");  // L - w = 675
+	EXPECT_EQ(v[13], "1.24200 ");
+	EXPECT_DOUBLE_EQ(floor.m_dMomentPostDead[0], 1242.0 * 337.5);
+	EXPECT_NEAR(rec::MomentDead(p, 0), floor.m_dMomentPreDead[0] + 1242.0 * 337.5, 1e-6);
+
+	// A single block 100 wide (type 4): the walkway row, no noise wall, no railing.
+	SetBarrier(g, 0.0, {0.0, 0.0, 100.0, 0.0, 0.0}, {100.0, 200.0, 300.0});
+	CStringArray arr4;
+	ASSERT_EQ(floor.CalcSlabLeftDeadLoad(arr4), 4);
+	v = Lines(arr4);
+	ASSERT_EQ(v.size(), 4u + 12u + 4u + 2u);
+	// The walkway of a single block runs from its inner face: s = L - D1 - Bw.
+	EXPECT_EQ(v[16], " 보도하중 : 1/2 × (5.000 + 3.000) × 1.025");
+	// One millimetre wider: both rows.
+	SetBarrier(g, 0.0, {0.0, 0.0, 101.0, 0.0, 0.0}, {100.0, 200.0, 300.0});
+	CStringArray arrWide;
+	ASSERT_EQ(floor.CalcSlabLeftDeadLoad(arrWide), 4);
+	v = Lines(arrWide);
+	ASSERT_EQ(v.size(), 4u + 12u + 4u + 4u + 4u + 2u);
+	EXPECT_EQ(v[20], "  (방음벽 : 교축방향 단위 길이당 자중)");
+	EXPECT_EQ(v[24], "  (난간 : 교축방향 단위 길이당 자중)");
+}
+}  // namespace slab_dead_test
