@@ -637,23 +637,34 @@ TEST_F(SlabDead, EveryAdditionalLoadIsApplied)
 
 namespace slab_dead_test
 {
-// A plain-concrete barrier: the barrier and, as the rule has it, the slab
-// rows of that edge take the plain-concrete unit weight.
+// A plain-concrete barrier takes the plain-concrete unit weight; the slab
+// under it stays reinforced concrete, as the slab between the girders, on
+// both edges and in the reruns of the design moments.
 TEST_F(SlabDead, PlainConcreteBarrierWeight)
 {
 	rec::PlainConcBarrier(Calc()) = 1;
-	CCalcFloor floor(&DM());
+	CFloorProbe floor(&DM());
 	Thicknesses(floor);
 	CStringArray arr;
 	floor.CalcSlabLeftDeadLoad(arr);
 	const double dPlain = DM().GetSteelUWeight()->m_dPlainConcrete;
+	const double dRc = DM().GetSteelUWeight()->m_dReinforcedConcrete;
+	ASSERT_NE(dPlain, dRc);
 	CString s;
 	s.Format("  0.230 × 0.700 × %.3f ", dPlain * 1.0e6);
 	EXPECT_EQ(arr[0], s);
 	s.Format("%.5f ", 230.0 * 700.0 * dPlain);
 	EXPECT_EQ(arr[1], s);
-	s.Format("  1.125 × 0.200 × %.3f  ", dPlain * 1.0e6);
+	s.Format("  1.125 × 0.200 × %.3f  ", dRc * 1.0e6);
 	EXPECT_EQ(arr[20], s);
+	s.Format("%.6f ", 1125.0 * 200.0 * dRc);
+	EXPECT_EQ(arr[21], s);
+	// The slab's moment before composite action: the reinforced-concrete
+	// rows, L 1,125, te 200, T 260, c 75.
+	const double dSlab = dRc * 1000.0 * (1125.0 * 200.0 * 562.5 + 60.0 * 1050.0 / 2.0 * (75.0 + 1050.0 / 3.0) +
+	                                     60.0 * 75.0 * 37.5);
+	EXPECT_NEAR(floor.m_dMomentPreDead[0], dSlab, 1e-6);
+	EXPECT_NEAR(floor.CalcCantileverPreDeadLoad(0), dSlab, 1e-6);
 }
 }  // namespace slab_dead_test
 
