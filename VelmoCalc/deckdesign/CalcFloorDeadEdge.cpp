@@ -7,6 +7,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
 
 #include <mfc/Formatted.h>
 
@@ -329,7 +330,11 @@ void CCalcFloor::CalcSlabEdge(long nEdge, CPlateBasicIndex* pBx, CStringArray& a
 	const double dT = deck_record::SlabThick(pBridge);
 	// The edge height of this side.
 	const double dTe = pBridge->GetSlabThick(bLeft ? 0 : 1);
-	const double dGamma = m_dUnitWeightConc;
+	// The slab is reinforced concrete whatever its barrier is made of, as the
+	// slab between the girders; only the barrier blocks take a plain-concrete
+	// unit weight.
+	const CSteelUWeight* pUW = m_pDataManage->GetSteelUWeight();
+	const double dGamma = pUW != nullptr ? pUW->m_dReinforcedConcrete : m_dUnitWeightConc;
 	// The left slab part prints six decimals, the right five.
 	const char* szNum = bLeft ? "%.6f " : "%.5f ";
 

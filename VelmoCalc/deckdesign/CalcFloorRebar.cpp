@@ -126,8 +126,10 @@ void CCalcFloor::SetCantileverRebar(long nPart, long nMode)
 	// slab (도로교설계기준, 바닥판 단부 보강): the general main bars run on
 	// through it and the end bars are laid between them, so both count.
 	OkEndMain(pCalc, n) = (bCarries && dAs + (dAsEnd1 + dAsEnd2) > 2.0 * dAsReq) ? 1 : 0;
-	// The fixed 67 %, not the computed percentage.
-	OkDist(pCalc, n) = (bCarries && dAsDist > 0.002 * dB * dT && dAsDist > 0.67 * dAsReq) ? 1 : 0;
+	// Against the required area stored and printed, 120/√L of the main bars
+	// but at most 67 % (도로교설계기준, 배력철근), and the shrinkage and
+	// temperature bars 0.002 b t.
+	OkDist(pCalc, n) = (bCarries && dAsDist > 0.002 * dB * dT && dAsDist > dAsDistReq) ? 1 : 0;
 	OkEndDist(pCalc, n) = (bCarries && dAsDist + dAsEndDist > 2.0 * dAsDistReq) ? 1 : 0;
 }
 

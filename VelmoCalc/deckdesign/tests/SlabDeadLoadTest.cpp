@@ -637,23 +637,34 @@ TEST_F(SlabDead, EveryAdditionalLoadIsApplied)
 
 namespace slab_dead_test
 {
-// A plain-concrete barrier: the barrier and, as the rule has it, the slab
-// rows of that edge take the plain-concrete unit weight.
+// A plain-concrete barrier takes the plain-concrete unit weight; the slab
+// under it stays reinforced concrete, as the slab between the girders, on
+// both edges and in the reruns of the design moments.
 TEST_F(SlabDead, PlainConcreteBarrierWeight)
 {
 	rec::PlainConcBarrier(Calc()) = 1;
-	CCalcFloor floor(&DM());
+	CFloorProbe floor(&DM());
 	Thicknesses(floor);
 	CStringArray arr;
 	floor.CalcSlabLeftDeadLoad(arr);
 	const double dPlain = DM().GetSteelUWeight()->m_dPlainConcrete;
+	const double dRc = DM().GetSteelUWeight()->m_dReinforcedConcrete;
+	ASSERT_NE(dPlain, dRc);
 	CString s;
 	s.Format("  0.230 × 0.700 × %.3f ", dPlain * 1.0e6);
 	EXPECT_EQ(arr[0], s);
 	s.Format("%.5f ", 230.0 * 700.0 * dPlain);
 	EXPECT_EQ(arr[1], s);
-	s.Format("  1.125 × 0.200 × %.3f  ", dPlain * 1.0e6);
+	s.Format("  1.125 × 0.200 × %.3f  ", dRc * 1.0e6);
 	EXPECT_EQ(arr[20], s);
+	s.Format("%.6f ", 1125.0 * 200.0 * dRc);
+	EXPECT_EQ(arr[21], s);
+	// The slab's moment before composite action: the reinforced-concrete
+	// rows, L 1,125, te 200, T 260, c 75.
+	const double dSlab = dRc * 1000.0 * (1125.0 * 200.0 * 562.5 + 60.0 * 1050.0 / 2.0 * (75.0 + 1050.0 / 3.0) +
+	                                     60.0 * 75.0 * 37.5);
+	EXPECT_NEAR(floor.m_dMomentPreDead[0], dSlab, 1e-6);
+	EXPECT_NEAR(floor.CalcCantileverPreDeadLoad(0), dSlab, 1e-6);
 }
 }  // namespace slab_dead_test
 
@@ -676,5 +687,56 @@ TEST_F(SlabDead, FullThicknessReachesTheReferencePosition)
 	// L 1,125 and c 75 + 40: the taper runs over 1,010, the full block 115.
 	EXPECT_EQ(v[24], "  1.010 × 0.060 × 25.000 × 1/2  ");
 	EXPECT_EQ(v[28], "  0.115 × 0.060 × 25.000  ");
+}
+}  // namespace slab_dead_test
+
+namespace slab_dead_test
+{
+// A barrier section whose profile has no widths: the table is the slab rows
+// and the pavement over L - w, never a walkway, noise-wall or railing row.
+// A barrier exactly 100 mm wide carries neither a noise wall nor a railing.
+TEST_F(SlabDead, BarrierWithoutWidthsAndTheNarrowBarrier)
+{
+	CCalcData* p = Calc();
+	rec::Walkway(p, 0) = 1;
+	rec::WalkwayT1(p, 0) = 0.005;
+	rec::WalkwayT2Section(p, 0) = 0.003;
+	rec::NoiseWall(p, 0) = 1;
+	rec::NoiseWallWeight(p, 0) = 2000.0;
+	rec::NoiseWallDist(p, 0) = 50.0;
+	rec::Railing(p, 0) = 1;
+	rec::RailingWeight(p, 0) = 500.0;
+	rec::RailingDist(p, 0) = 50.0;
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CCentSeparation* g = Bridge()->GetCurGuardWall(0);
+
+	SetBarrier(g, 0.0, {0.0, 0.0, 0.0, 0.0, 0.0}, {100.0, 200.0, 300.0});
+	CStringArray arr0;
+	ASSERT_EQ(floor.CalcSlabLeftDeadLoad(arr0), 0);
+	std::vector<CString> v = Lines(arr0);
+	ASSERT_EQ(v.size(), 12u + 4u + 2u);
+	EXPECT_EQ(v[0], "  1.125 × 0.200 × 25.000  ");
+	EXPECT_EQ(v[12], "  0.675 × 0.080 × 23.000  ");  // L - w = 675
+	EXPECT_EQ(v[13], "1.24200 ");
+	EXPECT_DOUBLE_EQ(floor.m_dMomentPostDead[0], 1242.0 * 337.5);
+	EXPECT_NEAR(rec::MomentDead(p, 0), floor.m_dMomentPreDead[0] + 1242.0 * 337.5, 1e-6);
+
+	// A single block 100 wide (type 4): the walkway row, no noise wall, no railing.
+	SetBarrier(g, 0.0, {0.0, 0.0, 100.0, 0.0, 0.0}, {100.0, 200.0, 300.0});
+	CStringArray arr4;
+	ASSERT_EQ(floor.CalcSlabLeftDeadLoad(arr4), 4);
+	v = Lines(arr4);
+	ASSERT_EQ(v.size(), 4u + 12u + 4u + 2u);
+	// The walkway of a single block runs from its inner face: s = L - D1 - Bw.
+	EXPECT_EQ(v[16], " 보도하중 : 1/2 × (5.000 + 3.000) × 1.025");
+	// One millimetre wider: both rows.
+	SetBarrier(g, 0.0, {0.0, 0.0, 101.0, 0.0, 0.0}, {100.0, 200.0, 300.0});
+	CStringArray arrWide;
+	ASSERT_EQ(floor.CalcSlabLeftDeadLoad(arrWide), 4);
+	v = Lines(arrWide);
+	ASSERT_EQ(v.size(), 4u + 12u + 4u + 4u + 4u + 2u);
+	EXPECT_EQ(v[20], "  (방음벽 : 교축방향 단위 길이당 자중)");
+	EXPECT_EQ(v[24], "  (난간 : 교축방향 단위 길이당 자중)");
 }
 }  // namespace slab_dead_test

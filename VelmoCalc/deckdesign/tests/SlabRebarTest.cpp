@@ -173,6 +173,40 @@ TEST_F(SlabRebar, MainBarVerdictNeedsAreaRatioAndStrength)
 	EXPECT_NEAR(rec::Pmax(p), 0.75 * 0.6 * (40.0 / 400.0) * 0.766 * 0.85, 1e-12);
 }
 
+// The distribution bars pass against the required area the check stores and
+// the reports print, As,req × 120/√L (at most 67 %): on a 4 m span 60 %, so
+// 662 mm² passes where 0.67 × As,req would ask 720 mm².
+TEST_F(SlabRebar, DistributionBarsPassAgainstTheirRequiredArea)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	rec::ThickSlab(p, 0) = 260.0;  // 0.002 b t = 520 mm²
+	rec::PhiBending(p) = 0.85;
+	rec::MomentUltimate(p, 0) = 70.0e6;  // d 200: As,req 1,074.7
+	const struct
+	{
+		double dL;
+		long nDist;
+		double dCtc;
+		int nOk;
+	} kCases[] = {
+	    {4000.0, 1, 300.0, 1},  // 662.0 > 0.60 × 1,074.7 = 644.8
+	    {4000.0, 1, 320.0, 0},  // 620.6 short of 644.8
+	    {1600.0, 1, 300.0, 0},  // 67 %: 662.0 short of 720.1
+	    {1600.0, 2, 300.0, 1},  // 955.0 > 720.1
+	    {4000.0, 0, 240.0, 0},  // 527.9 above 0.002 b t, short of 644.8
+	};
+	for (const auto& c : kCases)
+	{
+		rec::LengthCant(p, 0) = c.dL;
+		rec::BarIndex(p, 0, rec::kDistGen) = c.nDist;
+		rec::DistSpacing(p, 0) = c.dCtc;
+		floor.SetCantileverRebar(0, 0);
+		ASSERT_NEAR(rec::AsReq(p, 0), 1074.7, 0.1);
+		EXPECT_EQ(rec::OkDist(p, 0), c.nOk) << c.dL << " " << rec::AsDist(p, 0) << " " << rec::AsReqDist(p, 0);
+	}
+}
+
 TEST_F(SlabRebar, LeastThicknessWithoutDeflection)
 {
 	CCalcData* p = Calc();
