@@ -262,7 +262,9 @@ TEST(GuardFenceRebarChains, StraightAndWallBarBarriers)
 		c.op(*c.g, &dom);
 		ExpectSpans(dom, c.chains, c.what);
 		if (c.chains.empty())
+		{
 			EXPECT_EQ(dom.GetEttCount(), 0) << c.what;
+		}
 	}
 }
 
@@ -302,7 +304,9 @@ TEST(GuardFenceRebarChains, BarDrawingsByType)
 		EXPECT_EQ(main.GetObjectList(ETT_LINE).size(), static_cast<size_t>(c.mainLines)) << c.type;
 		EXPECT_EQ(main.GetObjectList(ETT_ARC).size(), 0u) << c.type;
 		if (c.distDots >= 0)
+		{
 			EXPECT_EQ(dist.GetEttCount(), c.distDots) << c.type;
+		}
 		for (CDrawObject* p : dist.GetObjectList(-1))
 		{
 			ASSERT_EQ(p->GetEttKind(), ETT_ARC) << c.type;
@@ -310,7 +314,9 @@ TEST(GuardFenceRebarChains, BarDrawingsByType)
 			EXPECT_DOUBLE_EQ(static_cast<CObArc*>(p)->GetRadius(), 22.5) << c.type;
 		}
 		if (c.shearLines >= 0)
+		{
 			EXPECT_EQ(shear.GetEttCount(), c.shearLines) << c.type;
+		}
 		// Types 5 to 7: the extensions start at the bar's point 3.
 		if (c.type >= 5 && c.outline.GetSize() == 6 && c.outline[2].x == 180.0)
 		{
@@ -368,4 +374,58 @@ TEST(GuardFenceRebarChains, BarDrawingsByType)
 	none.DrawGoundLine(&empty);
 	none.DrawConc(&empty);
 	EXPECT_EQ(empty.GetEttCount(), 0);
+}
+
+// Each type's own chain operations write what the two dimension operations
+// write for that type, without the concrete chain in front of the main bars.
+TEST(GuardFenceRebarChains, ChainsOfEachTypeOnTheirOwn)
+{
+	using Member = void (CGuardFenceRebar::*)(CDavaro*) const;
+	const Member main[8] = {nullptr,
+	                        &CGuardFenceRebar::DimMainRebarType1,
+	                        &CGuardFenceRebar::DimMainRebarType2,
+	                        &CGuardFenceRebar::DimMainRebarType3,
+	                        &CGuardFenceRebar::DimMainRebarType4,
+	                        &CGuardFenceRebar::DimMainRebarType5,
+	                        &CGuardFenceRebar::DimMainRebarType6,
+	                        &CGuardFenceRebar::DimMainRebarType7};
+	const Member dist[8] = {nullptr,
+	                        &CGuardFenceRebar::DimDistRebarType1,
+	                        &CGuardFenceRebar::DimDistRebarType2,
+	                        &CGuardFenceRebar::DimDistRebarType3,
+	                        &CGuardFenceRebar::DimDistRebarType4,
+	                        &CGuardFenceRebar::DimDistRebarType5,
+	                        &CGuardFenceRebar::DimDistRebarType6,
+	                        &CGuardFenceRebar::DimDistRebarType7};
+	auto same = [](const std::vector<DrawnSpan>& a, const std::vector<DrawnSpan>& b, const std::string& what) {
+		ASSERT_EQ(a.size(), b.size()) << what;
+		for (size_t i = 0; i < a.size(); ++i)
+		{
+			EXPECT_EQ(a[i].text, b[i].text) << what << " " << i;
+			EXPECT_EQ(a[i].label, b[i].label) << what << " " << i;
+			EXPECT_DOUBLE_EQ(a[i].along, b[i].along) << what << " " << i;
+			EXPECT_DOUBLE_EQ(a[i].across, b[i].across) << what << " " << i;
+		}
+	};
+	for (int type = 1; type <= 7; ++type)
+	{
+		CGuardFenceRebar g;
+		SetBars(g, type, type == 3 ? GuardOutlineEight() : (type == 4 ? GuardOutlineFour() : GuardOutlineSix()));
+		g.SetDistBarDimInfo(1, GuardOutline({{2, 100}}));
+		const std::string what = "type " + std::to_string(type);
+		CDavaro conc = Drawing(), all = Drawing(), own = Drawing(), distAll = Drawing(), distOwn = Drawing();
+		g.DimConc(&conc);
+		g.DimMainRebar(&all);
+		(g.*main[type])(&own);
+		std::vector<DrawnSpan> want = DrawnSpans(all);
+		const size_t nConc = DrawnSpans(conc).size();
+		ASSERT_GT(nConc, 0u) << what;
+		want.erase(want.begin(), want.begin() + static_cast<std::ptrdiff_t>(nConc));
+		EXPECT_FALSE(want.empty()) << what;
+		same(DrawnSpans(own), want, what + " main bars");
+		g.DimDistBar(&distAll);
+		(g.*dist[type])(&distOwn);
+		same(DrawnSpans(distOwn), DrawnSpans(distAll), what + " distribution bars");
+		EXPECT_EQ(type == 3, DrawnSpans(distOwn).empty()) << what;
+	}
 }
