@@ -311,6 +311,10 @@ void CGuardFenceRebar::DimMainRebarType2(CDavaro* pDom) const
 	guard_fence_draw::SpanLabelled(dom, HL, 1, "H1");
 	guard_fence_draw::SpanLabelled(dom, HU, 1, "H2");
 	guard_fence_draw::Span(dom, o[4].y - o[5].y - HU, 1);
+	// Without legs a bar's points 0 and 1 are its foot and its first bend:
+	// there is no leg width to write.
+	if (m_dWidthMainBarLower == 0.0)
+		return;
 	const std::vector<CDPointArray> bars = GetPosMainRebarType2();
 	dom.SetDirection(guard_fence_draw::kSideBottom);
 	// Bar A only when no crossing was missing; bar C is always last.

@@ -429,3 +429,24 @@ TEST(GuardFenceRebarChains, ChainsOfEachTypeOnTheirOwn)
 		EXPECT_EQ(type == 3, DrawnSpans(distOwn).empty()) << what;
 	}
 }
+
+// A barrier whose main bars have no legs (leg width 0) writes no leg width:
+// every type keeps its height chains and drops the "LW" spans.
+TEST(GuardFenceRebarChains, BarsWithoutLegsWriteNoLegWidth)
+{
+	for (int type : {1, 2, 5, 6, 7})
+	{
+		CGuardFenceRebar g;
+		SetBars(g, type, GuardOutlineSix());
+		g.SetWidthMainBarLower(0.0);
+		CDavaro dom = Drawing();
+		g.DimMainRebar(&dom);
+		const std::vector<DrawnSpan> spans = DrawnSpans(dom);
+		EXPECT_EQ(spans.size(), type == 2 ? 4u + 3u : 4u + 4u) << type;
+		for (const DrawnSpan& s : spans)
+		{
+			EXPECT_NE(s.label, "LW") << type << " at " << s.along << " " << s.across;
+			EXPECT_NE(s.text, "0") << type << " at " << s.along << " " << s.across;
+		}
+	}
+}
