@@ -180,25 +180,31 @@ TEST(GuardFenceRebarChains, ChainsOfTheSixVertexBarrier)
 // and both chains end at the top.
 TEST(GuardFenceRebarChains, ThreeBarBarrierRoundsItsRuns)
 {
-	CGuardFenceRebar g;
-	SetBars(g, 2, GuardOutlineSix());
-	g.SetDistBarDimInfo(0, GuardOutline({{1, 212.6}, {3, 100.25}}));
-	g.SetDistBarDimInfo(1, GuardOutline({{1, 212.64}, {3, 100.25}}));
-	const std::vector<Chain> conc = {{"LEFT", 1, {0, 0}, {{75, "75"}, {255, "255"}, {750, "750"}}},
-	                                 {"LEFT", 2, {0, 0}, {{1080, "1080"}}}};
-	std::vector<Chain> main = conc;
-	main.push_back({"RIGHT", 1, {430, -100}, {{100, "100", "H1"}, {300, "300", "H2"}, {780, "780"}}});
-	main.push_back({"BOTTOM", 0, {50, -100}, {{-100, "100", "LW"}}});
-	main.push_back({"BOTTOM", 0, {380, -100}, {{-100, "100", "LW"}}});
-	CDavaro d1 = Drawing(), d2 = Drawing();
-	g.DimMainRebar(&d1);
-	ExpectSpans(d1, main, "main bars");
-	g.DimDistBar(&d2);
-	ExpectSpans(d2,
-	            {{"LEFT", 1, {0, -100}, {{100, "100"}, {213, "213", "F1"}, {301, "3@100=301", "F2"}, {566, "566"}}},
-	             {"RIGHT", 1, {430, -100},
-	              {{100, "100"}, {212.6, "213", "B1"}, {300.8, "3@100=301", "B2"}, {566.6, "566.6"}}}},
-	            "distribution bars");
+	for (const bool bMirrored : {false, true})
+	{
+		CGuardFenceRebar g;
+		SetBars(g, 2, bMirrored ? GuardOutlineSixMirrored() : GuardOutlineSix());
+		g.SetDistBarDimInfo(0, GuardOutline({{1, 212.6}, {3, 100.25}}));
+		g.SetDistBarDimInfo(1, GuardOutline({{1, 212.64}, {3, 100.25}}));
+		const double s = bMirrored ? -1.0 : 1.0;
+		const char* traffic = bMirrored ? "RIGHT" : "LEFT";
+		const char* back = bMirrored ? "LEFT" : "RIGHT";
+		const std::string what = bMirrored ? "mirrored " : "";
+		std::vector<Chain> main = {{traffic, 1, {0, 0}, {{75, "75"}, {255, "255"}, {750, "750"}}},
+		                           {traffic, 2, {0, 0}, {{1080, "1080"}}}};
+		main.push_back({back, 1, {s * 430, -100}, {{100, "100", "H1"}, {300, "300", "H2"}, {780, "780"}}});
+		main.push_back({"BOTTOM", 0, {s * 50, -100}, {{-s * 100, "100", "LW"}}});
+		main.push_back({"BOTTOM", 0, {s * 380, -100}, {{-s * 100, "100", "LW"}}});
+		CDavaro d1 = Drawing(), d2 = Drawing();
+		g.DimMainRebar(&d1);
+		ExpectSpans(d1, main, what + "main bars");
+		g.DimDistBar(&d2);
+		ExpectSpans(d2,
+		            {{traffic, 1, {0, -100}, {{100, "100"}, {213, "213", "F1"}, {301, "3@100=301", "F2"}, {566, "566"}}},
+		             {back, 1, {s * 430, -100},
+		              {{100, "100"}, {212.6, "213", "B1"}, {300.8, "3@100=301", "B2"}, {566.6, "566.6"}}}},
+		            what + "distribution bars");
+	}
 }
 
 // Type 3 (one straight bar) and type 4 (a wall bar with bends): the main
