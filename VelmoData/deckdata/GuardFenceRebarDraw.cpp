@@ -444,8 +444,10 @@ void CGuardFenceRebar::DimDistBar(CDavaro* pDom) const
 void CGuardFenceRebar::DimShearRebar(CDavaro* pDom) const
 {
 	CDavaro dom(pDom);
+	// Types 3 and 4 have no shear bars, and a barrier without bars (type 0)
+	// none either, whatever runs an earlier arrangement left behind.
 	const int T = m_nTypePlacingRebar;
-	if (T == 3 || T == 4)
+	if (T == 0 || T == 3 || T == 4)
 	{
 		dom.ClearEtt(1, 0);
 		return;

@@ -456,3 +456,32 @@ TEST(GuardFenceRebarChains, BarsWithoutLegsWriteNoLegWidth)
 		}
 	}
 }
+
+// An outline of five vertices takes no bars (type 0): even with the runs an
+// earlier arrangement left behind, no bar is drawn and no chain written.
+TEST(GuardFenceRebarChains, BarrierWithoutBarsWritesNoBarChains)
+{
+	CGuardFenceRebar g;
+	SetBars(g, 0, GuardOutline({{0, 0}, {0, 300}, {150, 900}, {350, 900}, {350, 0}}));
+	const Op ops[] = {
+	    [](const CGuardFenceRebar& r, CDavaro* d) { r.DrawMainRebar(d); },
+	    [](const CGuardFenceRebar& r, CDavaro* d) { r.DrawDistRebar(d); },
+	    [](const CGuardFenceRebar& r, CDavaro* d) { r.DrawShearRebar(d); },
+	    [](const CGuardFenceRebar& r, CDavaro* d) { r.DimConc(d); },
+	    [](const CGuardFenceRebar& r, CDavaro* d) { r.DimMainRebar(d); },
+	    [](const CGuardFenceRebar& r, CDavaro* d) { r.DimDistBar(d); },
+	    [](const CGuardFenceRebar& r, CDavaro* d) { r.DimShearRebar(d); },
+	};
+	int i = 0;
+	for (const Op& op : ops)
+	{
+		CDavaro dom = Drawing();
+		op(g, &dom);
+		EXPECT_EQ(dom.GetEttCount(), 0) << "operation " << i;
+		++i;
+	}
+	// The concrete itself is drawn.
+	CDavaro conc;
+	g.DrawConc(&conc);
+	EXPECT_EQ(conc.GetEttCount(), 4);
+}
