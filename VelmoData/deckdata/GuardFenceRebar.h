@@ -182,6 +182,26 @@ public:
 	void DimMainRebar(CDavaro* pDom) const;
 	void DimDistBar(CDavaro* pDom) const;
 	void DimShearRebar(CDavaro* pDom) const;
+	// The chains of one arrangement type, written straight into pDom (the
+	// two operations above write them into their child drawing, the main
+	// bars after the concrete chain).  Types 1 and 5 to 7 share the chains
+	// of the bar along the outline; type 3 has no distribution chain.
+	void DimMainRebarNormal(CDavaro* pDom) const;
+	void DimMainRebarType1(CDavaro* pDom) const { DimMainRebarNormal(pDom); }
+	void DimMainRebarType2(CDavaro* pDom) const;
+	void DimMainRebarType3(CDavaro* pDom) const;
+	void DimMainRebarType4(CDavaro* pDom) const;
+	void DimMainRebarType5(CDavaro* pDom) const { DimMainRebarNormal(pDom); }
+	void DimMainRebarType6(CDavaro* pDom) const { DimMainRebarNormal(pDom); }
+	void DimMainRebarType7(CDavaro* pDom) const { DimMainRebarNormal(pDom); }
+	void DimDistRebarNormal(CDavaro* pDom) const;
+	void DimDistRebarType1(CDavaro* pDom) const { DimDistRebarNormal(pDom); }
+	void DimDistRebarType2(CDavaro* pDom) const;
+	void DimDistRebarType3(CDavaro*) const {}
+	void DimDistRebarType4(CDavaro* pDom) const;
+	void DimDistRebarType5(CDavaro* pDom) const { DimDistRebarNormal(pDom); }
+	void DimDistRebarType6(CDavaro* pDom) const { DimDistRebarNormal(pDom); }
+	void DimDistRebarType7(CDavaro* pDom) const { DimDistRebarNormal(pDom); }
 
 private:
 	void ApplyDefaultCommon(double dCTC, double dDia, double dWidth, double dEmbed, double dDistDia, double dShearDia,
@@ -189,8 +209,6 @@ private:
 	void ApplyDefaultSingleList(int nTypeShearBar);
 	CString TextOfDia(double dDia) const;
 	void DimConcInto(CDavaro* pDom) const;
-	void DimMainRebarNormal(CDavaro* pDom) const;
-	void DimDistRebarNormal(CDavaro* pDom) const;
 
 	int m_nTypePlacingRebar = 0;
 	double m_dMainRebarCTC = 0.0;

@@ -274,75 +274,106 @@ void CGuardFenceRebar::DimMainRebarNormal(CDavaro* pDom) const
 	dom.DimLineToExtend(n[7].x - n[6].x, 0, FormatDimValue(std::fabs(n[7].x - n[6].x)), "LW", 1, 0);
 }
 
+namespace guard_fence_draw
+{
+using DimOp = void (CGuardFenceRebar::*)(CDavaro*) const;
+
+// The chains of each arrangement type 1 to 7 (index 0 unused).
+constexpr DimOp kDimMain[8] = {nullptr,
+                               &CGuardFenceRebar::DimMainRebarType1,
+                               &CGuardFenceRebar::DimMainRebarType2,
+                               &CGuardFenceRebar::DimMainRebarType3,
+                               &CGuardFenceRebar::DimMainRebarType4,
+                               &CGuardFenceRebar::DimMainRebarType5,
+                               &CGuardFenceRebar::DimMainRebarType6,
+                               &CGuardFenceRebar::DimMainRebarType7};
+constexpr DimOp kDimDist[8] = {nullptr,
+                               &CGuardFenceRebar::DimDistRebarType1,
+                               &CGuardFenceRebar::DimDistRebarType2,
+                               &CGuardFenceRebar::DimDistRebarType3,
+                               &CGuardFenceRebar::DimDistRebarType4,
+                               &CGuardFenceRebar::DimDistRebarType5,
+                               &CGuardFenceRebar::DimDistRebarType6,
+                               &CGuardFenceRebar::DimDistRebarType7};
+
+DimOp OfType(const DimOp (&ops)[8], int nType) { return nType >= 1 && nType <= 7 ? ops[nType] : nullptr; }
+}  // namespace guard_fence_draw
+
+void CGuardFenceRebar::DimMainRebarType2(CDavaro* pDom) const
+{
+	CDavaro& dom = *pDom;
+	const CDPointArray o = GetPosConcApplyDirection();
+	if (o.GetSize() < 6)
+		return;
+	const double HL = m_dHeightMainBarLower, HU = m_dHeightMainBarUpper;
+	dom.SetDirection(GetDirection() == 0 ? guard_fence_draw::kSideRight : guard_fence_draw::kSideLeft);
+	dom.DimMoveTo(o[5].x, o[5].y - HL, 1, CString(), 0, 1);
+	guard_fence_draw::SpanLabelled(dom, HL, 1, "H1");
+	guard_fence_draw::SpanLabelled(dom, HU, 1, "H2");
+	guard_fence_draw::Span(dom, o[4].y - o[5].y - HU, 1);
+	// Without legs a bar's points 0 and 1 are its foot and its first bend:
+	// there is no leg width to write.
+	if (m_dWidthMainBarLower == 0.0)
+		return;
+	const std::vector<CDPointArray> bars = GetPosMainRebarType2();
+	dom.SetDirection(guard_fence_draw::kSideBottom);
+	// Bar A only when no crossing was missing; bar C is always last.
+	std::vector<const CDPointArray*> legs;
+	if (bars.size() == 3)
+		legs.push_back(&bars[0]);
+	if (!bars.empty())
+		legs.push_back(&bars.back());
+	for (const CDPointArray* p : legs)
+	{
+		if (p->GetSize() < 2)
+			continue;
+		const double d = (*p)[0].x - (*p)[1].x;
+		dom.DimMoveTo((*p)[1].x, (*p)[1].y, 0, CString(), 0, 1);
+		dom.DimLineToExtend(d, 0, FormatDimValue(std::fabs(d)), "LW", 1, 0);
+	}
+}
+
+void CGuardFenceRebar::DimMainRebarType3(CDavaro* pDom) const
+{
+	CDavaro& dom = *pDom;
+	const CDPointArray& o = m_arrConcPosition;
+	if (o.GetSize() < 4)
+		return;
+	const double HL = m_dHeightMainBarLower, HU = m_dHeightMainBarUpper;
+	const CDPoint last = o[o.GetSize() - 1];
+	dom.SetDirection(guard_fence_draw::kSideRight);
+	dom.DimMoveTo(last.x, last.y - HL, 0, CString(), 0, 1);
+	guard_fence_draw::SpanLabelled(dom, HL, 0, "H1");
+	guard_fence_draw::SpanLabelled(dom, HU, 0, "H2");
+	guard_fence_draw::Span(dom, o[3].y - last.y - HU, 0);
+}
+
+void CGuardFenceRebar::DimMainRebarType4(CDavaro* pDom) const
+{
+	CDavaro& dom = *pDom;
+	const CDPointArray& o = m_arrConcPosition;
+	const CDPointArray p = GetPosMainRebarType4();
+	if (p.GetSize() != 10 || o.GetSize() < 4)
+		return;
+	const double HL = m_dHeightMainBarLower, c = m_dCover;
+	dom.SetDirection(guard_fence_draw::kSideRight);
+	dom.DimMoveTo(p[9].x, p[9].y, 0, CString(), 0, 1);
+	guard_fence_draw::SpanLabelled(dom, HL, 0, "H1");
+	guard_fence_draw::Span(dom, o[2].y - o[3].y - c, 0);
+	guard_fence_draw::Span(dom, c, 0);
+	dom.SetDirection(guard_fence_draw::kSideBottom);
+	dom.DimMoveTo(p[2].x, p[0].y, 0, CString(), 0, 1);
+	dom.DimLineToExtend(p[0].x - p[2].x, 0, FormatDimValue(std::fabs(p[0].x - p[2].x)), "LW", 1, 0);
+	dom.DimMoveTo(p[7].x, p[9].y, 0, CString(), 0, 1);
+	dom.DimLineToExtend(p[9].x - p[7].x, 0, FormatDimValue(std::fabs(p[9].x - p[7].x)), "LW", 1, 0);
+}
+
 void CGuardFenceRebar::DimMainRebar(CDavaro* pDom) const
 {
 	CDavaro dom(pDom);
 	DimConcInto(&dom);
-	const double HL = m_dHeightMainBarLower, HU = m_dHeightMainBarUpper, c = m_dCover;
-	switch (m_nTypePlacingRebar)
-	{
-	case 1: case 5: case 6: case 7: DimMainRebarNormal(&dom); break;
-	case 2:
-	{
-		const CDPointArray o = GetPosConcApplyDirection();
-		if (o.GetSize() < 6)
-			break;
-		dom.SetDirection(GetDirection() == 0 ? guard_fence_draw::kSideRight : guard_fence_draw::kSideLeft);
-		dom.DimMoveTo(o[5].x, o[5].y - HL, 1, CString(), 0, 1);
-		guard_fence_draw::SpanLabelled(dom, HL, 1, "H1");
-		guard_fence_draw::SpanLabelled(dom, HU, 1, "H2");
-		guard_fence_draw::Span(dom, o[4].y - o[5].y - HU, 1);
-		const std::vector<CDPointArray> bars = GetPosMainRebarType2();
-		dom.SetDirection(guard_fence_draw::kSideBottom);
-		// Bar A only when no crossing was missing; bar C is always last.
-		std::vector<const CDPointArray*> legs;
-		if (bars.size() == 3)
-			legs.push_back(&bars[0]);
-		if (!bars.empty())
-			legs.push_back(&bars.back());
-		for (const CDPointArray* p : legs)
-		{
-			if (p->GetSize() < 2)
-				continue;
-			const double d = (*p)[0].x - (*p)[1].x;
-			dom.DimMoveTo((*p)[1].x, (*p)[1].y, 0, CString(), 0, 1);
-			dom.DimLineToExtend(d, 0, FormatDimValue(std::fabs(d)), "LW", 1, 0);
-		}
-		break;
-	}
-	case 3:
-	{
-		const CDPointArray& o = m_arrConcPosition;
-		if (o.GetSize() < 4)
-			break;
-		const CDPoint last = o[o.GetSize() - 1];
-		dom.SetDirection(guard_fence_draw::kSideRight);
-		dom.DimMoveTo(last.x, last.y - HL, 0, CString(), 0, 1);
-		guard_fence_draw::SpanLabelled(dom, HL, 0, "H1");
-		guard_fence_draw::SpanLabelled(dom, HU, 0, "H2");
-		guard_fence_draw::Span(dom, o[3].y - last.y - HU, 0);
-		break;
-	}
-	case 4:
-	{
-		const CDPointArray& o = m_arrConcPosition;
-		const CDPointArray p = GetPosMainRebarType4();
-		if (p.GetSize() != 10 || o.GetSize() < 4)
-			break;
-		dom.SetDirection(guard_fence_draw::kSideRight);
-		dom.DimMoveTo(p[9].x, p[9].y, 0, CString(), 0, 1);
-		guard_fence_draw::SpanLabelled(dom, HL, 0, "H1");
-		guard_fence_draw::Span(dom, o[2].y - o[3].y - c, 0);
-		guard_fence_draw::Span(dom, c, 0);
-		dom.SetDirection(guard_fence_draw::kSideBottom);
-		dom.DimMoveTo(p[2].x, p[0].y, 0, CString(), 0, 1);
-		dom.DimLineToExtend(p[0].x - p[2].x, 0, FormatDimValue(std::fabs(p[0].x - p[2].x)), "LW", 1, 0);
-		dom.DimMoveTo(p[7].x, p[9].y, 0, CString(), 0, 1);
-		dom.DimLineToExtend(p[9].x - p[7].x, 0, FormatDimValue(std::fabs(p[9].x - p[7].x)), "LW", 1, 0);
-		break;
-	}
-	default: break;
-	}
+	if (const guard_fence_draw::DimOp op = guard_fence_draw::OfType(guard_fence_draw::kDimMain, m_nTypePlacingRebar))
+		(this->*op)(&dom);
 	*pDom << dom;
 }
 
@@ -351,66 +382,72 @@ void CGuardFenceRebar::DimDistRebarNormal(CDavaro* pDom) const
 	guard_fence_draw::DimLastSide(*pDom, GetPosConcApplyDirection(), GetDirection(), m_arrDistBarDimInfo[0], "B%d");
 }
 
+void CGuardFenceRebar::DimDistRebarType2(CDavaro* pDom) const
+{
+	CDavaro& dom = *pDom;
+	const CDPointArray o = GetPosConcApplyDirection();
+	if (o.GetSize() < 6)
+		return;
+	const double HL = m_dHeightMainBarLower;
+	const bool bDir0 = GetDirection() == 0;
+	const CDPoint last = o[o.GetSize() - 1];
+	// The front runs are written to whole millimetres, the back runs to tenths.
+	dom.SetDirection(bDir0 ? guard_fence_draw::kSideLeft : guard_fence_draw::kSideRight);
+	dom.DimMoveTo(o[0].x, o[0].y - HL, 1, CString(), 0, 1);
+	guard_fence_draw::Span(dom, HL, 1);
+	double dSum = guard_fence_draw::RunSpans(dom, m_arrDistBarDimInfo[0], 1, "F%d", 0);
+	guard_fence_draw::Span(dom, o[3].y - o[0].y - dSum, 1);
+	dom.SetDirection(bDir0 ? guard_fence_draw::kSideRight : guard_fence_draw::kSideLeft);
+	dom.DimMoveTo(last.x, last.y - HL, 1, CString(), 0, 1);
+	guard_fence_draw::Span(dom, HL, 1);
+	dSum = guard_fence_draw::RunSpans(dom, m_arrDistBarDimInfo[1], 1, "B%d", 1);
+	guard_fence_draw::Span(dom, o[4].y - last.y - dSum, 1);
+}
+
+void CGuardFenceRebar::DimDistRebarType4(CDavaro* pDom) const
+{
+	CDavaro& dom = *pDom;
+	const CDPointArray& o = m_arrConcPosition;
+	const CDPointArray p = GetPosMainRebarType4();
+	if (p.GetSize() != 10 || o.GetSize() < 4)
+		return;
+	const double c = m_dCover;
+	const double R = GetRoundRadius(m_dMainRebarDia[0]);
+	dom.SetDirection(guard_fence_draw::kSideRight);
+	dom.DimMoveTo(p[9].x, p[9].y, 0, CString(), 0, 1);
+	dom.DimLineTo(R, 0, CProgramSettingMng::Comma(R), 1);
+	double dSum = guard_fence_draw::RunSpans(dom, m_arrDistBarDimInfo[0], 0, "B%d", -1);
+	guard_fence_draw::Span(dom, o[1].y - p[0].y - R - dSum - R - c, 0);
+	guard_fence_draw::Span(dom, R, 0);
+	guard_fence_draw::Span(dom, c, 0);
+	dom.SetDirection(guard_fence_draw::kSideTop);
+	dom.DimMoveTo(o[1].x, o[1].y, 0, CString(), 0, 1);
+	guard_fence_draw::Span(dom, c, 0);
+	guard_fence_draw::Span(dom, R, 0);
+	dSum = guard_fence_draw::RunSpans(dom, m_arrDistBarDimInfo[1], 0, "U%d", -1);
+	guard_fence_draw::Span(dom, o[2].x - o[1].x - 2.0 * c - 2.0 * R - dSum, 0);
+	guard_fence_draw::Span(dom, R, 0);
+	guard_fence_draw::Span(dom, c, 0);
+}
+
 void CGuardFenceRebar::DimDistBar(CDavaro* pDom) const
 {
+	// Types 3 and 0 have no distribution chain: the drawing stays as it is.
 	const int T = m_nTypePlacingRebar;
-	if (T != 1 && T != 2 && T != 4 && T != 5 && T != 6 && T != 7)
+	if (T == 3 || guard_fence_draw::OfType(guard_fence_draw::kDimDist, T) == nullptr)
 		return;
 	CDavaro dom(pDom);
-	const double HL = m_dHeightMainBarLower, c = m_dCover;
-	if (T == 2)
-	{
-		const CDPointArray o = GetPosConcApplyDirection();
-		if (o.GetSize() >= 6)
-		{
-			const bool bDir0 = GetDirection() == 0;
-			const CDPoint last = o[o.GetSize() - 1];
-			dom.SetDirection(bDir0 ? guard_fence_draw::kSideLeft : guard_fence_draw::kSideRight);
-			dom.DimMoveTo(o[0].x, o[0].y - HL, 1, CString(), 0, 1);
-			guard_fence_draw::Span(dom, HL, 1);
-			double dSum = guard_fence_draw::RunSpans(dom, m_arrDistBarDimInfo[0], 1, "F%d", 0);
-			guard_fence_draw::Span(dom, o[3].y - o[0].y - dSum, 1);
-			dom.SetDirection(bDir0 ? guard_fence_draw::kSideRight : guard_fence_draw::kSideLeft);
-			dom.DimMoveTo(last.x, last.y - HL, 1, CString(), 0, 1);
-			guard_fence_draw::Span(dom, HL, 1);
-			dSum = guard_fence_draw::RunSpans(dom, m_arrDistBarDimInfo[1], 1, "B%d", 1);
-			guard_fence_draw::Span(dom, o[4].y - last.y - dSum, 1);
-		}
-	}
-	else if (T == 4)
-	{
-		const CDPointArray& o = m_arrConcPosition;
-		const CDPointArray p = GetPosMainRebarType4();
-		if (p.GetSize() == 10 && o.GetSize() >= 4)
-		{
-			const double R = GetRoundRadius(m_dMainRebarDia[0]);
-			dom.SetDirection(guard_fence_draw::kSideRight);
-			dom.DimMoveTo(p[9].x, p[9].y, 0, CString(), 0, 1);
-			dom.DimLineTo(R, 0, CProgramSettingMng::Comma(R), 1);
-			double dSum = guard_fence_draw::RunSpans(dom, m_arrDistBarDimInfo[0], 0, "B%d", -1);
-			guard_fence_draw::Span(dom, o[1].y - p[0].y - R - dSum - R - c, 0);
-			guard_fence_draw::Span(dom, R, 0);
-			guard_fence_draw::Span(dom, c, 0);
-			dom.SetDirection(guard_fence_draw::kSideTop);
-			dom.DimMoveTo(o[1].x, o[1].y, 0, CString(), 0, 1);
-			guard_fence_draw::Span(dom, c, 0);
-			guard_fence_draw::Span(dom, R, 0);
-			dSum = guard_fence_draw::RunSpans(dom, m_arrDistBarDimInfo[1], 0, "U%d", -1);
-			guard_fence_draw::Span(dom, o[2].x - o[1].x - 2.0 * c - 2.0 * R - dSum, 0);
-			guard_fence_draw::Span(dom, R, 0);
-			guard_fence_draw::Span(dom, c, 0);
-		}
-	}
-	else
-		DimDistRebarNormal(&dom);
+	(this->*guard_fence_draw::OfType(guard_fence_draw::kDimDist, T))(&dom);
 	*pDom << dom;
 }
 
 void CGuardFenceRebar::DimShearRebar(CDavaro* pDom) const
 {
 	CDavaro dom(pDom);
+	// Types 3 and 4 have no shear bars, and a barrier without bars (type 0)
+	// none either, whatever runs an earlier arrangement left behind.
 	const int T = m_nTypePlacingRebar;
-	if (T == 3 || T == 4)
+	if (T == 0 || T == 3 || T == 4)
 	{
 		dom.ClearEtt(1, 0);
 		return;
