@@ -204,6 +204,16 @@ TEST_F(DrawPyungJackupTest, TheAllGirderFormsOverARangeDrawThatGirderOnce)
 	draw.DrawJackUp(&all, pJack, pJack);
 	ASSERT_GT(Lines(one), 0);
 	EXPECT_EQ(Lines(all), Lines(one));
+	// The vertical stiffeners of a girder range likewise.
+	CPlateBxFinder fv(Girder(1));
+	CPlateBasicIndex* pV0 = fv.GetBxFirst(BX_VSTIFF);
+	CPlateBasicIndex* pV1 = fv.GetBxLast(BX_VSTIFF);
+	ASSERT_NE(pV0, nullptr);
+	CDavaro vOne, vAll;
+	draw.DrawVStiffWithenBx(&vOne, pV0, pV1);
+	draw.DrawVStiff(&vAll, pV0, pV1);
+	ASSERT_GT(vOne.GetEttCount(), 0);
+	EXPECT_EQ(vAll.GetEttCount(), vOne.GetEttCount());
 	// Without a range every girder draws its own.
 	CDavaro whole;
 	draw.DrawJackUp(&whole, nullptr, nullptr);
