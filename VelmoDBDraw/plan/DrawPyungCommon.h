@@ -61,7 +61,10 @@ inline void SetLType(CDataManage* pDM, CDavaro* pDom, long nType)
 }
 
 // Calls draw(child, first) with the first Bx of the mask of every girder
-// between the two Bx, into one child of pDom.
+// between the two Bx, into one child of pDom.  A range given by Bx of one
+// girder is that girder's alone: the other girders have no Bx between them
+// (a search from another girder's Bx would walk that girder's list and draw
+// it once more for each of them).
 template <class F>
 inline void EachGirderFirstBx(CDataManage* pDM, CDavaro* pDom, uint64_t dwMask, CPlateBasicIndex* pBxStt,
                        CPlateBasicIndex* pBxEnd, int nSttFlag, F draw)
@@ -72,7 +75,10 @@ inline void EachGirderFirstBx(CDataManage* pDM, CDavaro* pDom, uint64_t dwMask, 
 	CDavaro dom(pDom);
 	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
 	{
-		CPlateBxFinder finder(pBridge->GetGirder(nG));
+		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+		if ((pBxStt != nullptr && pBxStt->GetGirder() != pGir) || (pBxEnd != nullptr && pBxEnd->GetGirder() != pGir))
+			continue;
+		CPlateBxFinder finder(pGir);
 		if (CPlateBasicIndex* pFirst = finder.GetBxFirst(dwMask, pBxStt, pBxEnd, nSttFlag, 1))
 			draw(&dom, pFirst);
 	}

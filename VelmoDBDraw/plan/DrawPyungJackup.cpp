@@ -18,6 +18,8 @@
 #include <DavaroGeo/LineIntersect.h>
 #include <Trasso/LineInfo.h>
 
+#include <algorithm>
+
 namespace draw_pyung_jackup
 {
 // Support stiffeners this near the given position are drawn with it (mm).
@@ -76,6 +78,18 @@ PlanJackFace PlanJackStiffFace(const CPlateGirderApp* pGir, CPlateBasicIndex* pB
 }
 
 void PlanJackLine(CDavaro& dom, const CDPoint& p, const CDPoint& q) { dom.LineTo(p.x, p.y, q.x, q.y); }
+
+// The letters of a support in the schematic rows: "a" for support 0 to "z"
+// for support 25, then "aa", "ab", ... for the supports after it.
+CString PlanJackSupportLetters(long nJijum)
+{
+	CString s;
+	if (nJijum < 26)
+		s.Format("%c", (char)('a' + std::max(0L, nJijum)));
+	else
+		s.Format("%c%c", (char)('a' + nJijum / 26 - 1), (char)('a' + nJijum % 26));
+	return s;
+}
 }  // namespace draw_pyung_jackup
 
 using namespace draw_pyung_jackup;
@@ -236,7 +250,7 @@ void CVelmoDrawPyung::DimJijumRows(CDavaro* pDom, BOOL bJackup)
 				continue;
 			const long e = nLevel[d > 0.0 ? 0 : 1]++;
 			CString sLabel;
-			sLabel.Format("%cJ%ld", (char)(97 + i), j);
+			sLabel.Format("%sJ%ld", PlanJackSupportLetters(i).GetString(), j);
 			draw_pyung::SetEnv(m_pDataManage, &dom, 40);
 			DimMoveTo(&dom, s, 0.0, e, CString());
 			DimLineTo(&dom, d, e, sLabel, CString(), 1, 1);

@@ -12,6 +12,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <Trasso/LineInfoApp.h>
 
 #include <algorithm>
@@ -71,24 +72,6 @@ double DefaultOf(const CPlateGirderApp* pGir, const char* sKey, double dPlain)
 {
 	const double d = pGir->GetValueBasicDefault(sKey);
 	return d > 0.0 ? d : dPlain;
-}
-
-// "2,300": the girder height as the dimension shows it.
-CString Comma(double d)
-{
-	CString s;
-	s.Format("%.0f", d);
-	const bool bNeg = s.GetLength() > 0 && s[0] == '-';
-	CString sDigits = bNeg ? s.Mid(1) : s;
-	CString out;
-	const int n = sDigits.GetLength();
-	for (int i = 0; i < n; ++i)
-	{
-		if (i > 0 && (n - i) % 3 == 0)
-			out += ',';
-		out += sDigits[i];
-	}
-	return bNeg ? "-" + out : out;
 }
 }  // namespace DrawDanmyunInputParts
 
@@ -182,7 +165,7 @@ void CVelmoDrawDanmyun::DrawHDanJewonDimForInput(CDavaro* pDom, long nG, long nJ
 	CDavaro dom(pDom);
 	dom.SetDirection("RIGHT");
 	dom.DimMoveTo(x, -H + kSlabUnder - Tu - Tl - (c.h - c.S1 - c.S2), 0);
-	dom.DimLineToExtend(H + Tl + Tu, 0, sJijum, Comma(pGir->GetHeightGirderByJijum(nJijum, 0)));
+	dom.DimLineToExtend(H + Tl + Tu, 0, sJijum, CProgramSettingMng::Comma(pGir->GetHeightGirderByJijum(nJijum, 0)));
 	const double s = dom.GetScaleDim();
 	for (long i = 0; i < pBridge->GetGirdersu(); ++i)
 	{

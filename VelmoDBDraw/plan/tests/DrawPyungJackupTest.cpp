@@ -173,3 +173,56 @@ TEST_F(DrawPyungJackupTest, SupportStiffenersTurnByTheMemberKindNotByThePosition
 			EXPECT_NEAR(general[i].pts[k].y, atSupport[i].pts[k].y, 1e-6) << i;
 		}
 }
+
+TEST_F(DrawPyungJackupTest, TheAllGirderFormsOverARangeDrawThatGirderOnce)
+{
+	// A range given by Bx of one girder (the girder sheets, the cross-member
+	// figure) is that girder's: it is drawn once, not once for every girder
+	// of the bridge.
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pJijum = Girder(1)->GetBxOnJijum(1);
+	ASSERT_NE(pJijum, nullptr);
+	CPtrArray near;
+	Girder(1)->GetBxWithenStation(near, pJijum->GetStation() - 500.0, pJijum->GetStation() + 500.0, BX_JIJUMSTIFF);
+	ASSERT_EQ(near.GetSize(), 2);
+	CPlateBasicIndex* a = static_cast<CPlateBasicIndex*>(near.GetAt(0));
+	CPlateBasicIndex* b = static_cast<CPlateBasicIndex*>(near.GetAt(1));
+	for (int bSole : {0, 1})
+	{
+		CDavaro one, all;
+		// Without sole plates the range's first Bx is left out.
+		draw.DrawJiJumStiffWithenBx(&one, bSole ? a : b, b, 1, bSole);
+		draw.DrawJiJumStiff(&all, a, b, 1, bSole);
+		ASSERT_GT(Lines(one), 0) << bSole;
+		EXPECT_EQ(Lines(all), Lines(one)) << bSole;
+	}
+	CPlateBxFinder f(Girder(1));
+	CPlateBasicIndex* pJack = f.GetBxFirst(BX_JACKUP);
+	ASSERT_NE(pJack, nullptr);
+	CDavaro one, all;
+	draw.DrawJackUpWithenBx(&one, pJack, pJack);
+	draw.DrawJackUp(&all, pJack, pJack);
+	ASSERT_GT(Lines(one), 0);
+	EXPECT_EQ(Lines(all), Lines(one));
+	// The vertical stiffeners of a girder range likewise.
+	CPlateBxFinder fv(Girder(1));
+	CPlateBasicIndex* pV0 = fv.GetBxFirst(BX_VSTIFF);
+	CPlateBasicIndex* pV1 = fv.GetBxLast(BX_VSTIFF);
+	ASSERT_NE(pV0, nullptr);
+	CDavaro vOne, vAll;
+	draw.DrawVStiffWithenBx(&vOne, pV0, pV1);
+	draw.DrawVStiff(&vAll, pV0, pV1);
+	ASSERT_GT(vOne.GetEttCount(), 0);
+	EXPECT_EQ(vAll.GetEttCount(), vOne.GetEttCount());
+	// Without a range every girder draws its own.
+	CDavaro whole;
+	draw.DrawJackUp(&whole, nullptr, nullptr);
+	long nEach = 0;
+	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+	{
+		CDavaro d;
+		draw.DrawJackUpWithenBx(&d, CPlateBxFinder(Girder(g)).GetBxFirst(BX_JACKUP), nullptr);
+		nEach += Lines(d);
+	}
+	EXPECT_EQ(Lines(whole), nEach);
+}

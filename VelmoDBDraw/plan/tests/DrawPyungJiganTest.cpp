@@ -147,6 +147,24 @@ TEST_F(DrawPyungJiganTest, JackupRowsStackTheirLevelsBySign)
 	EXPECT_NEAR(rows[0].pts[0].y - rows[4].pts[0].y, 1000.0, 1e-6);
 }
 
+TEST_F(DrawPyungJiganTest, SupportsPastTheAlphabetTakeTwoLetters)
+{
+	// Up to 41 supports: after "z" the rows go on with "aa", "ab", ...,
+	// never with the signs and code-page bytes that follow "z".
+	Bridge()->m_nQtyJigan = 40;
+	for (long k = 0; k <= 40; ++k)
+		std::fill(Bridge()->m_dJijumRowA[k], Bridge()->m_dJijumRowA[k] + 6, 0.0);
+	Bridge()->m_dJijumRowA[25][0] = 300.0;
+	Bridge()->m_dJijumRowA[26][0] = 300.0;
+	Bridge()->m_dJijumRowA[40][1] = -200.0;
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DimJijumStiff(&dom);
+	const auto texts = Texts(dom);
+	for (const char* s : {"zJ1", "aaJ1", "aoJ2"})
+		EXPECT_TRUE(Has(texts, s)) << s;
+}
+
 TEST_F(DrawPyungJiganTest, JackupSolePlatesAreRectanglesAtTheirDistance)
 {
 	for (long j = 0; j <= Bridge()->m_nQtyJigan; ++j)

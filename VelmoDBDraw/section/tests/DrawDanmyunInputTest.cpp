@@ -9,6 +9,7 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,33 @@ TEST_F(DrawDanmyunInputTest, GirdersStandBelowTheRestraintConcreteAndShowTheirHe
 	EXPECT_EQ(Count(texts, sHeight), 1) << (LPCTSTR)sHeight;
 	for (const char* g : {"G1", "G2", "G3", "G4"})
 		EXPECT_EQ(Count(texts, g), 1) << g;
+}
+
+TEST_F(DrawDanmyunInputTest, TheGirderHeightIsWrittenAsTheProgramsNumberSettingsAsk)
+{
+	// The height text follows the process-wide number settings like every
+	// other dimension value: decimals where the height has them, and no
+	// separators when neither flag asks for them.
+	const BOOL bDelvo = CProgramSettingMng::m_bDelvoTypeComma, bComma = CProgramSettingMng::m_bUseComma;
+	struct Case
+	{
+		BOOL bDelvoType, bUseComma;
+		double dHeight;
+		const char* szText;
+	};
+	for (const Case& c : {Case{TRUE, FALSE, 2312.5, "2,312.5"}, Case{FALSE, FALSE, 2300.0, "2300"},
+	                      Case{FALSE, TRUE, 2299.6, "2,300"}})
+	{
+		CProgramSettingMng::m_bDelvoTypeComma = c.bDelvoType;
+		CProgramSettingMng::m_bUseComma = c.bUseComma;
+		Bridge()->GetGirder(2)->SetHeightGirderAtJijum(1, c.dHeight);
+		CDavaro dim;
+		dim.SetScaleDim(50.0);
+		CVelmoDrawDanmyun(m_pDM.get()).DrawHDanJewonDimForInput(&dim, 2, 1, "P1");
+		EXPECT_EQ(Count(Texts(dim), c.szText), 1) << c.szText;
+	}
+	CProgramSettingMng::m_bDelvoTypeComma = bDelvo;
+	CProgramSettingMng::m_bUseComma = bComma;
 }
 
 TEST_F(DrawDanmyunInputTest, TheRoadCentreArrowsLeaveOutAGirderOnTheCentre)

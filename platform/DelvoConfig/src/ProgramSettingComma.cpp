@@ -18,12 +18,16 @@ CString CProgramSettingMng::Comma(double dValue)
 {
 	if (!std::isfinite(dValue))
 		return CString("0");
-	char buf[64];
-	if (m_bDelvoTypeComma)
-		std::snprintf(buf, sizeof(buf), "%.*f", kCommaDecimals, dValue);
-	else
-		std::snprintf(buf, sizeof(buf), "%.0f", std::round(dValue));  // halves away from zero
-	std::string s(buf);
+	// The text of the whole number, however many digits it has.
+	const auto print = [](const char* szFormat, int nDecimals, double d) {
+		const int n = std::snprintf(nullptr, 0, szFormat, nDecimals, d);
+		std::string out(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+		if (n > 0)
+			std::snprintf(out.data(), out.size() + 1, szFormat, nDecimals, d);
+		return out;
+	};
+	std::string s = m_bDelvoTypeComma ? print("%.*f", kCommaDecimals, dValue)
+	                                  : print("%.*f", 0, std::round(dValue));  // halves away from zero
 	if (s.find('.') != std::string::npos)
 	{
 		while (!s.empty() && s.back() == '0')

@@ -232,3 +232,21 @@ TEST(DelvoOptionStd, PlateSizeTextsGroupThousandsAndCountTheirPlates)
 	CProgramSettingMng::m_bDelvoTypeComma = bType;
 	CProgramSettingMng::m_bUseComma = bUse;
 }
+
+TEST(ProgramSettingMng, AHugeNumberKeepsAllItsDigits)
+{
+	// However long the number, its text is the whole number, not the first
+	// few dozen characters of it.
+	const BOOL bType = CProgramSettingMng::m_bDelvoTypeComma, bUse = CProgramSettingMng::m_bUseComma;
+	const char* const kGrouped =
+		"10,000,000,000,000,000,725,314,363,815,292,351,261,583,744,096,465,219,555,182,101,554,790,400";
+	for (BOOL bDelvo : {TRUE, FALSE})
+	{
+		CProgramSettingMng::m_bDelvoTypeComma = bDelvo;
+		CProgramSettingMng::m_bUseComma = TRUE;
+		EXPECT_EQ(std::string(CProgramSettingMng::Comma(1e70).GetString()), kGrouped) << bDelvo;
+		EXPECT_EQ(std::string(CProgramSettingMng::Comma(-1e70).GetString()), std::string("-") + kGrouped) << bDelvo;
+	}
+	CProgramSettingMng::m_bDelvoTypeComma = bType;
+	CProgramSettingMng::m_bUseComma = bUse;
+}
