@@ -130,7 +130,9 @@ void CPlateStressOut::Output_MoveLoad(int bLeft, CXvRichEdit& ctlReport)
 	CCalcData* c = d.pCalc;
 	const long n = bLeft ? 0 : 1;
 	const double dPr = deck_rec::WheelPr(c) / 1000.0;
-	const BOOL bCrowd = deck_rec::CrowdLoad(c, n) != 0;
+	// A walkway edge carries the crowd load instead of the wheels: the flag
+	// the deck design takes for its moments, thickness and combinations.
+	const BOOL bCrowd = deck_rec::Walkway(c, n) != 0;
 	if (bCrowd)
 		DeckMsg(ctlReport, "    (2) 활 하 중  ( 군중하중 : 5 kN/m²)\t(☞도.설.기 2.1.3)\n\n");
 	else
@@ -139,11 +141,10 @@ void CPlateStressOut::Output_MoveLoad(int bLeft, CXvRichEdit& ctlReport)
 	CCalcGeneral gen(d.pDm);
 	if (bCrowd)
 	{
-		// The walkway width at the design section of the edge's outer girder;
-		// an edge without a walkway has none to load.
+		// The walkway width at the design section of the edge's outer girder.
 		double w = 0.0;
 		const long nG = d.pBridge->GetGirdersu();
-		if (deck_rec::Walkway(c, n) && nG > 0)
+		if (nG > 0)
 		{
 			CPlateGirderApp* pGir = d.pBridge->GetGirder(bLeft ? 0 : nG - 1);
 			w = gen.GetWidthBodoDeadLoad(bLeft, pGir->GetCrossBxAtMinFlangeWidth()) / 1000.0;
@@ -163,7 +164,10 @@ void CPlateStressOut::Output_MoveLoad(int bLeft, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, "     활하중이 재하되지 않음\n");
 		return;
 	}
+	// The design keeps the width of the last wheel it loaded (the second one
+	// when there are two); the first wheel spreads over its own width.
 	const double E = deck_rec::LiveWidthE(c, n) / 1000.0;
+	const double E1 = gen.CalcMovingLoad_E(L);
 	double i = 0.0, iRaw = 0.0;
 	gen.CalcMovingLoad_I(L, i, iRaw);
 	DeckText(ctlReport, "      ① 충 격 계 수\n");
@@ -172,8 +176,8 @@ void CPlateStressOut::Output_MoveLoad(int bLeft, CXvRichEdit& ctlReport)
 	DeckText(ctlReport, DeckFmt("        E  = 0.8 ×L + 1.14 = 0.8 × %.3f + 1.14 = %.3f m   여기서,  L = %.3f m\n\n", L, 0.8 * L + 1.14, L));
 	DeckText(ctlReport, "      ③ 휨 모 멘 트\n");
 	DeckText(ctlReport, "       - 일반활하중 적용시\n");
-	DeckText(ctlReport, DeckFmt("       Ml  =  (Pr/E)  ×  L  × (1+i)  = (%.3f/%.3f)  × %.3f  × (1+%.3f)  = %s  kN.m/m\n\n", dPr, E, L, i,
-	                    DeckNumOrDash("%.3f", E != 0.0 ? dPr / E * L * (1.0 + i) : 0.0, E != 0.0)));
+	DeckText(ctlReport, DeckFmt("       Ml  =  (Pr/E)  ×  L  × (1+i)  = (%.3f/%.3f)  × %.3f  × (1+%.3f)  = %.3f  kN.m/m\n\n", dPr, E1, L, i,
+	                    dPr / E1 * L * (1.0 + i)));
 	if (L - 1.8 > 0.0)
 	{
 		const double L2 = L - 1.8;
@@ -249,7 +253,8 @@ void CPlateStressOut::Output_MoveLoadCenter(CXvRichEdit& ctlReport)
 	if (deck_rec::TrailerOn(c))
 	{
 		DeckText(ctlReport, "       - 탱크트레일러하중 적용시\n");
-		DeckText(ctlReport, "         Pr  =  90 kN/m\n");
+		const double dTrailerPr = deck_rec::TrailerPr(c);
+		DeckText(ctlReport, DeckFmt(dTrailerPr == std::floor(dTrailerPr) ? "         Pr  =  %.0f kN/m\n" : "         Pr  =  %.3f kN/m\n", dTrailerPr));
 		DeckText(ctlReport, DeckFmt("         Ml  =  ( %.3f + 0.6 ) / 9.6 × %.3f × (1 + %.3f) = %.3f kN/m (탱크트레일러 하중 작용시)\n", L,
 		                    deck_rec::TrailerPr(c), 0.15, deck_rec::TrailerMoment(c, 2) / 1.0e6));
 	}
@@ -278,9 +283,10 @@ void CPlateStressOut::Output_WindLoad(long nSide, CXvRichEdit& ctlReport)
 	const double dPw = deck_rec::WindPw(c, n), dMw = deck_rec::WindMw(c, n) / 1.0e6;
 	DeckText(ctlReport, DeckFmt("      Pw  =  3.0  × H  =  3.0  ×  %.3f\n", H));
 	DeckText(ctlReport, DeckFmt("            =  %.3f  kN/m\n", dPw));
-	if (deck_rec::CrowdLoad(c, n))
+	if (deck_rec::Walkway(c, n))
 	{
-		const double t = deck_rec::SidewalkHeight(c, n) / 1000.0;
+		// The wind acts above the walkway level the design took.
+		const double t = deck_rec::WalkwayHeight(c, n) / 1000.0;
 		DeckText(ctlReport, DeckFmt("      Mw  =  Pw × ( H / 2 + t )  =  %.3f  × ( %.3f / 2 + %.3f )\n", dPw, H, t));
 		DeckText(ctlReport, DeckFmt("             =  %.3f    kN·m/m\n", dMw));
 	}
@@ -303,7 +309,7 @@ void CPlateStressOut::Output_CentriodLoad(long nSide, CXvRichEdit& ctlReport)
 	CCalcData* c = d.pCalc;
 	const long n = DeckPortionOf(nSide);
 	const double L = deck_rec::LiveArm(c, n), R = deck_rec::Radius(c, n), V = deck_rec::DesignSpeed(c);
-	if (deck_rec::CrowdLoad(c, n) || L <= 0.0 || R <= 0.0)
+	if (deck_rec::Walkway(c, n) || L <= 0.0 || R <= 0.0)
 	{
 		DeckText(ctlReport, "      ※ 원심하중에 대한 내용이 없습니다.");
 		return;
@@ -330,7 +336,7 @@ void CPlateStressOut::Output_CentriodLoad(long nSide, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, "      - 탱크궤도하중 작용시\n");
 		DeckText(ctlReport, DeckFmt("      CF  =  0.79  ×  V²/  R  (%%) =  0.79  ×  %.3f²   /   %.3f  =  %.3f %%\n", 40.0, R, CF40));
 		DeckText(ctlReport, DeckFmt("      Pcf  =  Pr × CF/100  =  %s × %.3f/100  =  %.3f kN·m\n", DeckNumOrDash("%.3f", dTankPr, bOk), CF40, deck_rec::TankPcf(c, n)));
-		DeckText(ctlReport, DeckFmt("      Mcf  =  Pcf × 1.80  =  %.3f × 1.80  =  %.3f kN·m\n", deck_rec::TankPcf(c, n), deck_rec::TankMcf(c, n)));
+		DeckText(ctlReport, DeckFmt("      Mcf  =  Pcf × 1.80  =  %.3f × 1.80  =  %.3f kN·m\n", deck_rec::TankPcf(c, n), deck_rec::TankMcf(c, n) / 1.0e6));
 	}
 	if (deck_rec::TrailerOn(c))
 	{
@@ -338,7 +344,7 @@ void CPlateStressOut::Output_CentriodLoad(long nSide, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, DeckFmt("      CF  =  0.79  ×  V²/  R  (%%) =  0.79  ×  %.3f²   /   %.3f  =  %.3f %%\n", 40.0, R, CF40));
 		DeckText(ctlReport, DeckFmt("      Pcf  =  (Pr/E) × CF/100  =  (%.3f/%.3f) × %.3f/100  =  %.3f kN·m\n", deck_rec::TrailerPr(c), deck_rec::TrailerWidthE(c, n),
 		                    CF40, deck_rec::TrailerPcf(c, n)));
-		DeckText(ctlReport, DeckFmt("      Mcf  =  Pcf × 1.80  =  %.3f × 1.80  =  %.3f kN·m\n", deck_rec::TrailerPcf(c, n), deck_rec::TrailerMcf(c, n)));
+		DeckText(ctlReport, DeckFmt("      Mcf  =  Pcf × 1.80  =  %.3f × 1.80  =  %.3f kN·m\n", deck_rec::TrailerPcf(c, n), deck_rec::TrailerMcf(c, n) / 1.0e6));
 	}
 }
 
@@ -361,8 +367,8 @@ void CPlateStressOut::OutPut_CentriodLoadCenter(CXvRichEdit& ctlReport)
 	const double CF = gen.CalcCentriodLoad_CF(V, R), CF40 = gen.CalcCentriodLoad_CF(40.0, R);
 	DeckText(ctlReport, DeckFmt("      ※ 설계속도  V  =  %.3f       R  = %.3f m\n", V, R));
 	DeckText(ctlReport, DeckFmt("         CF  =  0.79  ×  V² /   R  (%%) =  0.79  ×  %.3f² /   %.3f  =  %.3f %%\n", V, R, CF));
-	DeckText(ctlReport, DeckFmt("        Mcf  =  Pcf×1.80  =  (9.6/E)×CF/100×1.8  =  (9.6/%.3f) × %.3f / 100× 1.8  =  %.3f kN.m/m\n", Ec, CF,
-	                    deck_rec::CentMcf(c, 2) / 1.0e6));
+	DeckText(ctlReport, DeckFmt("        Mcf  =  Pcf×1.80  =  (Pr/E)×CF/100×1.8  =  (%.3f/%.3f) × %.3f / 100× 1.8  =  %.3f kN.m/m\n",
+	                    deck_rec::WheelPr(c) / 1000.0, Ec, CF, deck_rec::CentMcf(c, 2) / 1.0e6));
 	if (deck_rec::TankOn(c))
 	{
 		double dTankPr = 0.0;
@@ -392,8 +398,9 @@ void CPlateStressOut::Output_CollisionLoad(long nSide, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, "       ※ 차량 충돌 하중 대한 내용이 없습니다.");
 		return;
 	}
-	const double Hb = (pWall->GetHeight() + (deck_rec::ExtraHeightOn(c, n) ? deck_rec::ExtraHeight(c, n) : 0.0)) / 1000.0;
-	if (deck_rec::CrowdLoad(c, n))
+	// A railing on the barrier raises the height the 10 kN/m acts at.
+	const double Hb = (pWall->GetHeight() + (deck_rec::Railing(c, n) ? deck_rec::RailingHeight(c, n) : 0.0)) / 1000.0;
+	if (deck_rec::Walkway(c, n))
 	{
 		DeckMsg(ctlReport, "    5) 군중에 의한 추력 또는 차량의 2차 충돌하중\t       \n\n");
 		DeckText(ctlReport, "      · 수평충돌력 H와 수직력 V가 상단부와 난간 정상부에 작용하는 것으로 한다.\n");
@@ -413,7 +420,7 @@ void CPlateStressOut::Output_CollisionLoad(long nSide, CXvRichEdit& ctlReport)
 	const double H = deck_rec::CollisionH(c, n);
 	const double M1 = H * h, M2 = 10.0 * Hb, M = std::max(M1, M2);
 	DeckText(ctlReport, "    ① 수평충돌력  H가 노면상 1m 높이에 교축을 따라 1m 마다 작용하는 것으로 한다.\n");
-	DeckText(ctlReport, DeckFmt("      H = (V/60)² × 750 + 250 = (%.3f/60)² × 750 + 250 = %.3f N/m = %.3f kN/m\n", deck_rec::DesignSpeed(c), H * 1000.0, H));
+	DeckText(ctlReport, DeckFmt("      H = (V/60)² × 7500 + 2500 = (%.3f/60)² × 7500 + 2500 = %.3f N/m = %.3f kN/m\n", deck_rec::DesignSpeed(c), H * 1000.0, H));
 	DeckText(ctlReport, DeckFmt("      작용  높이   h = %.3f m\n ", h));
 	DeckText(ctlReport, DeckFmt("      작용모멘트 Mco = H × h = %.3f × %.3f = %.3f kN·m\n", H, h, M1) + "\r\n");
 	DeckText(ctlReport, "    ② 방호벽 상단에 횡방향으로 10kN/m 의 수평하중을 재하한다.\n");
@@ -455,15 +462,14 @@ void CPlateStressOut::Output_TotalCombinationLoad(long nSide, CXvRichEdit& ctlRe
 	const double Mus = deck_rec::GoverningMu(c, n) / kM;
 	if (n != 2)
 	{
-		// Tank and trailer centrifugal moments are kept in kN.m on a cantilever.
-		const double CFt = deck_rec::TankMcf(c, n), CFtr = deck_rec::TrailerMcf(c, n);
+		const double CFt = deck_rec::TankMcf(c, n) / kM, CFtr = deck_rec::TrailerMcf(c, n) / kM;
 		double Mu = Mus;
 		auto take = [&Mu](double v, bool bRound) {
 			const double x = bRound ? Round(v, 3) : v;
 			Mu = std::max(Mu, x);
 			return x;
 		};
-		if (deck_rec::CrowdLoad(c, n))
+		if (deck_rec::Walkway(c, n))
 		{
 			DeckText(ctlReport, DeckFmt("     ① Mu = 1.3D + 2.15(L+i)          = 1.3 × %.3f + 2.15× %.3f                 = %.3f kN.m/m\n", D, L,
 			                    take(1.3 * D + 2.15 * L, true)));
@@ -559,7 +565,7 @@ void CPlateStressOut::Output_SlabThickness(long nSide, CXvRichEdit& ctlReport)
 	const BOOL bPs = deck_rec::IsPrestressedDeck(d.pBridge);
 	const double dDefault = bPs ? 200.0 : 220.0;
 	const double S = n == 2 ? deck_rec::SlabThick(d.pBridge) - deck_rec::SlabHaunch(d.pBridge) : deck_rec::SlabThick(d.pBridge);
-	if (deck_rec::CrowdLoad(c, n))
+	if (deck_rec::Walkway(c, n))
 	{
 		DeckText(ctlReport, "       보도부 바닥판의 최소 두께는 140 mm를 표준으로 한다.\n");
 		return;

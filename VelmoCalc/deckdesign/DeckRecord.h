@@ -17,7 +17,9 @@
 namespace deck_record
 {
 // ---- deck loads of a portion (stored by the deck load calculation) ----
-inline int& CrowdLoad(CCalcData* p, long n) { return p->m_PartTable[n].m_nCrowdLoad; }  // crowd load instead of wheels
+// Crowd load of the edge's walkway counted in the girders' live loads; the
+// deck design of the edge follows its walkway flag (Walkway) alone.
+inline int& CrowdLoad(CCalcData* p, long n) { return p->m_PartTable[n].m_nCrowdLoad; }
 inline double& LiveArm(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[0]; }   // lever arm / span L, mm
 inline double& LiveWidthE(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[1]; }  // distribution width E, mm
 inline double& Impact(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[2]; }    // impact i
@@ -34,16 +36,12 @@ inline double& WindMw(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18
 inline double& WindHeight(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[13]; }  // barrier height H, mm
 inline double& CollisionH(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[14]; }  // vehicle, kN/m
 inline double& CollisionMco(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[15]; }  // N.mm/mm
-inline double& SidewalkHeight(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[17]; }  // for wind, mm
-inline int& ExtraHeightOn(CCalcData* p, long n) { return p->m_PartData[n].m_nValue; }
-inline double& ExtraHeight(CCalcData* p, long n) { return p->m_PartData[n].m_dValue9[0]; }  // mm
 // Crowd thrust on the railing top: horizontal H, vertical V (kN/m) and their lever arms (m).
 inline double& CrowdH(CCalcData* p, long n) { return p->m_PartData[n].m_dValue7[6]; }
 inline double& CrowdV(CCalcData* p, long n) { return p->m_PartData[n].m_dValue7[5]; }
 inline double& CrowdHArm(CCalcData* p, long n) { return p->m_PartData[n].m_dValue7[0]; }
 inline double& CrowdVArm(CCalcData* p, long n) { return p->m_PartData[n].m_dValue7[1]; }
-// Centrifugal load: general, tank, tank trailer (Pcf kN.m; general Mcf
-// N.mm/mm; tank and trailer Mcf kN.m on a cantilever, N.mm/mm in the centre).
+// Centrifugal load: general, tank, tank trailer (Pcf kN/m; Mcf N.mm/mm).
 inline double& CentPcf(CCalcData* p, long n) { return p->m_PartData[n].m_dValue6[0]; }
 inline double& CentMcf(CCalcData* p, long n) { return p->m_PartData[n].m_dValue6[1]; }
 inline double& TankPcf(CCalcData* p, long n) { return p->m_PartData[n].m_dValue6[2]; }

@@ -76,7 +76,8 @@ TEST(DeckDesignInputs, GradeLoadsAndCoversReachTheDeckTexts)
 	ASSERT_DOUBLE_EQ(R, 300.0);
 	ASSERT_GT(dr::CentriodLoad(c, 2), 0.0);
 	const double E = 96.0 / dr::CentriodLoad(c, 2) * (0.79 * V * V / R) / 100.0;
-	EXPECT_NE(sCentre.find(Format("(9.6/%.3f) × %.3f / 100× 1.8", E, 0.79 * V * V / R)), std::string::npos) << sCentre;
+	EXPECT_NE(sCentre.find(Format("(Pr/E)×CF/100×1.8  =  (96.000/%.3f) × %.3f / 100× 1.8", E, 0.79 * V * V / R)), std::string::npos)
+	    << sCentre;
 
 	// The rebar step checks the left cantilever with d' = the top cover.
 	p.Open(30038);

@@ -6,6 +6,7 @@
 #include "Entravo/framework/tests/EntravoTestApp.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckMapSource.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
@@ -168,10 +169,9 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
 	     {{"     탱크트레일러하중 계산 필요없음\n", kBlack}},
 	     {}},
-	    {"CrowdLiveLoadOnTheSidewalkWidth",
+	    {"WalkwayLiveLoadOnTheSidewalkWidth",
 	     [](DeckProject& p) {
-		     dr::CrowdLoad(p.C(), 0) = 1;
-		     p.C()->m_PartTable[0].m_nSidewalk = 1;
+		     dr::Walkway(p.C(), 0) = 1;
 		     p.C()->m_PartTable[0].m_dSidewalk[0] = 1500.0;
 		     // Walkway width: overhang 2,050 less half the outstand and web
 		     // (100) and the barrier with its offset (450).
@@ -183,14 +183,59 @@ std::vector<Case> Cases()
 	      {"     Ml = 5 kN/㎡ × L²/ 2 = 5.000 × 1.500²/ 2\n", kBlack},
 	      {"        = 5.625 kN.m/m (보도 5 kN/㎡ 등분포하중 재하)\n", kBlack}},
 	     {"①"}},
-	    {"CrowdLiveLoadWithoutSidewalk",
+	    // The crowd flag of an edge without a walkway counts in the girders'
+	    // loads only: the deck design loads that cantilever with the wheels, the
+	    // barrier with the vehicle, and takes the roadway's thickness rule.
+	    {"CrowdFlagWithoutWalkwayLoadsTheWheels",
 	     [](DeckProject& p) {
-		     dr::CrowdLoad(p.C(), 1) = 1;
-		     p.C()->m_PartTable[1].m_nSidewalk = 0;
+		     dr::CrowdLoad(p.C(), 0) = 1;
+		     dr::Walkway(p.C(), 0) = 0;
+		     LeftLiveLoad(p, 1.0);
+		     dr::MinThick(p.C(), 0) = 250.0;
+	     },
+	     [](W& w, CXvRichEdit& e) {
+		     w.Output_SlabThickness(0, e);
+		     w.Output_MoveLoad(1, e);
+		     w.Output_CollisionLoad(0, e);
+	     },
+	     {{"      ① 활하중에 의한 지간 길이 ( L )\n", kBlack},
+	      {"    (2) 활 하 중  ( DB-24 : Pr = 96.0 kN )\t(☞도.설.기 2.1.3)\n\n", kBlack},
+	      {"    5) 차량 충돌 하중        (☞ 도.설.해 2.4.3.5)\n\n", kBlack}},
+	     {"140 mm", "군중"}},
+	    {"WalkwayNarrowerThanNothingHasNoCrowdLoad",
+	     [](DeckProject& p) {
+		     dr::Walkway(p.C(), 1) = 1;
+		     // An overhang of 500 holds the barrier and no walkway beside it.
+		     p.B()->GetSlabRight()->m_dGirderCenter = p.B()->GetGirder(3)->m_dGirderCenter + 500.0;
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(0, e); },
 	     {{"보도하중 계산 필요없음\n", kBlack}},
 	     {}},
+	    // With two wheels the design keeps the second wheel's width (0.8 x 0.7 +
+	    // 1.14 = 1.700 m); the first wheel's moment is on its own 1.940 m.
+	    {"FirstOfTwoWheelsOnItsOwnWidth",
+	     [](DeckProject& p) {
+		     LeftLiveLoad(p, 2.5);
+		     dr::LiveWidthE(p.C(), 0) = 1700.0;
+		     dr::LiveMoment(p.C(), 0) = 150.751e6;
+		     dr::LiveMoment2(p.C(), 0) = 51.388e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
+	     {{"        E  = 0.8 ×L + 1.14 = 0.8 × 2.500 + 1.14 = 3.140 m   여기서,  L = 2.500 m\n\n", kBlack},
+	      {"       Ml  =  (Pr/E)  ×  L  × (1+i)  = (96.000/3.140)  × 2.500  × (1+0.300)  = 99.363  kN.m/m\n\n", kBlack},
+	      {"       Ml2  =  (Pr/E)  ×  L  × (1+i)  = (96.000/1.700)  × 0.700  × (1+0.300)  = 51.388  kN.m/m\n\n", kBlack},
+	      {"       Ml Total = Ml + Ml2 = 99.363 + 51.388 = 150.751 kN.m/m\n\n", kBlack}},
+	     {}},
+	    {"CentreTrailerTakesTheLargestAxle",
+	     [](DeckProject& p) {
+		     dr::TrailerOn(p.C()) = 1;
+		     dr::TrailerAxle(p.C(), 0) = 45.0;
+		     dr::TrailerAxle(p.C(), 1) = 100.0;
+		     dr::TrailerAxle(p.C(), 2) = 65.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoadCenter(e); },
+	     {{"         Pr  =  100 kN/m\n", kBlack}},
+	     {"90 kN/m"}},
 	    {"RadiusOf200DoublesTheCollisionMoment", [](DeckProject& p) { Collision(p, 200.0); },
 	     [](W& w, CXvRichEdit& e) { w.Output_CollisionLoad(0, e); },
 	     {{"     곡률반지름  R = 200.0 m ≤ 200.0 m 이므로, ①과 ②의 값 중 큰 값의 2배를 적용한다.\n", kBlack},
@@ -208,18 +253,18 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_WindLoad(2, e); },
 	     {{"    (3) 풍 하 중 \n\n", kBlack}, {"      ※ 풍하중에 대한 내용이 없습니다.\n", kBlack}},
 	     {"Pw"}},
-	    {"CrowdLoadHasNoCentrifugalLoad",
+	    {"WalkwayHasNoCentrifugalLoad",
 	     [](DeckProject& p) {
-		     dr::CrowdLoad(p.C(), 0) = 1;
+		     dr::Walkway(p.C(), 0) = 1;
 		     dr::LiveArm(p.C(), 0) = 1000.0;
 		     dr::Radius(p.C(), 0) = 150.0;
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_CentriodLoad(0, e); },
 	     {{"      ※ 원심하중에 대한 내용이 없습니다.", kBlack}},
 	     {"CF"}},
-	    {"CrowdLoadHasCrowdThrustNotVehicleCollision",
+	    {"WalkwayHasCrowdThrustNotVehicleCollision",
 	     [](DeckProject& p) {
-		     dr::CrowdLoad(p.C(), 0) = 1;
+		     dr::Walkway(p.C(), 0) = 1;
 		     dr::LiveArm(p.C(), 0) = 1000.0;
 		     dr::CrowdH(p.C(), 0) = 2.5;
 	     },
@@ -285,8 +330,8 @@ std::vector<Case> Cases()
 	     {{"      ② 최소두께 T  =  80  ×  1.000  +  230  =  310.0 mm이상\n", kBlack},
 	      {"      최소두께 계산값과 220 mm 중에서 큰값을 사용한다. (☞ 도.설.기 3.6.1.5) \n", kBlack}},
 	     {"× 0.9", "200 mm", "Prestress도입시"}},
-	    {"CrowdLoadThicknessIsTheSidewalkSentence",
-	     [](DeckProject& p) { dr::CrowdLoad(p.C(), 0) = 1; },
+	    {"WalkwayThicknessIsTheSidewalkSentence",
+	     [](DeckProject& p) { dr::Walkway(p.C(), 0) = 1; },
 	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(0, e); },
 	     {{"       보도부 바닥판의 최소 두께는 140 mm를 표준으로 한다.\n", kBlack}},
 	     {"①"}},
@@ -301,6 +346,47 @@ std::vector<Case> Cases()
 	     {{"      Pw  =  3.0  × H  =  3.0  ×  1.200\n", kBlack}, {"      Mw  =  Pw × ( H / 2 + t ) = 3.600  × ( 1.200 / 2 + 0.080 )\n", kBlack},
 	      {"            =  2.448    kN·m/m\n", kBlack}},
 	     {"내용이 없습니다"}},
+	    {"WindOverAWalkwayFromItsLevel",
+	     [](DeckProject& p) {
+		     dr::Walkway(p.C(), 0) = 1;
+		     dr::WalkwayHeight(p.C(), 0) = 250.0;
+		     dr::WindHeight(p.C(), 0) = 1200.0;
+		     dr::WindPw(p.C(), 0) = 3.6;
+		     dr::WindMw(p.C(), 0) = 3.06e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_WindLoad(0, e); },
+	     {{"      Mw  =  Pw × ( H / 2 + t )  =  3.600  × ( 1.200 / 2 + 0.250 )\n", kBlack}, {"             =  3.060    kN·m/m\n", kBlack}},
+	     {}},
+	    // The design keeps every centrifugal moment in N.mm/mm.
+	    {"CantileverHeavyVehicleCentrifugalMomentsInKNm",
+	     [](DeckProject& p) {
+		     dr::LiveArm(p.C(), 0) = 1000.0;
+		     dr::Radius(p.C(), 0) = 400.0;
+		     dr::TankOn(p.C()) = 1;
+		     dr::TrailerOn(p.C()) = 1;
+		     dr::TankPcf(p.C(), 0) = 2.1067;
+		     dr::TankMcf(p.C(), 0) = 3.792e6;
+		     dr::TrailerPcf(p.C(), 0) = 1.0;
+		     dr::TrailerMcf(p.C(), 0) = 1.8e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_CentriodLoad(0, e); },
+	     {{"      Mcf  =  Pcf × 1.80  =  2.107 × 1.80  =  3.792 kN·m\n", kBlack},
+	      {"      Mcf  =  Pcf × 1.80  =  1.000 × 1.80  =  1.800 kN·m\n", kBlack}},
+	     {}},
+	    {"CurvedCantileverCombinationOfTheTank",
+	     [](DeckProject& p) {
+		     velmo_test::AddFixtureBx(p.B()->GetGirder(-1), 50000.0, BX_LINE_P);
+		     dr::TankOn(p.C()) = 1;
+		     dr::DeadMoment(p.C(), 0) = 10.0e6;
+		     dr::TankMoment(p.C(), 0) = 20.0e6;
+		     dr::TankMcf(p.C(), 0) = 3.792e6;
+		     dr::GoverningMu(p.C(), 0) = 1.3 * 33.792e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_TotalCombinationLoad(0, e); },
+	     {{"     ⑤ Mu = 1.3D + 1.3(L+i) + 1.3CF (탱크궤도하중작용시)      = 1.3 × 10.000 + 1.3 × 20.000 + 1.3 × 3.792   = 43.930 kN.m/m\n",
+	       kBlack},
+	      {"   ㆍ 극한모멘트는 하중조합 중에서 가장 큰 Mu = 43.930 kN.m/m 로 단면 검토한다. \n", kBlack}},
+	     {}},
 	    {"TendonStressAtItsLimitFails",
 	     [](DeckProject& p) {
 		     p.maps.values = {{"Stress_Total", 1302.0}, {"Str_Ulimate", 1860.0}, {"Fact_Ulimate", 1302.0}, {"Fact_Yield", 1400.0}};
@@ -501,9 +587,9 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_TotalCombinationLoad(0, e); },
 	     {{"   ㆍ 극한모멘트는 하중조합 중에서 가장 큰 Mu = 50.000 kN.m/m 로 단면 검토한다. \n", kBlack}},
 	     {}},
-	    {"CombinationWithCrowdLoadHasNoVehicleLines",
+	    {"CombinationOnAWalkwayHasNoVehicleLines",
 	     [](DeckProject& p) {
-		     dr::CrowdLoad(p.C(), 1) = 1;
+		     dr::Walkway(p.C(), 1) = 1;
 		     dr::TankOn(p.C()) = 1;
 		     dr::TrailerOn(p.C()) = 1;
 		     dr::DeadMoment(p.C(), 1) = 10.0e6;
@@ -837,6 +923,52 @@ TEST(DeckDeadLoad, TablesFromTheCells)
 	w.Output_DeadLoad(none, 1);
 	ASSERT_EQ(none.GetSize(), 1 + 3 + 3);
 	EXPECT_STREQ(none[5], "  ┃ 계 ┃                                                ┃   0.000   ┃            ┃      0.000  ┃");
+}
+
+// The collision text states the moment the deck design stored for the
+// combination: a railing on the barrier raises the 10 kN/m load with it, and
+// the vehicle force is in N/m (7500 and 2500) as the design takes it.
+TEST(DeckCollisionText, StatesTheMomentTheDesignStored)
+{
+	DeckProject p;
+	p.C()->m_dDesignSpeed = 60.0;
+	p.B()->m_dSlab[5] = 80.0;
+	dr::LiveArm(p.C(), 0) = 1000.0;
+	dr::Railing(p.C(), 0) = 1;
+	dr::RailingHeight(p.C(), 0) = 2500.0;
+	CCalcFloor floor(&p.data);
+	floor.SetCollisionLoad(0);
+	ASSERT_GT(dr::CollisionMco(p.C(), 0), 0.0);
+	CPlateStressOut w = p.Writer();
+	CXvRichEdit edit;
+	w.Output_CollisionLoad(0, edit);
+	const std::string all = Joined(Runs(edit));
+	EXPECT_NE(all.find("      H = (V/60)² × 7500 + 2500 = (60.000/60)² × 7500 + 2500 = 10000.000 N/m = 10.000 kN/m\n"), std::string::npos) << all;
+	CString sMco;
+	sMco.Format("     Mco = %.3f kN·m", dr::CollisionMco(p.C(), 0) / 1.0e6);
+	EXPECT_NE(all.find((LPCTSTR)sMco), std::string::npos) << (LPCTSTR)sMco << " in:\n" << all;
+}
+
+// The centrifugal moment of the slab between the girders names the design
+// wheel load in kN (not the 9.6 of a wheel in tf) over the width E.
+TEST(DeckCentrifugalText, CentreFormulaReproducesTheStoredMoment)
+{
+	DeckProject p;
+	dr::WheelPr(p.C()) = 96000.0;
+	dr::WheelBaseP(p.C()) = 24000.0;
+	dr::Radius(p.C(), 2) = 400.0;
+	p.C()->m_dDesignSpeed = 60.0;
+	CPlateStressOut w = p.Writer();
+	CXvRichEdit edit;
+	w.OutPut_CentriodLoadCenter(edit);
+	const std::string all = Joined(Runs(edit));
+	const std::string head = "        Mcf  =  Pcf×1.80  =  (Pr/E)×CF/100×1.8  =  (";
+	const size_t at = all.find(head);
+	ASSERT_NE(at, std::string::npos) << all;
+	double dPr = 0.0, dE = 0.0;
+	ASSERT_EQ(std::sscanf(all.c_str() + at + head.size(), "%lf/%lf", &dPr, &dE), 2);
+	EXPECT_DOUBLE_EQ(dPr, 96.0);
+	EXPECT_GT(dE, 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deck, DeckTexts, ::testing::ValuesIn(Cases()),
