@@ -73,6 +73,9 @@ TEST(Offset, RepeatedPointsKeepTheParallelAtItsDistance)
 	CDPointArray closed = Points({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
 	EXPECT_FALSE(OffsetPolygon(closed, 1));
 	ExpectPoints(closed, {{-1, -1}, {11, -1}, {11, 11}, {-1, 11}, {-1, -1}}, 1e-12);
+	CDPointArray closedCw = Points({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}});
+	EXPECT_FALSE(OffsetPolygon(closedCw, 1));
+	ExpectPoints(closedCw, {{-1, -1}, {-1, 11}, {11, 11}, {11, -1}, {-1, -1}}, 1e-12);
 	CDPointArray twice = Points({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}});
 	EXPECT_FALSE(OffsetPolygon(twice, -2));
 	ExpectPoints(twice, {{2, 2}, {8, 2}, {8, 2}, {8, 8}, {2, 8}}, 1e-12);
