@@ -15,7 +15,17 @@ BOOL OffsetPolygon(CDPointArray& pts, double d)
 	const int n = static_cast<int>(pts.GetSize());
 	std::vector<CDPoint> q(static_cast<size_t>(n));
 	for (int i = 0; i < n; ++i)
-		q[i] = GetXyFilletCenter(pts[i], pts[(i + n - 1) % n], pts[(i + 1) % n], s);
+	{
+		// The corner's legs run to the nearest points that differ from it, so
+		// a point listed twice (the first again at the end, say) moves with
+		// its twin to the same corner.
+		int prev = (i + n - 1) % n, next = (i + 1) % n;
+		for (int k = 1; k < n && pts[prev] == pts[i]; ++k)
+			prev = (prev + n - 1) % n;
+		for (int k = 1; k < n && pts[next] == pts[i]; ++k)
+			next = (next + 1) % n;
+		q[i] = GetXyFilletCenter(pts[i], pts[prev], pts[next], s);
+	}
 	BOOL bReversed = FALSE;
 	for (int i = 0; i < n; ++i)
 	{
@@ -30,26 +40,30 @@ BOOL OffsetPolygon(CDPointArray& pts, double d)
 
 CDPointArray OffsetPolyline(const CDPointArray& pts, double d, double bx, double by)
 {
-	const int n = static_cast<int>(pts.GetSize());
+	// A point listed twice in a row is one point: a segment of no length
+	// has no side to move to.
+	std::vector<CDPoint> a;
+	for (int i = 0; i < static_cast<int>(pts.GetSize()); ++i)
+		if (a.empty() || !(pts[i] == a.back()))
+			a.push_back(pts[i]);
+	const int n = static_cast<int>(a.size());
 	std::vector<CDPoint> p;
 	if (n < 3)
-	{
-		for (int i = 0; i < n; ++i)
-			p.push_back(pts[i]);
-	}
+		p = a;
 	else
 	{
-		p.push_back(pts[0]);
+		p.push_back(a[0]);
 		for (int i = 0; i + 2 < n; ++i)
 		{
-			// Exact test: only a point on the straight run from its neighbour
-			// in the same direction is redundant.
-			const CDPoint u = (pts[i + 1] - pts[i]).Unit();
-			const CDPoint w = (pts[i + 2] - pts[i]).Unit();
+			// Exact test: only a point between its neighbours, where the line
+			// runs on in the same direction, is redundant; a point where the
+			// line turns back is a vertex.
+			const CDPoint u = (a[i + 1] - a[i]).Unit();
+			const CDPoint w = (a[i + 2] - a[i + 1]).Unit();
 			if (!(u == w))
-				p.push_back(pts[i + 1]);
+				p.push_back(a[i + 1]);
 		}
-		p.push_back(pts[n - 1]);
+		p.push_back(a[n - 1]);
 	}
 
 	CDPointArray result;

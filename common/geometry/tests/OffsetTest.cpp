@@ -51,12 +51,34 @@ TEST(Offset, Polyline)
 	             {{0, -1}, {11, -1}, {11, 5}}, 1e-12);
 	ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}}), -1, 0, 1), {{0, -1}, {10, 1}}, 1e-12);
 	EXPECT_EQ(OffsetPolyline(Points({{3, 3}}), 1, 0, 1).GetSize(), 0);
-	// A point beyond which the line runs on in the same direction from its
-	// predecessor is dropped, even when the line comes back.
-	ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}, {5, 0}}), 1, 0, -1), {{0, -1}, {5, -1}}, 1e-12);
 	// Turning straight back: the vertex keeps the end of the moved incoming
-	// segment.
+	// segment, whether the line comes back short of its start or past it.
+	ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}, {5, 0}}), 1, 0, -1), {{0, -1}, {10, -1}, {5, 1}}, 1e-12);
 	ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}, {-5, 0}}), 1, 0, -1), {{0, -1}, {10, -1}, {-5, 1}}, 1e-12);
+}
+
+TEST(Offset, RepeatedPointsKeepTheParallelAtItsDistance)
+{
+	// A point listed twice is one point: every vertex of the parallel stays
+	// at the distance, none falls back onto the polyline itself.
+	for (const CDPointArray& corner : {Points({{0, 0}, {0, 0}, {10, 0}, {10, 10}}),
+	                                   Points({{0, 0}, {10, 0}, {10, 0}, {10, 10}}),
+	                                   Points({{0, 0}, {10, 0}, {10, 10}, {10, 10}})})
+		ExpectPoints(OffsetPolyline(corner, 1, 0, -1), {{0, -1}, {11, -1}, {11, 10}}, 1e-12);
+	ExpectPoints(OffsetPolyline(Points({{0, 0}, {5, 0}, {5, 0}, {10, 0}}), 1, 0, -1), {{0, -1}, {10, -1}}, 1e-12);
+	EXPECT_EQ(OffsetPolyline(Points({{3, 3}, {3, 3}, {3, 3}}), 1, 0, 1).GetSize(), 0);
+
+	// A polygon listed with its first point again at the end keeps its
+	// corner square.
+	CDPointArray closed = Points({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+	EXPECT_FALSE(OffsetPolygon(closed, 1));
+	ExpectPoints(closed, {{-1, -1}, {11, -1}, {11, 11}, {-1, 11}, {-1, -1}}, 1e-12);
+	CDPointArray closedCw = Points({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}});
+	EXPECT_FALSE(OffsetPolygon(closedCw, 1));
+	ExpectPoints(closedCw, {{-1, -1}, {-1, 11}, {11, 11}, {11, -1}, {-1, -1}}, 1e-12);
+	CDPointArray twice = Points({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}});
+	EXPECT_FALSE(OffsetPolygon(twice, -2));
+	ExpectPoints(twice, {{2, 2}, {8, 2}, {8, 2}, {8, 8}, {2, 8}}, 1e-12);
 }
 
 } // namespace
