@@ -92,19 +92,37 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	c.BlockText("E", "G", s, 1, kBlack, 0, "", 3);
 	s.Format("%d", (int)pJ->m_nIdx + 1);
 	c.BlockText("H", "J", s, 1, checklist_cells::kAuto, 0, "", 0);
-	Value(c, "K", "M", design.m_dThickMin, "Req1", 1);
-	Value(c, "N", "P", design.m_dStiffThick, "Use1", 1);
-	Verdict(c, "Q", "R", kStrictlyAbove, "Req1", "Use1", 0);
-	Value(c, "S", "U", design.m_dFc, "Req2", 1);
-	Value(c, "V", "X", design.m_dFca, "Use2", 1);
-	Verdict(c, "Y", "Z", kStrictlyAbove, "Req2", "Use2", 0);
+	// Every bearing needs its stiffener: without one there is neither a
+	// plate nor an allowable to compare, and the line fails on its own.
+	const bool bSupportStiff = design.m_dStiffThick > 0.0 || design.m_dStiffWidth > 0.0;
+	if (bSupportStiff)
+	{
+		Value(c, "K", "M", design.m_dThickMin, "Req1", 1);
+		Value(c, "N", "P", design.m_dStiffThick, "Use1", 1);
+		Verdict(c, "Q", "R", kStrictlyAbove, "Req1", "Use1", 0);
+		Value(c, "S", "U", design.m_dFc, "Req2", 1);
+		Value(c, "V", "X", design.m_dFca, "Use2", 1);
+		Verdict(c, "Y", "Z", kStrictlyAbove, "Req2", "Use2", 0);
+	}
+	else
+	{
+		c.BlockText("K", "X", "설치된 지점부 보강재가 없습니다.", 1, checklist_cells::kAuto, 0, "", 0);
+		c.BlockText("Y", "Z", "NG", 1, checklist_cells::kAuto, 0, "", 0);
+	}
+	// A bearing without a jack-up stiffener has nothing to check there.
+	const bool bJackup = design.m_dJThick > 0.0 || design.m_dJWidth2 > 0.0;
+	if (!bJackup)
+	{
+		c.BlockText("AA", "AP", "설치된 잭업 보강재가 없습니다.", 1, checklist_cells::kAuto, 0, "", 0);
+		*c.pRow += 1;
+		return;
+	}
 	Value(c, "AA", "AC", design.m_dJThickMin, "Req3", 1);
 	Value(c, "AD", "AF", design.m_dJThick, "Use3", 1);
 	Verdict(c, "AG", "AH", kStrictlyAbove, "Req3", "Use3", 0);
 	// A jack-up stiffener whose row gives no jack-up point has no load: the
 	// stress cell names the missing input and the line fails.
-	const bool bJackup = design.m_dJThick > 0.0 || design.m_dJWidth2 > 0.0;
-	if (bJackup && design.m_dJJackCount <= 0.0)
+	if (design.m_dJJackCount <= 0.0)
 	{
 		c.BlockText("AI", "AK", "잭 개수 없음", 1, checklist_cells::kAuto, 0, "Req4", 0);
 		Value(c, "AL", "AN", design.m_dJFca, "Use4", 1);
@@ -176,19 +194,47 @@ void CXLCheckListStiff::WriteVerStiffCheck()
 		CDesignStiff design(m_pStd->GetVelmoCalcStd());
 		design.SetVerStiff(pBx);
 		c.BlockText("B", "D", SectionLabel(n), 1, checklist_cells::kAuto, 0, "", 0);
+		// Every rule of the line measures the web: without its depth the
+		// section cannot be checked.
+		if (!(design.m_dWebHeight > 0.0))
+		{
+			c.BlockText("E", "AP", "복부판 높이가 없습니다.", 1, checklist_cells::kAuto, 0, "", 0);
+			SetLines(1);
+			return;
+		}
+		// The ratio and the stiffness need the stiffener spacing; without it
+		// both name the missing spacing and fail.
+		const bool bSpacing = design.m_dSpacing > 0.0;
 		Value(c, "E", "G", design.m_dABMax, "GapMax", 1);
-		Value(c, "H", "J", design.m_dAB, "GapUse", 2);
-		// The ratio may reach its limit; the sizes must exceed theirs.
-		Verdict(c, "K", "L", kAtMost, "GapMax", "GapUse");
+		if (bSpacing)
+		{
+			Value(c, "H", "J", design.m_dAB, "GapUse", 2);
+			// The ratio may reach its limit; the sizes must exceed theirs.
+			Verdict(c, "K", "L", kAtMost, "GapMax", "GapUse");
+		}
+		else
+		{
+			c.BlockText("H", "J", "간격 없음", 1, checklist_cells::kAuto, 0, "GapUse", 0);
+			c.BlockText("K", "L", "NG", 1, checklist_cells::kAuto, 0, "", 3);
+		}
 		Value(c, "M", "P", design.m_dWidthMin, "bMin", 1);
 		Value(c, "Q", "T", design.m_dStiffWidth, "bUse", 1);
 		Verdict(c, "U", "V", kStrictlyAbove, "bMin", "bUse");
 		Value(c, "W", "Z", design.m_dThickMin, "TMin", 1);
 		Value(c, "AA", "AD", design.m_dStiffThick, "TUse", 1);
 		Verdict(c, "AE", "AF", kStrictlyAbove, "TMin", "TUse");
-		Value(c, "AG", "AJ", design.m_dIReq, "Ireq", 0);
-		Value(c, "AK", "AN", design.m_dIUse, "IUsed", 0);
-		Verdict(c, "AO", "AP", kStrictlyAbove, "Ireq", "IUsed");
+		if (bSpacing)
+		{
+			Value(c, "AG", "AJ", design.m_dIReq, "Ireq", 0);
+			Value(c, "AK", "AN", design.m_dIUse, "IUsed", 0);
+			Verdict(c, "AO", "AP", kStrictlyAbove, "Ireq", "IUsed");
+		}
+		else
+		{
+			c.BlockText("AG", "AJ", "간격 없음", 1, checklist_cells::kAuto, 0, "Ireq", 0);
+			Value(c, "AK", "AN", design.m_dIUse, "IUsed", 0);
+			c.BlockText("AO", "AP", "NG", 1, checklist_cells::kAuto, 0, "", 3);
+		}
 		SetLines(1);
 	});
 	SetLines(1);
