@@ -1,6 +1,6 @@
 // The stiffener sheet: vertical and horizontal web stiffeners per girder
 // section of the analysis model, then the support and jack-up stiffeners
-// of every bearing joint, grouped by support name.  Every pair of required
+// of every bearing joint, grouped by support.  Every pair of required
 // and used values ends in a verdict formula over the two named cells.
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
@@ -326,17 +326,24 @@ void CXLCheckListStiff::WriteJijumStiffCheck()
 			if (pJ == nullptr || !(pJ->m_nKind & kBearingJoint))
 				continue;
 			// The cursor assumes the bearing joints come girder by girder, one
-			// per support in support order; names repeated on two supports
-			// therefore list each other's joints as well.
-			if (k < nNames && pBridge->m_strJijumName[k] == strName)
+			// per support in support order.  A joint belongs to the support
+			// at the cursor, so two supports of the same name keep their own
+			// joints.
+			if (k == s)
 			{
 				WriteJijumRow(m_pStd, c, pJ, j);
 				++nCount;
 			}
 			k = k == nSpans ? 0 : k + 1;
 		}
-		// A support without bearing joints still gets its block, of row
-		// count 0, at the saved row.
+		// A support without bearing joints gets a line of its own that says
+		// so, rather than a name over the line of the support before it.
+		if (nCount == 0)
+		{
+			c.BlockText("E", "AP", "받침 절점이 없습니다.", 1, checklist_cells::kAuto, 0, "", 0);
+			*c.pRow += 1;
+			nCount = 1;
+		}
 		pW->SetXLTextSpan(m_pXL, strName, &nBlockRow, "B", "D", nCount, kBlack, 9, 0, checklist_cells::kAlign, "", 3,
 		                  1, checklist_cells::kNoFill);
 	}

@@ -304,9 +304,9 @@ TEST_F(StiffSheet, SupportRowsGroupBearingJointsUnderTheSupportName)
 	EXPECT_EQ(Sheet().GetRowCount(), r - 1) << "no empty line after the support table";
 }
 
-// A support that finds no bearing joint still writes its name, as a block
-// of row count 0: over the row above the saved row and the saved row.
-TEST_F(StiffSheet, SupportWithoutBearingJointsWritesItsNameOverTheRowAbove)
+// A support that finds no bearing joint gets a line of its own saying so;
+// the support before it keeps its name over its own joints.
+TEST_F(StiffSheet, SupportWithoutBearingJointsSaysSoOnItsOwnLine)
 {
 	CDararIzidurApp* pBridge = dm.GetBridge();
 	CFEMManage* pFEM = calc->GetModelingFemData(0);
@@ -325,32 +325,32 @@ TEST_F(StiffSheet, SupportWithoutBearingJointsWritesItsNameOverTheRowAbove)
 			pJ->m_nKind &= ~4L;
 	}
 	pSheet->WriteStiffenerCheck();
-	const std::string strLast((LPCTSTR)pBridge->m_strJijumName[nSupports - 1]);
-	const std::string strBefore((LPCTSTR)pBridge->m_strJijumName[nSupports - 2]);
-	// The zero-row block lands on the previous support's last girder row.
-	const std::vector<int> rows = RowsShowing(2, strLast);
-	ASSERT_EQ(rows.size(), 1u);
-	const int r = rows.front();
-	int rLastJoint = 0;
-	for (int k = 1; k <= Sheet().GetRowCount(); ++k)
-		if (Shown(k, 5).rfind("G", 0) == 0)
-			rLastJoint = k;
-	EXPECT_EQ(r, rLastJoint);
-	// With one row per support, the block covers the previous support's name.
-	EXPECT_TRUE(RowsShowing(2, strBefore).empty());
+	const int rFirst = RowsShowing(2, "지점").front() + 1;
+	// One joint row for each support but the last, then the last's own line.
+	for (long s = 0; s < nSupports; ++s)
+		EXPECT_EQ(Shown(rFirst + (int)s, 2), std::string((LPCTSTR)pBridge->m_strJijumName[s])) << s;
+	for (long s = 0; s + 1 < nSupports; ++s)
+		EXPECT_EQ(Shown(rFirst + (int)s, 5), "G1") << s;
+	const int rLast = rFirst + (int)nSupports - 1;
+	EXPECT_EQ(Shown(rLast, 5), "받침 절점이 없습니다.");
+	EXPECT_EQ(Sheet().GetRowCount(), rLast);
 }
 
-TEST_F(StiffSheet, SupportsOfTheSameNameListEachOthersJoints)
+// Two supports of the same name each list their own bearing joints, once.
+TEST_F(StiffSheet, SupportsOfTheSameNameKeepTheirOwnJoints)
 {
 	CDararIzidurApp* pBridge = dm.GetBridge();
 	pBridge->m_strJijumName[1] = pBridge->m_strJijumName[0];
 	pSheet->WriteStiffenerCheck();
 	const int rFirst = RowsShowing(2, "지점").front() + 1;
 	const int nGirders = (int)pBridge->GetGirdersu();
-	// Both supports list the bearing joints of both: two per girder.
-	EXPECT_EQ(Shown(rFirst, 2), std::string((LPCTSTR)pBridge->m_strJijumName[0]));
-	EXPECT_EQ(Shown(rFirst + 2 * nGirders, 2), std::string((LPCTSTR)pBridge->m_strJijumName[0]));
-	EXPECT_EQ(Shown(rFirst + 4 * nGirders, 2), std::string((LPCTSTR)pBridge->m_strJijumName[2]));
+	const std::string strName((LPCTSTR)pBridge->m_strJijumName[0]);
+	EXPECT_EQ(Shown(rFirst, 2), strName);
+	EXPECT_EQ(Shown(rFirst + nGirders, 2), strName);
+	EXPECT_EQ(Shown(rFirst + 2 * nGirders, 2), std::string((LPCTSTR)pBridge->m_strJijumName[2]));
+	EXPECT_EQ(Sheet().GetRowCount(), rFirst - 1 + (int)(pBridge->m_nQtyJigan + 1) * nGirders);
+	// The second support lists the joints of its own support, not the first's.
+	EXPECT_NE(Shown(rFirst, 8), Shown(rFirst + nGirders, 8));
 }
 // Every value of the sheet shows in its block of 1-character columns; the
 // stiffness columns hold moments of inertia of ten digits.
