@@ -280,9 +280,23 @@ void CXLCheckListStiff::WriteHorStiffCheck()
 		c.BlockText("E", "G", checklist_cells::FormatFixed(dReq), 1, checklist_cells::kAuto, 0, "Req2", 1);
 		Value(c, "H", "J", design.m_dHStiffThick, "Use2", 1);
 		Verdict(c, "K", "L", kAtLeast, "Req2", "Use2");
-		Value(c, "M", "P", design.m_dHIReq, "Req3", 0);
-		Value(c, "Q", "T", design.m_dHIUse, "Use3", 0);
-		Verdict(c, "U", "V", kStrictlyAbove, "Req3", "Use3");
+		// The required stiffness grows with the panel's depth and spacing:
+		// without either it would read 0 and pass on nothing.
+		const char* szMissing = !(design.m_dHWebHeight > 0.0) ? "복부판 높이 없음"
+		                        : !(design.m_dHSpacing > 0.0)  ? "간격 없음"
+		                                                       : nullptr;
+		if (szMissing)
+		{
+			c.BlockText("M", "P", szMissing, 1, checklist_cells::kAuto, 0, "Req3", 0);
+			Value(c, "Q", "T", design.m_dHIUse, "Use3", 0);
+			c.BlockText("U", "V", "NG", 1, checklist_cells::kAuto, 0, "", 3);
+		}
+		else
+		{
+			Value(c, "M", "P", design.m_dHIReq, "Req3", 0);
+			Value(c, "Q", "T", design.m_dHIUse, "Use3", 0);
+			Verdict(c, "U", "V", kStrictlyAbove, "Req3", "Use3");
+		}
 		SetLines(1);
 	});
 	SetLines(1);

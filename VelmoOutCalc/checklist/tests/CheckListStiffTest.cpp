@@ -264,6 +264,41 @@ TEST_F(StiffSheet, HorizontalRequiredThicknessIsASixteenthOfB)
 	}
 }
 
+// The horizontal stiffener's required stiffness needs the web depth and the
+// stiffener spacing; without either the cell names what is missing and the
+// line fails instead of passing against 0.
+TEST_F(StiffSheet, HorizontalStiffnessNamesAMissingDepthOrSpacing)
+{
+	struct Case
+	{
+		double dSta;      // 0: the bare fixture, whose places have no web
+		double dSpacing;  // the bridge's stiffener spacing
+		const char* szReq;
+	};
+	const Case kCases[] = {{0.0, 1500.0, "복부판 높이 없음"}, {25000.0, 0.0, "간격 없음"}, {25000.0, 1500.0, ""}};
+	for (const Case& k : kCases)
+	{
+		if (k.dSta > 0.0)
+			PlaceSectionsAt(k.dSta);
+		dm.GetBridge()->SetVStiffSpacing(k.dSpacing);
+		ASSERT_GT(GiveHorStiffeners(12.0, 150.0), 0);
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStiffenerCheck();
+		xl.Recalculate();
+		const int r = HorTitleRow() + 3;
+		const std::string R = std::to_string(r);
+		EXPECT_EQ(Shown(r, 11), "OK") << k.szReq;
+		if (*k.szReq)
+		{
+			EXPECT_EQ(Shown(r, 13), k.szReq);
+			EXPECT_EQ(Shown(r, 21), "NG") << k.szReq;
+			EXPECT_TRUE(Formula(r, 21).empty()) << k.szReq;
+		}
+		else
+			EXPECT_EQ(Formula(r, 21), "=IF(M" + R + "<Q" + R + ",\"OK\",\"NG\")");
+	}
+}
+
 TEST_F(StiffSheet, SectionWithoutHorizontalLevelKeepsItsNumber)
 {
 	GiveHorStiffeners(12.0, 150.0);
