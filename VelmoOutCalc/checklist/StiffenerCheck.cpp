@@ -81,6 +81,28 @@ void WalkGirderSections(CVelmoOutCalcStd* pStd, uint64_t dwMask,
 	});
 }
 
+// The allowable stress of a stiffener and its verdict.  A grade the
+// allowable-stress tables do not hold gives no allowable: the cell says so
+// and the line fails, instead of comparing with 0.
+struct StressCols
+{
+	const char* c1;
+	const char* c2;
+	const char* v1;
+	const char* v2;
+};
+void StressPair(const Cells& c, const StressCols& k, double dAllow, const char* nameActing, const char* nameAllow)
+{
+	if (dAllow > 0.0)
+	{
+		Value(c, k.c1, k.c2, dAllow, nameAllow, 1);
+		Verdict(c, k.v1, k.v2, kStrictlyAbove, nameActing, nameAllow, 0);
+		return;
+	}
+	c.BlockText(k.c1, k.c2, "허용응력 없음", 1, checklist_cells::kAuto, 0, nameAllow, 0);
+	c.BlockText(k.v1, k.v2, "NG", 1, checklist_cells::kAuto, 0, "", 0);
+}
+
 // One bearing joint's line: support and jack-up stiffener of its Bx.
 void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoint)
 {
@@ -101,8 +123,7 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 		Value(c, "N", "P", design.m_dStiffThick, "Use1", 1);
 		Verdict(c, "Q", "R", kStrictlyAbove, "Req1", "Use1", 0);
 		Value(c, "S", "U", design.m_dFc, "Req2", 1);
-		Value(c, "V", "X", design.m_dFca, "Use2", 1);
-		Verdict(c, "Y", "Z", kStrictlyAbove, "Req2", "Use2", 0);
+		StressPair(c, {"V", "X", "Y", "Z"}, design.m_dFca, "Req2", "Use2");
 	}
 	else
 	{
@@ -131,8 +152,7 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	else
 	{
 		Value(c, "AI", "AK", design.m_dJFc, "Req4", 1);
-		Value(c, "AL", "AN", design.m_dJFca, "Use4", 1);
-		Verdict(c, "AO", "AP", kStrictlyAbove, "Req4", "Use4", 0);
+		StressPair(c, {"AL", "AN", "AO", "AP"}, design.m_dJFca, "Req4", "Use4");
 	}
 	*c.pRow += 1;
 }

@@ -19,6 +19,7 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/steeltable/SteelSection.h>
 #include <VelmoData/crossmember/VStiff.h>
 #include <VelmoData/girder/JackupStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
@@ -117,14 +118,15 @@ protected:
 		}
 	}
 	// Every bearing of every girder gets a support stiffener (200 x 20) and a
-	// jack-up stiffener with one jack-up point.
+	// jack-up stiffener with a jack-up point on either side.
 	void GiveBearingStiffeners()
 	{
 		CDararIzidurApp* pBridge = dm.GetBridge();
 		for (long s = 0; s <= pBridge->m_nQtyJigan; ++s)
 		{
 			pBridge->m_dJijumRowB[s][0] = 300.0;
-			for (int i = 1; i < 6; ++i)
+			pBridge->m_dJijumRowB[s][1] = -300.0;
+			for (int i = 2; i < 6; ++i)
 				pBridge->m_dJijumRowB[s][i] = 0.0;
 		}
 		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
@@ -502,6 +504,23 @@ TEST_F(StiffSheet, BearingWithoutStiffenersSaysSo)
 	EXPECT_EQ(Formula(r, 33), "=IF(AA" + std::to_string(r) + "<AD" + std::to_string(r) + ",\"OK\",\"NG\")");
 	EXPECT_NE(Shown(r, 22), "0.0");
 	EXPECT_NE(Shown(r, 38), "0.0");
+}
+
+// A stiffener grade the allowable-stress tables do not hold gives no
+// allowable: both stress lines say so and fail.
+TEST_F(StiffSheet, UnlistedStiffenerGradeNamesTheMissingAllowable)
+{
+	GiveBearingStiffeners();
+	dm.GetSteelSection()->SetSymbol(6, "XX999");
+	pSheet->WriteStiffenerCheck();
+	xl.Recalculate();
+	const int r = RowsShowing(2, "지점").front() + 1;
+	EXPECT_EQ(Shown(r, 22), "허용응력 없음");
+	EXPECT_EQ(Shown(r, 25), "NG");
+	EXPECT_EQ(Shown(r, 38), "허용응력 없음");
+	EXPECT_EQ(Shown(r, 41), "NG");
+	// The thickness checks keep their formulas.
+	EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<N" + std::to_string(r) + ",\"OK\",\"NG\")");
 }
 
 }  // namespace checklist_stiff
