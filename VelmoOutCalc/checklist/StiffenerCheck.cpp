@@ -1,6 +1,6 @@
 // The stiffener sheet: vertical and horizontal web stiffeners per girder
 // section of the analysis model, then the support and jack-up stiffeners
-// of every bearing joint, grouped by support name.  Every pair of required
+// of every bearing joint, grouped by support.  Every pair of required
 // and used values ends in a verdict formula over the two named cells.
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
@@ -81,6 +81,28 @@ void WalkGirderSections(CVelmoOutCalcStd* pStd, uint64_t dwMask,
 	});
 }
 
+// The allowable stress of a stiffener and its verdict.  A grade the
+// allowable-stress tables do not hold gives no allowable: the cell says so
+// and the line fails, instead of comparing with 0.
+struct StressCols
+{
+	const char* c1;
+	const char* c2;
+	const char* v1;
+	const char* v2;
+};
+void StressPair(const Cells& c, const StressCols& k, double dAllow, const char* nameActing, const char* nameAllow)
+{
+	if (dAllow > 0.0)
+	{
+		Value(c, k.c1, k.c2, dAllow, nameAllow, 1);
+		Verdict(c, k.v1, k.v2, kStrictlyAbove, nameActing, nameAllow, 0);
+		return;
+	}
+	c.BlockText(k.c1, k.c2, "허용응력 없음", 1, checklist_cells::kAuto, 0, nameAllow, 0);
+	c.BlockText(k.v1, k.v2, "NG", 1, checklist_cells::kAuto, 0, "", 0);
+}
+
 // One bearing joint's line: support and jack-up stiffener of its Bx.
 void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoint)
 {
@@ -92,19 +114,36 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	c.BlockText("E", "G", s, 1, kBlack, 0, "", 3);
 	s.Format("%d", (int)pJ->m_nIdx + 1);
 	c.BlockText("H", "J", s, 1, checklist_cells::kAuto, 0, "", 0);
-	Value(c, "K", "M", design.m_dThickMin, "Req1", 1);
-	Value(c, "N", "P", design.m_dStiffThick, "Use1", 1);
-	Verdict(c, "Q", "R", kStrictlyAbove, "Req1", "Use1", 0);
-	Value(c, "S", "U", design.m_dFc, "Req2", 1);
-	Value(c, "V", "X", design.m_dFca, "Use2", 1);
-	Verdict(c, "Y", "Z", kStrictlyAbove, "Req2", "Use2", 0);
+	// Every bearing needs its stiffener: without one there is neither a
+	// plate nor an allowable to compare, and the line fails on its own.
+	const bool bSupportStiff = design.m_dStiffThick > 0.0 || design.m_dStiffWidth > 0.0;
+	if (bSupportStiff)
+	{
+		Value(c, "K", "M", design.m_dThickMin, "Req1", 1);
+		Value(c, "N", "P", design.m_dStiffThick, "Use1", 1);
+		Verdict(c, "Q", "R", kStrictlyAbove, "Req1", "Use1", 0);
+		Value(c, "S", "U", design.m_dFc, "Req2", 1);
+		StressPair(c, {"V", "X", "Y", "Z"}, design.m_dFca, "Req2", "Use2");
+	}
+	else
+	{
+		c.BlockText("K", "X", "설치된 지점부 보강재가 없습니다.", 1, checklist_cells::kAuto, 0, "", 0);
+		c.BlockText("Y", "Z", "NG", 1, checklist_cells::kAuto, 0, "", 0);
+	}
+	// A bearing without a jack-up stiffener has nothing to check there.
+	const bool bJackup = design.m_dJThick > 0.0 || design.m_dJWidth2 > 0.0;
+	if (!bJackup)
+	{
+		c.BlockText("AA", "AP", "설치된 잭업 보강재가 없습니다.", 1, checklist_cells::kAuto, 0, "", 0);
+		*c.pRow += 1;
+		return;
+	}
 	Value(c, "AA", "AC", design.m_dJThickMin, "Req3", 1);
 	Value(c, "AD", "AF", design.m_dJThick, "Use3", 1);
 	Verdict(c, "AG", "AH", kStrictlyAbove, "Req3", "Use3", 0);
 	// A jack-up stiffener whose row gives no jack-up point has no load: the
 	// stress cell names the missing input and the line fails.
-	const bool bJackup = design.m_dJThick > 0.0 || design.m_dJWidth2 > 0.0;
-	if (bJackup && design.m_dJJackCount <= 0.0)
+	if (design.m_dJJackCount <= 0.0)
 	{
 		c.BlockText("AI", "AK", "잭 개수 없음", 1, checklist_cells::kAuto, 0, "Req4", 0);
 		Value(c, "AL", "AN", design.m_dJFca, "Use4", 1);
@@ -113,8 +152,7 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	else
 	{
 		Value(c, "AI", "AK", design.m_dJFc, "Req4", 1);
-		Value(c, "AL", "AN", design.m_dJFca, "Use4", 1);
-		Verdict(c, "AO", "AP", kStrictlyAbove, "Req4", "Use4", 0);
+		StressPair(c, {"AL", "AN", "AO", "AP"}, design.m_dJFca, "Req4", "Use4");
 	}
 	*c.pRow += 1;
 }
@@ -176,19 +214,47 @@ void CXLCheckListStiff::WriteVerStiffCheck()
 		CDesignStiff design(m_pStd->GetVelmoCalcStd());
 		design.SetVerStiff(pBx);
 		c.BlockText("B", "D", SectionLabel(n), 1, checklist_cells::kAuto, 0, "", 0);
+		// Every rule of the line measures the web: without its depth the
+		// section cannot be checked.
+		if (!(design.m_dWebHeight > 0.0))
+		{
+			c.BlockText("E", "AP", "복부판 높이가 없습니다.", 1, checklist_cells::kAuto, 0, "", 0);
+			SetLines(1);
+			return;
+		}
+		// The ratio and the stiffness need the stiffener spacing; without it
+		// both name the missing spacing and fail.
+		const bool bSpacing = design.m_dSpacing > 0.0;
 		Value(c, "E", "G", design.m_dABMax, "GapMax", 1);
-		Value(c, "H", "J", design.m_dAB, "GapUse", 2);
-		// The ratio may reach its limit; the sizes must exceed theirs.
-		Verdict(c, "K", "L", kAtMost, "GapMax", "GapUse");
+		if (bSpacing)
+		{
+			Value(c, "H", "J", design.m_dAB, "GapUse", 2);
+			// The ratio may reach its limit; the sizes must exceed theirs.
+			Verdict(c, "K", "L", kAtMost, "GapMax", "GapUse");
+		}
+		else
+		{
+			c.BlockText("H", "J", "간격 없음", 1, checklist_cells::kAuto, 0, "GapUse", 0);
+			c.BlockText("K", "L", "NG", 1, checklist_cells::kAuto, 0, "", 3);
+		}
 		Value(c, "M", "P", design.m_dWidthMin, "bMin", 1);
 		Value(c, "Q", "T", design.m_dStiffWidth, "bUse", 1);
 		Verdict(c, "U", "V", kStrictlyAbove, "bMin", "bUse");
 		Value(c, "W", "Z", design.m_dThickMin, "TMin", 1);
 		Value(c, "AA", "AD", design.m_dStiffThick, "TUse", 1);
 		Verdict(c, "AE", "AF", kStrictlyAbove, "TMin", "TUse");
-		Value(c, "AG", "AJ", design.m_dIReq, "Ireq", 0);
-		Value(c, "AK", "AN", design.m_dIUse, "IUsed", 0);
-		Verdict(c, "AO", "AP", kStrictlyAbove, "Ireq", "IUsed");
+		if (bSpacing)
+		{
+			Value(c, "AG", "AJ", design.m_dIReq, "Ireq", 0);
+			Value(c, "AK", "AN", design.m_dIUse, "IUsed", 0);
+			Verdict(c, "AO", "AP", kStrictlyAbove, "Ireq", "IUsed");
+		}
+		else
+		{
+			c.BlockText("AG", "AJ", "간격 없음", 1, checklist_cells::kAuto, 0, "Ireq", 0);
+			Value(c, "AK", "AN", design.m_dIUse, "IUsed", 0);
+			c.BlockText("AO", "AP", "NG", 1, checklist_cells::kAuto, 0, "", 3);
+		}
 		SetLines(1);
 	});
 	SetLines(1);
@@ -234,9 +300,23 @@ void CXLCheckListStiff::WriteHorStiffCheck()
 		c.BlockText("E", "G", checklist_cells::FormatFixed(dReq), 1, checklist_cells::kAuto, 0, "Req2", 1);
 		Value(c, "H", "J", design.m_dHStiffThick, "Use2", 1);
 		Verdict(c, "K", "L", kAtLeast, "Req2", "Use2");
-		Value(c, "M", "P", design.m_dHIReq, "Req3", 0);
-		Value(c, "Q", "T", design.m_dHIUse, "Use3", 0);
-		Verdict(c, "U", "V", kStrictlyAbove, "Req3", "Use3");
+		// The required stiffness grows with the panel's depth and spacing:
+		// without either it would read 0 and pass on nothing.
+		const char* szMissing = !(design.m_dHWebHeight > 0.0) ? "복부판 높이 없음"
+		                        : !(design.m_dHSpacing > 0.0)  ? "간격 없음"
+		                                                       : nullptr;
+		if (szMissing)
+		{
+			c.BlockText("M", "P", szMissing, 1, checklist_cells::kAuto, 0, "Req3", 0);
+			Value(c, "Q", "T", design.m_dHIUse, "Use3", 0);
+			c.BlockText("U", "V", "NG", 1, checklist_cells::kAuto, 0, "", 3);
+		}
+		else
+		{
+			Value(c, "M", "P", design.m_dHIReq, "Req3", 0);
+			Value(c, "Q", "T", design.m_dHIUse, "Use3", 0);
+			Verdict(c, "U", "V", kStrictlyAbove, "Req3", "Use3");
+		}
 		SetLines(1);
 	});
 	SetLines(1);
@@ -280,17 +360,24 @@ void CXLCheckListStiff::WriteJijumStiffCheck()
 			if (pJ == nullptr || !(pJ->m_nKind & kBearingJoint))
 				continue;
 			// The cursor assumes the bearing joints come girder by girder, one
-			// per support in support order; names repeated on two supports
-			// therefore list each other's joints as well.
-			if (k < nNames && pBridge->m_strJijumName[k] == strName)
+			// per support in support order.  A joint belongs to the support
+			// at the cursor, so two supports of the same name keep their own
+			// joints.
+			if (k == s)
 			{
 				WriteJijumRow(m_pStd, c, pJ, j);
 				++nCount;
 			}
 			k = k == nSpans ? 0 : k + 1;
 		}
-		// A support without bearing joints still gets its block, of row
-		// count 0, at the saved row.
+		// A support without bearing joints gets a line of its own that says
+		// so, rather than a name over the line of the support before it.
+		if (nCount == 0)
+		{
+			c.BlockText("E", "AP", "받침 절점이 없습니다.", 1, checklist_cells::kAuto, 0, "", 0);
+			*c.pRow += 1;
+			nCount = 1;
+		}
 		pW->SetXLTextSpan(m_pXL, strName, &nBlockRow, "B", "D", nCount, kBlack, 9, 0, checklist_cells::kAlign, "", 3,
 		                  1, checklist_cells::kNoFill);
 	}

@@ -89,6 +89,9 @@ protected:
 TEST_F(CheckListFullRun, ItemsEightToTwelveRecalculateToTheCachedVerdicts)
 {
 	const fs::path path = scratch.Path() / "check.xlsx";
+	// The stiffener sheet checks a section where its place on a girder is
+	// known.
+	GiveSectionRecords(0, {1, 2, 3, 4, 5, 6});
 	ASSERT_EQ(RunCheckList({8, 9, 10, 11, 12}, path), 0u);
 	ASSERT_TRUE(fs::exists(path));
 	EXPECT_TRUE(boxes.empty());

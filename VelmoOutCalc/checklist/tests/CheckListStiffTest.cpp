@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/tests/StressFixture.h"
 
 #include <Kelvo/FEMManage.h>
@@ -18,6 +19,8 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/steeltable/SteelSection.h>
+#include <VelmoData/crossmember/VStiff.h>
 #include <VelmoData/girder/JackupStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/WebHStiff.h>
@@ -98,6 +101,61 @@ protected:
 		}
 		return n;
 	}
+	// Every girder section gets a check point on girder 0 at dSta, so the
+	// sheet's walk finds it there (the bare fixture has none: its places
+	// fall on the reference girder, off the bridge).
+	void PlaceSectionsAt(double dSta)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+		CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta, 0);
+		calc->m_vByundanInfo.assign((size_t)dm.GetBridge()->GetGirdersu(), {});
+		for (long n = 0; n <= GirderSections(); ++n)
+		{
+			CDanMyunProp rec(calc.get(), pBx);
+			rec.m_JewonRight.m_nIndex = n;
+			rec.m_JewonRight.m_bUsed = 1;
+			calc->m_vByundanInfo[0].push_back(rec);
+		}
+	}
+	// Every bearing of every girder gets a support stiffener (200 x 20) and a
+	// jack-up stiffener with a jack-up point on either side.
+	void GiveBearingStiffeners()
+	{
+		CDararIzidurApp* pBridge = dm.GetBridge();
+		for (long s = 0; s <= pBridge->m_nQtyJigan; ++s)
+		{
+			pBridge->m_dJijumRowB[s][0] = 300.0;
+			pBridge->m_dJijumRowB[s][1] = -300.0;
+			for (int i = 2; i < 6; ++i)
+				pBridge->m_dJijumRowB[s][i] = 0.0;
+		}
+		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(g);
+			for (long s = 0; s <= pBridge->m_nQtyJigan; ++s)
+			{
+				CPlateBasicIndex* pBx = pGir->GetBxOnJijum(s);
+				ASSERT_NE(pBx, nullptr);
+				pBx->AddFlag(BX_JIJUMSTIFF);
+				pBx->AddFlag(BX_JACKUP);
+			}
+			pGir->MakeJackupStiff(pBridge->m_nQtyJigan + 1);
+			pGir->SetLKPOS(LK_JIJUM_STIFF);
+			pGir->SetLKPOS(LK_JACKUP);
+			pGir->SetPOSAndEachPointer();
+			for (long s = 0; s <= pBridge->m_nQtyJigan; ++s)
+			{
+				CVStiff* pStiff = pGir->GetBxOnJijum(s)->GetJijumStiff();
+				ASSERT_NE(pStiff, nullptr);
+				pStiff->m_dWidth[0] = pStiff->m_dWidth[1] = 200.0;
+				pStiff->m_dThick[0] = pStiff->m_dThick[1] = 20.0;
+				CJackupStiff* pJ = pGir->GetJackupByJijum(s, 0);
+				ASSERT_NE(pJ, nullptr);
+				pJ->m_vJewon[0] = CVector(200.0, 16.0, 1600.0);
+				pJ->m_vJewon[1] = CVector(180.0, 14.0, 1500.0);
+			}
+		}
+	}
 	// The row of the horizontal table's title line.
 	int HorTitleRow()
 	{
@@ -112,6 +170,7 @@ protected:
 
 TEST_F(StiffSheet, TitleAndVerticalRowsNumberOnlyGirderSections)
 {
+	PlaceSectionsAt(40000.0);
 	pSheet->WriteStiffenerCheck();
 	EXPECT_EQ(Shown(1, 1), "구조계산 CHECK LIST");
 	EXPECT_EQ(Shown(2, 1), "8. 보강재 검토");
@@ -155,6 +214,7 @@ TEST_F(StiffSheet, VerticalStiffenersNotInstalledLeaveTheMessageAndAnEmptyLine)
 // its requirement.  The verdicts are formulas, so the edited values decide.
 TEST_F(StiffSheet, VerticalVerdictsPassAnEqualRatioAndFailAnEqualSize)
 {
+	PlaceSectionsAt(40000.0);
 	pSheet->WriteStiffenerCheck();
 	struct Case
 	{
@@ -206,6 +266,41 @@ TEST_F(StiffSheet, HorizontalRequiredThicknessIsASixteenthOfB)
 	}
 }
 
+// The horizontal stiffener's required stiffness needs the web depth and the
+// stiffener spacing; without either the cell names what is missing and the
+// line fails instead of passing against 0.
+TEST_F(StiffSheet, HorizontalStiffnessNamesAMissingDepthOrSpacing)
+{
+	struct Case
+	{
+		double dSta;      // 0: the bare fixture, whose places have no web
+		double dSpacing;  // the bridge's stiffener spacing
+		const char* szReq;
+	};
+	const Case kCases[] = {{0.0, 1500.0, "복부판 높이 없음"}, {25000.0, 0.0, "간격 없음"}, {25000.0, 1500.0, ""}};
+	for (const Case& k : kCases)
+	{
+		if (k.dSta > 0.0)
+			PlaceSectionsAt(k.dSta);
+		dm.GetBridge()->SetVStiffSpacing(k.dSpacing);
+		ASSERT_GT(GiveHorStiffeners(12.0, 150.0), 0);
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStiffenerCheck();
+		xl.Recalculate();
+		const int r = HorTitleRow() + 3;
+		const std::string R = std::to_string(r);
+		EXPECT_EQ(Shown(r, 11), "OK") << k.szReq;
+		if (*k.szReq)
+		{
+			EXPECT_EQ(Shown(r, 13), k.szReq);
+			EXPECT_EQ(Shown(r, 21), "NG") << k.szReq;
+			EXPECT_TRUE(Formula(r, 21).empty()) << k.szReq;
+		}
+		else
+			EXPECT_EQ(Formula(r, 21), "=IF(M" + R + "<Q" + R + ",\"OK\",\"NG\")");
+	}
+}
+
 TEST_F(StiffSheet, SectionWithoutHorizontalLevelKeepsItsNumber)
 {
 	GiveHorStiffeners(12.0, 150.0);
@@ -228,6 +323,7 @@ TEST_F(StiffSheet, SectionWithoutHorizontalLevelKeepsItsNumber)
 TEST_F(StiffSheet, SupportRowsGroupBearingJointsUnderTheSupportName)
 {
 	CDararIzidurApp* pBridge = dm.GetBridge();
+	GiveBearingStiffeners();
 	pSheet->WriteStiffenerCheck();
 	const std::vector<int> head = RowsShowing(2, "지점");
 	ASSERT_EQ(head.size(), 1u);
@@ -245,9 +341,9 @@ TEST_F(StiffSheet, SupportRowsGroupBearingJointsUnderTheSupportName)
 	EXPECT_EQ(Sheet().GetRowCount(), r - 1) << "no empty line after the support table";
 }
 
-// A support that finds no bearing joint still writes its name, as a block
-// of row count 0: over the row above the saved row and the saved row.
-TEST_F(StiffSheet, SupportWithoutBearingJointsWritesItsNameOverTheRowAbove)
+// A support that finds no bearing joint gets a line of its own saying so;
+// the support before it keeps its name over its own joints.
+TEST_F(StiffSheet, SupportWithoutBearingJointsSaysSoOnItsOwnLine)
 {
 	CDararIzidurApp* pBridge = dm.GetBridge();
 	CFEMManage* pFEM = calc->GetModelingFemData(0);
@@ -266,37 +362,39 @@ TEST_F(StiffSheet, SupportWithoutBearingJointsWritesItsNameOverTheRowAbove)
 			pJ->m_nKind &= ~4L;
 	}
 	pSheet->WriteStiffenerCheck();
-	const std::string strLast((LPCTSTR)pBridge->m_strJijumName[nSupports - 1]);
-	const std::string strBefore((LPCTSTR)pBridge->m_strJijumName[nSupports - 2]);
-	// The zero-row block lands on the previous support's last girder row.
-	const std::vector<int> rows = RowsShowing(2, strLast);
-	ASSERT_EQ(rows.size(), 1u);
-	const int r = rows.front();
-	int rLastJoint = 0;
-	for (int k = 1; k <= Sheet().GetRowCount(); ++k)
-		if (Shown(k, 5).rfind("G", 0) == 0)
-			rLastJoint = k;
-	EXPECT_EQ(r, rLastJoint);
-	// With one row per support, the block covers the previous support's name.
-	EXPECT_TRUE(RowsShowing(2, strBefore).empty());
+	const int rFirst = RowsShowing(2, "지점").front() + 1;
+	// One joint row for each support but the last, then the last's own line.
+	for (long s = 0; s < nSupports; ++s)
+		EXPECT_EQ(Shown(rFirst + (int)s, 2), std::string((LPCTSTR)pBridge->m_strJijumName[s])) << s;
+	for (long s = 0; s + 1 < nSupports; ++s)
+		EXPECT_EQ(Shown(rFirst + (int)s, 5), "G1") << s;
+	const int rLast = rFirst + (int)nSupports - 1;
+	EXPECT_EQ(Shown(rLast, 5), "받침 절점이 없습니다.");
+	EXPECT_EQ(Sheet().GetRowCount(), rLast);
 }
 
-TEST_F(StiffSheet, SupportsOfTheSameNameListEachOthersJoints)
+// Two supports of the same name each list their own bearing joints, once.
+TEST_F(StiffSheet, SupportsOfTheSameNameKeepTheirOwnJoints)
 {
 	CDararIzidurApp* pBridge = dm.GetBridge();
 	pBridge->m_strJijumName[1] = pBridge->m_strJijumName[0];
 	pSheet->WriteStiffenerCheck();
 	const int rFirst = RowsShowing(2, "지점").front() + 1;
 	const int nGirders = (int)pBridge->GetGirdersu();
-	// Both supports list the bearing joints of both: two per girder.
-	EXPECT_EQ(Shown(rFirst, 2), std::string((LPCTSTR)pBridge->m_strJijumName[0]));
-	EXPECT_EQ(Shown(rFirst + 2 * nGirders, 2), std::string((LPCTSTR)pBridge->m_strJijumName[0]));
-	EXPECT_EQ(Shown(rFirst + 4 * nGirders, 2), std::string((LPCTSTR)pBridge->m_strJijumName[2]));
+	const std::string strName((LPCTSTR)pBridge->m_strJijumName[0]);
+	EXPECT_EQ(Shown(rFirst, 2), strName);
+	EXPECT_EQ(Shown(rFirst + nGirders, 2), strName);
+	EXPECT_EQ(Shown(rFirst + 2 * nGirders, 2), std::string((LPCTSTR)pBridge->m_strJijumName[2]));
+	EXPECT_EQ(Sheet().GetRowCount(), rFirst - 1 + (int)(pBridge->m_nQtyJigan + 1) * nGirders);
+	// The second support lists the joints of its own support, not the first's.
+	EXPECT_NE(Shown(rFirst, 8), Shown(rFirst + nGirders, 8));
 }
 // Every value of the sheet shows in its block of 1-character columns; the
 // stiffness columns hold moments of inertia of ten digits.
 TEST_F(StiffSheet, ValuesShowInTheirBlocks)
 {
+	PlaceSectionsAt(40000.0);
+	GiveBearingStiffeners();
 	pSheet->WriteStiffenerCheck();
 	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
 	for (int c : {32, 36})  // AG (required), AK (used)
@@ -337,6 +435,92 @@ TEST_F(StiffSheet, JackupStiffenerWithoutJacksNamesTheMissingCount)
 		EXPECT_EQ(s.find("nan"), std::string::npos) << c;
 		EXPECT_EQ(s.find('#'), std::string::npos) << c;
 	}
+}
+
+// A section whose place gives no web depth, or no stiffener spacing, cannot
+// be checked on what it lacks: the line names the missing input and fails
+// there; no inf, nan or a ratio passed on nothing.
+TEST_F(StiffSheet, VerticalLineNamesAMissingDepthOrSpacing)
+{
+	struct Case
+	{
+		double dSta;  // 0: the bare fixture, whose places have no web
+		const char* szGap;
+		const char* szIreq;
+	};
+	// At 25,000 the web is known but the bridge gives no stiffener spacing.
+	const Case kCases[] = {{0.0, "", ""}, {25000.0, "간격 없음", "간격 없음"}};
+	for (const Case& k : kCases)
+	{
+		if (k.dSta > 0.0)
+			PlaceSectionsAt(k.dSta);
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStiffenerCheck();
+		xl.Recalculate();
+		for (int r = 8; r < HorTitleRow() - 1; ++r)
+		{
+			EXPECT_EQ(Shown(r, 2).rfind("단면 ", 0), 0u) << r;
+			for (int c = 1; c <= 42; ++c)
+			{
+				const std::string s = Shown(r, c);
+				EXPECT_EQ(s.find("inf"), std::string::npos) << k.dSta << " " << r << " " << c;
+				EXPECT_EQ(s.find("nan"), std::string::npos) << k.dSta << " " << r << " " << c;
+			}
+			if (k.dSta == 0.0)
+			{
+				EXPECT_EQ(Shown(r, 5), "복부판 높이가 없습니다.") << r;
+				continue;
+			}
+			EXPECT_EQ(Shown(r, 8), k.szGap) << r;
+			EXPECT_EQ(Shown(r, 11), "NG") << r;
+			EXPECT_EQ(Shown(r, 33), k.szIreq) << r;
+			EXPECT_EQ(Shown(r, 41), "NG") << r;
+			// Width and thickness keep their own checks.
+			EXPECT_EQ(Formula(r, 21), "=IF(M" + std::to_string(r) + "<Q" + std::to_string(r) + ",\"OK\",\"NG\")");
+		}
+	}
+}
+
+// A bearing without a support stiffener fails on its line and says why; one
+// without a jack-up stiffener says it has none.  Neither shows an allowable
+// of 0.
+TEST_F(StiffSheet, BearingWithoutStiffenersSaysSo)
+{
+	pSheet->WriteStiffenerCheck();
+	xl.Recalculate();
+	const int r = RowsShowing(2, "지점").front() + 1;
+	EXPECT_EQ(Shown(r, 5), "G1");
+	EXPECT_EQ(Shown(r, 11), "설치된 지점부 보강재가 없습니다.");
+	EXPECT_EQ(Shown(r, 25), "NG");
+	EXPECT_EQ(Shown(r, 27), "설치된 잭업 보강재가 없습니다.");
+	for (int c : {22, 38})
+		EXPECT_NE(Shown(r, c), "0.0") << c;
+	// With both stiffeners the line compares its values again.
+	GiveBearingStiffeners();
+	ASSERT_TRUE(xl.NewXL());
+	pSheet->WriteStiffenerCheck();
+	xl.Recalculate();
+	EXPECT_EQ(Formula(r, 25), "=IF(S" + std::to_string(r) + "<V" + std::to_string(r) + ",\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(r, 33), "=IF(AA" + std::to_string(r) + "<AD" + std::to_string(r) + ",\"OK\",\"NG\")");
+	EXPECT_NE(Shown(r, 22), "0.0");
+	EXPECT_NE(Shown(r, 38), "0.0");
+}
+
+// A stiffener grade the allowable-stress tables do not hold gives no
+// allowable: both stress lines say so and fail.
+TEST_F(StiffSheet, UnlistedStiffenerGradeNamesTheMissingAllowable)
+{
+	GiveBearingStiffeners();
+	dm.GetSteelSection()->SetSymbol(6, "XX999");
+	pSheet->WriteStiffenerCheck();
+	xl.Recalculate();
+	const int r = RowsShowing(2, "지점").front() + 1;
+	EXPECT_EQ(Shown(r, 22), "허용응력 없음");
+	EXPECT_EQ(Shown(r, 25), "NG");
+	EXPECT_EQ(Shown(r, 38), "허용응력 없음");
+	EXPECT_EQ(Shown(r, 41), "NG");
+	// The thickness checks keep their formulas.
+	EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<N" + std::to_string(r) + ",\"OK\",\"NG\")");
 }
 
 }  // namespace checklist_stiff
