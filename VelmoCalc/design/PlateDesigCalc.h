@@ -122,9 +122,9 @@ public:
 	// for a joint outside the model.
 	void GetMapStud(long nJoint, CValueMap& map) const;
 
-	// The largest girder height of girder nG at its cross-member, stiffener,
-	// jack-up and support-stiffener points (mask 0x6C000) from dStaStt to
-	// dStaEnd; 0 when none lies there.  pBx is the caller's Bx of the
+	// The largest web height (between the flanges) of girder nG at its
+	// cross-member, stiffener, jack-up and support-stiffener points (mask
+	// 0x6C000) from dStaStt to dStaEnd; 0 when none lies there.  pBx is the caller's Bx of the
 	// stretch (kept for the callers; the girder decides).
 	double GetMaxGirderHight(CPlateBasicIndex* pBx, long nG, double dStaStt, double dStaEnd) const;
 

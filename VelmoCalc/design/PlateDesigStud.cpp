@@ -88,10 +88,21 @@ void CPlateDesigCalc::GetMapStud(long nJoint, CValueMap& map) const
 	// 4. Shear flow of the vertical shear.
 	const double Sv = Q * V / Iv33;
 
-	// 5. Effective length.
-	const double dSpace = pGir->GetDisGirderToGirder(pBx);
+	// 5. Effective length: the girder spacing or a tenth of the bridge,
+	// the smaller.  The last girder has no neighbour on its right: its
+	// spacing is the one to its left neighbour (a single girder has none and
+	// takes the tenth).
+	double dSpace = pGir->GetDisGirderToGirder(pBx);
+	CPlateGirderApp* pLeft = g > 0 ? pBridge->GetGirder(g - 1) : nullptr;
+	if (!(dSpace > 0.0) && pLeft)
+	{
+		CPlateBasicIndex* pBxLeft = pGir->GetBxMatchByCrossBeam(pBx, pLeft);
+		if (!pBxLeft)
+			pBxLeft = pGir->GetBxMatchByVert(pBx, pLeft);
+		dSpace = pBxLeft ? pLeft->GetDisGirderToGirder(pBxLeft) : 0.0;
+	}
 	const double dTenth = pBridge->GetLengthBridge() / 10.0;
-	const double ae = dSpace < dTenth ? dSpace : dTenth;
+	const double ae = dSpace > 0.0 && dSpace < dTenth ? dSpace : dTenth;
 
 	// 6.-7. Shrinkage (ratio 24) and temperature (ratio n).
 	const double Es = pCalc->GetElasticModulusSteel();
@@ -143,7 +154,9 @@ double CPlateDesigCalc::GetMaxGirderHight(CPlateBasicIndex* pBx, long nG, double
 		const double dSta = p->GetStation();
 		if (dSta < std::min(dStaStt, dStaEnd) || dSta > std::max(dStaStt, dStaEnd))
 			continue;
-		dMax = std::max(dMax, pGir->GetHeightGirder(p));
+		// The web between the flanges: the depth the web thickness rule
+		// divides (도로교설계기준 3.8.4.1).
+		dMax = std::max(dMax, pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 1, 0));
 	}
 	return dMax;
 }

@@ -321,6 +321,7 @@ public:
 	const CVectorArray& GetSectionSpliceList() const { return m_Points[0]; }
 	const CVectorArray& GetSectionVBracingList() const { return m_Points[1]; }
 	const CVectorArray& GetSectionHBracingList() const { return m_Points[2]; }
+	const CVectorArray& GetSectionTypeList() const { return m_Points[3]; }
 	double GetMinSpaceCheckSection() const { return m_dValue1000; }
 	double GetMaxSpaceCheckSection() const { return m_dValue100000; }
 	void SetMinSpaceCheckSection(double d) { m_dValue1000 = d; }

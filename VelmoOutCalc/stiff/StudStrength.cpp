@@ -21,11 +21,19 @@ namespace stud_cells
 {
 long FirstCheckGirder(const CCalcData* pData)
 {
-	// Without a section check position the girder number -1 reads the
-	// bridge's reference girder, as an out-of-range number does.
-	if (!pData || pData->m_nCheckNode.GetSize() == 0)
+	// The first of the section check positions (girder, station, section
+	// type).  Without one the girder number -1 reads the bridge's reference
+	// girder, as an out-of-range number does.
+	if (!pData || pData->GetSectionTypeList().GetSize() == 0)
 		return -1;
-	return (long)(int)pData->m_nCheckNode.GetAt(0);
+	return (long)(int)pData->GetSectionTypeList().GetAt(0).x;
+}
+
+double FirstCheckStation(const CCalcData* pData)
+{
+	if (!pData || pData->GetSectionTypeList().GetSize() == 0)
+		return 0.0;
+	return pData->GetSectionTypeList().GetAt(0).y;
 }
 
 double SmallestStudSpacing(const CPlateSangSeDo* pSang)
@@ -88,7 +96,8 @@ void CXLDesignStud::WriteStudStrength()
 	{
 		StudText("9.4·d²· √fck", "F", "F", 0, 1, 0);
 		StudText("=", "M", "M", 0, 0, 6);
-		StudText(stud_cells::Fixed3(plate_stud::kCoeffLong), "N", "O", 0, 0, 6, "QA_COEFF1", 0);
+		// The coefficient shows its own decimals (9.4, 1.72), never rounded to 9 or 2.
+		StudText(stud_cells::Fixed3(plate_stud::kCoeffLong), "N", "O", 0, 0, 6, "QA_COEFF1", 1);
 		StudText("×", "P", "P", 0, 0, 6);
 		StudText(StudFormula("=%s", {"STUD_D"}), "Q", "R", 0, 0, 6, "QA_COEFF2", 1);
 		StudText("²", "S", "S", 0, 0, 6);
@@ -103,7 +112,7 @@ void CXLDesignStud::WriteStudStrength()
 	{
 		StudText("1.72·d·H· √fck", "F", "F", 0, 1, 0);
 		StudText("=", "M", "M", 0, 0, 6);
-		StudText(stud_cells::Fixed3(plate_stud::kCoeffShort), "N", "O", 0, 0, 6, "QA_COEFF1", 0);
+		StudText(stud_cells::Fixed3(plate_stud::kCoeffShort), "N", "O", 0, 0, 6, "QA_COEFF1", 2);
 		StudText("×", "P", "P", 0, 0, 6);
 		StudText(StudFormula("=%s", {"STUD_D"}), "Q", "R", 0, 0, 6, "QA_COEFF2", 1);
 		StudText("×", "S", "S", 0, 0, 6);

@@ -24,6 +24,7 @@
 namespace stud_cells
 {
 long FirstCheckGirder(const CCalcData* pData);
+double FirstCheckStation(const CCalcData* pData);
 
 // The yield point of the grade for a plate of that thickness; -1 for a
 // grade the steel tables do not know.
@@ -86,7 +87,7 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 	{
 		const long gC = stud_cells::FirstCheckGirder(pData);
 		CPlateGirderApp* pGirC = pBridge->GetGirder(gC);
-		double dSta = pData && pData->m_dCheckDis.GetSize() > 0 ? pData->m_dCheckDis.GetAt(0) : 0.0;
+		double dSta = stud_cells::FirstCheckStation(pData);
 		if (pStress && gC >= 0 && gC < pBridge->GetGirdersu())
 			dSta = pStress->GetStationCheckPos(gC, dSta);
 		else if (pGirC && gC < 0)

@@ -379,6 +379,10 @@ TEST_F(PlateStud, TUGirderShearFlowOfItsCompositeSection)
 	EXPECT_NEAR(Get(tu, "Sv") * Itu / Qtu, Get(plate, "Sv") * Ip / Qp, 1e-6 * (1.0 + std::fabs(Get(plate, "Sv") * Ip / Qp)));
 }
 
+// a_e is the girder spacing 3000 on the long bridge, a tenth of its length
+// (2000) on a short one; the last girder, with no neighbour on its right,
+// takes the spacing to its left neighbour (never a_e = 0 and an infinite
+// shear flow).
 TEST_F(PlateStud, ShortBridgeTakesATenthOfItsLength)
 {
 	using namespace plate_desig_test;
@@ -386,30 +390,50 @@ TEST_F(PlateStud, ShortBridgeTakesATenthOfItsLength)
 	// Shrinkage strain 0.0002 so that Ss is not 0.
 	dm.GetCalcData()->m_dConcConst[0] = 0.0002;
 	CPlateDesigCalc c(&dm, calc.get());
-	CPlateDesigCalc::CValueMap longMap, shortMap;
-	c.GetMapStud(nJoint, longMap);
+	CFemModelingCalc fem(&dm, calc.get());
+	const long gLast = dm.GetBridge()->GetGirdersu() - 1;
+	ASSERT_GT(gLast, 1);
+	const long nLastJoint = fem.GetJointNoByBx(Bx(gLast, 25000.0));
+	ASSERT_GE(nLastJoint, 0);
 	const double L = dm.GetBridge()->GetLengthBridge();
 	ASSERT_GT(L / 10.0, 3000.0);
+	CPlateDesigCalc::CValueMap longMap[2], shortMap[2];
+	const long joints[2] = {nJoint, nLastJoint};
+	for (int i = 0; i < 2; ++i)
+		c.GetMapStud(joints[i], longMap[i]);
 	// L = 20,000: a_e = 2000 instead of the girder spacing 3000.
 	dm.GetBridge()->m_dLengthSlab -= L - 20000.0;
 	ASSERT_DOUBLE_EQ(dm.GetBridge()->GetLengthBridge(), 20000.0);
-	c.GetMapStud(nJoint, shortMap);
-	const double Ss = Get(longMap, "Ss");
-	ASSERT_NE(Ss, 0.0);
-	EXPECT_NEAR(Get(shortMap, "Ss"), Ss * 3000.0 / 2000.0, 1e-9 * std::fabs(Ss));
+	for (int i = 0; i < 2; ++i)
+	{
+		SCOPED_TRACE(joints[i]);
+		c.GetMapStud(joints[i], shortMap[i]);
+		const double Ss = Get(longMap[i], "Ss"), St = Get(longMap[i], "St");
+		ASSERT_TRUE(std::isfinite(Ss) && std::isfinite(St));
+		ASSERT_NE(Ss, 0.0);
+		EXPECT_NEAR(Get(shortMap[i], "Ss"), Ss * 3000.0 / 2000.0, 1e-9 * std::fabs(Ss));
+		EXPECT_NEAR(Get(shortMap[i], "St"), St * 3000.0 / 2000.0, 1e-9 * std::fabs(St));
+	}
 }
 
 TEST_F(PlateWeldReview, LargestGirderHeightOverAStretch)
 {
 	CPlateDesigCalc c(&dm, calc.get());
 	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	// The web between the flanges, the depth of the web thickness check:
+	// the girder's height less both flange plates.
+	auto web = [pGir](CPlateBasicIndex* p) {
+		return pGir->GetHeightGirder(p) - pGir->GetThickFlangeByBase(p->GetStation(), TRUE) -
+		       pGir->GetThickFlangeByBase(p->GetStation(), FALSE);
+	};
+	ASSERT_LT(web(Bx(1, 25000.0)), pGir->GetHeightGirder(Bx(1, 25000.0)));
 	// One point: the cross beam at 25,000.
-	EXPECT_DOUBLE_EQ(c.GetMaxGirderHight(nullptr, 1, 25000.0, 25000.0), pGir->GetHeightGirder(Bx(1, 25000.0)));
+	EXPECT_DOUBLE_EQ(c.GetMaxGirderHight(nullptr, 1, 25000.0, 25000.0), web(Bx(1, 25000.0)));
 	EXPECT_GT(c.GetMaxGirderHight(nullptr, 1, 25000.0, 25000.0), 0.0);
 	// No such Bx between 26,000 and 30,000.
 	EXPECT_EQ(c.GetMaxGirderHight(nullptr, 1, 26000.0, 30000.0), 0.0);
 	// Over the whole girder: the largest of its points.
-	EXPECT_DOUBLE_EQ(c.GetMaxGirderHight(nullptr, 1, 0.0, 200000.0), pGir->GetHeightGirder(Bx(1, 110000.0)));
+	EXPECT_DOUBLE_EQ(c.GetMaxGirderHight(nullptr, 1, 0.0, 200000.0), web(Bx(1, 110000.0)));
 	EXPECT_EQ(c.GetMaxGirderHight(nullptr, 9, 0.0, 200000.0), 0.0);
 }
 

@@ -59,10 +59,9 @@ protected:
 		CCalcData* pData = dm.GetCalcData();
 		pData->m_dFck = 27.0;
 		pData->m_dEc = 26000.0;
-		pData->m_nCheckNode.RemoveAll();
-		pData->m_dCheckDis.RemoveAll();
-		pData->m_nCheckNode.Add(0);
-		pData->m_dCheckDis.Add(pBridge->GetGirder(0)->GetBxOnJijum(0)->GetStation() + 15000.0);
+		// The first section check position (girder, station, section type).
+		pData->GetSectionTypeList().RemoveAll();
+		pData->GetSectionTypeList().Add(CVector(0.0, pBridge->GetGirder(0)->GetBxOnJijum(0)->GetStation() + 15000.0, 1.0));
 		pData->m_nFatigueRoad = 0;
 		pBridge->m_dSlab[1] = 250.0;
 		pBridge->m_dSlab[3] = 0.0;
@@ -244,14 +243,15 @@ struct StrengthCase
 	double dStudH, dHD;
 	const char* szSign;
 	double dS, dQa;
+	const char* szCoeff; // the coefficient as the sheet shows it
 };
 
 TEST_F(StudChapter, StudStrengthByHandWorkedCases)
 {
 	const StrengthCase cases[] = {
-	    {22.0, 140.0, 10.0, {100.0, 100.0}, 150.0, 6.818, "≥", 100.0, 23640.415},
-	    {22.0, 111.0, 10.0, {80.0, 60.0, 100.0}, 121.0, 5.5, "≥", 60.0, 23640.415},
-	    {22.0, 90.0, 10.0, {90.0}, 100.0, 4.545, "<", 90.0, 19662.241},
+	    {22.0, 140.0, 10.0, {100.0, 100.0}, 150.0, 6.818, "≥", 100.0, 23640.415, "9.4"},
+	    {22.0, 111.0, 10.0, {80.0, 60.0, 100.0}, 121.0, 5.5, "≥", 60.0, 23640.415, "9.4"},
+	    {22.0, 90.0, 10.0, {90.0}, 100.0, 4.545, "<", 90.0, 19662.241, "1.72"},
 	};
 	for (const StrengthCase& c : cases)
 	{
@@ -266,26 +266,40 @@ TEST_F(StudChapter, StudStrengthByHandWorkedCases)
 		EXPECT_EQ(TextAtRowOf("H/D", "R"), c.szSign);
 		EXPECT_EQ(Number("STUD_S"), c.dS);
 		EXPECT_NEAR(Number("STUD_QA"), c.dQa, 2e-3);
+		EXPECT_EQ(Shown("QA_COEFF1"), c.szCoeff);
 		// One rule with the design.
 		EXPECT_NEAR(Number("STUD_QA"), plate_stud::AllowableShear(c.d, c.dStudH, 27.0), 1e-3);
 		EXPECT_NEAR(Number("STUD_QA_T"), c.dQa * (double)(c.gaps.size() + 1), 2e-3);
 	}
 }
 
-// A check position on a girder the bridge does not have reads the
-// reference girder's studs; so does a project without check positions.
-TEST_F(StudChapter, StudGirderOutOfRangeReadsTheReferenceGirder)
+// The studs are those of the girder of the first section check position,
+// whatever girder a user-added check section names; a position on a girder
+// the bridge does not have reads the reference girder's studs, and so does
+// a project without check positions.
+TEST_F(StudChapter, StudGirderOfTheFirstSectionCheckPosition)
 {
 	SetStuds(dm.GetBridge()->GetGirder(-1), 19.0, 100.0, 10.0, {90.0});
-	for (bool bEmpty : {false, true})
+	SetStuds(dm.GetBridge()->GetGirder(1), 25.0, 140.0, 10.0, {120.0, 110.0});
+	CCalcData* pData = dm.GetCalcData();
+	pData->AddUserSection("사용자 단면", 0, 20000.0);
+	CVectorArray& positions = pData->GetSectionTypeList();
+	const struct
 	{
-		dm.GetCalcData()->m_nCheckNode.SetAt(0, 17);
-		if (bEmpty)
-			dm.GetCalcData()->m_nCheckNode.RemoveAll();
+		double dGirder; // -1: no position at all
+		double d, s;
+	} cases[] = {{1.0, 25.0, 110.0}, {1.7, 25.0, 110.0}, {17.0, 19.0, 90.0}, {-1.0, 19.0, 90.0}};
+	const double dSta = positions.GetAt(0).y;
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.dGirder);
+		positions.RemoveAll();
+		if (k.dGirder >= 0.0)
+			positions.Add(CVector(k.dGirder, dSta, 1.0));
 		pStud->WriteStudStrength();
 		xl.Recalculate();
-		EXPECT_EQ(Number("STUD_D"), 19.0) << bEmpty;
-		EXPECT_EQ(Number("STUD_S"), 90.0) << bEmpty;
+		EXPECT_EQ(Number("STUD_D"), k.d);
+		EXPECT_EQ(Number("STUD_S"), k.s);
 	}
 }
 
