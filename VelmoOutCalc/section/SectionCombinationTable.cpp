@@ -11,6 +11,15 @@
 // stand in one column on consecutive rows in key order: the governing
 // combination is picked later with MAX and INDEX/MATCH over those ranges.
 //
+// The steel cells of every row whose loads twist the section after
+// composite action carry the warping normal stress of that row's own
+// torsion, by the sign of the flange's stress after composite action under
+// the same loads and only while the warping parameter "A" is below 10: "FW"
+// (live load) from row 2 on, "FW_W" (wind alone) in row 7 and "FW_WL" (live
+// load and half the wind) in the half-wind rows, which therefore build on
+// one another as rows 3 to 6 do, not on rows 2 to 6.  The same section's
+// text report states the same stresses.
+//
 // Kept as the check tables of the design practice give them (they look
 // uneven but later sheets and readers expect them):
 // - under negative moment every lower-flange row takes row 1's "USE_FCA",
@@ -117,37 +126,38 @@ const CombinationRow kCombinationRows[12] = {
      false},
     {"1+2+4", "", "124", "Hy_Pre_R",
      {"=%s+%s", "$D $W"}, {IF_ALLOW("*1.2")}, {BAR_ALLOW("*1.25")},
-     {"=%s+%s+%s", "$D $P $W"},
+     {"=%s+%s+%s+IF(AND(%s<10,(%s+%s)>0),%s,IF(AND(%s<10,(%s+%s)<0),-%s,0))", "$D $P $W A $D $W FW_W A $D $W FW_W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.2", "FTA"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"1+2+3+½4", "", "1234/2", "Hy_Pos_R",
      {"=%s+%s/2", "@123 $W"}, {IF_ALLOW("*1.25")}, {BAR_ALLOW("*1.25")},
-     {"=%s+%s/2", "@123 $W"},
+     {"=%s+%s+%s+%s/2+IF(AND(%s<10,(%s+%s+%s/2)>0),%s,IF(AND(%s<10,(%s+%s+%s/2)<0),-%s,0))",
+      "$D $L @1 $W A $D $L $W FW_WL A $D $L $W FW_WL"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"1+2+3+½4+5", "", "1234/25", "Hy_Pos_R",
      {"=%s+%s/2", "@1234 $W"}, {IF_ALLOW("*1.25")}, {BAR_ALLOW("*1.25")},
-     {"=%s+%s/2", "@1234 $W"},
+     {"=%s+%s", "$C @1234/2"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"123½456", "", "1234/256", "Hy_Pos_R",
      {"=%s+%s/2", "@12345 $W"}, {IF_ALLOW("*1.25")}, {BAR_ALLOW("*1.25")},
-     {"=%s+%s/2", "@12345 $W"},
+     {"=%s+%s", "$S @1234/25"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"123½456+7", "", "1234/256+7", "Hy_Pos_R",
      {"=%s+%s/2", "@12345+6 $W"}, {IF_ALLOW("*1.35")}, {BAR_ALLOW("*1.35")},
-     {"=%s+%s/2", "@12345+6 $W"},
+     {"=%s+%s", "$T @1234/256"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.35", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}},
      true},
     {"123½456-7", "", "1234/256-7", "Hy_Pos_R",
      {"=%s+%s/2", "@12345-6 $W"}, {IF_ALLOW("*1.35")}, {BAR_ALLOW("*1.35")},
-     {"=%s+%s/2", "@12345-6 $W"},
+     {"=%s-%s", "@1234/256 $T"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.35", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}},
      true},

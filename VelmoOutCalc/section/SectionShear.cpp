@@ -2,12 +2,14 @@
 // torsional moment, the warping quantities between two cross beams, the web
 // and flange shear stresses checked against the web steel's allowable shear
 // stress, the warping normal stress and, with the wind load, the two wind
-// combinations.  The shear of the forces and the shear of pure torsion add
-// in magnitude at one face of the web, so each wind combination sums their
-// absolute values, as the web check without wind does.  The allowable shear stress is the one number the block
-// takes from the code tables; everything else is a formula.  An input that
-// is 0 or missing (no cross-beam spacing, no shear modulus, a web steel the
-// tables lack) leaves no error cell: its check fails and names the input.
+// combinations, each with the warping normal stress of its own torsion.
+// The shear of the forces and the shear of pure torsion add in magnitude at
+// one face of the web, so each wind combination sums their absolute values,
+// as the web check without wind does.  The allowable shear stress is the one
+// number the block takes from the code tables; everything else is a formula.
+// An input that is 0 or missing (no cross-beam spacing, no shear modulus, a
+// web steel the tables lack) leaves no error cell: its check fails and names
+// the input.
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -62,6 +64,27 @@ const FormulaRow kTorsionRows[] = {
 const FormulaRow kWarpingNormalRow[] = {
     {"fw", "뒴비틀림에 의한 수직응력 ; Mwa·Wn / Iw", nullptr, nullptr, "=IF(%s>0,FIXED(ABS(%s)*%s/%s,1),FIXED(0,1))", "LW MWA WN LW", "FW", 1,
      "MPa", 0, nullptr, 0},
+};
+
+// The warping normal stress of the torsion of each wind combination, as fw
+// of the torsion without wind: wind alone ("FW_W", the dead-and-wind row of
+// the combination tables) and live load with half the wind ("FW_WL", the
+// half-wind rows).
+const FormulaRow kWindWarpingRows[] = {
+    {"Mt", "Mst + Msct + Mwt", nullptr, nullptr, "=(%s+%s+%s)*10^6", "MST MSCT MWT", "MT_W", 0, "N·mm", kSci, nullptr,
+     0},
+    {"Mwa", "(Mt/L)/(a/L)2·(2sinh(a/2)/sinh(a)-1)", nullptr, nullptr, "=IF(%s>0,(%s/%s)/(%s/%s)^2*(2*SINH(%s/2)/SINH(%s)-1),0)",
+     "A MT_W CROSSBEAM_TERM A CROSSBEAM_TERM A A", "MWA_W", 0, "N·mm²", kSci, nullptr, 0},
+    {"fw", "뒴비틀림에 의한 수직응력 ; Mwa·Wn / Iw", nullptr, nullptr, "=IF(%s>0,FIXED(ABS(%s)*%s/%s,1),FIXED(0,1))",
+     "LW MWA_W WN LW", "FW_W", 1, "MPa", 0, nullptr, 0},
+};
+const FormulaRow kWindLiveWarpingRows[] = {
+    {"Mt", "Mst + Msct + Mwt/2 + Mvt", nullptr, nullptr, "=(%s+%s+%s/2+%s)*10^6", "MST MSCT MWT MVT", "MT_WL", 0, "N·mm",
+     kSci, nullptr, 0},
+    {"Mwa", "(Mt/L)/(a/L)2·(2sinh(a/2)/sinh(a)-1)", nullptr, nullptr, "=IF(%s>0,(%s/%s)/(%s/%s)^2*(2*SINH(%s/2)/SINH(%s)-1),0)",
+     "A MT_WL CROSSBEAM_TERM A CROSSBEAM_TERM A A", "MWA_WL", 0, "N·mm²", kSci, nullptr, 0},
+    {"fw", "뒴비틀림에 의한 수직응력 ; Mwa·Wn / Iw", nullptr, nullptr, "=IF(%s>0,FIXED(ABS(%s)*%s/%s,1),FIXED(0,1))",
+     "LW MWA_WL WN LW", "FW_WL", 1, "MPa", 0, nullptr, 0},
 };
 
 // A sum of two shear stresses against its allowable stress.
@@ -214,6 +237,7 @@ void CXLSectionCheck::ShearStress(long nG, double dSta)
 		w.Text("· 활하중 비재하시", "D", "D", 1, 1, 0);
 		w.Rows(section_shear_rows::kWindShearLayout, section_shear_rows::kWindWithoutLiveRow);
 		section_shear_rows::WriteWindCheck(w, section_shear_rows::kWindChecks[0]);
+		w.Rows(section_shear_rows::kShearLayout, section_shear_rows::kWindWarpingRows);
 		w.Text("· 활하중 재하시", "D", "D", 1, 1, 0);
 		w.Text("υ", "C", "D", 0, 0, 6);
 		w.Text("=", "E", "E", 0, 0, 6);
@@ -226,6 +250,7 @@ void CXLSectionCheck::ShearStress(long nG, double dSta)
 		       "V", "Y", 0, 0, 6, "WIND_SHEAR_NONE_LIVELOAD", 1);
 		w.Text("MPa", "Z", "Z", 1, 1, 0);
 		section_shear_rows::WriteWindCheck(w, section_shear_rows::kWindChecks[1]);
+		w.Rows(section_shear_rows::kShearLayout, section_shear_rows::kWindLiveWarpingRows);
 	}
 	SetLines(1);
 }

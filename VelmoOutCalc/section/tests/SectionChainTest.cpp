@@ -306,7 +306,7 @@ TEST_F(SectionChainTest, RowsAndNumberingOfTheBlocksWithAndWithoutWind)
 	     {"(1) 합 성 전", "(2) 합 성 후", "(3) 활 하 중", "(4) 크리이프", "(5) 건 조 수 축", "(6) 온 도 차",
 	      "(7) 전단 및 비틀림"}},
 	    {true,
-	     {13, 21, 7, 7, 22, 19, 9, 25},
+	     {13, 21, 7, 7, 22, 19, 9, 31},
 	     {"(1) 합 성 전", "(2) 합 성 후", "(3) 활 하 중",
 	      "(4) 풍 하 중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 재하시시에는 계산된 값의 1/2을 적용",
 	      "(5) 크리이프", "(6) 건 조 수 축", "(7) 온 도 차", "(8) 전단 및 비틀림"}},
@@ -383,6 +383,44 @@ TEST_F(SectionChainTest, WindShearAddsTheMagnitudesOfShearAndTorsion)
 		EXPECT_EQ(Text("T" + std::to_string(r)), "... N.G");
 		EXPECT_EQ(Text("V" + std::to_string(r)), "복부 단면적 A(Web) 없음");
 	}
+}
+
+// With the wind load the shear block gives the warping normal stress of
+// each wind combination's torsion the way "FW" gives that of the torsion
+// with live load: "FW_W" of the wind alone, "FW_WL" of live load and half
+// the wind, always in magnitude.
+TEST_F(SectionChainTest, WarpingNormalStressOfEachWindTorsion)
+{
+	SetWind(true);
+	struct Case
+	{
+		double Mwt;
+		double tWind, tHalfWind; // Mst + Msct + Mwt, Mst + Msct + Mwt/2 + Mvt (kN·m)
+	} cases[] = {{4, 19, 25}, {-40, -25, 3}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.Mwt);
+		ChainSectionInput s;
+		s.Mwt = c.Mwt;
+		NewSection(s);
+		RunChain();
+		const double a = Number("A"), Iw = Number("LW"), Wn = Number("WN"), L = s.L;
+		ASSERT_GT(a, 0.0);
+		auto fw = [&](double dMt) {
+			const double Mt = dMt * 1e6;
+			const double Mwa = (Mt / L) / std::pow(a / L, 2) * (2 * std::sinh(a / 2) / std::sinh(a) - 1);
+			return std::fabs(Mwa) * Wn / Iw;
+		};
+		EXPECT_NEAR(std::stod(Shown("FW")), fw(10 + 5 + 8), 0.051);
+		EXPECT_NEAR(std::stod(Shown("FW_W")), fw(c.tWind), 0.051);
+		EXPECT_NEAR(std::stod(Shown("FW_WL")), fw(c.tHalfWind), 0.051);
+	}
+	// Without the wind load there is none.
+	SetWind(false);
+	NewSection(ChainSectionInput{});
+	RunChain();
+	for (const char* name : {"MT_W", "FW_W", "MT_WL", "FW_WL"})
+		EXPECT_FALSE(pCell->HasCellRef(name)) << name;
 }
 
 TEST_F(SectionChainTest, SteelBlockEndsOnAnEmptyRowAndShowsItsSubstitutions)
@@ -640,7 +678,7 @@ TEST_F(SectionChainTest, TheChainReadsOnlyNamesTheSectionDataRegisters)
 		const long nStart = pWriter->m_nRow;
 		ASSERT_NO_THROW(RunChain());
 		EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0) << "wind " << bWind;
-		EXPECT_EQ(pWriter->m_nRow - nStart, bWind ? 13 + 21 + 7 + 7 + 22 + 19 + 9 + 25 : 13 + 21 + 7 + 22 + 19 + 9 + 16);
+		EXPECT_EQ(pWriter->m_nRow - nStart, bWind ? 13 + 21 + 7 + 7 + 22 + 19 + 9 + 31 : 13 + 21 + 7 + 22 + 19 + 9 + 16);
 		// The flange widths of the section data stand in one column, one
 		// under the other, as the warping moment's range needs.
 		const std::string up(pCell->GetCellRef("UP_FLANGE_W1")), dn(pCell->GetCellRef("DN_FLANGE_W1"));

@@ -89,7 +89,9 @@ protected:
 		    {"FTA", 190},       {"FCA", 170},       {"ALLOW_FCA2", 140}, {"SHEAR_WEB", 44},  {"ASHEAR", 110},
 		    {"Hy_Pre_R", 0.95}, {"Hy_Pos_R", 0.98}, {"FVCU", 3},        {"FVCL", 2},         {"FVCU_LIVE", 2},
 		    {"FVCL_LIVE", 1},   {"FVCU1", 1},       {"FVCL1", 1},       {"FVCU2", 1},        {"FVCL2", 1},
-		    {"FCUT", 1},        {"FCLT", 1},        {"FVCU_WIND", 1},   {"FVCL_WIND", 1}};
+		    {"FCUT", 1},        {"FCLT", 1},        {"FVCU_WIND", 1},   {"FVCL_WIND", 1},
+		    // The warping of the wind alone and of live load and half the wind.
+		    {"FW_W", 6},        {"FW_WL", 7}};
 		for (const auto& o : overrides)
 			in[o.first] = o.second;
 		long r = 1;
@@ -147,7 +149,9 @@ TEST_F(CombinationTable, NegativeMomentValuesOfEveryRow)
 		{
 			act.insert(act.end(), {-40, -55, -60, -63, -59, -67});
 			allow.insert(allow.end(), {200, 200, 200, 200, 216, 216});
-			steelAct.insert(steelAct.end(), {-55, -88, -92, -86, -83, -89});
+			// Row 7 with the warping of the wind torsion (-6), the half-wind
+			// rows with that of live load and half the wind (-7).
+			steelAct.insert(steelAct.end(), {-61, -87, -91, -85, -82, -88});
 			upperAllow.insert(upperAllow.end(), {237.5, 237.5, 237.5, 237.5, 256.5, 256.5});
 			// Row 7 too is held to USE_FCA (150, below FCA 170), raised by 1.25.
 			lowerAllow.insert(lowerAllow.end(), {187.5, 187.5, 187.5, 187.5, 202.5, 202.5});
@@ -208,6 +212,38 @@ TEST_F(CombinationTable, WarpingStressOnlyForSmallParameter)
 	xl.Recalculate();
 	EXPECT_NEAR(Number("STEEL_ACT_UPPER_123"), -75, 1e-9);
 	EXPECT_NEAR(Number("STEEL_ACT_UPPER_1234"), -79, 1e-9);
+}
+
+// The wind rows of the steel take the warping of their own torsion, by the
+// sign of their own stress after composite action: wind alone in row 7,
+// live load and half the wind in the half-wind rows; none of it at A >= 10.
+TEST_F(CombinationTable, WindRowsCarryTheWarpingOfTheirOwnTorsion)
+{
+	// Lower flange: P 15, D 22, L 26, C 3, S -5, T -2; FW_W 6, FW_WL 7.
+	const struct
+	{
+		const char* what;
+		double dWind, dA;
+		std::vector<double> lower; // rows 7 to 12
+	} cases[] = {
+	    {"wind with the dead load", 9, 5, {22 + 15 + 9 + 6, 63 + 4.5 + 7, 74.5 + 3, 77.5 - 5, 72.5 - 2, 72.5 + 2}},
+	    // D + W < 0 but D + L + W/2 > 0: row 7 subtracts, the others add.
+	    {"wind against the dead load", -60, 5, {22 + 15 - 60 - 6, 63 - 30 + 7, 40 + 3, 43 - 5, 38 - 2, 38 + 2}},
+	    {"large warping parameter", 9, 12, {22 + 15 + 9, 63 + 4.5, 67.5 + 3, 70.5 - 5, 65.5 - 2, 65.5 + 2}},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		EnterInputs(true, {{"FVSL_WIND", c.dWind}, {"A", c.dA}});
+		pWriter->CombinationStressTable(0, kSta, 0);
+		xl.Recalculate();
+		for (size_t n = 0; n < c.lower.size(); ++n)
+			EXPECT_NEAR(Number(std::string("STEEL_ACT_LOWER_") + kKeys[6 + n]), c.lower[n], 1e-9) << kKeys[6 + n];
+		// The rows without wind keep the live-load warping alone.
+		EXPECT_NEAR(Number("STEEL_ACT_LOWER_123"), 22 + 26 + 15 + (c.dA < 10 ? 8 : 0), 1e-9);
+	}
 }
 
 // Positive moment: the concrete's row 7 factor and the upper flange's
@@ -285,7 +321,7 @@ TEST_F(CombinationTable, LayoutOfBothTables)
 		if (bWind)
 		{
 			EXPECT_EQ(Ref("STEEL_ACT_UPPER"), "AB" + std::to_string(nLast2));
-			EXPECT_NEAR(Number("STEEL_ACT_UPPER"), -89, 1e-9);
+			EXPECT_NEAR(Number("STEEL_ACT_UPPER"), -88, 1e-9);
 			EXPECT_NEAR(Number("STEEL_ALLOW_LOWER"), 202.5, 1e-9);
 		}
 		else
