@@ -8,6 +8,7 @@
 
 #include <mfc/Afx.h>
 
+class CDararIzidurApp;
 class CDataManage;
 class CPlateBasicIndex;
 class CVelmoCalcStd;
@@ -121,6 +122,10 @@ public:
 	// The 5 shear-connector values at joint nJoint of frame model 2; nothing
 	// for a joint outside the model.
 	void GetMapStud(long nJoint, CValueMap& map) const;
+	// The girder spacing a stud's effective length takes at pBx of girder
+	// nG: the spacing to the right-hand neighbour; the last girder has none
+	// and takes the spacing to its left neighbour; 0 for a single girder.
+	static double GetStudGirderSpacing(CDararIzidurApp* pBridge, long nG, CPlateBasicIndex* pBx);
 
 	// The largest web height (between the flanges) of girder nG at its
 	// cross-member, stiffener, jack-up and support-stiffener points (mask

@@ -37,6 +37,21 @@ double AllowableShear(double d, double H, double fck)
 }
 }  // namespace plate_stud
 
+double CPlateDesigCalc::GetStudGirderSpacing(CDararIzidurApp* pBridge, long nG, CPlateBasicIndex* pBx)
+{
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (pBridge == nullptr || pGir == nullptr)
+		return 0.0;
+	const double dSpace = pGir->GetDisGirderToGirder(pBx);
+	CPlateGirderApp* pLeft = nG > 0 ? pBridge->GetGirder(nG - 1) : nullptr;
+	if (dSpace > 0.0 || pLeft == nullptr)
+		return dSpace;
+	CPlateBasicIndex* pBxLeft = pGir->GetBxMatchByCrossBeam(pBx, pLeft);
+	if (!pBxLeft)
+		pBxLeft = pGir->GetBxMatchByVert(pBx, pLeft);
+	return pBxLeft ? pLeft->GetDisGirderToGirder(pBxLeft) : 0.0;
+}
+
 void CPlateDesigCalc::GetMapStud(long nJoint, CValueMap& map) const
 {
 	using namespace plate_desig_key;
@@ -92,15 +107,7 @@ void CPlateDesigCalc::GetMapStud(long nJoint, CValueMap& map) const
 	// the smaller.  The last girder has no neighbour on its right: its
 	// spacing is the one to its left neighbour (a single girder has none and
 	// takes the tenth).
-	double dSpace = pGir->GetDisGirderToGirder(pBx);
-	CPlateGirderApp* pLeft = g > 0 ? pBridge->GetGirder(g - 1) : nullptr;
-	if (!(dSpace > 0.0) && pLeft)
-	{
-		CPlateBasicIndex* pBxLeft = pGir->GetBxMatchByCrossBeam(pBx, pLeft);
-		if (!pBxLeft)
-			pBxLeft = pGir->GetBxMatchByVert(pBx, pLeft);
-		dSpace = pBxLeft ? pLeft->GetDisGirderToGirder(pBxLeft) : 0.0;
-	}
+	const double dSpace = GetStudGirderSpacing(pBridge, g, pBx);
 	const double dTenth = pBridge->GetLengthBridge() / 10.0;
 	const double ae = dSpace > 0.0 && dSpace < dTenth ? dSpace : dTenth;
 

@@ -15,6 +15,7 @@
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/design/PlateDesigCalc.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -371,7 +372,8 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 		dAc = pFem->GetMapValueSecCo("As_SLAB");
 		dD = pFem->GetMapValueSecCo("dv");
 	}
-	const double dA = pGir && pBx ? pGir->GetDisGirderToGirder(pBx) * 0.001 : 0.0;
+	// The last girder takes the spacing to its left neighbour, as the design does.
+	const double dA = CPlateDesigCalc::GetStudGirderSpacing(pBridge, nG, pBx) * 0.001;
 	const double dL = pBridge ? pBridge->GetLengthBridge() * 0.001 : 0.0;
 	const double dEs = pData ? pData->GetElasticModulusSteel() : 0.0;
 	const double dEps = pData ? pData->GetShrinkageStrain() : 0.0;

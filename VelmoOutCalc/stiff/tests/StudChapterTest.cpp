@@ -232,6 +232,29 @@ TEST_F(StudChapter, ShrinkageAndTemperatureShearFollowTheirFormulas)
 	EXPECT_EQ(RowOf("T_ST"), RowOf("SS") + 16);
 }
 
+// The last girder has no right-hand neighbour: its effective width takes
+// the spacing to its left neighbour, as the stud design does, not 0.
+TEST_F(StudChapter, TheLastGirderTakesTheSpacingToItsLeftNeighbour)
+{
+	const long nLast = dm.GetBridge()->GetGirdersu() - 1;
+	ASSERT_GT(nLast, 0);
+	auto spacing = [&](long nG) {
+		long nFirst = 0, nEnd = 0;
+		pStd->GetFemModelingCalc()->GetJointRangeByGirder(nG, nFirst, nEnd);
+		pCell->ClearCellNames();
+		pStud->m_nRow = 3;
+		pStud->WritePostCompositeShear(nG, nFirst, nEnd);
+		pStud->WriteShrinkageTemperatureShear(nG, nFirst, nEnd);
+		xl.Recalculate();
+		return Number("A");
+	};
+	const double dBefore = spacing(nLast - 1);
+	const double dLast = spacing(nLast);
+	EXPECT_GT(dBefore, 0.0);
+	EXPECT_NEAR(dLast, dBefore, 1e-9);
+	EXPECT_NEAR(Number("SHEAR_WIDTH"), std::min(dLast, Number("L_10")), 1e-9);
+}
+
 // (3) by its hand-worked cases: 도로교설계기준 3.9.5.6 (SI), fck 27 MPa:
 //   d 22, H 150 (H/d 6.818 ≥ 5.5): Qa = 9.4·22²·√27 = 23,640.415 N
 //   d 22, H 121 (H/d 5.5 ≥ 5.5):   the same 23,640.415 N
