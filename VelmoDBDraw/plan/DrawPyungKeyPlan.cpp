@@ -99,8 +99,11 @@ void CVelmoDrawPyung::DrawHatchInRectOnSlab(CDavaro* pDom, CPlateBasicIndex* pBx
 	const auto rightAt = [&](CPlateBasicIndex* pBx) {
 		return pLast->GetDisCenterLineToGirderDom(pBx) + pLast->GetWidthSlabRightDom(nullptr);
 	};
+	// The edges where the band starts; the end edge of the last strip takes
+	// them where it ends (a girder on an alignment of its own moves them).
 	const double dLeft = leftAt(pBxStt);
 	const double dRight = rightAt(pBxStt);
+	const double dLeftEnd = leftAt(pBxEnd);
 	const double dRightEnd = rightAt(pBxEnd);
 	const double s1 = pBxStt->GetStation();
 	const double L = pBxEnd->GetStation() - s1;
@@ -111,8 +114,9 @@ void CVelmoDrawPyung::DrawHatchInRectOnSlab(CDavaro* pDom, CPlateBasicIndex* pBx
 		const double b = a + L / n;
 		const CDPoint angA = i == 0 ? pBxStt->GetAngle() : draw_pyung::Square();
 		const CDPoint angB = i == n - 1 ? pBxEnd->GetAngle() : draw_pyung::Square();
+		const double dLeftB = i == n - 1 ? dLeftEnd : dLeft;
 		const double dRightB = i == n - 1 ? dRightEnd : dRight;
-		pChild->HatchRect(pRef->GetXyGirderDis(a, dLeft, angA), pRef->GetXyGirderDis(b, dLeft, angB),
+		pChild->HatchRect(pRef->GetXyGirderDis(a, dLeft, angA), pRef->GetXyGirderDis(b, dLeftB, angB),
 		                  pRef->GetXyGirderDis(b, dRightB, angB), pRef->GetXyGirderDis(a, dRight, angA), kSlabHatch);
 	}
 	*pDom << *pChild;

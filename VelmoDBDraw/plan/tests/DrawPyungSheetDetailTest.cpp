@@ -8,6 +8,8 @@
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/crossmember/VBracing.h"
 
+#include <Trasso/LineInfoApp.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -280,6 +282,52 @@ TEST_F(DrawPyungSheetDetailTest, BandStripsPerStartedFiveThousand)
 	draw.DrawHatchInRect(&none, nullptr, BxAt(0, 20000.0), TRUE);
 	draw.DrawHatchInRectOnSlab(&none, BxAt(0, 15000.0), nullptr);
 	EXPECT_TRUE(none.GetEttList().empty());
+}
+
+// A first girder on an alignment of its own that drifts from the road: the
+// deck's edges move with it, and the band's end edge takes both edges where
+// the band ends, the rest where it starts.
+TEST_F(DrawPyungSheetDetailTest, SlabBandEndsOnTheEdgesWhereItEnds)
+{
+	CLineInfoApp* pApp = DM()->GetLineInfoApp();
+	pApp->MakeLineInfo(1, 2);
+	CLineInfo* pLine = pApp->GetLine(1);
+	const CDPoint p0 = pApp->GetXyLineDis(0.0, Girder(0)->m_dGirderCenter);
+	pLine->SetXyBp(p0);
+	pLine->SetXyEp(p0 + CDPoint(200000.0, 4000.0));
+	pLine->SetStationBpLine(0.0);
+	CString sMsg;
+	ASSERT_TRUE(pApp->SetDataIp(sMsg)) << sMsg.GetString();
+	Girder(0)->SetLine(pLine);
+	Girder(0)->m_dGirderCenter = 0.0;
+	ASSERT_TRUE(Bridge()->IsExtLine());
+	CPlateBasicIndex* pStt = BxAt(0, 15000.0);
+	CPlateBasicIndex* pEnd = BxAt(0, 95000.0);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	CPlateGirderApp* pFirst = Girder(0);
+	CPlateGirderApp* pLast = Girder(Bridge()->GetGirdersu() - 1);
+	auto left = [&](CPlateBasicIndex* pBx) {
+		return pFirst->GetDisCenterLineToGirderDom(pBx) - pFirst->GetWidthSlabLeftDom(nullptr);
+	};
+	auto right = [&](CPlateBasicIndex* pBx) {
+		return pLast->GetDisCenterLineToGirderDom(pBx) + pLast->GetWidthSlabRightDom(nullptr);
+	};
+	ASSERT_GT(std::fabs(left(pEnd) - left(pStt)), 100.0);
+	CVelmoDrawPyung draw(DM());
+	CDavaro slab;
+	draw.DrawHatchInRectOnSlab(&slab, pStt, pEnd);
+	const auto h = Hatches(slab);
+	ASSERT_GE(h.size(), 2u);
+	const std::vector<CDPoint> first = h.front()->GetPolygon(0), last = h.back()->GetPolygon(0);
+	ASSERT_GE(first.size(), 4u);
+	ASSERT_GE(last.size(), 4u);
+	CPlateGirderApp* pRef = Bridge()->GetGirder(-1);
+	auto near = [](CDPoint a, CDPoint b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; };
+	const double s2 = pEnd->GetStation();
+	EXPECT_TRUE(near(first[0], pRef->GetXyGirderDis(pStt->GetStation(), left(pStt), pStt->GetAngle())));
+	EXPECT_TRUE(near(last[1], pRef->GetXyGirderDis(s2, left(pEnd), pEnd->GetAngle())));
+	EXPECT_TRUE(near(last[2], pRef->GetXyGirderDis(s2, right(pEnd), pEnd->GetAngle())));
 }
 
 TEST_F(DrawPyungSheetDetailTest, KeyPlanMarksArrowsAndBand)
