@@ -291,6 +291,42 @@ TEST_F(SectionNegativeTest, LoadBlockEdgeCases)
 	EXPECT_NEAR(Number("IRV"), 2.0e10, 1.0);    // the steel's Is
 }
 
+// With a secondary-force factor K the shrinkage moment P2·dc2 (section for
+// n2) and the temperature moment P1·dvc (section for n) act on the section
+// of steel and bars at each fibre's own distance; only the bars lose Es·εt.
+TEST_F(SectionNegativeTest, ShrinkageAndTemperatureMomentsWithSecondaryForces)
+{
+	NewSection();
+	RunLoads();
+	xl.SetXL(pCell->GetCellRef("K"), "0.5", 0);
+	xl.Recalculate();
+	// By hand: dv = 1155, n2 = 16, dc2 = 1155·40000/(31250 + 40000),
+	// dvc = 1155·40000/(62500 + 40000), Irv = 3.06722e10, K = 0.5.
+	const struct
+	{
+		const char* name;
+		double expected;
+	} cases[] = {
+	    {"AV2", 71250},          {"DC2", 648.42105},     {"DS2", 506.57895},     {"MV2", 8.1052632e8},
+	    {"FVRU2", 38.199506},    {"FVRL2", 36.217598},   {"FVSU2", 35.160581},   {"FVSL2", 10.717051},
+	    {"MVT_T", 6.7609756e8},  {"FRUT", 17.010320},    {"FRLT", 15.357119},    {"FSUT", 38.475411},
+	    {"FSLT", 18.085930},
+	};
+	for (const auto& c : cases)
+		EXPECT_NEAR(Number(c.name), c.expected, std::fabs(c.expected) * 1e-6) << c.name;
+	for (const auto& [name, shown] : {std::pair{"P2", "1.250E+06"}, std::pair{"MV2", "8.105E+08"},
+	                                  std::pair{"P1", "1.500E+06"}, std::pair{"MVT_T", "6.761E+08"}})
+		EXPECT_EQ(Shown(name), shown) << name;
+	EXPECT_EQ(Shown("ET"), "0.00012");
+
+	// Rows: the n2 row ends at its value; each block leaves one empty row
+	// after its last unit.
+	EXPECT_EQ(Text("Z" + std::to_string(RowOf("N2"))), "");
+	EXPECT_EQ(RowOf("AV2"), RowOf("N2") + 1);
+	EXPECT_EQ(FindRow("B", "(6) 온 도 차"), RowOf("FVSL2") + 2);
+	EXPECT_EQ(pWriter->m_nRow, RowOf("FSLT") + 2);
+}
+
 TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 {
 	pWriter->m_bTables = false;
