@@ -211,3 +211,83 @@ TEST(RimvoPlanSkewAtSkewedStart, CuttingTableKeepsTheLineEndOfTheAngle)
 	}
 }
 }  // namespace rimvo_plan_skew_test
+
+namespace rimvo_plan_skew_test
+{
+// Skew reinforcing bars at a 60-degree start and at the square end: each
+// end takes its own section's pieces, the start bars lie along the turned
+// end line, the end bars are walked back from the slab end; a piece that is
+// not placed or lies beyond the lines gives no record, a piece reaching only
+// part of the width is cut at its own end.
+TEST(RimvoPlanSkewAtSkewedStart, SkewReinforcingBarsFollowEachSlabEnd)
+{
+	auto pFake = std::make_shared<CFakeDeckBridge>();
+	const double a = 60.0 * 3.14159265358979323846 / 180.0;
+	pFake->m_vAngStt = CDPoint(std::cos(a), std::sin(a));
+	CRimvoData deck(nullptr);
+	int tag = 0;
+	deck.SetBridgeLink(pFake);
+	deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&tag);
+	const double dL = deck.GetSideBarDistFromCenterGir(SECTION_SKEW_STT, TRUE);
+	const double dR = deck.GetSideBarDistFromCenterGir(SECTION_SKEW_STT, FALSE);
+	const double dC = (dL + dR) / 2.0;
+	ASSERT_LT(dL, dR);
+	// Start section: a full piece, a piece not placed and one beyond the
+	// right line; end section: a piece from the left line to the centre.
+	auto piece = [](double x0, double x1, const char* name, int placed)
+	{
+		_REBAR_SHAPE s;
+		s.m_xyArrShape.Add(CDPoint(x0, -60.0));
+		s.m_xyArrShape.Add(CDPoint(x1, -60.0));
+		s.m_sName = name;
+		s.m_nValue1 = placed;
+		s.m_bUpper = 1;
+		return s;
+	};
+	deck.AddRebarCycleBySection(SECTION_SKEW_STT, _REBAR_CYCLE());
+	deck.AddRebarShapeArrAtSection(SECTION_SKEW_STT, {piece(dL - 100.0, dR + 100.0, "A", 1),
+	                                                  piece(dL, dR, "B", 0), piece(dR + 10.0, dR + 500.0, "C", 1)});
+	deck.AddRebarCycleBySection(SECTION_SKEW_END, _REBAR_CYCLE());
+	deck.AddRebarShapeArrAtSection(SECTION_SKEW_END, {piece(dL - 100.0, dC, "D", 1)});
+	deck.m_arrCTCSabogang[0].Add(CDPoint(2.0, 150.0));  // upper start
+	deck.m_arrCTCSabogang[1].Add(CDPoint(1.0, 300.0));  // upper end
+	deck.MakePlanSabogang();
+
+	const CDPoint e0 = pFake->GetAAA(-1, 1);
+	const double s0 = pFake->GetSSS(-1, 1, 0.0), s9 = pFake->GetSSS(-1, 9, 0.0);
+	// Station of the start line on offset o (alignment along x, offset -y).
+	auto endLineSta = [&](double o) { return s0 + (-o) * e0.x / e0.y; };
+	const double first[2] = {deck.GetWidthBlockOut(TRUE, 1) + deck.GetLengthCoverSd(TRUE, 1),
+	                         deck.GetWidthBlockOut(TRUE, 2) + deck.GetLengthCoverSd(TRUE, 2)};
+	const auto& stt = *deck.GetSabogangArr(TRUE, TRUE, 0);
+	ASSERT_EQ(stt.size(), 3u);
+	for (size_t j = 0; j < stt.size(); ++j)
+	{
+		SCOPED_TRACE(j);
+		EXPECT_EQ(stt[j].m_sName, CString("A"));
+		EXPECT_EQ(stt[j].m_nShape, 0);
+		EXPECT_EQ(stt[j].m_nZone, -1);
+		EXPECT_NEAR(Start(stt[j]).x, endLineSta(dL) + first[0] + 150.0 * j, 1e-6);
+		EXPECT_NEAR(End(stt[j]).x, endLineSta(dR) + first[1] + 150.0 * j, 1e-6);
+		EXPECT_NEAR(-Start(stt[j]).y, dL, 1e-6);
+		EXPECT_NEAR(-End(stt[j]).y, dR, 1e-6);
+	}
+
+	const double firstEnd[2] = {deck.GetWidthBlockOut(FALSE, 1) + deck.GetLengthCoverSd(FALSE, 1),
+	                            deck.GetWidthBlockOut(FALSE, 2) + deck.GetLengthCoverSd(FALSE, 2)};
+	const auto& end = *deck.GetSabogangArr(FALSE, TRUE, 0);
+	ASSERT_EQ(end.size(), 2u);
+	for (size_t j = 0; j < end.size(); ++j)
+	{
+		SCOPED_TRACE(j);
+		EXPECT_EQ(end[j].m_sName, CString("D"));
+		EXPECT_EQ(end[j].m_nZone, 1);
+		EXPECT_NEAR(-Start(end[j]).y, dL, 1e-6);
+		EXPECT_NEAR(-End(end[j]).y, dC, 1e-6);
+		EXPECT_NEAR(Start(end[j]).x, s9 - firstEnd[0] - 300.0 * j, 1e-6);
+	}
+	// The right half of the end lies beyond the piece.
+	EXPECT_TRUE(deck.GetSabogangArr(FALSE, TRUE, 1)->empty());
+	EXPECT_EQ(deck.GetSabogangArr(FALSE, TRUE, -1)->size(), 2u);
+}
+}  // namespace rimvo_plan_skew_test
