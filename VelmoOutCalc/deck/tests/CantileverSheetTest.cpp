@@ -423,6 +423,35 @@ TEST_F(CantileverSheetTest, RightSheetListsTheBarrierFromTheSlabEdgeInwards)
 	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
 }
 
+// The right sheet's wind item follows the slab's last segment, whatever the
+// first one is.
+TEST_F(CantileverSheetTest, RightWindItemFollowsTheLastEdgeSegment)
+{
+	MakeSampleBridge();
+	const long nLast = pBridge->GetQtyHDanNode() - 1;
+	ASSERT_GT(nLast, 0);
+	ASSERT_EQ(pBridge->GetValueTypeHDan(0, 1), 1);
+	ASSERT_EQ(pBridge->GetValueTypeHDan(nLast, 1), 1);
+	struct Case
+	{
+		long nFirst, nLastType;
+		bool bWind;
+	};
+	const Case cases[] = {{2, 1, true}, {1, 2, false}};
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(k.nFirst * 10 + k.nLastType);
+		pBridge->SetValueTypeHDan(0, 1, k.nFirst);
+		pBridge->SetValueTypeHDan(nLast, 1, k.nLastType);
+		ASSERT_TRUE(xl.AddSheet());
+		Write(0);
+		EXPECT_EQ(Has("WINDLOAD"), k.bWind);
+		EXPECT_EQ(CountContaining("풍 하 중"), k.bWind ? 1 : 0);
+		if (k.bWind)
+			EXPECT_NEAR(Num("WINDLOAD"), 3.0 * 2.0 * (2.0 / 2.0 + 0.08), 1e-9);
+	}
+}
+
 // Without the middle barrier width on this sheet the number of the last sheet
 // stays, and the crowd thrust's lever arm takes the net cantilever length
 // instead of naming a length of the other sheet.
@@ -600,6 +629,38 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     EXPECT_TRUE(t.Shows("탱크 설계속도         = "));
 		     EXPECT_TRUE(t.Shows("라) 탱 크 하 중"));
 		     EXPECT_TRUE(t.Shows("마) 탱크 트레일러 하중"));
+	     }},
+	    {"tank and trailer on a curve: each vehicle has its own centrifugal block",
+	     [](T& t) {
+		     rec::TankOn(t.pCalc) = 1;
+		     rec::TrailerOn(t.pCalc) = 1;
+		     rec::TankWeight(t.pCalc) = 600.0;
+		     rec::TankLength(t.pCalc) = 4.5;
+		     rec::TrailerAxle(t.pCalc, 0) = 100.0;
+		     rec::TrailerAxle(t.pCalc, 1) = 120.0;
+		     rec::TrailerAxle(t.pCalc, 2) = 110.0;
+		     rec::LengthTank(t.pCalc, 0) = 100.0;
+		     rec::LengthTrailer(t.pCalc, 0) = 100.0;
+		     rec::Radius(t.pCalc, 0) = 300.0;
+		     rec::WidthDist(t.pCalc, 0) = 1440.0;
+	     },
+	     [](T& t) {
+		     for (const char* s : {"· 일반활하중 작용시", "· 탱크하중 작용시", "· 탱크트레일러 하중 작용시",
+		                           " Pr × CF / 100.0", " Pr/E × CF / 100.0"})
+			     EXPECT_TRUE(t.Shows(s)) << s;
+		     const double cf = 0.79 * 40.0 * 40.0 / 300.0;
+		     EXPECT_NEAR(t.Num("CF_TANK"), cf, 1e-9);
+		     EXPECT_NEAR(t.Num("CF_TRAILER"), cf, 1e-9);
+		     const double tank = t.Num("TANKPR") * cf / 100.0;
+		     const double trailer = t.Num("TRAILERPR") / t.Num("TRAILERE") * cf / 100.0;
+		     ASSERT_GT(tank, 0.0);
+		     ASSERT_GT(trailer, 0.0);
+		     EXPECT_NEAR(t.Num("PCF_TANK"), tank, 1e-9);
+		     EXPECT_NEAR(t.Num("CENTLOAD_TANK"), tank * 1.8, 1e-9);
+		     EXPECT_NEAR(t.Num("PCF_TRAILER"), trailer, 1e-9);
+		     EXPECT_NEAR(t.Num("CENTLOAD_TRAILER"), trailer * 1.8, 1e-9);
+		     // The general block keeps its own speed and width.
+		     EXPECT_NEAR(t.Num("PCF"), 96.0 / 1.44 * t.Num("CF") / 100.0, 1e-9);
 	     }},
 	    {"no track contact length and no wheel distribution width: 0 and the rows say so",
 	     [](T& t) {
