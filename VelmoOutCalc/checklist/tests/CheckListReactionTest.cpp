@@ -153,7 +153,9 @@ TEST(CheckListReactionTU, TurnoverGirderColumns)
 	pFloor->m_pXL = &xl;
 	MakeSupportModel(calc, 4, 4);
 	SetReaction(calc, 1, 2, 1, 33.0);  // cross beams and deck
-	SetReaction(calc, 1, 0, 1, 11.0);  // restraint concrete
+	SetReaction(calc, 1, 0, 1, 11.0);  // restraint concrete after turning
+	// The positive-moment zones' restraint concrete on the steel section.
+	calc.GetModelingResult(0)->GetJointResult(1)->m_vValue[1][CJointResult::kReaction].z = 7.0;
 	dm.GetBridge()->GetGirder(0)->GetShoeByJijumNo(0)->SetTon(250);
 	pFloor->WriteReactionCheck();
 
@@ -167,7 +169,7 @@ TEST(CheckListReactionTU, TurnoverGirderColumns)
 	EXPECT_EQ(cell("N", r + 2), "180 터닝");
 	EXPECT_EQ(cell("R", r + 2), "가로보바닥판");
 	EXPECT_EQ(cell("AY", r + 2), "SHOE");
-	EXPECT_EQ(cell("J", r + 3), "11.000");
+	EXPECT_EQ(cell("J", r + 3), "18.000");
 	EXPECT_EQ(cell("R", r + 3), "33.000");
 	EXPECT_EQ(cell("AY", r + 3), "2500");
 	EXPECT_TRUE(report_test::IsMerged(xl, (int)r + 2, 17, (int)r + 2, 21));  // R..V
@@ -300,6 +302,30 @@ TEST_F(CheckListBuiltModel, ReactionRowsOfTheBuiltFrameModel)
 			EXPECT_EQ(Cell("B", r + 3 + k), std::string((LPCTSTR)pBridge->m_strJijumName[k])) << g << " " << k;
 		EXPECT_EQ(Cell("B", r + 4 + pBridge->m_nQtyJigan), "");
 	}
+}
+
+
+// The columns of a row add up to its totals: every dead load stage the
+// totals hold is printed, the turnover girder's restraint concrete too.
+TEST_F(CheckListBuiltModel, ReactionColumnsAddUpToTheTotals)
+{
+	const bool bTU = dm.GetBridge()->IsTUGir() != FALSE;
+	pFloor->WriteReactionCheck();
+	const std::vector<const char*> kMaxParts =
+	    bTU ? std::vector<const char*>{"F", "J", "N", "R", "W", "AA", "AI"} : std::vector<const char*>{"F", "J", "N", "R", "Z"};
+	const char* szTotal = bTU ? "AQ" : "AH";
+	long nRows = 0;
+	for (long r = 1; r <= 200; ++r)
+	{
+		if (Cell("D", r).empty() || Cell("D", r) == "절점" || Cell("D", r) == "번호")
+			continue;
+		double dSum = 0.0;
+		for (const char* c : kMaxParts)
+			dSum += std::stod(Cell(c, r));
+		EXPECT_NEAR(dSum, std::stod(Cell(szTotal, r)), 0.01) << r;
+		++nRows;
+	}
+	EXPECT_GT(nRows, 0);
 }
 
 }  // namespace checklist_floor
