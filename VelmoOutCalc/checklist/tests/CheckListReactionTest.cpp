@@ -230,16 +230,19 @@ TEST_F(CheckListBuiltModel, RatioAndRemarkFollowTheInputs)
 	xl.SetXL(checklist_cells::CellAt("E", r), "8000", 0);
 	xl.Recalculate();
 	EXPECT_EQ(Cell("AE", r), "별도의 뒴비틀림에 대한 검토요망");
-	// Without Iw or Es the ratio names them and the check is asked for.
-	for (const char* c : {"N", "I"})
+	// Without an input the ratio names what it lacks, never a ratio of 0
+	// that reads as negligible pure torsion, and the check is asked for.
+	const std::pair<const char*, const char*> kMissing[] = {
+	    {"N", "입력 없음: Es·Iw"}, {"I", "입력 없음: Es·Iw"}, {"W", "입력 없음: G·K"},
+	    {"S", "입력 없음: G·K"},   {"E", "입력 없음: L"}};
+	for (const auto& [c, szText] : kMissing)
 	{
 		SCOPED_TRACE(c);
-		xl.SetXL(checklist_cells::CellAt("E", r), "40000", 0);
-		xl.SetXL(checklist_cells::CellAt("I", r), "210000", 0);
-		xl.SetXL(checklist_cells::CellAt("N", r), "2.0E13", 0);
+		for (const auto& [c2, v] : kInputs)
+			xl.SetXL(checklist_cells::CellAt(c2, r), v, 0);
 		xl.SetXL(checklist_cells::CellAt(c, r), "0", 0);
 		xl.Recalculate();
-		EXPECT_EQ(Cell("AB", r), "입력 없음: Es·Iw");
+		EXPECT_EQ(Cell("AB", r), szText);
 		EXPECT_EQ(Cell("AE", r), "별도의 뒴비틀림에 대한 검토요망");
 	}
 }
