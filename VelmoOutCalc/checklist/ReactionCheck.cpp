@@ -75,20 +75,28 @@ const HeadCell kHeadTU2[] = {
     {"AU", "AX", "MIN", HeadKind::kBlock},           {"AY", "BA", "SHOE", HeadKind::kTallWithText}};
 
 // One reaction column: where it is printed, which result set and slot
-// hold it (slot -1: the base load case).
+// hold it (slot -1: the base load case), and for the turnover girder's
+// restraint concrete the record that adds to it.
 struct ValueColumn
 {
 	const char* c1;
 	const char* c2;
 	long nSet;
 	int nSlot;
+	bool bSteelRestraint = false;
 };
+// A continuous turnover girder carries the restraint concrete of its
+// positive-moment zones on the steel section: record 1 of result set 0.
+// The rest follows after turning (set 1, slot 0); the column shows both,
+// as the totals hold them.
+constexpr long kSteelRestraintSet = 0;
+constexpr int kSteelRestraintRecord = 1;
 const ValueColumn kValuePlate[] = {{"F", "I", 0, -1},   {"J", "M", 0, 2},    {"N", "Q", 2, 3},   {"R", "U", 3, 4},
                                    {"V", "Y", 3, 5},    {"Z", "AC", 4, 8},   {"AD", "AG", 4, 9}, {"AH", "AK", 0, 10},
                                    {"AL", "AO", 0, 11}};
-const ValueColumn kValueTU[] = {{"F", "I", 0, -1},   {"J", "M", 1, 0},    {"N", "Q", 1, 1},   {"R", "V", 1, 2},
-                                {"W", "Z", 2, 3},    {"AA", "AD", 3, 4},  {"AE", "AH", 3, 5}, {"AI", "AL", 4, 8},
-                                {"AM", "AP", 4, 9},  {"AQ", "AT", 0, 10}, {"AU", "AX", 0, 11}};
+const ValueColumn kValueTU[] = {{"F", "I", 0, -1},   {"J", "M", 1, 0, true}, {"N", "Q", 1, 1},   {"R", "V", 1, 2},
+                                {"W", "Z", 2, 3},    {"AA", "AD", 3, 4},     {"AE", "AH", 3, 5}, {"AI", "AL", 4, 8},
+                                {"AM", "AP", 4, 9},  {"AQ", "AT", 0, 10},    {"AU", "AX", 0, 11}};
 
 template <size_t N>
 void WriteHeadRow(const Cells& c, const HeadCell (&row)[N], bool bFirst)
@@ -106,14 +114,20 @@ void WriteHeadRow(const Cells& c, const HeadCell (&row)[N], bool bFirst)
 	}
 }
 
-double Reaction(CVelmoCalcStd* pCalcStd, long nSet, int nSlot, long nJoint)
+double RecordReaction(CVelmoCalcStd* pCalcStd, long nSet, int nRecord, long nJoint)
 {
 	const CResultArray* pSet = pCalcStd->GetModelingResult(nSet);
 	const CJointResult* pR = pSet ? pSet->GetJointResult(nJoint) : nullptr;
-	if (pR == nullptr)
-		return 0.0;
-	const int nIndex = nSlot < 0 ? kBaseSlot : kFirstNumberedSlot + nSlot;
-	return pR->m_vValue[nIndex][CJointResult::kReaction].z;
+	return pR ? pR->m_vValue[nRecord][CJointResult::kReaction].z : 0.0;
+}
+
+double Reaction(CVelmoCalcStd* pCalcStd, const ValueColumn& col, long nJoint)
+{
+	const int nRecord = col.nSlot < 0 ? kBaseSlot : kFirstNumberedSlot + col.nSlot;
+	double d = RecordReaction(pCalcStd, col.nSet, nRecord, nJoint);
+	if (col.bSteelRestraint)
+		d += RecordReaction(pCalcStd, kSteelRestraintSet, kSteelRestraintRecord, nJoint);
+	return d;
 }
 
 CString FormatReaction(double d) { return sheet_text::Fmt("%8.3lf", d); }
@@ -179,7 +193,7 @@ void CXLCheckListFloor::WriteReactionCheck()
 			const ValueColumn* pCol = bTU ? kValueTU : kValuePlate;
 			const size_t nCols = bTU ? std::size(kValueTU) : std::size(kValuePlate);
 			for (size_t i = 0; i < nCols; ++i)
-				c.BlockText(pCol[i].c1, pCol[i].c2, FormatReaction(Reaction(pCalcStd, pCol[i].nSet, pCol[i].nSlot, j)), 1);
+				c.BlockText(pCol[i].c1, pCol[i].c2, FormatReaction(Reaction(pCalcStd, pCol[i], j)), 1);
 			// The capacity class is in tonnes; the sheet shows kN.
 			CString strShoe = "-";
 			if (pShoe != nullptr)

@@ -79,7 +79,7 @@ CString FormatRow(const char* szFormat, long r)
 {
 	CString s;
 	const int n = (int)r;
-	s.Format(szFormat, n, n, n, n, n, n, n);
+	s.Format(szFormat, n, n, n, n, n, n, n, n, n, n);
 	return s;
 }
 }  // namespace
@@ -139,14 +139,20 @@ void CXLCheckListFloor::WriteWarpingCheck()
 		c.BlockNum("S", "V", dG, 1, checklist_cells::kAuto, 0, "", 0);
 		c.BlockNum("W", "AA", dK, 1, checklist_cells::kAuto, 0, "", 3);
 		// A section without a warping constant (the TU girder's section
-		// values hold none) or without Es names it instead of dividing by 0,
-		// and asks for the warping check.  Above 10 warping is negligible; at
-		// 10 itself it still needs its check.
-		c.BlockText("AB", "AD", FormatRow("=IF(I%d*N%d>0,E%d*SQRT(S%d*W%d/(I%d*N%d)),\"입력 없음: Es·Iw\")", r), 1);
+		// values hold none) or without Es, G, K or a span length names what
+		// it lacks instead of dividing by 0 or showing a ratio of 0 that
+		// would read as negligible pure torsion, and asks for the warping
+		// check.  Above 10 warping is negligible; at 10 itself it still
+		// needs its check.
+		c.BlockText("AB", "AD",
+		            FormatRow("=IF(I%d*N%d>0,IF(S%d*W%d>0,IF(E%d>0,E%d*SQRT(S%d*W%d/(I%d*N%d)),\"입력 없음: L\"),"
+		                      "\"입력 없음: G·K\"),\"입력 없음: Es·Iw\")",
+		                      r),
+		            1);
 		CString strRemark;
-		strRemark.Format("=IF(I%d*N%d>0,IF(AB%d>10,\"순수비틀림에 대해서만 검토\",\"별도의 뒴비틀림에 대한 "
+		strRemark.Format("=IF(I%d*N%d*S%d*W%d*E%d>0,IF(AB%d>10,\"순수비틀림에 대해서만 검토\",\"별도의 뒴비틀림에 대한 "
 		                 "검토요망\"),\"별도의 뒴비틀림에 대한 검토요망\")",
-		                 (int)r, (int)r, (int)r);
+		                 (int)r, (int)r, (int)r, (int)r, (int)r, (int)r);
 		c.BlockText("AE", "AP", strRemark, 1);
 		SetLines(1);
 	});

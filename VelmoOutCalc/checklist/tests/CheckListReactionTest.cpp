@@ -153,7 +153,9 @@ TEST(CheckListReactionTU, TurnoverGirderColumns)
 	pFloor->m_pXL = &xl;
 	MakeSupportModel(calc, 4, 4);
 	SetReaction(calc, 1, 2, 1, 33.0);  // cross beams and deck
-	SetReaction(calc, 1, 0, 1, 11.0);  // restraint concrete
+	SetReaction(calc, 1, 0, 1, 11.0);  // restraint concrete after turning
+	// The positive-moment zones' restraint concrete on the steel section.
+	calc.GetModelingResult(0)->GetJointResult(1)->m_vValue[1][CJointResult::kReaction].z = 7.0;
 	dm.GetBridge()->GetGirder(0)->GetShoeByJijumNo(0)->SetTon(250);
 	pFloor->WriteReactionCheck();
 
@@ -167,7 +169,7 @@ TEST(CheckListReactionTU, TurnoverGirderColumns)
 	EXPECT_EQ(cell("N", r + 2), "180 터닝");
 	EXPECT_EQ(cell("R", r + 2), "가로보바닥판");
 	EXPECT_EQ(cell("AY", r + 2), "SHOE");
-	EXPECT_EQ(cell("J", r + 3), "11.000");
+	EXPECT_EQ(cell("J", r + 3), "18.000");
 	EXPECT_EQ(cell("R", r + 3), "33.000");
 	EXPECT_EQ(cell("AY", r + 3), "2500");
 	EXPECT_TRUE(report_test::IsMerged(xl, (int)r + 2, 17, (int)r + 2, 21));  // R..V
@@ -228,16 +230,19 @@ TEST_F(CheckListBuiltModel, RatioAndRemarkFollowTheInputs)
 	xl.SetXL(checklist_cells::CellAt("E", r), "8000", 0);
 	xl.Recalculate();
 	EXPECT_EQ(Cell("AE", r), "별도의 뒴비틀림에 대한 검토요망");
-	// Without Iw or Es the ratio names them and the check is asked for.
-	for (const char* c : {"N", "I"})
+	// Without an input the ratio names what it lacks, never a ratio of 0
+	// that reads as negligible pure torsion, and the check is asked for.
+	const std::pair<const char*, const char*> kMissing[] = {
+	    {"N", "입력 없음: Es·Iw"}, {"I", "입력 없음: Es·Iw"}, {"W", "입력 없음: G·K"},
+	    {"S", "입력 없음: G·K"},   {"E", "입력 없음: L"}};
+	for (const auto& [c, szText] : kMissing)
 	{
 		SCOPED_TRACE(c);
-		xl.SetXL(checklist_cells::CellAt("E", r), "40000", 0);
-		xl.SetXL(checklist_cells::CellAt("I", r), "210000", 0);
-		xl.SetXL(checklist_cells::CellAt("N", r), "2.0E13", 0);
+		for (const auto& [c2, v] : kInputs)
+			xl.SetXL(checklist_cells::CellAt(c2, r), v, 0);
 		xl.SetXL(checklist_cells::CellAt(c, r), "0", 0);
 		xl.Recalculate();
-		EXPECT_EQ(Cell("AB", r), "입력 없음: Es·Iw");
+		EXPECT_EQ(Cell("AB", r), szText);
 		EXPECT_EQ(Cell("AE", r), "별도의 뒴비틀림에 대한 검토요망");
 	}
 }
@@ -300,6 +305,30 @@ TEST_F(CheckListBuiltModel, ReactionRowsOfTheBuiltFrameModel)
 			EXPECT_EQ(Cell("B", r + 3 + k), std::string((LPCTSTR)pBridge->m_strJijumName[k])) << g << " " << k;
 		EXPECT_EQ(Cell("B", r + 4 + pBridge->m_nQtyJigan), "");
 	}
+}
+
+
+// The columns of a row add up to its totals: every dead load stage the
+// totals hold is printed, the turnover girder's restraint concrete too.
+TEST_F(CheckListBuiltModel, ReactionColumnsAddUpToTheTotals)
+{
+	const bool bTU = dm.GetBridge()->IsTUGir() != FALSE;
+	pFloor->WriteReactionCheck();
+	const std::vector<const char*> kMaxParts =
+	    bTU ? std::vector<const char*>{"F", "J", "N", "R", "W", "AA", "AI"} : std::vector<const char*>{"F", "J", "N", "R", "Z"};
+	const char* szTotal = bTU ? "AQ" : "AH";
+	long nRows = 0;
+	for (long r = 1; r <= 200; ++r)
+	{
+		if (Cell("D", r).empty() || Cell("D", r) == "절점" || Cell("D", r) == "번호")
+			continue;
+		double dSum = 0.0;
+		for (const char* c : kMaxParts)
+			dSum += std::stod(Cell(c, r));
+		EXPECT_NEAR(dSum, std::stod(Cell(szTotal, r)), 0.01) << r;
+		++nRows;
+	}
+	EXPECT_GT(nRows, 0);
 }
 
 }  // namespace checklist_floor
