@@ -87,8 +87,7 @@ void CXLDesignOfMold::DrawFrameModel(CDavaro* pDom)
 	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
 	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
 
-	CDavaro dom;
-	dom.SetScaleDim(pDom->GetScaleDim());
+	CDavaro dom(pDom);
 	CPtrArray points;
 	double dLength = 0.0;
 	MakeJointOffsets(&points, &dLength, 0.5);

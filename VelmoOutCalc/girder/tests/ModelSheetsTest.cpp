@@ -170,6 +170,24 @@ TEST_F(ModelSheetsTest, FrameModelNumbersStandAtTheMiddleOfTheDrawnElementLines)
 	EXPECT_NEAR(at[1][0].y, 3.0 - std::sin(45.0) * dLength / 2.0, 1e-9);
 }
 
+// The frame model is drawn on the settings of the drawing it goes into: its
+// lines and texts stand on that drawing's layer.
+TEST_F(ModelSheetsTest, FrameModelTakesTheLayerOfItsDrawing)
+{
+	pCalc->MakeModelingFemData(1);
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	pFEM->AddJoint(0, 0.0, 0.0, 0.0);
+	pFEM->AddJoint(1, 10.0, 0.0, 0.0);
+	pFEM->AddElement(0, 0, 1)->m_nKind = 1;
+	CDavaro dom;
+	dom.SetLayer("FRAME");
+	pMold->DrawFrameModel(&dom);
+	ASSERT_FALSE(dom.GetEttList().empty());
+	for (const auto& p : dom.GetEttList())
+		EXPECT_EQ(std::string(p->GetsLayer()), "FRAME") << p->GetEttKind();
+}
+
 TEST_F(ModelSheetsTest, LoadCaseSheetListsEverySupportThenTheTwoGroups)
 {
 	CDararIzidurApp* p = dm.GetBridge();
