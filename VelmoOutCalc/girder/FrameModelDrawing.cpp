@@ -43,7 +43,10 @@ CFEMManage* FrameModel(CVelmoOutCalcStd* pStd)
 CString CXLDesignOfMold::GetLaneCaseTitle(CString strCase)
 {
 	const CString sLoad = strCase.Find("DB") >= 0 ? "DB" : "DL";
-	const int p = std::max(0, strCase.Find(sLoad));
+	const int p = strCase.Find(sLoad);
+	// A tank or trailer case names no lanes: its title is its own name.
+	if (p < 0)
+		return strCase;
 	CString s;
 	s.Format("%s %s %s차선", (LPCTSTR)strCase.Left(p), (LPCTSTR)sLoad, (LPCTSTR)strCase.Mid(p + 2));
 	return s;
@@ -84,26 +87,29 @@ void CXLDesignOfMold::DrawFrameModel(CDavaro* pDom)
 	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
 	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
 
-	CDavaro dom;
-	dom.SetScaleDim(pDom->GetScaleDim());
+	CDavaro dom(pDom);
 	CPtrArray points;
 	double dLength = 0.0;
 	MakeJointOffsets(&points, &dLength, 0.5);
 	auto at = [&](long i) {
 		return i >= 0 && i < points.GetSize() ? *static_cast<CDPoint*>(points[i]) : CDPoint(0, 0);
 	};
-
-	// Elements, coloured by kind; an upright element (both joints on one
+	// The ends of an element's line; an upright element (both joints on one
 	// plan point) is drawn as a short slanted stroke.
+	auto lineOf = [&](const CElement* pE, CDPoint& a, CDPoint& b) {
+		a = at(pE->m_nJStt);
+		b = at(pE->m_nJEnd);
+		if (std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9)
+			b = CDPoint(a.x - std::cos(45.0) * dLength, a.y - std::sin(45.0) * dLength);
+	};
+
+	// Elements, coloured by kind.
 	for (long e = 0; e < pFEM->GetElementSize(); ++e)
 	{
 		const CElement* pE = pFEM->GetElement((WORD)e);
-		const CDPoint a = at(pE->m_nJStt), b = at(pE->m_nJEnd);
-		const long nColour = ElementColour(pE->m_nKind);
-		if (std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9)
-			dom.LineTo(a.x, a.y, a.x - std::cos(45.0) * dLength, a.y - std::sin(45.0) * dLength, nColour);
-		else
-			dom.LineTo(a, b, nColour);
+		CDPoint a, b;
+		lineOf(pE, a, b);
+		dom.LineTo(a, b, ElementColour(pE->m_nKind));
 	}
 
 	// Axes below and left of the first joint.
@@ -142,8 +148,8 @@ void CXLDesignOfMold::DrawFrameModel(CDavaro* pDom)
 	dom.SetTextColor(7);
 	for (long e = 0; e < pFEM->GetElementSize(); ++e)
 	{
-		const CElement* pE = pFEM->GetElement((WORD)e);
-		const CDPoint a = at(pE->m_nJStt), b = at(pE->m_nJEnd);
+		CDPoint a, b;
+		lineOf(pFEM->GetElement((WORD)e), a, b);
 		CString s;
 		s.Format("%d", (int)(e + 1));
 		dom.TextOut((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, s);

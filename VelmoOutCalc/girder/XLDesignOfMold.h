@@ -169,7 +169,8 @@ public:
 	// length of the model's order (times dFactor) for scaling.
 	void MakeJointOffsets(CPtrArray* pPoints, double* pLength, double dFactor);
 	// The title of a lane case: the text before the load name ("DB", else
-	// "DL"), the load name and the text after it, "DBL-1" giving " DB L-1차선".
+	// "DL"), the load name and the text after it, "DBL-1" giving " DB L-1차선";
+	// a case of neither load (a tank or trailer) keeps its own name.
 	static CString GetLaneCaseTitle(CString strCase);
 	double GetScaleFactor(long n);
 	// N/mm3 to kN/m3.

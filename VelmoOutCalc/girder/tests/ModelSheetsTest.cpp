@@ -121,7 +121,7 @@ TEST_F(ModelSheetsTest, SharedOperations)
 	{
 		const char* in;
 		const char* out;
-	} titles[] = {{"DBL-1", " DB L-1차선"}, {"G1DLR-2", "G1 DL R-2차선"}, {"TANK-1", " DL NK-1차선"}};
+	} titles[] = {{"DBL-1", " DB L-1차선"}, {"G1DLR-2", "G1 DL R-2차선"}, {"TANK-1", "TANK-1"}, {"TRAIL-2", "TRAIL-2"}};
 	for (const Case& c : titles)
 		EXPECT_EQ(std::string(CXLDesignOfMold::GetLaneCaseTitle(c.in)), c.out) << c.in;
 	// Lanes DBL-1 to DBL-3 and a fourth lane.
@@ -129,6 +129,63 @@ TEST_F(ModelSheetsTest, SharedOperations)
 	for (long n = 0; n <= 5; ++n)
 		EXPECT_DOUBLE_EQ(pMold->GetScaleFactor(n), sf[n]) << n;
 	EXPECT_NEAR(CXLDesignOfMold::ToUnitWeight(7.85e-5), 78.5, 1e-9);
+}
+
+// An upright element (both joints on one plan point) is drawn as a slanted
+// stroke; its number stands at the middle of that stroke, not on the joint
+// where the joint's own number is.
+TEST_F(ModelSheetsTest, FrameModelNumbersStandAtTheMiddleOfTheDrawnElementLines)
+{
+	pCalc->MakeModelingFemData(1);
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	pFEM->AddJoint(0, 0.0, 2.0, 0.0);
+	pFEM->AddJoint(1, 10.0, 2.0, 0.0);
+	pFEM->AddJoint(2, 10.0, 2.0, -3.0);
+	pFEM->AddElement(0, 0, 1)->m_nKind = 1;
+	pFEM->AddElement(1, 1, 2)->m_nKind = 2;
+	CPtrArray points;
+	double dLength = 0.0;
+	pMold->MakeJointOffsets(&points, &dLength, 0.5);
+	ASSERT_EQ(points.GetSize(), 3);
+	for (long i = 0; i < points.GetSize(); ++i)
+		delete static_cast<CDPoint*>(points[i]);
+	ASSERT_GT(dLength, 0.0);
+
+	CDavaro dom;
+	pMold->DrawFrameModel(&dom);
+	std::vector<CDPoint> at[2];
+	for (const auto& p : dom.GetEttList())
+		if (p->GetEttKind() == ETT_TEXT)
+		{
+			const auto* t = static_cast<const CObText*>(p.get());
+			if (t->GetColor() == 7 && (t->m_sText == "1" || t->m_sText == "2"))
+				at[t->m_sText == "2"].emplace_back(t->m_Pos.x, t->m_Pos.y);
+		}
+	ASSERT_EQ(at[0].size(), 1u);
+	ASSERT_EQ(at[1].size(), 1u);
+	EXPECT_NEAR(at[0][0].x, 5.0, 1e-9);
+	EXPECT_NEAR(at[0][0].y, 3.0, 1e-9);
+	EXPECT_NEAR(at[1][0].x, 10.0 - std::cos(45.0) * dLength / 2.0, 1e-9);
+	EXPECT_NEAR(at[1][0].y, 3.0 - std::sin(45.0) * dLength / 2.0, 1e-9);
+}
+
+// The frame model is drawn on the settings of the drawing it goes into: its
+// lines and texts stand on that drawing's layer.
+TEST_F(ModelSheetsTest, FrameModelTakesTheLayerOfItsDrawing)
+{
+	pCalc->MakeModelingFemData(1);
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	pFEM->AddJoint(0, 0.0, 0.0, 0.0);
+	pFEM->AddJoint(1, 10.0, 0.0, 0.0);
+	pFEM->AddElement(0, 0, 1)->m_nKind = 1;
+	CDavaro dom;
+	dom.SetLayer("FRAME");
+	pMold->DrawFrameModel(&dom);
+	ASSERT_FALSE(dom.GetEttList().empty());
+	for (const auto& p : dom.GetEttList())
+		EXPECT_EQ(std::string(p->GetsLayer()), "FRAME") << p->GetEttKind();
 }
 
 TEST_F(ModelSheetsTest, LoadCaseSheetListsEverySupportThenTheTwoGroups)
