@@ -81,24 +81,36 @@ void CCrossBeamHeightRatioDlg::OnButtonApply() { Apply(FALSE); }
 
 void CCrossBeamHeightRatioDlg::Apply(BOOL bAll)
 {
-	if (!UpdateData(TRUE))
+	// A refusal's message box takes the activation for a moment: the popup
+	// stays for the correction.
+	m_bAsking = TRUE;
+	const BOOL bValid = RatiosValid();
+	m_bAsking = FALSE;
+	if (!bValid)
 		return;
+	ShowWindow(SW_HIDE);
+	if (m_pDlg != nullptr)
+		m_pDlg->SetCrossBeamHeightByRatio(bAll, m_dRatioEnd / 100.0, m_dRatioGen / 100.0, m_dRatioMid / 100.0);
+}
+
+BOOL CCrossBeamHeightRatioDlg::RatiosValid()
+{
+	if (!UpdateData(TRUE))
+		return FALSE;
 	// A cross beam has a web and stands within its girders' height.
 	for (double d : {m_dRatioEnd, m_dRatioMid, m_dRatioGen})
 		if (!(d > 0 && d <= 100))
 		{
 			MessageBox("가로보 높이의 비율은 '0' 보다 크고 '100' 이하이어야 합니다.\n다시 확인해 주십시오.", nullptr,
 			           MB_OK | MB_ICONWARNING);
-			return;
+			return FALSE;
 		}
-	ShowWindow(SW_HIDE);
-	if (m_pDlg != nullptr)
-		m_pDlg->SetCrossBeamHeightByRatio(bAll, m_dRatioEnd / 100.0, m_dRatioGen / 100.0, m_dRatioMid / 100.0);
+	return TRUE;
 }
 
 void CCrossBeamHeightRatioDlg::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 {
 	CDialog::OnActivate(nState, pWndOther, bMinimized);
-	if (nState == WA_INACTIVE)
+	if (nState == WA_INACTIVE && !m_bAsking)
 		ShowWindow(SW_HIDE);
 }

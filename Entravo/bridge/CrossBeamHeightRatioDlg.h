@@ -41,5 +41,9 @@ protected:
 
 private:
 	void Apply(BOOL bAll);
+	// Reads the edits; a ratio out of (0, 100] is refused with a message.
+	BOOL RatiosValid();
 	CDetCrossBeamTypeDlg* m_pDlg = nullptr;
+	// A refusal's message box is open.
+	BOOL m_bAsking = FALSE;
 };

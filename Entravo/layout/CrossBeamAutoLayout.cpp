@@ -156,7 +156,6 @@ std::vector<double> CCrossBeamAutoLayout::LayoutMiddle(long nG, double A, double
 	const double x = bOdd ? Step(nG, M, -s / 2.0) : M;
 	double q = bOdd ? M - x : 0.0;
 	const std::vector<double> first = LayoutHalf(nG, x, A, h, s, TRUE, q);
-	// The second half's first test reads the interval the first half ended with.
 	const std::vector<double> second = LayoutHalf(nG, bOdd ? Step(nG, M, s / 2.0) : M, E, h, s, FALSE, q);
 	std::vector<double> v = first;
 	if (bOdd)
@@ -168,24 +167,28 @@ std::vector<double> CCrossBeamAutoLayout::LayoutMiddle(long nG, double A, double
 std::vector<double> CCrossBeamAutoLayout::LayoutHalf(long nG, double x, double dTo, long h, double s, BOOL bBackward,
                                                      double& q) const
 {
-	// Whether p lies strictly short of dTo, where the last interval q
-	// reaches from p, and how far p is from dTo.
+	// Whether p lies strictly short of dTo, whether it is not past it, and
+	// how far p is from dTo.  A full step is taken when it ends on or short
+	// of dTo, as in the first and last routines: the interval before it
+	// (none beside a middle that lies near a support) says nothing of
+	// whether the next one fits, and a step past dTo would leave a negative
+	// interval after it.
 	const auto IsShort = [&](double p) { return bBackward ? p > dTo : p < dTo; };
-	const auto Ahead = [&](double p) { return bBackward ? p - q : p + q; };
+	const auto NotPast = [&](double p) { return bBackward ? p >= dTo : p <= dTo; };
 	const auto LeftOf = [&](double p) { return bBackward ? p - dTo : dTo - p; };
 	std::vector<double> v;
 	BOOL bFlag = TRUE;
 	for (long k = 0; k < h; ++k)
 	{
+		const double y = Step(nG, x, bBackward ? -s : s);
 		if (k == h - 1 && IsShort(x))
 			q = LeftOf(x);
-		else if (IsShort(Ahead(x)))
+		else if (NotPast(y))
 		{
-			const double y = Step(nG, x, bBackward ? -s : s);
 			q = bBackward ? x - y : y - x;
 			x = y;
 		}
-		else if (!bFlag || Ahead(x) == dTo)
+		else if (!bFlag)
 			q = 0.0;
 		else
 		{

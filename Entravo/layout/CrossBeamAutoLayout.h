@@ -54,8 +54,8 @@ private:
 	// there and those after it are 0.
 	std::vector<double> LayoutToward(long nG, double dFrom, double dTo, long c, double s, BOOL bBackward) const;
 	// One half of the middle routine: h intervals from x (beside the
-	// middle) towards dTo, q the interval before them on entry and the last
-	// one on return; an interval that would pass dTo is cut there, once.
+	// middle) towards dTo, q the last one on return; a step that would pass
+	// dTo is cut there, once, and those after it are 0.
 	std::vector<double> LayoutHalf(long nG, double x, double dTo, long h, double s, BOOL bBackward, double& q) const;
 
 	CDararIzidurApp* m_pBridge;

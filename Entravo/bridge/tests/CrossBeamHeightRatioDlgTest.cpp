@@ -5,6 +5,8 @@
 #include "Entravo/bridge/CrossBeamHeightRatioDlg.h"
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
+#include <mfc/AfxMessage.h>
+
 #include <mfcwnd/DialogTemplate.h>
 
 #include <QAbstractButton>
@@ -192,15 +194,23 @@ TEST(CrossBeamHeightRatioDlg, ARatioWithoutAWebOrAboveTheGirderIsRefused)
 		UINT nID;
 		const char* text;
 	} const refused[] = {{13965, "0"}, {13966, "-10"}, {13964, "120"}, {13964, ""}};
+	// The refusal's box takes the activation from the popup while it is open.
+	int nBoxes = 0;
+	const AfxMessageBoxHandler previous = AfxSetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+		++nBoxes;
+		popup.SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+		return IDOK;
+	});
 	for (const Case& c : refused)
 	{
 		Press(popup, 14294); // 기본값
 		popup.SetDlgItemText((int)c.nID, c.text);
-		AfxClearRecordedMessages();
+		nBoxes = 0;
 		Press(popup, 14295); // 전체 가로보 적용
-		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << c.nID << " " << c.text;
+		EXPECT_EQ(nBoxes, 1) << c.nID << " " << c.text;
 		EXPECT_TRUE(popup.IsWindowVisible()) << "the popup stays for a correction";
 	}
+	AfxSetMessageBoxHandler(previous);
 	EXPECT_TRUE(step.m_calls.empty());
 	// 100 % (the full girder height) is a cross beam.
 	Press(popup, 14294);

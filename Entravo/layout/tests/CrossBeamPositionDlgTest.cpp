@@ -101,6 +101,33 @@ TEST(CrossBeamAutoLayout, IntervalCountsAndRoutines)
 	EXPECT_TRUE(CCrossBeamAutoLayout(b, 5000.0, 3, 0.0).GetIntervals(0).empty());
 }
 
+TEST(CrossBeamAutoLayout, AMiddleNearASupportGivesNoNegativeInterval)
+{
+	// A middle-routine span whose middle lies less than a spacing from one
+	// support (a skewed girder under method 0): no step runs past the
+	// support, so no member comes back behind the one before it.
+	WalkedBridge w;
+	const CCrossBeamAutoLayout lay(w.Bridge(), 5000.0, 0, 0.0);
+	const double A = w.Bridge()->GetGirder(-1)->GetStationOnJijum(0);
+	struct Case
+	{
+		double dMid;
+		long c;
+		std::vector<double> v;
+	} const cases[] = {
+	    {3000.0, 4, {0.0, 3000.0, 5000.0, 12000.0}},
+	    {17000.0, 4, {12000.0, 5000.0, 3000.0, 0.0}},
+	    {14000.0, 5, {6500.0, 5000.0, 5000.0, 3500.0, 0.0}},
+	    {4000.0, 6, {0.0, 0.0, 4000.0, 5000.0, 5000.0, 6000.0}},
+	};
+	for (const Case& k : cases)
+	{
+		const std::vector<double> v = lay.LayoutMiddle(-1, A, A + 20000.0, A + k.dMid, k.c, 5000.0);
+		EXPECT_EQ(v, k.v) << k.dMid << " " << k.c;
+		EXPECT_NEAR(std::accumulate(v.begin(), v.end(), 0.0), 20000.0, 1e-6);
+	}
+}
+
 TEST(CrossBeamAutoLayout, AShortMiddleSpanKeepsTheLaterMembersOnTheirSupports)
 {
 	// Three spans, the middle one shorter than the spacing: the intervals
