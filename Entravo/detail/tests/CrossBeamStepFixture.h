@@ -100,6 +100,18 @@ struct CrossBeamStep
 		return v;
 	}
 	void Click(UINT nID) { pStep->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0); }
+	// Clicks nID answering "yes" to the question it asks; the question.
+	CString ClickAnsweringYes(UINT nID)
+	{
+		CString sAsked;
+		AfxSetMessageBoxHandler([&sAsked](const CString& s, const CString&, UINT) {
+			sAsked = s;
+			return IDYES;
+		});
+		Click(nID);
+		AfxSetMessageBoxHandler(nullptr);
+		return sAsked;
+	}
 	WalkedBridge w;
 	CDetCrossBeamTypeDlg* pStep = nullptr;
 };

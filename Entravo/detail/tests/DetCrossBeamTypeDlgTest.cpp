@@ -388,13 +388,7 @@ TEST(DetCrossBeamTypeDlg, SameApplyCopiesOntoTheZoneOnly)
 	ASSERT_NE(pSrc, nullptr);
 	pSrc->m_H = 777;
 	pSrc->m_bMomentSplice = 1;
-	CString sAsked;
-	AfxSetMessageBoxHandler([&sAsked](const CString& s, const CString&, UINT) {
-		sAsked = s;
-		return IDYES;
-	});
-	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_SUPPORT);
-	AfxSetMessageBoxHandler(nullptr);
+	const CString sAsked = f.ClickAnsweringYes(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_SUPPORT);
 	long nChanged = 0, nSupport = 0;
 	for (CPlateCrossBeam* p : f.AllBeams())
 	{
@@ -424,14 +418,8 @@ TEST(DetCrossBeamTypeDlg, SameTypeListsTheZoneByItsNumbersAndCopiesTheMomentFlag
 	ASSERT_EQ(f.pStep->m_nPosition, 3);
 	pSrc->m_H = 777;
 	pSrc->m_bMomentSplice = 1;
-	CString sAsked;
-	AfxSetMessageBoxHandler([&sAsked](const CString& s, const CString&, UINT) {
-		sAsked = s;
-		return IDYES;
-	});
 	// Away from the supports the support button runs the same-type command.
-	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_SUPPORT);
-	AfxSetMessageBoxHandler(nullptr);
+	const CString sAsked = f.ClickAnsweringYes(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_SUPPORT);
 	CString sWant = "< 일반부 >(G1 - G2 : C3)\n\nG1 - G2 : C5 ,C6\n\n";
 	for (int i = 2; i <= 4; ++i)
 	{
