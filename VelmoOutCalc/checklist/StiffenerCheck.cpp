@@ -91,6 +91,14 @@ struct StressCols
 	const char* v1;
 	const char* v2;
 };
+// A cell that names the input it is missing, and the verdict that fails with it.
+void MissingInput(const Cells& c, const char* c1, const char* c2, const char* szText, const char* szName,
+                  const char* v1, const char* v2)
+{
+	c.BlockText(c1, c2, szText, 1, checklist_cells::kAuto, 0, szName, 0);
+	c.BlockText(v1, v2, "NG", 1, checklist_cells::kAuto, 0, "", 0);
+}
+
 void StressPair(const Cells& c, const StressCols& k, double dAllow, const char* nameActing, const char* nameAllow)
 {
 	if (dAllow > 0.0)
@@ -99,8 +107,7 @@ void StressPair(const Cells& c, const StressCols& k, double dAllow, const char* 
 		Verdict(c, k.v1, k.v2, kStrictlyAbove, nameActing, nameAllow, 0);
 		return;
 	}
-	c.BlockText(k.c1, k.c2, "허용응력 없음", 1, checklist_cells::kAuto, 0, nameAllow, 0);
-	c.BlockText(k.v1, k.v2, "NG", 1, checklist_cells::kAuto, 0, "", 0);
+	MissingInput(c, k.c1, k.c2, "허용응력 없음", nameAllow, k.v1, k.v2);
 }
 
 // One bearing joint's line: support and jack-up stiffener of its Bx.
@@ -127,8 +134,7 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	}
 	else
 	{
-		c.BlockText("K", "X", "설치된 지점부 보강재가 없습니다.", 1, checklist_cells::kAuto, 0, "", 0);
-		c.BlockText("Y", "Z", "NG", 1, checklist_cells::kAuto, 0, "", 0);
+		MissingInput(c, "K", "X", "설치된 지점부 보강재가 없습니다.", "", "Y", "Z");
 	}
 	// A bearing without a jack-up stiffener has nothing to check there.
 	const bool bJackup = design.m_dJThick > 0.0 || design.m_dJWidth2 > 0.0;
@@ -234,8 +240,7 @@ void CXLCheckListStiff::WriteVerStiffCheck()
 		}
 		else
 		{
-			c.BlockText("H", "J", "간격 없음", 1, checklist_cells::kAuto, 0, "GapUse", 0);
-			c.BlockText("K", "L", "NG", 1, checklist_cells::kAuto, 0, "", 3);
+			MissingInput(c, "H", "J", "간격 없음", "GapUse", "K", "L");
 		}
 		Value(c, "M", "P", design.m_dWidthMin, "bMin", 1);
 		Value(c, "Q", "T", design.m_dStiffWidth, "bUse", 1);
@@ -251,9 +256,8 @@ void CXLCheckListStiff::WriteVerStiffCheck()
 		}
 		else
 		{
-			c.BlockText("AG", "AJ", "간격 없음", 1, checklist_cells::kAuto, 0, "Ireq", 0);
+			MissingInput(c, "AG", "AJ", "간격 없음", "Ireq", "AO", "AP");
 			Value(c, "AK", "AN", design.m_dIUse, "IUsed", 0);
-			c.BlockText("AO", "AP", "NG", 1, checklist_cells::kAuto, 0, "", 3);
 		}
 		SetLines(1);
 	});
@@ -307,9 +311,8 @@ void CXLCheckListStiff::WriteHorStiffCheck()
 		                                                       : nullptr;
 		if (szMissing)
 		{
-			c.BlockText("M", "P", szMissing, 1, checklist_cells::kAuto, 0, "Req3", 0);
+			MissingInput(c, "M", "P", szMissing, "Req3", "U", "V");
 			Value(c, "Q", "T", design.m_dHIUse, "Use3", 0);
-			c.BlockText("U", "V", "NG", 1, checklist_cells::kAuto, 0, "", 3);
 		}
 		else
 		{
