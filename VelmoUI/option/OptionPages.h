@@ -143,6 +143,12 @@ class COptionVBracing : public COptionPage
 public:
 	enum { IDD = 3502 };
 	COptionVBracing();
+
+protected:
+	// The scale list is the page's eight rows, an older file's surplus
+	// entries dropped.
+	void OnStored() override;
+	void ResetGridExtra(COptionStd& opt) override;
 };
 
 class COptionBMPage : public COptionPage

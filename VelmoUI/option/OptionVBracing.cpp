@@ -1,6 +1,8 @@
 // The vertical bracing and bearing layout sheets' pages.
 #include "VelmoUI/option/OptionPages.h"
 
+#include <iterator>
+
 namespace
 {
 // clang-format off
@@ -76,7 +78,15 @@ const COptionGridRow kShoeGrid[] = {
     {.kind = COptionGridRow::kInt, .label = "테이블 출력 지점 개수", .reset = 4, .ifield = &COptionStd::m_nShoeTableSupportCount, .decimals = 0},
 };
 // clang-format on
+// The grid's scale rows, one per entry of the list (the last row is the
+// column count).
+constexpr INT_PTR kVBracingScaleRows = (INT_PTR)std::size(kVBracingGrid) - 1;
 } // namespace
 
 COptionVBracing::COptionVBracing() : COptionPage(IDD, 8, kFamilyVBracing, kVBracingTree, kVBracingGrid, -1) {}
+
+// The rows have written every entry they show; the list keeps those alone.
+void COptionVBracing::OnStored() { GetStore()->m_arrVBracingScale.SetSize(kVBracingScaleRows); }
+void COptionVBracing::ResetGridExtra(COptionStd& opt) { opt.m_arrVBracingScale.SetSize(kVBracingScaleRows); }
+
 COptionShoe::COptionShoe() : COptionPage(IDD, 10, kFamilyShoe, kShoeTree, kShoeGrid, -1) {}

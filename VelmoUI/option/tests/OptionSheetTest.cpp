@@ -449,6 +449,42 @@ TEST(OptionSheet, HorizontalBracingScalesAreTheirOwnList)
 		EXPECT_EQ(doc.opt.m_arrCrossBeamScale[k], crossBeam[k]) << "cross-beam entry " << k + 1;
 }
 
+// The vertical bracing scale list is the page's eight rows again after OK
+// and after "기본값", whatever count the file it came from held.
+TEST(OptionSheet, VerticalBracingScaleListIsItsEightRows)
+{
+	CRecordingDoc doc(false);
+	doc.opt.m_arrVBracingScale.Add(77.0);
+	doc.opt.m_arrVBracingScale.Add(88.0);
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(8);
+		EXPECT_EQ(s.m_VBracing.m_Grid.GetRowCount(), 10);
+		EXPECT_EQ(s.m_VBracing.m_Grid.GetTextMatrix(9, 1), "20");
+		s.m_VBracing.m_Grid.SetTextMatrix(4, 1, "30");
+		s.m_VBracing.m_Grid.SetTextMatrix(7, 1, "");
+		s.m_VBracing.m_Grid.SetTextMatrix(9, 1, "12.9");
+		PressOK(s);
+	});
+	const double typed[] = {300.0, 300.0, 25.0, 30.0, 10.0, 10.0, 0.0, 500.0};
+	ASSERT_EQ(doc.opt.m_arrVBracingScale.GetSize(), 8);
+	for (int k = 0; k < 8; ++k)
+		EXPECT_EQ(doc.opt.m_arrVBracingScale[k], typed[k]) << "row " << k + 1;
+	EXPECT_EQ(doc.opt.m_nVBracingDimTableColumns, 12);
+
+	doc.opt.m_arrVBracingScale.Add(99.0);
+	doc.opt.m_nVBracingDimTableColumns = 7;
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(8);
+		PressButton(s, ID_OPTION_DEFAULT);
+		PressCancel(s);
+	});
+	const double reset[] = {300.0, 300.0, 25.0, 25.0, 10.0, 10.0, 500.0, 500.0};
+	ASSERT_EQ(doc.opt.m_arrVBracingScale.GetSize(), 8) << "the defaults are written at once";
+	for (int k = 0; k < 8; ++k)
+		EXPECT_EQ(doc.opt.m_arrVBracingScale[k], reset[k]) << "row " << k + 1;
+	EXPECT_EQ(doc.opt.m_nVBracingDimTableColumns, 20);
+}
+
 TEST(OptionSheet, DefaultsThenCancelKeepTheGridDefaultsOnly)
 {
 	CRecordingDoc doc(false);
