@@ -485,6 +485,42 @@ TEST(OptionSheet, VerticalBracingScaleListIsItsEightRows)
 	EXPECT_EQ(doc.opt.m_nVBracingDimTableColumns, 20);
 }
 
+// The bearing layout page: scales keep their decimals, the support count
+// its leading integer; its defaults stay after Cancel, its tree does not.
+TEST(OptionSheet, BearingPageNumbersAndDefaults)
+{
+	CRecordingDoc doc(false);
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(10);
+		s.m_Shoe.m_Grid.SetTextMatrix(4, 1, "12.5");
+		s.m_Shoe.m_Grid.SetTextMatrix(6, 1, "4.9");
+		Click(s.m_Shoe, "m_Shoe_bLineInfo");
+		PressOK(s);
+	});
+	EXPECT_EQ(doc.opt.m_dShoeScaleSection, 12.5);
+	EXPECT_EQ(doc.opt.m_nShoeTableSupportCount, 4);
+	EXPECT_EQ(doc.opt.m_Shoe_bLineInfo, -1);
+	EXPECT_EQ(doc.opt.m_Shoe_bAngle, -1);
+	EXPECT_EQ(doc.families, std::set<long>{9});
+
+	doc.opt.m_dShoeScaleHor = 250.0;
+	doc.opt.m_nShoeTableSupportCount = 6;
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(10);
+		PressButton(s, ID_OPTION_DEFAULT);
+		EXPECT_EQ(s.m_Shoe.m_Grid.GetTextMatrix(1, 1), "300.0");
+		EXPECT_EQ(s.m_Shoe.m_Options.GetOption("m_Shoe_bLineInfo"), 0);
+		PressCancel(s);
+	});
+	const double want[] = {300.0, 300.0, 100.0, 50.0, 10.0};
+	const double got[] = {doc.opt.m_dShoeScaleHor, doc.opt.m_dShoeScaleVer, doc.opt.m_dShoeScaleElevTable,
+	                      doc.opt.m_dShoeScaleSection, doc.opt.m_dShoeScaleDetail};
+	for (int k = 0; k < 5; ++k)
+		EXPECT_EQ(got[k], want[k]) << "row " << k + 1;
+	EXPECT_EQ(doc.opt.m_nShoeTableSupportCount, 4);
+	EXPECT_EQ(doc.opt.m_Shoe_bLineInfo, -1) << "the tree's defaults go with Cancel";
+}
+
 TEST(OptionSheet, DefaultsThenCancelKeepTheGridDefaultsOnly)
 {
 	CRecordingDoc doc(false);
