@@ -100,6 +100,10 @@ struct CCase
 	BOOL bFound = FALSE;
 };
 
+// The governing case: the greatest criterion over the load kinds 1 to
+// nKindLast and every load number the block holds (0, the first, to 20; a
+// search from 1 would miss the first lane load and the only tank, trailer and
+// crowd records), the first of equal sums kept.
 CCase Governing(const CSupportReactionTable& T, long nQty, long nKindLast, long nSingleExtra, BOOL bOnlyCase1)
 {
 	CCase best;
