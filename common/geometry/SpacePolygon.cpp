@@ -2,7 +2,6 @@
 // SpacePolygon.h.
 #include "common/geometry/SpacePolygon.h"
 
-#include "common/geometry/Hull.h"
 #include "common/geometry/Space.h"
 #include "common/geometry/VectorArray.h"
 
@@ -37,6 +36,20 @@ int SegmentEnd(const CVectorArray& line, int i, BOOL bLineOutline)
 {
 	const int m = Count(line);
 	return bLineOutline ? (i + 1) % m : line.GetNextOutlineIndex(i, TRUE);
+}
+
+// The foot of the perpendicular from x on the plane of the triangle a, b, c,
+// and whether it lies inside the triangle or on its edges.  Always the
+// perpendicular: a point at height 0 is not dropped vertically, so its
+// distance to a tilted strip is the true one.
+bool PerpendicularFootInTriangle(const CVector& x, const CVector& a, const CVector& b, const CVector& c, CVector& foot)
+{
+	const CVector n = (b - a).Cross(c - a).Unit();
+	if (n.IsZero())
+		return false;
+	foot = x + n * (a - x).Dot(n);
+	return (a - foot).Cross(b - foot).Dot(n) >= 0.0 && (b - foot).Cross(c - foot).Dot(n) >= 0.0
+	       && (c - foot).Cross(a - foot).Dot(n) >= 0.0;
 }
 
 // Nearest distance from the segments of line to poly (normal N): 0 as soon as
@@ -338,9 +351,9 @@ double CVectorArray::GetDistanceToStrip(const CVector& p) const
 	};
 	for (int i = 0; i + 2 < n; ++i)
 	{
-		CVector proj;
-		if (IsVectorInTriangle(p, poly[i], poly[i + 1], poly[i + 2], proj))
-			keep((p - proj).GetLength());
+		CVector foot;
+		if (PerpendicularFootInTriangle(p, poly[i], poly[i + 1], poly[i + 2], foot))
+			keep((p - foot).GetLength());
 		keep(GetDistPointToSegment(p, poly[i], poly[i + 1]));
 		keep(GetDistPointToSegment(p, poly[i], poly[i + 2]));
 	}

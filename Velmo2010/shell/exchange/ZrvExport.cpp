@@ -100,6 +100,10 @@ struct CCase
 	BOOL bFound = FALSE;
 };
 
+// The governing case: the greatest criterion over the load kinds 1 to
+// nKindLast and every load number the block holds (0, the first, to 20; a
+// search from 1 would miss the first lane load and the only tank, trailer and
+// crowd records), the first of equal sums kept.
 CCase Governing(const CSupportReactionTable& T, long nQty, long nKindLast, long nSingleExtra, BOOL bOnlyCase1)
 {
 	CCase best;
@@ -327,9 +331,11 @@ BOOL ExportZrv(CDataManage* pData, CVelmoCalcStd* pCalcStd, CSharvoStd* pSharvo,
 			pBr->m_dWidth = 2.0 * s.GetW2SolePlate() + s.GetWSolePlate();
 			pBr->m_dLength = 2.0 * s.GetH2SolePlate() + s.GetHSolePlate();
 			pBr->m_dHeight[0] = pBr->m_dHeight[1] = s.GetHeightTotalShoe();
-			// mW1 and mW2 are not kept by the bearing record (0).
+			// mW1 and mW2: the block margins beyond the mortar at the start
+			// and end side (the bearing input's "mW1" and "mW2").
+			const double mW1 = s.m_dDrawDim[0], mW2 = s.m_dDrawDim[1];
 			for (double& d : pBr->m_dOffset)
-				d = (0.0 + 0.0 + s.GetWSolePlate()) * 0.5 + s.GetW2SolePlate();
+				d = (mW2 + mW1 + s.GetWSolePlate()) * 0.5 + s.GetW2SolePlate();
 			long nDir = pBr->m_nDirection;
 			if (MapDirection(s.GetDirectionShoe(), nDir))
 				pBr->m_nDirection = nDir;

@@ -79,6 +79,8 @@ protected:
 				s->SetH4(100.0);
 				s->SetTon(250);
 				s->m_nShoeCode = 12;
+				s->m_dDrawDim[0] = 230.0;  // mW1
+				s->m_dDrawDim[1] = 270.0;  // mW2
 				s->SetDir(j == 1 ? dirs[g] : (j == 2 ? (g == 0 ? 0 : 4) : 1));
 			}
 		m_path = m_dir + "/Out.zrv";
@@ -134,7 +136,9 @@ TEST_F(ZrvExportTest, SupportsBearingsSpansAndCrossSection)
 	EXPECT_EQ(b->m_dLength, 380.0);
 	EXPECT_EQ(b->m_dHeight[0], 210.0);
 	EXPECT_EQ(b->m_dHeight[1], 210.0);
-	EXPECT_EQ(b->m_dOffset[3], 400.0 * 0.5 + 50.0);
+	// Four equal offsets (mW2 + mW1 + W) / 2 + W2.
+	for (long k = 0; k < 4; ++k)
+		EXPECT_EQ(b->m_dOffset[k], (270.0 + 230.0 + 400.0) * 0.5 + 50.0) << k;
 	EXPECT_TRUE(b->m_bExist);
 	// Direction codes 1 -> 3, 2 -> 2, 3 -> 1, 7 keeps the default; 0 and 4 -> 0.
 	const long want[4] = {3, 2, 1, CBearingData().m_nDirection};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -204,6 +205,12 @@ TEST(SpacePolygon, DistancesBetweenShapes)
 	EXPECT_NEAR(strip.GetDistanceToStrip(CVector(1, 0.5, 2)), 2.0, 1e-12);
 	EXPECT_NEAR(strip.GetDistanceToStrip(CVector(3, 1, 0)), 1.0, 1e-12);
 	EXPECT_EQ(Vectors({{0, 0, 0}, {1, 0, 0}}).GetDistanceToStrip(CVector(3, 1, 0)), 0.0);
+	// A strip in the plane z = x + 1 and a point at height 0 below its
+	// inside: the perpendicular distance 3 / sqrt(2), not the vertical 3 nor
+	// the nearest side's sqrt(5).
+	const CVectorArray tilted = Vectors({{0, 0, 1}, {0, 4, 1}, {4, 0, 5}, {4, 4, 5}});
+	EXPECT_NEAR(tilted.GetDistanceToStrip(CVector(2, 2, 0)), 3.0 / std::sqrt(2.0), 1e-12);
+	EXPECT_NEAR(tilted.GetDistanceToStrip(CVector(2, 2, 0.5)), 2.5 / std::sqrt(2.0), 1e-12);
 }
 
 TEST(SpacePolygon, Convexity)
