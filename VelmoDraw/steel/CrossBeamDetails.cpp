@@ -176,7 +176,7 @@ void CCrossBeamDetailPage::DimVStiffDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const CPlateCrossBeam& c = *pC;
 	CPlateGirderApp* G = pBx->GetGirder();
 	CDataManage* pData = GetStd()->GetDataManage();
-	const double H = c.m_H, T1 = c.m_T1, T2 = c.m_T2, T3 = c.m_T3;
+	const double H = c.m_H, T2 = c.m_T2, T3 = c.m_T3;
 	const double vW = c.m_vW, vT = c.m_vT, vL = c.m_vL, dM = c.m_dM, uM = c.m_uM;
 	const double D = G->GetDisFrontPlateWebToWeb(pBx);
 	const double staMid = G->GetStationBySc(pBx->GetStation(), D / 2, pBx->GetAngle());
@@ -271,27 +271,32 @@ void CCrossBeamDetailPage::DimVStiffDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
 	CDavaro lead(pDom);
 	Env(pData, &lead, 40);
 	const bool bBoth = c.m_cVStiffSide == 0;
-	auto corner = [&](double x, double y, long k, long nDir) {
+	// The leader points at the cut in the stiffener's corner against the web
+	// and the flange (B; dy = -1 below the upper flange, +1 above the lower
+	// one): the middle of the scallop's arc or of the chamfer's edge.
+	auto corner = [&](const CDPoint& B, double dy, long k, long nDir) {
 		// Without a corner treatment in the scallop table no leader.
 		if (k < 0 || k > 2)
 			return;
 		const CString sUp = k == 0 ? Fmt("R=%.0f", Rs) : Fmt("C=%.0f", Cs);
-		lead.GiSiArrowExtend(x, y, lead.Always(5), lead.GetTextWidth(sUp), nDir, sUp, "(TYP.)");
+		const double a = k == 0 ? Rs * std::sqrt(0.5) : Cs / 2;
+		lead.GiSiArrowExtend(B.x - a, B.y + dy * a, lead.Always(5), lead.GetTextWidth(sUp), nDir, sUp, "(TYP.)");
 	};
 	long kTop = pBridge->GetIndexBaseScallop(nMark, 27, 28, pBx);
 	const double cosJ = cos(atan(J));
 	if (kTop == 0 && Lmin > (vW - Rs - Cs) / (cosJ != 0 ? cosJ : 1.0))
 		kTop = 2;
-	corner(-(T3 / 2 + vW / 2), -T2, kTop, bBoth ? 7 : 5);
+	corner(CDPoint(-T3 / 2, -T2 - T3 * J / 2), -1.0, kTop, bBoth ? 7 : 5);
 	if (vL == H)
 	{
 		long kBot = pBridge->GetIndexBaseScallop(nMark, 27, 29, pBx);
 		if (kBot == 0 && Lmin > vW - Rs - Cs)
 			kBot = 2;
-		corner(-(T3 / 2 + vW / 2), -T2 - H, kBot, bBoth ? 1 : 3);
+		corner(CDPoint(-T3 / 2, -T2 - H), 1.0, kBot, bBoth ? 1 : 3);
 	}
 	lead.Weld(-T3 / 2, T3 * J / 2 - 2.0 / 3.0 * vL, T3, vT, 0, 1, 0, 6.0, 0.0, 1, 0, CString(), 0, 1);
-	lead.Weld(-vW / 2, -T2 - vW * J / 2, T1, vT, 0, 1, 0, 6.0, 0.0, 1, 0, CString(), 0, 1);
+	// The stiffener's top is welded to the upper flange: its mark carries T2.
+	lead.Weld(-vW / 2, -T2 - vW * J / 2, T2, vT, 0, 1, 0, 6.0, 0.0, 1, 0, CString(), 0, 1);
 	*pDom << lead;
 }
 

@@ -6,6 +6,8 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
 
 #include <Drovan/DrawPageMng.h>
@@ -486,6 +488,62 @@ TEST_F(CrossBeamRoutines, AScallopTooShortForTheFilletWeldIsShownAsAChamfer)
 	const std::vector<CString> t = RoutineTexts(dom);
 	EXPECT_FALSE(RoutineHasPrefix(t, "R="));
 	EXPECT_TRUE(RoutineHasPrefix(t, "C="));
+}
+
+TEST_F(CrossBeamRoutines, TheCornerLeadersPointAtTheScallopOrTheChamferInTheStiffenersCorners)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	const CPlateSangSeDo* pSang = pBx->GetGirder()->GetSangse();
+	ASSERT_NE(pSang, nullptr);
+	pC->m_vL = pC->m_H;  // both corners carry a leader
+	const int k = pC->m_vT > CPlateSangSeDo::kScallopThickLimit ? 1 : 0;
+	const double T3 = pC->m_T3, yTop = -pC->m_T2, yBot = -pC->m_T2 - pC->m_H;
+	struct Case
+	{
+		double dMinWeld;
+		const char* szText;
+		double a;  // the tip's offset from the corner along x and y
+	} cases[] = {{0.0, "R=", pSang->GetScallopRadius(k) * std::sqrt(0.5)},
+	             {1.0e6, "C=", pSang->GetChamferSize(k) / 2}};
+	for (const Case& c : cases)
+	{
+		DM()->GetOwnGlobalOption()->SetDesignMinLenOfFilletWeld(c.dMinWeld);
+		CDavaro dom;
+		dom.SetScaleDim(10);
+		m_pSheet->DimVStiffDetail(&dom, pBx);
+		ASSERT_TRUE(RoutineHasPrefix(RoutineTexts(dom), c.szText)) << c.szText;
+		// The arrow heads at the cut of the upper and of the lower corner, on
+		// the stiffener's side of the web face.
+		long nTop = 0, nBot = 0;
+		for (CDrawObject* p : dom.GetObjectList(ETT_SOLID))
+		{
+			const CVector tip = static_cast<CObSolid*>(p)->GetP(0);
+			if (std::fabs(tip.x - (-T3 / 2 - c.a)) > 1e-6)
+				continue;
+			nTop += std::fabs(tip.y - (yTop - c.a)) < 1.0;
+			nBot += std::fabs(tip.y - (yBot + c.a)) < 1e-6;
+		}
+		EXPECT_EQ(nTop, 1) << c.szText;
+		EXPECT_EQ(nBot, 1) << c.szText;
+	}
+}
+
+TEST_F(CrossBeamRoutines, TheStiffenerToFlangeWeldMarkCarriesTheUpperFlangeThickness)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	pC->m_T1 = 22;
+	pC->m_T2 = 16;
+	pC->m_vT = 12;
+	CDavaro dom;
+	dom.SetScaleDim(10);
+	m_pSheet->DimVStiffDetail(&dom, pBx);
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_TRUE(RoutineHas(t, "16/12-6"));
+	EXPECT_FALSE(RoutineHas(t, "22/12-6"));
 }
 
 TEST_F(CrossBeamRoutines, TheKeyPlanHatchesABandOf600AcrossTheDetailedLineOnly)
