@@ -55,6 +55,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 #include "Velmo2010/shell/ShellConst.h"
@@ -1039,10 +1040,16 @@ void CMainFrame::OnShortcutBarSelect(UINT nItem)
 				pMng->InitPage();
 			if (pStd->GetDlgOfIDD(kStudStepIDD) && pStd->GetDlgOfIDD(kStudStepIDD)->IsUsedFlag())
 			{
-				if (m_pView != nullptr)
-					m_pView->SetGL(0);
+				// The current page is drawn (with the progress window)
+				// and shown; a project that never showed a page starts
+				// at the first.
 				if (m_pDoc->m_pDrawStd->GetCurPage() <= 0)
 					m_pDoc->m_pDrawStd->SetCurPage(1);
+				if (m_pView != nullptr)
+				{
+					m_pView->SetGL(0);
+					m_pView->DrawCurrentPage();
+				}
 				RefreshPageToolbar();
 			}
 			pMng->SetModified(1);
@@ -1082,6 +1089,48 @@ void CMainFrame::RefreshPageToolbar()
 	}
 }
 
+void CMainFrame::OnShowPageInfo()
+{
+	if (m_pDoc == nullptr || !m_pDoc->m_bStarted)
+		return;
+	CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();
+	if (!pMng->IsInitPage())
+		pMng->InitPage();
+	// The list is made anew each time: the groups are those of now.
+	m_PageInfoDlg.ResetPageInfo();
+	for (long i = 0; i < pMng->GetPagesSize(); ++i)
+		m_PageInfoDlg.AddPageInfo(pMng->GetPage(i)->GetPartTitle(), pMng->GetPageByIdx(i), pMng->GetPageCountOfIdx(i));
+	m_PageInfoDlg.SetListData();
+	if (!m_PageInfoDlg.m_fnShowWindow)
+		m_PageInfoDlg.m_fnShowWindow = [this](int) {
+			if (m_pPageInfoWnd == nullptr)
+			{
+				m_pPageInfoWnd = new QDialog(this);
+				m_pPageInfoWnd->setObjectName("PageInfoDlg");
+				m_pPageInfoWnd->setWindowTitle("페이지 정보");
+				auto* layout = new QVBoxLayout(m_pPageInfoWnd);
+				auto* list = new QTreeWidget(m_pPageInfoWnd);
+				list->setObjectName("PageInfoList");
+				list->setRootIsDecorated(false);
+				list->setHeaderLabels({"도면", "시작 페이지", "페이지 수"});
+				layout->addWidget(list);
+				m_pPageInfoWnd->resize(420, 360);
+			}
+			auto* list = m_pPageInfoWnd->findChild<QTreeWidget*>("PageInfoList");
+			list->clear();
+			for (const std::vector<CString>& row : m_PageInfoDlg.GetListData())
+			{
+				QStringList texts;
+				for (const CString& s : row)
+					texts << QStr(s);
+				list->addTopLevelItem(new QTreeWidgetItem(texts));
+			}
+			m_pPageInfoWnd->show();
+			m_pPageInfoWnd->raise();
+		};
+	m_PageInfoDlg.Show();
+}
+
 // ---- messages ---------------------------------------------------------------------
 
 LRESULT CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -1119,6 +1168,9 @@ LRESULT CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 		return 0;
 	case WM_REFRESH_PAGE_TOOLBAR:
 		RefreshPageToolbar();
+		return 0;
+	case WM_SHOW_PAGE_INFO:
+		OnShowPageInfo();
 		return 0;
 	case WM_PAGES_MODIFIED:
 		if (m_pDoc != nullptr)

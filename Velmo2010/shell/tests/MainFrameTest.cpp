@@ -29,7 +29,10 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/QtText.h>
 
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QFileInfo>
@@ -195,6 +198,71 @@ TEST_F(MainFrameTest, PageTreeListsGroupsAndNumberedPages)
 	EXPECT_EQ(tree->topLevelItem(1)->child(0)->text(0), "04 : 거더 상세도 1");
 	EXPECT_EQ(tree->topLevelItem(1)->child(1)->text(0), "05 : 거더 상세도 2");
 	EXPECT_EQ(m_pDoc->m_pDrawStd->GetCurPage(), 2);
+}
+
+// The drawings item of the shortcut bar switches to drawing mode; once the
+// shear-connector step was visited it also draws and shows the current page
+// (the first when none was shown yet) and fills the page toolbar.
+TEST_F(MainFrameTest, TheDrawingsItemDrawsTheCurrentPageOnceTheStudStepWasVisited)
+{
+	CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();
+	pMng->RemoveAllPages();
+	pMng->AddPage(new CTestSheet("거더 일반도", 3), TRUE);
+	pMng->AddPage(new CTestSheet("거더 상세도", 2), TRUE);
+	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
+	auto* edit = qobject_cast<QLineEdit*>(m_pFrame->GetCommandBars()->GetControl(5012, 0));
+	auto* combo = qobject_cast<QComboBox*>(m_pFrame->GetCommandBars()->GetControl(5012, 1));
+	ASSERT_NE(edit, nullptr);
+	ASSERT_NE(combo, nullptr);
+	m_pFrame->SendMessage(WM_COMMAND, 30000);
+	pDraw->SetCurPage(0);
+
+	m_pFrame->GetShortcutBar()->SelectItem(ID_SHORTCUT_PAGES);
+	EXPECT_EQ(m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD(), 88888u);
+	EXPECT_TRUE(m_pFrame->GetPaneManager()->IsPaneClosed(IDR_PANE_INPUT));
+	EXPECT_EQ(pDraw->GetCurPage(), 0) << "no pages before the stud step";
+	EXPECT_TRUE(pMng->IsPageModified(1));
+	EXPECT_EQ(combo->count(), 0);
+
+	m_pDoc->m_pGeneralBaseStd->GetDlgOfIDD(12060)->SetUsedFlag(TRUE);
+	m_pFrame->GetShortcutBar()->SelectItem(ID_SHORTCUT_START);
+	m_pFrame->GetShortcutBar()->SelectItem(ID_SHORTCUT_PAGES);
+	EXPECT_EQ(pDraw->GetCurPage(), 1);
+	EXPECT_FALSE(pMng->IsPageModified(1)) << "the current page is drawn";
+	EXPECT_EQ(edit->text(), "1");
+	ASSERT_EQ(combo->count(), 2);
+	EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+// Message 1057 opens the page information window once the project has
+// started: one row per page group with its first page and page count, made
+// anew each time.
+TEST_F(MainFrameTest, PageInfoWindowListsEveryPageGroup)
+{
+	CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();
+	pMng->RemoveAllPages();
+	pMng->AddPage(new CTestSheet("거더 일반도", 3), TRUE);
+	pMng->AddPage(new CTestSheet("거더 상세도", 2), TRUE);
+
+	m_pFrame->SendMessage(WM_SHOW_PAGE_INFO);
+	EXPECT_EQ(m_pFrame->GetPageInfoWindow(), nullptr) << "not before the project has started";
+
+	m_pFrame->SendMessage(WM_COMMAND, 30000);
+	for (int n = 0; n < 2; ++n)
+	{
+		m_pFrame->SendMessage(WM_SHOW_PAGE_INFO);
+		QDialog* pWnd = m_pFrame->GetPageInfoWindow();
+		ASSERT_NE(pWnd, nullptr);
+		EXPECT_TRUE(pWnd->isVisible());
+		EXPECT_EQ(pWnd->parentWidget(), m_pFrame);
+		auto* list = pWnd->findChild<QTreeWidget*>("PageInfoList");
+		ASSERT_NE(list, nullptr);
+		ASSERT_EQ(list->topLevelItemCount(), 2);
+		const char* const want[2][3] = {{"거더 일반도", "1", "3"}, {"거더 상세도", "4", "2"}};
+		for (int r = 0; r < 2; ++r)
+			for (int c = 0; c < 3; ++c)
+				EXPECT_EQ(list->topLevelItem(r)->text(c), QString::fromUtf8(want[r][c])) << r << "," << c;
+	}
 }
 
 TEST_F(MainFrameTest, InputTreeGroupsFollowTheInputMenu)
