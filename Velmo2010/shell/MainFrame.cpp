@@ -108,7 +108,7 @@ const CommandText kTexts[] = {
     {ID_GENERAL_QTY_BOOK, "일반수량산출서 출력(&C)"},
     {ID_NDT_BOOK, "비파괴검사서 출력(&N)"},
     {ID_MANHOUR_BOOK, "표준 제작 공수"},
-    {ID_PAGE_ORDER, "페이지 순서 설정\n페이지 순서를 설정합니다."},
+    {ID_PAGE_ORDER, "페이지 순서 설정"},
     {ID_SHOW_UPDATE_LIST, "업데이트 리스트 보기(&U)"},
     {ID_RUN_ZELPA, "실시간 자동 업그레이드(&R)..."},
     {ID_QNA_BOARD, "Velmo Q&&A 게시판(&Q)"},
@@ -353,6 +353,8 @@ BOOL CMainFrame::LoadFrame()
 	m_pCommandBars = new CXTPCommandBars(this, this);
 	for (const CommandText& t : kTexts)
 		m_pCommandBars->SetCommandText(t.nID, t.pszText);
+	// The page-order button's prompt goes to the status bar; its tip is its name.
+	m_pCommandBars->GetAction(ID_PAGE_ORDER)->setStatusTip("페이지 순서를 설정합니다.");
 	m_pCommandBars->GetAction(ID_NEW_PROJECT)->setShortcut(QKeySequence("Ctrl+N"));
 	m_pCommandBars->GetAction(ID_FILE_OPEN)->setShortcut(QKeySequence("Ctrl+O"));
 	m_pCommandBars->GetAction(ID_FILE_SAVE)->setShortcut(QKeySequence("Ctrl+S"));

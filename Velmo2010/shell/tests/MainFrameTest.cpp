@@ -407,6 +407,15 @@ TEST_F(MainFrameTest, ToolbarButtonsShowTheirBitmapsPictures)
 	EXPECT_EQ(VelmoResStripCount(5012), 21);
 }
 
+// The page-order button is named by its tip; its prompt is the status bar's.
+TEST_F(MainFrameTest, ThePageOrderButtonsTipIsItsName)
+{
+	QAction* pOrder = m_pFrame->GetCommandBars()->GetAction(32856);
+	EXPECT_EQ(pOrder->text(), "페이지 순서 설정");
+	EXPECT_EQ(pOrder->toolTip(), "페이지 순서 설정");
+	EXPECT_EQ(pOrder->statusTip(), "페이지 순서를 설정합니다.");
+}
+
 TEST(InputTabStripTest, LongTitlesAreShortenedInTheMiddle)
 {
 	QString t33 = QString(33, 'a');
