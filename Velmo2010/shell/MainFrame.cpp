@@ -1202,6 +1202,7 @@ LRESULT CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 		{
 			CFileDialogRequest req;
 			req.bOpen = FALSE;
+			req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 			req.strTitle = "파일 저장";
 			req.strFilter = "JPG 파일 (*.jpg)|*.jpg|BMP 파일 (*.bmp)|*.bmp||";
 			CString sPath = AfxDoFileDialog(req);

@@ -352,6 +352,7 @@ TEST_F(MainFrameTest, TheViewsPictureIsSavedAsJpgOrBmp)
 		arrMsg.RemoveAll();
 		m_pFrame->SendMessage(WM_SAVE_SCREEN_IMAGE);
 		EXPECT_FALSE(asked.bOpen);
+		EXPECT_EQ(asked.dwFlags, (DWORD)(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT)) << "an existing file is asked about";
 		EXPECT_STREQ((LPCTSTR)asked.strTitle, "파일 저장");
 		EXPECT_STREQ((LPCTSTR)asked.strFilter, "JPG 파일 (*.jpg)|*.jpg|BMP 파일 (*.bmp)|*.bmp||");
 		if (c.head.isEmpty())
