@@ -55,6 +55,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 #include "Velmo2010/shell/ShellConst.h"
@@ -107,7 +108,7 @@ const CommandText kTexts[] = {
     {ID_GENERAL_QTY_BOOK, "일반수량산출서 출력(&C)"},
     {ID_NDT_BOOK, "비파괴검사서 출력(&N)"},
     {ID_MANHOUR_BOOK, "표준 제작 공수"},
-    {ID_PAGE_ORDER, "페이지 순서 설정\n페이지 순서를 설정합니다."},
+    {ID_PAGE_ORDER, "페이지 순서 설정"},
     {ID_SHOW_UPDATE_LIST, "업데이트 리스트 보기(&U)"},
     {ID_RUN_ZELPA, "실시간 자동 업그레이드(&R)..."},
     {ID_QNA_BOARD, "Velmo Q&&A 게시판(&Q)"},
@@ -352,6 +353,8 @@ BOOL CMainFrame::LoadFrame()
 	m_pCommandBars = new CXTPCommandBars(this, this);
 	for (const CommandText& t : kTexts)
 		m_pCommandBars->SetCommandText(t.nID, t.pszText);
+	// The page-order button's prompt goes to the status bar; its tip is its name.
+	m_pCommandBars->GetAction(ID_PAGE_ORDER)->setStatusTip("페이지 순서를 설정합니다.");
 	m_pCommandBars->GetAction(ID_NEW_PROJECT)->setShortcut(QKeySequence("Ctrl+N"));
 	m_pCommandBars->GetAction(ID_FILE_OPEN)->setShortcut(QKeySequence("Ctrl+O"));
 	m_pCommandBars->GetAction(ID_FILE_SAVE)->setShortcut(QKeySequence("Ctrl+S"));
@@ -1039,10 +1042,16 @@ void CMainFrame::OnShortcutBarSelect(UINT nItem)
 				pMng->InitPage();
 			if (pStd->GetDlgOfIDD(kStudStepIDD) && pStd->GetDlgOfIDD(kStudStepIDD)->IsUsedFlag())
 			{
-				if (m_pView != nullptr)
-					m_pView->SetGL(0);
+				// The current page is drawn (with the progress window)
+				// and shown; a project that never showed a page starts
+				// at the first.
 				if (m_pDoc->m_pDrawStd->GetCurPage() <= 0)
 					m_pDoc->m_pDrawStd->SetCurPage(1);
+				if (m_pView != nullptr)
+				{
+					m_pView->SetGL(0);
+					m_pView->DrawCurrentPage();
+				}
 				RefreshPageToolbar();
 			}
 			pMng->SetModified(1);
@@ -1080,6 +1089,48 @@ void CMainFrame::RefreshPageToolbar()
 		edit->clear();
 		combo->clear();
 	}
+}
+
+void CMainFrame::OnShowPageInfo()
+{
+	if (m_pDoc == nullptr || !m_pDoc->m_bStarted)
+		return;
+	CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();
+	if (!pMng->IsInitPage())
+		pMng->InitPage();
+	// The list is made anew each time: the groups are those of now.
+	m_PageInfoDlg.ResetPageInfo();
+	for (long i = 0; i < pMng->GetPagesSize(); ++i)
+		m_PageInfoDlg.AddPageInfo(pMng->GetPage(i)->GetPartTitle(), pMng->GetPageByIdx(i), pMng->GetPageCountOfIdx(i));
+	m_PageInfoDlg.SetListData();
+	if (!m_PageInfoDlg.m_fnShowWindow)
+		m_PageInfoDlg.m_fnShowWindow = [this](int) {
+			if (m_pPageInfoWnd == nullptr)
+			{
+				m_pPageInfoWnd = new QDialog(this);
+				m_pPageInfoWnd->setObjectName("PageInfoDlg");
+				m_pPageInfoWnd->setWindowTitle("페이지 정보");
+				auto* layout = new QVBoxLayout(m_pPageInfoWnd);
+				auto* list = new QTreeWidget(m_pPageInfoWnd);
+				list->setObjectName("PageInfoList");
+				list->setRootIsDecorated(false);
+				list->setHeaderLabels({"도면", "시작 페이지", "페이지 수"});
+				layout->addWidget(list);
+				m_pPageInfoWnd->resize(420, 360);
+			}
+			auto* list = m_pPageInfoWnd->findChild<QTreeWidget*>("PageInfoList");
+			list->clear();
+			for (const std::vector<CString>& row : m_PageInfoDlg.GetListData())
+			{
+				QStringList texts;
+				for (const CString& s : row)
+					texts << QStr(s);
+				list->addTopLevelItem(new QTreeWidgetItem(texts));
+			}
+			m_pPageInfoWnd->show();
+			m_pPageInfoWnd->raise();
+		};
+	m_PageInfoDlg.Show();
 }
 
 // ---- messages ---------------------------------------------------------------------
@@ -1120,6 +1171,9 @@ LRESULT CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 	case WM_REFRESH_PAGE_TOOLBAR:
 		RefreshPageToolbar();
 		return 0;
+	case WM_SHOW_PAGE_INFO:
+		OnShowPageInfo();
+		return 0;
 	case WM_PAGES_MODIFIED:
 		if (m_pDoc != nullptr)
 		{
@@ -1148,6 +1202,7 @@ LRESULT CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 		{
 			CFileDialogRequest req;
 			req.bOpen = FALSE;
+			req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 			req.strTitle = "파일 저장";
 			req.strFilter = "JPG 파일 (*.jpg)|*.jpg|BMP 파일 (*.bmp)|*.bmp||";
 			CString sPath = AfxDoFileDialog(req);

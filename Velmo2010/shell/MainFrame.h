@@ -7,6 +7,7 @@
 
 #include "Velmo2010/shell/ShellFrame.h"
 
+#include <Drovan/PageDialogs.h>
 #include <mfc/CmdTable.h>
 #include <mfcwnd/CmdTarget.h>
 
@@ -25,6 +26,7 @@ class CXTPStatusBar;
 class CStartTaskPane;
 class CInputTreePane;
 class CPageTreePane;
+class QDialog;
 class QTimer;
 struct XTPMenuItem;
 
@@ -71,6 +73,11 @@ public:
 	void OnInputCommand(UINT nCommand);
 	void OnShortcutBarSelect(UINT nItem);
 	void SetInputPaneTitle(UINT nCommand);
+	// Message 1057: the page information window lists every page group of
+	// the page manager (title, first page, page count); only once the
+	// project has started.
+	void OnShowPageInfo();
+	QDialog* GetPageInfoWindow() const { return m_pPageInfoWnd; }
 	void ShowUpgradeInfo(const CString& sCurrent, const CString& sNew);
 	void ScheduleScreenshot(const QString& sPath);
 	// The toolbars' placement and visibility, the customise options and the
@@ -162,6 +169,8 @@ private:
 	QTimer* m_pIdle = nullptr;
 	BOOL m_bQuietSelect = FALSE;
 	BOOL m_bCustomizing = FALSE;
+	CPageInfoDlg m_PageInfoDlg;
+	QDialog* m_pPageInfoWnd = nullptr;
 	QMenu* m_pUndoMenu = nullptr;
 	QMenu* m_pRedoMenu = nullptr;
 	CCmdTable m_cmds;

@@ -27,11 +27,16 @@
 #include <Xtreme/TaskPanel.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/FileDialog.h>
 #include <mfcwnd/QtText.h>
 
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFile>
 #include <QFileInfo>
 #include <QTreeWidget>
 
@@ -197,6 +202,173 @@ TEST_F(MainFrameTest, PageTreeListsGroupsAndNumberedPages)
 	EXPECT_EQ(m_pDoc->m_pDrawStd->GetCurPage(), 2);
 }
 
+// The drawings item of the shortcut bar switches to drawing mode; once the
+// shear-connector step was visited it also draws and shows the current page
+// (the first when none was shown yet) and fills the page toolbar.
+TEST_F(MainFrameTest, TheDrawingsItemDrawsTheCurrentPageOnceTheStudStepWasVisited)
+{
+	CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();
+	pMng->RemoveAllPages();
+	pMng->AddPage(new CTestSheet("거더 일반도", 3), TRUE);
+	pMng->AddPage(new CTestSheet("거더 상세도", 2), TRUE);
+	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
+	auto* edit = qobject_cast<QLineEdit*>(m_pFrame->GetCommandBars()->GetControl(5012, 0));
+	auto* combo = qobject_cast<QComboBox*>(m_pFrame->GetCommandBars()->GetControl(5012, 1));
+	ASSERT_NE(edit, nullptr);
+	ASSERT_NE(combo, nullptr);
+	m_pFrame->SendMessage(WM_COMMAND, 30000);
+	pDraw->SetCurPage(0);
+
+	m_pFrame->GetShortcutBar()->SelectItem(ID_SHORTCUT_PAGES);
+	EXPECT_EQ(m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD(), 88888u);
+	EXPECT_TRUE(m_pFrame->GetPaneManager()->IsPaneClosed(IDR_PANE_INPUT));
+	EXPECT_EQ(pDraw->GetCurPage(), 0) << "no pages before the stud step";
+	EXPECT_TRUE(pMng->IsPageModified(1));
+	EXPECT_EQ(combo->count(), 0);
+
+	m_pDoc->m_pGeneralBaseStd->GetDlgOfIDD(12060)->SetUsedFlag(TRUE);
+	m_pFrame->GetShortcutBar()->SelectItem(ID_SHORTCUT_START);
+	m_pFrame->GetShortcutBar()->SelectItem(ID_SHORTCUT_PAGES);
+	EXPECT_EQ(pDraw->GetCurPage(), 1);
+	EXPECT_FALSE(pMng->IsPageModified(1)) << "the current page is drawn";
+	EXPECT_EQ(edit->text(), "1");
+	ASSERT_EQ(combo->count(), 2);
+	EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+// Message 1057 opens the page information window once the project has
+// started: one row per page group with its first page and page count, made
+// anew each time.
+TEST_F(MainFrameTest, PageInfoWindowListsEveryPageGroup)
+{
+	CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();
+	pMng->RemoveAllPages();
+	pMng->AddPage(new CTestSheet("거더 일반도", 3), TRUE);
+	pMng->AddPage(new CTestSheet("거더 상세도", 2), TRUE);
+
+	m_pFrame->SendMessage(WM_SHOW_PAGE_INFO);
+	EXPECT_EQ(m_pFrame->GetPageInfoWindow(), nullptr) << "not before the project has started";
+
+	m_pFrame->SendMessage(WM_COMMAND, 30000);
+	for (int n = 0; n < 2; ++n)
+	{
+		m_pFrame->SendMessage(WM_SHOW_PAGE_INFO);
+		QDialog* pWnd = m_pFrame->GetPageInfoWindow();
+		ASSERT_NE(pWnd, nullptr);
+		EXPECT_TRUE(pWnd->isVisible());
+		EXPECT_EQ(pWnd->parentWidget(), m_pFrame);
+		auto* list = pWnd->findChild<QTreeWidget*>("PageInfoList");
+		ASSERT_NE(list, nullptr);
+		ASSERT_EQ(list->topLevelItemCount(), 2);
+		const char* const want[2][3] = {{"거더 일반도", "1", "3"}, {"거더 상세도", "4", "2"}};
+		for (int r = 0; r < 2; ++r)
+			for (int c = 0; c < 3; ++c)
+				EXPECT_EQ(list->topLevelItem(r)->text(c), QString::fromUtf8(want[r][c])) << r << "," << c;
+	}
+}
+
+// The input library's messages: 1032 recolours (-1) or selects the leaf of
+// command wParam - 1, then rebuilds the page tree; 1324 with flag 0 clears
+// one step's modified flag, with another flag changes no step, and rebuilds
+// the page tree while the document flag is set; 1071 hides the current step
+// and runs the step command.
+TEST_F(MainFrameTest, InputTreeModifiedAndRunStepMessages)
+{
+	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
+	m_pFrame->SendMessage(WM_COMMAND, 30000);
+	CInputTreePane* pInput = m_pFrame->GetInputTree();
+	CPageTreePane* pPages = m_pFrame->GetPageTree();
+	QTreeWidget* tree = pInput->GetTree();
+	QTreeWidgetItem* pShown = tree->currentItem();
+	ASSERT_NE(pShown, nullptr);
+
+	long nBuilt = pPages->GetBuildCount();
+	m_pFrame->SendMessage(WM_REFRESH_INPUT_TREE, (WPARAM)-1);
+	EXPECT_EQ(tree->currentItem(), pShown) << "-1 only recolours";
+	EXPECT_EQ(pPages->GetBuildCount(), ++nBuilt);
+	m_pFrame->SendMessage(WM_REFRESH_INPUT_TREE, 30011);
+	ASSERT_NE(tree->currentItem(), nullptr);
+	const QString sStep = QStr(pInput->GetStepName(pInput->FindCommand(30010)));
+	EXPECT_TRUE(sStep.endsWith(" - " + tree->currentItem()->text(0))) << sStep.toStdString();
+	EXPECT_EQ(pPages->GetBuildCount(), ++nBuilt);
+	EXPECT_EQ(pStd->GetCurMenuID(), 30000u) << "selecting the leaf shows no step";
+
+	CGeneralBaseDlg* p0 = pStd->GetDlgOfMenuID(30000);
+	CGeneralBaseDlg* p1 = pStd->GetDlgOfMenuID(30001);
+	p0->SetModifyData(TRUE);
+	p1->SetModifyData(TRUE);
+	m_pFrame->SendMessage(WM_INPUT_MODIFIED, 30001, 0);
+	EXPECT_TRUE(p0->IsModifyData());
+	EXPECT_FALSE(p1->IsModifyData());
+	EXPECT_EQ(pPages->GetBuildCount(), ++nBuilt);
+	m_pFrame->SendMessage(WM_INPUT_MODIFIED, 30000, 1);
+	EXPECT_TRUE(p0->IsModifyData());
+	EXPECT_FALSE(p1->IsModifyData());
+	EXPECT_EQ(pPages->GetBuildCount(), ++nBuilt);
+	m_pDoc->m_nDocFlag = 0;
+	m_pFrame->SendMessage(WM_INPUT_MODIFIED, 30000, 0);
+	EXPECT_FALSE(p0->IsModifyData());
+	EXPECT_EQ(pPages->GetBuildCount(), nBuilt) << "no rebuild without the document flag";
+	m_pDoc->m_nDocFlag = 1;
+
+	// An import marked step 30001 visited and asks for it.
+	p1->SetUsedFlag(TRUE);
+	m_pFrame->SendMessage(WM_RUN_INPUT_STEP, 30001);
+	EXPECT_EQ(pStd->GetCurMenuID(), 30001u);
+	EXPECT_EQ(p0->GetWindow(), nullptr) << "the step shown before goes";
+	EXPECT_EQ(m_pFrame->GetPaneManager()->GetChild(IDR_PANE_INPUT), p1->GetWindow());
+}
+
+// Message 1074 saves the view's picture in the format its extension names;
+// a cancelled dialog writes nothing and says nothing, a name of another
+// format is refused with a message and nothing is written.
+TEST_F(MainFrameTest, TheViewsPictureIsSavedAsJpgOrBmp)
+{
+	m_pFrame->SendMessage(WM_COMMAND, 30000);
+	const QDir dir(ShellTestDir());
+	CString sAnswer;
+	CFileDialogRequest asked;
+	AfxFileDialogHandler oldDlg = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
+		asked = req;
+		return sAnswer;
+	});
+	CStringArray arrMsg;
+	AfxMessageBoxHandler oldMsg = AfxSetMessageBoxHandler([&](const CString& s, const CString&, UINT) {
+		arrMsg.Add(s);
+		return IDOK;
+	});
+	struct Case
+	{
+		const char* pszName;  // empty: cancelled
+		QByteArray head;      // the file's first bytes; empty: no file
+		bool bRefused;
+	};
+	for (const Case& c : {Case{"", {}, false}, Case{"shot.bmp", "BM", false}, Case{"shot.jpg", "\xFF\xD8", false},
+	                      Case{"shot.xyz", {}, true}})
+	{
+		SCOPED_TRACE(c.pszName);
+		const QString path = *c.pszName ? dir.filePath(c.pszName) : QString();
+		sAnswer = CStr(path);
+		arrMsg.RemoveAll();
+		m_pFrame->SendMessage(WM_SAVE_SCREEN_IMAGE);
+		EXPECT_FALSE(asked.bOpen);
+		EXPECT_EQ(asked.dwFlags, (DWORD)(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT)) << "an existing file is asked about";
+		EXPECT_STREQ((LPCTSTR)asked.strTitle, "파일 저장");
+		EXPECT_STREQ((LPCTSTR)asked.strFilter, "JPG 파일 (*.jpg)|*.jpg|BMP 파일 (*.bmp)|*.bmp||");
+		if (c.head.isEmpty())
+			EXPECT_TRUE(path.isEmpty() || !QFileInfo::exists(path));
+		else
+			EXPECT_TRUE(ReadBytes(path).startsWith(c.head));
+		ASSERT_EQ(arrMsg.GetSize(), c.bRefused ? 1 : 0);
+		if (c.bRefused)
+			EXPECT_STREQ((LPCTSTR)arrMsg[0], "지원할수 없는 형식입니다 !");
+		if (!path.isEmpty())
+			QFile::remove(path);
+	}
+	AfxSetFileDialogHandler(oldDlg);
+	AfxSetMessageBoxHandler(oldMsg);
+}
+
 TEST_F(MainFrameTest, InputTreeGroupsFollowTheInputMenu)
 {
 	QTreeWidget* tree = m_pFrame->GetInputTree()->GetTree();
@@ -234,6 +406,15 @@ TEST_F(MainFrameTest, ToolbarButtonsShowTheirBitmapsPictures)
 		EXPECT_EQ(got.convertToFormat(QImage::Format_ARGB32), want.convertToFormat(QImage::Format_ARGB32)) << c.nCommand;
 	}
 	EXPECT_EQ(VelmoResStripCount(5012), 21);
+}
+
+// The page-order button is named by its tip; its prompt is the status bar's.
+TEST_F(MainFrameTest, ThePageOrderButtonsTipIsItsName)
+{
+	QAction* pOrder = m_pFrame->GetCommandBars()->GetAction(32856);
+	EXPECT_EQ(pOrder->text(), "페이지 순서 설정");
+	EXPECT_EQ(pOrder->toolTip(), "페이지 순서 설정");
+	EXPECT_EQ(pOrder->statusTip(), "페이지 순서를 설정합니다.");
 }
 
 TEST(InputTabStripTest, LongTitlesAreShortenedInTheMiddle)

@@ -14,6 +14,16 @@ TEST(PageDialogs, TheyKeepTheirValuesAndShowThroughTheHook)
 	info.Show();
 	EXPECT_EQ(nShown, kPageDlgShow);
 
+	// The list rows: title, first page, page count; a reset forgets them.
+	info.AddPageInfo("거더 일반도", 1, 3);
+	info.AddPageInfo("거더 상세도", 4, 2);
+	info.SetListData();
+	ASSERT_EQ(info.GetListData().size(), 2u);
+	EXPECT_EQ(info.GetListData()[1], (std::vector<CString>{"거더 상세도", "4", "2"}));
+	info.ResetPageInfo();
+	info.SetListData();
+	EXPECT_TRUE(info.GetListData().empty());
+
 	CDRect a(0, 0, 10, 10), b(1, 2, 3, 4);
 	CRectInfoDlg rect;
 	rect.SetBoundRect(&a, &b);

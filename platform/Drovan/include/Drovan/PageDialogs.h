@@ -8,22 +8,43 @@
 #include <DavaroGeo/DRect.h>
 
 #include <functional>
+#include <vector>
 
 // SW_SHOW of the window library.
 constexpr int kPageDlgShow = 5;
 
-// The page-information window.
+// The page-information window: one row per page group with its title, its
+// first page and its page count.
 class CPageInfoDlg
 {
 public:
+	struct CPageInfo
+	{
+		CString sTitle;
+		long nFirstPage = 0;
+		long nPageCount = 0;
+	};
+
 	CPageInfoDlg() = default;
 	~CPageInfoDlg();
 	CPageInfoDlg(const CPageInfoDlg&) = delete;
 	CPageInfoDlg& operator=(const CPageInfoDlg&) = delete;
+	// Forgets the groups added and the list made of them.
+	void ResetPageInfo();
+	void AddPageInfo(const CString& sTitle, long nFirstPage, long nPageCount);
+	// Makes the list the window shows from the groups added: per row the
+	// title, the first page and the page count as texts.
+	void SetListData();
+	const std::vector<CPageInfo>& GetPageInfo() const { return m_arrInfo; }
+	const std::vector<std::vector<CString>>& GetListData() const { return m_arrList; }
 	// Shows the window (the hook gets SW_SHOW).
 	void Show();
 	std::function<void(int)> m_fnShowWindow;
 	CString m_sPageInfo;
+
+private:
+	std::vector<CPageInfo> m_arrInfo;
+	std::vector<std::vector<CString>> m_arrList;
 };
 
 // The rectangle-information dialog: the two rectangles it edits and the block name.
