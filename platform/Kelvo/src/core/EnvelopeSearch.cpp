@@ -171,6 +171,41 @@ void LaneLoadRow(const Vehicle& veh, const Row& row, const LaneSums& sums, doubl
 	mn = std::min(mn, veh.w * sums.neg + p * sums.bot);
 }
 
+// The largest (least) of v and y[first .. last], four running extremes side
+// by side so that the comparisons do not wait on each other: the extreme
+// of exact values is the same in any order.
+inline double WindowMax(double v, const double* y, int first, int last)
+{
+	double a = v, b = v, c = v, d = v;
+	int k = first;
+	for (; k + 3 <= last; k += 4)
+	{
+		a = std::max(a, y[k]);
+		b = std::max(b, y[k + 1]);
+		c = std::max(c, y[k + 2]);
+		d = std::max(d, y[k + 3]);
+	}
+	for (; k <= last; ++k)
+		a = std::max(a, y[k]);
+	return std::max(std::max(a, b), std::max(c, d));
+}
+
+inline double WindowMin(double v, const double* y, int first, int last)
+{
+	double a = v, b = v, c = v, d = v;
+	int k = first;
+	for (; k + 3 <= last; k += 4)
+	{
+		a = std::min(a, y[k]);
+		b = std::min(b, y[k + 1]);
+		c = std::min(c, y[k + 2]);
+		d = std::min(d, y[k + 3]);
+	}
+	for (; k <= last; ++k)
+		a = std::min(a, y[k]);
+	return std::min(std::min(a, b), std::min(c, d));
+}
+
 // One response, one part of a vehicle's plan: the groups whose bound can
 // still beat the best value, those of the line's extremes first.
 class PartSearch
@@ -340,13 +375,25 @@ private:
 		}
 		else
 		{
-			hi = m_row.runTop[k0 / kRun];
-			lo = m_row.runBot[k0 / kRun];
-			for (int j = k0 / kRun + 1; j <= k1 / kRun; ++j)
+			// Two running extremes of each kind side by side, so that the
+			// comparisons do not wait on each other.
+			const int j1 = k1 / kRun;
+			int j = k0 / kRun;
+			double h0 = m_row.runTop[j], l0 = m_row.runBot[j], h1 = h0, l1 = l0;
+			for (++j; j < j1; j += 2)
 			{
-				hi = std::max(hi, m_row.runTop[j]);
-				lo = std::min(lo, m_row.runBot[j]);
+				h0 = std::max(h0, m_row.runTop[j]);
+				l0 = std::min(l0, m_row.runBot[j]);
+				h1 = std::max(h1, m_row.runTop[j + 1]);
+				l1 = std::min(l1, m_row.runBot[j + 1]);
 			}
+			if (j == j1)
+			{
+				h0 = std::max(h0, m_row.runTop[j]);
+				l0 = std::min(l0, m_row.runBot[j]);
+			}
+			hi = std::max(h0, h1);
+			lo = std::min(l0, l1);
 		}
 		if (off)
 		{
@@ -471,24 +518,15 @@ private:
 		const double* y = first <= last ? RearValues(first, last) : nullptr;
 		if (!wantMin)
 		{
-			for (int k = first; k <= last; ++k)
-				hiv = std::max(hiv, y[k]);
-			Keep(index, val + hiv, m_mn);
+			Keep(index, val + WindowMax(hiv, y, first, last), m_mn);
 			return;
 		}
 		if (!wantMax)
 		{
-			for (int k = first; k <= last; ++k)
-				lov = std::min(lov, y[k]);
-			Keep(index, m_mx, val + lov);
+			Keep(index, m_mx, val + WindowMin(lov, y, first, last));
 			return;
 		}
-		for (int k = first; k <= last; ++k)
-		{
-			hiv = std::max(hiv, y[k]);
-			lov = std::min(lov, y[k]);
-		}
-		Keep(index, val + hiv, val + lov);
+		Keep(index, val + WindowMax(hiv, y, first, last), val + WindowMin(lov, y, first, last));
 	}
 
 	// The best values so far, with the placement that gave each.
