@@ -161,12 +161,15 @@ void CDrawDBBaseRebarJong::DrawMarkMainRebarAtJong(CDavaro* pDom, long nJigan, l
 		return nCycles == 1 ? NameFmt(fmtOne, 1) : NameFmt(fmtCycle, 1, 1);
 	};
 
-	// Bars under the expansion joints.
+	// Bars under the expansion joints: marked only at an end where the
+	// section draws them (a taper under the joint, the block-out kept).
 	if (!pDeck->m_bInstallMainRebarAtBlockOut)
 	{
 		for (const bool bStt : {true, false})
 		{
 			if (bStt ? !bFirst : !bLast)
+				continue;
+			if ((bStt ? dims.dDs : dims.dDe) <= 0.0)
 				continue;
 			const double dSign = bStt ? 1.0 : -1.0;
 			CDPointArray pts;

@@ -766,12 +766,15 @@ TEST(DrawDBBaseRebarJongNames, HaunchedSlabOnSeveralGirdersMarksTheOuterGirderBa
 	}
 }
 
-TEST(DrawDBBaseRebarJongNames, OneSpanMarksTheJointBarsAtBothEnds)
+TEST(DrawDBBaseRebarJongNames, OneSpanMarksTheJointBarsAtEachTaperedEnd)
 {
 	velmo_test::DeckDrawBridge b = velmo_test::MakeOneSpanDeckDraw();
 	JongAddBar(b.pDeck, deck_names::kSinchukLowerMain, "J1");
 	b.pDeck->m_arrCTCSinchuk.RemoveAll();
 	b.pDeck->m_arrCTCSinchuk.Add(CDPoint(4.0, 150.0));
+	// Tapers under both joints: the section draws joint bars at both ends.
+	b.pBridge->SetGirderEndDim(0, 2, 100.0);
+	b.pBridge->SetGirderEndDim(1, 2, 60.0);
 	const double L = b.pDeck->GetLengthSlabTotal(0);
 	CDrawDBBaseRebarJong jong(b.pDM.get());
 	auto jointMarks = [&]() {
@@ -788,6 +791,16 @@ TEST(DrawDBBaseRebarJongNames, OneSpanMarksTheJointBarsAtBothEnds)
 	ASSERT_EQ(xs.size(), 2u) << "the first span is also the last: start and end";
 	EXPECT_LT(xs[0], L / 2.0);
 	EXPECT_GT(xs[1], L / 2.0);
+	// No taper at the end: no joint bars there, so no mark points at them.
+	b.pBridge->SetGirderEndDim(1, 2, 0.0);
+	const std::vector<double> sttOnly = jointMarks();
+	ASSERT_EQ(sttOnly.size(), 1u);
+	EXPECT_LT(sttOnly[0], L / 2.0);
+	b.pBridge->SetGirderEndDim(0, 2, 0.0);
+	b.pBridge->SetGirderEndDim(1, 2, 60.0);
+	const std::vector<double> endOnly = jointMarks();
+	ASSERT_EQ(endOnly.size(), 1u);
+	EXPECT_GT(endOnly[0], L / 2.0);
 	// Bars placed in the block-outs: no joint bars, no joint marks.
 	b.pDeck->m_bInstallMainRebarAtBlockOut = 1;
 	EXPECT_TRUE(jointMarks().empty());
