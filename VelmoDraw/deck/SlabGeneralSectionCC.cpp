@@ -220,8 +220,11 @@ void CSlabGeneralPage::DrawDanmyunCC(CDavaro* pDom, long nPage, BOOL bSheet, CPl
 	else
 	{
 		dom.LineTo(-v.bf, 0, v.bf, 0);
-		if (pBridge->IsTUGir() && pBridge->m_dHeightBindConc > 0)
-			dom.LineTo(-v.bf, -pBridge->m_dHeightBindConc, v.bf, -pBridge->m_dHeightBindConc);
+		// A turnover girder's restraint concrete reaches below the slab
+		// underside by its thickness less its embedment into the slab.
+		const double dTU = pBridge->m_dHeightBindConc - pBridge->m_dDepthBindConcEmbed;
+		if (pBridge->IsTUGir() && dTU > 0)
+			dom.LineTo(-v.bf, -dTU, v.bf, -dTU);
 	}
 	// The slab: from the flange edges out over the overhang, up the haunch
 	// and on beyond it.

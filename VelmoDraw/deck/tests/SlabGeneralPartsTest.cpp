@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
@@ -307,6 +308,38 @@ TEST_F(SlabGeneralParts, AVerticalBracingShowsInSectionCCOnlyAtASupport)
 			nFlange += std::fabs(std::fabs(l->m_EndPoint.x - l->m_SttPoint.x) - 300.0) < 1e-6;
 		EXPECT_GE(nFlange, 1);
 	}
+}
+
+// On a turnover-girder bridge a cross beam flush with the slab underside
+// shows the restraint concrete's underside: h - S1 below the flange top,
+// the concrete's thickness less its embedment into the slab.
+TEST_F(SlabGeneralParts, SectionCCMarksTheRestraintConcreteUnderAFlushCrossBeam)
+{
+	Prepare(1);
+	ASSERT_TRUE(Bridge()->IsTUGir());
+	Bridge()->m_dHeightBindConc = 450.0;
+	Bridge()->m_dDepthBindConcEmbed = 36.0;
+	CPlateGirderApp* pGirL = Bridge()->GetGirder(Bridge()->GetGirdersu() - 2);
+	CPlateBasicIndex* pBx = nullptr;
+	CPlateBxFinder finder(pGirL);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p && !pBx; p = finder.GetBxNext())
+		if (std::fabs(p->GetStation() - velmo_test::kFixtureCrossBeamSta[1]) < 1e-6)
+			pBx = p;
+	ASSERT_TRUE(pBx && pBx->GetSection() && pBx->GetSection()->GetCrossBeam());
+	ASSERT_FALSE(pGirL->IsCrossBeamBxHasHunch(pBx));
+	m_pSheet->m_dStaMarkPrev = m_pSheet->m_pBxStt->GetStation();
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	m_pSheet->DrawDanmyunCC(&dom, 1, FALSE, pBx);
+	// The flange top and the concrete's underside span the flange width
+	// under the slab.
+	const double bf = pBx->GetSection()->GetCrossBeam()->m_uM;
+	std::set<long> levels;
+	for (CObLine* l : Lines(dom))
+		if (l->m_SttPoint.y < 1e-6 && std::fabs(l->m_EndPoint.y - l->m_SttPoint.y) < 1e-6 &&
+		    std::fabs(std::fabs(l->m_EndPoint.x - l->m_SttPoint.x) - 2 * bf) < 1e-6)
+			levels.insert(std::lround(l->m_SttPoint.y));
+	EXPECT_EQ(levels, (std::set<long>{-414, 0}));
 }
 
 TEST_F(SlabGeneralParts, ALongitudinalSectionJoinsItsSlabRunsMarkerToMarker)
