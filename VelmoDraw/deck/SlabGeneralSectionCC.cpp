@@ -88,10 +88,11 @@ CCValues GatherCC(CDararIzidurApp* pBridge, CPlateBasicIndex* pBxL, CPlateBasicI
 	else
 		return v;
 	v.bOk = TRUE;
-	CPlateGirderApp* pGirR = pBxR ? pBxR->GetGirder() : nullptr;
-	v.bHunch = pGirR && pGirR->IsCrossBeamBxHasHunch(pBxR);
-	if (!v.bHunch && pBxL && pBxL->GetGirder())
-		v.bHunch = pBxL->GetGirder()->IsCrossBeamBxHasHunch(pBxL);
+	// The haunch is the drawn cross beam's: a cross beam is kept on the Bx
+	// of the girder on its left, and the members on the last girder's Bx
+	// stand for no cross beam at all.
+	CPlateGirderApp* pGirOwner = pOwner->GetGirder();
+	v.bHunch = pGirOwner && pGirOwner->IsCrossBeamBxHasHunch(pOwner);
 	v.W1 = bridge_slab::GetOverhangW1(pBridge);
 	v.T = pBridge->m_dSlab[1] - pBridge->m_dSlab[3];
 	v.P = pBridge->GetThickPave();
@@ -220,8 +221,11 @@ void CSlabGeneralPage::DrawDanmyunCC(CDavaro* pDom, long nPage, BOOL bSheet, CPl
 	else
 	{
 		dom.LineTo(-v.bf, 0, v.bf, 0);
-		if (pBridge->IsTUGir() && pBridge->m_dHeightBindConc > 0)
-			dom.LineTo(-v.bf, -pBridge->m_dHeightBindConc, v.bf, -pBridge->m_dHeightBindConc);
+		// A turnover girder's restraint concrete reaches below the slab
+		// underside by its thickness less its embedment into the slab.
+		const double dTU = pBridge->m_dHeightBindConc - pBridge->m_dDepthBindConcEmbed;
+		if (pBridge->IsTUGir() && dTU > 0)
+			dom.LineTo(-v.bf, -dTU, v.bf, -dTU);
 	}
 	// The slab: from the flange edges out over the overhang, up the haunch
 	// and on beyond it.

@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
@@ -306,6 +307,83 @@ TEST_F(SlabGeneralParts, AVerticalBracingShowsInSectionCCOnlyAtASupport)
 		for (CObLine* l : Lines(dom))
 			nFlange += std::fabs(std::fabs(l->m_EndPoint.x - l->m_SttPoint.x) - 300.0) < 1e-6;
 		EXPECT_GE(nFlange, 1);
+	}
+}
+
+// On a turnover-girder bridge a cross beam flush with the slab underside
+// shows the restraint concrete's underside: h - S1 below the flange top,
+// the concrete's thickness less its embedment into the slab.
+TEST_F(SlabGeneralParts, SectionCCMarksTheRestraintConcreteUnderAFlushCrossBeam)
+{
+	Prepare(1);
+	ASSERT_TRUE(Bridge()->IsTUGir());
+	Bridge()->m_dHeightBindConc = 450.0;
+	Bridge()->m_dDepthBindConcEmbed = 36.0;
+	CPlateGirderApp* pGirL = Bridge()->GetGirder(Bridge()->GetGirdersu() - 2);
+	CPlateBasicIndex* pBx = nullptr;
+	CPlateBxFinder finder(pGirL);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p && !pBx; p = finder.GetBxNext())
+		if (std::fabs(p->GetStation() - velmo_test::kFixtureCrossBeamSta[1]) < 1e-6)
+			pBx = p;
+	ASSERT_TRUE(pBx && pBx->GetSection() && pBx->GetSection()->GetCrossBeam());
+	ASSERT_FALSE(pGirL->IsCrossBeamBxHasHunch(pBx));
+	m_pSheet->m_dStaMarkPrev = m_pSheet->m_pBxStt->GetStation();
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	m_pSheet->DrawDanmyunCC(&dom, 1, FALSE, pBx);
+	// The flange top and the concrete's underside span the flange width
+	// under the slab.
+	const double bf = pBx->GetSection()->GetCrossBeam()->m_uM;
+	std::set<long> levels;
+	for (CObLine* l : Lines(dom))
+		if (l->m_SttPoint.y < 1e-6 && std::fabs(l->m_EndPoint.y - l->m_SttPoint.y) < 1e-6 &&
+		    std::fabs(std::fabs(l->m_EndPoint.x - l->m_SttPoint.x) - 2 * bf) < 1e-6)
+			levels.insert(std::lround(l->m_SttPoint.y));
+	EXPECT_EQ(levels, (std::set<long>{-414, 0}));
+}
+
+// The haunch over the cross beam is the drawn cross beam's own: the members
+// kept on the last girder's Bx (there is no cross beam right of it) do not
+// decide it.
+TEST_F(SlabGeneralParts, SectionCCTakesItsHaunchFromTheCrossBeamItDraws)
+{
+	Prepare(1);
+	Bridge()->m_bApplyCrossBeamHunch = TRUE;
+	Bridge()->m_dSlab[3] = 60.0;
+	const long N = Bridge()->GetGirdersu();
+	CPlateGirderApp* pGirL = Bridge()->GetGirder(N - 2);
+	CPlateGirderApp* pGirR = Bridge()->GetGirder(N - 1);
+	CPlateBasicIndex* pBx = nullptr;
+	CPlateBxFinder finder(pGirL);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p && !pBx; p = finder.GetBxNext())
+		if (std::fabs(p->GetStation() - velmo_test::kFixtureCrossBeamSta[1]) < 1e-6)
+			pBx = p;
+	ASSERT_NE(pBx, nullptr);
+	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(pGirR, TRUE);
+	ASSERT_TRUE(pBxR && pBxR->GetSection() && pBxR->GetSection()->GetCrossBeam());
+	CPlateCrossBeam* pCrL = pBx->GetSection()->GetCrossBeam();
+	CPlateCrossBeam* pCrR = pBxR->GetSection()->GetCrossBeam();
+	struct CASE
+	{
+		double dLeftLH, dRightLH;
+		bool bHaunch;
+	};
+	for (const CASE& c : {CASE{0.0, 200.0, true}, CASE{200.0, 0.0, false}})
+	{
+		pCrL->m_LH = c.dLeftLH;
+		pCrR->m_LH = c.dRightLH;
+		ASSERT_EQ(pGirL->IsCrossBeamBxHasHunch(pBx) != FALSE, c.bHaunch);
+		m_pSheet->m_arrPointStt.clear();
+		m_pSheet->m_arrPointEnd.clear();
+		m_pSheet->m_dStaMarkPrev = m_pSheet->m_pBxStt->GetStation();
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawDanmyunCC(&dom, 1, FALSE, pBx);
+		// A haunch rises to the slab underside by sloped lines.
+		long nSloped = 0;
+		for (CObLine* l : Lines(dom))
+			nSloped += std::fabs(l->m_EndPoint.x - l->m_SttPoint.x) > 1e-6 && std::fabs(l->m_EndPoint.y - l->m_SttPoint.y) > 1e-6;
+		EXPECT_EQ(nSloped > 0, c.bHaunch) << c.dLeftLH << " " << c.dRightLH;
 	}
 }
 
