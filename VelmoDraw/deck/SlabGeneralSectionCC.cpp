@@ -351,10 +351,14 @@ void CSlabGeneralPage::DrawJongDanmyunSlab(CDavaro* pDom, CPlateBasicIndex* pBxS
 		pDom->LineTo(a.x, a.y, b.x, b.y);
 		if (pBridge->IsTUGir() && i % 2 == 1)
 		{
+			// The restraint concrete along the girder: its top hidden in the
+			// slab by its embedment S1, its underside h - S1 below the slab.
+			const double dTop = pBridge->m_dDepthBindConcEmbed;
+			const double dBelow = pBridge->m_dHeightBindConc - pBridge->m_dDepthBindConcEmbed;
 			SetDashed(pStd, pDom, TRUE);
-			pDom->LineTo(a.x, a.y + pBridge->m_dHeightBindConc, b.x, b.y + pBridge->m_dHeightBindConc);
+			pDom->LineTo(a.x, a.y + dTop, b.x, b.y + dTop);
 			SetDashed(pStd, pDom, FALSE);
-			pDom->LineTo(a.x, a.y - pBridge->m_dHeightBindConc, b.x, b.y - pBridge->m_dHeightBindConc);
+			pDom->LineTo(a.x, a.y - dBelow, b.x, b.y - dBelow);
 		}
 		if (i % 2 == 0 && P > 0)
 			pDom->Solid(a.x, a.y, b.x, b.y, b.x, b.y + P, a.x, a.y + P);

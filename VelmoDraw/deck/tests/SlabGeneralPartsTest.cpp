@@ -417,6 +417,32 @@ TEST_F(SlabGeneralParts, ALongitudinalSectionJoinsItsSlabRunsMarkerToMarker)
 	EXPECT_EQ(m_pSheet->m_arrPointStt.size(), n);
 }
 
+// On a turnover-girder bridge each slab run shows its restraint concrete
+// under the slab underside: the top hidden in the slab S1 above it, the
+// underside h - S1 below it; nothing above the slab top.
+TEST_F(SlabGeneralParts, TheLongitudinalSectionShowsTheRestraintConcreteUnderTheSlab)
+{
+	Prepare(1);
+	ASSERT_TRUE(Bridge()->IsTUGir());
+	Bridge()->m_dHeightBindConc = 450.0;
+	Bridge()->m_dDepthBindConcEmbed = 36.0;
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	m_pSheet->DrawJongDanmyunSlab(&dom, m_pSheet->m_pBxStt, m_pSheet->m_pBxEnd);
+	const size_t n = std::min(m_pSheet->m_arrPointStt.size(), m_pSheet->m_arrPointEnd.size());
+	ASSERT_GE(n, 2u);
+	const double xA = m_pSheet->m_arrPointStt[1].x, xB = m_pSheet->m_arrPointEnd[1].x;
+	const double yTop = m_pSheet->m_arrPointStt[0].y;
+	// The lines of the first run from its start point to its end point.
+	std::set<long> levels;
+	for (CObLine* l : Lines(dom))
+		if (std::fabs(l->m_SttPoint.x - xA) < 1e-6 && std::fabs(l->m_EndPoint.x - xB) < 1e-6)
+			levels.insert(std::lround(l->m_SttPoint.y));
+	EXPECT_EQ(levels, (std::set<long>{-414, 0, 36, std::lround(yTop)}));
+	for (long y : levels)
+		EXPECT_LE(y, std::lround(yTop)) << y;
+}
+
 // ---------------------------------------------------------------- details page
 TEST_F(SlabGeneralParts, GuardWallDetailsFollowTheWallCount)
 {
