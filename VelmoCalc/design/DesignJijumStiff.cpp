@@ -140,6 +140,11 @@ double CDesignJijumStiff::JackupLiveReactionKN(CVelmoCalcStd* pCalcStd, long nJo
 	return pCalcStd ? std::fabs(support_stiff::Reaction(pCalcStd, 3, nJoint, support_stiff::kSlotLiveMax)) : 0.0;
 }
 
+double CDesignJijumStiff::JackupRowsCarrying(const CPlateBasicIndex* pBx, double dRows)
+{
+	return pBx != nullptr && pBx->IsPier() ? dRows - 1.0 : dRows;
+}
+
 void CDesignJijumStiff::SetJackupStiff()
 {
 	using namespace support_stiff;
@@ -174,7 +179,7 @@ void CDesignJijumStiff::SetJackupStiff()
 	m_dJJackCount = GetJackupBuildsuByOneShoe(m_pBx);
 
 	// 5. Rows counted: one less at a pier.
-	const double n = m_pBx->IsPier() ? m_dJRows - 1.0 : m_dJRows;
+	const double n = JackupRowsCarrying(m_pBx, m_dJRows);
 	// 6. Load of one jack-up point.  A row without jack-up positions gives no
 	// jack to share the load: it cannot be computed and stays 0.
 	m_dJLoad = m_dJJackCount > 0.0 ? (m_dJRd + 1.5 * dRl) / m_dJJackCount : 0.0;

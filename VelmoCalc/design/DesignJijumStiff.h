@@ -37,6 +37,10 @@ public:
 	// compression, |slot 7| of model 3 (the maximum set of "DESIGN"; slot 8
 	// holds its minimum).  The jack-up chapter of the report reads the same.
 	static double JackupLiveReactionKN(CVelmoCalcStd* pCalcStd, long nJoint);
+	// The jack-up stiffener rows that carry the jack at the Bx: one less than
+	// the rows at a pier.  None (a pier of one row) leaves no column to
+	// check, and the report says so.
+	static double JackupRowsCarrying(const CPlateBasicIndex* pBx, double dRows);
 
 	// Bearing stiffener.
 	CString m_strMaterial;

@@ -149,10 +149,17 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	Verdict(c, "AG", "AH", kStrictlyAbove, "Req3", "Use3", 0);
 	// A jack-up stiffener whose row gives no jack-up point has no load: the
 	// stress cell names the missing input and the line fails.
-	if (design.m_dJJackCount <= 0.0)
+	// A pier of one jack-up row keeps no row beside the bearing: no section
+	// carries the jack, and the line fails on it as well.
+	const bool bRows = CDesignJijumStiff::JackupRowsCarrying(pBx, design.m_dJRows) > 0.0;
+	if (design.m_dJJackCount <= 0.0 || !bRows)
 	{
-		c.BlockText("AI", "AK", "잭 개수 없음", 1, checklist_cells::kAuto, 0, "Req4", 0);
-		Value(c, "AL", "AN", design.m_dJFca, "Use4", 1);
+		c.BlockText("AI", "AK", design.m_dJJackCount <= 0.0 ? "잭 개수 없음" : "보강재 열 없음", 1, checklist_cells::kAuto, 0, "Req4", 0);
+		// Without a section there is no slenderness, so no allowable either.
+		if (bRows)
+			Value(c, "AL", "AN", design.m_dJFca, "Use4", 1);
+		else
+			c.BlockText("AL", "AN", "-", 1, checklist_cells::kAuto, 0, "Use4", 0);
 		c.BlockText("AO", "AP", "N.G", 1, checklist_cells::kAuto, 0, "", 0);
 	}
 	else

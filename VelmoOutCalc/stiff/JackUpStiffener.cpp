@@ -82,7 +82,7 @@ void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
 	d.dTw = pGir->GetThickJewon(2, pBx, 0, 0, 0, 1, 1);
 	d.nRows = pGir->GetQtyRowJackupByBx(pBx);
 	d.nJacks = GetJackupBuildsuByOneShoe(pBx);
-	d.nN = bPier ? d.nRows - 1 : d.nRows;
+	d.nN = (long)CDesignJijumStiff::JackupRowsCarrying(pBx, (double)d.nRows);
 	const long nNeed = bPier ? 3 : 2;
 	d.dD = d.nRows >= nNeed ? std::fabs(pBridge->m_dJijumRowB[nJijum][1] - pBridge->m_dJijumRowB[nJijum][0]) : 0.0;
 	// Rd: steel and slab self-weight before composite action (model 0) and
@@ -111,6 +111,17 @@ void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
 		const Cells c{m_pCalcXL, m_pXL, &m_nRow};
 		c.Text("C", "C", "SHOE 1개소당 JACK UP장치 설치개소 :", kL);
 		c.Text("L", "L", "잭 개수 없음", kV, 0, "JACKUP_SU", 0);
+		c.Text("X", "X", "... N.G", kK, 1);
+		return;
+	}
+	if (d.nN <= 0)
+	{
+		// A pier of one jack-up row keeps no row beside the bearing to carry
+		// the jack: the column has no section, and the sheet says so instead
+		// of dividing by its area.
+		const Cells c{m_pCalcXL, m_pXL, &m_nRow};
+		c.Text("C", "C", "보강재의 사용열수 :", kL);
+		c.Text("L", "L", "보강재 열 없음", kV, 0, "N", 0);
 		c.Text("X", "X", "... N.G", kK, 1);
 		return;
 	}

@@ -46,6 +46,43 @@ protected:
 		pSheet->m_pXL = &xl;
 	}
 
+	// Girder 1's jack-up stiffener at the first pier, its row of jack-up
+	// positions holding dFirst alone (0: none): the line shows szMissing
+	// where the stress stands and fails; no inf, nan or division by zero.
+	void ExpectJackupLineFailsOn(double dFirst, const char* szMissing)
+	{
+		CDararIzidurApp* pBridge = dm.GetBridge();
+		CPlateGirderApp* pGir = pBridge->GetGirder(0);
+		CPlateBasicIndex* pBx = pGir->GetBxOnJijum(1);
+		ASSERT_NE(pBx, nullptr);
+		ASSERT_TRUE(pBx->IsPier());
+		for (int i = 0; i < 6; ++i)
+			pBridge->m_dJijumRowB[1][i] = i == 0 ? dFirst : 0.0;
+		pBx->AddFlag(BX_JACKUP);
+		pGir->MakeJackupStiff(1);
+		pGir->SetLKPOS(LK_JACKUP);
+		pGir->SetPOSAndEachPointer();
+		CJackupStiff* pJ = pGir->GetJackupByJijum(1, 0);
+		ASSERT_NE(pJ, nullptr);
+		pJ->m_vJewon[0] = CVector(200.0, 16.0, 1600.0);
+		pJ->m_vJewon[1] = CVector(180.0, 14.0, 1500.0);
+		pSheet->WriteStiffenerCheck();
+		xl.Recalculate();
+		const std::vector<int> rows = RowsShowing(35, szMissing);
+		ASSERT_EQ(rows.size(), 1u);
+		const int r = rows.front();
+		EXPECT_EQ(Shown(r, 5), "G1");
+		EXPECT_EQ(Shown(r, 41), "N.G");
+		EXPECT_TRUE(Formula(r, 41).empty());
+		for (int c = 1; c <= 42; ++c)
+		{
+			const std::string s = Shown(r, c);
+			EXPECT_EQ(s.find("inf"), std::string::npos) << c;
+			EXPECT_EQ(s.find("nan"), std::string::npos) << c;
+			EXPECT_EQ(s.find('#'), std::string::npos) << c;
+		}
+	}
+
 	std::string Shown(int r, int c) { return std::string(xl.GetXL(r - 1, c - 1)); }
 	std::string Formula(int r, int c) { return xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, c - 1); }
 	const CXLSheet& Sheet() { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()); }
@@ -406,35 +443,14 @@ TEST_F(StiffSheet, ValuesShowInTheirBlocks)
 // line fails; no inf, nan or division by zero.
 TEST_F(StiffSheet, JackupStiffenerWithoutJacksNamesTheMissingCount)
 {
-	CDararIzidurApp* pBridge = dm.GetBridge();
-	CPlateGirderApp* pGir = pBridge->GetGirder(0);
-	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(1);
-	ASSERT_NE(pBx, nullptr);
-	for (int i = 0; i < 6; ++i)
-		pBridge->m_dJijumRowB[1][i] = 0.0;
-	pBx->AddFlag(BX_JACKUP);
-	pGir->MakeJackupStiff(1);
-	pGir->SetLKPOS(LK_JACKUP);
-	pGir->SetPOSAndEachPointer();
-	CJackupStiff* pJ = pGir->GetJackupByJijum(1, 0);
-	ASSERT_NE(pJ, nullptr);
-	pJ->m_vJewon[0] = CVector(200.0, 16.0, 1600.0);
-	pJ->m_vJewon[1] = CVector(180.0, 14.0, 1500.0);
-	pSheet->WriteStiffenerCheck();
-	xl.Recalculate();
-	const std::vector<int> rows = RowsShowing(35, "잭 개수 없음");
-	ASSERT_EQ(rows.size(), 1u);
-	const int r = rows.front();
-	EXPECT_EQ(Shown(r, 5), "G1");
-	EXPECT_EQ(Shown(r, 41), "N.G");
-	EXPECT_TRUE(Formula(r, 41).empty());
-	for (int c = 1; c <= 42; ++c)
-	{
-		const std::string s = Shown(r, c);
-		EXPECT_EQ(s.find("inf"), std::string::npos) << c;
-		EXPECT_EQ(s.find("nan"), std::string::npos) << c;
-		EXPECT_EQ(s.find('#'), std::string::npos) << c;
-	}
+	ExpectJackupLineFailsOn(0.0, "잭 개수 없음");
+}
+
+// A pier whose jack-up row holds a single position keeps no row beside the
+// bearing to carry the jack: no section, so the line names that and fails.
+TEST_F(StiffSheet, JackupStiffenerOfOneRowAtAPierNamesTheMissingRow)
+{
+	ExpectJackupLineFailsOn(300.0, "보강재 열 없음");
 }
 
 // A section whose place gives no web depth, or no stiffener spacing, cannot

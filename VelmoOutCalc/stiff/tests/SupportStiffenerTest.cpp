@@ -492,10 +492,18 @@ TEST_F(SupportStiffener, JackUpAtThePierReadsItsReactionsFromTheResults)
 	EXPECT_EQ(pStiff->m_nRow, 10 + 38);
 }
 
-// The same pier stiffener with no jack-up position in its row: no jack
-// count, so the sheet names it and fails instead of dividing by 0.
-TEST_F(SupportStiffener, JackUpWithoutJacksNamesTheMissingCount)
+// The same pier stiffener with no jack-up position in its row (no jack
+// count), or with a single one (a pier keeps no row beside the bearing to
+// carry the jack): the sheet names what is missing and fails instead of
+// dividing by 0.
+TEST_F(SupportStiffener, JackUpWithoutJacksOrRowsNamesWhatIsMissing)
 {
+	struct Case
+	{
+		double dFirst;  // the support's first jack-up position, 0: none
+		const char* szName;
+		const char* szShown;
+	};
 	ASSERT_FALSE(vPier.empty());
 	const long j = vPier[0];
 	SetReaction(j, 1600.0, 0.0);
@@ -503,8 +511,6 @@ TEST_F(SupportStiffener, JackUpWithoutJacksNamesTheMissingCount)
 	ASSERT_NE(pBx, nullptr);
 	CPlateGirderApp* pGir = pBx->GetGirder();
 	const long nJijum = pGir->GetNumberJijumByBx(pBx);
-	for (int i = 0; i < 6; ++i)
-		dm.GetBridge()->m_dJijumRowB[nJijum][i] = 0.0;
 	pBx->AddFlag(BX_JACKUP);
 	pGir->MakeJackupStiff(1);
 	pGir->SetLKPOS(LK_JACKUP);
@@ -513,21 +519,29 @@ TEST_F(SupportStiffener, JackUpWithoutJacksNamesTheMissingCount)
 	ASSERT_NE(pJack, nullptr);
 	pJack->m_vJewon[0] = CVector(180.0, 16.0, 1500.0);
 	pJack->m_vJewon[1] = CVector(200.0, 14.0, 1400.0);
-	CStringArray arr;
-	pStiff->WriteJackUpStiffener(arr, 1);
-	xl.Recalculate();
-	ASSERT_EQ(arr.GetSize(), 1);
-	EXPECT_EQ(ShowOf("JACKUP_SU"), "잭 개수 없음");
-	const int r = RowOf("JACKUP_SU");
-	EXPECT_EQ(TextAt("X", r), "... N.G");
-	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
-	for (int row = 1; row <= sheet.GetRowCount(); ++row)
-		for (int c = 0; c < 30; ++c)
-		{
-			const std::string s(xl.GetXL(row - 1, c));
-			EXPECT_EQ(s.find('#'), std::string::npos) << row << " " << c << " " << s;
-			EXPECT_EQ(s.find("inf"), std::string::npos) << row << " " << c;
-		}
+	for (const Case& k : {Case{0.0, "JACKUP_SU", "잭 개수 없음"}, Case{300.0, "N", "보강재 열 없음"}})
+	{
+		for (int i = 0; i < 6; ++i)
+			dm.GetBridge()->m_dJijumRowB[nJijum][i] = i == 0 ? k.dFirst : 0.0;
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pStiff->SetLines(0);
+		CStringArray arr;
+		pStiff->WriteJackUpStiffener(arr, 1);
+		xl.Recalculate();
+		ASSERT_EQ(arr.GetSize(), 1) << k.szShown;
+		EXPECT_EQ(ShowOf(k.szName), k.szShown);
+		const int r = RowOf(k.szName);
+		EXPECT_EQ(TextAt("X", r), "... N.G") << k.szShown;
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		for (int row = 1; row <= sheet.GetRowCount(); ++row)
+			for (int c = 0; c < 30; ++c)
+			{
+				const std::string s(xl.GetXL(row - 1, c));
+				EXPECT_EQ(s.find('#'), std::string::npos) << k.szShown << " " << row << " " << c << " " << s;
+				EXPECT_EQ(s.find("inf"), std::string::npos) << k.szShown << " " << row << " " << c;
+			}
+	}
 }
 }  // namespace support_stiffener_test
 
