@@ -43,6 +43,7 @@
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -260,17 +261,34 @@ std::vector<std::string> OperandNames(const char* szOperands, const RoleNames& r
 // whose grade or strength is missing shows the text "N.G".
 const char* const kBaseAllowables[] = {"FTA", "FCA", "ALLOW_FCA2", "USE_FCA", "USE_FTA"};
 
-// Whether a base allowable of the section shows "N.G": then every
+// Whether one of the named cells shows "N.G".
+bool AnyShowsNG(const CXLSectionCheck& w, std::initializer_list<const char*> names)
+{
+	if (w.m_pXL == nullptr || w.m_pCalcXL == nullptr)
+		return false;
+	for (const char* szName : names)
+		if (w.m_pCalcXL->HasCellRef(szName) && w.m_pXL->GetXL(w.m_pCalcXL->GetCellRef(szName)) == "N.G")
+			return true;
+	return false;
+}
+
+// Whether a base allowable of the section shows "N.G": then every steel
 // allowable and check cell of the tables is guarded so that a missing
 // value shows N.G down the chain instead of a #VALUE! of arithmetic on it.
 bool AllowableMissing(const CXLSectionCheck& w)
 {
-	if (w.m_pXL == nullptr || w.m_pCalcXL == nullptr)
-		return false;
 	for (const char* szName : kBaseAllowables)
-		if (w.m_pCalcXL->HasCellRef(szName) && w.m_pXL->GetXL(w.m_pCalcXL->GetCellRef(szName)) == "N.G")
+		if (AnyShowsNG(w, {szName}))
 			return true;
 	return false;
+}
+
+// Whether an allowable the deck cells read shows "N.G": the concrete's own
+// allowables, or the bars' (entered numbers).  A missing steel allowable
+// leaves the deck cells in their plain form.
+bool DeckAllowableMissing(const CXLSectionCheck& w, int bConcrete)
+{
+	return bConcrete ? AnyShowsNG(w, {"USE_FCA", "USE_FTA"}) : AnyShowsNG(w, {"REBAR_FCA", "USE_FTA"});
 }
 
 // =EXPR as =IF(a>="",a,IF(b>="",b,EXPR)) over the operands' addresses: an
@@ -389,7 +407,7 @@ void CXLSectionCheck::CombinationStressTableConcRebar(int bWind, int bHybrid, in
 	SetLines(1);
 
 	const RoleNames* roles = bConcrete ? kConcreteRoles : kBarRoles;
-	const bool bMissing = AllowableMissing(*this);
+	const bool bMissing = DeckAllowableMissing(*this, bConcrete);
 	for (long n = 0; n < nRows; ++n)
 	{
 		const CombinationRow& row = kCombinationRows[n];
@@ -409,9 +427,8 @@ void CXLSectionCheck::CombinationStressTableConcRebar(int bWind, int bHybrid, in
 			const std::string strAct = std::string("ACT_") + kUpperLower[e];
 			const std::string strAllow = std::string("ALLOW_") + kUpperLower[e] + row.key;
 			const CellFormula& f = bConcrete ? row.deckAllowConcrete : row.deckAllowBar;
-			// With a missing allowable only the branch of the acting
-			// stress's sign is guarded: bars in tension keep their own
-			// allowable when the steel's compressive one is missing.
+			// With a missing deck allowable the branch of the acting
+			// stress's sign shows it.
 			const CellFormula& g = bMissing ? kGuardedDeckAllow[n][bConcrete ? 0 : 1] : f;
 			m_pCalcXL->SetXLText(m_pXL, CombinationFormula(g.format, OperandNames(g.operands, roles[e], strAct, row.key)),
 			                     &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, strAllow.c_str(), 3);

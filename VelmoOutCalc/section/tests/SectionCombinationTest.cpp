@@ -479,6 +479,42 @@ TEST_F(CombinationTable, MissingAllowableShowsNGDownTheTables)
 	}
 }
 
+// The deck cells keep their plain formula when only a steel allowable is
+// missing (a flange outstand beyond its limit leaves the hogging "USE_FCA"
+// at N.G); only a missing allowable of their own guards them.
+TEST_F(CombinationTable, DeckCellsAreGuardedOnlyForTheirOwnMissingAllowable)
+{
+	const struct
+	{
+		int bPositive;
+		const char* missing;
+		bool bGuarded;
+	} cases[] = {
+	    {0, "USE_FCA", false}, {0, "FTA", false}, {1, "FTA", false}, {1, "USE_FCA", true}, {0, "USE_FTA", true},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(std::string(c.bPositive ? "sagging " : "hogging ") + c.missing);
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		EnterInputs(false);
+		long r = 200;
+		pCell->SetXLText(&xl, "N.G", &r, "AJ", "AJ", 0, 3, 9, 0, 6, c.missing, 3);
+		pCell->ResetUnknownCellRefCount();
+		pWriter->m_nRow = 3;
+		pWriter->CombinationStressTable(0, kSta, c.bPositive);
+		xl.Recalculate();
+		for (const char* edge : {"UPPER_", "LOWER_"})
+		{
+			const std::string plain = "IF(" + Ref(std::string("ACT_") + edge + "12345+6") + ">0," +
+			                          Ref(c.bPositive ? "USE_FCA" : "REBAR_FCA") + "*1.15," + Ref("USE_FTA") +
+			                          "*1.15)";
+			const std::string f = section_sheet_probe::FormulaAt(xl, Ref(std::string("ALLOW_") + edge + "12345+6"));
+			EXPECT_EQ(f.find(plain) != std::string::npos, !c.bGuarded) << f;
+		}
+	}
+}
+
 // A girder index off the list and a girder without Bx read as not hybrid.
 TEST_F(CombinationTable, GirderOffTheListIsNotHybrid)
 {
