@@ -430,8 +430,8 @@ std::vector<CPlateBasicIndex*> CrossBeamBx(CPlateGirderApp* pG)
 	return v;
 }
 
-// Rows 26 and 27 share the deck's loads over the girders in kN/m, as the
-// steel weight beside them: the pavement over the whole slab width less the
+// The cross-beam records share the deck's loads over the girders in kN/m,
+// as the steel weight beside them: the pavement over the whole slab width less the
 // barrier and walkway nodes, and the barriers, noise walls, walkways and
 // added loads.
 TEST_F(BrxExchangeTest, CrossBeamRecordsShareTheDeckLoadsPerGirder)
