@@ -78,8 +78,8 @@ void WriteBearingBlock(CArchive& ar, CDararIzidurApp* pB, const CShoe& s, long j
 	ar << s.GetWidthTotalSolePlate();
 	ar << s.GetHeigthTotalSolePlate();
 	ar << s.GetThickBlock();  // sH4
-	ar << 0.0;                // mW1 (the bearing record has none)
-	ar << 0.0;                // mW2
+	ar << s.m_dDrawDim[0];    // mW1
+	ar << s.m_dDrawDim[1];    // mW2
 	ar << s.GetThickMortar();  // sH3
 	ar << s.GetThickShoe();    // sH2
 	ar << s.GetDirectionShoe();
@@ -101,8 +101,13 @@ void SkipBearingBlock(CArchive& ar)
 		ReadReal(ar);
 }
 
-// Attachment load of a Bx (the calculation data's units), before the
-// division by the girder count.
+// Attachment load at a Bx in kN/m (N/mm), as the steel weight and the
+// pavement load beside it, before the division by the girder count: the
+// barriers (area x unit weight), the noise walls and added loads (stored in
+// N per metre of bridge), and each walkway node (guard-wall type 3) with the
+// mean of its two edge loads (N/mm²) over its width, taken from the walkway
+// table of the side of the slab's centre where the node ends, as the frame
+// model places it.
 double AttachmentLoad(CDataManage* pData, CPlateBasicIndex* pBx, double dSlabWidth)
 {
 	CDararIzidurApp* pB = pData->GetBridge();
@@ -115,31 +120,26 @@ double AttachmentLoad(CDataManage* pData, CPlateBasicIndex* pBx, double dSlabWid
 		pWall->InitCalculate(gc * 1e6);
 		S += pWall->GetArea() * gc * 1e6 * 1e-6;
 	}
+	constexpr double kPerMetre = 0.001;  // N/m to N/mm
 	for (int p = 0; p < 2; ++p)
 		if (pC->m_PartTable[p].m_nSoundWall)
-			S += pC->m_PartTable[p].m_dSoundWall[0];
-	const double dHalf = dSlabWidth * 0.001 * 0.5;
-	for (int p = 0; p < 2; ++p)
+			S += pC->m_PartTable[p].m_dSoundWall[0] * kPerMetre;
+	const double dHalf = dSlabWidth * 0.5;
+	double x = 0.0;
+	for (long i = 0; i < pB->GetQtyHDanNode(); ++i)
 	{
-		const _CALC_PART_TABLE& t = pC->m_PartTable[p];
-		if (!t.m_nSidewalk)
+		const double len = pB->GetLengthHDanDom(pBx, i);
+		x += len;
+		if (pB->GetWallGuardTypeHDan(i) != 3)
 			continue;
-		double s = 0.0, tt = 0.0;
-		for (long i = 0; i < pB->GetQtyHDanNode(); ++i)
-		{
-			const double len = pB->GetLengthHDanDom(pBx, i) * 0.001;
-			tt += len;
-			if (pB->GetWallGuardTypeHDan(i) != 3)
-				continue;
-			if (p == 0 ? dHalf > s : dHalf < s)
-				S += (t.m_dSidewalk[1] + t.m_dSidewalk[2]) * (tt - s) * 0.0005;
-			s += len;
-		}
+		const _CALC_PART_TABLE& t = pC->m_PartTable[x <= dHalf ? 0 : 1];
+		if (t.m_nSidewalk)
+			S += (t.m_dSidewalk[1] + t.m_dSidewalk[2]) * 0.5 * len;
 	}
 	if (pC->m_nAfterMedian[0])
 		for (INT_PTR a = 0; a < pC->m_dAddLoadMag.GetSize(); ++a)
 			if (pC->m_dAddLoadMag.GetAt(a) > 0.0)
-				S += pC->m_dAddLoadMag.GetAt(a);
+				S += pC->m_dAddLoadMag.GetAt(a) * kPerMetre;
 	return S;
 }
 
@@ -156,7 +156,8 @@ void WriteCrossBeamBlock(CArchive& ar, CDataManage* pData, CFemModelingCalc* pMo
 	const double gs = hll_input::SteelUnitWeight(pC, pData->GetSteelUWeight()->m_dSteel);
 	const double gp = hll_input::PaveUnitWeight(pC, pData->GetSteelUWeight()->m_dPave);
 	const double f = pC->GetSteelSelfWeightFactor();
-	CPlateGirderApp* pNext = g >= 0 && g + 1 < G ? pB->GetGirder(g + 1) : NULL;
+	// The partner is the next girder; the centre-line girder's is the first.
+	CPlateGirderApp* pNext = g + 1 < G ? pB->GetGirder(g + 1) : NULL;
 	for (; pBx != NULL; pBx = finder.GetBxNext(1))
 	{
 		const double dSta = pBx->GetStation();
@@ -190,11 +191,10 @@ void WriteCrossBeamBlock(CArchive& ar, CDataManage* pData, CFemModelingCalc* pMo
 		ar << (pG->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0, 1), 1, 0) + pG->GetThickFactByStation(dSta, 1, FALSE) +
 		       pG->GetThickFlangeByBase(dSta, TRUE)) *
 		          0.001;
-		const double dSlabWidth = pModel != NULL ? pModel->GetWidthSlab(g, dSta) : 0.0;
-		ar << dSlabWidth * 0.001;
+		ar << (pModel != NULL ? pModel->GetWidthSlab(g, dSta) : 0.0) * 0.001;
 		ar << pG->GetWidthFlangeLower(pBx) * 0.001;
 		ar << pG->GetWidthFlangeUpper(pBx) * 0.001;
-		ar << StdSlabThick(pB) * 0.001;
+		ar << pB->m_dSlab[1] * 0.001;
 		ar << pB->m_dSlab[3] * 0.001;
 		for (long m = 0; m < 3; ++m)
 			ar << pG->GetThickJewon(m, pBx, 0, 0, 0, 1, 1) * 0.001;
@@ -211,6 +211,8 @@ void WriteCrossBeamBlock(CArchive& ar, CDataManage* pData, CFemModelingCalc* pMo
 			dAsCR = pModel->GetMapValueSecCoCR("As_SUM");
 		}
 		ar << dAs * 1e-6 * gs * f * 1e6;
+		// The deck's loads over the whole slab width at the Bx.
+		const double dSlabWidth = pB->GetWidthSlabDom(pBx);
 		double dGuardWidth = 0.0;
 		for (long i = 0; i < pB->GetQtyHDanNode(); ++i)
 			if (pB->GetWallGuardTypeHDan(i) != 0)
@@ -219,7 +221,7 @@ void WriteCrossBeamBlock(CArchive& ar, CDataManage* pData, CFemModelingCalc* pMo
 		ar << AttachmentLoad(pData, pBx, dSlabWidth) / G;
 		CSection* pSec = pBx->GetSection();
 		CPlateCrossBeam* pCross = pSec != NULL ? pSec->GetCrossBeam() : NULL;
-		const BOOL bCross = pCross != NULL && g >= 0 && g != G - 1;
+		const BOOL bCross = pCross != NULL && g != G - 1;
 		WriteInt(ar, bCross ? 1 : 0);
 		if (bCross)
 		{

@@ -20,7 +20,8 @@
 // int32 alignment number, first bearing offset e, 0.0 (60 bytes); a bearing
 // block of 89 bytes follows e only when e is not 0, and a second one
 // follows t (after s) only when s is not 0; s and t close the record.
-// The bearing record carries no mW1 and mW2: both are written 0.0.
+// The bearing block's mW1 and mW2 are the bearing's block margins (the
+// bearing input's "mW1" and "mW2").
 //
 // Cross-beam dimensions of a record (row 29): web height H, half upper and
 // half lower flange widths (x 0.002), upper flange, lower flange and web

@@ -9,13 +9,17 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <Trasso/LineInfoApp.h>
@@ -32,6 +36,8 @@
 #include <cstring>
 #include <unistd.h>
 #include <map>
+#include <utility>
+#include <vector>
 #include <tuple>
 
 namespace
@@ -134,6 +140,94 @@ int EndOfRow27(const QByteArray& b, int nLineBytes)
 	const int W = r.I();
 	r.Skip(72 * W);
 	return r.pos;
+}
+
+// The parts of a written file the record checks read: the bearing blocks by
+// (support, girder) and the cross-beam records of every block.
+struct BrxBearing
+{
+	int nCode = 0;
+	double d[7] = {};  // sole width, sole length, sH4, mW1, mW2, sH3, sH2
+};
+struct BrxCrossRecord
+{
+	int g = 0;
+	// Station, direction (2), girder point (2), partner point (2), length,
+	// depth, slab width, lower and upper flange widths, slab thickness,
+	// haunch, three thicknesses, four zeros.
+	double d[21] = {};
+	double f = 0.0, dSteel = 0.0, dPave = 0.0, dAttach = 0.0;
+	int bCross = 0;
+};
+struct BrxParsed
+{
+	int N = 0, G = 0;
+	std::map<std::pair<int, int>, BrxBearing> bearings;
+	std::map<int, std::vector<BrxCrossRecord>> blocks;
+};
+
+BrxParsed ParseBrx(const QByteArray& b, int nLineBytes)
+{
+	BrxParsed p;
+	ByteReader r(b);
+	r.Skip(34 + nLineBytes + 4);
+	for (int i = 0; i < 6; ++i)
+		r.S();
+	r.Skip(16);
+	r.S();
+	r.Skip(18);
+	p.N = r.I();
+	r.Skip(16 + 8 * p.N + 8 * (p.N + 1));
+	for (int k = 0; k <= p.N; ++k)
+		r.S();
+	p.G = r.I();
+	r.Skip(16);
+	for (int k = 0; k <= p.N; ++k)
+		for (int j = 0; j < p.G; ++j)
+		{
+			r.Skip(24 + 4);
+			const double e = r.D();
+			r.Skip(8);
+			if (e != 0.0)
+			{
+				BrxBearing& s = p.bearings[{k, j}];
+				s.nCode = r.I();
+				for (double& d : s.d)
+					d = r.D();
+				r.Skip(1 + 4 + 8 + 16);
+			}
+			const double sv = r.D();
+			r.Skip(8);
+			if (sv != 0.0)
+				r.Skip(89);
+		}
+	r.Skip(1 + 24);
+	const int H = r.I();
+	r.Skip(1 + 8 * (p.N + 1) + H * 28);
+	const int W = r.I();
+	r.Skip(72 * W);
+	for (int g = -1; g < p.G; ++g)
+	{
+		r.D();
+		const int nBx = r.I();
+		for (int i = 0; i < nBx && r.pos < b.size(); ++i)
+		{
+			BrxCrossRecord c;
+			c.g = r.I();
+			for (double& d : c.d)
+				d = r.D();
+			r.Skip(4 + 16 + 4);
+			c.f = r.D();
+			c.dSteel = r.D();
+			c.dPave = r.D();
+			c.dAttach = r.D();
+			c.bCross = r.I();
+			if (c.bCross)
+				r.Skip(56);
+			p.blocks[g].push_back(c);
+		}
+	}
+	return p;
 }
 
 class BrxExchangeTest : public ::testing::Test
@@ -304,6 +398,141 @@ TEST_F(BrxExchangeTest, ExportFollowsTheLayout)
 	}
 	EXPECT_EQ(r.I(), 0);  // no reactions
 	EXPECT_EQ(r.pos, b.size());
+}
+
+TEST_F(BrxExchangeTest, BearingBlocksCarryTheBlockMargins)
+{
+	CDararIzidurApp* pB = m_doc.m_pDataManage->GetBridge();
+	CShoe* pShoe = pB->GetGirder(1)->GetShoe(2);
+	pShoe->m_dDrawDim[0] = 180.0;
+	pShoe->m_dDrawDim[1] = 320.0;
+	const BrxParsed p = ParseBrx(Export("Margins.brx"), LineBytes(m_doc).size());
+	ASSERT_EQ(p.bearings.count({2, 1}), 1u);
+	const BrxBearing& s = p.bearings.at({2, 1});
+	EXPECT_EQ(s.nCode, pShoe->m_nShoeCode);
+	const double want[7] = {pShoe->GetWidthTotalSolePlate(), pShoe->GetHeigthTotalSolePlate(), pShoe->GetThickBlock(),
+	                        180.0, 320.0, pShoe->GetThickMortar(), pShoe->GetThickShoe()};
+	for (int i = 0; i < 7; ++i)
+		EXPECT_EQ(s.d[i], want[i]) << i;
+	// The other bearings keep the input's default margins.
+	ASSERT_EQ(p.bearings.count({0, 0}), 1u);
+	EXPECT_EQ(p.bearings.at({0, 0}).d[3], 250.0);
+	EXPECT_EQ(p.bearings.at({0, 0}).d[4], 250.0);
+}
+
+// The cross-beam Bx of a girder, in the order of its block.
+std::vector<CPlateBasicIndex*> CrossBeamBx(CPlateGirderApp* pG)
+{
+	std::vector<CPlateBasicIndex*> v;
+	CPlateBxFinder finder(pG);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(0x8000, NULL, NULL, TRUE, TRUE); pBx != NULL; pBx = finder.GetBxNext(1))
+		v.push_back(pBx);
+	return v;
+}
+
+// The cross-beam records share the deck's loads over the girders in kN/m,
+// as the steel weight beside them: the pavement over the whole slab width less the
+// barrier and walkway nodes, and the barriers, noise walls, walkways and
+// added loads.
+TEST_F(BrxExchangeTest, CrossBeamRecordsShareTheDeckLoadsPerGirder)
+{
+	CDataManage* pDM = m_doc.m_pDataManage;
+	CDararIzidurApp* pB = pDM->GetBridge();
+	CCalcData* pC = pDM->GetCalcData();
+	const long G = pB->GetGirdersu();
+	for (int s = 0; s < 2; ++s)
+	{
+		pC->m_PartTable[s].m_nSoundWall = 0;
+		pC->m_PartTable[s].m_nSidewalk = 0;
+	}
+	pC->m_nAfterMedian[0] = 0;
+	const std::vector<CPlateBasicIndex*> bx = CrossBeamBx(pB->GetGirder(0));
+	auto Records = [&]() { return ParseBrx(Export("Loads.brx"), LineBytes(m_doc).size()).blocks[0]; };
+	const std::vector<BrxCrossRecord> base = Records();
+	ASSERT_EQ(base.size(), bx.size());
+	ASSERT_FALSE(bx.empty());
+	const double gp = hll_input::PaveUnitWeight(pC, pDM->GetSteelUWeight()->m_dPave);
+	for (size_t i = 0; i < bx.size(); ++i)
+	{
+		double dOff = 0.0;
+		for (long n = 0; n < pB->GetQtyHDanNode(); ++n)
+			if (pB->GetWallGuardTypeHDan(n) != 0)
+				dOff += pB->GetLengthHDanDom(bx[i], n);
+		const double dSlab = pB->GetWidthSlabDom(bx[i]);
+		ASSERT_GT(dSlab, 10000.0);
+		EXPECT_NEAR(base[i].dPave, pB->GetThickPave() * (dSlab - dOff) * gp / G, 1e-9) << i;
+	}
+	// A left noise wall of 5000 N/m and added loads of 2000 N/m (a negative
+	// one is left out) add 5 and 2 kN/m over the girders.
+	pC->m_PartTable[0].m_nSoundWall = 1;
+	pC->m_PartTable[0].m_dSoundWall[0] = 5000.0;
+	pC->m_nAfterMedian[0] = 1;
+	pC->m_dAddLoadMag.RemoveAll();
+	pC->m_dAddLoadMag.Add(2000.0);
+	pC->m_dAddLoadMag.Add(-300.0);
+	const std::vector<BrxCrossRecord> extra = Records();
+	for (size_t i = 0; i < bx.size(); ++i)
+		EXPECT_NEAR(extra[i].dAttach - base[i].dAttach, (5.0 + 2.0) / G, 1e-9) << i;
+	pC->m_PartTable[0].m_nSoundWall = 0;
+	pC->m_nAfterMedian[0] = 0;
+	// Walkways on the outer nodes: each adds the mean of its two edge loads
+	// (N/mm²) times its width (mm), from the walkway table of its own side.
+	const long H = pB->GetQtyHDanNode();
+	ASSERT_GE(H, 3);
+	pB->SetValueTypeHDan(0, 1, 3);
+	pB->SetValueTypeHDan(H - 1, 1, 3);
+	pC->m_PartTable[0].m_dSidewalk[1] = 0.005;
+	pC->m_PartTable[0].m_dSidewalk[2] = 0.003;
+	pC->m_PartTable[1].m_dSidewalk[1] = 0.004;
+	pC->m_PartTable[1].m_dSidewalk[2] = 0.002;
+	const std::vector<BrxCrossRecord> none = Records();
+	const struct
+	{
+		int nLeft, nRight;
+		double dLeft, dRight;
+	} cases[] = {{1, 0, 0.004, 0.0}, {0, 1, 0.0, 0.003}, {1, 1, 0.004, 0.003}};
+	for (const auto& c : cases)
+	{
+		pC->m_PartTable[0].m_nSidewalk = c.nLeft;
+		pC->m_PartTable[1].m_nSidewalk = c.nRight;
+		const std::vector<BrxCrossRecord> walk = Records();
+		for (size_t i = 0; i < bx.size(); ++i)
+		{
+			const double want =
+			    (c.dLeft * pB->GetLengthHDanDom(bx[i], 0) + c.dRight * pB->GetLengthHDanDom(bx[i], H - 1)) / G;
+			EXPECT_NEAR(walk[i].dAttach - none[i].dAttach, want, 1e-9) << c.nLeft << c.nRight << " " << i;
+		}
+	}
+}
+
+// The centre-line girder's records reach the first girder as every girder's
+// reach the next one; the slab thickness is the standard one.
+TEST_F(BrxExchangeTest, CentreLineRecordsReachTheFirstGirder)
+{
+	CDararIzidurApp* pB = m_doc.m_pDataManage->GetBridge();
+	const BrxParsed p = ParseBrx(Export("Centre.brx"), LineBytes(m_doc).size());
+	CPlateGirderApp* pCR = pB->GetGirder(-1);
+	CPlateGirderApp* pG0 = pB->GetGirder(0);
+	const std::vector<CPlateBasicIndex*> bx = CrossBeamBx(pCR);
+	ASSERT_EQ(p.blocks.at(-1).size(), bx.size());
+	int nMatched = 0;
+	for (size_t i = 0; i < bx.size(); ++i)
+	{
+		const BrxCrossRecord& c = p.blocks.at(-1)[i];
+		EXPECT_EQ(c.g, -1);
+		EXPECT_DOUBLE_EQ(c.d[12], pB->m_dSlab[1] * 0.001);
+		CPlateBasicIndex* pMatch = bx[i]->GetBxMatchByCrossBeam(pG0, TRUE);
+		if (pMatch == NULL)
+			continue;
+		++nMatched;
+		const CDPoint p2 = pG0->GetXyGirderDis(pMatch->GetStation(), 0.0, pMatch->GetAngle());
+		EXPECT_DOUBLE_EQ(c.d[5], p2.x) << i;
+		EXPECT_DOUBLE_EQ(c.d[6], p2.y) << i;
+		// Square to the alignment from the first girder to the centre line.
+		EXPECT_NEAR(c.d[1], 0.0, 1e-9) << i;
+		EXPECT_NEAR(std::fabs(c.d[2]), 1.0, 1e-9) << i;
+	}
+	EXPECT_GT(nMatched, 0);
 }
 
 TEST_F(BrxExchangeTest, RoundTripIntoAFreshProject)
@@ -698,4 +927,9 @@ TEST(BrxTurnoverDepth, SampleCDepthAndSlabAddUpToTheSection)
 	EXPECT_DOUBLE_EQ(pB->m_dSlab[1] + pB->m_dHeightBindConc - pB->m_dDepthBindConcEmbed + 1811.0 -
 	                     pB->m_dDepthGirderEmbed,
 	                 264.0 + 2036.0);
+	// The cross-beam records give the standard slab thickness itself.
+	const BrxParsed p = ParseBrx(b, LineBytes(doc).size());
+	ASSERT_FALSE(p.blocks.at(0).empty());
+	for (const BrxCrossRecord& c : p.blocks.at(0))
+		EXPECT_DOUBLE_EQ(c.d[12], pB->m_dSlab[1] * 0.001);
 }
