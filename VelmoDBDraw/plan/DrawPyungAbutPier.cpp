@@ -14,12 +14,14 @@
 
 namespace draw_pyung_abut
 {
-// Slots of the support record: the abutment's width behind the support line
-// (T1), the pier cap's faces behind (D2_N) and ahead (D2_P) of the support
-// line and its end radius (X).
-constexpr int kPlanAbutAbutBack = 0;
-constexpr int kPlanAbutPierBack = CPierInfo::PIER_D2_N;
-constexpr int kPlanAbutPierAhead = CPierInfo::PIER_D2_P;
+// Slots of the support record, read as the girder detail plan and the
+// elevation read them: the abutment's width behind the support line (T3,
+// of its seat width T4), the pier cap's faces towards the previous span
+// (D2_P, behind the support line) and towards the next span (D2_N, ahead
+// of it) and its end radius (X).
+constexpr int kPlanAbutAbutBack = 2;
+constexpr int kPlanAbutPierBack = CPierInfo::PIER_D2_P;
+constexpr int kPlanAbutPierAhead = CPierInfo::PIER_D2_N;
 constexpr int kPlanAbutPierRadius = CPierInfo::PIER_X;
 
 CDPoint PlanAbutUnit(const CDPoint& v)

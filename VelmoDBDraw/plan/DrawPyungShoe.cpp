@@ -224,7 +224,12 @@ void CVelmoDrawPyung::DrawSolePlate(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 		return;
 	if (bEndStation)
 	{
+		// The range then ends at the last cross beam before the end station;
+		// with none left inside the range there is nothing to draw (a walk
+		// without an end in the range would run on to the girder's end).
 		CPlateBasicIndex* pLast = pGir->GetBxByStationDir(pBxEnd->GetStation(), -1, BX_CROSSBEAM_VBRACING);
+		if (pLast == nullptr || pLast->GetStation() < pBxStt->GetStation())
+			return;
 		pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxStt, pLast, 1, 1);
 	}
 	if (bSkipFirst && pBx != nullptr)

@@ -252,8 +252,8 @@ void CVelmoDrawPyung::DrawSpliceWebPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		const double sta = p->GetStation();
 		const double t = pGir->GetThickFactByStation(sta, 2, FALSE);
 		const CDPoint a = p->GetAngleSection();
-		const CDPoint d = pGir->GetXyGirderDis(sta, -t / 2.0, a);
-		const CDPoint e = pGir->GetXyGirderDis(sta, t / 2.0, a);
+		const CDPoint dFace = pGir->GetXyGirderDis(sta, -t / 2.0, a);
+		const CDPoint eFace = pGir->GetXyGirderDis(sta, t / 2.0, a);
 		double W = 2.0 * (pSp->sB * pSp->sC + pSp->sA) + pSp->sC1;
 		double T = pSp->sT;
 		if (pSp->GetWebType() != 0)
@@ -265,8 +265,13 @@ void CVelmoDrawPyung::DrawSpliceWebPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt
 				T = pSp->mT;
 			}
 		}
-		const CDPoint mid = (d + e) / 2.0;
+		// The plates are laid out along x and then turned about the web's
+		// middle to the girder; the faces are taken back into that unturned
+		// frame so that the turn brings each plate onto its own face.
+		const CDPoint mid = (dFace + eFace) / 2.0;
 		const CDPoint az = draw_pyung::Azimuth(pGir, sta);
+		const CDPoint d = mid + (dFace - mid).RotateBack(az);
+		const CDPoint e = mid + (eFace - mid).RotateBack(az);
 		const auto turn = [&]() {
 			dom.Rotate(mid, az);
 			*pDom << dom;
@@ -284,7 +289,7 @@ void CVelmoDrawPyung::DrawSpliceWebPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt
 			turn();
 		}
 		if (nSide == 0)
-			dom.LineTo(d, e, -1);
+			dom.LineTo(dFace, eFace, -1);
 		*pDom << dom;
 	}
 	*pDom << dom;

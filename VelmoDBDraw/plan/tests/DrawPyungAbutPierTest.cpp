@@ -99,3 +99,52 @@ TEST_F(DrawPyungAbutPierTest, AShortPierCapStillReachesBeyondTheOuterGirders)
 		EXPECT_NEAR(lo, -4500.0 - c.dBeyond, 1e-6) << c.dStraight;
 	}
 }
+
+TEST_F(DrawPyungAbutPierTest, TheOutlinesReadTheSeatAndCapSizesAlongTheRoad)
+{
+	// Start abutment: T3 (250) of its seat T4 (1,450) behind the support
+	// line, T1 (300) and T2 (500) are the walls' and not the seat's.
+	OnlySupport(0, true);
+	CPierInfo* pAbut = Bridge()->GetPierInfo(0);
+	const double kAbut[4] = {300.0, 500.0, 250.0, 1450.0};
+	std::copy(kAbut, kAbut + 4, pAbut->m_dDim);
+	{
+		CVelmoDrawPyung draw(DM());
+		CDavaro dom;
+		draw.DrawAbutPier(&dom);
+		const auto rows = RowsOfKind(ListEntities(dom), ETT_LINE);
+		ASSERT_GE(rows.size(), 4u);
+		double lo = 1e18, hi = -1e18;
+		for (size_t i = 0; i < 4; ++i)
+			for (const CDPoint& p : rows[i].pts)
+			{
+				lo = std::min(lo, p.x);
+				hi = std::max(hi, p.x);
+			}
+		const double s0 = Girder(0)->GetStationStt();
+		EXPECT_NEAR(lo, s0 - 250.0, 1e-6);
+		EXPECT_NEAR(hi, s0 + 1200.0, 1e-6);
+	}
+	// Pier 1: D2_P (1,000) towards the previous span, D2_N (1,500) towards
+	// the next, as the girder detail plan and the elevation draw them.
+	OnlySupport(1, false);
+	CPierInfo* pPier = Bridge()->GetPierInfo(1);
+	pPier->m_dDim[CPierInfo::PIER_W] = 9000.0;
+	pPier->m_dDim[CPierInfo::PIER_X] = 0.0;
+	pPier->m_dDim[CPierInfo::PIER_D2_P] = 1000.0;
+	pPier->m_dDim[CPierInfo::PIER_D2_N] = 1500.0;
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawAbutPier(&dom);
+	const double s1 = Girder(0)->GetStationOnJijum(1);
+	double lo = 1e18, hi = -1e18;
+	for (const auto& l : RowsOfKind(ListEntities(dom), ETT_LINE))
+		if (std::fabs(l.pts[0].x - s1) < 2000.0)
+			for (const CDPoint& q : l.pts)
+			{
+				lo = std::min(lo, q.x);
+				hi = std::max(hi, q.x);
+			}
+	EXPECT_NEAR(lo, s1 - 1000.0, 1e-6);
+	EXPECT_NEAR(hi, s1 + 1500.0, 1e-6);
+}

@@ -3,6 +3,8 @@
 
 #include "VelmoDBDraw/tests/PlanFixture.h"
 
+#include <DelvoConfig/DelvoOptionStd.h>
+
 #include <cmath>
 #include <set>
 
@@ -138,4 +140,32 @@ TEST_F(DrawPyungShoeTest, SupportNamesStandBeyondTheRightSlabEdge)
 		EXPECT_EQ(texts[k].sText, std::string(Bridge()->m_strJijumName[k].GetString()));
 		EXPECT_NEAR(texts[k].pts[0].x, Girder(3)->GetStationOnJijum(k), 1e-6);
 	}
+}
+
+TEST_F(DrawPyungShoeTest, SectionMarksStandInTheRightOverhangOfTheLastGirder)
+{
+	CVelmoDrawPyung draw(DM());
+	std::vector<CPlateBasicIndex*> bxs;
+	CPlateBxFinder f(Girder(3));
+	for (CPlateBasicIndex* p = f.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = f.GetBxNext())
+		bxs.push_back(p);
+	ASSERT_EQ(bxs.size(), 7u);
+	CDavaro dom;
+	draw.DrawSectionSymbol(&dom);
+	const auto texts = RowsOfKind(ListEntities(dom), ETT_TEXT);
+	ASSERT_EQ(texts.size(), 7u);
+	EXPECT_EQ(texts[0].sText, "A");
+	EXPECT_EQ(texts[1].sText, "C");
+	EXPECT_EQ(texts[2].sText, "P");
+	// The text height beyond half the right overhang (1,300 / 2) off the
+	// last girder's line, on its right (-y).
+	CDavaro probe;
+	DM()->GetOptionStd()->SetEnvType(&probe, 40, 0, -1);
+	const double y = Girder(3)->GetXyGirderDis(bxs[1]->GetStation()).y;
+	EXPECT_NEAR(texts[1].pts[0].y, y - probe.GetTextHeight() - 650.0, 1e-6);
+	// A cross beam whose section gives no mark is passed over.
+	bxs[1]->GetSection()->SetenDetType(CSection::SECDET_NONE);
+	CDavaro fewer;
+	draw.DrawSectionSymbol(&fewer);
+	EXPECT_EQ(RowsOfKind(ListEntities(fewer), ETT_TEXT).size(), 6u);
 }

@@ -194,6 +194,46 @@ TEST_F(DrawPyungSpliceTest, WebPlatesBesideTheWebLine)
 	EXPECT_NEAR(SpanX(RowsOfKind(ListEntities(equal), ETT_SOLID)[0]), 480.0, 1e-6);
 }
 
+TEST_F(DrawPyungSpliceTest, WebPlatesStayOnTheirFacesOnATurnedAlignment)
+{
+	// Girders running along +y and along -y: each plate lies across the
+	// girder between its web face (6 off the line) and 10 beyond it, and
+	// along the girder 480 long about the splice.
+	for (PlanLine eLine : {PlanLine::North, PlanLine::South})
+	{
+		PlanOptions opt;
+		opt.eLine = eLine;
+		MakeMembers(opt);
+		CVelmoDrawPyung draw(DM());
+		CPlateBasicIndex* pBx = BxAt(1, 34000.0);
+		ASSERT_NE(pBx, nullptr);
+		const CDPoint c = Girder(1)->GetXyGirderDis(34000.0);
+		const CDPoint az = Girder(1)->GetLine()->GetAngleAzimuth(34000.0);
+		const CDPoint left = az.Rotate90();
+		for (long nSide : {1L, -1L})
+		{
+			CDavaro dom;
+			draw.DrawSpliceWebPyung(&dom, pBx, pBx, nSide, 0, TRUE);
+			const std::vector<EntityRow> solids = RowsOfKind(ListEntities(dom), ETT_SOLID);
+			ASSERT_EQ(solids.size(), 1u);
+			double acrossLo = 1e300, acrossHi = -1e300, alongLo = 1e300, alongHi = -1e300;
+			for (const CDPoint& q : solids[0].pts)
+			{
+				const double across = (q - c).Dot(left), along = (q - c).Dot(az);
+				acrossLo = std::min(acrossLo, across);
+				acrossHi = std::max(acrossHi, across);
+				alongLo = std::min(alongLo, along);
+				alongHi = std::max(alongHi, along);
+			}
+			const double inner = nSide == 1 ? 6.0 : -16.0;
+			EXPECT_NEAR(acrossLo, inner, 1e-6) << int(eLine) << " side " << nSide;
+			EXPECT_NEAR(acrossHi, inner + 10.0, 1e-6) << int(eLine) << " side " << nSide;
+			EXPECT_NEAR(alongLo, -240.0, 1e-6) << int(eLine) << " side " << nSide;
+			EXPECT_NEAR(alongHi, 240.0, 1e-6) << int(eLine) << " side " << nSide;
+		}
+	}
+}
+
 TEST_F(DrawPyungSpliceTest, FieldSpliceMarkCirclesTheSplice)
 {
 	CVelmoDrawPyung draw(DM());

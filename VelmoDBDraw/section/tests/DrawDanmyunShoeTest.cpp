@@ -93,6 +93,41 @@ TEST_F(DrawDanmyunShoeTest, ThePlanDrawsSolePlatesOnlyAtSupportCrossBeams)
 	EXPECT_EQ(RowsOfKind(ListEntities(dom), ETT_LINE).size(), 4u * 6u);
 }
 
+TEST_F(DrawDanmyunShoeTest, TheSolePlateFlagsTrimTheRange)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pS1 = Girder(0)->GetBxOnJijum(1);
+	CPlateBasicIndex* pS2 = Girder(0)->GetBxOnJijum(2);
+	// The stiffener at 70,500, between the cross beam at 60,000 and support 2.
+	CPlateBasicIndex* pMid = Girder(0)->GetBxByStationDir(65000.0, 1, BX_VSTIFF);
+	ASSERT_NE(pS1, nullptr);
+	ASSERT_NE(pS2, nullptr);
+	ASSERT_NE(pMid, nullptr);
+	ASSERT_NEAR(pMid->GetStation(), 70500.0, 1e-6);
+	struct Case
+	{
+		CPlateBasicIndex* pStt;
+		CPlateBasicIndex* pEnd;
+		int bSkipFirst, bEndStation;
+		size_t nPlates;
+	} cases[] = {
+	    {pS1, pS2, 0, 0, 2},  // supports 1 and 2
+	    {pS1, pS2, 1, 0, 1},  // the first passed over
+	    {pS1, pS2, 0, 1, 1},  // the end station left out
+	    // From 70,500 the last cross beam before support 2 stands at 60,000,
+	    // before the range: nothing, and never the supports past the range.
+	    {pMid, pS2, 0, 1, 0},
+	    {pMid, pS2, 0, 0, 1},
+	};
+	for (const Case& c : cases)
+	{
+		CDavaro dom;
+		draw.DrawSolePlate(&dom, c.pStt, c.pEnd, 0, 0, c.bSkipFirst, c.bEndStation);
+		EXPECT_EQ(RowsOfKind(ListEntities(dom), ETT_LINE).size(), c.nPlates * 6u)
+		    << c.pStt->GetStation() << " skip " << c.bSkipFirst << " end " << c.bEndStation;
+	}
+}
+
 // ---- sole plate and bearing block details
 
 namespace
