@@ -30,6 +30,10 @@ const char* const kMainVerdict =
     "=IF(MAX(%s:%s)<=%s,IF(%s>=%s,\"... O.K\",\"... N.G\"),IF(MAX(%s:%s)>=%s,IF(%s>=%s,\"... O.K\",\"... N.G\"),"
     "IF(%s>=MAX(%s:%s),\"... O.K\",\"... N.G\")))";
 
+// The label of an end-zone total that counts the general bars with the end
+// bars.
+const char* const kEndZoneTotal = "일반부 포함 합계 :";
+
 // The limit of the distribution bars, % of the main bars.
 constexpr double kDistributionLimit = 67.0;
 }  // namespace deck_rebar
@@ -117,7 +121,9 @@ void CXLDesignFloor::WriteRebarQuantity(long nPart)
 	PutText("◀ 철근량 산정", "C", "C", 1, 1, 0);
 	PutText("① 일반부", "C", "C", 1, 1, 0);
 	PutText("[ DESIGN CONDITION ]", "D", "D", 1, 1, 0);
-	if (m_pXLCell && m_pXL && IsDialogPictureBox())
+	// The section picture belongs to the block: the picture box of the
+	// output dialog concerns the drawings, not the book's own pictures.
+	if (m_pXLCell && m_pXL)
 		m_pXLCell->CopyXLPicture(m_pXL, nPart == 2 ? "철근단면_중앙" : "철근단면_좌우", r + 3, "D");
 
 	// The span: the sheet's lengths (m) summed into mm, or the part's span.
@@ -250,7 +256,9 @@ void CXLDesignFloor::WriteSteelRatioCheck()
 	PutText("[ DESIGN MOMENT CHECK ]", "D", "D", 1, 1, 0);
 	WriteRebarFormulaRow("Max.", "c = 0.75×600 / (600+fy) × d",
 	                     FillFormula("=0.75 * 600 / (600 + %s) * %s", {"FY", "AVAIL_D"}), "MAX_C", "mm", 0, 6);
-	WriteRebarFormulaRow("Max.", "a = 0.85 × c", FillFormula("=0.85*%s", {"MAX_C"}), "MAX_A", "mm", 0, 6);
+	// a = β1·c (콘크리트구조설계기준 6.2.1(7)), β1 as in Pmax: a below Max. a
+	// is then the same statement as P below Pmax.
+	WriteRebarFormulaRow("Max.", "a = β1 × c", FillFormula("=MAX(%s,0.65)*%s", {"K", "MAX_C"}), "MAX_A", "mm", 0, 6);
 	WriteRebarFormulaRow("", "a = fy * As / (0.85 * fck * b)",
 	                     FillFormula("=%s * %s / (0.85 * %s * %s)", {"FY", "USEAS1", "FCK", "B"}), "a", "mm", 0, 6, 0);
 	PutText("Max. a", "T", "T", 0, 1, 0);
@@ -325,9 +333,12 @@ void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
 	                 rec::EndMainSpacing(pCalc, nPart), "CTC2", "USEAS_DANBU_1CYCLE");
 	WriteRebarBarRow(FALSE, TRUE, rec::BarText(pCalc, nPart, rec::kMainEnd2), "CASEH2_2CYCLE",
 	                 FillFormula("=%s", {"CTC2"}), FALSE, 0.0, "CTC2_2CYCLE", "USEAS_DANBU_2CYCLE");
-	PutText("합계 :", "L", "L", 0, 0, 0);
-	PutText(FillFormula("=%s+%s", {"USEAS_DANBU_1CYCLE", "USEAS_DANBU_2CYCLE"}), "O", "Q", 0, 0, 6, 1, "USEAS_DANBU",
-	        3);
+	// The general bars run on through the end zone and the end bars are laid
+	// between them, so the end zone holds both (도로교설계기준, 캔틸레버판 단부:
+	// twice the bars of the slab beside it), as the deck design judges it.
+	PutText(deck_rebar::kEndZoneTotal, "E", "M", 0, 0, 0);
+	PutText(FillFormula("=%s+%s+%s", {"USEAS1", "USEAS_DANBU_1CYCLE", "USEAS_DANBU_2CYCLE"}), "O", "Q", 0, 0, 6, 1,
+	        "USEAS_DANBU", 3);
 	PutText("mm²", "R", "R", 0, 1, 0);
 	PutText(FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"REQAS_DANBU", "USEAS_DANBU"}), "S", "S", 1, 3, 0,
 	        1);
@@ -336,7 +347,11 @@ void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
 	WriteEndZoneRequired("AS_BAERUCK", "REQAS_DANBU_BAERUCK");
 	WriteRebarBarRow(TRUE, TRUE, rec::BarText(pCalc, nPart, rec::kDistEnd), "CASEH4", "", TRUE,
 	                 rec::EndDistSpacing(pCalc, nPart), "CTCB1", "USEAS_DANBU_BAERUCK");
-	PutText(FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"REQAS_DANBU_BAERUCK", "USEAS_DANBU_BAERUCK"}),
+	PutText(deck_rebar::kEndZoneTotal, "E", "M", 0, 0, 0);
+	PutText(FillFormula("=%s+%s", {"USEAS_BAERUCK", "USEAS_DANBU_BAERUCK"}), "O", "Q", 0, 0, 6, 1,
+	        "USEAS_DANBU_BAERUCK_SUM", 3);
+	PutText("mm²", "R", "R", 0, 1, 0);
+	PutText(FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"REQAS_DANBU_BAERUCK", "USEAS_DANBU_BAERUCK_SUM"}),
 	        "S", "S", 1, 3, 0, 1);
 
 	// The end-zone bars reach over the span L of a cantilever, half the span

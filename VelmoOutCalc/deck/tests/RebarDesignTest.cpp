@@ -3,6 +3,9 @@
 // design moment, distribution, shrinkage and end-zone bars.
 #include "VelmoOutCalc/deck/tests/DeckSectionBook.h"
 #include "VelmoOutCalc/deck/tests/DeckSheetCheck.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+
+#include <Tabwerk/XLSheet.h>
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +92,9 @@ TEST_F(RebarDesignTest, SampleCantileverGivesTheRequiredAndMinimumBars)
 	EXPECT_EQ(At("S", r + 26), "... O.K");
 	// d = 200, fy = 400: the largest neutral axis and stress block.
 	EXPECT_NEAR(Value("MAX_C"), 90.0, 1e-9);
-	EXPECT_NEAR(Value("MAX_A"), 76.5, 1e-9);
+	// β1 = 0.836 at fck 30: the largest block is β1 c, not 0.85 c.
+	EXPECT_NEAR(Value("MAX_A"), 0.836 * 90.0, 1e-9);
+	EXPECT_EQ(At("F", r + 36), "a = β1 × c");
 	EXPECT_NEAR(Value("BENDING_MN"), 0.85 * 400.0 * 2292.0 * Value("jd") / 1e6, 1e-9);
 	// The block's rows where the sheet has them.
 	EXPECT_EQ(At("C", r), "◀ 철근량 산정");
@@ -130,11 +135,11 @@ TEST_F(RebarDesignTest, StressBlockFactorAndLargestSteelRatioByConcreteStrength)
 {
 	struct Case
 	{
-		double dFck, dK, dPmax;
+		double dFck, dK, dBeta1, dPmax;
 	} cases[] = {
-	    {27.0, 0.85, 0.75 * 0.85 * 0.85 * 27.0 / 400.0 * 600.0 / 1000.0},
-	    {30.0, 0.836, 0.75 * 0.85 * 0.836 * 30.0 / 400.0 * 600.0 / 1000.0},
-	    {60.0, 0.626, 0.75 * 0.85 * 0.65 * 60.0 / 400.0 * 600.0 / 1000.0},
+	    {27.0, 0.85, 0.85, 0.75 * 0.85 * 0.85 * 27.0 / 400.0 * 600.0 / 1000.0},
+	    {30.0, 0.836, 0.836, 0.75 * 0.85 * 0.836 * 30.0 / 400.0 * 600.0 / 1000.0},
+	    {60.0, 0.626, 0.65, 0.75 * 0.85 * 0.65 * 60.0 / 400.0 * 600.0 / 1000.0},
 	};
 	SampleSheet();
 	Write(0);
@@ -144,6 +149,10 @@ TEST_F(RebarDesignTest, StressBlockFactorAndLargestSteelRatioByConcreteStrength)
 		Edit("FCK", std::to_string(c.dFck));
 		EXPECT_NEAR(Value("K"), c.dK, 1e-12);
 		EXPECT_NEAR(Value("PMAX"), c.dPmax, 1e-12);
+		// The largest stress block β1·c is the block of the bars at Pmax, so
+		// "a" against "Max. a" says what P against Pmax says.
+		EXPECT_NEAR(Value("MAX_A"), c.dBeta1 * Value("MAX_C"), 1e-9);
+		EXPECT_NEAR(Value("MAX_A"), c.dPmax * 1000.0 * 200.0 * 400.0 / (0.85 * c.dFck * 1000.0), 1e-9);
 	}
 	EXPECT_NEAR(cases[0].dPmax, 0.02195, 5e-6);
 }
@@ -276,6 +285,69 @@ TEST_F(RebarDesignTest, OddBarSizesAndZeroSpacing)
 	EXPECT_EQ(At("S", nRow), CXLDesignFloor::kMissingSpacing);
 	EXPECT_EQ(At("S", r + 52), "... N.G");
 	EXPECT_EQ(At("S", r + 24), "");
+}
+
+// The slab end holds the general main bars, which run on through it, and
+// the end bars laid between them: both count against twice Req'd As, and
+// the general distribution bars with the end ones against twice theirs.
+// End bars H16 @ 250 beside general H19 @ 250 (the sample bridge's) fail
+// alone and pass with the general bars.
+TEST_F(RebarDesignTest, EndZoneCountsTheGeneralBarsWithTheEndBars)
+{
+	SampleSheet();
+	rec::BarText(Calc(), 0, rec::kMainEnd1) = "16";
+	rec::BarText(Calc(), 0, rec::kMainEnd2) = "16";
+	rec::EndMainSpacing(Calc(), 0) = 250.0;
+	rec::EndDistSpacing(Calc(), 0) = 250.0;
+	Write(0);
+	EXPECT_NEAR(Value("USEAS_DANBU_1CYCLE") + Value("USEAS_DANBU_2CYCLE"), 2.0 * 198.6 * 1000.0 / 250.0, 1e-9);
+	EXPECT_LT(Value("USEAS_DANBU_1CYCLE") + Value("USEAS_DANBU_2CYCLE"), Value("REQAS_DANBU"));
+	EXPECT_NEAR(Value("USEAS_DANBU"), 2292.0 + 2.0 * 198.6 * 1000.0 / 250.0, 1e-9);
+	EXPECT_EQ(At("E", r + 58), "일반부 포함 합계 :");
+	EXPECT_EQ(At("S", r + 58), "... O.K");
+	// Distribution: Req'd As × 0.67 (L 1.125 m) twice, 2,119 mm²; H19 @ 250
+	// at the end gives 1,146 alone, 2,292 with the general H19 @ 250.
+	EXPECT_LT(Value("USEAS_DANBU_BAERUCK"), Value("REQAS_DANBU_BAERUCK"));
+	EXPECT_NEAR(Value("USEAS_DANBU_BAERUCK_SUM"), 2292.0, 1e-9);
+	EXPECT_EQ(At("E", r + 62), "일반부 포함 합계 :");
+	EXPECT_EQ(At("S", r + 62), "... O.K");
+	// Short of twice the requirement even with the general bars: N.G.
+	Edit("MAXMOMENT", "140");
+	EXPECT_GT(Value("REQAS_DANBU"), Value("USEAS_DANBU"));
+	EXPECT_EQ(At("S", r + 58), "... N.G");
+	EXPECT_GT(Value("REQAS_DANBU_BAERUCK"), Value("USEAS_DANBU_BAERUCK_SUM"));
+	EXPECT_EQ(At("S", r + 62), "... N.G");
+	EXPECT_EQ(pFloor->m_nRow, r + 66);
+	EXPECT_EQ(ErrorCells(), "");
+}
+
+// The section picture of the part stands at D beside the design conditions
+// whether or not the output dialog asks for drawings.
+TEST_F(RebarDesignTest, SectionPictureStandsBesideTheConditions)
+{
+	CXLControl pictures(0);
+	ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	pStd->GetVelmoOutExcel()->m_pPictureXL = &pictures;
+	struct Case
+	{
+		long nPart;
+		BOOL bPictureBox;
+		const char* szPicture;
+	} cases[] = {{0, TRUE, "철근단면_좌우"}, {0, FALSE, "철근단면_좌우"}, {2, FALSE, "철근단면_중앙"}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.nPart * 10 + c.bPictureBox);
+		CVelmoOutCalcXL::SetDialogState(0, c.bPictureBox);
+		ASSERT_TRUE(xl.NewXL());
+		pFloor->m_nRow = r;
+		Write(c.nPart);
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		ASSERT_EQ(sheet.m_Pictures.size(), 1u);
+		EXPECT_EQ(sheet.m_Pictures[0].m_strName, c.szPicture);
+		EXPECT_EQ(sheet.m_Pictures[0].m_nRow + 1, r + 3);
+		EXPECT_EQ(sheet.m_Pictures[0].m_nCol, 3);  // D
+	}
+	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
 }
 
 // Without a combination block "MAXMOMENT" has no cell: the formulas keep
