@@ -5,6 +5,7 @@
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/deckdesign/DeckFlexure.h"
 #include "VelmoCalc/deckdesign/DeckMapSource.h"
+#include "VelmoCalc/deckdesign/DeckPrestressModel.h"
 #include "VelmoData/bridge/GlobarOption.h"
 
 #include <cmath>
@@ -53,10 +54,13 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	const bool bOverload = deck_flexure::RequiredArea(MuN, phi, fy, fck, b, dd).bOverload;
 	const bool bA = fck != 0.0 && b != 0.0;
 	const double a2 = bA ? gen.CalcReinRod_a(AsTotal, fy, fck, b) : 0.0;
-	const double cc = a2 / 0.85;
+	// c and the largest block from β1 (콘크리트구조설계기준 6.2.1(7)), as the
+	// steel ratio's Pmax and the workbook take them: 0.85 up to 28 MPa.
+	const double beta1 = deck_ps_model::Beta1(fck);
+	const double cc = a2 / beta1;
 	const bool bMaxC = fy / (Es != 0.0 ? Es : 1.0) + 0.003 != 0.0 && Es != 0.0;
 	const double MaxC = bMaxC ? 0.00225 / (fy / Es + 0.003) * dd : 0.0;
-	const double MaxA = 0.85 * MaxC;
+	const double MaxA = beta1 * MaxC;
 	const CString sG = deck_rec::BarGrade(c);
 
 	DeckMsg(ctlReport, "  (1) 입력자료\n");
@@ -91,8 +95,8 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 
 	DeckText(ctlReport, "          - 설계모멘트검토\n");
 	const char* szC = MaxC > cc ? ">" : "<";
-	DeckText(ctlReport, DeckFmt("             Max.c = 0.75 × %.f / %.f + fy×d = %.3f mm   %s   c = a/0.85 = %.3f mm\n", 0.003 * Es, 0.003 * Es, MaxC, szC, cc));
-	DeckText(ctlReport, DeckFmt("             Max.a = 0.85 × c = %.3f mm   %s   a = As × fy / ( 0.85 × fck × b ) = %.3f mm\n", MaxA, szC, a));
+	DeckText(ctlReport, DeckFmt("             Max.c = 0.75 × %.f / %.f + fy×d = %.3f mm   %s   c = a/β1 = %.3f mm   (β1 = %.3f)\n", 0.003 * Es, 0.003 * Es, MaxC, szC, cc, beta1));
+	DeckText(ctlReport, DeckFmt("             Max.a = β1 × c = %.3f mm   %s   a = As × fy / ( 0.85 × fck × b ) = %.3f mm\n", MaxA, szC, a));
 	DeckText(ctlReport, DeckFmt("             jd       = d - a/2 = %.3f mm\n", dd - a / 2.0));
 	DeckText(ctlReport, DeckFmt("             C       = 0.85 × fck × a × b =  %.3f kN   ,   T = fy × As =  %.3f kN\n", 0.85 * fck * a * b / 1000.0,
 	                    fy * AsTotal / 1000.0));

@@ -7,6 +7,7 @@
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignPass.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace deck_design_text_test
@@ -87,6 +89,36 @@ TEST(DeckDesignText, CrackAndDeadLoadOfTheLeftCantilever)
 	sSum.Format("일반부 주철근 포함 합계  %.3f mm²    ... O.K", dEnd);
 	EXPECT_NE(sRebar.find((LPCTSTR)sSum), std::string::npos) << sRebar;
 	EXPECT_EQ(deck_record::OkEndMain(c, 0), 1);
+}
+
+// The depth of the compression zone and its largest block take β1: 0.85 up
+// to fck 28 MPa, less above it, as the steel ratio's Pmax does.
+TEST(DeckDesignText, CompressionZoneTakesBeta1OfTheConcrete)
+{
+	DesignedDeck d;
+	CCalcData* c = d.data.GetCalcData();
+	for (const double fck : {27.0, 40.0})
+	{
+		c->m_dFck = fck;
+		d.calc.GetCalcFloor()->SetCantileverRebar(0, 0);
+		CPlateStressOut out(&d.std);
+		CXvRichEdit edit;
+		out.Output_RebarQtyCheck(0, edit, 0);
+		const std::string s = Text(edit);
+		const double beta1 = fck <= 28.0 ? 0.85 : 0.85 - 0.007 * (fck - 28.0);
+		CString sBeta;
+		sBeta.Format("(β1 = %.3f)", beta1);
+		EXPECT_NE(s.find((LPCTSTR)sBeta), std::string::npos) << s;
+		EXPECT_NE(s.find("Max.a = β1 × c = "), std::string::npos) << s;
+		EXPECT_EQ(s.find("a/0.85"), std::string::npos) << s;
+		// c = a / β1 with the bars the check uses.
+		const size_t at = s.find("c = a/β1 = ");
+		ASSERT_NE(at, std::string::npos) << s;
+		const double cc = std::atof(s.c_str() + at + std::string("c = a/β1 = ").size());
+		CCalcGeneral gen(&d.data);
+		const double a = gen.CalcReinRod_a(deck_record::AsMain(c, 0, 2), c->m_dFy, fck, deck_record::WidthUnit(c, 0));
+		EXPECT_NEAR(cc, a / beta1, 1e-3) << fck;
+	}
 }
 
 // A full barrier whose two faces slope unequally is summed block by block
