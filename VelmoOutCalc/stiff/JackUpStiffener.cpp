@@ -103,25 +103,16 @@ void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
 	d.dFcal = a4.GetAllowStress(d.sGrade, d.dTs);
 	d.dFcao = a1.GetAllowStress(d.sGrade, d.dTs);
 	WriteJackUpHeading(bPier);
-	if (d.nJacks <= 0)
+	// A jack-up row without positions has no jack to share the load, and a
+	// pier of one jack-up row keeps no row beside the bearing to carry the
+	// jack: either way the column cannot be checked, and the sheet names
+	// what is missing instead of dividing by it.
+	const bool bNoJack = d.nJacks <= 0;
+	if (bNoJack || d.nN <= 0)
 	{
-		// A jack-up row without positions has no jack to share the load: the
-		// column cannot be checked, and the sheet says why instead of
-		// dividing by the missing count.
 		const Cells c{m_pCalcXL, m_pXL, &m_nRow};
-		c.Text("C", "C", "SHOE 1개소당 JACK UP장치 설치개소 :", kL);
-		c.Text("L", "L", "잭 개수 없음", kV, 0, "JACKUP_SU", 0);
-		c.Text("X", "X", "... N.G", kK, 1);
-		return;
-	}
-	if (d.nN <= 0)
-	{
-		// A pier of one jack-up row keeps no row beside the bearing to carry
-		// the jack: the column has no section, and the sheet says so instead
-		// of dividing by its area.
-		const Cells c{m_pCalcXL, m_pXL, &m_nRow};
-		c.Text("C", "C", "보강재의 사용열수 :", kL);
-		c.Text("L", "L", "보강재 열 없음", kV, 0, "N", 0);
+		c.Text("C", "C", bNoJack ? "SHOE 1개소당 JACK UP장치 설치개소 :" : "보강재의 사용열수 :", kL);
+		c.Text("L", "L", bNoJack ? "잭 개수 없음" : "보강재 열 없음", kV, 0, bNoJack ? "JACKUP_SU" : "N", 0);
 		c.Text("X", "X", "... N.G", kK, 1);
 		return;
 	}
