@@ -171,39 +171,35 @@ void LaneLoadRow(const Vehicle& veh, const Row& row, const LaneSums& sums, doubl
 	mn = std::min(mn, veh.w * sums.neg + p * sums.bot);
 }
 
-// The largest (least) of v and y[first .. last], four running extremes side
-// by side so that the comparisons do not wait on each other: the extreme
-// of exact values is the same in any order.
-inline double WindowMax(double v, const double* y, int first, int last)
+// The extreme of v and y[first .. last] by pick (the larger or the lesser
+// of two), four running extremes side by side so that the comparisons do
+// not wait on each other: the extreme of exact values is the same in any
+// order.
+template <class Pick>
+inline double WindowExtreme(double v, const double* y, int first, int last, Pick pick)
 {
 	double a = v, b = v, c = v, d = v;
 	int k = first;
 	for (; k + 3 <= last; k += 4)
 	{
-		a = std::max(a, y[k]);
-		b = std::max(b, y[k + 1]);
-		c = std::max(c, y[k + 2]);
-		d = std::max(d, y[k + 3]);
+		a = pick(a, y[k]);
+		b = pick(b, y[k + 1]);
+		c = pick(c, y[k + 2]);
+		d = pick(d, y[k + 3]);
 	}
 	for (; k <= last; ++k)
-		a = std::max(a, y[k]);
-	return std::max(std::max(a, b), std::max(c, d));
+		a = pick(a, y[k]);
+	return pick(pick(a, b), pick(c, d));
+}
+
+inline double WindowMax(double v, const double* y, int first, int last)
+{
+	return WindowExtreme(v, y, first, last, [](double p, double q) { return std::max(p, q); });
 }
 
 inline double WindowMin(double v, const double* y, int first, int last)
 {
-	double a = v, b = v, c = v, d = v;
-	int k = first;
-	for (; k + 3 <= last; k += 4)
-	{
-		a = std::min(a, y[k]);
-		b = std::min(b, y[k + 1]);
-		c = std::min(c, y[k + 2]);
-		d = std::min(d, y[k + 3]);
-	}
-	for (; k <= last; ++k)
-		a = std::min(a, y[k]);
-	return std::min(std::min(a, b), std::min(c, d));
+	return WindowExtreme(v, y, first, last, [](double p, double q) { return std::min(p, q); });
 }
 
 // One response, one part of a vehicle's plan: the groups whose bound can
