@@ -24,6 +24,10 @@
 // | "구속콘크리트+바닥판 자중" U:AA        | 262               | 284               |
 // | second stage label list in A           | 262 to 268        | 284 to 296        |
 //
+// The template numbers each phase heading from the number in column A of
+// its row (the phase above plus 1), so the "2" written in A renumbers the
+// later phases and blocks to the numbers the stage labels count with.
+//
 // The writer's own row counter is neither read nor moved.
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 

@@ -673,7 +673,8 @@ cell T79 "=T19*T23*T27*T67/T26"
 merge T79:X79
 numfmt T79 "###0.000"
 cell Y79 "N"
-cell B82 "(1) Phase 1 - 강재 자중에 의한 응력"
+cell A82 "1"
+cell B82 "=\"(\"&A82&\") Phase \"&A82&\" - 강재 자중에 의한 응력\""
 cell R83 "fu ="
 cell V83 "=T28*1E6/T60*(T57-T59)"
 merge V83:X83
@@ -682,7 +683,8 @@ cell R84 "fl ="
 cell V84 "=-T28*1E6/T60*T59"
 merge V84:X84
 numfmt V84 "###0.000"
-cell B87 "(2) Phase 2 - 구속 콘크리트 자중에 의한 응력"
+cell A87 "=A82+1"
+cell B87 "=\"(\"&A87&\") Phase \"&A87&\" - 구속 콘크리트 자중에 의한 응력\""
 cell R88 "fu ="
 cell V88 "=T29*1E6/T60*(T57-T59)"
 merge V88:X88
@@ -691,7 +693,8 @@ cell R89 "fl ="
 cell V89 "=-T29*1E6/T60*T59"
 merge V89:X89
 numfmt V89 "###0.000"
-cell B92 "(3) Phase 3 - 바닥판 콘크리트 자중에 의한 응력"
+cell A92 "=A87+1"
+cell B92 "=\"(\"&A92&\") Phase \"&A92&\" - 바닥판 콘크리트 자중에 의한 응력\""
 cell R93 "fu ="
 cell V93 "=T30*1E6/T60*(T57-T59)"
 merge V93:X93
@@ -700,7 +703,8 @@ cell R94 "fl ="
 cell V94 "=-T30*1E6/T60*T59"
 merge V94:X94
 numfmt V94 "###0.000"
-cell B97 "(4) Phase 4 - 2차 고정하중에 의한 응력"
+cell A97 "=A92+1"
+cell B97 "=\"(\"&A97&\") Phase \"&A97&\" - 2차 고정하중에 의한 응력\""
 cell R98 "fu ="
 cell V98 "=T31*1E6/T65*(T57-T64)"
 merge V98:X98
@@ -712,7 +716,8 @@ numfmt V99 "###0.000"
 cell R100 "fr ="
 cell V100 "=T31*1E6/T65*(T61-T64)"
 merge V100:X100
-cell B102 "(5) Phase 5 - 활하중+지점침하에 의한 응력"
+cell A102 "=A97+1"
+cell B102 "=\"(\"&A102&\") Phase \"&A102&\" - 활하중+지점침하에 의한 응력\""
 cell R103 "fu ="
 cell V103 "=T32*1E6/T65*(T57-T64)"
 merge V103:X103
@@ -724,7 +729,8 @@ numfmt V104 "###0.000"
 cell R105 "fr ="
 cell V105 "=T32*1E6/T65*(T61-T64)"
 merge V105:X105
-cell B107 "(6) Phase 6 - 크리프에 의한 응력"
+cell A107 "=A102+1"
+cell B107 "=\"(\"&A107&\") Phase \"&A107&\" - 크리프에 의한 응력\""
 cell R108 "fu ="
 cell V108 "=T74/(T58+T67/T71)+M133*T74*(T68-T72)*(T57-T72)/T73"
 merge V108:X108
@@ -736,7 +742,8 @@ numfmt V109 "###0.000"
 cell R110 "fr ="
 cell V110 "=T74/(T58+T67/T71)+M133*T74*(T68-T72)*(T61-T72)/T73"
 merge V110:X110
-cell B112 "(7) Phase 7 - 건조수축에 의한 응력"
+cell A112 "=A107+1"
+cell B112 "=\"(\"&A112&\") Phase \"&A112&\" - 건조수축에 의한 응력\""
 cell R113 "fu ="
 cell V113 "=T78/(T58+T67/T75)+M133*T78*(T68-T76)*(T57-T76)/T77"
 merge V113:X113
@@ -748,7 +755,8 @@ numfmt V114 "###0.000"
 cell R115 "fr ="
 cell V115 "=T78/(T58+T67/T75)+M133*T78*(T68-T76)*(T61-T76)/T77"
 merge V115:X115
-cell B117 "(8) Phase 8 - 온도차에 의한 응력"
+cell A117 "=A112+1"
+cell B117 "=\"(\"&A117&\") Phase \"&A117&\" - 온도차에 의한 응력\""
 cell R118 "fu ="
 cell V118 "=T79/(T58+T67/T26)+M133*T79*(T68-T69)*(T57-T69)/T70"
 merge V118:X118
@@ -760,7 +768,7 @@ numfmt V119 "###0.000"
 cell R120 "fr ="
 cell V120 "=T79/(T58+T67/T26)+M133*T79*(T68-T69)*(T61-T69)/T70"
 merge V120:X120
-cell B245 "(9) 단계별 플랜지 응력"
+cell B245 "=\"(\"&(A117+1)&\") 단계별 플랜지 응력\""
 cell E246 "상부플랜지"
 cell I246 "하부플랜지"
 cell A247 "Ca1:(1)"
@@ -808,7 +816,7 @@ cell E255 "=E253+-1*V118"
 merge E255:H255
 cell I255 "=I253+-1*V119"
 merge I255:L255
-cell B259 "(10) 단계별 구속콘크리트 압축응력"
+cell B259 "=\"(\"&(A117+2)&\") 단계별 구속콘크리트 압축응력\""
 cell E260 "상부플랜지"
 cell I260 "하부플랜지"
 cell A261 "Ca1:(2)"
@@ -835,7 +843,7 @@ merge E267:H267
 cell A268 "Ca8:Ca6-(8)"
 cell E268 "=E266+-1*(-V119)/T25"
 merge E268:H268
-cell B271 "(11) 응력 검토"
+cell B271 "=\"(\"&(A117+3)&\") 응력 검토\""
 cell B272 "상부플랜지 인장 max|fu|"
 cell K272 "=ABS(MAX(ABS(MAX(E247:E255)),ABS(MIN(E247:E255))))"
 merge K272:N272
@@ -1595,7 +1603,8 @@ cell T83 "=T19*T23*T27*T71/T26"
 merge T83:X83
 numfmt T83 "###0.000"
 cell Y83 "N"
-cell B86 "(1) Phase 1 - 강재 자중에 의한 응력"
+cell A86 "1"
+cell B86 "=\"(\"&A86&\") Phase \"&A86&\" - 강재 자중에 의한 응력\""
 cell R86 "fu ="
 cell V86 "=T28*1E6/T64*(T61-T63)"
 merge V86:X86
@@ -1604,7 +1613,8 @@ cell R87 "fl ="
 cell V87 "=-T28*1E6/T64*T63"
 merge V87:X87
 numfmt V87 "###0.000"
-cell B91 "(2) Phase 2 - 구속 콘크리트 자중에 의한 응력"
+cell A91 "=A86+1"
+cell B91 "=\"(\"&A91&\") Phase \"&A91&\" - 구속 콘크리트 자중에 의한 응력\""
 cell R91 "fu ="
 cell V91 "=T29*1E6/T64*(T61-T63)"
 merge V91:X91
@@ -1613,7 +1623,8 @@ cell R92 "fl ="
 cell V92 "=-T29*1E6/T64*T63"
 merge V92:X92
 numfmt V92 "###0.000"
-cell B96 "(3) Phase 3 - 바닥판 콘크리트 자중에 의한 응력"
+cell A96 "=A91+1"
+cell B96 "=\"(\"&A96&\") Phase \"&A96&\" - 바닥판 콘크리트 자중에 의한 응력\""
 cell R96 "fu ="
 cell V96 "=T30*1E6/T64*(T61-T63)"
 merge V96:X96
@@ -1622,7 +1633,8 @@ cell R97 "fl ="
 cell V97 "=-T30*1E6/T64*T63"
 merge V97:X97
 numfmt V97 "###0.000"
-cell B101 "(4) Phase 4 - 2차 고정하중에 의한 응력"
+cell A101 "=A96+1"
+cell B101 "=\"(\"&A101&\") Phase \"&A101&\" - 2차 고정하중에 의한 응력\""
 cell R101 "fu ="
 cell V101 "=T31*1E6/T69*(T61-T68)"
 merge V101:X101
@@ -1634,31 +1646,34 @@ numfmt V102 "###0.000"
 cell R103 "fr ="
 cell V103 "=T31*1E6/T69*(T65-T68)"
 merge V103:X103
-cell B106 "(5) Phase 5 - 풍하중에 의한 응력"
+cell A106 "=A101+1"
+cell B106 "=\"(\"&A106&\") Phase \"&A106&\" - 활하중+지점침하에 의한 응력\""
 cell R106 "fu ="
-cell V106 "=T33*1E6/T69*(T61-T68)"
+cell V106 "=T32*1E6/T69*(T61-T68)"
 merge V106:X106
 numfmt V106 "###0.000"
 cell R107 "fl ="
-cell V107 "=-T33*1E6/T69*T68"
+cell V107 "=-T32*1E6/T69*T68"
 merge V107:X107
 numfmt V107 "###0.000"
 cell R108 "fr ="
-cell V108 "=T33*1E6/T69*(T65-T68)"
+cell V108 "=T32*1E6/T69*(T65-T68)"
 merge V108:X108
-cell B111 "(6) Phase 6 - 활하중+지점침하에 의한 응력"
+cell A111 "=A106+1"
+cell B111 "=\"(\"&A111&\") Phase \"&A111&\" - 풍하중에 의한 응력\""
 cell R111 "fu ="
-cell V111 "=T32*1E6/T69*(T61-T68)"
+cell V111 "=T33*1E6/T69*(T61-T68)"
 merge V111:X111
 numfmt V111 "###0.000"
 cell R112 "fl ="
-cell V112 "=-T32*1E6/T69*T68"
+cell V112 "=-T33*1E6/T69*T68"
 merge V112:X112
 numfmt V112 "###0.000"
 cell R113 "fr ="
-cell V113 "=T32*1E6/T69*(T65-T68)"
+cell V113 "=T33*1E6/T69*(T65-T68)"
 merge V113:X113
-cell B116 "(7) Phase 7 - 크리프에 의한 응력"
+cell A116 "=A111+1"
+cell B116 "=\"(\"&A116&\") Phase \"&A116&\" - 크리프에 의한 응력\""
 cell R116 "fu ="
 cell V116 "=T78/(T62+T71/T75)+M143*T78*(T72-T76)*(T61-T76)/T77"
 merge V116:X116
@@ -1670,7 +1685,8 @@ numfmt V117 "###0.000"
 cell R118 "fr ="
 cell V118 "=T78/(T62+T71/T75)+M143*T78*(T72-T76)*(T65-T76)/T77"
 merge V118:X118
-cell B121 "(8) Phase 8 - 건조수축에 의한 응력"
+cell A121 "=A116+1"
+cell B121 "=\"(\"&A121&\") Phase \"&A121&\" - 건조수축에 의한 응력\""
 cell R121 "fu ="
 cell V121 "=T82/(T62+T71/T79)+M143*T82*(T72-T80)*(T61-T80)/T81"
 merge V121:X121
@@ -1682,7 +1698,8 @@ numfmt V122 "###0.000"
 cell R123 "fr ="
 cell V123 "=T82/(T62+T71/T79)+M143*T82*(T72-T80)*(T65-T80)/T81"
 merge V123:X123
-cell B126 "(9) Phase 9 - 온도차에 의한 응력"
+cell A126 "=A121+1"
+cell B126 "=\"(\"&A126&\") Phase \"&A126&\" - 온도차에 의한 응력\""
 cell R126 "fu ="
 cell V126 "=T83/(T62+T71/T26)+M143*T83*(T72-T73)*(T61-T73)/T74"
 merge V126:X126
@@ -1694,7 +1711,7 @@ numfmt V127 "###0.000"
 cell R128 "fr ="
 cell V128 "=T83/(T62+T71/T26)+M143*T83*(T72-T73)*(T65-T73)/T74"
 merge V128:X128
-cell B261 "(10) 단계별 플랜지 응력"
+cell B261 "=\"(\"&(A126+1)&\") 단계별 플랜지 응력\""
 cell E262 "상부플랜지"
 cell I262 "하부플랜지"
 cell A263 "Ca1:(1)"
@@ -1717,10 +1734,10 @@ cell E266 "=E265+V101"
 merge E266:H266
 cell I266 "=I265+V102"
 merge I266:L266
-cell A267 "Ca5:Ca4+(6)"
-cell E267 "=E266+V111"
+cell A267 "Ca5:Ca4+(5)"
+cell E267 "=E266+V106"
 merge E267:H267
-cell I267 "=I266+V112"
+cell I267 "=I266+V107"
 merge I267:L267
 cell A268 "Ca6:Ca5+(7)"
 cell E268 "=E267+V116"
@@ -1742,37 +1759,37 @@ cell E271 "=E269+-1*V126"
 merge E271:H271
 cell I271 "=I269+-1*V127"
 merge I271:L271
-cell A272 "Ca10:Ca3+(5)"
-cell E272 "=E265+V106"
+cell A272 "Ca10:Ca4+(6)"
+cell E272 "=E266+V111"
 merge E272:H272
-cell I272 "=I265+V107"
+cell I272 "=I266+V112"
 merge I272:L272
-cell A273 "Ca11:Ca4+½(5)"
-cell E273 "=E266+0.5*V106"
+cell A273 "Ca11:Ca5+½(6)"
+cell E273 "=E267+0.5*V111"
 merge E273:H273
-cell I273 "=I266+0.5*V107"
+cell I273 "=I267+0.5*V112"
 merge I273:L273
-cell A274 "Ca12:Ca11+(6)"
-cell E274 "=E273+V111"
+cell A274 "Ca12:Ca11+(7)"
+cell E274 "=E273+V116"
 merge E274:H274
-cell I274 "=I273+V112"
+cell I274 "=I273+V117"
 merge I274:L274
-cell A275 "Ca13:Ca12+(7)"
-cell E275 "=E274+V116"
+cell A275 "Ca13:Ca12+(8)"
+cell E275 "=E274+V121"
 merge E275:H275
-cell I275 "=I274+V117"
+cell I275 "=I274+V122"
 merge I275:L275
-cell A276 "Ca14:Ca13+(8)"
-cell E276 "=E275+V121"
+cell A276 "Ca14:Ca13+(9)"
+cell E276 "=E275+V126"
 merge E276:H276
-cell I276 "=I275+V122"
+cell I276 "=I275+V127"
 merge I276:L276
 cell A277 "Ca15:Ca13-(9)"
 cell E277 "=E275+-1*V126"
 merge E277:H277
 cell I277 "=I275+-1*V127"
 merge I277:L277
-cell B281 "(11) 단계별 구속콘크리트 압축응력"
+cell B281 "=\"(\"&(A126+2)&\") 단계별 구속콘크리트 압축응력\""
 cell E282 "상부플랜지"
 cell I282 "하부플랜지"
 cell A283 "Ca1:(2)"
@@ -1784,8 +1801,8 @@ merge E284:H284
 cell A285 "Ca3:Ca2+(4)"
 cell E285 "=E284+1*(-V102)/T25"
 merge E285:H285
-cell A286 "Ca4:Ca3+(6)"
-cell E286 "=E285+1*(-V112)/T25"
+cell A286 "Ca4:Ca3+(5)"
+cell E286 "=E285+1*(-V107)/T25"
 merge E286:H286
 cell A287 "Ca5:Ca4+(7)"
 cell E287 "=E286+1*(-V117)/T25"
@@ -1799,25 +1816,25 @@ merge E289:H289
 cell A290 "Ca8:Ca6-(9)"
 cell E290 "=E288+-1*(-V127)/T25"
 merge E290:H290
-cell A291 "Ca9:Ca2+(5)"
-cell E291 "=E284+1*(-V107)/T25"
+cell A291 "Ca9:Ca3+(6)"
+cell E291 "=E285+1*(-V112)/T25"
 merge E291:H291
-cell A292 "Ca10:Ca3+½(5)"
-cell E292 "=E285+0.5*(-V107)/T25"
+cell A292 "Ca10:Ca4+½(6)"
+cell E292 "=E286+0.5*(-V112)/T25"
 merge E292:H292
-cell A293 "Ca11:Ca10+(6)"
-cell E293 "=E292+1*(-V112)/T25"
+cell A293 "Ca11:Ca10+(7)"
+cell E293 "=E292+1*(-V117)/T25"
 merge E293:H293
-cell A294 "Ca12:Ca11+(7)"
-cell E294 "=E293+1*(-V117)/T25"
+cell A294 "Ca12:Ca11+(8)"
+cell E294 "=E293+1*(-V122)/T25"
 merge E294:H294
-cell A295 "Ca13:Ca12+(8)"
-cell E295 "=E294+1*(-V122)/T25"
+cell A295 "Ca13:Ca12+(9)"
+cell E295 "=E294+1*(-V127)/T25"
 merge E295:H295
 cell A296 "Ca14:Ca12-(9)"
 cell E296 "=E294+-1*(-V127)/T25"
 merge E296:H296
-cell B299 "(12) 응력 검토"
+cell B299 "=\"(\"&(A126+3)&\") 응력 검토\""
 cell B300 "상부플랜지 인장 max|fu|"
 cell K300 "=ABS(MAX(ABS(MAX(E263:E277)),ABS(MIN(E263:E277))))"
 merge K300:N300

@@ -293,6 +293,36 @@ TEST_F(SectionChainTest, TheOneCellKScalesTheSecondaryStressesOfThreeBlocks)
 	EXPECT_NEAR(Number("FVSU2"), P2 / Av2 + P2 * dc2 * Yv2su / Iv2, 0.01);
 }
 
+// The temperature difference: the deck's restraint force P1 = Es·α·t·Ac/n
+// acts at the deck's centroid on the composite section with n; the deck's
+// own strain Ec·α·t comes off the concrete stresses only.  By hand with K = 1.
+TEST_F(SectionChainTest, TemperatureStressesOfTheRestrainedDeck)
+{
+	NewSection(ChainSectionInput{});
+	RunChain();
+	xl.SetXL(pCell->GetCellRef("K"), "1", 0);
+	xl.Recalculate();
+	const double n = 8, Ec = 26250, et = 0.000012 * 10, P1 = 210000 * et * 2500 * 230 / n;
+	const double Av = Number("AV"), Iv = Number("IV"), Mvt = P1 * Number("DVC");
+	EXPECT_NEAR(Number("MVT_T"), Mvt, 1e-6 * Mvt);
+	struct Case
+	{
+		const char* name;
+		const char* y;
+		bool concrete;
+	} cases[] = {{"FCUT", "YVCU", true}, {"FCLT", "YVCL", true}, {"FSUT", "YVSU", false}, {"FSLT", "YVSL", false}};
+	for (const Case& c : cases)
+	{
+		const double steel = P1 / Av + Mvt * Number(c.y) / Iv;
+		EXPECT_NEAR(Number(c.name), c.concrete ? steel / n - Ec * et : steel, 1e-6) << c.name;
+	}
+	// The girder holds back most of the deck's strain: the deck's top stays
+	// in tension, the steel's upper edge in compression above its lower.
+	EXPECT_LT(Number("FCUT"), 0.0);
+	EXPECT_GT(Number("FSUT"), Number("FSLT"));
+	EXPECT_EQ(Shown("MVT_T").find("E+"), 5u) << Shown("MVT_T");
+}
+
 TEST_F(SectionChainTest, RowsAndNumberingOfTheBlocksWithAndWithoutWind)
 {
 	struct Case

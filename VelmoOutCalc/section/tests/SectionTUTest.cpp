@@ -32,7 +32,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -342,6 +344,7 @@ public:
 	using CXLSectionCheck::CXLSectionCheck;
 	using CXLSectionCheck::NegativeSection_TUGirder;
 	using CXLSectionCheck::PositiveSection_TUGirder;
+	using CXLSectionCheck::SetTUContinousNegativeDLL;
 };
 
 class TUSectionWriter : public velmo_test::StressTUBridge
@@ -480,6 +483,156 @@ TEST_F(TUSectionWriter, NegativeBlockRowsByContinuityAndWind)
 		}
 		pCheck->SetXLControl(&xl);
 	}
+}
+
+// The stage lists of a negative sheet, as copied and as the continuous
+// adaptation leaves it: every phase stress is replaced by a number of its
+// own load (one bit each), so each stage shows which loads it sums.  A
+// label "CaA:CaB+½(p)" must say what its formula adds: the stage CaB of the
+// same list and the stress of the phase headed "(p)".  The flange list sums
+// the upper (E) and lower (I) flange stresses, the restraint concrete list
+// the lower flange's over nc with the opposite sign; a stage a label names
+// that its list does not hold (the concrete before it was cast) is 0.
+class TUStageLists
+{
+public:
+	explicit TUStageLists(CXLControl& xl) : m_xl(xl) {}
+
+	struct Phase
+	{
+		long nUpper, nLower;  // rows of fu and fl
+		std::string load;
+	};
+	struct Stage
+	{
+		long nRow;
+		std::string label;
+	};
+
+	// Reads the phase headings and gives each phase its load's bit.
+	void CodePhases(const std::vector<std::string>& arrLoads)
+	{
+		m_xl.Recalculate();
+		const std::regex heading(R"(^\((\d+)\) Phase (\d+) - (.+)에 의한 응력$)");
+		for (long r = 1; r <= 160; ++r)
+		{
+			std::smatch m;
+			const std::string b = At(m_xl, "B" + std::to_string(r));
+			if (!std::regex_match(b, m, heading))
+				continue;
+			EXPECT_EQ(m[1].str(), m[2].str()) << b;
+			const long nUpper = At(m_xl, "R" + std::to_string(r)) == "fu =" ? r : r + 1;
+			const int k = std::stoi(m[1].str());
+			EXPECT_EQ(phases.count(k), 0u) << "phase (" << k << ") twice";
+			phases[k] = Phase{nUpper, nUpper + 1, m[3].str()};
+			const auto it = std::find(arrLoads.begin(), arrLoads.end(), m[3].str());
+			EXPECT_NE(it, arrLoads.end()) << m[3].str();
+			const double dBit = std::pow(2.0, (double)(it - arrLoads.begin()));
+			m_xl.SetXL(("V" + std::to_string(nUpper)).c_str(), std::to_string(dBit).c_str(), 0);
+			m_xl.SetXL(("V" + std::to_string(nUpper + 1)).c_str(), std::to_string(-3.0 * dBit).c_str(), 0);
+		}
+		m_xl.SetXL("T25", "3", 0);  // nc: the concrete list shows the bits
+		m_xl.Recalculate();
+		// The phases are numbered 1, 2, ... without a gap.
+		long n = 0;
+		for (const auto& p : phases)
+			EXPECT_EQ(p.first, ++n) << "phase headings";
+		// The stage lists: runs of "Ca" labels in column A.
+		for (long r = 200; r <= 320; ++r)
+		{
+			const std::string a = At(m_xl, "A" + std::to_string(r));
+			if (a.rfind("Ca", 0) != 0)
+				continue;
+			if (lists.empty() || lists.back().back().nRow != r - 1)
+				lists.emplace_back();
+			lists.back().push_back(Stage{r, a});
+		}
+	}
+	// The loads of one stage of a list: bit sums, upper and lower flange
+	// (the concrete list: its stress).
+	double Upper(size_t nList, size_t i) { return Num(m_xl, "E" + std::to_string(lists[nList][i].nRow)); }
+	double Lower(size_t nList, size_t i) { return Num(m_xl, "I" + std::to_string(lists[nList][i].nRow)); }
+
+	void ExpectLabelsSayTheFormulas()
+	{
+		ASSERT_EQ(lists.size(), 2u);
+		const std::regex label(R"(^Ca(\d+):(?:Ca(\d+)([+-]))?(½)?\((\d+)\)$)");
+		for (size_t l = 0; l < 2; ++l)
+			for (size_t i = 0; i < lists[l].size(); ++i)
+			{
+				const Stage& st = lists[l][i];
+				SCOPED_TRACE(st.label + " in row " + std::to_string(st.nRow));
+				std::smatch m;
+				ASSERT_TRUE(std::regex_match(st.label, m, label));
+				const int p = std::stoi(m[5].str());
+				ASSERT_EQ(phases.count(p), 1u) << "no phase (" << p << ")";
+				const double dFactor = (m[3].str() == "-" ? -1.0 : 1.0) * (m[4].matched ? 0.5 : 1.0);
+				double dBaseU = 0, dBaseL = 0;
+				if (m[2].matched)
+					for (size_t j = 0; j < lists[l].size(); ++j)
+						if (lists[l][j].label.rfind("Ca" + m[2].str() + ":", 0) == 0)
+						{
+							dBaseU = Upper(l, j);
+							dBaseL = l == 0 ? Lower(l, j) : 0.0;
+						}
+				const double fu = Num(m_xl, "V" + std::to_string(phases[p].nUpper));
+				const double fl = Num(m_xl, "V" + std::to_string(phases[p].nLower));
+				if (l == 0)
+				{
+					EXPECT_DOUBLE_EQ(Upper(l, i), dBaseU + dFactor * fu);
+					EXPECT_DOUBLE_EQ(Lower(l, i), dBaseL + dFactor * fl);
+				}
+				else
+					EXPECT_DOUBLE_EQ(Upper(l, i), dBaseU + dFactor * (-fl) / 3.0);
+			}
+	}
+
+	std::map<int, Phase> phases;
+	std::vector<std::vector<Stage>> lists;
+
+private:
+	CXLControl& m_xl;
+};
+
+const std::vector<std::string> kNegativeLoads = {
+    "강재 자중", "구속 콘크리트 자중", "바닥판 콘크리트 자중", "2차 고정하중", "활하중+지점침하",
+    "풍하중",    "크리프",            "건조수축",             "온도차",       "구속 콘크리트+바닥판 콘크리트 자중"};
+
+TEST_F(TUSectionWriter, NegativeStageLabelsSayWhatTheirFormulasSum)
+{
+	for (bool bContinuous : {false, true})
+		for (bool bWind : {false, true})
+		{
+			SCOPED_TRACE(std::string(bWind ? "wind" : "no wind") + (bContinuous ? ", continuous" : ""));
+			Data()->SetWindLoad(bWind ? 1 : 0);
+			CXLControl book;
+			ASSERT_TRUE(OpenTemplate(book));
+			ASSERT_TRUE(book.SetActiveSheet(bWind ? kNegWind : kNeg));
+			pCheck->SetXLControl(&book);
+			if (bContinuous)
+				pCheck->SetTUContinousNegativeDLL();
+			TUStageLists stages(book);
+			stages.CodePhases(kNegativeLoads);
+			EXPECT_EQ(stages.phases.size(), size_t(8 + (bWind ? 1 : 0) - (bContinuous ? 1 : 0)));
+			stages.ExpectLabelsSayTheFormulas();
+			// The heading after the phases goes on from the last of them.
+			const long nPhases = (long)stages.phases.size();
+			EXPECT_EQ(At(book, "B" + std::to_string(stages.lists[0][0].nRow - 2)),
+			          "(" + std::to_string(nPhases + 1) + ") 단계별 플랜지 응력");
+			if (!bWind || bContinuous)
+				continue;
+			// With wind: the wind on every dead load, half of it with the
+			// live load, each then with creep, shrinkage and the temperature
+			// difference of both signs.  Bits: 1 steel, 2 restraint
+			// concrete, 4 deck, 8 second dead load, 16 live, 32 wind, 64
+			// creep, 128 shrinkage, 256 temperature.
+			const double expected[] = {1,  3,  7,  15, 31,  95,  223, 479, -33,
+			                           47, 47, 111, 239, 495, -17};
+			ASSERT_EQ(stages.lists[0].size(), 15u);
+			for (size_t i = 0; i < 15; ++i)
+				EXPECT_DOUBLE_EQ(stages.Upper(0, i), expected[i]) << stages.lists[0][i].label;
+		}
+	pCheck->SetXLControl(&xl);
 }
 
 // ------------------------------------------- the driver and the user check

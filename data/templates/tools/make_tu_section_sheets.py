@@ -265,16 +265,21 @@ def negative(wind):
     # Phase stresses: heading row h, upper flange V, lower flange V one row
     # down, rebar (composite phases) a row further.  The continuous-span
     # adaptation deletes phase (2) and renames phase (3).
+    # The phase number stands in A of its heading row, each the one above
+    # plus 1, and the headings show it: when the continuous-span adaptation
+    # deletes a phase and writes the new number in A, the later phases and
+    # the blocks after them number themselves on, as the stage labels count.
     phases = [("Mph1", "강재 자중", 0), ("Mph2", "구속 콘크리트 자중", 0), ("Mph3", "바닥판 콘크리트 자중", 0),
-              ("Mph4", "2차 고정하중", 1)]
+              ("Mph4", "2차 고정하중", 1), ("Mph5", "활하중+지점침하", 1)]
     if wind:
         phases.append(("Mw", "풍하중", 1))
-    phases += [("Mph5", "활하중+지점침하", 1), ("Msct", "크리프", 1), ("Mst", "건조수축", 1), ("Mvt", "온도차", 1)]
+    phases += [("Msct", "크리프", 1), ("Mst", "건조수축", 1), ("Mvt", "온도차", 1)]
     first = 86 if wind else 82
     vo = 0 if wind else 1  # the stress rows start on the heading row with wind
     for i, (key, text, comp) in enumerate(phases):
         h = first + 5 * i
-        s.cell("B%d" % h, "(%d) Phase %d - %s에 의한 응력" % (i + 1, i + 1, text))
+        s.cell("A%d" % h, "1" if i == 0 else "=A%d+1" % (h - 5))
+        s.cell("B%d" % h, '="("&A%d&") Phase "&A%d&" - %s에 의한 응력"' % (h, h, text))
         iu, yu, yl = ("{Iv}", "({H}-{yv})", "{yv}") if comp else ("{Is}", "({H}-{ys})", "{ys}")
         fu_t, fl_t = time_stress(s, key, "{H}"), time_stress(s, key, "0")
         for j, (nm, lab, fml) in enumerate((("u", "fu", fu_t or "{%s}*1E6/%s*%s" % (key, iu, yu)),
@@ -308,6 +313,11 @@ def negative(wind):
                 s.lines.append("merge I%d:L%d" % (r, r))
 
     n = len(phases)
+    last = first + 5 * (n - 1)  # the last phase's heading: its number is in A
+
+    def numbered(k, text):
+        """A heading numbered k blocks after the last phase."""
+        return '="("&(A%d+%d)&") %s"' % (last, k, text)
     # First list: flange stresses by stage.  Ca1 = (1); later stages add
     # a phase to an earlier stage; the last subtracts the temperature.
     if not wind:
@@ -317,11 +327,14 @@ def negative(wind):
                 (-2, 8, -1)]
         start1, start2 = 247, 261
     else:
-        labels = ["Ca1:(1)", "Ca2:Ca1+(2)", "Ca3:Ca2+(3)", "Ca4:Ca3+(4)", "Ca5:Ca4+(6)", "Ca6:Ca5+(7)",
-                  "Ca7:Ca6+(8)", "Ca8:Ca7+(9)", "Ca9:Ca7-(9)", "Ca10:Ca3+(5)", "Ca11:Ca4+½(5)", "Ca12:Ca11+(6)",
-                  "Ca13:Ca12+(7)", "Ca14:Ca13+(8)", "Ca15:Ca13-(9)"]
-        plan = [(None, 1, 1), (-1, 2, 1), (-1, 3, 1), (-1, 4, 1), (-1, 6, 1), (-1, 7, 1), (-1, 8, 1), (-1, 9, 1),
-                (-2, 9, -1), (-7, 5, 1), (-7, 5, 0.5), (-1, 6, 1), (-1, 7, 1), (-1, 8, 1), (-2, 9, -1)]
+        # The wind (6) on all the dead loads (Ca4), and half of it with the
+        # live load (Ca5); each goes on with creep, shrinkage and the
+        # temperature difference both ways, as the stages without wind.
+        labels = ["Ca1:(1)", "Ca2:Ca1+(2)", "Ca3:Ca2+(3)", "Ca4:Ca3+(4)", "Ca5:Ca4+(5)", "Ca6:Ca5+(7)",
+                  "Ca7:Ca6+(8)", "Ca8:Ca7+(9)", "Ca9:Ca7-(9)", "Ca10:Ca4+(6)", "Ca11:Ca5+½(6)", "Ca12:Ca11+(7)",
+                  "Ca13:Ca12+(8)", "Ca14:Ca13+(9)", "Ca15:Ca13-(9)"]
+        plan = [(None, 1, 1), (-1, 2, 1), (-1, 3, 1), (-1, 4, 1), (-1, 5, 1), (-1, 7, 1), (-1, 8, 1), (-1, 9, 1),
+                (-2, 9, -1), (-6, 6, 1), (-6, 6, 0.5), (-1, 7, 1), (-1, 8, 1), (-1, 9, 1), (-2, 9, -1)]
         start1, start2 = 263, 283
     forms = []
     for back, ph, sign in plan:
@@ -343,7 +356,7 @@ def negative(wind):
             fu = fu.replace("{rm%d}" % b, str(r - b))
             fl = fl.replace("{rm%d}" % b, str(r - b))
         real.append((fu, fl))
-    stage_list(start1, labels, real, "E", "I", "(%d) 단계별 플랜지 응력" % (n + 1))
+    stage_list(start1, labels, real, "E", "I", numbered(1, "단계별 플랜지 응력"))
     # Second list: restraint concrete (lower flange) stress / nc from phase 2
     # on; its second row stands alone, so the adaptation may delete the first.
     labels2 = ["Ca1:(2)", "Ca2:(3)"]
@@ -362,12 +375,12 @@ def negative(wind):
             back, ph, sign = plan[i + 1]
             prev = r + back
             forms2.append(("E%d+%s*(-{p%dl})/{nc}" % (prev if prev > start2 else start2 + 1, sign, ph), None))
-    stage_list(start2, labels2, forms2, "E", None, "(%d) 단계별 구속콘크리트 압축응력" % (n + 2))
+    stage_list(start2, labels2, forms2, "E", None, numbered(2, "단계별 구속콘크리트 압축응력"))
 
     end1 = start1 + len(labels) - 1
     end2 = start2 + len(labels2) - 1
     ck = end2 + 3
-    s.cell("B%d" % ck, "(%d) 응력 검토" % (n + 3))
+    s.cell("B%d" % ck, numbered(3, "응력 검토"))
     s.check(ck + 1, "상부플랜지 인장 max|fu|", "MAX(ABS(MAX(E%d:E%d)),ABS(MIN(E%d:E%d)))" % (start1, end1, start1, end1),
             "{fta}", "fta")
     s.check(ck + 2, "하부플랜지 압축 max|fl|", "MAX(ABS(MAX(I%d:I%d)),ABS(MIN(I%d:I%d)))" % (start1, end1, start1, end1),
