@@ -267,8 +267,9 @@ void CRimvoData::MakeRebarJewon_Main_Danbu(RebarSchedule* pList)
 		}
 	}
 	const CRimvoBridge* p = GetBridgeLink();
-	auto addEndBar = [&](const char* szName, double dDia, CDPointArray& table) {
-		if (table.GetSize() == 0 || p == nullptr)
+	// One row for the bars of a table laid at nEnds slab ends.
+	auto addEndBar = [&](const char* szName, double dDia, CDPointArray& table, long nEnds) {
+		if (table.GetSize() == 0 || p == nullptr || nEnds <= 0)
 			return;
 		ScheduleBar b;
 		b.sName = szName;
@@ -281,14 +282,20 @@ void CRimvoData::MakeRebarJewon_Main_Danbu(RebarSchedule* pList)
 		b.dCover = m_dCoverDn;
 		b.dCTC = table[0].y;
 		b.nGroup = 0;
-		b.nEa = 2 * GetSuRebarArray(&table, TRUE);
+		b.nEa = nEnds * GetSuRebarArray(&table, TRUE);
 		if (AddScheduleRebar(pList, b))
 			++m_nMarkCounter;
 	};
 	if (m_nOption2 != 0)
-		addEndBar(deck_names::kDanHunchMain, m_dOption2, m_arrCTCBeryukDanHunch);
-	if (p != nullptr && p->GetSlabDims().dDs > 0.0)
-		addEndBar(deck_names::kSinchukLowerMain, m_dDiaRebar[7][2], m_arrCTCSinchuk);
+		addEndBar(deck_names::kDanHunchMain, m_dOption2, m_arrCTCBeryukDanHunch, 2);
+	// The lower main bars under an expansion joint lie in the thickened
+	// slab end: once for every end whose taper depth C is positive.
+	if (p != nullptr)
+	{
+		const CRimvoBridge::SlabDims dims = p->GetSlabDims();
+		const long nTaperedEnds = (dims.dDs > 0.0 ? 1 : 0) + (dims.dDe > 0.0 ? 1 : 0);
+		addEndBar(deck_names::kSinchukLowerMain, m_dDiaRebar[7][2], m_arrCTCSinchuk, nTaperedEnds);
+	}
 }
 
 void CRimvoData::MakeRebarJewon_Main_GenNoHunch(RebarSchedule* pList)

@@ -396,3 +396,37 @@ TEST(RimvoScheduleMain, TheUpperTypeDecidesWhichFaceCarriesTheLeg)
 		}
 	}
 }
+
+TEST(RimvoScheduleMain, ExpansionJointLowerBarsAreCountedOncePerTaperedSlabEnd)
+{
+	// The fake table gives seven bars under one joint.
+	struct TaperCase
+	{
+		double dStt, dEnd;
+		long nEa;  // 0: no row
+	};
+	const TaperCase cases[] = {
+	    {200.0, 200.0, 14}, {200.0, 0.0, 7}, {0.0, 200.0, 7}, {-50.0, 150.0, 7}, {0.0, 0.0, 0}, {-50.0, -50.0, 0},
+	};
+	for (const TaperCase& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.dStt << " / " << c.dEnd);
+		CScheduleFakeDeck f;
+		f.m_pBridge->m_dims.dDs = c.dStt;
+		f.m_pBridge->m_dims.dDe = c.dEnd;
+		f.Fill();
+		f.m_deck.MakeRebarJewon();
+		const auto& list = f.m_deck.m_arrRebarJewon;
+		const CRebar* p = FindRebarByName(list, deck_names::kSinchukLowerMain);
+		EXPECT_EQ(p != nullptr, c.nEa > 0);
+		if (p != nullptr)
+		{
+			EXPECT_EQ(p->m_nEa, c.nEa);
+			EXPECT_STREQ(p->m_sMark, "8");
+		}
+		// The general zone numbers on from the rows the end zone made.
+		const CRebar* pGen = FindRebarByName(list, "일반부상면1");
+		ASSERT_NE(pGen, nullptr);
+		EXPECT_STREQ(pGen->m_sMark, p != nullptr ? "9" : "8");
+	}
+}
