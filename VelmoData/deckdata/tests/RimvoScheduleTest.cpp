@@ -430,3 +430,38 @@ TEST(RimvoScheduleMain, ExpansionJointLowerBarsAreCountedOncePerTaperedSlabEnd)
 		EXPECT_STREQ(pGen->m_sMark, p != nullptr ? "9" : "8");
 	}
 }
+
+TEST(RimvoScheduleMain, EveryLowerMainBarOfAPlainDeckIsCountedOnce)
+{
+	// The fake plan holds three bars of each lower shape in each zone.  Where
+	// the general zone gets no lower rows of its own, the end-zone rows (by
+	// whose marks the plan labels the whole lower face) count them.
+	struct LowerCase
+	{
+		const char* szWhat;
+		double dHh, C;
+		long nEnd, nGen;  // counts of the first end-zone and general lower rows (0: no row)
+	};
+	const LowerCase cases[] = {
+	    {"thickened start", 0.0, 200.0, 6, 3},
+	    {"thinner start", 0.0, -50.0, 9, 0},
+	    {"flat start, end bars as the general ones", 0.0, 0.0, 9, 0},
+	    {"haunched deck of four girders", 50.0, -50.0, 6, 0},
+	};
+	for (const LowerCase& c : cases)
+	{
+		SCOPED_TRACE(c.szWhat);
+		CScheduleFakeDeck f;
+		f.m_pBridge->m_dims.dHh = c.dHh;
+		f.m_pBridge->m_dims.dDs = c.C;
+		f.Fill();
+		f.m_deck.MakeRebarJewon();
+		const auto& list = f.m_deck.m_arrRebarJewon;
+		const CRebar* pEnd = FindRebarByName(list, "단부하면1");
+		ASSERT_NE(pEnd, nullptr);
+		EXPECT_EQ(pEnd->m_nEa, c.nEnd);
+		EXPECT_STREQ(pEnd->m_sMark, "4");
+		const CRebar* pGen = FindRebarByName(list, "일반부하면1");
+		EXPECT_EQ(pGen != nullptr ? pGen->m_nEa : 0, c.nGen);
+	}
+}
