@@ -85,6 +85,15 @@ MainShapeBar MeasureMainShape(MainShapeKind kind, int nFace, int nTypeUp, size_t
 		r.nType = 2;
 	return r;
 }
+
+bool IsLowerGeneralListedApart(const CRimvoData& d, const CRimvoBridge* p)
+{
+	const bool bPlainLower = !d.IsBridgeHasSlabHunch() || (p != nullptr && p->GetGirdersu() == 1);
+	if (!bPlainLower)
+		return true;
+	const double C = p != nullptr ? p->GetSlabDims().dDs : 0.0;
+	return C > 0.0 || (C == 0.0 && !d.IsSameMainRebarDanGen(FALSE));
+}
 }  // namespace deck_schedule
 
 // ---- Writing one bar and its mark.
@@ -234,6 +243,8 @@ void CRimvoData::MakeRebarJewon_Main_Danbu(RebarSchedule* pList)
 	const long nCycles = GetRebarCycleSuBySection(SECTION_DAN);
 	const BOOL bSingle = nCycles == 1;
 	const int T = m_nTypeMainRebarUp;
+	const CRimvoBridge* p = GetBridgeLink();
+	const bool bLowerGeneralApart = IsLowerGeneralListedApart(*this, p);
 	for (long c = 0; c < nCycles; ++c)
 	{
 		m_nMarkCounter = 1;
@@ -256,6 +267,8 @@ void CRimvoData::MakeRebarJewon_Main_Danbu(RebarSchedule* pList)
 					               static_cast<int>(k + 1), static_cast<int>(c + 1));
 					b.nEa = GetRebarsuAtPlanArr(pPlan, c, static_cast<long>(k), 1) +
 					        GetRebarsuAtPlanArr(pPlan, c, static_cast<long>(k), -1);
+					if (face == 1 && !bLowerGeneralApart)
+						b.nEa += GetRebarsuAtPlanArr(pPlan, c, static_cast<long>(k), 0);
 					if (AddScheduleRebar(pList, b))
 						++m_nMarkCounter;
 				}
@@ -266,9 +279,9 @@ void CRimvoData::MakeRebarJewon_Main_Danbu(RebarSchedule* pList)
 			// A cycle beyond the shape store: no bars for it.
 		}
 	}
-	const CRimvoBridge* p = GetBridgeLink();
-	auto addEndBar = [&](const char* szName, double dDia, CDPointArray& table) {
-		if (table.GetSize() == 0 || p == nullptr)
+	// One row for the bars of a table laid at nEnds slab ends.
+	auto addEndBar = [&](const char* szName, double dDia, CDPointArray& table, long nEnds) {
+		if (table.GetSize() == 0 || p == nullptr || nEnds <= 0)
 			return;
 		ScheduleBar b;
 		b.sName = szName;
@@ -281,14 +294,20 @@ void CRimvoData::MakeRebarJewon_Main_Danbu(RebarSchedule* pList)
 		b.dCover = m_dCoverDn;
 		b.dCTC = table[0].y;
 		b.nGroup = 0;
-		b.nEa = 2 * GetSuRebarArray(&table, TRUE);
+		b.nEa = nEnds * GetSuRebarArray(&table, TRUE);
 		if (AddScheduleRebar(pList, b))
 			++m_nMarkCounter;
 	};
 	if (m_nOption2 != 0)
-		addEndBar(deck_names::kDanHunchMain, m_dOption2, m_arrCTCBeryukDanHunch);
-	if (p != nullptr && p->GetSlabDims().dDs > 0.0)
-		addEndBar(deck_names::kSinchukLowerMain, m_dDiaRebar[7][2], m_arrCTCSinchuk);
+		addEndBar(deck_names::kDanHunchMain, m_dOption2, m_arrCTCBeryukDanHunch, 2);
+	// The lower main bars under an expansion joint lie in the thickened
+	// slab end: once for every end whose taper depth C is positive.
+	if (p != nullptr)
+	{
+		const CRimvoBridge::SlabDims dims = p->GetSlabDims();
+		const long nTaperedEnds = (dims.dDs > 0.0 ? 1 : 0) + (dims.dDe > 0.0 ? 1 : 0);
+		addEndBar(deck_names::kSinchukLowerMain, m_dDiaRebar[7][2], m_arrCTCSinchuk, nTaperedEnds);
+	}
 }
 
 void CRimvoData::MakeRebarJewon_Main_GenNoHunch(RebarSchedule* pList)
@@ -335,10 +354,10 @@ void CRimvoData::MakeRebarJewon_Main_GenNoHunch(RebarSchedule* pList)
 		m_nMarkCounter += static_cast<int>(nLastShapes);
 	};
 	face(0);
-	// The lower face here only where no haunched-deck lower bars are made.
+	// The lower face here only where no haunched-deck lower bars are made
+	// and the end-zone rows do not stand for it.
 	const bool bPlainLower = !IsBridgeHasSlabHunch() || (p != nullptr && p->GetGirdersu() == 1);
-	const double C = p != nullptr ? p->GetSlabDims().dDs : 0.0;
-	if (bPlainLower && (C > 0.0 || (C == 0.0 && !IsSameMainRebarDanGen(FALSE))))
+	if (bPlainLower && IsLowerGeneralListedApart(*this, p))
 		face(1);
 }
 

@@ -44,6 +44,13 @@ double CtcMainDan(const CRimvoData& d, int nFace, int nSide);
 // caller's.
 CRimvoData::ScheduleBar MainShapeScheduleBar(const CRimvoData& d, const MainShapeBar& g, const CString& sMark,
                                              double dDia, int nFace, double dCover);
+// Whether the lower face of the general zone has rows of its own: the
+// pieces at the hunches of a haunched deck of several girders, or on a
+// plain lower face the general rows where the slab start is thickened or,
+// with a flat start, where its end-zone bars differ from the general ones.
+// Otherwise the plan marks label every lower main bar with the end-zone
+// rows, which then count the bars of the general zone too.
+bool IsLowerGeneralListedApart(const CRimvoData& d, const CRimvoBridge* p);
 // Diameter and spacing of the deck's per-side rows.
 inline int SideIndex(int nSide)
 {

@@ -200,7 +200,9 @@ TEST(RimvoScheduleSkew, SkewFactorCountsPerCycleAndNames)
 		SCOPED_TRACE(c.szWhat);
 		CScheduleFakeDeck f;
 		f.m_pBridge->m_vAngStt = c.vAng;
-		f.m_pBridge->m_dims.dDs = 0.0;  // no expansion-joint bar: marks as below
+		// Neither slab end tapered, so no expansion-joint bar: marks as below.
+		f.m_pBridge->m_dims.dDs = 0.0;
+		f.m_pBridge->m_dims.dDe = 0.0;
 		DeckStoreOptions o;
 		o.nMainCycles = c.nCycles;
 		f.Fill(o);

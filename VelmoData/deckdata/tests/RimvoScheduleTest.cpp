@@ -396,3 +396,72 @@ TEST(RimvoScheduleMain, TheUpperTypeDecidesWhichFaceCarriesTheLeg)
 		}
 	}
 }
+
+TEST(RimvoScheduleMain, ExpansionJointLowerBarsAreCountedOncePerTaperedSlabEnd)
+{
+	// The fake table gives seven bars under one joint.
+	struct TaperCase
+	{
+		double dStt, dEnd;
+		long nEa;  // 0: no row
+	};
+	const TaperCase cases[] = {
+	    {200.0, 200.0, 14}, {200.0, 0.0, 7}, {0.0, 200.0, 7}, {-50.0, 150.0, 7}, {0.0, 0.0, 0}, {-50.0, -50.0, 0},
+	};
+	for (const TaperCase& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.dStt << " / " << c.dEnd);
+		CScheduleFakeDeck f;
+		f.m_pBridge->m_dims.dDs = c.dStt;
+		f.m_pBridge->m_dims.dDe = c.dEnd;
+		f.Fill();
+		f.m_deck.MakeRebarJewon();
+		const auto& list = f.m_deck.m_arrRebarJewon;
+		const CRebar* p = FindRebarByName(list, deck_names::kSinchukLowerMain);
+		EXPECT_EQ(p != nullptr, c.nEa > 0);
+		if (p != nullptr)
+		{
+			EXPECT_EQ(p->m_nEa, c.nEa);
+			EXPECT_STREQ(p->m_sMark, "8");
+		}
+		// The general zone numbers on from the rows the end zone made.
+		const CRebar* pGen = FindRebarByName(list, "일반부상면1");
+		ASSERT_NE(pGen, nullptr);
+		EXPECT_STREQ(pGen->m_sMark, p != nullptr ? "9" : "8");
+	}
+}
+
+TEST(RimvoScheduleMain, EveryLowerMainBarOfAPlainDeckIsCountedOnce)
+{
+	// The fake plan holds three bars of each lower shape in each zone.  Where
+	// the general zone gets no lower rows of its own, the end-zone rows (by
+	// whose marks the plan labels the whole lower face) count them.
+	struct LowerCase
+	{
+		const char* szWhat;
+		double dHh, C;
+		long nEnd, nGen;  // counts of the first end-zone and general lower rows (0: no row)
+	};
+	const LowerCase cases[] = {
+	    {"thickened start", 0.0, 200.0, 6, 3},
+	    {"thinner start", 0.0, -50.0, 9, 0},
+	    {"flat start, end bars as the general ones", 0.0, 0.0, 9, 0},
+	    {"haunched deck of four girders", 50.0, -50.0, 6, 0},
+	};
+	for (const LowerCase& c : cases)
+	{
+		SCOPED_TRACE(c.szWhat);
+		CScheduleFakeDeck f;
+		f.m_pBridge->m_dims.dHh = c.dHh;
+		f.m_pBridge->m_dims.dDs = c.C;
+		f.Fill();
+		f.m_deck.MakeRebarJewon();
+		const auto& list = f.m_deck.m_arrRebarJewon;
+		const CRebar* pEnd = FindRebarByName(list, "단부하면1");
+		ASSERT_NE(pEnd, nullptr);
+		EXPECT_EQ(pEnd->m_nEa, c.nEnd);
+		EXPECT_STREQ(pEnd->m_sMark, "4");
+		const CRebar* pGen = FindRebarByName(list, "일반부하면1");
+		EXPECT_EQ(pGen != nullptr ? pGen->m_nEa : 0, c.nGen);
+	}
+}
