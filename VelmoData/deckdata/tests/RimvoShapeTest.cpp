@@ -66,9 +66,14 @@ public:
 	{
 		return m_bNoSlab ? std::vector<CDPoint>() : CFakeDeckBridge::GetXySlabAct(dSta);
 	}
+	CPlateBasicIndex* GetBxMatchByCrossBeam(long nG, CPlateBasicIndex* pBx) const override
+	{
+		return nG == m_nGirNoCrossBeam ? nullptr : CFakeDeckBridge::GetBxMatchByCrossBeam(nG, pBx);
+	}
 	BOOL m_bNoSlab = FALSE;
 	BOOL m_bTU = TRUE;
 	BOOL m_bCantHunch = FALSE;
+	long m_nGirNoCrossBeam = -1;  // the girder the section's cross beam does not reach
 };
 
 class RimvoShapeOnFake : public ::testing::Test
@@ -464,6 +469,27 @@ TEST_F(RimvoBeryukShapeOnFake, ThreeSpansMarkTheAbsentSpanBars)
 		// Left to right by the middle of each bar.
 		for (size_t i = 1; i < up.size(); ++i)
 			EXPECT_LE((First(up[i - 1]).x + Last(up[i - 1]).x), (First(up[i]).x + Last(up[i]).x));
+	}
+}
+
+// A girder that the section's cross beam does not reach gets no outer
+// girder bar; the other side's bar stays unless it needs that girder's bay
+// (of two girders the first holds the only bay).
+TEST_F(RimvoShapeOnFake, OuterGirderBarNeedsTheCrossBeamCounterpart)
+{
+	m_deck.AddRebarCycleBySection(SECTION_CEN, MainCycle({}, {19}, {1}, {}, {19}, {1}));
+	const struct
+	{
+		long nGir;
+		std::vector<std::string> names;
+	} cases[] = {{1, {"좌측거더상면"}}, {0, {}}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.nGir);
+		m_pFake->m_nGirNoCrossBeam = c.nGir;
+		std::vector<_REBAR_SHAPE> bars;
+		m_deck.MakeShapeMainRebarAtUpperGirderWithoutCycle(SECTION_CEN, 0, bars);
+		EXPECT_EQ(NamesOf(bars), c.names);
 	}
 }
 
