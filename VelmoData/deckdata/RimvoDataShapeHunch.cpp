@@ -184,14 +184,22 @@ void CRimvoData::MakeShapeMainRebarAtUpperCbStgWithoutCycle(long nSection, long 
 	                                 cl * 0.1, GetCTCMainForJoint(0, 0, SECTION_CEN) * 0.1, 2, 1);
 	const CDPoint d = UnitOrSelf(bS[5] - bF[4]);
 
-	// Bar ends by the anchorage basis; the web-inside basis takes the ends
-	// of the haunch-bottom basis.
+	// Bar ends by the anchorage basis: the development length runs on from
+	// the haunch top, from below the haunch corner, or from below the inner
+	// face of the outer girder's web (the girder centre, halfway between
+	// the flange edges, moved by half the web thickness towards the bay).
 	CDPoint S = bF[4] - d * La, E = bS[5] + d * La;
 	if (m_nTypeAnchorBase == 1 || m_nTypeAnchorBase == 2)
 	{
+		CDPoint atS = bF[3], atE = bS[6];
+		if (m_nTypeAnchorBase == 2)
+		{
+			atS = CDPoint((bF[1].x + bF[2].x) / 2.0 + p->GetThickWebAtBx(0, bxF) / 2.0, bF[1].y);
+			atE = CDPoint((bS[7].x + bS[8].x) / 2.0 - p->GetThickWebAtBx(N - 1, bxLast) / 2.0, bS[7].y);
+		}
 		CDPoint I1 = bF[4], I2 = bS[5];
-		GetXyLineIntersect(bF[4], d, bF[3], CDPoint(0.0, 1.0), &I1);
-		GetXyLineIntersect(bS[5], d, bS[6], CDPoint(0.0, 1.0), &I2);
+		GetXyLineIntersect(bF[4], d, atS, CDPoint(0.0, 1.0), &I1);
+		GetXyLineIntersect(bS[5], d, atE, CDPoint(0.0, 1.0), &I2);
 		S = I1 - d * La;
 		E = I2 + d * La;
 	}
