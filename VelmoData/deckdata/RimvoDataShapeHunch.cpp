@@ -37,13 +37,13 @@ _REBAR_SHAPE MakeLowerShape(std::initializer_list<CDPoint> pts, const char* szNa
 	return s;
 }
 
-// The Bx of girder nG that matches the section's centre Bx: the cross
-// beam's counterpart, else the section's own Bx on that girder.
-CPlateBasicIndex* Counterpart(const CRimvoData& deck, const CRimvoBridge& bridge, long nSection, long nG,
-                              CPlateBasicIndex* pBx)
+// The Bx of girder nG that the cross beam at the section's centre Bx
+// links to; null when the cross beam does not reach that girder (the bars
+// that need it are left out rather than shaped on another station's
+// cross section).
+CPlateBasicIndex* Counterpart(const CRimvoBridge& bridge, long nG, CPlateBasicIndex* pBx)
 {
-	CPlateBasicIndex* pOn = bridge.GetBxMatchByCrossBeam(nG, pBx);
-	return pOn ? pOn : deck.GetBxBySection(nSection, nG);
+	return bridge.GetBxMatchByCrossBeam(nG, pBx);
 }
 }  // namespace rimvo_hunch_shape
 
@@ -73,7 +73,7 @@ void CRimvoData::MakeShapeMainRebarAtUpperGirderWithoutCycle(long nSection, long
 	if (IsBridgeHasSlabHunch())
 	{
 		// Left outer girder.
-		if (CPlateBasicIndex* bxL = Counterpart(*this, *p, nSection, 0, bx))
+		if (CPlateBasicIndex* bxL = Counterpart(*p, 0, bx))
 		{
 			CDPoint c[8], b[10];
 			p->GetXyFrontCantilever(bxL, c, TRUE);
@@ -99,8 +99,8 @@ void CRimvoData::MakeShapeMainRebarAtUpperGirderWithoutCycle(long nSection, long
 				                                deck_names::kShapeLeftGirderTop, nCycle));
 		}
 		// Right outer girder: the bay of the last but one girder.
-		CPlateBasicIndex* bxR = Counterpart(*this, *p, nSection, N - 1, bx);
-		CPlateBasicIndex* bxB = Counterpart(*this, *p, nSection, N - 2, bx);
+		CPlateBasicIndex* bxR = Counterpart(*p, N - 1, bx);
+		CPlateBasicIndex* bxB = Counterpart(*p, N - 2, bx);
 		if (bxR != nullptr && bxB != nullptr)
 		{
 			CDPoint c[8], b[10];
@@ -132,8 +132,8 @@ void CRimvoData::MakeShapeMainRebarAtUpperGirderWithoutCycle(long nSection, long
 	// Interior girders.
 	for (long g = 1; g + 1 < N; ++g)
 	{
-		CPlateBasicIndex* bxA = Counterpart(*this, *p, nSection, g - 1, bx);
-		CPlateBasicIndex* bxB = Counterpart(*this, *p, nSection, g, bx);
+		CPlateBasicIndex* bxA = Counterpart(*p, g - 1, bx);
+		CPlateBasicIndex* bxB = Counterpart(*p, g, bx);
 		if (bxA == nullptr || bxB == nullptr)
 			continue;
 		CDPoint bA[10], bB[10];
@@ -168,9 +168,9 @@ void CRimvoData::MakeShapeMainRebarAtUpperCbStgWithoutCycle(long nSection, long 
 	const long N = p->GetGirdersu();
 	if (bx == nullptr || N < 2)
 		return;
-	CPlateBasicIndex* bxF = Counterpart(*this, *p, nSection, 0, bx);
-	CPlateBasicIndex* bxS = Counterpart(*this, *p, nSection, N - 2, bx);
-	CPlateBasicIndex* bxLast = Counterpart(*this, *p, nSection, N - 1, bx);
+	CPlateBasicIndex* bxF = Counterpart(*p, 0, bx);
+	CPlateBasicIndex* bxS = Counterpart(*p, N - 2, bx);
+	CPlateBasicIndex* bxLast = Counterpart(*p, N - 1, bx);
 	if (bxF == nullptr || bxS == nullptr || bxLast == nullptr)
 		return;
 	const double cl = m_dCoverDn, cs = m_dCoverSd;
@@ -184,14 +184,22 @@ void CRimvoData::MakeShapeMainRebarAtUpperCbStgWithoutCycle(long nSection, long 
 	                                 cl * 0.1, GetCTCMainForJoint(0, 0, SECTION_CEN) * 0.1, 2, 1);
 	const CDPoint d = UnitOrSelf(bS[5] - bF[4]);
 
-	// Bar ends by the anchorage basis; the web-inside basis takes the ends
-	// of the haunch-bottom basis.
+	// Bar ends by the anchorage basis: the development length runs on from
+	// the haunch top, from below the haunch corner, or from below the inner
+	// face of the outer girder's web (the girder centre, halfway between
+	// the flange edges, moved by half the web thickness towards the bay).
 	CDPoint S = bF[4] - d * La, E = bS[5] + d * La;
 	if (m_nTypeAnchorBase == 1 || m_nTypeAnchorBase == 2)
 	{
+		CDPoint atS = bF[3], atE = bS[6];
+		if (m_nTypeAnchorBase == 2)
+		{
+			atS = CDPoint((bF[1].x + bF[2].x) / 2.0 + p->GetThickWebAtBx(0, bxF) / 2.0, bF[1].y);
+			atE = CDPoint((bS[7].x + bS[8].x) / 2.0 - p->GetThickWebAtBx(N - 1, bxLast) / 2.0, bS[7].y);
+		}
 		CDPoint I1 = bF[4], I2 = bS[5];
-		GetXyLineIntersect(bF[4], d, bF[3], CDPoint(0.0, 1.0), &I1);
-		GetXyLineIntersect(bS[5], d, bS[6], CDPoint(0.0, 1.0), &I2);
+		GetXyLineIntersect(bF[4], d, atS, CDPoint(0.0, 1.0), &I1);
+		GetXyLineIntersect(bS[5], d, atE, CDPoint(0.0, 1.0), &I2);
 		S = I1 - d * La;
 		E = I2 + d * La;
 	}
@@ -214,7 +222,7 @@ void CRimvoData::MakeShapeMainRebarAtUpperCbStgWithoutCycle(long nSection, long 
 	}
 	for (long g = 0; g + 1 < N; ++g)
 	{
-		CPlateBasicIndex* bxG = Counterpart(*this, *p, nSection, g, bx);
+		CPlateBasicIndex* bxG = Counterpart(*p, g, bx);
 		if (bxG == nullptr)
 			continue;
 		CDPoint b[10];

@@ -66,9 +66,16 @@ public:
 	{
 		return m_bNoSlab ? std::vector<CDPoint>() : CFakeDeckBridge::GetXySlabAct(dSta);
 	}
+	CPlateBasicIndex* GetBxMatchByCrossBeam(long nG, CPlateBasicIndex* pBx) const override
+	{
+		return nG == m_nGirNoCrossBeam ? nullptr : CFakeDeckBridge::GetBxMatchByCrossBeam(nG, pBx);
+	}
 	BOOL m_bNoSlab = FALSE;
 	BOOL m_bTU = TRUE;
 	BOOL m_bCantHunch = FALSE;
+	double GetThickWebAtBx(long, CPlateBasicIndex*) const override { return m_dThickWeb; }
+	long m_nGirNoCrossBeam = -1;  // the girder the section's cross beam does not reach
+	double m_dThickWeb = 0.0;
 };
 
 class RimvoShapeOnFake : public ::testing::Test
@@ -467,20 +474,43 @@ TEST_F(RimvoBeryukShapeOnFake, ThreeSpansMarkTheAbsentSpanBars)
 	}
 }
 
+// A girder that the section's cross beam does not reach gets no outer
+// girder bar; the other side's bar stays unless it needs that girder's bay
+// (of two girders the first holds the only bay).
+TEST_F(RimvoShapeOnFake, OuterGirderBarNeedsTheCrossBeamCounterpart)
+{
+	m_deck.AddRebarCycleBySection(SECTION_CEN, MainCycle({}, {19}, {1}, {}, {19}, {1}));
+	const struct
+	{
+		long nGir;
+		std::vector<std::string> names;
+	} cases[] = {{1, {"좌측거더상면"}}, {0, {}}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.nGir);
+		m_pFake->m_nGirNoCrossBeam = c.nGir;
+		std::vector<_REBAR_SHAPE> bars;
+		m_deck.MakeShapeMainRebarAtUpperGirderWithoutCycle(SECTION_CEN, 0, bars);
+		EXPECT_EQ(NamesOf(bars), c.names);
+	}
+}
+
 // The cross-beam bar of the central placement ends a development length
 // beyond the haunch: "헌치 상단부 기준" from the haunch top, "헌치 하단부
-// 기준" from the haunch corner; "복부판 내측기준" takes the ends of the
-// haunch-bottom basis.
+// 기준" from the haunch corner, "복부판 내측기준" from the inner face of
+// the outer girders' webs (the girder centre moved by half the web).
 TEST_F(RimvoShapeOnFake, AnchorageBasisSetsTheCrossBeamBarEnds)
 {
 	m_deck.AddRebarCycleBySection(SECTION_CEN, MainCycle({}, {19}, {1}, {}, {19}, {1}));
 	m_deck.m_nTypeMainLowerCenter = 1;
+	m_pFake->m_dThickWeb = 12.0;
 	const double La = m_deck.GetValueSettle(270.0, 4000.0, 19.0, 1, 4.0, m_deck.GetCTCMainForJoint(0, 0, SECTION_CEN) * 0.1,
 	                                        2, 1);
 	EXPECT_DOUBLE_EQ(La, 570.0);
 	CDPoint b[10];
 	m_pFake->GetHunchXyDom(nullptr, b, FALSE);
-	const double expected[] = {b[4].x - La, b[3].x - La, b[3].x - La};
+	const double first[] = {b[4].x - La, b[3].x - La, (b[1].x + b[2].x) / 2.0 + 6.0 - La};
+	const double last[] = {b[5].x + La, b[6].x + La, (b[7].x + b[8].x) / 2.0 - 6.0 + La};
 	for (int nBasis = 0; nBasis < 3; ++nBasis)
 	{
 		SCOPED_TRACE(nBasis);
@@ -488,8 +518,9 @@ TEST_F(RimvoShapeOnFake, AnchorageBasisSetsTheCrossBeamBarEnds)
 		std::vector<_REBAR_SHAPE> bar;
 		m_deck.MakeShapeMainRebarAtUpperCbStgWithoutCycle(SECTION_CEN, 0, bar);
 		ASSERT_EQ(bar.size(), 1u);
-		EXPECT_NEAR(First(bar[0]).x, expected[nBasis], 1e-6);
+		EXPECT_NEAR(First(bar[0]).x, first[nBasis], 1e-6);
 		EXPECT_NEAR(First(bar[0]).y, b[4].y + m_deck.m_dCoverDn, 1e-6);
+		EXPECT_NEAR(Last(bar[0]).x, last[nBasis], 1e-6);
 	}
 }
 
