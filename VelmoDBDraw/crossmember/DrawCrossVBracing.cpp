@@ -248,11 +248,13 @@ void CVelmoDrawCross::DrawVBracingAnchorBar(CDavaro* pDom, CPlateBasicIndex* pBx
 	const CPlateGirderApp* pRef = pBridge->GetGirder(-1);
 	const CPlateSangSeDo* pSd = pRef ? pRef->GetSangse() : nullptr;
 	const double h = pSd ? pSd->m_dSlabAnchor[3] : 0.0;
+	// The bars lie along the chord: turned by its angle, in radians.
+	const double dAngle = std::atan2(u.y, u.x);
 	const long nAnchors = std::min<long>(pVb->m_nAnchorsu, CVBracing::kMaxAnchor);
 	for (long i = 0; i < nAnchors; ++i)
 	{
 		X = X + u * (s * pVb->m_dAnchorDis[i]);
-		child->AnchorBarFront(X.x, X.y, h, u.y, kAnchorLeg, kAnchorMid);
+		child->AnchorBarFront(X.x, X.y, h, dAngle, kAnchorLeg, kAnchorMid);
 	}
 	child.Merge();
 }

@@ -13,6 +13,7 @@
 
 #include <Davaro/Davaro.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -242,34 +243,48 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 		P = pG0->GetXyGirderDis(sta, 0.0, CDPoint(0, 1));
 	}
 
-	CDPoint d(x0 + 20 * Sd, y0);
-	double c = y0 - 40 * Sd;
+	// The views stand in the first column from the top; the details start
+	// right of the upper plan, or right of the widest view when the upper
+	// plan is not drawn, or at the top left when no view is.
+	CDPoint d(x0, y0);
+	double c = y0;
 	if (bFirst)
 	{
+		BOOL bUpper = FALSE;
+		double wViews = -1.0;
 		if (o.m_bCrossBeamPlanUpper != 0)
 		{
 			CheckStop();
 			Progress("평면도(상부) 출력중 ...", 30);
-			DrawPart(pDom, Layout(140, "평면도(상부)", 141, "평면도(상부) 제목", "평면도(상부)", CrossScale(1)),
-			         CDPoint(x0, y0), [&](CDavaro* dd) { DrawCRBeamPlanUpper(dd, pBx); }, w, h, FALSE, dTurn, P);
-			d = CDPoint(x0 + w + 20 * Sd, y0);
-			c = y0 - h - 40 * Sd;
+			bUpper = DrawPart(pDom, Layout(140, "평면도(상부)", 141, "평면도(상부) 제목", "평면도(상부)", CrossScale(1)),
+			                  CDPoint(x0, y0), [&](CDavaro* dd) { DrawCRBeamPlanUpper(dd, pBx); }, w, h, FALSE, dTurn, P);
+			if (bUpper)
+			{
+				d = CDPoint(x0 + w + 20 * Sd, y0);
+				c = y0 - h - 40 * Sd;
+			}
 		}
 		if (o.m_bCrossBeamFront != 0)
 		{
 			CheckStop();
 			Progress("정면도 출력중 ...", 30);
-			DrawPart(pDom, Layout(160, "정면도", 161, "정면도 제목", "정면도", CrossScale(0)), CDPoint(x0, c),
-			         [&](CDavaro* dd) { DrawCRBeamFront(dd, pBx); }, w, h);
-			c -= h + 40 * Sd;
+			if (DrawPart(pDom, Layout(160, "정면도", 161, "정면도 제목", "정면도", CrossScale(0)), CDPoint(x0, c),
+			             [&](CDavaro* dd) { DrawCRBeamFront(dd, pBx); }, w, h))
+			{
+				wViews = std::max(wViews, w);
+				c -= h + 40 * Sd;
+			}
 		}
 		if (o.m_bCrossBeamPlanLower != 0)
 		{
 			CheckStop();
 			Progress("평면도(하부) 출력중 ...", 30);
-			DrawPart(pDom, Layout(150, "평면도(하부)", 151, "평면도(하부) 제목", "평면도(하부)", CrossScale(2)),
-			         CDPoint(x0, c), [&](CDavaro* dd) { DrawCRBeamPlanLower(dd, pBx); }, w, h, FALSE, dTurn, P);
+			if (DrawPart(pDom, Layout(150, "평면도(하부)", 151, "평면도(하부) 제목", "평면도(하부)", CrossScale(2)),
+			             CDPoint(x0, c), [&](CDavaro* dd) { DrawCRBeamPlanLower(dd, pBx); }, w, h, FALSE, dTurn, P))
+				wViews = std::max(wViews, w);
 		}
+		if (!bUpper && wViews >= 0.0)
+			d = CDPoint(x0 + wViews + 20 * Sd, y0);
 	}
 	if (!bSecond)
 	{
@@ -278,16 +293,17 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 	}
 	if (nPartSet == 2)
 		d = CDPoint(x0, y0);
-	CDPoint e(d.x + 20 * Sd, d.y);
-	CDPoint q(d.x, d.y - (bPlate ? 40 : 60) * Sd);
-	CDPoint m(e.x + 20 * Sd, e.y);
+	// Without the details the brackets take their column and the row of the
+	// lower parts starts under the brackets (at d when neither is drawn).
+	CDPoint e = d, q = d, m = d;
+	const BOOL bDetails = o.m_bCrossBeamSangse != 0;
 	auto detailLayout = [&](long nID, long nNo, double dScale) {
 		CString sName, sTitleName;
 		sName.Format("상세도 %d", (int)nNo);
 		sTitleName.Format("상세도 %d 제목", (int)nNo);
 		return Layout(nID, sName, nID + 1, sTitleName, sName, dScale);
 	};
-	if (o.m_bCrossBeamSangse != 0)
+	if (bDetails)
 	{
 		CheckStop();
 		Progress("상세도 출력중 ...", 30);
@@ -319,14 +335,17 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 		report("브라켓 상부 상세도 출력중...");
 		CCrossBeamDetailPage::PartLayout sp =
 		    Layout(30, "브라켓 상부 상세", 31, "브라켓 상부 상세 제목", "브라켓 상부 상세", CrossScale(6));
-		DrawPart(pDom, sp, m, [&](CDavaro* dd) { DrawCRBeamGassetSangse(dd, pBx, 1); }, w, h);
+		if (DrawPart(pDom, sp, m, [&](CDavaro* dd) { DrawCRBeamGassetSangse(dd, pBx, 1); }, w, h) && !bDetails)
+			q = CDPoint(d.x, m.y - h - 40 * Sd);
 		m.y -= h + 40 * Sd;
 	}
 	if (bBracket && o.m_bCrossBeamGassetLowerDetail != 0)
 	{
 		report("브라켓 하부 상세 출력중...");
-		DrawPart(pDom, Layout(40, "브라켓 하부 상세", 41, "브라켓 하부 상세 제목", "브라켓 하부 상세", CrossScale(7)), m,
-		         [&](CDavaro* dd) { DrawCRBeamGassetSangse(dd, pBx, 0); }, w, h);
+		if (DrawPart(pDom, Layout(40, "브라켓 하부 상세", 41, "브라켓 하부 상세 제목", "브라켓 하부 상세", CrossScale(7)),
+		             m, [&](CDavaro* dd) { DrawCRBeamGassetSangse(dd, pBx, 0); }, w, h) &&
+		    !bDetails)
+			q = CDPoint(d.x, m.y - h - 40 * Sd);
 	}
 	if (o.m_bCrossBeamVStiffDetail != 0 && pC->m_nVStiffsu > 0)
 	{

@@ -337,6 +337,102 @@ TEST_F(CrossBeamDetailSheet, PartSetsSplitThePageByPosition)
 	EXPECT_NEAR(pD1->m_rtExt.left, 30 * Sheet()->GetScale(), 1e-6);
 }
 
+namespace cross_sheet_test
+{
+// Two placed parts cover a common area (touching edges do not count).
+bool Overlap(const OUT_MOVE_PART* a, const OUT_MOVE_PART* b)
+{
+	const double e = 1e-6;
+	return a->m_rtExt.left < b->m_rtExt.right - e && b->m_rtExt.left < a->m_rtExt.right - e &&
+	       a->m_rtExt.top < b->m_rtExt.bottom - e && b->m_rtExt.top < a->m_rtExt.bottom - e;
+}
+} // namespace cross_sheet_test
+
+TEST_F(CrossBeamDetailSheet, TheLowerRowOfThePageByPositionStandsUnderTheDetails)
+{
+	const double S = Sheet()->GetScale();
+	auto row = [&](COutMovePoint* pMove, std::vector<long> ids) {
+		for (size_t i = 0; i < ids.size(); ++i)
+		{
+			const OUT_MOVE_PART* p = pMove->FindPart(ids[i]);
+			ASSERT_NE(p, nullptr) << ids[i];
+			if (i > 0)
+			{
+				const OUT_MOVE_PART* pPrev = pMove->FindPart(ids[i - 1]);
+				EXPECT_NEAR(p->m_rtExt.left, pPrev->m_rtExt.right + 20 * S, 1e-6) << ids[i];
+				EXPECT_NEAR(p->m_rtExt.bottom, pPrev->m_rtExt.bottom, 1e-6) << ids[i];
+			}
+		}
+	};
+	// With the reinforcing plate: 40·S under detail 2, the plates before the key plan.
+	COutMovePoint* pMove = Draw(2);
+	row(pMove, {60, 70, 90, 92, 210});
+	EXPECT_NEAR(pMove->FindPart(60)->m_rtExt.left, pMove->FindPart(175)->m_rtExt.left, 1e-6);
+	EXPECT_NEAR(pMove->FindPart(60)->m_rtExt.bottom, pMove->FindPart(205)->m_rtExt.top - 40 * S, 1e-6);
+	// Without it: 60·S under detail 1, no plates.
+	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+		for (CPlateBasicIndex* p : velmo_test::plan_members::CrossBx(Girder(g)))
+			if (CPlateCrossBeam* pCr = p->GetSection()->GetCrossBeam())
+				pCr->m_bBracketBoard = 0;
+	pMove = Draw(2);
+	row(pMove, {60, 70, 210});
+	EXPECT_NEAR(pMove->FindPart(60)->m_rtExt.bottom, pMove->FindPart(175)->m_rtExt.top - 60 * S, 1e-6);
+}
+
+TEST_F(CrossBeamDetailSheet, ThePageByPositionPlacesThePartsOfAMissingViewOrDetailApart)
+{
+	const double S = Sheet()->GetScale();
+	const std::vector<long> parts = {140, 160, 150, 175, 205, 177, 207, 30, 40, 60, 70, 90, 92, 210};
+	auto apart = [&](COutMovePoint* pMove) {
+		for (size_t i = 0; i < parts.size(); ++i)
+			for (size_t j = i + 1; j < parts.size(); ++j)
+			{
+				const OUT_MOVE_PART* a = pMove->FindPart(parts[i]);
+				const OUT_MOVE_PART* b = pMove->FindPart(parts[j]);
+				if (a != nullptr && b != nullptr)
+					EXPECT_FALSE(Overlap(a, b)) << parts[i] << " " << parts[j];
+			}
+	};
+	apart(Draw(2));
+	// No upper plan: the front view takes the top of the first column, the
+	// details start right of the widest view.
+	O().m_bCrossBeamPlanUpper = 0;
+	COutMovePoint* pMove = Draw(2);
+	const OUT_MOVE_PART* pFront = pMove->FindPart(160);
+	const OUT_MOVE_PART* pD1 = pMove->FindPart(175);
+	ASSERT_NE(pFront, nullptr);
+	ASSERT_NE(pD1, nullptr);
+	EXPECT_NEAR(pFront->m_rtExt.bottom, pD1->m_rtExt.bottom, 1e-6);
+	const double wViews = std::max(pFront->m_rtExt.right, pMove->FindPart(150)->m_rtExt.right);
+	EXPECT_NEAR(pD1->m_rtExt.left, wViews + 20 * S, 1e-6);
+	apart(pMove);
+
+	// No details: the brackets stand where detail 1 would, the row under them.
+	O().m_bCrossBeamPlanUpper = 1;
+	O().m_bCrossBeamSangse = 0;
+	pMove = Draw(2);
+	const OUT_MOVE_PART* pPlan = pMove->FindPart(140);
+	const OUT_MOVE_PART* pUp = pMove->FindPart(30);
+	const OUT_MOVE_PART* pLow = pMove->FindPart(40);
+	ASSERT_NE(pPlan, nullptr);
+	ASSERT_NE(pUp, nullptr);
+	ASSERT_NE(pLow, nullptr);
+	EXPECT_NEAR(pUp->m_rtExt.left, pPlan->m_rtExt.right + 20 * S, 1e-6);
+	EXPECT_NEAR(pUp->m_rtExt.bottom, pPlan->m_rtExt.bottom, 1e-6);
+	ASSERT_NE(pMove->FindPart(60), nullptr);
+	EXPECT_NEAR(pMove->FindPart(60)->m_rtExt.left, pUp->m_rtExt.left, 1e-6);
+	EXPECT_NEAR(pMove->FindPart(60)->m_rtExt.bottom, pLow->m_rtExt.top - 40 * S, 1e-6);
+	apart(pMove);
+
+	// Neither details nor brackets: the row starts where detail 1 would.
+	O().m_bCrossBeamGassetUpperDetail = O().m_bCrossBeamGassetLowerDetail = 0;
+	pMove = Draw(2);
+	ASSERT_NE(pMove->FindPart(60), nullptr);
+	EXPECT_NEAR(pMove->FindPart(60)->m_rtExt.left, pMove->FindPart(140)->m_rtExt.right + 20 * S, 1e-6);
+	EXPECT_NEAR(pMove->FindPart(60)->m_rtExt.bottom, pMove->FindPart(140)->m_rtExt.bottom, 1e-6);
+	apart(pMove);
+}
+
 TEST_F(CrossBeamDetailSheet, ThePageByDimensionSetPlacesItsParts)
 {
 	O().m_nCrossBeamType = 0;

@@ -154,6 +154,26 @@ TEST_F(DrawCrossVBracingTest, AnchorsCloserOnASkewedSection)
 	EXPECT_TRUE(none.GetEttList().empty());
 }
 
+TEST_F(DrawCrossVBracingTest, AnchorsLieAlongASteepChord)
+{
+	// The upper chord falls 900 to the right: each bar's middle part lies
+	// along the chord, turned by the chord's angle and not by its sine.
+	Vb()->m_RH1 = Vb()->m_LH1 + 900.0;
+	CDavaro dom;
+	CVelmoDrawCross(DM()).DrawVBracingAnchorBar(&dom, VBx());
+	const auto lines = RowsOfKind(Rows(dom), ETT_LINE);
+	const CDPoint u = Vb()->GetVectorFrame(0);
+	ASSERT_GT(std::fabs(u.y), 0.25);
+	ASSERT_EQ(lines.size(), 3u * 8u);
+	for (size_t b = 0; b < 3; ++b)
+	{
+		const EntityRow& mid = lines[b * 8 + 2];
+		const CDPoint d = (mid.pts[1] - mid.pts[0]).Unit();
+		EXPECT_NEAR(d.x, u.x, 1e-9) << b;
+		EXPECT_NEAR(d.y, u.y, 1e-9) << b;
+	}
+}
+
 TEST_F(DrawCrossVBracingTest, TheRightSideFlagLeavesOutTheRightGussetsChains)
 {
 	CVelmoDrawCross draw(DM());
