@@ -18,7 +18,6 @@
 #include "common/text/Rounding.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
@@ -402,8 +401,7 @@ long CDararIzidurApp::GetIndexBaseScallop(long nMarkBuje, long nBase, long nCorn
 
 double CDararIzidurApp::GetBoltRad(CString sBoltSize)
 {
-	// M20 has the radius 11.25; each millimetre of diameter adds one.
-	return std::atof(sBoltSize.Mid(1).GetString()) - 20.0 + 11.25;
+	return BoltHoleRadius(sBoltSize);
 }
 
 double CDararIzidurApp::GetGussetPlateJewon(CPlateBasicIndex* pBx, int nSide, long nItem)

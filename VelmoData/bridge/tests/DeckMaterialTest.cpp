@@ -99,8 +99,11 @@ TEST_F(DeckMaterial, GradeTextsAndSymbols)
 		EXPECT_EQ(b->GetMaterialSteelSymbol(r.nCode), CString(r.sSymbol)) << r.nCode;
 	EXPECT_TRUE(b->IsPlate(0));
 	EXPECT_FALSE(b->IsPlate(129));
+	// Hole radii: holes are 2.5 wider than the bolt.
 	EXPECT_DOUBLE_EQ(b->GetBoltRad("M20"), 11.25);
-	EXPECT_DOUBLE_EQ(b->GetBoltRad("M24"), 15.25);
+	EXPECT_DOUBLE_EQ(b->GetBoltRad("M22"), 12.25);
+	EXPECT_DOUBLE_EQ(b->GetBoltRad("M24"), 13.25);
+	EXPECT_DOUBLE_EQ(b->GetBoltRad(""), 0.0);
 	EXPECT_EQ(b->GetMarkWeld(0, NULL), CString("ERROR"));
 }
 
