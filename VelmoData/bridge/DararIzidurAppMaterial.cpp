@@ -178,6 +178,13 @@ void SplitGrade(const CString& sGrade, CString& sLetters, CString& sDigits, CStr
 	}
 }
 
+// The part of a grade after its family name that is only a toughness
+// letter (or nothing).
+BOOL IsToughnessLetter(const CString& sRest)
+{
+	return sRest.IsEmpty() || sRest == "A" || sRest == "B" || sRest == "C";
+}
+
 // Thickness above which the grade's own maximum is exceeded; -1 when the
 // grade is not in the grade table.
 double ThickMax(const CSteel* pSteel, const char* sGrade)
@@ -211,7 +218,9 @@ CString CDararIzidurApp::GetMaterialByThick(long nMarkBuje, double dThick)
 	if (nRule == 0)
 	{
 		// Automatic change: A below the A grade's limit, B below the B
-		// grade's, C from there on.
+		// grade's, C from there on.  Only the toughness letter changes:
+		// other grades of the family (SM490Y, SM490C-TMC) are steels of
+		// their own strength and keep their grade.
 		if (sGrade.Left(3) != "SM4")
 			return sGrade;
 		const char* sFamily = NULL;
@@ -219,7 +228,7 @@ CString CDararIzidurApp::GetMaterialByThick(long nMarkBuje, double dThick)
 			sFamily = "SM490";
 		else if (sGrade.Left(5) == "SM400")
 			sFamily = "SM400";
-		if (sFamily == NULL)
+		if (sFamily == NULL || !IsToughnessLetter(sGrade.Mid(5)))
 			return sGrade;
 		const CString sA = CString(sFamily) + "A";
 		const CString sB = CString(sFamily) + "B";
