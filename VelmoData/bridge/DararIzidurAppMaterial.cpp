@@ -18,7 +18,6 @@
 #include "common/text/Rounding.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
@@ -179,6 +178,13 @@ void SplitGrade(const CString& sGrade, CString& sLetters, CString& sDigits, CStr
 	}
 }
 
+// The part of a grade after its family name that is only a toughness
+// letter (or nothing).
+BOOL IsToughnessLetter(const CString& sRest)
+{
+	return sRest.IsEmpty() || sRest == "A" || sRest == "B" || sRest == "C";
+}
+
 // Thickness above which the grade's own maximum is exceeded; -1 when the
 // grade is not in the grade table.
 double ThickMax(const CSteel* pSteel, const char* sGrade)
@@ -212,7 +218,9 @@ CString CDararIzidurApp::GetMaterialByThick(long nMarkBuje, double dThick)
 	if (nRule == 0)
 	{
 		// Automatic change: A below the A grade's limit, B below the B
-		// grade's, C from there on.
+		// grade's, C from there on.  Only the toughness letter changes:
+		// other grades of the family (SM490Y, SM490C-TMC) are steels of
+		// their own strength and keep their grade.
 		if (sGrade.Left(3) != "SM4")
 			return sGrade;
 		const char* sFamily = NULL;
@@ -220,7 +228,7 @@ CString CDararIzidurApp::GetMaterialByThick(long nMarkBuje, double dThick)
 			sFamily = "SM490";
 		else if (sGrade.Left(5) == "SM400")
 			sFamily = "SM400";
-		if (sFamily == NULL)
+		if (sFamily == NULL || !IsToughnessLetter(sGrade.Mid(5)))
 			return sGrade;
 		const CString sA = CString(sFamily) + "A";
 		const CString sB = CString(sFamily) + "B";
@@ -402,8 +410,7 @@ long CDararIzidurApp::GetIndexBaseScallop(long nMarkBuje, long nBase, long nCorn
 
 double CDararIzidurApp::GetBoltRad(CString sBoltSize)
 {
-	// M20 has the radius 11.25; each millimetre of diameter adds one.
-	return std::atof(sBoltSize.Mid(1).GetString()) - 20.0 + 11.25;
+	return BoltHoleRadius(sBoltSize);
 }
 
 double CDararIzidurApp::GetGussetPlateJewon(CPlateBasicIndex* pBx, int nSide, long nItem)

@@ -2,8 +2,7 @@
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
-
-#include <cstdlib>
+#include "VelmoData/steeltable/SteelBolt.h"
 
 CPlateSplice::CPlateSplice() : enTypeNum(0), m_bSpliceBolt(1), m_nWork(0), m_pBx(NULL)
 {
@@ -60,9 +59,7 @@ void CPlateSplice::Serialize(CArchive& ar)
 
 double CPlateSplice::GetBoltSize() const
 {
-	// The drawn hole grows with the bolt: 11.25 for M20, 1 mm per mm above.
-	const double d = std::atof(static_cast<LPCTSTR>(ZzsBoltSize.Mid(1)));
-	return d - 20.0 + 11.25;
+	return BoltHoleRadius(ZzsBoltSize);
 }
 
 CString CPlateSplice::GetMarkstring() const

@@ -57,6 +57,13 @@ double CSteelBoltData::GetBoltSize() const
 	return m_sSize.GetLength() > 0 ? std::atof(m_sSize.Mid(1)) : 0;
 }
 
+double BoltHoleRadius(const CString& sBoltSize)
+{
+	const double dClearance = 2.5;
+	const double dDia = sBoltSize.GetLength() > 0 ? std::atof(sBoltSize.Mid(1)) : 0.0;
+	return dDia > 0.0 ? (dDia + dClearance) / 2.0 : 0.0;
+}
+
 void CSteelBoltData::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())

@@ -57,6 +57,11 @@ class CSteelBoltData : public CObject {
 	double m_dLength;
 };
 
+// Radius (mm) of the standard hole drawn for a bolt of the size text
+// ("M22"): holes are 2.5 mm wider than the bolt (M20 22.5, M22 24.5, M24
+// 26.5); a size text without a diameter has no hole (0).
+double BoltHoleRadius(const CString& sBoltSize);
+
 #define VELMO_BOLT_COLUMN(stem, field)                                    \
 	double Get##stem(long nIndex) const { return GetRow(nIndex)->field; } \
 	void Set##stem(long nIndex, double d) { GetRow(nIndex)->field = d; }

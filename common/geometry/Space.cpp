@@ -44,16 +44,19 @@ BOOL GetXyzLineAndPlane(CVector P, CVector N, CVector Q, CVector D, CVector* out
 {
 	if (N.IsZero())
 		return FALSE;
-	const CVector v = N * N.Dot(P - Q);
-	if (v.IsZero())
+	// Signed distance of the plane from Q and the line's rate towards it,
+	// both along N: their ratio is the exact crossing for a normal of any
+	// length.
+	const double h = N.Dot(P - Q);
+	if (h == 0.0)
 	{
 		*out = Q;
 		return TRUE;
 	}
-	const double e = v.Dot(D);
+	const double e = N.Dot(D);
 	if (e == 0.0)
 		return FALSE;
-	*out = Q + D * (v.Dot(v) / e);
+	*out = Q + D * (h / e);
 	return TRUE;
 }
 

@@ -15,8 +15,8 @@ CVector GetXyzFootOnLine(const CVector& P, const CVector& A, const CVector& D);
 // within its own vertical plane; a polyline turning straight back gives
 // (0, 0, 0).
 CVector GetXyzOffsetVertex(CVector P0, CVector P1, CVector P2, double r);
-// Plane (P, N) with the line (Q, D); N a unit normal.  Q itself when it lies
-// in the plane, FALSE for a line parallel to the plane.
+// Plane (P, N) with the line (Q, D); N a normal of any length.  Q itself
+// when it lies in the plane, FALSE for a line parallel to the plane.
 BOOL GetXyzLineAndPlane(CVector P, CVector N, CVector Q, CVector D, CVector* out);
 // Plane (P, N) with the segment Q-R, ends included; out keeps the line
 // crossing also when FALSE is answered for a crossing beyond the ends.
@@ -28,7 +28,7 @@ BOOL GetXyzNearestOfLines(CVector P1, CVector D1, CVector P2, CVector D2, CVecto
 BOOL GetXyzSegmentIntersect(CVector A, CVector B, CVector C, CVector D, CVector* out);
 double GetDistPointToSegment(const CVector& P, const CVector& A, const CVector& B);
 double GetDistSegmentToSegment(const CVector& A, const CVector& B, const CVector& C, const CVector& D);
-// Common point of three planes; N2 and N3 unit normals.
+// Common point of three planes (normals of any length).
 BOOL GetXyzOfThreePlanes(const CVector& P1, const CVector& N1, const CVector& P2, const CVector& N2,
                          const CVector& P3, const CVector& N3, CVector* out);
 // (plan angle -180..180, elevation angle) in degrees of the unit vector v.

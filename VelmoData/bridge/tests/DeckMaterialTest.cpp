@@ -59,14 +59,22 @@ TEST_F(DeckMaterial, GradeByThicknessUnderEachRule)
 		DM()->GetOwnGlobalOption()->SetDesignSteelChangeByThick(r.nRule);
 		EXPECT_EQ(b->GetMaterialByThick(0, r.dThick), CString(r.sWant)) << r.nRule << " " << r.dThick;
 	}
-	// An SM400 member and an SM490Y member follow their own families.
+	// An SM400 member follows its own family.
 	CSteelSection* pSec = DM()->GetSteelSection();
 	DM()->GetOwnGlobalOption()->SetDesignSteelChangeByThick(0);
 	pSec->SetSymbol(5, "SM400B");
 	EXPECT_EQ(b->GetMaterialByThick(5, 31.0), CString("SM400A"));
 	EXPECT_EQ(b->GetMaterialByThick(5, 32.0), CString("SM400B"));
 	EXPECT_EQ(b->GetMaterialByThick(5, 40.0), CString("SM400C"));
-	pSec->SetSymbol(5, "SM490YB");
+	// The toughness letter changes with the thickness, never the strength:
+	// an SM490Y or TMC grade keeps its own.
+	for (const char* sOwn : {"SM490Y", "SM490YB", "SM490C-TMC"})
+	{
+		pSec->SetSymbol(5, sOwn);
+		EXPECT_EQ(b->GetMaterialByThick(5, 10.0), CString(sOwn));
+		EXPECT_EQ(b->GetMaterialByThick(5, 45.0), CString(sOwn));
+	}
+	pSec->SetSymbol(5, "SM490C");
 	EXPECT_EQ(b->GetMaterialByThick(5, 10.0), CString("SM490A"));
 	pSec->SetSymbol(5, "SM520B");
 	EXPECT_EQ(b->GetMaterialByThick(5, 50.0), CString("SM520B"));
@@ -99,8 +107,11 @@ TEST_F(DeckMaterial, GradeTextsAndSymbols)
 		EXPECT_EQ(b->GetMaterialSteelSymbol(r.nCode), CString(r.sSymbol)) << r.nCode;
 	EXPECT_TRUE(b->IsPlate(0));
 	EXPECT_FALSE(b->IsPlate(129));
+	// Hole radii: holes are 2.5 wider than the bolt.
 	EXPECT_DOUBLE_EQ(b->GetBoltRad("M20"), 11.25);
-	EXPECT_DOUBLE_EQ(b->GetBoltRad("M24"), 15.25);
+	EXPECT_DOUBLE_EQ(b->GetBoltRad("M22"), 12.25);
+	EXPECT_DOUBLE_EQ(b->GetBoltRad("M24"), 13.25);
+	EXPECT_DOUBLE_EQ(b->GetBoltRad(""), 0.0);
 	EXPECT_EQ(b->GetMarkWeld(0, NULL), CString("ERROR"));
 }
 

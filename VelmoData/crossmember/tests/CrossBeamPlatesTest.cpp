@@ -35,7 +35,7 @@ namespace
 constexpr double kSta = 25000.0;
 constexpr double kTol = 1e-9;
 // Bolt-hole radius of the cross beam's M22 bolts.
-constexpr double kRadM22 = 13.25;
+constexpr double kRadM22 = 12.25;
 // Detail settings: scallop radius and chamfer size of thin plates.
 constexpr double kScallopR = 35.0;
 constexpr double kChamfer = 5.0;

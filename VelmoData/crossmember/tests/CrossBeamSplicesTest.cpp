@@ -19,7 +19,7 @@ using velmo_test::CCrossMemberFixture;
 namespace
 {
 constexpr double kSpliceSta = 25000.0;
-constexpr double kBoltRadM22 = 13.25;
+constexpr double kBoltRadM22 = 12.25;
 
 std::vector<CDPoint> Points(const CPlatePieceObject& p)
 {

@@ -98,7 +98,7 @@ TEST_F(CGirderFixture, SplicesAreMarkedByKindAndHoleSize)
 		EXPECT_EQ(pGir->GetSplice(i)->GetenTypeNum(), i);
 		EXPECT_EQ(pGir->GetSplice(i)->GetLinkType(), 4u);
 	}
-	EXPECT_DOUBLE_EQ(pGir->GetSplice(0)->GetBoltSize(), 13.25);
+	EXPECT_DOUBLE_EQ(pGir->GetSplice(0)->GetBoltSize(), 12.25);
 	pGir->GetSplice(0)->SetZzsBoltSize("M20");
 	EXPECT_DOUBLE_EQ(pGir->GetSplice(0)->GetBoltSize(), 11.25);
 

@@ -34,6 +34,14 @@ TEST(Space, LineAndPlane)
 	EXPECT_FALSE(GetXyzLineAndPlane(P, CVector(), CVector(4, 5, 0), CVector(0, 0, 1), &out));
 	EXPECT_XYZ_NEAR(out, 9, 9, 9, 0);
 
+	// The normal's length does not move the crossing.
+	ASSERT_TRUE(GetXyzLineAndPlane(P, CVector(0, 0, 2), CVector(1, 1, 0), CVector(0.6, 0, 0.8), &out));
+	EXPECT_XYZ_NEAR(out, 2.5, 1, 2, 1e-15);
+	ASSERT_TRUE(GetXyzLineAndPlane(P, CVector(0, 0, -0.5), CVector(1, 1, 0), CVector(0, 0, 1), &out));
+	EXPECT_XYZ_NEAR(out, 1, 1, 2, 1e-15);
+	ASSERT_TRUE(GetXyzSegmentAndPlane(P, CVector(0, 0, 3), CVector(0, 0, 0), CVector(0, 0, 5), &out));
+	EXPECT_XYZ_NEAR(out, 0, 0, 2, 1e-15);
+
 	EXPECT_TRUE(GetXyzSegmentAndPlane(P, N, CVector(0, 0, 0), CVector(0, 0, 2), &out));
 	EXPECT_TRUE(GetXyzSegmentAndPlane(P, N, CVector(0, 0, 0), CVector(0, 0, 5), &out));
 	EXPECT_FALSE(GetXyzSegmentAndPlane(P, N, CVector(0, 0, 0), CVector(0, 0, 1), &out));
@@ -90,6 +98,10 @@ TEST(Space, ThreePlanesAnglesAndOffsetVertex)
 	ASSERT_TRUE(GetXyzOfThreePlanes(CVector(1, 0, 0), CVector(1, 0, 0), CVector(0, 2, 0), CVector(0, 1, 0),
 	                                CVector(0, 0, 3), CVector(0, 0, 1), &out));
 	EXPECT_XYZ_NEAR(out, 1, 2, 3, 1e-15);
+	// Normals of any length: the planes x + y = 3, z = 3 and y = 2.
+	ASSERT_TRUE(GetXyzOfThreePlanes(CVector(3, 0, 0), CVector(1, 1, 0), CVector(0, 0, 3), CVector(0, 0, 4),
+	                                CVector(0, 2, 0), CVector(0, 5, 0), &out));
+	EXPECT_XYZ_NEAR(out, 1, 2, 3, 1e-12);
 	EXPECT_FALSE(GetXyzOfThreePlanes(CVector(1, 0, 0), CVector(1, 0, 0), CVector(2, 0, 0), CVector(-1, 0, 0),
 	                                 CVector(0, 0, 3), CVector(0, 0, 1), &out));
 
