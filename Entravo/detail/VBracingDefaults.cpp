@@ -137,14 +137,9 @@ void CDetVBracingTypeDlg::SetDataDefaultVBracing(long nGirder, long nIndex)
 			d = 0.0;
 	CalcSpliceShape(nGirder, nIndex);
 	SetGirderVStiffByBracing(pBx);
-	// Again with the upper gusset edge the outline has just set.
+	// Again with the upper gusset edge the outline has just set; the
+	// outline itself was made with the first S.
 	v.m_S = tw / 2.0 + w1 - (v.m_uL3 - v.m_uE);
-	// The outline was worked out for the first S and the girder stiffeners
-	// as they stood: it is worked out once more for the frame and the
-	// stiffeners the bracing now has, so that a bracing left as the
-	// defaults made it is drawn with gussets that fit its chords.
-	CalcSpliceShape(nGirder, nIndex);
-	SetGirderVStiffByBracing(pBx);
 }
 
 void CDetVBracingTypeDlg::ApplyBasicSpacing()

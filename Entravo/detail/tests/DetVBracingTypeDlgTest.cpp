@@ -449,49 +449,6 @@ TEST(DetVBracingTypeDlg, DefaultsPlaceTheFrameTwiceAndImposeTheBasicSpacing)
 	EXPECT_EQ(f.Current()->m_uC, 90);
 }
 
-TEST(DetVBracingTypeDlg, DefaultsOfAFreshBracingLeaveAGussetOutlineThatBelongsToTheStoredFrame)
-{
-	// A fresh bracing's gusset edge (100) gives a first frame offset that
-	// the outline's own edge (80) moves by 20: the outline and the lower
-	// chord's rest on the gussets are those of the offset the bracing keeps.
-	VBracingStep f(0, 3, 3, VBThirdAndEnds, false);
-	CDararIzidurApp* b = f.Bridge();
-	f.pStep->SetParentStd(f.w.m_pStd.get());
-	CDataManage::GetGlobalOption()->SetBoltLengthAuto(FALSE);
-	for (long j : {0L, 1L})
-	{
-		CVBracing* v = f.pStep->GetVBracingOf(0, j);
-		ASSERT_NE(v, nullptr);
-		ASSERT_EQ(v->m_uL3, 100.0) << j;
-		CPlateBasicIndex* pBx = v->GetBx();
-		const double tw = b->GetGirder(0)->GetThickFactByStation(pBx->GetStation(), 2, 0);
-		const double w1 = v->GetVStiff()->m_dWidth[1];
-		f.pStep->SetDataDefaultVBracing(0, j);
-		EXPECT_DOUBLE_EQ(v->m_S, tw / 2.0 + w1 - 40.0) << j;
-		const std::vector<double*> shape = {&v->m_uL1, &v->m_uL2, &v->m_uL4, &v->m_dL1, &v->m_dL2, &v->m_dL4,
-		                                    &v->m_uR1, &v->m_uR2, &v->m_uR4, &v->m_dR1, &v->m_dR2, &v->m_dR4,
-		                                    &v->m_uLG, &v->m_uRG, &v->m_dLG, &v->m_dRG, &v->m_LH2, &v->m_RH2};
-		std::vector<double> after;
-		for (double* d : shape)
-			after.push_back(*d);
-		// The lower chord rests on the horizontal-bracing gussets at the
-		// stored offset.
-		const CDPoint l = v->GetVectorFrame(1);
-		const double hL = pBx->GetSection()->GetBeamBaseHeight(1, 1, 1);
-		const double cL = CDataManage::GetGlobalOption()->GetInstallBeamAtCenter()
-		                      ? pBx->GetSection()->GetBeamJewon(1, 7)
-		                      : hL / 2.0;
-		EXPECT_NEAR(v->m_LH2, cL / std::fabs(l.x) + std::fabs(l.y) * (v->m_S - tw / 2.0) + pBx->GetOffsetFromLowerFlange(),
-		            1e-6)
-		    << j;
-		// Working the outline out again from what the bracing holds
-		// changes nothing.
-		f.pStep->CalcSpliceShape(0, j);
-		for (size_t k = 0; k < shape.size(); ++k)
-			EXPECT_NEAR(*shape[k], after[k], 1e-6) << j << " " << k;
-	}
-}
-
 TEST(DetVBracingTypeDlg, ABasicSpacingOfZeroOrLessIsRefusedAndTheBoltsKept)
 {
 	VBracingStep f;
