@@ -20,6 +20,10 @@ public:
 	double GetPreviewR() const { return m_dPreviewR; }
 	double GetPreviewC() const { return m_dPreviewC; }
 
+protected:
+	// A corner without radius or cut (R or C 0) is a plate of its own.
+	BOOL IsZeroAllowed() const override { return TRUE; }
+
 private:
 	double m_dPreviewR = 0.0;
 	double m_dPreviewC = 0.0;

@@ -127,12 +127,24 @@ BOOL CDetEtcPage::ReadDimension(CGridCtrl& grid, int nRow, int nCol, double& dVa
 	return TRUE;
 }
 
-void CDetEtcPage::StoreDimensionCell(CGridCtrl& grid, int nFirstRow, int nLastRow)
+BOOL CDetEtcPage::ReadDimensionOrZero(CGridCtrl& grid, int nRow, int nCol, double& dValue)
+{
+	const double d = std::atof(grid.GetTextMatrix(nRow, nCol));
+	if (d < 0.0)
+	{
+		AfxMessageBox("음수는 입력할 수 없습니다.", MB_OK | MB_ICONINFORMATION);
+		return FALSE;
+	}
+	dValue = d;
+	return TRUE;
+}
+
+void CDetEtcPage::StoreDimensionCell(CGridCtrl& grid, int nFirstRow, int nLastRow, BOOL bZeroAllowed)
 {
 	const CCellID cell = grid.GetFocusCell();
 	double d = 0.0;
 	if (cell.row >= nFirstRow && cell.row <= nLastRow && cell.col >= 1 &&
-	    !ReadDimension(grid, cell.row, cell.col, d))
+	    !(bZeroAllowed ? ReadDimensionOrZero(grid, cell.row, cell.col, d) : ReadDimension(grid, cell.row, cell.col, d)))
 	{
 		SetDataInit();
 		grid.SetFocusCell(cell);
@@ -197,7 +209,7 @@ void CDetEtcGridPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	(void)pNotifyStruct;
 	if (result != nullptr)
 		*result = 0;
-	StoreDimensionCell(m_Grid, 1, m_Grid.GetRowCount() - 1);
+	StoreDimensionCell(m_Grid, 1, m_Grid.GetRowCount() - 1, IsZeroAllowed());
 }
 
 void CDetEtcGridPage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)

@@ -72,12 +72,15 @@ protected:
 	// The number of a cell (atof); a value at or below 0 is refused with a
 	// message and FALSE is returned.
 	static BOOL ReadDimension(CGridCtrl& grid, int nRow, int nCol, double& dValue);
+	// The same for a dimension that may be 0: only a negative value is
+	// refused.
+	static BOOL ReadDimensionOrZero(CGridCtrl& grid, int nRow, int nCol, double& dValue);
 	static CString Num(const char* fmt, double d);
 	// After an edit of a cell in rows nFirstRow..nLastRow (from column 1) of
-	// the page's grid: a value at or below 0 is refused, the page reloaded
-	// from the model and the cell focused again; otherwise the page is stored
-	// and the view redrawn.
-	void StoreDimensionCell(CGridCtrl& grid, int nFirstRow, int nLastRow);
+	// the page's grid: a value at or below 0 (below 0 with bZeroAllowed) is
+	// refused, the page reloaded from the model and the cell focused again;
+	// otherwise the page is stored and the view redrawn.
+	void StoreDimensionCell(CGridCtrl& grid, int nFirstRow, int nLastRow, BOOL bZeroAllowed = FALSE);
 	// A grid's row changed: the preview is drawn again.
 	void OnCellChangedRow(NMHDR* pNotifyStruct, LRESULT* result);
 	// A page's messages with a grid of list cells: a click into the grid or
@@ -113,6 +116,8 @@ protected:
 	void DoDataExchange(CDataExchange* pDX) override;
 	// The focus moved to cell: the preview is drawn again.
 	virtual void OnFocusCell(const CCellID& cell);
+	// Whether the page's dimensions may be 0 (else an edited 0 is refused).
+	virtual BOOL IsZeroAllowed() const { return FALSE; }
 	DECLARE_MESSAGE_MAP()
 
 protected:

@@ -147,11 +147,11 @@ void CDetVBracingTypeDlg::ApplyBasicSpacing()
 	using namespace VBracingDefaultValues;
 	ReadControls();
 	CDararIzidurApp* pBridge = Bridge();
-	if (IsBasicSpacingChecked() && !(m_dBasicSpacing > 0.0))
+	if (IsBasicSpacingChecked() && !(m_dBasicSpacing >= 1.0))
 	{
-		// A pitch of 0 or less would set every bolt of a chord on one spot:
-		// refused, the bracings keep their bolts and the edit shows the
-		// stored spacing again.
+		// A pitch of 0 or less (the bolts take it in whole millimetres)
+		// would set every bolt of a chord on one spot: refused, the bracings
+		// keep their bolts and the edit shows the stored spacing again.
 		AfxMessageBox(kBadBasicSpacing, MB_OK | MB_ICONWARNING);
 		const CVBracing* pCur = GetCurrentVBracing();
 		m_dBasicSpacing = pCur != nullptr && pCur->m_dBoltInterval > 0.0 ? pCur->m_dBoltInterval : kBasicSpacing;

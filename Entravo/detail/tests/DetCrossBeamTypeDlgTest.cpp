@@ -725,3 +725,49 @@ TEST(DetCrossBeamTypeDlg, FocusedStiffenerSizeMarksTheStiffenerLabel)
 	EXPECT_GT(redPixels("stiff-cursor.png"), nBefore) << "the label PL-vWxvTxvL is marked";
 	f.pStep->SetView(nullptr, nullptr);
 }
+
+TEST(DetCrossBeamTypeDlg, DefaultsSizeTheStiffenerAndBoltRowsFromTheGirderAndLengthenABracketFlushWithTheTop)
+{
+	// Girders 2300 high: away from supports a web of 1150, a gusset
+	// stiffener of 2300/30 + 50 rounded up to tens, 13 web-bolt pitches
+	// and 12 splice pitches (13 would leave less than 80 to spare).
+	CrossBeamStep f;
+	bool bSpan = false, bSupport = false;
+	f.pStep->SetDataDefault();
+	for (CPlateCrossBeam* p : f.AllBeams())
+	{
+		CPlateBasicIndex* b = p->GetBx();
+		const double hA = b->GetGirder()->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
+		ASSERT_EQ(hA, 2300.0);
+		if (!b->IsJijum())
+		{
+			bSpan = true;
+			EXPECT_EQ(p->m_H, 1150.0);
+			EXPECT_EQ(p->m_vWG, 130.0);
+			EXPECT_EQ(p->m_vTG, 22.0);
+			EXPECT_EQ(p->m_wE, 13);
+			EXPECT_EQ(p->sE, 12);
+			EXPECT_EQ(p->sW, 1040.0);
+			EXPECT_EQ(p->m_P, 500.0);
+			continue;
+		}
+		// On a support the beam's top joins the haunch: no end heights,
+		// so the second run of the defaults gives the long bracket, and
+		// the reinforcing plate reaches from the bolted connection down.
+		bSupport = true;
+		EXPECT_TRUE(p->IsHunchTopJoint());
+		EXPECT_EQ(p->m_LH, 0.0);
+		EXPECT_EQ(p->m_RH, 0.0);
+		EXPECT_EQ(p->m_P, 800.0);
+		CVStiff* pJ = b->GetJijumStiff();
+		ASSERT_NE(pJ, nullptr);
+		EXPECT_EQ(p->m_vWG, pJ->m_dWidth[0]);
+		EXPECT_EQ(p->m_vTG, pJ->m_dThick[0]);
+		const double g = f.Bridge()->GetGussetPlateJewon(b, 1, 12);
+		const double y = p->GetVectorCross().y;
+		EXPECT_NEAR(p->m_tlH, hA - p->m_T1 - p->m_H - (p->m_bL1 + p->m_bL2 + p->m_bL3) * y - g, 1e-9);
+		EXPECT_EQ(p->m_tlF, 80);
+	}
+	EXPECT_TRUE(bSpan);
+	EXPECT_TRUE(bSupport);
+}

@@ -217,6 +217,48 @@ TEST(DetBracketPlatePage, TwoColumnsShowAndTheHiddenFourAreSavedUnchanged)
 	EXPECT_EQ(pPage->GetPreviewR(), 150.0);
 }
 
+TEST(DetBracketPlatePage, ARadiusOrCutOfZeroIsTakenAndOnlyANegativeIsRefused)
+{
+	// A plate corner without radius or cut is a plate of its own (the
+	// drawings leave the arc or the cut away, the fatigue check takes the
+	// lower category): 0 is stored, a negative value is refused.
+	DetailProject p;
+	auto* pPage = p.Page<CDetBracketPlatePage>(12072);
+	CDararIzidurApp* b = p.Bridge();
+	pPage->SetDataDefault();
+	pPage->SetDataInit();
+	struct Case
+	{
+		int row, col;
+		const char* text;
+		double stored;
+		const char* shown;
+		const char* message;  // nullptr: taken
+	};
+	const Case cases[] = {
+	    {1, 1, "0", 0.0, "0", nullptr},
+	    {2, 2, "", 0.0, "0", nullptr},
+	    {2, 2, "-5", 0.0, "0", "음수는 입력할 수 없습니다."},
+	    {1, 1, "-150", 0.0, "0", "음수는 입력할 수 없습니다."},
+	    {1, 1, "120", 120.0, "120", nullptr},
+	};
+	for (const Case& c : cases)
+	{
+		AfxClearRecordedMessages();
+		DetailProject::Type(pPage, pPage->GetGrid(), c.row, c.col, c.text);
+		const int nKind = c.col - 1;
+		EXPECT_EQ(c.row == 1 ? BracketPlateR(*b, nKind) : BracketPlateC(*b, nKind), c.stored) << c.text;
+		const std::vector<std::string> want =
+		    c.message != nullptr ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+		EXPECT_EQ(DetailProject::Messages(), want) << c.text;
+		pPage->SetDataInit();
+		EXPECT_EQ(pPage->GetGrid().GetTextMatrix(c.row, c.col), CString(c.shown)) << c.text;
+	}
+	// The other kinds were not touched by the edits.
+	EXPECT_EQ(BracketPlateC(*b, 0), 15.0);
+	EXPECT_EQ(BracketPlateR(*b, 1), 150.0);
+}
+
 TEST(DetBracketStiffPage, DefaultsAndTheFormChoiceOfOneTab)
 {
 	DetailProject p;

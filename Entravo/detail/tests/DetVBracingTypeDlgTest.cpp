@@ -457,12 +457,13 @@ TEST(DetVBracingTypeDlg, ABasicSpacingOfZeroOrLessIsRefusedAndTheBoltsKept)
 	f.pStep->SetDlgItemText(CDetVBracingTypeDlg::IDC_EDIT_BASIC_SPACING, "90");
 	f.pStep->OnCheckBasicSpacing();
 	ASSERT_EQ(f.Current()->m_uC, 90);
-	for (const char* sBad : {"0", "-75"})
+	for (const char* sBad : {"0", "-75", "0.5"})
 	{
 		AfxClearRecordedMessages();
 		f.pStep->SetDlgItemText(CDetVBracingTypeDlg::IDC_EDIT_BASIC_SPACING, sBad);
 		f.pStep->OnCheckBasicSpacing();
-		// A pitch of 0 would set every bolt of a chord on one spot.
+		// A pitch of 0 would set every bolt of a chord on one spot (the
+		// pitch is taken in whole millimetres: 0.5 is 0).
 		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << sBad;
 		EXPECT_EQ(AfxGetRecordedMessages()[0].text, "볼트 기본간격은 0보다 커야 합니다.") << sBad;
 		for (CVBracing* p : f.All())
