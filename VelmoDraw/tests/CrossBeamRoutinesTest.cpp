@@ -208,6 +208,9 @@ protected:
 		DM()->GetOwnGlobalOption()->SetPointValueOfGangJae(2);
 		for (long i = 0; i < 18 && m_pSheet == nullptr; ++i)
 			m_pSheet = dynamic_cast<CCrossBeamDetailPage*>(m_pStd->GetPageManage()->GetPage(i));
+		ASSERT_NE(m_pSheet, nullptr);
+		m_pBx = CrossAt(0, velmo_test::kCrossSta);
+		ASSERT_NE(m_pBx, nullptr);
 	}
 	void TearDown() override
 	{
@@ -219,11 +222,12 @@ protected:
 	std::unique_ptr<CLineBMCreator> m_pBM;
 	std::unique_ptr<CVelmoDrawStd> m_pStd;
 	CCrossBeamDetailPage* m_pSheet = nullptr;
+	// The beam most routines draw: the first girder's at kCrossSta (Cr()).
+	CPlateBasicIndex* m_pBx = nullptr;
 };
 
 TEST_F(CrossBeamRoutines, TheMemberListCountsTheSpliceBoltsOfBothBrackets)
 {
-	ASSERT_NE(m_pSheet, nullptr);
 	CPlateBasicIndex* pBx = CrossAt(0, 40000.0);
 	ASSERT_NE(pBx, nullptr);
 	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
@@ -266,16 +270,13 @@ TEST_F(CrossBeamRoutines, TheMemberListCountsTheSpliceBoltsOfBothBrackets)
 // height: the ellipse of an end detail stands over the girder's mid-depth.
 TEST_F(CrossBeamRoutines, TheFrontDetailMarksTakeTheGirderHeight)
 {
-	ASSERT_NE(m_pSheet, nullptr);
-	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
-	ASSERT_NE(pBx, nullptr);
 	CDavaro dom;
 	dom.SetScaleDim(30);
-	m_pSheet->DrawCRBeamFront(&dom, pBx);
-	CPlateGirderApp* G = pBx->GetGirder();
-	const double Ht = G->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 0, 0);
+	m_pSheet->DrawCRBeamFront(&dom, m_pBx);
+	CPlateGirderApp* G = m_pBx->GetGirder();
+	const double Ht = G->GetHeightGirderByStaAng(m_pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 0, 0);
 	CDPoint A[10];
-	G->GetHunchXyDom(pBx, A, 1, 0, 0);
+	G->GetHunchXyDom(m_pBx, A, 1, 0, 0);
 	const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
 	std::vector<const CObArc*> ellipses;
 	for (CDrawObject* p : dom.GetObjectList(ETT_ARC))
@@ -292,7 +293,6 @@ TEST_F(CrossBeamRoutines, TheFrontDetailMarksTakeTheGirderHeight)
 
 TEST_F(CrossBeamRoutines, ThePlanTextsCountFlangeBoltsPerBracket)
 {
-	ASSERT_NE(m_pSheet, nullptr);
 	struct Case
 	{
 		double dSta;
@@ -320,7 +320,6 @@ TEST_F(CrossBeamRoutines, ThePlanTextsCountFlangeBoltsPerBracket)
 
 TEST_F(CrossBeamRoutines, ABracingSetDrawsNothingInAnyRoutine)
 {
-	ASSERT_NE(m_pSheet, nullptr);
 	CPlateBasicIndex* pBx = nullptr;
 	for (CPlateBasicIndex* p : velmo_test::plan_members::CrossBx(Girder(0)))
 		if (p->GetStation() == velmo_test::kPlanVBracingSta)
@@ -349,13 +348,11 @@ TEST_F(CrossBeamRoutines, ABracingSetDrawsNothingInAnyRoutine)
 
 TEST_F(CrossBeamRoutines, TheFrontTopChainsWriteTheirStartTextsAndTheRemainder)
 {
-	ASSERT_NE(m_pSheet, nullptr);
-	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
-	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	CPlateCrossBeam* pC = Cr();
 	pC->m_nAnchorsu = 0;
 	CDavaro dom;
 	dom.SetScaleDim(30);
-	m_pSheet->DimFrontTop(&dom, pBx);
+	m_pSheet->DimFrontTop(&dom, m_pBx);
 	const std::vector<CString> t = RoutineTexts(dom);
 	EXPECT_TRUE(RoutineHasPrefix(t, "ANCHOR BAR "));
 	EXPECT_TRUE(RoutineHasPrefix(t, "V-STIFFNER "));
@@ -366,12 +363,10 @@ TEST_F(CrossBeamRoutines, TheFrontTopChainsWriteTheirStartTextsAndTheRemainder)
 
 TEST_F(CrossBeamRoutines, TheMaterialTableScalesWithThePageAndSumsWithTheWeightDecimals)
 {
-	ASSERT_NE(m_pSheet, nullptr);
-	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
 	// No rows: the header and "소 계" with 0 in two decimals.
 	{
 		CDavaro dom;
-		m_pSheet->DrawMaterialTable(&dom, pBx);
+		m_pSheet->DrawMaterialTable(&dom, m_pBx);
 		const std::vector<CString> t = RoutineTexts(dom);
 		EXPECT_TRUE(RoutineHas(t, "부재명"));
 		EXPECT_TRUE(RoutineHas(t, "소 계"));
@@ -386,10 +381,10 @@ TEST_F(CrossBeamRoutines, TheMaterialTableScalesWithThePageAndSumsWithTheWeightD
 		}
 		EXPECT_TRUE(bLine);
 	}
-	const double sta = pBx->GetStation();
+	const double sta = m_pBx->GetStation();
 	m_pBM->Fill({{BM_LIST_DETAIL, {LineRecord(0, sta, "복부판", 27, 1, 100.25), LineRecord(0, sta, "보강재", 36, 3, 20.5)}}});
 	CDavaro dom;
-	m_pSheet->DrawMaterialTable(&dom, pBx);
+	m_pSheet->DrawMaterialTable(&dom, m_pBx);
 	const std::vector<CString> t = RoutineTexts(dom);
 	EXPECT_TRUE(RoutineHas(t, "복부판"));
 	EXPECT_TRUE(RoutineHas(t, "보강재"));
@@ -398,12 +393,10 @@ TEST_F(CrossBeamRoutines, TheMaterialTableScalesWithThePageAndSumsWithTheWeightD
 
 TEST_F(CrossBeamRoutines, TheLineTableMergesTheLineDropsEmptyRowsAndLeavesTheCreatorAlone)
 {
-	ASSERT_NE(m_pSheet, nullptr);
-	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
 	std::vector<CBMRecord> detail;
 	for (long g = 0; g + 1 < Bridge()->GetGirdersu(); ++g)
 	{
-		CPlateBasicIndex* p = pBx->GetBxMatchByCrossBeam(Girder(g), 0);
+		CPlateBasicIndex* p = m_pBx->GetBxMatchByCrossBeam(Girder(g), 0);
 		ASSERT_NE(p, nullptr);
 		detail.push_back(LineRecord(g, p->GetStation(), "복부판", 27, 1, 100));
 		detail.push_back(LineRecord(g, p->GetStation(), "빈판", 99, 0, 0));
@@ -414,7 +407,7 @@ TEST_F(CrossBeamRoutines, TheLineTableMergesTheLineDropsEmptyRowsAndLeavesTheCre
 	for (int k = 0; k < 2; ++k)
 	{
 		CDavaro dom;
-		m_pSheet->DrawSectionMaterialTable(&dom, pBx);
+		m_pSheet->DrawSectionMaterialTable(&dom, m_pBx);
 		const std::vector<CString> t = RoutineTexts(dom);
 		EXPECT_TRUE(RoutineHas(t, "복부판"));
 		EXPECT_FALSE(RoutineHas(t, "빈판"));
@@ -432,9 +425,7 @@ TEST_F(CrossBeamRoutines, TheLineTableMergesTheLineDropsEmptyRowsAndLeavesTheCre
 
 TEST_F(CrossBeamRoutines, AStiffenerDownToTheLowerFlangeHasNoSnipeButALowerCornerLeader)
 {
-	ASSERT_NE(m_pSheet, nullptr);
-	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
-	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	CPlateCrossBeam* pC = Cr();
 	struct Case
 	{
 		double vL;
@@ -445,7 +436,7 @@ TEST_F(CrossBeamRoutines, AStiffenerDownToTheLowerFlangeHasNoSnipeButALowerCorne
 		pC->m_vL = c.vL;
 		CDavaro dom;
 		dom.SetScaleDim(10);
-		m_pSheet->DimVStiffDetail(&dom, pBx);
+		m_pSheet->DimVStiffDetail(&dom, m_pBx);
 		long nTyp = 0, nOne = 0;
 		for (const CString& s : RoutineTexts(dom))
 		{
@@ -462,16 +453,14 @@ TEST_F(CrossBeamRoutines, AStiffenerDownToTheLowerFlangeHasNoSnipeButALowerCorne
 
 TEST_F(CrossBeamRoutines, TheSideChainsLabelTheirOwnDrop)
 {
-	ASSERT_NE(m_pSheet, nullptr);
-	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
-	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	CPlateCrossBeam* pC = Cr();
 	pC->m_LH = 310.0;
 	pC->m_RH = 290.0;
 	CDavaro left, right;
 	left.SetScaleDim(30);
 	right.SetScaleDim(30);
-	m_pSheet->DimFrontLeft(&left, pBx);
-	m_pSheet->DimFrontRight(&right, pBx);
+	m_pSheet->DimFrontLeft(&left, m_pBx);
+	m_pSheet->DimFrontRight(&right, m_pBx);
 	EXPECT_TRUE(RoutineHas(RoutineTexts(left), CProgramSettingMng::Comma(310)));
 	EXPECT_FALSE(RoutineHas(RoutineTexts(left), CProgramSettingMng::Comma(290)));
 	EXPECT_TRUE(RoutineHas(RoutineTexts(right), CProgramSettingMng::Comma(290)));
@@ -479,12 +468,10 @@ TEST_F(CrossBeamRoutines, TheSideChainsLabelTheirOwnDrop)
 
 TEST_F(CrossBeamRoutines, AScallopTooShortForTheFilletWeldIsShownAsAChamfer)
 {
-	ASSERT_NE(m_pSheet, nullptr);
-	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
 	DM()->GetOwnGlobalOption()->SetDesignMinLenOfFilletWeld(1.0e6);
 	CDavaro dom;
 	dom.SetScaleDim(10);
-	m_pSheet->DimVStiffDetail(&dom, pBx);
+	m_pSheet->DimVStiffDetail(&dom, m_pBx);
 	const std::vector<CString> t = RoutineTexts(dom);
 	EXPECT_FALSE(RoutineHasPrefix(t, "R="));
 	EXPECT_TRUE(RoutineHasPrefix(t, "C="));
@@ -492,10 +479,8 @@ TEST_F(CrossBeamRoutines, AScallopTooShortForTheFilletWeldIsShownAsAChamfer)
 
 TEST_F(CrossBeamRoutines, TheCornerLeadersPointAtTheScallopOrTheChamferInTheStiffenersCorners)
 {
-	ASSERT_NE(m_pSheet, nullptr);
-	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
-	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
-	const CPlateSangSeDo* pSang = pBx->GetGirder()->GetSangse();
+	CPlateCrossBeam* pC = Cr();
+	const CPlateSangSeDo* pSang = m_pBx->GetGirder()->GetSangse();
 	ASSERT_NE(pSang, nullptr);
 	pC->m_vL = pC->m_H;  // both corners carry a leader
 	const int k = pC->m_vT > CPlateSangSeDo::kScallopThickLimit ? 1 : 0;
@@ -512,7 +497,7 @@ TEST_F(CrossBeamRoutines, TheCornerLeadersPointAtTheScallopOrTheChamferInTheStif
 		DM()->GetOwnGlobalOption()->SetDesignMinLenOfFilletWeld(c.dMinWeld);
 		CDavaro dom;
 		dom.SetScaleDim(10);
-		m_pSheet->DimVStiffDetail(&dom, pBx);
+		m_pSheet->DimVStiffDetail(&dom, m_pBx);
 		ASSERT_TRUE(RoutineHasPrefix(RoutineTexts(dom), c.szText)) << c.szText;
 		// The arrow heads at the cut of the upper and of the lower corner, on
 		// the stiffener's side of the web face.
@@ -532,15 +517,13 @@ TEST_F(CrossBeamRoutines, TheCornerLeadersPointAtTheScallopOrTheChamferInTheStif
 
 TEST_F(CrossBeamRoutines, TheStiffenerToFlangeWeldMarkCarriesTheUpperFlangeThickness)
 {
-	ASSERT_NE(m_pSheet, nullptr);
-	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
-	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	CPlateCrossBeam* pC = Cr();
 	pC->m_T1 = 22;
 	pC->m_T2 = 16;
 	pC->m_vT = 12;
 	CDavaro dom;
 	dom.SetScaleDim(10);
-	m_pSheet->DimVStiffDetail(&dom, pBx);
+	m_pSheet->DimVStiffDetail(&dom, m_pBx);
 	const std::vector<CString> t = RoutineTexts(dom);
 	EXPECT_TRUE(RoutineHas(t, "16/12-6"));
 	EXPECT_FALSE(RoutineHas(t, "22/12-6"));
@@ -548,14 +531,12 @@ TEST_F(CrossBeamRoutines, TheStiffenerToFlangeWeldMarkCarriesTheUpperFlangeThick
 
 TEST_F(CrossBeamRoutines, TheKeyPlanHatchesABandOf600AcrossTheDetailedLineOnly)
 {
-	ASSERT_NE(m_pSheet, nullptr);
-	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
 	// The page's scale over the key plan's horizontal scale.
 	const double f = m_pSheet->GetScale() / m_pStd->m_Options.GetCrossBeamScale(14);
 	auto bands = [&](int bSummary) {
 		CDavaro dom;
 		dom.SetScaleDim(m_pSheet->GetScale());
-		m_pSheet->DrawKeyPlan(&dom, 0.0, 0.0, bSummary ? nullptr : pBx, bSummary);
+		m_pSheet->DrawKeyPlan(&dom, 0.0, 0.0, bSummary ? nullptr : m_pBx, bSummary);
 		long n = 0;
 		for (CDrawObject* p : dom.GetObjectList(ETT_HATCH))
 		{
@@ -582,7 +563,6 @@ TEST_F(CrossBeamRoutines, TheKeyPlanHatchesABandOf600AcrossTheDetailedLineOnly)
 // part of both pages stays in the drawable area.
 TEST_F(CrossBeamRoutines, ALongMaterialTableGoesOnOverAPageOfItsOwn)
 {
-	ASSERT_NE(m_pSheet, nullptr);
 	CSheetOptions& o = m_pStd->m_Options;
 	o.m_nCrossBeamType = 1;
 	o.m_bCrossBeamBM = 1;
@@ -643,7 +623,6 @@ TEST_F(CrossBeamRoutines, ALongMaterialTableGoesOnOverAPageOfItsOwn)
 // millimetres each way of the line.
 TEST_F(CrossBeamRoutines, TheBracketPlanBreakLineHasItsHalfSizeZigZag)
 {
-	ASSERT_NE(m_pSheet, nullptr);
 	CPlateBasicIndex* pBx = CrossAt(0, 40000.0);
 	ASSERT_NE(pBx, nullptr);
 	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
@@ -682,7 +661,6 @@ TEST_F(CrossBeamRoutines, TheBracketPlanBreakLineHasItsHalfSizeZigZag)
 // texts stood before the plan took the bridge's own coordinates).
 TEST_F(CrossBeamRoutines, TheLocationPlanWritesTheAlignmentPointsBesideThePlan)
 {
-	ASSERT_NE(m_pSheet, nullptr);
 	m_pStd->m_Options.m_bCrossBeamDimTableLineInfo = 1;
 	// The alignment away from the plan's origin, as a real project's is.
 	CLineInfoApp* pLine = DM()->GetLineInfoApp();
