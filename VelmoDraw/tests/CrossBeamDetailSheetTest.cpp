@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -346,6 +347,30 @@ bool Overlap(const OUT_MOVE_PART* a, const OUT_MOVE_PART* b)
 	return a->m_rtExt.left < b->m_rtExt.right - e && b->m_rtExt.left < a->m_rtExt.right - e &&
 	       a->m_rtExt.top < b->m_rtExt.bottom - e && b->m_rtExt.top < a->m_rtExt.bottom - e;
 }
+
+// Part b stands dGap right of part a, their bottoms level: how both detail
+// pages set a part beside the one before it.
+::testing::AssertionResult Beside(const OUT_MOVE_PART* a, const OUT_MOVE_PART* b, double dGap)
+{
+	if (a == nullptr || b == nullptr)
+		return ::testing::AssertionFailure() << "a part is not drawn";
+	const double dLeft = b->m_rtExt.left - (a->m_rtExt.right + dGap);
+	const double dBottom = b->m_rtExt.bottom - a->m_rtExt.bottom;
+	if (std::fabs(dLeft) <= 1e-6 && std::fabs(dBottom) <= 1e-6)
+		return ::testing::AssertionSuccess();
+	return ::testing::AssertionFailure() << "left off by " << dLeft << ", bottom off by " << dBottom;
+}
+
+using Parts = std::map<long, const OUT_MOVE_PART*>;
+
+// The parts nIds of a drawn page by their ids; fails on the first one not drawn.
+::testing::AssertionResult Drawn(COutMovePoint* pMove, std::initializer_list<long> nIds, Parts& parts)
+{
+	for (long nId : nIds)
+		if ((parts[nId] = pMove->FindPart(nId)) == nullptr)
+			return ::testing::AssertionFailure() << "part " << nId << " is not drawn";
+	return ::testing::AssertionSuccess();
+}
 } // namespace cross_sheet_test
 
 TEST_F(CrossBeamDetailSheet, TheLowerRowOfThePageByPositionStandsUnderTheDetails)
@@ -411,14 +436,10 @@ TEST_F(CrossBeamDetailSheet, ThePageByPositionPlacesThePartsOfAMissingViewOrDeta
 	O().m_bCrossBeamPlanUpper = 1;
 	O().m_bCrossBeamSangse = 0;
 	pMove = Draw(2);
-	const OUT_MOVE_PART* pPlan = pMove->FindPart(140);
-	const OUT_MOVE_PART* pUp = pMove->FindPart(30);
-	const OUT_MOVE_PART* pLow = pMove->FindPart(40);
-	ASSERT_NE(pPlan, nullptr);
-	ASSERT_NE(pUp, nullptr);
-	ASSERT_NE(pLow, nullptr);
-	EXPECT_NEAR(pUp->m_rtExt.left, pPlan->m_rtExt.right + 20 * S, 1e-6);
-	EXPECT_NEAR(pUp->m_rtExt.bottom, pPlan->m_rtExt.bottom, 1e-6);
+	Parts p;
+	ASSERT_TRUE(Drawn(pMove, {140, 30, 40}, p));
+	const OUT_MOVE_PART *pUp = p[30], *pLow = p[40];
+	EXPECT_TRUE(Beside(p[140], pUp, 20 * S));
 	ASSERT_NE(pMove->FindPart(60), nullptr);
 	EXPECT_NEAR(pMove->FindPart(60)->m_rtExt.left, pUp->m_rtExt.left, 1e-6);
 	EXPECT_NEAR(pMove->FindPart(60)->m_rtExt.bottom, pLow->m_rtExt.top - 40 * S, 1e-6);
@@ -428,8 +449,7 @@ TEST_F(CrossBeamDetailSheet, ThePageByPositionPlacesThePartsOfAMissingViewOrDeta
 	O().m_bCrossBeamGassetUpperDetail = O().m_bCrossBeamGassetLowerDetail = 0;
 	pMove = Draw(2);
 	ASSERT_NE(pMove->FindPart(60), nullptr);
-	EXPECT_NEAR(pMove->FindPart(60)->m_rtExt.left, pMove->FindPart(140)->m_rtExt.right + 20 * S, 1e-6);
-	EXPECT_NEAR(pMove->FindPart(60)->m_rtExt.bottom, pMove->FindPart(140)->m_rtExt.bottom, 1e-6);
+	EXPECT_TRUE(Beside(pMove->FindPart(140), pMove->FindPart(60), 20 * S));
 	apart(pMove);
 }
 
@@ -445,14 +465,10 @@ TEST_F(CrossBeamDetailSheet, ThePageByDimensionSetPlacesItsParts)
 	EXPECT_NEAR(pMove->FindPart(10)->m_rtExt.bottom, pPlan->m_rtExt.top - 50 * S, 1e-6);
 	// With brackets: both bracket details in the second column, 50·S right of
 	// the plan, the joint details in the third.
-	const OUT_MOVE_PART* pUp = pMove->FindPart(30);
-	const OUT_MOVE_PART* pLow = pMove->FindPart(40);
-	const OUT_MOVE_PART* pJoint = pMove->FindPart(190);
-	ASSERT_NE(pUp, nullptr);
-	ASSERT_NE(pLow, nullptr);
-	ASSERT_NE(pJoint, nullptr);
-	EXPECT_NEAR(pUp->m_rtExt.left, pPlan->m_rtExt.right + 50 * S, 1e-6);
-	EXPECT_NEAR(pUp->m_rtExt.bottom, pPlan->m_rtExt.bottom, 1e-6);
+	Parts p;
+	ASSERT_TRUE(Drawn(pMove, {30, 40, 190}, p));
+	const OUT_MOVE_PART *pUp = p[30], *pLow = p[40], *pJoint = p[190];
+	EXPECT_TRUE(Beside(pPlan, pUp, 50 * S));
 	EXPECT_NEAR(pLow->m_rtExt.left, pUp->m_rtExt.left, 1e-6);
 	EXPECT_NEAR(pLow->m_rtExt.bottom, pUp->m_rtExt.top - 70 * S, 1e-6);
 	EXPECT_NEAR(pJoint->m_rtExt.left, pUp->m_rtExt.right + 50 * S, 1e-6);
