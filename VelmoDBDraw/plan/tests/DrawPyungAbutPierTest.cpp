@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace velmo_test;
 
@@ -26,16 +28,32 @@ protected:
 				std::fill(p->m_dDim, p->m_dDim + CPierInfo::kDimCount, 0.0);
 		}
 	}
-	static std::pair<double, double> YRange(const CDavaro& dom)
+	// The least and the greatest coordinate (&CDPoint::x along the road,
+	// &CDPoint::y across it) of the rows' points.
+	static std::pair<double, double> Range(const std::vector<EntityRow>& rows, double CDPoint::*pAxis)
 	{
 		double lo = 1e18, hi = -1e18;
-		for (const auto& r : ListEntities(dom))
+		for (const EntityRow& r : rows)
 			for (const CDPoint& p : r.pts)
 			{
-				lo = std::min(lo, p.y);
-				hi = std::max(hi, p.y);
+				lo = std::min(lo, p.*pAxis);
+				hi = std::max(hi, p.*pAxis);
 			}
 		return {lo, hi};
+	}
+	// The first n rows.
+	static std::vector<EntityRow> First(const std::vector<EntityRow>& rows, size_t n)
+	{
+		return {rows.begin(), rows.begin() + std::min(n, rows.size())};
+	}
+	// The lines that start within dTol of station dSta.
+	static std::vector<EntityRow> LinesAt(const std::vector<EntityRow>& lines, double dSta, double dTol)
+	{
+		std::vector<EntityRow> out;
+		for (const EntityRow& l : lines)
+			if (std::fabs(l.pts[0].x - dSta) < dTol)
+				out.push_back(l);
+		return out;
 	}
 };
 }  // namespace
@@ -51,13 +69,7 @@ TEST_F(DrawPyungAbutPierTest, TheAbutmentReachesTheRightOverhangBeyondTheLastGir
 	// Four lines at support 0 plus the degenerate caps of the three piers.
 	const auto rows = RowsOfKind(ListEntities(dom, 0), ETT_LINE);
 	ASSERT_GE(rows.size(), 4u);
-	double lo = 1e18, hi = -1e18;
-	for (size_t i = 0; i < 4; ++i)
-		for (const CDPoint& p : rows[i].pts)
-		{
-			lo = std::min(lo, p.y);
-			hi = std::max(hi, p.y);
-		}
+	const auto [lo, hi] = Range(First(rows, 4), &CDPoint::y);
 	// Girder 0 at -4,500 lies at y 4,500; the last at y -4,500 (right is -y).
 	EXPECT_NEAR(hi, 4500.0 + 1000.0, 1e-6);
 	EXPECT_NEAR(lo, -4500.0 - 1500.0, 1e-6);
@@ -87,14 +99,7 @@ TEST_F(DrawPyungAbutPierTest, AShortPierCapStillReachesBeyondTheOuterGirders)
 		EXPECT_EQ((long)arcs.size(), c.nArcs) << c.dStraight;
 		// The long faces run between the outer girders plus e on each side.
 		const auto lines = RowsOfKind(rows, ETT_LINE);
-		double lo = 1e18, hi = -1e18;
-		for (const auto& l : lines)
-			if (std::fabs(l.pts[0].x - Girder(0)->GetStationOnJijum(1)) < 1001.0)
-				for (const CDPoint& q : l.pts)
-				{
-					lo = std::min(lo, q.y);
-					hi = std::max(hi, q.y);
-				}
+		const auto [lo, hi] = Range(LinesAt(lines, Girder(0)->GetStationOnJijum(1), 1001.0), &CDPoint::y);
 		EXPECT_NEAR(hi, 4500.0 + c.dBeyond, 1e-6) << c.dStraight;
 		EXPECT_NEAR(lo, -4500.0 - c.dBeyond, 1e-6) << c.dStraight;
 	}
@@ -114,13 +119,7 @@ TEST_F(DrawPyungAbutPierTest, TheOutlinesReadTheSeatAndCapSizesAlongTheRoad)
 		draw.DrawAbutPier(&dom);
 		const auto rows = RowsOfKind(ListEntities(dom), ETT_LINE);
 		ASSERT_GE(rows.size(), 4u);
-		double lo = 1e18, hi = -1e18;
-		for (size_t i = 0; i < 4; ++i)
-			for (const CDPoint& p : rows[i].pts)
-			{
-				lo = std::min(lo, p.x);
-				hi = std::max(hi, p.x);
-			}
+		const auto [lo, hi] = Range(First(rows, 4), &CDPoint::x);
 		const double s0 = Girder(0)->GetStationStt();
 		EXPECT_NEAR(lo, s0 - 250.0, 1e-6);
 		EXPECT_NEAR(hi, s0 + 1200.0, 1e-6);
@@ -137,14 +136,7 @@ TEST_F(DrawPyungAbutPierTest, TheOutlinesReadTheSeatAndCapSizesAlongTheRoad)
 	CDavaro dom;
 	draw.DrawAbutPier(&dom);
 	const double s1 = Girder(0)->GetStationOnJijum(1);
-	double lo = 1e18, hi = -1e18;
-	for (const auto& l : RowsOfKind(ListEntities(dom), ETT_LINE))
-		if (std::fabs(l.pts[0].x - s1) < 2000.0)
-			for (const CDPoint& q : l.pts)
-			{
-				lo = std::min(lo, q.x);
-				hi = std::max(hi, q.x);
-			}
+	const auto [lo, hi] = Range(LinesAt(RowsOfKind(ListEntities(dom), ETT_LINE), s1, 2000.0), &CDPoint::x);
 	EXPECT_NEAR(lo, s1 - 1000.0, 1e-6);
 	EXPECT_NEAR(hi, s1 + 1500.0, 1e-6);
 }
