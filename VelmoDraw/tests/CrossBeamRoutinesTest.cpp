@@ -219,6 +219,15 @@ protected:
 		m_pBM.reset();
 		CCrossFixture::TearDown();
 	}
+	using Routine = void (CCrossBeamDetailPage::*)(CDavaro*, CPlateBasicIndex*);
+	// The texts one routine writes for the detailed beam at dimension scale dScale.
+	std::vector<CString> TextsOf(Routine fn, double dScale)
+	{
+		CDavaro dom;
+		dom.SetScaleDim(dScale);
+		(m_pSheet->*fn)(&dom, m_pBx);
+		return RoutineTexts(dom);
+	}
 	std::unique_ptr<CLineBMCreator> m_pBM;
 	std::unique_ptr<CVelmoDrawStd> m_pStd;
 	CCrossBeamDetailPage* m_pSheet = nullptr;
@@ -350,10 +359,7 @@ TEST_F(CrossBeamRoutines, TheFrontTopChainsWriteTheirStartTextsAndTheRemainder)
 {
 	CPlateCrossBeam* pC = Cr();
 	pC->m_nAnchorsu = 0;
-	CDavaro dom;
-	dom.SetScaleDim(30);
-	m_pSheet->DimFrontTop(&dom, m_pBx);
-	const std::vector<CString> t = RoutineTexts(dom);
+	const std::vector<CString> t = TextsOf(&CCrossBeamDetailPage::DimFrontTop, 30);
 	EXPECT_TRUE(RoutineHasPrefix(t, "ANCHOR BAR "));
 	EXPECT_TRUE(RoutineHasPrefix(t, "V-STIFFNER "));
 	// The stiffener spacings stand on level 2.
@@ -434,11 +440,9 @@ TEST_F(CrossBeamRoutines, AStiffenerDownToTheLowerFlangeHasNoSnipeButALowerCorne
 	for (const Case& c : cases)
 	{
 		pC->m_vL = c.vL;
-		CDavaro dom;
-		dom.SetScaleDim(10);
-		m_pSheet->DimVStiffDetail(&dom, m_pBx);
+		const std::vector<CString> t = TextsOf(&CCrossBeamDetailPage::DimVStiffDetail, 10);
 		long nTyp = 0, nOne = 0;
-		for (const CString& s : RoutineTexts(dom))
+		for (const CString& s : t)
 		{
 			nTyp += s == "(TYP.)";
 			nOne += s == "1";
@@ -446,7 +450,7 @@ TEST_F(CrossBeamRoutines, AStiffenerDownToTheLowerFlangeHasNoSnipeButALowerCorne
 		EXPECT_EQ(nTyp, c.nLeaders) << c.vL;
 		EXPECT_EQ(nOne, c.nSnipeMarks) << c.vL;
 		// The snipe's chain towards -x still reads its length.
-		for (const CString& s : RoutineTexts(dom))
+		for (const CString& s : t)
 			EXPECT_NE(s.Find("-"), 0) << (LPCTSTR)s;
 	}
 }
@@ -456,23 +460,17 @@ TEST_F(CrossBeamRoutines, TheSideChainsLabelTheirOwnDrop)
 	CPlateCrossBeam* pC = Cr();
 	pC->m_LH = 310.0;
 	pC->m_RH = 290.0;
-	CDavaro left, right;
-	left.SetScaleDim(30);
-	right.SetScaleDim(30);
-	m_pSheet->DimFrontLeft(&left, m_pBx);
-	m_pSheet->DimFrontRight(&right, m_pBx);
-	EXPECT_TRUE(RoutineHas(RoutineTexts(left), CProgramSettingMng::Comma(310)));
-	EXPECT_FALSE(RoutineHas(RoutineTexts(left), CProgramSettingMng::Comma(290)));
-	EXPECT_TRUE(RoutineHas(RoutineTexts(right), CProgramSettingMng::Comma(290)));
+	const std::vector<CString> left = TextsOf(&CCrossBeamDetailPage::DimFrontLeft, 30);
+	const std::vector<CString> right = TextsOf(&CCrossBeamDetailPage::DimFrontRight, 30);
+	EXPECT_TRUE(RoutineHas(left, CProgramSettingMng::Comma(310)));
+	EXPECT_FALSE(RoutineHas(left, CProgramSettingMng::Comma(290)));
+	EXPECT_TRUE(RoutineHas(right, CProgramSettingMng::Comma(290)));
 }
 
 TEST_F(CrossBeamRoutines, AScallopTooShortForTheFilletWeldIsShownAsAChamfer)
 {
 	DM()->GetOwnGlobalOption()->SetDesignMinLenOfFilletWeld(1.0e6);
-	CDavaro dom;
-	dom.SetScaleDim(10);
-	m_pSheet->DimVStiffDetail(&dom, m_pBx);
-	const std::vector<CString> t = RoutineTexts(dom);
+	const std::vector<CString> t = TextsOf(&CCrossBeamDetailPage::DimVStiffDetail, 10);
 	EXPECT_FALSE(RoutineHasPrefix(t, "R="));
 	EXPECT_TRUE(RoutineHasPrefix(t, "C="));
 }
@@ -521,10 +519,7 @@ TEST_F(CrossBeamRoutines, TheStiffenerToFlangeWeldMarkCarriesTheUpperFlangeThick
 	pC->m_T1 = 22;
 	pC->m_T2 = 16;
 	pC->m_vT = 12;
-	CDavaro dom;
-	dom.SetScaleDim(10);
-	m_pSheet->DimVStiffDetail(&dom, m_pBx);
-	const std::vector<CString> t = RoutineTexts(dom);
+	const std::vector<CString> t = TextsOf(&CCrossBeamDetailPage::DimVStiffDetail, 10);
 	EXPECT_TRUE(RoutineHas(t, "16/12-6"));
 	EXPECT_FALSE(RoutineHas(t, "22/12-6"));
 }
