@@ -33,6 +33,18 @@ void ClickHBracingColumn(CDetScallopPage* pPage, int nCol)
 	nm.iColumn = nCol;
 	pPage->OnHBracingCellClick(&nm.hdr, nullptr);
 }
+
+// Types text into a cell of the page and checks what the page said: nothing
+// when szMessage is nullptr, else that one message alone.
+template <class TPage>
+void TypeAndExpectMessage(TPage* pPage, CGridCtrl& grid, int nRow, int nCol, const char* szText, const char* szMessage)
+{
+	AfxClearRecordedMessages();
+	DetailProject::Type(pPage, grid, nRow, nCol, szText);
+	const std::vector<std::string> want =
+	    szMessage != nullptr ? std::vector<std::string>{szMessage} : std::vector<std::string>{};
+	EXPECT_EQ(DetailProject::Messages(), want) << szText;
+}
 }
 
 TEST(DetScallopPage, DefaultsGiveEveryGirderAndTheBridgeTheirValues)
@@ -244,13 +256,9 @@ TEST(DetBracketPlatePage, ARadiusOrCutOfZeroIsTakenAndOnlyANegativeIsRefused)
 	};
 	for (const Case& c : cases)
 	{
-		AfxClearRecordedMessages();
-		DetailProject::Type(pPage, pPage->GetGrid(), c.row, c.col, c.text);
+		TypeAndExpectMessage(pPage, pPage->GetGrid(), c.row, c.col, c.text, c.message);
 		const int nKind = c.col - 1;
 		EXPECT_EQ(c.row == 1 ? BracketPlateR(*b, nKind) : BracketPlateC(*b, nKind), c.stored) << c.text;
-		const std::vector<std::string> want =
-		    c.message != nullptr ? std::vector<std::string>{c.message} : std::vector<std::string>{};
-		EXPECT_EQ(DetailProject::Messages(), want) << c.text;
 		pPage->SetDataInit();
 		EXPECT_EQ(pPage->GetGrid().GetTextMatrix(c.row, c.col), CString(c.shown)) << c.text;
 	}
@@ -324,12 +332,8 @@ TEST(DetBracketStiffPage, S2MayBeZeroAndTheRefusalSaysWhatIsAllowed)
 	};
 	for (const Case& c : cases)
 	{
-		AfxClearRecordedMessages();
-		DetailProject::Type(pPage, pPage->GetGridWeld(), 1, c.col, c.text);
+		TypeAndExpectMessage(pPage, pPage->GetGridWeld(), 1, c.col, c.text, c.message);
 		EXPECT_EQ(BracketStiff(*b, 0, 0, c.label), c.stored) << c.text;
-		const std::vector<std::string> want =
-		    c.message != nullptr ? std::vector<std::string>{c.message} : std::vector<std::string>{};
-		EXPECT_EQ(DetailProject::Messages(), want) << c.text;
 		EXPECT_EQ(pPage->GetGridWeld().GetTextMatrix(1, c.col), CString(c.shown)) << c.text;
 	}
 }

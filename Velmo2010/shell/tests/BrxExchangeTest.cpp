@@ -102,46 +102,6 @@ struct ByteReader
 	int pos = 0;
 };
 
-// Where row 27 (the bridge tail) ends in a file of the layout.
-int EndOfRow27(const QByteArray& b, int nLineBytes)
-{
-	ByteReader r(b);
-	r.Skip(34 + nLineBytes + 4);
-	for (int i = 0; i < 6; ++i)
-		r.S();
-	r.D();
-	r.D();
-	r.S();
-	r.D();
-	r.D();
-	r.B();
-	r.B();
-	const int N = r.I();
-	r.Skip(16 + 8 * N + 8 * (N + 1));
-	for (int k = 0; k <= N; ++k)
-		r.S();
-	const int G = r.I();
-	r.Skip(16);
-	for (int i = 0; i < (N + 1) * G; ++i)
-	{
-		r.Skip(24 + 4);
-		const double e = r.D();
-		r.Skip(8);
-		if (e != 0.0)
-			r.Skip(89);
-		const double sv = r.D();
-		r.Skip(8);
-		if (sv != 0.0)
-			r.Skip(89);
-	}
-	r.Skip(1 + 24);
-	const int H = r.I();
-	r.Skip(1 + 8 * (N + 1) + H * 28);
-	const int W = r.I();
-	r.Skip(72 * W);
-	return r.pos;
-}
-
 // The parts of a written file the record checks read: the bearing blocks by
 // (support, girder) and the cross-beam records of every block.
 struct BrxBearing
@@ -166,10 +126,10 @@ struct BrxParsed
 	std::map<int, std::vector<BrxCrossRecord>> blocks;
 };
 
-BrxParsed ParseBrx(const QByteArray& b, int nLineBytes)
+// Reads a file of the layout from its start to the end of row 27 (the bridge
+// tail), keeping the span and girder counts and the bearing blocks.
+void ReadThroughRow27(ByteReader& r, int nLineBytes, BrxParsed& p)
 {
-	BrxParsed p;
-	ByteReader r(b);
 	r.Skip(34 + nLineBytes + 4);
 	for (int i = 0; i < 6; ++i)
 		r.S();
@@ -206,6 +166,22 @@ BrxParsed ParseBrx(const QByteArray& b, int nLineBytes)
 	r.Skip(1 + 8 * (p.N + 1) + H * 28);
 	const int W = r.I();
 	r.Skip(72 * W);
+}
+
+// Where row 27 ends in a file of the layout.
+int EndOfRow27(const QByteArray& b, int nLineBytes)
+{
+	ByteReader r(b);
+	BrxParsed p;
+	ReadThroughRow27(r, nLineBytes, p);
+	return r.pos;
+}
+
+BrxParsed ParseBrx(const QByteArray& b, int nLineBytes)
+{
+	BrxParsed p;
+	ByteReader r(b);
+	ReadThroughRow27(r, nLineBytes, p);
 	for (int g = -1; g < p.G; ++g)
 	{
 		r.D();

@@ -44,6 +44,15 @@ public:
 	using CRimvoData::CRimvoData;
 	void MakeRebarJewon_Etc(RebarSchedule*) override { throw std::runtime_error("generator failed"); }
 };
+
+// The main schedule of the fake deck, its stores filled with the defaults,
+// built for whatever dimensions the test set on the bridge before the call.
+const CRimvoData::RebarSchedule& FilledSchedule(CScheduleFakeDeck& f)
+{
+	f.Fill();
+	f.m_deck.MakeRebarJewon();
+	return f.m_deck.m_arrRebarJewon;
+}
 }  // namespace
 
 class RimvoSchedule : public CDeckStoreFixture
@@ -203,9 +212,7 @@ TEST_F(RimvoSchedule, AFailingGeneratorLeavesBothSchedulesAsTheyWere)
 TEST(RimvoScheduleFake, StringersAddNoBarsToAHaunchedDeck)
 {
 	CScheduleFakeDeck f;
-	f.Fill();
-	f.m_deck.MakeRebarJewon();
-	const auto plain = Rows(f.m_deck.m_arrRebarJewon);
+	const auto plain = Rows(FilledSchedule(f));
 	struct CStringerBridge : CScheduleFakeBridge
 	{
 		CrossBeamInfo GetCrossBeamInfo(CPlateBasicIndex* p) const override
@@ -269,9 +276,7 @@ struct MainBarCase
 TEST(RimvoScheduleMain, OneCycleNamesMarksTypesAndLengths)
 {
 	CScheduleFakeDeck f;
-	f.Fill();
-	f.m_deck.MakeRebarJewon();
-	const auto& list = f.m_deck.m_arrRebarJewon;
+	const auto& list = FilledSchedule(f);
 	// T = 0: the upper bars are straight at the edge (B = 0), the lower
 	// ones carry the 100 leg; end-zone counts cover both slab ends.  The
 	// outer end-zone upper bars are type 2 whatever T is, the general ones
@@ -356,9 +361,7 @@ TEST(RimvoScheduleMain, EndHunchAndLowerGeneralBarsFollowTheirConditions)
 		CScheduleFakeDeck f;
 		f.m_pBridge->m_dims.dHh = 0.0;
 		f.m_pBridge->m_dims.dDs = C;
-		f.Fill();
-		f.m_deck.MakeRebarJewon();
-		const CRebar* p = FindRebarByName(f.m_deck.m_arrRebarJewon, "일반부하면1");
+		const CRebar* p = FindRebarByName(FilledSchedule(f), "일반부하면1");
 		EXPECT_EQ(p != nullptr, C > 0.0);
 		if (p != nullptr)
 		{
@@ -414,9 +417,7 @@ TEST(RimvoScheduleMain, ExpansionJointLowerBarsAreCountedOncePerTaperedSlabEnd)
 		CScheduleFakeDeck f;
 		f.m_pBridge->m_dims.dDs = c.dStt;
 		f.m_pBridge->m_dims.dDe = c.dEnd;
-		f.Fill();
-		f.m_deck.MakeRebarJewon();
-		const auto& list = f.m_deck.m_arrRebarJewon;
+		const auto& list = FilledSchedule(f);
 		const CRebar* p = FindRebarByName(list, deck_names::kSinchukLowerMain);
 		EXPECT_EQ(p != nullptr, c.nEa > 0);
 		if (p != nullptr)
@@ -454,9 +455,7 @@ TEST(RimvoScheduleMain, EveryLowerMainBarOfAPlainDeckIsCountedOnce)
 		CScheduleFakeDeck f;
 		f.m_pBridge->m_dims.dHh = c.dHh;
 		f.m_pBridge->m_dims.dDs = c.C;
-		f.Fill();
-		f.m_deck.MakeRebarJewon();
-		const auto& list = f.m_deck.m_arrRebarJewon;
+		const auto& list = FilledSchedule(f);
 		const CRebar* pEnd = FindRebarByName(list, "단부하면1");
 		ASSERT_NE(pEnd, nullptr);
 		EXPECT_EQ(pEnd->m_nEa, c.nEnd);

@@ -101,6 +101,18 @@ protected:
 		pWriter->m_nRow = 3;
 	}
 
+	// One allowable of the entered inputs at "N.G" (as its check writes a
+	// missing allowable), then the table of that moment sign, recomputed.
+	void TableWithMissingAllowable(const char* szName, int bPositive)
+	{
+		long r = 200;
+		pCell->SetXLText(&xl, "N.G", &r, "AJ", "AJ", 0, 3, 9, 0, 6, szName, 3);
+		pCell->ResetUnknownCellRefCount();
+		pWriter->m_nRow = 3;
+		pWriter->CombinationStressTable(0, kSta, bPositive);
+		xl.Recalculate();
+	}
+
 public:
 	double Number(const std::string& name)
 	{
@@ -456,12 +468,7 @@ TEST_F(CombinationTable, MissingAllowableShowsNGDownTheTables)
 		// Bars and concrete in tension, so that the tensile deck allowable
 		// is the one taken.
 		EnterInputs(true, {{"FVCU", -3}, {"FVCL", -3}, {"FVCU_LIVE", -2}, {"FVCL_LIVE", -2}});
-		long r = 200;
-		pCell->SetXLText(&xl, "N.G", &r, "AJ", "AJ", 0, 3, 9, 0, 6, c.missing, 3);
-		pCell->ResetUnknownCellRefCount();
-		pWriter->m_nRow = 3;
-		pWriter->CombinationStressTable(0, kSta, c.bPositive);
-		xl.Recalculate();
+		TableWithMissingAllowable(c.missing, c.bPositive);
 		EXPECT_EQ(Shown(Ref(c.ng)), "N.G");
 		if (c.value != 0.0)
 			EXPECT_NEAR(Number(c.kept), c.value, 1e-9);
@@ -498,12 +505,7 @@ TEST_F(CombinationTable, DeckCellsAreGuardedOnlyForTheirOwnMissingAllowable)
 		ASSERT_TRUE(xl.NewXL());
 		pCell->ClearCellNames();
 		EnterInputs(false);
-		long r = 200;
-		pCell->SetXLText(&xl, "N.G", &r, "AJ", "AJ", 0, 3, 9, 0, 6, c.missing, 3);
-		pCell->ResetUnknownCellRefCount();
-		pWriter->m_nRow = 3;
-		pWriter->CombinationStressTable(0, kSta, c.bPositive);
-		xl.Recalculate();
+		TableWithMissingAllowable(c.missing, c.bPositive);
 		for (const char* edge : {"UPPER_", "LOWER_"})
 		{
 			const std::string plain = "IF(" + Ref(std::string("ACT_") + edge + "12345+6") + ">0," +
