@@ -147,6 +147,41 @@ TEST(DetHStiffAttachPage, DefaultsAndEditsStayOnTheCentreLineRecord)
 	EXPECT_EQ(pPage->GetGrid().GetTextMatrix(1, 3), CString("24"));
 }
 
+// The preview lights the texts of the focused value and shows an edited
+// value at once.
+TEST(DetHStiffAttachPage, FocusLightsTheValueInThePreviewAndAnEditRedrawsIt)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetHStiffAttachPage>(12077);
+	pPage->SetDataDefault();
+	pPage->SetDataInit();
+	auto lit = [&](const char* text) {
+		int nLit = 0, nOther = 0, nAll = 0;
+		for (CDrawObject* o : p.dom.GetObjectList(ETT_TEXT))
+		{
+			const bool bMark = static_cast<CObText*>(o)->m_sText == text;
+			nAll += bMark;
+			nLit += bMark && o->m_bHighlight;
+			nOther += !bMark && o->m_bHighlight;
+		}
+		return std::vector<int>{nAll, nLit, nOther};
+	};
+	pPage->GetGrid().SetFocusCell(1, 2);
+	pPage->OnCellChanged(nullptr, nullptr);
+	std::vector<int> n = lit("10");
+	EXPECT_GT(n[1], 0);
+	EXPECT_EQ(n[1], n[0]);
+	EXPECT_EQ(n[2], 0);
+	DetailProject::Type(pPage, pPage->GetGrid(), 1, 1, "41");
+	EXPECT_EQ(HStiffAttachB(*p.Record(-1)), 41.0);
+	EXPECT_GT(lit("41")[0], 0);
+	pPage->GetGrid().SetFocusCell(1, 1);
+	pPage->OnCellChanged(nullptr, nullptr);
+	n = lit("41");
+	EXPECT_GT(n[1], 0);
+	EXPECT_EQ(n[2], 0);
+}
+
 TEST(DetSectionChangePage, WAndHGoToTheCentreLineRecordW1AndH1ToTheBridge)
 {
 	DetailProject p;
