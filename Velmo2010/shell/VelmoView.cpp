@@ -682,23 +682,31 @@ void CVelmoView::OnPageControl(UINT nID)
 	long nPage = 0;
 	if (nID == ID_PAGE_NUMBER)
 	{
-		// The text as a whole number: 0 when it does not begin with one,
-		// beyond the count when it is too large for one.
-		const QString text = edit->text().trimmed();
+		// The text as a whole number read as the C library reads one: blanks,
+		// a sign and the digits 0 to 9 (a full-width digit or blank is no
+		// number); 0 when it does not begin with one, and a number too large
+		// for an int held at the int's limit of its sign.
+		const QString text = edit->text();
+		auto isBlank = [](QChar ch) {
+			return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+		};
+		auto isDigit = [](QChar ch) { return ch >= '0' && ch <= '9'; };
 		int i = 0;
+		while (i < text.size() && isBlank(text[i]))
+			++i;
+		bool bNegative = false;
 		if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-			++i;
-		const int nDigits = i;
-		while (i < text.size() && text[i].isDigit())
-			++i;
-		if (i == nDigits)
-			nPage = 0;
-		else
+			bNegative = text[i++] == '-';
+		long long v = 0;
+		while (i < text.size() && isDigit(text[i]))
 		{
-			bool bOk = false;
-			const long long v = text.left(i).toLongLong(&bOk);
-			nPage = !bOk || v > 2147483647LL ? nCount + 1 : (v < -2147483647LL ? 0 : static_cast<long>(v));
+			if (v <= 2147483648LL)
+				v = v * 10 + (text[i].unicode() - '0');
+			++i;
 		}
+		if (bNegative)
+			v = -v;
+		nPage = v > 2147483647LL ? 2147483647L : (v < -2147483647LL ? -2147483647L : static_cast<long>(v));
 		if (nPage <= 0)
 		{
 			edit->setText("1");

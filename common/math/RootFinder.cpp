@@ -55,9 +55,11 @@ double SolveRegulaFalsi(ROOT_FUNCTION f, double a, double b)
 {
 	if (!StartBracket(f, a, b))
 		return a;
-	double x = 0.0;
+	// Only an estimate from the bracket is tested: a function that happens
+	// to vanish at some other point must not end the search before it starts.
+	double x = a;
 	double d = 0.0;
-	while (IsNotZero(f(x)) && g_nRootStepCount < kRootStepLimit)
+	while (g_nRootStepCount < kRootStepLimit)
 	{
 		d = f(b) - f(a);
 		if (IsTinyZero(d))
@@ -68,6 +70,8 @@ double SolveRegulaFalsi(ROOT_FUNCTION f, double a, double b)
 			a = x;
 		else
 			b = x;
+		if (!IsNotZero(f(x)))
+			break;
 	}
 	g_bRootSuccess = (g_nRootStepCount < kRootStepLimit && !IsTinyZero(d)) ? TRUE : FALSE;
 	return x;
@@ -77,12 +81,12 @@ double SolveIllinois(ROOT_FUNCTION f, double a, double b)
 {
 	if (!StartBracket(f, a, b))
 		return a;
-	double x = 0.0;
+	double x = a;
 	double d = 0.0;
 	double wa = 1.0;
 	double wb = 1.0;
 	int run = 0;
-	while (IsNotZero(f(x)) && g_nRootStepCount < kRootStepLimit)
+	while (g_nRootStepCount < kRootStepLimit)
 	{
 		d = f(b) / wb - f(a) / wa;
 		if (IsTinyZero(d))
@@ -115,6 +119,8 @@ double SolveIllinois(ROOT_FUNCTION f, double a, double b)
 			else
 				wb = 1.0;
 		}
+		if (!IsNotZero(fx))
+			break;
 	}
 	g_bRootSuccess = (g_nRootStepCount < kRootStepLimit && !IsTinyZero(d)) ? TRUE : FALSE;
 	return x;

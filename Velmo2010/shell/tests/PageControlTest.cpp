@@ -104,7 +104,11 @@ TEST_F(PageControlTest, PageNumberAndCategoryMoveTheView)
 		const char* shown;
 		int category;
 	} cases[] = {{"0", 1, "1", 0}, {"-3", 1, "1", 0}, {"abc", 1, "1", 0}, {"9", 5, "5", 1},
-	             {"99999999999", 5, "5", 1}, {"3", 3, "3", 0}, {"4", 4, "4", 1}};
+	             {"99999999999", 5, "5", 1}, {"3", 3, "3", 0}, {"4", 4, "4", 1},
+	             // Read as the C library reads a number: a huge negative one is
+	             // below 1, and a full-width digit or blank makes no number.
+	             {"-99999999999999999999999", 1, "1", 0}, {" 2x", 2, "2", 0},
+	             {"４", 1, "1", 0}, {"\u30004", 1, "1", 0}};
 	for (const auto& c : cases)
 	{
 		Edit()->setText(c.text);

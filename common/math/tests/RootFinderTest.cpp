@@ -14,6 +14,7 @@ double Cubic(double x) { return x * x * x - x - 1.0; }
 double Far(double x) { return x - 3.0e7; }
 double One(double) { return 1.0; }
 double Identity(double x) { return x; }
+double TwoRoots(double x) { return x * (x - 5.0); }
 
 TEST(RootFinder, SolversFindTheRoot)
 {
@@ -64,12 +65,19 @@ TEST(RootFinder, EdgeCasesOfTheOpenMethods)
 	// A flat function gives the secant no slope; no step is no success.
 	EXPECT_EQ(SolveSecant(One, 1.0, 2.0), 1.0);
 	EXPECT_FALSE(g_bRootSuccess);
+}
 
-	// False position tests its estimate from x = 0 on: a root at 0 is
-	// answered without a step, and so without success.
-	EXPECT_EQ(SolveRegulaFalsi(Identity, -1.0, 3.0), 0.0);
-	EXPECT_FALSE(g_bRootSuccess);
-	EXPECT_EQ(g_nRootStepCount, 0);
+TEST(RootFinder, FalsePositionSeeksInsideTheBracket)
+{
+	// A root at 0 is found as a root; a function that also vanishes at 0,
+	// outside the bracket, still gives the root inside it.
+	for (auto solve : {SolveRegulaFalsi, SolveIllinois})
+	{
+		EXPECT_NEAR(solve(Identity, -1.0, 3.0), 0.0, 1e-10);
+		EXPECT_TRUE(g_bRootSuccess);
+		EXPECT_NEAR(solve(TwoRoots, 4.0, 6.0), 5.0, 1e-10);
+		EXPECT_TRUE(g_bRootSuccess);
+	}
 }
 
 TEST(RootFinder, LargeValuesStillConverge)
