@@ -546,15 +546,20 @@ void CSlabGeneralPage::DimDanmyunAB(CDavaro* pSection, long nPage, BOOL bAA, BOO
 		dim.DimLineToExtend(-v.Hh[0], 1, s1, s2);
 
 		// Leader notes: the block-out's non-shrink concrete and the pavement.
+		// The block-out note runs away from the span (to the left at the
+		// start, to the right at the end) and stands above the end-face depth
+		// chain; the pavement note rises from the surface and runs into the
+		// span.
+		constexpr long kLeaderUpRight = 0, kLeaderUpLeft = 1;
 		CString sSize;
 		sSize.Format("%.0lf X %.0lf", v.ejW, v.ejH);
 		const CString sConc = "무수축 콘크리트";
 		const double run1 = std::max(dim.GetTextWidth(sConc), dim.GetTextWidth(sSize));
-		dim.GiSiArrowExtend(sg * v.ejW / 2, -v.ejH / 2, 10 * du, run1, bStt ? 3 : 1, sConc, sSize);
+		dim.GiSiArrowExtend(sg * v.ejW / 2, -v.ejH / 2, 10 * du, run1, bStt ? kLeaderUpLeft : kLeaderUpRight, sConc, sSize);
 		const CString sPave = "아스팔트 포장", sT = "T = " + CProgramSettingMng::Comma(v.P) + "mm";
 		const double run2 = std::max(dim.GetTextWidth(sPave), dim.GetTextWidth(sT));
 		const double xPave = v.L[2][0] == 0.0 ? sg * 20 * du : sg * v.L[2][0];
-		dim.GiSiArrowExtend(xPave, 0, 10 * du, run2, 2, sPave, sT);
+		dim.GiSiArrowExtend(xPave, 0, 10 * du, run2, bStt ? kLeaderUpRight : kLeaderUpLeft, sPave, sT);
 	}
 	*pSection << dim;
 }

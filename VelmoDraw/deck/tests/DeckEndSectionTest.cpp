@@ -137,6 +137,39 @@ TEST_F(DeckEndSections, TheStartSectionCarriesTheBlockOutAndPavementNotes)
 	}
 }
 
+// The notes stand outside the section: the block-out note runs away from
+// the span (left at the start, right at the end), the pavement note into it.
+TEST_F(DeckEndSections, TheNotesRunOutwardFromTheBlockOutAndIntoTheSpanOverThePavement)
+{
+	CSlabGeneralPage* s = Sheet();
+	ASSERT_NE(s->m_pBxStt, nullptr);
+	for (const BOOL bAA : {TRUE, FALSE})
+		for (const BOOL bStt : {TRUE, FALSE})
+		{
+			CDavaro dom(m_pStd->GetDavaro(s->GetSttPage() + 1));
+			s->DrawDanmyunAB(&dom, 1, bAA, bStt, TRUE, nullptr, FALSE);
+			// A run to the left ends in right-aligned texts, to the right in left-aligned ones.
+			const long nOutward = bStt ? DAVARO_TA_RIGHT : DAVARO_TA_LEFT;
+			const long nInward = bStt ? DAVARO_TA_LEFT : DAVARO_TA_RIGHT;
+			long nFound = 0;
+			for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			{
+				const CObText* t = static_cast<CObText*>(p);
+				if (t->m_sText == "무수축 콘크리트")
+				{
+					EXPECT_EQ(t->m_Style.m_nAlignHorz, nOutward) << bAA << " " << bStt;
+					++nFound;
+				}
+				else if (t->m_sText == "아스팔트 포장")
+				{
+					EXPECT_EQ(t->m_Style.m_nAlignHorz, nInward) << bAA << " " << bStt;
+					++nFound;
+				}
+			}
+			EXPECT_EQ(nFound, 2) << bAA << " " << bStt;
+		}
+}
+
 TEST_F(DeckEndSections, TheSegmentsOfASquareEndAgreeAtBothEdges)
 {
 	CSlabGeneralPage* s = Sheet();
