@@ -80,7 +80,8 @@ void CXLDesignFloor::WriteCenterSpan()
 			// combination two rows above the block's end.
 			m_nCenterUltimateMomentRow = KeyRow("MAXMOMENT");
 			const long r = m_nUltimateComboRow;
-			if (r < kUltimateLastRow)
+			// A block ending on the last free row still leaves that row.
+			if (r <= kUltimateLastRow)
 			{
 				m_pXL->DeleteRowLine(r, kUltimateLastRow);
 				m_pXL->DeleteRowLineEnd();

@@ -351,8 +351,10 @@ void CXLDesignFloor::WriteUltimateCheck()
 	// A region whose combination block was never written on this sheet (its
 	// row still 0) has no place below it: its rows are left to the template
 	// rather than written over the top of the sheet.
-	// Centre: seven rows below the combination block, six when it has a
-	// single combination and no maximum row.
+	// Centre: seven rows below the combination block, however many
+	// combinations it holds: the centre writer removed the template rows the
+	// block left free, so the template's section rows (fck at its row 25)
+	// follow the block at that distance in every case.
 	const long C = m_nUltimateComboRow;
 	// The design moment of the centre: the maximum row right above the
 	// block's end, or the single combination, which stands two rows above
@@ -360,7 +362,7 @@ void CXLDesignFloor::WriteUltimateCheck()
 	const long nCentreMoment =
 	    m_nCenterUltimateMomentRow > 0 ? m_nCenterUltimateMomentRow : (m_nCenterMomentFlag ? C - 2 : C - 1);
 	if (C > 0)
-		WriteUltimateSection(C + (m_nCenterMomentFlag ? 6 : 7), 2, hc, maps[2]["Length_SlabToPS"], dInner,
+		WriteUltimateSection(C + 7, 2, hc, maps[2]["Length_SlabToPS"], dInner,
 		                     nCentreMoment);
 
 	const CString strLoss = PrestressSheetRef();

@@ -781,3 +781,35 @@ TEST_F(CenterSpanTest, SheetRequiresTheSteelTheDeckDesignRequires)
 	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
 }
 }  // namespace deck_center_span
+
+namespace deck_center_span
+{
+// However many combinations the centre block holds, the template's own rows
+// follow it at the same distance: "(2) 극한강도 검토" five rows and the fck
+// row seven rows below the row after the block.
+TEST_F(CenterSpanTest, TheTemplateRowsFollowTheCentreBlockOnTheUltimateSheet)
+{
+	struct Case
+	{
+		int nTank, nTrailer;
+		long nRow;
+	};
+	for (const Case& k : {Case{0, 0, 9}, Case{1, 0, 14}, Case{0, 1, 14}, Case{1, 1, 17}})
+	{
+		SCOPED_TRACE(k.nTank * 10 + k.nTrailer);
+		MakeTUBridge();
+		rec::TankOn(pCalc) = k.nTank;
+		rec::TrailerOn(pCalc) = k.nTrailer;
+		rec::TankWeight(pCalc) = 600.0;
+		rec::TankLength(pCalc) = 4.5;
+		WriteCenter();
+		const long C = pFloor->m_nUltimateComboRow;
+		EXPECT_EQ(C, k.nRow);
+		ASSERT_TRUE(xl.SetActiveSheet(kUltimateSheet));
+		EXPECT_EQ(At("C", C + 5), "(2) 극한강도 검토");
+		EXPECT_EQ(At("D", C + 7), "콘크리트 강도 fck =");
+		// The rows taken out come back above the left cantilever's heading.
+		EXPECT_EQ(At("B", 75), "나. 좌측 캔틸레버부");
+	}
+}
+}  // namespace deck_center_span

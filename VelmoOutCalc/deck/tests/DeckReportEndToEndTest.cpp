@@ -237,7 +237,7 @@ TEST_F(DeckReportRun, PrestressedDeckByStripsWithoutTheFrameModel)
 	const CXLDesignFloor* pFloor = report->GetDesignFloor();
 	const long C = pFloor->m_nUltimateComboRow;
 	ASSERT_GT(C, 0);
-	const long B = C + (pFloor->m_nCenterMomentFlag ? 6 : 7);
+	const long B = C + 7;
 	const long nMoment = pFloor->m_nCenterUltimateMomentRow;
 	ASSERT_GT(nMoment, 0);
 	const CXLValue mu = book.GetValue(nUlt, B + 35 - 1, 16);
@@ -246,6 +246,26 @@ TEST_F(DeckReportRun, PrestressedDeckByStripsWithoutTheFrameModel)
 	ASSERT_TRUE(design.IsNumber());
 	EXPECT_GT(design.m_dNumber, 0.0);
 	EXPECT_DOUBLE_EQ(mu.m_dNumber, design.m_dNumber);
+	// The centre's section data stand on the template's own rows, whatever
+	// the number of combinations above them: fck beside its label, and the
+	// template's fps and bar areas computed from what was written.
+	long nFck = 0, nFps = 0;
+	for (int r = 1; r < 60 && !nFps; ++r)
+	{
+		const std::string strLabel = book.GetDisplayText(nUlt, r - 1, 3);
+		if (strLabel.rfind("콘크리트 강도 fck", 0) == 0)
+			nFck = r;
+		else if (nFck && strLabel.rfind("fps =", 0) == 0)
+			nFps = r;
+	}
+	ASSERT_GT(nFps, 0);
+	EXPECT_EQ(nFck, B);
+	const CXLValue fck = book.GetValue(nUlt, nFck - 1, 15);
+	ASSERT_TRUE(fck.IsNumber());
+	EXPECT_DOUBLE_EQ(fck.m_dNumber, dm.GetCalcData()->m_dFck);
+	const CXLValue fps = book.GetValue(nUlt, nFps - 1, 13);
+	ASSERT_TRUE(fps.IsNumber());
+	EXPECT_GT(fps.m_dNumber, 0.0);
 }
 
 // The deck designed on its solved frame model: the nine frame-model sheets.

@@ -423,8 +423,9 @@ TEST_F(UltimateSheet, RowsNeverWrittenGiveZeroNotAReference)
 	EXPECT_EQ(Value(kUltimate, 202 + 59, 10).m_dNumber, 12.5);
 }
 
-// The centre rows stand seven rows below the combination block, six with a
-// single combination; the centre uses the slab less its haunch.
+// The centre rows stand seven rows below the combination block, with one
+// combination as with several (the template's rows follow the block at that
+// distance); the centre uses the slab less its haunch.
 TEST_F(UltimateSheet, CentreRowsFollowTheCombinationBlock)
 {
 	for (long nFlag : {0L, 1L})
@@ -434,7 +435,7 @@ TEST_F(UltimateSheet, CentreRowsFollowTheCombinationBlock)
 		ASSERT_NO_FATAL_FAILURE(b.Init());
 		b.WriteLoss();
 		b.WriteUltimate(kUltimate, 18, 105, 202, nFlag);
-		const long B = 18 + (nFlag ? 6 : 7);
+		const long B = 18 + 7;
 		EXPECT_EQ(b.Value(kUltimate, B, 16).m_dNumber, b.pCalc->m_dFck);
 		// The maximum row right above the block's end, or the single
 		// combination's result two rows above it (an empty row between).
