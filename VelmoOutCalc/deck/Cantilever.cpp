@@ -49,6 +49,7 @@ void CXLDesignFloor::WriteCantilever(long bLeft)
 	// What the dimension block leaves for the items belongs to this sheet only.
 	m_bBarrierInnerLengthWritten = FALSE;
 	m_nBarrierHeightFirst = m_nBarrierHeightLast = -1;
+	m_nPaveHeightEntry = -1;
 	// A side whose items write no live moment (no wheel on the cantilever)
 	// hands none on, not that of an earlier report.
 	if (s == 0 || s == 1)
@@ -333,7 +334,10 @@ void CXLDesignFloor::WriteCantileverDimensions()
 	if (T != 0.0)
 		heightRow(T, TRUE);
 	if (Tp != 0.0)
+	{
 		heightRow(Tp, TRUE);
+		m_nPaveHeightEntry = (long)m_sHeightKeys.GetSize() - 1;
+	}
 	if (bTU)
 		heightRow(T - S1, FALSE);
 	SetLines(std::labs(k - n) + 1);

@@ -241,7 +241,11 @@ void CXLDesignFloor::WriteCantileverCollisionLoad()
 	if (pCalc == nullptr || rec::Walkway(pCalc, s) || !(rec::LengthLoad(pCalc, s) > 0.0))
 		return;
 	const long nH = (long)m_sHeightKeys.GetSize();
-	const CString strPave = nH ? m_sHeightKeys[nH - 1] : CString();
+	// The pavement thickness as the dimension block wrote it; a deck without
+	// pavement has none, and the force acts 1 m above the slab (not above
+	// the slab thickness, which is then the last height written).
+	const CString strPave =
+	    m_nPaveHeightEntry >= 0 && m_nPaveHeightEntry < nH ? m_sHeightKeys[m_nPaveHeightEntry] : CString();
 	// The barrier's own heights: those the dimension block wrote on this
 	// sheet, so a zero edge height or a zero barrier height does not shift
 	// the range onto the slab or off the barrier.
@@ -267,9 +271,12 @@ void CXLDesignFloor::WriteCantileverCollisionLoad()
 	PutText("kN/m", "O", "O", 1, 1, 0);
 
 	PutText("· 작용높이 h = 1.0 + 포장두께 =", "D", "D", 0, 1, 0);
-	PutText(FillFormula(R"~(=" 1.0  +  "&ROUND(%s,3))~", {strPave}), "L", "L", 0, 1, 0);
+	PutText(strPave.IsEmpty() ? CString(R"~(=" 1.0  +  0")~")
+	                          : FillFormula(R"~(=" 1.0  +  "&ROUND(%s,3))~", {strPave}),
+	        "L", "L", 0, 1, 0);
 	PutText("=", "P", "P", 0, 0, 6);
-	PutText(FillFormula("=1.0+%s", {strPave}), "Q", "S", 0, 0, 6, 0, "HEIGHT", 3);
+	PutText(strPave.IsEmpty() ? CString("=1.0+0") : FillFormula("=1.0+%s", {strPave}), "Q", "S", 0, 0, 6, 0,
+	        "HEIGHT", 3);
 	PutText("m", "T", "T", 1, 0, 6);
 
 	PutText("Mco", "C", "D", 0, 0, 2);

@@ -212,6 +212,9 @@ protected:
 	// written on this sheet; -1 when none was.
 	long m_nBarrierHeightFirst = -1;
 	long m_nBarrierHeightLast = -1;
+	// Entry of m_sHeightKeys holding the pavement thickness; -1 when the deck
+	// has no pavement and none was written.
+	long m_nPaveHeightEntry = -1;
 
 	// ---- combinations, section design and serviceability -------------------
 

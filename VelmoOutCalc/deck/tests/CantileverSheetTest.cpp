@@ -562,6 +562,14 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     EXPECT_TRUE(t.Shows("← 방호벽 높이 입력 없음"));
 		     EXPECT_NEAR(t.Num("COLLISIONLOAD"), t.Num("MOMENT1"), 1e-9);
 	     }},
+	    {"a deck without pavement: the collision force acts 1 m above the slab",
+	     [](T& t) { t.pBridge->m_dSlab[5] = 0.0; },
+	     [](T& t) {
+		     // Not 1 m above the slab thickness, the last height written.
+		     EXPECT_NEAR(t.Num("HEIGHT"), 1.0, 1e-12);
+		     EXPECT_NEAR(t.Num("MOMENT1"), 32.5 * 1.0, 1e-9);
+		     EXPECT_TRUE(t.Shows(" 1.0  +  0"));
+	     }},
 	    {"collision speed 60 km/h",
 	     [](T& t) { t.pCalc->m_dDesignSpeed = 60.0; },
 	     [](T& t) {
