@@ -87,6 +87,12 @@ void CVelmoOutBMStd::OnGeneralQtyBook()
 
 void CVelmoOutBMStd::CVelmoOutBMStdClose()
 {
+	// A workbook still being written reads the format helper, the bridge and
+	// its dialog's window: let every run end before anything goes.
+	CBMBookWorker* const pWriters[] = {m_pBMXL, m_pNonDestructionXL, m_pWeldChangeXL};
+	for (CBMBookWorker* pWriter : pWriters)
+		if (pWriter != nullptr)
+			pWriter->WaitForWork();
 	delete m_pOutBMDlg;
 	m_pOutBMDlg = nullptr;
 	delete m_pBMXL;

@@ -30,6 +30,9 @@
 #include <string>
 #include <vector>
 #include <memory>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace weldtestbooktest
 {
@@ -216,6 +219,35 @@ TEST(WeldTestBook, CancelDuringTheFirstSheetSavesThatSheetOnly)
 	book.LoadXlsx(f.dir.File("cancelled.xlsx"));
 	ASSERT_EQ(book.GetSheetCount(), 1);
 	EXPECT_EQ(book.GetSheet(0).GetName(), "비파괴검사(입력값)");
+}
+
+// The document closes while a workbook is being written: the manager lets
+// the run end before it deletes anything the run still reads (the format
+// helper, the bridge), and the book is saved whole.
+class CSlowFirstPost : public IThreadWorkOwner
+{
+public:
+	std::atomic<bool> bSlept{false};
+	void PostThreadMessage(UINT, WPARAM wCode, LPARAM) override
+	{
+		if (wCode == 0 && !bSlept.exchange(true))
+			std::this_thread::sleep_for(std::chrono::milliseconds(300));
+	}
+	void PostThreadText(UINT, WPARAM, const CString&) override {}
+};
+
+TEST(WeldTestBook, ClosingTheManagerDuringARunWaitsForTheWholeBook)
+{
+	BookFixture f;
+	CVelmoNonDestructionXL* pXL = f.Writer();
+	pXL->m_strSavePath = f.dir.File("closing.xls").c_str();
+	CSlowFirstPost owner;
+	ASSERT_TRUE(pXL->Begin(&owner, WM_APP + 1100));
+	f.pStd.reset();
+	EXPECT_TRUE(owner.bSlept.load());
+	CXLBook book;
+	book.LoadXlsx(f.dir.File("closing.xlsx"));
+	EXPECT_EQ(book.GetSheetCount(), 3);
 }
 
 TEST(WeldTestBook, DialogRefusesWithoutWeldRecordsAndProposesTheName)

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <cstdlib>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 namespace
@@ -118,6 +119,40 @@ TEST(OptionTreeTest, ClicksSetTheValuesAndInitializeTicksTheCurrentOnes)
 	EXPECT_TRUE(heading->isExpanded());
 	const HTREEITEM hFirst = reinterpret_cast<HTREEITEM>(heading->child(0));
 	EXPECT_EQ(page.m_ctlTree.GetNextSiblingItem(hFirst), reinterpret_cast<HTREEITEM>(heading->child(1)));
+	page.DestroyWindow();
+}
+
+// A real mouse click on an item's label, pressed and released in the tree's
+// viewport, changes the value as the page reads it; a click on a heading
+// changes nothing.
+TEST(OptionTreeTest, MouseClickOnAnItemChangesItsValue)
+{
+	App();
+	RegisterPage();
+	COptionPage page;
+	ASSERT_TRUE(page.Create(3520));
+	page.ShowWindow(SW_SHOW);
+	auto* tree = qobject_cast<QTreeWidget*>(page.m_ctlTree.GetSafeHwnd());
+	ASSERT_NE(tree, nullptr);
+	QTreeWidgetItem* heading = tree->topLevelItem(0);
+	auto click = [tree](QTreeWidgetItem* item) {
+		const QPoint pos = tree->visualItemRect(item).center();
+		const QPointF global = tree->viewport()->mapToGlobal(QPointF(pos));
+		QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+		QCoreApplication::sendEvent(tree->viewport(), &press);
+		QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton,
+		                    Qt::NoModifier);
+		QCoreApplication::sendEvent(tree->viewport(), &release);
+	};
+	click(heading->child(0));
+	EXPECT_EQ(page.m_Options.GetOption("DimKind"), 0);
+	click(heading->child(3));
+	EXPECT_EQ(page.m_Options.GetOption("ShowText"), -1);
+	click(heading->child(3));
+	EXPECT_EQ(page.m_Options.GetOption("ShowText"), 0);
+	click(heading);
+	EXPECT_EQ(page.m_Options.GetOption("DimKind"), 0);
+	EXPECT_EQ(page.m_Options.GetOption("ShowSmall"), -1);
 	page.DestroyWindow();
 }
 
