@@ -343,7 +343,8 @@ void CSlabRebarPage::DimPyungRebar(CDavaro* pDom, long n)
 			d = staSlab + E + (bUpper ? G1 : 0.0);
 		else
 			d = staSlab - (bUpper ? G2 : 0.0) - E - T;
-		const double dist = pDeck->GetSideBarDistFromCenterGir(bStartRow ? 1 : 0, bUpper ? 1 : 0);
+		// The side bar line at the row's own slab end (the slab may widen).
+		const double dist = pDeck->GetSideBarDistFromCenterGir(bStartRow ? SECTION_DAN : SECTION_SKEW_END, bUpper ? 1 : 0);
 		const double sta = pCen->GetStationBySc(d, dist, angSlab);
 		const CDPoint p0 = pCen->GetXyGirderDis(sta, dist);
 

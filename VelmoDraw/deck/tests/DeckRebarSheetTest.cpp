@@ -7,6 +7,7 @@
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/deckdata/RimvoData.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawPageMng.h>
@@ -22,6 +23,7 @@
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 namespace deck_rebar_sheet
 {
@@ -249,6 +251,51 @@ TEST_F(DeckRebarSheet, SpacingRowsStandAtTheSlabStartOnlyAndMatchLinesInside)
 	CDavaro none(m_pStd->GetDavaro(PageOf(1)));
 	s->DrawMatchLine(&none, finder.GetBxFirst(BX_SPLICE), 0, 5);
 	EXPECT_EQ(none.GetEttCount(), 0);
+}
+
+TEST_F(DeckRebarSheet, SpacingRowsStandOnTheSideBarLineOfTheirOwnSlabEnd)
+{
+	// A row of the slab start stands on the side bar line at the slab start,
+	// a row of the slab end on the one at the slab end: the side bar line
+	// elsewhere along a widening slab must not move them.
+	for (long r : {0L, 1L, 2L, 3L})
+	{
+		m_b.pDeck->m_arrCTCSabogang[r].RemoveAll();
+		m_b.pDeck->m_arrCTCSabogang[r].Add(CDPoint(10, 125));
+	}
+	CSlabRebarPage* s = Sheet();
+	s->CalcPageCount();
+	const long nLast = s->GetPlanPageCount();
+	ASSERT_GE(nLast, 2);
+	struct Case
+	{
+		long nPage, nOwnSection;
+	};
+	for (const Case c : {Case{1, SECTION_DAN}, Case{nLast, SECTION_SKEW_END}})
+	{
+		std::vector<CVector> at[2];
+		for (long nRun : {0L, 1L})
+		{
+			// The second run widens the slab everywhere but at the row's own end.
+			m_b.pDeck->SetSideEdges([&](long nSection, BOOL bLeft) {
+				const double w = (nRun == 1 && nSection != c.nOwnSection) ? 9000.0 : 3000.0;
+				return bLeft ? -w : w;
+			});
+			CDavaro dom(m_pStd->GetDavaro(PageOf(c.nPage)));
+			s->DimPyungRebar(&dom, c.nPage);
+			for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+				if (static_cast<CObText*>(p)->m_sText == "10@125=1,250")
+					at[nRun].push_back(static_cast<CObText*>(p)->m_Pos);
+		}
+		m_b.pDeck->SetSideEdges(nullptr);
+		ASSERT_EQ(at[0].size(), 2u) << c.nPage;
+		ASSERT_EQ(at[1].size(), 2u) << c.nPage;
+		for (size_t k = 0; k < 2; ++k)
+		{
+			EXPECT_NEAR(at[1][k].x, at[0][k].x, 1e-6) << c.nPage << " " << k;
+			EXPECT_NEAR(at[1][k].y, at[0][k].y, 1e-6) << c.nPage << " " << k;
+		}
+	}
 }
 
 TEST_F(DeckRebarSheet, EveryPageWritesADxfThatPassesTheAudit)
