@@ -53,6 +53,8 @@ BOOL CCalcPrestressLoss::OnInitDialog()
 	for (int i = 0; i < 3; ++i)
 		m_ctlTab.InsertItem(i, kPrestressSections[i]);
 	m_ctlTab.SetCurSel(0);
+	// The section tabs are drawn in the kit's second theme.
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_TAB, 0, 0, 1, 0);
 	SetResize(IDC_RICHEDIT, 0, 0, 1, 1);
 	for (UINT id : {13962u, 13961u, (UINT)IDC_EDIT_CTC, 13960u, 13921u, (UINT)IDC_EDIT_STRANDS, 13922u})

@@ -6,6 +6,7 @@
 #include "Entravo/stressout/PlateStressOut.h"
 
 #include <Tabwerk/XvRichEdit.h>
+#include <Xtreme/ResizeDialog.h>
 
 #include <string>
 
@@ -44,7 +45,9 @@ TEST(CalcPrestressLoss, OfferedOnlyWithDeckTendons)
 
 TEST(CalcPrestressLoss, DefaultsTabsAndAReadOnlyReport)
 {
+	XTAuxData().nTheme = 0;
 	PrestressStep p;
+	EXPECT_EQ(XTAuxData().nTheme, 1);
 	ASSERT_NE(p.s->GetSafeHwnd(), nullptr);
 	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_dTendonCTC, 500.0);
 	EXPECT_EQ(p.data.GetCalcData()->m_Tendon.m_nStrandsPerSet, 4);

@@ -17,9 +17,42 @@ CString Fmt(const char* szFormat, ...)
 
 double ExpansionLength(const CExpansionJointData& d) { return d.m_dLength1 + d.m_dLength2; }
 
-const char* Verdict(const CExpansionJointData& d, int nSlot)
+// The input a check cannot do without: an expansion length and an
+// allowable movement above 0 (a joint with neither would pass on Δ = 0, or
+// fail against an allowable of 0).  Empty when both are given.
+CString MissingInput(const CExpansionJointData& d)
 {
-	return d.m_dResult[nSlot] <= d.m_dMoveAllow ? "O.K" : "N.G";
+	const bool bLength = ExpansionLength(d) <= 0.0;
+	const bool bAllow = !(d.m_dMoveAllow > 0.0);
+	if (bLength && bAllow)
+		return "신축길이 L, 허용신축량 Δa 미입력";
+	if (bLength)
+		return "신축길이 L 미입력";
+	if (bAllow)
+		return "허용신축량 Δa 미입력";
+	return CString();
+}
+
+bool Passes(const CExpansionJointData& d, double dMove)
+{
+	return MissingInput(d).IsEmpty() && dMove <= d.m_dMoveAllow;
+}
+
+const char* Verdict(const CExpansionJointData& d, double dMove) { return Passes(d, dMove) ? "O.K" : "N.G"; }
+
+// The closing line of a check: the comparison, or what is missing.
+CString VerdictLine(const CExpansionJointData& d, double dMove)
+{
+	const CString sMissing = MissingInput(d);
+	if (!sMissing.IsEmpty())
+		return Fmt("   %s : 검토 불가  ∴ N.G", (LPCTSTR)sMissing);
+	return Fmt("   Δ = %.3f mm %s Δa = %.3f mm  ∴ %s", dMove, dMove <= d.m_dMoveAllow ? "≤" : ">", d.m_dMoveAllow,
+	           Verdict(d, dMove));
+}
+
+CString AllowText(const CExpansionJointData& d)
+{
+	return d.m_dMoveAllow > 0.0 ? Fmt("%.3f", d.m_dMoveAllow) : CString("미입력");
 }
 }
 
@@ -53,7 +86,7 @@ void CDesignExpansionJoint::SetExpansionJoint(long i)
 CString CDesignExpansionJoint::GetCheckSuccess(long i) const
 {
 	const CExpansionJointData* d = GetExpansionJointData(i);
-	return d == nullptr ? CString() : CString(Verdict(*d, 2));
+	return d == nullptr ? CString() : CString(Verdict(*d, d->m_dResult[2]));
 }
 
 void CDesignExpansionJoint::GetTextExpansionJoint(CXLControl* pXL, long i, long nOption, long& nRow,
@@ -74,9 +107,9 @@ void CDesignExpansionJoint::GetTextExpansionJoint(CXLControl* pXL, long i, long 
 	                 ExpansionLength(*d), kShrinkageShare, r[1]));
 	arrLines.Add(Fmt("   소요신축량  Δ = %.1f × (Δt + Δs) = %.1f × (%.3f + %.3f) = %.3f mm", kSafetyFactor,
 	                 kSafetyFactor, r[0], r[1], r[2]));
-	arrLines.Add(Fmt("   허용신축량  Δa = %.3f mm", d->m_dMoveAllow));
-	arrLines.Add(Fmt("   Δ = %.3f mm %s Δa = %.3f mm  ∴ %s", r[2], r[2] <= d->m_dMoveAllow ? "≤" : ">",
-	                 d->m_dMoveAllow, Verdict(*d, 2)));
+	arrLines.Add(d->m_dMoveAllow > 0.0 ? Fmt("   허용신축량  Δa = %.3f mm", d->m_dMoveAllow)
+	                                   : CString("   허용신축량  Δa = 미입력"));
+	arrLines.Add(VerdictLine(*d, r[2]));
 	arrLines.Add("");
 	nRow += (long)arrLines.GetSize() - nBefore;
 }
@@ -92,8 +125,7 @@ void CDesignExpansionJoint::GetSimpleTextLines(CStringArray& arrLines) const
 		arrLines.Add(Fmt("   신축길이  L = %.1f mm", ExpansionLength(d)));
 		arrLines.Add(Fmt("   온도변화  Δt = α × ΔT × L = %.3f mm", r[0]));
 		arrLines.Add(Fmt("   소요신축량  Δ = %.1f × Δt = %.3f mm", kSafetyFactor, r[3]));
-		arrLines.Add(Fmt("   Δ = %.3f mm %s Δa = %.3f mm  ∴ %s", r[3], r[3] <= d.m_dMoveAllow ? "≤" : ">",
-		                 d.m_dMoveAllow, r[3] <= d.m_dMoveAllow ? "O.K" : "N.G"));
+		arrLines.Add(VerdictLine(d, r[3]));
 		arrLines.Add("");
 	}
 }
@@ -119,7 +151,7 @@ void CDesignExpansionJoint::WriteSimpleTable(CXLControl* pXL) const
 		put(nRow, 1, Fmt("%.1f", ExpansionLength(d)));
 		put(nRow, 2, Fmt("%.3f", r[0]));
 		put(nRow, 3, Fmt("%.3f", r[3]));
-		put(nRow, 4, Fmt("%.3f", d.m_dMoveAllow));
-		put(nRow, 5, r[3] <= d.m_dMoveAllow ? "O.K" : "N.G");
+		put(nRow, 4, AllowText(d));
+		put(nRow, 5, Verdict(d, r[3]));
 	}
 }

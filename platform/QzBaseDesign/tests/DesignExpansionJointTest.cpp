@@ -166,3 +166,44 @@ TEST(DesignExpansionJointTest, PreciseLinesAndSimplifiedTable)
 	EXPECT_STREQ((LPCTSTR)xl.GetXL("A3"), "A2");
 	EXPECT_TRUE(xl.GetXL("A4").IsEmpty());
 }
+
+// A joint without an expansion length (a record of the first layout) would
+// pass on Δ = 0, and one without an allowable movement would fail against 0:
+// both checks say which input is missing and give N.G in every form.
+TEST(DesignExpansionJointTest, ACheckWithoutLengthOrAllowableNamesTheMissingInput)
+{
+	using expansion_design_test::Joint;
+	struct Case
+	{
+		double dL;
+		double dAllow;
+		const char* szMissing;
+	};
+	for (const Case& c : {Case{0.0, 80.0, "신축길이 L 미입력"}, Case{30000.0, 0.0, "허용신축량 Δa 미입력"},
+	                      Case{0.0, 0.0, "신축길이 L, 허용신축량 Δa 미입력"}})
+	{
+		CDesignExpansionJoint j;
+		j.InsertBridge(Joint("A1", 0.0, c.dL, c.dAllow));
+		j.SetExpansionJoint(0);
+		EXPECT_STREQ((LPCTSTR)j.GetCheckSuccess(0), "N.G") << c.szMissing;
+		CStringArray arr;
+		long nRow = 1;
+		j.GetTextExpansionJoint(nullptr, 0, 0, nRow, arr);
+		ASSERT_GE(arr.GetSize(), 2);
+		const CString sVerdict = arr[arr.GetSize() - 2];
+		EXPECT_NE(sVerdict.Find(c.szMissing), -1) << (LPCTSTR)sVerdict;
+		EXPECT_NE(sVerdict.Find("N.G"), -1) << (LPCTSTR)sVerdict;
+		for (INT_PTR k = 0; k < arr.GetSize(); ++k)
+			EXPECT_EQ(arr[k].Find("Δa = 0.000"), -1) << (LPCTSTR)arr[k];
+
+		CStringArray simple;
+		j.GetSimpleTextLines(simple);
+		ASSERT_GE(simple.GetSize(), 2);
+		EXPECT_NE(simple[simple.GetSize() - 2].Find(c.szMissing), -1) << (LPCTSTR)simple[simple.GetSize() - 2];
+		CXLControl xl;
+		ASSERT_TRUE(xl.NewXL());
+		j.WriteSimpleTable(&xl);
+		EXPECT_STREQ((LPCTSTR)xl.GetXL("F2"), "N.G") << c.szMissing;
+		EXPECT_NE((LPCTSTR)xl.GetXL("E2"), CString("0.000")) << c.szMissing;
+	}
+}

@@ -51,6 +51,9 @@ class CXvRichEdit;
 //                          restrained: half the free shrinkage reaches the end);
 //   required          Δ  = 1.2·(Δt + Δs) precise, 1.2·Δt simplified;
 //   verdict           "O.K" when the precise Δ ≤ m_dMoveAllow, else "N.G".
+//                     A joint without an expansion length (L ≤ 0) or an
+//                     allowable movement (m_dMoveAllow ≤ 0) is not checked:
+//                     its texts name the missing input and the verdict is "N.G".
 // The products are taken in exactly this order: the verdict at the boundary
 // depends on it.  α (/°C) and εs come from the calculation data through
 // SetMaterial before SetExpansionJoint; without it α = 1.2e-5 and
