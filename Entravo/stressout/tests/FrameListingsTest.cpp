@@ -430,11 +430,12 @@ TEST(FrameListingsInjected, CamberInCentimetresDividesEveryValueByTen)
 	}
 }
 
-TEST(FrameListingsTurnover, TwoGirderTablesLineUpAndOuterLoadsComeInTheRightPass)
+namespace frame_listings_test
 {
-	EntravoApp();
-	CDataManage data;
-	CVelmoCalcStd calc(&data);
+// A turnover girder bridge of two girders over the fixture's spans, its
+// sections changing twelve times, with its transverse analysis run.
+void MakeTwoGirderTurnover(CDataManage& data, CVelmoCalcStd& calc)
+{
 	const double dStt = velmo_test::kFixtureSupportSta[0];
 	const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
 	std::vector<double> sta;
@@ -443,6 +444,17 @@ TEST(FrameListingsTurnover, TwoGirderTablesLineUpAndOuterLoadsComeInTheRightPass
 	velmo_test::MakeVariantBridge(data, 2, 3, sta);
 	ASSERT_TRUE(data.GetBridge()->IsTUGir());
 	velmo_test::RunTransverse(data, calc);
+}
+}  // namespace frame_listings_test
+
+TEST(FrameListingsTurnover, TwoGirderTablesLineUpAndOuterLoadsComeInTheRightPass)
+{
+	EntravoApp();
+	CDataManage data;
+	CVelmoCalcStd calc(&data);
+	MakeTwoGirderTurnover(data, calc);
+	if (::testing::Test::HasFatalFailure())
+		return;
 	CFemModelingCalc fem(&data, &calc);
 	fem.MakeFrameModeling();
 	for (long i = 0; i < calc.GetSizeModelingFemData(); ++i)
@@ -485,14 +497,9 @@ TEST(FrameListingsTurnover, DeflectionConcreteColumnReadsTheTurnoverDeckStage)
 	EntravoApp();
 	CDataManage data;
 	CVelmoCalcStd calc(&data);
-	const double dStt = velmo_test::kFixtureSupportSta[0];
-	const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
-	std::vector<double> sta;
-	for (int i = 0; i <= 12; ++i)
-		sta.push_back(dStt + dLen * i / 12.0);
-	velmo_test::MakeVariantBridge(data, 2, 3, sta);
-	ASSERT_TRUE(data.GetBridge()->IsTUGir());
-	velmo_test::RunTransverse(data, calc);
+	MakeTwoGirderTurnover(data, calc);
+	if (::testing::Test::HasFatalFailure())
+		return;
 	CFemModelingCalc fem(&data, &calc);
 	fem.MakeFrameModeling();
 	fem.MakeResultData();
