@@ -74,10 +74,12 @@ void CDesignWebJoint::SetGussetType()
 	double dClearance = 0.0;
 	member_design::GetBoltValue(m_pCalcStd, m_strBoltMaterial, m_dBoltDia, m_dBoltStrength, dClearance);
 
-	if (!pCr->m_bBracketBoard)
-		m_dBoltsUse = pCr->m_wE + 1;
-	else
-		m_dBoltsUse = pCr->m_wE + 2 + (pCr->m_bBracketLeft ? pCr->m_tlE : pCr->m_trE);
+	// A column of E pitches holds E + 1 bolts; a reinforcing plate too low
+	// for its first pitch (its count below 0) holds none, never fewer.
+	auto column = [](long nSpaces) { return nSpaces < 0 ? 0.0 : nSpaces + 1.0; };
+	m_dBoltsUse = column(pCr->m_wE);
+	if (pCr->m_bBracketBoard)
+		m_dBoltsUse += column(pCr->m_bBracketLeft ? pCr->m_tlE : pCr->m_trE);
 	m_dBoltsReq = (m_dShearForce / 1000.0) / (m_dBoltStrength / 1000.0);
 }
 

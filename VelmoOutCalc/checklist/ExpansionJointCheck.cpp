@@ -36,13 +36,15 @@ void WriteMovementRow(CXLControl* pXL, const CExpansionJointData& d, long nRow)
 	Put(pXL, "I", nRow, Fixed(d.m_dLength2 * 0.001));
 	Put(pXL, "M", nRow, Fixed(d.m_dResult[2]));
 	Put(pXL, "P", nRow, Fixed(d.m_dResult[3]));
-	Put(pXL, "S", nRow, Fixed(d.m_dResult[4]));
+	// The allowable movement: "미입력" where none was given, never a 0
+	// that the joint would be read against.
+	Put(pXL, "S", nRow, ExpansionJointAllowText(d));
 	Put(pXL, "V", nRow, Fixed(d.m_dResult[5]));
 	Put(pXL, "Y", nRow, Fixed(d.m_dResult[0]));
 	Put(pXL, "AB", nRow, Fixed(d.m_dResult[1]));
 	Put(pXL, "AH", nRow, Fixed(d.m_dResult[6]));
 	Put(pXL, "AK", nRow, Fixed(d.m_dGirderEnd));
-	Put(pXL, "AN", nRow, Fixed(d.m_dMoveAllow));
+	Put(pXL, "AN", nRow, ExpansionJointAllowText(d));
 }
 
 // The second and third tables: the joint's model and gaps, then the last

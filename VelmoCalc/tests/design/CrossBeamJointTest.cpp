@@ -369,15 +369,19 @@ TEST_F(CrossBeamJoint, GussetWebJointFromTheFrameShear)
 	pCr->m_wE = 5;
 	pCr->m_tlE = 3;
 	pCr->m_trE = 4;
+	// A reinforcing plate too low for its first pitch (count below 0, as
+	// the defaults give a plate under 100 mm) adds no bolt and takes none.
 	const struct
 	{
-		long bBoard, bLeft;
+		long bBoard, bLeft, nRightSpaces;
 		double dUse;
-	} cases[] = {{0, 0, 6.0}, {1, 0, 5.0 + 2.0 + 4.0}, {1, 1, 5.0 + 2.0 + 3.0}};
+	} cases[] = {{0, 0, 4, 6.0}, {1, 0, 4, 5.0 + 2.0 + 4.0}, {1, 1, 4, 5.0 + 2.0 + 3.0}, {1, 0, -1, 6.0},
+	             {1, 0, -3, 6.0}};
 	for (const auto& c : cases)
 	{
 		pCr->m_bBracketBoard = (BYTE)c.bBoard;
 		pCr->m_bBracketLeft = c.bLeft;
+		pCr->m_trE = c.nRightSpaces;
 		CDesignCrossBeamJoint j(calc.get(), pBx);
 		const CDesignWebJoint& w = *j.m_pRightWebJoint;
 		ASSERT_EQ(w.m_nJointType, CDesignWebJoint::TYPE_GUSSET);

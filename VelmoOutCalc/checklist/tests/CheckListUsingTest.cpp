@@ -151,6 +151,19 @@ TEST_F(CheckListExpansionJoint, DashesReplaceTheValuesOfAnEndWithoutExtras)
 	}
 }
 
+// An end without an allowable movement is not checked: its allowable cells
+// say so instead of showing a 0 it would be read against.
+TEST_F(CheckListExpansionJoint, AnEndWithoutAnAllowableMovementShowsItMissing)
+{
+	GiveJoints();
+	calc->GetDesignExpansionJoint()->GetExpansionJointData(1)->m_dMoveAllow = 0.0;
+	pWriter->WriteExpansionJointCheck();
+	EXPECT_EQ(Shown("S6"), "100.000");
+	EXPECT_EQ(Shown("AN6"), "100.000");
+	EXPECT_EQ(Shown("S7"), "미입력");
+	EXPECT_EQ(Shown("AN7"), "미입력");
+}
+
 TEST_F(CheckListExpansionJoint, ADesignWithoutBothEndsLeavesTheLabelsAlone)
 {
 	CDesignExpansionJoint* p = calc->GetDesignExpansionJoint();

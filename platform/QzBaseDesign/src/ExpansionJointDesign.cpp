@@ -58,6 +58,8 @@ CString AllowText(const CExpansionJointData& d)
 
 using namespace ExpansionJointText;
 
+CString ExpansionJointAllowText(const CExpansionJointData& d) { return AllowText(d); }
+
 void CDesignExpansionJoint::Design(const CExpansionJointData& d, double dOut[4]) const
 {
 	const double dL = ExpansionLength(d);

@@ -59,6 +59,10 @@ class CXvRichEdit;
 // SetMaterial before SetExpansionJoint; without it α = 1.2e-5 and
 // εs = 20e-5.
 //
+// The allowable movement of a record as the reports show it: "%.3f" mm, or
+// "미입력" when none was given (a joint without one is not checked).
+CString ExpansionJointAllowText(const CExpansionJointData& d);
+
 // Result slots of a record after SetExpansionJoint (read by the check list,
 // keep their meaning): m_dResult[0] Δt, [1] Δs, [2] Δ precise,
 // [3] Δ simplified, [4] the allowable movement m_dMoveAllow; [5]..[9] are 0.
