@@ -89,6 +89,12 @@ public:
 	long GetElemNoAndRatio(long nG, double dSta, double& dRatio) const;
 	long GetElemNoAndRatioAtInfK(long nG, double dSta, double& dRatio) const;
 	double GetValueOfInfK(long nG, double dSta) const;
+	// The factor K of creep, shrinkage and temperature at the station as the
+	// stresses take it: the girder's influence-line value; FALSE, with K = 1
+	// (the girder taken as statically determinate: the forces' own moments,
+	// no secondary ones), where the girder has no solved influence-line
+	// model.  K = 0 would drop those moments altogether.
+	BOOL GetInfluenceK(long nG, double dSta, double& dK) const;
 	double GetStationByElmAndRatio(long nElem, double dRatio) const;
 	double GetElemLength(long nElem, BOOL b3D) const;
 	double GetElemByCrossBx(CPlateBasicIndex* pBx) const;

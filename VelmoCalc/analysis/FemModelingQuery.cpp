@@ -127,20 +127,28 @@ long CFemModelingCalc::GetElemNoAndRatioAtInfK(long nG, double dSta, double& dRa
 
 double CFemModelingCalc::GetValueOfInfK(long nG, double dSta) const
 {
-	if (!m_pCalcStd || nG < 0 || m_pCalcStd->GetSizeInfluenceFemData() == 0)
-		return 0.0;
+	double dK = 0.0;
+	return GetInfluenceK(nG, dSta, dK) ? dK : 0.0;
+}
+
+BOOL CFemModelingCalc::GetInfluenceK(long nG, double dSta, double& dK) const
+{
+	dK = 1.0;
+	if (!m_pCalcStd || nG < 0 || nG >= m_pCalcStd->GetSizeInfluenceFemData())
+		return FALSE;
 	CFEMManage* pFEM = m_pCalcStd->GetInfluenceFemData(nG);
 	if (!pFEM || pFEM->GetElementSize() == 0)
-		return 0.0;
+		return FALSE;
 	double dRatio = 0.0;
 	const long e = GetElemNoAndRatioAtInfK(nG, dSta, dRatio);
 	CElement* pElem = pFEM->GetElement((WORD)e);
 	CResultForce* pRes = pElem ? pElem->GetResultForce(0) : nullptr;
-	if (!pRes)
-		return 0.0;
+	if (!pRes || pRes->GetPointSize() < 1)
+		return FALSE;
 	// The moment (second force of the record) at the element's two ends.
 	const double a = pRes->GetForce(0, 1), b = pRes->GetForce(pRes->GetPointSize() - 1, 1);
-	return a + (b - a) * dRatio;
+	dK = a + (b - a) * dRatio;
+	return TRUE;
 }
 
 double CFemModelingCalc::GetStationByElmAndRatio(long nElem, double dRatio) const

@@ -587,7 +587,8 @@ void CFemStressCalc::GetSectionStress_GenGirder(long nG, double dSta, int bCompo
 	map[kTorsionSum] = pT ? dTSumMax : dTSumMin;
 	F.Tw = map[kTorsionWind] = force(kCompTorsion, pT ? kSelWindMax : kSelWindMin);
 	F.Tl = map[kTorsionLive] = force(kCompTorsion, pT ? kSelLiveMax : kSelLiveMin);
-	const double dInfK = fem.GetValueOfInfK(nG, dSta);
+	double dInfK = 1.0;
+	fem.GetInfluenceK(nG, dSta, dInfK);
 	const Material m = ReadMaterial(pCalc);
 	map[kK] = dInfK;
 	map[kN] = m.n;

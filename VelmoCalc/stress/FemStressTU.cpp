@@ -262,7 +262,8 @@ void CFemStressCalc::GetSectionStress_TUGirder(long nG, double dSta, int bCompos
 	m[kTorsionSum] = pT ? T(FORCE_TOTAL_MAX) : T(FORCE_TOTAL_MIN);
 
 	// Steel-stage stresses and the section dimensions.
-	const double K = fem.GetValueOfInfK(nG, dSta);
+	double K = 1.0;
+	fem.GetInfluenceK(nG, dSta, K);
 	const double Fsu1 = f.Mph[1] * st.ysu / st.Is, Fsl1 = f.Mph[1] * st.ysl / st.Is;
 	m[kTd] = st.ts;
 	m[kBc] = st.Bc;

@@ -439,7 +439,9 @@ TEST_F(StressBridge, BottomFlangeBucklesOverItsOwnOutstand)
 TEST_F(StressBridge, SteelStageUpperFlangeBucklesLaterally)
 {
 	const double dSta = 30000.0;
-	FillAll(0, kSlotSteel, kMoment, 3000.0);
+	// Heavy enough that the steel stage governs over the composite stages
+	// with their creep, shrinkage and temperature moments.
+	FillAll(0, kSlotSteel, kMoment, 6000.0);
 	SetPostDeadAndLive(100.0, 100.0, -50.0);
 	CFemStressCalc stress(&dm, calc.get());
 	ASSERT_NE(stress.IsPositive(4, 1, dSta), 0);

@@ -105,6 +105,11 @@ TEST_F(SectionLookup, StationOfANumberedSection)
 TEST_F(SectionLookup, InfluenceValuesAlongAGirder)
 {
 	EXPECT_EQ(fem->GetValueOfInfK(0, 30000.0), 0.0);
+	// The stresses take a girder without an influence-line model as
+	// statically determinate.
+	double dK = 0.0;
+	EXPECT_FALSE(fem->GetInfluenceK(0, 30000.0, dK));
+	EXPECT_EQ(dK, 1.0);
 	calc->MakeInfluenceFemData(4);
 	CFEMManage* pInf = calc->GetInfluenceFemData(1);
 	for (int j = 0; j < 7; ++j)
@@ -118,6 +123,10 @@ TEST_F(SectionLookup, InfluenceValuesAlongAGirder)
 	EXPECT_EQ(fem->GetElemNoAndRatioAtInfK(1, 30000.0, r), 1);
 	EXPECT_NEAR(r, 1.0 / 3.0, 1e-12);
 	EXPECT_NEAR(fem->GetValueOfInfK(1, 30000.0), 4.0, 1e-12);
+	EXPECT_TRUE(fem->GetInfluenceK(1, 30000.0, dK));
+	EXPECT_NEAR(dK, 4.0, 1e-12);
 	EXPECT_EQ(fem->GetValueOfInfK(-1, 30000.0), 0.0);
 	EXPECT_EQ(fem->GetValueOfInfK(2, 30000.0), 0.0);
+	EXPECT_FALSE(fem->GetInfluenceK(2, 30000.0, dK));
+	EXPECT_EQ(dK, 1.0);
 }

@@ -3,6 +3,7 @@
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 
 #include <Tabwerk/XLControl.h>
@@ -42,18 +43,26 @@ void CSectionRowWriter::CreepRows(long nG, double dSta, const section_rows::RowL
                                   const section_rows::FormulaRow* pRows, size_t nRows)
 {
 	double dK = 0.0;
+	BOOL bInfluence = FALSE;
 	if (m_owner.m_pStd != nullptr && m_owner.m_pStd->GetDataManage() != nullptr)
 	{
 		CFemStressCalc stress(m_owner.m_pStd->GetDataManage(), m_owner.m_pStd->GetVelmoCalcStd());
 		stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
 		dK = stress.GetMapValueSecStress("K");
+		double dInf = 0.0;
+		bInfluence = CFemModelingCalc(m_owner.m_pStd->GetDataManage(), m_owner.m_pStd->GetVelmoCalcStd())
+		                 .GetInfluenceK(nG, dSta, dInf);
 	}
 	const CString strTitle = m_owner.NextBlockTitle("(%d) 크리이프");
 	Text(strTitle, "B", "B", 0, 1, 0);
 	m_owner.m_arrTitle.Add(strTitle);
 	Text("K =", "F", "F", 0, 1, 0);
 	Number(dK, "G", "I", 0, 3, 6, "K", 3);
-	Text("( 2차 부정정력으로 인한 영향고려 )", "J", "J", 1, 1, 0);
+	// Without the influence-line analysis the girder is taken as statically
+	// determinate (K = 1), and the block says that the secondary forces are
+	// not in it.
+	Text(bInfluence ? "( 2차 부정정력으로 인한 영향고려 )" : "( 영향선 해석 없음 : 2차 부정정력 미고려 )", "J", "J", 1,
+	     1, 0);
 	Rows(layout, pRows, nRows);
 }
 

@@ -237,8 +237,9 @@ TEST_F(SectionChainTest, HandWorkedSectionGivesTheValuesOfTheFormulas)
 	    // Live load.
 	    {"FVSL_LIVE", -18.95, 0.005},
 	    // Creep and shrinkage with φ2 = 4: n1 = 2n, Ec1 = Ec/2, n2 = 3n;
-	    // without an influence-line model K is 0.
-	    {"K", 0.0, 0.0},
+	    // without an influence-line model the girder is taken as
+	    // determinate, K = 1.
+	    {"K", 1.0, 0.0},
 	    {"N1", 16, 1e-9},
 	    {"EC1", 13125, 1e-9},
 	    {"N2", 24, 1e-9},
@@ -259,9 +260,23 @@ TEST_F(SectionChainTest, HandWorkedSectionGivesTheValuesOfTheFormulas)
 	EXPECT_EQ(Shown("IS"), "2.409E+10");
 	EXPECT_EQ(Shown("FVCU"), "0.6");
 	EXPECT_EQ(Shown("A"), "8");
-	EXPECT_EQ(Shown("K"), "0.000");
+	EXPECT_EQ(Shown("K"), "1.000") << "without an influence-line model the girder is taken as determinate";
 	EXPECT_EQ(Shown("ET"), "0.00012");
 	EXPECT_EQ(Shown("P1"), "1811250.0") << "the force keeps its one decimal";
+}
+
+// Without the influence-line analysis the creep block takes the girder as
+// statically determinate (K = 1: the creep, shrinkage and temperature
+// moments count whole) and says that the secondary forces are not in it;
+// K = 0 would have dropped those moments from every fibre.
+TEST_F(SectionChainTest, WithoutAnInfluenceModelTheCreepBlockTakesKAsOneAndSaysSo)
+{
+	NewSection(ChainSectionInput{});
+	RunChain();
+	EXPECT_DOUBLE_EQ(Number("K"), 1.0);
+	const long nRow = FindRow("F", "K =");
+	ASSERT_GT(nRow, 0);
+	EXPECT_EQ(Text("J" + std::to_string(nRow)), "( 영향선 해석 없음 : 2차 부정정력 미고려 )");
 }
 
 // K is written once by the creep block; the creep, shrinkage and
@@ -270,6 +285,8 @@ TEST_F(SectionChainTest, TheOneCellKScalesTheSecondaryStressesOfThreeBlocks)
 {
 	NewSection(ChainSectionInput{});
 	RunChain();
+	xl.SetXL(pCell->GetCellRef("K"), "0", 0);
+	xl.Recalculate();
 	const char* withK[] = {"FVSU1", "FVSL1", "FVCU1", "FVSU2", "FVSL2", "FVCU2", "FSUT", "FSLT", "FCUT"};
 	const char* withoutK[] = {"FVSU", "FVSL_LIVE", "P_PI", "P2", "P1"};
 	std::map<std::string, double> before;

@@ -135,6 +135,10 @@ protected:
 		pWriter->NegativeCreep(0, kSta);
 		pWriter->NegativeDryShrink(0, kSta);
 		pWriter->NegativeTemperature(0, kSta);
+		// The fixture has no influence-line model, so the creep block writes
+		// K = 1; the hand-worked values below take the forces' axial parts
+		// alone (K = 0), the moments' share is checked with K = 0.5.
+		xl.SetXL(pCell->GetCellRef("K"), "0", 0);
 	}
 
 	// The acting stresses the combination tables enter, as formulas of the
