@@ -49,6 +49,22 @@ void CCrossBeamDetailPage::DrawKeyPlan(CDavaro* pDom, double dx, double dy, CPla
 	drawPyung.AddKeyPlan(&Dom, nullptr, nullptr, 100.0, 0, bSplice != 0, bJijum != 0, bDir != 0, 0, bCross != 0,
 	                     bOneLine != 0, -1, -1, 0, 0, o.m_Gen_ForwardText, o.m_Gen_ReverseText, 0, -1.0);
 	CPlateGirderApp* pCR = pBridge->GetGirder(-1);
+	// The alignment's points between the reference girder's ends ("선형정보
+	// 표현"), written by the girder general sheet's writer in the bridge's
+	// own coordinates, as the plan is drawn: before the plan is brought to
+	// its origin and turned, so that they move and turn with it.
+	if (bSummary && o.m_bCrossBeamDimTableLineInfo != 0 && pCR)
+	{
+		CPlateBxFinder f1(pCR), f2(pCR);
+		CPlateBasicIndex* pS = f1.GetBxFirst(BX_STT_GIRDER);
+		CPlateBasicIndex* pE = f2.GetBxFirst(BX_END_GIRDER);
+		if (pS && pE)
+		{
+			CGirderGeneralPage general;
+			general.m_pStd = m_pStd;
+			general.DrawAlignmentPointText(&Dom, pS, pE);
+		}
+	}
 	if (bSummary)
 		DrawKeyPlanMarks(&Dom);
 	else if (CrossBeamOf(pBx) != nullptr)
@@ -112,21 +128,6 @@ void CCrossBeamDetailPage::DrawKeyPlan(CDavaro* pDom, double dx, double dy, CPla
 			Dom.Move(-org.x, -org.y);
 			if (q2)
 				Dom.Rotate(drawPyung.GetRotateAnglePyung(q1, q2), 0, 0);
-		}
-	}
-	// The alignment's points between the reference girder's ends ("선형정보
-	// 표현"), written by the girder general sheet's writer in the bridge's
-	// own coordinates, as the plan is drawn.
-	if (bSummary && o.m_bCrossBeamDimTableLineInfo != 0 && pCR)
-	{
-		CPlateBxFinder f1(pCR), f2(pCR);
-		CPlateBasicIndex* pS = f1.GetBxFirst(BX_STT_GIRDER);
-		CPlateBasicIndex* pE = f2.GetBxFirst(BX_END_GIRDER);
-		if (pS && pE)
-		{
-			CGirderGeneralPage general;
-			general.m_pStd = m_pStd;
-			general.DrawAlignmentPointText(&Dom, pS, pE);
 		}
 	}
 	if (!bSummary && o.m_bCrossBeamKeyPlanRover != 0)

@@ -691,3 +691,67 @@ TEST_F(CrossBeamRoutines, TheLocationPlanWritesTheAlignmentPointsBesideThePlan)
 	}
 	EXPECT_GE(n, 1);
 }
+
+// The location plan stands at its own origin wherever the bridge lies: the
+// alignment points' texts are written before the plan is brought there, so
+// they move with it, and shifting the whole alignment leaves every one of
+// them where it was.
+TEST_F(CrossBeamRoutines, TheLocationPlanAlignmentTextsMoveWithThePlan)
+{
+	m_pStd->m_Options.m_bCrossBeamDimTableLineInfo = 1;
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	CPlateGirderApp* pCR = DM()->GetBridge()->GetGirder(-1);
+	const double dMid = 0.5 * (pCR->GetSSS(OFF_STT_GIRDER) + pCR->GetSSS(OFF_END_GIRDER));
+	velmo_test::AddFixtureBx(pCR, dMid, BX_LINE_P);
+	auto textsWithAlignmentAt = [&](double x0) {
+		pLine->SetXyBp(CDPoint(x0, 30000.0));
+		pLine->SetXyEp(CDPoint(x0 + 200000.0, 30000.0));
+		CString sMsg;
+		EXPECT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+		CDavaro dom;
+		dom.SetScaleDim(m_pSheet->GetScale());
+		m_pSheet->DrawKeyPlan(&dom, 0.0, 0.0, nullptr, 1);
+		std::vector<std::pair<CString, CDPoint>> out;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const CObText* t = static_cast<CObText*>(p);
+			out.emplace_back(t->m_sText, CDPoint(t->m_Pos.x, t->m_Pos.y));
+		}
+		return out;
+	};
+	const auto a = textsWithAlignmentAt(50000.0);
+	const auto b = textsWithAlignmentAt(150000.0);
+	ASSERT_EQ(a.size(), b.size());
+	long nSta = 0;
+	for (size_t i = 0; i < a.size(); ++i)
+	{
+		EXPECT_EQ(a[i].first, b[i].first);
+		EXPECT_NEAR(a[i].second.x, b[i].second.x, 1e-3) << (LPCTSTR)a[i].first;
+		EXPECT_NEAR(a[i].second.y, b[i].second.y, 1e-3) << (LPCTSTR)a[i].first;
+		nSta += a[i].first.Find("STA") >= 0;
+	}
+	EXPECT_GE(nSta, 1);
+}
+
+// The quarter-turn switch stands the detail pages' key plan upright, its
+// length along y; the dimension table's location plan never turns.
+TEST_F(CrossBeamRoutines, OnlyTheDetailPagesKeyPlanTakesTheQuarterTurn)
+{
+	auto extent = [&](int bSummary, long bRover) {
+		m_pStd->m_Options.m_bCrossBeamKeyPlanRover = bRover;
+		CDavaro dom;
+		dom.SetScaleDim(m_pSheet->GetScale());
+		m_pSheet->DrawKeyPlan(&dom, 0.0, 0.0, bSummary ? nullptr : m_pBx, bSummary);
+		dom.SetCalcExtRect();
+		const CDRect r = dom.GetExtRect();
+		return CDPoint(std::fabs(r.right - r.left), std::fabs(r.top - r.bottom));
+	};
+	const CDPoint flat = extent(0, 0), upright = extent(0, 1);
+	ASSERT_GT(flat.x, 2 * flat.y);
+	EXPECT_NEAR(upright.x, flat.y, 1e-6 * flat.x);
+	EXPECT_NEAR(upright.y, flat.x, 1e-6 * flat.x);
+	const CDPoint table = extent(1, 0), tableRover = extent(1, 1);
+	EXPECT_GT(table.x, 2 * table.y);
+	EXPECT_NEAR(tableRover.x, table.x, 1e-9);
+	EXPECT_NEAR(tableRover.y, table.y, 1e-9);
+}
