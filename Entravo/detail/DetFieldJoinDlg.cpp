@@ -66,10 +66,9 @@ END_MESSAGE_MAP()
 
 CDetFieldJoinDlg::CDetFieldJoinDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
-	// The step's own area; the common buttons come with the step frame.
-	AfxRegisterStepTemplate(
-	    IDD, " 현장이음 상세", 475, 168,
-	    {
+	AfxRegisterTemplateOnce(
+	    IDD, " 현장이음 상세", 475, 187,
+	    WithDetailStepButtons({
 	        {IDC_GRID_N, "MFCGridCtrl", "", 0, 23, 414, 127, WS_TABSTOP},
 	        {(UINT)-1, "LTEXT", "위치", 3, 6, 15, 8, 0},
 	        {IDC_COMBO_POSITION, "COMBOBOX", "", 19, 3, 48, 121, CBS_DROPDOWNLIST | WS_TABSTOP},
@@ -87,14 +86,14 @@ CDetFieldJoinDlg::CDetFieldJoinDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 	        {IDC_BUTTON_SAME_TYPE, "PUSHBUTTON", "동일타입", 423, 85, 43, 13, WS_TABSTOP},
 	        {IDC_BUTTON_SAME_ALLGIRDER, "PUSHBUTTON", "모든거더", 423, 99, 43, 13, WS_TABSTOP},
 	        {IDC_BUTTON_SAME_ALLSPLICE, "PUSHBUTTON", "모든[SP]", 423, 113, 43, 13, WS_TABSTOP},
-	        {IDC_BUTTON_DESIGN_CHECK, "PUSHBUTTON", "설계점검", 0, 153, 36, 15, WS_TABSTOP},
-	        {IDC_BUTTON_AUTO_DESIGN, "PUSHBUTTON", "현장이음 자동계산", 40, 153, 68, 15, WS_TABSTOP},
-	        {IDC_CHECK_ALLGIRDER, "AUTOCHECKBOX", "주거더 전체", 112, 156, 48, 10, WS_TABSTOP},
-	        {13167, "LTEXT", "[ 허용률", 160, 157, 27, 8, 0},
-	        {IDC_EDIT_ALLOWRATIO, "EDITTEXT", "", 189, 154, 18, 14, WS_TABSTOP},
-	        {13156, "LTEXT", "% ]", 209, 157, 12, 8, 0},
-	        {IDC_BUTTON_INPUT_COMPLETE, "PUSHBUTTON", "모든 현장이음 입력완료", 275, 153, 82, 15, WS_TABSTOP},
-	    });
+	        {IDC_BUTTON_DESIGN_CHECK, "PUSHBUTTON", "설계점검", 0, 155, 36, 15, WS_TABSTOP},
+	        {IDC_BUTTON_AUTO_DESIGN, "PUSHBUTTON", "현장이음 자동계산", 37, 171, 68, 15, WS_TABSTOP},
+	        {IDC_CHECK_ALLGIRDER, "AUTOCHECKBOX", "주거더 전체", 109, 174, 48, 10, WS_TABSTOP},
+	        {13167, "LTEXT", "[ 허용률", 157, 175, 27, 8, 0},
+	        {IDC_EDIT_ALLOWRATIO, "EDITTEXT", "", 186, 172, 18, 14, WS_TABSTOP},
+	        {13156, "LTEXT", "% ]", 206, 175, 12, 8, 0},
+	        {IDC_BUTTON_INPUT_COMPLETE, "PUSHBUTTON", "모든 현장이음 입력완료", 275, 171, 82, 15, WS_TABSTOP},
+	    }, 171, 15), WS_CHILD);
 	m_fnCheck = [this](CStringArray& lines, long nG, long nSp, CPlateStressOut::Results& values) {
 		CPlateStressOut out(m_pStd);
 		out.SpliceCheckOutput(lines, nG, nSp, values);
@@ -226,8 +225,8 @@ BOOL CDetFieldJoinDlg::IsValid()
 
 BOOL CDetFieldJoinDlg::ContinueMsg()
 {
-	return AfxMessageBoxCaption(" 기존의 데이타가 수정됩니다.\n\n 계속 하시겠습니까? ", " 현장이음 상세", MB_YESNO) ==
-	       IDYES;
+	return AfxMessageBoxCaption(" 기존의 데이타가 수정됩니다.\n\n 계속 하시겠습니까? ", " 현장이음 상세",
+	                            MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void CDetFieldJoinDlg::OnButtonApply()

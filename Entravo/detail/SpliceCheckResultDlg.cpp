@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 
 using V = CSpliceCheckResultDlg;
@@ -25,7 +26,6 @@ const char* const kSectionMark = "검토단면 :";
 const char* const kPositiveMark = "정";
 const char* const kRowMark = "열 :";
 const char* const kRowForceMark = "N/EA";
-constexpr long kRowForceBefore = 10;
 const char* const kShearMark = "ρs =";
 const char* const kShearForceMark = "EA  =";
 constexpr long kShearForceAfter = 7;
@@ -213,6 +213,21 @@ double CSpliceCheckResultDlg::NumberAt(long nLine, long nPos, long nOffset) cons
 	return std::atof(line.mid((qsizetype)at).toUtf8().constData());
 }
 
+double CSpliceCheckResultDlg::NumberBefore(long nLine, long nPos) const
+{
+	if (nLine < 0 || nLine >= (long)m_arrLines.GetSize())
+		return 0.0;
+	const QString line = QString::fromUtf8((LPCTSTR)m_arrLines[nLine]);
+	qsizetype at = std::min<qsizetype>(nPos, line.size());
+	while (at > 0 && line[at - 1].isSpace())
+		--at;
+	const qsizetype end = at;
+	auto isNumberChar = [](QChar c) { return c.isDigit() || c == '.' || c == '-' || c == '+'; };
+	while (at > 0 && isNumberChar(line[at - 1]))
+		--at;
+	return at < end ? std::atof(line.mid(at, end - at).toUtf8().constData()) : 0.0;
+}
+
 void CSpliceCheckResultDlg::ReadCheckResult()
 {
 	for (double& d : m_dValue)
@@ -257,7 +272,7 @@ void CSpliceCheckResultDlg::ReadCheckResult()
 		}
 		if (!FindText(kRowForceMark, nLine, nPos))
 			return;
-		m_dValue[kRow1 + i] = NumberAt(nLine, nPos, -kRowForceBefore);
+		m_dValue[kRow1 + i] = NumberBefore(nLine, nPos);
 		nPos += 1;
 	}
 

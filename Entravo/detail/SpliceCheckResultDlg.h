@@ -3,8 +3,8 @@
 // areas and stresses of the flange splices, the bolt force of every bolt row
 // of the web splice, the web plate stresses and the tension flange's base
 // metal — each judged "O.K." or "N.G.".  The values come from the splice
-// check of the stress report, partly from its value map and partly read at
-// fixed character offsets of its text lines.
+// check of the stress report, partly from its value map and partly read
+// from its text lines beside their markers.
 #include "Entravo/stressout/PlateStressOut.h"
 
 #include <mfcwnd/CommonControls.h>
@@ -118,6 +118,10 @@ private:
 	void RunCheck(CStringArray& arrLines, CPlateStressOut::Results& mapValues) const;
 	// The number at nOffset characters from nPos of line nLine.
 	double NumberAt(long nLine, long nPos, long nOffset) const;
+	// The number that ends, blanks aside, right before character nPos of
+	// line nLine (0 when there is none): a bolt row's force stands before
+	// its "N/EA" in a field as wide as the force needs.
+	double NumberBefore(long nLine, long nPos) const;
 	static void RegisterTemplate();
 
 	CGeneralBaseStd* m_pStd;

@@ -4,6 +4,7 @@
 
 #include "Entravo/detail/FocusTitles.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/KeyPlan.h"
 #include "Entravo/framework/TotalViewDlg.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -134,6 +135,7 @@ BOOL CDetFieldJoinDlg::DrawPreview(CDavaro* pDom)
 			if (CDelvoOptionStd* pOpt = m_pStd->GetDataManage()->GetOptionStd())
 				pOpt->SetEnvType(&DomUp, 2, 0, -1);
 			DomUp.SetTextHeight(2.0);
+			DomUp.SetTextAlignHorz(DAVARO_TA_CENTER);
 			CString sTitle;
 			sTitle.Format("< G%d SP%d >", (int)g + 1, (int)m_nSplice + 1);
 			DomUp.TextOutA((rt.left + rt.right) / 2.0, std::max(rt.top, rt.bottom) + DomUp.GetTextHeight(),
@@ -193,6 +195,14 @@ BOOL CDetFieldJoinDlg::DrawPreview(CDavaro* pDom)
 void CDetFieldJoinDlg::OnCheckTotalView()
 {
 	ReadControls();
+	// The key plan shows at once, also while no bolted splice is current;
+	// the preview then marks the current splice in it.
+	if (m_pStd != nullptr && m_pStd->GetTotalView() != nullptr)
+	{
+		if (m_bTotalView)
+			m_pStd->GetTotalView()->m_dwBxFilter = BX_SPLICE;
+		ShowKeyPlan(*this, m_bTotalView, [](CVelmoDrawPyung&, CDavaro&) {}, TRUE);
+	}
 	DrawInputDavaroView(FALSE);
 }
 

@@ -9,9 +9,12 @@
 
 #include "Entravo/detail/tests/OverviewCheck.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepControls.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <Steelrol/TStandard.h>
 #include <mfcwnd/CmdTarget.h>
+#include <mfcwnd/DialogTemplate.h>
 
 #include <QMainWindow>
 #include <QProgressBar>
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -715,4 +719,123 @@ TEST(DetFieldJoinDlg, FlangeCopiesCarryEveryValueIntoItsOwnField)
 		EXPECT_EQ(get(dst, k.bToLower), want) << k.bFromLower << k.bToLower;
 		EXPECT_EQ(get(dst, !k.bToLower), other) << k.bFromLower << k.bToLower;
 	}
+}
+
+// The step's form: its size and the places of the design controls and the
+// row of step buttons along its bottom edge, in dialog units.
+TEST(DetFieldJoinDlg, TheFormPlacesTheDesignControlsAndTheStepButtons)
+{
+	SpliceProject p;
+	const CDlgTemplate* t = AfxFindDialogTemplate(CDetFieldJoinDlg::IDD);
+	ASSERT_NE(t, nullptr);
+	EXPECT_EQ(t->cx, 475);
+	EXPECT_EQ(t->cy, 187);
+	struct Place
+	{
+		UINT nID;
+		int x, y, cx, cy;
+	};
+	const Place places[] = {{CDetFieldJoinDlg::IDC_BUTTON_DESIGN_CHECK, 0, 155, 36, 15},
+	                        {IDC_BUTTON_RECOMMEND, 0, 171, 36, 15},
+	                        {CDetFieldJoinDlg::IDC_BUTTON_AUTO_DESIGN, 37, 171, 68, 15},
+	                        {CDetFieldJoinDlg::IDC_CHECK_ALLGIRDER, 109, 174, 48, 10},
+	                        {13167, 157, 175, 27, 8},
+	                        {CDetFieldJoinDlg::IDC_EDIT_ALLOWRATIO, 186, 172, 18, 14},
+	                        {13156, 206, 175, 12, 8},
+	                        {CDetFieldJoinDlg::IDC_BUTTON_INPUT_COMPLETE, 275, 171, 82, 15},
+	                        {IDC_BUTTON_PREV, 359, 171, 36, 15},
+	                        {IDC_BUTTON_NEXT, 396, 171, 36, 15},
+	                        {IDC_BUTTON_APPLY, 435, 171, 36, 15}};
+	for (const Place& k : places)
+	{
+		const auto it = std::find_if(t->items.begin(), t->items.end(),
+		                             [&k](const CDlgItemTemplate& i) { return i.nID == k.nID; });
+		ASSERT_NE(it, t->items.end()) << k.nID;
+		EXPECT_EQ(std::make_tuple(it->x, it->y, it->cx, it->cy), std::make_tuple(k.x, k.y, k.cx, k.cy)) << k.nID;
+	}
+}
+
+// Returning to the recommended values asks first, with the question icon.
+TEST(DetFieldJoinDlg, TheRecommendedValuesAskWithTheQuestionIcon)
+{
+	SpliceProject p;
+	for (int nAnswer : {IDYES, IDNO})
+	{
+		UINT nType = 0;
+		CString sCaption;
+		AfxSetMessageBoxHandler([&](const CString&, const CString& caption, UINT type) {
+			nType = type;
+			sCaption = caption;
+			return nAnswer;
+		});
+		EXPECT_EQ(p.pStep->ContinueMsg(), nAnswer == IDYES);
+		AfxSetMessageBoxHandler(nullptr);
+		EXPECT_EQ(nType & 0x0F, (UINT)MB_YESNO);
+		EXPECT_EQ(nType & 0xF0, (UINT)MB_ICONQUESTION);
+		EXPECT_EQ(sCaption, " 현장이음 상세");
+	}
+}
+
+// In the tab of every girder each girder's flange plans carry the title
+// "< G%d SP%d >" centred above its upper flange plan.
+TEST(DetFieldJoinDlg, EveryGirderTitleStandsCentredAboveItsUpperFlangePlan)
+{
+	SpliceProject p;
+	CDavaro dom;
+	p.pStep->SetView(nullptr, &dom);
+	p.pStep->SetCurTabNumber(1);
+	p.pStep->DrawInputDavaroView(FALSE);
+	long nTitles = 0;
+	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateBasicIndex* pBx = p.pStep->SpliceBx(g, 0);
+		ASSERT_NE(pBx, nullptr);
+		// The upper flange plan as the preview draws it, before it is moved.
+		CDavaro base;
+		base.SetScaleDim(2.0);
+		CDavaro up(&base);
+		up.SetScaleDim(80.0);
+		CVelmoDrawPyung(&p.data).DrawUpperFlangeSplice(&up, pBx, 0, 0, 0, 0, 0, TRUE);
+		up.SetCalcExtRect();
+		const CDRect rt = up.GetExtRect();
+		const double dCentre = (rt.left + rt.right) / 2.0 + g * 3000.0;
+		const CString sTitle = CString("< G") + std::to_string(g + 1).c_str() + " SP1 >";
+		for (CDrawObject* o : dom.GetObjectList(ETT_TEXT))
+		{
+			const auto* pText = static_cast<const CObText*>(o);
+			if (pText->m_sText != sTitle)
+				continue;
+			++nTitles;
+			CDPoint box[4];
+			pText->GetBox(box);
+			EXPECT_NEAR((box[0].x + box[1].x) / 2.0, dCentre, 1e-6 * std::max(1.0, std::fabs(dCentre))) << (LPCTSTR)sTitle;
+		}
+	}
+	EXPECT_EQ(nTitles, p.Bridge()->GetGirdersu());
+	p.pStep->SetView(nullptr, nullptr);
+}
+
+// "전체보기 (Ctrl-G)" shows the key plan in the overview window at once, also
+// while no bolted splice is current, and clearing the box hides it.
+TEST(DetFieldJoinDlg, TheWholeViewBoxShowsTheKeyPlanWithoutACurrentSplice)
+{
+	SpliceProject p;
+	CTotalViewDlg* pTotal = p.std.GetTotalView();
+	ASSERT_NE(pTotal, nullptr);
+	CDavaro dom;
+	p.pStep->SetView(nullptr, &dom);
+	p.pStep->m_nSplice = 99;
+	ASSERT_EQ(p.pStep->Splice(p.pStep->m_nGirder, p.pStep->m_nSplice), nullptr);
+	p.pStep->CheckDlgButton(IDC_CHECK_TOTALVIEW, 1);
+	p.Click(IDC_CHECK_TOTALVIEW);
+	EXPECT_EQ(p.pStep->m_bTotalView, 1);
+	ASSERT_NE(pTotal->GetSafeHwnd(), nullptr);
+	EXPECT_TRUE(pTotal->GetSafeHwnd()->isVisible());
+	ASSERT_NE(pTotal->GetDavaro(), nullptr);
+	EXPECT_GT(pTotal->GetDavaro()->GetEttCount(), 0);
+	EXPECT_EQ(pTotal->m_dwBxFilter, (uint64_t)BX_SPLICE);
+	p.pStep->CheckDlgButton(IDC_CHECK_TOTALVIEW, 0);
+	p.Click(IDC_CHECK_TOTALVIEW);
+	EXPECT_FALSE(pTotal->GetSafeHwnd()->isVisible());
+	p.pStep->SetView(nullptr, nullptr);
 }

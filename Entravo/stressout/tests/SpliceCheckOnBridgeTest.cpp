@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -160,60 +161,79 @@ TEST(SpliceCheckOnBridge, EverySpliceNumberOnceInOrder)
 }
 
 // The splice popup of the detail step reads the web's bolt rows, shear and
-// resultant from the listing's own lines at its fixed offsets.
+// resultant from the listing's own lines: a heavy web whose row forces fill
+// their field, and a light one whose forces stay below 10 000 N.
 TEST(SpliceCheckOnBridge, TheSplicePopupReadsTheListing)
 {
-	SpliceProject p;
-	CSpliceCheckResultDlg dlg(&p.std, 0, 0);
-	CPlateStressOut::Results written;
-	dlg.SetSpliceCheck([&written](CStringArray& lines, long, long, CPlateStressOut::Results& map) {
-		splice_check::Head h;
-		h.fu = 120.0;
-		h.fl = -130.0;
-		h.Ms = 400.0e6;
-		h.Mv = 600.0e6;
-		h.faU = h.faL = h.faW = 190.0;
-		h.rhoA = 48000.0;
-		h.dHole = 24.5;
-		splice_check::WriteHead(lines, h, map);
-		splice_check::Web w;
-		w.Ss = 200.0e3;
-		w.Sv = 300.0e3;
-		w.Ms = h.Ms;
-		w.Mv = h.Mv;
-		w.fu = h.fu;
-		w.fl = h.fl;
-		w.fa = 190.0;
-		w.rhoA = 96000.0;
-		w.H = 1500.0;
-		w.tw = 12.0;
-		w.mB = 1;
-		w.mE = 2;
-		w.mD = 50.0;
-		w.mF = 80.0;
-		w.mG = 40.0;
-		w.mT = 10.0;
-		w.mW = 260.0;
-		w.sB = 1;
-		w.sE = 6;
-		w.sF = 100.0;
-		w.sT = 10.0;
-		w.sW = 700.0;
-		w.K = 5.0e6;
-		w.Is = 2.0e10;
-		w.Iv = 4.0e10;
-		w.Mt = 5.0e6;
-		lines.Add(" F. WEB 연결부의 계산");
-		splice_check::WriteWeb(lines, w, map);
-		written = map;
-	});
-	dlg.ReadCheckResult();
-	EXPECT_TRUE(dlg.IsPositiveSection());
-	for (int i = 0; i < 5; ++i)
-		EXPECT_NEAR(dlg.GetValue(CSpliceCheckResultDlg::kRow1 + i), written["BOLT_ALLOW_" + std::to_string(i + 1)], 0.05)
-		    << i + 1;
-	EXPECT_EQ(dlg.GetValue(CSpliceCheckResultDlg::kRow6), -1.0);
-	EXPECT_NEAR(dlg.GetValue(CSpliceCheckResultDlg::kShearBolt), written["SHEAR_BOLT_STRESS"], 0.005);
-	EXPECT_NEAR(dlg.GetValue(CSpliceCheckResultDlg::kComposeBolt), written["WEB_COMPOSE_STRESS"], 1e-9);
+	struct Case
+	{
+		const char* what;
+		double fa, tw, mF, mD;
+		long mB;
+	};
+	const Case cases[] = {{"heavy web", 190.0, 12.0, 80.0, 50.0, 1}, {"light web", 100.0, 9.0, 40.0, 20.0, 3}};
+	for (const Case& k : cases)
+	{
+		SpliceProject p;
+		CSpliceCheckResultDlg dlg(&p.std, 0, 0);
+		CPlateStressOut::Results written;
+		dlg.SetSpliceCheck([&written, &k](CStringArray& lines, long, long, CPlateStressOut::Results& map) {
+			splice_check::Head h;
+			h.fu = 120.0;
+			h.fl = -130.0;
+			h.Ms = 400.0e6;
+			h.Mv = 600.0e6;
+			h.faU = h.faL = h.faW = 190.0;
+			h.rhoA = 48000.0;
+			h.dHole = 24.5;
+			splice_check::WriteHead(lines, h, map);
+			splice_check::Web w;
+			w.Ss = 200.0e3;
+			w.Sv = 300.0e3;
+			w.Ms = h.Ms;
+			w.Mv = h.Mv;
+			w.fu = k.fa < 190.0 ? 60.0 : h.fu;
+			w.fl = k.fa < 190.0 ? -65.0 : h.fl;
+			w.fa = k.fa;
+			w.rhoA = 96000.0;
+			w.H = 1500.0;
+			w.tw = k.tw;
+			w.mB = k.mB;
+			w.mE = 2;
+			w.mD = k.mD;
+			w.mF = k.mF;
+			w.mG = 40.0;
+			w.mT = 10.0;
+			w.mW = 260.0;
+			w.sB = 1;
+			w.sE = 6;
+			w.sF = 100.0;
+			w.sT = 10.0;
+			w.sW = 700.0;
+			w.K = 5.0e6;
+			w.Is = 2.0e10;
+			w.Iv = 4.0e10;
+			w.Mt = 5.0e6;
+			lines.Add(" F. WEB 연결부의 계산");
+			splice_check::WriteWeb(lines, w, map);
+			written = map;
+		});
+		dlg.ReadCheckResult();
+		EXPECT_TRUE(dlg.IsPositiveSection()) << k.what;
+		double dSmallest = 1.0e30;
+		for (int i = 0; i < 5; ++i)
+		{
+			const double dWritten = written["BOLT_ALLOW_" + std::to_string(i + 1)];
+			dSmallest = std::min(dSmallest, dWritten);
+			EXPECT_NEAR(dlg.GetValue(CSpliceCheckResultDlg::kRow1 + i), dWritten, 0.05) << k.what << " row " << i + 1;
+		}
+		if (k.fa < 190.0)
+		{
+			EXPECT_LT(dSmallest, 10000.0) << "the light web has a row force below 10 000 N";
+		}
+		EXPECT_EQ(dlg.GetValue(CSpliceCheckResultDlg::kRow6), -1.0) << k.what;
+		EXPECT_NEAR(dlg.GetValue(CSpliceCheckResultDlg::kShearBolt), written["SHEAR_BOLT_STRESS"], 0.005) << k.what;
+		EXPECT_NEAR(dlg.GetValue(CSpliceCheckResultDlg::kComposeBolt), written["WEB_COMPOSE_STRESS"], 1e-9) << k.what;
+	}
 }
 }
