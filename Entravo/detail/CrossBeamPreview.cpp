@@ -69,6 +69,7 @@ void CDetCrossBeamTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 		LabelGirderPairs(D, *pBridge);
 		*pView << D;
 	}
+	SetTotalViewPick();
 	ShowKeyPlan(*this, m_bTotalView, [bx](CVelmoDrawPyung& drawPlan, CDavaro& K) { drawPlan.DrawPyungCrossBeamMark(&K, bx); });
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }

@@ -375,9 +375,18 @@ void CDetCrossBeamTypeDlg::SetVStiffAtCrossBeam(CPlateBasicIndex* b)
 		SB->m_dGap[2] = SB->m_dGap[0];
 }
 
+void CDetCrossBeamTypeDlg::SetTotalViewPick()
+{
+	// A double click in the overview picks a cross member, whichever kind
+	// the step shown before asked for.
+	if (CTotalViewDlg* pTotal = m_pStd != nullptr && m_bTotalView ? m_pStd->GetTotalView() : nullptr)
+		pTotal->m_dwBxFilter = BX_CROSSBEAM_VBRACING;
+}
+
 void CDetCrossBeamTypeDlg::OnCheckTotalView()
 {
 	UpdateDataIfCreated(*this, TRUE);
+	SetTotalViewPick();
 	if (m_pStd != nullptr && !m_bTotalView)
 		m_pStd->HideTotalView();
 	DrawInputDavaroView(FALSE);
@@ -390,7 +399,7 @@ LRESULT CDetCrossBeamTypeDlg::OnPickCrossBeam(WPARAM wParam, LPARAM lParam)
 	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
 	CDararIzidurApp* pBridge = Bridge();
 	if (pSec == nullptr || pSec->GetCrossBeam() == nullptr || !pSec->IsenDetType(CSection::SECDET_CROSSBEAM) ||
-	    pBridge == nullptr)
+	    pSec->GetCrossBeam()->GetSelfCount() < 0 || pBridge == nullptr)
 		return 0;
 	const long nG = pBx->GetNumberGirder();
 	if (nG < 0 || nG >= pBridge->GetGirdersu() - 1)

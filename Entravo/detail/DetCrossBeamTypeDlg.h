@@ -127,6 +127,8 @@ public:
 	void SetDataDefaultLevel(long nG, long nCr);
 	void SetVStiffAtCrossBeam(CPlateBasicIndex* pBx);
 	void OnCheckTotalView();
+	// With the whole-view box set, the overview picks cross-member Bx.
+	void SetTotalViewPick();
 	LRESULT OnPickCrossBeam(WPARAM wParam, LPARAM lParam);
 
 	// ---- same-apply ----------------------------------------------------------------------

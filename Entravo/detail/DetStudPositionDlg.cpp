@@ -78,6 +78,10 @@ ON_BN_CLICKED(IDC_CHECK_SAME_ZONE, &CDetStudPositionDlg::OnCheckSameZone)
 ON_BN_CLICKED(IDC_CHECK_UPPER_FLANGE, &CDetStudPositionDlg::OnCheckUpperFlange)
 ON_BN_CLICKED(IDC_CHECK_CROSSBEAM_STIFF, &CDetStudPositionDlg::OnCheckUpperFlange)
 ON_BN_CLICKED(IDC_CHECK_SPLICE_CENTER, &CDetStudPositionDlg::OnCheckSpliceCenter)
+// The focus moved by mouse or keys; a click on the cell that has the focus
+// makes its grid current too.
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID_BASE, &CDetStudPositionDlg::OnGridBaseSelected)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID_SPACE, &CDetStudPositionDlg::OnGridSpaceSelected)
 ON_NOTIFY(GVN_CELL_CLICK, IDC_GRID_BASE, &CDetStudPositionDlg::OnGridBaseSelected)
 ON_NOTIFY(GVN_CELL_CLICK, IDC_GRID_SPACE, &CDetStudPositionDlg::OnGridSpaceSelected)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID_BASE, &CDetStudPositionDlg::OnGridBaseChanged)
@@ -326,6 +330,49 @@ void CDetStudPositionDlg::SetDataInitGridSpace()
 	ConvertGridLength(m_GridSpace, 1);
 }
 
+void CDetStudPositionDlg::ReadStudRows(CGridCtrl& grid, int r, std::vector<double>& len, std::vector<double>& val,
+                                       size_t& nUsed)
+{
+	const int nCols = grid.GetColumnCount();
+	len.assign(nCols > 1 ? nCols - 1 : 0, 0.0);
+	val.assign(len.size(), 0.0);
+	nUsed = len.size();
+	for (int c = 1; c < nCols; ++c)
+	{
+		if (nUsed == len.size() && grid.GetTextMatrix(r, c).IsEmpty())
+			nUsed = (size_t)(c - 1);
+		len[c - 1] = grid.GetTextMatrixDouble(r, c);
+		val[c - 1] = grid.GetTextMatrixDouble(r + 1, c);
+	}
+}
+
+void CDetStudPositionDlg::ConvertStudRows(CPlateGirderApp* pGir, BOOL bSpace, long nFrom, std::vector<double>& len,
+                                          std::vector<double>& val, size_t nUsed)
+{
+	CLineInfo* pLine = pGir->GetLine();
+	const double e = pGir->m_dGirderCenter;
+	const double s0 = pGir->GetSSS(OFF_STT_GIRDER);
+	// Along the girder's line from station a for the length d, and the
+	// girder-line length between two stations.
+	auto walk = [&](double a, double d) { return pGir->GetStationByActLength(a, d, 0.0); };
+	auto along = [&](double a, double b) { return pLine ? pLine->GetLengthByDis(a, b, e) : b - a; };
+	double E = s0, A = 0.0;
+	for (size_t j = 0; j < nUsed && j < len.size(); ++j)
+	{
+		A += bSpace ? len[j] * val[j] : len[j];
+		const double B = nFrom == 0 ? walk(s0, A) : s0 + along(s0, s0 + A);
+		if (bSpace)
+			len[j] = val[j] != 0.0 ? (B - E) / val[j] : 0.0;
+		else
+		{
+			len[j] = B - E;
+			const double sp = val[j];
+			val[j] = nFrom == 0 ? walk(E, sp) - E : along(E, E + sp);
+		}
+		E = B;
+	}
+}
+
 void CDetStudPositionDlg::ConvertGridLength(CGridCtrl& grid, long nFrom)
 {
 	CDararIzidurApp* pBridge = Bridge();
@@ -334,42 +381,16 @@ void CDetStudPositionDlg::ConvertGridLength(CGridCtrl& grid, long nFrom)
 	const bool bSpace = &grid == &m_GridSpace;
 	for (long g = 0; g < pBridge->GetGirdersu() && GetRowOfGirder(g) + 1 < grid.GetRowCount(); ++g)
 	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		CLineInfo* pLine = pGir->GetLine();
-		const double e = pGir->m_dGirderCenter;
 		const int r = (int)GetRowOfGirder(g);
-		const double s0 = pGir->GetSSS(OFF_STT_GIRDER);
-		const int nCols = grid.GetColumnCount();
-		std::vector<double> len(nCols, 0.0), val(nCols, 0.0);
-		std::vector<bool> filled(nCols, false);
-		for (int c = 1; c < nCols; ++c)
+		std::vector<double> len, val;
+		size_t nUsed = 0;
+		ReadStudRows(grid, r, len, val, nUsed);
+		ConvertStudRows(pBridge->GetGirder(g), bSpace, nFrom, len, val, nUsed);
+		for (size_t j = 0; j < nUsed; ++j)
 		{
-			filled[c] = !grid.GetTextMatrix(r, c).IsEmpty();
-			len[c] = grid.GetTextMatrixDouble(r, c);
-			val[c] = grid.GetTextMatrixDouble(r + 1, c);
-		}
-		// Along the girder's line from station a for the length d, and the
-		// girder-line length between two stations.
-		auto walk = [&](double a, double d) { return pGir->GetStationByActLength(a, d, 0.0); };
-		auto along = [&](double a, double b) { return pLine ? pLine->GetLengthByDis(a, b, e) : b - a; };
-		double E = s0, A = 0.0;
-		for (int c = 1; c < nCols && filled[c]; ++c)
-		{
-			A += bSpace ? len[c] * val[c] : len[c];
-			const double B = nFrom == 0 ? walk(s0, A) : s0 + along(s0, s0 + A);
-			if (bSpace)
-			{
-				const double dCount = val[c];
-				grid.SetTextMatrix(r, c, FormatDimValue(dCount != 0.0 ? (B - E) / dCount : 0.0));
-			}
-			else
-			{
-				grid.SetTextMatrix(r, c, FormatDimValue(B - E));
-				const double sp = val[c];
-				const double dNew = nFrom == 0 ? walk(E, sp) - E : along(E, E + sp);
-				grid.SetTextMatrix(r + 1, c, FormatDimValue(dNew));
-			}
-			E = B;
+			grid.SetTextMatrix(r, (int)j + 1, FormatDimValue(len[j]));
+			if (!bSpace)
+				grid.SetTextMatrix(r + 1, (int)j + 1, FormatDimValue(val[j]));
 		}
 	}
 	StudFitColumns(grid, bSpace ? kStudSpaceColWidth : kStudBaseColWidth);
@@ -671,17 +692,25 @@ void CDetStudPositionDlg::DrawPreview(CDavaro* pView)
 		D.SetScaleDim(1);
 		CrossMemberPreview::SetEnv(pData, &D, kStudEnvOutline);
 		// The drawer reads the girder's runs: it is handed the grid's row
-		// for the drawing and the stored runs come back afterwards.
+		// (as station lengths, whichever basis the grid shows) for the
+		// drawing and the stored runs come back afterwards.
 		std::vector<double> keepSpace(pS->StudSpace(), pS->StudSpace() + kEntries);
 		std::vector<long> keepCount(pS->StudSpaceCount(), pS->StudSpaceCount() + kEntries);
 		const int r = (int)GetRowOfGirder(g);
-		if (r + 1 < m_GridSpace.GetRowCount() && m_nLengthType == 1)
+		if (r + 1 < m_GridSpace.GetRowCount())
+		{
+			std::vector<double> len, val;
+			size_t nUsed = 0;
+			ReadStudRows(m_GridSpace, r, len, val, nUsed);
+			if (m_nLengthType == 0)
+				ConvertStudRows(pGir, TRUE, 0, len, val, nUsed);
 			for (int j = 0; j < kEntries; ++j)
 			{
-				const bool bIn = j + 1 < m_GridSpace.GetColumnCount();
-				pS->StudSpace()[j] = bIn ? m_GridSpace.GetTextMatrixDouble(r, j + 1) : 0.0;
+				const bool bIn = (size_t)j < len.size();
+				pS->StudSpace()[j] = bIn ? len[(size_t)j] : 0.0;
 				pS->StudSpaceCount()[j] = bIn ? std::atol((LPCTSTR)m_GridSpace.GetTextMatrix(r + 1, j + 1)) : 0;
 			}
+		}
 		pGir->SetEleLevel(TRUE);
 		drawJong.DrawGirderLineBx(&D, pBxStt, pBxEnd, 0, 0.0, 1.0, 1.0, FALSE);
 		drawJong.DrawInOutGateBx(&D, pBxStt, pBxEnd, TRUE, 0, 1.0, 1.0);

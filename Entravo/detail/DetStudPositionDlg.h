@@ -83,6 +83,17 @@ public:
 	void SetDataSaveGrid();
 	// Converts the texts of one grid from basis nFrom into the current one.
 	void ConvertGridLength(CGridCtrl& grid, long nFrom);
+	// The numbers of the two rows of a girder from row r on (length or
+	// interval, spacing or count), one per data column, and how many
+	// columns lead up to the first empty cell of row r.
+	static void ReadStudRows(CGridCtrl& grid, int r, std::vector<double>& len, std::vector<double>& val,
+	                         size_t& nUsed);
+	// The first nUsed columns of a girder's rows converted from basis nFrom
+	// into the other: the lengths from the girder start, a reference
+	// spacing over the stretch it begins at, a layout interval as its run
+	// over the count (the counts stay).
+	static void ConvertStudRows(CPlateGirderApp* pGir, BOOL bSpace, long nFrom, std::vector<double>& len,
+	                            std::vector<double>& val, size_t nUsed);
 	void SetLengthInfo();
 	// Reads the controls; FALSE (with a message, controls reset from the
 	// model) when a reference spacing is not above 0.

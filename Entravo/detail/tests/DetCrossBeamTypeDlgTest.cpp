@@ -1,11 +1,15 @@
 // Step 30021: the cross beams' defaults, the title and buttons, the option
 // grid stored at once with its derived values, the member grid's groups,
 // the position list around vertical bracings, the refusals, the height
-// ratio, the same-apply commands and the drawing-text focus.
+// ratio, the same-apply commands, the drawing-text focus, the overview's
+// pick and the girders' stiffeners at a cross beam.
 #include "Entravo/detail/tests/CrossBeamStepFixture.h"
 
+#include "Entravo/framework/StepControls.h"
+#include "Entravo/framework/TotalViewDlg.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 #include "common/text/Rounding.h"
@@ -770,4 +774,145 @@ TEST(DetCrossBeamTypeDlg, DefaultsSizeTheStiffenerAndBoltRowsFromTheGirderAndLen
 	}
 	EXPECT_TRUE(bSpan);
 	EXPECT_TRUE(bSupport);
+}
+
+TEST(DetCrossBeamTypeDlg, APickInTheOverviewMakesThatCrossBeamCurrent)
+{
+	// Girder 1's second cross member is a vertical bracing.
+	CrossBeamStep f(0, 0, 3, 2);
+	CTotalViewDlg* pTotal = f.w.m_pStd->GetTotalView();
+	ASSERT_NE(pTotal, nullptr);
+	// The field splice step showed the overview before.
+	pTotal->m_dwBxFilter = BX_SPLICE;
+	f.pStep->CheckDlgButton(IDC_CHECK_TOTALVIEW, 1);
+	f.Click(IDC_CHECK_TOTALVIEW);
+	EXPECT_EQ(pTotal->m_dwBxFilter, (uint64_t)BX_CROSSBEAM_VBRACING);
+
+	// A double click at girder 2's third cross member finds it and makes it current.
+	CPlateGirderApp* pGir = f.Bridge()->GetGirder(1);
+	std::vector<CPlateBasicIndex*> bx;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p != nullptr; p = finder.GetBxNext())
+		bx.push_back(p);
+	ASSERT_GE(bx.size(), 3u);
+	CPlateBasicIndex* pPicked =
+	    f.Bridge()->GetBxOnNearByPoint(pGir->GetXyGirderDis(bx[2]->GetStation()), pTotal->m_dwBxFilter, 0);
+	ASSERT_EQ(pPicked, bx[2]);
+	EXPECT_EQ(f.pStep->SendMessage(CDetCrossBeamTypeDlg::kMsgPick, (WPARAM)pPicked, 0), 0);
+	EXPECT_EQ(f.pStep->m_nGirder, 1);
+	EXPECT_EQ(f.pStep->m_nCrossBeam, 2);
+	EXPECT_EQ(f.pStep->m_nPosition, 3);
+	EXPECT_EQ(f.Beam(), bx[2]->GetSection()->GetCrossBeam());
+	CString sSel;
+	f.pStep->m_cbPosition.GetLBText(f.pStep->m_cbPosition.GetCurSel(), sSel);
+	EXPECT_EQ(sSel, CString("G2-G3-C3"));
+
+	// Picks that leave the current cross beam: none, a vertical bracing,
+	// the last girder, a cross beam outside its girder's member list.
+	CPlateBasicIndex* pBracing = nullptr;
+	CPlateBxFinder f0(f.Bridge()->GetGirder(0));
+	for (CPlateBasicIndex* p = f0.GetBxFirst(BX_CROSSBEAM_VBRACING); p != nullptr; p = f0.GetBxNext())
+		if (p->GetSection() != nullptr && p->GetSection()->IsenDetType(CSection::SECDET_VBRACING))
+			pBracing = p;
+	ASSERT_NE(pBracing, nullptr);
+	CPlateGirderApp* pLast = f.Bridge()->GetGirder(f.Bridge()->GetGirdersu() - 1);
+	CPlateBasicIndex* pOnLast = CPlateBxFinder(pLast).GetBxFirst(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pOnLast, nullptr);
+	CPlateCrossBeam* pOther = bx[0]->GetSection()->GetCrossBeam();
+	ASSERT_NE(pOther, nullptr);
+	pOther->SetSelfCount(-1);
+	for (CPlateBasicIndex* p : {(CPlateBasicIndex*)nullptr, pBracing, pOnLast, bx[0]})
+	{
+		EXPECT_EQ(f.pStep->SendMessage(CDetCrossBeamTypeDlg::kMsgPick, (WPARAM)p, 0), 0);
+		EXPECT_EQ(f.pStep->m_nGirder, 1);
+		EXPECT_EQ(f.pStep->m_nPosition, 3);
+		EXPECT_EQ(f.Beam(), bx[2]->GetSection()->GetCrossBeam());
+	}
+	pOther->SetSelfCount(0);
+	f.pStep->CheckDlgButton(IDC_CHECK_TOTALVIEW, 0);
+	f.Click(IDC_CHECK_TOTALVIEW);
+}
+
+TEST(DetCrossBeamTypeDlg, TheGirderStiffenersAtACrossBeamTakeItsSizesOnTheFacingSides)
+{
+	struct Case
+	{
+		long nBridgeType, nGirders;
+	} cases[] = {{0, 2}, {0, 4}, {2, 0}};
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(testing::Message() << k.nBridgeType << " " << k.nGirders);
+		CrossBeamStep f(k.nBridgeType, k.nGirders);
+		CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+		ASSERT_NE(pOpt, nullptr);
+		const double dKeep = pOpt->GetInsulationVStiffUF();
+		pOpt->SetInsulationVStiffUF(45.0);
+		const long n = f.Bridge()->GetGirdersu();
+		ASSERT_EQ(k.nGirders == 0 || n == k.nGirders, true);
+		bool bSpan = false, bSupport = false;
+		for (long a = 0; a + 1 < n; ++a)
+		{
+			CPlateBxFinder finder(f.Bridge()->GetGirder(a));
+			for (CPlateBasicIndex* b = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); b != nullptr; b = finder.GetBxNext())
+			{
+				CPlateCrossBeam* pCr = b->GetSection() ? b->GetSection()->GetCrossBeam() : nullptr;
+				CPlateBasicIndex* b2 = b->GetBxMatchByCrossBeam(f.Bridge()->GetGirder(a + 1), 0);
+				ASSERT_NE(pCr, nullptr);
+				ASSERT_NE(b2, nullptr);
+				CVStiff* SA = b->GetSection()->GetVStiff();
+				CVStiff* SB = b2->GetSection()->GetVStiff();
+				ASSERT_NE(SA, nullptr);
+				ASSERT_NE(SB, nullptr);
+				pCr->m_vWG = 123.0;
+				pCr->m_vTG = 17.0;
+				for (CVStiff* s : {SA, SB})
+				{
+					s->m_dWidth[0] = s->m_dWidth[1] = 999.0;
+					s->m_dThick[0] = s->m_dThick[1] = 99.0;
+					for (double& d : s->m_dGap)
+						d = 7.0;
+				}
+				f.pStep->SetVStiffAtCrossBeam(b);
+				const bool bFirst = a == 0, bLast = a == n - 2;
+				CVStiff* pJ = b->IsJijum() ? b->GetJijumStiff() : nullptr;
+				if (pJ != nullptr)
+				{
+					// The support stiffener's sizes, no cut-off, the outer sides untouched.
+					bSupport = true;
+					CVStiff* pJB = b2->GetJijumStiff();
+					ASSERT_NE(pJB, nullptr);
+					EXPECT_EQ(SA->m_dWidth[1], pJ->m_dWidth[1]);
+					EXPECT_EQ(SA->m_dThick[1], pJ->m_dThick[1]);
+					EXPECT_EQ(SB->m_dWidth[0], pJB->m_dWidth[0]);
+					EXPECT_EQ(SB->m_dThick[0], pJB->m_dThick[0]);
+					EXPECT_EQ(SA->m_dGap[2] + SA->m_dGap[3] + SB->m_dGap[0] + SB->m_dGap[1], 0.0);
+					EXPECT_EQ(SA->m_dWidth[0], 999.0);
+					EXPECT_EQ(SB->m_dWidth[1], 999.0);
+					continue;
+				}
+				bSpan = true;
+				const double dUpper = k.nBridgeType == 2 ? 45.0 : 0.0;
+				EXPECT_EQ(SA->m_dWidth[1], 123.0);
+				EXPECT_EQ(SA->m_dThick[1], 17.0);
+				EXPECT_EQ(SB->m_dWidth[0], 123.0);
+				EXPECT_EQ(SB->m_dThick[0], 17.0);
+				EXPECT_EQ(SA->m_dGap[2], dUpper);
+				EXPECT_EQ(SB->m_dGap[0], dUpper);
+				EXPECT_EQ(SA->m_dGap[3], 0.0);
+				EXPECT_EQ(SB->m_dGap[1], 0.0);
+				// The outer side of the first and of the last girder too.
+				EXPECT_EQ(SA->m_dWidth[0], bFirst ? 123.0 : 999.0);
+				EXPECT_EQ(SA->m_dThick[0], bFirst ? 17.0 : 99.0);
+				EXPECT_EQ(SA->m_dGap[0], bFirst ? dUpper : 7.0);
+				EXPECT_EQ(SA->m_dGap[1], bFirst ? 0.0 : 7.0);
+				EXPECT_EQ(SB->m_dWidth[1], bLast ? 123.0 : 999.0);
+				EXPECT_EQ(SB->m_dThick[1], bLast ? 17.0 : 99.0);
+				EXPECT_EQ(SB->m_dGap[2], bLast ? dUpper : 7.0);
+				EXPECT_EQ(SB->m_dGap[3], bLast ? 0.0 : 7.0);
+			}
+		}
+		EXPECT_TRUE(bSpan);
+		EXPECT_TRUE(bSupport);
+		pOpt->SetInsulationVStiffUF(dKeep);
+	}
 }

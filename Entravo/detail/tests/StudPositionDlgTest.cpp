@@ -12,6 +12,9 @@
 #include "testsupport/ScratchDir.h"
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
 #include <XvGrid/GridCtrl.h>
 #include <mfc/AfxMessage.h>
 
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -92,6 +96,39 @@ int CountStudColour(const QImage& img, const QRect& rc, QRgb rgb)
 			if ((img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF))
 				++n;
 	return n;
+}
+
+// The texts of a drawing: plain texts and the texts of dimensions.
+std::vector<std::string> StudDrawingTexts(const CDavaro& dom)
+{
+	std::vector<std::string> v;
+	for (const auto& p : dom.GetEttList())
+	{
+		if (const auto* t = dynamic_cast<const CObText*>(p.get()))
+			v.push_back((LPCTSTR)t->m_sText);
+		else if (const auto* d = dynamic_cast<const CObDimension*>(p.get()))
+			for (const CString& x : d->m_sText)
+				if (!x.IsEmpty())
+					v.push_back((LPCTSTR)x);
+	}
+	return v;
+}
+
+// The bridge's road turned into a circle of radius R from 20 m before the
+// girders' start on; the stations of the girders and their Bx stay.
+void CurveStudRoad(StudStep& t, double R)
+{
+	CLineInfo* pLine = t.b.m_pStd->GetLineInfoApp()->GetLine(0);
+	const double s0 = t.Bridge()->GetGirder(-1)->GetSSS(OFF_STT_GIRDER);
+	const double delta = 150000.0 / R;
+	const double T = R * std::tan(delta / 2.0);
+	const CDPoint ip(s0 - 20000.0 + T - pLine->GetStationBpLine(), 0.0);
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, ip);
+	pLine->SetRadiusIp(0, R);
+	pLine->SetXyEp(ip + CDPoint(std::cos(delta), std::sin(delta)) * 300000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
 }
 }  // namespace stud_step_test
 using namespace stud_step_test;
@@ -191,6 +228,110 @@ TEST(DetStudPositionDlg, SwitchingTheBasisBackAndForthOnAStraightLineChangesNoCe
 	EXPECT_EQ(t.Bridge()->GetStudLengthType(), 0);
 	EXPECT_EQ(t.All(t.Base()), base);
 	EXPECT_EQ(t.All(t.Space()), space);
+}
+
+TEST(DetStudPositionDlg, OnACurvedRoadTheGirderLineBasisShowsLengthsAlongEachGirder)
+{
+	StudStep t({30000, 30000});
+	CurveStudRoad(t, 200000.0);
+	// The outermost girder, whose line is longest or shortest against the road's.
+	long g = 0;
+	for (long k = 1; k < t.Bridge()->GetGirdersu(); ++k)
+		if (std::fabs(t.Bridge()->GetGirder(k)->m_dGirderCenter) > std::fabs(t.Bridge()->GetGirder(g)->m_dGirderCenter))
+			g = k;
+	CPlateGirderApp* pGir = t.Bridge()->GetGirder(g);
+	ASSERT_GT(std::fabs(pGir->m_dGirderCenter), 1000.0);
+	const int r = (int)CDetStudPositionDlg::GetRowOfGirder(g);
+	t.pStep->SetDataInit();
+	ASSERT_EQ(t.Bridge()->GetStudLengthType(), 0);
+	auto sum = [&](CGridCtrl& grid, bool bRuns) {
+		double d = 0.0;
+		for (int c = 1; c < grid.GetColumnCount() && !grid.GetTextMatrix(r, c).IsEmpty(); ++c)
+			d += grid.GetTextMatrixDouble(r, c) * (bRuns ? grid.GetTextMatrixDouble(r + 1, c) : 1.0);
+		return d;
+	};
+	const double dStation = pGir->GetSSS(OFF_END_GIRDER) - pGir->GetSSS(OFF_STT_GIRDER);
+	const double dAlong = pGir->GetLine()->GetLengthByDis(pGir->GetSSS(OFF_STT_GIRDER), pGir->GetSSS(OFF_END_GIRDER),
+	                                                      pGir->m_dGirderCenter);
+	ASSERT_GT(std::fabs(dAlong - dStation), 100.0);
+	// Each interval shows to 0.1 mm: a run is off by half of that per interval.
+	double dTol = 1.0;
+	for (int c = 1; c < t.Space().GetColumnCount(); ++c)
+		dTol += 0.05 * t.Space().GetTextMatrixDouble(r + 1, c);
+	// The girder-line basis counts the girder's own length; the other the stations'.
+	EXPECT_NEAR(sum(t.Space(), true), dAlong, dTol);
+	const auto space0 = t.All(t.Space());
+	CheckStudRadio(t, 0, 0, CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH);
+	t.Click(CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH);
+	EXPECT_NEAR(sum(t.Space(), true), dStation, dTol);
+	EXPECT_NEAR(sum(t.Base(), false), dStation, 0.1 * t.Base().GetColumnCount());
+	EXPECT_NE(t.Row(t.Space(), r), space0[(size_t)r - 1]);
+	EXPECT_EQ(t.Row(t.Space(), r + 1), space0[(size_t)r]) << "the counts stay";
+	CheckStudRadio(t, 0, 0, CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH);
+	t.Click(CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH);
+	EXPECT_EQ(t.Row(t.Space(), r + 1), space0[(size_t)r]);
+	for (int c = 1; c < t.Space().GetColumnCount(); ++c)
+	{
+		EXPECT_NEAR(t.Space().GetTextMatrixDouble(r, c), std::atof(space0[(size_t)r - 1][(size_t)c - 1].c_str()), 0.15)
+		    << c;
+	}
+
+	// An interval typed in the girder-line basis: the preview draws it at
+	// once, measured along the girder, before anything is stored.
+	const long nCount = std::atol((LPCTSTR)t.Space().GetTextMatrix(r + 1, 2));
+	ASSERT_GT(nCount, 1);
+	StudStep::EditCell(t.Space(), r, 2, "137");
+	const double dStored = t.Sangse(g)->StudSpace()[1];
+	EXPECT_NE(dStored, 137.0);
+	CDavaro dom;
+	t.pStep->DrawPreview(&dom);
+	const std::string want = std::to_string(nCount) + "@137";
+	const auto texts = StudDrawingTexts(dom);
+	EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
+	EXPECT_EQ(t.Sangse(g)->StudSpace()[1], dStored) << "the stored runs come back after the drawing";
+
+	// Stored as station lengths; opened again the girder-line lengths show
+	// as they were typed.
+	t.pStep->OnButtonApply();
+	double dRuns = 0.0;
+	for (int j = 0; j < CDetStudPositionDlg::kEntries && t.Sangse(g)->StudSpace()[j] >= 1.0; ++j)
+		dRuns += t.Sangse(g)->StudSpace()[j] * t.Sangse(g)->StudSpaceCount()[j];
+	EXPECT_NEAR(dRuns - dStation, sum(t.Space(), true) - dAlong, 2.0 * dTol);
+	const auto typed = t.All(t.Space());
+	t.pStep->SetDataInit();
+	const auto again = t.All(t.Space());
+	ASSERT_EQ(again.size(), typed.size());
+	for (size_t k = 0; k < typed.size(); ++k)
+		for (size_t c = 0; c < typed[k].size(); ++c)
+		{
+			EXPECT_NEAR(std::atof(again[k][c].c_str()), std::atof(typed[k][c].c_str()), 0.15) << k << " " << c;
+		}
+	EXPECT_NEAR(t.Space().GetTextMatrixDouble(r, 2), 137.0, 0.1 + 1e-9);
+}
+
+TEST(DetStudPositionDlg, MovingTheFocusByKeysMakesThatGridCurrentAndShowsItsGirder)
+{
+	StudStep t;
+	// Girder 2's layout 10 mm per interval longer in its first run.
+	CPlateSangSeDo* pS = t.Sangse(1);
+	pS->StudSpace()[0] += 10.0;
+	const long nCount = pS->StudSpaceCount()[0];
+	ASSERT_GT(nCount, 0);
+	t.pStep->SetDataInit();
+	t.pStep->SetCurrentGrid(TRUE);
+	t.Base().SetFocusCell(1, 1);
+	t.Space().SetFocusCell(1, 1);
+	t.Space().MoveFocus(1, 0);
+	EXPECT_FALSE(t.pStep->m_bCurrentBase);
+	const std::string sGirder1 = t.Text(CDetStudPositionDlg::IDC_TEXT_DIFFERENCE);
+	t.Space().MoveFocus(1, 0);
+	ASSERT_EQ(t.Space().GetFocusCell().row, 3);
+	const std::string sGirder2 = t.Text(CDetStudPositionDlg::IDC_TEXT_DIFFERENCE);
+	EXPECT_NEAR(std::atof(sGirder2.c_str()) - std::atof(sGirder1.c_str()), 10.0 * nCount, 2.0);
+	// Back in the reference grid, on girder 1.
+	t.Base().MoveFocus(0, 1);
+	EXPECT_TRUE(t.pStep->m_bCurrentBase);
+	EXPECT_EQ(t.Text(CDetStudPositionDlg::IDC_TEXT_DIFFERENCE), sGirder1);
 }
 
 TEST(DetStudPositionDlg, MovingInsertingAndDeletingZoneBoundaries)
