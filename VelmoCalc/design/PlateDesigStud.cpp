@@ -133,8 +133,9 @@ void CPlateDesigCalc::GetMapStud(long nJoint, CValueMap& map) const
 	// 9. Spacing.  Shrinkage and temperature shear gather at the slab's
 	// ends: only the girder's first and last joints carry Ss and St (도로교
 	// 설계기준 합성형 전단연결재: the end shear is spread over a_e from the
-	// slab end), every inner joint the vertical shear flow alone.  The check
-	// list prints this value.  No shear flow at all gives no spacing (0).
+	// slab end), every inner joint the vertical shear flow alone; the check
+	// list's formula over its shear-flow cells comes to the same spacing.
+	// No shear flow at all gives no spacing (0).
 	long nFirst = 0, nLast = -1;
 	fem.GetJointRangeByGirder(g, nFirst, nLast);
 	const bool bEnd = nJoint == nFirst || nJoint == nLast;

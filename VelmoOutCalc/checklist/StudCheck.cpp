@@ -203,18 +203,22 @@ void CXLCheckListStud::WriteStudCheck()
 		}
 		c.BlockText("T", "X", c.Fill("=%s+%s", {"Sv", "St"}), 1, kAuto, 0, "Sv_St", 3);
 		c.BlockText("Y", "AC", c.Fill("=%s+%s", {"Ss", "St"}), 1, kAuto, 0, "Ss_St", 3);
-		// The required spacing is the stud design's own (the same end-only
-		// rule for Ss and St as the cells beside it).  A joint without any
-		// shear flow (no results read for it) has none: the cell says so and
-		// the row fails, rather than dividing Qa by 0.
-		const double dReq = get("ReqSpace");
+		// do = Qa / MAX(Sv+St, Ss+St) over the cells beside it, so that the
+		// spacing and the verdict follow an edited shear flow.  A joint
+		// without any shear flow (no results read for it) has no required
+		// spacing, and studs without a design strength (no diameter, height
+		// or concrete strength) none either: the cell says which is missing
+		// and the row fails, rather than dividing Qa by 0 or requiring 0.
 		const double dFlow = bEnd ? std::max(get("Sv"), get("Ss")) + get("St") : get("Sv");
-		const bool bFlow = dFlow > 0.0 && std::isfinite(dReq);
-		const CString strReq = bFlow ? Lf(dReq) : CString("전단흐름 없음");
+		const double dQa = get("Qa");
+		const bool bReq = dFlow > 0.0 && std::isfinite(dFlow) && dQa > 0.0 && std::isfinite(dQa);
+		CString strReq = !(dFlow > 0.0 && std::isfinite(dFlow)) ? "전단흐름 없음" : "Qa 없음";
+		if (bReq)
+			strReq.Format("=%.3f/MAX(%s, %s)", dQa, (LPCTSTR)c.Ref("Sv_St"), (LPCTSTR)c.Ref("Ss_St"));
 		c.BlockText("AD", "AG", strReq, 1, kAuto, 0, "REQ_SPACE", 1);
 		c.BlockText("AH", "AK", Lf(dPitch), 1, kAuto, 0, "USE_SPACE", 1);
 		c.BlockText("AL", "AP",
-		            bFlow ? c.Fill("=IF(%s>=%s, \"O.K\", \"N.G\")", {"REQ_SPACE", "USE_SPACE"}) : CString("N.G"), 1,
+		            bReq ? c.Fill("=IF(%s>=%s, \"O.K\", \"N.G\")", {"REQ_SPACE", "USE_SPACE"}) : CString("N.G"), 1,
 		            kAuto, 0, "", 3);
 		const CString strAt = checklist_cells::CellAt("AH", m_nRow);
 		if (j == nFirst)

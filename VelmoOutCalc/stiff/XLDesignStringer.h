@@ -1,7 +1,6 @@
 #pragma once
-// Kept by the report manager; writes nothing.
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// Kept by the report manager with the other chapter writers, created and
+// deleted with them; it has no chapter and writes nothing.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
@@ -13,7 +12,6 @@ class CXLDesignStringer : public CVelmoOutCalcXL
 public:
 	CXLDesignStringer(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLDesignStringer() override = default;
-
 
 	CVelmoOutCalcStd* m_pStd;
 	CXLControl* m_pXL = nullptr;

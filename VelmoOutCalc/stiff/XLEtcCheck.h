@@ -16,11 +16,11 @@ public:
 	// Every girder's camber components per frame joint (support joints
 	// skipped), on the template's head rows 1 to 3, which it removes at
 	// the end.  A girder without camber nodes lists its joints with 0.
-	virtual void WriteCamber();
+	void WriteCamber();
 	// 0 the precise check's lines into A1, A2, ...; 1 the simplified check
 	// (table and a rich-text model made for the call, no window); any other
 	// value writes nothing.
-	virtual void WriteExpansionJoint(long nKind);
+	void WriteExpansionJoint(long nKind);
 
 	void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
 };

@@ -25,7 +25,7 @@ public:
 	// allowable ranges (fixed rows 12 to 20, which every allowable-range
 	// formula addresses), the check positions and the detail tables of the
 	// check sections.  Returns at once when the report run is cancelled.
-	virtual void WriteFatigue();
+	void WriteFatigue();
 	// The detail tables of check sections 2 and 3 (nothing for n < 2).
 	void WriteFatigueSections(int n);
 	// Item 라): the design fatigue stress ranges of check sections 1 to n
@@ -53,7 +53,7 @@ public:
 	// The live-load deflections of every girder's joints, a drawing of the
 	// deflected girder and the span checks.  Without deflection results
 	// read (or without the load case "DESIGN MIN") one line says so.
-	virtual void WriteDeflection();
+	void WriteDeflection();
 
 	void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
 

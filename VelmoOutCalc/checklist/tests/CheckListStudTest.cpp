@@ -47,6 +47,27 @@ protected:
 		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
 			dm.GetBridge()->GetGirder(g)->GetSangse()->m_dStud[0] = d;
 	}
+	// Three studs of d = 22 mm and 150 mm height across the flange, 100 mm
+	// apart, in 27 MPa concrete, and shear (kN) at every joint: the
+	// composite dead load and the total envelope of model 0.
+	void SetStudsAndShear()
+	{
+		SetStudDiameter(22.0);
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateSangSeDo* pSang = dm.GetBridge()->GetGirder(g)->GetSangse();
+			pSang->m_dStud[1] = 140.0;
+			pSang->m_dStud[2] = 10.0;
+			pSang->m_nStudCount = 3;
+			pSang->m_dStudSpace[0] = pSang->m_dStudSpace[1] = 100.0;
+		}
+		dm.GetCalcData()->m_dFck = 27.0;
+		FillAll(2, velmo_test::kSlotPostDead, velmo_test::kShear, 100.0);
+		FillAll(0, kSlotTotalMax, velmo_test::kShear, 400.0);
+		FillAll(0, kSlotTotalMin, velmo_test::kShear, -100.0);
+	}
+	// The total shear envelope of model 0.
+	static constexpr int kSlotTotalMax = 27, kSlotTotalMin = 28;
 
 	std::unique_ptr<CVelmoOutCalcStd> pStd;
 	CXLCheckListStud* pSheet = nullptr;
@@ -74,6 +95,8 @@ TEST_F(StudSheet, JointRowsCoverTheWidestSlabGirderFirstOnATie)
 	fem.GetJointRangeByGirder(nBest, nFirst, nLast);
 	ASSERT_GT(nLast, nFirst);
 
+	SetStudsAndShear();
+
 	pSheet->WriteStudCheck();
 	EXPECT_EQ(Shown(1, 1), "구조계산 CHECK LIST");
 	EXPECT_EQ(Shown(2, 1), "10.전단연결재 검토");
@@ -89,8 +112,10 @@ TEST_F(StudSheet, JointRowsCoverTheWidestSlabGirderFirstOnATie)
 	// Shrinkage and temperature count at the two end joints only.
 	EXPECT_EQ(Number(rFirst + 1, 10), 0.0);
 	EXPECT_EQ(Number(rFirst + 1, 15), 0.0);
-	// The required spacing is the stud design's value at every joint (at the
-	// ends with Ss and St, inside without them), not a second rule.
+	// The required spacing is a live formula over the row's shear flows,
+	// do = Qa / MAX(Sv+St, Ss+St), and comes to the stud design's own
+	// spacing at every joint (at the ends with Ss and St, inside without).
+	xl.Recalculate();
 	CPlateDesigCalc design(&dm, calc.get());
 	for (long j = nFirst; j <= nLast; ++j)
 	{
@@ -98,8 +123,14 @@ TEST_F(StudSheet, JointRowsCoverTheWidestSlabGirderFirstOnATie)
 		design.GetMapStud(j, map);
 		double dReq = 0.0;
 		map.Lookup("ReqSpace", dReq);
-		EXPECT_NEAR(Number(rFirst + (int)(j - nFirst), 30), dReq, 0.05) << j;
-		EXPECT_EQ(Formula(rFirst + (int)(j - nFirst), 30), "") << j;
+		ASSERT_GT(dReq, 0.0) << j;
+		const int r = rFirst + (int)(j - nFirst);
+		const std::string R = std::to_string(r);
+		const std::string f = Formula(r, 30);
+		const std::string tail = "/MAX(T" + R + ",Y" + R + ")";
+		EXPECT_EQ(f.substr(0, 1), "=") << j;
+		EXPECT_TRUE(f.size() > tail.size() && f.compare(f.size() - tail.size(), tail.size(), tail) == 0) << j << " " << f;
+		EXPECT_NEAR(Number(r, 30), dReq, 0.05) << j;
 	}
 
 	// The rule row: the used spacing ranges over the joint rows' pitches.
@@ -111,21 +142,36 @@ TEST_F(StudSheet, JointRowsCoverTheWidestSlabGirderFirstOnATie)
 	EXPECT_EQ(LastRow(), rRule);
 }
 
-// Without any shear in the analysis a joint has no shear flow: its
-// required spacing says so and the row fails, where Qa / MAX(0, 0) gave
-// #DIV/0!.
-TEST_F(StudSheet, JointWithoutShearFlowSaysSoAndFails)
+// A joint without shear flow, or studs without a design strength, have no
+// required spacing: the cell names what is missing and the row fails,
+// where Qa / MAX(0, 0) gave #DIV/0! and Qa = 0 required a spacing of 0.
+TEST_F(StudSheet, RequiredSpacingNamesWhatIsMissingAndFails)
 {
-	for (long nKind = 0; nKind < 5; ++nKind)
-		for (int nSlot = 0; nSlot < CElementResult::kSlot; ++nSlot)
-			FillAll(nKind, nSlot, velmo_test::kShear, 0.0);
-	pSheet->WriteStudCheck();
-	xl.Recalculate();
-	// An inner joint: shrinkage and temperature act at the two ends only.
-	ASSERT_EQ(Number(7, 5), 0.0);
-	EXPECT_EQ(Shown(7, 30), "전단흐름 없음");
-	EXPECT_EQ(Shown(7, kColAL), "N.G");
-	EXPECT_EQ(Formula(7, 30), "");
+	struct Case
+	{
+		bool bShear;
+		double dFck;
+		const char* szShown;
+	};
+	const Case kCases[] = {{false, 27.0, "전단흐름 없음"}, {true, 0.0, "Qa 없음"}};
+	for (const Case& k : kCases)
+	{
+		SetStudsAndShear();
+		dm.GetCalcData()->m_dFck = k.dFck;
+		if (!k.bShear)
+			for (long nKind = 0; nKind < 5; ++nKind)
+				for (int nSlot = 0; nSlot < CElementResult::kSlot; ++nSlot)
+					FillAll(nKind, nSlot, velmo_test::kShear, 0.0);
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStudCheck();
+		xl.Recalculate();
+		// An inner joint: shrinkage and temperature act at the two ends only.
+		ASSERT_EQ(Number(7, 15), 0.0);
+		EXPECT_EQ(Number(7, 5) > 0.0, k.bShear);
+		EXPECT_EQ(Shown(7, 30), k.szShown);
+		EXPECT_EQ(Shown(7, kColAL), "N.G");
+		EXPECT_EQ(Formula(7, 30), "");
+	}
 }
 
 TEST_F(StudSheet, LargestLongitudinalSpacingIsThreeFreeSlabDepthsUpTo600)
