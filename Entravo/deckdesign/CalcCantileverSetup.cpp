@@ -145,9 +145,11 @@ double CCalcCantileverSetup::CalcWalkwayT2Dash(BOOL bLeft) const
 	const long nSegs = pBridge != nullptr ? pBridge->GetQtyHDanNode() : 0;
 	if (pCalc == nullptr || pBridge == nullptr || pBridge->GetGirdersu() == 0 || nSegs < 2)
 		return 0.0;
+	// The cantilever's design section stands at the outer girder's own cross
+	// beam where its upper flange is narrowest, as the deck calculation takes it.
 	CPlateGirderApp* pGir = pBridge->GetGirder(bLeft ? 0 : pBridge->GetGirdersu() - 1);
-	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetCrossBxAtMinFlangeWidth();
-	if (pGir == nullptr || pBx == nullptr)
+	CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetCrossBxAtMinFlangeWidth() : nullptr;
+	if (pBx == nullptr)
 		return 0.0;
 	const long s = bLeft ? 0 : 1;
 	const double dOverhang = bLeft ? pBridge->GetWidthSlabLeft() : pBridge->GetWidthSlabRight();

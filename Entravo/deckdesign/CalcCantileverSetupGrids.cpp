@@ -139,10 +139,10 @@ void CCalcCantileverSetup::SetGridTitleWall()
 	{
 		const int r0 = k * 4;
 		g.SetTextMatrix(r0, 0, heads[k]);
+		// The side switches stand in the heading row but stay check boxes
+		// the user clicks: a fixed cell would take no click.
 		Check(g, r0, 1, "좌측");
 		Check(g, r0, 2, "우측");
-		g.SetCellFixType(r0, 1, GVFT_SUBHEADER);
-		g.SetCellFixType(r0, 2, GVFT_SUBHEADER);
 		Label(g, r0, 3, "단위");
 		Label(g, r0, 4, "비고");
 		g.SetTextMatrix(r0 + 1, 0, "자중");

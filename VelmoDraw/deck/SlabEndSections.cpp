@@ -266,8 +266,9 @@ EndSectionValues GatherValues(CSlabGeneralPage& sheet, BOOL bAA, BOOL bStt, BOOL
 	return v;
 }
 
-// L2 of a shoe flush with the taper start: the haunch half width at the end
-// support instead.
+// L2 of a shoe flush with the taper start: the haunch half width of the
+// cross beam or vertical bracing at the end support instead; 0 (nothing to
+// widen) when no such member stands there.
 double HaunchHalfWidthAtSupport(CDararIzidurApp* pBridge, BOOL bStt)
 {
 	if (pBridge == nullptr || pBridge->GetGirdersu() == 0)
@@ -275,14 +276,14 @@ double HaunchHalfWidthAtSupport(CDararIzidurApp* pBridge, BOOL bStt)
 	CPlateGirderApp* pGir = pBridge->GetGirder(0);
 	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(bStt ? 0 : pBridge->m_nQtyJigan);
 	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
-	const double W1 = bridge_slab::GetOverhangW1(pBridge);
 	if (pSec == nullptr)
-		return W1;
+		return 0.0;
+	const double W1 = bridge_slab::GetOverhangW1(pBridge);
 	if (CPlateCrossBeam* pCB = pSec->GetCrossBeam())
-		return W1 + pCB->m_uM / 2;
+		return W1 + pCB->m_uM;  // m_uM is already the half flange width
 	if (pSec->GetVBracing() != nullptr)
 		return W1 + pSec->GetBeamJewon(0, 1) / 2;
-	return W1;
+	return 0.0;
 }
 } // namespace
 
@@ -381,15 +382,20 @@ void CSlabGeneralPage::DrawDanmyunAB(CDavaro* pDom, long nPage, BOOL bAA, BOOL b
 		const double x = x0 + x1;
 		const double y0 = bBaseUpper ? -G : -G - kCrossBeamWeb;
 		dom.LineTo(x, y0, x, y0 - kWebDepth);
-		dom.LineTo(x + sg * kCrossBeamWeb, y0, x + sg * kCrossBeamWeb, y0 - kWebDepth);
+		dom.LineTo(x + kCrossBeamWeb, y0, x + kCrossBeamWeb, y0 - kWebDepth);
 		dom.Rectangle(x - kCrossBeamHalfFlange, y0 + kCrossBeamWeb, x + kCrossBeamHalfFlange, y0);
 	}
 	if (bSheet)
 	{
 		SetEnv(pStd, &dom, kElemBreak);
 		dom.CutLightning(Ltot, -(G + kWebDepth + du), Ltot, du);
+		// The web's lower cut: from one unit outside the end face over the
+		// section's length less one unit (mirrored at the end).
 		if (!bTU)
-			dom.LineTo(-sg * du, u - G - kWebDepth, Ltot - sg * du, u - G - kWebDepth);
+		{
+			dom.MoveTo(-sg * du, u - G - kWebDepth);
+			dom.LineToEx(Ltot - sg * du, 0);
+		}
 		const double B = pBridge->GetGirderEndDim(bStt ? 0 : 1, 1), C = pBridge->GetGirderEndDim(bStt ? 0 : 1, 2);
 		if (C > 0 && B > 0)
 		{

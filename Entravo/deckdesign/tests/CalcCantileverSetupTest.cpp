@@ -6,7 +6,11 @@
 #include "Entravo/deckdesign/CalcCantileverSetup.h"
 #include "Entravo/deckdesign/tests/DeckConsiderationFixture.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 
 #include <functional>
 
@@ -312,6 +316,75 @@ TEST(DeckSetup, WalkwayLoadAtTheDesignSectionOnSave)
 	const double dT2Dash = dr::WalkwayT2Section(p.Calc(), 1);
 	EXPECT_GT(dT2Dash, 0.0);
 	EXPECT_EQ(dr::WalkwayT2Section(p.Calc(), 0), 0.0);
+}
+
+// The side switches of the noise walls and railings take the user's click:
+// each opens its side's value cells and reaches the data.
+TEST(DeckSetup, TheWallSwitchesTakeAClick)
+{
+	SetupStep p;
+	p.OpenSetup();
+	const struct
+	{
+		int nRow, nCol;
+		int& (*pSwitch)(CCalcData*, long);
+		int nFirstValueRow;
+	} switches[] = {{0, 1, &dr::NoiseWall, 1}, {0, 2, &dr::NoiseWall, 1}, {4, 1, &dr::Railing, 5}, {4, 2, &dr::Railing, 5}};
+	for (const auto& k : switches)
+	{
+		SCOPED_TRACE(testing::Message() << k.nRow << "," << k.nCol);
+		const long nSide = k.nCol - 1;
+		ASSERT_EQ(k.pSwitch(p.Calc(), nSide), 0);
+		EXPECT_TRUE(p.s->GetGridWall().IsCellEditable(k.nRow, k.nCol));
+		EXPECT_FALSE(p.s->GetGridWall().IsCellEditable(k.nFirstValueRow, k.nCol));
+		p.s->GetGridWall().ClickCell(k.nRow, k.nCol);
+		EXPECT_EQ(k.pSwitch(p.Calc(), nSide), 1);
+		EXPECT_TRUE(p.s->GetGridWall().IsCheck(k.nRow, k.nCol));
+		for (int r = k.nFirstValueRow; r < k.nFirstValueRow + 3; ++r)
+			EXPECT_TRUE(p.s->GetGridWall().IsCellEditable(r, k.nCol)) << r;
+	}
+}
+
+// The right walkway's load at the design section of the right cantilever:
+// at the last girder's own cross beam where its upper flange is narrowest,
+// not at the first girder's.  The last girder's flange narrows from 600 to
+// 400 at the first splice, so its narrowest cross beam stands past it.
+TEST(DeckSetup, RightWalkwayLoadStandsAtTheLastGirdersNarrowestFlange)
+{
+	SetupStep p;
+	CDararIzidurApp* b = p.Bridge();
+	RightWalkwayOnly(b);
+	CPlateGirderApp* pLast = b->GetGirder(b->GetGirdersu() - 1);
+	CPlateBasicIndex* pSplice = CPlateBxFinder(pLast).GetBxFirst(BX_SPLICE);
+	ASSERT_NE(pSplice, nullptr);
+	pSplice->AddFlag(BX_UPPERFLANGE);
+	pLast->MakeFactChain(2, 0);
+	pLast->SetLKPOS(0);
+	const double widths[2] = {600.0, 400.0};
+	for (long n = 0; n < 2; ++n)
+	{
+		auto* pChain = static_cast<CPlateFactChain*>(pLast->GetFactChain(0, n));
+		pChain->m_dWidth = widths[n];
+		pChain->m_dThick = 20.0;
+	}
+	CPlateBasicIndex* pOwn = pLast->GetCrossBxAtMinFlangeWidth();
+	CPlateBasicIndex* pFirst = b->GetGirder(0)->GetCrossBxAtMinFlangeWidth();
+	ASSERT_NE(pOwn, nullptr);
+	ASSERT_NE(pFirst, nullptr);
+	ASSERT_NE(pLast->GetLengthSharpOnBx(pOwn, TRUE), pLast->GetLengthSharpOnBx(pFirst, TRUE))
+	    << "the fixture must tell the two cross beams apart";
+	p.OpenSetup();
+	CGridCtrl& g = p.s->GetGridWalkway();
+	g.SetTextMatrix(1, 2, "2.000");
+	g.SetTextMatrix(2, 2, "6.000");
+	p.s->SetDataSave();
+	const long n = b->GetQtyHDanNode();
+	const double x = b->GetWidthSlabRight() - b->GetLengthHDanDom(pOwn, n - 1) -
+	                 pLast->GetLengthSharpOnBx(pOwn, TRUE) / 2.0 -
+	                 pLast->GetThickFactByStation(pOwn->GetStation(), 2) / 2.0;
+	const double w = b->GetLengthHDanDom(pOwn, n - 2);
+	ASSERT_GT(w, 0.0);
+	EXPECT_NEAR(dr::WalkwayT2Section(p.Calc(), 1), 0.002 + (0.006 - 0.002) * x / w, 1e-12);
 }
 
 TEST(DeckSetup, ScreenShowsFourGridsAndThePreview)

@@ -8,6 +8,9 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawPageMng.h>
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -241,5 +245,132 @@ TEST_F(DeckEndSections, ATwoPageSheetPlacesBothEndsOnItsFirstPage)
 		for (long id : k.absent)
 			EXPECT_EQ(pMove->FindPart(id), nullptr) << k.nDiv << " " << id;
 	}
+}
+// The sections on the plate-girder sample bridge, drawn at the sheet's own
+// scale so that a finished section is only moved: every place is read from
+// the pavement surface's start at the end face.
+class DeckEndSectionsPlate : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		m_b = velmo_test::MakeGirderDeckDraw();
+		m_pStd = std::make_unique<CVelmoDrawStd>(m_b.pDM.get());
+		m_pStd->m_pBridge = m_b.pBridge;
+		m_pStd->GetPageManage()->InitPage();
+		m_pStd->m_Options.m_dSlabGenScale = 30.0;
+		m_pStd->m_Options.m_dSlabGenScaleSectionAA = 30.0;
+		m_pStd->m_Options.m_dSlabGenScaleSectionBB = 30.0;
+	}
+	CSlabGeneralPage* Sheet()
+	{
+		auto* s = dynamic_cast<CSlabGeneralPage*>(m_pStd->GetPageManage()->GetPage(kGeneralFamily));
+		s->CalcPageCount();
+		s->m_nG = m_b.pBridge->GetGirdersu() - 2;
+		s->m_pBxStt = s->GetBxSttPage(1, s->m_nG, TRUE);
+		s->m_pBxEnd = s->GetBxEndPage(s->GetPage() - 1, s->m_nG, TRUE);
+		return s;
+	}
+	// The lines of a finished section, relative to its pavement surface's
+	// start (the section's first line runs from the end face along it).
+	std::vector<std::pair<CDPoint, CDPoint>> Lines(CSlabGeneralPage* s, BOOL bAA, BOOL bStt)
+	{
+		CDavaro dom(m_pStd->GetDavaro(s->GetSttPage() + 1));
+		s->DrawDanmyunAB(&dom, 1, bAA, bStt, TRUE, nullptr, FALSE);
+		std::vector<std::pair<CDPoint, CDPoint>> out;
+		for (const velmo_test::DeckDrawEntity& e : velmo_test::ListDeckDrawEntities(dom))
+			if (e.nKind == ETT_LINE)
+				out.emplace_back(e.pts[0], e.pts[1]);
+		if (out.empty())
+			return out;
+		const CDPoint o = out.front().first;
+		for (auto& l : out)
+		{
+			l.first = CDPoint(l.first.x - o.x, l.first.y - o.y);
+			l.second = CDPoint(l.second.x - o.x, l.second.y - o.y);
+		}
+		return out;
+	}
+	static double Seg(CSlabGeneralPage* s, int nType, BOOL bAA)
+	{
+		CSlabGeneralPage::SEGMENT3 v;
+		int bSame = 0;
+		s->GetLengthSegment(nType, bAA, v, bSame);
+		return v[0];
+	}
+	velmo_test::DeckDrawBridge m_b;
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+// The end cross beam of section B-B: its web stands 12 thick from the
+// support line towards larger x at both slab ends; the web's lower cut line
+// of the sheet starts one unit outside the end face and runs the section's
+// length less one unit.
+TEST_F(DeckEndSectionsPlate, TheEndCrossBeamAndTheWebCutOfSectionBB)
+{
+	CSlabGeneralPage* s = Sheet();
+	ASSERT_GE(m_b.pBridge->GetGirdersu(), 2);
+	const double du = 30.0;  // one paper millimetre at 1 : 30
+	for (const BOOL bStt : {TRUE, FALSE})
+	{
+		SCOPED_TRACE(bStt ? "start" : "end");
+		const double sg = bStt ? 1.0 : -1.0;
+		const auto lines = Lines(s, FALSE, bStt);
+		ASSERT_FALSE(lines.empty());
+		const double Ltot = lines.front().second.x;
+		ASSERT_GT(sg * Ltot, 0.0);
+		const double x = sg * (Seg(s, bStt ? 0 : 1, FALSE) + Seg(s, bStt ? 2 : 3, FALSE));
+		std::vector<double> webs;  // 600 down from below the slab
+		for (const auto& l : lines)
+			if (l.first.y < 0.0 && std::fabs(l.first.x - l.second.x) < 1e-6 && std::fabs(l.first.y - l.second.y - 600.0) < 1e-6)
+				webs.push_back(l.first.x);
+		std::sort(webs.begin(), webs.end());
+		ASSERT_EQ(webs.size(), 2u);
+		EXPECT_NEAR(webs[0], x, 1e-6);
+		EXPECT_NEAR(webs[1], x + 12.0, 1e-6);
+		// The web's lower cut line.
+		long nCut = 0;
+		for (const auto& l : lines)
+			if (std::fabs(l.first.y - l.second.y) < 1e-6 && std::fabs(l.first.x + sg * du) < 1e-6)
+			{
+				EXPECT_NEAR(l.second.x, Ltot - 2 * sg * du, 1e-6);
+				++nCut;
+			}
+		EXPECT_EQ(nCut, 1);
+	}
+}
+
+// A shoe flush with the taper start (no length between them): the taper
+// and what lies beyond it are drawn from the haunch half width at the end
+// support, W1 and half the cross beam's upper flange there; with no cross
+// member at the support nothing is added.
+TEST_F(DeckEndSectionsPlate, AShoeFlushWithTheTaperDrawsTheHaunchHalfWidth)
+{
+	CSlabGeneralPage* s = Sheet();
+	CDararIzidurApp* pBridge = m_b.pBridge;
+	// The taper starts at the shoe when the girder end's A is 0.
+	pBridge->SetGirderEndDim(0, 0, 0.0);
+	ASSERT_EQ(Seg(s, 4, TRUE), 0.0) << "the fixture must bring the taper start onto the shoe";
+	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetBxOnJijum(0);
+	ASSERT_NE(pBx, nullptr);
+	CSection* pSec = pBx->GetSection();
+	ASSERT_NE(pSec, nullptr);
+	CPlateCrossBeam* pCB = pSec->GetCrossBeam();
+	ASSERT_NE(pCB, nullptr);
+	const double W1 = 50.0;
+	pBridge->m_dSlab[7] = W1;
+	pCB->m_uM = 150.0;
+	const auto lines = Lines(s, TRUE, TRUE);
+	ASSERT_FALSE(lines.empty());
+	const double Ltot = lines.front().second.x;
+	const double L013 = Seg(s, 0, TRUE) + Seg(s, 2, TRUE) + Seg(s, 6, TRUE);
+	const double L2 = Ltot - 500.0 - L013;
+	EXPECT_NEAR(L2, W1 + 150.0, 1e-6) << "m_uM is the half flange width";
+	// Without a cross member at the support L2 stays 0.
+	pSec->SetenDetType(CSection::SECDET_NONE);
+	ASSERT_EQ(pSec->GetCrossBeam(), nullptr);
+	const auto bare = Lines(s, TRUE, TRUE);
+	ASSERT_FALSE(bare.empty());
+	EXPECT_NEAR(bare.front().second.x - 500.0 - L013, 0.0, 1e-6);
 }
 } // namespace deck_general_sheet_ends
