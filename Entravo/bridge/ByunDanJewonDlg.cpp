@@ -108,16 +108,16 @@ CByunDanJewonDlg::CByunDanJewonDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 	        {IDC_TAB_JIGAN, "SysTabControl32", "", 7, 5, 386, 14, WS_TABSTOP},
 	        {IDC_GRID, "MFCGridCtrl", "", 7, 22, 386, 40, WS_TABSTOP},
 	        {IDC_CHECK_BYUNDAN, "AUTOCHECKBOX", "변단면 처리", 7, 68, 70, 10, WS_TABSTOP},
-	        {(UINT)-1, "GROUPBOX", "", 7, 80, 316, 68, 0},
+	        {IDC_GROUP_TYPE, "GROUPBOX", "", 7, 80, 316, 68, 0},
 	        {IDC_BUTTON_TYPE1, "PUSHBUTTON", "", 10, 88, 152, 28, WS_TABSTOP},
 	        {IDC_BUTTON_TYPE2, "PUSHBUTTON", "", 166, 88, 152, 28, WS_TABSTOP},
 	        {IDC_BUTTON_TYPE3, "PUSHBUTTON", "", 10, 118, 152, 28, WS_TABSTOP},
 	        {IDC_BUTTON_TYPE4, "PUSHBUTTON", "", 166, 118, 152, 28, WS_TABSTOP},
-	        {(UINT)-1, "GROUPBOX", "곡선의 종류", 327, 80, 66, 68, 0},
+	        {IDC_GROUP_CURVE, "GROUPBOX", "곡선의 종류", 327, 80, 66, 68, 0},
 	        {IDC_RADIO_CIRCLE, "AUTORADIOBUTTON", "원", 333, 92, 55, 10, WS_TABSTOP},
 	        {IDC_RADIO_PARABOLA2, "AUTORADIOBUTTON", "2차 포물선", 333, 108, 55, 10, WS_TABSTOP},
 	        {IDC_RADIO_PARABOLAN, "AUTORADIOBUTTON", "n차 포물선", 333, 124, 55, 10, WS_TABSTOP},
-	        {(UINT)-1, "GROUPBOX", "곡선 정보", 7, 152, 386, 74, 0},
+	        {IDC_GROUP_CURVEINFO, "GROUPBOX", "곡선 정보", 7, 152, 386, 74, 0},
 	        {IDC_TEXT_CURVE, "LTEXT", "", 14, 164, 372, 58, 0},
 	    });
 }
@@ -302,7 +302,16 @@ void CByunDanJewonDlg::SetDataInit()
 	if (m_Tab.GetSafeHwnd() != nullptr && m_Tab.GetCurSel() != (int)a)
 		m_Tab.SetCurSel((int)a);
 	UpdateData(FALSE);
+	const int bCheckShown = m_bCheck;
 	UpdateTypeControls(a);
+	// Supports that came to differ while variable depth was off: the
+	// defaults just turned it on and gave the span its shape, which the
+	// dialog shows (else the next save writes the straight row over it).
+	if (!bCheckShown && m_bCheck && pBridge->IsVariableDepth())
+	{
+		SetDataInit();
+		return;
+	}
 	UpdateCurveInfo();
 	ComputeRemainingLength();
 	m_Grid.SetRedraw(TRUE, TRUE);
@@ -555,7 +564,13 @@ void CByunDanJewonDlg::OnCheckByunDan()
 		m_sCurveInfo = kStraight;
 	}
 	else if (m_nType == 0)
+	{
+		// A straight span has no haunch yet: it takes the shape of type 1
+		// instead of a record of zeros (a girder without depth).
 		m_nType = 1;
+		m_nCurve = std::max(0, m_nCurve);
+		ApplyTypeDefaults(1);
+	}
 	SetDataSave();
 	SetDataInit();
 }

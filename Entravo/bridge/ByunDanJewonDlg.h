@@ -33,7 +33,10 @@ public:
 		IDC_RADIO_CIRCLE = 13642,
 		IDC_RADIO_PARABOLA2 = 13641,
 		IDC_RADIO_PARABOLAN = 13640,
-		IDC_TEXT_CURVE = 13183
+		IDC_TEXT_CURVE = 13183,
+		IDC_GROUP_TYPE = 13145,
+		IDC_GROUP_CURVE = 13167,
+		IDC_GROUP_CURVEINFO = 13156
 	};
 	// The shape pictures of the type buttons 1 to 4 (224 x 40 pixels).
 	static constexpr UINT kTypeBitmap[4] = {12239, 12238, 12237, 12236};

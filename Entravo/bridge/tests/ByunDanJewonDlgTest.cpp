@@ -393,3 +393,70 @@ TEST(ByunDanJewonDlg, TheDefaultsAskBeforeTheyReplaceTheShape)
 	EXPECT_EQ(f.Row(), (Row{"H1=2500", "H2=1700", "H3=2500", "L1=1250", "L2=12500", "L3=12500", "L4=12500", "L5=1250"}));
 	EXPECT_EQ(f.Bridge()->m_dJiganValue[0][2], 12500.0);
 }
+
+TEST(ByunDanJewonDlg, TheGroupBoxesCarryTheirIdsAndTitles)
+{
+	Fixture f({40000, 40000}, {2500, 2500, 2500});
+	struct Case
+	{
+		int nID;
+		const char* text;
+	} const cases[] = {{13145, ""}, {13167, "곡선의 종류"}, {13156, "곡선 정보"}};
+	for (const Case& c : cases)
+	{
+		CWnd* p = f.pStep->GetDlgItem(c.nID);
+		ASSERT_NE(p, nullptr) << c.nID;
+		CString s;
+		p->GetWindowText(s);
+		EXPECT_STREQ((LPCTSTR)s, c.text) << c.nID;
+	}
+}
+
+TEST(ByunDanJewonDlg, TickingTheCheckOnAStraightSpanGivesTheHaunchedDefaultsNotADepthOfZero)
+{
+	// The first visit with equal supports and variable depth off leaves
+	// every span straight; ticking the check makes the span type 1 with
+	// that type's default shape, so that the girder keeps a depth.
+	Fixture f({40000, 40000}, {2500, 2500, 2500});
+	CDararIzidurApp* b = f.Bridge();
+	ASSERT_FALSE(b->IsVariableDepth());
+	ASSERT_EQ(f.Row(), (Row{"H1=2500", "H3=2500", "L1=40000"}));
+	static_cast<CButton*>(f.pStep->GetDlgItem(CByunDanJewonDlg::IDC_CHECK_BYUNDAN))->SetCheck(1);
+	f.pStep->OnCheckByunDan();
+	EXPECT_TRUE(b->IsVariableDepth());
+	EXPECT_EQ(b->m_nJiganLong[0][0], 1);
+	EXPECT_EQ(b->m_nJiganLong[0][1], 0) << "a span with a shape has a curve";
+	EXPECT_EQ((std::vector<double>(b->m_dJiganValue[0], b->m_dJiganValue[0] + 5)),
+	          (std::vector<double>{1700, 1250, 12500, 12500, 1250}));
+	EXPECT_EQ(f.Row(), (Row{"H1=2500", "H2=1700", "H3=2500", "L1=1250", "L2=12500", "L3=12500", "L4=12500", "L5=1250"}));
+	CPlateGirderApp* pGir = b->GetGirder(0);
+	EXPECT_NEAR(pGir->GetHeightGirderByStaAng(pGir->GetStationOnJijum(0) + 20000.0), 1700.0, 1.0);
+	EXPECT_EQ(b->m_nJiganLong[1][0], 0) << "the other span stays straight";
+}
+
+TEST(ByunDanJewonDlg, ASpanWhoseSupportsNowDifferShowsTheShapeItsDefaultsStored)
+{
+	// Visited while both supports were 2,500 deep (straight, variable depth
+	// off); the cross-section step then raises the end support of the first
+	// span.  Opening the step again gives that span its one-sided default
+	// and shows it, and a save keeps it.
+	Fixture f({35000, 35000}, {2500, 2500, 2500});
+	CDararIzidurApp* b = f.Bridge();
+	ASSERT_FALSE(b->IsVariableDepth());
+	const double h[3] = {2000, 2600, 2600};
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+		for (long j = 0; j < 3; ++j)
+			b->GetGirder(g)->SetHeightGirderAtJijum(j, h[j]);
+	f.w.m_pFrame->Show(30009);
+	f.pStep = static_cast<CByunDanJewonDlg*>(f.w.m_pStd->GetDlgOfIDD(CByunDanJewonDlg::IDD));
+	EXPECT_TRUE(b->IsVariableDepth());
+	EXPECT_EQ(f.pStep->m_nType, 2);
+	EXPECT_EQ(f.Row(), (Row{"H1=2000", "H3=2600", "L1=21250", "L2=12500", "L3=1250"}));
+	EXPECT_EQ(f.pStep->m_nPressedType, 2);
+	f.pStep->UpdateData(TRUE);
+	f.pStep->SetDataSave();
+	EXPECT_EQ(b->m_nJiganLong[0][0], 2);
+	EXPECT_EQ(b->m_nJiganLong[0][1], 0);
+	EXPECT_EQ((std::vector<double>(b->m_dJiganValue[0], b->m_dJiganValue[0] + 5)),
+	          (std::vector<double>{2000, 21250, 0, 12500, 1250}));
+}

@@ -214,10 +214,20 @@ TEST(SectionChangeDlg, AZoneOfLengthZeroMergesItsNeighboursOnSaving)
 	const double len2 = g.GetTextMatrixDouble(r, 2);
 	g.SetTextMatrix(r, 2, "0");
 	g.SetTextMatrix(r, 3, "%.0f", g.GetTextMatrixDouble(r, 3) + len2);
+	g.SetTextMatrix(CSectionChangeDlg::ThickRow(0, -1), 3, "40");
+	g.SetTextMatrix(CSectionChangeDlg::WidthRow(0, -1), 3, "650");
+	const double dEnd3 = f.pStep->GetStationByGrid(0, r, 3);
 	f.pStep->SaveZoneGrid(0);
+	// One record per zone left, the zone after the empty one with its own
+	// plates on the second record, ending where it ended.
+	EXPECT_EQ(f.Gir(-1)->GetQtyFactChain(0), (long)nBefore);
+	EXPECT_EQ(f.Gir(-1)->GetFactChain(0, 1)->m_dThick, 40.0);
+	EXPECT_EQ(f.Gir(-1)->GetFactChain(0, 1)->m_dWidth, 650.0);
+	EXPECT_NEAR(LayoutBridge::Stations(f.Gir(-1), BX_UPPERFLANGE)[1], dEnd3, 1.0);
 	f.pStep->SetDataInit();
 	EXPECT_EQ(LayoutBridge::Stations(f.Gir(-1), BX_UPPERFLANGE).size(), nBefore - 1);
 	EXPECT_EQ(f.pStep->GetLastFilledCol(0, r), (int)nBefore);
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::ThickRow(0, -1), 2), "40");
 }
 
 TEST(SectionChangeDlg, LeavingTheLowerFlangeTabSavesTheLowerFlangeOnly)
