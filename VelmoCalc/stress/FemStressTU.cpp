@@ -3,9 +3,10 @@
 // full composite section).  Forces from the analysis in kN and kN·m are
 // converted on reading; everything else in mm, N, N·mm, N/mm².
 //
-// Divisions by Is, I2, I3, Irv, Aw, K3, Ar and A3 are not guarded: a
-// missing section or a deck without rebar leaves non-finite stresses
-// (see SecStressKeys.h), which no check may read as passed.
+// Divisions by Is, I2, I3, Irv, Aw, K3 and A3 are not guarded: a missing
+// section leaves non-finite stresses (see SecStressKeys.h), which no check
+// may read as passed.  A deck without rebar leaves the cracked section the
+// steel section alone.
 
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/SectionInputs.h"
@@ -301,7 +302,11 @@ void CFemStressCalc::GetSectionStress_TUGirder(long nG, double dSta, int bCompos
 		u = d3 * A2 / A;
 		I = (d3 - u) * (d3 - u) * A2 + I2 + Ic / nx + u * u * Ac / nx;
 	};
-	const double Pdc = 2.0 * (f.Mph[5] * y3 * Ac / (n * I3)) * phi1 / (2.0 + phi1);
+	// The slab creeps under the dead load it carries after composite action:
+	// stage 5 in the positive cases, stage 4 in the negative ones (which fill
+	// their stages one slot earlier and keep the live load in stage 5).
+	const double Mpost = pM ? f.Mph[5] : f.Mph[4];
+	const double Pdc = 2.0 * (Mpost * y3 * Ac / (n * I3)) * phi1 / (2.0 + phi1);
 	const double Pds = in.Es * in.eps * Ac / ((1.0 + phi2 / 2.0) * n);
 	const double Pdt = in.Es * in.alpha * in.dT * Ac / n;
 

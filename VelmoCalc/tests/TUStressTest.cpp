@@ -205,3 +205,33 @@ TEST_F(TUStress, ShearStressAddsShearAndTorsion)
 	EXPECT_NEAR(stress.GetMapValueSecStress("Tau_shear"), 40.0e3 / Aw + dTorsion, 1e-9);
 	EXPECT_NEAR(stress.GetMapValueSecStress("Tau_shear_w"), std::fabs(dShearW) + std::fabs(dTorsionW), 1e-9);
 }
+
+// Over a support the slab creeps under the dead load carried after
+// composite action (stage 4 there), never under the live load: the creep
+// stresses stay 0 with live load alone and follow the dead load linearly.
+TEST_F(TUStress, NegativeRegionCreepsUnderThePostCompositeDeadLoad)
+{
+	Make(false);
+	dm.GetCalcData()->SetRebarArea(2000.0, 1500.0);
+	Fill(3, 8, 4, -500.0);   // moving-load minimum: a negative region
+	Fill(3, 10, 4, -13.0);   // 0x100 (one bit of 0x500)
+	CFemStressCalc stress(&dm, calc.get());
+	ASSERT_EQ(stress.IsPositive(4, 0, 45000.0), 0);
+	stress.GetSectionStress(0, 45000.0);
+	ASSERT_NE(stress.GetMapValueSecStress("Mph5"), 0.0);  // the live load
+	EXPECT_EQ(stress.GetMapValueSecStress("Mph4"), 0.0);
+	EXPECT_EQ(stress.GetMapValueSecStress("Fsu_dc"), 0.0);
+	EXPECT_EQ(stress.GetMapValueSecStress("Fsl_dc"), 0.0);
+
+	Fill(2, 6, 4, -110.0);  // 0x10, the dead load after composite action
+	stress.GetSectionStress(0, 45000.0);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("Mph4"), -110.0e6);
+	const double dUpper = stress.GetMapValueSecStress("Fsu_dc"), dLower = stress.GetMapValueSecStress("Fsl_dc");
+	ASSERT_TRUE(std::isfinite(dUpper));
+	EXPECT_NE(dUpper, 0.0);
+	EXPECT_NE(dLower, 0.0);
+	Fill(2, 6, 4, -220.0);
+	stress.GetSectionStress(0, 45000.0);
+	EXPECT_NEAR(stress.GetMapValueSecStress("Fsu_dc"), 2.0 * dUpper, 1e-9 * std::fabs(dUpper));
+	EXPECT_NEAR(stress.GetMapValueSecStress("Fsl_dc"), 2.0 * dLower, 1e-9 * std::fabs(dLower));
+}

@@ -63,6 +63,21 @@ Items ReadItems(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, int nSide)
 	v.nKind = static_cast<long>(g(19));
 	return v;
 }
+
+// The plan outline of a gusset's corner, by the cross beam's vertex rule:
+// V2 to V4 is the corner cut, V4 to V5 the corner arc of radius R, V5 to V1
+// the slanted edge.  The vertex rule gives the arc's tangent point V5 but
+// not its centre: that lies R off the slanted edge at V5, on the side where
+// it is R from the cut's end V4.
+CDPoint CornerCentre(const CDPoint& V1, const CDPoint& V4, const CDPoint& V5, double R)
+{
+	CDPoint f = V1 - V5;
+	if (f.GetLength() > 0.0)
+		f = f.Unit();
+	const CDPoint n(f.y * R, -f.x * R);
+	const CDPoint a = V5 + n, b = V5 - n;
+	return std::fabs((a - V4).GetLength() - R) <= std::fabs((b - V4).GetLength() - R) ? a : b;
+}
 }  // namespace danmyun_bracket
 
 // ---- the gusset in plan ------------------------------------------------------------------
@@ -77,20 +92,27 @@ void CVelmoDrawDanmyun::DrawGassetPlatePlan(CDavaro* pDom, double d1, double d2,
 	for (long i = 0; i < 7; ++i)
 		V[i] = CPlateCrossBeam::GetGassetPlateVertex(i, d1, d2, d3, d4, d5, d6, d7, d8, e1, e2, dir1, dir2);
 	CDavaro dom(pDom);
+	// The corner cut; without a cut (d8 = 0) V4 is V2 itself.
+	auto cut = [&]() {
+		if ((V[4] - V[2]).GetLength() > 0.0)
+			dom.LineTo(V[2], V[4]);
+	};
 	if (d7 > 0.0)
 	{
-		dom.LineTo(V[1], V[4]);
-		dom.LineTo(V[2], V[5]);
-		const double a1 = (V[5] - V[6]).GetAngleDegree();
-		const double a2 = GetAngleBetweenDirections(V[5], V[6], V[4]) * 57.29577951308232;
+		V[6] = danmyun_bracket::CornerCentre(V[1], V[4], V[5], d7);
+		dom.LineTo(V[1], V[5]);
+		cut();
+		const double a1 = (V[4] - V[6]).GetAngleDegree();
+		const double a2 = GetAngleBetweenDirections(V[4], V[6], V[5]) * 57.29577951308232;
 		dom.Arc(V[6].x, V[6].y, d7, a1, a2);
 	}
 	else
 	{
 		if (dNotch > 0.0)
 			dom.Solid(V[2], V[2] + CDPoint(dNotch, 0), V[2] + CDPoint(dNotch, dNotch), V[2] + CDPoint(0, dNotch), -1);
-		dom.LineTo(V[1], V[5]);
-		dom.LineTo(V[5], V[2]);
+		// The sharp corner: the slanted edge runs to the cut's end.
+		dom.LineTo(V[1], V[4]);
+		cut();
 	}
 	if (!bNoBase)
 		dom.LineTo(V[0], V[1]);
@@ -123,10 +145,12 @@ void CVelmoDrawDanmyun::DrawInputBracket(CDavaro* pDom, double dReserved, double
 	}
 	if (R > 0.0)
 	{
+		// The first gusset's corner as the turned figure shows it.
 		CDPoint V[7];
-		for (long i = 4; i < 7; ++i)
+		for (long i = 1; i < 6; ++i)
 			V[i] = CPlateCrossBeam::GetGassetPlateVertex(i, 0, 0, 0, 400.0, 250.0, 150.0, R, C, 0, 1, CDPoint(0, 1),
 			                                             CDPoint(0, 1));
+		V[6] = danmyun_bracket::CornerCentre(V[1], V[4], V[5], R);
 		const double th = (V[4] - V[6]).GetAngleRadian() + GetAngleBetweenDirections(V[4], V[6], V[5]) / 2;
 		dom.GiSiArrowExtend(V[6].x + R * std::cos(th), V[6].y + R * std::sin(th), 10 * s, 10 * s, 1, "R",
 		                    DanmyunComma(R), 0);

@@ -5,6 +5,7 @@
 #include "VelmoDBDraw/section/tests/SectionTestSupport.h"
 #include "VelmoDBDraw/tests/PlanFixture.h"
 
+#include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 
 #include <Davaro/DrawEntities.h>
@@ -77,14 +78,81 @@ TEST_F(DrawDanmyunBracketTest, PlanFigureWithoutRadiusOrDimension)
 	draw.DrawInputBracket(&plain, 0, 0, 0.0, 0.0);
 	EXPECT_TRUE(Texts(plain).empty());
 	EXPECT_TRUE(plain.GetObjectList(ETT_ARC).empty());
-	// Two gussets of three lines each, the base line and the two web lines.
-	EXPECT_EQ(plain.GetObjectList(ETT_LINE).size(), 9u);
+	// Two gussets of two lines each (end and slanted edge, no corner cut),
+	// the flange edge and the two web lines.
+	EXPECT_EQ(plain.GetObjectList(ETT_LINE).size(), 7u);
 	CDavaro round;
 	draw.DrawInputBracket(&round, 0, 0, 50.0, 30.0);
 	EXPECT_EQ(round.GetObjectList(ETT_ARC).size(), 2u);
 	const auto t = Texts(round);
 	EXPECT_TRUE(Has(t, "R"));
 	EXPECT_TRUE(Has(t, "C"));
+}
+
+// The gusset's outline in plan, in the turned figure: end V0-V1, slanted
+// edge V1-V5, corner arc V5-V4 of radius R about its centre, corner cut
+// V4-V2 on the flange edge; a sharp corner runs the slanted edge to V4.
+TEST_F(DrawDanmyunBracketTest, PlanGussetOutlineIsClosedThroughTheCornerArc)
+{
+	const double R = 50.0, C = 30.0;
+	auto vertex = [](long i, double r, double c, int edge) {
+		return CPlateCrossBeam::GetGassetPlateVertex(i, 0, 0, 0, 400.0, 250.0, 150.0, r, c, 0, edge, CDPoint(0, 1),
+		                                             CDPoint(0, 1));
+	};
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro round;
+	draw.DrawInputBracket(&round, 0, 0, R, C);
+	const auto lines = Lines(round);
+	const auto arcs = round.GetObjectList(ETT_ARC);
+	ASSERT_EQ(arcs.size(), 2u);
+	for (int edge : {1, 0})
+	{
+		const CDPoint V0 = vertex(0, R, C, edge), V1 = vertex(1, R, C, edge), V2 = vertex(2, R, C, edge);
+		const CDPoint V4 = vertex(4, R, C, edge), V5 = vertex(5, R, C, edge);
+		EXPECT_TRUE(HasLine(lines, V0, V1)) << edge;
+		EXPECT_TRUE(HasLine(lines, V1, V5)) << edge;
+		EXPECT_TRUE(HasLine(lines, V2, V4)) << edge;
+		EXPECT_FALSE(HasLine(lines, V1, V4)) << edge;
+		EXPECT_FALSE(HasLine(lines, V2, V5)) << edge;
+		// One arc joins V4 and V5, R from both, tangent to the slanted edge.
+		bool bFound = false;
+		for (CDrawObject* p : arcs)
+		{
+			const auto* a = static_cast<const CObArc*>(p);
+			const CDPoint c(a->GetCenter().x, a->GetCenter().y), s = a->PointAt(a->GetStartAngle()),
+			    e = a->PointAt(a->GetEndAngle());
+			if (!((section_test::Near(s, V4.x, V4.y, 1e-6) && section_test::Near(e, V5.x, V5.y, 1e-6)) ||
+			      (section_test::Near(s, V5.x, V5.y, 1e-6) && section_test::Near(e, V4.x, V4.y, 1e-6))))
+				continue;
+			bFound = true;
+			EXPECT_NEAR(a->GetRadius(), R, 1e-9);
+			EXPECT_NEAR((c - V4).GetLength(), R, 1e-6);
+			EXPECT_NEAR((c - V5).GetLength(), R, 1e-6);
+			EXPECT_NEAR((c - V5).Dot((V1 - V5).Unit()), 0.0, 1e-6);
+			EXPECT_LT(a->GetSweep(), 180.0);
+			// The "R" leader of the first gusset points at the arc's middle.
+			if (edge == 1)
+			{
+				const CDPoint m = a->PointAt(a->GetStartAngle() + a->GetSweep() / 2.0);
+				bool bLeader = false;
+				for (const auto& l : lines)
+					bLeader = bLeader || section_test::Near(l.a, m.x, m.y, 1e-6);
+				EXPECT_TRUE(bLeader);
+			}
+		}
+		EXPECT_TRUE(bFound) << edge;
+	}
+	// Without a radius the slanted edge meets the corner cut at V4.
+	CDavaro sharp;
+	draw.DrawInputBracket(&sharp, 0, 0, 0.0, C);
+	const auto sl = Lines(sharp);
+	for (int edge : {1, 0})
+	{
+		EXPECT_TRUE(HasLine(sl, vertex(1, 0, C, edge), vertex(4, 0, C, edge))) << edge;
+		EXPECT_TRUE(HasLine(sl, vertex(4, 0, C, edge), vertex(2, 0, C, edge))) << edge;
+	}
+	for (const auto& l : sl)
+		EXPECT_FALSE(section_test::Near(l.a, 0, 0) || section_test::Near(l.b, 0, 0));
 }
 
 TEST_F(DrawDanmyunBracketTest, SideViewNotchAndLettersByKind)
