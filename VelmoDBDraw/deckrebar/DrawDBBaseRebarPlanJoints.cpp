@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 using namespace deck_plan_draw;
 
@@ -36,7 +35,7 @@ void ReversePoints(CDPointArray& pts)
 	}
 }
 
-long long LevelKey(double z) { return std::llround(z / (2.0 * kJointLevelTol)); }
+bool SameLevel(double z1, double z2) { return std::fabs(z1 - z2) < kJointLevelTol; }
 
 CPlateGirderApp* GirderOf(CDataManage* pDM, long nG)
 {
@@ -54,23 +53,33 @@ using namespace deck_plan_joints;
 std::vector<CVector> deck_plan_draw::FindPlanJointPoints(const std::vector<_REBAR_PLAN>& list,
                                                          const std::vector<bool>& eligible)
 {
-	// The bars of each level in list order.
-	std::map<long long, std::vector<size_t>> levels;
+	// The bars by level, so that each bar meets only the bars within the
+	// level tolerance of its own, taken in list order.
+	std::vector<size_t> byZ(list.size());
 	for (size_t i = 0; i < list.size(); ++i)
-		levels[LevelKey(list[i].m_tvLine.m_v1.z)].push_back(i);
+		byZ[i] = i;
+	auto zOf = [&](size_t i) { return list[i].m_tvLine.m_v1.z; };
+	std::stable_sort(byZ.begin(), byZ.end(), [&](size_t i, size_t j) { return zOf(i) < zOf(j); });
 	std::vector<CVector> out;
+	std::vector<size_t> same;
 	for (size_t b = 0; b < list.size(); ++b)
 	{
 		const CVector& B1 = list[b].m_tvLine.m_v1;
 		const CVector& B2 = list[b].m_tvLine.m_v2;
 		const CDPoint t = PlanUnit(CDPoint(B2.x - B1.x, B2.y - B1.y));
 		const CDPoint n(-t.y, t.x);
-		const std::vector<size_t>& same = levels[LevelKey(B1.z)];
+		auto lo = std::lower_bound(byZ.begin(), byZ.end(), B1.z - kJointLevelTol,
+		                           [&](size_t i, double z) { return zOf(i) < z; });
+		same.clear();
+		for (auto it = lo; it != byZ.end() && zOf(*it) <= B1.z + kJointLevelTol; ++it)
+			if (SameLevel(zOf(*it), B1.z))
+				same.push_back(*it);
+		std::sort(same.begin(), same.end());
 		for (const CVector& from : {B1, B2})
 		{
 			for (size_t c : same)
 			{
-				if (c == b || !eligible[c] || std::fabs(list[c].m_tvLine.m_v1.z - B1.z) >= kJointLevelTol)
+				if (c == b || !eligible[c])
 					continue;
 				const CVector& C1 = list[c].m_tvLine.m_v1;
 				const CVector& C2 = list[c].m_tvLine.m_v2;
@@ -110,11 +119,18 @@ void CDrawDBBaseRebarPlan::DrawJoint(CDavaro* pDom, std::vector<_REBAR_PLAN>* pL
 	}
 	else
 	{
-		std::map<long long, std::vector<CDPoint>> byLevel;
+		// The distinct levels in the order they first occur; each level takes
+		// the points within the tolerance of it, sorted by x.
+		std::vector<double> levels;
 		for (const CVector& v : pts)
-			byLevel[LevelKey(v.z)].push_back(CDPoint(v.x, v.y));
-		for (auto& [key, level] : byLevel)
+			if (std::none_of(levels.begin(), levels.end(), [&](double z) { return SameLevel(z, v.z); }))
+				levels.push_back(v.z);
+		for (double z : levels)
 		{
+			std::vector<CDPoint> level;
+			for (const CVector& v : pts)
+				if (SameLevel(v.z, z))
+					level.push_back(CDPoint(v.x, v.y));
 			std::stable_sort(level.begin(), level.end(), [](const CDPoint& a, const CDPoint& b) { return a.x < b.x; });
 			for (size_t i = 0; i + 1 < level.size(); i += 2)
 				pairs.emplace_back(level[i], level[i + 1]);
@@ -211,6 +227,8 @@ void CDrawDBBaseRebarPlan::DrawStudBogangRebarAtDanbu(CDavaro* pDom, long nG, in
 	const double s = bSide ? -1.0 : 1.0;
 	const double W = pGir->GetWidthFlangeUpper(pGir->GetBxByStation(S0));
 	const double r = -W / 2.0 - dis[0];
+	// Stations are the girder's: across is taken on the girder's own alignment.
+	const CLineInfo* pLine = pGir->GetLine() != nullptr ? pGir->GetLine() : c.pLine;
 	double d = dFirst;
 	CDavaro dom(pDom);
 	for (int i = 0; i < set.GetSize(); ++i)
@@ -220,7 +238,7 @@ void CDrawDBBaseRebarPlan::DrawStudBogangRebarAtDanbu(CDavaro* pDom, long nG, in
 		const double Si = pGir->GetStationByActLength(S0, a * d, 0.0);
 		const CDPoint v = pGir->GetAngleOffset(S0, vSkew, a * d);
 		const CDPoint P0 = pGir->GetXyGirderDis(Si, s * r, v);
-		const CDPoint az = c.pLine->GetAngleAzimuth(Si);
+		const CDPoint az = pLine->GetAngleAzimuth(Si);
 		const CDPoint across = bSide ? CDPoint(az.y, -az.x) : CDPoint(-az.y, az.x);
 		CDPointArray pts;
 		pts.Add(P0);

@@ -7,6 +7,8 @@
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/bench/DeckBenchBridge.h"
 #include "VelmoData/deckdata/tests/DeckFixture.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 
 #include "common/geometry/VectorArray.h"
 
@@ -322,6 +324,49 @@ TEST_F(DeckPlanStuds, GirdersAndSidesThatGetStudBars)
 	CDavaro dom;
 	CDrawDBBaseRebarPlan(m_pDM.get()).DrawStudBogangRebarAtCenJijum(&dom, 2, 1, 0, 1);
 	EXPECT_EQ(dom.GetEttCount(), 0);
+}
+
+TEST_F(DeckPlanStuds, SlabEndRowRunsAcrossTheGirdersOwnAlignment)
+{
+	// A row of two studs 100 apart, 50 from the flange edge.
+	Make(1, 4, 1, 0);
+	for (long g = -1; g < 4; ++g)
+	{
+		CPlateSangSeDo* pSangse = m_pDM->GetBridge()->GetGirder(g)->GetSangse();
+		ASSERT_NE(pSangse, nullptr);
+		pSangse->m_dStudSpace[0] = 50.0;
+		pSangse->m_dStudSpace[1] = 100.0;
+		pSangse->m_dStudSpace[2] = 0.0;
+	}
+	auto angles = [&]() {
+		CDavaro dom;
+		CDrawDBBaseRebarPlan(m_pDM.get()).DrawStudBogangRebarAtDanbu(&dom, 3, 1, 1);
+		std::vector<double> out;
+		for (CDrawObject* o : dom.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(o);
+			out.push_back(std::atan2(l->m_EndPoint.y - l->m_SttPoint.y, l->m_EndPoint.x - l->m_SttPoint.x));
+		}
+		return out;
+	};
+	const std::vector<double> before = angles();
+	ASSERT_EQ(before.size(), 4u);
+	// The girder on an alignment turned by 0.2 rad about the start: the bars
+	// turn with it.
+	const double phi = 0.2;
+	CLineInfo turned;
+	turned.SetXyBp(CDPoint(0.0, 0.0));
+	turned.SetXyEp(CDPoint(200000.0 * std::cos(phi), 200000.0 * std::sin(phi)));
+	CString sMsg;
+	ASSERT_TRUE(turned.SetDataIp(sMsg));
+	CPlateGirderApp* pGir = m_pDM->GetBridge()->GetGirder(3);
+	CLineInfo* pOwn = pGir->GetLine();
+	pGir->SetLine(&turned);
+	const std::vector<double> after = angles();
+	pGir->SetLine(pOwn);
+	ASSERT_EQ(after.size(), before.size());
+	for (size_t i = 0; i < after.size(); ++i)
+		EXPECT_NEAR(std::remainder(after[i] - before[i] - phi, 2 * M_PI), 0.0, 1e-6) << i;
 }
 
 TEST_F(DeckPlanStuds, DetailCutsTheSlabEndBarsByItsCircle)

@@ -226,6 +226,66 @@ TEST_F(DeckPlanRebar, LapPointsAndOneBracketPerLap)
 	EXPECT_TRUE(Lines(none).empty());
 }
 
+// A bar of the plan list from (x1, y1) to (x2, y2) at level z.
+_REBAR_PLAN PlanBar(double x1, double y1, double x2, double y2, double z)
+{
+	_REBAR_PLAN r;
+	r.m_nZone = 1;
+	r.m_tvLine = CTwinVector(CVector(x1, y1, z), CVector(x2, y2, z));
+	return r;
+}
+
+TEST_F(DeckPlanRebar, LapLevelsWithinTheToleranceAndPairsByLevel)
+{
+	using deck_plan_draw::FindPlanJointPoints;
+	// Levels 0.00004 and 0.00006 are closer than 0.00005: one level, one lap.
+	const std::vector<_REBAR_PLAN> near = {PlanBar(0.0, 0.0, 1000.0, 0.0, 0.00004),
+	                                       PlanBar(900.0, 50.0, 2000.0, 50.0, 0.00006)};
+	const std::vector<CVector> pts = FindPlanJointPoints(near, {true, true});
+	ASSERT_EQ(pts.size(), 2u);
+	EXPECT_NEAR(pts[0].x, 1000.0, 1e-6);
+	EXPECT_EQ(pts[0].z, 0.00006);
+	EXPECT_NEAR(pts[1].x, 900.0, 1e-6);
+	EXPECT_EQ(pts[1].z, 0.00004);
+
+	m_pDeck->m_arrLengthPlanCut.RemoveAll();
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	const CDPoint o = At(60000.0, 0.0);
+	auto shifted = [&](std::vector<_REBAR_PLAN> list) {
+		for (_REBAR_PLAN& r : list)
+		{
+			r.m_tvLine.m_v1 = CVector(r.m_tvLine.m_v1.x + o.x, r.m_tvLine.m_v1.y + o.y, r.m_tvLine.m_v1.z);
+			r.m_tvLine.m_v2 = CVector(r.m_tvLine.m_v2.x + o.x, r.m_tvLine.m_v2.y + o.y, r.m_tvLine.m_v2.z);
+		}
+		return list;
+	};
+	{
+		std::vector<_REBAR_PLAN> list = shifted(near);
+		CDavaro dom;
+		plan.DrawJoint(&dom, &list, Support(1), Support(2), 0);
+		EXPECT_EQ(Lines(dom).size(), 3u);
+	}
+	// Two laps at levels 0 and 100, their bars interleaved in the list: the
+	// recorded points alternate between the levels; paired by level, each
+	// bracket joins the two ends of one lap, from the smaller x to the larger.
+	std::vector<_REBAR_PLAN> two = shifted({PlanBar(0.0, 0.0, 1000.0, 0.0, 0.0),
+	                                        PlanBar(0.0, 500.0, 1000.0, 500.0, 100.0),
+	                                        PlanBar(900.0, 50.0, 2000.0, 50.0, 0.0),
+	                                        PlanBar(900.0, 550.0, 2000.0, 550.0, 100.0)});
+	CDavaro dom;
+	plan.DrawJoint(&dom, &two, Support(1), Support(2), 0);
+	const std::vector<CObLine*> l = Lines(dom);
+	ASSERT_EQ(l.size(), 6u);
+	for (int k = 0; k < 2; ++k)
+	{
+		const double y0 = 500.0 * k;
+		EXPECT_NEAR(l[3 * k]->m_SttPoint.x, o.x + 900.0, 1e-6) << k;
+		EXPECT_NEAR(l[3 * k]->m_SttPoint.y, o.y + y0, 1e-6) << k;
+		EXPECT_NEAR(l[3 * k + 2]->m_EndPoint.x, o.x + 1000.0, 1e-6) << k;
+		EXPECT_NEAR(l[3 * k + 2]->m_EndPoint.y, o.y + y0 + 50.0, 1e-6) << k;
+	}
+}
+
 // Comparing every bar with every other, as the lap search is defined.
 std::vector<CVector> LapPointsEveryPair(const std::vector<_REBAR_PLAN>& list, const std::vector<bool>& eligible)
 {

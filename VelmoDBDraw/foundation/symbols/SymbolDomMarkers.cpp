@@ -121,10 +121,11 @@ void CSymbolDomBase::SectionGisiArrow(CDPoint pt, double dLength, const CString&
 		dom.MoveTo(x0, y);
 		dom.LineToEx(sign * H, 0.0);
 		dom.LineToEx(0.0, H);
-		dom.LineToEx(sign * b, 0.0);
-		dom.LineToEx(-sign * b, a);
-		dom.LineToEx(-sign * b, -a);
-		dom.LineToEx(sign * b, 0.0);
+		// The head is traced the same way on both sides.
+		dom.LineToEx(b, 0.0);
+		dom.LineToEx(-b, a);
+		dom.LineToEx(-b, -a);
+		dom.LineToEx(b, 0.0);
 		const double xe = x0 + sign * H;
 		dom.Solid(xe, y + H, xe, y + H + a, xe + sign * b, y + H, xe, y + H);
 		dom.TextOutA(xe, y + H + a + g, sText);

@@ -258,6 +258,34 @@ TEST(SymbolDomMarkers, SectionArrowsOfBothDrawers)
 	EXPECT_NEAR(FindSymbolText(slanted, "A")->m_Style.m_dAngle, 30.0, 1e-9);
 }
 
+TEST(SymbolDomMarkers, SectionArrowSegmentsOnBothSides)
+{
+	// Each arrow: out H, up H, then the head traced +b, (-b, a), (-b, -a), +b
+	// from the top of its stem, on the left side as on the right.
+	CDelvoOptionStd opt(1);
+	CDavaro target;
+	CSymbolDom sym(&target, &opt, nullptr);
+	const double s = 2.0, H = 10 * s, b = 3 * s, a = 5 * s;
+	sym.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 100.0, "A", "A", 0.0, s, 1, 1);
+	const auto lines = AllOfKind<CObLine>(sym, ETT_LINE);
+	ASSERT_EQ(lines.size(), 12u);
+	for (int side = 0; side < 2; ++side)
+	{
+		const double x0 = side == 0 ? -50.0 : 50.0, xe = side == 0 ? x0 - H : x0 + H;
+		const CDPoint want[6][2] = {{{x0, 0}, {xe, 0}},         {{xe, 0}, {xe, H}},
+		                            {{xe, H}, {xe + b, H}},     {{xe + b, H}, {xe, H + a}},
+		                            {{xe, H + a}, {xe - b, H}}, {{xe - b, H}, {xe, H}}};
+		for (int i = 0; i < 6; ++i)
+		{
+			const CObLine* l = lines[6 * side + i];
+			EXPECT_NEAR(l->m_SttPoint.x, want[i][0].x, 1e-9) << side << " " << i;
+			EXPECT_NEAR(l->m_SttPoint.y, want[i][0].y, 1e-9) << side << " " << i;
+			EXPECT_NEAR(l->m_EndPoint.x, want[i][1].x, 1e-9) << side << " " << i;
+			EXPECT_NEAR(l->m_EndPoint.y, want[i][1].y, 1e-9) << side << " " << i;
+		}
+	}
+}
+
 TEST(SymbolDomMarkers, DrawerWithoutOptionsKeepsItsStyle)
 {
 	CSymbolDom sym;
