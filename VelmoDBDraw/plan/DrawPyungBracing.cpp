@@ -41,12 +41,15 @@ CPlateGirderApp* RightGirder(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
 
 // The path of a panel's bracing by type, as the single lines and the
 // polyline of the thick mark take it: lines are pairs of points.  Empty
-// when the type draws nothing or a needed Bx is missing.
+// when the type draws nothing or a needed Bx is missing.  The two panel-end
+// points need only the matched Bx, not the apex of a V.
 struct PanelPath
 {
 	std::vector<std::pair<CDPoint, CDPoint>> lines;
 	std::vector<CDPoint> poly;
 	long nType = 0;
+	bool bEnds = false;
+	CDPoint p1, p2;
 };
 
 PanelPath PathOf(CDararIzidurApp* pBridge, CPlateBasicIndex* S, CPlateBasicIndex* E)
@@ -66,29 +69,47 @@ PanelPath PathOf(CDararIzidurApp* pBridge, CPlateBasicIndex* S, CPlateBasicIndex
 	{
 	case CBracing::TYPE_INVERTED_V:
 		if (S2 != nullptr && E2 != nullptr)
+		{
+			path.bEnds = true;
+			path.p1 = GirderPoint(S2);
+			path.p2 = GirderPoint(E2);
 			if (CPlateBasicIndex* m = apex(S, E))
 			{
-				path.lines = {{GirderPoint(S2), GirderPoint(m)}, {GirderPoint(m), GirderPoint(E2)}};
-				path.poly = {GirderPoint(S2), GirderPoint(m), GirderPoint(E2)};
+				path.lines = {{path.p1, GirderPoint(m)}, {GirderPoint(m), path.p2}};
+				path.poly = {path.p1, GirderPoint(m), path.p2};
 			}
+		}
 		break;
 	case CBracing::TYPE_V:
 		if (S2 != nullptr && E2 != nullptr)
+		{
+			path.bEnds = true;
+			path.p1 = GirderPoint(S);
+			path.p2 = GirderPoint(E);
 			if (CPlateBasicIndex* m = apex(S2, E2))
 			{
-				path.lines = {{GirderPoint(S), GirderPoint(m)}, {GirderPoint(m), GirderPoint(E)}};
-				path.poly = {GirderPoint(S), GirderPoint(m), GirderPoint(E)};
+				path.lines = {{path.p1, GirderPoint(m)}, {GirderPoint(m), path.p2}};
+				path.poly = {path.p1, GirderPoint(m), path.p2};
 			}
+		}
 		break;
 	case CBracing::TYPE_X:
 		if (S2 != nullptr && E2 != nullptr)
+		{
 			path.lines = {{GirderPoint(S), GirderPoint(E2)}, {GirderPoint(E), GirderPoint(S2)}};
+			path.bEnds = true;
+			path.p1 = GirderPoint(S);
+			path.p2 = GirderPoint(E);
+		}
 		break;
 	case CBracing::TYPE_DIAGONAL_LEFT:
 		if (E2 != nullptr)
 		{
 			path.lines = {{GirderPoint(S), GirderPoint(E2)}};
 			path.poly = {GirderPoint(S), GirderPoint(E2)};
+			path.bEnds = true;
+			path.p1 = path.poly[0];
+			path.p2 = path.poly[1];
 		}
 		break;
 	case CBracing::TYPE_DIAGONAL_RIGHT:
@@ -96,6 +117,9 @@ PanelPath PathOf(CDararIzidurApp* pBridge, CPlateBasicIndex* S, CPlateBasicIndex
 		{
 			path.lines = {{GirderPoint(S2), GirderPoint(E)}};
 			path.poly = {GirderPoint(S2), GirderPoint(E)};
+			path.bEnds = true;
+			path.p1 = path.poly[0];
+			path.p2 = path.poly[1];
 		}
 		break;
 	default: break;
@@ -129,25 +153,10 @@ void CVelmoDrawPyung::GetPointHBracingCLOnBx(CPlateBasicIndex* pBxS, CPlateBasic
 {
 	using namespace DrawPyungBracingHelpers;
 	const PanelPath path = PathOf(draw_pyung::BridgeOf(m_pDataManage), pBxS, pBxE);
-	if (path.lines.empty())
+	if (!path.bEnds)
 		return;
-	switch (path.nType)
-	{
-	case CBracing::TYPE_INVERTED_V:
-	case CBracing::TYPE_V:
-		p1 = path.poly.front();
-		p2 = path.poly.back();
-		break;
-	case CBracing::TYPE_X:
-		// S and E: the first line's start and the second line's start.
-		p1 = path.lines[0].first;
-		p2 = path.lines[1].first;
-		break;
-	default:
-		p1 = path.lines[0].first;
-		p2 = path.lines[0].second;
-		break;
-	}
+	p1 = path.p1;
+	p2 = path.p2;
 }
 
 void CVelmoDrawPyung::DrawHBracingCLTotalGirder(CDavaro* pDom)

@@ -119,3 +119,84 @@ TEST_F(DrawPyungBracingTest, PanelEndPoints)
 	EXPECT_TRUE(Near(p2, CDPoint(-2.0, -2.0)));
 }
 }  // namespace
+
+namespace
+{
+class DrawPyungBracingApexTest : public CPlanMemberFixture
+{
+protected:
+	std::vector<CPlateBasicIndex*> Cross(long nG) { return plan_members::CrossBx(Girder(nG)); }
+	CDPoint Pt(CPlateBasicIndex* p) { return p->GetGirder()->GetXyGirderDis(p->GetStation()); }
+	static bool Near(CDPoint a, CDPoint b) { return (a - b).GetLength() < 1e-6; }
+	// The gusset Bx of a girder nearest the middle of a panel.
+	static CDPoint Apex(CPlateBasicIndex* a, CPlateBasicIndex* b)
+	{
+		CPlateGirderApp* pGir = a->GetGirder();
+		CPlateBasicIndex* m = pGir->GetBxByStation((a->GetStation() + b->GetStation()) / 2.0, BX_HBRACINGGUSSET);
+		return pGir->GetXyGirderDis(m->GetStation());
+	}
+	static void DropGussets(CPlateGirderApp* pGir)
+	{
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+			if (pGir->GetBx(pos)->IsState(BX_HBRACINGGUSSET))
+				pGir->GetBx(pos)->SetState(BX_HBRACINGGUSSET, FALSE);
+	}
+};
+
+// An inverted V has its apex on this girder, a V on the right-hand one, each
+// at the gusset nearest the middle of the panel; the thick mark runs over
+// the same path.
+TEST_F(DrawPyungBracingApexTest, VShapesMeetAtTheMiddleGusset)
+{
+	CVelmoDrawPyung draw(DM());
+	const std::vector<CPlateBasicIndex*> c = Cross(1), r = Cross(2);
+	struct Case
+	{
+		long nType;
+		CDPoint a, m, b;
+	};
+	const Case cases[] = {{1, Pt(r[1]), Apex(c[1], c[2]), Pt(r[2])}, {2, Pt(c[1]), Apex(r[1], r[2]), Pt(c[2])}};
+	for (const Case& k : cases)
+	{
+		c[1]->GetBracing()->SetType(k.nType);
+		CDavaro dom;
+		draw.DrawHBracingCLOnBx(&dom, c[1], c[2], 1);
+		const std::vector<EntityRow> rows = ListEntities(dom);
+		const std::vector<EntityRow> lines = RowsOfKind(rows, ETT_LINE);
+		ASSERT_EQ(lines.size(), 2u) << k.nType;
+		EXPECT_TRUE(Near(lines[0].pts[0], k.a) && Near(lines[0].pts[1], k.m)) << k.nType;
+		EXPECT_TRUE(Near(lines[1].pts[0], k.m) && Near(lines[1].pts[1], k.b)) << k.nType;
+		const std::vector<EntityRow> poly = RowsOfKind(rows, ETT_POLYLINE);
+		ASSERT_EQ(poly.size(), 1u) << k.nType;
+		ASSERT_EQ(poly[0].pts.size(), 3u) << k.nType;
+		EXPECT_TRUE(Near(poly[0].pts[0], k.a) && Near(poly[0].pts[1], k.m) && Near(poly[0].pts[2], k.b));
+	}
+}
+
+// The panel's end points need no apex: a V-shaped panel whose girders carry
+// no gusset still gives its ends, though it draws nothing.
+TEST_F(DrawPyungBracingApexTest, PanelEndsOfAVWithoutGussets)
+{
+	CVelmoDrawPyung draw(DM());
+	const std::vector<CPlateBasicIndex*> c = Cross(1), r = Cross(2);
+	DropGussets(Girder(1));
+	DropGussets(Girder(2));
+	struct Case
+	{
+		long nType;
+		CPlateBasicIndex *p1, *p2;
+	};
+	const Case cases[] = {{1, r[1], r[2]}, {2, c[1], c[2]}};
+	for (const Case& k : cases)
+	{
+		c[1]->GetBracing()->SetType(k.nType);
+		CDPoint p1(-1.0, -1.0), p2(-2.0, -2.0);
+		draw.GetPointHBracingCLOnBx(c[1], c[2], p1, p2);
+		EXPECT_TRUE(Near(p1, Pt(k.p1))) << k.nType;
+		EXPECT_TRUE(Near(p2, Pt(k.p2))) << k.nType;
+		CDavaro dom;
+		draw.DrawHBracingCLOnBx(&dom, c[1], c[2], 1);
+		EXPECT_TRUE(RowsOfKind(ListEntities(dom), ETT_LINE).empty()) << k.nType;
+	}
+}
+}  // namespace
