@@ -89,6 +89,12 @@ void CXLDesignOfMold::WriteLiveLoads()
 		else
 			W->SetXLText(pXL, s, r, "B", "B", 1, 1, 9, 0, 0, "", 3);
 		WriteLoadTableHeader("차 선", 2);
+		// The side label stands over the side's rows; a side without cases
+		// has none (a label over no rows would take the header's cells).
+		auto sideLabel = [&, W = W, pXL = pXL](const char* szLabel, long nAt, long nRows) {
+			if (nRows > 0)
+				W->SetXLTextSpan(pXL, szLabel, &nAt, "B", "C", nRows, 0, 9, 0, 6, "", 0, 1, 2);
+		};
 		long nStart = m_nRow, nLanes = 0;
 		for (long k = 0; k < nCases; ++k)
 		{
@@ -97,8 +103,7 @@ void CXLDesignOfMold::WriteLiveLoads()
 				continue;
 			if (sCase.Find(sName + "R-1") >= 0)
 			{
-				long nAt = nStart;
-				W->SetXLTextSpan(pXL, "L->R", &nAt, "B", "C", nLanes, 0, 9, 0, 6, "", 0, 1, 2);
+				sideLabel("L->R", nStart, nLanes);
 				nStart += nLanes;
 				nLanes = 0;
 			}
@@ -112,8 +117,7 @@ void CXLDesignOfMold::WriteLiveLoads()
 			body(s, m_sColumn[c0], m_sColumn[c0 + 1], 2);
 			SetLines(1);
 		}
-		long nAt = nStart;
-		W->SetXLTextSpan(pXL, "R->L", &nAt, "B", "C", nLanes, 0, 9, 0, 6, "", 0, 1, 2);
+		sideLabel("R->L", nStart, nLanes);
 		if (sName == "DB")
 			SetLines(1);
 	}

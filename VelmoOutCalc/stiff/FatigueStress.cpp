@@ -321,8 +321,12 @@ void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& st
 
 		const Place p = place(jS);
 		const double dIv = inertia(p);
-		const double dYvsu = fem.GetMapValueSecCo("Yvsu");
-		const double dYvsl = -fem.GetMapValueSecCo("Yvsl");
+		// The flange's first moment about the neutral axis of the section
+		// whose Iv divides it: the composite section where the moment sags,
+		// the cracked (or steel) section where it hogs.
+		const bool bPositive = positive(p);
+		const double dYvsu = bPositive ? fem.GetMapValueSecCo("Yvsu") : cracked().dYvsu;
+		const double dYvsl = -(bPositive ? fem.GetMapValueSecCo("Yvsl") : cracked().dYvsl);
 		const double dTu = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 0, 0) : 0.0;
 		const double dTl = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 1, 0) : 0.0;
 		const double dTw = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 2, 0) : 0.0;

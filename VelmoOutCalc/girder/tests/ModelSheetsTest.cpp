@@ -34,6 +34,8 @@
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <Kelvo/ResultForce.h>
+#include <common/text/StationText.h>
 
 #include <gtest/gtest.h>
 
@@ -1144,6 +1146,106 @@ TEST_F(ModelSheetsTest, LaneTablesWithTheirFactorsTankAndCrowd)
 	EXPECT_EQ(Text("F" + std::to_string(crowd + 2)), "0.220");
 }
 
+
+// A side without lane cases writes no side label: the label of an empty
+// side would stand over the table header ("차 선") and the row above it.
+TEST_F(ModelSheetsTest, LaneTablesWithoutCasesOfASideKeepTheirHeader)
+{
+	dm.GetCalcData()->m_nTank = 0;
+	dm.GetCalcData()->m_nTankTrailer = 0;
+	// Without a transverse model both tables stay empty under their header.
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->m_nRow = 100;
+	pMold->WriteLiveLoads();
+	EXPECT_EQ(Text("B102"), "차 선");
+	EXPECT_EQ(Text("B104"), "< DL 하중 >");
+	EXPECT_EQ(Text("B105"), "차 선");
+	EXPECT_FALSE(report_test::IsMerged(xl, 101, 1, 102, 2));
+	EXPECT_EQ(Count("B", "L->R") + Count("B", "R->L"), 0);
+
+	// Lanes loaded from the right only: "R->L" over them, no "L->R".
+	pCalc->MakeHLLFemData(1);
+	CFEMManage* pHLL = pCalc->GetHLLFemData(0);
+	const char* cases[] = {"DBR-1", "DBR-2", "DLR-1"};
+	for (const char* c : cases)
+		pHLL->m_szLCName.Add(c);
+	for (long j = 0; j < 4; ++j)
+	{
+		CJoint* pJ = pHLL->AddJoint((unsigned short)j, j * 2.0, 0.0, 0.0);
+		for (long k = 0; k < 3; ++k)
+			pJ->MakeResultForce(k)->m_vForce.z = 0.1 * j + k / 100.0;
+	}
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->m_nRow = 100;
+	pMold->WriteLiveLoads();
+	EXPECT_EQ(Text("B102"), "차 선");
+	EXPECT_EQ(Count("B", "L->R"), 0);
+	EXPECT_EQ(Text("B103"), "R->L");
+	EXPECT_TRUE(report_test::IsMerged(xl, 102, 1, 103, 2)) << "over the two right lanes";
+	EXPECT_EQ(Text("D104"), "2 차선");
+	EXPECT_EQ(Text("B107"), "차 선") << "the DL header";
+	EXPECT_EQ(Text("B108"), "R->L");
+}
+
+// The wind table of a bridge without girders of varying height: the first
+// support only, two rows (V, H) per wind case from girder joints G + 2 on;
+// before the wind analysis has run only the title stands.
+TEST_F(ModelSheetsTest, WindTableOfTheFirstSupportWithVAndHRows)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	ASSERT_FALSE(pBridge->IsByunDanInBridge());
+	const long G = pBridge->GetGirdersu();
+	ASSERT_EQ(G, 4);
+	pCalc->MakeWindFemData(pBridge->m_nQtyJigan + 1);
+	for (long i = 0; i <= pBridge->m_nQtyJigan; ++i)
+	{
+		CFEMManage* pFEM = pCalc->GetWindFemData(i);
+		pFEM->m_szLCName.Add("LLWIND");
+		pFEM->m_szLCName.Add("RRWIND");
+		for (long j = 0; j < 2 * G + 2; ++j)
+		{
+			CJoint* pJ = pFEM->AddJoint((unsigned short)j, j * 2.0, 0.0, 0.0);
+			for (long k = 0; k < 2; ++k)
+			{
+				CResultForce* p = pJ->MakeResultForce(k);
+				p->m_vForce.z = 0.1 * j + k / 100.0;
+				p->m_vForce.x = -(0.1 * j + k / 100.0);
+			}
+		}
+	}
+	CCalcData* pData = dm.GetCalcData();
+	pData->SetDoneWind(1);
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->m_nRow = 100;
+	pMold->WriteWindLoadPerGirder();
+	EXPECT_EQ(Text("B101"), "< 풍하중 >");
+	const double dSta = pBridge->GetGirder(-1)->GetBxOnJijum(0)->GetStation();
+	CString s;
+	s.Format("  - %s 위치 : %s ", (LPCTSTR)pBridge->m_strJijumName[0], (LPCTSTR)GetStationText(dSta, 3, TRUE));
+	EXPECT_EQ(Text("B102"), std::string((LPCTSTR)s));
+	EXPECT_EQ(Text("B103"), "하 중");
+	EXPECT_EQ(Text("R103"), "비고");
+	EXPECT_EQ(Text("B104"), "LLWIND");
+	EXPECT_TRUE(report_test::IsMerged(xl, 103, 1, 104, 3)) << "B:D over the case's two rows";
+	EXPECT_EQ(Text("E104"), "V");
+	EXPECT_EQ(Text("E105"), "H");
+	EXPECT_EQ(Text("F104"), "0.600") << "girder 1 is joint G + 2";
+	EXPECT_EQ(Text("F105"), "-0.600");
+	EXPECT_EQ(Text("O104"), "0.900") << "girder 4 is joint 2G + 1";
+	EXPECT_EQ(Text("B106"), "RRWIND");
+	EXPECT_EQ(Text("I107"), "-0.710");
+	EXPECT_TRUE(Text("B108").empty());
+	EXPECT_EQ(Count("B", std::string((LPCTSTR)s)), 1) << "one location";
+
+	pData->SetDoneWind(0);
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->m_nRow = 100;
+	pMold->WriteWindLoadPerGirder();
+	EXPECT_EQ(Text("B101"), "< 풍하중 >");
+	EXPECT_TRUE(Text("B102").empty());
+	EXPECT_TRUE(Text("B103").empty());
+	EXPECT_EQ(pMold->m_nRow, 102);
+}
 TEST_F(FrameSheetsTest, LateralDistributionSectionsAndLanes)
 {
 	struct Case

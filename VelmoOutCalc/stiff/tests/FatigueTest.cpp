@@ -15,6 +15,11 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DetailStepFields.h>
 #include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <Kelvo/FEMManage.h>
 
 #include <testsupport/ScratchDir.h>
 
@@ -266,6 +271,54 @@ TEST_F(FatigueBook, FlangeWeldShearTakesTheGirdersOwnWeld)
 	EXPECT_GT(std::fabs(dDB[0]), 0.01);
 	EXPECT_NEAR(dDB[1], dDB[0] * dS[0] / 8.0, 1e-3 * std::fabs(dDB[0]) + 1e-3);
 	EXPECT_NEAR(dDL[1], dDL[0] * dS[0] / 8.0, 1e-3 * std::fabs(dDL[0]) + 1e-3);
+}
+
+// Where the moment hogs at the joint of the largest shear range, the flange's
+// distance to the neutral axis belongs to the section whose Iv the shear
+// flow divides by (the cracked section, or the steel without deck rebar),
+// not to the uncracked composite section.
+TEST_F(FatigueBook, FlangeWeldShearTakesQAndIvOfOneSection)
+{
+	SetRoad(0, 0);
+	SetPostDeadAndLive(-1000.0, -500.0, -1500.0);
+	GiveFatigueForces(100.0, 80.0);
+	for (double dRebar : {3000.0, 0.0})
+	{
+		SCOPED_TRACE(dRebar);
+		dm.GetCalcData()->SetRebarArea(dRebar, dRebar);
+		pUsing->WriteFatigue();
+		ASSERT_TRUE(pCalcXL->HasCellRef("Yvs"));
+
+		CFemModelingCalc fem(&dm, calc.get());
+		CFemStressCalc stress(&dm, calc.get());
+		long nE = 0;
+		double dRatio = 0.0;
+		const long jS = fem.GetMaxFatigueIndex(4, nE, dRatio, 1);
+		ASSERT_GE(jS, 0);
+		CPlateBasicIndex* pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)jS));
+		ASSERT_NE(pBx, nullptr);
+		const long nG = fem.GetGirderNoByJointID(jS);
+		const double dSta = pBx->GetStation();
+		fem.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
+		stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
+		ASSERT_FALSE(stress.IsPositive(4, nG, dSta));
+		const CXLUsingCheck::SCrackedSection s = CXLUsingCheck::GetFatigueCrackedSection(
+		    stress.GetMapValueSecStress("Aru") + stress.GetMapValueSecStress("Arl"), stress.GetMapValueSecStress("Irv"),
+		    stress.GetMapValueSecStress("Yvsu"), stress.GetMapValueSecStress("Yvsl"), fem.GetMapValueSecCo("I33"),
+		    fem.GetMapValueSecCo("Ysu"), fem.GetMapValueSecCo("Ysl"));
+		ASSERT_GT(std::fabs(fem.GetMapValueSecCo("Yvsl") - s.dYvsl), 1.0) << "the two sections differ";
+
+		EXPECT_NEAR(NamedNum("Iv"), s.dIv, 1e-3 * s.dIv);
+		EXPECT_NEAR(NamedNum("Yvs"), -s.dYvsl, 0.051) << "lower flange";
+		xl.Recalculate();
+		long nUpper = 0;
+		for (long r = 1; r < 400 && nUpper == 0; ++r)
+			if (std::string((LPCTSTR)xl.GetXL(("C" + std::to_string(r)).c_str())) == "⊙ 상부 플랜지와 복부판")
+				nUpper = r;
+		ASSERT_GT(nUpper, 0);
+		EXPECT_NEAR(std::atof(xl.GetXL(("Q" + std::to_string(nUpper + 3)).c_str())), s.dYvsu, 0.051)
+		    << "upper flange";
+	}
 }
 
 // Saved and recalculated by LibreOffice: editing "도로형태" moves every
