@@ -201,12 +201,13 @@ struct SpliceEnd
 	double sine, tw, T, W;
 };
 
-SpliceEnd EndAt(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, const CVStiff* pStiff, int nFace)
+// c is the plan direction of the bracing the plate joins.
+SpliceEnd EndAt(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, const CVStiff* pStiff, int nFace, const CDPoint& c)
 {
 	SpliceEnd e;
 	e.tw = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
 	e.P = pGir->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
-	e.c = pBx->GetAngleSectionCrossVBracing();
+	e.c = c;
 	e.n = Left(e.c);
 	e.sine = SineToGirder(pBx, e.c);
 	e.T = pStiff->m_dThick[nFace];
@@ -255,7 +256,7 @@ void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx,
 	draw_pyung::SetEnv(m_pDataManage, &dom, kOutlineElement, 0, -1);
 	if (bStart)
 	{
-		const SpliceEnd end = EndAt(pGir, pBx, pBx->GetSection()->GetVStiff(), 1);
+		const SpliceEnd end = EndAt(pGir, pBx, pBx->GetSection()->GetVStiff(), 1, pBx->GetAngleSectionCrossVBracing());
 		EndPlate(dom, end, pVB->m_uL3, pVB->m_uL4, t, true);
 		*pDom << dom;
 		if (bDim)
@@ -278,7 +279,10 @@ void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx,
 		*pDom << dom;
 		return;
 	}
-	EndPlate(dom, EndAt(pRight, m, pStiffM, 0), pVB->m_uR3, pVB->m_uR4, t, false);
+	// The end plate lies along this bracing, beside the stiffener face it
+	// meets (the face that follows the bay from the left), not along the
+	// next bay that starts at m.
+	EndPlate(dom, EndAt(pRight, m, pStiffM, 0, pBx->GetAngleSectionCrossVBracing()), pVB->m_uR3, pVB->m_uR4, t, false);
 	*pDom << dom;
 }
 

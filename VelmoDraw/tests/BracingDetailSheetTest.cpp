@@ -460,6 +460,50 @@ TEST_F(VBracingDetailSheet, TheMemberListCountsTheBoltsAndACrossBeamBxDrawsNothi
 	}
 }
 
+// The front view lists the members under every pair that holds a bracing;
+// a pair holding a cross beam shows its girders only.  The dimension option
+// reaches the front view and leaves the plan's member dimensions alone.
+TEST_F(VBracingDetailSheet, TheFrontViewListsEveryBracingPairAndTheDimensionOptionLeavesThePlanAlone)
+{
+	const long nG = Bridge()->GetGirdersu();
+	ASSERT_GE(nG, 3);
+	auto front = [&](long& nLists, long& nEnts) {
+		CDavaro dom;
+		dom.SetScaleDim(25.0);
+		Sheet()->DrawFront(&dom, VBx(0));
+		nLists = 0;
+		for (const CString& t : PageTexts(dom))
+			nLists += t.Find("-H.T.B M") > 0 ? 1 : 0;
+		nEnts = dom.GetEttCount();
+	};
+	auto plan = [&]() {
+		CDavaro dom;
+		dom.SetScaleDim(25.0);
+		Sheet()->DrawPlan(&dom, VBx(0), 1);
+		return dom.GetEttCount();
+	};
+	long nLists = 0, nWith = 0;
+	front(nLists, nWith);
+	EXPECT_EQ(nLists, nG - 1);
+	const long nPlanWith = plan();
+	EXPECT_GT(nPlanWith, 0);
+
+	O().m_bVBracingDimTableDimension = 0;
+	long nWithout = 0;
+	front(nLists, nWithout);
+	EXPECT_EQ(nLists, nG - 1);
+	EXPECT_LT(nWithout, nWith);
+	EXPECT_EQ(plan(), nPlanWith);
+	O().m_bVBracingDimTableDimension = 1;
+
+	// The second pair holds a cross beam: one list fewer, its girders stay.
+	VBx(1)->GetSection()->SetenDetType(CSection::SECDET_CROSSBEAM);
+	long nCross = 0;
+	front(nLists, nCross);
+	EXPECT_EQ(nLists, nG - 2);
+	EXPECT_GT(nCross, 0);
+}
+
 TEST_F(VBracingDetailSheet, TheMaterialTableMergesTheLineAndLeavesTheCreatorsListsAlone)
 {
 	const double dSta = velmo_test::kPlanVBracingSta;

@@ -214,6 +214,49 @@ TEST_F(DrawPyungVBracingSpliceTest, CentreSpliceDimensions)
 	EXPECT_NEAR((lines[0].pts[1] - lines[0].pts[0]).GetLength(), 360.0, 1e-6);
 }
 
+// The end girder's plate lies along the bracing it joins, beside the
+// stiffener face that the bracing meets, even where the next bay runs on
+// at another angle.
+TEST_F(DrawPyungVBracingSpliceTest, EndPlateFollowsItsOwnBayWhenTheNextBayTurns)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pBx = VBx(0);
+	CPlateBasicIndex* pNext = VBx(2);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_NE(pNext, nullptr);
+	// The bay from girder 1 to girder 2 turns: its end moves 300 on.
+	pNext->SetStation(kPlanVBracingSta + 300.0);
+	CPlateBasicIndex* m = pBx->GetBxMatchByCrossBeam(Girder(1), 0);
+	ASSERT_NE(m, nullptr);
+	const CDPoint P0 = Girder(0)->GetXyGirderDis(kPlanVBracingSta, 0.0, CDPoint(0, 1));
+	const CDPoint P1 = Girder(1)->GetXyGirderDis(m->GetStation(), 0.0, CDPoint(0, 1));
+	const CDPoint u = (P1 - P0).Unit();
+	ASSERT_GT(std::fabs(m->GetAngleSectionCrossVBracing().x), 0.05);  // the next bay is skewed
+	CDavaro end;
+	draw.DrawVStiffSpliceOnBx(&end, pBx, 0, 0);
+	const std::vector<EntityRow> lines = RowsOfKind(ListEntities(end), ETT_LINE);
+	ASSERT_EQ(lines.size(), 4u);
+	double dAlong = 0.0;
+	for (const EntityRow& r : lines)
+	{
+		const CDPoint d = r.pts[1] - r.pts[0];
+		// Every edge runs along the bay or square to it.
+		EXPECT_NEAR(std::fabs(d.x * u.y - d.y * u.x) * std::fabs(d.x * u.x + d.y * u.y), 0.0, 1e-6);
+		dAlong = std::max(dAlong, std::fabs(d.x * u.x + d.y * u.y));
+	}
+	// Lap 100 + outstand 200 along the bay.
+	EXPECT_NEAR(dAlong, 300.0, 1e-6);
+	// The plate stands against the face-0 stiffener of girder 1 within the
+	// stiffener's width (150) from the web face back towards girder 0.
+	for (const EntityRow& r : lines)
+		for (const CDPoint& p : r.pts)
+		{
+			const double s = (p - P1).x * u.x + (p - P1).y * u.y;
+			EXPECT_LT(s, -kPlanWebThick / 2.0 - 150.0 + 100.0 + 1e-6);
+			EXPECT_GT(s, -kPlanWebThick / 2.0 - 150.0 - 200.0 - 1e-6);
+		}
+}
+
 // Bracing splices keep their distance from the girder line whatever way
 // the bridge runs.
 TEST(DrawPyungVBracingSpliceCompass, SameDistanceFromTheGirder)
