@@ -137,9 +137,14 @@ void CDetVBracingTypeDlg::SetDataDefaultVBracing(long nGirder, long nIndex)
 			d = 0.0;
 	CalcSpliceShape(nGirder, nIndex);
 	SetGirderVStiffByBracing(pBx);
-	// Again with the upper gusset edge the outline has just set; the
-	// outline itself was made with the first S.
+	// Again with the upper gusset edge the outline has just set.
 	v.m_S = tw / 2.0 + w1 - (v.m_uL3 - v.m_uE);
+	// That outline was made with the first S and the girder stiffeners as
+	// they stood before: it is made once more, as a save makes it, for the
+	// frame and the stiffeners the bracing now has, so that a bracing left
+	// at its defaults has gussets that meet its chords and diagonals.
+	CalcSpliceShape(nGirder, nIndex);
+	SetGirderVStiffByBracing(pBx);
 }
 
 void CDetVBracingTypeDlg::ApplyBasicSpacing()

@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelMaterial.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
@@ -20,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 using namespace vbracing_step_test;
 
@@ -447,6 +450,91 @@ TEST(DetVBracingTypeDlg, DefaultsPlaceTheFrameTwiceAndImposeTheBasicSpacing)
 	// Every later save repeats it while the box stays on.
 	f.EditCell(3, 7, "70");
 	EXPECT_EQ(f.Current()->m_uC, 90);
+}
+
+namespace vbracing_default_gusset_cases
+{
+// Everything a bracing's gussets are made of: the outline values of the
+// grid, the weld lengths, the frame offset, the chord and diagonal end
+// offsets, then the corners of the five plates as the drawings make them.
+std::vector<double> VBGussets(CVBracing& v)
+{
+	std::vector<double> out = {v.m_uL1, v.m_uL2, v.m_uL3, v.m_uL4, v.m_uLG, v.m_uR1, v.m_uR2, v.m_uR3, v.m_uR4,
+	                           v.m_uRG, v.m_dL1, v.m_dL2, v.m_dL3, v.m_dL4, v.m_dLG, v.m_dR1, v.m_dR2, v.m_dR3,
+	                           v.m_dR4, v.m_dRG, v.m_C1,  v.m_C2,  v.m_C3,  v.m_C4,  v.m_c1LG, v.m_c1RG, v.m_c2LG,
+	                           v.m_c2RG, v.m_S,  (double)v.m_uB, (double)v.m_dB};
+	for (double d : v.m_dEndOffset)
+		out.push_back(d);
+	for (long k = CVBracing::SPLICE_LT; k <= CVBracing::SPLICE_CEN; ++k)
+	{
+		CPlatePieceObject piece(v.GetBx()->GetGirder(), -1, nullptr, 0, 0, 1);
+		v.CreatePieceObj(&piece, FALSE, FALSE, k);
+		for (long i = 0; i < piece.GetObjSize(); ++i)
+		{
+			out.push_back(piece.GetPoint(i).x);
+			out.push_back(piece.GetPoint(i).y);
+		}
+	}
+	return out;
+}
+
+// The values that moved by more than dTol, as "index: before -> after".
+std::string VBMovedGussets(const std::vector<double>& a, const std::vector<double>& b, double dTol)
+{
+	if (a.size() != b.size())
+		return "the plates have other corner counts";
+	std::string s;
+	for (size_t k = 0; k < a.size(); ++k)
+		if (std::fabs(a[k] - b[k]) > dTol)
+			s += " " + std::to_string(k) + ": " + std::to_string(a[k]) + " -> " + std::to_string(b[k]) + ";";
+	return s;
+}
+}  // namespace vbracing_default_gusset_cases
+
+TEST(DetVBracingTypeDlg, ABracingLeftAtItsDefaultsHasTheGussetsASaveOfItsGridGives)
+{
+	using namespace vbracing_default_gusset_cases;
+	// The first visit gives every bracing its defaults.  A fresh bracing's
+	// upper gusset edge (100) sets a first frame offset that the outline's
+	// own edge (80) moves by 20, and the girder stiffeners take their
+	// gusset-stiffener or support-stiffener width only after the first
+	// outline: the gussets must still be those of the final frame.
+	for (const bool bSave : {false, true})
+	{
+		VBracingStep f(0, 3, 3, VBThirdAndEnds);
+		std::map<CVBracing*, std::vector<double>> defaults;
+		for (CVBracing* v : f.All())
+		{
+			ASSERT_DOUBLE_EQ(v->m_uL3, 80.0);
+			defaults[v] = VBGussets(*v);
+		}
+		long nType[2] = {0, 0};
+		for (const CString& sLabel : f.Labels())
+		{
+			ASSERT_TRUE(f.Select(sLabel)) << (LPCTSTR)sLabel;
+			CVBracing* v = f.Current();
+			if (v == nullptr)
+				continue;
+			ASSERT_EQ(defaults.count(v), 1u) << (LPCTSTR)sLabel;
+			++nType[v->GetType() != 0];
+			if (bSave)
+			{
+				// A save of the grid as the step shows it (whole millimetres)
+				// leaves the plates and the chord and diagonal ends as they were.
+				f.pStep->SetDataSave();
+				EXPECT_EQ(VBMovedGussets(defaults[v], VBGussets(*v), 0.5), "") << (LPCTSTR)sLabel << ", saved";
+				continue;
+			}
+			// The outline worked out again from what the bracing holds, as
+			// every save does first, is the one the defaults left.
+			f.pStep->CalcSpliceShape(f.pStep->m_nGirder, f.pStep->m_nVBracing);
+			f.pStep->SetGirderVStiffByBracing(v->GetBx());
+			EXPECT_EQ(VBMovedGussets(defaults[v], VBGussets(*v), 1e-6), "") << (LPCTSTR)sLabel << ", worked out again";
+		}
+		// Bracings at the end supports (type 1) and between them (type 0).
+		EXPECT_GT(nType[0], 0);
+		EXPECT_GT(nType[1], 0);
+	}
 }
 
 TEST(DetVBracingTypeDlg, ABasicSpacingOfZeroOrLessIsRefusedAndTheBoltsKept)
