@@ -253,17 +253,17 @@ void CDeckPlanRebarDlg::DrawPlanPreview(CDavaro* pDom)
 		rebar.DrawBogangRebarAtCrossBeamBx(&R, pBx, 0, 1);
 		placeDetail(cCB[i]);
 	}
-	// Slab ends: the bars under the expansion joint, where the girder end
-	// has a depth.
-	if (pBridge->GetGirderEndDim(0, 2) > 0.0)
-		for (size_t i = 0; i < cSin.size() && i < static_cast<size_t>(vecSinchuk.GetSize()); ++i)
-		{
-			if (!cSin[i].bValid)
-				continue;
-			CDeckStepCommon::SetEnv(pOpt, &R, kElemBar);
-			rebar.DrawSangseUnderSinchuk(&R, vecSinchuk.GetAt(i).z == -1.0 ? 1 : 0, 0);
-			placeDetail(cSin[i]);
-		}
+	// Slab ends: the bars under the expansion joint, each only where its own
+	// slab end is tapered (the girder-end dimension C of that end above 0).
+	for (size_t i = 0; i < cSin.size() && i < static_cast<size_t>(vecSinchuk.GetSize()); ++i)
+	{
+		const BOOL bSttJoint = vecSinchuk.GetAt(i).z == -1.0;
+		if (!cSin[i].bValid || pBridge->GetGirderEndDim(bSttJoint ? 0 : 1, 2) <= 0.0)
+			continue;
+		CDeckStepCommon::SetEnv(pOpt, &R, kElemBar);
+		rebar.DrawSangseUnderSinchuk(&R, bSttJoint ? 1 : 0, 0);
+		placeDetail(cSin[i]);
+	}
 	// Cantilevers: the layer the general plan leaves out on that side.
 	for (size_t i = 0; i < cCant.size() && i < static_cast<size_t>(vecCant.GetSize()); ++i)
 	{

@@ -244,17 +244,19 @@ void CSlabRebarPage::DrawPyungRebar(CDavaro* pDom, long n)
 		rebar.DrawBogangRebarAtCrossBeamBx(&M, pBx, 0, 1);
 		placeDetail(cCB[i]);
 	}
-	// Details under the expansion joint only where the girder end has a depth.
-	if (pBridge->GetGirderEndDim(0, 2) > 0.0)
-		for (size_t i = 0; i < cSin.size() && i < (size_t)vecSinchuk.GetSize(); ++i)
-		{
-			const CVector v = vecSinchuk.GetAt(i);
-			if (!cSin[i].bValid || !pDeck->IsPointInJigan(CDPoint(v.x, v.y), n - 1))
-				continue;
-			SetEnv(pOpt, &M, kElemBar);
-			rebar.DrawSangseUnderSinchuk(&M, v.z == -1.0 ? 1 : 0, 0);
-			placeDetail(cSin[i]);
-		}
+	// Details under the expansion joint, each only where its own slab end is
+	// tapered (the girder-end dimension C of that end above 0).
+	for (size_t i = 0; i < cSin.size() && i < (size_t)vecSinchuk.GetSize(); ++i)
+	{
+		const CVector v = vecSinchuk.GetAt(i);
+		const BOOL bSttJoint = v.z == -1.0;
+		if (!cSin[i].bValid || pBridge->GetGirderEndDim(bSttJoint ? 0 : 1, 2) <= 0.0 ||
+		    !pDeck->IsPointInJigan(CDPoint(v.x, v.y), n - 1))
+			continue;
+		SetEnv(pOpt, &M, kElemBar);
+		rebar.DrawSangseUnderSinchuk(&M, bSttJoint ? 1 : 0, 0);
+		placeDetail(cSin[i]);
+	}
 	for (size_t i = 0; i < cCant.size() && i < (size_t)vecCant.GetSize(); ++i)
 	{
 		const CVector v = vecCant.GetAt(i);

@@ -218,6 +218,54 @@ TEST(DeckPlanRebarMore, DetailOfAGoneCrossBeamIsKeptAndDrawsNoBars)
 	EXPECT_EQ(nInside, 0u);
 }
 
+// The bars under the expansion joint fill a joint detail where that slab
+// end is tapered (its end dimension C above 0), whichever end it is.
+TEST(DeckPlanRebarMore, JointDetailsStandAtEachTaperedSlabEnd)
+{
+	PlanMoreProject p;
+	p.frame.Show(30066);
+	CDeckPlanRebarDlg* s = p.Step();
+	CRimvoData* d = p.Deck();
+	s->SetSangseType(CDeckPlanRebarDlg::kDanbu);
+	s->SetPositionAt(p.At(p.SlabStt() + 500.0, 0.0));
+	s->SetPositionAt(p.At(p.SlabEnd() - 500.0, 0.0));
+	ASSERT_EQ(d->m_arrMarkPosSangseDanbu.GetSize(), 2);
+	ASSERT_EQ(d->m_arrMarkPosSangseDanbu[0].z, -1.0);
+	ASSERT_EQ(d->m_arrMarkPosSangseDanbu[1].z, 1.0);
+	s->SetCurTabNumber(1);
+	const CString sBar = PlanLayerOf(p, 10);
+	const double r = d->m_dMarkPos[3] / 2.0 + 1.0;
+	// Bars wholly inside joint circle k of the preview.
+	auto barsInside = [&](int k) {
+		const CVector v = d->m_arrMarkPosSangseDanbu[k];
+		const CDPoint c = s->ModelToDrawing(CDPoint(v.x, v.y));
+		size_t n = 0;
+		for (const auto& e : s->GetDavaro()->GetEttList())
+		{
+			if (e->GetsLayer() != sBar)
+				continue;
+			const std::vector<CDPoint> pts = PlanShapePoints(e.get());
+			bool bIn = !pts.empty();
+			for (const CDPoint& pt : pts)
+				bIn = bIn && (pt - c).GetLength() < r;
+			n += bIn ? 1 : 0;
+		}
+		return n;
+	};
+	const struct
+	{
+		double dStt, dEnd;
+	} cases[] = {{200.0, 0.0}, {0.0, 200.0}, {200.0, 200.0}, {0.0, 0.0}};
+	for (const auto& c : cases)
+	{
+		p.Bridge()->SetGirderEndDim(0, 2, c.dStt);
+		p.Bridge()->SetGirderEndDim(1, 2, c.dEnd);
+		s->DrawInputDavaroView(TRUE);
+		EXPECT_EQ(barsInside(0) > 0, c.dStt > 0.0) << "start " << c.dStt << " end " << c.dEnd;
+		EXPECT_EQ(barsInside(1) > 0, c.dEnd > 0.0) << "start " << c.dStt << " end " << c.dEnd;
+	}
+}
+
 TEST(DeckPlanRebarMore, EditsSurviveSavingAndReopening)
 {
 	std::vector<BYTE> bytes;

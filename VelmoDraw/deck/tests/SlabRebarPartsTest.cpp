@@ -9,6 +9,7 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "VelmoDBDraw/deckrebar/tests/DeckPlanPage.h"
 #include "VelmoDBDraw/foundation/figures/tests/FigurePicture.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -421,6 +422,62 @@ TEST_F(SlabRebarPartsSheet, TheSlabEndDetailsStandStartAboveEnd)
 	// Shifted up and down by half their heights: the start above the end.
 	EXPECT_GT(es.top + es.bottom, 0.0);
 	EXPECT_LT(ee.top + ee.bottom, 0.0);
+}
+
+// The bars under the expansion joint fill a joint detail circle where that
+// slab end is tapered (its end dimension C above 0), whichever end it is:
+// tapered at the start only, at the end only, at both or at neither.
+TEST_F(SlabRebarPartsSheet, JointDetailsStandAtEachTaperedSlabEnd)
+{
+	Use(velmo_test::MakeGirderDeckDraw());
+	velmo_test::SetDeckPlanPicks(*m_b.pDeck);
+	const long nSpans = m_b.pBridge->m_nQtyJigan;
+	ASSERT_GE(nSpans, 2);
+	CDavaro probe;
+	m_b.pDM->GetOptionStd()->SetEnvType(&probe, 40, 0, -1);
+	const CString sTrim = probe.GetsLayer();
+	m_b.pDM->GetOptionStd()->SetEnvType(&probe, 10, 0, -1);
+	const CString sBar = probe.GetsLayer();
+	const double r = m_b.pDeck->m_dMarkPos[3] / 2.0;
+	// Bars wholly inside a joint circle of the page's plan (the page of
+	// the first span holds the start's details, that of the last the end's).
+	auto barsInJointCircle = [&](long nPage) {
+		CDavaro dom;
+		Sheet()->DrawPyungRebar(&dom, nPage);
+		std::vector<CDPoint> centres;
+		for (CDrawObject* p : dom.GetObjectList(ETT_ARC))
+		{
+			const CObArc* a = static_cast<const CObArc*>(p);
+			if (a->GetsLayer() == sTrim && std::fabs(a->GetRadius() - r) < 1.0)
+				centres.emplace_back(a->GetCenter().x, a->GetCenter().y);
+		}
+		EXPECT_FALSE(centres.empty()) << nPage;
+		long n = 0;
+		for (const auto& e : velmo_test::ListDeckDrawEntities(dom))
+		{
+			if (e.sLayer != sBar || e.pts.empty())
+				continue;
+			for (const CDPoint& c : centres)
+			{
+				bool bIn = true;
+				for (const CDPoint& q : e.pts)
+					bIn = bIn && std::hypot(q.x - c.x, q.y - c.y) < r + 1.0;
+				n += bIn ? 1 : 0;
+			}
+		}
+		return n;
+	};
+	const struct
+	{
+		double dStt, dEnd;
+	} cases[] = {{200.0, 0.0}, {0.0, 200.0}, {200.0, 200.0}, {0.0, 0.0}};
+	for (const auto& c : cases)
+	{
+		m_b.pBridge->SetGirderEndDim(0, 2, c.dStt);
+		m_b.pBridge->SetGirderEndDim(1, 2, c.dEnd);
+		EXPECT_EQ(barsInJointCircle(1) > 0, c.dStt > 0.0) << "start " << c.dStt << " end " << c.dEnd;
+		EXPECT_EQ(barsInJointCircle(nSpans) > 0, c.dEnd > 0.0) << "start " << c.dStt << " end " << c.dEnd;
+	}
 }
 
 TEST_F(SlabRebarPartsSheet, ThePagesAndTheDiagramWriteDxfsThatPassTheAudit)

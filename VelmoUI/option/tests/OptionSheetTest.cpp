@@ -589,6 +589,57 @@ TEST(OptionSheet, PaintDefaultsIncludeTheHiddenScaleAndPlanChecksStoreUnderEithe
 	EXPECT_TRUE(doc.families.count(12));
 }
 
+// The slab general page: its output-unit count keeps the integer part, a
+// cell without a number stores 0, the two cross-section sides are checked
+// independently; its defaults put the sixteen numbers and notch type 0 into
+// the store at once, and Cancel takes back only the tree.
+TEST(OptionSheet, SlabGeneralPageNumbersSidesAndDefaults)
+{
+	CRecordingDoc doc(true);
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(17);
+		EXPECT_EQ(s.m_SlabGen.m_Grid.GetRowCount(), 17);
+		EXPECT_EQ(s.m_SlabGen.m_Grid.GetTextMatrix(13, 1), "1");
+		EXPECT_EQ(s.m_SlabGen.m_Grid.GetTextMatrix(7, 1), "2.0");
+		s.m_SlabGen.m_Grid.SetTextMatrix(13, 1, "2.7");
+		s.m_SlabGen.m_Grid.SetTextMatrix(8, 1, "높이");
+		s.m_SlabGen.m_Grid.SetTextMatrix(16, 1, "1.5배");
+		Click(s.m_SlabGen, "FRONTVIEWRIGHT");
+		PressOK(s);
+	});
+	EXPECT_EQ(doc.opt.m_nCurPage, 17);
+	EXPECT_TRUE(doc.families.count(14));
+	EXPECT_EQ(doc.opt.m_nSlabGenOutUnitCount, 2);
+	EXPECT_EQ(doc.opt.m_dSlabGenNotchHeight, 0.0);
+	EXPECT_EQ(doc.opt.m_dSlabGenDimTableWidthFactor, 1.5);
+	EXPECT_EQ(doc.opt.m_bSlabGenFrontViewLeft, -1);
+	EXPECT_EQ(doc.opt.m_bSlabGenFrontViewRight, -1);
+	EXPECT_EQ(doc.opt.m_nSlabGenDimTableType, 1);
+
+	doc.families.clear();
+	doc.opt.m_nSlabGenNotchType = 1;
+	doc.opt.m_bSlabGenFrontViewLeft = 0;
+	doc.opt.m_dSlabGenScaleGeneral = 250.0;
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(17);
+		Click(s.m_SlabGen, "FRONTVIEWRIGHT");
+		PressButton(s, ID_OPTION_DEFAULT);
+		EXPECT_EQ(s.m_SlabGen.m_Options.GetOption("FRONTVIEWLEFT"), -1);
+		EXPECT_EQ(s.m_SlabGen.m_Options.GetOption("FRONTVIEWRIGHT"), 0);
+		EXPECT_EQ(s.m_SlabGen.m_Options.GetOption("DIMTABLETYPE"), 1);
+		EXPECT_EQ(s.m_SlabGen.m_Grid.GetTextMatrix(1, 1), "100.0");
+		PressCancel(s);
+	});
+	EXPECT_EQ(doc.opt.m_dSlabGenScaleGeneral, 100.0);
+	EXPECT_EQ(doc.opt.m_nSlabGenOutUnitCount, 1);
+	EXPECT_EQ(doc.opt.m_dSlabGenNotchHeight, 20.0);
+	EXPECT_EQ(doc.opt.m_dSlabGenDimTableWidthFactor, 1.0);
+	EXPECT_EQ(doc.opt.m_nSlabGenNotchType, 0);
+	EXPECT_EQ(doc.opt.m_bSlabGenFrontViewLeft, 0) << "the tree goes back with Cancel";
+	EXPECT_EQ(doc.opt.m_bSlabGenFrontViewRight, -1);
+	EXPECT_TRUE(doc.families.empty());
+}
+
 TEST(OptionSheet, GeneralPageReloadsTheFrame)
 {
 	CRecordingDoc doc(false);
