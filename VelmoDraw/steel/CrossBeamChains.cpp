@@ -90,9 +90,12 @@ long FrontBoltCount(long sB, long sE, long wE, long tlE, bool bLeft, bool bRight
 	const long nSpl = 2 * (sE + 1) * (sB + 1);
 	if (bLeft && bRight)
 		return 2 * nSpl;
+	// A column of E pitches holds E + 1 bolts; a plate too low for its first
+	// pitch (E below 0) holds none, and takes none from the list.
+	auto column = [](long nSpaces) { return nSpaces < 0 ? 0L : nSpaces + 1; };
 	if (bLeft || bRight)
-		return nSpl + (wE + 1) + (bStiffPlate ? (tlE + 1) : 0);
-	return 2 * (wE + 1) + (bStiffPlate ? 2 * (tlE + 1) : 0);
+		return nSpl + column(wE) + (bStiffPlate ? column(tlE) : 0);
+	return 2 * column(wE) + (bStiffPlate ? 2 * column(tlE) : 0);
 }
 
 long PlanBoltCount(long B, long E, bool bLeft, bool bRight)

@@ -161,6 +161,9 @@ TEST(CrossBeamChainsTest, BoltCountsOfTheFrontListAndOfThePlanFaces)
 	    {3, 5, 4, 2, false, true, true, 56},  // 48 + 5 + 3
 	    {3, 5, 4, 2, false, false, false, 10},
 	    {3, 5, 4, 2, false, false, true, 16},
+	    // A reinforcing plate too low for its first pitch adds no bolt.
+	    {3, 5, 4, -1, false, true, true, 53},
+	    {3, 5, 4, -3, false, false, true, 10},
 	};
 	for (const Case& c : front)
 		EXPECT_EQ(cross_beam_chains::FrontBoltCount(c.sB, c.sE, c.wE, c.tlE, c.bL, c.bR, c.bPlate), c.n) << c.n;
