@@ -33,6 +33,16 @@ double AngleOf(CDPoint v)
 		a += 2 * M_PI;
 	return a;
 }
+
+// The row's Bx on girder i + 1 after p on girder i: the one of the same cross
+// frame, none when that girder has no Bx of it (the row stops there rather
+// than going on at another station).
+CPlateBasicIndex* NextInRow(CDararIzidurApp* pBridge, CPlateBasicIndex* p, long i)
+{
+	CPlateGirderApp* G = p ? p->GetGirder() : nullptr;
+	CPlateGirderApp* GNext = i + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(i + 1) : nullptr;
+	return G && GNext ? G->GetBxMatchByCrossBeam(p, GNext) : nullptr;
+}
 } // namespace CrossBeamViews
 
 using namespace CrossBeamViews;
@@ -58,7 +68,7 @@ void CCrossBeamDetailPage::DrawCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 	BOOL bMarked = FALSE;
 	for (long i = 0; i + 1 < n && p != nullptr; ++i)
 	{
-		CPlateBasicIndex* pNext = p->GetBxMatchByCrossBeam(pBridge->GetGirder(i + 1), 0);
+		CPlateBasicIndex* pNext = NextInRow(pBridge, p, i);
 		const int h = i >= n / 2 ? 1 : 0;
 		dc.DrawGirderFront(&Dom, p, 2);
 		if (i + 2 == n && pNext)
@@ -83,8 +93,11 @@ void CCrossBeamDetailPage::DrawCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 				// The marks enclose the whole joint: their size is the girder's
 				// height, not the cross beam's.
 				const double Ht = G->GetHeightGirderByStaAng(p->GetStation(), 0.0, CDPoint(0.0, 1.0), 0, 0);
+				// The reinforcing plates stand P along the beam from the
+				// girders; a beam without horizontal run puts them under
+				// the girder marks.
 				const CDPoint d = pC->GetVectorCross();
-				const double k = d.x != 0 ? d.y / d.x : 0.0;
+				const CDPoint off = d.x != 0 ? CDPoint(pC->m_P, pC->m_P * d.y / d.x) : CDPoint(0, 0);
 				auto mark = [&](CDPoint c, long nNo) {
 					Dom.Ellipse(c.x, c.y, 0.25 * Ht, 0.7 * Ht, 0.0, 0.0, 360.0);
 					CString sNo;
@@ -101,13 +114,11 @@ void CCrossBeamDetailPage::DrawCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 				mark(CDPoint(M.x, M.y - Ht / 2), nNo++);
 				const BOOL bPlate = pC->m_bBracketBoard != 0;
 				if (bPlate)
-					circle(M + CDPoint(pC->m_P, pC->m_P * k) - CDPoint(0, pC->m_LH + pC->m_T2 + pC->m_T1 + pC->m_H),
-					       nNo++);
-				const double wU = pNext ? pNext->GetGirder()->GetWidthOnStation(p->GetStation(), 1, 1) : 0.0;
+					circle(M + off - CDPoint(0, pC->m_LH + pC->m_T2 + pC->m_T1 + pC->m_H), nNo++);
+				const double wU = pBridge->GetGirder(i + 1)->GetWidthOnStation(p->GetStation(), 1, 1);
 				mark(CDPoint(A[7].x + wU / 2, A[7].y - Ht / 2), nNo);
 				if (bPlate)
-					circle(CDPoint(A[7].x + wU / 2 - pC->m_P,
-					               A[7].y - (pC->m_RH + pC->m_T2 + pC->m_T1 + pC->m_H) - pC->m_P * k),
+					circle(CDPoint(A[7].x + wU / 2, A[7].y - (pC->m_RH + pC->m_T2 + pC->m_T1 + pC->m_H)) - off,
 					       nNo + 1);
 				Env(pData, &Dom, 22);
 			}
@@ -148,17 +159,16 @@ void DrawPlan(CCrossBeamDetailPage* pPage, CDavaro* pDom, CPlateBasicIndex* pBx,
 	for (CPlateBasicIndex* p = pBx; p != nullptr && (long)row.size() < n;)
 	{
 		row.push_back(p);
-		const long i = (long)row.size() - 1;
-		if (i + 1 >= n)
-			break;
-		p = p->GetBxMatchByCrossBeam(pBridge->GetGirder(i + 1), 0);
+		p = NextInRow(pBridge, p, (long)row.size() - 1);
 	}
 	for (CPlateBasicIndex* f : row)
 		dp.DrawGirderWithenStation(&Dom, f, f->GetStation() - 500, f->GetStation() + 500, bUpper ? 1 : 0, 1, 1);
-	for (size_t i = 0; i + 1 < row.size(); ++i)
+	// Every pair of the row, the last one found without its next girder's
+	// Bx when the row stops short.
+	for (size_t i = 0; i < row.size() && (long)i + 1 < n; ++i)
 	{
 		CPlateBasicIndex* p = row[i];
-		CPlateBasicIndex* pNext = row[i + 1];
+		CPlateBasicIndex* pNext = i + 1 < row.size() ? row[i + 1] : nullptr;
 		CPlateCrossBeam* pC = CCrossBeamDetailPage::CrossBeamOf(p);
 		if (!bUpper && pC == nullptr)
 			continue;
@@ -181,18 +191,22 @@ void DrawPlan(CCrossBeamDetailPage* pPage, CDavaro* pDom, CPlateBasicIndex* pBx,
 		{
 			dp.DrawCRBeamAnchorBarOnBx(&Dom, p, 1, 1);
 			for (CPlateBasicIndex* q : {p, pNext})
-				if (q->IsJijum())
+			{
+				if (q && q->IsJijum())
 					dp.DrawJiJumStiffOnBx(&Dom, q, 1, 0);
-				else
+				else if (q)
 					dp.DrawVStiffOnBx(&Dom, q, 0, 1);
+			}
 			pPage->DrawUpperFaceTexts(&Dom, p);
 		}
 		else
 		{
 			dp.DrawVStiffOnBx(&Dom, p, 0, 0);
-			dp.DrawVStiffOnBx(&Dom, pNext, 0, 0);
+			if (pNext)
+				dp.DrawVStiffOnBx(&Dom, pNext, 0, 0);
 			dp.DrawJiJumStiffOnBx(&Dom, p, 0, 0);
-			dp.DrawJiJumStiffOnBx(&Dom, pNext, 0, 0);
+			if (pNext)
+				dp.DrawJiJumStiffOnBx(&Dom, pNext, 0, 0);
 			pPage->DrawLowerFaceTexts(&Dom, p);
 		}
 	}

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -757,4 +758,78 @@ TEST_F(CrossBeamRoutines, OnlyTheDetailPagesKeyPlanTakesTheQuarterTurn)
 	EXPECT_GT(table.x, 2 * table.y);
 	EXPECT_NEAR(tableRover.x, table.x, 1e-9);
 	EXPECT_NEAR(tableRover.y, table.y, 1e-9);
+}
+
+// A row whose beam has no end on the next girder stops there: the views
+// draw that beam's pair and go on at no other cross frame of the next
+// girders.
+TEST_F(CrossBeamRoutines, ARowWithoutItsNextGirdersFrameStopsThere)
+{
+	CPlateBasicIndex* pOther = CrossAt(1, velmo_test::kCrossSta);
+	ASSERT_NE(pOther, nullptr);
+	pOther->SetMatchCol(pOther->GetMatchCol() + 1000);
+	ASSERT_EQ(m_pBx->GetGirder()->GetBxMatchByCrossBeam(m_pBx, pOther->GetGirder()), nullptr);
+	// The front view lists the members of this beam only.
+	const std::vector<CString> front = TextsOf(&CCrossBeamDetailPage::DrawCRBeamFront, 30);
+	EXPECT_EQ(std::count_if(front.begin(), front.end(), [](const CString& s) { return s.Find("H.T.B") > 0; }), 1);
+	// The plans draw the first girder about the row's station, no girder of
+	// another station.
+	for (Routine fn : {&CCrossBeamDetailPage::DrawCRBeamPlanUpper, &CCrossBeamDetailPage::DrawCRBeamPlanLower})
+	{
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		(m_pSheet->*fn)(&dom, m_pBx);
+		size_t nBreaks = 0;
+		for (const velmo_test::EntityRow& r : Rows(dom))
+			if (r.sLayer == "BREAK")
+				for (const CDPoint& p : r.pts)
+				{
+					++nBreaks;
+					EXPECT_NEAR(p.x, velmo_test::kCrossSta, 1000.0) << r.sLayer;
+				}
+		EXPECT_GT(nBreaks, 0u);
+	}
+}
+
+// The reinforcing-plate marks of the front view stand P along the beam from
+// the girder marks; a beam whose splices meet (no horizontal run between
+// them) puts them right under the girder marks.
+TEST_F(CrossBeamRoutines, TheReinforcingPlateMarksStandAlongTheBeamOrUnderTheGirders)
+{
+	DM()->GetOwnGlobalOption()->SetStrDesignCrossBeamBracketType("수평타입");
+	CPlateCrossBeam* pC = Cr();
+	pC->m_bBracketBoard = 1;
+	CDPoint xy[10];
+	pC->GetCrossXyDom(xy);
+	const double dMeet = pC->m_P + (xy[4].x - xy[3].x) / 2.0;
+	CPlateGirderApp* G = m_pBx->GetGirder();
+	CDPoint A[10];
+	G->GetHunchXyDom(m_pBx, A, 1, 0, 0);
+	const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
+	const double wU = Bridge()->GetGirder(1)->GetWidthOnStation(m_pBx->GetStation(), 1, 1);
+	for (const double dP : {600.0, dMeet})
+	{
+		pC->m_P = dP;
+		const CDPoint d = pC->GetVectorCross();
+		const CDPoint off = dP == dMeet ? CDPoint(0, 0) : CDPoint(dP, 0);
+		if (dP == dMeet)
+			ASSERT_EQ(d.x, 0.0);
+		else
+			ASSERT_EQ(d.y, 0.0);
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		m_pSheet->DrawCRBeamFront(&dom, m_pBx);
+		std::vector<CDPoint> c;
+		for (CDrawObject* p : dom.GetObjectList(ETT_ARC))
+		{
+			const CObArc* a = static_cast<const CObArc*>(p);
+			if (a->m_dRatio == 1.0 && std::fabs(a->m_dRadius - 150.0) < 1e-9)
+				c.push_back(CDPoint(a->m_Center.x, a->m_Center.y));
+		}
+		ASSERT_EQ(c.size(), 2u) << dP;
+		const double dropL = pC->m_LH + pC->m_T2 + pC->m_T1 + pC->m_H;
+		const double dropR = pC->m_RH + pC->m_T2 + pC->m_T1 + pC->m_H;
+		EXPECT_NEAR((c[0] - (M + off - CDPoint(0, dropL))).GetLength(), 0.0, 1e-6) << dP;
+		EXPECT_NEAR((c[1] - (CDPoint(A[7].x + wU / 2, A[7].y - dropR) - off)).GetLength(), 0.0, 1e-6) << dP;
+	}
 }
