@@ -6,6 +6,7 @@
 #include "VelmoDBDraw/section/DrawJongCommon.h"
 #include "VelmoData/bridge/PierInfo.h"
 #include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/PlateGirderAppDeck.h"
 
 #include <vector>
 
@@ -45,6 +46,17 @@ CString SupportMark(const CDararIzidurApp* pBridge, long nJijum)
 			return "F";
 	}
 	return "M";
+}
+
+// The support a support Bx of the girder stands on, -1 for none.  Found by
+// the girder's own support Bx, so that a support without a cross member
+// still has its shoe and its name.
+long SupportOfBx(const CDararIzidurApp* pBridge, const CPlateGirderApp* pGir, const CPlateBasicIndex* pBx)
+{
+	for (long j = 0; j <= pBridge->m_nQtyJigan && j < CDararIzidur::kMaxJijum; ++j)
+		if (pGir->GetBxOnJijum(j) == pBx)
+			return j;
+	return -1;
 }
 
 bool SupportInBridge(const CDataManage* pDM, long nJijum)
@@ -89,7 +101,7 @@ void CVelmoDrawJong::DrawShoeMarkBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 		const double t = bBaseLower ? 0.0 : JongPlateThick(pBx, 1, TRUE);
 		const double x = JongX(pGir, s0, s);
 		const double yTop = pGir->GetElevationFlangeCamber(s, 0.0, pBx->GetAngle(), FALSE) - t;
-		const long nJijum = pBx->GetNumberJijum();
+		const long nJijum = SupportOfBx(pBridge, pGir, pBx);
 		const CShoe* pShoe = nJijum >= 0 ? pGir->GetShoeByJijumNo(nJijum) : nullptr;
 		const double yBot = yTop - (pShoe != nullptr ? pShoe->GetHeightTotalShoe() : 0.0);
 		const CDPoint a(x, yTop), b(x + kShoeHalfBase, yBot), c(x - kShoeHalfBase, yBot);
@@ -223,8 +235,11 @@ void CVelmoDrawJong::DrawAbutSide(CDavaro* pDom, long nJijum, long nG, BOOL bCut
 	const CShoe* pShoe = pGir->GetShoeByJijumNo(nJijum);
 	double Hs = pGir->GetHeightGirderByStaAng(s, 0.0, JongSquare(), TRUE, FALSE) +
 	            pGir->GetHeightFlangeUpperByTaper(s, 0.0, JongSquare(), FALSE) + pBridge->m_dSlab[1] +
-	            pBridge->GetThickPave() + (pShoe != nullptr ? pShoe->GetHeightTotalShoe() : 0.0) - (D5 + D6) +
-	            (pBridge->m_dHeightBindConc - pBridge->m_dDepthBindConcEmbed - pBridge->m_dDepthGirderEmbed);
+	            pBridge->GetThickPave() + (pShoe != nullptr ? pShoe->GetHeightTotalShoe() : 0.0) - (D5 + D6);
+	// Only a turnover bridge has restraint concrete; values kept from an
+	// earlier girder type do not move the seat.
+	const girder_deck::TUConcrete tu = girder_deck::GetTUConcrete(pBridge);
+	Hs += tu.h - tu.S1 - tu.S2;
 	if (pBxJ != nullptr && pOpt != nullptr && pOpt->GetDesignHeigtBaseLower() != 0)
 		Hs += pGir->GetThickJewon(1, pBxJ, 0, 0, 0, TRUE, TRUE);
 	if (pBxJ != nullptr && (pOpt == nullptr || pOpt->GetDesignHeigtBaseUpper() != 1))

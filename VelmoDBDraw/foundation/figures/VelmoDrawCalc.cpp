@@ -86,15 +86,14 @@ Cantilever ReadCantilever(CDataManage* pDM, int nSide)
 	c.hs = t.m_dSidewalkH1;
 	c.bTank = pCalc->m_nTank != 0;
 	c.bTrailer = pCalc->m_nTankTrailer != 0;
-	// The additional-load switch has no stored place: it is on exactly when
-	// some load has a name.
+	// The additional loads are drawn under the same switch the deck
+	// calculation reads, whatever their names.
+	c.bAddLoad = pCalc->m_nAfterMedian[0] != 0;
 	const INT_PTR nAdd = pCalc->m_dAddLoadDis.GetSize();
 	for (INT_PTR i = 0; i < nAdd; ++i)
 	{
 		c.addDis.push_back(pCalc->m_dAddLoadDis[i]);
 		c.addName.push_back(i < pCalc->m_sAddLoadName.GetSize() ? pCalc->m_sAddLoadName[i] : CString());
-		if (!c.addName.back().IsEmpty())
-			c.bAddLoad = TRUE;
 	}
 	return c;
 }

@@ -177,3 +177,47 @@ TEST_F(JongPierTest, ACutAbutmentBreaksBelowItsHeel)
 	EXPECT_FALSE(Has(Texts(dom), "A1")) << "no name without bName";
 	EXPECT_TRUE(Has(Texts(dom), "M"));
 }
+
+TEST_F(JongPierTest, RestraintConcreteKeptFromATurnoverBridgeDoesNotMoveTheSeat)
+{
+	ASSERT_FALSE(pBridge->IsTUGir());
+	CVelmoDrawJong draw(&dm);
+	pBridge->m_dHeightBindConc = pBridge->m_dDepthBindConcEmbed = pBridge->m_dDepthGirderEmbed = 0.0;
+	CDavaro plain;
+	draw.DrawAbutSide(&plain, 0, 1, FALSE, TRUE);
+	// Values left over from the turnover girder type the bridge once had.
+	pBridge->m_dHeightBindConc = 500.0;
+	pBridge->m_dDepthBindConcEmbed = 40.0;
+	pBridge->m_dDepthGirderEmbed = 200.0;
+	CDavaro kept;
+	draw.DrawAbutSide(&kept, 0, 1, FALSE, TRUE);
+	const auto a = Lines(plain), b = Lines(kept);
+	ASSERT_EQ(a.size(), b.size());
+	for (const Seg& s : a)
+		EXPECT_TRUE(HasLine(b, s.a, s.b, 1e-6)) << s.a.x << "," << s.a.y << " " << s.b.x << "," << s.b.y;
+}
+
+TEST_F(JongPierTest, ShoeMarksFollowTheirOwnSupportWhenAnEarlierOneHasNoCrossMember)
+{
+	pBridge->m_strJijumName[2] = "P2";
+	CPlateGirderApp* pGir = pBridge->GetGirder(1);
+	// A1 without its end cross beam: no longer a pier or abutment Bx.
+	CPlateBasicIndex* pA1 = pGir->GetBxOnJijum(0);
+	pA1->SetState(BX_CROSSBEAM_VBRACING, FALSE);
+	ASSERT_FALSE(pA1->IsJijum());
+	// P1 stands lower on a shoe of its own height.
+	CShoe* pShoe1 = pGir->GetShoeByJijumNo(1);
+	pShoe1->SetH2(pShoe1->GetThickShoe() + 37.0);
+	const double H1 = pGir->GetShoeByJijumNo(1)->GetHeightTotalShoe();
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	draw.DrawShoeMarkBx(&dom, pA1, pGir->GetBxOnJijum(2), 50.0, TRUE, 1.0, FALSE);
+	const auto t = Texts(dom);
+	EXPECT_TRUE(Has(t, "P1"));
+	EXPECT_TRUE(Has(t, "P2"));
+	EXPECT_FALSE(Has(t, "A1")) << "no mark at A1, and P1 does not take its name";
+	const auto solids = dom.GetObjectList(ETT_SOLID);
+	ASSERT_EQ(solids.size(), 2u);
+	const auto* p = static_cast<CObSolid*>(solids[0]);
+	EXPECT_NEAR(p->m_P[0].y - p->m_P[1].y, H1, 1e-6) << "P1's triangle runs down through P1's shoe";
+}

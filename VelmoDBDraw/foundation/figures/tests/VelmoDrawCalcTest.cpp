@@ -67,6 +67,7 @@ protected:
 		pCalc->m_nTankTrailer = 0;
 		pCalc->m_sAddLoadName.RemoveAll();
 		pCalc->m_dAddLoadDis.RemoveAll();
+		pCalc->m_nAfterMedian[0] = 0;
 	}
 	CCalcData* Calc() { return DM()->GetCalcData(); }
 	CPlateBasicIndex* LeftBx() { return Girder(0)->GetCrossBxAtMinFlangeWidth(); }
@@ -96,6 +97,7 @@ protected:
 	{
 		Calc()->m_sAddLoadName.Add(sName);
 		Calc()->m_dAddLoadDis.Add(dDis);
+		Calc()->m_nAfterMedian[0] = 1;  // the additional-load switch
 	}
 	double Ld()
 	{
@@ -285,13 +287,19 @@ TEST_F(CalcFigureFixture, AdditionalLoadsOnTheCantilever)
 	EXPECT_EQ(CalcArrowCount(dom), 2);
 	EXPECT_TRUE(CalcHasArrow(dom, E.x + 200.0, E.y + pSep->GetHeight())) << "within the wall: on its top";
 	EXPECT_TRUE(CalcHasArrow(dom, E.x + 700.0, E.y + A));
-	// Every name empty: the loads are off.
-	Calc()->m_sAddLoadName.SetAt(0, CString());
-	Calc()->m_sAddLoadName.SetAt(1, CString());
-	Calc()->m_sAddLoadName.SetAt(2, CString());
-	CDavaro none;
-	draw(none);
-	EXPECT_EQ(CalcArrowCount(none), 0);
+	// The switch off: no load is drawn, named or not, as the deck
+	// calculation leaves them out.
+	Calc()->m_nAfterMedian[0] = 0;
+	CDavaro off;
+	draw(off);
+	EXPECT_EQ(CalcArrowCount(off), 0);
+	// Every name empty with the switch on: the loads still stand.
+	for (INT_PTR i = 0; i < Calc()->m_sAddLoadName.GetSize(); ++i)
+		Calc()->m_sAddLoadName.SetAt(i, CString());
+	Calc()->m_nAfterMedian[0] = 1;
+	CDavaro nameless;
+	draw(nameless);
+	EXPECT_EQ(CalcArrowCount(nameless), 2);
 }
 
 TEST_F(CalcFigureFixture, WallLoadsOfTheRightSideNeedAKnownWall)
