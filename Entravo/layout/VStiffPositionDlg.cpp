@@ -620,6 +620,17 @@ void CVStiffPositionDlg::OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result)
 	if (!ColumnNotified(pNotifyStruct, r, k))
 		return;
 	const long b = r % 2 == 1 ? r : r - 1;
+	if (IsCrossBeamColumn(b, k))
+	{
+		// The cross members are placed by the cross-member step: their
+		// column stays, and the row the grid is about to shorten is kept.
+		m_nKeptRow = r;
+		m_KeptRow.clear();
+		for (int c = 0; c < m_Grid.GetColumnCount(); ++c)
+			m_KeptRow.push_back({m_Grid.GetTextMatrix(r, c), m_Grid.GetItemState(r, c), m_Grid.GetItemBkColour(r, c)});
+		SetRowGestures(TRUE);
+		return;
+	}
 	std::vector<std::pair<long, long>> del;
 	for (long p : AffectedLengthRows(b))
 	{
@@ -643,6 +654,24 @@ void CVStiffPositionDlg::OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)pNotifyStruct;
 	(void)result;
+	if (m_nKeptRow > 0)
+	{
+		const int r = (int)m_nKeptRow;
+		for (int c = 0; c < (int)m_KeptRow.size() && c < m_Grid.GetColumnCount(); ++c)
+		{
+			m_Grid.SetTextMatrix(r, c, m_KeptRow[(size_t)c].sText);
+			m_Grid.SetItemState(r, c, m_KeptRow[(size_t)c].nState);
+			m_Grid.SetItemBkColour(r, c, m_KeptRow[(size_t)c].crBk);
+		}
+		m_nKeptRow = 0;
+		m_KeptRow.clear();
+		FollowSameApply();
+		m_Grid.SetRedraw(TRUE, TRUE);
+		MessageBox("가로보 위치의 열은 삭제할 수 없습니다.\n가로보 위치는 가로보 및 수직브레이싱 위치에서 변경해 "
+		           "주십시오.",
+		           "수직보강재 위치", MB_OK | MB_ICONWARNING);
+		return;
+	}
 	m_Grid.DeleteUnusedColumn();
 	FollowSameApply();
 	SaveGridToTable();

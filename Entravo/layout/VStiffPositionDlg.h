@@ -99,4 +99,15 @@ private:
 	// Per girder (index g + 1) and grid column (index c - 1): the cross
 	// member that opens the panel holding the column.
 	std::vector<std::vector<CPlateBasicIndex*>> m_Panel;
+
+	// The row whose cross-member column was asked to go, as it stood: the
+	// grid takes the cell out on its own, and the row is put back after.
+	struct CKeptCell
+	{
+		CString sText;
+		UINT nState = 0;
+		COLORREF crBk = 0;
+	};
+	long m_nKeptRow = 0;
+	std::vector<CKeptCell> m_KeptRow;
 };

@@ -284,3 +284,43 @@ TEST(VStiffPositionDlg, DeletingAStiffenerJoinsItsIntervalToTheNext)
 	f.pStep->SetDataSave();
 	EXPECT_EQ(BxOf(f.Bridge()->GetGirder(2), BX_VSTIFF).size(), 59u);
 }
+
+TEST(VStiffPositionDlg, ACrossMemberColumnIsNotDeleted)
+{
+	// The panel's closing column and the row's last (the end support), with
+	// and without the same-section switch, from the length or the angle row.
+	struct Case
+	{
+		int nRow, nCol;
+		BOOL bSameApply;
+	};
+	for (const Case& k : {Case{3, 4, TRUE}, Case{3, 4, FALSE}, Case{4, 8, FALSE}, Case{5, 80, TRUE}})
+	{
+		VStiffFixture f;
+		f.pStep->CheckDlgButton(CVStiffPositionDlg::IDC_CHECK_SAMEAPPLY, k.bSameApply);
+		f.pStep->OnCheckSameApply();
+		std::vector<std::vector<CString>> before;
+		for (int r = 1; r < f.Grid().GetRowCount(); ++r)
+		{
+			before.emplace_back();
+			for (int c = 1; c < f.Grid().GetColumnCount(); ++c)
+				before.back().push_back(f.Grid().GetTextMatrix(r, c));
+		}
+		AfxClearRecordedMessages();
+		f.Grid().SetFocusCell(k.nRow, k.nCol);
+		f.Grid().DeleteColumnByMenu(k.nCol, TRUE);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << k.nRow << "," << k.nCol;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("수직보강재 위치"));
+		ASSERT_EQ(f.Grid().GetColumnCount(), 81);
+		for (int r = 1; r < f.Grid().GetRowCount(); ++r)
+			for (int c = 1; c < f.Grid().GetColumnCount(); ++c)
+				EXPECT_EQ(f.Grid().GetTextMatrix(r, c), before[r - 1][c - 1]) << r << "," << c;
+		EXPECT_FALSE(f.Grid().IsCellEditable(3, 4));
+		EXPECT_EQ(f.Grid().GetItemBkColour(3, 4), (COLORREF)0xC8F2FF);
+		EXPECT_TRUE(f.Grid().IsCellEditable(3, 3));
+		f.pStep->SetDataSave();
+		CPlateGirderApp* pGir = f.Bridge()->GetGirder((k.nRow - 1) / 2 - 1);
+		EXPECT_EQ(BxOf(pGir, BX_VSTIFF).size(), 60u);
+		EXPECT_NEAR(BxOf(pGir, BX_VSTIFF)[3]->GetStation() - pGir->GetSSS(OFF_STT_SHOE), 5700.0, 1e-6);
+	}
+}
