@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 using namespace layout_test;
@@ -323,4 +325,64 @@ TEST(VStiffPositionDlg, ACrossMemberColumnIsNotDeleted)
 		EXPECT_EQ(BxOf(pGir, BX_VSTIFF).size(), 60u);
 		EXPECT_NEAR(BxOf(pGir, BX_VSTIFF)[3]->GetStation() - pGir->GetSSS(OFF_STT_SHOE), 5700.0, 1e-6);
 	}
+}
+
+// A larger window: the layout controls stay at the right edge, the two
+// switches at the bottom, the copy buttons in the bottom-right corner and
+// the grid takes the rest.
+TEST(VStiffPositionDlg, ControlsFollowTheirEdgesWhenTheWindowGrows)
+{
+	VStiffFixture f;
+	// Laid out for the size it has now, as in the input pane.
+	f.pStep->m_bResizeActive = TRUE;
+	f.pStep->UpdateLayout();
+	auto rectOf = [&](UINT nID) {
+		CRect rc;
+		f.pStep->GetDlgItem(nID)->GetWindowRect(&rc);
+		f.pStep->ScreenToClient(&rc);
+		return rc;
+	};
+	using D = CVStiffPositionDlg;
+	const UINT kRight[] = {D::IDC_STATIC_LENGTH,   D::IDC_RADIO_LENGTH_GIRDER, D::IDC_RADIO_LENGTH_LINE, D::IDC_EDIT_DISCENTER,
+	                       D::IDC_STATIC_DIS_UNIT, D::IDC_CHECK_ANGLE,         D::IDC_STATIC_SPACING,    D::IDC_EDIT_SPACING,
+	                       D::IDC_STATIC_SPACING_UNIT, D::IDC_BUTTON_LAYOUT,   D::IDC_BUTTON_LAYOUT_EQUAL};
+	const UINT kBottom[] = {D::IDC_CHECK_NOVSTIFF, D::IDC_CHECK_SAMEAPPLY};
+	const UINT kCorner[] = {D::IDC_BUTTON_SAMEALL, D::IDC_BUTTON_SYMMETRY};
+	std::map<UINT, CRect> before;
+	before[IDC_GRID] = rectOf(IDC_GRID);
+	for (UINT id : kRight)
+		before[id] = rectOf(id);
+	for (UINT id : kBottom)
+		before[id] = rectOf(id);
+	for (UINT id : kCorner)
+		before[id] = rectOf(id);
+	const int dx = 120, dy = 80;
+	QWidget* w = f.pStep->GetSafeHwnd();
+	const QSize was = w->size();
+	w->resize(was.width() + dx, was.height() + dy);
+	QCoreApplication::processEvents();
+	f.pStep->UpdateLayout();
+	auto moved = [&](UINT id, int x, int y) {
+		CRect rc = before[id];
+		rc.OffsetRect(x, y);
+		const CRect now = rectOf(id);
+		EXPECT_TRUE(now == rc) << id << ": " << now.left << "," << now.top << " wanted " << rc.left << "," << rc.top;
+	};
+	for (UINT id : kRight)
+		moved(id, dx, 0);
+	for (UINT id : kBottom)
+		moved(id, 0, dy);
+	for (UINT id : kCorner)
+		moved(id, dx, dy);
+	CRect grid = before[IDC_GRID];
+	grid.right += dx;
+	grid.bottom += dy;
+	EXPECT_TRUE(rectOf(IDC_GRID) == grid);
+	// Nothing lies on the grid.
+	for (const auto& [id, rc] : before)
+		if (id != (UINT)IDC_GRID)
+		{
+			const CRect a = rectOf(id), g = rectOf(IDC_GRID);
+			EXPECT_TRUE(a.right <= g.left || a.left >= g.right || a.bottom <= g.top || a.top >= g.bottom) << id;
+		}
 }
