@@ -36,6 +36,8 @@ constexpr double kOtherSpacing = 2500.0;
 constexpr double kReach = 5.0;
 // Stiffeners copied to another girder keep this clear of its cross members.
 constexpr double kCopyClearance = 200.0;
+// The smallest spacing the layout takes (0 lays out none).
+constexpr double kMinSpacing = 200.0;
 constexpr double kPi = 3.14159265358979323846;
 
 double VCell(const CGridCtrl& g, long r, long c) { return std::atof((LPCTSTR)g.GetTextMatrix((int)r, (int)c)); }
@@ -406,7 +408,7 @@ void CVStiffPositionDlg::SetDataSave()
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
 	UpdateData(TRUE);
-	RefuseNegativeSpacing();
+	RefuseBadSpacing();
 	pBridge->SetVStiffSpacing(m_dSpacing);
 	pBridge->SetVStiffRefDistance(m_dDisCenter);
 	pBridge->SetVStiffRefMode(m_nLengthType);
@@ -683,16 +685,22 @@ void CVStiffPositionDlg::OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result)
 
 // ---- buttons ------------------------------------------------------------------------------------------
 
-BOOL CVStiffPositionDlg::RefuseNegativeSpacing()
+BOOL CVStiffPositionDlg::RefuseBadSpacing()
 {
-	// A spacing below 0 lays out no stiffener but is no "설치안함" either:
-	// the bridge's spacing comes back.
-	if (m_dSpacing >= 0.0)
+	// A spacing below 0 lays out no stiffener but is no "설치안함" either;
+	// one above 0 but under kMinSpacing (a slip of the decimal point) would
+	// lay out thousands of stiffeners a girder.  The bridge's spacing comes
+	// back.
+	if (m_dSpacing >= kMinSpacing || m_dSpacing == 0.0)
 		return FALSE;
-	MessageBox("수직보강재 기본배치간격은 '0' 보다 작을 수 없습니다.\n다시 확인해 주십시오.", "수직보강재 위치",
-	           MB_OK | MB_ICONWARNING);
+	MessageBox(m_dSpacing < 0.0 ? "수직보강재 기본배치간격은 '0' 보다 작을 수 없습니다.\n다시 확인해 주십시오."
+	                            : "수직보강재 기본배치간격은 200 mm 이상이어야 합니다. 수직보강재를 설치하지 않으려면 "
+	                              "'0' 을 입력해 주십시오.\n다시 확인해 주십시오.",
+	           "수직보강재 위치", MB_OK | MB_ICONWARNING);
 	CDararIzidurApp* pBridge = Bridge();
-	m_dSpacing = pBridge != nullptr ? std::max(0.0, pBridge->GetVStiffSpacing()) : 0.0;
+	m_dSpacing = pBridge != nullptr ? pBridge->GetVStiffSpacing() : 0.0;
+	if (m_dSpacing != 0.0 && m_dSpacing < kMinSpacing)
+		m_dSpacing = 0.0;
 	UpdateDataIfCreated(*this, FALSE);
 	return TRUE;
 }
@@ -700,7 +708,7 @@ BOOL CVStiffPositionDlg::RefuseNegativeSpacing()
 void CVStiffPositionDlg::OnButtonLayout()
 {
 	UpdateData(TRUE);
-	RefuseNegativeSpacing();
+	RefuseBadSpacing();
 	LayoutBySpacing(FALSE);
 	BuildPanelTable();
 	RecolourGrid();
@@ -718,7 +726,7 @@ void CVStiffPositionDlg::OnButtonLayout()
 void CVStiffPositionDlg::OnButtonLayoutEqual()
 {
 	UpdateData(TRUE);
-	RefuseNegativeSpacing();
+	RefuseBadSpacing();
 	LayoutBySpacing(TRUE);
 	BuildPanelTable();
 	RecolourGrid();

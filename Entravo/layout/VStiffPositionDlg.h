@@ -87,9 +87,9 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	// A negative spacing of the edit: message, the bridge's spacing back;
-	// TRUE when it was refused.
-	BOOL RefuseNegativeSpacing();
+	// A spacing of the edit below 0, or above 0 and under 200 mm: message,
+	// the bridge's spacing back; TRUE when it was refused.
+	BOOL RefuseBadSpacing();
 	// The last column of a row that holds text (0 for none).
 	long GetLastCol(long nRow) const;
 	long LastLengthColumn(long nRow) const override { return GetLastCol(nRow); }

@@ -386,3 +386,33 @@ TEST(VStiffPositionDlg, ControlsFollowTheirEdgesWhenTheWindowGrows)
 			EXPECT_TRUE(a.right <= g.left || a.left >= g.right || a.bottom <= g.top || a.top >= g.bottom) << id;
 		}
 }
+
+// A spacing between 0 and 200 mm (a slip of the decimal point) would lay
+// out thousands of stiffeners a girder and hold the program for minutes.
+TEST(VStiffPositionDlg, ASpacingUnder200IsRefused)
+{
+	VStiffFixture f;
+	for (const char* text : {"10", "1.25", "199.9"})
+	{
+		f.pStep->SetDlgItemText(CVStiffPositionDlg::IDC_EDIT_SPACING, text);
+		AfxClearRecordedMessages();
+		f.pStep->SendMessage(WM_COMMAND, MAKELONG(CVStiffPositionDlg::IDC_BUTTON_LAYOUT, BN_CLICKED), 0);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << text;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("수직보강재 위치"));
+		EXPECT_EQ(f.pStep->m_dSpacing, 1250.0) << text;
+		EXPECT_EQ(f.Grid().GetColumnCount(), 81) << text;
+		EXPECT_EQ(f.Lengths(3), VStiffDefaultRow()) << text;
+		f.pStep->SetDlgItemText(CVStiffPositionDlg::IDC_EDIT_SPACING, text);
+		AfxClearRecordedMessages();
+		f.pStep->SetDataSave();
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << text;
+		EXPECT_EQ(f.Bridge()->GetVStiffSpacing(), 1250.0) << text;
+		EXPECT_EQ(BxOf(f.Bridge()->GetGirder(0), BX_VSTIFF).size(), 60u) << text;
+	}
+	// 200 itself is a spacing: 25 intervals in each 5,000 panel.
+	f.pStep->SetDlgItemText(CVStiffPositionDlg::IDC_EDIT_SPACING, "200");
+	AfxClearRecordedMessages();
+	f.pStep->OnButtonLayoutEqual();
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(f.Lengths(3)[30], 200.0);
+}
