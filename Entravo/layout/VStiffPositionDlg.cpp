@@ -36,6 +36,8 @@ constexpr double kOtherSpacing = 2500.0;
 constexpr double kReach = 5.0;
 // Stiffeners copied to another girder keep this clear of its cross members.
 constexpr double kCopyClearance = 200.0;
+// The smallest spacing the layout takes (0 lays out none).
+constexpr double kMinSpacing = 200.0;
 constexpr double kPi = 3.14159265358979323846;
 
 double VCell(const CGridCtrl& g, long r, long c) { return std::atof((LPCTSTR)g.GetTextMatrix((int)r, (int)c)); }
@@ -67,22 +69,22 @@ CVStiffPositionDlg::CVStiffPositionDlg(CWnd* pParent) : CMemberPositionDlg(IDD, 
 	AfxRegisterStepTemplate(
 	    IDD, "수직보강재 위치", 400, 206,
 	    {
-	        {IDC_GRID, "MFCGridCtrl", "", 7, 5, 386, 118, WS_TABSTOP},
-	        {IDC_BUTTON_SYMMETRY, "PUSHBUTTON", "자동 대칭", 209, 127, 90, 14, WS_TABSTOP},
-	        {IDC_BUTTON_SAMEALL, "PUSHBUTTON", "모든 거더 동일적용", 303, 127, 90, 14, WS_TABSTOP},
-	        {IDC_STATIC_SPACING, "LTEXT", "기본배치간격 :", 7, 149, 52, 10, 0},
-	        {IDC_EDIT_SPACING, "EDITTEXT", "", 60, 147, 44, 12, WS_TABSTOP},
-	        {IDC_STATIC_SPACING_UNIT, "LTEXT", "mm", 107, 149, 14, 10, 0},
-	        {IDC_BUTTON_LAYOUT, "PUSHBUTTON", "기본간격 기준 배치", 7, 163, 114, 14, WS_TABSTOP},
-	        {IDC_BUTTON_LAYOUT_EQUAL, "PUSHBUTTON", "기본간격 참조 등분배 배치", 7, 180, 114, 14, WS_TABSTOP},
-	        {IDC_CHECK_NOVSTIFF, "AUTOCHECKBOX", "수직보강재 설치안함", 128, 147, 100, 10, WS_TABSTOP},
-	        {IDC_CHECK_SAMEAPPLY, "AUTOCHECKBOX", "동일구간 동일적용", 128, 163, 100, 10, WS_TABSTOP},
-	        {IDC_CHECK_ANGLE, "AUTOCHECKBOX", "각도 입력", 128, 179, 100, 10, WS_TABSTOP},
-	        {IDC_STATIC_LENGTH, "GROUPBOX", "기준위치", 240, 143, 153, 56, 0},
-	        {IDC_RADIO_LENGTH_GIRDER, "AUTORADIOBUTTON", "각 거더중앙 실제길이", 246, 154, 130, 10, WS_GROUP | WS_TABSTOP},
-	        {IDC_RADIO_LENGTH_LINE, "AUTORADIOBUTTON", "선형중심 이격 거리기준", 246, 168, 130, 10, 0},
-	        {IDC_EDIT_DISCENTER, "EDITTEXT", "", 258, 182, 60, 12, WS_TABSTOP},
-	        {IDC_STATIC_DIS_UNIT, "LTEXT", "mm", 321, 184, 14, 10, 0},
+	        {IDC_GRID, "MFCGridCtrl", "", 7, 5, 250, 172, WS_TABSTOP},
+	        {IDC_STATIC_SPACING, "LTEXT", "기본배치간격 :", 264, 7, 52, 10, 0},
+	        {IDC_EDIT_SPACING, "EDITTEXT", "", 317, 5, 44, 12, WS_TABSTOP},
+	        {IDC_STATIC_SPACING_UNIT, "LTEXT", "mm", 364, 7, 14, 10, 0},
+	        {IDC_BUTTON_LAYOUT, "PUSHBUTTON", "기본간격 기준 배치", 264, 21, 129, 14, WS_TABSTOP},
+	        {IDC_BUTTON_LAYOUT_EQUAL, "PUSHBUTTON", "기본간격 참조 등분배 배치", 264, 38, 129, 14, WS_TABSTOP},
+	        {IDC_CHECK_ANGLE, "AUTOCHECKBOX", "각도 입력", 264, 56, 100, 10, WS_TABSTOP},
+	        {IDC_STATIC_LENGTH, "GROUPBOX", "기준위치", 264, 70, 129, 56, 0},
+	        {IDC_RADIO_LENGTH_GIRDER, "AUTORADIOBUTTON", "각 거더중앙 실제길이", 270, 81, 120, 10, WS_GROUP | WS_TABSTOP},
+	        {IDC_RADIO_LENGTH_LINE, "AUTORADIOBUTTON", "선형중심 이격 거리기준", 270, 95, 120, 10, 0},
+	        {IDC_EDIT_DISCENTER, "EDITTEXT", "", 282, 109, 60, 12, WS_TABSTOP},
+	        {IDC_STATIC_DIS_UNIT, "LTEXT", "mm", 345, 111, 14, 10, 0},
+	        {IDC_CHECK_NOVSTIFF, "AUTOCHECKBOX", "수직보강재 설치안함", 7, 187, 95, 10, WS_TABSTOP},
+	        {IDC_CHECK_SAMEAPPLY, "AUTOCHECKBOX", "동일구간 동일적용", 105, 187, 95, 10, WS_TABSTOP},
+	        {IDC_BUTTON_SYMMETRY, "PUSHBUTTON", "자동 대칭", 209, 185, 90, 14, WS_TABSTOP},
+	        {IDC_BUTTON_SAMEALL, "PUSHBUTTON", "모든 거더 동일적용", 303, 185, 90, 14, WS_TABSTOP},
 	    });
 }
 
@@ -105,11 +107,14 @@ BOOL CVStiffPositionDlg::OnInitDialog()
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 	SetResize(IDC_BUTTON_SAMEALL, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
 	SetResize(IDC_BUTTON_SYMMETRY, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
-	for (UINT id : {(UINT)IDC_STATIC_SPACING, (UINT)IDC_EDIT_SPACING, (UINT)IDC_STATIC_SPACING_UNIT, (UINT)IDC_BUTTON_LAYOUT,
-	                (UINT)IDC_BUTTON_LAYOUT_EQUAL, (UINT)IDC_CHECK_NOVSTIFF, (UINT)IDC_CHECK_SAMEAPPLY, (UINT)IDC_STATIC_LENGTH,
-	                (UINT)IDC_RADIO_LENGTH_GIRDER, (UINT)IDC_RADIO_LENGTH_LINE, (UINT)IDC_EDIT_DISCENTER,
-	                (UINT)IDC_STATIC_DIS_UNIT})
-		SetResize(id, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
+	// The spacing and the length reference stand to the right of the grid.
+	for (UINT id : {(UINT)IDC_STATIC_LENGTH, (UINT)IDC_RADIO_LENGTH_GIRDER, (UINT)IDC_RADIO_LENGTH_LINE,
+	                (UINT)IDC_EDIT_DISCENTER, (UINT)IDC_STATIC_DIS_UNIT, (UINT)IDC_CHECK_ANGLE, (UINT)IDC_STATIC_SPACING,
+	                (UINT)IDC_EDIT_SPACING, (UINT)IDC_STATIC_SPACING_UNIT, (UINT)IDC_BUTTON_LAYOUT,
+	                (UINT)IDC_BUTTON_LAYOUT_EQUAL})
+		SetResize(id, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
+	SetResize(IDC_CHECK_NOVSTIFF, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
+	SetResize(IDC_CHECK_SAMEAPPLY, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
 	return TRUE;
 }
 
@@ -403,7 +408,7 @@ void CVStiffPositionDlg::SetDataSave()
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
 	UpdateData(TRUE);
-	RefuseNegativeSpacing();
+	RefuseBadSpacing();
 	pBridge->SetVStiffSpacing(m_dSpacing);
 	pBridge->SetVStiffRefDistance(m_dDisCenter);
 	pBridge->SetVStiffRefMode(m_nLengthType);
@@ -620,6 +625,17 @@ void CVStiffPositionDlg::OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result)
 	if (!ColumnNotified(pNotifyStruct, r, k))
 		return;
 	const long b = r % 2 == 1 ? r : r - 1;
+	if (IsCrossBeamColumn(b, k))
+	{
+		// The cross members are placed by the cross-member step: their
+		// column stays, and the row the grid is about to shorten is kept.
+		m_nKeptRow = r;
+		m_KeptRow.clear();
+		for (int c = 0; c < m_Grid.GetColumnCount(); ++c)
+			m_KeptRow.push_back({m_Grid.GetTextMatrix(r, c), m_Grid.GetItemState(r, c), m_Grid.GetItemBkColour(r, c)});
+		SetRowGestures(TRUE);
+		return;
+	}
 	std::vector<std::pair<long, long>> del;
 	for (long p : AffectedLengthRows(b))
 	{
@@ -643,6 +659,24 @@ void CVStiffPositionDlg::OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result)
 {
 	(void)pNotifyStruct;
 	(void)result;
+	if (m_nKeptRow > 0)
+	{
+		const int r = (int)m_nKeptRow;
+		for (int c = 0; c < (int)m_KeptRow.size() && c < m_Grid.GetColumnCount(); ++c)
+		{
+			m_Grid.SetTextMatrix(r, c, m_KeptRow[(size_t)c].sText);
+			m_Grid.SetItemState(r, c, m_KeptRow[(size_t)c].nState);
+			m_Grid.SetItemBkColour(r, c, m_KeptRow[(size_t)c].crBk);
+		}
+		m_nKeptRow = 0;
+		m_KeptRow.clear();
+		FollowSameApply();
+		m_Grid.SetRedraw(TRUE, TRUE);
+		MessageBox("가로보 위치의 열은 삭제할 수 없습니다.\n가로보 위치는 가로보 및 수직브레이싱 위치에서 변경해 "
+		           "주십시오.",
+		           "수직보강재 위치", MB_OK | MB_ICONWARNING);
+		return;
+	}
 	m_Grid.DeleteUnusedColumn();
 	FollowSameApply();
 	SaveGridToTable();
@@ -651,16 +685,22 @@ void CVStiffPositionDlg::OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result)
 
 // ---- buttons ------------------------------------------------------------------------------------------
 
-BOOL CVStiffPositionDlg::RefuseNegativeSpacing()
+BOOL CVStiffPositionDlg::RefuseBadSpacing()
 {
-	// A spacing below 0 lays out no stiffener but is no "설치안함" either:
-	// the bridge's spacing comes back.
-	if (m_dSpacing >= 0.0)
+	// A spacing below 0 lays out no stiffener but is no "설치안함" either;
+	// one above 0 but under kMinSpacing (a slip of the decimal point) would
+	// lay out thousands of stiffeners a girder.  The bridge's spacing comes
+	// back.
+	if (m_dSpacing >= kMinSpacing || m_dSpacing == 0.0)
 		return FALSE;
-	MessageBox("수직보강재 기본배치간격은 '0' 보다 작을 수 없습니다.\n다시 확인해 주십시오.", "수직보강재 위치",
-	           MB_OK | MB_ICONWARNING);
+	MessageBox(m_dSpacing < 0.0 ? "수직보강재 기본배치간격은 '0' 보다 작을 수 없습니다.\n다시 확인해 주십시오."
+	                            : "수직보강재 기본배치간격은 200 mm 이상이어야 합니다. 수직보강재를 설치하지 않으려면 "
+	                              "'0' 을 입력해 주십시오.\n다시 확인해 주십시오.",
+	           "수직보강재 위치", MB_OK | MB_ICONWARNING);
 	CDararIzidurApp* pBridge = Bridge();
-	m_dSpacing = pBridge != nullptr ? std::max(0.0, pBridge->GetVStiffSpacing()) : 0.0;
+	m_dSpacing = pBridge != nullptr ? pBridge->GetVStiffSpacing() : 0.0;
+	if (m_dSpacing != 0.0 && m_dSpacing < kMinSpacing)
+		m_dSpacing = 0.0;
 	UpdateDataIfCreated(*this, FALSE);
 	return TRUE;
 }
@@ -668,7 +708,7 @@ BOOL CVStiffPositionDlg::RefuseNegativeSpacing()
 void CVStiffPositionDlg::OnButtonLayout()
 {
 	UpdateData(TRUE);
-	RefuseNegativeSpacing();
+	RefuseBadSpacing();
 	LayoutBySpacing(FALSE);
 	BuildPanelTable();
 	RecolourGrid();
@@ -686,7 +726,7 @@ void CVStiffPositionDlg::OnButtonLayout()
 void CVStiffPositionDlg::OnButtonLayoutEqual()
 {
 	UpdateData(TRUE);
-	RefuseNegativeSpacing();
+	RefuseBadSpacing();
 	LayoutBySpacing(TRUE);
 	BuildPanelTable();
 	RecolourGrid();

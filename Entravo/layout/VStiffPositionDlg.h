@@ -87,9 +87,9 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	// A negative spacing of the edit: message, the bridge's spacing back;
-	// TRUE when it was refused.
-	BOOL RefuseNegativeSpacing();
+	// A spacing of the edit below 0, or above 0 and under 200 mm: message,
+	// the bridge's spacing back; TRUE when it was refused.
+	BOOL RefuseBadSpacing();
 	// The last column of a row that holds text (0 for none).
 	long GetLastCol(long nRow) const;
 	long LastLengthColumn(long nRow) const override { return GetLastCol(nRow); }
@@ -99,4 +99,15 @@ private:
 	// Per girder (index g + 1) and grid column (index c - 1): the cross
 	// member that opens the panel holding the column.
 	std::vector<std::vector<CPlateBasicIndex*>> m_Panel;
+
+	// The row whose cross-member column was asked to go, as it stood: the
+	// grid takes the cell out on its own, and the row is put back after.
+	struct CKeptCell
+	{
+		CString sText;
+		UINT nState = 0;
+		COLORREF crBk = 0;
+	};
+	long m_nKeptRow = 0;
+	std::vector<CKeptCell> m_KeptRow;
 };

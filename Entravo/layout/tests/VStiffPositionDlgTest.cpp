@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 using namespace layout_test;
@@ -283,4 +285,134 @@ TEST(VStiffPositionDlg, DeletingAStiffenerJoinsItsIntervalToTheNext)
 	EXPECT_EQ(f.Grid().GetTextMatrix(4, 3), "-");
 	f.pStep->SetDataSave();
 	EXPECT_EQ(BxOf(f.Bridge()->GetGirder(2), BX_VSTIFF).size(), 59u);
+}
+
+TEST(VStiffPositionDlg, ACrossMemberColumnIsNotDeleted)
+{
+	// The panel's closing column and the row's last (the end support), with
+	// and without the same-section switch, from the length or the angle row.
+	struct Case
+	{
+		int nRow, nCol;
+		BOOL bSameApply;
+	};
+	for (const Case& k : {Case{3, 4, TRUE}, Case{3, 4, FALSE}, Case{4, 8, FALSE}, Case{5, 80, TRUE}})
+	{
+		VStiffFixture f;
+		f.pStep->CheckDlgButton(CVStiffPositionDlg::IDC_CHECK_SAMEAPPLY, k.bSameApply);
+		f.pStep->OnCheckSameApply();
+		std::vector<std::vector<CString>> before;
+		for (int r = 1; r < f.Grid().GetRowCount(); ++r)
+		{
+			before.emplace_back();
+			for (int c = 1; c < f.Grid().GetColumnCount(); ++c)
+				before.back().push_back(f.Grid().GetTextMatrix(r, c));
+		}
+		AfxClearRecordedMessages();
+		f.Grid().SetFocusCell(k.nRow, k.nCol);
+		f.Grid().DeleteColumnByMenu(k.nCol, TRUE);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << k.nRow << "," << k.nCol;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("수직보강재 위치"));
+		ASSERT_EQ(f.Grid().GetColumnCount(), 81);
+		for (int r = 1; r < f.Grid().GetRowCount(); ++r)
+			for (int c = 1; c < f.Grid().GetColumnCount(); ++c)
+				EXPECT_EQ(f.Grid().GetTextMatrix(r, c), before[r - 1][c - 1]) << r << "," << c;
+		EXPECT_FALSE(f.Grid().IsCellEditable(3, 4));
+		EXPECT_EQ(f.Grid().GetItemBkColour(3, 4), (COLORREF)0xC8F2FF);
+		EXPECT_TRUE(f.Grid().IsCellEditable(3, 3));
+		f.pStep->SetDataSave();
+		CPlateGirderApp* pGir = f.Bridge()->GetGirder((k.nRow - 1) / 2 - 1);
+		EXPECT_EQ(BxOf(pGir, BX_VSTIFF).size(), 60u);
+		EXPECT_NEAR(BxOf(pGir, BX_VSTIFF)[3]->GetStation() - pGir->GetSSS(OFF_STT_SHOE), 5700.0, 1e-6);
+	}
+}
+
+// A larger window: the layout controls stay at the right edge, the two
+// switches at the bottom, the copy buttons in the bottom-right corner and
+// the grid takes the rest.
+TEST(VStiffPositionDlg, ControlsFollowTheirEdgesWhenTheWindowGrows)
+{
+	VStiffFixture f;
+	// Laid out for the size it has now, as in the input pane.
+	f.pStep->m_bResizeActive = TRUE;
+	f.pStep->UpdateLayout();
+	auto rectOf = [&](UINT nID) {
+		CRect rc;
+		f.pStep->GetDlgItem(nID)->GetWindowRect(&rc);
+		f.pStep->ScreenToClient(&rc);
+		return rc;
+	};
+	using D = CVStiffPositionDlg;
+	const UINT kRight[] = {D::IDC_STATIC_LENGTH,   D::IDC_RADIO_LENGTH_GIRDER, D::IDC_RADIO_LENGTH_LINE, D::IDC_EDIT_DISCENTER,
+	                       D::IDC_STATIC_DIS_UNIT, D::IDC_CHECK_ANGLE,         D::IDC_STATIC_SPACING,    D::IDC_EDIT_SPACING,
+	                       D::IDC_STATIC_SPACING_UNIT, D::IDC_BUTTON_LAYOUT,   D::IDC_BUTTON_LAYOUT_EQUAL};
+	const UINT kBottom[] = {D::IDC_CHECK_NOVSTIFF, D::IDC_CHECK_SAMEAPPLY};
+	const UINT kCorner[] = {D::IDC_BUTTON_SAMEALL, D::IDC_BUTTON_SYMMETRY};
+	std::map<UINT, CRect> before;
+	before[IDC_GRID] = rectOf(IDC_GRID);
+	for (UINT id : kRight)
+		before[id] = rectOf(id);
+	for (UINT id : kBottom)
+		before[id] = rectOf(id);
+	for (UINT id : kCorner)
+		before[id] = rectOf(id);
+	const int dx = 120, dy = 80;
+	QWidget* w = f.pStep->GetSafeHwnd();
+	const QSize was = w->size();
+	w->resize(was.width() + dx, was.height() + dy);
+	QCoreApplication::processEvents();
+	f.pStep->UpdateLayout();
+	auto moved = [&](UINT id, int x, int y) {
+		CRect rc = before[id];
+		rc.OffsetRect(x, y);
+		const CRect now = rectOf(id);
+		EXPECT_TRUE(now == rc) << id << ": " << now.left << "," << now.top << " wanted " << rc.left << "," << rc.top;
+	};
+	for (UINT id : kRight)
+		moved(id, dx, 0);
+	for (UINT id : kBottom)
+		moved(id, 0, dy);
+	for (UINT id : kCorner)
+		moved(id, dx, dy);
+	CRect grid = before[IDC_GRID];
+	grid.right += dx;
+	grid.bottom += dy;
+	EXPECT_TRUE(rectOf(IDC_GRID) == grid);
+	// Nothing lies on the grid.
+	for (const auto& [id, rc] : before)
+		if (id != (UINT)IDC_GRID)
+		{
+			const CRect a = rectOf(id), g = rectOf(IDC_GRID);
+			EXPECT_TRUE(a.right <= g.left || a.left >= g.right || a.bottom <= g.top || a.top >= g.bottom) << id;
+		}
+}
+
+// A spacing between 0 and 200 mm (a slip of the decimal point) would lay
+// out thousands of stiffeners a girder and hold the program for minutes.
+TEST(VStiffPositionDlg, ASpacingUnder200IsRefused)
+{
+	VStiffFixture f;
+	for (const char* text : {"10", "1.25", "199.9"})
+	{
+		f.pStep->SetDlgItemText(CVStiffPositionDlg::IDC_EDIT_SPACING, text);
+		AfxClearRecordedMessages();
+		f.pStep->SendMessage(WM_COMMAND, MAKELONG(CVStiffPositionDlg::IDC_BUTTON_LAYOUT, BN_CLICKED), 0);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << text;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("수직보강재 위치"));
+		EXPECT_EQ(f.pStep->m_dSpacing, 1250.0) << text;
+		EXPECT_EQ(f.Grid().GetColumnCount(), 81) << text;
+		EXPECT_EQ(f.Lengths(3), VStiffDefaultRow()) << text;
+		f.pStep->SetDlgItemText(CVStiffPositionDlg::IDC_EDIT_SPACING, text);
+		AfxClearRecordedMessages();
+		f.pStep->SetDataSave();
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << text;
+		EXPECT_EQ(f.Bridge()->GetVStiffSpacing(), 1250.0) << text;
+		EXPECT_EQ(BxOf(f.Bridge()->GetGirder(0), BX_VSTIFF).size(), 60u) << text;
+	}
+	// 200 itself is a spacing: 25 intervals in each 5,000 panel.
+	f.pStep->SetDlgItemText(CVStiffPositionDlg::IDC_EDIT_SPACING, "200");
+	AfxClearRecordedMessages();
+	f.pStep->OnButtonLayoutEqual();
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(f.Lengths(3)[30], 200.0);
 }
