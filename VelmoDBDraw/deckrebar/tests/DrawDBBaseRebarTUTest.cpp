@@ -126,6 +126,43 @@ TEST_F(DrawTU, DistributionBarsSpreadEvenlyAcrossTheWidth)
 	}
 }
 
+TEST_F(DrawTU, DistributionBarsAtAStronglySkewedStartStopAtTheSquareLine)
+{
+	// A start skewed by 50 degrees (α 60: chamfered low) or 130 (chamfered
+	// high): on the half of the width that juts out past the girder start
+	// the bars stop on the line square to the girder there; the other half
+	// keeps its ends on the skew line.
+	for (double deg : {50.0, 130.0})
+	{
+		SCOPED_TRACE(deg);
+		const double a = deg * M_PI / 180.0;
+		m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
+		m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
+		for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+			m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+		const CPlateGirderApp* pGir = m_pBridge->GetGirder(1);
+		const CDPoint dirS = pGir->GetAAA(OFF_STT_SLAB, 0.0);
+		ASSERT_NEAR(std::fabs(dirS.y), std::sin(a), 1e-9);
+		Generate();
+		const double tS = m_pTU->GetStaMainRebar(TRUE, 1, FALSE);
+		const double xSquare = pGir->GetXyGirderDis(tS, 0.0, dirS).x;
+		CDavaro dom;
+		CDrawDBBaseRebarTU(m_pDM.get()).DrawBeryukRebarAtPlan(&dom, 1);
+		const std::vector<CObLine*> lines = Lines(dom);
+		ASSERT_EQ(lines.size(), 9u);
+		long nCut = 0, nOut = 0;
+		for (CObLine* p : lines)
+		{
+			const double x = std::min(p->m_SttPoint.x, p->m_EndPoint.x);
+			EXPECT_GE(x, xSquare - 1e-6) << "a bar juts out past the square line";
+			nCut += std::fabs(x - xSquare) < 1e-6 && std::fabs(p->m_SttPoint.y - YOf(1, 0.0)) > 1.0;
+			nOut += x > xSquare + 1.0;
+		}
+		EXPECT_EQ(nCut, 4);
+		EXPECT_EQ(nOut, 4);
+	}
+}
+
 TEST_F(DrawTU, MainAndHaunchBarsAreTheDataSegments)
 {
 	CDavaro dom;
