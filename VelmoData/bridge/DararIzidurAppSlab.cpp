@@ -52,13 +52,15 @@ bool CentreInFirstSegments(const CDararIzidurApp* pBridge, CPlateBasicIndex* pBx
 }
 
 // The level of the highest (bHighest) or lowest pavement point at the
-// station, never below (above) 0.
+// station, never below (above) 0.  Every vertex counts, the right slab
+// edge too: on a deck sloping one way it is the low (or high) point.
 double PaveExtremeAct(CDararIzidurApp* pBridge, double dSta, bool bHighest)
 {
 	CDPoint pts[CDararIzidurApp::kMaxHDan];
 	pBridge->GetXyPaveAct(dSta, pts);
+	const long nLast = pBridge->GetQtyHDanAct(dSta);
 	double d = 0.0;
-	for (long i = 0; i < pBridge->m_nQtyHDanNode && i < CDararIzidurApp::kMaxHDan; ++i)
+	for (long i = 0; i <= nLast && i < CDararIzidurApp::kMaxHDan; ++i)
 		if (bHighest ? pts[i].y > d : pts[i].y < d)
 			d = pts[i].y;
 	return d;

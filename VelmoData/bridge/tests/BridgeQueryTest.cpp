@@ -1,6 +1,11 @@
 #include "BridgeFixture.h"
 
 #include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/SlabApp.h"
+
+#include "platform/mfc/tests/ArchiveBytes.h"
+
+#include <Trasso/LineInfoApp.h>
 
 #include <cmath>
 
@@ -205,4 +210,39 @@ TEST_F(BridgeQuery, EachPositionTableMeasuresByItsOwnReference)
 	b->SetCrossBeamRefMode(1);
 	b->SetCrossBeamRefDistance(2000.0);
 	EXPECT_EQ(b->GetStationInDBGrid(0, 3, 2), dLine);
+}
+
+TEST_F(BridgeQuery, SlabEdgeLinesAndLineBinding)
+{
+	CDararIzidurApp* b = Bridge();
+	b->GetSlabLeft()->m_dGirderCenter = -6100.0;
+	b->GetSlabRight()->m_dGirderCenter = 6200.0;
+	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { b->Serialize(ar); });
+	// A bridge read from the archive without slab-edge lines of its own
+	// makes both before reading their blocks.
+	CDararIzidurApp other(DM()->GetLineInfoApp());
+	ASSERT_EQ(other.GetSlabLeft(), nullptr);
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { other.Serialize(ar); });
+	ASSERT_NE(other.GetSlabLeft(), nullptr);
+	ASSERT_NE(other.GetSlabRight(), nullptr);
+	EXPECT_EQ(other.GetSlabLeft()->m_dGirderCenter, -6100.0);
+	EXPECT_EQ(other.GetSlabRight()->m_dGirderCenter, 6200.0);
+
+	// Re-binding stops at the first girder whose line is missing: the
+	// girders after it keep the line they had.
+	CLineInfo* pLine0 = DM()->GetLineInfoApp()->GetLine(0);
+	b->GetGirder(0)->SetLine(NULL);
+	b->GetGirder(3)->SetLine(NULL);
+	b->GetGirder(2)->m_nLineNum = 5;
+	b->SetLineInfo();
+	EXPECT_EQ(b->GetGirder(0)->GetLine(), pLine0);
+	EXPECT_EQ(b->GetGirder(3)->GetLine(), nullptr);
+	b->GetGirder(2)->m_nLineNum = 0;
+	b->SetLineInfo();
+	EXPECT_EQ(b->GetGirder(3)->GetLine(), pLine0);
+
+	// A turnover girder bridge of one span is not continuous.
+	ASSERT_TRUE(b->IsTUGir());
+	b->m_nQtyJigan = 1;
+	EXPECT_FALSE(b->IsTUContinuousSpan());
 }

@@ -129,6 +129,88 @@ TEST_F(DeckSection, PavementProfilesOfACrownedDeck)
 	EXPECT_TRUE(b->IsPyunGubaeSame(BxAt(1, 25000.0), BxAt(1, 60000.0)));
 }
 
+TEST_F(DeckSection, HighestAndLowestPointsOfAOneWaySlope)
+{
+	// The deck falls one way across its whole width: the low edge (or the
+	// high one) is the last vertex, past the road centre's.
+	CDararIzidurApp* b = Bridge();
+	CLineInfo* pLine = Girder(-1)->GetLine();
+	struct Case
+	{
+		double dLeft, dRight;  // cross slopes
+		double dMax, dMin;
+	} cases[] = {
+	    {0.02, -0.02, 120.0, -120.0},   // falls to the right
+	    {-0.02, 0.02, 120.0, -120.0},   // rises to the right
+	    {-0.02, -0.02, 0.0, -120.0},    // crowned: the centre is highest
+	    {0.02, 0.02, 120.0, 0.0},       // a valley at the centre
+	};
+	for (const Case& c : cases)
+	{
+		pLine->GetLSlop(0)->m_dSlop = c.dLeft;
+		pLine->GetRSlop(0)->m_dSlop = c.dRight;
+		EXPECT_NEAR(b->GetPaveMaxEleAct(50000.0), c.dMax, 1e-9) << c.dLeft << " " << c.dRight;
+		EXPECT_NEAR(b->GetPaveMinEleAct(50000.0), c.dMin, 1e-9) << c.dLeft << " " << c.dRight;
+	}
+	// A slab wholly right of the centre, falling away from it: every vertex
+	// lies below the centre's level and the highest point stays 0.
+	pLine->GetLSlop(0)->m_dSlop = -0.02;
+	pLine->GetRSlop(0)->m_dSlop = -0.02;
+	b->m_cLevelOverLineSpacing = 0;
+	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+		Girder(g)->m_dGirderCenter = velmo_test::kFixtureGirderOffset[g] + 7000.0;
+	EXPECT_EQ(b->GetPaveMaxEleAct(50000.0), 0.0);
+	EXPECT_NEAR(b->GetPaveMinEleAct(50000.0), -260.0, 1e-9);
+}
+
+TEST_F(DeckSection, PavementBuiltOutwardFromTheLeftEdge)
+{
+	CDararIzidurApp* b = Bridge();
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	CDPoint pts[30];
+	b->GetXyPaveActWithoutJongPlanEL(50000.0, pts);
+	// No vertex at the centre: one vertex per segment end.
+	ExpectPoints(std::vector<CDPoint>(pts, pts + 4), {{-6000, -120}, {-1000, -20}, {6000, -120}, {0, 0}}, "outward");
+	b->GetXyPaveUpperDom(pBx, pts);
+	ExpectPoints(std::vector<CDPoint>(pts, pts + 3), {{-6000, -120}, {-1000, -20}, {6000, -120}}, "upper dom");
+	EXPECT_EQ(b->GetElevationPaveDomByDis(pBx, 0.0), 0.0);
+	EXPECT_NEAR(b->GetElevationPaveDomByDis(pBx, -3500.0), -70.0, 1e-9);
+	EXPECT_NEAR(b->GetElevationPaveDomByDis(pBx, 9000.0), -120.0, 1e-9);
+
+	// The level part at the left edge keeps its height; the rest slopes.
+	SetSegments({5000.0, 7000.0}, {1, 0});
+	b->GetXyPaveActWithoutJongPlanEL(50000.0, pts);
+	ExpectPoints(std::vector<CDPoint>(pts, pts + 3), {{-6000, -20}, {-1000, -20}, {6000, -120}}, "outward, level");
+
+	// The section at a Bx starts at the left slab-edge line.
+	SetSegments({5000.0, 7000.0}, {0, 0});
+	b->GetSlabLeft()->m_dGirderCenter = -5500.0;
+	b->GetXyPaveUpperDom(pBx, pts);
+	ExpectPoints(std::vector<CDPoint>(pts, pts + 3), {{-5500, -110}, {-500, -10}, {6500, -130}}, "from the edge line");
+}
+
+TEST_F(DeckSection, AbsoluteProfileAndPlanPoints)
+{
+	CDararIzidurApp* b = Bridge();
+	CLineInfo* pLine = Girder(-1)->GetLine();
+	CDPoint rel[30], absolute[30];
+	b->GetXyPaveAct(50000.0, rel);
+	b->GetXyPave(1, absolute, 50000.0, NULL);
+	const double dPlan = pLine->GetElevationPlanEl(50000.0);
+	for (long i = 0; i <= 3; ++i)
+		EXPECT_NEAR(absolute[i].y, rel[i].y + dPlan, 1e-9) << i;
+	EXPECT_EQ(absolute[4].y, 0.0);
+	// A plan point is measured square to the alignment, negative left.
+	EXPECT_NEAR(b->GetElevationPaveActByXY(pLine->GetXyLineDis(50000.0, 3000.0)), -60.0, 1e-6);
+	EXPECT_NEAR(b->GetElevationPaveActByXY(pLine->GetXyLineDis(50000.0, -3500.0)), -70.0, 1e-6);
+
+	// Cross slopes compared by the first table row at or past each station.
+	pLine->InsertRSlop(1, CSlop(40000.0, -0.02));
+	pLine->InsertRSlop(2, CSlop(100000.0, -0.04));
+	EXPECT_FALSE(b->IsPyunGubaeSame(BxAt(1, 25000.0), BxAt(1, 60000.0)));
+	EXPECT_TRUE(b->IsPyunGubaeSame(BxAt(1, 25000.0), BxAt(1, 34000.0)));
+}
+
 TEST_F(DeckSection, SlabWhollyRightOfTheCentre)
 {
 	CDararIzidurApp* b = Bridge();
