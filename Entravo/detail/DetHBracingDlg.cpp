@@ -619,6 +619,7 @@ void CDetHBracingDlg::SetFocusItem(CString szTitle)
 
 void CDetHBracingDlg::DrawInputDavaroView(BOOL bZoomAll)
 {
+	SetKeyPlanPick(*this, m_bTotalView, BX_HBRACINGGUSSET);
 	CDavaro* pView = ClearedDavaro();
 	if (pView == nullptr)
 		return;

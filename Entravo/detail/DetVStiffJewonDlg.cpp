@@ -550,6 +550,7 @@ void CDetVStiffJewonDlg::OnCursorChange(long nRow, long nCol)
 
 void CDetVStiffJewonDlg::DrawInputDavaroView(BOOL bZoomAll)
 {
+	SetKeyPlanPick(*this, m_bTotalView, BX_VSTIFF);
 	CDavaro* pView = ClearedDavaro();
 	if (pView == nullptr)
 		return;

@@ -27,6 +27,7 @@ using namespace CrossMemberPreview;
 
 void CDetVBracingTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 {
+	SetKeyPlanPick(*this, m_bTotalView, BX_CROSSBEAM_VBRACING);
 	CDavaro* pView = GetDavaro();
 	CDararIzidurApp* pBridge = Bridge();
 	if (pView == nullptr || pBridge == nullptr || m_pStd == nullptr)

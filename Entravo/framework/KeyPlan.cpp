@@ -35,3 +35,10 @@ void ShowKeyPlan(CGeneralBaseDlg& dlg, BOOL bShow, const std::function<void(CVel
 	if (bResetExtents)
 		pTotal->ResetExtents();
 }
+
+void SetKeyPlanPick(CGeneralBaseDlg& dlg, BOOL bShow, uint64_t dwBxKind)
+{
+	CGeneralBaseStd* pStd = dlg.GetStd();
+	if (CTotalViewDlg* pTotal = bShow && pStd != nullptr ? pStd->GetTotalView() : nullptr)
+		pTotal->m_dwBxFilter = dwBxKind;
+}

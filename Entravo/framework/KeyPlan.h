@@ -5,6 +5,7 @@
 
 #include <mfc/Afx.h>
 
+#include <cstdint>
 #include <functional>
 
 class CDavaro;
@@ -17,3 +18,7 @@ class CVelmoDrawPyung;
 // plan.
 void ShowKeyPlan(CGeneralBaseDlg& dlg, BOOL bShow, const std::function<void(CVelmoDrawPyung&, CDavaro&)>& markMember,
                  BOOL bResetExtents = FALSE);
+
+// With bShow, a double click in the overview window looks for Bx of
+// dwBxKind, whichever kind the step shown before asked for.
+void SetKeyPlanPick(CGeneralBaseDlg& dlg, BOOL bShow, uint64_t dwBxKind);

@@ -1,7 +1,10 @@
 // Step 30023 on bridges whose horizontal bracing step 30012 laid gussets:
 // validity, the grid's writable cells by side, defaults, the copy commands
-// with their question, Next and Previous, and a round trip of the edits.
+// with their question, Next and Previous, a round trip of the edits and the
+// overview's pick.
 #include "Entravo/layout/tests/LayoutFixture.h"
+
+#include "Entravo/detail/tests/OverviewCheck.h"
 
 #include "Entravo/detail/DetHBracingDlg.h"
 #include "Entravo/detail/DetVBracingTypeDlg.h"
@@ -277,4 +280,29 @@ TEST(DetHBracingDlg, AClickOnAGirderRowSavesTheRowsAndMovesThePositionList)
 	EXPECT_EQ(f.Bridge()->GetGirder(0)->GetHBracingGussetInTotal(3)->m_sA, 55.0) << "the typed rows are kept";
 	const long nFirst = f.Bridge()->GetGirder(0)->GetQtyHGusset(1);
 	EXPECT_EQ(p->m_cbPosition.GetCurSel(), (int)(nFirst + 3)) << "the list shows the position on girder 2";
+}
+
+TEST(DetHBracingDlg, APickInTheOverviewMakesThatGussetCurrent)
+{
+	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
+	BraceOnePanel(f, 2, 1);
+	CDetHBracingDlg* p = ShowFirstGirderGusset(f, 0);
+	CPlateGirderApp* pGir = f.Bridge()->GetGirder(1);
+	const long nLast = pGir->GetQtyHGusset(1) - 1;
+	ASSERT_GT(nLast, 0);
+	CPlateBasicIndex* pBx = pGir->GetHBracingGussetInTotal(nLast)->GetBx();
+	// The overview picks gussets whichever kind the step before asked for.
+	ASSERT_EQ(detail_step_test::PickInOverview(*p, f.w.m_pStd.get(), pBx, BX_HBRACINGGUSSET), pBx);
+	EXPECT_EQ(p->SendMessage(CDetHBracingDlg::kMsgPick, (WPARAM)pBx, 0), 0);
+	EXPECT_EQ(p->m_nGirder, 1);
+	EXPECT_EQ(p->m_nPos, nLast);
+	EXPECT_EQ(p->GetGrid().GetFocusCell(), CCellID(2, 1));
+	const long nFirst = f.Bridge()->GetGirder(0)->GetQtyHGusset(1);
+	EXPECT_EQ(p->m_cbPosition.GetCurSel(), (int)(nFirst + nLast));
+	// A Bx that is no gusset keeps the current one.
+	CPlateBasicIndex* pStart = CPlateBxFinder(f.Bridge()->GetGirder(0)).GetBxFirst(BX_STT_GIRDER);
+	ASSERT_NE(pStart, nullptr);
+	p->SendMessage(CDetHBracingDlg::kMsgPick, (WPARAM)pStart, 0);
+	EXPECT_EQ(p->m_nGirder, 1);
+	EXPECT_EQ(p->m_nPos, nLast);
 }

@@ -128,6 +128,8 @@ TEST(DetVBracingTypeDlg, APickInTheTotalViewSelectsTheBracingOnAnyGirderPair)
 	VBracingStep f(0, 3, 3, [](long, long n, long) { return n != 2; });
 	CPlateBasicIndex* pBx = f.Bridge()->GetGirder(1)->GetBxVBracingOnly(2);
 	ASSERT_NE(pBx, nullptr);
+	// The overview picks cross members whichever kind the step before asked for.
+	ASSERT_EQ(detail_step_test::PickInOverview(*f.pStep, f.w.m_pStd.get(), pBx, BX_CROSSBEAM_VBRACING), pBx);
 	EXPECT_EQ(f.pStep->SendMessage(CDetVBracingTypeDlg::kMsgPick, (WPARAM)pBx, 0), 0);
 	EXPECT_EQ(f.pStep->m_nGirder, 1);
 	EXPECT_EQ(f.pStep->m_nVBracing, 2);

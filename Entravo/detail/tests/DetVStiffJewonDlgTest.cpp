@@ -3,6 +3,7 @@
 // the copy commands, representative sections by moment zone and the
 // one-sided arrangements.
 #include "Entravo/detail/tests/StiffenerStepFixture.h"
+#include "Entravo/detail/tests/OverviewCheck.h"
 
 #include "Entravo/detail/DetHBracingDlg.h"
 #include "Entravo/detail/DetVBracingTypeDlg.h"
@@ -262,6 +263,8 @@ TEST(DetVStiffJewonDlg, APickedStiffenerBecomesTheCurrentPositionAndGirder)
 {
 	StiffProject p;
 	CPlateBasicIndex* pBx = p.pV->GetVStiffBx(2, 6);
+	// The overview picks stiffeners whichever kind the step before asked for.
+	ASSERT_EQ(detail_step_test::PickInOverview(*p.pV, &p.std, pBx, BX_VSTIFF), pBx);
 	p.pV->SendMessage(CDetVStiffJewonDlg::kMsgPick, (WPARAM)pBx, 0);
 	EXPECT_EQ(p.pV->m_nCurPos, 6);
 	EXPECT_EQ(p.pV->m_nGirder, 2);
