@@ -398,19 +398,21 @@ double CVBracing::GetLengthBeam(long n) const
 		return (ptB - ptA).GetLength();
 	}
 
-	// The diagonals lie in the bracing plane: the frame lengths are taken
-	// there by the sine of its angle to the alignment.
+	// The diagonals lie in the bracing plane.  The section view measures
+	// across the bridge square to the alignment, so a skewed plane is seen
+	// with its runs shortened by the sine of its angle to the alignment and
+	// its rises as they are: only the run of the diagonal (and of its end
+	// offsets, taken along it in that view) is stretched back.
 	const CDPoint az = GetGirderAzimuth(pGirL, pBx->GetStation());
 	const CDPoint v = GetVectorPlan();
-	const double s = az.x * v.y - az.y * v.x;
+	const double s = std::fabs(az.x * v.y - az.y * v.x);
 	const CDPoint p4 = GetPointFrame(4);
-	if (n == BEAM_DIAGONAL_LEFT)
-	{
-		const CDPoint pEnd = GetPointFrame(m_nType == 0 ? 0 : 1);
-		return ((p4 - pEnd).GetLength() - m_dEndOffset[2] - m_dEndOffset[3]) / std::fabs(s);
-	}
-	const CDPoint pEnd = GetPointFrame(m_nType == 0 ? 2 : 3);
-	return ((p4 - pEnd).GetLength() - m_dEndOffset[4] - m_dEndOffset[5]) / std::fabs(s);
+	const BOOL bLeft = n == BEAM_DIAGONAL_LEFT;
+	const CDPoint pEnd = GetPointFrame(bLeft ? (m_nType == 0 ? 0 : 1) : (m_nType == 0 ? 2 : 3));
+	const double dOffsets = bLeft ? m_dEndOffset[2] + m_dEndOffset[3] : m_dEndOffset[4] + m_dEndOffset[5];
+	const CDPoint u = (p4 - pEnd).Unit();
+	const double dStretch = std::sqrt(u.x * u.x / (s * s) + u.y * u.y);
+	return ((p4 - pEnd).GetLength() - dOffsets) * dStretch;
 }
 
 double CVBracing::GetJewonSplice(long nSplice, long nKind) const

@@ -418,6 +418,47 @@ TEST_F(CCrossMemberFixture, VBracingFrame)
 	EXPECT_EQ(pLast->GetVectorFrame(0), CDPoint(1.0, 0.0));
 }
 
+TEST_F(CCrossMemberFixture, SkewedVBracingDiagonalsStretchOnlyTheirRun)
+{
+	// The right girder's Bx one girder spacing further on: the bracing plane
+	// meets the alignment at 45 degrees.  The section view keeps the girder
+	// spacing square to the alignment, so the diagonal's run in the plane is
+	// its run in the view over the sine; its rise is the same in both.
+	CVBracing* pVb = MakeVBracing(0, kStaFrame);
+	CPlateBasicIndex* pBx = BxAt(0, kStaFrame);
+	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(Girder(1), FALSE);
+	ASSERT_NE(pBxR, nullptr);
+	const CDPoint cL = Girder(0)->GetXyGirderDis(kStaFrame, 0.0, kSquare);
+	const CDPoint cRSquare = Girder(1)->GetXyGirderDis(kStaFrame, 0.0, kSquare);
+	const double dSpacing = (cRSquare - cL).GetLength();
+	pBxR->SetStation(kStaFrame + dSpacing);
+	ASSERT_TRUE(pVb->IsSkew());
+	const double dPlan = (Girder(1)->GetXyGirderDis(kStaFrame + dSpacing, 0.0, kSquare) - cL).GetLength();
+	const double s = dSpacing / dPlan;
+	ASSERT_NEAR(s, std::sqrt(0.5), 1e-3);
+
+	struct Case
+	{
+		long nType, nBeam, nFrom, nOffA, nOffB;
+	} cases[] = {{0, 2, 0, 2, 3}, {0, 3, 2, 4, 5}, {1, 2, 1, 2, 3}, {1, 3, 3, 4, 5}};
+	for (const Case& c : cases)
+	{
+		pVb->SetType(c.nType);
+		for (double& d : pVb->m_dEndOffset)
+			d = 0.0;
+		const CDPoint run = pVb->GetPointFrame(4) - pVb->GetPointFrame(c.nFrom);
+		ASSERT_GT(std::fabs(run.y), 100.0);
+		const double dTrue = std::hypot(run.x / s, run.y);
+		EXPECT_NEAR(pVb->GetLengthBeam(c.nBeam), dTrue, 2.0) << c.nType << " " << c.nBeam;
+		// End offsets are taken along the diagonal in the view: they shorten
+		// the member in the same proportion.
+		pVb->m_dEndOffset[c.nOffA] = 30.0;
+		pVb->m_dEndOffset[c.nOffB] = 20.0;
+		const double dLen = run.GetLength();
+		EXPECT_NEAR(pVb->GetLengthBeam(c.nBeam), dTrue * (dLen - 50.0) / dLen, 2.0) << c.nType << " " << c.nBeam;
+	}
+}
+
 TEST_F(CCrossMemberFixture, VBracingSpliceCentres)
 {
 	CVBracing* pVb = MakeVBracing(0, kStaFrame);
