@@ -83,34 +83,56 @@ CPlateSAP2000Disp::LINE CPlateSAP2000Disp::ReadOneLine()
 		}
 	if (m_szLine.GetLength() < kValueColumn || GetOneLineNumber((LPCTSTR)m_szLine + kValueColumn, m_dValue) != kValues)
 		return LINE_SKIP;
-	m_nJoint = std::atol(m_szLine) - 1;
-	// Outside the displacement block the name is not looked at (a
-	// "Maxima" there must not consume the next line).
-	m_nLoadCase = m_nBlock == BLOCK_DISPLACE ? GetLoadCaseIndex(m_szLine) : -1;
-	return (m_nJoint >= 0 && m_nLoadCase >= 0) ? LINE_DATA : LINE_SKIP;
+	// Outside the displacement block the line is not looked at (a "Maxima"
+	// there must not consume the next line).
+	if (m_nBlock != BLOCK_DISPLACE)
+		return LINE_SKIP;
+	// A data line starts with its joint number; a line of six numbers that
+	// does not is no data line.
+	char* pEnd = nullptr;
+	const long nJoint = std::strtol(m_szLine, &pEnd, 10);
+	if (pEnd == (LPCTSTR)m_szLine)
+		return LINE_SKIP;
+	m_nJoint = nJoint - 1;
+	m_nLoadCase = GetLoadCaseIndex(m_szLine);
+	if (m_nJoint < 0 || m_pFEM == nullptr || m_nJoint >= m_pFEM->GetJointSize() || m_nLoadCase < 0)
+		return LINE_MISFIT;
+	return LINE_DATA;
 }
 
 void CPlateSAP2000Disp::StoreOneLine()
 {
-	if (m_nBlock != BLOCK_DISPLACE || !m_pFEM)
-		return;
-	// A joint beyond the model is skipped by the model itself.
-	if (m_nJoint < m_pFEM->GetJointSize())
-		m_pFEM->SetDisplaceData(m_nLoadCase, (WORD)m_nJoint, m_dValue.data());
+	Row r{m_nLoadCase, m_nJoint, {}};
+	for (long i = 0; i < sap2000_disp::kValues; ++i)
+		r.dValue[i] = m_dValue[(size_t)i];
+	m_arrRow.push_back(r);
 }
 
 BOOL CPlateSAP2000Disp::LoadSAP2000Disp(const CString& szPath)
 {
-	if (!m_File.Open(szPath, CFile::modeRead | CFile::typeText))
+	if (m_pFEM == nullptr || !m_File.Open(szPath, CFile::modeRead | CFile::typeText))
 		return FALSE;
 	m_nBlock = BLOCK_NONE;
-	for (LINE n = ReadOneLine(); n != LINE_END; n = ReadOneLine())
+	m_arrRow.clear();
+	BOOL bFits = TRUE;
+	for (LINE n = ReadOneLine(); n != LINE_END && bFits; n = ReadOneLine())
 	{
 		if (n == LINE_TITLE && m_nBlock != BLOCK_DISPLACE)
 			m_nBlock = BLOCK_NONE;
 		else if (n == LINE_DATA)
 			StoreOneLine();
+		else if (n == LINE_MISFIT)
+			bFits = FALSE;
 	}
 	m_File.Close();
+	// A listing of another model, or one without displacements, changes nothing.
+	if (!bFits || m_arrRow.empty())
+	{
+		m_arrRow.clear();
+		return FALSE;
+	}
+	for (const Row& r : m_arrRow)
+		m_pFEM->SetDisplaceData(r.nCase, (WORD)r.nJoint, r.dValue);
+	m_arrRow.clear();
 	return TRUE;
 }

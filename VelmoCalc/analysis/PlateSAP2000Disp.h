@@ -6,6 +6,9 @@
 // exactly six numbers from column 23 on.  A case name "Maxima" or "Minima"
 // takes the first word of the next line with " MAX" or " MIN".  Lines are
 // read whole; values are stored as they stand (no unit conversion).
+// A listing is taken whole or not at all: a data line of the block whose
+// joint or case the model does not have, or a block without any data line,
+// leaves the model as it was.
 
 #include <mfc/Afx.h>
 
@@ -28,8 +31,9 @@ public:
 	CPlateSAP2000Disp(const CPlateSAP2000Disp&) = delete;
 	CPlateSAP2000Disp& operator=(const CPlateSAP2000Disp&) = delete;
 
-	// TRUE when the file was opened and read to its end; FALSE (nothing
-	// changed) when it cannot be opened.
+	// TRUE when the file was opened and every data line of its displacement
+	// block fits the model (at least one line); FALSE, and nothing changed,
+	// when it cannot be opened or does not fit.
 	BOOL LoadSAP2000Disp(const CString& szPath);
 
 	// The numbers of a text, one after another, as many as there are.
@@ -41,9 +45,11 @@ protected:
 		LINE_END,
 		LINE_TITLE,
 		LINE_DATA,
+		LINE_MISFIT,  // a data line of the displacement block the model cannot take
 		LINE_SKIP
 	};
 	LINE ReadOneLine();
+	// The current data line kept until the whole listing is known to fit.
 	void StoreOneLine();
 	long GetLoadCaseIndex(const CString& szLine);
 
@@ -54,4 +60,11 @@ protected:
 	long m_nLoadCase = -1;
 	long m_nJoint = -1;
 	std::vector<double> m_dValue;
+	struct Row
+	{
+		long nCase;
+		long nJoint;
+		double dValue[6];
+	};
+	std::vector<Row> m_arrRow;
 };

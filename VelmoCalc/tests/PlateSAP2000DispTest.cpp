@@ -60,10 +60,10 @@ TEST(PlateSAP2000Disp, DisplacementBlockIsRead)
 	    DataLine(2, "Maxima", "7 8 9 10 11 12"),
 	    "DB   next line",
 	    DataLine(3, "LIVE LOAD 2", "1 2 3 4 5 6 7"),  // seven numbers
-	    DataLine(4, "UNKNOWN", "1 2 3 4 5 6"),
-	    DataLine(99, "DEAD", "1 2 3 4 5 6"),  // beyond the model
+	    "   page 2 of the listing   1 2 3 4 5 6",      // six numbers, no joint
 	    " J O I N T   R E A C T I O N S",
 	    DataLine(1, "DEAD", "9 9 9 9 9 9"),
+	    DataLine(99, "UNKNOWN", "9 9 9 9 9 9"),  // not the block read
 	    " J O I N T   D I S P L A C E M E N T S",
 	    // A line longer than 99 characters with six numbers is one line.
 	    DataLine(6, "LIVE LOAD 2", "1.000000000000000000001    2.0000000000000000000002    3    4    5    6.25"),
@@ -80,24 +80,48 @@ TEST(PlateSAP2000Disp, DisplacementBlockIsRead)
 	// "Maxima" and the next line's first word: "DB MAX".
 	ASSERT_NE(l.R(1, 1), nullptr);
 	EXPECT_DOUBLE_EQ(l.R(1, 1)->m_vDisp.x, 7.0);
-	// Seven numbers, an unknown case, a reaction line: nothing.
+	// Seven numbers, a reaction line: nothing.
 	EXPECT_EQ(l.R(2, 2), nullptr);
-	EXPECT_EQ(l.R(0, 3), nullptr);
 	EXPECT_EQ(l.R(0, 0), nullptr);
 	ASSERT_NE(l.R(2, 5), nullptr);
 	EXPECT_DOUBLE_EQ(l.R(2, 5)->m_vRot.z, 6.25);
 }
 
-TEST(PlateSAP2000Disp, BadFilesChangeNothing)
+TEST(PlateSAP2000Disp, AListingThatDoesNotFitTheModelChangesNothing)
 {
 	Listing l;
 	CPlateSAP2000Disp reader(&l.fem);
 	EXPECT_FALSE(reader.LoadSAP2000Disp(l.dir.File("missing.txt").c_str()));
-	const CString path = l.Write({" J O I N T   D I S P L A C E M E N T S", DataLine(1, "OTHER", "1 2 3 4 5 6"), "",
-	                              "short", DataLine(0, "DEAD", "1 2 3 4 5 6")});
-	CPlateSAP2000Disp again(&l.fem);
-	EXPECT_TRUE(again.LoadSAP2000Disp(path));
-	EXPECT_EQ(l.fem.GetTotalResultSize(0), 0);
+	const std::string szTitle = " J O I N T   D I S P L A C E M E N T S";
+	const std::string szGood = DataLine(2, "DEAD", "1 2 3 4 5 6");
+	// Each listing holds good lines and one the model cannot take (or none
+	// at all): not one value of it reaches the model.
+	const std::vector<std::vector<std::string>> bad = {
+	    {szTitle, szGood, DataLine(4, "UNKNOWN", "1 2 3 4 5 6")},
+	    {szTitle, szGood, DataLine(99, "DEAD", "1 2 3 4 5 6")},  // beyond the model
+	    {szTitle, szGood, DataLine(0, "DEAD", "1 2 3 4 5 6")},   // joints count from 1
+	    {szTitle, szGood, DataLine(3, "", "1 2 3 4 5 6")},
+	    {szTitle, szGood, DataLine(2, "Maxima", "7 8 9 10 11 12"), "OTHER  next line"},
+	    {szTitle, szGood, DataLine(2, "Maxima", "7 8 9 10 11 12")},  // the name line missing
+	    {szTitle, "", "short"},
+	    {" J O I N T   R E A C T I O N S", szGood},
+	    {},
+	};
+	for (size_t i = 0; i < bad.size(); ++i)
+	{
+		CPlateSAP2000Disp again(&l.fem);
+		EXPECT_FALSE(again.LoadSAP2000Disp(l.Write(bad[i]))) << i;
+		EXPECT_EQ(l.fem.GetTotalResultSize(0), 0) << i;
+		EXPECT_FALSE(l.fem.IsOutputLoaded()) << i;
+	}
+	// Results read before stay as they were.
+	CPlateSAP2000Disp good(&l.fem);
+	ASSERT_TRUE(good.LoadSAP2000Disp(l.Write({szTitle, szGood})));
+	CPlateSAP2000Disp other(&l.fem);
+	EXPECT_FALSE(other.LoadSAP2000Disp(l.Write({szTitle, DataLine(2, "DEAD", "7 7 7 7 7 7"), DataLine(7, "DEAD", "1 2 3 4 5 6")})));
+	ASSERT_NE(l.R(0, 1), nullptr);
+	EXPECT_DOUBLE_EQ(l.R(0, 1)->m_vDisp.x, 1.0);
+
 	std::vector<double> v;
 	EXPECT_EQ(CPlateSAP2000Disp::GetOneLineNumber(" 1 2 3 4 5 6 7 8 9 10 11 12", v), 12);
 	EXPECT_EQ(CPlateSAP2000Disp::GetOneLineNumber("1 x 2", v), 1);

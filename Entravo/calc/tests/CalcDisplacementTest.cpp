@@ -19,6 +19,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <fstream>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -247,6 +248,56 @@ TEST(CalcDisplacement, ReadingAListingNeedsFrameResultsAndReportsAMismatch)
 	EXPECT_EQ(AfxGetRecordedMessages()[0].text, CString("File의 내용이 현재 Data와 일치하지 않습니다."));
 	EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("ERROR"));
 	EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(1), 0);
+
+}
+
+TEST(CalcDisplacement, AListingOfAnotherModelIsRefusedAndLeavesTheDeflectionsAlone)
+{
+	DisplaceStep p;
+	CFEMManage* pLive = p.Live();
+	p.data.GetCalcData()->SetFrameResultFlag(1, 0);
+	// The envelope cases stand in the listing as "Maxima" rows with their
+	// combination named on the next line.
+	const long nCase = pLive->GetLoadCaseIndex("DB MAX");
+	ASSERT_GE(nCase, 0);
+	CJoint* pJ = pLive->GetJoint(1);
+	ASSERT_NE(pJ->GetResultForce(nCase), nullptr);
+	const double dBefore = pJ->GetResultForce(nCase)->m_vDisp.z;
+	auto line = [](long nJoint, const CString& szName, const char* szValues) {
+		std::string sz = std::to_string(nJoint);
+		sz.resize(11, ' ');
+		sz += (LPCTSTR)szName;
+		sz.resize(25, ' ');
+		return sz + szValues + "\n";
+	};
+	const std::string szTitle = " J O I N T   D I S P L A C E M E N T S\n";
+	const std::string szFit = line(2, "Maxima", "0 0 -0.0125 0 0 0") + "  DB\n";
+	velmo_test::ScratchDir dir("displace-other");
+	for (const std::string& szOther :
+	     {line(3, "NOT_A_CASE", "0 0 -0.5 0 0 0"), line(pLive->GetJointSize() + 1, "Maxima", "0 0 -0.5 0 0 0") + "  DB\n"})
+	{
+		const std::string other = dir.File("other bridge.TXT");
+		std::ofstream(other) << szTitle << szFit << szOther;
+		AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(other.c_str()); });
+		AfxClearRecordedMessages();
+		p.s->OnSDisplaceReadfile();
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u);
+		EXPECT_EQ(AfxGetRecordedMessages()[0].text, CString("File의 내용이 현재 Data와 일치하지 않습니다."));
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("ERROR"));
+		EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(1), 0);
+		EXPECT_EQ(pJ->GetResultForce(nCase)->m_vDisp.z, dBefore);
+	}
+	const std::string fit = dir.File("활하중 처짐 Data.TXT");
+	std::ofstream(fit) << szTitle << szFit;
+	AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(fit.c_str()); });
+	AfxClearRecordedMessages();
+	p.s->OnSDisplaceReadfile();
+	AfxSetFileDialogHandler(nullptr);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(1), 1);
+	EXPECT_DOUBLE_EQ(pJ->GetResultForce(nCase)->m_vDisp.z, -0.0125);
+	EXPECT_EQ(p.s->GetComboGirder().GetCount(), 4);
+	EXPECT_GT(p.s->GetComboLoad().GetCount(), 0);
 }
 
 TEST(CalcDisplacement, DefaultsWithoutFrameResultsWarnInABoxOfItsOwn)
