@@ -767,11 +767,12 @@ void CPlateCrossBeam::CreatePieceObjPlateFlange(CPlatePieceObject* pObj)
 	GetCrossXyDom(xy);
 	// Developed lengths along the top line: the bracket joint's zone (none
 	// on a rolled beam without clearance) and the cross beam between the
-	// zones.
+	// zones.  A top line that has collapsed to a point gives no flange;
+	// any real ratio of the two lengths gives the whole outline.
 	const double L23 = (xy[3] - xy[2]).GetLength();
 	const double L34 = (xy[4] - xy[3]).GetLength();
-	constexpr double kSameTol = 1e-9;
-	if (std::fabs(2.0 * L23 - L34) < kSameTol)
+	constexpr double kZeroTol = 1e-9;
+	if (L23 < kZeroTol && L34 < kZeroTol)
 		return;
 
 	const double xL = m_bBracketLeft ? xy[2].x : GetLengthGirWebToCrWeb(TRUE) + xy[8].x + twL;

@@ -519,6 +519,29 @@ TEST_F(CCrossBeamSplicesTest, CrossBeamFlangeAndItsBolts)
 	EXPECT_EQ(last->GetObjSize(), 0);
 }
 
+TEST_F(CCrossBeamSplicesTest, FlangeOutlineWhateverTheRatioOfItsSegments)
+{
+	// Splice zone 190 long; a bracket of 1114 leaves 380 between the
+	// splices, twice the zone: the flange is still laid out in full.
+	m_pCr->m_uM = 150.0;
+	m_pCr->m_P = 1114.0;
+	CDPoint xy[10];
+	m_pCr->GetCrossXyDom(xy);
+	const double L23 = (xy[3] - xy[2]).GetLength();
+	const double L34 = (xy[4] - xy[3]).GetLength();
+	ASSERT_EQ(2.0 * L23, L34);
+	const double x2 = xy[2].x + L23, x3 = x2 + L34;
+	for (long nMark : {28L, 47L})
+	{
+		SCOPED_TRACE(nMark);
+		CPlatePieceObject* p = NewPiece(nMark);
+		m_pCr->CreatePieceObjPlate(p, FALSE, FALSE, 0);
+		ExpectPoints(Points(*p), {{xy[2].x, 150}, {x2, 150}, {x3, 150}, {xy[5].x, 150}, {xy[5].x, 6},
+		                          {xy[5].x, -150}, {x3, -150}, {x2, -150}, {xy[2].x, -150}, {xy[2].x, 6},
+		                          {xy[2].x, 150}});
+	}
+}
+
 TEST_F(CCrossBeamSplicesTest, BracketFlanges)
 {
 	m_pCr->m_uN = 100.0, m_pCr->m_uM1 = 150.0;
@@ -602,6 +625,30 @@ TEST_F(CCrossBeamSplicesTest, BracketFlanges)
 	EXPECT_EQ(lower->GetObjSize(), 10);
 	EXPECT_EQ(lower->GetChildCount(), 0);
 
+}
+
+TEST_F(CCrossBeamSplicesTest, UpperBracketFlangeStartsAtTheFlangeEdgeOnlyWhenFlush)
+{
+	m_pCr->m_uN = 100.0, m_pCr->m_uM1 = 150.0;
+	MakeCrossBeam(1, kSpliceSta);
+	// Flush with both girder tops the plate's girder-side edge moves out to
+	// the girder flange's edge: half the flange less half the web.
+	const double e = 400.0 / 2.0 - velmo_test::kWebThick / 2.0;
+	for (long nSide : {0L, 1L})
+	{
+		SCOPED_TRACE(nSide);
+		auto firstCorner = [&](double dLH, double dRH) {
+			m_pCr->m_LH = dLH, m_pCr->m_RH = dRH;
+			CPlatePieceObject* p = NewPiece(32, 0, nSide);
+			m_pCr->CreatePieceObjPlateGassetFlange(p, FALSE, FALSE, FALSE, FALSE, 0);
+			return p->GetPoint(0);
+		};
+		const CDPoint flush = firstCorner(0.0, 0.0);
+		const CDPoint lowLeft = firstCorner(50.0, 0.0);
+		const CDPoint lowRight = firstCorner(0.0, 50.0);
+		EXPECT_NEAR((flush - lowLeft).GetLength(), e, 1e-9);
+		EXPECT_EQ(lowLeft, lowRight);
+	}
 }
 
 TEST_F(CCrossBeamSplicesTest, BracketFlangeAtTheNextGirderNeedsItsMemberSet)
