@@ -114,8 +114,9 @@ PartSums StoreParts(CFemModelingCalc::CSecCoMap& m, std::initializer_list<Sectio
 }
 
 // The map key of a coefficient for the section kind: 0 the steel section,
-// 1 the composite section under long-term loads, any other the composite
-// section (on a TU girder the section with its encased concrete).
+// 1 the steel section with the restraint concrete of a TU girder (absent on
+// other bridges), any other the composite section with the deck slab (on a
+// TU girder over the restraint concrete as well).
 const char* KeyOfKind(long nKind, BOOL bTU, const char* szSteel, const char* szLongTerm, const char* szTU,
                       const char* szComposite)
 {
@@ -366,7 +367,11 @@ void CFemModelingCalc::GetSectionCoefficient(long nG, double s, int bEffectSlab,
 	const double Dvc = Safe(Dc * dAs, Avc);
 	const double Dvs = Dc - Dvc;
 	const double Ivc33 = Dvc * Dvc * ApNc + Dvs * Dvs * dAs + Safe(Ic, nc) + I33;
-	const double Ivc22 = (nc == 0.0 ? 0.0 : std::pow(W / nc, 3) * t / 12.0) + I22;
+	// About the vertical axis the concrete counts as steel by its second
+	// moment over the modular ratio, as the slab of a plate-girder bridge
+	// does; shrinking its width by the ratio before cubing would count it
+	// at a fraction of that.
+	const double Ivc22 = Safe(t * std::pow(W, 3) / 12.0, nc) + I22;
 	const double Kvc = Safe(std::pow(t, 3) * W / 3.0, nc) + K;
 	const double Ad = b * hs;
 	const double ApNd = Safe(Ad, n);
@@ -398,7 +403,7 @@ void CFemModelingCalc::GetSectionCoefficient(long nG, double s, int bEffectSlab,
 	m[kDvd] = Dvd;
 	m[kDvsc] = Dvsc;
 	m[kIvd33] = Dvd * Dvd * ApNd + Dvsc * Dvsc * Avc + Safe(Id, n) + Ivc33;
-	m[kIvd22] = (n == 0.0 ? 0.0 : std::pow(b / n, 3) * hs / 12.0) + Ivc22;
+	m[kIvd22] = Safe(hs * std::pow(b, 3) / 12.0, n) + Ivc22;
 	m[kKvd] = Safe(std::pow(hs, 3) * b / 3.0, n) + Kvc;
 	m[kYvsu] = Yvsu;
 	m[kYvsl] = Yvsu - (Hw + Tu + Tl);

@@ -112,6 +112,21 @@ TEST(SectionCoeff, TUGirderKeysAndGirdersWithoutPlates)
 	for (const char* szKey : {sec_key::kAvSum, sec_key::kIv33, sec_key::kYvcu, sec_key::kWarpingIw})
 		EXPECT_EQ(fem.GetMapValueSecCo(szKey), 0.0) << szKey;
 	EXPECT_DOUBLE_EQ(fem.GetSectionCoeffAs(2), fem.GetMapValueSecCo(sec_key::kAvd));
+
+	// Lateral second moments: the restraint concrete and then the slab add
+	// their own I22 over their modular ratios, as on a plate-girder bridge.
+	const double n = dm.GetCalcData()->m_nN, nc = dm.GetCalcData()->m_nNc;
+	ASSERT_GT(n, 1.0);
+	ASSERT_GT(nc, 1.0);
+	const double W = fem.GetMapValueSecCo(sec_key::kBindConWidth), t = fem.GetMapValueSecCo(sec_key::kBindConThick);
+	const double b = fem.GetMapValueSecCo(sec_key::kSlabWidth), hs = fem.GetMapValueSecCo(sec_key::kSlabThick);
+	ASSERT_GT(t, 0.0);
+	ASSERT_GT(b * hs, 0.0);
+	const double Ivc22 = t * W * W * W / 12.0 / nc + fem.GetMapValueSecCo(sec_key::kI22);
+	ExpectRel(fem.GetMapValueSecCo(sec_key::kIvc22), Ivc22, "Ivc22");
+	ExpectRel(fem.GetMapValueSecCo(sec_key::kIvd22), hs * b * b * b / 12.0 / n + Ivc22, "Ivd22");
+	EXPECT_DOUBLE_EQ(fem.GetSectionCoeffI22(1), fem.GetMapValueSecCo(sec_key::kIvc22));
+	EXPECT_DOUBLE_EQ(fem.GetSectionCoeffI22(2), fem.GetMapValueSecCo(sec_key::kIvd22));
 }
 
 TEST(SectionCoeff, CrossBeamByHandAndBracing)

@@ -81,8 +81,11 @@ bool DrawMarkByCode(CDavaro& child, long nDir, CDPoint a, CDPoint t, double d, B
 	}
 	child.LineTo(a, e);
 	MarkSymbol(child, bShiftNow ? Shifted(child, e) : e, sMark, sDia);
-	// A zero reference direction leaves the mark unturned.
-	if (t.x != 0.0 || t.y != 0.0)
+	// Codes 0, 1, 2, 4 and 5 turn the mark by a direction made from the
+	// reference direction: a zero one leaves the mark unturned.  Codes 3, 6
+	// and 7 turn it by an angle, the zero direction's angle counting as 0.
+	const bool bByAngle = nDir == 3 || nDir == 6 || nDir == 7;
+	if (bByAngle || t.x != 0.0 || t.y != 0.0)
 		child.Rotate((MarkAngleDeg(t) + dTurn) * kMarkPi / 180.0, a.x, a.y);
 	return true;
 }

@@ -149,6 +149,20 @@ TEST_F(DeckMarkPrimitives, ShiftZeroSegmentAndBadCodes)
 	ExpectPoint(static_cast<const CObLine*>(lines[0])->m_EndPoint, 5, 5 + kLeader, "leader as drawn, up");
 	EXPECT_EQ(velmo_test::DeckDrawInserts(still)[0]->m_dRotation, 0.0);
 
+	// Codes 6 and 7 turn by an angle from the reference direction: on a
+	// zero-length segment that angle is 0, so they still make their quarter
+	// turn and both lead upwards.
+	for (long nCode : {6L, 7L})
+	{
+		CDavaro turned;
+		turned.SetScaleDim(kScale);
+		m_plan.DrawRebarMark(&turned, MarkPts({{5, 5}, {5, 5}}), "S1", "H13", nCode, FALSE, kLeader, -1, FALSE);
+		const auto legs = turned.GetObjectList(ETT_LINE);
+		ASSERT_EQ(legs.size(), 1u) << nCode;
+		ExpectPoint(static_cast<const CObLine*>(legs[0])->m_SttPoint, 5, 5, "anchor at the midpoint");
+		ExpectPoint(static_cast<const CObLine*>(legs[0])->m_EndPoint, 5, 5 + kLeader, "a quarter turn from the x axis");
+	}
+
 	// Code 8, a segment without its end point, one point, no target: nothing.
 	CDavaro none;
 	m_plan.DrawRebarMark(&none, MarkPts({{0, 0}, {100, 0}}), "S1", "H13", 8, FALSE, kLeader, -1, FALSE);
