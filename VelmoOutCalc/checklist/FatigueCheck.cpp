@@ -132,16 +132,40 @@ double StiffenerHeight(const Place& p, long nType)
 	return d != 0.0 ? d : pH->GetHeightHStiffBySta(nLevel, 0, p.dSta);
 }
 
-// The composite section's second moment.  It also stands in for the
-// cracked section's where the stress calculation counts the station as
-// positive and so leaves the cracked one unset: a range over an inertia of 0
-// would read 0 and pass.
-double CompositeInertia(CFemModelingCalc& fem, const Place& p)
+// The section whose second moment and fibre distances a range takes, both
+// of one section as the report's fatigue chapter takes them: the composite
+// section where the moment sags, the cracked section of steel and deck bars
+// where it hogs, or the steel alone where the deck has no longitudinal bars.
+// Sagging, the distances are the section stress's (bSecCo false) or the
+// section coefficients' (bSecCo true); the section stress and the section
+// coefficients of the place stay filled.
+struct FatigueSection
 {
+	double dIv = 0.0, dYu = 0.0, dYl = 0.0;
+};
+
+FatigueSection SectionOf(CFemModelingCalc& fem, CFemStressCalc& stress, const Place& p, bool bSecCo)
+{
+	FatigueSection s;
+	stress.GetSectionStress(p.nG, p.dSta, 1, 0.0, 0);
 	fem.GetSectionCoefficient(p.nG, p.dSta, 0, 0.0, 0);
-	// The composite section's key of the bridge kind: a TU girder's values
-	// hold no "Iv33".
-	return fem.GetSectionCoeffI33(2, nullptr, 1);
+	if (stress.IsPositive(kCompMoment, p.nG, p.dSta) != 0)
+	{
+		// The composite section's key of the bridge kind: a TU girder's values
+		// hold no "Iv33".
+		s.dIv = fem.GetSectionCoeffI33(2, nullptr, 1);
+		s.dYu = bSecCo ? fem.GetMapValueSecCo("Yvsu") : stress.GetMapValueSecStress("Yvsu");
+		s.dYl = bSecCo ? fem.GetMapValueSecCo("Yvsl") : stress.GetMapValueSecStress("Yvsl");
+		return s;
+	}
+	const CXLUsingCheck::SCrackedSection c = CXLUsingCheck::GetFatigueCrackedSection(
+	    stress.GetMapValueSecStress("Aru") + stress.GetMapValueSecStress("Arl"), stress.GetMapValueSecStress("Irv"),
+	    stress.GetMapValueSecStress("Yvsu"), stress.GetMapValueSecStress("Yvsl"), fem.GetMapValueSecCo("I33"),
+	    fem.GetMapValueSecCo("Ysu"), fem.GetMapValueSecCo("Ysl"));
+	s.dIv = c.dIv;
+	s.dYu = c.dYvsu;
+	s.dYl = c.dYvsl;
+	return s;
 }
 
 // |y · ΔM / Iv|, 0 for a section without inertia rather than a division by 0.
@@ -273,15 +297,11 @@ void CXLCheckListUsing::WriteFatigueCheck()
 			const double dMDL = (stress.GetOneEleForce(kCompMoment, kLaneMax, (int)nElem, dRatio) -
 			                     stress.GetOneEleForce(kCompMoment, kLaneMin, (int)nElem, dRatio)) *
 			                    1000000.0;
-			stress.GetSectionStress(p.nG, p.dSta, 1, 0.0, 0);
-			const double dYu = stress.GetMapValueSecStress("Yvsu");
-			const double dYl = stress.GetMapValueSecStress("Yvsl");
+			const FatigueSection sec = SectionOf(fem, stress, p, false);
+			const double dYu = sec.dYu, dYl = sec.dYl, dIv = sec.dIv;
 			const double dTu = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 0, 0) : 0.0;
 			const double dTl = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 1, 0) : 0.0;
 			const double dHs = StiffenerHeight(p, nType);
-			double dIv = nType == 2 ? stress.GetMapValueSecStress("Irv") : 0.0;
-			if (dIv == 0.0)
-				dIv = CompositeInertia(fem, p);
 			CSection* pSec = p.pBx->GetSection();
 			CVStiff* pV = pSec ? pSec->GetVStiff() : nullptr;
 			const double dEnd = pV ? std::min(pV->m_dCut[0], pV->m_dCut[1]) : kDefaultEndGap;
@@ -365,23 +385,8 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 		                     stress.GetOneEleForce(kCompShear, kLaneMin, (int)nElem, dRatio)) *
 		                    1000.0;
 		const Place p = PlaceOf(m_pStd, fem, nJoint);
-		fem.GetSectionCoefficient(p.nG, p.dSta, 0, 0.0, 0);
-		const double dYu = fem.GetMapValueSecCo("Yvsu");
-		const double dYl = fem.GetMapValueSecCo("Yvsl");
-		long nG = p.nG;
-		double dSta = p.dSta;
-		double dIv = 0.0;
-		if (stress.GetElementForce(kCompMoment, 1, nG, dSta, 0) > 0.0 || (p.pBx && p.pBx->IsDanbuJijum()))
-		{
-			dIv = CompositeInertia(fem, p);
-		}
-		else
-		{
-			stress.GetSectionStress(p.nG, p.dSta, 1, 0.0, 0);
-			dIv = stress.GetMapValueSecStress("Irv");
-			if (dIv == 0.0)
-				dIv = CompositeInertia(fem, p);
-		}
+		const FatigueSection sec = SectionOf(fem, stress, p, true);
+		const double dYu = sec.dYu, dYl = sec.dYl, dIv = sec.dIv;
 		const double dTu = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 0, 0) : 0.0;
 		const double dTl = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 1, 0) : 0.0;
 		const double dTw = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 2, 0) : 0.0;

@@ -3,7 +3,9 @@
 // class and load path, the verdict formulas with their red font on a
 // failure, and the shear lines with and without a shear position.
 #include "VelmoOutCalc/checklist/XLCheckListUsing.h"
+#include "VelmoOutCalc/joint/XLWeldingCheck.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/stiff/XLUsingCheck.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
@@ -15,6 +17,11 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +250,95 @@ TEST_F(FatigueSheetVariant, RangesFromTheWorstPositionAndRedFailures)
 	{
 		EXPECT_EQ(At("AN", r), "N.G.") << r;
 		EXPECT_TRUE(Red("AN", r)) << r;
+	}
+}
+
+// Where the moment hogs, every range takes its fibre distances and its
+// second moment from one section: the cracked section of steel and deck
+// bars, or the steel alone where the deck has no longitudinal bars.  Neither
+// the composite section's second moment with the cracked section's distances
+// (sections I and III) nor the composite distances over the cracked
+// section's inertia (the shear lines), nor a missing bar section's inertia.
+TEST_F(FatigueSheetVariant, HoggingRangesTakeDistancesAndInertiaOfOneSection)
+{
+	SetRoad(0, 0);
+	SetPostDeadAndLive(-600.0, 100.0, -1800.0);
+	GiveFatigueForces(100.0, 300.0);
+	for (double dRebar : {3000.0, 0.0})
+	{
+		SCOPED_TRACE(dRebar);
+		dm.GetCalcData()->SetRebarArea(dRebar, dRebar);
+		NewBook();
+		pWriter->WriteFatigueCheck();
+		xl.Recalculate();
+
+		CFemModelingCalc fem(&dm, calc.get());
+		CFemStressCalc stress(&dm, calc.get());
+		struct Hogging
+		{
+			long nElem = 0, nG = 0;
+			double dRatio = 0.0, dSta = 0.0;
+			CPlateBasicIndex* pBx = nullptr;
+			CXLUsingCheck::SCrackedSection s{};
+		};
+		auto at = [&](long nType, Hogging& h) {
+			const long j = fem.GetMaxFatigueIndex(nType, h.nElem, h.dRatio, 1);
+			ASSERT_GE(j, 0);
+			h.pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)j));
+			ASSERT_NE(h.pBx, nullptr);
+			h.nG = fem.GetGirderNoByJointID(j);
+			h.dSta = h.pBx->GetStation();
+			fem.GetSectionCoefficient(h.nG, h.dSta, 0, 0.0, 0);
+			stress.GetSectionStress(h.nG, h.dSta, 1, 0.0, 0);
+			ASSERT_FALSE(stress.IsPositive(4, h.nG, h.dSta));
+			h.s = CXLUsingCheck::GetFatigueCrackedSection(
+			    stress.GetMapValueSecStress("Aru") + stress.GetMapValueSecStress("Arl"),
+			    stress.GetMapValueSecStress("Irv"), stress.GetMapValueSecStress("Yvsu"),
+			    stress.GetMapValueSecStress("Yvsl"), fem.GetMapValueSecCo("I33"), fem.GetMapValueSecCo("Ysu"),
+			    fem.GetMapValueSecCo("Ysl"));
+			ASSERT_GT(std::fabs(fem.GetMapValueSecCo("Iv33") - h.s.dIv), 0.01 * h.s.dIv) << "the sections differ";
+		};
+		auto range = [&](const Hogging& h, int nComp, int nMax, int nMin) {
+			return stress.GetOneEleForce(nComp, nMax, (int)h.nElem, h.dRatio) -
+			       stress.GetOneEleForce(nComp, nMin, (int)h.nElem, h.dRatio);
+		};
+		// Detail ① of sections I and III at the lower flange's inner face,
+		// of section II under the upper flange.
+		for (long nType : {1L, 2L, 3L})
+		{
+			SCOPED_TRACE(nType);
+			Hogging h;
+			at(nType, h);
+			if (HasFatalFailure())
+				return;
+			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(h.nG);
+			const double y = nType == 2 ? h.s.dYvsu - pGir->GetThickFactByStation(h.dSta, 0, 0)
+			                            : h.s.dYvsl + pGir->GetThickFactByStation(h.dSta, 1, 0);
+			const long r = 9 + 8 * (nType - 1);
+			const double dDB = std::fabs(y * range(h, 4, 0x2000, 0x4000) * 1e6 / h.s.dIv);
+			const double dDL = std::fabs(y * range(h, 4, 0x8000, 0x10000) * 1e6 / h.s.dIv);
+			EXPECT_NEAR(Num("U", r), dDB, 0.0006 + 1e-6 * dDB);
+			EXPECT_NEAR(Num("Y", r), dDL, 0.0006 + 1e-6 * dDL);
+		}
+		Hogging h;
+		at(4, h);
+		if (HasFatalFailure())
+			return;
+		const auto lines = RowsShowing("D", "상부플랜지와 복부판의 필렛 용접부");
+		ASSERT_EQ(lines.size(), 1u);
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(h.nG);
+		const double dV = range(h, 0, 0x2000, 0x4000) * 1000.0;
+		for (long i = 0; i < 2; ++i)
+		{
+			const double tf = pGir->GetThickFactByStation(h.dSta, i, 0);
+			const double bf = i == 0 ? pGir->GetWidthFlangeUpper(h.pBx) : pGir->GetWidthFlangeLower(h.pBx);
+			double s = CXLWeldingCheck::GetUseFilletSize(h.pBx, i);
+			if (s <= 0.0)
+				s = CXLUsingCheck::GetFatigueWeldSize(tf, pGir->GetThickFactByStation(h.dSta, 2, 0));
+			const double y = i == 0 ? h.s.dYvsu : -h.s.dYvsl;
+			const double dDB = CXLCheckListUsing::GetWeldShearRange(dV, y, tf, bf, h.s.dIv, s);
+			EXPECT_NEAR(Num("U", lines[0] + i), dDB, 0.0006 + 1e-6 * std::fabs(dDB)) << i;
+		}
 	}
 }
 
