@@ -268,8 +268,11 @@ void CXLCheckListUsing::WriteFatigueCheck()
 	long nRow = 7;
 
 	// The stress ranges of the four details; a type without a position of
-	// its own keeps those of the type before (0 before the first).
+	// its own keeps those of the type before (0 before the first).  A
+	// section without a second moment names it on its lines instead of
+	// ranges of 0 that would pass.
 	double dDB[4] = {0.0, 0.0, 0.0, 0.0}, dDL[4] = {0.0, 0.0, 0.0, 0.0};
+	CString strMissing;
 	const long nSpans = pBridge ? pBridge->m_nQtyJigan : 1;
 	const long nTypes = 1 + std::max(0L, std::min(3L, nSpans) - 1);
 	for (long nType = 1; nType <= nTypes; ++nType)
@@ -315,6 +318,7 @@ void CXLCheckListUsing::WriteFatigueCheck()
 				dDB[d] = Range(y[d], dMDB, dIv);
 				dDL[d] = Range(y[d], dMDL, dIv);
 			}
+			strMissing = std::isfinite(dIv) && dIv > 0.0 ? CString() : CString("Iv 없음");
 		}
 		// The fourth detail reads "E" but takes its ranges from row D, or
 		// from row C on the negative-moment type.
@@ -323,7 +327,7 @@ void CXLCheckListUsing::WriteFatigueCheck()
 		for (int d = 0; d < 4; ++d)
 		{
 			WriteFatigueLine(nRow, kFlexNo[d], kFlexText[d], kFlexCategory[d], dDB[d], dDL[d],
-			                 Allow(kRows[d], nRoad, nStruct, FALSE), Allow(kRows[d], nRoad, nStruct, TRUE));
+			                 Allow(kRows[d], nRoad, nStruct, FALSE), Allow(kRows[d], nRoad, nStruct, TRUE), strMissing);
 			nRow += d < 3 ? 1 : 2;
 		}
 	}

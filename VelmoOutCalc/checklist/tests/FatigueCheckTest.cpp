@@ -18,6 +18,7 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
@@ -340,6 +341,39 @@ TEST_F(FatigueSheetVariant, HoggingRangesTakeDistancesAndInertiaOfOneSection)
 			EXPECT_NEAR(Num("U", lines[0] + i), dDB, 0.0006 + 1e-6 * std::fabs(dDB)) << i;
 		}
 	}
+}
+
+// Girders without plates, hogging over a deck without longitudinal bars:
+// the section the ranges divide by has no second moment.  Each flexural line
+// says so and fails, rather than a range of 0 that passes.
+TEST_F(FatigueSheetVariant, FlexuralLinesNameAMissingInertia)
+{
+	SetRoad(0, 0);
+	SetPostDeadAndLive(-600.0, 100.0, -1800.0);
+	GiveFatigueForces(100.0, 300.0);
+	dm.GetCalcData()->SetRebarArea(0.0, 0.0);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		for (long nRow = 0; nRow < 3; ++nRow)
+		{
+			CPlateFactChain* pChain = pGir->GetFactChain(nRow, 0);
+			ASSERT_NE(pChain, nullptr);
+			pChain->m_dWidth = 0.0;
+			pChain->m_dThick = 0.0;
+		}
+	}
+	pWriter->WriteFatigueCheck();
+	xl.Recalculate();
+	for (long r : {9L, 10L, 11L, 12L, 17L, 18L, 19L, 20L, 25L, 26L, 27L, 28L})
+	{
+		EXPECT_EQ(At("U", r), "Iv 없음") << r;
+		EXPECT_EQ(At("Y", r), "Iv 없음") << r;
+		EXPECT_EQ(At("AN", r), "N.G.") << r;
+		EXPECT_TRUE(Red("AN", r)) << r;
+	}
+	// The allowable ranges still stand.
+	EXPECT_EQ(Cell("AF9"), "126");
 }
 
 // A shear position whose joint stands on no girder has no Bx: neither its
