@@ -41,6 +41,9 @@ using checklist_cells::kRed;
 
 using namespace fatigue_loads;
 
+// What a line without a check position shows in place of its ranges.
+const char* const kNoPosition = "검토위치 없음";
+
 const char* const kFlexCategory[4] = {"B", "C", "E", "E"};
 const char* const kFlexNo[4] = {"①", "②", "③", "④"};
 const char* const kFlexText[4] = {"플랜지와 복부판의 연속 필렛 용접부", "인장측 플랜지와 다이어프램의 필렛 용접부",
@@ -267,12 +270,6 @@ void CXLCheckListUsing::WriteFatigueCheck()
 	// sheet.
 	long nRow = 7;
 
-	// The stress ranges of the four details; a type without a position of
-	// its own keeps those of the type before (0 before the first).  A
-	// section without a second moment names it on its lines instead of
-	// ranges of 0 that would pass.
-	double dDB[4] = {0.0, 0.0, 0.0, 0.0}, dDL[4] = {0.0, 0.0, 0.0, 0.0};
-	CString strMissing;
 	const long nSpans = pBridge ? pBridge->m_nQtyJigan : 1;
 	const long nTypes = 1 + std::max(0L, std::min(3L, nSpans) - 1);
 	for (long nType = 1; nType <= nTypes; ++nType)
@@ -292,6 +289,13 @@ void CXLCheckListUsing::WriteFatigueCheck()
 		const bool bNoSection = p.pBx == nullptr ||
 		                        (p.pBx->GetSection() == nullptr && p.pBx->GetSectionLeft() == nullptr &&
 		                         pBridge && pBridge->GetGirdersu() > 1);
+		// The stress ranges of the four details.  A type without a position
+		// of its own (no fatigue ranges, or a position without a section)
+		// or whose section has no second moment names that on its lines and
+		// fails, instead of ranges of 0 or those of another type that would
+		// pass.
+		double dDB[4] = {0.0, 0.0, 0.0, 0.0}, dDL[4] = {0.0, 0.0, 0.0, 0.0};
+		CString strMissing = kNoPosition;
 		if (nJoint >= 0 && !bNoSection)
 		{
 			const double dMDB = (stress.GetOneEleForce(kCompMoment, kTruckMax, (int)nElem, dRatio) -
@@ -375,11 +379,11 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 	WriteFatigueTableHead(r);
 	r += 2;
 
-	// Upper weld [0] and lower weld [1]; all 0 without a shear position.
-	// What a weld's ranges lack (its plate, its flange width, its size, the
-	// section's inertia) is named on its line instead of ranges of 0.
+	// Upper weld [0] and lower weld [1].  What a weld's ranges lack (a
+	// shear position, its plate, its flange width, its size, the section's
+	// inertia) is named on its line instead of ranges of 0.
 	double dDB[2] = {0.0, 0.0}, dDL[2] = {0.0, 0.0};
-	CString strMissing[2];
+	CString strMissing[2] = {kNoPosition, kNoPosition};
 	if (nJoint >= 0)
 	{
 		const double dVDB = (stress.GetOneEleForce(kCompShear, kTruckMax, (int)nElem, dRatio) -
@@ -416,6 +420,7 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 			{
 				dDB[i] = GetWeldShearRange(dVDB, y[i], tf[i], bf[i], dIv, s);
 				dDL[i] = GetWeldShearRange(dVDL, y[i], tf[i], bf[i], dIv, s);
+				strMissing[i].Empty();
 				continue;
 			}
 			CString strList;

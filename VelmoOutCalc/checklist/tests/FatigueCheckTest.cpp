@@ -108,7 +108,8 @@ protected:
 
 // Three spans without results: the heading, three section tables with the
 // main road's allowable ranges of a multiple-path structure, then the shear
-// lines of row F at joint 0 with zero ranges, every verdict passing.
+// lines of row F at joint 0.  Without a check position no line has ranges:
+// each says so and fails, rather than ranges of 0 that pass.
 TEST_F(FatigueSheet, ThreeSpansWriteThreeTablesAndTheShearLines)
 {
 	SetRoad(0, 0);
@@ -133,8 +134,10 @@ TEST_F(FatigueSheet, ThreeSpansWriteThreeTablesAndTheShearLines)
 		{
 			EXPECT_EQ(At("B", h + 2 + d), kNo[d]) << h << d;
 			EXPECT_EQ(At("AC", h + 2 + d), kCat[d]) << h << d;
-			EXPECT_EQ(At("U", h + 2 + d), "0.000") << h << d;
-			EXPECT_EQ(At("AN", h + 2 + d), "O.K.") << h << d;
+			EXPECT_EQ(At("U", h + 2 + d), "검토위치 없음") << h << d;
+			EXPECT_EQ(At("Y", h + 2 + d), "검토위치 없음") << h << d;
+			EXPECT_EQ(At("AN", h + 2 + d), "N.G.") << h << d;
+			EXPECT_TRUE(Red("AN", h + 2 + d)) << h << d;
 		}
 	}
 	EXPECT_EQ(Cell("D12"), "수평보강재 용접 끝부분");
@@ -160,12 +163,12 @@ TEST_F(FatigueSheet, ThreeSpansWriteThreeTablesAndTheShearLines)
 	for (long r : {34L, 35L})
 	{
 		EXPECT_EQ(At("AC", r), "F");
-		EXPECT_EQ(At("U", r), "0.000");
-		EXPECT_EQ(At("Y", r), "0.000");
+		EXPECT_EQ(At("U", r), "검토위치 없음");
+		EXPECT_EQ(At("Y", r), "검토위치 없음");
 		EXPECT_EQ(At("AF", r), "63");
 		EXPECT_EQ(At("AJ", r), "84");
-		EXPECT_EQ(At("AN", r), "O.K.");
-		EXPECT_FALSE(Red("AN", r));
+		EXPECT_EQ(At("AN", r), "N.G.");
+		EXPECT_TRUE(Red("AN", r));
 	}
 	EXPECT_TRUE(At("A", 36).empty());
 	EXPECT_TRUE(At("B", 36).empty());
