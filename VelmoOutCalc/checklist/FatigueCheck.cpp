@@ -41,6 +41,9 @@ using checklist_cells::kRed;
 
 using namespace fatigue_loads;
 
+// What a line without a check position shows in place of its ranges.
+const char* const kNoPosition = "검토위치 없음";
+
 const char* const kFlexCategory[4] = {"B", "C", "E", "E"};
 const char* const kFlexNo[4] = {"①", "②", "③", "④"};
 const char* const kFlexText[4] = {"플랜지와 복부판의 연속 필렛 용접부", "인장측 플랜지와 다이어프램의 필렛 용접부",
@@ -132,16 +135,40 @@ double StiffenerHeight(const Place& p, long nType)
 	return d != 0.0 ? d : pH->GetHeightHStiffBySta(nLevel, 0, p.dSta);
 }
 
-// The composite section's second moment.  It also stands in for the
-// cracked section's where the stress calculation counts the station as
-// positive and so leaves the cracked one unset: a range over an inertia of 0
-// would read 0 and pass.
-double CompositeInertia(CFemModelingCalc& fem, const Place& p)
+// The section whose second moment and fibre distances a range takes, both
+// of one section as the report's fatigue chapter takes them: the composite
+// section where the moment sags, the cracked section of steel and deck bars
+// where it hogs, or the steel alone where the deck has no longitudinal bars.
+// Sagging, the distances are the section stress's (bSecCo false) or the
+// section coefficients' (bSecCo true); the section stress and the section
+// coefficients of the place stay filled.
+struct FatigueSection
 {
+	double dIv = 0.0, dYu = 0.0, dYl = 0.0;
+};
+
+FatigueSection SectionOf(CFemModelingCalc& fem, CFemStressCalc& stress, const Place& p, bool bSecCo)
+{
+	FatigueSection s;
+	stress.GetSectionStress(p.nG, p.dSta, 1, 0.0, 0);
 	fem.GetSectionCoefficient(p.nG, p.dSta, 0, 0.0, 0);
-	// The composite section's key of the bridge kind: a TU girder's values
-	// hold no "Iv33".
-	return fem.GetSectionCoeffI33(2, nullptr, 1);
+	if (stress.IsPositive(kCompMoment, p.nG, p.dSta) != 0)
+	{
+		// The composite section's key of the bridge kind: a TU girder's values
+		// hold no "Iv33".
+		s.dIv = fem.GetSectionCoeffI33(2, nullptr, 1);
+		s.dYu = bSecCo ? fem.GetMapValueSecCo("Yvsu") : stress.GetMapValueSecStress("Yvsu");
+		s.dYl = bSecCo ? fem.GetMapValueSecCo("Yvsl") : stress.GetMapValueSecStress("Yvsl");
+		return s;
+	}
+	const CXLUsingCheck::SCrackedSection c = CXLUsingCheck::GetFatigueCrackedSection(
+	    stress.GetMapValueSecStress("Aru") + stress.GetMapValueSecStress("Arl"), stress.GetMapValueSecStress("Irv"),
+	    stress.GetMapValueSecStress("Yvsu"), stress.GetMapValueSecStress("Yvsl"), fem.GetMapValueSecCo("I33"),
+	    fem.GetMapValueSecCo("Ysu"), fem.GetMapValueSecCo("Ysl"));
+	s.dIv = c.dIv;
+	s.dYu = c.dYvsu;
+	s.dYl = c.dYvsl;
+	return s;
 }
 
 // |y · ΔM / Iv|, 0 for a section without inertia rather than a division by 0.
@@ -243,9 +270,6 @@ void CXLCheckListUsing::WriteFatigueCheck()
 	// sheet.
 	long nRow = 7;
 
-	// The stress ranges of the four details; a type without a position of
-	// its own keeps those of the type before (0 before the first).
-	double dDB[4] = {0.0, 0.0, 0.0, 0.0}, dDL[4] = {0.0, 0.0, 0.0, 0.0};
 	const long nSpans = pBridge ? pBridge->m_nQtyJigan : 1;
 	const long nTypes = 1 + std::max(0L, std::min(3L, nSpans) - 1);
 	for (long nType = 1; nType <= nTypes; ++nType)
@@ -265,6 +289,13 @@ void CXLCheckListUsing::WriteFatigueCheck()
 		const bool bNoSection = p.pBx == nullptr ||
 		                        (p.pBx->GetSection() == nullptr && p.pBx->GetSectionLeft() == nullptr &&
 		                         pBridge && pBridge->GetGirdersu() > 1);
+		// The stress ranges of the four details.  A type without a position
+		// of its own (no fatigue ranges, or a position without a section)
+		// or whose section has no second moment names that on its lines and
+		// fails, instead of ranges of 0 or those of another type that would
+		// pass.
+		double dDB[4] = {0.0, 0.0, 0.0, 0.0}, dDL[4] = {0.0, 0.0, 0.0, 0.0};
+		CString strMissing = kNoPosition;
 		if (nJoint >= 0 && !bNoSection)
 		{
 			const double dMDB = (stress.GetOneEleForce(kCompMoment, kTruckMax, (int)nElem, dRatio) -
@@ -273,15 +304,11 @@ void CXLCheckListUsing::WriteFatigueCheck()
 			const double dMDL = (stress.GetOneEleForce(kCompMoment, kLaneMax, (int)nElem, dRatio) -
 			                     stress.GetOneEleForce(kCompMoment, kLaneMin, (int)nElem, dRatio)) *
 			                    1000000.0;
-			stress.GetSectionStress(p.nG, p.dSta, 1, 0.0, 0);
-			const double dYu = stress.GetMapValueSecStress("Yvsu");
-			const double dYl = stress.GetMapValueSecStress("Yvsl");
+			const FatigueSection sec = SectionOf(fem, stress, p, false);
+			const double dYu = sec.dYu, dYl = sec.dYl, dIv = sec.dIv;
 			const double dTu = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 0, 0) : 0.0;
 			const double dTl = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 1, 0) : 0.0;
 			const double dHs = StiffenerHeight(p, nType);
-			double dIv = nType == 2 ? stress.GetMapValueSecStress("Irv") : 0.0;
-			if (dIv == 0.0)
-				dIv = CompositeInertia(fem, p);
 			CSection* pSec = p.pBx->GetSection();
 			CVStiff* pV = pSec ? pSec->GetVStiff() : nullptr;
 			const double dEnd = pV ? std::min(pV->m_dCut[0], pV->m_dCut[1]) : kDefaultEndGap;
@@ -295,6 +322,7 @@ void CXLCheckListUsing::WriteFatigueCheck()
 				dDB[d] = Range(y[d], dMDB, dIv);
 				dDL[d] = Range(y[d], dMDL, dIv);
 			}
+			strMissing = std::isfinite(dIv) && dIv > 0.0 ? CString() : CString("Iv 없음");
 		}
 		// The fourth detail reads "E" but takes its ranges from row D, or
 		// from row C on the negative-moment type.
@@ -303,7 +331,7 @@ void CXLCheckListUsing::WriteFatigueCheck()
 		for (int d = 0; d < 4; ++d)
 		{
 			WriteFatigueLine(nRow, kFlexNo[d], kFlexText[d], kFlexCategory[d], dDB[d], dDL[d],
-			                 Allow(kRows[d], nRoad, nStruct, FALSE), Allow(kRows[d], nRoad, nStruct, TRUE));
+			                 Allow(kRows[d], nRoad, nStruct, FALSE), Allow(kRows[d], nRoad, nStruct, TRUE), strMissing);
 			nRow += d < 3 ? 1 : 2;
 		}
 	}
@@ -351,11 +379,11 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 	WriteFatigueTableHead(r);
 	r += 2;
 
-	// Upper weld [0] and lower weld [1]; all 0 without a shear position.
-	// What a weld's ranges lack (its plate, its flange width, its size, the
-	// section's inertia) is named on its line instead of ranges of 0.
+	// Upper weld [0] and lower weld [1].  What a weld's ranges lack (a
+	// shear position, its plate, its flange width, its size, the section's
+	// inertia) is named on its line instead of ranges of 0.
 	double dDB[2] = {0.0, 0.0}, dDL[2] = {0.0, 0.0};
-	CString strMissing[2];
+	CString strMissing[2] = {kNoPosition, kNoPosition};
 	if (nJoint >= 0)
 	{
 		const double dVDB = (stress.GetOneEleForce(kCompShear, kTruckMax, (int)nElem, dRatio) -
@@ -365,23 +393,8 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 		                     stress.GetOneEleForce(kCompShear, kLaneMin, (int)nElem, dRatio)) *
 		                    1000.0;
 		const Place p = PlaceOf(m_pStd, fem, nJoint);
-		fem.GetSectionCoefficient(p.nG, p.dSta, 0, 0.0, 0);
-		const double dYu = fem.GetMapValueSecCo("Yvsu");
-		const double dYl = fem.GetMapValueSecCo("Yvsl");
-		long nG = p.nG;
-		double dSta = p.dSta;
-		double dIv = 0.0;
-		if (stress.GetElementForce(kCompMoment, 1, nG, dSta, 0) > 0.0 || (p.pBx && p.pBx->IsDanbuJijum()))
-		{
-			dIv = CompositeInertia(fem, p);
-		}
-		else
-		{
-			stress.GetSectionStress(p.nG, p.dSta, 1, 0.0, 0);
-			dIv = stress.GetMapValueSecStress("Irv");
-			if (dIv == 0.0)
-				dIv = CompositeInertia(fem, p);
-		}
+		const FatigueSection sec = SectionOf(fem, stress, p, true);
+		const double dYu = sec.dYu, dYl = sec.dYl, dIv = sec.dIv;
 		const double dTu = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 0, 0) : 0.0;
 		const double dTl = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 1, 0) : 0.0;
 		const double dTw = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 2, 0) : 0.0;
@@ -407,6 +420,7 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 			{
 				dDB[i] = GetWeldShearRange(dVDB, y[i], tf[i], bf[i], dIv, s);
 				dDL[i] = GetWeldShearRange(dVDL, y[i], tf[i], bf[i], dIv, s);
+				strMissing[i].Empty();
 				continue;
 			}
 			CString strList;

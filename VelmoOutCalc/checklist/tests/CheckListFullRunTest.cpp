@@ -120,7 +120,9 @@ TEST_F(CheckListFullRun, ItemsEightToTwelveRecalculateToTheCachedVerdicts)
 	}
 	EXPECT_GT(perSheet["8. 보강재검토"], 0);
 	EXPECT_GT(perSheet["10. 전단연결재검토"], 0);
-	EXPECT_EQ(perSheet["11. 사용성검토"], 14);
+	// Section II's four details and the two shear lines; sections I and III
+	// find no check position on this bridge and say so without a formula.
+	EXPECT_EQ(perSheet["11. 사용성검토"], 6);
 }
 
 TEST_F(CheckListFullRun, AllTwelveItemsHoldTheirSheetsInItemOrder)

@@ -3,7 +3,9 @@
 // class and load path, the verdict formulas with their red font on a
 // failure, and the shear lines with and without a shear position.
 #include "VelmoOutCalc/checklist/XLCheckListUsing.h"
+#include "VelmoOutCalc/joint/XLWeldingCheck.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/stiff/XLUsingCheck.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
@@ -15,6 +17,12 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 
 #include <gtest/gtest.h>
 
@@ -100,7 +108,8 @@ protected:
 
 // Three spans without results: the heading, three section tables with the
 // main road's allowable ranges of a multiple-path structure, then the shear
-// lines of row F at joint 0 with zero ranges, every verdict passing.
+// lines of row F at joint 0.  Without a check position no line has ranges:
+// each says so and fails, rather than ranges of 0 that pass.
 TEST_F(FatigueSheet, ThreeSpansWriteThreeTablesAndTheShearLines)
 {
 	SetRoad(0, 0);
@@ -125,8 +134,10 @@ TEST_F(FatigueSheet, ThreeSpansWriteThreeTablesAndTheShearLines)
 		{
 			EXPECT_EQ(At("B", h + 2 + d), kNo[d]) << h << d;
 			EXPECT_EQ(At("AC", h + 2 + d), kCat[d]) << h << d;
-			EXPECT_EQ(At("U", h + 2 + d), "0.000") << h << d;
-			EXPECT_EQ(At("AN", h + 2 + d), "O.K.") << h << d;
+			EXPECT_EQ(At("U", h + 2 + d), "검토위치 없음") << h << d;
+			EXPECT_EQ(At("Y", h + 2 + d), "검토위치 없음") << h << d;
+			EXPECT_EQ(At("AN", h + 2 + d), "N.G.") << h << d;
+			EXPECT_TRUE(Red("AN", h + 2 + d)) << h << d;
 		}
 	}
 	EXPECT_EQ(Cell("D12"), "수평보강재 용접 끝부분");
@@ -152,12 +163,12 @@ TEST_F(FatigueSheet, ThreeSpansWriteThreeTablesAndTheShearLines)
 	for (long r : {34L, 35L})
 	{
 		EXPECT_EQ(At("AC", r), "F");
-		EXPECT_EQ(At("U", r), "0.000");
-		EXPECT_EQ(At("Y", r), "0.000");
+		EXPECT_EQ(At("U", r), "검토위치 없음");
+		EXPECT_EQ(At("Y", r), "검토위치 없음");
 		EXPECT_EQ(At("AF", r), "63");
 		EXPECT_EQ(At("AJ", r), "84");
-		EXPECT_EQ(At("AN", r), "O.K.");
-		EXPECT_FALSE(Red("AN", r));
+		EXPECT_EQ(At("AN", r), "N.G.");
+		EXPECT_TRUE(Red("AN", r));
 	}
 	EXPECT_TRUE(At("A", 36).empty());
 	EXPECT_TRUE(At("B", 36).empty());
@@ -244,6 +255,128 @@ TEST_F(FatigueSheetVariant, RangesFromTheWorstPositionAndRedFailures)
 		EXPECT_EQ(At("AN", r), "N.G.") << r;
 		EXPECT_TRUE(Red("AN", r)) << r;
 	}
+}
+
+// Where the moment hogs, every range takes its fibre distances and its
+// second moment from one section: the cracked section of steel and deck
+// bars, or the steel alone where the deck has no longitudinal bars.  Neither
+// the composite section's second moment with the cracked section's distances
+// (sections I and III) nor the composite distances over the cracked
+// section's inertia (the shear lines), nor a missing bar section's inertia.
+TEST_F(FatigueSheetVariant, HoggingRangesTakeDistancesAndInertiaOfOneSection)
+{
+	SetRoad(0, 0);
+	SetPostDeadAndLive(-600.0, 100.0, -1800.0);
+	GiveFatigueForces(100.0, 300.0);
+	for (double dRebar : {3000.0, 0.0})
+	{
+		SCOPED_TRACE(dRebar);
+		dm.GetCalcData()->SetRebarArea(dRebar, dRebar);
+		NewBook();
+		pWriter->WriteFatigueCheck();
+		xl.Recalculate();
+
+		CFemModelingCalc fem(&dm, calc.get());
+		CFemStressCalc stress(&dm, calc.get());
+		struct Hogging
+		{
+			long nElem = 0, nG = 0;
+			double dRatio = 0.0, dSta = 0.0;
+			CPlateBasicIndex* pBx = nullptr;
+			CXLUsingCheck::SCrackedSection s{};
+		};
+		auto at = [&](long nType, Hogging& h) {
+			const long j = fem.GetMaxFatigueIndex(nType, h.nElem, h.dRatio, 1);
+			ASSERT_GE(j, 0);
+			h.pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)j));
+			ASSERT_NE(h.pBx, nullptr);
+			h.nG = fem.GetGirderNoByJointID(j);
+			h.dSta = h.pBx->GetStation();
+			fem.GetSectionCoefficient(h.nG, h.dSta, 0, 0.0, 0);
+			stress.GetSectionStress(h.nG, h.dSta, 1, 0.0, 0);
+			ASSERT_FALSE(stress.IsPositive(4, h.nG, h.dSta));
+			h.s = CXLUsingCheck::GetFatigueCrackedSection(
+			    stress.GetMapValueSecStress("Aru") + stress.GetMapValueSecStress("Arl"),
+			    stress.GetMapValueSecStress("Irv"), stress.GetMapValueSecStress("Yvsu"),
+			    stress.GetMapValueSecStress("Yvsl"), fem.GetMapValueSecCo("I33"), fem.GetMapValueSecCo("Ysu"),
+			    fem.GetMapValueSecCo("Ysl"));
+			ASSERT_GT(std::fabs(fem.GetMapValueSecCo("Iv33") - h.s.dIv), 0.01 * h.s.dIv) << "the sections differ";
+		};
+		auto range = [&](const Hogging& h, int nComp, int nMax, int nMin) {
+			return stress.GetOneEleForce(nComp, nMax, (int)h.nElem, h.dRatio) -
+			       stress.GetOneEleForce(nComp, nMin, (int)h.nElem, h.dRatio);
+		};
+		// Detail ① of sections I and III at the lower flange's inner face,
+		// of section II under the upper flange.
+		for (long nType : {1L, 2L, 3L})
+		{
+			SCOPED_TRACE(nType);
+			Hogging h;
+			at(nType, h);
+			if (HasFatalFailure())
+				return;
+			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(h.nG);
+			const double y = nType == 2 ? h.s.dYvsu - pGir->GetThickFactByStation(h.dSta, 0, 0)
+			                            : h.s.dYvsl + pGir->GetThickFactByStation(h.dSta, 1, 0);
+			const long r = 9 + 8 * (nType - 1);
+			const double dDB = std::fabs(y * range(h, 4, 0x2000, 0x4000) * 1e6 / h.s.dIv);
+			const double dDL = std::fabs(y * range(h, 4, 0x8000, 0x10000) * 1e6 / h.s.dIv);
+			EXPECT_NEAR(Num("U", r), dDB, 0.0006 + 1e-6 * dDB);
+			EXPECT_NEAR(Num("Y", r), dDL, 0.0006 + 1e-6 * dDL);
+		}
+		Hogging h;
+		at(4, h);
+		if (HasFatalFailure())
+			return;
+		const auto lines = RowsShowing("D", "상부플랜지와 복부판의 필렛 용접부");
+		ASSERT_EQ(lines.size(), 1u);
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(h.nG);
+		const double dV = range(h, 0, 0x2000, 0x4000) * 1000.0;
+		for (long i = 0; i < 2; ++i)
+		{
+			const double tf = pGir->GetThickFactByStation(h.dSta, i, 0);
+			const double bf = i == 0 ? pGir->GetWidthFlangeUpper(h.pBx) : pGir->GetWidthFlangeLower(h.pBx);
+			double s = CXLWeldingCheck::GetUseFilletSize(h.pBx, i);
+			if (s <= 0.0)
+				s = CXLUsingCheck::GetFatigueWeldSize(tf, pGir->GetThickFactByStation(h.dSta, 2, 0));
+			const double y = i == 0 ? h.s.dYvsu : -h.s.dYvsl;
+			const double dDB = CXLCheckListUsing::GetWeldShearRange(dV, y, tf, bf, h.s.dIv, s);
+			EXPECT_NEAR(Num("U", lines[0] + i), dDB, 0.0006 + 1e-6 * std::fabs(dDB)) << i;
+		}
+	}
+}
+
+// Girders without plates, hogging over a deck without longitudinal bars:
+// the section the ranges divide by has no second moment.  Each flexural line
+// says so and fails, rather than a range of 0 that passes.
+TEST_F(FatigueSheetVariant, FlexuralLinesNameAMissingInertia)
+{
+	SetRoad(0, 0);
+	SetPostDeadAndLive(-600.0, 100.0, -1800.0);
+	GiveFatigueForces(100.0, 300.0);
+	dm.GetCalcData()->SetRebarArea(0.0, 0.0);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		for (long nRow = 0; nRow < 3; ++nRow)
+		{
+			CPlateFactChain* pChain = pGir->GetFactChain(nRow, 0);
+			ASSERT_NE(pChain, nullptr);
+			pChain->m_dWidth = 0.0;
+			pChain->m_dThick = 0.0;
+		}
+	}
+	pWriter->WriteFatigueCheck();
+	xl.Recalculate();
+	for (long r : {9L, 10L, 11L, 12L, 17L, 18L, 19L, 20L, 25L, 26L, 27L, 28L})
+	{
+		EXPECT_EQ(At("U", r), "Iv 없음") << r;
+		EXPECT_EQ(At("Y", r), "Iv 없음") << r;
+		EXPECT_EQ(At("AN", r), "N.G.") << r;
+		EXPECT_TRUE(Red("AN", r)) << r;
+	}
+	// The allowable ranges still stand.
+	EXPECT_EQ(Cell("AF9"), "126");
 }
 
 // A shear position whose joint stands on no girder has no Bx: neither its
