@@ -192,6 +192,7 @@ void CDeckMainRebarDlg::OnPreInitDialog()
 	SetComboCycle();
 	m_dlgShape.m_pDeckData = Deck();
 	CDeckStepCommon::InitBarGrid(m_Grid, Deck());
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_GROUP, 0, 0, 0, 1);
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID, 0, 0, 1, 1);

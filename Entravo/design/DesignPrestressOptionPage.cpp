@@ -157,11 +157,13 @@ void CDesignPrestressOptionPage::SetDataInit()
 	if (!HasGrid())
 		return;
 	SetGridTitle();
+	m_bValuesShown = FALSE;
 	const _CALC_TENDON& t = m_pData->GetCalcData()->m_Tendon;
 	CSteelPrestress* pTable = m_pData->GetSteelPrestress();
 	// A strand index the table no longer has leaves the values empty.
 	if (t.m_nType < 0 || t.m_nType >= pTable->GetSize())
 		return;
+	m_bValuesShown = TRUE;
 	CGridCtrl& g = m_Grid;
 	g.SetTextMatrix(kRowStrand, kValueCol, t.m_sName);
 	g.SetTextMatrix(kRowDuct, kValueCol, GetDuctTypeText(t.m_nDuctType));
@@ -179,14 +181,19 @@ void CDesignPrestressOptionPage::SetDataSave()
 		return;
 	CGridCtrl& g = m_Grid;
 	// The strand is looked up by its whole text (symbol, blank, name); a text
-	// that names no row stores nothing.
+	// that names no row (a strand renamed in the table since) keeps the
+	// strand of the record and its index.
 	const CString sStrand = g.GetTextMatrix(kRowStrand, kValueCol);
 	const long nRow = FindStrand(sStrand);
-	if (nRow < 0)
-		return;
 	_CALC_TENDON& t = m_pData->GetCalcData()->m_Tendon;
-	t.m_nType = (int)nRow;
-	t.m_sName = sStrand;
+	if (nRow >= 0)
+	{
+		t.m_nType = (int)nRow;
+		t.m_sName = sStrand;
+	}
+	// Cells left empty for a strand without a row hold no values to take.
+	if (!m_bValuesShown)
+		return;
 	for (int r = kRowArea; r <= kRowSheathH; ++r)
 		if (double* p = TendonNumber(t, r))
 			*p = g.GetTextMatrixDouble(r, kValueCol);

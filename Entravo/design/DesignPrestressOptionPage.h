@@ -63,4 +63,8 @@ protected:
 
 private:
 	static CString StrandText(const CSteelPrestressData* pRow);
+
+	// The value cells show the record (its strand has a row in the table);
+	// empty cells are never saved as values.
+	BOOL m_bValuesShown = FALSE;
 };

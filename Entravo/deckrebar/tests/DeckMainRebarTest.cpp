@@ -164,7 +164,10 @@ TEST(deck_main_rebar, AFaceNeverGrowsBeyondNineSegments)
 TEST(deck_main_rebar, TabsFollowTheBridgeAndNameTheSection)
 {
 	{
+		// Anchoring the controls for resizing turns the kit's theme on.
+		XTAuxData().nTheme = 0;
 		MainStep p;
+		EXPECT_EQ(XTAuxData().nTheme, 1);
 		EXPECT_TRUE(p.s->IsValid());
 		EXPECT_STREQ((LPCTSTR)p.s->GetCaption(), "VelmoDeck 주철근 조립");
 		const auto tabs = p.Tabs();

@@ -349,6 +349,41 @@ TEST_F(DesignPagesTest, PrestressSettings)
 	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowArea, 2), CString(""));
 }
 
+// A save keeps the strand the record holds when the strand text names no
+// row of the table (the strand renamed there since), and still takes the
+// other rows; a page left empty (its strand has no row) saves no empty cell
+// as 0 when a strand is then chosen.
+TEST_F(DesignPagesTest, PrestressSaveTakesOnlyTheValuesThePageShows)
+{
+	Enter();
+	CDesignPrestressOptionPage* p = Page<CDesignPrestressOptionPage>(12094);
+	ASSERT_NE(p, nullptr);
+	p->SetDataDefault();
+	CGridCtrl& g = p->GetGrid();
+	_CALC_TENDON& t = Calc()->m_Tendon;
+	const int nType = t.m_nType;
+	t.m_sName = "SWPC7B 12.7mm (옛 이름)";
+	p->SetDataInit();
+	Type(p, CDesignPrestressOptionPage::kRowHumidity, 2, "65");
+	EXPECT_EQ(t.m_dHumidity, 65.0);
+	EXPECT_EQ(t.m_nType, nType);
+	EXPECT_EQ(t.m_sName, CString("SWPC7B 12.7mm (옛 이름)"));
+
+	t.m_nType = 99;
+	p->SetDataInit();
+	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowHumidity, 2), CString(""));
+	Type(p, CDesignPrestressOptionPage::kRowStrand, 2, "SWPC7B 15.2mm 7연선");
+	const CSteelPrestressData* pRow = m_pData->GetSteelPrestress()->GetSteelPrestressData("SWPC7B 15.2mm 7연선");
+	ASSERT_NE(pRow, nullptr);
+	EXPECT_EQ(t.m_sName, CString("SWPC7B 15.2mm 7연선"));
+	EXPECT_EQ(t.m_dArea, pRow->m_dArea);
+	EXPECT_EQ(t.m_dHumidity, 65.0);
+	EXPECT_EQ(t.m_dEp, 200000.0);
+	EXPECT_EQ(t.m_nDuctType, 1);
+	EXPECT_EQ(t.m_sJackMaxStr, CString("0.90 fpy"));
+	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowHumidity, 2), CString("65"));
+}
+
 // The prestress settings refuse a typed number outside its range in the
 // same way: message, stored value kept, cell shown again; the deck modular
 // ratio is not divided by a modulus of 0.
