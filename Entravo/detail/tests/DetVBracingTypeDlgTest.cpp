@@ -975,3 +975,201 @@ TEST(DetVBracingTypeDlg, TheOverviewShowsTheKeyPlanOnTheFirstPreview)
 	VBracingStep f;
 	detail_step_test::ExpectFirstPreviewShowsOverview(*f.pStep, f.w.m_pStd->GetTotalView());
 }
+
+// The centre gusset of a bracing whose diagonals meet on the upper chord,
+// measured here from the frame: the diagonal's outer edge set 25 below the
+// chord's depth, or, when its inner edge would come closer than 12.5 to the
+// centre line, that inner edge held 12.5 off it.
+struct VBCentreUpper
+{
+	double C2 = 0.0, C3 = 0.0;
+	bool bAlongCentreLine = false;
+};
+
+VBCentreUpper VBExpectedCentreUpper(const CVBracing& v, double hD, double cD, double hC)
+{
+	auto cw = [](CDPoint d) { return CDPoint(d.y, -d.x); };
+	auto ccw = [](CDPoint d) { return CDPoint(-d.y, d.x); };
+	auto meet = [](CDPoint p1, CDPoint d1, CDPoint p2, CDPoint d2) {
+		const double den = d1.x * d2.y - d1.y * d2.x;
+		const double s = ((p2.x - p1.x) * d2.y - (p2.y - p1.y) * d2.x) / den;
+		return p1 + d1 * s;
+	};
+	const double gW = v.m_dCutSize;
+	const CDPoint X(1.0, 0.0), Y(0.0, 1.0), u = v.GetVectorFrame(0);
+	const CDPoint J = (v.GetPointFrame(0) + v.GetPointFrame(2)) * 0.5;
+	const CDPoint K = (v.GetPointFrame(1) - J).Unit();
+	const CDPoint p = meet(J + cw(K) * cD, K, J + cw(u) * (hD - cD + 25.0), u);
+	const CDPoint q = p + K * hC + cw(K) * gW;
+	const CDPoint t = q + ccw(K) * (2.0 * gW + hD);
+	const CDPoint r = meet(J, Y, t, u);
+	VBCentreUpper out;
+	out.C3 = std::fabs(J.x - q.x);
+	out.C2 = std::fabs(J.y - (hD - cD) * u.x - r.y);
+	const CDPoint inner = p + ccw(K) * hD;
+	out.bAlongCentreLine = r.x - inner.x < 12.5;
+	if (out.bAlongCentreLine)
+	{
+		const CDPoint p2 = meet(J - X * 12.5, Y, J + ccw(K) * cD, K);
+		const CDPoint s1 = p2 + K * hC + cw(K) * (hD + gW);
+		const CDPoint s2 = p2 + K * hC + ccw(K) * gW;
+		out.C3 = std::fabs(J.x - s1.x);
+		out.C2 = std::fabs(J.y - s2.y - (hD - cD));
+	}
+	return out;
+}
+
+TEST(DetVBracingTypeDlg, ASteepDiagonalHoldsTheCentreGussetOffTheCentreLine)
+{
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
+	ASSERT_TRUE(f.Select("G1-G2-B1"));
+	CVBracing* v = f.Current();
+	ASSERT_EQ(v->GetType(), 1);
+	const CSection* pSec = v->GetBx()->GetSection();
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const BOOL bAtCentroid = pOpt->GetInstallBeamAtCenter();
+	// Diagonals on their half-depth meet the chord clear of the centre line;
+	// on their centroid (an angle's lies near its back) the inner edge comes
+	// too close and the gusset is built from the centre line instead.
+	for (const BOOL bCentroid : {FALSE, TRUE})
+	{
+		pOpt->SetInstallBeamAtCenter(bCentroid);
+		const double hD = pSec->GetBeamBaseHeight(2, 1, 1);
+		const double cD = bCentroid ? pSec->GetBeamJewon(2, 7) : hD / 2.0;
+		const double hC = v->m_c1RG >= 0.0 ? v->m_c1RG : 150.0;
+		const VBCentreUpper want = VBExpectedCentreUpper(*v, hD, cD, hC);
+		EXPECT_EQ(want.bAlongCentreLine, bCentroid == TRUE) << "centroid " << bCentroid;
+		f.pStep->CalcSpliceShape(0, f.pStep->m_nVBracing);
+		EXPECT_NEAR(v->m_C3, want.C3, 1e-6) << "centroid " << bCentroid;
+		EXPECT_DOUBLE_EQ(v->m_C4, v->m_C3);
+		EXPECT_NEAR(v->m_C2, want.C2, 1e-6) << "centroid " << bCentroid;
+		// A bracing symmetric about its centre gets mirrored end gussets.
+		EXPECT_NEAR(v->m_dL4, v->m_dR4, 1e-6);
+		EXPECT_NEAR(v->m_dL1, v->m_dR1, 1e-6);
+	}
+	pOpt->SetInstallBeamAtCenter(bAtCentroid);
+}
+
+// A left end gusset measured from the frame: the diagonal's edge meets the
+// vertical 25 beyond the girder stiffener, the plate runs hE along the
+// diagonal with the margin gW either side; where the diagonal's other edge
+// comes within 25 of the chord's line the plate is measured from there.
+struct VBEndGusset
+{
+	double dAlong = 0.0, dAcross = 0.0;
+	bool bFromChord = false;
+};
+
+VBEndGusset VBExpectedLeftEnd(const CVBracing& v, bool bUpper, double hD, double cD, double hE, double wL, double twL)
+{
+	auto cw = [](CDPoint d) { return CDPoint(d.y, -d.x); };
+	auto ccw = [](CDPoint d) { return CDPoint(-d.y, d.x); };
+	auto meet = [](CDPoint p1, CDPoint d1, CDPoint p2, CDPoint d2) {
+		const double den = d1.x * d2.y - d1.y * d2.x;
+		const double s = ((p2.x - p1.x) * d2.y - (p2.y - p1.y) * d2.x) / den;
+		return p1 + d1 * s;
+	};
+	const double gW = v.m_dCutSize;
+	const CDPoint X(1.0, 0.0), Y(0.0, 1.0);
+	const CDPoint P = v.GetPointFrame(bUpper ? 0 : 1);
+	const CDPoint d = v.GetVectorFrame(2), c = v.GetVectorFrame(bUpper ? 0 : 1);
+	const CDPoint O = v.GetCenterSplice(bUpper ? CVBracing::SPLICE_LT : CVBracing::SPLICE_LD);
+	const CDPoint Vp = P + X * (wL - (v.m_S - twL / 2.0) + 25.0);
+	// Toward the plate and away from it, seen along the diagonal.
+	auto in = [&](CDPoint e) { return bUpper ? cw(e) : ccw(e); };
+	auto out = [&](CDPoint e) { return bUpper ? ccw(e) : cw(e); };
+	const CDPoint p = meet(P + in(d) * (bUpper ? hD - cD : cD), d, Vp, Y);
+	const CDPoint q = p + d * hE + in(d) * gW;
+	const CDPoint t = q + out(d) * (2.0 * gW + hD);
+	VBEndGusset g;
+	g.dAlong = std::fabs(t.x - O.x);
+	g.dAcross = std::fabs(q.y - O.y);
+	const CDPoint r = meet(P + out(d) * (bUpper ? cD : hD - cD), d, P + (bUpper ? cw(c) : ccw(c)) * (hD - cD + 25.0), c);
+	const CDPoint w0 = meet(r, Y, O, c);
+	if (bUpper)
+		g.bFromChord = w0.y - r.y < 25.0;
+	else
+		g.bFromChord = meet(P + out(d) * (hD - cD), d, Vp, Y).y - w0.y < 25.0;
+	if (g.bFromChord)
+	{
+		const CDPoint w = r + d * hE + out(d) * gW;
+		g.dAlong = std::fabs(w.x - O.x);
+		if (!bUpper)
+			g.dAcross = std::fabs((meet(w, cw(d), p, d) + in(d) * gW).y - O.y);
+	}
+	return g;
+}
+
+TEST(DetVBracingTypeDlg, EndGussetsReachPastTheStiffenerAlongTheDiagonal)
+{
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
+	// A bracing at the end support starts its diagonals at the lower chord,
+	// a general one at the upper chord.
+	for (const char* sLabel : {"G1-G2-B1", "G1-G2-B3"})
+	{
+		ASSERT_TRUE(f.Select(sLabel));
+		CVBracing* v = f.Current();
+		const bool bUpper = v->GetType() == 0;
+		CPlateBasicIndex* pBx = v->GetBx();
+		const CSection* pSec = pBx->GetSection();
+		const double hD = pSec->GetBeamBaseHeight(2, 1, 1);
+		const double cD = CDataManage::GetGlobalOption()->GetInstallBeamAtCenter() ? pSec->GetBeamJewon(2, 7) : hD / 2.0;
+		const double hE = v->m_c1LG >= 0.0 ? v->m_c1LG : 150.0;
+		const double wL = pSec->GetVStiff()->m_dWidth[1];
+		const double twL = f.Bridge()->GetGirder(0)->GetThickFactByStation(pBx->GetStation(), 2, 0);
+		const VBEndGusset want = VBExpectedLeftEnd(*v, bUpper, hD, cD, hE, wL, twL);
+		f.pStep->CalcSpliceShape(0, f.pStep->m_nVBracing);
+		if (bUpper)
+		{
+			EXPECT_NEAR(v->m_uL4, want.dAlong, 1e-6) << sLabel;
+			EXPECT_NEAR(v->m_uL2, want.dAcross, 1e-6) << sLabel;
+			EXPECT_NEAR(v->m_uR4, v->m_uL4, 1e-6) << sLabel;
+			EXPECT_NEAR(v->m_uR2, v->m_uL2, 1e-6) << sLabel;
+		}
+		else
+		{
+			EXPECT_NEAR(v->m_dL4, want.dAlong, 1e-6) << sLabel;
+			EXPECT_NEAR(v->m_dL1, want.dAcross, 1e-6) << sLabel;
+		}
+		// The end support's bracing is measured from its lower chord, the
+		// general one along its diagonal.
+		EXPECT_EQ(want.bFromChord, !bUpper) << sLabel;
+	}
+}
+
+TEST(DetVBracingTypeDlg, UpperGussetsOfALowerStartingBracingCoverTheFlangeBeyondTheStiffener)
+{
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
+	// At the end support the support stiffeners' faces toward the bracing
+	// bound the flange overhang; elsewhere the bracing's own stiffener does,
+	// its face toward the bracing on both girders.
+	for (const char* sLabel : {"G1-G2-B1", "G1-G2-B3"})
+	{
+		ASSERT_TRUE(f.Select(sLabel));
+		CVBracing* v = f.Current();
+		v->SetType(1);
+		CPlateBasicIndex* pBx = v->GetBx();
+		CPlateBasicIndex* pBxR = f.pStep->GetMatchBx(pBx);
+		ASSERT_NE(pBxR, nullptr);
+		const double sta = pBx->GetStation();
+		CPlateGirderApp* pGirL = f.Bridge()->GetGirder(0);
+		CPlateGirderApp* pGirR = f.Bridge()->GetGirder(1);
+		double zL = v->GetVStiff()->m_dWidth[1], zR = zL;
+		if (pBx->IsJijum())
+		{
+			ASSERT_NE(pBx->GetJijumStiff(), nullptr);
+			ASSERT_NE(pBxR->GetJijumStiff(), nullptr);
+			zL = pBx->GetJijumStiff()->m_dWidth[1];
+			zR = pBxR->GetJijumStiff()->m_dWidth[0];
+		}
+		EXPECT_EQ(pBx->IsJijum() == TRUE, std::string(sLabel) == "G1-G2-B1");
+		v->m_uLG = 30.0;
+		v->m_uRG = 40.0;
+		f.pStep->CalcSpliceShape(0, f.pStep->m_nVBracing);
+		const double ovL = pGirL->GetWidthOnStation(sta, 1, 1) / 2.0 - pGirL->GetThickFactByStation(sta, 2, 0) / 2.0 - zL;
+		const double ovR =
+		    pGirR->GetWidthOnStation(sta, 1, 1) / 2.0 - pGirR->GetThickFactByStation(pBxR->GetStation(), 2, 0) / 2.0 - zR;
+		EXPECT_NEAR(v->m_uL4, 30.0 + 20.0 + ovL, 1e-9) << sLabel;
+		EXPECT_NEAR(v->m_uR4, 40.0 + 20.0 + ovR, 1e-9) << sLabel;
+	}
+}
