@@ -39,7 +39,6 @@ void CVelmoDrawJong::DimWebSplice(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bTi
 	const double Ld = len(pSp->GetdA(), pSp->GetdB(), pSp->GetdC(), pSp->GetdC1());
 	const double Lm = len(mA, mB, mC, mC1), Ls = len(sA, sB, sC, sC1);
 
-	JongStyle(m_pDataManage, pDom, kJongEnvDimension);
 	CDavaro D(pDom);
 	JongStyle(m_pDataManage, &D, kJongEnvDimension);
 	D.SetScaleDim(kSpliceDimScale);
@@ -260,42 +259,35 @@ void CVelmoDrawJong::DimWebSplice(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bTi
 	flangeUpper(f.Tur, oU != FALSE);
 	*pDom << D;
 
-	// The flange splice plates' thicknesses, turned with the flanges.
+	// The flange splice plates' thicknesses, turned with the flanges, and
+	// the title: drawn with the chains' own settings (a report figure keeps
+	// one text height), each appended on its own so that a turn moves only
+	// its own dimension.
 	const double xT = std::min(m, Lu) / 3.0;
+	D.SetDirection("RIGHT");
 	if (pSp->GetuT() != 0.0)
 	{
-		CDavaro U(pDom);
-		JongStyle(m_pDataManage, &U, kJongEnvDimension);
-		U.SetScaleDim(kSpliceDimScale);
-		U.SetDirection("RIGHT");
-		U.DimMoveTo(xT, 0.0, 0, CString(), 0, 1);
-		U.DimLineTo(-pSp->GetuT(), 0, C(pSp->GetuT()), 1);
+		start(xT, 0.0, 0, CString());
+		line(-pSp->GetuT(), 0, C(pSp->GetuT()));
 		if (f.sU != 0.0)
-			U.Rotate(std::atan(f.sU), 0.0, 0.0);
-		*pDom << U;
+			D.Rotate(std::atan(f.sU), 0.0, 0.0);
+		*pDom << D;
 	}
 	if (pSp->GetdT() != 0.0)
 	{
-		CDavaro L(pDom);
-		JongStyle(m_pDataManage, &L, kJongEnvDimension);
-		L.SetScaleDim(kSpliceDimScale);
-		L.SetDirection("RIGHT");
-		L.DimMoveTo(xT, -H, 0, CString(), 0, 1);
-		L.DimLineTo(pSp->GetdT(), 0, C(pSp->GetdT()), 1);
+		start(xT, -H, 0, CString());
+		line(pSp->GetdT(), 0, C(pSp->GetdT()));
 		if (f.sL != 0.0)
-			L.Rotate(std::atan(f.sL), 0.0, -H);
-		*pDom << L;
+			D.Rotate(std::atan(f.sL), 0.0, -H);
+		*pDom << D;
 	}
 	if (bTitle)
 	{
-		CDavaro Ti(pDom);
-		JongStyle(m_pDataManage, &Ti, kJongEnvDimension);
-		Ti.SetScaleDim(kSpliceDimScale);
-		Ti.SetDirection("TOP");
-		Ti.SetTextAlignHorz(DAVARO_TA_CENTER);
-		const double y = kSpliceTitleAbove * scale + (nType != 0 ? 2.0 * Ti.GetDimVLen() * scale : 0.0);
-		Ti.TextOut(0.0, y, kSpliceTitle);
-		*pDom << Ti;
+		D.SetDirection("TOP");
+		D.SetTextAlignHorz(DAVARO_TA_CENTER);
+		const double y = kSpliceTitleAbove * scale + (nType != 0 ? 2.0 * D.GetDimVLen() * scale : 0.0);
+		D.TextOut(0.0, y, kSpliceTitle);
+		*pDom << D;
 	}
 }
 

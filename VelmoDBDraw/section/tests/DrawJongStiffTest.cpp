@@ -209,6 +209,39 @@ TEST_F(JongStiffTest, SpliceChainsByMode)
 	EXPECT_TRUE(bad.GetEttList().empty());
 }
 
+// The report's figure writes every number of the splice, the flange splice
+// plates' thicknesses included, in one text height, and leaves the caller's
+// drawing as it was.
+TEST_F(JongStiffTest, SpliceNumbersShareOneTextHeightAndLeaveTheCallersDrawingAlone)
+{
+	CPlateBasicIndex* pSpBx = BxAt(dm, 1, 34000.0);
+	CPlateSplice* pSp = pSpBx->GetSplice();
+	ASSERT_NE(pSp, nullptr);
+	pSp->SetuT(13.5);
+	pSp->SetdT(17.5);
+	CVelmoDrawJong draw(&dm);
+	for (long nType : {0L, 1L})
+	{
+		pSp->SetWebType(nType);
+		CDavaro dom;
+		dom.SetLayer("CALLER");
+		dom.SetTextHeight(7.0);
+		draw.DimWebSplice(&dom, pSpBx, FALSE, TRUE, FALSE);
+		EXPECT_EQ(dom.GetLayerEx(), CString("CALLER")) << nType;
+		EXPECT_DOUBLE_EQ(dom.GetTextHeight(FALSE), 7.0) << nType;
+		std::set<double> heights;
+		std::set<CString> seen;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const CObText* t = static_cast<CObText*>(p);
+			heights.insert(t->m_Style.m_dHeight);
+			seen.insert(t->m_sText);
+		}
+		EXPECT_TRUE(seen.count("13.5") && seen.count("17.5")) << nType;
+		EXPECT_EQ(heights.size(), 1u) << nType;
+	}
+}
+
 namespace
 {
 std::string LayerOf(CDataManage& dm, long nElement)
