@@ -25,8 +25,16 @@
 
 namespace vbracing_design
 {
-// The smaller principal radius of gyration (iv on a tie).
-double GammaMin(const CSteelMaterialData* p) { return p->m_dRu < p->m_dRv ? p->m_dRu : p->m_dRv; }
+// The smallest radius of gyration: of an angle the smaller principal radius
+// (iv on a tie); a T, channel, I or H section is symmetric, its axes x and
+// y are principal and the table gives no iu, iv for it: the smaller of ix
+// and iy.
+double GammaMin(const CSteelMaterialData* p)
+{
+	if (p->m_nType == CSteelMaterialData::STEELTYPE_LSAME || p->m_nType == CSteelMaterialData::STEELTYPE_LDIFF)
+		return p->m_dRu < p->m_dRv ? p->m_dRu : p->m_dRv;
+	return p->m_dRx < p->m_dRy ? p->m_dRx : p->m_dRy;
+}
 
 // The station distance to a neighbouring vertical bracing; 0 without one.
 double NeighbourDistance(const CPlateGirderApp* pGir, const CPlateBasicIndex* pBx, long nPos)

@@ -12,15 +12,11 @@
 // SetWindLoadIntensity) and calls DesignVBracing() or DesignHBracing().  The
 // writer selects, copies, renames and deletes no sheet.
 //
-// Units: the chapter keeps the kgf-based units of its constants.  Rolled
-// sections are shown as the steel table stores them (A in cm², radii in
-// cm), member lengths in mm and divided by 10 in the slenderness formulas,
-// forces in kgf, stresses in kgf/cm² (σca = 1400 − 8.4(ℓ/γ − 20), ρa 4800 /
-// 5600 per M22 / M24 bolt), the wind intensity by 400 − 20·B/D and 240·D.
-// Several unit texts beside these values are not the units of the numbers
-// ("kg/mm²" beside σca, "N/m" beside the wind formulas, "N/mm²" beside
-// Va = 100 × an allowable stress in MPa, "mm²" / "mm" heads over cm² / cm
-// values); they stand as the sheet has always shown them.
+// Units: forces in N, wind and earthquake loads per length in N/m, lengths
+// and sections in mm and mm² (the steel table's cm² and cm are converted),
+// stresses in N/mm² (σca = 140 − 0.84(ℓ/γ − 20) between ℓ/γ 20 and 93).
+// A vertical-bracing member's γmin is the smaller principal radius of an
+// angle and the smaller of γx and γy of a T, channel, I or H section.
 //
 // Every cell and every cell name goes through the manager's shared cell
 // helper (m_pCalcXL): a name registered again replaces the older one for

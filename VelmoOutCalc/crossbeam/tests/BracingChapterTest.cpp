@@ -3,8 +3,8 @@
 // girder), written into a new book: the headings and row counter of both
 // sections, the vertical bracing block (assumed section, steel table, wind
 // and earthquake load, member forces, member checks, gusset plates) and the
-// horizontal bracing block, with the sheet's own formulas recomputed.  The
-// chapter keeps its kgf-based units; the numbers below are in those units.
+// horizontal bracing block, with the sheet's own formulas recomputed, in
+// N, mm and N/mm².
 #include "VelmoOutCalc/crossbeam/XLDesignBracing.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
@@ -487,6 +487,55 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	EXPECT_EQ(NumAt("N", wr + 2), 7.0);
 	EXPECT_NEAR(NumAt("V", wr + 2), 7.0 / std::sqrt(2.0) * 2, 1e-9);
 	EXPECT_NEAR(NumAt("G", wr + 4), NumAt("K", wr + 3) / (p->m_uLG * 7.0 / std::sqrt(2.0) * 2), 1e-9);
+}
+
+// A T or channel section has no principal radii of its own: its axes x and
+// y are principal, so γmin is the smaller of γx and γy, and the chord's
+// slenderness is judged on it instead of reading 0 and failing.
+TEST_F(BracingChapter, TeeAndChannelChordsTakeTheSmallerAxisRadius)
+{
+	struct Case
+	{
+		const char* what;
+		long nType;
+	} cases[] = {{"CT", CSteelMaterialData::STEELTYPE_CT}, {"channel", CSteelMaterialData::STEELTYPE_C}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		CVBracing* p = MakeBracing(0, 25000.0);
+		CSteelMaterialData row;
+		// The principal radii an angle row left behind do not count.
+		velmo_test::SetAngleRow(row, 150.0, 100.0, 10.0, 30.0, 4.0, 3.0, 1.0);
+		row.m_nType = c.nType;
+		row.m_dRy = 2.5;
+		p->SetSteelMaterialData(&row, 0);
+		ASSERT_TRUE(xl.NewXL());
+		w->m_nRow = 1;
+		w->DesignVBracing(Bx(0, 25000.0), 0);
+		const long st = FindRow("A", "상 현 재");
+		ASSERT_GT(st, 0);
+		EXPECT_NEAR(NumAt("O", st), 40.0, 1e-9);
+		EXPECT_NEAR(NumAt("R", st), 25.0, 1e-9);
+		// The angle members keep their principal radius rv.
+		EXPECT_NEAR(NumAt("R", st + 1), 17.4, 1e-9);
+		const long up = FindRow("C", "1) 상 현 재");
+		ASSERT_GT(up, 0);
+		Put("R" + std::to_string(up), 2000.0);
+		EXPECT_NEAR(NumAt("K", up + 5), 80.0, 1e-9);
+		EXPECT_EQ(At("M", up + 5), "<");
+		EXPECT_EQ(At("O", up + 5), "O.K.");
+	}
+}
+
+// The last vertical bracing along the girder has no next neighbour: its
+// wind and earthquake load act over half the distance to the previous one.
+TEST_F(BracingChapter, LastBracingAlongTheGirderTakesHalfItsPreviousSpan)
+{
+	MakeBracing(0, 10000.0);
+	MakeBracing(0, 25000.0);
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	EXPECT_NEAR(Named("MAX_TERM"), 7.5, 1e-12);
+	EXPECT_NEAR(Named("ACT_RANGE"), 7.5, 1e-12);
 }
 
 TEST_F(BracingChapter, MemberWithoutSectionOrWeldReadsNotGood)
