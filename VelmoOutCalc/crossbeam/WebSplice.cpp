@@ -314,7 +314,9 @@ void CXLDesignCrossBeam::WriteWebSplice(CPlateBasicIndex* pBx, long nEnd)
 	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
 	CPlateCrossBeam* pCr = pSec ? pSec->GetCrossBeam() : nullptr;
 	d.bSplicePlate = pCr && (pCr->m_bBracketLeft != 0 || pCr->m_bBracketRight != 0);
-	d.bFlangeSpliced = pCr && member_design::GetConnectionPlate(pCr) == member_design::CONNECTION_NONE;
+	// The chapter writes the flange splices only above a spliced web end;
+	// otherwise "dApplySF" may be another cross beam's.
+	d.bFlangeSpliced = d.bSplicePlate && member_design::GetConnectionPlate(pCr) == member_design::CONNECTION_NONE;
 	d.dFallback = d.bFlangeSpliced ? 0.0 : WebSpliceFallbackShear(pCalc, pBx);
 
 	CCells x(m_pCalcXL, m_pXL);

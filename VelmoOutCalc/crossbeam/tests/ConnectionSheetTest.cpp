@@ -575,3 +575,80 @@ TEST_F(ConnectionSheet, WebSplicePlateShearHasItsVerdict)
 	EXPECT_EQ(Show("AO", R + 60), "O.K");
 }
 }  // namespace
+
+namespace
+{
+// A web splice written where no flange splice of its own cross beam stands
+// above (both web ends on gussets, so the chapter wrote none) takes the
+// frame forces' shear, never an earlier cross beam's "dApplySF".
+TEST_F(ConnectionSheet, WebSpliceWithoutItsFlangeSplicesTakesTheFrameShear)
+{
+	pCr->m_bConnectionPlate = 0;
+	pCr->m_bBracketLeft = 1;
+	w->WriteUpperFlangeSplice(pBx);
+	w->WriteLowerFlangeSplice(pBx);  // registers "dApplySF"
+	ASSERT_FALSE(Ref("dApplySF").IsEmpty());
+	pCr->m_bBracketLeft = pCr->m_bBracketRight = 0;
+	const long R = w->m_nRow;
+	w->WriteWebSplice(pBx, 2);
+	xl.Recalculate();
+	EXPECT_EQ(Show("B", R), "(1) Web의 연결");
+	Set(Ref("dApplySF"), 10.0);
+	EXPECT_NEAR(NumOf("ps1"), 0.0, 1e-9);  // no frame forces in the fixture
+}
+
+// The verdicts at their bounds, by editing the input cells: equal to the
+// limit fails where the check asks for less, passes where it asks for no
+// more; 0.75·fa equal to fl keeps fl.
+TEST_F(ConnectionSheet, WebSpliceVerdictsAtTheirBounds)
+{
+	pCr->m_bBracketLeft = 1;
+	pCr->m_bConnectionPlate = 0;
+	w->WriteUpperFlangeSplice(pBx);
+	w->WriteLowerFlangeSplice(pBx);
+	const long R = w->m_nRow;
+	w->WriteWebSplice(pBx, 1);
+	xl.Recalculate();
+	auto exact = [&](const char* name, double v) {
+		CString s;
+		s.Format("%.17g", v);
+		xl.SetXL(Ref(name), s, 0);
+		xl.Recalculate();
+	};
+	exact("dFl", 0.75 * NumOf("dFa"));
+	EXPECT_EQ(Show("V", R + 16), "<");
+	EXPECT_DOUBLE_EQ(NumOf("dFl'"), NumOf("dFl"));
+	exact("dMoment", 100.0);
+	ASSERT_GT(NumOf("dfmax"), 0.0);
+	exact("dFa", NumOf("dfmax"));
+	EXPECT_EQ(Show("AE", R + 56), "N.G");
+	exact("HLoad1", NumOf("HLoad"));
+	EXPECT_EQ(Show("AJ", R + 63), "N.G");
+	exact("dTsUse", NumOf("Asn5"));
+	EXPECT_EQ(Show("AF", R + 44), "O.K");
+	exact("dtw", NumOf("dAs") / NumOf("dTot"));
+	EXPECT_EQ(Show("Q", R + 58), "＜");
+	EXPECT_EQ(Show("AA", R + 58), "N.G");
+	exact("nB1", 0.0);
+	EXPECT_DOUBLE_EQ(NumOf("pm5"), 1.0);
+	EXPECT_DOUBLE_EQ(NumOf("ps2"), NumOf("dsE") + 1.0);
+}
+
+// Each end reads its own web joint: only the spliced end's joint holds the
+// splice layout.
+TEST_F(ConnectionSheet, WebSpliceReadsTheJointOfItsEnd)
+{
+	pCr->m_bConnectionPlate = 1;
+	for (long nSpliced : {1L, 2L})
+	{
+		pCr->m_bBracketLeft = nSpliced == 1;
+		pCr->m_bBracketRight = nSpliced == 2;
+		for (long nEnd : {1L, 2L})
+		{
+			w->WriteWebSplice(pBx, nEnd);
+			xl.Recalculate();
+			EXPECT_DOUBLE_EQ(NumOf("dtw"), nEnd == nSpliced ? 12.0 : 0.0) << nSpliced << nEnd;
+		}
+	}
+}
+}  // namespace
