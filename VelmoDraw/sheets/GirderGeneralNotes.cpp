@@ -126,7 +126,8 @@ BOOL CGirderGeneralPage::BuildKeyPlan(CDavaro& key, long nPage, double kh, doubl
 	key.Rotate(pyung.GetRotateAnglePyung(pB, pB2 ? pB2 : pEnd), 0, 0);
 	if (o.m_General_KeyPlanRotate)
 		key.Rotate(3.14159265358979323846 / 2, 0, 0);
-	key.RedrawByHVScale(kh / kv, 1.0, TRUE);
+	// Across the bridge at the vertical scale, along it at the horizontal one.
+	key.RedrawByHVScale(1.0, kh / kv, TRUE);
 	key.RedrawByScale(dPageScale / kh, TRUE);
 	return TRUE;
 }

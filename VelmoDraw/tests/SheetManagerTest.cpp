@@ -712,6 +712,27 @@ TEST_F(GirderGeneralSheet, TheHorizontalNotesRunDownFourColumnPairsAndTheKeyPlan
 	EXPECT_GT(up.bottom - up.top, up.Width());
 }
 
+TEST_F(GirderGeneralSheet, AKeyPlanOfTwoScalesIsStretchedAcrossTheBridgeNotAlongIt)
+{
+	// The key plan runs along x; a vertical scale of half the horizontal one
+	// widens it across the bridge (y) and leaves its length alone.
+	m_pStd->m_nCurPage = 1;
+	const double dPage = 100;
+	auto extentAt = [&](double kh, double kv) {
+		CDavaro key;
+		key.SetScaleDim(dPage);
+		EXPECT_TRUE(Sheet()->BuildKeyPlan(key, 1, kh, kv, dPage));
+		key.SetCalcExtRect();
+		return key.GetExtRect();
+	};
+	const CDRect same = extentAt(800, 800);
+	const CDRect wide = extentAt(800, 400);
+	ASSERT_GT(same.Width(), 0);
+	ASSERT_GT(same.bottom - same.top, 0);
+	EXPECT_NEAR(wide.Width() / same.Width(), 1.0, 0.05);
+	EXPECT_GT((wide.bottom - wide.top) / (same.bottom - same.top), 1.3);
+}
+
 TEST(SheetManagerTables, MemberListsWrapAfterTheWordThatOverflows)
 {
 	CDavaro d;

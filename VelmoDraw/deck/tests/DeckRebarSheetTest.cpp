@@ -5,6 +5,7 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/deckdata/RimvoData.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -251,6 +253,53 @@ TEST_F(DeckRebarSheet, SpacingRowsStandAtTheSlabStartOnlyAndMatchLinesInside)
 	CDavaro none(m_pStd->GetDavaro(PageOf(1)));
 	s->DrawMatchLine(&none, finder.GetBxFirst(BX_SPLICE), 0, 5);
 	EXPECT_EQ(none.GetEttCount(), 0);
+}
+
+TEST_F(DeckRebarSheet, TheFirstAndLastPlanPagesCarryTheExpansionJointLines)
+{
+	CSlabRebarPage* s = Sheet();
+	CVelmoDrawPyung pyung(m_pStd->GetDataManage());
+	// The joint lines as the plan drawer draws them on their own.
+	auto linesOf = [](CDavaroBase& dom) {
+		std::vector<std::pair<CVector, CVector>> out;
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			out.emplace_back(l->m_SttPoint, l->m_EndPoint);
+		}
+		return out;
+	};
+	CDavaro sttJoint, endJoint;
+	pyung.DrawJointLine(&sttJoint, 1);
+	pyung.DrawJointLine(&endJoint, 0);
+	const auto stt = linesOf(sttJoint), end = linesOf(endJoint);
+	ASSERT_FALSE(stt.empty());
+	ASSERT_FALSE(end.empty());
+	auto holds = [&](long n, const std::vector<std::pair<CVector, CVector>>& joint) {
+		CDavaro dom;
+		s->DrawSlabOutline(&dom, n);
+		const auto lines = linesOf(dom);
+		for (const auto& j : joint)
+			if (std::none_of(lines.begin(), lines.end(), [&](const auto& l) {
+				    return (l.first - j.first).GetLength() < 1e-6 && (l.second - j.second).GetLength() < 1e-6;
+			    }))
+				return false;
+		return true;
+	};
+	s->CalcPageCount();
+	ASSERT_EQ(s->GetPlanPageCount(), 3);
+	EXPECT_TRUE(holds(1, stt));
+	EXPECT_FALSE(holds(1, end));
+	EXPECT_FALSE(holds(2, stt));
+	EXPECT_FALSE(holds(2, end));
+	EXPECT_FALSE(holds(3, stt));
+	EXPECT_TRUE(holds(3, end));
+	// The whole bridge on one plan page: both joints on it.
+	m_pStd->m_Options.m_nDeckRebarDivType = 1;
+	s->CalcPageCount();
+	ASSERT_EQ(s->GetPlanPageCount(), 1);
+	EXPECT_TRUE(holds(1, stt));
+	EXPECT_TRUE(holds(1, end));
 }
 
 TEST_F(DeckRebarSheet, SpacingRowsStandOnTheSideBarLineOfTheirOwnSlabEnd)

@@ -8,6 +8,9 @@
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
@@ -24,6 +27,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -228,6 +232,58 @@ TEST_F(BMHunchTableTest, CrossBeamHaunchWithoutCountedBeamsIsAllZero)
 	EXPECT_LE(nCount, 3 * 6);
 	EXPECT_LE(dMin, dMax);
 	EXPECT_LE(dMinH, dMaxH);
+}
+
+TEST_F(BMHunchTableTest, CrossBeamHaunchSkipsTheFirstCrossBeamOfAGirderAndTheLastGirder)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	ASSERT_GT(pBridge->GetGirdersu(), 1);
+	auto setAll = [&](long g, long nFlag) {
+		for (INT_PTR i = 0; i < pBridge->GetGirder(g)->m_CrossSectionArr.GetSize(); ++i)
+			if (auto* pSec = static_cast<CSection*>(pBridge->GetGirder(g)->m_CrossSectionArr.GetAt(i));
+				pSec && pSec->GetCrossBeam())
+				pSec->GetCrossBeam()->m_bHunchTopConnect = nFlag;
+	};
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		setAll(g, 0);
+	auto count = [&]() {
+		double dMax = -1, dMin = -1, dMinH = -1, dMaxH = -1, dWidth = -1;
+		long n = -1;
+		pBMXL->GetQuantityCalc(0)->GetCrossBeamHunchRange(&dMax, &dMin, &n, &dMinH, &dMaxH, &dWidth);
+		return n;
+	};
+	// The cross beams of the first girder in walking order.
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	std::vector<CPlateBasicIndex*> beams;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1); pBx != nullptr;
+		 pBx = finder.GetBxNext(1))
+		beams.push_back(pBx);
+	ASSERT_GE(beams.size(), 3u);
+	auto beamOf = [](CPlateBasicIndex* pBx) { return pBx->GetSection() ? pBx->GetSection()->GetCrossBeam() : nullptr; };
+	ASSERT_NE(beamOf(beams[0]), nullptr);
+	ASSERT_NE(beamOf(beams[1]), nullptr);
+	// The first cross beam the walk finds is passed over.
+	beamOf(beams[0])->m_bHunchTopConnect = 1;
+	EXPECT_EQ(count(), 0);
+	beamOf(beams[0])->m_bHunchTopConnect = 0;
+	const double s1 = pGir->GetSSS(OFF_STT_BENDING2), s2 = pGir->GetSSS(OFF_END_BENDING2);
+	ASSERT_GT(beams[1]->GetStation(), s1);
+	ASSERT_LT(beams[1]->GetStation(), s2);
+	beamOf(beams[1])->m_bHunchTopConnect = 1;
+	double dMax = 0, dMin = 0, dMinH = 0, dMaxH = 0, dWidth = 0;
+	long n = 0;
+	pBMXL->GetQuantityCalc(0)->GetCrossBeamHunchRange(&dMax, &dMin, &n, &dMinH, &dMaxH, &dWidth);
+	EXPECT_EQ(n, 1);
+	// One haunch: its length is both the least and the greatest.
+	EXPECT_DOUBLE_EQ(dMin, dMax);
+	EXPECT_GT(dMax, 0);
+	EXPECT_LE(dMinH, dMaxH);
+	EXPECT_GE(dMinH, 0);
+	beamOf(beams[1])->m_bHunchTopConnect = 0;
+	// The last girder's cross beams are never visited.
+	setAll(pBridge->GetGirdersu() - 1, 1);
+	EXPECT_EQ(count(), 0);
 }
 
 TEST_F(BMHunchTableTest, SlabSegmentsAlongBothLines)
