@@ -27,14 +27,6 @@
 namespace hbracing_design
 {
 double DivBy1000(double x) { return x * 0.001; }
-
-// The smaller principal radius of gyration; the smaller axis radius when
-// that is negative.
-double GammaMin(const CSteelMaterialData* p)
-{
-	const double g = std::min(p->m_dRu, p->m_dRv);
-	return g < 0.0 ? std::min(p->m_dRx, p->m_dRy) : g;
-}
 }  // namespace hbracing_design
 
 void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
@@ -153,7 +145,7 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	Number(pSteel ? pSteel->m_dArea * 100.0 : 0.0, "R", "S", 0, 3, 6, "AREA", 1);
 	Label("mm²", "T", "T", 1);
 	Label("단면2차 반경의 최소값 :γmin", "H", "Q");
-	Number(pSteel ? GammaMin(pSteel) * 10.0 : 0.0, "R", "S", 0, 3, 6, "GAMMA_MIN", 1);
+	Number(pSteel ? BracingLeastRadius(pSteel) * 10.0 : 0.0, "R", "S", 0, 3, 6, "GAMMA_MIN", 1);
 	Label("mm", "T", "T", 1);
 	Label("단면2차 반경          :γx(= γy)", "H", "Q");
 	Number(pSteel ? pSteel->m_dRx * 10.0 : 0.0, "R", "S", 0, 3, 6, "GAMMA_X", 1);

@@ -23,19 +23,18 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vbracing_design
-{
-// The smallest radius of gyration: of an angle the smaller principal radius
-// (iv on a tie); a T, channel, I or H section is symmetric, its axes x and
-// y are principal and the table gives no iu, iv for it: the smaller of ix
-// and iy.
-double GammaMin(const CSteelMaterialData* p)
+double BracingLeastRadius(const CSteelMaterialData* p)
 {
 	if (p->m_nType == CSteelMaterialData::STEELTYPE_LSAME || p->m_nType == CSteelMaterialData::STEELTYPE_LDIFF)
-		return p->m_dRu < p->m_dRv ? p->m_dRu : p->m_dRv;
-	return p->m_dRx < p->m_dRy ? p->m_dRx : p->m_dRy;
+	{
+		const double g = std::min(p->m_dRu, p->m_dRv);
+		return g < 0.0 ? std::min(p->m_dRx, p->m_dRy) : g;
+	}
+	return std::min(p->m_dRx, p->m_dRy);
 }
 
+namespace vbracing_design
+{
 // The station distance to a neighbouring vertical bracing; 0 without one.
 double NeighbourDistance(const CPlateGirderApp* pGir, const CPlateBasicIndex* pBx, long nPos)
 {
@@ -218,7 +217,7 @@ void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 		// The steel table holds cm² and cm; the sheet works in mm like the lengths.
 		boxNumber(p ? p->m_dArea * 100.0 : 0.0, "L", "N", r.szA, 2);
 		boxNumber(p ? p->m_dRx * 10.0 : 0.0, "O", "Q", r.szGx, 2);
-		boxNumber(p ? GammaMin(p) * 10.0 : 0.0, "R", "T", r.szGmin, 2);
+		boxNumber(p ? BracingLeastRadius(p) * 10.0 : 0.0, "R", "T", r.szGmin, 2);
 		box(r.szLArg2 ? Formula(r.szLFormula, {r.szLArg1, r.szLArg2}) : Formula(r.szLFormula, {r.szLArg1}), "U", "W",
 		    r.szL, 2);
 		// A member without a section shows 0, as its checks below do.

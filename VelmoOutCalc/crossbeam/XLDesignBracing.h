@@ -30,6 +30,15 @@
 class CPlateBasicIndex;
 class CPlateGirderApp;
 class CDPoint;
+class CSteelMaterialData;
+
+// The least radius of gyration of a bracing member (cm, as the steel table
+// holds it), the one its slenderness is taken on: of an angle the smaller
+// principal radius (iv on a tie; the smaller axis radius where the table
+// gives none); a T, channel, I or H section is symmetric, its axes x and y
+// are principal and the table gives no iu, iv for it: the smaller of ix and
+// iy.
+double BracingLeastRadius(const CSteelMaterialData* p);
 
 class CXLDesignBracing : public CXLChapterWriter
 {

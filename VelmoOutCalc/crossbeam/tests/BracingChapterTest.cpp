@@ -753,6 +753,27 @@ TEST_F(BracingChapter, HorizontalBlockWithoutWindAndWithoutFigure)
 	EXPECT_EQ(At("R", S + 19), "N.G.");
 }
 
+// A T or channel member of a horizontal bracing is judged on the smaller of
+// its axis radii, as the vertical bracing's chords are: the table gives no
+// principal radii for it, and what an angle row left there does not count.
+TEST_F(BracingChapter, HorizontalTeeAndChannelMembersTakeTheSmallerAxisRadius)
+{
+	for (long nType : {CSteelMaterialData::STEELTYPE_CT, CSteelMaterialData::STEELTYPE_C})
+	{
+		SCOPED_TRACE(nType);
+		GiveHBracing(0, 1);
+		CSteelMaterialData* pRow = dm.GetBridge()->GetGirder(0)->GetBracingInTotal(1)->GetSteelMaterialData();
+		pRow->m_nType = nType;
+		pRow->m_dRy = 2.0;
+		ASSERT_TRUE(xl.NewXL());
+		w->SetWindLoadIntensity(300.0);
+		w->m_nRow = 5;
+		w->DesignHBracing(Bx(0, 25000.0), 1);
+		ASSERT_GT(FindRow("D", "수평브레이싱간격"), 0);
+		EXPECT_EQ(Named("GAMMA_MIN"), 20.0);
+	}
+}
+
 TEST_F(BracingChapter, HorizontalStressCheckInNewtonsAndMillimetres)
 {
 	const long S = DesignHorizontalBlock();
