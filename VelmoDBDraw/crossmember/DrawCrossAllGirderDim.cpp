@@ -124,11 +124,16 @@ void CVelmoDrawCross::DimVBracingFrontAllGirder(CDavaro* pDom, CPlateBasicIndex*
 		const double eR = StiffWidth(bxs[i + 1], 0) + v.m_uR4 - v.m_uRG + tR / 2.0;
 		d->DimMoveTo(offset(i), 0.0, 0, e, 0, 1);
 		d->DimLineTo(eL, 0, Num(eL), 1);
+		// The anchor spacings run along the upper chord, where the bracing
+		// carries its anchors: across the girders each measures the spacing
+		// times the skew sine, the spacing itself in parentheses.
+		const double dSquare = sk.bSkew && sk.y != 0.0 ? sk.y : 1.0;
 		double sum = 0.0;
 		for (long k = 0; k < std::clamp<long>(v.m_nAnchorsu, 0, CVBracing::kMaxAnchor); ++k)
 		{
-			sum += v.m_dAnchorDis[k];
-			d->DimLineTo(v.m_dAnchorDis[k], 0, sk.Text(v.m_dAnchorDis[k]), 1);
+			const double a = v.m_dAnchorDis[k] * dSquare;
+			sum += a;
+			d->DimLineTo(a, 0, sk.Text(a), 1);
 		}
 		const double R = dC - sum - eL - eR;
 		d->DimLineTo(R, 0, sk.Text(R), 1);

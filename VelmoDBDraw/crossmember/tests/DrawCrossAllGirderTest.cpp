@@ -4,6 +4,9 @@
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
 
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
+
 #include <Davaro/DrawEntities.h>
 #include <DelvoConfig/ProgramSettingMng.h>
 
@@ -47,13 +50,48 @@ TEST_F(DrawCrossAllGirderTest, SkewTextsOnTheInnerSegmentsOnly)
 		const auto s = Texts(dom);
 		const bool bSkew = std::fabs(VBx()->GetAngleSection().y - 1.0) > 0.001;
 		EXPECT_EQ(bSkew, dSkew != 90.0);
-		EXPECT_EQ(AnyContains(s, "300("), bSkew) << dSkew;
-		EXPECT_EQ(AnyContains(s, "400("), bSkew) << dSkew;
+		EXPECT_EQ(AnyContains(s, "(300)"), bSkew) << dSkew;
+		EXPECT_EQ(AnyContains(s, "(400)"), bSkew) << dSkew;
 		const double total = Girder(3)->m_dGirderCenter - Girder(0)->m_dGirderCenter;
 		EXPECT_EQ(AnyContains(s, (N(total) + "(").c_str()), bSkew) << dSkew;
 		for (const char* p : {"상세 1", "상세 2", "상세 3", "상세 4", "상세 5", "A", "B"})
 			EXPECT_TRUE(Has(s, p)) << dSkew << " " << p;
 	}
+}
+
+// The anchor spacings are lengths along the upper chord, where the bracing
+// draws its anchors: on a skewed line the chain measures them square to the
+// girders (the spacing times the skew sine), the spacing itself in
+// parentheses, and the remainder takes what the anchors leave of the bay.
+TEST_F(DrawCrossAllGirderTest, SkewedAnchorSpacingsStandWhereTheChordCarriesThem)
+{
+	ASSERT_TRUE(MakeSkewedBracingLine());
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	draw.DimVBracingFrontAllGirder(&dom, VBx());
+	const auto s = Texts(dom);
+	const double y = VBx()->GetAngleSection().y;
+	ASSERT_GT(y, 0.0);
+	ASSERT_LT(y, 0.999);
+	for (double A : {300.0, 400.0})
+	{
+		EXPECT_TRUE(Has(s, (N(y * A) + "(" + N(A) + ")").c_str())) << A;
+		EXPECT_FALSE(Has(s, (N(A) + "(" + N(A / y) + ")").c_str())) << A;
+	}
+	// The first bay's remainder: centre distance less the square anchors and
+	// the two ends.
+	CPlateBasicIndex* L = VBx(0);
+	CPlateBasicIndex* R = VBx(1);
+	const CVBracing& v = *Vb(0);
+	const double tL = Girder(0)->GetThickFactByStation(L->GetStation(), 2, 0);
+	const double tR = Girder(1)->GetThickFactByStation(R->GetStation(), 2, 0);
+	const double dC = Girder(0)->GetDisFrontPlateWebToWeb(L) + (tL + tR) / 2.0;
+	const double hL = L->GetSection()->GetVStiff() ? L->GetSection()->GetVStiff()->m_dWidth[1] : 0.0;
+	const double hR = R->GetSection()->GetVStiff() ? R->GetSection()->GetVStiff()->m_dWidth[0] : 0.0;
+	const double eL = hL + v.m_uL4 - v.m_uLG + tL / 2.0;
+	const double eR = hR + v.m_uR4 - v.m_uRG + tR / 2.0;
+	const double rest = dC - y * (300.0 + 400.0 + 400.0) - eL - eR;
+	EXPECT_TRUE(Has(s, (N(rest) + "(" + N(rest / y) + ")").c_str())) << N(rest);
 }
 
 TEST_F(DrawCrossAllGirderTest, TwoGirdersTakeEveryMarkFromTheOneBay)
