@@ -317,9 +317,9 @@ CDoubleArray CDeckDistriRebarDlg::GetZeroMomentStations(CDataManage* pData, CVel
 		return out;
 	const long nSpans = pBridge->m_nQtyJigan;
 	std::vector<double> supports;
-	for (long n = 1; n <= nSpans; ++n)
+	for (long n = 0; n <= nSpans; ++n)
 		supports.push_back(pGir->GetStationOnJijum(n));
-	std::vector<double> v = supports;
+	std::vector<double> v(supports.begin() + 1, supports.end());
 	if (HasFrameResults(pCalc))
 	{
 		CFemStressCalc stress(pData, pCalc);
@@ -344,8 +344,6 @@ CDoubleArray CDeckDistriRebarDlg::GetZeroMomentStations(CDataManage* pData, CVel
 		auto spanOf = [pGir](double x) { return pGir->GetNumberJiganByStation(x); };
 		v = CollectZeroMomentStations(stations, moment, spanOf, nSpans, supports);
 	}
-	else
-		std::sort(v.begin(), v.end());
 	for (double d : v)
 		out.Add(d);
 	return out;
@@ -356,9 +354,29 @@ std::vector<double> CDeckDistriRebarDlg::CollectZeroMomentStations(const std::ve
                                                                     const std::function<long(double)>& spanOf,
                                                                     long nSpans, const std::vector<double>& supports)
 {
-	std::vector<double> v = FindZeroCrossings(bxStations, moment, spanOf, nSpans);
-	v.insert(v.end(), supports.begin(), supports.end());
-	std::sort(v.begin(), v.end());
+	std::vector<double> cross = FindZeroCrossings(bxStations, moment, spanOf, nSpans);
+	std::sort(cross.begin(), cross.end());
+	std::vector<double> sup = supports;
+	std::sort(sup.begin(), sup.end());
+	if (nSpans < 1 || (long)sup.size() != nSpans + 1)
+		return std::vector<double>(sup.begin() + (sup.empty() ? 0 : 1), sup.end());
+	// The generation reads span j's three values at 3j, 3j + 1 and 3j + 2:
+	// a shorter or unordered list would put the joints at the wrong points.
+	std::vector<double> v;
+	for (long j = 0; j < nSpans; ++j)
+	{
+		const double a = sup[j], b = sup[j + 1];
+		std::vector<double> inside;
+		for (double x : cross)
+			if (x > a && x < b)
+				inside.push_back(x);
+		const bool bFirst = j == 0, bLast = j == nSpans - 1;
+		if (inside.empty() && !(bFirst && bLast))
+			return std::vector<double>(sup.begin() + 1, sup.end());
+		v.push_back(bFirst ? a : inside.front());
+		v.push_back(bLast ? b : inside.back());
+		v.push_back(b);
+	}
 	return v;
 }
 

@@ -103,9 +103,13 @@ public:
 	// for a segment the face does not have or the only segment.
 	static BOOL SplitSegment(_REBAR_CYCLE& cycle, BOOL bUpper, long s);
 	static BOOL MergeSegment(_REBAR_CYCLE& cycle, BOOL bUpper, long s);
-	// Stations where the dead-load moment of girder nG crosses 0 (frame
-	// results, selectors 1, 8 and 16 of the moment), then every support but
-	// the start one, ascending.  Without frame results only the supports.
+	// The stations the cycle generation reads, three per span from the
+	// dead-load moment of girder nG (frame results, selectors 1, 8 and 16):
+	// the zero-moment point next to the span's start support, the one next
+	// to its end support, and that end support.  The abutments stand for
+	// the outer zero points.  Without frame results, or when a span between
+	// piers shows no crossing, only the supports after the start, so the
+	// generation takes its quarter-span rule.
 	static CDoubleArray GetZeroMomentStations(CDataManage* pData, CVelmoCalcStd* pCalc, long nG);
 	// The stations where a moment sampled at the Bx stations and the
 	// quarter points between them crosses 0: every rise through 0, then
@@ -114,8 +118,9 @@ public:
 	static std::vector<double> FindZeroCrossings(const std::vector<double>& bxStations,
 	                                             const std::function<double(double)>& moment,
 	                                             const std::function<long(double)>& spanOf, long nSpans);
-	// The crossings of FindZeroCrossings and the stations of the supports
-	// after the start (given), in one ascending list.
+	// The crossings of FindZeroCrossings arranged three per span as
+	// GetZeroMomentStations gives them; supports holds every support from
+	// the start one (nSpans + 1 stations).
 	static std::vector<double> CollectZeroMomentStations(const std::vector<double>& bxStations,
 	                                                     const std::function<double(double)>& moment,
 	                                                     const std::function<long(double)>& spanOf, long nSpans,

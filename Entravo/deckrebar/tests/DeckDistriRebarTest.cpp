@@ -207,18 +207,24 @@ TEST(deck_distri_rebar, ZeroCrossingsOfAGivenMomentAreWorkedOutLinearly)
 	ASSERT_EQ(v.size(), expected.size());
 	for (size_t i = 0; i < v.size(); ++i)
 		EXPECT_NEAR(v[i], expected[i], 1e-6) << i;
-	// The list the cycles are made from: those crossings and the supports
-	// P1, P2 and A2 (the start support A1 only through its own rise), in
-	// ascending order.
-	std::vector<double> all = expected;
-	all.insert(all.begin() + 2, 10000.0);
-	all.insert(all.begin() + 5, 20000.0);
-	all.push_back(30000.0);
+	// The list the cycles are made from, three per span: the zero point
+	// next to the span's start support, the one next to its end support,
+	// and that support; the abutments stand for the outer zero points.
+	const std::vector<double> all = {0.0,     expected[1], 10000.0, expected[2], expected[3],
+	                                 20000.0, expected[4], 30000.0, 30000.0};
 	const std::vector<double> got = CDeckDistriRebarDlg::CollectZeroMomentStations(
-	    {0, 10000, 20000, 30000}, moment, spanOf, 3, {10000, 20000, 30000});
+	    {0, 10000, 20000, 30000}, moment, spanOf, 3, {0, 10000, 20000, 30000});
 	ASSERT_EQ(got.size(), all.size());
 	for (size_t i = 0; i < got.size(); ++i)
 		EXPECT_NEAR(got[i], all[i], 1e-6) << i;
+	// A middle span without a crossing leaves only the supports after the
+	// start: the generation then takes its quarter-span rule.
+	std::map<double, double> t3 = table;
+	t3[12500] = -20, t3[15000] = -40, t3[17500] = -20;
+	auto moment3 = [&t3](double x) { return t3.at(x); };
+	EXPECT_EQ(CDeckDistriRebarDlg::CollectZeroMomentStations({0, 10000, 20000, 30000}, moment3, spanOf, 3,
+	                                                         {0, 10000, 20000, 30000}),
+	          (std::vector<double>{10000, 20000, 30000}));
 	// A fall inside the first span counts, a fall inside the last does not.
 	std::map<double, double> t2 = table;
 	t2[27500] = -10;
@@ -267,6 +273,20 @@ TEST(deck_distri_rebar, DeadLoadMomentCrossesZeroNearThePiers)
 		EXPECT_TRUE(std::any_of(v.begin(), v.end(), [&](double x) { return x > dPier + 1.0 && x < dNext; })) << n;
 	}
 	EXPECT_LT(CDeckDistriRebarDlg::GetDeadLoadMoment(&p.data, &p.calc, 0, pGir->GetStationOnJijum(1)), 0.0);
+	// Three stations per span, in the order the cycle generation reads them,
+	// so the cycles follow the moment and no quarter-span notice comes.
+	ASSERT_EQ((long)v.size(), 3 * nSpans);
+	for (long j = 0; j < nSpans; ++j)
+	{
+		EXPECT_DOUBLE_EQ(v[3 * j + 2], pGir->GetStationOnJijum(j + 1)) << j;
+		EXPECT_GE(v[3 * j], pGir->GetStationOnJijum(j)) << j;
+		EXPECT_LE(v[3 * j + 1], v[3 * j + 2]) << j;
+	}
+	std::vector<std::string> notices;
+	p.Deck()->SetNotifier([&notices](const CString& s) { notices.emplace_back((LPCTSTR)s); });
+	p.s->SetDataDefault();
+	p.Deck()->SetNotifier(nullptr);
+	EXPECT_TRUE(notices.empty()) << notices.front();
 	// The longitudinal view of a solved bridge carries the moment diagram.
 	p.s->DrawInputDavaroView(TRUE);
 	EXPECT_TRUE(p.HasText("고정하중 모멘트도 - 거더 1(중심)"));
