@@ -172,8 +172,9 @@ void CFemStressCalc::DeleteOnNotUsedExtSection(int nG)
 				q.m_JewonLeft.m_bUsed = 1;
 			else if (s.m_dMomentPosLeft < 0.0 && q.m_dMomentPosRight > 0.0)
 				s.m_JewonLeft.m_bUsed = 1;
-			continue;
 		}
+		// The negative region as well: a stretch with a positive maximum may
+		// still carry a negative minimum, whose section must be checked too.
 		const bool bFirstSupport = q.m_pBx->IsJijum() && pGir->GetNumberJijumByBx(q.m_pBx) == 0;
 		const bool bLastSupport = s.m_pBx->IsJijum() && pGir->GetNumberJijumByBx(s.m_pBx) == pBridge->m_nQtyJigan;
 		if ((bFirstSupport && Ms > Mq) || (bLastSupport && Ms < Mq) ||

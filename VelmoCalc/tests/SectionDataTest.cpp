@@ -302,6 +302,50 @@ TEST_F(SectionData, MomentDataWithoutGradesKeepTheEnvelopeAndNameTheGrades)
 	}
 }
 
+// The governing sides of two neighbouring points between the supports of
+// the middle span, where the summed maximum is positive: the positive
+// region chooses first, and where the stretch also carries a negative
+// moment the negative region chooses as well.
+TEST_F(SectionData, GoverningSidesOfNeighbouringPoints)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	FillGirder(0, 10.0);
+	const struct
+	{
+		const char* szCase;
+		int bVarS;
+		double dNegS;  // start-side negative moment of the second point
+		int nUsed[4];  // q start, q end, s start, s end
+	} cases[] = {
+	    // Equal I33 and no negative moment: the second point's start side.
+	    {"equal sections", 0, 0.0, {0, 0, 1, 0}},
+	    // A variable-depth second point without positive moment of its own
+	    // but with a negative one: its end side governs the negative check.
+	    {"variable point in both regions", 1, -5.0, {0, 0, 0, 1}},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.szCase);
+		std::vector<CDanMyunProp> L;
+		for (double s : {60000.0, 95000.0})
+			L.emplace_back(calc.get(), pGir->GetBxByStation(s, BX_CROSSBEAM_VBRACING));
+		ASSERT_FALSE(L[0].m_pBx->IsPier());
+		ASSERT_FALSE(L[1].m_pBx->IsPier());
+		for (CDanMyunProp& r : L)
+			r.m_JewonLeft.m_dI33 = r.m_JewonRight.m_dI33 = 5.0;
+		L[1].m_bByunDanMyun = c.bVarS;
+		L[1].m_dMomentNegLeft = c.dNegS;
+		calc->m_vByundanInfo.assign(1, L);
+		CFemStressCalc stress(&dm, calc.get());
+		stress.DeleteOnNotUsedExtSection(0);
+		const std::vector<CDanMyunProp>& out = calc->m_vByundanInfo[0];
+		EXPECT_EQ(out[0].m_JewonLeft.m_bUsed, c.nUsed[0]);
+		EXPECT_EQ(out[0].m_JewonRight.m_bUsed, c.nUsed[1]);
+		EXPECT_EQ(out[1].m_JewonLeft.m_bUsed, c.nUsed[2]);
+		EXPECT_EQ(out[1].m_JewonRight.m_bUsed, c.nUsed[3]);
+	}
+}
+
 TEST(SectionDataSmall, InterpolationAndSupportStations)
 {
 	const struct
