@@ -986,15 +986,20 @@ struct VBCentreUpper
 	bool bAlongCentreLine = false;
 };
 
+
+// A direction turned a quarter clockwise and counter-clockwise, and where two
+// lines (a point and a direction each) meet.
+static CDPoint cw(CDPoint d) { return CDPoint(d.y, -d.x); }
+static CDPoint ccw(CDPoint d) { return CDPoint(-d.y, d.x); }
+static CDPoint meet(CDPoint p1, CDPoint d1, CDPoint p2, CDPoint d2)
+{
+	const double den = d1.x * d2.y - d1.y * d2.x;
+	const double s = ((p2.x - p1.x) * d2.y - (p2.y - p1.y) * d2.x) / den;
+	return p1 + d1 * s;
+}
+
 VBCentreUpper VBExpectedCentreUpper(const CVBracing& v, double hD, double cD, double hC)
 {
-	auto cw = [](CDPoint d) { return CDPoint(d.y, -d.x); };
-	auto ccw = [](CDPoint d) { return CDPoint(-d.y, d.x); };
-	auto meet = [](CDPoint p1, CDPoint d1, CDPoint p2, CDPoint d2) {
-		const double den = d1.x * d2.y - d1.y * d2.x;
-		const double s = ((p2.x - p1.x) * d2.y - (p2.y - p1.y) * d2.x) / den;
-		return p1 + d1 * s;
-	};
 	const double gW = v.m_dCutSize;
 	const CDPoint X(1.0, 0.0), Y(0.0, 1.0), u = v.GetVectorFrame(0);
 	const CDPoint J = (v.GetPointFrame(0) + v.GetPointFrame(2)) * 0.5;
@@ -1062,13 +1067,6 @@ struct VBEndGusset
 
 VBEndGusset VBExpectedLeftEnd(const CVBracing& v, bool bUpper, double hD, double cD, double hE, double wL, double twL)
 {
-	auto cw = [](CDPoint d) { return CDPoint(d.y, -d.x); };
-	auto ccw = [](CDPoint d) { return CDPoint(-d.y, d.x); };
-	auto meet = [](CDPoint p1, CDPoint d1, CDPoint p2, CDPoint d2) {
-		const double den = d1.x * d2.y - d1.y * d2.x;
-		const double s = ((p2.x - p1.x) * d2.y - (p2.y - p1.y) * d2.x) / den;
-		return p1 + d1 * s;
-	};
 	const double gW = v.m_dCutSize;
 	const CDPoint X(1.0, 0.0), Y(0.0, 1.0);
 	const CDPoint P = v.GetPointFrame(bUpper ? 0 : 1);
