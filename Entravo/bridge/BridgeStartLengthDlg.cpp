@@ -263,11 +263,15 @@ void CBridgeStartLengthDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* res
 	if (m_pStd == nullptr || m_pStd->GetBridge() == nullptr || m_pStd->GetLineInfoApp() == nullptr)
 		return;
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	// A rejected cell goes back to the value the model held before this
+	// edit: moving the start saves the grid, the rejected cells included.
+	const double dSlabBefore = pBridge->m_dLengthSlab;
+	const long nSpansBefore = pBridge->m_nQtyJigan;
 	CheckStartStation();
 	if (m_Grid.GetTextMatrixDouble(kRowLength, 1) <= 0)
 	{
 		MessageBox("슬래브의 길이는 '0' 보다 작을수는 없습니다.\n다시 확인해 주십시오.", nullptr, MB_OK | MB_ICONSTOP);
-		m_Grid.SetTextMatrix(kRowLength, 1, "%.6lf", pBridge->m_dLengthSlab / 1000.0);
+		m_Grid.SetTextMatrix(kRowLength, 1, "%.6lf", dSlabBefore / 1000.0);
 	}
 	// A bridge has one span at least (no span divides by zero later) and at
 	// most as many as the span tables hold.
@@ -277,7 +281,7 @@ void CBridgeStartLengthDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* res
 		MessageBox(nSpans < 1 ? "지간수는 '1' 보다 작을수는 없습니다.\n다시 확인해 주십시오."
 		                      : "지간수는 최대 40개까지 입력할 수 있습니다.\n다시 확인해 주십시오.",
 		           nullptr, MB_OK | MB_ICONSTOP);
-		m_Grid.SetTextMatrixFormat(kRowLength, 4, "%d", (int)pBridge->m_nQtyJigan);
+		m_Grid.SetTextMatrixFormat(kRowLength, 4, "%d", (int)nSpansBefore);
 	}
 	SetDataSave();
 	m_Grid.SetRedraw(TRUE, TRUE);

@@ -693,32 +693,46 @@ double CPlateGirderApp::GetStationOnJijum(long n) const
 	double dSta = 0.0;
 	if (lookup_memo::Find(key, dSta))
 		return dSta;
-	dSta = [&]() -> double {
-		const long nJigan = GetQtyJigan(m_pBridge);
-		if (n <= 0)
-			return GetSSS(OFF_STT_SHOE, 0.0);
-		if (n >= nJigan)
-			return GetSSS(OFF_END_SHOE, 0.0);
-		const long i = n - 1;
-		const double c = PierStationOnAlignment(m_pBridge, i);
-		const CDPoint a = m_pBridge->m_vAngJijum[i + 1];
-		CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
-		if (m_pLine == NULL)
-			return c;
-		if (!IsExtLineGirder())
-			return pL0->GetStationByScInLine(c, m_dGirderCenter, a, 0.0);
-		const CDPoint p = pL0->GetXyLine(c);
-		const CDPoint d = pL0->GetAngleAzimuth(c).Rotate(a);
-		double sg = 0.0;
-		if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
-			return 0.0;
-		CDPoint u = m_pLine->GetXyLine(sg) - p;
-		if (u.GetLength() > 0.0)
-			u = u.Unit();
-		return m_pLine->GetStationByScInLine(sg, m_dGirderCenter, m_pLine->GetAngleAzimuth(sg).RotateInv(u), 0.0);
-	}();
+	const long nJigan = GetQtyJigan(m_pBridge);
+	if (n <= 0)
+		dSta = GetSSS(OFF_STT_SHOE, 0.0);
+	else if (n >= nJigan)
+		dSta = GetSSS(OFF_END_SHOE, 0.0);
+	else
+		dSta = GetStationOnPier(n - 1);
 	lookup_memo::Keep(key, dSta);
 	return dSta;
+}
+
+BOOL CPlateGirderApp::GetPierCrossingOnOwnLine(long i, double& sg, CDPoint& a) const
+{
+	CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
+	const double c = PierStationOnAlignment(m_pBridge, i);
+	const CDPoint p = pL0->GetXyLine(c);
+	const CDPoint d = pL0->GetAngleAzimuth(c).Rotate(m_pBridge->m_vAngJijum[i + 1]);
+	if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
+		return FALSE;
+	CDPoint u = m_pLine->GetXyLine(sg) - p;
+	if (u.GetLength() > 0.0)
+		u = u.Unit();
+	a = m_pLine->GetAngleAzimuth(sg).RotateInv(u);
+	return TRUE;
+}
+
+double CPlateGirderApp::GetStationOnPier(long i) const
+{
+	const double c = PierStationOnAlignment(m_pBridge, i);
+	const CDPoint a = m_pBridge->m_vAngJijum[i + 1];
+	if (m_pLine == NULL)
+		return c;
+	if (!IsExtLineGirder())
+		return BridgeLine(m_pBridge, m_pLine)->GetStationByScInLine(c, m_dGirderCenter, a, 0.0);
+	// On an extended line: where the support line crosses the girder's own line.
+	double sg = 0.0;
+	CDPoint a2;
+	if (!GetPierCrossingOnOwnLine(i, sg, a2))
+		return 0.0;
+	return m_pLine->GetStationByScInLine(sg, m_dGirderCenter, a2, 0.0);
 }
 
 CDPoint CPlateGirderApp::GetAngleOnJijum(long n) const
@@ -728,24 +742,23 @@ CDPoint CPlateGirderApp::GetAngleOnJijum(long n) const
 		return GetAAA(OFF_STT_SHOE, 0.0);
 	if (n >= nJigan)
 		return GetAAA(OFF_END_SHOE, 0.0);
-	const long i = n - 1;
-	const double st = GetStationOnJijum(n);
+	return GetAngleOnPier(n - 1);
+}
+
+CDPoint CPlateGirderApp::GetAngleOnPier(long i) const
+{
+	const double st = GetStationOnJijum(i + 1);
 	const double c = PierStationOnAlignment(m_pBridge, i);
 	const CDPoint a = m_pBridge->m_vAngJijum[i + 1];
-	CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
 	if (m_pLine == NULL)
 		return a;
 	if (!IsExtLineGirder())
-		return pL0->GetAngleByOffset(c, st, a);
-	const CDPoint p = pL0->GetXyLine(c);
-	const CDPoint d = pL0->GetAngleAzimuth(c).Rotate(a);
+		return BridgeLine(m_pBridge, m_pLine)->GetAngleByOffset(c, st, a);
 	double sg = 0.0;
-	if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
+	CDPoint a2;
+	if (!GetPierCrossingOnOwnLine(i, sg, a2))
 		return CDPoint(0.0, 0.0);
-	CDPoint u = m_pLine->GetXyLine(sg) - p;
-	if (u.GetLength() > 0.0)
-		u = u.Unit();
-	return m_pLine->GetAngleByOffset(sg, st, m_pLine->GetAngleAzimuth(sg).RotateInv(u));
+	return m_pLine->GetAngleByOffset(sg, st, a2);
 }
 
 long CPlateGirderApp::GetNumberJijumByStation(double dSta) const

@@ -484,6 +484,14 @@ public:
 	void GetVertexPointByDis(CVectorArray&, double, double, double, double, int) const {}
 
 protected:
+	// Station of pier i (support i + 1) on this girder, and the support's
+	// skew there relative to the girder's line.
+	double GetStationOnPier(long i) const;
+	CDPoint GetAngleOnPier(long i) const;
+	// On an extended line: the station where pier i's support line crosses
+	// the girder's own line and the support's direction there; FALSE when
+	// it does not cross.
+	BOOL GetPierCrossingOnOwnLine(long i, double& sg, CDPoint& a) const;
 	long GetQtyCrossBySectionType(long nType) const;
 	CPlateBasicIndex* GetBxByStationDistDir(double dSta, long nDir, uint64_t dwMask, double dDis) const;
 	// Writes one line per Bx ("Bx(  n) : " and its description) to the

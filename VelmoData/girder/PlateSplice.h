@@ -32,7 +32,14 @@ public:
 	BOOL IsSameByMarkSection(const CPlateBxObject* pObj) const override { return pObj == this; }
 
 	long GetenTypeNum() const { return enTypeNum; }
-	void SetenTypeNum(long n) { enTypeNum = n; }
+	// A new number marks the splice changed, like every splice value.
+	void SetenTypeNum(long n)
+	{
+		if (n == enTypeNum)
+			return;
+		enTypeNum = n;
+		MarkChanged();
+	}
 	// Hole size drawn for the bolt: "M22" gives 13.25, "M20" 11.25.
 	double GetBoltSize() const;
 	// "SP<n>" for the n-th bolted splice of the girder, "FW<n>" for the n-th

@@ -50,6 +50,12 @@ public:
 	void Serialize(CArchive& ar);
 
 	CRangePressData* GetRange(BOOL bUpper, long n) const;
+	// The compression flag of range n of the first (upper) or second run;
+	// the caller keeps n inside the run.
+	BOOL IsCompress(BOOL bFirst, long n) const
+	{
+		return static_cast<CRangePressData*>((bFirst ? m_arrUpper : m_arrLower).GetAt(n))->m_bCompress;
+	}
 	long GetSize(BOOL bUpper) const { return static_cast<long>((bUpper ? m_arrUpper : m_arrLower).GetSize()); }
 
 	CObArray m_arrUpper;

@@ -170,3 +170,28 @@ TEST_F(BridgeStartLengthDlgTest, MovingTheStartMovesEveryBxOfEveryGirder)
 	for (long nG = -1; nG < 2; ++nG)
 		EXPECT_EQ(Bridge()->GetGirder(nG)->GetBxList().GetHead()->GetStation(), 225000.0) << nG;
 }
+
+TEST_F(BridgeStartLengthDlgTest, ARejectedLengthOrCountKeepsItsValueWhenTheStartMovesInTheSameEdit)
+{
+	m_pDlg->CreateWindow(nullptr);
+	struct Case
+	{
+		int nCol;
+		const char* text;
+		const char* shown;
+	} cases[] = {{1, "0", "100.000000"}, {4, "41", "2"}, {4, "0", "2"}};
+	double dStart = 221.0;
+	for (const Case& c : cases)
+	{
+		CString sStart;
+		sStart.Format("%.6lf", dStart);
+		m_pDlg->GetGrid().SetTextMatrix(8, 1, sStart);
+		m_pDlg->GetGrid().SetTextMatrix(9, c.nCol, c.text);
+		m_pDlg->OnCellChangedData(nullptr, nullptr);
+		EXPECT_EQ(Bridge()->m_dStationBridgeStt, dStart * 1000.0) << c.text;
+		EXPECT_STREQ((LPCTSTR)Cell(9, c.nCol), c.shown) << c.text;
+		EXPECT_EQ(Bridge()->m_dLengthSlab, 100000.0) << c.text;
+		EXPECT_EQ(Bridge()->m_nQtyJigan, 2) << c.text;
+		dStart += 1.0;
+	}
+}

@@ -63,6 +63,26 @@ TEST_F(CExtLineFixture, SimpleEndLineFollowsTheSupportSkew)
 	EXPECT_NEAR(a.y, std::sqrt(3.0) / 2.0, 1e-9);
 }
 
+TEST_F(CExtLineFixture, PierLinesCrossTheGirdersOwnLinesAtTheSupportSkew)
+{
+	// A 60-degree pier line through the road's support station meets a
+	// parallel girder line 4,500 (1,500) to the left 4,500 / tan 60 further
+	// on, at the same skew.
+	const double t = std::tan(60.0 * M_PI / 180.0);
+	for (long j = 1; j < kFixtureSpans; ++j)
+	{
+		const double c = Girder(-1)->GetStationOnJijum(j);
+		EXPECT_NEAR(Girder(0)->GetStationOnJijum(j), c + 4500.0 / t, 1e-6) << j;
+		EXPECT_NEAR(Girder(1)->GetStationOnJijum(j), c + 1500.0 / t, 1e-6) << j;
+		for (long g : {0L, 1L})
+		{
+			const CDPoint a = Girder(g)->GetAngleOnJijum(j);
+			EXPECT_NEAR(a.x, 0.5, 1e-9) << g << " " << j;
+			EXPECT_NEAR(a.y, std::sqrt(3.0) / 2.0, 1e-9) << g << " " << j;
+		}
+	}
+}
+
 TEST_F(CExtLineFixture, BrokenEndLineTurnsSquareAtTheBreakPoint)
 {
 	// The end line runs 3,000 along the skew to the left (to x = 9,700 +

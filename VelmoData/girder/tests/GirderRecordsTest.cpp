@@ -121,6 +121,11 @@ TEST(RangePress, ResizeCopyAndArchive)
 	r.GetRange(TRUE, 1)->m_dLength = 1500.0;
 	CRangePress copy(r);
 	EXPECT_FALSE(copy.GetRange(TRUE, 1)->m_bCompress);
+	EXPECT_FALSE(copy.IsCompress(TRUE, 1));
+	EXPECT_TRUE(copy.IsCompress(TRUE, 0));
+	copy.GetRange(FALSE, 1)->m_bCompress = FALSE;
+	EXPECT_FALSE(copy.IsCompress(FALSE, 1));
+	EXPECT_TRUE(copy.IsCompress(FALSE, 0));
 	r.MakeArray(0, TRUE);
 	EXPECT_EQ(r.GetSize(TRUE), 0);
 	EXPECT_EQ(r.GetSize(FALSE), 2);

@@ -149,6 +149,20 @@ TEST(PlateSplice, ArchiveRoundTripAndUnchangedSetter)
 	EXPECT_FALSE(a == b);
 }
 
+TEST(PlateSplice, NumberChangeMarksTheSpliceLikeItsValues)
+{
+	CPlateSplice s;
+	s.SetenTypeNum(0);
+	EXPECT_FALSE(s.IsModify() || s.IsDataFilled() || s.IsJustModified());
+	s.SetenTypeNum(2);
+	EXPECT_EQ(s.GetenTypeNum(), 2);
+	EXPECT_TRUE(s.IsModify() && s.IsDataFilled() && s.IsJustModified());
+	s.SetModify(FALSE);
+	s.SetJustModified(FALSE);
+	s.SetenTypeNum(2);
+	EXPECT_FALSE(s.IsModify() || s.IsJustModified());
+}
+
 TEST_F(CGirderFixture, ArchiveHoldsTheCamberListTwiceAndRebuildsLinks)
 {
 	CPlateGirderApp* pGir = Girder(1);
