@@ -406,7 +406,8 @@ void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dS
 	auto key = [&stress](const char* sz) { return stress.GetMapValueSecStress(sz); };
 	const int w = pData->IsWindLoad() ? 1 : 0;
 	const int c = pBridge->IsTUContinuousSpan() ? 1 : 0;
-	const double dK = modeling.GetValueOfInfK(nG, dSta);
+	// K as the stresses took it (1 where the girder has no influence-line model).
+	const double dK = key("K");
 
 	const long r0 = m_nRow;
 	CTUBlockCells cells(m_pCalcXL, m_pXL, r0);

@@ -480,6 +480,9 @@ TEST_F(TUSectionWriter, NegativeBlockRowsByContinuityAndWind)
 			// σca is the restraint concrete's own allowable, 0.4 fck, not the flange's.
 			EXPECT_NEAR(Num(book, "F238"), 0.4 * Data()->m_dFckConfined, 1e-3);
 			EXPECT_FALSE(At(book, "T29").empty());  // Mph2
+			// K as the stresses take it: without an influence-line model
+			// the girder counts as determinate, 1, not 0.
+			EXPECT_NEAR(Num(book, "M133"), 1.0, 1e-12);
 		}
 		pCheck->SetXLControl(&xl);
 	}
