@@ -4,10 +4,12 @@
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 
 #include "VelmoCalc/analysis/FrameLoadPlace.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/SheetCellText.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroGeo/DPointArray.h>
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/ForceDiagram.h>
@@ -15,6 +17,7 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/CentSeparation.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 #include <algorithm>
@@ -52,8 +55,21 @@ void CXLDesignFloor::DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int n
 	dom.SetCalcExtRect();
 	const CDRect rc = dom.GetExtRect();
 	const double h = dom.GetTextHeight(1);
+	SetFigureStyle(&dom, 52);
 	dom.Rectangle(rc.left - 8 * h, rc.top - 3 * h, rc.right + 8 * h, rc.bottom + 7 * h);
 	*pOut << dom;
+}
+
+void CXLDesignFloor::SetFigureStyle(CDavaro* pDom, long nElement) const
+{
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	if (CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr)
+	{
+		// The style's own text height would change the figure's scale.
+		const double dText = pDom->GetTextHeight(FALSE);
+		pOpt->SetEnvType(pDom, nElement, 0, -1);
+		pDom->SetTextHeight(dText);
+	}
 }
 
 void CXLDesignFloor::GetGuardFenceOutline(const CDPointArray& nine, double dOffset, CDPointArray& outline)
@@ -80,6 +96,7 @@ void CXLDesignFloor::DrawGuardFences(CDavaro* pDom) const
 		return;
 	// The model's x runs from the slab's left edge.
 	const double dOffset = std::fabs(pGir->m_dGirderCenter - pBridge->GetWidthSlabLeft());
+	SetFigureStyle(pDom, 22);
 	for (long n = 0; n < pBridge->GetQtyHDanNode(); ++n)
 	{
 		if (!pBridge->IsTypeGuardFenceDom(n))
@@ -150,6 +167,7 @@ void CXLDesignFloor::DrawLoadPositions(CDavaro* pDom, const CFEMManage* pModel, 
 	if (kept.size() < 2)
 		return;
 	// The chain stands above the model; the model is drawn in mm.
+	SetFigureStyle(pDom, 40);
 	pDom->SetTextHeight(3.0);
 	pDom->SetDirection("TOP");
 	pDom->DimMoveTo(kept.front() * 1000.0, 0.0, 0, "", 0, 1);
@@ -178,6 +196,7 @@ void CXLDesignFloor::DrawSupportsAndSpans(CDavaro* pDom, const CFEMManage* pMode
 				y0 = std::min(y0, p->m_vPoint.z);
 	}
 	y0 *= 1000.0;
+	pDom->SetTextHeight(3.0);
 	const double h = pDom->GetTextHeight(1);
 	pDom->SetDirection("BOTTOM");
 	double xRun = 0.0, dTotal = 0.0;
@@ -198,8 +217,10 @@ void CXLDesignFloor::DrawSupportsAndSpans(CDavaro* pDom, const CFEMManage* pMode
 			pts.Add(CDPoint(x - 1.5 * h, y0 - 3 * h));
 			pts.Add(CDPoint(x + 1.5 * h, y0 - 3 * h));
 			pts.Add(CDPoint(x, y0));
+			SetFigureStyle(pDom, 22);
 			pDom->HatchingByCDPointArray(pts, 45, h, 1);
 		}
+		SetFigureStyle(pDom, 40);
 		const double L = (b->m_vPoint.x - a->m_vPoint.x) * 1000.0;
 		if (e == 0)
 			xRun = a->m_vPoint.x * 1000.0;
@@ -210,6 +231,7 @@ void CXLDesignFloor::DrawSupportsAndSpans(CDavaro* pDom, const CFEMManage* pMode
 	}
 	if (nSlab > 0)
 	{
+		SetFigureStyle(pDom, 40);
 		pDom->DimMoveTo(xRun - dTotal, y0, 1, "", 0, 1);
 		pDom->DimLineTo(dTotal, 1, CProgramSettingMng::Comma(dTotal), 1);
 	}

@@ -378,6 +378,9 @@ protected:
 	// The barriers of the section at girder 0's widest flange, outlined
 	// above the slab in the model's frame (x from the slab's left edge).
 	void DrawGuardFences(CDavaro* pDom) const;
+	// The drawing style of one part of a load figure (the barriers and
+	// supports 22, the dimensions 40, the frame 52), its text height kept.
+	void SetFigureStyle(CDavaro* pDom, long nElement) const;
 	// Of a barrier's nine outline points those not below its ninth (the foot
 	// on the slab), moved by dOffset in x and lifted to the foot, closed.
 	static void GetGuardFenceOutline(const CDPointArray& nine, double dOffset, CDPointArray& outline);

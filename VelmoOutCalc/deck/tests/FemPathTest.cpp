@@ -29,7 +29,9 @@
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
 #include <VelmoData/girder/PlateGirderApp.h>
+#include <Davaro/Davaro.h>
 #include <DavaroGeo/DPointArray.h>
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <DavaroGeo/DoubleArray.h>
 #include <mfc/AfxMessage.h>
 #include <mfc/ThreadWorkOwner.h>
@@ -67,6 +69,7 @@ class FemWriter : public CXLDesignFloor
 {
 public:
 	using CXLDesignFloor::CXLDesignFloor;
+	using CXLDesignFloor::DrawLoadCaseFigure;
 	using CXLDesignFloor::GetBarSizeText;
 	using CXLDesignFloor::GetMaxFlangeAndWeb;
 	using CXLDesignFloor::GetRegionForce;
@@ -619,6 +622,35 @@ TEST_F(FemPathTest, TheFirstCaseListsItsDistributedLoadsElementByElement)
 	const CXLSheet& sh = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
 	ASSERT_EQ(sh.m_Pictures.size(), 1u);
 	EXPECT_EQ(sh.m_Pictures[0].m_nRow, 4);
+}
+
+// The load figure draws each part in its own style: supports in 22, the
+// dimensions in 40, the frame around it in 52.
+TEST_F(FemPathTest, TheLoadFigureDrawsSupportsDimensionsAndFrameInTheirStyles)
+{
+	HandModel& m = Model();
+	m.Case("WEIGHT");
+	for (WORD j : {1, 9})
+		m.fem.GetJoint(j)->m_nRestraint[1] = 1;
+	CDelvoOptionStd* pOpt = dm.GetOptionStd();
+	ASSERT_NE(pOpt, nullptr);
+	auto layer = [&](long n) { return std::string(pOpt->GetPrefixedLayer(pOpt->GetElementStyle(n).m_sLayer)); };
+	ASSERT_NE(layer(22), layer(40));
+	ASSERT_NE(layer(40), layer(52));
+	CDavaro out;
+	writer->DrawLoadCaseFigure(&out, &m.fem, 0, FALSE, TRUE);
+	std::map<std::string, std::map<long, int>> kinds;  // layer -> entity kind -> count
+	for (const auto& p : out.GetEttList())
+		++kinds[std::string(p->GetsLayer())][p->GetEttKind()];
+	// Two hatched triangles: their outlines and hatch lines.
+	EXPECT_GE(kinds[layer(22)][ETT_LINE], 6);
+	// Ten spans and the overall length: lines, arrows and texts.
+	EXPECT_EQ(kinds[layer(40)][ETT_TEXT], 11);
+	EXPECT_GT(kinds[layer(40)][ETT_SOLID], 0);
+	ASSERT_GE(out.GetEttList().size(), 4u);
+	// The frame is drawn last, four lines.
+	for (auto it = out.GetEttList().rbegin(); it != out.GetEttList().rbegin() + 4; ++it)
+		EXPECT_EQ(std::string((*it)->GetsLayer()), layer(52));
 }
 
 // The rows the load sheet hides and the rows its figures stand on, for a
