@@ -347,6 +347,17 @@ BOOL CRimvoDataTU::AddRebar()
 	pRB->m_sDescription = deck_names::kTUBarAddedName;
 	pRB->m_nGroup = 5;
 	pRB->m_sMark.Format(deck_names::kFmtTUBarAddedMark, static_cast<int>(m_nQtyAddRebar));
+	// A delete gives its number back, so the counter can name a bar that is
+	// still listed; the new bar takes the next number no bar holds, since a
+	// look-up or delete by mark reaches the first bar of a mark only.
+	auto held = [this](const CString& sMark) {
+		for (INT_PTR i = 0; i < m_arrRebarJewonTU.GetSize(); ++i)
+			if (const CRebar* pHeld = m_arrRebarJewonTU.GetAt(i); pHeld != nullptr && pHeld->m_sMark == sMark)
+				return true;
+		return false;
+	};
+	while (held(pRB->m_sMark))
+		pRB->m_sMark.Format(deck_names::kFmtTUBarAddedMark, static_cast<int>(++m_nQtyAddRebar));
 	m_arrRebarJewonTU.Add(pRB);
 	return TRUE;
 }

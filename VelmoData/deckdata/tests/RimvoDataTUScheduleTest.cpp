@@ -228,6 +228,24 @@ TEST_F(CTUScheduleFixture, HandAddedBarsAndTheDeckStrength)
 	m_pTU->SetDeckData(m_pDeck);
 }
 
+// Deleting a hand-added bar gives its number back; a bar added after that
+// still gets a mark that no bar of the list holds, so a look-up or delete by
+// mark reaches one bar only.
+TEST_F(CTUScheduleFixture, AddedBarMarksStayUniqueAfterADelete)
+{
+	for (int i = 0; i < 3; ++i)
+		ASSERT_TRUE(m_pTU->AddRebar());
+	ASSERT_TRUE(m_pTU->DeleteRebar("ADD1"));
+	ASSERT_TRUE(m_pTU->AddRebar());
+	const INT_PTR n = m_pTU->m_arrRebarJewonTU.GetSize();
+	ASSERT_EQ(n, 3);
+	for (INT_PTR i = 0; i < n; ++i)
+		for (INT_PTR k = i + 1; k < n; ++k)
+			EXPECT_NE(m_pTU->m_arrRebarJewonTU.GetAt(i)->m_sMark, m_pTU->m_arrRebarJewonTU.GetAt(k)->m_sMark);
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(n - 1)->m_sMark, CString("ADD4"));
+	EXPECT_EQ(m_pTU->m_nQtyAddRebar, 4);
+}
+
 TEST_F(CTUScheduleFixture, ShapesOlderThanTheGirdersAreRebuilt)
 {
 	Generate();
