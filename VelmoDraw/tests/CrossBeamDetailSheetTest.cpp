@@ -6,6 +6,7 @@
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
 
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
@@ -475,6 +476,56 @@ TEST_F(CrossBeamDetailSheet, ThePageByDimensionSetPlacesItsParts)
 	EXPECT_NEAR(pJoint->m_rtExt.bottom, pPlan->m_rtExt.bottom, 1e-6);
 	O().m_bCrossBeamBM = 0;
 	EXPECT_EQ(Draw(2)->FindPart(110), nullptr);
+}
+
+// Each detail on either page kind is drawn at the scale of the option row
+// that names it (entries 5 to 12: "단면별 타입 브라켓 상세 ", "브라켓 상부
+// 상세", "브라켓 하부 상세", "브라켓 보강재", "수직보강재 상세", "수평보강재
+// 상세", "슬래브 앵커 상세", "브라켓 보강판 상세"), and its title's scale
+// line says so.
+TEST_F(CrossBeamDetailSheet, EveryDetailTakesTheScaleOfTheOptionRowNamedLikeIt)
+{
+	for (int k = 5; k <= 12; ++k)
+		O().m_arrCrossBeamScale[(size_t)k] = 20.0 + k;
+	struct TITLE
+	{
+		long nTitle;
+		int nEntry;
+	};
+	// Bracket upper and lower, vertical stiffener, slab anchor, both bracket
+	// plates; the reinforcing-plate joints under their ids on each page kind.
+	const std::vector<TITLE> kCommon = {{31, 6}, {41, 7}, {61, 9}, {71, 11}, {91, 12}, {93, 12}};
+	for (long nType : {0L, 1L})
+	{
+		O().m_nCrossBeamType = nType;
+		std::vector<TITLE> titles = kCommon;
+		if (nType == 0)
+			titles.insert(titles.end(), {{191, 5}, {193, 5}});
+		else
+			titles.insert(titles.end(), {{206, 5}, {208, 5}});
+		COutMovePoint* pMove = Draw(2);
+		const std::vector<velmo_test::EntityRow> rows = velmo_test::ListEntities(*m_pStd->GetDavaro(First() + 1));
+		long nChecked = 0;
+		for (const TITLE& t : titles)
+		{
+			const OUT_MOVE_PART* pPart = pMove->FindPart(t.nTitle);
+			if (pPart == nullptr)
+				continue;
+			const CDRect& r = pPart->m_rtExt;
+			std::vector<std::string> lines;
+			for (const velmo_test::EntityRow& e : rows)
+				if (e.sText.rfind("S = 1 : ", 0) == 0 && e.pts.size() == 1 && e.pts[0].x >= r.left - 1e-6 &&
+				    e.pts[0].x <= r.right + 1e-6 && e.pts[0].y >= r.top - 1e-6 && e.pts[0].y <= r.bottom + 1e-6)
+					lines.push_back(e.sText);
+			const std::string sWant =
+			    std::string("S = 1 : ") + CProgramSettingMng::Comma(Sheet()->CrossScale(t.nEntry)).GetString();
+			EXPECT_EQ(lines, std::vector<std::string>{sWant}) << "page kind " << nType << ", title " << t.nTitle;
+			++nChecked;
+		}
+		// The fixture's beam has brackets, the reinforcing plate, stiffeners
+		// and anchors: every title above is drawn.
+		EXPECT_EQ(nChecked, (long)titles.size()) << "page kind " << nType;
+	}
 }
 
 TEST_F(CrossBeamDetailSheet, ProgressEndsWithDoneAndAStopBeforeTheFrontKeepsThePlan)
