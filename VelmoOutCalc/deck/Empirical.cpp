@@ -31,12 +31,12 @@ CString SizeText(long nIndex)
 
 using sheet_text::Fmt;
 
-// Nominal area (mm²) × 1000 / spacing of the seven sizes of the empirical
-// table; a size not among them gives 0, and so does a bar without a spacing
+// Nominal area (mm²) × 1000 / spacing of the eight bar sizes; a size not
+// among them gives 0, and so does a bar without a spacing
 // (the spacing cell is a text, made a number by "*1").
 constexpr const char* kBarArea =
-    "=IF(%s*1>0,IF(%s=32,7.942*10^5/%s,IF(%s=29,6.424*10^5/%s,IF(%s=25,5.067*10^5/%s,IF(%s=22,3.871*10^5/%s,"
-    "IF(%s=19,2.865*10^5/%s,IF(%s=16,1.986*10^5/%s,IF(%s=13,1.267*10^5/%s,0))))))),0)";
+    "=IF(%s*1>0,IF(%s=35,9.566*10^5/%s,IF(%s=32,7.942*10^5/%s,IF(%s=29,6.424*10^5/%s,IF(%s=25,5.067*10^5/%s,"
+    "IF(%s=22,3.871*10^5/%s,IF(%s=19,2.865*10^5/%s,IF(%s=16,1.986*10^5/%s,IF(%s=13,1.267*10^5/%s,0)))))))),0)";
 
 constexpr const char* kWithBarrier = "방호책 있음";
 constexpr const char* kWithoutBarrier = "방호책 없음";
@@ -297,7 +297,7 @@ void CXLDesignFloor::WriteEmpiricalFace(const EmpiricalFace& f)
 		PutText("'=", "R", "R", 0, 0, 6);
 		const char* d = "DIA";
 		const char* c = "CTC";
-		PutText(FillFormula(empirical::kBarArea, {c, d, c, d, c, d, c, d, c, d, c, d, c, d, c}), "S", "U", 0, 0, 6, 0,
+		PutText(FillFormula(empirical::kBarArea, {c, d, c, d, c, d, c, d, c, d, c, d, c, d, c, d, c}), "S", "U", 0, 0, 6, 0,
 		        szAreaKey, 1);
 		if (!(f.dSpacing > 0.0))
 			PutText("← 간격 입력 없음", "W", "W", 0, 3, 0);

@@ -16,12 +16,13 @@
 
 namespace deck_rebar
 {
-// One bar per size number, mm²; any other size takes the last area.  A bar
-// without a spacing (not chosen yet) provides nothing: 0, never a division
-// by zero that would spread through every check below it.
+// One bar per size number, mm² (D35 956.6 mm², as the deck design takes
+// it); any other size takes the area of D32.  A bar without a spacing (not
+// chosen yet) provides nothing: 0, never a division by zero that would
+// spread through every check below it.
 const char* const kBarAreaTemplate =
     "=IF(%s>0,IF(%s=13,126.7*1000/%s,IF(%s=16,198.6*1000/%s,IF(%s=19,286.5*1000/%s,IF(%s=22,387.1*1000/%s,"
-    "IF(%s=25,506.7*1000/%s,IF(%s=29,642.4*1000/%s,794.2*1000/%s)))))),0)";
+    "IF(%s=25,506.7*1000/%s,IF(%s=29,642.4*1000/%s,IF(%s=35,956.6*1000/%s,794.2*1000/%s))))))),0)";
 
 // The verdict of the main bars against the required and the minimum areas:
 // with m the largest of the three minima, the bars must reach Req'd As when
@@ -42,7 +43,7 @@ CString CXLDesignFloor::BarAreaFormula(const char* szSizeKey, const char* szSpac
 {
 	const char* s = szSizeKey;
 	const char* c = szSpacingKey;
-	return FillFormula(deck_rebar::kBarAreaTemplate, {c, s, c, s, c, s, c, s, c, s, c, s, c, c});
+	return FillFormula(deck_rebar::kBarAreaTemplate, {c, s, c, s, c, s, c, s, c, s, c, s, c, s, c, c});
 }
 
 void CXLDesignFloor::WriteRebarConditionRow(const char* szLabel, const CString& strValue, BOOL bNumber,

@@ -13,11 +13,6 @@
 
 namespace support_ratio
 {
-// Area per 1000 mm of a bar size at a spacing; a size the table does not
-// list takes the largest bar's area, a bar without a spacing none.
-constexpr const char* kBarArea =
-    "=IF(%s>0,IF(%s=13,126.7*1000/%s,IF(%s=16,198.6*1000/%s,IF(%s=19,286.5*1000/%s,IF(%s=22,387.1*1000/%s,"
-    "IF(%s=25,506.7*1000/%s,IF(%s=29,642.4*1000/%s,794.2*1000/%s)))))),0)";
 // The least perimeter ratio; a ratio equal to it passes.
 constexpr double kAllowPerimeter = 0.0045;
 
@@ -94,10 +89,7 @@ void CXLDesignFloor::WriteSupportRebarRatio()
 		PutText("@", "L", "L", 0, 0, 6);
 		PutNumber(s[i], "M", "N", 0, 0, 6, 0, l.szSpacingKey, 1);
 		PutText("=", "O", "O", 0, 0, 6);
-		const char* k = l.szSizeKey;
-		const char* c = l.szSpacingKey;
-		PutText(FillFormula(support_ratio::kBarArea, {c, k, c, k, c, k, c, k, c, k, c, k, c, c}), "P", "R", 0, 0, 6, 0,
-		        l.szAreaKey, 1);
+		PutText(BarAreaFormula(l.szSizeKey, l.szSpacingKey), "P", "R", 0, 0, 6, 0, l.szAreaKey, 1);
 		if (!(s[i] > 0.0))
 			PutText(kMissingSpacing, "T", "T", 0, 3, 0);
 		PutText("mm²", "S", "S", 1, 1, 0);

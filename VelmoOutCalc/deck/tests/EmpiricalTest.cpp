@@ -269,6 +269,18 @@ TEST_F(EmpiricalBook, BarSizeOutsideTheTableProvidesNothing)
 	}
 }
 
+// The largest bar the deck design offers, D35, provides its own area.
+TEST_F(EmpiricalBook, LargestBarProvidesItsArea)
+{
+	rec::BarIndex(Calc(), 2, rec::kDistGen) = 7;  // the bottom distribution bar, D35
+	WriteCheck();
+	const long h = FindRow("B", "위    치");
+	EXPECT_EQ(At("M", h + 10), "35");
+	EXPECT_NEAR(Num("S", h + 10), 956.6 * 1000.0 / 250.0, 1e-9);
+	EXPECT_EQ(At("X", h + 9), "O.K");
+	EXPECT_EQ(ErrorCells(), "");
+}
+
 // A bar without a spacing (not chosen) provides nothing: the row says the
 // spacing is missing and the face fails, with no division error.
 TEST_F(EmpiricalBook, BarWithoutSpacingProvidesNothing)

@@ -268,7 +268,7 @@ TEST_F(RebarDesignTest, DistributionBarsMustAlsoCoverShrinkage)
 	EXPECT_EQ(At("S", r + 52), "... O.K");
 }
 
-// Bar sizes outside the table take 794.2 mm² a bar; a spacing of 0 (a bar
+// Bar sizes outside the table take 794.2 mm² a bar (D35 956.6 mm²); a spacing of 0 (a bar
 // not chosen) provides 0, its row names the missing spacing, its verdict
 // fails, and no cell turns into an error.
 TEST_F(RebarDesignTest, OddBarSizesAndZeroSpacing)
@@ -285,6 +285,10 @@ TEST_F(RebarDesignTest, OddBarSizesAndZeroSpacing)
 	EXPECT_EQ(At("S", nRow), CXLDesignFloor::kMissingSpacing);
 	EXPECT_EQ(At("S", r + 52), "... N.G");
 	EXPECT_EQ(At("S", r + 24), "");
+	// D35, a size the deck design offers, has its own area.
+	rec::BarText(Calc(), 0, rec::kMainGen2) = "35";
+	Write(0);
+	EXPECT_NEAR(Value("USEAS1_2CYCLE"), 956.6 * 1000.0 / 250.0, 1e-9);
 }
 
 // The slab end holds the general main bars, which run on through it, and
