@@ -759,7 +759,7 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 	}
 
 	// Break line at the girder and the design section.
-	M.CutLightning(x0 + sg * Lc, ys + 200.0, x0 + sg * Lc, ys - T - 200.0);
+	M.CutLightning(x0 + sg * Lc, ys + 200.0, x0 + sg * Lc, ys - T - 200.0, 1, 0.75);
 	if (!c.bTU)
 		M.LineTo(x0 + sg * Ld, ys + (c.bSidewalk ? c.hs : A), x0 + sg * Ld, ys - T);
 	else

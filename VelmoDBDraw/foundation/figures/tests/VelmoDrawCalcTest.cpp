@@ -537,6 +537,28 @@ TEST_F(CalcFigureFixture, DivisionPartsAndLabels)
 	}
 }
 
+TEST_F(CalcFigureFixture, DivisionBreakLineAtTheGirderIsThreeQuartersSize)
+{
+	CDavaro dom;
+	dom.SetScaleDim(20.0);
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(1);
+	calc.DrawGuardDivideDimLeft(&dom, Bridge()->GetCurGuardWall(0), 450.0, 0);
+	const CDPoint E = LeftEnd();
+	const double G = E.x + Bridge()->m_dWidthSlabLeft;
+	const double T = girder_deck::SlabThick(Bridge());
+	// The break of kind 1 at three quarters of the usual zig-zag.
+	CDavaro ref;
+	ref.SetScaleDim(20.0);
+	ref.CutLightning(G, E.y + 200.0, G, E.y - T - 200.0, 1, 0.75);
+	const std::vector<CObLine*> lines = ObjectsOf<CObLine>(ref, ETT_LINE);
+	ASSERT_FALSE(lines.empty());
+	for (CObLine* p : lines)
+		EXPECT_NE(FindLine(dom, p->m_SttPoint.x, p->m_SttPoint.y, p->m_EndPoint.x, p->m_EndPoint.y), nullptr)
+		    << p->m_SttPoint.x << "," << p->m_SttPoint.y << " - " << p->m_EndPoint.x << "," << p->m_EndPoint.y;
+}
+
 TEST_F(CalcFigureFixture, TwoSidesOnTwoThreads)
 {
 	const long n = Bridge()->GetQtyHDanNode();
