@@ -754,12 +754,14 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 		const double ha1 = c.T1 != 0.0 ? c.hs : 0.0;
 		const double ha2 = c.T1 != 0.0 ? c.hs + (c.T2 / c.T1 - 1.0) * c.hs * (Ls != 0.0 ? Lcut / Ls : 0.0)
 		                               : (c.T2 != 0.0 ? c.hs : 0.0);
-		M.GiSiArrowExtend(x0 + sg * dIn, ys + ha1, 10.0 * sc, sg * 20.0 * sc, bLeft ? 1 : 3, "보도하중 T1", t1, 0);
-		M.GiSiArrowExtend(x0 + sg * (dIn + Lcut), ys + ha2, 10.0 * sc, sg * 30.0 * sc, bLeft ? 1 : 3, "보도하중 T2'", t2, 0);
+		// The leaders lean outwards over the wall: up-left on the left, up-right on the right.
+		const long nLean = bLeft ? 1 : 0;
+		M.GiSiArrowExtend(x0 + sg * dIn, ys + ha1, 10.0 * sc, sg * 20.0 * sc, nLean, "보도하중 T1", t1, 0);
+		M.GiSiArrowExtend(x0 + sg * (dIn + Lcut), ys + ha2, 10.0 * sc, sg * 30.0 * sc, nLean, "보도하중 T2'", t2, 0);
 	}
 
 	// Break line at the girder and the design section.
-	M.CutLightning(x0 + sg * Lc, ys + 200.0, x0 + sg * Lc, ys - T - 200.0);
+	M.CutLightning(x0 + sg * Lc, ys + 200.0, x0 + sg * Lc, ys - T - 200.0, 1, 0.75);
 	if (!c.bTU)
 		M.LineTo(x0 + sg * Ld, ys + (c.bSidewalk ? c.hs : A), x0 + sg * Ld, ys - T);
 	else

@@ -537,6 +537,61 @@ TEST_F(CalcFigureFixture, DivisionPartsAndLabels)
 	}
 }
 
+TEST_F(CalcFigureFixture, DivisionBreakLineAtTheGirderIsThreeQuartersSize)
+{
+	CDavaro dom;
+	dom.SetScaleDim(20.0);
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(1);
+	calc.DrawGuardDivideDimLeft(&dom, Bridge()->GetCurGuardWall(0), 450.0, 0);
+	const CDPoint E = LeftEnd();
+	const double G = E.x + Bridge()->m_dWidthSlabLeft;
+	const double T = girder_deck::SlabThick(Bridge());
+	// The break of kind 1 at three quarters of the usual zig-zag.
+	CDavaro ref;
+	ref.SetScaleDim(20.0);
+	ref.CutLightning(G, E.y + 200.0, G, E.y - T - 200.0, 1, 0.75);
+	const std::vector<CObLine*> lines = ObjectsOf<CObLine>(ref, ETT_LINE);
+	ASSERT_FALSE(lines.empty());
+	for (CObLine* p : lines)
+		EXPECT_NE(FindLine(dom, p->m_SttPoint.x, p->m_SttPoint.y, p->m_EndPoint.x, p->m_EndPoint.y), nullptr)
+		    << p->m_SttPoint.x << "," << p->m_SttPoint.y << " - " << p->m_EndPoint.x << "," << p->m_EndPoint.y;
+}
+
+TEST_F(CalcFigureFixture, DivisionWalkwayLeadersRiseAwayFromTheDiagram)
+{
+	MakeWalkway(800.0);
+	for (auto& t : Calc()->m_PartTable)
+	{
+		t.m_nSidewalk = 1;
+		t.m_dSidewalkH1 = 300.0;
+		t.m_dSidewalk[1] = t.m_dSidewalk[2] = 0.005;
+	}
+	const double S = 20.0, d45 = 10.0 * S / std::sqrt(2.0), dIn = 450.0;
+	struct SideCase
+	{
+		int nSide;
+		double dLeanX;  // the leg's run across: outwards over the wall on either side
+	};
+	for (const SideCase& c : {SideCase{0, -d45}, SideCase{1, d45}})
+	{
+		CDavaro dom;
+		dom.SetScaleDim(S);
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		const CDPoint E = c.nSide == 0 ? LeftEnd() : RightEnd();
+		const double x = c.nSide == 0 ? E.x + dIn : E.x - dIn;
+		if (c.nSide == 0)
+			calc.DrawGuardDivideDimLeft(&dom, Bridge()->GetCurGuardWall(0), dIn, 0);
+		else
+			calc.DrawGuardDivideDimRight(&dom, Bridge()->GetCurGuardWall(2), dIn, 0);
+		ASSERT_NE(FindText(dom, "보도하중 T1"), nullptr) << c.nSide;
+		EXPECT_NE(FindLine(dom, x, E.y + 300.0, x + c.dLeanX, E.y + 300.0 + d45), nullptr)
+		    << "side " << c.nSide << ": the T1 leader rises from the diagram's top";
+	}
+}
+
 TEST_F(CalcFigureFixture, TwoSidesOnTwoThreads)
 {
 	const long n = Bridge()->GetQtyHDanNode();
