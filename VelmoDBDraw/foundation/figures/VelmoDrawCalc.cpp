@@ -541,8 +541,10 @@ void CVelmoDrawCalc::DrawFloorLoadInputDim(CDavaro* pDom, CCentSeparation* pSep,
 		CString t1, t2;
 		t1.Format("%.3f kN/m2", 1000.0 * c.T1);
 		t2.Format("%.3f kN/m2", 1000.0 * (bCut ? c.T1 + (c.T2 - c.T1) * ratio : c.T2));
-		dom.GiSiArrowExtend(E.x + s * dIn, E.y + h0, 10.0 * S, s * 20.0 * S, bLeft ? 1 : 3, "보도하중 T1", t1, 0);
-		dom.GiSiArrowExtend(E.x + s * (dIn + w), E.y + h1, 10.0 * S, s * 30.0 * S, bLeft ? 1 : 3, "보도하중 T2'", t2, 0);
+		// The leaders lean outwards over the wall: up-left on the left, up-right on the right.
+		const long nLean = bLeft ? 1 : 0;
+		dom.GiSiArrowExtend(E.x + s * dIn, E.y + h0, 10.0 * S, s * 20.0 * S, nLean, "보도하중 T1", t1, 0);
+		dom.GiSiArrowExtend(E.x + s * (dIn + w), E.y + h1, 10.0 * S, s * 30.0 * S, nLean, "보도하중 T2'", t2, 0);
 	}
 
 	// The slab's lengths up to the girder.
@@ -570,7 +572,7 @@ void CVelmoDrawCalc::DrawFloorLoadInputDim(CDavaro* pDom, CCentSeparation* pSep,
 	dom.DimMoveTo(E.x, yB, 1, CString(), 0, 1);
 	dom.DimLineTo(s * (c.Lc - c.tw / 2.0), 1, len(c.Lc - c.tw / 2.0), 1);
 
-	dom.CutLightning(G, E.y + 200.0, G, E.y - c.T - 200.0);
+	dom.CutLightning(G, E.y + 200.0, G, E.y - c.T - 200.0, 1, 0.75);
 	const double xDesign = c.bTU ? G - s * c.tu.b / 2.0 : G - s * (c.tw / 2.0 + c.o / 2.0);
 	dom.LineTo(xDesign, E.y + (c.bSidewalk ? c.hs : c.A), xDesign, E.y - c.T);
 

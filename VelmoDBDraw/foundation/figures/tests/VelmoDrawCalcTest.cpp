@@ -484,6 +484,49 @@ TEST_F(CalcFigureFixture, FloorLoadWalkwayIntensities)
 	}
 }
 
+// The floor-load figure leans its walkway leaders outwards over the wall on
+// both sides, as the division figure does, and breaks the slab at the
+// girder with the three-quarter zig-zag.
+TEST_F(CalcFigureFixture, FloorLoadWalkwayLeadersRiseOutwardsAndTheBreakIsThreeQuarters)
+{
+	MakeWalkway(800.0);
+	for (auto& t : Calc()->m_PartTable)
+	{
+		t.m_nSidewalk = 1;
+		t.m_dSidewalkH1 = 300.0;
+		t.m_dSidewalk[1] = t.m_dSidewalk[2] = 0.005;
+	}
+	const double S = 20.0, d45 = 10.0 * S / std::sqrt(2.0), dIn = 450.0;
+	const double T = girder_deck::SlabThick(Bridge());
+	for (int nSide : {0, 1})
+	{
+		SCOPED_TRACE(nSide);
+		CDavaro dom;
+		dom.SetScaleDim(S);
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		const CDPoint E = nSide == 0 ? LeftEnd() : RightEnd();
+		const double x = nSide == 0 ? E.x + dIn : E.x - dIn;
+		const double dLean = nSide == 0 ? -d45 : d45;
+		if (nSide == 0)
+			calc.DrawFloorLoadInputLeftDim(&dom, Bridge()->GetCurGuardWall(0), dIn);
+		else
+			calc.DrawFloorLoadInputRightDim(&dom, Bridge()->GetCurGuardWall(2), dIn);
+		ASSERT_NE(FindText(dom, "보도하중 T1"), nullptr);
+		EXPECT_NE(FindLine(dom, x, E.y + 300.0, x + dLean, E.y + 300.0 + d45), nullptr)
+		    << "the T1 leader rises outwards from the diagram's top";
+		const double G = nSide == 0 ? E.x + Bridge()->m_dWidthSlabLeft : E.x - Bridge()->m_dWidthSlabRight;
+		CDavaro ref;
+		ref.SetScaleDim(S);
+		ref.CutLightning(G, E.y + 200.0, G, E.y - T - 200.0, 1, 0.75);
+		const std::vector<CObLine*> lines = ObjectsOf<CObLine>(ref, ETT_LINE);
+		ASSERT_FALSE(lines.empty());
+		for (CObLine* p : lines)
+			EXPECT_NE(FindLine(dom, p->m_SttPoint.x, p->m_SttPoint.y, p->m_EndPoint.x, p->m_EndPoint.y), nullptr)
+			    << p->m_SttPoint.x << "," << p->m_SttPoint.y << " - " << p->m_EndPoint.x << "," << p->m_EndPoint.y;
+	}
+}
+
 namespace
 {
 bool CalcHasText(const CDavaroBase& dom, const char* s) { return FindText(dom, s) != nullptr; }
