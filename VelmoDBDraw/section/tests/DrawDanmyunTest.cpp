@@ -319,6 +319,39 @@ TEST_F(DrawDanmyunTest, GirderNumbersReadG1ToG4)
 	EXPECT_FALSE(Has(t, "G5"));
 }
 
+TEST_F(DrawDanmyunTest, GirderNumbersAboveTheDeckRiseWithTheThickenedSlabEnd)
+{
+	// Above the deck at an end support the number stands over the slab end's
+	// extra depth C of that end; at an inner support, with no thickening,
+	// it stays where it is between supports.
+	auto numberY = [&](CPlateBasicIndex* pBx) {
+		CDavaro dom;
+		CVelmoDrawDanmyun(m_pDM.get()).DrawCRBeamFrontAllOnBx(&dom, pBx, 0, 1, 1);
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			if (static_cast<CObText*>(p)->m_sText == "G2")
+				return static_cast<CObText*>(p)->m_Pos.y;
+		ADD_FAILURE() << "no G2";
+		return 0.0;
+	};
+	const long nLast = Bridge()->m_nQtyJigan;
+	struct Case
+	{
+		long nJijum;
+		double dRise;
+	};
+	for (const Case& c : {Case{0, 300.0}, Case{1, 0.0}, Case{nLast, 450.0}})
+	{
+		CPlateBasicIndex* pBx = Girder(1)->GetBxOnJijum(c.nJijum);
+		ASSERT_NE(pBx, nullptr) << c.nJijum;
+		Bridge()->SetGirderEndDim(0, 2, 0.0);
+		Bridge()->SetGirderEndDim(1, 2, 0.0);
+		const double y0 = numberY(pBx);
+		Bridge()->SetGirderEndDim(0, 2, 300.0);
+		Bridge()->SetGirderEndDim(1, 2, 450.0);
+		EXPECT_NEAR(numberY(pBx) - y0, c.dRise, 1e-9) << c.nJijum;
+	}
+}
+
 TEST_F(DrawDanmyunTest, TheSectionAtABx)
 {
 	CVelmoDrawDanmyun draw(m_pDM.get());
