@@ -483,6 +483,40 @@ TEST_F(DrawDanmyunTest, AFabricatedCrossBeamCutsTheStiffenerInTwo)
 		EXPECT_FALSE((Near(s.a, xr, T.y - H) || Near(s.b, xr, T.y - H)) && s.a.y == s.b.y);
 }
 
+TEST_F(DrawDanmyunTest, TheScallopOverASlopingFabricatedCrossBeamStandsAtTheWebFace)
+{
+	// The cross beam falls towards the next girder: the plate's end steps
+	// back along it, the scallop stays about the point where the flange
+	// line meets the web face.
+	CPlateBasicIndex* pBx = Bx(0, kCrossSta);
+	CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_nType = 1;
+	pCr->m_LH = 200.0;
+	pCr->m_RH = 600.0;
+	pCr->m_T1 = 20.0;
+	pCr->m_H = 1200.0;
+	pCr->m_T2 = 20.0;
+	pCr->m_bBracketBoard = 0;
+	ASSERT_GT(std::fabs(pCr->GetVectorCross().y), 1e-3) << "the cross beam slopes";
+	const CDPoint T = Top(pBx);
+	const double xr = T.x + 6;
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawManufactureVStiffOnBx(&dom, pBx, 0);
+	long nUpper = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_ARC))
+	{
+		const auto* a = static_cast<CObArc*>(p);
+		if (a->m_Center.y > T.y - 400)
+		{
+			++nUpper;
+			EXPECT_NEAR(a->m_Center.x, xr, 1e-9);
+			EXPECT_NEAR(a->m_Center.y, T.y - 200.0 + 20.0, 1e-9);
+		}
+	}
+	EXPECT_EQ(nUpper, 1);
+}
+
 TEST_F(DrawDanmyunTest, TheSlabInputStepShowsItsLetters)
 {
 	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
