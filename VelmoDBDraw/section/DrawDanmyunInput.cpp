@@ -3,6 +3,7 @@
 // and the restraint-concrete dimensions.  x across the bridge (0 on the
 // road centre), y up with the slab underside at y = -300 (mm).
 #include "VelmoDBDraw/section/DrawDanmyun.h"
+#include "VelmoDBDraw/section/DrawDanmyunCommon.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -40,6 +41,14 @@ constexpr double kBindDimGap = 400.0;
 // Paper text height of the restraint-concrete letters: the figure is drawn
 // at the scale of the popup's small view.
 constexpr double kBindDimText = 100.0;
+// Paper sizes of the restraint-concrete dimensions at the same scale: row
+// distance and extension length, extension offset, arrow head.
+constexpr double kBindDimRow = 150.0;
+constexpr double kBindDimExo = 30.0;
+constexpr double kBindDimArrow = 40.0;
+// The girder height dimension's extension lines lean by this angle (deg)
+// and start on the measured points.
+constexpr double kHeightDimObq = 30.0;
 
 struct Bind
 {
@@ -84,6 +93,7 @@ void CVelmoDrawDanmyun::DrawHDanSlabForInput(CDavaro* pDom)
 		return;
 	const Bind c = BindOf(pBridge);
 	CDavaro dom(pDom);
+	danmyun_common::DanmyunStyle(m_pDataManage, &dom, danmyun_common::kDanEnvOutline);
 	dom.Rectangle(pBridge->GetSlabLeft()->m_dGirderCenter, c.T + kSlabUnder, pBridge->GetSlabRight()->m_dGirderCenter,
 	              kSlabUnder);
 	// The restraint concrete passes through the slab underside.
@@ -110,6 +120,7 @@ void CVelmoDrawDanmyun::DrawHDanGirderForInput(CDavaro* pDom, long nJijum, int b
 	const double yF = c.yFlange();
 	const BOOL bTU = pBridge->IsTUGir();
 	CDavaro dom(pDom);
+	danmyun_common::DanmyunStyle(m_pDataManage, &dom, danmyun_common::kDanEnvOutline);
 	double dLastTu = 0.0;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
@@ -163,7 +174,10 @@ void CVelmoDrawDanmyun::DrawHDanJewonDimForInput(CDavaro* pDom, long nG, long nJ
 	const double x = pGir->m_dGirderCenter;
 
 	CDavaro dom(pDom);
+	danmyun_common::DanmyunStyle(m_pDataManage, &dom, danmyun_common::kDanEnvDimension);
 	dom.SetDirection("RIGHT");
+	dom.SetDimObq(kHeightDimObq);
+	dom.SetDimExo(0.0);
 	dom.DimMoveTo(x, -H + kSlabUnder - Tu - Tl - (c.h - c.S1 - c.S2), 0);
 	dom.DimLineToExtend(H + Tl + Tu, 0, sJijum, CProgramSettingMng::Comma(pGir->GetHeightGirderByJijum(nJijum, 0)));
 	const double s = dom.GetScaleDim();
@@ -184,6 +198,7 @@ void CVelmoDrawDanmyun::DrawHDanBaseLineForInput(CDavaro* pDom)
 	CLineInfoApp* pSet = m_pDataManage->GetLineInfoApp();
 	const CString sPlus = "도로 중심(+)", sMinus = "도로 중심(-)";
 	CDavaro dom(pDom);
+	danmyun_common::DanmyunStyle(m_pDataManage, &dom, danmyun_common::kDanEnvDimension);
 	dom.SetDirection("TOP");
 	const double s = dom.Always(1);
 	const double a = 10 * dom.GetScaleDim();
@@ -192,9 +207,11 @@ void CVelmoDrawDanmyun::DrawHDanBaseLineForInput(CDavaro* pDom)
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		const CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		danmyun_common::DanmyunStyle(m_pDataManage, &dom, danmyun_common::kDanEnvCenterLine);
 		dom.LineTo(0.0, a, 0.0, a - 3000.0);
 		if (pSet == nullptr || pSet->GetLinesu() < 1)
 			continue;
+		danmyun_common::DanmyunStyle(m_pDataManage, &dom, danmyun_common::kDanEnvDimension);
 		if (pGir->m_dGirderCenter != 0.0)
 		{
 			dom.GiSiArrow(0.0, a, 2 * dom.GetTextWidth(sPlus), s, 0, sPlus, 0);
@@ -220,7 +237,12 @@ void CVelmoDrawDanmyun::DimBindConcJewonForInput(CDavaro* pDom, long nJijum)
 	const double Wu = SizeOr(pBx != nullptr, pBx ? pGir->GetWidthOnStation(pBx->GetStation(), TRUE, TRUE) : 0.0,
 	                         DefaultOf(pGir, "FLANGE_W", kPlainFlangeW));
 	CDavaro dom(pDom);
+	danmyun_common::DanmyunStyle(m_pDataManage, &dom, danmyun_common::kDanEnvDimension);
 	dom.SetTextHeight(kBindDimText);
+	dom.SetDimLevelDis(kBindDimRow);
+	dom.SetDimVLen(kBindDimRow);
+	dom.SetDimExo(kBindDimExo);
+	dom.SetArrowHeadSize(kBindDimArrow);
 	const double dGap = dom.Always(kBindDimGap);
 	// Each dimension shows its letter; " " keeps a value off the lines that
 	// carry their letter at the start.

@@ -18,6 +18,8 @@ constexpr int kOnBxSlotT = 1, kOnBxSlotHunch = 3;
 constexpr double kNumberGap = 5.0;
 // The front view of DrawDanmyunEttOnBx: with the vertical stiffener.
 constexpr long kFrontWithVStiff = 2;
+// The girder-end dimension C: the slab's extra depth over an end support.
+constexpr int kEndDimC = 2;
 }  // namespace danmyun_onbx
 using namespace danmyun_onbx;
 
@@ -103,8 +105,15 @@ void CVelmoDrawDanmyun::DrawCRBeamFrontAllOnBx(CDavaro* pDom, CPlateBasicIndex* 
 				y = T.y - (dom.Always(kNumberGap) + H + tf);
 		}
 		else
+		{
 			y = T.y + pBridge->GetThickPave() + pBridge->m_dSlab[kOnBxSlotHunch] + pBridge->m_dSlab[kOnBxSlotT] +
 			    dom.Always(kNumberGap);
+			// The slab is thickened by C over an end support only.
+			if (pBx->IsJijum() && nJijum == 0)
+				y += pBridge->GetGirderEndDim(0, kEndDimC);
+			else if (pBx->IsJijum() && nJijum == pBridge->m_nQtyJigan)
+				y += pBridge->GetGirderEndDim(1, kEndDimC);
+		}
 		CString s;
 		s.Format("G%ld", j + 1);
 		// An open circle: a filled one would hide its own number.

@@ -358,8 +358,9 @@ void CVelmoDrawDanmyun::DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicInde
 		GetXyLineIntersect(CDPoint(xw, 0.0), down, upperLine, v, &back);
 		if (depth > kScallop)
 		{
+			// About the web-face point; the plate's end steps back along the beam.
+			dom.Arc(back, kScallop, bLeft ? 90.0 : a, bLeft ? a + 90.0 : 90.0 - a);
 			back = back + v * (sgn * kScallop);
-			dom.Arc(CDPoint(xw, back.y), kScallop, bLeft ? 90.0 : a, bLeft ? a + 90.0 : 90.0 - a);
 		}
 		pts.push_back(back);
 		DrawStiffPoints(&dom, pts);
@@ -377,7 +378,7 @@ void CVelmoDrawDanmyun::DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicInde
 		if (lowAtWeb.y - yBottom > kScallop)
 		{
 			back = back + v * (sgn * kScallop);
-			dom.Arc(CDPoint(xw, lowAtWeb.y), kScallop, bLeft ? a + 180.0 : 270.0, bLeft ? 90.0 - a : a + 90.0);
+			dom.Arc(lowAtWeb, kScallop, bLeft ? a + 180.0 : 270.0, bLeft ? 90.0 - a : a + 90.0);
 		}
 		pts.push_back(back);
 		DrawStiffPoints(&dom, pts);

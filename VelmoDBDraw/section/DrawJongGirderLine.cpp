@@ -169,7 +169,6 @@ void CVelmoDrawJong::DrawBindLineBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 	JongStyle(m_pDataManage, pDom, kJongEnvOutline);
 	double s0 = pBxStt->GetStation();
 	CPlateBasicIndex* pPrev = nullptr;
-	bool bClosed = false;
 	JongWalk(pBxStt, pBxEnd, kMaskTopLine, [&](CPlateBasicIndex* pB) {
 		CPlateBasicIndex* pA = pPrev;
 		pPrev = pB;
@@ -192,12 +191,10 @@ void CVelmoDrawJong::DrawBindLineBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 		if (bDashedTop)
 			JongLType(m_pDataManage, pDom, 0);
 		JongLine(pDom, CDPoint(xA, yA - Db), CDPoint(xB, yB - Db));
+		// The block ends square at the girder's start and end overhangs.
 		if (bStt)
-		{
 			JongLine(pDom, CDPoint(xA, yA + Hb - Db), CDPoint(xA, yA - Db));
-			bClosed = true;
-		}
-		else if (bEnd && !bClosed)
+		if (bEnd)
 			JongLine(pDom, CDPoint(xB, yB + Hb - Db), CDPoint(xB, yB - Db));
 		return true;
 	});

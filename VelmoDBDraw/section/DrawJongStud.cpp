@@ -51,8 +51,10 @@ void CVelmoDrawJong::DimJongStud(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlate
 		s.Format("%s", pOpt != nullptr ? (LPCTSTR)pOpt->GetStrRepeat(n, d, FALSE) : "");
 		return s;
 	};
-	// Spacing shown: the group's length over its count (the bridge keeps
-	// no spacing mode; the stored spacing shows wherever a group is whole).
+	// Spacing shown: with the table in actual girder lengths the group's
+	// drawn length over its count, with alignment lengths the stored one.
+	const CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	const bool bGirderLengths = pBridge == nullptr || pBridge->GetStudLengthType() == 0;
 	bool bFirstPlace = false;
 	double S = 0.0, O = s1;
 	for (int i = 0; i < CPlateSangSeDo::kTable; ++i)
@@ -69,7 +71,7 @@ void CVelmoDrawJong::DimJongStud(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlate
 		if (Ek >= XE)
 			Ek = XE;
 		const double d = Ek - O;
-		const CString T = repeat(c, c != 0 ? d / c : sp);
+		const CString T = repeat(c, bGirderLengths && c != 0 ? d / c : sp);
 		const double W = child.GetTextWidth(T);
 		bool bSecond = false;
 		if (W * kStudTextRoom <= d || i == 0)

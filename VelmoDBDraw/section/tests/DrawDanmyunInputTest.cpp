@@ -9,11 +9,14 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <DelvoConfig/ProgramSettingMng.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 namespace
@@ -172,4 +175,81 @@ TEST_F(DrawDanmyunInputTest, TheRestraintConcreteShowsItsLetters)
 	const std::vector<CString> texts = Texts(dom);
 	for (const char* s : {"b", "H'", "H", "h", "S1", "S2", "T"})
 		EXPECT_GE(Count(texts, s), 1) << s;
+}
+
+TEST_F(DrawDanmyunInputTest, EachFigureDrawsInItsOwnDrawingElements)
+{
+	CVelmoDrawDanmyun draw(m_pDM.get());
+	auto layerOf = [&](long nElement) {
+		CDavaro probe;
+		m_pDM->GetOptionStd()->SetEnvType(&probe, nElement, 0, -1);
+		return probe.GetLayerEx();
+	};
+	auto layers = [](const CDavaro& dom) {
+		std::vector<CString> v;
+		for (CDrawObject* p : dom.GetObjectList(-1))
+			if (std::find(v.begin(), v.end(), p->GetsLayer()) == v.end())
+				v.push_back(p->GetsLayer());
+		return v;
+	};
+	struct Case
+	{
+		const char* szFigure;
+		std::function<void(CDavaro*)> draw;
+		long nElement;
+	};
+	const Case cases[] = {
+	    {"slab", [&](CDavaro* d) { draw.DrawHDanSlabForInput(d); }, 22},
+	    {"girders", [&](CDavaro* d) { draw.DrawHDanGirderForInput(d, 1, 1); }, 22},
+	    {"height", [&](CDavaro* d) { draw.DrawHDanJewonDimForInput(d, 2, 1, "P1"); }, 40},
+	    {"spacing", [&](CDavaro* d) { draw.DrawHDanDimForInput(d, 1); }, 40},
+	    {"restraint concrete", [&](CDavaro* d) { draw.DimBindConcJewonForInput(d, 0); }, 40},
+	};
+	for (const Case& c : cases)
+	{
+		CDavaro dom;
+		dom.SetLayer("CALLER");
+		c.draw(&dom);
+		ASSERT_FALSE(dom.GetObjectList(-1).empty()) << c.szFigure;
+		EXPECT_EQ(layers(dom), std::vector<CString>{layerOf(c.nElement)}) << c.szFigure;
+	}
+	// The road centre: its lines are centre lines, its arrows and names
+	// dimension texts.
+	CDavaro dom;
+	dom.SetLayer("CALLER");
+	draw.DrawHDanBaseLineForInput(&dom);
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const auto* l = static_cast<CObLine*>(p);
+		if (l->m_SttPoint.x == 0.0 && l->m_EndPoint.x == 0.0 && l->m_SttPoint.y - l->m_EndPoint.y == 3000.0)
+			EXPECT_EQ(p->GetsLayer(), layerOf(36));
+	}
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		EXPECT_EQ(p->GetsLayer(), layerOf(40)) << (LPCTSTR) static_cast<CObText*>(p)->m_sText;
+}
+
+TEST_F(DrawDanmyunInputTest, TheHeightLineStandsOnTheGirderAndTheLettersKeepTheirDistance)
+{
+	CVelmoDrawDanmyun draw(m_pDM.get());
+	// The girder height's line runs on the girder's centre: no extension
+	// offset.
+	CDavaro dim;
+	dim.SetScaleDim(50.0);
+	draw.DrawHDanJewonDimForInput(&dim, 2, 1, "P1");
+	const double x = Bridge()->GetGirder(2)->m_dGirderCenter;
+	bool bOnGirder = false;
+	for (const auto& [p, q] : Segments(dim))
+		bOnGirder |= p.x == x && q.x == x && p.y != q.y;
+	EXPECT_TRUE(bOnGirder);
+
+	// The restraint concrete's width "b" lies 30 + 150 paper units above the
+	// slab top.
+	CDavaro dom;
+	dom.SetScaleDim(2.0);
+	draw.DimBindConcJewonForInput(&dom, 0);
+	const double T = Bridge()->m_dSlab[1], b = Bridge()->m_dWidthBindConc;
+	bool bWidth = false;
+	for (const auto& [p, q] : Segments(dom))
+		bWidth |= p.y == q.y && std::fabs(std::fabs(q.x - p.x) - b) < 1e-9 && std::fabs(p.y - (T - 300.0 + 180.0 * 2.0)) < 1e-9;
+	EXPECT_TRUE(bWidth);
 }

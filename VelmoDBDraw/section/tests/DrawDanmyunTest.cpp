@@ -319,6 +319,39 @@ TEST_F(DrawDanmyunTest, GirderNumbersReadG1ToG4)
 	EXPECT_FALSE(Has(t, "G5"));
 }
 
+TEST_F(DrawDanmyunTest, GirderNumbersAboveTheDeckRiseWithTheThickenedSlabEnd)
+{
+	// Above the deck at an end support the number stands over the slab end's
+	// extra depth C of that end; at an inner support, with no thickening,
+	// it stays where it is between supports.
+	auto numberY = [&](CPlateBasicIndex* pBx) {
+		CDavaro dom;
+		CVelmoDrawDanmyun(m_pDM.get()).DrawCRBeamFrontAllOnBx(&dom, pBx, 0, 1, 1);
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			if (static_cast<CObText*>(p)->m_sText == "G2")
+				return static_cast<CObText*>(p)->m_Pos.y;
+		ADD_FAILURE() << "no G2";
+		return 0.0;
+	};
+	const long nLast = Bridge()->m_nQtyJigan;
+	struct Case
+	{
+		long nJijum;
+		double dRise;
+	};
+	for (const Case& c : {Case{0, 300.0}, Case{1, 0.0}, Case{nLast, 450.0}})
+	{
+		CPlateBasicIndex* pBx = Girder(1)->GetBxOnJijum(c.nJijum);
+		ASSERT_NE(pBx, nullptr) << c.nJijum;
+		Bridge()->SetGirderEndDim(0, 2, 0.0);
+		Bridge()->SetGirderEndDim(1, 2, 0.0);
+		const double y0 = numberY(pBx);
+		Bridge()->SetGirderEndDim(0, 2, 300.0);
+		Bridge()->SetGirderEndDim(1, 2, 450.0);
+		EXPECT_NEAR(numberY(pBx) - y0, c.dRise, 1e-9) << c.nJijum;
+	}
+}
+
 TEST_F(DrawDanmyunTest, TheSectionAtABx)
 {
 	CVelmoDrawDanmyun draw(m_pDM.get());
@@ -448,6 +481,40 @@ TEST_F(DrawDanmyunTest, AFabricatedCrossBeamCutsTheStiffenerInTwo)
 	CVelmoDrawDanmyun(m_pDM.get()).DrawVStiffOnBx(&bracket, pBx);
 	for (const Seg& s : Lines(bracket))
 		EXPECT_FALSE((Near(s.a, xr, T.y - H) || Near(s.b, xr, T.y - H)) && s.a.y == s.b.y);
+}
+
+TEST_F(DrawDanmyunTest, TheScallopOverASlopingFabricatedCrossBeamStandsAtTheWebFace)
+{
+	// The cross beam falls towards the next girder: the plate's end steps
+	// back along it, the scallop stays about the point where the flange
+	// line meets the web face.
+	CPlateBasicIndex* pBx = Bx(0, kCrossSta);
+	CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_nType = 1;
+	pCr->m_LH = 200.0;
+	pCr->m_RH = 600.0;
+	pCr->m_T1 = 20.0;
+	pCr->m_H = 1200.0;
+	pCr->m_T2 = 20.0;
+	pCr->m_bBracketBoard = 0;
+	ASSERT_GT(std::fabs(pCr->GetVectorCross().y), 1e-3) << "the cross beam slopes";
+	const CDPoint T = Top(pBx);
+	const double xr = T.x + 6;
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawManufactureVStiffOnBx(&dom, pBx, 0);
+	long nUpper = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_ARC))
+	{
+		const auto* a = static_cast<CObArc*>(p);
+		if (a->m_Center.y > T.y - 400)
+		{
+			++nUpper;
+			EXPECT_NEAR(a->m_Center.x, xr, 1e-9);
+			EXPECT_NEAR(a->m_Center.y, T.y - 200.0 + 20.0, 1e-9);
+		}
+	}
+	EXPECT_EQ(nUpper, 1);
 }
 
 TEST_F(DrawDanmyunTest, TheSlabInputStepShowsItsLetters)

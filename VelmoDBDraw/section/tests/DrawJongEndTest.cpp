@@ -242,6 +242,36 @@ TEST_F(JongEndTest, TheStudChainAlternatesCrowdedTextsAndStopsAtAnEmptyGroup)
 	EXPECT_TRUE(Has(Texts(dom), "100@300"));
 }
 
+TEST_F(JongEndTest, TheStudChainShowsTheStoredSpacingWhenTheTableHoldsAlignmentLengths)
+{
+	// A last group running past the girder end is cut at the end: with the
+	// table in actual girder lengths (mode 0) its spacing is the cut length
+	// over the count, with alignment lengths (mode 1) the stored spacing.
+	CPlateSangSeDo* pSang = pGir->GetSangse();
+	ASSERT_NE(pSang, nullptr);
+	pSang->m_nTableC[0] = 10;
+	pSang->m_dTableD[0] = 300.0;
+	pSang->m_nTableC[1] = 1000;
+	pSang->m_dTableD[1] = 300.0;
+	pSang->m_nTableC[2] = 0;
+	pSang->m_dTableD[2] = 0.0;
+	CVelmoDrawJong draw(&dm);
+	struct Case
+	{
+		long nMode;
+		bool bStored;
+	};
+	for (const Case& c : {Case{0, false}, Case{1, true}})
+	{
+		pBridge->SetStudLengthType(c.nMode);
+		CDavaro dom;
+		draw.DimJongStud(&dom, pStt, pEnd);
+		const auto t = Texts(dom);
+		EXPECT_TRUE(Has(t, "10@300")) << c.nMode;
+		EXPECT_EQ(Has(t, "1000@300"), c.bStored) << c.nMode;
+	}
+}
+
 TEST_F(JongEndTest, ShoeMarksStandUnderEverySupportOfTheRange)
 {
 	const char* kNames[4] = {"A1", "P1", "P2", "A2"};

@@ -157,7 +157,7 @@ TEST_F(JongGirderLineTest, DeeperBottomLineByTheHeightRatio)
 		EXPECT_NEAR(s.b.y, Bottom(s.b.x) - H, 0.01);
 }
 
-TEST_F(JongGirderLineTest, ATUGirderDashesItsUpperLinesAndAddsTheRestraintConcreteClosedAtTheStart)
+TEST_F(JongGirderLineTest, ATUGirderDashesItsUpperLinesAndAddsTheRestraintConcreteClosedAtBothEnds)
 {
 	CDataManage tu;
 	MakeSectionBridge(tu, [] {
@@ -192,7 +192,7 @@ TEST_F(JongGirderLineTest, ATUGirderDashesItsUpperLinesAndAddsTheRestraintConcre
 	const double yB = g->GetElevationFlangeCamber(sB, 0.0, CDPoint(0, 1), TRUE);
 	const auto lines = Lines(dom);
 	EXPECT_TRUE(HasLine(lines, CDPoint(sA, yA + 200.0), CDPoint(sA, yA - 100.0), 0.01));
-	EXPECT_FALSE(HasLine(lines, CDPoint(sB, yB + 200.0), CDPoint(sB, yB - 100.0), 0.01));
+	EXPECT_TRUE(HasLine(lines, CDPoint(sB, yB + 200.0), CDPoint(sB, yB - 100.0), 0.01)) << "closed at the end too";
 	bool bEndEdge = false;
 	for (const Seg& s : lines)
 		bEndEdge = bEndEdge || Near(s.b, sB, yB - 100.0, 0.01);
@@ -234,13 +234,13 @@ TEST(JongGirderLineSharedBridge, TheSharedTUBridgeDashesItsUpperLinesAndCarriesI
 	EXPECT_EQ(rows.front().sLineType, std::string(lt1.GetCurLType().GetString())) << "the upper line";
 	// The concrete reaches its overhangs beyond both girder ends, its top
 	// h - S2 = 200 above the girder top and its underside S2 = 100 below it,
-	// closed at the girder start only.
+	// closed at both overhangs.
 	const double sA = a->GetStation() - 150.0, sB = b->GetStation() + 250.0;
 	const double yA = g->GetElevationFlangeCamber(sA, 0.0, CDPoint(0, 1), TRUE);
 	const double yB = g->GetElevationFlangeCamber(sB, 0.0, CDPoint(0, 1), TRUE);
 	const auto lines = Lines(dom);
 	EXPECT_TRUE(HasLine(lines, CDPoint(sA, yA + 200.0), CDPoint(sA, yA - 100.0), 0.01));
-	EXPECT_FALSE(HasLine(lines, CDPoint(sB, yB + 200.0), CDPoint(sB, yB - 100.0), 0.01));
+	EXPECT_TRUE(HasLine(lines, CDPoint(sB, yB + 200.0), CDPoint(sB, yB - 100.0), 0.01)) << "closed at the end too";
 	bool bTop = false, bBottom = false;
 	for (const Seg& s : lines)
 	{
