@@ -76,7 +76,14 @@ CDRect CDeckSheetFrame::PlacePart(CDavaro* pWork, long nID, const CString& sName
 		if (dx != 0 || dy != 0)
 			pWork->Move(dx, dy);
 	}
-	return PlaceAtUserOffset(m_pStd, m_pMove, pWork, m_pPage, nID, sName);
+	const CDPoint off = m_pMove ? m_pMove->GetPoint(nID) : CDPoint(0, 0);
+	const CDRect ext = PlaceAtUserOffset(m_pStd, m_pMove, pWork, m_pPage, nID, sName);
+	if (ext.Width() > 0)
+	{
+		m_dPlacedRight = m_bAnyPlaced ? std::max(m_dPlacedRight, ext.right - off.x) : ext.right - off.x;
+		m_bAnyPlaced = TRUE;
+	}
+	return ext;
 }
 
 CDRect CDeckSheetFrame::PlaceAtUserOffset(CVelmoDrawStd* pStd, COutMovePoint* pMove, CDavaro* pWork,

@@ -62,6 +62,13 @@ public:
 	// offset for nID, text layers, registered as nID / sName, moved into the
 	// page.  Returns the placed extent (empty when the part drew nothing).
 	CDRect PlacePart(CDavaro* pWork, long nID, const CString& sName, const CDPoint& dMove = CDPoint(0, 0));
+	// The right edge of the default places (before the users' offsets) of
+	// the parts placed on the page so far, titles included; FALSE before any.
+	BOOL GetPlacedRight(double& dRight) const
+	{
+		dRight = m_dPlacedRight;
+		return m_bAnyPlaced;
+	}
 	// The last steps of placing, for a part that goes into pTarget: moved by
 	// the user's offset for nID in pMove, text layers, registered in pMove as
 	// nID / sName (both skipped without pMove), moved into pTarget.  Returns
@@ -130,6 +137,8 @@ private:
 	long m_nCurPage = 0;
 	CDRect m_rcFrame;
 	BOOL m_bKeepOnSheet = FALSE;
+	BOOL m_bAnyPlaced = FALSE;
+	double m_dPlacedRight = 0.0;
 	CVelmoDrawStandard* m_pTitleDrawer = nullptr;  // owned
 	CDeckSheetFrame*& m_pSlot;
 };

@@ -61,6 +61,7 @@
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
 
+#include <utility>
 #include <vector>
 
 class CDavaro;
@@ -114,6 +115,26 @@ public:
 	BOOL DrawDanmyun(CDavaro* pDom, long nPage, BOOL bLeft);
 	void DrawDanmyunDetail(CDavaro* pDom, long nPage);
 	void DimDanmyunDetail(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The numbered dimensions of a cross section at a cross beam, one list
+	// for the details and the variation table so that a number means one
+	// place at every cross beam: for every girder from left to right with a
+	// Bx at the cross beam, the concrete depths (V) at its haunch feet, on a
+	// turnover-girder bridge with the middle of its inner haunch points
+	// between them; towards the next girder the horizontal distances (H)
+	// from its haunch foot to the next girder's and along the slab underside
+	// between the haunch slopes, each where its two points differ.
+	struct SECTIONDIMS
+	{
+		struct THICK
+		{
+			CPlateBasicIndex* pBx;
+			CDPoint pt;
+			double dDepth;
+		};
+		std::vector<THICK> V;
+		std::vector<std::pair<CDPoint, CDPoint>> H;
+	};
+	SECTIONDIMS GetSectionDims(CPlateBasicIndex* pBx);
 
 	// Section C-C at a cross beam between the last two girders: on the sheet
 	// (bSheet, pBx null) at the page's second cross beam of the last girder,

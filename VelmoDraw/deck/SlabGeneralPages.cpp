@@ -8,12 +8,21 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDraw/deck/DeckSheetFrame.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <Davaro/Davaro.h>
 
 #include <algorithm>
 #include <memory>
+
+namespace
+{
+// Paper millimetres between the variation table and the parts left of it,
+// and the steps of the scale ladder the table may go down.
+constexpr double kDetailsGap = 10.0;
+constexpr int kTableScaleSteps = 12;
+} // namespace
 
 CSlabGeneralPage::CSlabGeneralPage() { m_dScale = 100.0; }
 
@@ -171,20 +180,6 @@ void CSlabGeneralPage::DrawDetailsPage(CDavaro* pPage, CDavaro* pWork, long nPag
 		frame.Progress("횡단면도 상세도 출력중...", 15);
 		DrawDanmyunDetail(pWork, nPage);
 	}
-	if (o.m_bSlabGenDimTable && o.m_bSlabGenFrontDetView)
-	{
-		frame.Progress("변화 치수표 출력중...", 80);
-		const double dTable = CDeckSheetFrame::ScaleOr(o.m_dSlabGenDimTableScale, 100.0);
-		DrawDimTable(pWork, nPage);
-		CDeckSheetFrame::RedrawPartScale(pWork, GetScale(), dTable);
-		const CDRect T = CDeckSheetFrame::Extent(pWork);
-		// At the right edge, standing on a line 10 mm above the title block
-		// (50 mm high); the grid runs downward from its base point, so its
-		// own lower edge is taken off.
-		const CDPoint move(F.right - T.right - pWork->Always(20), F.top - T.top + pWork->Always(60));
-		const CDRect r = frame.PlacePart(pWork, 180, "변화 치수표", pWork->GetEttCount() > 0 ? move : CDPoint(0, 0));
-		frame.PlaceTitle(pWork, r, "변화 치수표", dTable, TRUE, 181, "변화치수표 제목");
-	}
 	if (o.m_bSlabGenGuideWall)
 	{
 		frame.Progress("방호벽 상세 출력중...", 60);
@@ -199,6 +194,46 @@ void CSlabGeneralPage::DrawDetailsPage(CDavaro* pPage, CDavaro* pWork, long nPag
 	{
 		frame.Progress("NOTCH 상세 출력중...", 70);
 		DrawNotchDetail(pWork, nPage);
+	}
+	// The table comes last: it takes the room right of everything else.
+	if (o.m_bSlabGenDimTable && o.m_bSlabGenFrontDetView)
+	{
+		frame.Progress("변화 치수표 출력중...", 80);
+		CDavaro table(pWork);
+		table.SetScaleDim(pWork->GetScaleDim());
+		const double dTable = CDeckSheetFrame::ScaleOr(o.m_dSlabGenDimTableScale, 100.0);
+		DrawDimTable(&table, nPage);
+		CDeckSheetFrame::RedrawPartScale(&table, GetScale(), dTable);
+		CDRect T = CDeckSheetFrame::Extent(&table);
+		// The room between the parts placed before (the details, the guard-wall
+		// and notch details) and the frame's right edge less 20 mm: a table
+		// with more numbered dimensions than that holds takes the next smaller
+		// scale at which it fits.
+		double xLeft = F.left;
+		if (!frame.GetPlacedRight(xLeft))
+			xLeft = F.left;
+		const double dRoom = F.right - table.Always(20) - (xLeft + table.Always(kDetailsGap));
+		double dUsed = dTable;
+		for (int nStep = 0; nStep < kTableScaleSteps && table.GetEttCount() > 0 && dRoom > 0; ++nStep)
+		{
+			if ((T.right - T.left) * dTable / dUsed <= dRoom)
+				break;
+			const double dNext = SheetFit::NextSmallerScale(dUsed);
+			if (dNext <= dUsed)
+				break;
+			dUsed = dNext;
+		}
+		if (dUsed != dTable)
+		{
+			table.RedrawByScale(dTable / dUsed, TRUE);
+			T = CDeckSheetFrame::Extent(&table);
+		}
+		// At the right edge, standing on a line 10 mm above the title block
+		// (50 mm high); the grid runs downward from its base point, so its
+		// own lower edge is taken off.
+		const CDPoint move(F.right - T.right - table.Always(20), F.top - T.top + table.Always(60));
+		const CDRect r = frame.PlacePart(&table, 180, "변화 치수표", table.GetEttCount() > 0 ? move : CDPoint(0, 0));
+		frame.PlaceTitle(pWork, r, "변화 치수표", dUsed, TRUE, 181, "변화치수표 제목");
 	}
 }
 

@@ -213,42 +213,25 @@ void CSlabGeneralPage::DimDanmyunDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
 		dim.DimMoveTo(e.pt.x, e.pt.y - t, 0);
 		dim.DimLineTo(t, 0, CProgramSettingMng::Comma(t));
 	}
-	// Numbered thicknesses over the haunches and numbered distances between them.
+	// Numbered depths over the haunches and numbered distances between them,
+	// the places the variation table gives the values of at every cross beam.
+	const SECTIONDIMS dims = GetSectionDims(pBx);
 	long nV = 0, nH = 0;
-	CPlateGirderApp* pG0 = pBx->GetGirder();
-	for (long g = 0; g < N; ++g)
+	dim.SetDirection("LEFT");
+	for (const SECTIONDIMS::THICK& t : dims.V)
 	{
-		CPlateGirderApp* pGir = GetGirderOfSheet(g);
-		CPlateBasicIndex* pBxG = pGir == pG0 ? pBx : pBx->GetBxMatchByCrossBeam(pGir, FALSE);
-		if (pBxG == nullptr)
-			continue;
-		CDPoint h[10];
-		pGir->GetHunchXyDom(pBxG, h);
-		std::vector<CDPoint> at;
-		if (pGir->GetHeightTaper(pBxG->GetStation()) != 0)
-		{
-			at = {h[0], h[3]};
-			if (pBridge->IsTUGir())
-				at.push_back(CDPoint((h[1].x + h[2].x) / 2, (h[1].y + h[2].y) / 2));
-		}
-		dim.SetDirection("LEFT");
-		for (const CDPoint& p : at)
-		{
-			const double t = pBridge->GetThickFrPaveByXy(pBxG, p);
-			CString sText;
-			sText.Format("V%ld", ++nV);
-			dim.DimMoveTo(p.x, p.y, 0);
-			dim.DimLineTo(t, 0, sText);
-		}
-		// Towards the next girder: its haunch foot is point 6 of this list.
-		if (g < N - 1 && std::fabs(h[6].x - h[3].x) > 1e-6)
-		{
-			CString sText;
-			sText.Format("H%ld", ++nH);
-			dim.SetDirection("BOTTOM");
-			dim.DimMoveTo(h[3].x, h[3].y, 0);
-			dim.DimLineTo(h[6].x - h[3].x, 0, sText);
-		}
+		CString sText;
+		sText.Format("V%ld", ++nV);
+		dim.DimMoveTo(t.pt.x, t.pt.y, 0);
+		dim.DimLineTo(t.dDepth, 0, sText);
+	}
+	dim.SetDirection("BOTTOM");
+	for (const auto& pr : dims.H)
+	{
+		CString sText;
+		sText.Format("H%ld", ++nH);
+		dim.DimMoveTo(pr.first.x, pr.first.y, 0);
+		dim.DimLineTo(pr.second.x - pr.first.x, 0, sText);
 	}
 	m_nCountV = nV;
 	m_nCountH = nH;

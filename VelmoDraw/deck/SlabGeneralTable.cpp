@@ -92,15 +92,15 @@ std::vector<CPlateBasicIndex*> CSlabGeneralPage::GetDimTableRows(long nPage)
 	return rows;
 }
 
-std::vector<double> CSlabGeneralPage::GetDimTableValues(CPlateBasicIndex* pBxCen)
+CSlabGeneralPage::SECTIONDIMS CSlabGeneralPage::GetSectionDims(CPlateBasicIndex* pBx)
 {
-	std::vector<double> V, H;
+	SECTIONDIMS dims;
 	CDararIzidurApp* pBridge = GetBridge();
 	const long N = GetGirderCount();
-	if (pBridge == nullptr || pBxCen == nullptr)
-		return V;
+	if (pBridge == nullptr || pBx == nullptr)
+		return dims;
 	const BOOL bTU = pBridge->IsTUGir();
-	// Haunch points of every girder with a partner at this cross beam, left to right.
+	// Haunch points of every girder with a Bx at this cross beam, left to right.
 	struct GIRDERPTS
 	{
 		CPlateBasicIndex* pBx;
@@ -110,32 +110,44 @@ std::vector<double> CSlabGeneralPage::GetDimTableValues(CPlateBasicIndex* pBxCen
 	for (long g = 0; g < N; ++g)
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		CPlateBasicIndex* pBx = PartnerOn(pBxCen, pGir);
-		if (pBx == nullptr)
+		CPlateBasicIndex* pBxG = PartnerOn(pBx, pGir);
+		if (pBxG == nullptr)
 			continue;
-		GIRDERPTS gp{pBx, {}};
-		pGir->GetHunchXyDom(pBx, gp.pts, 0, 0, 0);
+		GIRDERPTS gp{pBxG, {}};
+		pGir->GetHunchXyDom(pBxG, gp.pts, 0, 0, 0);
 		girders.push_back(gp);
 	}
 	for (size_t k = 0; k < girders.size(); ++k)
 	{
 		const GIRDERPTS& gp = girders[k];
-		V.push_back(GetThickSlabByXy(gp.pBx, gp.pts[0]));
+		std::vector<CDPoint> at{gp.pts[0]};
 		if (bTU)
-			V.push_back(GetThickSlabByXy(gp.pBx, (gp.pts[1] + gp.pts[2]) * 0.5));
-		V.push_back(GetThickSlabByXy(gp.pBx, gp.pts[3]));
+			at.push_back((gp.pts[1] + gp.pts[2]) * 0.5);
+		at.push_back(gp.pts[3]);
+		for (const CDPoint& p : at)
+			dims.V.push_back({gp.pBx, p, GetThickSlabByXy(gp.pBx, p)});
 		if (k + 1 >= girders.size())
 			continue;
-		// Towards the next girder: haunch foot to haunch foot, then haunch
-		// top to haunch top.
+		// Towards the next girder: haunch foot to haunch foot, then along the
+		// slab underside between the haunch slopes.
 		const GIRDERPTS& nx = girders[k + 1];
 		const std::pair<CDPoint, CDPoint> pairs[2] = {{gp.pts[3], nx.pts[0]}, {gp.pts[4], gp.pts[5]}};
 		for (const auto& pr : pairs)
 			if (!(pr.first == pr.second))
-				H.push_back(GetDistX(pr.first, pr.second));
+				dims.H.push_back(pr);
 	}
-	V.insert(V.end(), H.begin(), H.end());
-	return V;
+	return dims;
+}
+
+std::vector<double> CSlabGeneralPage::GetDimTableValues(CPlateBasicIndex* pBxCen)
+{
+	const SECTIONDIMS dims = GetSectionDims(pBxCen);
+	std::vector<double> values;
+	for (const SECTIONDIMS::THICK& t : dims.V)
+		values.push_back(t.dDepth);
+	for (const auto& pr : dims.H)
+		values.push_back(GetDistX(pr.first, pr.second));
+	return values;
 }
 
 void CSlabGeneralPage::MakeDimTableTitle(CStringArray& arrTitle)

@@ -29,6 +29,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <set>
 
 namespace deck_general_parts
@@ -183,6 +184,76 @@ TEST_F(SlabGeneralParts, TheVariationTableWritesStationsInMetresOrMillimetresAnd
 	EXPECT_TRUE(grid.GetTextMatrix(1, (long)n + 1).IsEmpty());
 	pGlo->SetDesignUnitTonfMeter(nUnitWas);
 }
+
+// A numbered dimension of the cross-section details means one place at every
+// cross beam: the details number the thicknesses at every girder's haunch
+// feet (a support without slab-end thickening as well) and the distances
+// towards the next girder, and the variation table's row at the same cross
+// beam holds a value for each of those numbers in the same order, the
+// thicknesses as deep as the detail dimensions them.
+TEST_F(SlabGeneralParts, EveryNumberedDetailDimensionHasItsValueInTheVariationTable)
+{
+	Mng()->RecountPages();
+	const long nDetails = m_pSheet->GetPage();
+	Prepare(nDetails);
+	const long N = Bridge()->GetGirdersu();
+	ASSERT_GE(N, 2);
+	ASSERT_GE(Bridge()->m_nQtyJigan, 2);
+	CPlateGirderApp* pG0 = Bridge()->GetGirder(0);
+	CPlateGirderApp* pCen = Bridge()->GetGirder(Bridge()->GetNumberGirderNearestToCenterLine());
+	ASSERT_GT(Bridge()->GetThickPave(), 0.0);
+	struct CASE
+	{
+		const char* szWhat;
+		CPlateBasicIndex* pBx;
+	};
+	for (const CASE& c : {CASE{"slab end support", pG0->GetBxOnJijum(0)}, CASE{"pier", pG0->GetBxOnJijum(1)}})
+	{
+		ASSERT_NE(c.pBx, nullptr) << c.szWhat;
+		CDavaro dom;
+		dom.SetScaleDim(50);
+		m_pSheet->DimDanmyunDetail(&dom, c.pBx);
+		long nV = 0, nH = 0;
+		std::map<long, double> xOfV;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const CObText* pText = static_cast<CObText*>(p);
+			const CString& t = pText->m_sText;
+			if (t.GetLength() > 1 && t[0] == 'V' && isdigit((unsigned char)t[1]))
+			{
+				++nV;
+				xOfV[atol((LPCTSTR)t + 1)] = pText->m_Pos.x;
+			}
+			nH += t.GetLength() > 1 && t[0] == 'H' && isdigit((unsigned char)t[1]);
+		}
+		EXPECT_EQ(nV, m_pSheet->m_nCountV) << c.szWhat;
+		EXPECT_EQ(nH, m_pSheet->m_nCountH) << c.szWhat;
+		// Both haunch feet of every girder, on a turnover-girder bridge also
+		// the middle of its inner haunch points, numbered from left to right.
+		EXPECT_EQ(nV, (Bridge()->IsTUGir() ? 3 : 2) * N) << c.szWhat;
+		for (long k = 2; k <= nV; ++k)
+			EXPECT_LT(xOfV[k - 1], xOfV[k]) << c.szWhat << " V" << k;
+		EXPECT_GE(nH, N - 1) << c.szWhat;
+		CPlateBasicIndex* pC = c.pBx->GetBxMatchByCrossBeam(pCen, TRUE);
+		ASSERT_NE(pC, nullptr) << c.szWhat;
+		const std::vector<double> values = m_pSheet->GetDimTableValues(pC);
+		ASSERT_EQ((long)values.size(), nV + nH) << c.szWhat;
+		// V1, the concrete depth at girder 0's left haunch foot, is the
+		// length of a dimension of the detail; with the pavement it is not.
+		bool bDepth = false, bWithPave = false;
+		for (CObLine* l : Lines(dom))
+		{
+			const double len = std::fabs(l->m_EndPoint.y - l->m_SttPoint.y);
+			if (std::fabs(l->m_EndPoint.x - l->m_SttPoint.x) > 1e-6)
+				continue;
+			bDepth = bDepth || std::fabs(len - values[0]) < 1e-3;
+			bWithPave = bWithPave || std::fabs(len - values[0] - Bridge()->GetThickPave()) < 1e-3;
+		}
+		EXPECT_TRUE(bDepth) << c.szWhat;
+		EXPECT_FALSE(bWithPave) << c.szWhat;
+	}
+}
+
 
 // ---------------------------------------------------------------- plan page parts
 TEST_F(SlabGeneralParts, APlanPageRegistersKeyPlanSectionCCAndTheLongitudinalSection)
@@ -639,4 +710,32 @@ TEST_F(SlabGeneralParts, PlanAndDetailsPagesWithEveryPartPassTheDxfAudit)
 	for (long id : {150L, 160L, 170L, 180L})
 		EXPECT_TRUE(ids.count(id)) << id;
 }
+
+// ---------------------------------------------------------------- plan and table operations
+// The page's first cross beam of girder 0, none on a stretch without one, and
+// the horizontal distance of two points whichever comes first.
+TEST_F(SlabGeneralParts, ThePlanOperationsFindThePagesFirstCrossBeamAndMeasureAcross)
+{
+	Opt().m_nSlabGenDivType = 0;
+	Opt().m_nSlabGenDivUnit = 1;
+	Prepare(2);
+	CPlateBasicIndex* pS = m_pSheet->GetBxSttPage(2, -1, TRUE);
+	CPlateBasicIndex* pE = m_pSheet->GetBxEndPage(2, -1, TRUE);
+	ASSERT_TRUE(pS && pE);
+	std::vector<CPlateBasicIndex*> cross;
+	CPlateBxFinder finder(Bridge()->GetGirder(0));
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+		if (p->GetStation() >= pS->GetStation() - 1e-6 && p->GetStation() <= pE->GetStation() + 1e-6)
+			cross.push_back(p);
+	ASSERT_FALSE(cross.empty());
+	EXPECT_EQ(m_pSheet->GetBxFirstCrossBeamOnPage(2), cross.front());
+
+	EXPECT_DOUBLE_EQ(CSlabGeneralPage::GetDistX(CDPoint(5, 1), CDPoint(-3, 7)), 8.0);
+	EXPECT_DOUBLE_EQ(CSlabGeneralPage::GetDistX(CDPoint(-3, 7), CDPoint(5, 1)), 8.0);
+
+	for (CPlateBasicIndex* p : cross)
+		p->SetState(BX_CROSSBEAM_VBRACING, FALSE);
+	EXPECT_EQ(m_pSheet->GetBxFirstCrossBeamOnPage(2), nullptr);
+}
+
 } // namespace deck_general_parts
