@@ -30,6 +30,28 @@ constexpr double kBreakLenMax = 50000.0;
 
 using namespace deck_plan_marks_beryuk;
 
+double deck_plan_draw::BreakArcLength(const CDPoint& mid, const CDPoint& dir, const CObArc* pArc, CDPoint& x1,
+                                      CDPoint& x2)
+{
+	if (pArc != nullptr)
+	{
+		// The crossings land in scratch points: the line may meet the arc's
+		// circle outside the arc, and those points are no crossing.
+		const CVector ctr = pArc->GetCenter();
+		CDPoint h1(0.0, 0.0), h2(0.0, 0.0);
+		const int n = GetXyLineAndArc(mid, dir, CDPoint(ctr.x, ctr.y), pArc->GetRadius(),
+		                              pArc->GetStartAngle() * M_PI / 180.0, pArc->GetEndAngle() * M_PI / 180.0, &h1,
+		                              &h2);
+		if (n >= 1)
+			x1 = h1;
+		if (n >= 2)
+			x2 = h2;
+	}
+	const CDPoint hit = x1.x != 0.0 ? x1 : x2;
+	const double d = PlanLen(PlanSub(hit, mid));
+	return d > kBreakLenMax ? 0.0 : d;
+}
+
 void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 {
 	CPlanSpanMarks child(m_pDataManage, pDom, nJigan);
@@ -138,15 +160,7 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 			pArc = static_cast<CObArc*>(nJigan == 0 ? cut[0] : cut[cut.GetSize() - 1]);
 	}
 	auto breakLen = [&](const CDPoint& mid, const CDPoint& a) {
-		if (pArc != nullptr)
-		{
-			const CVector ctr = pArc->GetCenter();
-			GetXyLineAndArc(mid, PlanMul(a, nJigan == 0 ? 1.0 : -1.0), CDPoint(ctr.x, ctr.y), pArc->GetRadius(),
-			                pArc->GetStartAngle() * M_PI / 180.0, pArc->GetEndAngle() * M_PI / 180.0, &x1, &x2);
-		}
-		const CDPoint hit = x1.x != 0.0 ? x1 : x2;
-		const double d = PlanLen(PlanSub(hit, mid));
-		return d > kBreakLenMax ? 0.0 : d;
+		return BreakArcLength(mid, PlanMul(a, nJigan == 0 ? 1.0 : -1.0), pArc, x1, x2);
 	};
 	auto general = [&](int bUpper) {
 		const long nReal = c.pDeck->GetsuRealCycle(0, bUpper);

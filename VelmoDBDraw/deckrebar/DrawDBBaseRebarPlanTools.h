@@ -91,6 +91,18 @@ std::vector<CVector> FindPlanJointPoints(const std::vector<_REBAR_PLAN>& list, c
 constexpr double kJointLevelTol = 0.00005;
 }  // namespace deck_plan_draw
 
+class CObArc;
+namespace deck_plan_draw
+{
+// The leader length of a general-zone distribution mark that runs from mid
+// along dir to the span's break arc.  x1 and x2 hold the crossing points of
+// the last line that met the arc (both (0, 0) before the first); a line that
+// misses the arc (or a null arc) keeps them, and a point that no crossing
+// reaches keeps its value.  The length runs to x1, or to x2 when x1's x is
+// 0; above 50,000 it is 0.
+double BreakArcLength(const CDPoint& mid, const CDPoint& dir, const CObArc* pArc, CDPoint& x1, CDPoint& x2);
+}  // namespace deck_plan_draw
+
 class CPlateBasicIndex;
 namespace deck_plan_draw
 {

@@ -590,3 +590,48 @@ TEST_F(DeckPlanRebar, CantileverBubbleAndTheJointDetail)
 		EXPECT_LT(StationOf(CDPoint(l->m_SttPoint.x, l->m_SttPoint.y)), 12000.0 + 900.0);
 }
 }  // namespace deck_plan_rebar_test
+
+namespace deck_plan_rebar_test
+{
+// The leader of a general-zone distribution mark runs to the break arc of
+// its span; a line that meets only the arc's circle, or nothing, keeps the
+// crossing of the last line that met the arc.
+TEST(DeckPlanBreakArc, LeaderRunsToTheLastCrossingOfTheArc)
+{
+	CDavaro dom;
+	const CObArc* pArc = dom.Arc(CDPoint(0, 0), 100.0, 0.0, 90.0);  // the first quadrant
+	ASSERT_NE(pArc, nullptr);
+	const double yHit = std::sqrt(100.0 * 100.0 - 50.0 * 50.0);
+	CDPoint x1(0, 0), x2(0, 0);
+	struct Case
+	{
+		const char* what;
+		CDPoint mid, dir;
+		const CObArc* pArc;
+		CDPoint x1, x2;  // the points kept after the call
+		double dLen;
+	};
+	const Case cases[] = {
+	    // Nothing met yet: the points stay (0, 0); 60,000 away gives 0.
+	    {"first miss", CDPoint(60000, 0), CDPoint(0, 1), pArc, CDPoint(0, 0), CDPoint(0, 0), 0.0},
+	    {"hit", CDPoint(50, -200), CDPoint(0, 1), pArc, CDPoint(50, yHit), CDPoint(0, 0), 200.0 + yHit},
+	    // Meets the circle at 120 and 240 degrees only: no crossing.
+	    {"circle only", CDPoint(-50, -200), CDPoint(0, 1), pArc, CDPoint(50, yHit), CDPoint(0, 0),
+	     std::hypot(100.0, 200.0 + yHit)},
+	    {"no arc", CDPoint(50, 0), CDPoint(0, 1), nullptr, CDPoint(50, yHit), CDPoint(0, 0), yHit},
+	};
+	for (const Case& c : cases)
+	{
+		EXPECT_NEAR(deck_plan_draw::BreakArcLength(c.mid, c.dir, c.pArc, x1, x2), c.dLen, 1e-6) << c.what;
+		EXPECT_NEAR(x1.x, c.x1.x, 1e-6) << c.what;
+		EXPECT_NEAR(x1.y, c.x1.y, 1e-6) << c.what;
+		EXPECT_NEAR(x2.x, c.x2.x, 1e-6) << c.what;
+		EXPECT_NEAR(x2.y, c.x2.y, 1e-6) << c.what;
+	}
+	// A single crossing leaves the second point as it was.
+	x2 = CDPoint(7, 7);
+	deck_plan_draw::BreakArcLength(CDPoint(50, -200), CDPoint(0, 1), pArc, x1, x2);
+	EXPECT_NEAR(x2.x, 7.0, 1e-9);
+	EXPECT_NEAR(x2.y, 7.0, 1e-9);
+}
+}  // namespace deck_plan_rebar_test
