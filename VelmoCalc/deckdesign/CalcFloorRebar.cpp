@@ -2,6 +2,7 @@
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 
 #include "VelmoCalc/deckdesign/DeckBarTable.h"
+#include "VelmoCalc/deckdesign/DeckPrestressModel.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -38,11 +39,8 @@ constexpr double kPiStored = 3.141592;
 constexpr double kPi = 3.141592653589793;
 constexpr double kExponentW = 0.333333;  // the crack-width formula's decimal cube-root exponent
 
-double SteelRatioK(double dFck) { return dFck <= 28.0 ? 0.85 : 0.85 - 0.007 * (dFck - 28.0); }
-
-// β1 of the equivalent stress block, 0.85 − 0.007 (fck − 28) but not below
-// 0.65 (콘크리트구조설계기준 6.2.1(7)).
-double Beta1(double dFck) { return std::max(SteelRatioK(dFck), 0.65); }
+// β1 of the equivalent stress block.
+using deck_ps_model::Beta1;
 
 // The modular ratio of the service-load crack check, Es / Ec to the nearest
 // whole number (도로교설계기준, 허용응력 검토의 탄성계수비); 0 without Ec.

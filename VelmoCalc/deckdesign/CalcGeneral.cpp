@@ -8,6 +8,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoCalc/deckdesign/DeckPrestressModel.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -165,7 +166,8 @@ double CCalcGeneral::CalcReinRod_Pmax(double dFck, double dFy) const
 {
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
 	const double dEs = pCalc != nullptr ? pCalc->m_dEs : 0.0;
-	const double dBeta1 = dFck > 280.0 ? 0.85 - 0.007 * (dFck - 280.0) / 10.0 : 0.85;
+	// fck in MPa, as every caller of the deck design passes it.
+	const double dBeta1 = deck_ps_model::Beta1(dFck);
 	const double dDen = dFy * (dEs == 0.0 ? 0.003 : dFy / dEs + 0.003);
 	if (dDen == 0.0)
 		return 0.0;

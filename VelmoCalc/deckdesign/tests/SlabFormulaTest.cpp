@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/deckdesign/DeckBarTable.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
@@ -118,6 +121,22 @@ TEST_F(SlabFormulaBridge, EmpiricalDesignNeedsTheOverhangBeyondThreeThicknesses)
 	EXPECT_EQ(g.CheckExperienceDesign(1), 0);
 	velmo_test::SetOverhang(DM(), true, 1101.0);
 	EXPECT_EQ(g.CheckExperienceDesign(1), 1);
+}
+
+// The largest steel ratio, 0.75 ρb, with fck in MPa: β1 falls by 0.007 per
+// MPa above 28 and stops at 0.65.
+TEST_F(SlabFormulaBridge, LargestSteelRatioTakesBetaOneOfTheStrengthInMegapascals)
+{
+	CCalcGeneral g(&DM());
+	const double dEs = DM().GetCalcData()->m_dEs;
+	ASSERT_GT(dEs, 0.0);
+	const double fy = 400.0;
+	for (const auto& [fck, beta1] : std::vector<std::pair<double, double>>{{24.0, 0.85}, {28.0, 0.85}, {40.0, 0.766}, {80.0, 0.65}})
+	{
+		SCOPED_TRACE(fck);
+		const double rhoB = 0.85 * beta1 * fck * 0.003 / (fy * (fy / dEs + 0.003));
+		EXPECT_NEAR(g.CalcReinRod_Pmax(fck, fy), 0.75 * rhoB, 1e-12);
+	}
 }
 
 TEST_F(SlabFormulaBridge, SpanBetweenGirdersAndContinuity)
