@@ -192,8 +192,9 @@ TEST_F(WebStiffener, HorizontalStiffenerBlockByTiers)
 	} cases[] = {
 	    {1, 12.0, "0.20b = 0.20 × 1800 = 360 mm", "... O.K"},
 	    {2, 12.0, "0.14b 및 0.36b  즉, 252 mm 및 648 mm", "... O.K"},
-	    // ths = bhs/16 = 7.5.
-	    {1, 7.5, "0.20b = 0.20 × 1800 = 360 mm", "... N.G"},
+	    // ths = bhs/16 = 7.5: at least bhs/16 passes; a thinner plate fails.
+	    {1, 7.5, "0.20b = 0.20 × 1800 = 360 mm", "... O.K"},
+	    {1, 7.4, "0.20b = 0.20 × 1800 = 360 mm", "... N.G"},
 	};
 	for (const Case& c : cases)
 	{
@@ -215,7 +216,7 @@ TEST_F(WebStiffener, HorizontalStiffenerBlockByTiers)
 		EXPECT_NEAR(NumOf("H_GAMMA"), 25.0, 1e-9);
 		EXPECT_EQ(TextAt("J", H + 12), c.szPosition) << c.nDan;
 		EXPECT_EQ(TextAt("Z", H + 4), c.szThsVerdict) << c.dThs;
-		EXPECT_EQ(TextAt("O", H + 4), ">") << c.dThs;
+		EXPECT_EQ(TextAt("O", H + 4), c.dThs < 7.5 ? "<" : ">") << c.dThs;
 		// I(used) = 12·120³/3 against I(req) = 1800·12³/10.92·25.
 		EXPECT_NEAR(NumOf("H_I_REQ"), std::round(1800.0 * 1728.0 / 10.92 * 25.0 * 1000.0) / 1000.0, 1e-6);
 		EXPECT_EQ(pStiff->m_nRow, H + 13);
