@@ -6,10 +6,12 @@
 #include "Entravo/framework/StepText.h"
 #include "Entravo/framework/ViewInPlace.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <DavaroView/DavaroView.h>
 
 #include <mfcwnd/AfxMsg.h>
@@ -43,6 +45,10 @@ constexpr double kSlabBeside = 400.0;
 constexpr double kBreakMark = 50.0;
 constexpr double kFrameLeft = 100.0;
 constexpr double kBandReach = 1.0e7;
+// The drawing elements of the preview: outline, dimension, frame.
+constexpr long kStyleOutline = 22;
+constexpr long kStyleDimension = 40;
+constexpr long kStyleFrame = 52;
 const char* const kRowTitles[] = {"T   : 슬래브 두께", "b   : 구속콘크리트 폭", "h   : 구속콘크리트 두께",
                                   "S1 : 구속콘크리트 매입깊이", "S2 : 주형 매입깊이 (플랜지 상면~구속콘 하면)",
                                   "H   : 교량높이 (슬래브 상면 ~ 거더 하면)", "H'  : 거더높이 (H-T+S1)"};
@@ -182,6 +188,14 @@ void CBindConcJewonDlg::DrawPreview()
 	const double b = pBridge->m_dWidthBindConc, T = SlabThick();
 	CVelmoDrawDanmyun draw(m_pStd->GetDataManage());
 	CDavaro dom(pDom);
+	// Outlines, then dimensions and break marks, then the frame, each in
+	// its element's layer and style.
+	CDelvoOptionStd* pOpt = m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetOptionStd() : nullptr;
+	auto style = [pOpt, &dom](long nElement) {
+		if (pOpt != nullptr)
+			pOpt->SetEnvType(&dom, nElement);
+	};
+	style(kStyleOutline);
 	// The girder as wide as its restraint concrete ...
 	draw.DrawHDanGirderForInput(&dom, 0, 1);
 	dom.SetCalcExtRect();
@@ -192,6 +206,7 @@ void CBindConcJewonDlg::DrawPreview()
 	const double w = b / 2 + dom.Always(kSlabBeside);
 	draw.DrawHDanSlabForInput(&dom);
 	dom.TrimByRect(CDRect(x - w, yBottom - kBandReach, x + w, yTop + T + 10.0), FALSE);
+	style(kStyleDimension);
 	for (double xCut : {x - w, x + w})
 		dom.CutLightningAnyDir(CDPoint(xCut, T - 300.0), CDPoint(xCut, -300.0), kBreakMark);
 	draw.DimBindConcJewonForInput(&dom, 0);
@@ -200,6 +215,7 @@ void CBindConcJewonDlg::DrawPreview()
 	const double dLow = std::min(rc.top, rc.bottom), dHigh = std::max(rc.top, rc.bottom);
 	if (rc.Width() > dHigh - dLow)
 		rc.left -= kFrameLeft;
+	style(kStyleFrame);
 	dom.Rectangle(rc.left, dLow, rc.right, dHigh);
 	*pDom << dom;
 	m_pView->ZoomAll();

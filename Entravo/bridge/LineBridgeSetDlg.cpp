@@ -65,6 +65,10 @@ constexpr double kNewIpTextHeight = 2500.0;
 // Vertical scale of the superelevation diagram and its label offset (mm).
 constexpr double kSlopScale = 1000000.0;
 constexpr double kSlopLabelGap = 8000.0;
+// The mark of the focused ground point: its width and its reach above and
+// below the point (drawing units).
+constexpr double kGroundMarkWidth = 180.0;
+constexpr double kGroundMarkReach = 15000.0;
 // The profile table holds at most 100 VIPs; the superelevation tables 100 rows.
 constexpr int kMaxJongRows = 100;
 constexpr int kMaxSlopRows = 101;
@@ -820,6 +824,24 @@ void CLineBridgeSetDlg::DrawSlopSide(CDavaro* pDom, BOOL bLeft)
 	*pDom << Dom;
 }
 
+void CLineBridgeSetDlg::MarkFocusedGroundPoint(CDavaro* pDom)
+{
+	const int r = m_Grid.GetFocusCell().row;
+	if (r < 1 || r >= m_Grid.GetRowCount())
+		return;
+	const double dSta = m_Grid.GetTextMatrixDouble(r, 1) * 1000.0;
+	if (r > 2 && dSta < m_Grid.GetTextMatrixDouble(r - 1, 1) * 1000.0)
+		return;
+	// The ground line stands at its elevations times the profile scale,
+	// measured from elevation 0.
+	const double y = m_Grid.GetTextMatrixDouble(r, 2) * 1000.0 * m_dJongScale;
+	pDom->SetLineColor(4);
+	pDom->SetPLineThick(kGroundMarkWidth);
+	pDom->PMoveTo(dSta, y - kGroundMarkReach);
+	pDom->PLineTo(dSta, y + kGroundMarkReach);
+	pDom->PLineEnd();
+}
+
 void CLineBridgeSetDlg::DrawInputDavaroView(BOOL bZoomAll)
 {
 	(void)bZoomAll;
@@ -881,12 +903,17 @@ void CLineBridgeSetDlg::DrawInputDavaroView(BOOL bZoomAll)
 			break;
 		case TAB_EARTH:
 		{
-			CDavaro Dom(pDom);
-			Dom.SetLineColor(1);
-			Dom.SetTextColor(2);
-			Dom.SetTextHeight(pLine->GetTextHeightIp());
-			pLine->DrawJongEarthLine(&Dom, m_dJongScale);
-			*pDom << Dom;
+			// A ground line needs two points (the title row and two rows).
+			if (m_Grid.GetRowCount() > 2)
+			{
+				CDavaro Dom(pDom);
+				Dom.SetLineColor(1);
+				Dom.SetTextColor(2);
+				Dom.SetTextHeight(pLine->GetTextHeightIp());
+				pLine->DrawJongEarthLine(&Dom, m_dJongScale);
+				MarkFocusedGroundPoint(&Dom);
+				*pDom << Dom;
+			}
 			if (m_bWithPlan)
 				drawProfile(pDom);
 			break;

@@ -73,6 +73,10 @@ private:
 	void FillGrid();
 	void SaveTab();
 	void DrawSlopSide(CDavaro* pDom, BOOL bLeft);
+	// A wide vertical mark through the ground point of the focused row, as
+	// the ground line draws it; none for a row whose station lies before
+	// the one of the row above it.
+	void MarkFocusedGroundPoint(CDavaro* pDom);
 	double ProposedStation(int nRow) const;
 
 	CString m_strFilePath;

@@ -16,6 +16,9 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <QCoreApplication>
+#include <QWheelEvent>
+
 #include <cmath>
 
 namespace SlabUpperStructParts
@@ -49,6 +52,27 @@ constexpr double kRailH3 = 300.0;
 constexpr double kMirrorD1 = 30.0;
 constexpr COLORREF kSlabUpperStructCellBk = RGB(225, 250, 250);
 const char* const kTitles[] = {"구 분", "D1", "W1", "W2", "W3", "W4", "W5", "H1", "H2", "H3"};
+// The wheel anywhere in the popup zooms the preview and nothing else: the
+// grid does not scroll by it.
+class CSlabUpperStructWheel : public QObject
+{
+public:
+	CSlabUpperStructWheel(QWidget* pView, QObject* pParent) : QObject(pParent), m_pView(pView) {}
+	bool eventFilter(QObject* pObj, QEvent* pEvent) override
+	{
+		auto* pFrom = qobject_cast<QWidget*>(pObj);
+		if (pEvent->type() != QEvent::Wheel || pFrom == nullptr || pFrom == m_pView || m_pView->isAncestorOf(pFrom))
+			return false;
+		const auto* w = static_cast<QWheelEvent*>(pEvent);
+		QWheelEvent copy(m_pView->mapFromGlobal(w->globalPosition()), w->globalPosition(), w->pixelDelta(),
+		                 w->angleDelta(), w->buttons(), w->modifiers(), w->phase(), w->inverted());
+		QCoreApplication::sendEvent(m_pView, &copy);
+		return true;
+	}
+
+private:
+	QWidget* m_pView;
+};
 }
 using namespace SlabUpperStructParts;
 
@@ -211,8 +235,14 @@ BOOL CSlabUpperStructDlg::OnInitDialog()
 	m_pView = new CDavaroView(m_hWnd);
 	if (CWnd* pFrame = GetDlgItem(IDC_VIEW_SLAB_UPPER_STRUCT))
 		m_pView->setGeometry(pFrame->GetSafeHwnd()->geometry());
+	m_pView->SetOwnerMouseMode(FALSE);
 	m_pView->SetCrossLength(0);
 	m_pView->show();
+	auto* pWheel = new CSlabUpperStructWheel(m_pView, m_pView);
+	m_hWnd->installEventFilter(pWheel);
+	for (QWidget* w : m_hWnd->findChildren<QWidget*>())
+		if (w != m_pView && !m_pView->isAncestorOf(w))
+			w->installEventFilter(pWheel);
 	SetDataInit();
 	DrawPreview(FALSE);
 	if (m_Grid.GetRowCount() > 1)

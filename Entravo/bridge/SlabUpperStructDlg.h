@@ -48,6 +48,7 @@ public:
 	void OnRowChanged(NMHDR* pNotifyStruct, LRESULT* result);
 
 	CDavaro* GetDavaro() const;
+	CDavaroView* GetView() const { return m_pView; }
 	// The record of the focused row (row 1 when no row has the focus).
 	long GetFocusRecord() const;
 

@@ -70,6 +70,7 @@ using namespace SpanLayoutParts;
 BEGIN_MESSAGE_MAP(CSpanLayoutDlg, CGeneralBaseDlg)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CSpanLayoutDlg::OnCellChangedData)
 ON_MESSAGE(WM_FLATEDIT_ENTERED, &CSpanLayoutDlg::OnEditEntered)
+ON_MESSAGE(CSpanLayoutDlg::WM_MAKE_EXPANSION_JOINTS, &CSpanLayoutDlg::OnMakeExpansionJoints)
 ON_BN_CLICKED(IDC_BUTTON_FIXPOINT, &CSpanLayoutDlg::OnButtonFixPoint)
 ON_BN_CLICKED(IDC_BUTTON_JOINT_DEFAULT, &CSpanLayoutDlg::OnButtonJointDefault)
 ON_BN_CLICKED(IDC_BUTTON_JOINT_JEWON, &CSpanLayoutDlg::OnButtonJointJewon)
@@ -500,6 +501,14 @@ LRESULT CSpanLayoutDlg::OnEditEntered(WPARAM wParam, LPARAM lParam)
 	(void)lParam;
 	SetDataSave();
 	DrawInputDavaroView(FALSE);
+	return 0;
+}
+
+LRESULT CSpanLayoutDlg::OnMakeExpansionJoints(WPARAM wParam, LPARAM lParam)
+{
+	(void)wParam;
+	(void)lParam;
+	MakeExpansionJoints();
 	return 0;
 }
 

@@ -13,6 +13,8 @@ class CSpanLayoutDlg : public CGeneralBaseDlg
 {
 public:
 	enum { IDD = 12023 };
+	// Sent to the step: make the expansion joints anew (wParam -1, lParam 0).
+	static constexpr UINT WM_MAKE_EXPANSION_JOINTS = 0x0400 + 200;
 
 	explicit CSpanLayoutDlg(CWnd* pParent = nullptr);
 
@@ -39,6 +41,7 @@ protected:
 	void DoDataExchange(CDataExchange* pDX) override;
 	BOOL OnInitDialog() override;
 	LRESULT OnEditEntered(WPARAM wParam, LPARAM lParam);
+	LRESULT OnMakeExpansionJoints(WPARAM wParam, LPARAM lParam);
 
 	DECLARE_MESSAGE_MAP()
 

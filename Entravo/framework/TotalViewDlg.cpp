@@ -175,10 +175,11 @@ void CTotalViewDlg::OnTimer(UINT_PTR nIDEvent)
 {
 	if (nIDEvent != kClickTimer)
 		return;
+	// Each tick takes the last circle off and draws one a pixel wider, from
+	// 2 up to 20; the tick after that ends the feedback.
 	if (m_nRadius < kClickRadius)
 	{
-		if (m_bCircleDrawn)
-			++m_nRadius;
+		++m_nRadius;
 		m_bCircleDrawn = TRUE;
 		if (m_pView != nullptr)
 			m_pView->update();

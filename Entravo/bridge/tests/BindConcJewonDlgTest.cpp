@@ -12,6 +12,7 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <DavaroView/DavaroView.h>
 
 #include <QCoreApplication>
@@ -136,4 +137,50 @@ TEST(BindConcJewonDlgTest, ValuesWithoutASectionAreRefusedAndTheBridgeKeepsItsOw
 	});
 	dlg.DoModal();
 	EXPECT_EQ(pBridge->GetGirder(1)->m_dHeightOnJijum[2], 11.0);
+}
+
+TEST(BindConcJewonDlgTest, ThePreviewDrawsOutlinesDimensionsAndFrameInTheirOwnLayers)
+{
+	EntravoApp();
+	auto data = std::make_unique<CDataManage>();
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(2);
+	CDararIzidurApp* pBridge = data->GetBridge();
+	pBridge->m_nQtyJigan = 2;
+	pBridge->MakeGirder(3, TRUE);
+	CGeneralBaseStd std(data.get(), nullptr);
+	CBindConcJewonDlg dlg(&std, nullptr);
+	dlg.SetDataDefault();
+	CDelvoOptionStd* pOpt = data->GetOptionStd();
+	ASSERT_NE(pOpt, nullptr);
+	auto layerOf = [pOpt](long nElement) { return pOpt->GetPrefixedLayer(pOpt->GetElementStyle(nElement).m_sLayer); };
+	QTimer::singleShot(0, [&] {
+		CDavaro* pDom = dlg.GetView() != nullptr ? dlg.GetView()->GetDavaro() : nullptr;
+		EXPECT_NE(pDom, nullptr);
+		if (pDom == nullptr)
+		{
+			dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+			return;
+		}
+		size_t nOutline = 0, nFrame = 0;
+		for (CDrawObject* p : pDom->GetObjectList(ETT_LINE))
+		{
+			nOutline += p->GetsLayer() == layerOf(22);
+			nFrame += p->GetsLayer() == layerOf(52);
+		}
+		EXPECT_GT(nOutline, 0u) << "the girder and slab outlines";
+		EXPECT_EQ(nFrame, 4u) << "the frame around the figure";
+		// The dimensions (their texts name the values) and the break marks.
+		std::vector<CString> dimTexts;
+		for (CDrawObject* p : pDom->GetObjectList(ETT_TEXT))
+			if (p->GetsLayer() == layerOf(40))
+				dimTexts.push_back(static_cast<CObText*>(p)->m_sText);
+		for (CDrawObject* p : pDom->GetObjectList(ETT_DIMENSION))
+			if (p->GetsLayer() == layerOf(40))
+				for (const CString& t : static_cast<CObDimension*>(p)->m_sText)
+					dimTexts.push_back(t);
+		for (const char* t : {"b", "H'", "H", "h"})
+			EXPECT_NE(std::find(dimTexts.begin(), dimTexts.end(), CString(t)), dimTexts.end()) << t;
+		dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+	});
+	dlg.DoModal();
 }

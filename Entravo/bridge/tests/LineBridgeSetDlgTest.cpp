@@ -10,6 +10,8 @@
 #include <Trasso/LineInfoApp.h>
 #include <Trasso/Slop.h>
 #include <Trasso/VEarthLine.h>
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/FileDialog.h>
 
@@ -219,4 +221,58 @@ TEST_F(LineBridgeSetDlgTest, AGroundTabWithoutPointsSavesOnePointAtZero)
 	ASSERT_EQ(Line()->GetVEarthLinesu(), 1);
 	EXPECT_EQ(Line()->GetVEarthLine(0)->m_dStation, 0.0);
 	EXPECT_EQ(Line()->GetVEarthLine(0)->m_dElevation, 0.0);
+}
+
+TEST_F(LineBridgeSetDlgTest, TheGroundTabMarksTheFocusedPointOfAnOrderedGroundLine)
+{
+	m_pDlg->CreateWindow(nullptr);
+	CDavaro dom;
+	m_pDlg->SetView(nullptr, &dom);
+	// Ground points at 0, 100 m and 50 m: the third lies before the second.
+	Line()->SetVEarthLinesu(0);
+	Line()->InsertVEarthLine(0, CVEarthLine(0.0, 2000.0));
+	Line()->InsertVEarthLine(1, CVEarthLine(100000.0, 3000.0));
+	Line()->InsertVEarthLine(2, CVEarthLine(50000.0, 4000.0));
+	m_pDlg->SelectTab(CLineBridgeSetDlg::TAB_EARTH);
+	struct Case
+	{
+		long nPoints;
+		int nFocusRow;
+		bool bMark;
+		double dStation, dElevation;
+	} cases[] = {
+	    {3, 1, true, 0.0, 2000.0},
+	    {3, 2, true, 100000.0, 3000.0},
+	    {3, 3, false, 0, 0},  // its station lies before the row above
+	    {1, 1, false, 0, 0},  // one point is no ground line
+	};
+	for (const Case& c : cases)
+	{
+		Line()->SetVEarthLinesu(c.nPoints);
+		m_pDlg->SetDataInit();
+		m_pDlg->GetGrid().SetFocusCell(c.nFocusRow, 1);
+		dom.ClearEtt(TRUE);
+		m_pDlg->DrawInputDavaroView(FALSE);
+		std::vector<const CObPolyLine*> marks;
+		for (CDrawObject* p : dom.GetObjectList(ETT_POLYLINE))
+			if (static_cast<const CObPolyLine*>(p)->m_dWidth == 180.0)
+				marks.push_back(static_cast<const CObPolyLine*>(p));
+		const std::string where = std::to_string(c.nPoints) + " points, row " + std::to_string(c.nFocusRow);
+		if (c.nPoints < 2)
+		{
+			EXPECT_TRUE(dom.GetObjectList(ETT_LINE).empty()) << where;
+		}
+		ASSERT_EQ(marks.size(), c.bMark ? 1u : 0u) << where;
+		if (!c.bMark)
+			continue;
+		// Upright through the point as the ground line draws it (scale 5).
+		const CObPolyLine& m = *marks[0];
+		ASSERT_EQ(m.m_Points.size(), 2u);
+		EXPECT_EQ(m.GetColor(), 4) << where;
+		EXPECT_DOUBLE_EQ(m.m_Points[0].x, c.dStation) << where;
+		EXPECT_DOUBLE_EQ(m.m_Points[1].x, c.dStation) << where;
+		EXPECT_DOUBLE_EQ(m.m_Points[0].y, c.dElevation * 5.0 - 15000.0) << where;
+		EXPECT_DOUBLE_EQ(m.m_Points[1].y, c.dElevation * 5.0 + 15000.0) << where;
+	}
+	m_pDlg->SetView(nullptr, nullptr);
 }

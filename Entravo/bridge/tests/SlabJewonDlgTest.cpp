@@ -17,7 +17,10 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <DavaroView/DavaroView.h>
+
 #include <QApplication>
+#include <QWheelEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -357,6 +360,33 @@ TEST(SlabUpperStructDlg, ANegativeWidthOrHeightIsRefusedAndTheWallKeepsItsShape)
 	for (int i = 1; i < 8; ++i)
 		EXPECT_EQ(after[i], before[i]) << i;
 	EXPECT_EQ(after[0], 0.0);
+}
+
+TEST(SlabUpperStructDlg, TheWheelOverTheGridZoomsThePreview)
+{
+	WalkedBridge w(0);
+	CDararIzidurApp* b = w.Bridge();
+	SetSlabWidth(b, 12000);
+	SetSegments(b, {{450, 1, 1, 0}, {11100, 0, 0, 1}, {450, 1, 1, 0}});
+	Step(w)->MakeGuardFenceList();
+	CSlabUpperStructDlg dlg;
+	dlg.SetBridge(b);
+	dlg.SetDataManage(w.m_pData.get());
+	dlg.SetDataDefault();
+	QTimer::singleShot(0, [&] {
+		ASSERT_NE(dlg.GetView(), nullptr);
+		dlg.GetSafeHwnd()->resize(600, 400);
+		QApplication::processEvents();
+		dlg.DrawPreview(TRUE);
+		const double dRatio = dlg.GetView()->GetRatioWindow();
+		QWidget* pGrid = dlg.GetGrid().GetSafeHwnd();
+		QWheelEvent wheel(QPointF(5, 5), pGrid->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+		                  Qt::NoModifier, Qt::NoScrollPhase, false);
+		QCoreApplication::sendEvent(pGrid, &wheel);
+		EXPECT_NE(dlg.GetView()->GetRatioWindow(), dRatio);
+		dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+	});
+	dlg.DoModal();
 }
 
 TEST(SlabUpperStructDlg, RoundWidthKeepsFivesAndLowersTheRest)

@@ -203,3 +203,23 @@ TEST_F(SpanLayoutDlgTest, NewJointsTakeTheCatalogueDefaultsAndTheJointButtonNeed
 	}
 	pDlg->DestroyWindow();
 }
+
+TEST_F(SpanLayoutDlgTest, TheJointMessageMakesTheJointsAnew)
+{
+	Bridge()->MakeGirder(3, TRUE);
+	CVelmoCalcStd calc(m_pData.get());
+	CGeneralBaseStd std(m_pData.get(), &calc);
+	auto* pDlg = std.GetSpanLayoutDlg();
+	ASSERT_NE(pDlg->CreateWindow(nullptr), nullptr);
+	CDesignExpansionJoint* pJoint = calc.GetDesignExpansionJoint();
+	pJoint->RemoveAll();
+	CExpansionJointData d;
+	d.m_strModel = "OLD";
+	pJoint->InsertBridge(d);
+	pDlg->SendMessage(CSpanLayoutDlg::WM_MAKE_EXPANSION_JOINTS, (WPARAM)-1, 0);
+	ASSERT_EQ(pJoint->GetSize(), 2);
+	for (long i = 0; i < 2; ++i)
+		EXPECT_STREQ((LPCTSTR)pJoint->GetExpansionJointData(i)->m_strModel, "UCF-150S") << i;
+	EXPECT_STREQ((LPCTSTR)pJoint->GetExpansionJointData(1)->m_strName,
+	             (LPCTSTR)Bridge()->m_strJijumName[Bridge()->m_nQtyJigan]);
+}

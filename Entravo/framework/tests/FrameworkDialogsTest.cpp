@@ -72,6 +72,13 @@ public:
 	std::vector<CPlateBasicIndex*> m_chosen;
 };
 
+// The overview with its click timer ticked by hand.
+class CTickedOverview : public CTotalViewDlg
+{
+public:
+	void Tick() { OnTimer(kClickTimer); }
+};
+
 void Wait(int ms)
 {
 	QElapsedTimer t;
@@ -236,4 +243,20 @@ TEST(FrameworkDialogsTest, ADoubleClickNearABxOfTheFilterSendsThatBxToTheStep)
 	}
 	std.SetCurruntDialog(nullptr);
 	std.HideTotalView();
+}
+
+TEST(FrameworkDialogsTest, TheClickCircleGrowsFromTwoToTwentyPixelsInNineteenTicks)
+{
+	EntravoApp();
+	CTickedOverview dlg;
+	dlg.StartClick(CPoint(20, 20));
+	EXPECT_EQ(dlg.GetClickRadius(), 1);
+	for (int nTick = 1; nTick <= 19; ++nTick)
+	{
+		dlg.Tick();
+		EXPECT_EQ(dlg.GetClickRadius(), nTick + 1) << "tick " << nTick;
+	}
+	// The twentieth tick ends the feedback: the circle grows no further.
+	dlg.Tick();
+	EXPECT_EQ(dlg.GetClickRadius(), CTotalViewDlg::kClickRadius);
 }
