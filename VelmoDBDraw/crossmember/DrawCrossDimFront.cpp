@@ -617,7 +617,9 @@ void CVelmoDrawCross::DimCRBeamFrontRight(CDavaro* pDom, CPlateBasicIndex* pBx, 
 		if (c.mB != 0 && c.mC != 0.0)
 			d->TextOutA(r.x - (c.mB * c.mC + c.mC1 / 2.0 + c.mA) - th, r.y - c.m_H + c.mW / 2.0, "mT");
 	}
-	HeightChain(d, f.h[7].x + f.wR, f.h[7].y - f.D, f.uR, c, c.m_RH, "RH");
+	// The right chain adds up to the right girder's height: it starts at
+	// that girder's underside.
+	HeightChain(d, f.h[7].x + f.wR, f.h[7].y - f.DR, f.uR, c, c.m_RH, "RH");
 	if (!f.bL)
 	{
 		const double n = static_cast<double>(c.m_wE * c.m_wF);

@@ -328,7 +328,9 @@ void CVelmoDrawCross::DimCRBeamGassetKneeBracing(CDavaro* pDom, CPlateBasicIndex
 	auto item = [&](long n) { return pBridge->GetGussetPlateJewon(pBx, j, n); };
 	const double r = item(19) != 0.0 ? 0.0 : item(9);
 	const double A6 = item(6), T = item(0), L16 = item(16), L17 = item(17), L18 = item(18);
-	const CPlateSangSeDo* pSd = pBx->GetGirder() ? pBx->GetGirder()->GetSangse() : nullptr;
+	// The scallop radius the plate is drawn with: the bridge's detail settings.
+	const CPlateGirderApp* pRef = pBridge->GetGirder(-1);
+	const CPlateSangSeDo* pSd = pRef ? pRef->GetSangse() : nullptr;
 	const double R = pSd ? pSd->GetScallopRadius(item(14) > kPlateThin ? 1 : 0) : 0.0;
 	if (T == 0.0)
 		return;

@@ -254,7 +254,10 @@ TEST_F(DrawCrossBracketTest, TheKneePlatesDimensions)
 	pBridge->m_dBracket[127] = 60.0;  // L16
 	pBridge->m_dBracket[109] = 40.0;  // L17
 	pBridge->m_dBracket[121] = 80.0;  // L18
-	Girder(0)->GetSangse()->m_dScallop[1] = 35.0;
+	// The radius is the one the plate's scallop is drawn with: the bridge's
+	// detail settings, not a girder's own copy.
+	Bridge()->GetGirder(-1)->GetSangse()->m_dScallop[1] = 35.0;
+	Girder(0)->GetSangse()->m_dScallop[1] = 45.0;
 	CDavaro dom;
 	draw.DimCRBeamGassetKneeBracing(&dom, BxC());
 	std::set<std::string> t;
@@ -263,6 +266,7 @@ TEST_F(DrawCrossBracketTest, TheKneePlatesDimensions)
 			t.insert(r.sText);
 	for (double v : {80.0, 40.0, 60.0, 35.0})
 		EXPECT_TRUE(t.count(CProgramSettingMng::Comma(v).GetString())) << v;
+	EXPECT_FALSE(t.count(CProgramSettingMng::Comma(45.0).GetString()));
 	// No plate thickness: nothing.
 	pBridge->m_dBracket[0] = 0.0;
 	CDavaro none;

@@ -10,6 +10,7 @@
 #include <Trasso/LineInfo.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace velmo_test;
@@ -84,6 +85,36 @@ TEST_F(DrawCrossDimFrontTest, HeightChainsCloseWithT2OrTheTag)
 	const std::set<std::string> t = AllFour();
 	EXPECT_FALSE(Has(t, "LH"));
 	EXPECT_TRUE(Has(t, "RH"));
+}
+
+// The right chain adds up to the right girder's height: it rises from that
+// girder's underside, so a deeper right girder leaves the beam's segments
+// where the beam hangs, RH below its top.
+TEST_F(DrawCrossDimFrontTest, TheRightHeightChainRisesFromTheRightGirdersUnderside)
+{
+	auto right = [&]() {
+		CDavaro dom;
+		CVelmoDrawCross draw(DM());
+		draw.DimCRBeamFrontRight(&dom, BxC(), 0, 0, 90);
+		std::map<std::string, CDPoint> far;
+		for (const EntityRow& r : ListEntities(dom))
+			if ((r.sText == "T1" || r.sText == "H" || r.sText == "T2") &&
+			    (far.count(r.sText) == 0 || r.pts[0].x > far[r.sText].x))
+				far[r.sText] = r.pts[0];
+		return far;
+	};
+	const std::map<std::string, CDPoint> before = right();
+	ASSERT_EQ(before.size(), 3u);
+	CPlateGirderApp* pR = Girder(1);
+	const double s = BxC()->GetBxMatchByCrossBeam(pR, 0)->GetStation();
+	const double D0 = pR->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0);
+	for (double& h : pR->m_dHeightOnJijum)
+		h += 200.0;
+	ASSERT_NEAR(pR->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0), D0 + 200.0, 1e-6);
+	const std::map<std::string, CDPoint> after = right();
+	ASSERT_EQ(after.size(), 3u);
+	for (const auto& [sText, p] : before)
+		EXPECT_NEAR(after.at(sText).y, p.y, 1e-6) << sText;
 }
 
 TEST_F(DrawCrossDimFrontTest, AnchorSpacingsWithTheSkewedLength)
