@@ -432,8 +432,8 @@ void CCalcFatigue::CheckBending()
 	grid.SetTextMatrix(2, 1, "%.3f", dMomDB / 1000000.0);
 	grid.SetTextMatrix(2, 2, "%.3f", dMomDL / 1000000.0);
 	grid.SetTextMatrix(2, 3, "%.0f", dIv);
-	// One girder: no vertical stiffener row, and on the support region no
-	// top-flange row either.
+	// One girder (no member set at the point): no horizontal-stiffener row
+	// (detail ③), and on the support region no top-flange row (④) either.
 	if (bNoMember)
 	{
 		if (bSupport)

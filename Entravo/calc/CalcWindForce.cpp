@@ -38,6 +38,7 @@ using namespace WindForceStepText;
 BEGIN_MESSAGE_MAP(CCalcWindForce, CCrossModelInputDlg)
 ON_CBN_SELCHANGE(CCalcWindForce::IDC_COMBO_SUPPORT, &CCalcWindForce::OnSelchangeCombo)
 ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CCalcWindForce::OnSelchangeTab)
+ON_NOTIFY(GVN_ROW_CHANGED, IDC_GRID, &CCalcWindForce::OnGridRowChanged)
 END_MESSAGE_MAP()
 
 CCalcWindForce::CCalcWindForce(CWnd* pParent)
@@ -302,6 +303,17 @@ void CCalcWindForce::OnSelchangeCombo()
 	SetDataInit();
 	UpdateStationText();
 	UpdateData(FALSE);
+	DrawInputDavaroView(FALSE);
+}
+
+void CCalcWindForce::OnGridRowChanged(NMHDR*, LRESULT* result)
+{
+	if (result != nullptr)
+		*result = 0;
+	UpdateData(TRUE);
+	// Below the title rows: one on the results tab, two on the loads tab.
+	const int nTitleRows = m_ctlTab.GetSafeHwnd() != nullptr && m_ctlTab.GetCurSel() == 1 ? 1 : 2;
+	m_nCase = std::max(0, m_Grid.GetFocusCell().row - nTitleRows);
 	DrawInputDavaroView(FALSE);
 }
 

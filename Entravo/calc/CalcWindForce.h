@@ -33,11 +33,15 @@ public:
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
 
 	void OnSelchangeCombo();
+	// The focus moved to another row: its load case is the one drawn.
+	void OnGridRowChanged(NMHDR* pNotifyStruct, LRESULT* result);
 	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
 	void SelectTab(int nTab);
 
 	CXTTabCtrl& GetTab() { return m_ctlTab; }
 	const CString& GetStationText() const { return m_szStation; }
+	// The load case the preview draws.
+	long GetSelectedCase() const { return m_nCase; }
 	// The joint loaded by case i of the model (-1 when none).
 	static long LoadedJoint(CFEMManage* pFEM, long nCase);
 

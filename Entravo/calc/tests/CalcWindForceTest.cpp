@@ -86,6 +86,58 @@ TEST(CalcWindForce, LeftBarrierOnlyLoadsTheFirstJointBothWays)
 	EXPECT_FALSE(g.GetTextMatrix(1, 1).IsEmpty());
 }
 
+// The sum of every line's end abscissas: where a drawing's lines lie.
+double LineAbscissas(const CDavaro& d)
+{
+	double dSum = 0.0;
+	for (CDrawObject* o : d.GetObjectList(ETT_LINE))
+	{
+		const CObLine* pLine = static_cast<CObLine*>(o);
+		dSum += pLine->m_SttPoint.x + pLine->m_EndPoint.x;
+	}
+	return dSum;
+}
+
+// The row the user moves to picks the load case the preview draws: on the
+// loads tab its row less the two title rows, on the results tab less one.
+TEST(CalcWindForce, TheFocusedRowPicksTheCaseThePreviewDraws)
+{
+	WindStepProject p(TRUE, TRUE, 1);
+	p.Open(30044);
+	auto* s = p.Step<CCalcWindForce>(30044);
+	CFEMManage* pFEM = s->SelectedModel();
+	ASSERT_NE(pFEM, nullptr);
+	ASSERT_GE(pFEM->GetLoadCaseSize(), 2);
+	// The preview of each case as the step draws it.
+	double dCase[2] = {};
+	for (long nCase : {0L, 1L})
+	{
+		CDavaro probe(&p.dom);
+		cross_model::DrawPreview(&p.std, &probe, pFEM, nCase, FALSE);
+		cross_model::DrawElementDimensions(&p.std, &probe, pFEM);
+		dCase[nCase] = LineAbscissas(probe);
+	}
+	// The left and the right barrier load opposite ends of the model.
+	ASSERT_NE(dCase[0], dCase[1]);
+	auto previewAt = [&](int nRow) {
+		s->GetGrid().SetFocusCell(nRow, 3);
+		s->OnGridRowChanged(nullptr, nullptr);
+		return LineAbscissas(p.dom);
+	};
+	const struct
+	{
+		int nTab, nRow;
+		long nCase;
+	} cases[] = {{0, 3, 1}, {0, 2, 0}, {1, 2, 1}, {1, 1, 0}};
+	for (const auto& c : cases)
+	{
+		s->SelectTab(c.nTab);
+		const double dDrawn = previewAt(c.nRow);
+		EXPECT_EQ(s->GetSelectedCase(), c.nCase) << c.nTab << " " << c.nRow;
+		EXPECT_DOUBLE_EQ(dDrawn, dCase[c.nCase]) << c.nTab << " " << c.nRow;
+	}
+}
+
 TEST(CalcWindForce, InputFilesNamedAfterTheProject)
 {
 	velmo_test::ScratchDir dir("wind-files");
