@@ -35,6 +35,8 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_General_NoteTableVert = opt.m_bGeneralNoteTableVert;
 	o.m_General_MatchLine = opt.m_bGeneralMatchLine;
 	o.m_General_PyungDim = opt.m_nGeneralPyungDim;
+	o.m_General_PyungDimCR = opt.m_bGeneralPyungDimCr;
+	o.m_General_PyungDimNormal = opt.m_bGeneralPyungDimNormal;
 	o.m_General_JongMemberFlags = static_cast<unsigned long>(opt.m_dwGeneralJongFlags);
 	o.m_General_JongLevel = opt.m_bGeneralJongLevel;
 	o.m_General_JijumSymbol = opt.m_bGeneralJijumSymbol;

@@ -54,6 +54,8 @@ struct CSheetOptions
 	BOOL m_General_NoteTableVert = FALSE;
 	BOOL m_General_MatchLine = TRUE;
 	long m_General_PyungDim = 1;       // 0 every girder, 1 the outer girders
+	BOOL m_General_PyungDimCR = FALSE;     // plan chains of the centre line ("도로중심 치수 표현")
+	BOOL m_General_PyungDimNormal = TRUE;  // plan chains of the girders ("일반거더 치수 표현")
 	// Members of the plan ("평면도 부재 표현"): 0x1 webs, 0x2 jack-up
 	// stiffeners, 0x4 field splices, 0x8 flange shop splices, 0x20 cross
 	// beams and vertical bracing, 0x100 sole plates, 0x200 slab outline.
