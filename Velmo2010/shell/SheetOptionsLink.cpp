@@ -42,6 +42,7 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_General_JijumSymbol = opt.m_bGeneralJijumSymbol;
 	o.m_General_JijumSimple = opt.m_bGeneralJijumSimple;
 	o.m_General_TextStationJong = opt.m_bGeneralTextStationJong;
+	o.m_General_TextStationPyung = opt.m_bGeneralTextStationPyung;
 	o.m_General_PlanMemberFlags = static_cast<unsigned long>(opt.m_dwGeneralPlanFlags);
 	o.m_General_PlanLineInfo = opt.m_bGeneralPlanLineInfo;
 	o.m_General_ForceText = opt.m_bGeneralForceText;

@@ -87,6 +87,22 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 			pyung.DrawGirderNumber(pDom, E);
 		if (Opt().m_General_PlanLineInfo)
 			DrawAlignmentPointText(pDom, S, E);
+		if (Opt().m_General_TextStationPyung && GetBxSttPage(nFirst, nPage) != nullptr)
+		{
+			// The flags stand beyond the upper chains: past their last tier.
+			const CSheetOptions& o = Opt();
+			const long nSets = (o.m_General_PyungDimCR ? 1 : 0) +
+			                   (o.m_General_PyungDimNormal ? (o.m_General_PyungDim == 0 ? GetGirderCount() : 1) : 0);
+			const double t = 1 + nSets * GetDimRowCount(o.m_GeneralDim_PlanUpper);
+			CPlateGirderApp* pGir0 = GetGirderOfSheet(nFirst);
+			CPlateBasicIndex* pSupport0 = pGir0 ? pGir0->GetBxOnJijum(0) : nullptr;
+			const double dHalf = pGir0 && pSupport0 ? pGir0->GetWidthOnStation(pSupport0->GetStation(), 1, 1) / 2 : 0.0;
+			const double dFlag = ((t + 2) * pDom->GetDimLevelDis() + pDom->GetDimVLen()) * s;
+			const double dOffset =
+			    (pDom->GetDimVLen() - 2 * pDom->GetDimLevelDis() + pDom->GetDimExo()) * s + dHalf;
+			Env(pStd, pDom, 45);
+			DrawStationFlagPyung(pDom, GetBxSttPage(nFirst, nPage), GetBxEndPage(nFirst, nPage), dFlag, dOffset, TRUE);
+		}
 	}
 	pDom->Move(-org.x, -org.y);
 	pDom->Rotate(-dAngle, 0, 0);

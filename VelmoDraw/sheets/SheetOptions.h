@@ -41,6 +41,7 @@ struct CSheetOptions
 	BOOL m_General_JijumSymbol = TRUE;  // "지점위치 SYMBOL 출력"
 	BOOL m_General_JijumSimple = TRUE;  // "교각 표현시 헌치선과 기둥선 삭제"
 	BOOL m_General_TextStationJong = TRUE;  // "지점 STATION 출력" of the elevation
+	BOOL m_General_TextStationPyung = FALSE;  // "지점 STATION 출력" of the plan
 	BOOL m_General_KeyPlan = TRUE;
 	BOOL m_General_KeyPlanRotate = FALSE;
 	BOOL m_General_KeyPlanDimension = TRUE;

@@ -272,6 +272,25 @@ TEST_F(GirderGeneralSheet, PlanChainsFollowTheCentreLineAndEveryGirderSwitches)
 	}
 }
 
+TEST_F(GirderGeneralSheet, ThePlanFlagsTheBridgeEndsAndSupportsWhenAsked)
+{
+	Sheet()->CalcPageCount();
+	const long nLast = Sheet()->GetPage() - 1;
+	for (BOOL bOn : {FALSE, TRUE})
+	{
+		m_pStd->m_Options.m_General_TextStationPyung = bOn;
+		const auto texts = [&](long nPage) {
+			CDavaro d;
+			d.SetScaleDim(100);
+			Sheet()->DrawPlan(&d, nPage);
+			return std::make_pair(d.STMakeCursor("교량시점"), d.STMakeCursor("교량종점"));
+		};
+		EXPECT_EQ(texts(1), std::make_pair(bOn ? 1L : 0L, 0L)) << bOn;
+		EXPECT_EQ(texts(2), std::make_pair(0L, 0L)) << bOn;
+		EXPECT_EQ(texts(nLast), std::make_pair(0L, bOn ? 1L : 0L)) << bOn;
+	}
+}
+
 TEST_F(GirderGeneralSheet, TheElevationFlagsTheBridgeEndsAndSupportsOfItsStretch)
 {
 	Sheet()->CalcPageCount();
