@@ -35,11 +35,14 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_General_NoteTableVert = opt.m_bGeneralNoteTableVert;
 	o.m_General_MatchLine = opt.m_bGeneralMatchLine;
 	o.m_General_PyungDim = opt.m_nGeneralPyungDim;
+	o.m_General_PyungDimCR = opt.m_bGeneralPyungDimCr;
+	o.m_General_PyungDimNormal = opt.m_bGeneralPyungDimNormal;
 	o.m_General_JongMemberFlags = static_cast<unsigned long>(opt.m_dwGeneralJongFlags);
 	o.m_General_JongLevel = opt.m_bGeneralJongLevel;
 	o.m_General_JijumSymbol = opt.m_bGeneralJijumSymbol;
 	o.m_General_JijumSimple = opt.m_bGeneralJijumSimple;
 	o.m_General_TextStationJong = opt.m_bGeneralTextStationJong;
+	o.m_General_TextStationPyung = opt.m_bGeneralTextStationPyung;
 	o.m_General_PlanMemberFlags = static_cast<unsigned long>(opt.m_dwGeneralPlanFlags);
 	o.m_General_PlanLineInfo = opt.m_bGeneralPlanLineInfo;
 	o.m_General_ForceText = opt.m_bGeneralForceText;

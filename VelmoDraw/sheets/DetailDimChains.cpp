@@ -3,6 +3,7 @@
 
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 
+#include "VelmoData/bridge/DararIzidur.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -110,7 +111,10 @@ void CVelmoDrawDetailDim::DimTotal(CDavaro* pDom, unsigned long long nMask, int 
 		case DIMITEM_PLATE_WEB: MakeWebSpliceBx(arr); break;
 		case DIMITEM_FIELDSPLICE: MakeFieldSpliceBx(arr); break;
 		case DIMITEM_BYUN:
-			MakeByunBx(arr);
+			// Only a bridge whose girders change depth has the chain.
+			if (GetGirder() != nullptr && GetGirder()->GetBridge() != nullptr &&
+			    GetGirder()->GetBridge()->IsVariableDepth())
+				MakeByunBx(arr);
 			if (arr.GetSize() < 2)
 				arr.RemoveAll();
 			break;
@@ -224,7 +228,7 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 		{
 			if (!sLower.IsEmpty())
 				chain.DimLineToExtend(dLen, 0, sUpper, sLower);
-			else if (dLen > DetailDimChains::kTextAboveLength || bThick)
+			else if (dLen > DetailDimChains::kTextAboveLength)
 				chain.DimLineTo(dLen, 0, sUpper);
 			else
 				chain.DimLineToExtend(dLen, 0, CString(" "), sUpper);

@@ -89,12 +89,43 @@ void CVelmoDrawDetailDim::MakeVStiffBx(DimDataArr& arr, long)
 	AddBxPoints(arr, DetailDimPoints::kGirderEnds | BX_VSTIFF | BX_CROSSBEAM_VBRACING, -1);
 }
 
-void CVelmoDrawDetailDim::MakeCrossBeamBx(DimDataArr& arr, BOOL)
+double CVelmoDrawDetailDim::GetStaProjected(CPlateBasicIndex* pBx, BOOL bProject) const
+{
+	if (!m_bSlabEdge || !bProject)
+		return pBx->GetStation();
+	// The outer girders measure at the slab edge beside them, along the Bx's skew.
+	const CPlateGirderApp* pGir = GetGirder();
+	const CDararIzidur* pBridge = pGir ? pGir->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return pBx->GetStation();
+	const long nG = pBx->GetNumberGirder(), nLast = pBridge->GetGirdersu() - 1;
+	const double sc = nG == 0 ? -pBridge->m_dWidthSlabLeft : nG == nLast ? pBridge->m_dWidthSlabRight : 0.0;
+	return pBx->GetStationByScInBx(sc);
+}
+
+double CVelmoDrawDetailDim::GetStaFlangeByBx(CPlateBasicIndex* pBx, BOOL, long, BOOL bApplyEnd) const
+{
+	CPlateGirderApp* pGir = GetGirder();
+	if (pGir == nullptr)
+		return pBx->GetStation();
+	// At a girder end the chain measures from the girder's end point along the end's skew.
+	if (bApplyEnd && pBx->IsState(BX_STT_GIRDER))
+		return pGir->GetStationBySc(pGir->GetSSS(OFF_STT_GIRDER, 0.0), 0.0, pGir->GetAAA(OFF_STT_GIRDER, 0.0));
+	if (bApplyEnd && pBx->IsState(BX_END_GIRDER))
+		return pGir->GetStationBySc(pGir->GetSSS(OFF_END_GIRDER, 0.0), 0.0, pGir->GetAAA(OFF_END_GIRDER, 0.0));
+	return pGir->GetStationBySc(pBx->GetStation(), 0.0, pBx->GetAngle());
+}
+
+void CVelmoDrawDetailDim::MakeCrossBeamBx(DimDataArr& arr, BOOL bProject)
 {
 	using namespace DetailDimPoints;
 	const unsigned long long mask =
 	    m_bSlabEdge ? (kGirderEnds | kJointEnds | kSlabEnds | BX_CROSSBEAM_VBRACING) : (kGirderEnds | BX_CROSSBEAM_VBRACING);
-	AddBxPoints(arr, mask, -1);
+	for (CPlateBasicIndex* pBx : FindBx(mask))
+	{
+		const double sta = pBx->GetStation(), dProj = GetStaProjected(pBx, bProject);
+		arr.Add(pBx, dProj, sta, sta, sta, dProj, -1);
+	}
 }
 
 void CVelmoDrawDetailDim::MakeFieldSpliceBx(DimDataArr& arr, long)
@@ -102,9 +133,16 @@ void CVelmoDrawDetailDim::MakeFieldSpliceBx(DimDataArr& arr, long)
 	AddBxPoints(arr, BX_SPLICE | DetailDimPoints::kGirderEnds, -1, TRUE);
 }
 
-void CVelmoDrawDetailDim::MakeFlangeBx(DimDataArr& arr, long, BOOL bUpper)
+void CVelmoDrawDetailDim::MakeFlangeBx(DimDataArr& arr, long nDir, BOOL bUpper)
 {
-	AddBxPoints(arr, (bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE) | DetailDimPoints::kGirderEnds, bUpper ? 0 : 1, TRUE);
+	for (CPlateBasicIndex* pBx : FindBx((bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE) | DetailDimPoints::kGirderEnds))
+	{
+		// The edges of the flange whose shop splices the chain shows.
+		const double w = bUpper ? GetGirder()->GetWidthFlangeUpper(pBx) : GetGirder()->GetWidthFlangeLower(pBx);
+		const double sta = GetStaFlangeByBx(pBx, bUpper, nDir, TRUE);
+		arr.Add(pBx, sta, pBx->GetStation(), pBx->GetStationByScInBx(-w / 2), pBx->GetStationByScInBx(w / 2), sta,
+		        bUpper ? 0 : 1);
+	}
 }
 
 void CVelmoDrawDetailDim::MakeWebBx(DimDataArr& arr) { AddBxPoints(arr, BX_WEB | DetailDimPoints::kGirderEnds, 2); }
@@ -130,7 +168,7 @@ void CVelmoDrawDetailDim::MakeByunBx(DimDataArr& arr, long, BOOL bSkip)
 	            -1);
 }
 
-void CVelmoDrawDetailDim::MakeJiGanBx(DimDataArr& arr, BOOL)
+void CVelmoDrawDetailDim::MakeJiGanBx(DimDataArr& arr, BOOL bProject)
 {
 	using namespace DetailDimPoints;
 	const unsigned long long ends = m_bSlabEdge ? (kGirderEnds | kJointEnds) : kGirderEnds;
@@ -139,9 +177,9 @@ void CVelmoDrawDetailDim::MakeJiGanBx(DimDataArr& arr, BOOL)
 		// Supports and the range's ends: the span layout.
 		if (!pBx->IsJijum() && !pBx->IsState(ends))
 			continue;
-		const double sta = pBx->GetStation();
+		const double sta = pBx->GetStation(), dProj = GetStaProjected(pBx, bProject);
 		const double w = GetGirder()->GetWidthFlangeUpper(pBx);
-		arr.Add(pBx, sta, sta, pBx->GetStationByScInBx(-w / 2), pBx->GetStationByScInBx(w / 2), sta, -1);
+		arr.Add(pBx, dProj, sta, pBx->GetStationByScInBx(-w / 2), pBx->GetStationByScInBx(w / 2), dProj, -1);
 	}
 }
 

@@ -11,6 +11,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/Section.h"
@@ -20,6 +21,7 @@
 
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Trasso/LineInfo.h>
 
 #include <Davaro/Davaro.h>
 
@@ -248,6 +250,52 @@ void CGirderGeneralPage::DrawStationFlagJong(CDavaro* pDom, CPlateBasicIndex* pB
 		const double y = pGir->GetElevationFlangeCamber(t, 0.0, CDPoint(0, 1), 1) + dOffset;
 		sym.DrawSymbolStationFlag(CDPoint(x, y), sLabel, pBridge->GetStationForStringOutDB(t, 3, 1), dFlag, dSide,
 		                          CDPoint(1, 0));
+	}
+	*pDom << sym;
+}
+
+// The same flags in the plan, in the bridge's own coordinates: at the
+// slab's left edge, dOffset across and 12 dimension-scale units up, turned
+// to the alignment.
+void CGirderGeneralPage::DrawStationFlagPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                                              double dFlag, double dOffset, BOOL bWithJoints)
+{
+	CPlateGirderApp* pGir = pBxStt ? pBxStt->GetGirder() : nullptr;
+	CDararIzidurApp* pBridge = GetBridge();
+	CVelmoDrawStd* pStd = GetStd();
+	CPlateGirderApp* pEdge = pBridge ? pBridge->GetSlabLeft() : nullptr;
+	if (pGir == nullptr || pBxEnd == nullptr || pBridge == nullptr || pStd == nullptr || pEdge == nullptr)
+		return;
+	CPlateBxFinder fEnds(pGir);
+	CPlateBasicIndex* pFrom = pBxStt;
+	CPlateBasicIndex* pTo = pBxEnd;
+	if (pBxStt->IsState(BX_STT_GIRDER))
+		if (CPlateBasicIndex* p = fEnds.GetBxFirst(BX_STT_JOINT))
+			pFrom = p;
+	if (pBxEnd->IsState(BX_END_GIRDER))
+		if (CPlateBasicIndex* p = fEnds.GetBxFirst(BX_END_JOINT))
+			pTo = p;
+	const uint64_t mask = bWithJoints ? (BX_CROSSBEAM_VBRACING | BX_STT_JOINT | BX_END_JOINT) : BX_CROSSBEAM_VBRACING;
+	const double s = pDom->GetScaleDim();
+	CVelmoDrawStandard drawStd(pStd->GetDataManage());
+	CSymbolDom sym(pDom, pStd->m_pDelvoOptionStd, &drawStd);
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(mask, pFrom, pTo, 1, 1); pBx; pBx = finder.GetBxNext())
+	{
+		const BOOL bStt = pBx->IsState(BX_STT_JOINT), bEnd = pBx->IsState(BX_END_JOINT);
+		if (!bStt && !bEnd && !pBx->IsJijum())
+			continue;
+		const double t = pBx->GetStation();
+		CString sLabel = bStt ? "교량시점" : (bEnd ? "교량종점" : "");
+		const long nJijum = pBx->IsJijum() ? pGir->GetNumberJijumByBx(pBx) : -1;
+		if (nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum && !pBridge->m_strJijumName[nJijum].IsEmpty())
+			sLabel = pBridge->m_strJijumName[nJijum];
+		const double dSide =
+		    (bStt || pBx->IsAbutEnd() || (pBx->IsPier() && nJijum == pBridge->m_nQtyJigan)) ? -1.0 : 1.0;
+		CDPoint P = pEdge->GetXyGirderDis(t, dOffset, CDPoint(0, 1));
+		P.y += 12 * s;
+		const CDPoint vAzimuth = pEdge->GetLine() ? pEdge->GetLine()->GetAngleAzimuth(t) : CDPoint(1, 0);
+		sym.DrawSymbolStationFlag(P, sLabel, pBridge->GetStationForStringOutDB(t, 3, 1), dFlag, dSide, vAzimuth);
 	}
 	*pDom << sym;
 }

@@ -63,6 +63,8 @@ public:
 	void DrawJijumJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
 	void DrawStationFlagJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dFlag,
 	                         double dOffset, BOOL bWithJoints);
+	void DrawStationFlagPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dFlag,
+	                         double dOffset, BOOL bWithJoints);
 	// Match-line symbols of girder nG's elevation on page nPage, nTier tiers
 	// of chains over the girder (above the station flags when they are
 	// shown); in the elevation's own coordinates (x the station).

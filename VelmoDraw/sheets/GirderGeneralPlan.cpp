@@ -87,28 +87,74 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 			pyung.DrawGirderNumber(pDom, E);
 		if (Opt().m_General_PlanLineInfo)
 			DrawAlignmentPointText(pDom, S, E);
+		if (Opt().m_General_TextStationPyung && GetBxSttPage(nFirst, nPage) != nullptr)
+		{
+			// The flags stand beyond the upper chains: past their last tier.
+			const CSheetOptions& o = Opt();
+			const long nSets = (o.m_General_PyungDimCR ? 1 : 0) +
+			                   (o.m_General_PyungDimNormal ? (o.m_General_PyungDim == 0 ? GetGirderCount() : 1) : 0);
+			const double t = 1 + nSets * GetDimRowCount(o.m_GeneralDim_PlanUpper);
+			CPlateGirderApp* pGir0 = GetGirderOfSheet(nFirst);
+			CPlateBasicIndex* pSupport0 = pGir0 ? pGir0->GetBxOnJijum(0) : nullptr;
+			const double dHalf = pGir0 && pSupport0 ? pGir0->GetWidthOnStation(pSupport0->GetStation(), 1, 1) / 2 : 0.0;
+			const double dFlag = ((t + 2) * pDom->GetDimLevelDis() + pDom->GetDimVLen()) * s;
+			const double dOffset =
+			    (pDom->GetDimVLen() - 2 * pDom->GetDimLevelDis() + pDom->GetDimExo()) * s + dHalf;
+			Env(pStd, pDom, 45);
+			DrawStationFlagPyung(pDom, GetBxSttPage(nFirst, nPage), GetBxEndPage(nFirst, nPage), dFlag, dOffset, TRUE);
+		}
 	}
 	pDom->Move(-org.x, -org.y);
 	pDom->Rotate(-dAngle, 0, 0);
 
-	// Chains of the outer girders on their outer sides, in the turned frame
-	// (each chain measures along x from its girder's stretch start).
-	const CDPoint lastStt = GetPlanPoint(nLast, dStt0);
-	const double yLast = -std::sin(dAngle) * (lastStt.x - org.x) + std::cos(dAngle) * (lastStt.y - org.y);
+	// The chains in the turned frame (each measures along x from its girder's
+	// stretch start): on each side the centre line's chains first, then the
+	// girders' (every girder, or the outer girder of that side), each set on
+	// the tiers after the set before it, stacked outward from the outer
+	// girder's line.
+	auto yOfGirder = [&](long nG) {
+		const CDPoint p = GetPlanPoint(nG, dStt0);
+		return -std::sin(dAngle) * (p.x - org.x) + std::cos(dAngle) * (p.y - org.y);
+	};
+	const double yLast = yOfGirder(nLast);
 	const BOOL bFirstBelow = yLast > 0;
 	{
-		CDavaro chains(pDom);
-		CVelmoDrawDetailDim dim(pStd, &chains, GetBxSttPage(nFirst, nPage), GetBxEndPage(nFirst, nPage));
-		dim.DimTotal(&chains, Opt().m_GeneralDim_PlanUpper, FALSE, bFirstBelow, TRUE);
-		*pDom << chains;
-	}
-	if (nLast != nFirst)
-	{
-		CDavaro chains(pDom);
-		CVelmoDrawDetailDim dim(pStd, &chains, GetBxSttPage(nLast, nPage), GetBxEndPage(nLast, nPage));
-		dim.DimTotal(&chains, Opt().m_GeneralDim_PlanLower, FALSE, !bFirstBelow, TRUE);
-		chains.Move(0, yLast);
-		*pDom << chains;
+		const CSheetOptions& o = Opt();
+		const BOOL bFirstPage = nPage == 1, bLastStretch = GetPage() == nPage + 1;
+		const BOOL bPrefix = (o.m_General_PyungDimCR && o.m_General_PyungDimNormal) || o.m_General_PyungDim == 0;
+		auto chainSide = [&](unsigned long long nItems, BOOL bLeft, long nOuter) {
+			const long nRows = GetDimRowCount(nItems);
+			std::vector<long> girders;
+			if (o.m_General_PyungDimCR)
+				girders.push_back(-1);
+			if (o.m_General_PyungDimNormal)
+			{
+				if (o.m_General_PyungDim == 0)
+					for (long g = nFirst; g <= nLast; ++g)
+						girders.push_back(g);
+				else
+					girders.push_back(nOuter);
+			}
+			const double yBase = yOfGirder(nOuter);
+			long nTier = 1;
+			for (long g : girders)
+			{
+				CPlateBasicIndex* pS = GetBxSttPage(g, nPage);
+				CPlateBasicIndex* pE = GetBxEndPage(g, nPage);
+				if (pS != nullptr && pE != nullptr)
+				{
+					CDavaro chains(pDom);
+					CVelmoDrawDetailDim dim(pStd, &chains, pS, pE);
+					dim.SetPyungDimDan(nTier, bLeft, FALSE);
+					dim.DimTotal(&chains, nItems, FALSE, bLeft, TRUE, TRUE, bFirstPage, bLastStretch, bPrefix);
+					chains.Move(0, yBase);
+					*pDom << chains;
+				}
+				nTier += nRows;
+			}
+		};
+		chainSide(o.m_GeneralDim_PlanUpper, bFirstBelow, nFirst);
+		chainSide(o.m_GeneralDim_PlanLower, !bFirstBelow, nLast);
 	}
 	if (Opt().m_General_MatchLine)
 	{

@@ -41,6 +41,7 @@ struct CSheetOptions
 	BOOL m_General_JijumSymbol = TRUE;  // "지점위치 SYMBOL 출력"
 	BOOL m_General_JijumSimple = TRUE;  // "교각 표현시 헌치선과 기둥선 삭제"
 	BOOL m_General_TextStationJong = TRUE;  // "지점 STATION 출력" of the elevation
+	BOOL m_General_TextStationPyung = FALSE;  // "지점 STATION 출력" of the plan
 	BOOL m_General_KeyPlan = TRUE;
 	BOOL m_General_KeyPlanRotate = FALSE;
 	BOOL m_General_KeyPlanDimension = TRUE;
@@ -54,6 +55,8 @@ struct CSheetOptions
 	BOOL m_General_NoteTableVert = FALSE;
 	BOOL m_General_MatchLine = TRUE;
 	long m_General_PyungDim = 1;       // 0 every girder, 1 the outer girders
+	BOOL m_General_PyungDimCR = FALSE;     // plan chains of the centre line ("도로중심 치수 표현")
+	BOOL m_General_PyungDimNormal = TRUE;  // plan chains of the girders ("일반거더 치수 표현")
 	// Members of the plan ("평면도 부재 표현"): 0x1 webs, 0x2 jack-up
 	// stiffeners, 0x4 field splices, 0x8 flange shop splices, 0x20 cross
 	// beams and vertical bracing, 0x100 sole plates, 0x200 slab outline.

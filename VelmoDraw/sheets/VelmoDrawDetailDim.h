@@ -162,6 +162,12 @@ private:
 	std::vector<CPlateBasicIndex*> FindBx(unsigned long long dwMask) const;
 	void AddBxPoints(DimDataArr& arr, unsigned long long dwMask, long nPlate, BOOL bFlangeEdges = FALSE);
 	double GirderLength(double dSta1, double dSta2) const;
+	// The Bx station, or in slab-edge mode with bProject the station where
+	// the Bx's skew line meets the slab edge beside an outer girder.
+	double GetStaProjected(CPlateBasicIndex* pBx, BOOL bProject) const;
+	// The station of the Bx on the girder line; with bApplyEnd a girder end
+	// Bx takes the girder's end point along the end skew.
+	double GetStaFlangeByBx(CPlateBasicIndex* pBx, BOOL bUpper, long nDir, BOOL bApplyEnd) const;
 	// The layer type nType on a child drawing, when the sheet has options.
 	void SetEnv(CDavaro* pDom, long nType) const;
 	void DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL bUpperSide, BOOL bPyung, BOOL bThick,

@@ -1,6 +1,7 @@
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -463,4 +464,124 @@ TEST_F(DetailDimChains, HorizontalStiffenerTextsDotTheRowsAndNameThem)
 	EXPECT_EQ(dom.STMakeCursor("수평보강재"), 1);
 	EXPECT_GE((long)dom.GetObjectList(ETT_ARC).size(), 2) << "a dot on each of the two rows";
 	EXPECT_TRUE(dim.CheckStation(25000 - velmo_test::kFixtureGirderStt, 25000 - velmo_test::kFixtureGirderStt + 1));
+}
+
+// The flange lists take the edges of their own flange and measure a girder
+// end from the girder's end point; the cross-beam and span lists measure the
+// outer girders at the slab edge when asked to project.
+TEST_F(DetailDimChains, FlangeEdgesAreThoseOfTheNamedFlangeAndOuterGirdersProjectToTheSlabEdge)
+{
+	CVelmoDrawStd std(DM());
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CPlateGirderApp* pGir = Bridge()->GetGirder(0);
+	// One flange plate of each row: the lower 200 mm wider than the upper.
+	const double kWidth[3] = {400.0, 600.0, 0.0};
+	for (long nRow = 0; nRow < 3; ++nRow)
+	{
+		CPlateFactChain* pFact = new CPlateFactChain;
+		pFact->m_nKind = nRow;
+		pFact->m_dWidth = kWidth[nRow];
+		pFact->m_dThick = 12.0;
+		pGir->m_FactChainArr[nRow].Add(pFact);
+		pGir->SetLKPOS(nRow);
+	}
+	pGir->SetPOSAndEachPointer();
+	CPlateBasicIndex* pSkew = BxAt(0, velmo_test::kFixtureGirderEnd);
+	ASSERT_NE(pSkew, nullptr);
+	pSkew->SetAngle(CDPoint(0.6, 0.8));
+	ASSERT_NE(pGir->GetWidthFlangeLower(pSkew), pGir->GetWidthFlangeUpper(pSkew));
+	ASSERT_NE(pSkew->GetStationByScInBx(100), pSkew->GetStation());
+	CVelmoDrawDetailDim dim(&std, &dom, BxAt(0, velmo_test::kFixtureGirderStt), BxAt(0, velmo_test::kFixtureGirderEnd));
+	DimDataArr arr;
+	dim.MakeFlangeBx(arr, 0, FALSE);
+	const DimData* pAt = nullptr;
+	for (long i = 0; i < arr.GetSize(); ++i)
+		if (arr.GetAt(i)->m_pBx == pSkew)
+			pAt = arr.GetAt(i);
+	ASSERT_NE(pAt, nullptr);
+	const double wLower = pGir->GetWidthFlangeLower(pSkew);
+	EXPECT_DOUBLE_EQ(pAt->m_dStaLeft, pSkew->GetStationByScInBx(-wLower / 2));
+	EXPECT_DOUBLE_EQ(pAt->m_dStaRight, pSkew->GetStationByScInBx(wLower / 2));
+	EXPECT_EQ(pAt->m_nPlate, 1);
+	EXPECT_DOUBLE_EQ(arr.GetAt(0)->m_dSta,
+	                 pGir->GetStationBySc(pGir->GetSSS(OFF_STT_GIRDER, 0.0), 0.0, pGir->GetAAA(OFF_STT_GIRDER, 0.0)));
+
+	// Girder 0 at the left slab edge, the last girder at the right one, an
+	// inner girder on its own line; without projection the Bx station.
+	struct CASE
+	{
+		long nGirder;
+		double sc;
+	};
+	for (const CASE& c : {CASE{0, -Bridge()->m_dWidthSlabLeft}, CASE{3, Bridge()->m_dWidthSlabRight}, CASE{1, 0.0}})
+	{
+		CPlateBasicIndex* pBx = BxAt(c.nGirder, 40000);
+		ASSERT_NE(pBx, nullptr);
+		pBx->SetAngle(CDPoint(0.6, 0.8));
+		if (c.sc != 0.0)
+			ASSERT_NE(pBx->GetStationByScInBx(c.sc), pBx->GetStation());
+		CVelmoDrawDetailDim edge(&std, &dom, BxAt(c.nGirder, velmo_test::kFixtureGirderStt),
+		                         BxAt(c.nGirder, velmo_test::kFixtureGirderEnd));
+		edge.SetPyungDimDan(1, TRUE, TRUE);
+		for (BOOL bProject : {FALSE, TRUE})
+		{
+			const double expect = bProject ? pBx->GetStationByScInBx(c.sc) : pBx->GetStation();
+			DimDataArr cross, span;
+			edge.MakeCrossBeamBx(cross, bProject);
+			edge.MakeJiGanBx(span, bProject);
+			for (DimDataArr* pArr : {&cross, &span})
+			{
+				bool bFound = false;
+				for (long i = 0; i < pArr->GetSize(); ++i)
+					if (pArr->GetAt(i)->m_pBx == pBx)
+					{
+						bFound = true;
+						EXPECT_DOUBLE_EQ(pArr->GetAt(i)->m_dSta, expect) << c.nGirder << " " << bProject;
+						EXPECT_DOUBLE_EQ(pArr->GetAt(i)->m_dStaOther, expect) << c.nGirder << " " << bProject;
+						EXPECT_DOUBLE_EQ(pArr->GetAt(i)->m_dStaBx, pBx->GetStation());
+					}
+				EXPECT_TRUE(bFound) << c.nGirder;
+			}
+		}
+	}
+}
+
+// The variable-depth chain is drawn only on a bridge whose variable-depth
+// switch is on; a short plate's text, like any short segment's, lies below.
+TEST(DetailDimRuns, VariableDepthChainFollowsTheBridgeSwitchAndShortPlatesHaveTheirTextBelow)
+{
+	CDataManage dm;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pStt = velmo_test::AddFixtureBx(pGir, 10000, BX_STT_GIRDER);
+	velmo_test::AddFixtureBx(pGir, 11000, BX_STT_BYUN_LOWER | BX_UPPERFLANGE | BX_SPLICE);
+	velmo_test::AddFixtureBx(pGir, 11200, BX_STT_BYUN_UPPER | BX_UPPERFLANGE | BX_SPLICE);
+	CPlateBasicIndex* pEnd = velmo_test::AddFixtureBx(pGir, 15000, BX_END_GIRDER);
+	CVelmoDrawStd std(&dm);
+	for (BOOL bOn : {FALSE, TRUE})
+	{
+		pBridge->SetVariableDepth(bOn);
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+		dim.DimTotal(&dom, DIMITEM_BYUN, TRUE, FALSE, FALSE);
+		EXPECT_EQ(dom.STMakeCursor("변단면"), bOn ? 1 : 0) << bOn;
+		EXPECT_EQ(dim.m_nJongDanUpper, bOn ? 2 : 1) << bOn;
+	}
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	dim.DimTotal(&dom, DIMITEM_PLATE_UPPER, TRUE, FALSE, FALSE);
+	auto yOf = [&dom](const CString& sHead) {
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			if (static_cast<CObText*>(p)->m_sText.Left(sHead.GetLength()) == sHead)
+				return static_cast<CObText*>(p)->m_Pos.y;
+		return -1e300;
+	};
+	const double yShort = yOf("200("), yLong = yOf(CProgramSettingMng::Comma(3800) + "(");
+	ASSERT_GT(yShort, -1e300);
+	ASSERT_GT(yLong, -1e300);
+	EXPECT_LT(yShort, yLong);
 }

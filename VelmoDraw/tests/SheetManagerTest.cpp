@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/GirderGeneralPage.h"
+#include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include "VelmoData/bridge/tests/BridgeFixture.h"
@@ -225,6 +226,69 @@ TEST_F(GirderGeneralSheet, ThePlanDrawsTheGirderSystemThroughThePlanDrawer)
 	bare.SetScaleDim(100);
 	Sheet()->DrawPlan(&bare, 2);
 	EXPECT_LT(bare.GetEttCount(), nAll);
+}
+
+// The plan's chains: the outer girders' by default, every girder's or the
+// centre line's as well when asked, each set with its girder named once
+// more than one set shares a side.
+TEST_F(GirderGeneralSheet, PlanChainsFollowTheCentreLineAndEveryGirderSwitches)
+{
+	CSheetOptions& o = m_pStd->m_Options;
+	o.m_GeneralDim_PlanUpper = DIMITEM_TOTAL;
+	o.m_GeneralDim_PlanLower = DIMITEM_TOTAL;
+	struct CASE
+	{
+		BOOL bCR, bNormal;
+		long nPyungDim;
+		long nPlain, nCentre, nFirst, nSecond, nLast;
+	};
+	// The chain titles name a girder by its number in the bridge's numbering.
+	auto title = [&](long g) {
+		CString s;
+		s.Format("(G%ld) 총길이", BxAt(g, velmo_test::kFixtureGirderStt)->GetNumberGirderEx() + 1);
+		return s;
+	};
+	const CASE cases[] = {
+	    {FALSE, TRUE, 1, 2, 0, 0, 0, 0},  // the first girder above, the last below
+	    {FALSE, TRUE, 0, 0, 0, 2, 2, 2},  // every girder on both sides
+	    {TRUE, TRUE, 1, 0, 2, 1, 0, 1},   // the centre line first on both sides
+	    {TRUE, FALSE, 1, 2, 0, 0, 0, 0},  // the centre line alone
+	};
+	for (const CASE& c : cases)
+	{
+		o.m_General_PyungDimCR = c.bCR;
+		o.m_General_PyungDimNormal = c.bNormal;
+		o.m_General_PyungDim = c.nPyungDim;
+		CDavaro plan;
+		plan.SetScaleDim(100);
+		Sheet()->CalcPageCount();
+		Sheet()->DrawPlan(&plan, 2);
+		const CString sCase = CString(c.bCR ? "CR " : "") + (c.bNormal ? "girders " : "") + (c.nPyungDim ? "outer" : "all");
+		EXPECT_EQ(plan.STMakeCursor("총길이"), c.nPlain) << (LPCTSTR)sCase;
+		EXPECT_EQ(plan.STMakeCursor("(도로중심) 총길이"), c.nCentre) << (LPCTSTR)sCase;
+		EXPECT_EQ(plan.STMakeCursor(title(0)), c.nFirst) << (LPCTSTR)sCase;
+		EXPECT_EQ(plan.STMakeCursor(title(1)), c.nSecond) << (LPCTSTR)sCase;
+		EXPECT_EQ(plan.STMakeCursor(title(velmo_test::kFixtureGirders - 1)), c.nLast) << (LPCTSTR)sCase;
+	}
+}
+
+TEST_F(GirderGeneralSheet, ThePlanFlagsTheBridgeEndsAndSupportsWhenAsked)
+{
+	Sheet()->CalcPageCount();
+	const long nLast = Sheet()->GetPage() - 1;
+	for (BOOL bOn : {FALSE, TRUE})
+	{
+		m_pStd->m_Options.m_General_TextStationPyung = bOn;
+		const auto texts = [&](long nPage) {
+			CDavaro d;
+			d.SetScaleDim(100);
+			Sheet()->DrawPlan(&d, nPage);
+			return std::make_pair(d.STMakeCursor("교량시점"), d.STMakeCursor("교량종점"));
+		};
+		EXPECT_EQ(texts(1), std::make_pair(bOn ? 1L : 0L, 0L)) << bOn;
+		EXPECT_EQ(texts(2), std::make_pair(0L, 0L)) << bOn;
+		EXPECT_EQ(texts(nLast), std::make_pair(0L, bOn ? 1L : 0L)) << bOn;
+	}
 }
 
 TEST_F(GirderGeneralSheet, TheElevationFlagsTheBridgeEndsAndSupportsOfItsStretch)

@@ -354,6 +354,27 @@ TEST_F(OptionSheetPictureTest, PlanViewSwitchedOffMarksTheGirderGeneralFamily)
 	EXPECT_EQ(o.m_General_PlanView, 0);
 }
 
+TEST_F(OptionSheetPictureTest, ThePlanChainAndStationSwitchesReachTheSheets)
+{
+	struct CASE
+	{
+		int bCR, bNormal, nPyungDim, bStation;
+	};
+	for (const CASE& c : {CASE{1, 0, 0, 1}, CASE{0, 1, 1, 0}})
+	{
+		m_pDoc->m_pOptionStd->m_bGeneralTextStationPyung = c.bStation;
+		m_pDoc->m_pOptionStd->m_bGeneralPyungDimCr = c.bCR;
+		m_pDoc->m_pOptionStd->m_bGeneralPyungDimNormal = c.bNormal;
+		m_pDoc->m_pOptionStd->m_nGeneralPyungDim = c.nPyungDim;
+		CSheetOptions o;
+		m_pDoc->m_pDrawStd->m_fnSyncOptions(o);
+		EXPECT_EQ(o.m_General_PyungDimCR, c.bCR);
+		EXPECT_EQ(o.m_General_PyungDimNormal, c.bNormal);
+		EXPECT_EQ(o.m_General_PyungDim, c.nPyungDim);
+		EXPECT_EQ(o.m_General_TextStationPyung, c.bStation);
+	}
+}
+
 TEST_F(OptionSheetPictureTest, ANewFrameFileIsReadAnewAndStalesEveryFamily)
 {
 	velmo_test::BuildBridge(*m_pDoc->m_pDataManage);
