@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/SectionCoeffKeys.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
@@ -73,6 +74,39 @@ long StudSpanMaximum(CFemModelingCalc* pFem, CFemStressCalc* pStress, CVelmoCalc
 	if (nBest < 0)
 		nBest = nFrom + (nTo - nFrom) / 2;
 	return nBest + 1;
+}
+
+// P₁ of a section whose plates are of different grades: each plate's area
+// times its own yield point (upper flange, lower flange, web, as the section
+// coefficients hold them); an empty text where the plates share the grade
+// the sheet's fy names, or where a plate's grade is unknown, so the row keeps
+// "As·fy".
+CString StudYieldForceFormula(CDararIzidurApp* pBridge, const CSteel* pSteel, CFemModelingCalc* pFem,
+                              CPlateBasicIndex* pBx, double fy)
+{
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (pBridge == nullptr || pFem == nullptr || pGir == nullptr)
+		return CString();
+	const char* const kArea[3] = {sec_key::kAsUp, sec_key::kAsDn, sec_key::kAsWeb};
+	double dFy[3] = {0.0, 0.0, 0.0};
+	bool bSame = true;
+	for (long k = 0; k < 3; ++k)
+	{
+		dFy[k] = StudYieldPoint(pSteel, pBridge->GetMaterial(k, pBx, 0, 0), pGir->GetThickFactByStation(pBx->GetStation(), k));
+		if (dFy[k] < 0.0)
+			return CString();
+		bSame = bSame && dFy[k] == fy;
+	}
+	if (bSame)
+		return CString();
+	CString s = "=";
+	for (long k = 0; k < 3; ++k)
+	{
+		CString t;
+		t.Format("%s%.1f*%g", k > 0 ? "+" : "", pFem->GetMapValueSecCo(kArea[k]), dFy[k]);
+		s += t;
+	}
+	return s;
 }
 }  // namespace stud_cells
 
@@ -264,7 +298,12 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 		StudBoxValue(b, "F", "H", 1, 3, 6, "b", 1);
 		StudBoxValue(dAs, "I", "L", 1, 3, 6, "As", 1);
 		StudBoxValue(dAsr, "M", "P", 1, 3, 6, "As'", 1);
-		StudBox(StudFormula("=%s*%s", {"FY", "As"}), "Q", "T", 1, 0, 6, "P1", 0);
+		// P₁ = As·fy where the plates share fy; a section with plates of
+		// other grades yields plate by plate, Σ A·fy of its own plates.
+		const CString strP1 = pFem ? stud_cells::StudYieldForceFormula(pBridge, pDM ? pDM->GetSteel() : nullptr, pFem,
+		                                                              stud_cells::JointBx(pCalc, pFEM, nCheck), fy)
+		                           : CString();
+		StudBox(strP1.IsEmpty() ? StudFormula("=%s*%s", {"FY", "As"}) : strP1, "Q", "T", 1, 0, 6, "P1", 0);
 		StudBox(StudFormula("=0.85*%s*%s*%s", {"QA_COEFF3", "b", "SLAB_THICK"}), "U", "X", 1, 0, 6, "P2", 0);
 		StudBox(StudFormula("=%s*%s", {"As'", "FYR"}), "Y", "AB", 1, 0, 6, "P3", 0);
 		StudBox(StudFormula("=IF(%s=0,MIN(%s,%s)/(0.85*MIN(%s,%s)),\"-\")", {"As'", "P1", "P2", "VU", "ASC_FU"}), "AC",

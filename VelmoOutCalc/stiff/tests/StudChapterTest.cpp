@@ -26,6 +26,8 @@
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/PlateSangSeDo.h>
+#include <VelmoData/steeltable/Steel.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -520,6 +522,44 @@ TEST_F(StudChapter, UltimateStrengthSectionsAndVerdicts)
 	}
 	// The positions are the 1-based joints of the supports and the maxima.
 	EXPECT_NE(Text("A" + std::to_string(nLastRow - 5)).find(" ~ "), std::string::npos);
+}
+
+// A section whose lower flange is of a stronger grade than the upper flange
+// that fy is read from yields plate by plate: P₁ = Σ A·fy of its plates,
+// more than As·fy, so no connector count rests on the weaker grade alone.
+TEST_F(StudChapter, PlatesOfTwoGradesYieldPlateByPlate)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	auto grades = [&](const char* szLower) {
+		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+			for (long nRow = 0; nRow < 3; ++nRow)
+				for (long i = 0;; ++i)
+				{
+					auto* pChain = static_cast<CPlateFactChain*>(pBridge->GetGirder(g)->GetFactChain(nRow, i));
+					if (!pChain)
+						break;
+					pChain->m_strMaterial = nRow == 1 ? szLower : "SM400";
+				}
+		Write();
+		return Number("P1");
+	};
+	const double dOneGrade = grades("SM400");
+	const double fy = Number("FY");
+	const double dTwoGrades = grades("SM490");
+	EXPECT_EQ(Number("FY"), fy) << "fy is read from the upper flange";
+	EXPECT_EQ(Formula("P1").find("FY"), std::string::npos);
+	// The lower flange alone changes: its area times the rise of its yield
+	// point (every plate of the test girder is the same along it).
+	const CPlateFactChain* pLower = pBridge->GetGirder(0)->GetFactChain(1, 0);
+	ASSERT_NE(pLower, nullptr);
+	const CSteel* pSteel = dm.GetSteel();
+	const double t = pLower->m_dThick;
+	auto yield = [&](const char* szGrade) {
+		const long i = pSteel->GetIndex(szGrade);
+		return t <= 16.0 ? pSteel->GetYieldPointMin(i) : pSteel->GetYieldPointMid(i);
+	};
+	ASSERT_GT(yield("SM490"), yield("SM400"));
+	EXPECT_NEAR(dTwoGrades - dOneGrade, (yield("SM490") - yield("SM400")) * pLower->m_dWidth * t, 1e-6 * dTwoGrades);
 }
 
 // An unknown grade at the check position: FY shows "-" and the section
