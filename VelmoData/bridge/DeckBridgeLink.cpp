@@ -195,6 +195,12 @@ CDPoint CDeckBridgeLink::GetAAA(long nG, long nKind) const
 	return pGir ? pGir->GetAAA(deck_bridge_link::Kind(nKind)) : CDPoint(0.0, 1.0);
 }
 
+CDPoint CDeckBridgeLink::GetAAAByDis(long nG, long nKind, double dDis) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetAAA(deck_bridge_link::Kind(nKind), dDis) : CDPoint(0.0, 1.0);
+}
+
 double CDeckBridgeLink::GetStationBySc(long nG, double dSta, double dDis, CDPoint vAng) const
 {
 	CPlateGirderApp* pGir = Girder(nG);

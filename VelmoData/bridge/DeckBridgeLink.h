@@ -33,6 +33,7 @@ public:
 
 	double GetSSS(long nG, long nKind, double dShift = 0.0) const override;
 	CDPoint GetAAA(long nG, long nKind) const override;
+	CDPoint GetAAAByDis(long nG, long nKind, double dDis) const override;
 	double GetStationBySc(long nG, double dSta, double dDis, CDPoint vAng) const override;
 	double GetLengthDimType(long nG, double dSta1, double dSta2, double dDis) const override;
 	CPlateBasicIndex* GetBxOnJijum(long nG, long nJijum) const override;

@@ -91,6 +91,9 @@ public:
 	// Girder queries.
 	virtual double GetSSS(long nG, long nKind, double dShift = 0.0) const = 0;
 	virtual CDPoint GetAAA(long nG, long nKind) const = 0;
+	// The direction of that slab-end line moved dDis along the girder; on a
+	// curve the line turns with the alignment.
+	virtual CDPoint GetAAAByDis(long nG, long nKind, double) const { return GetAAA(nG, nKind); }
 	virtual double GetStationBySc(long nG, double dSta, double dDis, CDPoint vAng) const = 0;
 	virtual double GetLengthDimType(long nG, double dSta1, double dSta2, double dDis) const = 0;
 	virtual CPlateBasicIndex* GetBxOnJijum(long nG, long nJijum) const = 0;

@@ -569,22 +569,23 @@ void CRimvoData::MakeCycleBeryukRebar(CDoubleArray R0, CDoubleArray R1)
 				const double g = GetLengthSlabAccuml(i - 1, nLine, TRUE) - GetLengthCoverSd(TRUE, nLine) -
 				                 (bUpper ? WBlock[bLeft ? 0 : 1] : 0.0);
 				const SupportReach& r = reach[i];
-				CDPoint vBefore(0.0, 1.0), vAfter(0.0, 1.0);
-				if (m_nTypeJujangRebarPlace == 1 || m_nTypeJujangRebarPlace == 2)
-				{
-					CPlateBasicIndex* pBx = p->GetBxOnJijum(-1, i);
-					const CDPoint ang = pBx ? p->GetBxAngle(pBx) : CDPoint(0.0, 1.0);
-					vBefore = vAfter = ang;
+				// The joint line at each end of a support range: square to the
+				// bridge, along the support, or turned with the alignment to
+				// that range end (each cycle's range has its own ends).
+				CPlateBasicIndex* pBx = p->GetBxOnJijum(-1, i);
+				const CDPoint ang = pBx ? p->GetBxAngle(pBx) : CDPoint(0.0, 1.0);
+				auto jointLine = [&](double dAlong) {
 					if (m_nTypeJujangRebarPlace == 2 && pBx)
-					{
-						const double s0 = p->GetBxStation(pBx);
-						vBefore = p->GetAngleOffset(-1, s0, ang, -r.dBeforeA[L]);
-						vAfter = p->GetAngleOffset(-1, s0, ang, r.dAfterA[L]);
-					}
-				}
+						return p->GetAngleOffset(-1, p->GetBxStation(pBx), ang, dAlong);
+					if (m_nTypeJujangRebarPlace == 1 || m_nTypeJujangRebarPlace == 2)
+						return ang;
+					return CDPoint(0.0, 1.0);
+				};
 				double dA[4] = {}, dB[4] = {};
-				GetArrJointDisAtJijum(i, vBefore, vAfter, r.dBeforeA[L], r.dAfterA[L], dA);
-				GetArrJointDisAtJijum(i, vBefore, vAfter, r.dBeforeB[L], r.dAfterB[L], dB);
+				GetArrJointDisAtJijum(i, jointLine(-r.dBeforeA[L]), jointLine(r.dAfterA[L]), r.dBeforeA[L],
+				                      r.dAfterA[L], dA);
+				GetArrJointDisAtJijum(i, jointLine(-r.dBeforeB[L]), jointLine(r.dAfterB[L]), r.dBeforeB[L],
+				                      r.dAfterB[L], dB);
 				const int o = bLeft ? 0 : 2;
 				A.insert(A.end(), {g - dA[o], g, g + dA[o + 1]});
 				B.insert(B.end(), {g - dB[o], g, g + dB[o + 1]});

@@ -178,9 +178,10 @@ void CRimvoData::MakePlanUnderSinchuk()
 	const double CRs = GetLengthCoverSd(TRUE, 2);
 	const double CLe = GetLengthCoverSd(FALSE, 1);
 	const double CRe = GetLengthCoverSd(FALSE, 2);
-	// The slab end line keeps its direction when moved along the girder.
-	const CDPoint vStt = p->GetAAA(-1, 1);
-	const CDPoint vEnd = p->GetAAA(-1, 9);
+	// The slab-end line moved along the girder, at a distance from the slab
+	// start (kind 1) or end (9): its station and its direction there.
+	auto sss = [p](long nKind, double dDis) { return p->GetSSS(-1, nKind, dDis); };
+	auto aaa = [p](long nKind, double dDis) { return p->GetAAAByDis(-1, nKind, dDis); };
 
 	auto record = [](int nZone, CDPoint a, CDPoint b) {
 		_REBAR_PLAN plan;
@@ -195,14 +196,11 @@ void CRimvoData::MakePlanUnderSinchuk()
 		for (int bStt = 1; bStt >= 0; --bStt)
 		{
 			const long nKind = bStt ? 1 : 9;
-			const CDPoint vAng = bStt ? vStt : vEnd;
 			const double cA = bStt ? CLs : -CLe;
 			const double cB = bStt ? CRs : -CRe;
 			std::vector<_REBAR_PLAN>* pList = GetMainRebarArrUnderSinChuk(bStt, nWidth);
-			const double sA0 = p->GetSSS(-1, nKind, cA);
-			const double sB0 = p->GetSSS(-1, nKind, cB);
-			pList->push_back(record(bStt ? -1 : 1, p->GetXyGirderDis(-1, sA0, oA, vAng),
-			                        p->GetXyGirderDis(-1, sB0, oB, vAng)));
+			pList->push_back(record(bStt ? -1 : 1, p->GetXyGirderDis(-1, sss(nKind, cA), oA, aaa(nKind, cA)),
+			                        p->GetXyGirderDis(-1, sss(nKind, cB), oB, aaa(nKind, cB))));
 			double D = 0.0;
 			for (long r = 0; r < m_arrCTCSinchuk.GetSize(); ++r)
 			{
@@ -213,8 +211,10 @@ void CRimvoData::MakePlanUnderSinchuk()
 				for (long q = 0; q < nCount; ++q)
 				{
 					D += bStt ? run.y : -run.y;
-					const double tA = pLine->GetStationByScInLine(p->GetSSS(-1, nKind, D + cA), oA, vAng, 0.0);
-					const double tB = pLine->GetStationByScInLine(p->GetSSS(-1, nKind, D + cB), oB, vAng, 0.0);
+					const double tA =
+					    pLine->GetStationByScInLine(sss(nKind, D + cA), oA, aaa(nKind, D + cA), 0.0);
+					const double tB =
+					    pLine->GetStationByScInLine(sss(nKind, D + cB), oB, aaa(nKind, D + cB), 0.0);
 					pList->push_back(
 					    record(bStt ? -1 : 1, pLine->GetXyLineDis(tA, oA), pLine->GetXyLineDis(tB, oB)));
 				}

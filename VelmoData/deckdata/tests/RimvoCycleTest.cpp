@@ -1,6 +1,7 @@
 // Main-bar and distribution-bar cycles and the distribution-bar spacing
 // runs, on the sample bridge (slab from -5,700 to +5,800).
 
+#include "VelmoData/bridge/DeckBridgeLink.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
@@ -528,6 +529,45 @@ TEST_F(BeryukCycles, ZeroMomentPointsSetTheSupportReach)
 	EXPECT_NEAR(B.m_dArrJointUp.GetAt(2), 6000.0 + T3 / 2.0, 1.0);
 	EXPECT_NEAR(B.m_dArrJointUp.GetAt(5), 8000.0 + T3 / 2.0, 1.0);
 	EXPECT_NEAR(B.m_dArrJointUp.GetAt(6), 4000.0 + T3 / 2.0, 1.0);
+}
+
+// The live bridge as on a curve: a direction carried along the alignment
+// turns by 1/20,000 of a radian per millimetre.
+class CTurningBridgeLink : public CDeckBridgeLink
+{
+public:
+	using CDeckBridgeLink::CDeckBridgeLink;
+	CDPoint GetAngleOffset(long, double, CDPoint v, double dLen) const override
+	{
+		const double t = dLen / 20000.0;
+		return CDPoint(v.x * std::cos(t) - v.y * std::sin(t), v.x * std::sin(t) + v.y * std::cos(t));
+	}
+};
+
+TEST_F(BeryukCycles, JointLinesAlongTheAlignmentTurnToTheEndsOfEachCyclesRange)
+{
+	m_pDeck->SetBridgeLink(std::make_shared<CTurningBridgeLink>(m_pDM.get()));
+	m_pDeck->m_nTypeJujangRebarPlace = 2;
+	m_pDeck->MakeCycleBeryukRebar(CDoubleArray(), CDoubleArray());
+	CPlateBasicIndex* pBx = m_pDeck->GetBridgeLink()->GetBxOnJijum(-1, 1);
+	const CDPoint ang = m_pDeck->GetBridgeLink()->GetBxAngle(pBx);
+	const double sta = m_pDeck->GetBridgeLink()->GetBxStation(pBx);
+	// Cycle A reaches 5/16 of the spans from the first interior support,
+	// cycle B a quarter: the joint lines at their range ends turn apart.
+	for (long nCycle : {0L, 1L})
+	{
+		SCOPED_TRACE(nCycle == 0 ? "cycle A" : "cycle B");
+		const _REBAR_CYCLE& C = *m_pDeck->GetRebarCycleByJongBasePos(JONGBASEPOS_SLABCENTER, nCycle);
+		const _REBAR_CYCLE& L = *m_pDeck->GetRebarCycleByJongBasePos(JONGBASEPOS_SLABLEFT, nCycle);
+		const double before = C.m_dArrJointUp.GetAt(2), after = C.m_dArrJointUp.GetAt(3);
+		double d[4] = {};
+		m_pDeck->GetArrJointDisAtJijum(1, m_pDeck->GetBridgeLink()->GetAngleOffset(-1, sta, ang, -before),
+		                               m_pDeck->GetBridgeLink()->GetAngleOffset(-1, sta, ang, after), before, after, d);
+		EXPECT_NEAR(L.m_dArrJointUp.GetAt(2), d[0], 1e-6);
+		EXPECT_NEAR(L.m_dArrJointUp.GetAt(3), d[1], 1e-6);
+		// The turn moves the joints on the left side line.
+		EXPECT_GT(std::fabs(d[0] - before), 50.0);
+	}
 }
 }  // namespace rimvo_cycle_test
 

@@ -1,13 +1,17 @@
 // Main bars in plan and the bars under the expansion joints, on the square
 // sample bridge with hand-made cycles and shapes.
 
+#include "VelmoData/bridge/DeckBridgeLink.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <Trasso/LineInfo.h>
+
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace rimvo_plan_main_test
@@ -168,6 +172,48 @@ TEST_F(PlanMainBars, ExpansionJointBarsAtCoverAndEachSpacing)
 			const double want = nWidth == 0 ? m_dR - m_dL : (m_dR - m_dL) / 2.0;
 			EXPECT_NEAR(Dist(P(list[0].m_tvLine.m_v1), P(list[0].m_tvLine.m_v2)), want, 1e-3);
 		}
+}
+
+// The live bridge as on a curve: the slab-end line moved along the girder
+// turns by 1/4,000 of a radian per millimetre.
+class CTurningEndLink : public CDeckBridgeLink
+{
+public:
+	using CDeckBridgeLink::CDeckBridgeLink;
+	CDPoint GetAAAByDis(long nG, long nKind, double dDis) const override
+	{
+		const CDPoint v = GetAAA(nG, nKind);
+		const double t = dDis / 4000.0;
+		return CDPoint(v.x * std::cos(t) - v.y * std::sin(t), v.x * std::sin(t) + v.y * std::cos(t));
+	}
+};
+
+TEST_F(PlanMainBars, ExpansionJointBarsTakeTheSlabEndDirectionAtTheirOwnDistance)
+{
+	auto pLink = std::make_shared<CTurningEndLink>(m_pDM.get());
+	m_pDeck->SetBridgeLink(pLink);
+	m_pDeck->m_arrCTCSinchuk.RemoveAll();
+	m_pDeck->m_arrCTCSinchuk.Add(CDPoint(2, 150.0));
+	m_pDeck->MakePlanUnderSinchuk();
+	const CLineInfo* pLine = pLink->GetLine();
+	ASSERT_NE(pLine, nullptr);
+	for (int bStt = 0; bStt < 2; ++bStt)
+	{
+		SCOPED_TRACE(bStt ? "slab start" : "slab end");
+		const long nKind = bStt ? 1 : 9;
+		const double c = m_pDeck->GetLengthCoverSd(bStt, 1) * (bStt ? 1.0 : -1.0);
+		const std::vector<_REBAR_PLAN>& list = *m_pDeck->GetMainRebarArrUnderSinChuk(bStt, 0);
+		ASSERT_EQ(list.size(), 3u);
+		// The first bar: the girder point at the cover, along the end line there.
+		const CDPoint first = pLink->GetXyGirderDis(-1, pLink->GetSSS(-1, nKind, c), m_dL, pLink->GetAAAByDis(-1, nKind, c));
+		EXPECT_NEAR(Dist(P(list[0].m_tvLine.m_v1), first), 0.0, 1e-6);
+		for (size_t q = 1; q < 3; ++q)
+		{
+			const double D = (bStt ? 150.0 : -150.0) * static_cast<double>(q) + c;
+			const double t = pLine->GetStationByScInLine(pLink->GetSSS(-1, nKind, D), m_dL, pLink->GetAAAByDis(-1, nKind, D), 0.0);
+			EXPECT_NEAR(Dist(P(list[q].m_tvLine.m_v1), pLine->GetXyLineDis(t, m_dL)), 0.0, 1e-6) << q;
+		}
+	}
 }
 
 TEST_F(PlanMainBars, WithoutBridgeNothingChanges)
