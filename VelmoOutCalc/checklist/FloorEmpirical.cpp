@@ -37,8 +37,11 @@ CString Formula(const char* szFormat, long r1, long r2)
 
 // A requirement line: 1000 mm of slab times the ratio, with its verdict
 // against the one or two bar lines below.
+// At a slab end the bottom bars run on through it beside the end bars
+// (도로교설계기준, 바닥판 단부 보강): nRunOn and nRunOn2 are the rows of those
+// bottom bar lines (0: none), added to the end bars' areas.
 void WriteRequirementLine(const FloorCells& c, const CString& strArea, const char* szRatio, const char* name,
-                          bool bTwoBars, bool bEnd)
+                          bool bTwoBars, bool bEnd, long nRunOn = 0, long nRunOn2 = 0)
 {
 	const long r = *c.pRow;
 	c.T("R", "T", strArea, checklist_cells::kAlign, 0, "", bEnd ? 1 : 0);
@@ -48,11 +51,22 @@ void WriteRequirementLine(const FloorCells& c, const CString& strArea, const cha
 	c.T("Z", "AB", bEnd ? Formula("=R%d * %d", r, 2) : Formula("=R%d * V%d", r, r), checklist_cells::kAlign, 0, name,
 	    1);
 	c.T("AC", "AC", "㎟", checklist_cells::kAlign);
-	CString strVerdict;
+	CString strProvided;
 	if (bTwoBars)
-		strVerdict.Format("=IF(Z%d+Z%d>Z%d,\"O.K\",\"N.G\")", (int)(r + 1), (int)(r + 2), (int)r);
+		strProvided.Format("Z%d+Z%d", (int)(r + 1), (int)(r + 2));
 	else
-		strVerdict.Format("=IF(Z%d>Z%d,\"O.K\",\"N.G\")", (int)(r + 1), (int)r);
+		strProvided.Format("Z%d", (int)(r + 1));
+	for (long n : {nRunOn, nRunOn2})
+		if (n > 0)
+		{
+			CString t;
+			t.Format("+Z%d", (int)n);
+			strProvided += t;
+		}
+	if (nRunOn > 0)
+		c.T("AD", "AE", "(일반부 포함)", 0);
+	CString strVerdict;
+	strVerdict.Format("=IF(%s>Z%d,\"O.K\",\"N.G\")", (LPCTSTR)strProvided, (int)r);
 	c.T("AF", "AI", strVerdict, checklist_cells::kAlign, 0, "", 3, checklist_cells::kBlue);
 }
 
@@ -183,10 +197,10 @@ void CXLCheckListFloor::WriteEmpiricalTable()
 	WriteRequirementLine(c, strArea, "0.3%", "BAERUCK_REQ_AS", false, false), next();
 	WriteBarLine(c, strMark, bottomDist, checklist_cells::kAlign), next();
 	// The slab ends: twice the bottom requirements.
-	WriteRequirementLine(c, "=" + c.Ref("MAIN_REQ_AS"), "2배", "", true, true), next();
+	WriteRequirementLine(c, "=" + c.Ref("MAIN_REQ_AS"), "2배", "", true, true, m_nRow - 6, m_nRow - 5), next();
 	WriteBarLine(c, strMark, endMain[0], checklist_cells::kAlign), next();
 	WriteBarLine(c, strMark, endMain[1], checklist_cells::kAlign), next();
-	WriteRequirementLine(c, "=" + c.Ref("BAERUCK_REQ_AS"), "2배", "", false, true), next();
+	WriteRequirementLine(c, "=" + c.Ref("BAERUCK_REQ_AS"), "2배", "", false, true, m_nRow - 4), next();
 	WriteBarLine(c, strMark, endDist, 0), next();
 
 	const long r = m_nRow;

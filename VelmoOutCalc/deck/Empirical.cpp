@@ -54,6 +54,9 @@ struct CXLDesignFloor::EmpiricalFace
 	long nBars;             // 1 or 2
 	long nSize[2];          // stored bar indices
 	double dSpacing;
+	// A bottom face: the name its provided area keeps for the slab end.  An
+	// end face: that name, whose bars run on through the end beside its own.
+	const char* szGeneralKey;
 };
 
 double CXLDesignFloor::GetEmpiricalCantileverLength(long bLeft) const
@@ -233,18 +236,19 @@ void CXLDesignFloor::WriteEmpiricalRebarAmounts()
 	    // The bottom layer is the record's general-zone bars, the top layer the
 	    // empirical bars, as the deck rebar check step enters them.
 	    {"주 철 근", 8, "하면철근", "SLAB_AREA", 0.4, "Asreq_MainLo", 2,
-	     {rec::BarIndex(pCalc, p, rec::kMainGen1), rec::BarIndex(pCalc, p, rec::kMainGen2)}, rec::MainSpacing(pCalc, p)},
+	     {rec::BarIndex(pCalc, p, rec::kMainGen1), rec::BarIndex(pCalc, p, rec::kMainGen2)}, rec::MainSpacing(pCalc, p),
+	     "Asuse_MainLo"},
 	    {nullptr, 0, "상면철근", "SLAB_AREA", 0.3, "Asreq", 2,
-	     {rec::EmpTopIndex(pCalc, 0), rec::EmpTopIndex(pCalc, 1)}, rec::EmpTopSpacing(pCalc)},
+	     {rec::EmpTopIndex(pCalc, 0), rec::EmpTopIndex(pCalc, 1)}, rec::EmpTopSpacing(pCalc), nullptr},
 	    {"배력철근", 4, "하면철근", "SLAB_AREA", 0.3, "Asreq_BaeLo", 1, {rec::BarIndex(pCalc, p, rec::kDistGen), -1},
-	     rec::DistSpacing(pCalc, p)},
+	     rec::DistSpacing(pCalc, p), "Asuse_BaeLo"},
 	    {nullptr, 0, "상면철근", "SLAB_AREA", 0.3, "Asreq", 1, {rec::EmpDistTopIndex(pCalc), -1},
-	     rec::EmpDistTopSpacing(pCalc)},
+	     rec::EmpDistTopSpacing(pCalc), nullptr},
 	    {"단부보강철근", 6, "주철근", "Asreq_MainLo", 0.0, "Asreq", 2,
 	     {rec::BarIndex(pCalc, p, rec::kMainEnd1), rec::BarIndex(pCalc, p, rec::kMainEnd2)},
-	     rec::EndMainSpacing(pCalc, p)},
+	     rec::EndMainSpacing(pCalc, p), "Asuse_MainLo"},
 	    {nullptr, 0, "배력철근", "Asreq_BaeLo", 0.0, "Asreq", 1, {rec::BarIndex(pCalc, p, rec::kDistEnd), -1},
-	     rec::EndDistSpacing(pCalc, p)},
+	     rec::EndDistSpacing(pCalc, p), "Asuse_BaeLo"},
 	};
 	for (const EmpiricalFace& f : kFaces)
 		WriteEmpiricalFace(f);
@@ -281,6 +285,11 @@ void CXLDesignFloor::WriteEmpiricalFace(const EmpiricalFace& f)
 		PutText("2 배", "O", "P", 0, 0, 6);
 		PutText(FillFormula("=%s*2", {"PARA1"}), "S", "U", 0, 0, 6, 0, f.szReqKey, 1);
 	}
+	// The slab end holds the bottom bars that run on through it beside its
+	// own (도로교설계기준, 바닥판 단부 보강): the row names the part they give.
+	const bool bEnd = f.dPercent <= 0.0 && f.szGeneralKey != nullptr;
+	if (bEnd)
+		PutText(FillFormula(R"~(="( 일반부 "&ROUND(%s,1)&" mm² 포함 )")~", {f.szGeneralKey}), "W", "W", 0, 1, 0);
 	PutText("mm²", "V", "V", 1, 0, 6);
 
 	const long nBarRows = f.nBars == 2 ? 3 : 1;
@@ -319,7 +328,15 @@ void CXLDesignFloor::WriteEmpiricalFace(const EmpiricalFace& f)
 	}
 	else
 		SetLines(-1);
-	PutText(FillFormula(R"~(=IF(%s>%s,"O.K","N.G"))~", {"Asuse", f.szReqKey}), "X", "Z", nRows, 3, 6);
+	if (bEnd)
+		PutText(FillFormula(R"~(=IF(%s+%s>%s,"O.K","N.G"))~", {"Asuse", f.szGeneralKey, f.szReqKey}), "X", "Z", nRows, 3,
+		        6);
+	else
+	{
+		if (f.szGeneralKey != nullptr && m_pXLCell)
+			m_pXLCell->AddCellAlias(m_pXL, "Asuse", f.szGeneralKey);
+		PutText(FillFormula(R"~(=IF(%s>%s,"O.K","N.G"))~", {"Asuse", f.szReqKey}), "X", "Z", nRows, 3, 6);
+	}
 }
 
 void CXLDesignFloor::WriteEmpiricalDesign()

@@ -271,6 +271,26 @@ TEST_F(CheckListDeckEmpirical, EndRequirementRefersToTheBottomMainRequirement)
 	EXPECT_EQ(Cell("Z", r0 + 11), "2500.0");
 }
 
+// The slab end holds the bottom bars that run on through it beside its own:
+// the end verdicts add the bottom bar lines, as the deck design judges them.
+TEST_F(CheckListDeckEmpirical, EndVerdictsCountTheBottomBarsThatRunThroughTheEnd)
+{
+	auto row = [](long r) { return std::to_string(r); };
+	EXPECT_EQ(Formula("AF", r0 + 11), "=IF(Z" + row(r0 + 12) + "+Z" + row(r0 + 13) + "+Z" + row(r0 + 5) + "+Z" +
+	                                      row(r0 + 6) + ">Z" + row(r0 + 11) + ",\"O.K\",\"N.G\")");
+	EXPECT_EQ(Formula("AF", r0 + 14),
+	          "=IF(Z" + row(r0 + 15) + "+Z" + row(r0 + 10) + ">Z" + row(r0 + 14) + ",\"O.K\",\"N.G\")");
+	EXPECT_EQ(Cell("AD", r0 + 11), "(일반부 포함)");
+	// End bars D13 + D13 at 300 (844.7 mm²) fail 2000 alone and pass with
+	// the bottom bars D22 + D22 at 250 (3096.8 mm²).
+	rec::BarIndex(Calc(), 2, rec::kMainEnd1) = 0;
+	rec::BarIndex(Calc(), 2, rec::kMainEnd2) = 0;
+	rec::EndMainSpacing(Calc(), 2) = 300.0;
+	pFloor->WriteFloorCheck();
+	r0 = FindRow("A", "중앙부 바닥판 (경험적 설계법)") + 1;
+	EXPECT_EQ(Cell("AF", r0 + 11), "O.K");
+}
+
 TEST_F(CheckListDeckEmpirical, FrameLeavesTheRowWhereItWas)
 {
 	pFloor->m_nRow = 200;

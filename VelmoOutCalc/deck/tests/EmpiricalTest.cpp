@@ -269,6 +269,30 @@ TEST_F(EmpiricalBook, BarSizeOutsideTheTableProvidesNothing)
 	}
 }
 
+// The slab end holds the bottom bars that run on through it beside its own
+// end bars: together they must exceed twice the bottom requirement, as the
+// deck design judges it.
+TEST_F(EmpiricalBook, SlabEndCountsTheBottomBarsThatRunThroughIt)
+{
+	rec::BarIndex(Calc(), 2, rec::kMainEnd1) = 0;  // D13 + D13 at 300: 844.7 mm² alone
+	rec::BarIndex(Calc(), 2, rec::kMainEnd2) = 0;
+	rec::EndMainSpacing(Calc(), 2) = 300.0;
+	WriteCheck();
+	const long h = FindRow("B", "위    치");
+	EXPECT_DOUBLE_EQ(Num("S", h + 13), 2.0 * 960.0);
+	EXPECT_NEAR(Num("S", h + 16), 2.0 * 126.7 * 1000.0 / 300.0, 1e-9);
+	// With the bottom main bars (16 + 16 at 125) the end passes.
+	EXPECT_EQ(At("X", h + 13), "O.K");
+	EXPECT_NE(At("W", h + 13).find("일반부"), std::string::npos) << At("W", h + 13);
+	// Without them it would not: bottom bars D13 at 1000 give 253.4 mm².
+	rec::BarIndex(Calc(), 2, rec::kMainGen1) = 0;
+	rec::BarIndex(Calc(), 2, rec::kMainGen2) = 0;
+	rec::MainSpacing(Calc(), 2) = 1000.0;
+	WriteCheck();
+	EXPECT_EQ(At("X", h + 13), "N.G");
+	EXPECT_EQ(ErrorCells(), "");
+}
+
 // The largest bar the deck design offers, D35, provides its own area.
 TEST_F(EmpiricalBook, LargestBarProvidesItsArea)
 {
