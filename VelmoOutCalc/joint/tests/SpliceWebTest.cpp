@@ -199,7 +199,7 @@ TEST_F(SpliceWeb, BendingShearAndCombinedForcePerBolt)
 	// n = 7 × 2 + 2 × 2 × 3 = 26 bolts; 500 kN over them.
 	EXPECT_DOUBLE_EQ(NumOf("TAU_BOLT_PA7"), 26.0);
 	EXPECT_DOUBLE_EQ(NumOf("TAU_BOLT_SHEAR"), 19230.8);
-	const double dRho = std::max({NumOf("Boltfa1"), NumOf("Boltfa2"), NumOf("Boltfa3"), NumOf("Boltfa4")});
+	const double dRho = std::max({NumOf("Boltfa1"), NumOf("Boltfa2"), NumOf("Boltfa3"), NumOf("Boltfa4"), NumOf("Boltfa5")});
 	EXPECT_DOUBLE_EQ(NumOf("COMP_STRESSCHECK1"), std::round(dRho * 10.0) / 10.0);
 	EXPECT_NEAR(NumOf("COMP_STRESSCHECK"),
 	            std::round(std::sqrt(std::pow(NumOf("COMP_STRESSCHECK1"), 2) + std::pow(19230.8, 2)) * 10.0) / 10.0,
@@ -207,6 +207,26 @@ TEST_F(SpliceWeb, BendingShearAndCombinedForcePerBolt)
 	EXPECT_EQ(RightOf("TAU_BOLT_SHEAR", "H"), "N/EA  ＜  ρa");
 	EXPECT_EQ(RightOf("COMP_STRESSCHECK", "I"), "N/EA  ＜  ρa, OK");
 	EXPECT_EQ(RightOf("Boltfa1", "X"), "N/EA ＜ρa");
+}
+
+// The combined force takes the most loaded bolt of all five rows: a moment
+// plate of five rows at a small pitch above a short shear plate leaves the
+// fifth row the widest strip, and its bolts carry the largest bending force.
+TEST_F(SpliceWeb, CombinedForceTakesTheMostLoadedOfTheFiveRows)
+{
+	CPlateSplice& sp = *pBx->GetSplice();
+	sp.SetmD(40.0);
+	sp.SetmE(4);
+	sp.SetmF(60.0);
+	sp.SetsE(2);
+	EnterHead(142.5, 500.0, 0.0, 1.0e6, false);
+	pSplice->m_nRow = 5;
+	pSplice->WriteWebConnection(pBx);
+	xl.Recalculate();
+	const double dRow5 = NumOf("Boltfa5");
+	const double dRows1to4 = std::max({NumOf("Boltfa1"), NumOf("Boltfa2"), NumOf("Boltfa3"), NumOf("Boltfa4")});
+	ASSERT_GT(dRow5, dRows1to4 + 1000.0);
+	EXPECT_DOUBLE_EQ(NumOf("COMP_STRESSCHECK1"), std::round(dRow5 * 10.0) / 10.0);
 }
 
 TEST_F(SpliceWeb, BoltCountWithoutMomentPlatesAndHybridChecks)
