@@ -293,6 +293,55 @@ TEST_F(SpliceWeb, SplicePlatesSecondMomentAndStresses)
 	EXPECT_EQ(Show(Ref("YSU")), Show("M", s + 1));
 }
 
+// The web and the splice plates about each neutral axis: their centre lies
+// half the web height below the upper flange, so its distance from an axis
+// that stands Ysu below the girder's top face is Ysu - tu - hw/2 (the
+// parallel-axis theorem).  The flange in compression is the upper one when
+// Ms + Mv is positive, the lower one otherwise.
+TEST_F(SpliceWeb, WebAndPlatesAboutEachNeutralAxis)
+{
+	struct Case
+	{
+		const char* szWhat;
+		double dMs;
+		double dTu; // the upper flange's thickness
+	} cases[] = {
+	    {"positive: compression flange on top", 100.0, 20.0},
+	    {"not positive: tension flange on top", 0.0, 24.0},
+	};
+	for (const Case& c : cases)
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		nEntered = 0;
+		EnterHead(142.5, 500.0, 0.0, 126000.0, false);
+		pSplice->m_nRow = 5;
+		pSplice->WriteWebConnection(pBx);
+		Enter("Ms_SP", c.dMs);
+		Enter("Mv_SP", 0.0);
+		Enter("dYQs_CP", 800.0);
+		Enter("dYQs_TS", 1000.0);
+		Enter("dYQv_CP", 600.0);
+		Enter("dYQv_TS", 1200.0);
+		Enter("FlangeT_CP", 20.0);
+		Enter("FlangeT_TS", 24.0);
+		Enter("Is_SP", 2.0e10);
+		Enter("Iv_SP", 4.0e10);
+		Enter("ALLOW_COMP", 140.0);
+		Enter("ALLOW_TENSION", 140.0);
+		pSplice->WriteWebSplicePlateStress(pBx);
+		xl.Recalculate();
+		const double hw = NumOf("WEB_H"), tw = NumOf("WEB_T");
+		const double es = NumOf("YSU") - c.dTu - hw / 2.0, ev = NumOf("YVU") - c.dTu - hw / 2.0;
+		ASSERT_DOUBLE_EQ(NumOf("YSU"), c.dMs > 0.0 ? 800.0 : 1000.0) << c.szWhat;
+		EXPECT_NEAR(NumOf("ISW"), tw * hw * hw * hw / 12.0 + tw * hw * es * es, 1e-3) << c.szWhat;
+		EXPECT_NEAR(NumOf("IVW"), tw * hw * hw * hw / 12.0 + tw * hw * ev * ev, 1e-3) << c.szWhat;
+		const double dI = NumOf("WEBSP_I"), dA = NumOf("WEBSP_A");
+		EXPECT_NEAR(NumOf("ISW_SP"), dI + dA * es * es, 1e-3) << c.szWhat;
+		EXPECT_NEAR(NumOf("IVW_SP"), dI + dA * ev * ev, 1e-3) << c.szWhat;
+	}
+}
+
 TEST_F(SpliceWeb, FigureLabelsFromTheTextCheck)
 {
 	CDavaroRenderer::Install();
