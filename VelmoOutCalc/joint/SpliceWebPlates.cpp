@@ -177,10 +177,17 @@ void CXLSpliceCheck::WriteWebSplicePlateStress(CPlateBasicIndex* pBx)
 		         FB("M", "O", "=%s", bLower ? "YSL" : "YSU", 0, 6, par(4), 3), TB("P", "P", "+", 0, 6, "", 3),
 		         FI("Q", "S", "=%s", "MVW", 0, 0, 6, par(5), 3), TI("T", "T", "×", 0, 0, 6, "", 0)});
 		m_pCalcXL->SetXLNumberLine(m_pXL, 1000000.0, &m_nRow, "U", "W", 0, 0, 9, 0, 6, par(6), 0);
-		const char* szVerdict = bHybrid ? "=IF(%s>%s*%s, \"MPa ＞  R·fsa , ∴ N.G\",\"MPa ＜  R·fsa , ∴ O.K\")"
-		                                : "=IF(%s>%s, \"MPa ＞  fsa , ∴ N.G\",\"MPa ＜  fsa , ∴ O.K\")";
-		const CString strVerdictNames =
-		    strKey + (bLower ? " ALLOW_TENSION" : " ALLOW_COMP") + (bHybrid ? " Hy_R" : "");
+		// fu is the upper edge's stress with compression positive, fl the
+		// lower edge's with tension positive: under a negative Ms + Mv both
+		// turn negative.  Each edge is checked by its size against its own
+		// flange's allowable, the compression flange's for the edge in
+		// compression and the tension flange's for the edge in tension.
+		const char* szVerdict =
+		    bHybrid ? "=IF(ABS(%s)>IF((%s+%s)>0,%s,%s)*%s, \"MPa ＞  R·fsa , ∴ N.G\",\"MPa ＜  R·fsa , ∴ O.K\")"
+		            : "=IF(ABS(%s)>IF((%s+%s)>0,%s,%s), \"MPa ＞  fsa , ∴ N.G\",\"MPa ＜  fsa , ∴ O.K\")";
+		const CString strVerdictNames = strKey + " Ms_SP Mv_SP" +
+		                                (bLower ? " ALLOW_TENSION ALLOW_COMP" : " ALLOW_COMP ALLOW_TENSION") +
+		                                (bHybrid ? " Hy_R" : "");
 		w.Write({Move(1), F("Q", "W", "=%s", "IVW_SP", 0, 0, 6, par(7), 1), Move(-1), TB("X", "X", "×", 0, 6, "", 3),
 		         FB("Y", "AA", "=%s", bLower ? "YVL" : "YVU", 0, 6, par(8), 3), Move(2)});
 		if (!bPlates)

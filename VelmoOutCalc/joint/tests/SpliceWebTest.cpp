@@ -342,6 +342,55 @@ TEST_F(SpliceWeb, WebAndPlatesAboutEachNeutralAxis)
 	}
 }
 
+// The splice plates' edge stresses under either moment: fu is the upper
+// edge's stress (compression positive) and fl the lower edge's (tension
+// positive), so under a negative Ms + Mv both come out negative.  Each edge
+// is checked by its size against its own flange's allowable: the edge in
+// compression against the compression flange's, the edge in tension
+// against the tension flange's; a negative moment cannot pass unchecked.
+TEST_F(SpliceWeb, SplicePlateEdgesCheckedUnderEitherMoment)
+{
+	struct Case
+	{
+		const char* szWhat;
+		double dMs, dMv;
+		const char* szUpper;
+		const char* szLower;
+	} cases[] = {
+	    // A compression allowable too small for any stress, a tension one
+	    // too large: the edge in compression fails, the one in tension holds.
+	    {"positive: upper edge in compression", 800.0, 400.0, "MPa ＞  fsa , ∴ N.G", "MPa ＜  fsa , ∴ O.K"},
+	    {"negative: lower edge in compression", -800.0, -400.0, "MPa ＜  fsa , ∴ O.K", "MPa ＞  fsa , ∴ N.G"},
+	};
+	for (const Case& c : cases)
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		nEntered = 0;
+		EnterHead(142.5, 500.0, 0.0, 126000.0, false);
+		pSplice->m_nRow = 5;
+		pSplice->WriteWebConnection(pBx);
+		Enter("Ms_SP", c.dMs);
+		Enter("Mv_SP", c.dMv);
+		Enter("dYQs_CP", 800.0);
+		Enter("dYQs_TS", 1000.0);
+		Enter("dYQv_CP", 600.0);
+		Enter("dYQv_TS", 1200.0);
+		Enter("FlangeT_CP", 20.0);
+		Enter("FlangeT_TS", 24.0);
+		Enter("Is_SP", 2.0e10);
+		Enter("Iv_SP", 4.0e10);
+		Enter("ALLOW_COMP", 0.5);
+		Enter("ALLOW_TENSION", 1.0e6);
+		pSplice->WriteWebSplicePlateStress(pBx);
+		xl.Recalculate();
+		ASSERT_GT(std::fabs(NumOf("SP_FU")), 0.5) << c.szWhat;
+		ASSERT_GT(std::fabs(NumOf("SP_FL")), 0.5) << c.szWhat;
+		EXPECT_EQ(RightOf("SP_FU", "P"), c.szUpper) << c.szWhat;
+		EXPECT_EQ(RightOf("SP_FL", "P"), c.szLower) << c.szWhat;
+	}
+}
+
 TEST_F(SpliceWeb, FigureLabelsFromTheTextCheck)
 {
 	CDavaroRenderer::Install();
