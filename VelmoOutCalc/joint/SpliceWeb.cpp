@@ -207,11 +207,13 @@ void CXLSpliceCheck::WriteWebConnection(CPlateBasicIndex* pBx)
 	         F("H", "H", szShearCheck, bHybrid ? "TAU_BOLT_SHEAR faBoltTotal_SP Hy_R" : "TAU_BOLT_SHEAR faBoltTotal_SP",
 	           2, 1, 0, "", 3)});
 
-	// The combined force per bolt; the bending part of the rows 1 to 4.
+	// The combined force per bolt of the most loaded bolt: the bending part
+	// is the largest of all five rows, since the widest strip (the last
+	// moment plate row above the gap to the shear plate) can lie lowest.
 	const char* szCombined = bHybrid ? "=IF(%s>%s*%s,\"N/EA   ＞ R·ρa, NG\",\"N/EA  ＜  R·ρa, OK\")"
 	                                 : "=IF(%s>%s,\"N/EA   ＞ ρa, NG\",\"N/EA  ＜  ρa, OK\")";
 	w.Write({T("C", "C", "  · 합성응력의 검토", 1, 1, 0), T("C", "J", " ρ = √ (ρp²＋ρs²) = √( ", 0, 0, 2),
-	         F("K", "M", "=ROUND(MAX(%s:%s),1)", "Boltfa1 Boltfa4", 0, 0, 2, "COMP_STRESSCHECK1", 1),
+	         F("K", "M", "=ROUND(MAX(%s:%s),1)", "Boltfa1 Boltfa5", 0, 0, 2, "COMP_STRESSCHECK1", 1),
 	         T("N", "N", "²", 0, 0, 0), T("O", "O", "+", 0, 0, 6),
 	         F("P", "R", "=%s", "TAU_BOLT_SHEAR", 0, 0, 6, "COMP_STRESSCHECK2", 1), T("S", "S", " ²", 0, 0, 6),
 	         T("T", "U", " )", 1, 0, 0), T("E", "E", "=", 0, 0, 6),

@@ -12,6 +12,14 @@
 
 namespace splice_web_plates
 {
+// The height of the web's centre above the girder's lower face, hw/2 + tl:
+// the lower flange is the tension flange when Ms + Mv is positive, else
+// the compression flange.  The web and the plates lie about this centre,
+// and their distance from a neutral axis that stands Ysl above the lower
+// face is measured from it (parallel axes).
+const char* const kWebCentre = "=%s/2+IF((%s+%s)>0,%s,%s)";
+const char* const kWebCentreNames = "WEB_H Ms_SP Mv_SP FlangeT_TS FlangeT_CP";
+
 CString Key(const char* szPrefix, long k)
 {
 	CString s;
@@ -24,6 +32,8 @@ void CXLSpliceCheck::WriteWebSplicePlateStress(CPlateBasicIndex* pBx)
 {
 	using namespace splice_rows;
 	using splice_web_plates::Key;
+	using splice_web_plates::kWebCentre;
+	using splice_web_plates::kWebCentreNames;
 	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
 	CPlateSplice* pSp = pBx ? pBx->GetSplice() : nullptr;
 	if (!pGir || !pSp)
@@ -51,9 +61,9 @@ void CXLSpliceCheck::WriteWebSplicePlateStress(CPlateBasicIndex* pBx)
 		         TB("N", "N", "+", 0, 6, "", 1), FB("O", "P", "=%s", "WEB_T", 0, 6, par(3), 1),
 		         TB("Q", "Q", "×", 0, 6, "", 1), FB("R", "S", "=%s", "WEB_H", 0, 6, par(4), 1),
 		         TB("T", "T", "×(", 0, 6, "", 1),
-		         FB("U", "V", bComposite ? "=%s" : "=%s/2", bComposite ? "YVL" : "WEB_H", 0, 6, par(5), 1),
+		         FB("U", "V", bComposite ? "=%s" : kWebCentre, bComposite ? "YVL" : kWebCentreNames, 0, 6, par(5), 1),
 		         TB("W", "W", "-", 0, 6, "", 1),
-		         FB("X", "Y", bComposite ? "=%s/2" : "=%s", bComposite ? "WEB_H" : "YSL", 0, 6, par(6), 1),
+		         FB("X", "Y", bComposite ? kWebCentre : "=%s", bComposite ? kWebCentreNames : "YSL", 0, 6, par(6), 1),
 		         TB("Z", "Z", ")²", 0, 6, "", 1), Move(1), N("F", "M", 12.0, 1, 0, 6, par(7), 0),
 		         T("E", "E", "=", 0, 0, 6, "", 3),
 		         F("F", "I", "=%s*%s^3/%s+%s*%s*(%s-%s)^2",
@@ -130,9 +140,9 @@ void CXLSpliceCheck::WriteWebSplicePlateStress(CPlateBasicIndex* pBx)
 		w.Write({T("D", "E", bComposite ? "Ivw" : "Isw", 0, 0, 6, "", 1), T("F", "F", "=", 0, 0, 6, "", 1),
 		         F("G", "J", "=%s", "WEBSP_I", 0, 0, 6, par(1), 1), T("K", "K", "＋", 0, 0, 6, "", 1),
 		         F("L", "M", "=%s", "WEBSP_A", 0, 0, 6, par(2), 1), T("N", "N", "×(", 0, 0, 6, "", 1),
-		         F("O", "P", bComposite ? "=%s" : "=%s/2", bComposite ? "YVL" : "WEB_H", 0, 0, 6, par(3), 1),
+		         F("O", "P", bComposite ? "=%s" : kWebCentre, bComposite ? "YVL" : kWebCentreNames, 0, 0, 6, par(3), 1),
 		         T("Q", "Q", "-", 0, 0, 6, "", 1),
-		         F("R", "S", bComposite ? "=%s/2" : "=%s", bComposite ? "WEB_H" : "YSL", 0, 0, 6, par(4), 1),
+		         F("R", "S", bComposite ? kWebCentre : "=%s", bComposite ? kWebCentreNames : "YSL", 0, 0, 6, par(4), 1),
 		         T("T", "U", ")²=", 0, 0, 6, "", 1),
 		         F("V", "Y", "=%s+%s*(%s-%s)^2", par(1) + " " + par(2) + " " + par(3) + " " + par(4), 0, 0, 6, strKey,
 		           1),
@@ -167,10 +177,17 @@ void CXLSpliceCheck::WriteWebSplicePlateStress(CPlateBasicIndex* pBx)
 		         FB("M", "O", "=%s", bLower ? "YSL" : "YSU", 0, 6, par(4), 3), TB("P", "P", "+", 0, 6, "", 3),
 		         FI("Q", "S", "=%s", "MVW", 0, 0, 6, par(5), 3), TI("T", "T", "×", 0, 0, 6, "", 0)});
 		m_pCalcXL->SetXLNumberLine(m_pXL, 1000000.0, &m_nRow, "U", "W", 0, 0, 9, 0, 6, par(6), 0);
-		const char* szVerdict = bHybrid ? "=IF(%s>%s*%s, \"MPa ＞  R·fsa , ∴ N.G\",\"MPa ＜  R·fsa , ∴ O.K\")"
-		                                : "=IF(%s>%s, \"MPa ＞  fsa , ∴ N.G\",\"MPa ＜  fsa , ∴ O.K\")";
-		const CString strVerdictNames =
-		    strKey + (bLower ? " ALLOW_TENSION" : " ALLOW_COMP") + (bHybrid ? " Hy_R" : "");
+		// fu is the upper edge's stress with compression positive, fl the
+		// lower edge's with tension positive: under a negative Ms + Mv both
+		// turn negative.  Each edge is checked by its size against its own
+		// flange's allowable, the compression flange's for the edge in
+		// compression and the tension flange's for the edge in tension.
+		const char* szVerdict =
+		    bHybrid ? "=IF(ABS(%s)>IF((%s+%s)>0,%s,%s)*%s, \"MPa ＞  R·fsa , ∴ N.G\",\"MPa ＜  R·fsa , ∴ O.K\")"
+		            : "=IF(ABS(%s)>IF((%s+%s)>0,%s,%s), \"MPa ＞  fsa , ∴ N.G\",\"MPa ＜  fsa , ∴ O.K\")";
+		const CString strVerdictNames = strKey + " Ms_SP Mv_SP" +
+		                                (bLower ? " ALLOW_TENSION ALLOW_COMP" : " ALLOW_COMP ALLOW_TENSION") +
+		                                (bHybrid ? " Hy_R" : "");
 		w.Write({Move(1), F("Q", "W", "=%s", "IVW_SP", 0, 0, 6, par(7), 1), Move(-1), TB("X", "X", "×", 0, 6, "", 3),
 		         FB("Y", "AA", "=%s", bLower ? "YVL" : "YVU", 0, 6, par(8), 3), Move(2)});
 		if (!bPlates)

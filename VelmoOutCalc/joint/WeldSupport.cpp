@@ -116,7 +116,7 @@ void StiffenerRow(StiffCells& c, long r, long nQty, double dW, double dT, double
 	c.Number(r, "X", "Y", dH, "VSTIFF_H", 0);
 }
 
-// υ = P·10³ / (Σa·l) over rows r (numerator), r + 1 (weld area) and
+// υ = |P|·10³ / (Σa·l) over rows r (numerator), r + 1 (weld area) and
 // r + 2 (result and verdict).
 // szMissing names an input the data did not give (a fillet size or a
 // stiffener count of 0, a grade without an allowable): the result cell says
@@ -143,9 +143,12 @@ void StressRows(StiffCells& c, long r, const char* szQty, const char* szThick, l
 
 	const bool bAllow = std::isfinite(dAllow) && dAllow > 0.0;
 	c.Text(r + 2, "N", "N", "=", 0, 6);
+	// An uplift loads the welds as a reaction of its size does: the shear
+	// stress is that of the reaction's size, so that a large uplift cannot
+	// pass the check by its sign.
 	if (szMissing == nullptr)
 		c.Text(r + 2, "O", "Q",
-		       c.F("=ROUND(%s*10^3/(%s*%s*%s), 3)",
+		       c.F("=ROUND(ABS(%s)*10^3/(%s*%s*%s), 3)",
 		           {"MAX_REACTION_COEFF", "VSTIFF_QTY_COEFF", "VSTIFF_T_COEFF", "VSTIFF_H_COEFF"}),
 		       0, 6, "NU", 3);
 	else

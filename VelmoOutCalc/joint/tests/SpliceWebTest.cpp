@@ -199,7 +199,7 @@ TEST_F(SpliceWeb, BendingShearAndCombinedForcePerBolt)
 	// n = 7 × 2 + 2 × 2 × 3 = 26 bolts; 500 kN over them.
 	EXPECT_DOUBLE_EQ(NumOf("TAU_BOLT_PA7"), 26.0);
 	EXPECT_DOUBLE_EQ(NumOf("TAU_BOLT_SHEAR"), 19230.8);
-	const double dRho = std::max({NumOf("Boltfa1"), NumOf("Boltfa2"), NumOf("Boltfa3"), NumOf("Boltfa4")});
+	const double dRho = std::max({NumOf("Boltfa1"), NumOf("Boltfa2"), NumOf("Boltfa3"), NumOf("Boltfa4"), NumOf("Boltfa5")});
 	EXPECT_DOUBLE_EQ(NumOf("COMP_STRESSCHECK1"), std::round(dRho * 10.0) / 10.0);
 	EXPECT_NEAR(NumOf("COMP_STRESSCHECK"),
 	            std::round(std::sqrt(std::pow(NumOf("COMP_STRESSCHECK1"), 2) + std::pow(19230.8, 2)) * 10.0) / 10.0,
@@ -207,6 +207,26 @@ TEST_F(SpliceWeb, BendingShearAndCombinedForcePerBolt)
 	EXPECT_EQ(RightOf("TAU_BOLT_SHEAR", "H"), "N/EA  ＜  ρa");
 	EXPECT_EQ(RightOf("COMP_STRESSCHECK", "I"), "N/EA  ＜  ρa, OK");
 	EXPECT_EQ(RightOf("Boltfa1", "X"), "N/EA ＜ρa");
+}
+
+// The combined force takes the most loaded bolt of all five rows: a moment
+// plate of five rows at a small pitch above a short shear plate leaves the
+// fifth row the widest strip, and its bolts carry the largest bending force.
+TEST_F(SpliceWeb, CombinedForceTakesTheMostLoadedOfTheFiveRows)
+{
+	CPlateSplice& sp = *pBx->GetSplice();
+	sp.SetmD(40.0);
+	sp.SetmE(4);
+	sp.SetmF(60.0);
+	sp.SetsE(2);
+	EnterHead(142.5, 500.0, 0.0, 1.0e6, false);
+	pSplice->m_nRow = 5;
+	pSplice->WriteWebConnection(pBx);
+	xl.Recalculate();
+	const double dRow5 = NumOf("Boltfa5");
+	const double dRows1to4 = std::max({NumOf("Boltfa1"), NumOf("Boltfa2"), NumOf("Boltfa3"), NumOf("Boltfa4")});
+	ASSERT_GT(dRow5, dRows1to4 + 1000.0);
+	EXPECT_DOUBLE_EQ(NumOf("COMP_STRESSCHECK1"), std::round(dRow5 * 10.0) / 10.0);
 }
 
 TEST_F(SpliceWeb, BoltCountWithoutMomentPlatesAndHybridChecks)
@@ -271,6 +291,104 @@ TEST_F(SpliceWeb, SplicePlatesSecondMomentAndStresses)
 	EXPECT_DOUBLE_EQ(NumOf("SP_FU"), 0.0);
 	EXPECT_EQ(RightOf("SP_FU", "P"), "MPa ＜  fsa , ∴ O.K");
 	EXPECT_EQ(Show(Ref("YSU")), Show("M", s + 1));
+}
+
+// The web and the splice plates about each neutral axis: their centre lies
+// half the web height below the upper flange, so its distance from an axis
+// that stands Ysu below the girder's top face is Ysu - tu - hw/2 (the
+// parallel-axis theorem).  The flange in compression is the upper one when
+// Ms + Mv is positive, the lower one otherwise.
+TEST_F(SpliceWeb, WebAndPlatesAboutEachNeutralAxis)
+{
+	struct Case
+	{
+		const char* szWhat;
+		double dMs;
+		double dTu; // the upper flange's thickness
+	} cases[] = {
+	    {"positive: compression flange on top", 100.0, 20.0},
+	    {"not positive: tension flange on top", 0.0, 24.0},
+	};
+	for (const Case& c : cases)
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		nEntered = 0;
+		EnterHead(142.5, 500.0, 0.0, 126000.0, false);
+		pSplice->m_nRow = 5;
+		pSplice->WriteWebConnection(pBx);
+		Enter("Ms_SP", c.dMs);
+		Enter("Mv_SP", 0.0);
+		Enter("dYQs_CP", 800.0);
+		Enter("dYQs_TS", 1000.0);
+		Enter("dYQv_CP", 600.0);
+		Enter("dYQv_TS", 1200.0);
+		Enter("FlangeT_CP", 20.0);
+		Enter("FlangeT_TS", 24.0);
+		Enter("Is_SP", 2.0e10);
+		Enter("Iv_SP", 4.0e10);
+		Enter("ALLOW_COMP", 140.0);
+		Enter("ALLOW_TENSION", 140.0);
+		pSplice->WriteWebSplicePlateStress(pBx);
+		xl.Recalculate();
+		const double hw = NumOf("WEB_H"), tw = NumOf("WEB_T");
+		const double es = NumOf("YSU") - c.dTu - hw / 2.0, ev = NumOf("YVU") - c.dTu - hw / 2.0;
+		ASSERT_DOUBLE_EQ(NumOf("YSU"), c.dMs > 0.0 ? 800.0 : 1000.0) << c.szWhat;
+		EXPECT_NEAR(NumOf("ISW"), tw * hw * hw * hw / 12.0 + tw * hw * es * es, 1e-3) << c.szWhat;
+		EXPECT_NEAR(NumOf("IVW"), tw * hw * hw * hw / 12.0 + tw * hw * ev * ev, 1e-3) << c.szWhat;
+		const double dI = NumOf("WEBSP_I"), dA = NumOf("WEBSP_A");
+		EXPECT_NEAR(NumOf("ISW_SP"), dI + dA * es * es, 1e-3) << c.szWhat;
+		EXPECT_NEAR(NumOf("IVW_SP"), dI + dA * ev * ev, 1e-3) << c.szWhat;
+	}
+}
+
+// The splice plates' edge stresses under either moment: fu is the upper
+// edge's stress (compression positive) and fl the lower edge's (tension
+// positive), so under a negative Ms + Mv both come out negative.  Each edge
+// is checked by its size against its own flange's allowable: the edge in
+// compression against the compression flange's, the edge in tension
+// against the tension flange's; a negative moment cannot pass unchecked.
+TEST_F(SpliceWeb, SplicePlateEdgesCheckedUnderEitherMoment)
+{
+	struct Case
+	{
+		const char* szWhat;
+		double dMs, dMv;
+		const char* szUpper;
+		const char* szLower;
+	} cases[] = {
+	    // A compression allowable too small for any stress, a tension one
+	    // too large: the edge in compression fails, the one in tension holds.
+	    {"positive: upper edge in compression", 800.0, 400.0, "MPa ＞  fsa , ∴ N.G", "MPa ＜  fsa , ∴ O.K"},
+	    {"negative: lower edge in compression", -800.0, -400.0, "MPa ＜  fsa , ∴ O.K", "MPa ＞  fsa , ∴ N.G"},
+	};
+	for (const Case& c : cases)
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		nEntered = 0;
+		EnterHead(142.5, 500.0, 0.0, 126000.0, false);
+		pSplice->m_nRow = 5;
+		pSplice->WriteWebConnection(pBx);
+		Enter("Ms_SP", c.dMs);
+		Enter("Mv_SP", c.dMv);
+		Enter("dYQs_CP", 800.0);
+		Enter("dYQs_TS", 1000.0);
+		Enter("dYQv_CP", 600.0);
+		Enter("dYQv_TS", 1200.0);
+		Enter("FlangeT_CP", 20.0);
+		Enter("FlangeT_TS", 24.0);
+		Enter("Is_SP", 2.0e10);
+		Enter("Iv_SP", 4.0e10);
+		Enter("ALLOW_COMP", 0.5);
+		Enter("ALLOW_TENSION", 1.0e6);
+		pSplice->WriteWebSplicePlateStress(pBx);
+		xl.Recalculate();
+		ASSERT_GT(std::fabs(NumOf("SP_FU")), 0.5) << c.szWhat;
+		ASSERT_GT(std::fabs(NumOf("SP_FL")), 0.5) << c.szWhat;
+		EXPECT_EQ(RightOf("SP_FU", "P"), c.szUpper) << c.szWhat;
+		EXPECT_EQ(RightOf("SP_FL", "P"), c.szLower) << c.szWhat;
+	}
 }
 
 TEST_F(SpliceWeb, FigureLabelsFromTheTextCheck)

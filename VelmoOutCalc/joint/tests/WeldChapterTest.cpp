@@ -255,7 +255,10 @@ TEST_F(WeldChapter, SupportBlockLayouts)
 	    {false, 1200.0, 110.0, 22.059, "≤", "O.K"},
 	    {true, 1200.0, 31.196, 31.196, "≤", "N.G"},   // equal to the allowable fails
 	    {true, 1200.0, 30.0, 31.196, ">", "N.G"},
-	    {true, -1200.0, 110.0, -31.196, "≤", "O.K"},  // an uplift always passes
+	    // An uplift loads the welds as much as a reaction of its size.
+	    {true, -1200.0, 110.0, 31.196, "≤", "O.K"},
+	    {true, -1200.0, 30.0, 31.196, ">", "N.G"},
+	    {false, -1200.0, 20.0, 22.059, ">", "N.G"},
 	};
 	for (const Case& c : cases)
 	{
