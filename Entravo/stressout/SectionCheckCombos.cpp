@@ -5,6 +5,7 @@
 #include "Entravo/stressout/PlateStressOut.h"
 #include "Entravo/stressout/SectionCheckData.h"
 #include "Entravo/stressout/SectionCheckText.h"
+#include "VelmoCalc/stress/AllowStress.h"
 
 #include <cmath>
 #include <string>
@@ -263,7 +264,19 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 
 	const double R = d.Sec("HyR_Pos");
 	const double Md = d.Sec("MomentPostDead"), n = d.Sec("N");
-	const double fy = SectionCheckYieldStress(d.sUpperGradeName);
+	// Each flange yields at its own plate's reference yield point, by its
+	// grade and thickness band (도로교설계기준 표 3.2.3), as the calculation
+	// report's check takes it; a grade the tables lack takes the yield point
+	// of its grade group.
+	auto plateYield = [&](long nPlate) {
+		const CAllowStress table(nPlate == 0 ? 5 : 6, nPlate == 0 ? 0 : 1);
+		const double dFy = table.GetAllowStress(d.sGrade[nPlate][0], d.dThick[nPlate]);
+		if (dFy > 0.0)
+			return dFy;
+		const CString& sName = nPlate == 0 || d.sLowerGradeName.IsEmpty() ? d.sUpperGradeName : d.sLowerGradeName;
+		return SectionCheckYieldStress(sName);
+	};
+	const double fyUp = plateYield(0), fyDn = plateYield(1);
 	struct Place
 	{
 		const char* pszHeading;
@@ -288,9 +301,9 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 	     d.Sec("Sigma_cu1"), d.Sec("Sigma_cu2"), std::fabs(d.Sec("Sigma_cut")), bPos,
 	     bPos ? d.dFck * 3.0 / 5.0 * R : 400.0 * R, 1, pszNoDeck},
 	    {kPlaceUpper, false, d.Sec("Sigma_su"), dUpPost, d.Sec("Sigma_vsu_l"), d.Sec("Sigma_vsu_w"),
-	     d.Sec("Sigma_vsu1"), d.Sec("Sigma_vsu2"), std::fabs(d.Sec("Sigma_sut")), bPos, fy * R, 3, pszNoI},
+	     d.Sec("Sigma_vsu1"), d.Sec("Sigma_vsu2"), std::fabs(d.Sec("Sigma_sut")), bPos, fyUp * R, 3, pszNoI},
 	    {kPlaceLower, false, d.Sec("Sigma_sl"), dDnPost, d.Sec("Sigma_vsl_l"), d.Sec("Sigma_vsl_w"),
-	     d.Sec("Sigma_vsl1"), d.Sec("Sigma_vsl2"), std::fabs(d.Sec("Sigma_slt")), !bPos, fy * R, 4, pszNoI},
+	     d.Sec("Sigma_vsl1"), d.Sec("Sigma_vsl2"), std::fabs(d.Sec("Sigma_slt")), !bPos, fyDn * R, 4, pszNoI},
 	};
 
 	for (const Place& pl : places)

@@ -57,8 +57,10 @@ struct CPlateStressOut::SectionCheckData
 	// Steel grade of the upper flange, the lower flange and the web in the
 	// two texts the report prints one after the other.
 	CString sGrade[3][2];
-	// The grade name of the upper flange the yield check takes fy from.
+	// The grade names of the upper and the lower flange, from which the
+	// yield check takes fy where the yield-point tables lack the grade.
 	CString sUpperGradeName;
+	CString sLowerGradeName;
 	// Plate thicknesses at the station (upper flange, lower flange, web) and
 	// the flange widths, mm.
 	double dThick[3] = {0.0, 0.0, 0.0};

@@ -87,6 +87,7 @@ void CPlateStressOut::StressCheckCoefOutput(CStringArray& arrLines, long nG, dou
 		d.dThick[nPlate] = pGir->GetThickFactByStation(dSta, nPlate, 0);
 	}
 	d.sUpperGradeName = pBridge->GetMaterial(0, pBx, 0, 0);
+	d.sLowerGradeName = pBridge->GetMaterial(1, pBx, 0, 0);
 	d.dWidthUp = pGir->GetWidthOnStation(dSta, 1, 1);
 	d.dWidthDn = pGir->GetWidthOnStation(dSta, 0, 1);
 	d.dFixedDist = fem_stress::CrossBeamSpacing(pBridge, nG, dSta);

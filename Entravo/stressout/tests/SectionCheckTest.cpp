@@ -690,12 +690,13 @@ TEST(SectionCheck, YieldStressOfGradeGroups)
 TEST(SectionCheck, YieldCheckFailsAtTheLimit)
 {
 	// Upper flange of a positive section: Σf of check B = 1.3 × (p + 0) +
-	// 2.15 × v + t = 240 with SS400 (fy 240).
+	// 2.15 × v + t = 235 with SS400 20 mm thick (fy 235).
 	Data d = Section(true, false);
 	d.sUpperGradeName = "SS400";
+	d.sGrade[0][0] = "SS400";
 	d.mapStress["Sigma_su"] = 100.0;
 	d.mapStress["Sigma_vsu_l"] = 20.0;
-	d.mapStress["Sigma_sut"] = -(240.0 - 130.0 - 43.0);
+	d.mapStress["Sigma_sut"] = -(235.0 - 130.0 - 43.0);
 	d.mapCoef["Iv33"] = 1.0;
 	d.mapStress["N"] = 8.0;
 	CStringArray arr;
@@ -704,8 +705,8 @@ TEST(SectionCheck, YieldCheckFailsAtTheLimit)
 	const long n = IndexOf(v, "   ② 강재 주형 상판");
 	ASSERT_GE(n, 0);
 	EXPECT_EQ(v[(size_t)n + 1], "     합성전 고정하중 응력 = 100.000 MPa");
-	EXPECT_EQ(v[(size_t)n + 6], "     Σf = 1.3 × (100.000 + 0.000) + 2.15 × 20.000 + (67.000)");
-	EXPECT_EQ(v[(size_t)n + 7], "         = 240.000 MPa   ≥ f y = 240.00 MPa  -------- N.G (크리프,건조수축 제외시)");
+	EXPECT_EQ(v[(size_t)n + 6], "     Σf = 1.3 × (100.000 + 0.000) + 2.15 × 20.000 + (62.000)");
+	EXPECT_EQ(v[(size_t)n + 7], "         = 235.000 MPa   ≥ f y = 235.00 MPa  -------- N.G (크리프,건조수축 제외시)");
 	// The deck check of a hybrid positive section names R × f ck.
 	d.bHybrid = TRUE;
 	d.mapStress["HyR_Pos"] = 0.5;
@@ -714,6 +715,38 @@ TEST(SectionCheck, YieldCheckFailsAtTheLimit)
 	const auto w = SectionLines(arr);
 	EXPECT_NE(StartingWith(w, "         = 0.000 MPa   <  (3/5)R × f ck = 8.10 MPa  -------- O.K").size(), 0u);
 	EXPECT_EQ(w.back(), "");
+}
+
+// Each flange is held to its own plate's yield point, by grade and thickness
+// band: an SM400 lower flange 50 mm thick yields at 215 MPa under an SM490
+// upper flange at 315, and a grade the tables lack falls back to its group.
+TEST(SectionCheck, EachFlangeYieldsAtItsOwnPlatesYieldPoint)
+{
+	Data d = Section(true, false);
+	d.sGrade[1][0] = "SM400";
+	d.sLowerGradeName = "SM400";
+	d.dThick[1] = 50.0;
+	d.mapStress["Sigma_sl"] = -100.0;
+	d.mapCoef["Iv33"] = 1.0;
+	d.mapStress["N"] = 8.0;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckYield(arr, d);
+	auto limitAfter = [](const std::vector<std::string>& v, const char* pszPlace) {
+		const long n = IndexOf(v, pszPlace);
+		for (size_t i = (size_t)std::max(n, 0L); n >= 0 && i < v.size(); ++i)
+			if (v[i].find("f y = ") != std::string::npos)
+				return v[i].substr(v[i].find("f y = "), 15);
+		return std::string();
+	};
+	const auto v = SectionLines(arr);
+	EXPECT_EQ(limitAfter(v, "   ② 강재 주형 상판"), "f y = 315.00 MP");
+	EXPECT_EQ(limitAfter(v, "   ③ 강재 주형 하판"), "f y = 215.00 MP");
+	// An unknown grade takes the group value of its name.
+	d.sGrade[1][0] = "XX999";
+	d.sLowerGradeName = "SM520C";
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckYield(arr, d);
+	EXPECT_EQ(limitAfter(SectionLines(arr), "   ③ 강재 주형 하판"), "f y = 360.00 MP");
 }
 
 TEST(SectionCheck, YieldCheckWithoutTheCompositeInertiaFailsWithoutInfOrNan)
