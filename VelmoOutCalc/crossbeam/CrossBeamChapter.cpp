@@ -36,6 +36,14 @@ BOOL IsWebSplice(const CPlateCrossBeam* pCr, long nEnd)
 	return (nEnd == 1 ? pCr->m_bBracketLeft : pCr->m_bBracketRight) != 0;
 }
 
+bool HasGrade(const CAllowStress& table, const CString& sGrade)
+{
+	for (const _ALLOWSTRESS& row : table.m_vAllowStress[0])
+		if (row.m_strMaterial == sGrade)
+			return true;
+	return false;
+}
+
 const _ALLOWSTRESS* TableRow(const CAllowStress& table, const CString& sGrade, double dThick)
 {
 	const long nRange = table.GetIdxByThick(dThick);

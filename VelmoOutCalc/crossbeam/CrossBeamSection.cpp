@@ -53,6 +53,15 @@ double Allow(long nKind, const CString& sGrade, double dThick)
 	return a.GetAllowStress(sGrade, dThick);
 }
 
+// What an allowable cell shows for a grade the tables lack: the template's
+// checks over such a cell fail.
+constexpr const char* kNoGrade = "강종 없음";
+
+bool KnownGrade(const CString& sGrade)
+{
+	return crossbeam_sheet::HasGrade(CAllowStress(1, 0), sGrade);
+}
+
 // The number a cell shows.
 double ShownNumber(CXLControl* pXL, const char* szCol, long nRow)
 {
@@ -109,6 +118,14 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 	auto text = [&](const CString& s, const char* c1, const char* c2, long nAdd, long nAlign) {
 		W->SetXLText(pXL, s, r, c1, c2, nAdd, 0, 9, 0, nAlign, "", 3);
 	};
+	// An allowable in red; a grade the tables lack is named in its place.
+	auto allowCell = [&](long nKind, const CString& sG, double dThick, const char* c1, const char* c2, long nAdd,
+	                     long nDec) {
+		if (KnownGrade(sG))
+			num(Allow(nKind, sG, dThick), c1, c2, nAdd, 3, nDec);
+		else
+			W->SetXLText(pXL, kNoGrade, r, c1, c2, nAdd, 3, 9, 0, 6, "", 3);
+	};
 
 	// Heading and section.
 	CString s;
@@ -122,14 +139,17 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 	const double bU = d.pUpper->m_dWidth, bL = d.pLower->m_dWidth, hW = d.pWeb->m_dHeight;
 	text(sGrade, "U", "X", 0, 0);
 	text(sSuffix, "Y", "Y", 0, 0);
-	num(Allow(1, sGrade, tU), "AF", "AG", 1, 3, 0);
+	const BOOL bKnownGrade = KnownGrade(sGrade);
+	allowCell(1, sGrade, tU, "AF", "AG", 1, 0);
 	num(bU, "V", "W", 0, 0, 0);
 	num(bL, "AF", "AG", 1, 0, 0);
 	num(hW, "V", "W", 1, 0, 0);
 	W->SetXLNumber(pXL, (double)d.nHStiff, r, "X", "Y", 1, 0, 9, 0, 6, "QTY_HSTIFF", 0);
 	num(tW, "R", "S", 0, 0, 0);
-	s.Format("=IF(%s>=3,\"\",%.f)", (LPCTSTR)W->GetCellRef("QTY_HSTIFF"),
-	         Allow(11, sGrade, (double)d.nHStiff));
+	if (bKnownGrade)
+		s.Format("=IF(%s>=3,\"\",%.f)", (LPCTSTR)W->GetCellRef("QTY_HSTIFF"), Allow(11, sGrade, (double)d.nHStiff));
+	else
+		s.Format("=IF(%s>=3,\"\",\"%s\")", (LPCTSTR)W->GetCellRef("QTY_HSTIFF"), kNoGrade);
 	W->SetXLText(pXL, s, r, "AB", "AC", 4, 3, 9, 0, 6, "", 0);
 	num(tU, "X", "Y", 1, 0, 0);
 	num(tL, "X", "Y", 1, 0, 0);
@@ -217,7 +237,11 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 	// (도로교설계기준 표 3.4.4: the base value, or 24,000·(t/b)² past the b/t
 	// limit), the design's own value; the b/t limit itself is no stress.
 	const member_design::CrossBeamAllow allow = member_design::GetCrossBeamAllow(0, d.pUpper, d.pWeb, d.dSpace);
-	num(allow.dFcaLocal, "F", "H", 4, 3, 1);
+	if (allow.dFcaLocal > 0.0)
+		num(allow.dFcaLocal, "F", "H", 4, 3, 1);
+	else
+		W->SetXLText(pXL, allow.strFcaFault.IsEmpty() ? CString(kNoGrade) : allow.strFcaFault, r, "F", "H", 4, 3, 9, 0,
+		             6, "", 3);
 	const long L = *r;
 	pXL->Recalculate();
 	const double dParam = ShownNumber(pXL, "N", L - 2);
@@ -227,7 +251,7 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 		const double dAw = ShownNumber(pXL, "G", L - 4), dAc = ShownNumber(pXL, "K", L - 4);
 		CAllowStress a8(8, 0);
 		a8.SetAllowBendingStress(dAw, dAc, d.dSpace, bU);
-		const _ALLOWSTRESS* pRow8 = crossbeam_sheet::TableRow(a8, sGrade, tU);
+		const _ALLOWSTRESS* pRow8 = bKnownGrade ? crossbeam_sheet::TableRow(a8, sGrade, tU) : nullptr;
 		double dSigma = pRow8 ? pRow8->m_dCoef1 : 0.0, dLambda1 = pRow8 ? pRow8->m_dCoef2 : 0.0;
 		double dSlope = pRow8 ? pRow8->m_dCoef3 : 0.0;
 		// 도로교설계기준 표 3.3.4(b): the row's fca = σ − s·(K·l/b − λ1) form is
@@ -239,17 +263,19 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 			dSlope /= 2.0;
 			dLambda1 *= 2.0;
 		}
-		num(dSigma, "F", "H", 0, 3, 0);
+		if (bKnownGrade)
+			num(dSigma, "F", "H", 0, 3, 0);
+		else
+			W->SetXLText(pXL, kNoGrade, r, "F", "H", 0, 3, 9, 0, 6, "", 3);
 		num(dSlope, "K", "L", 0, 3, 1);
 		num(dLambda1, "R", "S", 1, 3, 1);
 	}
 	else
 		DeleteRowsNow(L, L);
-	const double dShear = Allow(0, sGrade, tW);
-	num(Allow(1, sGrade, tL), "T", "W", 0, 3, 1);
-	num(dShear, "AD", "AE", 15, 3, 0);
-	num(dShear, "I", "K", 1, 3, 0);
-	num(Allow(10, sGrade, 0.0), "D", "E", 2, 3, 0);
+	allowCell(1, sGrade, tL, "T", "W", 0, 1);
+	allowCell(0, sGrade, tW, "AD", "AE", 15, 0);
+	allowCell(0, sGrade, tW, "I", "K", 1, 0);
+	allowCell(10, sGrade, 0.0, "D", "E", 2, 0);
 
 	// Vertical stiffeners, then horizontal ones.
 	const BOOL bVer = pCr->m_nVStiffsu > 0 && d.pVer && d.pVer->m_bRequired;

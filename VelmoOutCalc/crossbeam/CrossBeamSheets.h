@@ -35,6 +35,9 @@ BOOL IsTopJoined(const CPlateCrossBeam* pCr);
 BOOL IsFlangeGusset(const CPlateCrossBeam* pCr);
 // The web at end 1 (the Bx's girder) or 2 (the next one) is spliced.
 BOOL IsWebSplice(const CPlateCrossBeam* pCr, long nEnd);
+// Whether the allowable-stress table lists the grade (its index lookup
+// answers the first row for an unknown one).
+bool HasGrade(const CAllowStress& table, const CString& sGrade);
 // The table row of the grade (its first row when the table lacks the grade)
 // in the range of the thickness; null when the range holds no rows.
 const _ALLOWSTRESS* TableRow(const CAllowStress& table, const CString& sGrade, double dThick);

@@ -56,28 +56,37 @@ void WriteFlangeConnectionPlates(CCells& x, const CDesignFlangeJoint* p, bool bU
 	x.Text(h + 26, "R", "S", "mm²", "", 3, 0, 6);
 
 	x.Text(h + 27, "H", "M", "순단면적 An =", "", 3, 0, 6);
+	// Each bolt hole takes its diameter from the net width: the bolt's
+	// nominal diameter + 3 mm, + 4 mm from M27 on, read from the diameter
+	// cell as the splice blocks do (M22: 25 mm, M24: 27 mm).
+	const CString strHole = x.Formula("IF(%s<27,%s+3,%s+4)", {"sBolt3", "sBolt3", "sBolt3"});
+	const auto holed = [&](const char* szFormat, std::initializer_list<const char*> names) {
+		CString s = x.Formula(szFormat, names);
+		s.Replace("{H}", strHole);
+		return s;
+	};
 	const char* szOuter = bUpper ? "dPanThick1" : "dPanThick2";
 	const bool bCentre = p->m_nPlateCount1 == 1 || p->m_nPlateCount2 == 1;
 	CString strShow, strNet;
 	if (!bCentre)
 	{
-		strShow = x.Formula("=IF(%s=\"(1면마찰)\",%s&\" -  25 × \"&%s&\" × \"&%s&\" = \",%s&\" - ( 25 × \"&%s&\" × "
-		                    "\"&%s&\" + 25 × \"&%s&\" × \"&%s&\" ) = \")",
-		                    {"sBolt4", "DanAg", "dUseBoltCol", szOuter, "DanAg", "dUseBoltCol", "dPanThick1",
-		                     "dUseBoltCol", "dPanThick2"});
-		strNet = bOnePlane ? x.Formula("=%s-25*%s*%s", {"DanAg", "dUseBoltCol", szOuter})
-		                   : x.Formula("=%s-(25*%s*%s+25*%s*%s)",
-		                               {"DanAg", "dUseBoltCol", "dPanThick1", "dUseBoltCol", "dPanThick2"});
+		strShow = holed("=IF(%s=\"(1면마찰)\",%s&\" -  \"&{H}&\" × \"&%s&\" × \"&%s&\" = \",%s&\" - ( \"&{H}&\" × \"&%s&\" × "
+		                "\"&%s&\" + \"&{H}&\" × \"&%s&\" × \"&%s&\" ) = \")",
+		                {"sBolt4", "DanAg", "dUseBoltCol", szOuter, "DanAg", "dUseBoltCol", "dPanThick1", "dUseBoltCol",
+		                 "dPanThick2"});
+		strNet = bOnePlane ? holed("=%s-{H}*%s*%s", {"DanAg", "dUseBoltCol", szOuter})
+		                   : holed("=%s-({H}*%s*%s+{H}*%s*%s)",
+		                           {"DanAg", "dUseBoltCol", "dPanThick1", "dUseBoltCol", "dPanThick2"});
 	}
 	else
 	{
-		strShow = x.Formula("=IF(%s=\"(1면마찰)\",%s&\" - ( 25 × \"&%s&\" + \"&%s&\" ) × \"&%s&\" =\" ,%s&\" - { ( "
-		                    "25 × \"&%s&\" + \"&%s&\" ) × \"&%s&\" + 25 × \"&%s&\" × \"&%s&\" } = \")",
-		                    {"sBolt4", "DanAg", "dUseBoltCol", "dDimCen", szOuter, "DanAg", "dUseBoltCol", "dDimCen",
-		                     "dPanThick1", "dUseBoltCol", "dPanThick2"});
-		strNet = bOnePlane ? x.Formula("=%s-(25*%s+%s)*%s", {"DanAg", "dUseBoltCol", "dDimCen", szOuter})
-		                   : x.Formula("=%s-((25*%s+%s)*%s+25*%s*%s)", {"DanAg", "dUseBoltCol", "dDimCen",
-		                                                               "dPanThick1", "dUseBoltCol", "dPanThick2"});
+		strShow = holed("=IF(%s=\"(1면마찰)\",%s&\" - ( \"&{H}&\" × \"&%s&\" + \"&%s&\" ) × \"&%s&\" =\" ,%s&\" - { ( "
+		                "\"&{H}&\" × \"&%s&\" + \"&%s&\" ) × \"&%s&\" + \"&{H}&\" × \"&%s&\" × \"&%s&\" } = \")",
+		                {"sBolt4", "DanAg", "dUseBoltCol", "dDimCen", szOuter, "DanAg", "dUseBoltCol", "dDimCen",
+		                 "dPanThick1", "dUseBoltCol", "dPanThick2"});
+		strNet = bOnePlane ? holed("=%s-({H}*%s+%s)*%s", {"DanAg", "dUseBoltCol", "dDimCen", szOuter})
+		                   : holed("=%s-(({H}*%s+%s)*%s+{H}*%s*%s)",
+		                           {"DanAg", "dUseBoltCol", "dDimCen", "dPanThick1", "dUseBoltCol", "dPanThick2"});
 	}
 	x.Text(h + 27, "N", bOnePlane ? "Y" : "AD", strShow, "", 1);
 	x.Text(h + 27, bOnePlane ? "Z" : "AE", bOnePlane ? "AB" : "AG", strNet, "DanAn", 1);

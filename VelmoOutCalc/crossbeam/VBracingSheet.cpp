@@ -65,15 +65,7 @@ struct Layout
 constexpr Layout kEnd = {{122, 156, 189}, {132, 165, 198}, {140, 173, 206}, {147, 180, 213}};
 constexpr Layout kMid = {{67, 95, 128}, {75, 104, 136}, {0, 112, 0}, {86, 119, 146}};
 
-// Whether the allowable-stress table lists the grade (its index lookup
-// answers the first row for an unknown one).
-bool HasGrade(const CAllowStress& table, const CString& sGrade)
-{
-	for (const _ALLOWSTRESS& row : table.m_vAllowStress[0])
-		if (row.m_strMaterial == sGrade)
-			return true;
-	return false;
-}
+using crossbeam_sheet::HasGrade;
 
 // The height of the barrier the wind reaches above the slab (mm).
 double BarrierHeight(CDataManage* pDM, CDararIzidurApp* pBridge)

@@ -30,7 +30,7 @@ cell T9 "mm"
 cell V9 "hw/tw 한계 ="
 cell AE9 "hw/tw ="
 cell AG9 "=V7/R9"
-cell AJ9 "=IF(AB9=\"\",\"-\",IF(AG9<=AB9,\"O.K\",\"N.G\"))"
+cell AJ9 "=IF(AB9=\"\",\"-\",IF(ISNUMBER(AB9),IF(AG9<=AB9,\"O.K\",\"N.G\"),\"N.G\"))"
 cell D10 "단면적 A ="
 cell AD10 "=V6*X13+V7*R9+AF6*X14"
 cell AH10 "mm²"
@@ -121,7 +121,7 @@ cell Z108 "kN"
 cell D110 "fu = M/I·yu ="
 cell W110 "=ABS(W106)*1000000/AD12*AD11"
 cell Z110 "MPa"
-cell AI5 "=IF(W110<=AF5,\"O.K\",\"N.G\")"
+cell AI5 "=IF(ISNUMBER(AF5),IF(W110<=AF5,\"O.K\",\"N.G\"),\"N.G\")"
 halign AI5 6
 font AI5 9 "굴림체" colour 5
 cell D111 "fl = M/I·yl ="
@@ -137,7 +137,7 @@ numfmt G119 "0.0"
 cell J119 "Ac"
 cell K119 "=V6*X13"
 numfmt K119 "0.0"
-cell P119 "=IF(W110<=F119,\"O.K\",\"N.G\")"
+cell P119 "=IF(ISNUMBER(F119),IF(W110<=F119,\"O.K\",\"N.G\"),\"N.G\")"
 halign P119 6
 font P119 9 "굴림체" colour 5
 cell D121 "K·ℓ/b ="
@@ -150,25 +150,25 @@ cell B123 "fba"
 cell I123 "기울기"
 cell O123 "하한"
 cell U123 "fca ="
-cell V123 "=F123-K123*(N121-R123)"
-cell AB123 "=IF(W110<=V123,\"O.K\",\"N.G\")"
+cell V123 "=IF(ISNUMBER(F123),F123-K123*(N121-R123),\"강종 없음\")"
+cell AB123 "=IF(ISNUMBER(V123),IF(W110<=V123,\"O.K\",\"N.G\"),\"N.G\")"
 halign AB123 6
 font AB123 9 "굴림체" colour 5
 cell B124 "하부 fta ="
-cell X124 "=IF(W111<=T124,\"O.K\",\"N.G\")"
+cell X124 "=IF(ISNUMBER(T124),IF(W111<=T124,\"O.K\",\"N.G\"),\"N.G\")"
 halign X124 6
 font X124 9 "굴림체" colour 5
 cell Z124 "τa ="
-cell AG124 "=IF(W112<=AD124,\"O.K\",\"N.G\")"
+cell AG124 "=IF(ISNUMBER(AD124),IF(W112<=AD124,\"O.K\",\"N.G\"),\"N.G\")"
 halign AG124 6
 font AG124 9 "굴림체" colour 5
 cell B139 "τa ="
-cell M139 "=IF(W112<=I139,\"O.K\",\"N.G\")"
+cell M139 "=IF(ISNUMBER(I139),IF(W112<=I139,\"O.K\",\"N.G\"),\"N.G\")"
 halign M139 6
 font M139 9 "굴림체" colour 5
 cell B140 "한계"
 cell G140 "=V7/R9"
-cell J140 "=IF(G140<=D140,\"O.K\",\"N.G\")"
+cell J140 "=IF(ISNUMBER(D140),IF(G140<=D140,\"O.K\",\"N.G\"),\"N.G\")"
 halign J140 6
 font J140 9 "굴림체" colour 5
 cell B142 "4) 수직보강재  강종"
@@ -227,7 +227,7 @@ cell T8 "mm"
 cell V8 "hw/tw 한계 ="
 cell AE8 "hw/tw ="
 cell AG8 "=V6/R8"
-cell AJ8 "=IF(AB8=\"\",\"-\",IF(AG8<=AB8,\"O.K\",\"N.G\"))"
+cell AJ8 "=IF(AB8=\"\",\"-\",IF(ISNUMBER(AB8),IF(AG8<=AB8,\"O.K\",\"N.G\"),\"N.G\"))"
 cell D9 "단면적 A ="
 cell AD9 "=V5*X12+V6*R8+AF5*X13"
 cell AH9 "mm²"
@@ -261,7 +261,7 @@ cell Z27 "kN"
 cell D29 "fu = M/I·yu ="
 cell W29 "=ABS(W25)*1000000/AD11*AD10"
 cell Z29 "MPa"
-cell AI4 "=IF(W29<=AF4,\"O.K\",\"N.G\")"
+cell AI4 "=IF(ISNUMBER(AF4),IF(W29<=AF4,\"O.K\",\"N.G\"),\"N.G\")"
 halign AI4 6
 font AI4 9 "굴림체" colour 5
 cell D30 "fl = M/I·yl ="
@@ -277,7 +277,7 @@ numfmt G38 "0.0"
 cell J38 "Ac"
 cell K38 "=V5*X12"
 numfmt K38 "0.0"
-cell P38 "=IF(W29<=F38,\"O.K\",\"N.G\")"
+cell P38 "=IF(ISNUMBER(F38),IF(W29<=F38,\"O.K\",\"N.G\"),\"N.G\")"
 halign P38 6
 font P38 9 "굴림체" colour 5
 cell D40 "K·ℓ/b ="
@@ -290,25 +290,25 @@ cell B42 "fba"
 cell I42 "기울기"
 cell O42 "하한"
 cell U42 "fca ="
-cell V42 "=F42-K42*(N40-R42)"
-cell AB42 "=IF(W29<=V42,\"O.K\",\"N.G\")"
+cell V42 "=IF(ISNUMBER(F42),F42-K42*(N40-R42),\"강종 없음\")"
+cell AB42 "=IF(ISNUMBER(V42),IF(W29<=V42,\"O.K\",\"N.G\"),\"N.G\")"
 halign AB42 6
 font AB42 9 "굴림체" colour 5
 cell B43 "하부 fta ="
-cell X43 "=IF(W30<=T43,\"O.K\",\"N.G\")"
+cell X43 "=IF(ISNUMBER(T43),IF(W30<=T43,\"O.K\",\"N.G\"),\"N.G\")"
 halign X43 6
 font X43 9 "굴림체" colour 5
 cell Z43 "τa ="
-cell AG43 "=IF(W31<=AD43,\"O.K\",\"N.G\")"
+cell AG43 "=IF(ISNUMBER(AD43),IF(W31<=AD43,\"O.K\",\"N.G\"),\"N.G\")"
 halign AG43 6
 font AG43 9 "굴림체" colour 5
 cell B58 "τa ="
-cell M58 "=IF(W31<=I58,\"O.K\",\"N.G\")"
+cell M58 "=IF(ISNUMBER(I58),IF(W31<=I58,\"O.K\",\"N.G\"),\"N.G\")"
 halign M58 6
 font M58 9 "굴림체" colour 5
 cell B59 "한계"
 cell G59 "=V6/R8"
-cell J59 "=IF(G59<=D59,\"O.K\",\"N.G\")"
+cell J59 "=IF(ISNUMBER(D59),IF(G59<=D59,\"O.K\",\"N.G\"),\"N.G\")"
 halign J59 6
 font J59 9 "굴림체" colour 5
 cell B61 "4) 수직보강재  강종"

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -128,9 +129,13 @@ TEST_F(ConnectionSheet, FlangeConnectionTwoPlanes)
 		Set(Ref("dUseBoltEA"), c.dUsed);
 		EXPECT_EQ(Show("X", 15), c.verdict) << c.dUsed;
 	}
+	// M24 holes of 27 mm: An = 6000 - (27·2 + 100)·12 - 27·2·12 = 3504;
+	// the sheet's diameter edited to 22 takes 25-mm holes.
+	EXPECT_NEAR(NumOf("DanAg"), 6000.0, 1e-9);
+	EXPECT_NEAR(NumOf("DanAn"), 3504.0, 1e-9);
+	Set(Ref("sBolt3"), 22.0);
 	// Plate stress equal to fa: An = 6000 - (25·2 + 100)·12 - 25·2·12 = 3600,
 	// f = 200 > 0.75 fa so P = 720 kN and the stress 200 MPa.
-	EXPECT_NEAR(NumOf("DanAg"), 6000.0, 1e-9);
 	EXPECT_NEAR(NumOf("DanAn"), 3600.0, 1e-9);
 	Set(Ref("dF"), 200.0);
 	Set(Ref("dFa"), 200.0);
@@ -157,7 +162,7 @@ TEST_F(ConnectionSheet, FlangeConnectionOnePlaneCountsTheOuterSet)
 	// Ag = 1 x 300 x 12 only; the set-1 count 1 takes the centre variant.
 	EXPECT_NEAR(NumOf("DanAg"), 3600.0, 1e-9);
 	EXPECT_EQ(Ref("DanAn"), "Z32");
-	EXPECT_NEAR(NumOf("DanAn"), 3600.0 - (25.0 * 2 + 100.0) * 12.0, 1e-9);
+	EXPECT_NEAR(NumOf("DanAn"), 3600.0 - (27.0 * 2 + 100.0) * 12.0, 1e-9);
 	EXPECT_EQ(Show("AH", 32), "mm²");
 
 	w->WriteFlangeConnection(pBx, 2);
@@ -169,6 +174,48 @@ TEST_F(ConnectionSheet, FlangeConnectionOnePlaneCountsTheOuterSet)
 	EXPECT_NEAR(NumOf("dDimTop"), 300.0, 1e-9);
 	EXPECT_NEAR(NumOf("dDimLeft"), 100.0, 1e-9);
 	EXPECT_EQ(w->m_nRow, 5 + 62);
+}
+
+// The net section of the connection plates loses a hole of the bolt's
+// diameter + 3 mm (+ 4 mm from M27 on) per bolt across, in every variant:
+// 25 mm held for M22 only.  Upper flange, two planes (centre variant,
+// holes in both sets); lower flange, one plane (set 2, one plate: centre);
+// lower flange with the bracket plate, two planes (counts 2 and 2: plain).
+TEST_F(ConnectionSheet, FlangeConnectionHolesFollowTheBoltDiameter)
+{
+	struct Case
+	{
+		const char* szBolt;
+		double dHole;
+	};
+	for (const Case& c : {Case{"M20", 23.0}, Case{"M22", 25.0}, Case{"M24", 27.0}, Case{"M27", 31.0}})
+	{
+		pCr->ZzsBoltSize = c.szBolt;
+		const double H = c.dHole;
+		struct Block
+		{
+			long nFlange;
+			BOOL bOuter, bBracket;
+			double dAn;
+			const char* szShow;
+		};
+		for (const Block& b :
+		     {Block{1, 0, 0, 6000.0 - ((2 * H + 100.0) * 12.0 + 2 * H * 12.0), " - { ( %g × 2 + 100 ) × 12 + %g × 2 × 12 } = "},
+		      Block{2, 1, 0, 3600.0 - (2 * H + 100.0) * 12.0, " - ( %g × 2 + 100 ) × 12 ="},
+		      Block{2, 0, 1, 4800.0 - (2 * H * 12.0 + 2 * H * 12.0), " - ( %g × 2 × 12 + %g × 2 × 12 ) = "}})
+		{
+			pCr->m_bConnectionPlateOuter = b.bOuter;
+			pCr->m_bBracketBoard = b.bBracket;
+			const long h = w->m_nRow;
+			w->WriteFlangeConnection(pBx, b.nFlange);
+			xl.Recalculate();
+			EXPECT_NEAR(NumOf("DanAn"), b.dAn, 1e-9) << c.szBolt << " flange " << b.nFlange;
+			char szShow[96];
+			std::snprintf(szShow, sizeof szShow, b.szShow, H, H);
+			EXPECT_NE(Show("N", h + 27).find(szShow), std::string::npos)
+			    << c.szBolt << " flange " << b.nFlange << ": " << Show("N", h + 27);
+		}
+	}
 }
 
 TEST(ConnectionPictures, GussetPictureByPlateCounts)

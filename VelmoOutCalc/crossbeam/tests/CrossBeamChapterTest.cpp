@@ -207,6 +207,44 @@ TEST_F(CrossBeamChapter, LateralBucklingAndLocalBucklingAllowablesByTheTable)
 	EXPECT_NEAR(Num("V" + std::to_string(L)), 132.8, 1e-9);
 }
 
+// Cross-beam plates of a grade the allowable-stress tables lack: every
+// allowable cell of the block names it instead of 0 (or SS400's row of the
+// lateral-buckling table), the formulas over them give no error cell and
+// every check over an allowable fails.
+TEST_F(CrossBeamChapter, UnknownGradeIsNamedAndItsChecksFail)
+{
+	CheckOnly({{0, 25000.0}}, false);
+	SetPlates(0, 25000.0, 400.0, 20.0, 300.0, 12.0, 1200.0, 12.0);
+	for (long n : {37L, 47L})
+		dm.GetSteelSection()->SetSymbol(n, "XX999");
+	CrossBeam(0, 25000.0)->m_nHStiffUppersu = 1;
+	WriteMembers();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	xl.Recalculate();
+	const long R = 3, F = ForceRow(R, false), L = BucklingRow(R, false);
+	ASSERT_EQ(At("U", R + 2), "XX999");
+	struct Cell
+	{
+		const char* col;
+		long row;
+		const char* what;
+	};
+	// The lateral-buckling row stays: K·l/b = 15 is past the limit the
+	// template takes for a grade it does not know.
+	for (const Cell& c : {Cell{"AF", R + 2, "강종 없음"}, Cell{"AB", R + 6, "강종 없음"},
+	                      Cell{"F", L, "강종 없음"}, Cell{"V", L, "강종 없음"}, Cell{"T", L + 1, "강종 없음"},
+	                      Cell{"AD", L + 1, "강종 없음"}, Cell{"I", L + 16, "강종 없음"},
+	                      Cell{"D", L + 17, "강종 없음"}, Cell{"AI", R + 2, "N.G"}, Cell{"AJ", R + 6, "N.G"},
+	                      Cell{"P", F + 18, "N.G"}, Cell{"AB", L, "N.G"}, Cell{"X", L + 1, "N.G"},
+	                      Cell{"AG", L + 1, "N.G"}, Cell{"M", L + 16, "N.G"}, Cell{"J", L + 17, "N.G"}})
+		EXPECT_EQ(At(c.col, c.row), c.what) << c.col << c.row;
+	EXPECT_NE(At("F", F + 18).find("강종 없음"), std::string::npos) << At("F", F + 18);
+	EXPECT_EQ(Num("K" + std::to_string(L)), 0.0);
+	for (long r = R; r < R + crossbeam_sheet::kFreeLastRow - crossbeam_sheet::kFreeFirstRow; ++r)
+		for (const char* col : {"F", "G", "K", "N", "V", "W", "AD", "AF", "AG"})
+			EXPECT_EQ(At(col, r).find('#'), std::string::npos) << col << r << " " << At(col, r);
+}
+
 TEST_F(CrossBeamChapter, SlendernessCellIsEmptyWithThreeStiffenerRows)
 {
 	// The design counts at most two stiffener rows; the cell's formula reads

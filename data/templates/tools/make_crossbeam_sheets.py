@@ -30,7 +30,8 @@ Cross beam
   Checks: fu <= fta(upper), fu <= fcal, fu <= fba (row L), fl <= fta(lower),
   tau <= taua, hw/tw <= limit (no check with three stiffener rows),
   hw/tw <= kind-10 limit; stiffeners bvs >= hw/30 + 50, tvs >= bvs/13,
-  ths >= bhs/16.
+  ths >= bhs/16.  An allowable the report names as missing (a grade the
+  tables lack) fails every check over it.
 
 Vertical bracing
   Member lengths written by the report as the member design takes them
@@ -131,7 +132,8 @@ def crossbeam_block(R, top):
     cell(c("V", 6), "hw/tw 한계 =")
     cell(c("AE", 6), "hw/tw =")
     cell(c("AG", 6), "=%s/%s" % (hw, tw))
-    cell(c("AJ", 6), '=IF(%s="","-",IF(%s<=%s,"O.K","N.G"))' % (c("AB", 6), c("AG", 6), c("AB", 6)))
+    cell(c("AJ", 6), '=IF(%s="","-",IF(ISNUMBER(%s),IF(%s<=%s,"O.K","N.G"),"N.G"))' % (
+        c("AB", 6), c("AB", 6), c("AG", 6), c("AB", 6)))
     cell(c("D", 7), "단면적 A =")
     cell(c("AD", 7), "=%s*%s+%s*%s+%s*%s" % (bu, tu, hw, tw, bl, tl))
     cell(c("AH", 7), "mm²")
@@ -225,7 +227,7 @@ def crossbeam_block(R, top):
     cell(c("D", F + 9), "fu = M/I·yu =")
     cell(fu, "=ABS(%s)*1000000/%s*%s" % (c("W", F + 5), c("AD", 9), yu))
     cell(c("Z", F + 9), "MPa")
-    verdict(c("AI", 2), "%s<=%s" % (fu, c("AF", 2)))
+    verdict(c("AI", 2), "%s<=%s" % (fu, c("AF", 2)), c("AF", 2))
     cell(c("D", F + 10), "fl = M/I·yl =")
     cell(fl, "=ABS(%s)*1000000/%s*(%s+%s+%s-%s)" % (c("W", F + 5), c("AD", 9), tu, hw, tl, yu))
     cell(c("Z", F + 10), "MPa")
@@ -241,7 +243,7 @@ def crossbeam_block(R, top):
     cell(c("J", F + 18), "Ac")
     cell(c("K", F + 18), "=%s*%s" % (bu, tu))
     fmt(c("K", F + 18), "0.0")
-    verdict(c("P", F + 18), "%s<=%s" % (fu, c("F", F + 18)))
+    verdict(c("P", F + 18), "%s<=%s" % (fu, c("F", F + 18)), c("F", F + 18))
     # Row L-2: K·l/b and the grade's lower limit.
     aw, ac = c("G", F + 18), c("K", F + 18)
     cell(c("D", F + 20), "K·ℓ/b =")
@@ -256,18 +258,19 @@ def crossbeam_block(R, top):
     cell(c("I", L), "기울기")
     cell(c("O", L), "하한")
     cell(c("U", L), "fca =")
-    cell(c("V", L), "=%s-%s*(%s-%s)" % (c("F", L), c("K", L), c("N", F + 20), c("R", L)))
-    verdict(c("AB", L), "%s<=%s" % (fu, c("V", L)))
+    cell(c("V", L), '=IF(ISNUMBER(%s),%s-%s*(%s-%s),"강종 없음")' % (
+        c("F", L), c("F", L), c("K", L), c("N", F + 20), c("R", L)))
+    verdict(c("AB", L), "%s<=%s" % (fu, c("V", L)), c("V", L))
     Lp = L + 1
     cell(c("B", Lp), "하부 fta =")
-    verdict(c("X", Lp), "%s<=%s" % (fl, c("T", Lp)))
+    verdict(c("X", Lp), "%s<=%s" % (fl, c("T", Lp)), c("T", Lp))
     cell(c("Z", Lp), "τa =")
-    verdict(c("AG", Lp), "%s<=%s" % (tau, c("AD", Lp)))
+    verdict(c("AG", Lp), "%s<=%s" % (tau, c("AD", Lp)), c("AD", Lp))
     cell(c("B", Lp + 15), "τa =")
-    verdict(c("M", Lp + 15), "%s<=%s" % (tau, c("I", Lp + 15)))
+    verdict(c("M", Lp + 15), "%s<=%s" % (tau, c("I", Lp + 15)), c("I", Lp + 15))
     cell(c("B", Lp + 16), "한계")
     cell(c("G", Lp + 16), "=%s/%s" % (hw, tw))
-    verdict(c("J", Lp + 16), "%s<=%s" % (c("G", Lp + 16), c("D", Lp + 16)))
+    verdict(c("J", Lp + 16), "%s<=%s" % (c("G", Lp + 16), c("D", Lp + 16)), c("D", Lp + 16))
     V = Lp + 18
     cell(c("B", V), "4) 수직보강재  강종")
     cell(c("D", V + 1), "보강재 최대간격 a =")
