@@ -74,7 +74,7 @@ const char* const kStiffReq2 = "    I(req) =  ━━━━━━ × γ = ━━�
 const char* const kStiffReq3 = "                  10.92                     10.92";
 const char* const kStiffUsed = "   I(used) = ⅓ × %.3f × %.3f³= %.3f mm⁴ %s  I(req)   ===> %s";
 const char* const kWidthHead = "  ④ 수직보강재 돌출각의 최소폭";
-const char* const kWidthLine = "      bmin = %.3f / 30 + 5 = %.3f mm   %s   bvs = %.3f mm   ===> %s";
+const char* const kWidthLine = "      bmin = %.3f / 30 + 50 = %.3f mm   %s   bvs = %.3f mm   ===> %s";
 const char* const kThickHead = "  ⑤ 돌출각의 최소폭";
 const char* const kMissing = "   ·입력값 없음 : %s  ===> N.G";
 const char* const kThickLine = "      tmin = %.3f / 13 = %.3f mm   %s   tvs = %.3f mm   ===> %s";
@@ -168,8 +168,10 @@ void CPlateStressOut::VStiffCheckLines(CStringArray& arrLines, const VStiffInput
 	Put(arrLines, kStiffUsed, in.dTvs, in.dBvs, dIUsed, Sign(bStiff, false), Verdict(bStiff));
 	arrLines.Add("");
 
-	// Least width and thickness of the outstanding leg.
-	const double dBmin = b / 30.0 + 5.0;
+	// Least width and thickness of the outstanding leg: bvs ≥ b/30 + 50 mm
+	// (도로교설계기준 3.8.5.2), as the calculation report and the cross-member
+	// checks take it.
+	const double dBmin = b / 30.0 + 50.0;
 	arrLines.Add(kWidthHead);
 	Put(arrLines, kWidthLine, b, dBmin, Sign(dBmin < in.dBvs), in.dBvs, Verdict(bSizes && dBmin < in.dBvs));
 	arrLines.Add("");

@@ -87,7 +87,7 @@ TEST(StressOutVStiff, TheCheckOfAPassingStiffener)
 	    "   I(used) = ⅓ × 13.000 × 130.000³= 9520333.333 mm⁴ >  I(req)   ===> O.K",
 	    "",
 	    "  ④ 수직보강재 돌출각의 최소폭",
-	    "      bmin = 1000.000 / 30 + 5 = 38.333 mm   <   bvs = 130.000 mm   ===> O.K",
+	    "      bmin = 1000.000 / 30 + 50 = 83.333 mm   <   bvs = 130.000 mm   ===> O.K",
 	    "",
 	    "  ⑤ 돌출각의 최소폭",
 	    "      tmin = 130.000 / 13 = 10.000 mm   <   tvs = 13.000 mm   ===> O.K",
@@ -172,9 +172,14 @@ TEST(StressOutVStiff, EveryCheckAtItsLimit)
 	    {"bmin = bvs",
 	     [](Inputs& in) {
 		     in.dB = 300.0;
-		     in.dBvs = 15.0;
+		     in.dBvs = 60.0;
 	     },
-	     {"      bmin = 300.000 / 30 + 5 = 15.000 mm   >   bvs = 15.000 mm   ===> N.G"}},
+	     {"      bmin = 300.000 / 30 + 50 = 60.000 mm   >   bvs = 60.000 mm   ===> N.G"}},
+	    // 50 mm more than the web depth's thirtieth: a leg of 40 mm on a
+	    // 1000 mm web is too narrow.
+	    {"bmin = b/30 + 50",
+	     [](Inputs& in) { in.dBvs = 80.0; },
+	     {"      bmin = 1000.000 / 30 + 50 = 83.333 mm   >   bvs = 80.000 mm   ===> N.G"}},
 	    {"tmin = tvs", [](Inputs& in) { in.dTvs = 10.0; },
 	     {"      tmin = 130.000 / 13 = 10.000 mm   >   tvs = 10.000 mm   ===> N.G"}},
 	};
