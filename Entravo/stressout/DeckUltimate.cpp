@@ -422,7 +422,9 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 	const double AsEnd = deck_rec::AsEnd(c, n, 2), DAs = calc.Get("D_As"), DT = calc.Get("D_T");
 	DeckText(ctlReport, DeckFmt("                                        합계 : %.3f mm²\n", AsEnd));
 	DeckText(ctlReport, DeckFmt("            x = %.3f × %.3f / ( %.3f + %.3f ) = %.3f mm\n", std::fabs(dUp), dSlab, std::fabs(dUp), std::fabs(dLo), calc.Get("D_X")));
-	DeckText(ctlReport, DeckFmt("            T = %.3f × %.3f × 1/2 = %.3f N\n", std::fabs(dUp), calc.Get("D_X"), DT));
+	// The tension zone over the strip b, the width the bar areas are given for.
+	DeckText(ctlReport, DeckFmt("            T = %.3f × %.3f × 1/2 × %.0f = %.3f N\n", std::fabs(dUp), calc.Get("D_X"),
+	                            deck_rec::WidthUnit(c, n), DT));
 	DeckText(ctlReport, DeckFmt(AsEnd > DAs ? "            Asreq = %.3f / %.3f = %.3f mm²  <  Asuse" : "            Asreq = %.3f / %.3f = %.3f mm²  >  Asuse", DT, c->m_dFsaDeck,
 	                    DAs));
 	FillOnOKorNG(ctlReport, AsEnd > DAs, 2);

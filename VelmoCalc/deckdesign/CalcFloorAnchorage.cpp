@@ -106,8 +106,9 @@ void CCalcFloor::DesignExpansionJointUltimateLoad(DeckMap& map)
 	rec::AsEnd(p, 2, 2) = As;
 
 	const deck_flexure::MinimumSteel mins = deck_flexure::MinimumArea(fck, fy, B, d, req);
-	// 0.75 x 0.85 k1 fck / fy x 600 / (600 + fy) with k1 fixed at 0.85.
-	const double dPmax = 0.6375 * 0.85 * pm::SafeDiv(fck, fy) * pm::SafeDiv(600.0, 600.0 + fy);
+	// ρmax = 0.75 ρb, ρb = 0.85 β1 fck / fy × 600 / (600 + fy): β1 of the
+	// concrete, which falls below 0.85 above 28 MPa.
+	const double dPmax = 0.6375 * pm::Beta1(fck) * pm::SafeDiv(fck, fy) * pm::SafeDiv(600.0, 600.0 + fy);
 	const double a = pm::SafeDiv(As * fy, 0.85 * fck * B);
 	const double Mn = deck_flexure::DesignMoment(As, phi, fy, fck, B, d);
 	const double dMin1 = mins.dRoot, dMin2 = mins.dFlat, dMin3 = mins.dReq, dMin = mins.dMin;

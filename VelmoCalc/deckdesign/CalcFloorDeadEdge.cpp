@@ -62,8 +62,8 @@ constexpr BlockRow kBlocks[] = {
 	{3, "  %.3f × %.3f × %.3f × 1/2  ", [](const Profile& p) { return p.W5 * p.H2 / 2; }, [](const Profile& p) { return p.W5; }, [](const Profile& p) { return p.H2; }, [](const Profile& p) { return p.D1 + p.W3 + p.W5 / 3; }, false},
 	{3, "  %.3f × %.3f × %.3f  ", [](const Profile& p) { return (p.W3 + p.W5) * p.H1; }, [](const Profile& p) { return p.W3 + p.W5; }, [](const Profile& p) { return p.H1; }, [](const Profile& p) { return p.D1 + (p.W3 + p.W5) / 2; }, false},
 
-	// A single block takes its width from W3 whichever run made it one.
-	{4, "  %.3f × %.3f × %.3f ", [](const Profile& p) { return p.W3 * (p.H1 + p.H2 + p.H3); }, [](const Profile& p) { return p.W3; }, [](const Profile& p) { return p.H1 + p.H2 + p.H3; }, [](const Profile& p) { return p.D1 + p.W3 / 2; }, false},
+	// A single block is as wide as the barrier, whichever run carries the width.
+	{4, "  %.3f × %.3f × %.3f ", [](const Profile& p) { return p.Bw * (p.H1 + p.H2 + p.H3); }, [](const Profile& p) { return p.Bw; }, [](const Profile& p) { return p.H1 + p.H2 + p.H3; }, [](const Profile& p) { return p.D1 + p.Bw / 2; }, false},
 
 	{5, "  %.3f × %.3f × %.3f", [](const Profile& p) { return p.W3 * p.H3; }, [](const Profile& p) { return p.W3; }, [](const Profile& p) { return p.H3; }, [](const Profile& p) { return p.D1 + p.W1 + p.W2 + p.W3 / 2; }, false},
 	{5, "  1/2 × %.3f × %.3f × %.3f", [](const Profile& p) { return p.W2 * p.H3 / 2; }, [](const Profile& p) { return p.W2; }, [](const Profile& p) { return p.H3; }, [](const Profile& p) { return p.D1 + p.W1 + 2 * p.W2 / 3; }, true},
@@ -107,10 +107,10 @@ void AddMessage(CStringArray& arr, const char* szText)
 }
 
 // The profile of the edge's barrier as the left-edge table reads it.  The
-// right edge mirrors the runs; its offset is the outer face's distance
-// o = w - Bw - D1 from the slab edge, except for the full profile (type 5),
-// which counts from the slab edge through D1 on both edges.
-Profile ReadProfile(const CCentSeparation& g, bool bLeft, long nType, double dW)
+// right edge mirrors the runs; its D1 counts from the roadway side of the
+// last section, so its offset is the outer face's distance o = w - Bw - D1
+// from the slab edge, for the full profile as for every other.
+Profile ReadProfile(const CCentSeparation& g, bool bLeft, double dW)
 {
 	Profile p;
 	p.Bw = g.GetWidth();
@@ -122,7 +122,7 @@ Profile ReadProfile(const CCentSeparation& g, bool bLeft, long nType, double dW)
 	p.W2 = bLeft ? g.m_W2 : g.m_W4;
 	p.W4 = bLeft ? g.m_W4 : g.m_W2;
 	p.W5 = bLeft ? g.m_W5 : g.m_W1;
-	p.D1 = (bLeft || nType == 5) ? g.m_D1 : dW - p.Bw - g.m_D1;
+	p.D1 = bLeft ? g.m_D1 : dW - p.Bw - g.m_D1;
 	return p;
 }
 
@@ -165,7 +165,7 @@ void CCalcFloor::CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CS
 			return;
 		}
 		if (nType != 99)
-			prof = ReadProfile(*pGuard, bLeft, nType, dW);
+			prof = ReadProfile(*pGuard, bLeft, dW);
 	}
 
 	const double dL = deck_record::LengthCant(pCalc, nPart);

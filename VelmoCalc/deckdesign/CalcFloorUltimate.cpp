@@ -88,13 +88,18 @@ void CCalcFloor::SetCantileverUltimateLoad(long nSide, DeckMap& map)
 	const double fr = 0.63 * std::sqrt(std::fmax(fck, 0.0));
 	const double Mcr = Z * (pm::SafeDiv(Ptd, A) + fr + pm::SafeDiv(Ptd * e, Z));
 
-	// End zone under service loads.
+	// End zone under service loads: the stresses of the slab's top and bottom
+	// faces, half the slab thickness from the centroid (the eccentricity is
+	// only the tendon's lever, already in Mtd), and the tension zone's force
+	// over the strip b, so that its bar area is an area per strip like the
+	// end-zone bars it is compared with.
 	const double ML = rec::MomentLive(p, n);
 	const double DMu = 2.0 * ML + MD1 + MD2;
-	const double dUpper = pm::SafeDiv(Ptd, A) + pm::SafeDiv(Mtd * e, I) - pm::SafeDiv(DMu * e, I);
-	const double dLower = pm::SafeDiv(Ptd, A) - pm::SafeDiv(Mtd * e, I) + pm::SafeDiv(DMu * e, I);
+	const double y = dSlabThick / 2.0;
+	const double dUpper = pm::SafeDiv(Ptd, A) + pm::SafeDiv(Mtd * y, I) - pm::SafeDiv(DMu * y, I);
+	const double dLower = pm::SafeDiv(Ptd, A) - pm::SafeDiv(Mtd * y, I) + pm::SafeDiv(DMu * y, I);
 	const double DX = pm::SafeDiv(std::fabs(dUpper) * dSlabThick, std::fabs(dUpper) + std::fabs(dLower));
-	const double DT = std::fabs(dUpper) * DX * 0.5;
+	const double DT = std::fabs(dUpper) * DX * 0.5 * b;
 	const double DAs = pm::SafeDiv(DT, rec::Fsa(p));
 
 	const double dDeadL = CCalcGeneral(m_pDataManage).CalcCentPart_L();
@@ -245,8 +250,11 @@ void CCalcFloor::CalcCantileverUltimateLoadCheck(CVelmoCalcStd* pCalcStd, DeckMa
 			double S = 0.0;
 			for (long g = 0; g + 1 < nG; ++g)
 				S = std::max(S, std::fabs(pBridge->GetGirder(g + 1)->m_dGirderCenter - pBridge->GetGirder(g)->m_dGirderCenter));
+			// Between the flange tips plus one flange outstand to the web face
+			// (the effective span of a slab on steel girders), which is the
+			// spacing less tw and less the two half outstands (bf − tw) / 2.
 			if (nG != 2)
-				S = S - tw + (bf - tw) / 2.0;
+				S = S - tw - (bf - tw) / 2.0;
 			dLength = S / 1000.0;
 		}
 	}

@@ -831,6 +831,20 @@ TEST(DeckRebarQuantity, EmpiricalSlabEndCountsTheGeneralBarsWithTheEndBars)
 	}
 }
 
+// The end zone's tension force is the triangle of tension over the strip b,
+// the width the bar areas are given for: the line shows b.
+TEST(DeckDesignReport, EndZoneTensionShowsTheStrip)
+{
+	DeckProject p;
+	dr::WidthUnit(p.C(), 0) = 1000.0;
+	p.maps.values = {{"D_Upper", -2.0}, {"D_Lower", 6.0}, {"D_X", 65.0}, {"D_T", 65000.0}, {"D_As", 361.111}};
+	CPlateStressOut w = p.Writer();
+	CXvRichEdit edit;
+	w.Output_UltimateLoad(0, edit);
+	const std::string all = Joined(Runs(edit));
+	EXPECT_NE(all.find("T = 2.000 × 65.000 × 1/2 × 1000 = 65000.000 N\n"), std::string::npos);
+}
+
 // Side 2 adds the expansion-joint section from its own map; the
 // cantilevers never ask for it.  In the steel-ratio check Asuse equal to
 // Asmin passes and equal to Asmax fails.

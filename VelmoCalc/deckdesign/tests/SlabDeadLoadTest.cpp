@@ -118,6 +118,44 @@ TEST_F(SlabDead, RightCantileverMirrorsTheBarrier)
 	EXPECT_NEAR(dPre, 6125.0 * 612.5 + 862.5 * (75.0 + 1150.0 / 3.0) + 112.5 * 37.5, 1e-6);
 }
 
+// On the right edge D1 counts from the roadway side of the last section, so
+// every block, the full profile's as the others', stands from the outer face
+// o = w - Bw - D1; a single block weighs its whole width whichever run it is.
+TEST_F(SlabDead, RightBarrierBlocksStandFromTheOuterFace)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	const struct
+	{
+		std::initializer_list<double> w;
+		std::initializer_list<double> h;
+		long nType;
+		int nRow;  // line index of the block checked
+		const char* szText;
+		const char* szWeight;
+		const char* szArm;
+	} cases[] = {
+		// Full profile, Bw 320, o = 450 - 320 - 30 = 100: block 7 (Bw x H1) at
+		// 1,225 - 100 - 160; block 1 (W3 x H3) at 1,225 - 100 - 50 - 60 - 50.
+		{{50.0, 60.0, 100.0, 60.0, 50.0}, {100.0, 200.0, 300.0}, 5, 24, "  0.320 × 0.100 × 25.000", "0.80000 ", "0.96500 "},
+		{{50.0, 60.0, 100.0, 60.0, 50.0}, {100.0, 200.0, 300.0}, 5, 0, "  0.100 × 0.300 × 25.000", "0.75000 ", "0.96500 "},
+		// One run W1 of 300 next to the roadway, o = 120: 300 x 700 at 1,225 - 120 - 150.
+		{{300.0, 0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 700.0}, 4, 0, "  0.300 × 0.700 × 25.000 ", "5.25000 ", "0.95500 "},
+		// The same block as W3: the same row.
+		{{0.0, 0.0, 300.0, 0.0, 0.0}, {0.0, 0.0, 700.0}, 4, 0, "  0.300 × 0.700 × 25.000 ", "5.25000 ", "0.95500 "},
+	};
+	for (const auto& c : cases)
+	{
+		SetBarrier(Bridge()->GetCurGuardWall(2), 30.0, c.w, c.h);
+		CStringArray arr;
+		ASSERT_EQ(floor.CalcSlabRightDeadLoad(arr), c.nType);
+		ASSERT_GT(arr.GetSize(), c.nRow + 2);
+		EXPECT_EQ(arr[c.nRow], CString(c.szText)) << c.nType << " row " << c.nRow;
+		EXPECT_EQ(arr[c.nRow + 1], CString(c.szWeight)) << c.nType << " row " << c.nRow;
+		EXPECT_EQ(arr[c.nRow + 2], CString(c.szArm)) << c.nType << " row " << c.nRow;
+	}
+}
+
 TEST_F(SlabDead, LeversOfTheTypeOneBlocksOnBothEdges)
 {
 	CCalcFloor floor(&DM());

@@ -119,8 +119,10 @@ TEST_F(SlabUltimateModel, DesignSpanOfTheCentreByGirderCount)
 	CFlangeFloor floor(&DM(), 300.0, 12.0);
 	CCalcFloor::DeckMap map;
 	floor.CalcCantileverUltimateLoadCheck(m_calc.get(), map, 2);
-	// Four girders at 3,000: 3,000 - 12 + (300 - 12) / 2.
-	EXPECT_NEAR(map["Length"], 3.132, 1e-9);
+	// Four girders at 3,000: the clear distance between the flange tips plus
+	// the flange outstand to the web face, 3,000 - 12 - (300 - 12) / 2; never
+	// longer than the girder spacing.
+	EXPECT_NEAR(map["Length"], 2.844, 1e-9);
 	EXPECT_EQ(map.GetCount(), 31);
 	EXPECT_TRUE(AllFinite(map));
 
@@ -192,6 +194,48 @@ TEST_F(SlabUltimate, UltimateLoadEmptiesTheMapAndWritesTheBarAreas)
 	// Compression bars of two sizes count each cycle with its own area.
 	EXPECT_NEAR(rec::PsAreaTotal(p, 0, 1), (286.5 + 198.6) * 4.0, 1e-9);
 	EXPECT_NEAR(rec::PsArea2(p, 0, 1), 198.6 * 4.0, 1e-9);
+}
+
+// The end zone under service loads: the fibre stresses of the slab at its
+// top and bottom faces (y = t / 2, as the prestress run takes them), and the
+// tension zone's force over the 1 m strip, so that its bar area is an area
+// per metre like the end-zone bars it is compared with.
+TEST_F(SlabUltimate, EndZoneTensionOverTheFibresOfTheStrip)
+{
+	CDararIzidurApp* b = Bridge();
+	CCalcData* p = Calc();
+	deck_record::PrestressedDeck(b) = 1;
+	b->SetQtyTendon(3);
+	b->m_Tendon[0] = {1500.0, 90.0, 3000.0, 0};
+	b->m_Tendon[1] = {4500.0, 200.0, 3000.0, 1};
+	b->m_Tendon[2] = {4500.0, 100.0, 3000.0, 0};
+	b->SetTendonHeightLeft(130.0);
+	b->SetTendonHeightRight(130.0);
+	b->SetTendonFixEdgeDis(500.0);
+	b->SetTendonTensionEdgeDis(500.0);
+	p->m_dTendonCTC = 600.0;
+	p->m_Tendon.m_nStrandsPerSet = 3;
+	rec::Fsa(p) = 180.0;
+	rec::WidthUnit(p, 0) = 1000.0;
+	// A wind moment equal to the live moment and no collision: the prestress
+	// run's design moment is then the end zone's 2 ML + MD1 + MD2.
+	rec::MomentLive(p, 0) = 30.0e6;
+	rec::MomentWind(p, 0) = 30.0e6;
+	rec::MomentCollision(p, 0) = 0.0;
+	CCalcFloor floor(&DM());
+	CCalcFloor::DeckMap ps;
+	floor.CalcPreStress(ps, 0);
+	CCalcFloor::DeckMap map;
+	floor.SetCantileverUltimateLoad(0, map);
+	ASSERT_NEAR(map["D_Mu"], ps["DesignLoad"], 1e-6);
+	EXPECT_NEAR(map["D_Upper"], ps["PSUpperLoadD"], 1e-9);
+	EXPECT_NEAR(map["D_Lower"], ps["PSLowerLoadD"], 1e-9);
+	const double up = std::fabs(map["D_Upper"]);
+	const double lo = std::fabs(map["D_Lower"]);
+	const double x = up * ps["Slab_Thick"] / (up + lo);
+	EXPECT_NEAR(map["D_X"], x, 1e-9);
+	EXPECT_NEAR(map["D_T"], 0.5 * up * x * 1000.0, 1e-6);
+	EXPECT_NEAR(map["D_As"], 0.5 * up * x * 1000.0 / 180.0, 1e-9);
 }
 
 // ---- end slab and anchorage on the sample bridge ----
@@ -284,6 +328,10 @@ TEST_F(SlabEndAndAnchorage, EndSlabSectionByStrengthDesign)
 	const double a = As * 400.0 / (0.85 * 35.0 * 1000.0);
 	EXPECT_NEAR(map["A"], a, 1e-9);
 	EXPECT_NEAR(map["Mn"], 0.85 * As * 400.0 * (120.0 - a / 2.0), 1e-6);
+	// ρmax = 0.75 ρb, ρb = 0.85 β1 fck / fy × 600 / (600 + fy) with β1 of fck 35,
+	// 0.85 − 0.007 × 7 = 0.801: 0.75 × 0.85 × 0.801 × 35 / 400 × 0.6.
+	EXPECT_NEAR(map["Pmax"], 0.75 * 0.85 * 0.801 * 35.0 / 400.0 * 0.6, 1e-12);
+	EXPECT_NEAR(map["Asmax"], 0.75 * 0.85 * 0.801 * 35.0 / 400.0 * 0.6 * 1000.0 * 120.0, 1e-6);
 
 	// T 100: d 40 carries at most (φ fy d)² / (4 φ fy²/(1.7 fck b)) =
 	// 20.23 kN·m/m < Mu 24.96: no area of steel is enough.  The section is
