@@ -48,6 +48,14 @@ const _ALLOWSTRESS* TableRow(const CAllowStress& table, const CString& sGrade, d
 	return v.empty() ? nullptr : &v[0];
 }
 
+bool HasGrade(const CAllowStress& table, const CString& sGrade)
+{
+	for (const _ALLOWSTRESS& row : table.m_vAllowStress[0])
+		if (row.m_strMaterial == sGrade)
+			return true;
+	return false;
+}
+
 void DeckUnitWeights(CDataManage* pDM, double& dPave, double& dConc)
 {
 	CCalcData* pCalc = pDM->GetCalcData();

@@ -38,6 +38,9 @@ BOOL IsWebSplice(const CPlateCrossBeam* pCr, long nEnd);
 // The table row of the grade (its first row when the table lacks the grade)
 // in the range of the thickness; null when the range holds no rows.
 const _ALLOWSTRESS* TableRow(const CAllowStress& table, const CString& sGrade, double dThick);
+// Whether the allowable-stress table lists the grade (its index lookup
+// answers the first row for an unknown one).
+bool HasGrade(const CAllowStress& table, const CString& sGrade);
 // The unit weights of the pavement and of reinforced concrete as the design
 // takes them; both 0 without calculation data or unit-weight table.
 void DeckUnitWeights(CDataManage* pDM, double& dPave, double& dConc);

@@ -835,7 +835,7 @@ cell B35 "기울기"
 cell B36 "C"
 cell Y36 "λ2"
 cell D38 "σca ="
-cell H38 "=IF(H30<=AE34,H34,IF(H30<=AB36,H34-K35*(H30-AE34),1200000/(L36+H30^2)))"
+cell H38 "=IF(ISNUMBER(H34),IF(H30<=AE34,H34,IF(H30<=AB36,H34-K35*(H30-AE34),1200000/(L36+H30^2))),\"강종 없음\")"
 merge H38:J38
 cell B42 "fca0 ="
 cell D46 "N ="
@@ -843,7 +843,7 @@ cell O46 "kN"
 cell D47 "f = N/A ="
 cell H47 "=K46*1000/T26"
 merge H47:J47
-cell N47 "=IF(H47<=MIN(H38,H42),\"O.K\",\"N.G\")"
+cell N47 "=IF(AND(ISNUMBER(H38),ISNUMBER(H42)),IF(H47<=MIN(H38,H42),\"O.K\",\"N.G\"),\"N.G\")"
 halign N47 6
 font N47 9 "굴림체" colour 5
 cell B51 "볼트"

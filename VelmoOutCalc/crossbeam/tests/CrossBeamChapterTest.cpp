@@ -587,6 +587,59 @@ TEST_F(HBracingChapter, MembersWithoutAStandardSectionGetNoBlock)
 	EXPECT_EQ(At("G", R + 1), "");
 }
 
+// The member block of one group: every bracing in group 0, the block after
+// the table of nBracings - 1 rows and its gap.
+namespace
+{
+long HBracingBlockRow(long nBracings) { return 21 + (nBracings - 1) + 2; }
+}  // namespace
+
+// An angle buckles about its weaker principal axis: the block's γmin is
+// the member design's (iv = 17.4 mm of L-90x90x10, not ix = iy = 27.1), so
+// the sheet's ℓ/γ is the design's slenderness.
+TEST_F(HBracingChapter, MemberBlockTakesTheRadiusTheDesignBucklesOn)
+{
+	std::vector<long> members;
+	for (long j = 0; j < nBracings; ++j)
+	{
+		pGir->GetBracingInTotal(j)->m_nOption = 0;
+		if (j + 1 < nBracings)
+			members.push_back(j);
+	}
+	Write();
+	ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+	xl.Recalculate();
+	const long R = HBracingBlockRow(nBracings);
+	const CDesignHorBracing d(calc.get(), 0, Governing(members));
+	ASSERT_GT(d.m_dSlender, 0.0);
+	EXPECT_DOUBLE_EQ(Num("T" + std::to_string(R + 3)), 17.4);
+	EXPECT_DOUBLE_EQ(Num("T" + std::to_string(R + 4)), 27.1);
+	EXPECT_NEAR(Num("H" + std::to_string(R + 6)), d.m_dSlender, 1e-3 * d.m_dSlender);
+}
+
+// A grade the allowable-stress tables lack has no buckling line and no
+// basic allowable: both cells name it, σca says so and the member check
+// fails, with no error value and no allowable of 0 in the block.
+TEST_F(HBracingChapter, AGradeTheTablesLackIsNamedAndItsMemberCheckFails)
+{
+	dm.GetSteelSection()->SetSymbol(12, "XX999");
+	for (long j = 0; j < nBracings; ++j)
+		pGir->GetBracingInTotal(j)->m_nOption = 0;
+	Write();
+	ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+	xl.Recalculate();
+	const long R = HBracingBlockRow(nBracings);
+	ASSERT_EQ(At("D", R).rfind("G1-D", 0), 0u);
+	EXPECT_EQ(At("H", R + 10), "강종 없음");
+	EXPECT_EQ(At("H", R + 14), "강종 없음");  // σca
+	EXPECT_EQ(At("H", R + 18), "강종 없음");  // fca0
+	EXPECT_EQ(At("N", R + 23), "N.G");
+	const int nSheet = xl.GetActiveSheetIndex();
+	for (long r = R; r < R + crossbeam_sheet::kHBracingBlockRows; ++r)
+		for (int c = 0; c < 40; ++c)
+			EXPECT_FALSE(xl.GetBook()->GetValue(nSheet, (int)r - 1, c).IsError()) << "r" << r << " c" << c + 1;
+}
+
 TEST_F(CrossBeamChapter, ACancelledRunLeavesTheSheetUnderItsTemplateName)
 {
 	CheckOnly({{0, 25000.0}}, true);

@@ -52,7 +52,8 @@ Vertical bracing
 Horizontal bracing
   AA7 = w/2/2/1.2, AA8 = He/2/2/1.5 (a quarter of the load per length over
   the allowable-stress increase).  P (table) = max(|A+|, |A-|).
-  l/r = l/rmin, sigma_ca from the kind-9 cells, f = N/A <= sigma_ca,
+  l/r = l/rmin (rmin as the member design buckles it), sigma_ca from the
+  kind-9 cells, f = N/A <= min(sigma_ca, fca0) (N.G without either),
   bolts n = N/(rho_a*m) <= bolts used.
 """
 import os
@@ -560,8 +561,9 @@ def hbracing_sheet():
     cell("Y%d" % (R + 12), "λ2")
     lr = "H%d" % (R + 6)
     cell("D%d" % (R + 14), "σca =")
-    cell("H%d" % (R + 14), "=IF(%s<=AE%d,H%d,IF(%s<=AB%d,H%d-K%d*(%s-AE%d),1200000/(L%d+%s^2)))" % (
-        lr, R + 10, R + 10, lr, R + 12, R + 10, R + 11, lr, R + 10, R + 12, lr))
+    # A grade the tables lack leaves its name in place of σ0: σca says so.
+    cell("H%d" % (R + 14), '=IF(ISNUMBER(H%d),IF(%s<=AE%d,H%d,IF(%s<=AB%d,H%d-K%d*(%s-AE%d),1200000/(L%d+%s^2))),"강종 없음")' % (
+        R + 10, lr, R + 10, R + 10, lr, R + 12, R + 10, R + 11, lr, R + 10, R + 12, lr))
     lines.append("merge H%d:J%d" % (R + 14, R + 14))
     cell("B%d" % (R + 18), "fca0 =")
     cell("D%d" % (R + 22), "N =")
@@ -569,7 +571,11 @@ def hbracing_sheet():
     cell("D%d" % (R + 23), "f = N/A =")
     cell("H%d" % (R + 23), "=K%d*1000/T%d" % (R + 22, R + 2))
     lines.append("merge H%d:J%d" % (R + 23, R + 23))
-    verdict("N%d" % (R + 23), "H%d<=MIN(H%d,H%d)" % (R + 23, R + 14, R + 18))
+    # N.G also without σca or fca0 (a grade the tables lack).
+    cell("N%d" % (R + 23), '=IF(AND(ISNUMBER(H%d),ISNUMBER(H%d)),IF(H%d<=MIN(H%d,H%d),"O.K","N.G"),"N.G")' % (
+        R + 14, R + 18, R + 23, R + 14, R + 18))
+    lines.append("halign N%d 6" % (R + 23))
+    lines.append('font N%d 9 "굴림체" colour 5' % (R + 23))
     cell("B%d" % (R + 27), "볼트")
     cell("O%d" % (R + 27), "mm  ρa =")
     cell("Y%d" % (R + 27), "kN")
