@@ -617,6 +617,45 @@ TEST_F(HBracingChapter, MemberBlockTakesTheRadiusTheDesignBucklesOn)
 	EXPECT_NEAR(Num("H" + std::to_string(R + 6)), d.m_dSlender, 1e-3 * d.m_dSlender);
 }
 
+// The member's bolts on the gusset act in one friction plane and carry the
+// connection force max(N, 0.75·A·σca') of the member design: the sheet's
+// bolts required are the design's, not N / (2ρa); fewer bolts used than
+// required, or fewer than the two of a connection, read N.G.
+TEST_F(HBracingChapter, BoltsRequiredAreTheDesignsForTheConnectionForce)
+{
+	std::vector<long> members;
+	for (long j = 0; j < nBracings; ++j)
+	{
+		pGir->GetBracingInTotal(j)->m_nOption = 0;
+		if (j + 1 < nBracings)
+			members.push_back(j);
+	}
+	const long nGov = Governing(members);
+	CHBracingGusset* pG = pGir->GetBracingInTotal(nGov)->GetBx()->GetHBracingGusset();
+	ASSERT_NE(pG, nullptr);
+	const long R = HBracingBlockRow(nBracings);
+	struct Case
+	{
+		long sB, sE;  // bolts used (sB + 1)·(sE + 1)
+		const char* szVerdict;
+	} cases[] = {{2, 1, "O.K"}, {0, 0, "N.G"}};
+	for (const Case& c : cases)
+	{
+		pG->m_sB = c.sB;
+		pG->m_sE = c.sE;
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook7.dll", ""));
+		Write();
+		ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+		xl.Recalculate();
+		const CDesignHorBracing d(calc.get(), 0, nGov);
+		ASSERT_GT(d.m_dBoltNeed, 1.0);
+		EXPECT_NEAR(Num("H" + std::to_string(R + 25)), d.m_dForce, 1e-3 * d.m_dForce) << c.sB;
+		EXPECT_NEAR(Num("X" + std::to_string(R + 28)), d.m_dBoltNeed, 1e-3 * d.m_dBoltNeed) << c.sB;
+		EXPECT_EQ(Num("M" + std::to_string(R + 30)), d.m_dBoltUsed) << c.sB;
+		EXPECT_EQ(At("AB", R + 28), c.szVerdict) << c.sB;
+	}
+}
+
 // A grade the allowable-stress tables lack has no buckling line and no
 // basic allowable: both cells name it, σca says so and the member check
 // fails, with no error value and no allowable of 0 in the block.
