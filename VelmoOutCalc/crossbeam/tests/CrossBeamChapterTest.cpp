@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -615,6 +616,43 @@ TEST_F(HBracingChapter, MemberBlockTakesTheRadiusTheDesignBucklesOn)
 	EXPECT_DOUBLE_EQ(Num("T" + std::to_string(R + 3)), 17.4);
 	EXPECT_DOUBLE_EQ(Num("T" + std::to_string(R + 4)), 27.1);
 	EXPECT_NEAR(Num("H" + std::to_string(R + 6)), d.m_dSlender, 1e-3 * d.m_dSlender);
+}
+
+// An angle connected to a gusset by one leg is checked against the reduced
+// σca' = σca·(0.5 + (ℓ/ix)/1000), the design's fca': a stress between σca'
+// and σca fails.
+TEST_F(HBracingChapter, MemberOnAGussetIsCheckedAgainstTheReducedAllowable)
+{
+	std::vector<long> members;
+	for (long j = 0; j < nBracings; ++j)
+	{
+		pGir->GetBracingInTotal(j)->m_nOption = 0;
+		if (j + 1 < nBracings)
+			members.push_back(j);
+	}
+	Write();
+	ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+	xl.Recalculate();
+	const long R = HBracingBlockRow(nBracings);
+	const CDesignHorBracing d(calc.get(), 0, Governing(members));
+	const double dReduced = Num("H" + std::to_string(R + 15));
+	EXPECT_NEAR(dReduced, d.m_dFcaGusset, 1e-3 * d.m_dFcaGusset);
+	const double dFca = Num("H" + std::to_string(R + 14));
+	ASSERT_LT(dReduced, dFca);
+	const double A = Num("T" + std::to_string(R + 2));
+	const struct
+	{
+		double f;
+		const char* szVerdict;
+	} cases[] = {{0.9 * dReduced, "O.K"}, {(dReduced + dFca) / 2.0, "N.G"}};
+	for (const auto& c : cases)
+	{
+		char buf[64];
+		std::snprintf(buf, sizeof buf, "%.9f", c.f * A / 1000.0);
+		xl.SetXL(("K" + std::to_string(R + 22)).c_str(), buf, 0);
+		xl.Recalculate();
+		EXPECT_EQ(At("N", R + 23), c.szVerdict) << c.f;
+	}
 }
 
 // The member's bolts on the gusset act in one friction plane and carry the

@@ -53,9 +53,9 @@ Horizontal bracing
   AA7 = w/2/2/1.2, AA8 = He/2/2/1.5 (a quarter of the load per length over
   the allowable-stress increase).  P (table) = max(|A+|, |A-|).
   l/r = l/rmin (rmin as the member design buckles it), sigma_ca from the
-  kind-9 cells, f = N/A <= min(sigma_ca, fca0) (N.G without either);
-  connection P = max(N, 0.75*A*sigma_ca*(0.5 + (l/ix)/1000)) as the member
-  design takes it, bolts in one friction plane n = P/rho_a <= bolts used,
+  kind-9 cells; a member on a gusset: sigma_ca' = sigma_ca*(0.5 + (l/ix)/1000),
+  f = N/A <= min(sigma_ca', fca0) (N.G without either);
+  connection P = max(N, 0.75*A*sigma_ca') as the member design takes it, bolts in one friction plane n = P/rho_a <= bolts used,
   and at least the least count written beside them (2).
 """
 import os
@@ -567,6 +567,15 @@ def hbracing_sheet():
     cell("H%d" % (R + 14), '=IF(ISNUMBER(H%d),IF(%s<=AE%d,H%d,IF(%s<=AB%d,H%d-K%d*(%s-AE%d),1200000/(L%d+%s^2))),"강종 없음")' % (
         R + 10, lr, R + 10, R + 10, lr, R + 12, R + 10, R + 11, lr, R + 10, R + 12, lr))
     lines.append("merge H%d:J%d" % (R + 14, R + 14))
+    # A member on a gusset plate, connected by one leg: the reduced
+    # allowable fca' = fca·(0.5 + (ℓ/ix)/1000), as the member design takes it.
+    sca2 = "H%d" % (R + 15)
+    cell("D%d" % (R + 15), "σca' =")
+    cell("M%d" % (R + 15), "( σca·(0.5 + (ℓ/ix)/1000) )")
+    cell(sca2, '=IF(ISNUMBER(H%d),H%d*(0.5+N%d*1000/MAX(0.0001,T%d)/1000),H%d)' % (
+        R + 14, R + 14, R, R + 4, R + 14))
+    lines.append("merge H%d:J%d" % (R + 15, R + 15))
+    cell("K%d" % (R + 15), "MPa")
     cell("B%d" % (R + 18), "fca0 =")
     cell("D%d" % (R + 22), "N =")
     cell("O%d" % (R + 22), "kN")
@@ -574,17 +583,18 @@ def hbracing_sheet():
     cell("H%d" % (R + 23), "=K%d*1000/T%d" % (R + 22, R + 2))
     lines.append("merge H%d:J%d" % (R + 23, R + 23))
     # N.G also without σca or fca0 (a grade the tables lack).
+    cell("K%d" % (R + 23), "≤ σca'")
     cell("N%d" % (R + 23), '=IF(AND(ISNUMBER(H%d),ISNUMBER(H%d)),IF(H%d<=MIN(H%d,H%d),"O.K","N.G"),"N.G")' % (
-        R + 14, R + 18, R + 23, R + 14, R + 18))
+        R + 15, R + 18, R + 23, R + 15, R + 18))
     lines.append("halign N%d 6" % (R + 23))
     lines.append('font N%d 9 "굴림체" colour 5' % (R + 23))
     # The connection carries the larger of N and 75 % of the member's
     # strength on the gusset, 0.75·A·σca' with σca' = σca·(0.5 + (ℓ/ix)/1000),
     # as the member design connects it (kN).
     P = "H%d" % (R + 25)
-    cell("D%d" % (R + 25), "P = max(N, 0.75·A·σca') =")
-    cell(P, '=IF(ISNUMBER(H%d),MAX(K%d,0.75*T%d*H%d*(0.5+N%d*1000/MAX(0.0001,T%d)/1000)/1000),"강종 없음")' % (
-        R + 14, R + 22, R + 2, R + 14, R, R + 4))
+    cell("D%d" % (R + 25), "P =")
+    cell("M%d" % (R + 25), "( max(N, 0.75·A·σca'), 연결부 설계력 )")
+    cell(P, '=IF(ISNUMBER(%s),MAX(K%d,0.75*T%d*%s/1000),"강종 없음")' % (sca2, R + 22, R + 2, sca2))
     lines.append("merge H%d:J%d" % (R + 25, R + 25))
     cell("K%d" % (R + 25), "kN")
     cell("B%d" % (R + 27), "볼트")
