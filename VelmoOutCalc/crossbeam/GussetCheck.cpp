@@ -209,8 +209,10 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 			Label("Fillet 용접길이          :", "E");
 			Text("La", "L", "L");
 			Text("=", "M", "M");
-			// Both diagonals, each welded on its two edges (mm).
-			Number(2.0 * (pVBr->m_c1LG + pVBr->m_c1RG), "N", "P", 0, 3, 6, "WELD_LENGTH", 0);
+			// The welds of both diagonals (mm); their two fillet lines are
+			// the two throats of Σa below, as each diagonal's own weld check
+			// counts them.
+			Number(pVBr->m_c1LG + pVBr->m_c1RG, "N", "P", 0, 3, 6, "WELD_LENGTH", 0);
 			Label("mm", "Q", "Q", 1);
 			Label("Fillet 용접목두께        :", "E");
 			Text("Σa", "L", "L");

@@ -343,7 +343,7 @@ TEST_F(BracingChapter, VerticalBlockWiresEveryFormulaToItsOwnCells)
 		EXPECT_EQ(NumAt("P", pl.g + 1), pl.H) << pl.g;
 		EXPECT_EQ(At("R", pl.g + 1), "( SS 400  )") << pl.g;
 	}
-	EXPECT_EQ(NumAt("N", g + 25 + 8), 800.0);  // La = 2 (200 + 200) mm
+	EXPECT_EQ(NumAt("N", g + 25 + 8), 400.0);  // La = 200 + 200 mm, each of two fillet lines
 	EXPECT_EQ(NumAt("S", g + 1 + 10), 3.0);
 	EXPECT_EQ(NumAt("S", g + 13 + 10), 2.0);
 	EXPECT_EQ(At("H", g + 8), "F10T");
@@ -706,9 +706,12 @@ TEST_F(BracingChapter, GussetCheckTakesFortyRowsAndItsForcesFromTheBracingCells)
 	EXPECT_EQ(NumAt("G", h + 9), 48000.0);
 	EXPECT_NEAR(NumAt("O", h + 11), 2000.0 / 48000.0, 1e-12);
 	// The welded plate: Va the shear allowance in MPa, v = P / (La·Σa) with
-	// La both edges of both diagonals and Σa the two throats, in mm.
+	// La the welds of both diagonals and Σa the throats of a diagonal's two
+	// fillet lines, in mm, as each diagonal's own weld check counts them: the
+	// two lines are counted once, not in La and again in Σa.
 	EXPECT_EQ(NumAt("L", h + 25 + 2), 80.0);
-	EXPECT_NEAR(NumAt("G", h + 25 + 12), 2000.0 / (800.0 * 7.0 / std::sqrt(2.0) * 2), 1e-9);
+	EXPECT_EQ(NumAt("N", h + 25 + 8), 400.0);  // La = 200 + 200 mm
+	EXPECT_NEAR(NumAt("G", h + 25 + 12), 2000.0 / (400.0 * 7.0 / std::sqrt(2.0) * 2), 1e-9);
 	EXPECT_EQ(At("O", h + 25 + 12), "O.K");
 
 	// A bolt the table does not hold: ρa is named as missing and the
