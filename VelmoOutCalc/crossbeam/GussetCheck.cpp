@@ -195,8 +195,14 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 			}
 			Text("EA", "Q", "Q");
 			Text("→", "R", "R");
-			Number((double)p.nBolts, "S", "T", 0, 3, 6, "", 0);
-			Label("개 사용", "U", "U", 1);
+			Number((double)p.nBolts, "S", "T", 0, 3, 6, "BOLT_USED", 0);
+			Label("개 사용", "U", "U");
+			// The bolts used against the required; without ρa nothing is
+			// required that could pass.
+			if (dRho > 0.0)
+				Text(F("=IF(%s<=%s, \"...O.K\", \"...N.G\")", {"BOLT_QTY", "BOLT_USED"}), "W", "W", 1, 1, 0);
+			else
+				Text("...N.G", "W", "W", 1, 1, 0);
 		}
 		else
 		{

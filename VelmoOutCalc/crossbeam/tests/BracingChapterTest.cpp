@@ -705,6 +705,12 @@ TEST_F(BracingChapter, GussetCheckTakesFortyRowsAndItsForcesFromTheBracingCells)
 	// bolt and friction plane from the bolt table, 48 kN.
 	EXPECT_EQ(NumAt("G", h + 9), 48000.0);
 	EXPECT_NEAR(NumAt("O", h + 11), 2000.0 / 48000.0, 1e-12);
+	// The bolts used against the required: 3 and 2 used pass; fewer than
+	// required fail.
+	EXPECT_EQ(At("W", h + 11), "...O.K");
+	EXPECT_EQ(At("W", h + 13 + 10), "...O.K");
+	Put("S" + std::to_string(h + 11), 0.01);
+	EXPECT_EQ(At("W", h + 11), "...N.G");
 	// The welded plate: Va the shear allowance in MPa, v = P / (La·Σa) with
 	// La the welds of both diagonals and Σa the throats of a diagonal's two
 	// fillet lines, in mm, as each diagonal's own weld check counts them: the
@@ -720,6 +726,7 @@ TEST_F(BracingChapter, GussetCheckTakesFortyRowsAndItsForcesFromTheBracingCells)
 	w->CheckGussetPlate(Bx(0, 25000.0), 0);
 	EXPECT_EQ(At("G", h + 40 + 9), "ρa 없음");
 	EXPECT_EQ(At("O", h + 40 + 11), "N.G");
+	EXPECT_EQ(At("W", h + 40 + 11), "...N.G");
 	for (long r = h + 40; r < h + 80; ++r)
 		for (const char* c : {"G", "M", "O", "S", "T"})
 			EXPECT_FALSE(Value(c + std::to_string(r)).IsError()) << c << r;
