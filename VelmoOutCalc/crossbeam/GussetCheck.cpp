@@ -195,8 +195,14 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 			}
 			Text("EA", "Q", "Q");
 			Text("→", "R", "R");
-			Number((double)p.nBolts, "S", "T", 0, 3, 6, "", 0);
-			Label("개 사용", "U", "U", 1);
+			Number((double)p.nBolts, "S", "T", 0, 3, 6, "BOLT_USED", 0);
+			Label("개 사용", "U", "U");
+			// The bolts used against the required; without ρa nothing is
+			// required that could pass.
+			if (dRho > 0.0)
+				Text(F("=IF(%s<=%s, \"...O.K\", \"...N.G\")", {"BOLT_QTY", "BOLT_USED"}), "W", "W", 1, 1, 0);
+			else
+				Text("...N.G", "W", "W", 1, 1, 0);
 		}
 		else
 		{
@@ -209,8 +215,10 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 			Label("Fillet 용접길이          :", "E");
 			Text("La", "L", "L");
 			Text("=", "M", "M");
-			// Both diagonals, each welded on its two edges (mm).
-			Number(2.0 * (pVBr->m_c1LG + pVBr->m_c1RG), "N", "P", 0, 3, 6, "WELD_LENGTH", 0);
+			// The welds of both diagonals (mm); their two fillet lines are
+			// the two throats of Σa below, as each diagonal's own weld check
+			// counts them.
+			Number(pVBr->m_c1LG + pVBr->m_c1RG, "N", "P", 0, 3, 6, "WELD_LENGTH", 0);
 			Label("mm", "Q", "Q", 1);
 			Label("Fillet 용접목두께        :", "E");
 			Text("Σa", "L", "L");

@@ -10,6 +10,7 @@
 
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/design/BracingMemberCheck.h>
 #include <VelmoCalc/deckdesign/CalcGeneral.h>
 #include <VelmoCalc/design/DesignHorBracing.h>
 #include <VelmoCalc/design/DesignRecords.h>
@@ -173,17 +174,28 @@ void CXLDesignCrossBeam::WriteHBracing(CStringArray& arrSheet, long* pChapter)
 		text(1, sGrade, "W", "Y", 3, 2, 0);
 		text(1, sSuffix, "Z", "Z", 3, 0, 0);
 		print(2, "%g ", pJ ? pJ->m_dArea : 0.0, "T", "V", 1);
-		const double rx = pJ ? pJ->m_dRx : 0.0, ry = pJ ? pJ->m_dRy : 0.0;
-		print(3, "%g", rx < ry ? rx : ry, "T", "V", 1);
-		print(4, "%g", rx, "T", "V", 1);
-		const _ALLOWSTRESS* p9 = crossbeam_sheet::TableRow(a9, sGrade, pJ ? pJ->m_dT1 : 0.0);
-		num(10, p9 ? p9->m_dCoef1 : 0.0, "H", "I", 0);
+		// γmin as the design buckles the member on: an angle's weaker
+		// principal radius, the smaller axis radius of a T or channel.
+		print(3, "%g", pJ ? CBracingMemberCheck::BucklingRadius(pJ) : 0.0, "T", "V", 1);
+		print(4, "%g", pJ ? pJ->m_dRx : 0.0, "T", "V", 1);
+		// A grade the tables lack is named in place of its buckling line and
+		// its basic allowable; the template's σca and check over them fail.
+		const _ALLOWSTRESS* p9 = crossbeam_sheet::HasGrade(a9, sGrade)
+		                             ? crossbeam_sheet::TableRow(a9, sGrade, pJ ? pJ->m_dT1 : 0.0)
+		                             : nullptr;
+		if (p9)
+			num(10, p9->m_dCoef1, "H", "I", 0);
+		else
+			text(10, "강종 없음", "H", "I", 3, 6, 0);
 		num(10, p9 ? p9->m_dCoef2 : 0.0, "AE", "AF", 0);
 		num(11, p9 ? p9->m_dCoef3 : 0.0, "K", "L", 1);
 		num(12, p9 ? p9->m_dCoef5 : 0.0, "L", "N", 0);
 		num(12, p9 ? p9->m_dCoef4 : 0.0, "AB", "AC", 0);
 		CAllowStress a2(2, 0);
-		print(18, "%g", a2.GetAllowStress(sGrade, pJ ? pJ->m_dT1 : 0.0), "H", "J", 1);
+		if (crossbeam_sheet::HasGrade(a2, sGrade))
+			print(18, "%g", a2.GetAllowStress(sGrade, pJ ? pJ->m_dT1 : 0.0), "H", "J", 1);
+		else
+			text(18, "강종 없음", "H", "J", 3, 6, 0);
 		CString a, b, c;
 		a.Format("G%dD%d_PLUSNW", (int)g, (int)j);
 		b.Format("G%dD%d_MINUSNW", (int)g, (int)j);

@@ -7,6 +7,10 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <DavaroGeo/DPoint.h>
+#include <Kelvo/FEMManage.h>
+#include <VelmoCalc/analysis/ResultArray.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/design/DesignRecords.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/CentSeparation.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -42,6 +46,26 @@ double NeighbourDistance(const CPlateGirderApp* pGir, const CPlateBasicIndex* pB
 		return 0.0;
 	const CPlateBasicIndex* p = pGir->GetBxByVBracingPos(nPos);
 	return p ? std::fabs(p->GetStation() - pBx->GetStation()) : 0.0;
+}
+
+// The bridge's whole dead load (kN): the dead-load reactions of every
+// joint, steel and slab before composite action (model 0) and the
+// composite dead load after it (model 2).  bKnown without analysis results
+// of either model is false.
+void DeadLoadOfTheBridge(CVelmoCalcStd* pCalcStd, double& dKN, bool& bKnown)
+{
+	dKN = 0.0;
+	bKnown = false;
+	for (long nModel : {0L, 2L})
+	{
+		CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(nModel) : nullptr;
+		CResultArray* pRes = pCalcStd ? pCalcStd->GetModelingResult(nModel) : nullptr;
+		if (!pFEM || !pRes)
+			continue;
+		bKnown = true;
+		for (long j = 0; j < pFEM->GetJointSize(); ++j)
+			dKN += GetDeadReactionKN(pRes->GetJointResult(j), nModel);
+	}
 }
 
 struct SteelRow
@@ -144,7 +168,7 @@ void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 	                  0.001;
 	d.dBridgeWidth = pBridge->GetWidthSlabTotal() * 0.001;
 	d.dBridgeLength = pBridge->GetLengthBridge() * 0.001;
-	d.dSteelWeight = pDM->GetCalcData() ? pDM->GetCalcData()->GetSteelWeightReal() : 0.0;
+	DeadLoadOfTheBridge(m_pStd->GetVelmoCalcStd(), d.dDeadLoad, d.bDeadLoad);
 	// The earthquake load of the tributary length is shared by the bracings
 	// across the section, one per girder space, as the member design takes it
 	// (He / (n − 1)); the count of bracings along the girder has no part in it.
@@ -309,11 +333,25 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Label("- 단위길이당 고정하중", "C", "C", 1);
 	Label("Wd", "D");
 	Label("=", "E");
-	Number(d.dSteelWeight, "F", "H", 0, 3, 6, "TOT_WEIGHT", 3);
+	// The whole dead load over the bridge length; without analysis results
+	// the cell says so, and so do the earthquake cells built on it.
+	const char* kNoResult = "해석결과 없음";
+	auto guarded = [&](const char* szIf, const CString& s) {
+		if (d.bDeadLoad)
+			return s;
+		CString g = Formula("=IF(ISNUMBER(%s),", {szIf});
+		g += s.Mid(1);
+		g += CString(",\"") + kNoResult + "\")";
+		return g;
+	};
+	if (d.bDeadLoad)
+		Number(d.dDeadLoad, "F", "H", 0, 3, 6, "TOT_WEIGHT", 3);
+	else
+		Text(kNoResult, "F", "H", 0, 3, 6, "TOT_WEIGHT", 3);
 	Text("/", "I", "I");
 	Number(d.dBridgeLength, "J", "L", 0, 3, 6, "BRIDGE_LENGTH", 3);
 	Label("=", "M");
-	Text(F("=%s/%s", {"TOT_WEIGHT", "BRIDGE_LENGTH"}), "N", "P", 0, 0, 6, "WD", 3);
+	Text(guarded("TOT_WEIGHT", F("=%s/%s", {"TOT_WEIGHT", "BRIDGE_LENGTH"})), "N", "P", 0, 0, 6, "WD", 3);
 	Label("kN/m", "Q", "Q", 1);
 	Label("- 지진 가속도 계수(A)", "C", "C", 1);
 	CString s;
@@ -345,7 +383,7 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Text("×", "M", "M");
 	Number(1000.0, "N", "O", 0, 0, 6, "", 0);
 	Text("=", "P", "P");
-	Text(F("=%s*%s*1000", {"A", "WD"}), "Q", "S", 0, 0, 6, "EARTH_HE", 3);
+	Text(guarded("WD", F("=%s*%s*1000", {"A", "WD"})), "Q", "S", 0, 0, 6, "EARTH_HE", 3);
 	Label("N/m", "T", "T", 1);
 	Label("- 지진하중에 의한 브레이싱의 작용력", "C", "C", 1);
 	Label("지진하중의 작용범위             :", "D");
@@ -367,7 +405,7 @@ void CXLDesignBracing::WriteVBracingLoads(const VBracingData& d)
 	Text("/", "O", "O");
 	Text(F("=%s", {"EXTRA_COEFF"}), "P", "Q", 0, 0, 6, "PARM4", 2);
 	Text("=", "R", "R");
-	Text(F("=(%s*%s)/%s/%s", {"PARM1", "PARM2", "PARM3", "PARM4"}), "S", "U", 0, 0, 6, "P2", 3);
+	Text(guarded("PARM1", F("=(%s*%s)/%s/%s", {"PARM1", "PARM2", "PARM3", "PARM4"})), "S", "U", 0, 0, 6, "P2", 3);
 	Label("N", "V", "V", 2);
 	Text("∴", "C", "C");
 	Text("P", "D", "D");

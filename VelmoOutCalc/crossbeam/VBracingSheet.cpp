@@ -65,8 +65,6 @@ struct Layout
 constexpr Layout kEnd = {{122, 156, 189}, {132, 165, 198}, {140, 173, 206}, {147, 180, 213}};
 constexpr Layout kMid = {{67, 95, 128}, {75, 104, 136}, {0, 112, 0}, {86, 119, 146}};
 
-using crossbeam_sheet::HasGrade;
-
 // The height of the barrier the wind reaches above the slab (mm).
 double BarrierHeight(CDataManage* pDM, CDararIzidurApp* pBridge)
 {
@@ -252,7 +250,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 	// template's checks over it fail.
 	auto allow = [&](long nOffset, const CAllowStress& table, const CString& sGrade, double dThick, const char* c1,
 	                 const char* c2, long nDec) {
-		if (!HasGrade(table, sGrade))
+		if (!crossbeam_sheet::HasGrade(table, sGrade))
 			text(nOffset, "강종 없음", c1, c2, 3);
 		else
 			num(nOffset, table.GetAllowStress(sGrade, dThick), c1, c2, nDec);
@@ -285,7 +283,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 			else
 				text(145, "강종 없음", "S", "U", 3);
 		}
-		const _ALLOWSTRESS* p9 = HasGrade(a9, sGrade) ? crossbeam_sheet::TableRow(a9, sGrade, t1) : nullptr;
+		const _ALLOWSTRESS* p9 = crossbeam_sheet::HasGrade(a9, sGrade) ? crossbeam_sheet::TableRow(a9, sGrade, t1) : nullptr;
 		const long k = lay.nKind9Row[i];
 		if (p9)
 			num(k, p9->m_dCoef1, "H", "I", 0);

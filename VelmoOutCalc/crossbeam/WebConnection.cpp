@@ -68,6 +68,16 @@ void DrawWebConnectionEnd(CDavaro* pDom, CDataManage* pDM, CPlateBasicIndex* pBx
 }
 }  // namespace crossbeam_connection
 
+void CXLDesignCrossBeam::InsertWebConnectionDrawing(CPlateBasicIndex* pBx, int bEnd1)
+{
+	if (!m_pXL || !pBx || !IsDialogPictureBox())
+		return;
+	CDavaro dom;
+	crossbeam_connection::DrawWebConnectionEnd(&dom, m_pStd->GetDataManage(), pBx, bEnd1 != 0);
+	long nRow = m_nRow;
+	m_pCalcXL->InsertDavaroByCols(m_pXL, &dom, &nRow, 15, 5, FALSE, FALSE, FALSE);
+}
+
 void CXLDesignCrossBeam::WriteWebConnection(CPlateBasicIndex* pBx, long nEnd)
 {
 	using crossbeam_connection::CCells;
@@ -83,13 +93,8 @@ void CXLDesignCrossBeam::WriteWebConnection(CPlateBasicIndex* pBx, long nEnd)
 	x.Number(h + 1, "K", "N", dShear, "dAF", 3, 3, 6);
 	x.Text(h + 1, "O", "P", "kN", "", 3, 0, 6);
 
-	if (m_pXL && pBx && IsDialogPictureBox())
-	{
-		CDavaro dom;
-		crossbeam_connection::DrawWebConnectionEnd(&dom, m_pStd->GetDataManage(), pBx, nEnd == 1);
-		long nRow = h + 2;
-		m_pCalcXL->InsertDavaroByCols(m_pXL, &dom, &nRow, 15, 5, FALSE, FALSE, FALSE);
-	}
+	m_nRow = h + 2;
+	InsertWebConnectionDrawing(pBx, nEnd == 1);
 
 	crossbeam_connection::WriteBoltsUsed(x, h + 2, p->m_strBoltMaterial, p->m_dBoltDia, "(1면마찰)", 0,
 	                                     DivBy1000(p->m_dBoltStrength), "UseBolt");

@@ -77,7 +77,11 @@ protected:
 		double dGirderHeight = 0.0;  // m
 		double dBridgeWidth = 0.0;   // m
 		double dBridgeLength = 0.0;  // m
-		double dSteelWeight = 0.0;   // as the calculation data stores it
+		// kN, the dead load the frame analysis carries to the supports
+		// (steel and slab before, the composite dead load after composite
+		// action); without analysis results bDeadLoad is false.
+		double dDeadLoad = 0.0;
+		bool bDeadLoad = false;
 		long nQtyVBracing = 0;
 		double dTributary = 0.0;     // m
 		double dLength[3] = {};      // mm, members 0 upper, 1 lower, 2 diagonal

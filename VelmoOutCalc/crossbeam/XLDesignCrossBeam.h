@@ -40,6 +40,11 @@ public:
 	// nFlange 1 upper, 2 lower; nEnd 1 the girder of the Bx, 2 the next girder.
 	void WriteFlangeConnection(CPlateBasicIndex* pBx, long nFlange);
 	void WriteWebConnection(CPlateBasicIndex* pBx, long nEnd);
+	// The drawing of the cross-beam end (bEnd1: the Bx's girder, else the
+	// next one) floated over the sheet at m_nRow, 15 columns in and 5 × 25
+	// points wide; the row does not move.  Nothing while the output dialog
+	// asks for no figures.
+	void InsertWebConnectionDrawing(CPlateBasicIndex* pBx, int bEnd1);
 	void WriteUpperFlangeSplice(CPlateBasicIndex* pBx);
 	void WriteLowerFlangeSplice(CPlateBasicIndex* pBx);
 	void WriteWebSplice(CPlateBasicIndex* pBx, long nEnd);

@@ -835,26 +835,38 @@ cell B35 "기울기"
 cell B36 "C"
 cell Y36 "λ2"
 cell D38 "σca ="
-cell H38 "=IF(H30<=AE34,H34,IF(H30<=AB36,H34-K35*(H30-AE34),1200000/(L36+H30^2)))"
+cell H38 "=IF(ISNUMBER(H34),IF(H30<=AE34,H34,IF(H30<=AB36,H34-K35*(H30-AE34),1200000/(L36+H30^2))),\"강종 없음\")"
 merge H38:J38
+cell D39 "σca' ="
+cell M39 "( σca·(0.5 + (ℓ/ix)/1000) )"
+cell H39 "=IF(ISNUMBER(H38),H38*(0.5+N24*1000/MAX(0.0001,T28)/1000),H38)"
+merge H39:J39
+cell K39 "MPa"
 cell B42 "fca0 ="
 cell D46 "N ="
 cell O46 "kN"
 cell D47 "f = N/A ="
 cell H47 "=K46*1000/T26"
 merge H47:J47
-cell N47 "=IF(H47<=MIN(H38,H42),\"O.K\",\"N.G\")"
+cell K47 "≤ σca'"
+cell N47 "=IF(AND(ISNUMBER(H39),ISNUMBER(H42)),IF(H47<=MIN(H39,H42),\"O.K\",\"N.G\"),\"N.G\")"
 halign N47 6
 font N47 9 "굴림체" colour 5
+cell D49 "P ="
+cell M49 "( max(N, 0.75·A·σca'), 연결부 설계력 )"
+cell H49 "=IF(ISNUMBER(H39),MAX(K46,0.75*T26*H39/1000),\"강종 없음\")"
+merge H49:J49
+cell K49 "kN"
 cell B51 "볼트"
 cell O51 "mm  ρa ="
 cell Y51 "kN"
-cell D52 "필요 볼트수 n = N/(ρa·m) ="
-cell X52 "=K46/(V51*T54)"
+cell D52 "필요 볼트수 n = P/ρa (1면마찰) ="
+cell X52 "=IF(ISNUMBER(H49),H49/MAX(0.0001,V51),\"강종 없음\")"
 merge X52:AA52
-cell AB52 "=IF(M54>=X52,\"O.K\",\"N.G\")"
+cell AB52 "=IF(ISNUMBER(X52),IF(AND(M54>=X52,M54>=T54),\"O.K\",\"N.G\"),\"N.G\")"
 halign AB52 6
 font AB52 9 "굴림체" colour 5
 cell D54 "사용 볼트수 ="
-cell P54 "EA   m ="
+cell P54 "EA  최소 ="
+cell U54 "EA"
 

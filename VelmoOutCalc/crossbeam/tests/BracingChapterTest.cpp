@@ -15,6 +15,7 @@
 #include "VelmoCalc/tests/design/DesignFixture.h"
 
 #include <Tabwerk/XLBook.h>
+#include <VelmoCalc/analysis/ResultArray.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLSheet.h>
 #include <Tabwerk/XLValue.h>
@@ -342,7 +343,7 @@ TEST_F(BracingChapter, VerticalBlockWiresEveryFormulaToItsOwnCells)
 		EXPECT_EQ(NumAt("P", pl.g + 1), pl.H) << pl.g;
 		EXPECT_EQ(At("R", pl.g + 1), "( SS 400  )") << pl.g;
 	}
-	EXPECT_EQ(NumAt("N", g + 25 + 8), 800.0);  // La = 2 (200 + 200) mm
+	EXPECT_EQ(NumAt("N", g + 25 + 8), 400.0);  // La = 200 + 200 mm, each of two fillet lines
 	EXPECT_EQ(NumAt("S", g + 1 + 10), 3.0);
 	EXPECT_EQ(NumAt("S", g + 13 + 10), 2.0);
 	EXPECT_EQ(At("H", g + 8), "F10T");
@@ -395,7 +396,7 @@ TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
 	EXPECT_EQ(std::string(xl.GetXL(Cell("RISK_COEFF").c_str())), "1.40");
 	EXPECT_NEAR(Named("A"), 1.4 * 0.11, 1e-12);
 
-	// P = MAX(P1, P2): without analysis results the steel weight is 0 and
+	// P = MAX(P1, P2): with no dead-load reaction in the results Wd is 0 and
 	// P1 governs; a heavy deck makes P2 govern.
 	const double P1 = Named("P1");
 	ASSERT_GT(P1, 0.0);
@@ -420,6 +421,60 @@ TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
 	EXPECT_EQ(At("M", nl), "(압축)");
 	EXPECT_EQ(At("L", nl + 3), "(인장)");
 	EXPECT_EQ(At("N", nl + 4), "(압축)");
+}
+
+// The earthquake load is that of the bridge's whole dead load per length,
+// as the frame analysis carries it to the supports (steel and slab before
+// composite action, the composite dead load after), not of its steel alone;
+// without analysis results the sheet says so and the wind load governs.
+TEST_F(BracingChapter, EarthquakeLoadTakesTheWholeDeadLoadOfTheBridge)
+{
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption() ? dm.GetOwnGlobalOption() : CDataManage::GetGlobalOption();
+	pOpt->SetRiskCoefficient(1.4);
+	pOpt->SetZoneCoefficient(0.11);
+	dm.GetCalcData()->SetSteelWeight(500.0, 500.0, 1.0);
+	MakeBracing(0, 10000.0);
+	MakeBracing(0, 40000.0);
+	MakeBracing(0, 25000.0);
+	// Every joint: 10 kN of steel, 20 kN of slab, 5 kN of composite dead load.
+	double dSum = 0.0;
+	for (long nModel : {0L, 2L})
+	{
+		CResultArray* pRes = calc->GetModelingResult(nModel);
+		for (long j = 0; j < calc->GetModelingFemData(nModel)->GetJointSize(); ++j)
+		{
+			CJointResult* r = pRes->GetJointResult(j);
+			if (nModel == 0)
+			{
+				r->m_vValue[0][CJointResult::kReaction].z = 10.0;
+				r->m_vValue[5][CJointResult::kReaction].z = 20.0;
+				dSum += 30.0;
+			}
+			else
+			{
+				r->m_vValue[6][CJointResult::kReaction].z = 5.0;
+				dSum += 5.0;
+			}
+		}
+	}
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	EXPECT_NEAR(Named("TOT_WEIGHT"), dSum, 1e-9);
+	const double L = Named("BRIDGE_LENGTH");
+	EXPECT_NEAR(Named("WD"), dSum / L, 1e-9);
+	const double He = 1.4 * 0.11 * dSum / L * 1000.0;
+	EXPECT_NEAR(Named("EARTH_HE"), He, 1e-6);
+	const double n = (double)(dm.GetBridge()->GetGirdersu() - 1);
+	EXPECT_NEAR(Named("P2"), He * Named("ACT_RANGE") / n / 1.5, 1e-6);
+
+	// Without analysis results.
+	calc->MakeResultArray(0);
+	w->m_nRow = 1;
+	pXLHelper->ClearCellNames();
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	EXPECT_EQ(Str(Cell("TOT_WEIGHT")), "해석결과 없음");
+	EXPECT_EQ(Str(Cell("P2")), "해석결과 없음");
+	EXPECT_NEAR(Named("DESIGN_LOAD"), Named("P1"), 1e-9);
+	ExpectNoErrorCell(1, 1 + kDesignLoadRow);
 }
 
 TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
@@ -650,10 +705,19 @@ TEST_F(BracingChapter, GussetCheckTakesFortyRowsAndItsForcesFromTheBracingCells)
 	// bolt and friction plane from the bolt table, 48 kN.
 	EXPECT_EQ(NumAt("G", h + 9), 48000.0);
 	EXPECT_NEAR(NumAt("O", h + 11), 2000.0 / 48000.0, 1e-12);
+	// The bolts used against the required: 3 and 2 used pass; fewer than
+	// required fail.
+	EXPECT_EQ(At("W", h + 11), "...O.K");
+	EXPECT_EQ(At("W", h + 13 + 10), "...O.K");
+	Put("S" + std::to_string(h + 11), 0.01);
+	EXPECT_EQ(At("W", h + 11), "...N.G");
 	// The welded plate: Va the shear allowance in MPa, v = P / (La·Σa) with
-	// La both edges of both diagonals and Σa the two throats, in mm.
+	// La the welds of both diagonals and Σa the throats of a diagonal's two
+	// fillet lines, in mm, as each diagonal's own weld check counts them: the
+	// two lines are counted once, not in La and again in Σa.
 	EXPECT_EQ(NumAt("L", h + 25 + 2), 80.0);
-	EXPECT_NEAR(NumAt("G", h + 25 + 12), 2000.0 / (800.0 * 7.0 / std::sqrt(2.0) * 2), 1e-9);
+	EXPECT_EQ(NumAt("N", h + 25 + 8), 400.0);  // La = 200 + 200 mm
+	EXPECT_NEAR(NumAt("G", h + 25 + 12), 2000.0 / (400.0 * 7.0 / std::sqrt(2.0) * 2), 1e-9);
 	EXPECT_EQ(At("O", h + 25 + 12), "O.K");
 
 	// A bolt the table does not hold: ρa is named as missing and the
@@ -662,6 +726,7 @@ TEST_F(BracingChapter, GussetCheckTakesFortyRowsAndItsForcesFromTheBracingCells)
 	w->CheckGussetPlate(Bx(0, 25000.0), 0);
 	EXPECT_EQ(At("G", h + 40 + 9), "ρa 없음");
 	EXPECT_EQ(At("O", h + 40 + 11), "N.G");
+	EXPECT_EQ(At("W", h + 40 + 11), "...N.G");
 	for (long r = h + 40; r < h + 80; ++r)
 		for (const char* c : {"G", "M", "O", "S", "T"})
 			EXPECT_FALSE(Value(c + std::to_string(r)).IsError()) << c << r;

@@ -321,6 +321,22 @@ TEST_F(ConnectionSheet, WebConnectionDrawingIsInsertedAndDrawn)
 	const auto& pics = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures;
 	ASSERT_EQ(pics.size(), 1u) << xl.GetLastError();
 	EXPECT_NEAR(pics[0].m_dWidth, 125.0, 1e-6);
+	// Either end's drawing on its own floats at the current row; without
+	// figures asked for there is none.
+	for (const int bEnd1 : {1, 0})
+	{
+		w->m_nRow = 30;
+		const size_t n = pics.size();
+		w->InsertWebConnectionDrawing(pBx, bEnd1);
+		EXPECT_EQ(w->m_nRow, 30);
+		ASSERT_EQ(pics.size(), n + 1) << bEnd1;
+		EXPECT_EQ(pics.back().m_nRow, 29) << bEnd1;  // 0-based
+		EXPECT_NEAR(pics.back().m_dWidth, 125.0, 1e-6);
+	}
+	CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	w->InsertWebConnectionDrawing(pBx, 1);
+	EXPECT_EQ(pics.size(), 3u);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
 
 	const velmo_test::ScratchDir dir("web-connection");
 	for (bool bEnd1 : {true, false})

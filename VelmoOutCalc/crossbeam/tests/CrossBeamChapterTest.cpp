@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -623,6 +624,135 @@ TEST_F(HBracingChapter, MembersWithoutAStandardSectionGetNoBlock)
 	EXPECT_EQ(At("D", R), "");
 	EXPECT_EQ(At("N", R), "");
 	EXPECT_EQ(At("G", R + 1), "");
+}
+
+// The member block of one group: every bracing in group 0, the block after
+// the table of nBracings - 1 rows and its gap.
+namespace
+{
+long HBracingBlockRow(long nBracings) { return 21 + (nBracings - 1) + 2; }
+}  // namespace
+
+// An angle buckles about its weaker principal axis: the block's γmin is
+// the member design's (iv = 17.4 mm of L-90x90x10, not ix = iy = 27.1), so
+// the sheet's ℓ/γ is the design's slenderness.
+TEST_F(HBracingChapter, MemberBlockTakesTheRadiusTheDesignBucklesOn)
+{
+	std::vector<long> members;
+	for (long j = 0; j < nBracings; ++j)
+	{
+		pGir->GetBracingInTotal(j)->m_nOption = 0;
+		if (j + 1 < nBracings)
+			members.push_back(j);
+	}
+	Write();
+	ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+	xl.Recalculate();
+	const long R = HBracingBlockRow(nBracings);
+	const CDesignHorBracing d(calc.get(), 0, Governing(members));
+	ASSERT_GT(d.m_dSlender, 0.0);
+	EXPECT_DOUBLE_EQ(Num("T" + std::to_string(R + 3)), 17.4);
+	EXPECT_DOUBLE_EQ(Num("T" + std::to_string(R + 4)), 27.1);
+	EXPECT_NEAR(Num("H" + std::to_string(R + 6)), d.m_dSlender, 1e-3 * d.m_dSlender);
+}
+
+// An angle connected to a gusset by one leg is checked against the reduced
+// σca' = σca·(0.5 + (ℓ/ix)/1000), the design's fca': a stress between σca'
+// and σca fails.
+TEST_F(HBracingChapter, MemberOnAGussetIsCheckedAgainstTheReducedAllowable)
+{
+	std::vector<long> members;
+	for (long j = 0; j < nBracings; ++j)
+	{
+		pGir->GetBracingInTotal(j)->m_nOption = 0;
+		if (j + 1 < nBracings)
+			members.push_back(j);
+	}
+	Write();
+	ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+	xl.Recalculate();
+	const long R = HBracingBlockRow(nBracings);
+	const CDesignHorBracing d(calc.get(), 0, Governing(members));
+	const double dReduced = Num("H" + std::to_string(R + 15));
+	EXPECT_NEAR(dReduced, d.m_dFcaGusset, 1e-3 * d.m_dFcaGusset);
+	const double dFca = Num("H" + std::to_string(R + 14));
+	ASSERT_LT(dReduced, dFca);
+	const double A = Num("T" + std::to_string(R + 2));
+	const struct
+	{
+		double f;
+		const char* szVerdict;
+	} cases[] = {{0.9 * dReduced, "O.K"}, {(dReduced + dFca) / 2.0, "N.G"}};
+	for (const auto& c : cases)
+	{
+		char buf[64];
+		std::snprintf(buf, sizeof buf, "%.9f", c.f * A / 1000.0);
+		xl.SetXL(("K" + std::to_string(R + 22)).c_str(), buf, 0);
+		xl.Recalculate();
+		EXPECT_EQ(At("N", R + 23), c.szVerdict) << c.f;
+	}
+}
+
+// The member's bolts on the gusset act in one friction plane and carry the
+// connection force max(N, 0.75·A·σca') of the member design: the sheet's
+// bolts required are the design's, not N / (2ρa); fewer bolts used than
+// required, or fewer than the two of a connection, read N.G.
+TEST_F(HBracingChapter, BoltsRequiredAreTheDesignsForTheConnectionForce)
+{
+	std::vector<long> members;
+	for (long j = 0; j < nBracings; ++j)
+	{
+		pGir->GetBracingInTotal(j)->m_nOption = 0;
+		if (j + 1 < nBracings)
+			members.push_back(j);
+	}
+	const long nGov = Governing(members);
+	CHBracingGusset* pG = pGir->GetBracingInTotal(nGov)->GetBx()->GetHBracingGusset();
+	ASSERT_NE(pG, nullptr);
+	const long R = HBracingBlockRow(nBracings);
+	struct Case
+	{
+		long sB, sE;  // bolts used (sB + 1)·(sE + 1)
+		const char* szVerdict;
+	} cases[] = {{2, 1, "O.K"}, {0, 0, "N.G"}};
+	for (const Case& c : cases)
+	{
+		pG->m_sB = c.sB;
+		pG->m_sE = c.sE;
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook7.dll", ""));
+		Write();
+		ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+		xl.Recalculate();
+		const CDesignHorBracing d(calc.get(), 0, nGov);
+		ASSERT_GT(d.m_dBoltNeed, 1.0);
+		EXPECT_NEAR(Num("H" + std::to_string(R + 25)), d.m_dForce, 1e-3 * d.m_dForce) << c.sB;
+		EXPECT_NEAR(Num("X" + std::to_string(R + 28)), d.m_dBoltNeed, 1e-3 * d.m_dBoltNeed) << c.sB;
+		EXPECT_EQ(Num("M" + std::to_string(R + 30)), d.m_dBoltUsed) << c.sB;
+		EXPECT_EQ(At("AB", R + 28), c.szVerdict) << c.sB;
+	}
+}
+
+// A grade the allowable-stress tables lack has no buckling line and no
+// basic allowable: both cells name it, σca says so and the member check
+// fails, with no error value and no allowable of 0 in the block.
+TEST_F(HBracingChapter, AGradeTheTablesLackIsNamedAndItsMemberCheckFails)
+{
+	dm.GetSteelSection()->SetSymbol(12, "XX999");
+	for (long j = 0; j < nBracings; ++j)
+		pGir->GetBracingInTotal(j)->m_nOption = 0;
+	Write();
+	ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+	xl.Recalculate();
+	const long R = HBracingBlockRow(nBracings);
+	ASSERT_EQ(At("D", R).rfind("G1-D", 0), 0u);
+	EXPECT_EQ(At("H", R + 10), "강종 없음");
+	EXPECT_EQ(At("H", R + 14), "강종 없음");  // σca
+	EXPECT_EQ(At("H", R + 18), "강종 없음");  // fca0
+	EXPECT_EQ(At("N", R + 23), "N.G");
+	const int nSheet = xl.GetActiveSheetIndex();
+	for (long r = R; r < R + crossbeam_sheet::kHBracingBlockRows; ++r)
+		for (int c = 0; c < 40; ++c)
+			EXPECT_FALSE(xl.GetBook()->GetValue(nSheet, (int)r - 1, c).IsError()) << "r" << r << " c" << c + 1;
 }
 
 TEST_F(CrossBeamChapter, ACancelledRunLeavesTheSheetUnderItsTemplateName)

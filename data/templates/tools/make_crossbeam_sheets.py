@@ -53,8 +53,11 @@ Vertical bracing
 Horizontal bracing
   AA7 = w/2/2/1.2, AA8 = He/2/2/1.5 (a quarter of the load per length over
   the allowable-stress increase).  P (table) = max(|A+|, |A-|).
-  l/r = l/rmin, sigma_ca from the kind-9 cells, f = N/A <= sigma_ca,
-  bolts n = N/(rho_a*m) <= bolts used.
+  l/r = l/rmin (rmin as the member design buckles it), sigma_ca from the
+  kind-9 cells; a member on a gusset: sigma_ca' = sigma_ca*(0.5 + (l/ix)/1000),
+  f = N/A <= min(sigma_ca', fca0) (N.G without either);
+  connection P = max(N, 0.75*A*sigma_ca') as the member design takes it, bolts in one friction plane n = P/rho_a <= bolts used,
+  and at least the least count written beside them (2).
 """
 import os
 
@@ -563,25 +566,52 @@ def hbracing_sheet():
     cell("Y%d" % (R + 12), "λ2")
     lr = "H%d" % (R + 6)
     cell("D%d" % (R + 14), "σca =")
-    cell("H%d" % (R + 14), "=IF(%s<=AE%d,H%d,IF(%s<=AB%d,H%d-K%d*(%s-AE%d),1200000/(L%d+%s^2)))" % (
-        lr, R + 10, R + 10, lr, R + 12, R + 10, R + 11, lr, R + 10, R + 12, lr))
+    # A grade the tables lack leaves its name in place of σ0: σca says so.
+    cell("H%d" % (R + 14), '=IF(ISNUMBER(H%d),IF(%s<=AE%d,H%d,IF(%s<=AB%d,H%d-K%d*(%s-AE%d),1200000/(L%d+%s^2))),"강종 없음")' % (
+        R + 10, lr, R + 10, R + 10, lr, R + 12, R + 10, R + 11, lr, R + 10, R + 12, lr))
     lines.append("merge H%d:J%d" % (R + 14, R + 14))
+    # A member on a gusset plate, connected by one leg: the reduced
+    # allowable fca' = fca·(0.5 + (ℓ/ix)/1000), as the member design takes it.
+    sca2 = "H%d" % (R + 15)
+    cell("D%d" % (R + 15), "σca' =")
+    cell("M%d" % (R + 15), "( σca·(0.5 + (ℓ/ix)/1000) )")
+    cell(sca2, '=IF(ISNUMBER(H%d),H%d*(0.5+N%d*1000/MAX(0.0001,T%d)/1000),H%d)' % (
+        R + 14, R + 14, R, R + 4, R + 14))
+    lines.append("merge H%d:J%d" % (R + 15, R + 15))
+    cell("K%d" % (R + 15), "MPa")
     cell("B%d" % (R + 18), "fca0 =")
     cell("D%d" % (R + 22), "N =")
     cell("O%d" % (R + 22), "kN")
     cell("D%d" % (R + 23), "f = N/A =")
     cell("H%d" % (R + 23), "=K%d*1000/T%d" % (R + 22, R + 2))
     lines.append("merge H%d:J%d" % (R + 23, R + 23))
-    verdict("N%d" % (R + 23), "H%d<=MIN(H%d,H%d)" % (R + 23, R + 14, R + 18))
+    # N.G also without σca or fca0 (a grade the tables lack).
+    cell("K%d" % (R + 23), "≤ σca'")
+    cell("N%d" % (R + 23), '=IF(AND(ISNUMBER(H%d),ISNUMBER(H%d)),IF(H%d<=MIN(H%d,H%d),"O.K","N.G"),"N.G")' % (
+        R + 15, R + 18, R + 23, R + 15, R + 18))
+    lines.append("halign N%d 6" % (R + 23))
+    lines.append('font N%d 9 "굴림체" colour 5' % (R + 23))
+    # The connection carries the larger of N and 75 % of the member's
+    # strength on the gusset, 0.75·A·σca' with σca' = σca·(0.5 + (ℓ/ix)/1000),
+    # as the member design connects it (kN).
+    P = "H%d" % (R + 25)
+    cell("D%d" % (R + 25), "P =")
+    cell("M%d" % (R + 25), "( max(N, 0.75·A·σca'), 연결부 설계력 )")
+    cell(P, '=IF(ISNUMBER(%s),MAX(K%d,0.75*T%d*%s/1000),"강종 없음")' % (sca2, R + 22, R + 2, sca2))
+    lines.append("merge H%d:J%d" % (R + 25, R + 25))
+    cell("K%d" % (R + 25), "kN")
     cell("B%d" % (R + 27), "볼트")
     cell("O%d" % (R + 27), "mm  ρa =")
     cell("Y%d" % (R + 27), "kN")
-    cell("D%d" % (R + 28), "필요 볼트수 n = N/(ρa·m) =")
-    cell("X%d" % (R + 28), "=K%d/(V%d*T%d)" % (R + 22, R + 27, R + 30))
+    # The angle lies on the gusset: one friction plane, ρa of one bolt.
+    cell("D%d" % (R + 28), "필요 볼트수 n = P/ρa (1면마찰) =")
+    cell("X%d" % (R + 28), '=IF(ISNUMBER(%s),%s/MAX(0.0001,V%d),"강종 없음")' % (P, P, R + 27))
     lines.append("merge X%d:AA%d" % (R + 28, R + 28))
-    verdict("AB%d" % (R + 28), "M%d>=X%d" % (R + 30, R + 28))
+    # N.G also below the least bolt count of a connection.
+    verdict("AB%d" % (R + 28), "AND(M%d>=X%d,M%d>=T%d)" % (R + 30, R + 28, R + 30, R + 30), "X%d" % (R + 28))
     cell("D%d" % (R + 30), "사용 볼트수 =")
-    cell("P%d" % (R + 30), "EA   m =")
+    cell("P%d" % (R + 30), "EA  최소 =")
+    cell("U%d" % (R + 30), "EA")
     lines.append("")
 
 
