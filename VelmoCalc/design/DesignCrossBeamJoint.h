@@ -49,7 +49,8 @@ public:
 	void SetFlangeJoint();
 
 	// Gusset type.  The flange thickness t is that of this joint's own
-	// flange: "T2" for the upper joint, "T1" for the lower.
+	// flange: "T2" for the upper joint, "T1" for the lower; so are the grade
+	// and its allowable.
 	CString m_strMaterial;
 	CString m_strMaterialSuffix;
 	double m_dStress;

@@ -223,6 +223,28 @@ TEST_F(CrossBeamJoint, EachFlangeJointTakesItsOwnFlangeThickness)
 	EXPECT_DOUBLE_EQ(j.m_pUpperFlangeJoint->m_dPLever, (1200.0 + 16.0) / 2.0);
 }
 
+TEST_F(CrossBeamJoint, EachFlangeJointTakesItsOwnFlangeSteel)
+{
+	// Upper flange SM490 (fta 190 MPa), lower flange SS400 (140 MPa): each
+	// joint designs for 75 % of its own flange's allowable and names its
+	// own grade, in both joint types.
+	dm.GetSteelSection()->SetSymbol(47, "SM490");
+	dm.GetSteelSection()->SetSymbol(48, "SS400");
+	for (long bOn : {0L, 1L})
+	{
+		SetConnection(bOn, 0);
+		CDesignCrossBeamJoint j(calc.get(), pBx);
+		const CDesignFlangeJoint& u = *j.m_pUpperFlangeJoint;
+		const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
+		EXPECT_EQ(bOn ? u.m_strMaterial : u.m_strPlateMaterial, CString("SM490")) << bOn;
+		EXPECT_EQ(bOn ? l.m_strMaterial : l.m_strPlateMaterial, CString("SS400")) << bOn;
+		EXPECT_DOUBLE_EQ(bOn ? u.m_dAllow : u.m_dPAllow, 190.0) << bOn;
+		EXPECT_DOUBLE_EQ(bOn ? l.m_dAllow : l.m_dPAllow, 140.0) << bOn;
+		EXPECT_DOUBLE_EQ(bOn ? u.m_dDesignStress : u.m_dPDesignStress, 0.75 * 190.0) << bOn;
+		EXPECT_DOUBLE_EQ(bOn ? l.m_dDesignStress : l.m_dPDesignStress, 0.75 * 140.0) << bOn;
+	}
+}
+
 TEST_F(CrossBeamJoint, BracingOrStiffenerSetLeavesEverythingZero)
 {
 	for (long nDet : {1L, 2L})
