@@ -107,17 +107,8 @@ void CDesignHorBracing::SetWindAndQuake(CPlateBasicIndex* pBxD)
 	m_dWindLoad = dBD < 1.0 ? 0.0 : (t > 6.0 ? t : 6.0);
 	m_dWindForce = m_dWindLoad * 0.5 * 0.5 / 1.2;
 
-	// 4. Earthquake: every joint's dead-load reaction of model 0.
-	double dSumR = 0.0;
-	CFEMManage* pFEM = m_pCalcStd->GetModelingFemData(0);
-	CResultArray* pRes = m_pCalcStd->GetModelingResult(0);
-	if (pFEM && pRes)
-	{
-		CFemStressCalc stress(m_pCalcStd->GetDataManage(), m_pCalcStd);
-		const int nColumn = stress.IsPositive(4, 0, pBxD->GetStation()) != 0 ? 0 : 1;
-		for (long j = 0; j < pFEM->GetJointSize(); ++j)
-			dSumR += MToMm(GetDeadReactionColumnKN(pRes->GetJointResult(j), nColumn));
-	}
+	// 4. Earthquake: the whole dead load of the superstructure, both stages.
+	const double dSumR = BridgeDeadReactionN(m_pCalcStd);
 	const double L = pBridge->GetLengthBridge();
 	m_dQuakeLoad = L != 0.0 ? AccelCoefficient(m_pCalcStd) * dSumR / L : 0.0;
 	m_dQuakeForce = m_dQuakeLoad * 0.5 * 0.5 / 1.5;
