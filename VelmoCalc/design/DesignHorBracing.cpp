@@ -104,7 +104,9 @@ void CDesignHorBracing::SetWindAndQuake(CPlateBasicIndex* pBxD)
 	const double B = pBridge->GetWidthSlabTotal();
 	const double dBD = D != 0.0 ? B / D : 0.0;
 	const double t = WindLoadByTable(dBD, D);
-	m_dWindLoad = dBD < 1.0 ? 0.0 : (t > 6.0 ? t : 6.0);
+	// At least 6 kN/m (도로교설계기준 2.1.10), below the table's first B/D
+	// too, as for the vertical bracings.
+	m_dWindLoad = t > 6.0 ? t : 6.0;
 	m_dWindForce = m_dWindLoad * 0.5 * 0.5 / 1.2;
 
 	// 4. Earthquake: the whole dead load of the superstructure, both stages.
