@@ -182,17 +182,20 @@ void CDesignFlangeJoint::SetPlateType()
 	m_dPBoltStrength = 2.0 * dOne;
 	const double h = m_dPBoltDia + dClearance;
 
-	// 4. Bolts required and used (the lower flange's counts for both joints).
+	// 4. Bolts required and used, by this flange's own splice: the bracket
+	// splice of the upper flange has its own rows ("uB", "uE"), as the
+	// cross-beam sheets draw them.
 	m_dPBoltsReq = m_dPBoltStrength != 0.0 ? m_dPFlangeArea * f / m_dPBoltStrength : 0.0;
-	m_dPBoltsUse = (pCr->dB + 1.0) * (pCr->dE + 1.0) * 2.0;
-	m_nPBoltCols = pCr->dB + 1;
+	const long nB = m_bUpper ? pCr->uB : pCr->dB, nE = m_bUpper ? pCr->uE : pCr->dE;
+	m_dPBoltsUse = (nB + 1.0) * (nE + 1.0) * 2.0;
+	m_nPBoltCols = nB + 1;
 	const double r = m_dPBoltsUse / m_nPBoltCols;
 
-	// 5. Sizes for the report.
+	// 5. Sizes for the report: this splice's pitch, edge distance and gap.
 	m_dPWebThick = pCr->m_T3;
-	m_dPSizeDC = pCr->dC;
-	m_dPSizeDA = pCr->dA;
-	m_dPSizeUC1 = pCr->uC1;
+	m_dPSizeDC = m_bUpper ? pCr->uC : pCr->dC;
+	m_dPSizeDA = m_bUpper ? pCr->uA : pCr->dA;
+	m_dPSizeUC1 = m_bUpper ? pCr->uC1 : pCr->dC1;
 	m_dPPlateThick = pCr->uT;
 
 	// 6. Net width of the splice plates and the required thickness.

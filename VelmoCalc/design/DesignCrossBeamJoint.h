@@ -95,6 +95,8 @@ public:
 	long m_nPBoltCols;
 	double m_dPWebThick;
 	double m_dPJointWidth;
+	// The splice's bolt pitch, edge distance and gap: "uC", "uA", "uC1" of
+	// the upper joint, "dC", "dA", "dC1" of the lower.
 	double m_dPSizeDC;
 	double m_dPSizeDA;
 	double m_dPSizeUC1;
