@@ -191,12 +191,13 @@ void CDesignFlangeJoint::SetPlateType()
 	m_nPBoltCols = nB + 1;
 	const double r = m_dPBoltsUse / m_nPBoltCols;
 
-	// 5. Sizes for the report: this splice's pitch, edge distance and gap.
+	// 5. Sizes for the report: this splice's pitch, edge distance and gap,
+	// and its splice plates' thickness.
 	m_dPWebThick = pCr->m_T3;
 	m_dPSizeDC = m_bUpper ? pCr->uC : pCr->dC;
 	m_dPSizeDA = m_bUpper ? pCr->uA : pCr->dA;
 	m_dPSizeUC1 = m_bUpper ? pCr->uC1 : pCr->dC1;
-	m_dPPlateThick = pCr->uT;
+	m_dPPlateThick = m_bUpper ? pCr->uT : pCr->dT;
 
 	// 6. Net width of the splice plates and the required thickness.
 	m_dPNetWidth = 2.0 * (W - r * h / 2.0) + (b - r * h);

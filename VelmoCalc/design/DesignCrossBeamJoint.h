@@ -101,7 +101,7 @@ public:
 	double m_dPSizeDA;
 	double m_dPSizeUC1;
 	double m_dPReqThick;
-	double m_dPPlateThick;
+	double m_dPPlateThick;  // "uT" of the upper joint, "dT" of the lower
 	double m_dPNetWidth;
 	double m_dPPlateGross;
 	double m_dPPlateNet;

@@ -264,6 +264,24 @@ TEST_F(CrossBeamJoint, PlateTypeJointsTakeTheirOwnSpliceLayout)
 	}
 }
 
+TEST_F(CrossBeamJoint, PlateTypeSplicePlatesTakeTheirOwnThickness)
+{
+	// Upper splice plates "uT" 10, lower "dT" 14, as the sheets draw them.
+	SetConnection(0, 0);  // "미적용"
+	pCr->uT = 10.0;
+	pCr->dT = 14.0;
+	CDesignCrossBeamJoint j(calc.get(), pBx);
+	const CDesignFlangeJoint& u = *j.m_pUpperFlangeJoint;
+	const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
+	EXPECT_DOUBLE_EQ(u.m_dPPlateThick, 10.0);
+	EXPECT_DOUBLE_EQ(l.m_dPPlateThick, 14.0);
+	// Gross 2·W·t + b·t with W = 100, b = 300; the lower net loses 2·r·h·t
+	// (r = 4, h = 27).
+	EXPECT_DOUBLE_EQ(u.m_dPPlateGross, 5000.0);
+	EXPECT_DOUBLE_EQ(l.m_dPPlateGross, 7000.0);
+	EXPECT_DOUBLE_EQ(l.m_dPPlateNet, 7000.0 - 2.0 * 4.0 * 27.0 * 14.0);
+}
+
 TEST_F(CrossBeamJoint, EachFlangeJointTakesItsOwnFlangeSteel)
 {
 	// Upper flange SM490 (fta 190 MPa), lower flange SS400 (140 MPa): each
