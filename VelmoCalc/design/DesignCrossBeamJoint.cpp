@@ -17,10 +17,20 @@
 
 namespace flange_joint
 {
-constexpr long kMarkLowerSupport = 29, kMarkLowerGeneral = 48, kMarkAllow = 28;
+constexpr long kMarkUpperSupport = 28, kMarkUpperGeneral = 47, kMarkLowerSupport = 29, kMarkLowerGeneral = 48;
+constexpr long kMarkAllow = 28;
 constexpr long kMarkBoltSupport = 45, kMarkBoltGeneral = 64;
 // The hole width the gusset type deducts per bolt, whatever the bolt size.
 constexpr double kGussetHole = 25.0;
+
+// The steel of the flange a joint connects: its stress is held to that
+// plate's allowable, whatever the other flange is made of.
+long FlangeMark(long bUpper, BOOL bSupport)
+{
+	if (bUpper)
+		return bSupport ? kMarkUpperSupport : kMarkUpperGeneral;
+	return bSupport ? kMarkLowerSupport : kMarkLowerGeneral;
+}
 }  // namespace flange_joint
 
 namespace member_design
@@ -89,9 +99,8 @@ void CDesignFlangeJoint::SetGussetType()
 		m_dHoleDeduct = 2.0 * (pCr->m_dM1 - pCr->dW);
 	}
 
-	// 2. Stress, allowable of the lower flange's grade, design stress.
-	m_strMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkLowerSupport : kMarkLowerGeneral,
-	                                        &m_strMaterialSuffix);
+	// 2. Stress, allowable of this flange's grade, design stress.
+	m_strMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, FlangeMark(m_bUpper, bSupport), &m_strMaterialSuffix);
 	m_dStress = design.GetFlangeStress(m_bUpper ? 1 : 0);
 	m_dAllow = CAllowStress(1, kMarkAllow).GetAllowStress(m_strMaterial, m_dFlangeThick);
 	m_dDesignStress = std::max(m_dStress, 0.75 * m_dAllow);
@@ -153,7 +162,7 @@ void CDesignFlangeJoint::SetPlateType()
 	m_dPFlangeThick = t;
 	m_dPFlangeWidth = b;
 	m_dPJointWidth = W;
-	m_strPlateMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkLowerSupport : kMarkLowerGeneral);
+	m_strPlateMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, FlangeMark(m_bUpper, bSupport));
 
 	// 2. Stress, allowable, design stress, area.
 	m_dPStress = design.GetFlangeStress(m_bUpper ? 1 : 0);
@@ -173,18 +182,22 @@ void CDesignFlangeJoint::SetPlateType()
 	m_dPBoltStrength = 2.0 * dOne;
 	const double h = m_dPBoltDia + dClearance;
 
-	// 4. Bolts required and used (the lower flange's counts for both joints).
+	// 4. Bolts required and used, by this flange's own splice: the bracket
+	// splice of the upper flange has its own rows ("uB", "uE"), as the
+	// cross-beam sheets draw them.
 	m_dPBoltsReq = m_dPBoltStrength != 0.0 ? m_dPFlangeArea * f / m_dPBoltStrength : 0.0;
-	m_dPBoltsUse = (pCr->dB + 1.0) * (pCr->dE + 1.0) * 2.0;
-	m_nPBoltCols = pCr->dB + 1;
+	const long nB = m_bUpper ? pCr->uB : pCr->dB, nE = m_bUpper ? pCr->uE : pCr->dE;
+	m_dPBoltsUse = (nB + 1.0) * (nE + 1.0) * 2.0;
+	m_nPBoltCols = nB + 1;
 	const double r = m_dPBoltsUse / m_nPBoltCols;
 
-	// 5. Sizes for the report.
+	// 5. Sizes for the report: this splice's pitch, edge distance and gap,
+	// and its splice plates' thickness.
 	m_dPWebThick = pCr->m_T3;
-	m_dPSizeDC = pCr->dC;
-	m_dPSizeDA = pCr->dA;
-	m_dPSizeUC1 = pCr->uC1;
-	m_dPPlateThick = pCr->uT;
+	m_dPSizeDC = m_bUpper ? pCr->uC : pCr->dC;
+	m_dPSizeDA = m_bUpper ? pCr->uA : pCr->dA;
+	m_dPSizeUC1 = m_bUpper ? pCr->uC1 : pCr->dC1;
+	m_dPPlateThick = m_bUpper ? pCr->uT : pCr->dT;
 
 	// 6. Net width of the splice plates and the required thickness.
 	m_dPNetWidth = 2.0 * (W - r * h / 2.0) + (b - r * h);

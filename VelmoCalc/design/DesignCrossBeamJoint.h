@@ -49,7 +49,8 @@ public:
 	void SetFlangeJoint();
 
 	// Gusset type.  The flange thickness t is that of this joint's own
-	// flange: "T2" for the upper joint, "T1" for the lower.
+	// flange: "T2" for the upper joint, "T1" for the lower; so are the grade
+	// and its allowable.
 	CString m_strMaterial;
 	CString m_strMaterialSuffix;
 	double m_dStress;
@@ -94,11 +95,13 @@ public:
 	long m_nPBoltCols;
 	double m_dPWebThick;
 	double m_dPJointWidth;
+	// The splice's bolt pitch, edge distance and gap: "uC", "uA", "uC1" of
+	// the upper joint, "dC", "dA", "dC1" of the lower.
 	double m_dPSizeDC;
 	double m_dPSizeDA;
 	double m_dPSizeUC1;
 	double m_dPReqThick;
-	double m_dPPlateThick;
+	double m_dPPlateThick;  // "uT" of the upper joint, "dT" of the lower
 	double m_dPNetWidth;
 	double m_dPPlateGross;
 	double m_dPPlateNet;

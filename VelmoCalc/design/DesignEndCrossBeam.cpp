@@ -111,9 +111,6 @@ double WheelLoad(CVelmoCalcStd* pCalcStd)
 namespace end_cross_beam
 {
 constexpr long kMarkWeb = 27, kMarkUpper = 28, kMarkLower = 29, kMarkVStiff = 36, kMarkHStiff = 37;
-
-// A joint counted in a support line's reaction: restrained, vertically.
-bool IsVerticalSupport(const CJoint* pJ) { return pJ->IsRestraintJoint() && pJ->m_nRestraint[2] == 1; }
 }  // namespace end_cross_beam
 
 CDesignEndCrossBeam::CDesignEndCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
@@ -185,29 +182,10 @@ void CDesignEndCrossBeam::SetHorLoad()
 
 void CDesignEndCrossBeam::SetEarthQuakeLoad()
 {
-	using namespace end_cross_beam;
 	CDararIzidurApp* pBridge = m_pCalcStd->GetBridge();
 	if (!pBridge)
 		return;
-	const long nJijum = m_pBx->GetNumberJijum();
-	m_dSumRd = 0.0;
-	for (long nModel : {0L, 2L})
-	{
-		CFEMManage* pFEM = m_pCalcStd->GetModelingFemData(nModel);
-		CResultArray* pRes = m_pCalcStd->GetModelingResult(nModel);
-		if (!pFEM || !pRes)
-			continue;
-		for (long j = 0; j < pFEM->GetJointSize(); ++j)
-		{
-			CJoint* pJ = pFEM->GetJoint((WORD)j);
-			if (!pJ || !IsVerticalSupport(pJ))
-				continue;
-			CPlateBasicIndex* pJBx = m_pCalcStd->GetBxByJoint(pJ);
-			if (!pJBx || pJBx->GetNumberJijum() != nJijum)
-				continue;
-			m_dSumRd += MToMm(GetDeadReactionKN(pRes->GetJointResult(j), nModel));
-		}
-	}
+	m_dSumRd = member_design::SupportLineDeadReactionN(m_pCalcStd, m_pBx->GetNumberJijum());
 	m_dAccelCoeff = member_design::AccelCoefficient(m_pCalcStd);
 	m_dSumHe = m_dAccelCoeff * m_dSumRd;
 	const long n = pBridge->GetGirdersu();

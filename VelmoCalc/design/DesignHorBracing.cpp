@@ -104,20 +104,13 @@ void CDesignHorBracing::SetWindAndQuake(CPlateBasicIndex* pBxD)
 	const double B = pBridge->GetWidthSlabTotal();
 	const double dBD = D != 0.0 ? B / D : 0.0;
 	const double t = WindLoadByTable(dBD, D);
-	m_dWindLoad = dBD < 1.0 ? 0.0 : (t > 6.0 ? t : 6.0);
+	// At least 6 kN/m (도로교설계기준 2.1.10), below the table's first B/D
+	// too, as for the vertical bracings.
+	m_dWindLoad = t > 6.0 ? t : 6.0;
 	m_dWindForce = m_dWindLoad * 0.5 * 0.5 / 1.2;
 
-	// 4. Earthquake: every joint's dead-load reaction of model 0.
-	double dSumR = 0.0;
-	CFEMManage* pFEM = m_pCalcStd->GetModelingFemData(0);
-	CResultArray* pRes = m_pCalcStd->GetModelingResult(0);
-	if (pFEM && pRes)
-	{
-		CFemStressCalc stress(m_pCalcStd->GetDataManage(), m_pCalcStd);
-		const int nColumn = stress.IsPositive(4, 0, pBxD->GetStation()) != 0 ? 0 : 1;
-		for (long j = 0; j < pFEM->GetJointSize(); ++j)
-			dSumR += MToMm(GetDeadReactionColumnKN(pRes->GetJointResult(j), nColumn));
-	}
+	// 4. Earthquake: the whole dead load of the superstructure, both stages.
+	const double dSumR = BridgeDeadReactionN(m_pCalcStd);
 	const double L = pBridge->GetLengthBridge();
 	m_dQuakeLoad = L != 0.0 ? AccelCoefficient(m_pCalcStd) * dSumR / L : 0.0;
 	m_dQuakeForce = m_dQuakeLoad * 0.5 * 0.5 / 1.5;

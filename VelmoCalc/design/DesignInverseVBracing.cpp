@@ -87,12 +87,9 @@ void CDesignInverseVBracing::SetEarthQuakeLoad()
 {
 	using namespace member_design;
 	CDararIzidurApp* pBridge = m_pCalcStd->GetBridge();
-	m_dSumRd = 0.0;
-	CResultArray* pRes = m_pCalcStd->GetModelingResult(0);
-	CFemModelingCalc fem(m_pCalcStd->GetDataManage(), m_pCalcStd);
-	const long nShoe = fem.GetShoeJointNoByBx(m_pBx);
-	if (pRes && nShoe >= 0)
-		m_dSumRd = MToMm(GetDeadReactionColumnKN(pRes->GetJointResult(nShoe), DeadReactionColumn(m_pCalcStd, m_pBx)));
+	// The earthquake force of the whole support line, shared by its n - 1
+	// bracings: every bearing's dead-load reaction of both stages.
+	m_dSumRd = SupportLineDeadReactionN(m_pCalcStd, m_pBx->GetNumberJijum());
 	m_dAccelCoeff = AccelCoefficient(m_pCalcStd);
 	m_dSumHe = m_dAccelCoeff * m_dSumRd;
 	const long n = pBridge->GetGirdersu();

@@ -9,6 +9,9 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+
+#include <Kelvo/FEMManage.h>
 
 #include <cstdlib>
 
@@ -139,5 +142,48 @@ double AccelCoefficient(CVelmoCalcStd* pCalcStd)
 	CDataManage* pDM = pCalcStd ? pCalcStd->GetDataManage() : nullptr;
 	CGlobarOption* pOpt = pDM ? pDM->GetOwnGlobalOption() : nullptr;
 	return pOpt ? pOpt->GetRiskCoefficient() * pOpt->GetZoneCoefficient() : 0.0;
+}
+
+namespace
+{
+// The dead-load reactions (N) of the joints of the two dead-load models
+// that pass the filter.
+template <class Filter>
+double DeadReactionSumN(CVelmoCalcStd* pCalcStd, Filter bTake)
+{
+	double dSum = 0.0;
+	if (!pCalcStd)
+		return dSum;
+	for (long nModel : {0L, 2L})
+	{
+		CFEMManage* pFEM = pCalcStd->GetModelingFemData(nModel);
+		CResultArray* pRes = pCalcStd->GetModelingResult(nModel);
+		if (!pFEM || !pRes)
+			continue;
+		for (long j = 0; j < pFEM->GetJointSize(); ++j)
+		{
+			CJoint* pJ = pFEM->GetJoint((WORD)j);
+			if (pJ && bTake(pJ))
+				dSum += MToMm(GetDeadReactionKN(pRes->GetJointResult(j), nModel));
+		}
+	}
+	return dSum;
+}
+}  // namespace
+
+double BridgeDeadReactionN(CVelmoCalcStd* pCalcStd)
+{
+	return DeadReactionSumN(pCalcStd, [](const CJoint*) { return true; });
+}
+
+double SupportLineDeadReactionN(CVelmoCalcStd* pCalcStd, long nJijum)
+{
+	return DeadReactionSumN(pCalcStd, [pCalcStd, nJijum](CJoint* pJ) {
+		// Restrained, vertically.
+		if (!pJ->IsRestraintJoint() || pJ->m_nRestraint[2] != 1)
+			return false;
+		CPlateBasicIndex* pBx = pCalcStd->GetBxByJoint(pJ);
+		return pBx && pBx->GetNumberJijum() == nJijum;
+	});
 }
 }  // namespace member_design

@@ -97,8 +97,7 @@ public:
 // its one column; any other model 0.  A null result reads 0.
 double GetDeadReactionKN(const CJointResult* pResult, long nModel);
 // One column of model 0's dead-load reaction (kN): column 0 the steel
-// weight, any other the slab.  The bracing designs choose the column by the
-// sign of the girder's moment at their Bx.
+// weight, any other the slab.
 double GetDeadReactionColumnKN(const CJointResult* pResult, int nColumn);
 
 // Helpers of the transverse-member designs.
@@ -115,4 +114,11 @@ double WindLoadByTable(double dBD, double dD);
 double GuardWallHeight(CVelmoCalcStd* pCalcStd);
 // A = risk coefficient x zone coefficient of the project's options; 0 without.
 double AccelCoefficient(CVelmoCalcStd* pCalcStd);
+// The whole dead load (N) the seismic force is built from: the vertical
+// dead-load reactions of both stages, model 0 (steel and slab) and model 2
+// (after composite action), of every joint of the bridge.
+double BridgeDeadReactionN(CVelmoCalcStd* pCalcStd);
+// The same for one support line: the vertically restrained joints whose Bx
+// stands at support nJijum, on every girder.
+double SupportLineDeadReactionN(CVelmoCalcStd* pCalcStd, long nJijum);
 }  // namespace member_design

@@ -115,12 +115,6 @@ void BracingConnection(const CBracingMemberCheck& m, double dFc, double dN, doub
 	rWeldStress = m.GetWeldStress(rForce, rWeldLength);
 }
 
-int DeadReactionColumn(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
-{
-	constexpr int kMoment = 4;
-	CFemStressCalc stress(pCalcStd->GetDataManage(), pCalcStd);
-	return stress.IsPositive(kMoment, pBx->GetNumberGirder(), pBx->GetStation()) != 0 ? 0 : 1;
-}
 }  // namespace member_design
 
 namespace v_bracing
@@ -183,15 +177,9 @@ void CDesignVBracing::SetLoadCalculate()
 	m_dWindIncrease = 1.2;
 	m_dHw = (n < 3 ? 1.0 : 0.5) * m_dWindLoad * m_dLambda / m_dWindIncrease;
 
-	m_dSumRd = 0.0;
-	CFEMManage* pFEM = m_pCalcStd->GetModelingFemData(0);
-	CResultArray* pRes = m_pCalcStd->GetModelingResult(0);
-	if (pFEM && pRes)
-	{
-		const int nColumn = DeadReactionColumn(m_pCalcStd, m_pBx);
-		for (long j = 0; j < pFEM->GetJointSize(); ++j)
-			m_dSumRd += MToMm(GetDeadReactionColumnKN(pRes->GetJointResult(j), nColumn));
-	}
+	// The seismic line load is the whole dead load of the superstructure,
+	// both stages, spread over the bridge length.
+	m_dSumRd = BridgeDeadReactionN(m_pCalcStd);
 	m_dLengthBridge = pBridge->GetLengthBridge();
 	m_dWd = m_dSumRd / m_dLengthBridge;
 	m_dAccelCoeff = AccelCoefficient(m_pCalcStd);

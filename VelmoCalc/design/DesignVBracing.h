@@ -142,7 +142,4 @@ void BoltedGusset(const GussetCommon& g, double dWidth, double dHeight, double d
                   CString& strMaterial, double& rWidth, double& rHeight, double& rThick, double& rFa, double& rForce,
                   CString& strBolt, double& rBoltDia, double& rBoltAllow, double& rBoltNeed, double& rBoltUsed,
                   double& rAn, double& rStress);
-// The column of model 0's dead-load reaction the bracing designs read: 0
-// where the positive moment governs at the Bx, else 1.
-int DeadReactionColumn(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
 }  // namespace member_design

@@ -223,6 +223,87 @@ TEST_F(CrossBeamJoint, EachFlangeJointTakesItsOwnFlangeThickness)
 	EXPECT_DOUBLE_EQ(j.m_pUpperFlangeJoint->m_dPLever, (1200.0 + 16.0) / 2.0);
 }
 
+TEST_F(CrossBeamJoint, PlateTypeJointsTakeTheirOwnSpliceLayout)
+{
+	// The bracket splices: upper 3 x 2 bolts a side at 80, edge 45, gap 20;
+	// lower 2 x 2 at 70, edge 40, gap 30.
+	SetConnection(0, 0);  // "미적용"
+	pCr->uB = 2;
+	pCr->uE = 1;
+	pCr->uC = 80.0;
+	pCr->uA = 45.0;
+	pCr->uC1 = 20.0;
+	pCr->dB = 1;
+	pCr->dE = 1;
+	pCr->dC = 70.0;
+	pCr->dA = 40.0;
+	pCr->dC1 = 30.0;
+	CDesignCrossBeamJoint j(calc.get(), pBx);
+	const struct
+	{
+		const CDesignFlangeJoint* p;
+		double dUse;
+		long nCols;
+		double dPitch, dEdge, dGap;
+	} cases[] = {
+	    {j.m_pUpperFlangeJoint, 12.0, 3, 80.0, 45.0, 20.0},
+	    {j.m_pLowerFlangeJoint, 8.0, 2, 70.0, 40.0, 30.0},
+	};
+	for (const auto& c : cases)
+	{
+		EXPECT_DOUBLE_EQ(c.p->m_dPBoltsUse, c.dUse) << c.p->m_bUpper;
+		EXPECT_EQ(c.p->m_nPBoltCols, c.nCols) << c.p->m_bUpper;
+		EXPECT_DOUBLE_EQ(c.p->m_dPSizeDC, c.dPitch) << c.p->m_bUpper;
+		EXPECT_DOUBLE_EQ(c.p->m_dPSizeDA, c.dEdge) << c.p->m_bUpper;
+		EXPECT_DOUBLE_EQ(c.p->m_dPSizeUC1, c.dGap) << c.p->m_bUpper;
+		// The bolt forces and the net section follow the joint's own rows:
+		// r = bolts / columns across, holes 24 + 3.
+		const double r = c.dUse / c.nCols;
+		EXPECT_NEAR(c.p->m_dPRhoAxial, 12.0 * 300.0 * 105.0 / c.dUse, 1e-9) << c.p->m_bUpper;
+		EXPECT_DOUBLE_EQ(c.p->m_dPNet, (300.0 - 27.0 * r) * 12.0) << c.p->m_bUpper;
+	}
+}
+
+TEST_F(CrossBeamJoint, PlateTypeSplicePlatesTakeTheirOwnThickness)
+{
+	// Upper splice plates "uT" 10, lower "dT" 14, as the sheets draw them.
+	SetConnection(0, 0);  // "미적용"
+	pCr->uT = 10.0;
+	pCr->dT = 14.0;
+	CDesignCrossBeamJoint j(calc.get(), pBx);
+	const CDesignFlangeJoint& u = *j.m_pUpperFlangeJoint;
+	const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
+	EXPECT_DOUBLE_EQ(u.m_dPPlateThick, 10.0);
+	EXPECT_DOUBLE_EQ(l.m_dPPlateThick, 14.0);
+	// Gross 2·W·t + b·t with W = 100, b = 300; the lower net loses 2·r·h·t
+	// (r = 4, h = 27).
+	EXPECT_DOUBLE_EQ(u.m_dPPlateGross, 5000.0);
+	EXPECT_DOUBLE_EQ(l.m_dPPlateGross, 7000.0);
+	EXPECT_DOUBLE_EQ(l.m_dPPlateNet, 7000.0 - 2.0 * 4.0 * 27.0 * 14.0);
+}
+
+TEST_F(CrossBeamJoint, EachFlangeJointTakesItsOwnFlangeSteel)
+{
+	// Upper flange SM490 (fta 190 MPa), lower flange SS400 (140 MPa): each
+	// joint designs for 75 % of its own flange's allowable and names its
+	// own grade, in both joint types.
+	dm.GetSteelSection()->SetSymbol(47, "SM490");
+	dm.GetSteelSection()->SetSymbol(48, "SS400");
+	for (long bOn : {0L, 1L})
+	{
+		SetConnection(bOn, 0);
+		CDesignCrossBeamJoint j(calc.get(), pBx);
+		const CDesignFlangeJoint& u = *j.m_pUpperFlangeJoint;
+		const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
+		EXPECT_EQ(bOn ? u.m_strMaterial : u.m_strPlateMaterial, CString("SM490")) << bOn;
+		EXPECT_EQ(bOn ? l.m_strMaterial : l.m_strPlateMaterial, CString("SS400")) << bOn;
+		EXPECT_DOUBLE_EQ(bOn ? u.m_dAllow : u.m_dPAllow, 190.0) << bOn;
+		EXPECT_DOUBLE_EQ(bOn ? l.m_dAllow : l.m_dPAllow, 140.0) << bOn;
+		EXPECT_DOUBLE_EQ(bOn ? u.m_dDesignStress : u.m_dPDesignStress, 0.75 * 190.0) << bOn;
+		EXPECT_DOUBLE_EQ(bOn ? l.m_dDesignStress : l.m_dPDesignStress, 0.75 * 140.0) << bOn;
+	}
+}
+
 TEST_F(CrossBeamJoint, BracingOrStiffenerSetLeavesEverythingZero)
 {
 	for (long nDet : {1L, 2L})

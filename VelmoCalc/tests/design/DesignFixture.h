@@ -135,4 +135,22 @@ inline void SetAngleRow(CSteelMaterialData& r, double H, double B, double T, dou
 	r.m_dRv = rv;
 	r.m_dZx = r.m_dZy = 24.7;
 }
+// Gives every joint of the dead-load models the same vertical reactions
+// (kN): steel and slab in model 0, after composite action in model 2.
+// Returns model 0's joint count.
+inline long SetDeadReactions(CVelmoCalcStd& calc, double dSteel, double dSlab, double dAfter)
+{
+	CResultArray* r0 = calc.GetModelingResult(0);
+	CResultArray* r2 = calc.GetModelingResult(2);
+	const long n0 = calc.GetModelingFemData(0)->GetJointSize();
+	for (long j = 0; j < n0; ++j)
+	{
+		r0->GetJointResult(j)->m_vValue[0][CJointResult::kReaction].z = dSteel;
+		r0->GetJointResult(j)->m_vValue[5][CJointResult::kReaction].z = dSlab;
+	}
+	for (long j = 0; j < calc.GetModelingFemData(2)->GetJointSize(); ++j)
+		r2->GetJointResult(j)->m_vValue[6][CJointResult::kReaction].z = dAfter;
+	return n0;
+}
+
 }  // namespace velmo_test

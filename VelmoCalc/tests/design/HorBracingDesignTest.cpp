@@ -188,25 +188,24 @@ TEST_F(HorBracingDesign, SlendernessAndNetAreaBySectionKind)
 	EXPECT_DOUBLE_EQ(3000.0 / a.m_pJewon->m_dRmin, 150.0);
 }
 
-TEST_F(HorBracingDesign, NarrowBridgeHasNoWindAndQuakeFromEveryReaction)
+TEST_F(HorBracingDesign, NarrowBridgeTakesTheLeastWindAndQuakeFromTheWholeDeadLoad)
 {
 	SetWindSize(Bx(0, 10000.0), 4000.0, 5000.0);  // B/D = 0.8
 	dm.GetOwnGlobalOption()->SetRiskCoefficient(1.4);
 	dm.GetOwnGlobalOption()->SetZoneCoefficient(0.11);
-	CResultArray* r0 = calc->GetModelingResult(0);
-	const long nJoints = calc->GetModelingFemData(0)->GetJointSize();
-	for (long j = 0; j < nJoints; ++j)
-	{
-		r0->GetJointResult(j)->m_vValue[0][CJointResult::kReaction].z = 10.0;
-		r0->GetJointResult(j)->m_vValue[5][CJointResult::kReaction].z = 5.0;
-	}
+	const long n0 = SetDeadReactions(*calc, 10.0, 5.0, 3.0);
+	const long n2 = calc->GetModelingFemData(2)->GetJointSize();
 	CDesignHorBracing d(calc.get(), 0, 0);
-	EXPECT_EQ(d.m_dWindLoad, 0.0);
-	EXPECT_EQ(d.m_dWindForce, 0.0);
-	EXPECT_EQ(d.m_dNwPlus, 0.0);
-	// ΣR = 10 kN per joint (positive moment: the first column) × 1000.
+	// Below the table's first B/D the wind is still at least 6 kN/m, as on
+	// the cross beams and vertical bracings of the same bridge.
+	EXPECT_DOUBLE_EQ(d.m_dWindLoad, 6.0);
+	EXPECT_NEAR(d.m_dWindForce, 6.0 * 0.25 / 1.2, 1e-12);
+	EXPECT_NEAR(d.m_dNwPlus, d.m_dAreaPlus / 1e6 * d.m_dWindForce / std::cos(d.m_dTheta), 1e-12);
+	EXPECT_GT(d.m_dNwPlus, 0.0);
+	// ΣR = the whole dead load: 1000·(10 + 5) per joint of model 0 and
+	// 1000·3 per joint of model 2.
 	const double L = dm.GetBridge()->GetLengthBridge();
-	EXPECT_NEAR(d.m_dQuakeLoad, 0.154 * 10000.0 * nJoints / L, 1e-9);
+	EXPECT_NEAR(d.m_dQuakeLoad, 0.154 * 1000.0 * (15.0 * n0 + 3.0 * n2) / L, 1e-9);
 	EXPECT_NEAR(d.m_dQuakeForce, d.m_dQuakeLoad * 0.25 / 1.5, 1e-12);
 	// Ne = (A+ + A-)/10⁶·He/cos θ.
 	EXPECT_NEAR(d.m_dNe, 7.5 * d.m_dQuakeForce / std::cos(d.m_dTheta), 1e-9);

@@ -231,18 +231,13 @@ TEST_F(VBracingDesign, EarthquakeFromEveryDeadLoadReaction)
 {
 	dm.GetOwnGlobalOption()->SetRiskCoefficient(1.4);
 	dm.GetOwnGlobalOption()->SetZoneCoefficient(0.11);
-	// Every joint of model 0: steel column 10 kN, slab column 5 kN; the
-	// sign of the moment at 25,000 picks one column.
-	CResultArray* r0 = calc->GetModelingResult(0);
-	const long nJoints = calc->GetModelingFemData(0)->GetJointSize();
-	for (long j = 0; j < nJoints; ++j)
-	{
-		r0->GetJointResult(j)->m_vValue[0][CJointResult::kReaction].z = 10.0;
-		r0->GetJointResult(j)->m_vValue[5][CJointResult::kReaction].z = 5.0;
-	}
+	// Every joint: steel 10 kN and slab 5 kN (model 0), after composite
+	// action 3 kN (model 2); the seismic mass is all of it, whatever the
+	// sign of the moment at the Bx.
+	const long n0 = SetDeadReactions(*calc, 10.0, 5.0, 3.0);
+	const long n2 = calc->GetModelingFemData(2)->GetJointSize();
 	CDesignVBracing d(calc.get(), pBx);
-	const double dCol = d.m_dSumRd / nJoints / 1000.0;
-	EXPECT_TRUE(dCol == 10.0 || dCol == 5.0) << dCol;
+	EXPECT_NEAR(d.m_dSumRd, 1000.0 * (15.0 * n0 + 3.0 * n2), 1e-6);
 	const double L = dm.GetBridge()->GetLengthBridge();
 	EXPECT_DOUBLE_EQ(d.m_dLengthBridge, L);
 	EXPECT_NEAR(d.m_dWd, d.m_dSumRd / L, 1e-12);
@@ -417,21 +412,36 @@ TEST_F(InverseVBracingDesign, GussetsAndTheLowerChordRule)
 	EXPECT_DOUBLE_EQ(d.m_dGpDBoltUsed, 3.0);
 }
 
-TEST_F(InverseVBracingDesign, EarthquakeFromTheBearingJoint)
+TEST_F(InverseVBracingDesign, EarthquakeFromTheWholeSupportLine)
 {
 	dm.GetOwnGlobalOption()->SetRiskCoefficient(1.4);
 	dm.GetOwnGlobalOption()->SetZoneCoefficient(0.11);
-	CFemModelingCalc fem(&dm, calc.get());
-	const long nShoe = fem.GetShoeJointNoByBx(pBx);
-	ASSERT_GE(nShoe, 0);
-	CJointResult* r = calc->GetModelingResult(0)->GetJointResult(nShoe);
-	r->m_vValue[0][CJointResult::kReaction].z = 100.0;
-	r->m_vValue[5][CJointResult::kReaction].z = 50.0;
+	// The bearings of A1 under G1 and G2 and one of P1 carry steel 100,
+	// slab 50 (model 0) and 20 kN after composite action (model 2).
+	CFEMManage* p0 = calc->GetModelingFemData(0);
+	std::vector<long> bearings;
+	for (CPlateBasicIndex* pAt : {pBx, Bx(1, 10000.0), Bx(1, 40000.0)})
+		for (long j = 0; j < p0->GetJointSize(); ++j)
+			if (calc->GetBxByJoint(p0->GetJoint((WORD)j)) == pAt && p0->GetJoint((WORD)j)->IsRestraintJoint())
+			{
+				bearings.push_back(j);
+				break;
+			}
+	ASSERT_EQ(bearings.size(), 3u);
+	for (long j : bearings)
+	{
+		p0->GetJoint((WORD)j)->SetRestraint(1, 1, 1);
+		calc->GetModelingFemData(2)->GetJoint((WORD)j)->SetRestraint(1, 1, 1);
+		CJointResult* r = calc->GetModelingResult(0)->GetJointResult(j);
+		r->m_vValue[0][CJointResult::kReaction].z = 100.0;
+		r->m_vValue[5][CJointResult::kReaction].z = 50.0;
+		calc->GetModelingResult(2)->GetJointResult(j)->m_vValue[6][CJointResult::kReaction].z = 20.0;
+	}
 	CDesignInverseVBracing d(calc.get(), pBx);
-	// At an abutment the positive side governs: the first column, 100 kN.
-	EXPECT_NEAR(d.m_dSumRd, 100000.0, 1e-9);
-	EXPECT_NEAR(d.m_dSumHe, 0.154 * 100000.0, 1e-9);
-	EXPECT_NEAR(d.m_dHe, 0.154 * 100000.0 / 3.0 / 1.5, 1e-9);
+	// ΣRd = 2 bearings of A1 × 1000·(100 + 50 + 20); He = A·ΣRd/(4 - 1)/1.5.
+	EXPECT_NEAR(d.m_dSumRd, 340000.0, 1e-9);
+	EXPECT_NEAR(d.m_dSumHe, 0.154 * 340000.0, 1e-9);
+	EXPECT_NEAR(d.m_dHe, 0.154 * 340000.0 / 3.0 / 1.5, 1e-9);
 }
 
 TEST_F(InverseVBracingDesign, EdgeCasesOfTheFormulas)
