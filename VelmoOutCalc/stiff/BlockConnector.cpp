@@ -89,8 +89,10 @@ void CXLDesignStud::WriteBlockConnector()
 		    pSang ? GetBlockConnectorPitch(pSang->StudSpaceCount(), pSang->StudSpace(), CPlateSangSeDo::kTable, s) : 0.0;
 		if (nBlock == 0)
 		{
+			// The heading names the section's distance from the support, as
+			// its text says, not from the girder start.
 			CString strHead;
-			strHead.Format("일반부 (지점에서 %.fm 떨어진 위치)", s * 0.001);
+			strHead.Format("일반부 (지점에서 %.fm 떨어진 위치)", (dSta - pBxSupport->GetStation()) * 0.001);
 			w->SetXLText(m_pXL, strHead, &m_nRow, "B", "B", 0, 1, 9, 0, 0, "", 3);
 		}
 		m_nRow += 12;

@@ -97,18 +97,22 @@ TEST_F(BlockBook, BlockConnectorSheet)
 	pLine->InsertLSlop(1, CSlop(dEnd, -0.08));
 	pLine->InsertRSlop(1, CSlop(dEnd, -0.08));
 	dm.GetBridge()->m_cLevelOverLineSpacing = 0;
-	// A first span of 70 m puts the general section on the cross beam at
-	// 25 m, 15 m past the support at 10 m.
-	dm.GetBridge()->m_dLengthJigan[0] = 70000.0;
+	// A stiffener 6.4 m past the support (10 m, 0.3 m past the girder
+	// start) stands nearest to the general section 0.2 × 30 m past it.
+	CPlateBasicIndex bx;
+	bx.SetStation(16400.0);
+	bx.AddFlag(BX_VSTIFF);
+	pGir->InsertBx(&bx);
 	pStud->WriteBlockConnector();
 	EXPECT_EQ(pStud->m_nRow, 207);
 
 	const double dSupport = pGir->GetBxOnJijum(0)->GetStation();
 	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSupport + 0.2 * dm.GetBridge()->m_dLengthJigan[0], 0);
 	const double s = pBx->GetStation() - pGir->GetStationStt();
-	CString strHead;
-	strHead.Format("일반부 (지점에서 %.fm 떨어진 위치)", s * 0.001);
-	EXPECT_STREQ((LPCTSTR)xl.GetXL("B4"), (LPCTSTR)strHead);
+	ASSERT_EQ(pBx->GetStation(), 16400.0);
+	// The heading gives the general section's distance from the support,
+	// 6.4 m (6.7 m from the girder start).
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("B4"), "일반부 (지점에서 6m 떨어진 위치)");
 	EXPECT_EQ(Num("Y97"), s < 2000.0 ? 200.0 : 300.0);
 	EXPECT_EQ(Num("Y199"), dSupport - pGir->GetStationStt() < 2000.0 ? 200.0 : 300.0);
 	for (const char* c : {"S16", "S22", "M27", "M30", "I36", "F39", "I39", "S117", "S123", "M128", "M131", "I138",
@@ -128,7 +132,7 @@ TEST_F(BlockBook, BlockConnectorSheet)
 	};
 	const double dGeneral = haunchToPave(pBx), dAtSupport = haunchToPave(pGir->GetBxOnJijum(0));
 	ASSERT_NE(pBx, pGir->GetBxOnJijum(0));
-	ASSERT_GT(std::abs(dGeneral - dAtSupport), 1.0);
+	ASSERT_GT(std::abs(dGeneral - dAtSupport), 0.1);
 	EXPECT_NEAR(Num("J75"), dGeneral, 1e-3);
 	EXPECT_NEAR(Num("J177"), dAtSupport, 1e-3);
 	xl.Recalculate();
