@@ -69,8 +69,10 @@ public:
 	// szWidth (named cells), the value named szPrefix + "I_USED", with its
 	// verdict against szPrefix + "I_REQ"; the row ends.
 	void WriteUsedInertia(const char* szPrefix, const char* szThick, const char* szWidth);
-	// The spacing of the first cross-beam panel of the girder, measured from
-	// the girder's first vertical stiffener or cross-beam Bx.
+	// The stiffener spacing at a support Bx: the panel next to the far cross
+	// beam of the cross-beam bay that starts at the support (or, at a
+	// support with no cross beam beyond it, of the bay that ends there); 0
+	// without one.
 	double GetSupportStiffSpacing(CPlateBasicIndex* pBx) const;
 
 	// Where the bearing joint nJoint of frame model 0 stands: its Bx and
