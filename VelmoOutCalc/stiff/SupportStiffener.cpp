@@ -62,6 +62,12 @@ void CXLDesignStiff::WriteSupportStiffener(CStringArray& arrSheet, long bPier)
 	// The joint's Bx, its support stiffener and the stiffener's design.
 	const auto [pCalc, pBridge, pBx, pGir] = FindSupportAt(d.nJoint);
 	CPlateBasicIndex* pBxStiff = pGir ? pGir->GetBxByStation(pBx->GetStation(), BX_JIJUMSTIFF) : nullptr;
+	const long nJijum = pGir ? pGir->GetNumberJijumByBx(pBx) : -1;
+	// The nearest support stiffener counts only when it stands at this
+	// support: the plates of another support would be checked against this
+	// support's reaction.
+	if (pBxStiff != nullptr && pGir->GetNumberJijumByBx(pBxStiff) != nJijum)
+		pBxStiff = nullptr;
 	const CVStiff* pV = pBxStiff ? pBxStiff->GetJijumStiff() : nullptr;
 	if (pV == nullptr || pBridge == nullptr)
 	{
@@ -70,7 +76,6 @@ void CXLDesignStiff::WriteSupportStiffener(CStringArray& arrSheet, long bPier)
 		return;
 	}
 	const double dSta = pBx->GetStation();
-	const long nJijum = pGir->GetNumberJijumByBx(pBx);
 	d.dB = std::max(pV->m_dWidth[0], pV->m_dWidth[1]);
 	d.dTs = std::max(pV->m_dThick[0], pV->m_dThick[1]);
 	const double h = pGir->GetHeightGirderByStaAng(dSta, 0, CDPoint(0, 1), 1, 0);

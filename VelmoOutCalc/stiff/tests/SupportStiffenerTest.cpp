@@ -203,6 +203,35 @@ TEST_F(SupportStiffener, TheLargestPierReactionNamesTheSheetAndItsStiffenerFills
 	EXPECT_EQ(std::string(arrJack[0]), "6.3 JackUp 보강재(교각부)");
 }
 
+// The pier of the largest reaction has no support stiffener while the
+// abutment of its girder has one: the pier sheet gets its heading alone, not
+// the abutment's plates under the pier's reaction.
+TEST_F(SupportStiffener, AStiffenerOfAnotherSupportIsNotThePiers)
+{
+	ASSERT_FALSE(vPier.empty());
+	SetReaction(vPier[0], 2000.0, 0.0);
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)vPier[0]));
+	ASSERT_NE(pBx, nullptr);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long nPier = pGir->GetNumberJijumByBx(pBx);
+	ASSERT_GT(nPier, 0);
+	// The support before the pier carries the girder's only support stiffener.
+	CPlateBasicIndex* pOther = pGir->GetBxOnJijum(nPier - 1);
+	ASSERT_NE(pOther, nullptr);
+	pOther->AddFlag(BX_JIJUMSTIFF);
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	pGir->SetPOSAndEachPointer();
+	ASSERT_NE(pOther->GetJijumStiff(), nullptr);
+	ASSERT_EQ(pGir->GetBxByStation(pBx->GetStation(), BX_JIJUMSTIFF), pOther);
+
+	CStringArray arr;
+	pStiff->WriteSupportStiffener(arr, 1);
+	ASSERT_EQ(arr.GetSize(), 1);
+	EXPECT_EQ(TextAt("B", 1), "나) 중간지점부");
+	EXPECT_FALSE(pCell->HasCellRef("J_MAX"));
+	EXPECT_EQ(pStiff->m_nRow, 2);
+}
+
 // Rd 600, Rl 400, two jacks: P = (600 + 1.5·400)/2 = 600.
 CXLDesignStiff::JackUpData HandJackUp()
 {
