@@ -64,10 +64,13 @@ void CXLDesignStud::WriteBlockConnector()
 	if (pBxGeneral == nullptr)
 		pBxGeneral = pBxSupport;
 	const CPlateSangSeDo* pSang = pGir->GetSangse();
-	CDPoint hunch[10];
-	pGir->GetHunchXyDom(pBxGeneral, hunch, 0, 0, 1);
-	const double dPave = pGir->GetElevationPaveAct(pBxGeneral->GetStation(), 0.0, CDPoint(0.0, 1.0));
-	const double dHaunchToPave = dPave - hunch[2].y;
+	// The height from the haunch to the pavement of the section a block
+	// checks, with the forces and the restraint concrete of that section.
+	auto haunchToPave = [&](CPlateBasicIndex* pBx) {
+		CDPoint hunch[10];
+		pGir->GetHunchXyDom(pBx, hunch, 0, 0, 1);
+		return pGir->GetElevationPaveAct(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0)) - hunch[2].y;
+	};
 	CVelmoOutCalcXL* w = m_pCalcXL;
 	auto put = [&](double v, const char* c1, const char* c2, long nDec, long nAdd) {
 		w->SetXLNumber(m_pXL, v, &m_nRow, c1, c2, nAdd, 3, 9, 0, 6, "", nDec);
@@ -75,7 +78,8 @@ void CXLDesignStud::WriteBlockConnector()
 
 	for (int nBlock = 0; nBlock < 2; ++nBlock)
 	{
-		const double dSta = nBlock == 0 ? pBxGeneral->GetStation() : pGir->GetBxOnJijum(0)->GetStation();
+		CPlateBasicIndex* pBxBlock = nBlock == 0 ? pBxGeneral : pBxSupport;
+		const double dSta = pBxBlock->GetStation();
 		fem.GetSectionCoefficient(g, dSta, 0, 0.0, 0);
 		stress.GetSectionStress(g, dSta, 1, 0.0, 0);
 		auto co = [&](const char* k) { return fem.GetMapValueSecCo(k); };
@@ -85,8 +89,10 @@ void CXLDesignStud::WriteBlockConnector()
 		    pSang ? GetBlockConnectorPitch(pSang->StudSpaceCount(), pSang->StudSpace(), CPlateSangSeDo::kTable, s) : 0.0;
 		if (nBlock == 0)
 		{
+			// The heading names the section's distance from the support, as
+			// its text says, not from the girder start.
 			CString strHead;
-			strHead.Format("일반부 (지점에서 %.fm 떨어진 위치)", s * 0.001);
+			strHead.Format("일반부 (지점에서 %.fm 떨어진 위치)", (dSta - pBxSupport->GetStation()) * 0.001);
 			w->SetXLText(m_pXL, strHead, &m_nRow, "B", "B", 0, 1, 9, 0, 0, "", 3);
 		}
 		m_nRow += 12;
@@ -110,7 +116,7 @@ void CXLDesignStud::WriteBlockConnector()
 		put(pSang ? pSang->m_dSquareStud[2] : 0.0, "J", "K", 0, 1);
 		put(pSang ? pSang->m_dSquareStud[0] : 0.0, "M", "N", 0, 9);
 		put(co("BindConThick") - co("BindConDis"), "J", "M", 3, 2);
-		put(dHaunchToPave, "J", "M", 3, 22);
+		put(haunchToPave(pBxBlock), "J", "M", 3, 22);
 		put(dPitch, "Y", "AD", 0, 8);
 	}
 }

@@ -22,6 +22,7 @@
 #include <VelmoData/girder/JackupStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace stiff_cells;
@@ -51,6 +52,23 @@ long CXLDesignStiff::GetJackupBuildsuByOneShoe(CPlateBasicIndex* pBx) const
 		(d > 0.0 ? bPlus : bMinus) = true;
 	}
 	return (bPlus ? 1 : 0) + (bMinus ? 1 : 0);
+}
+
+double CXLDesignStiff::JackUpColumnRadius(const JackUpData& d)
+{
+	const double tw = d.dTw, ts = d.dTs, b1 = d.dB1, b2 = d.dB2, n = (double)d.nN;
+	const double dBe = CDesignJijumStiff::EffectiveWidth(tw, d.dD, n);
+	const double dAs = (b1 * ts + b2 * ts) * n;
+	const double dArea = dBe * tw + dAs;
+	const double dAe = std::min(dArea, 1.7 * dAs);
+	if (!(dArea > 0.0) || !(dAe > 0.0))
+		return 0.0;
+	// The centroid of the plates themselves, measured from the b2 edge.
+	const double y0 = (n * (b2 * ts * b2 / 2.0 + b1 * ts * (b2 + tw + b1 / 2.0)) + dBe * tw * (b2 + tw / 2.0)) / dArea;
+	const double dWeb = b2 + tw / 2.0 - y0, d2 = b2 / 2.0 - y0, d1 = b2 + tw + b1 / 2.0 - y0;
+	const double dI = dBe * tw * tw * tw / 12.0 + dBe * tw * dWeb * dWeb +
+	                  (ts * b2 * b2 * b2 / 12.0 + ts * b1 * b1 * b1 / 12.0 + ts * b2 * d2 * d2 + b1 * ts * d1 * d1) * n;
+	return dI > 0.0 ? std::sqrt(dI / dAe) : 0.0;
 }
 
 void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
@@ -93,11 +111,11 @@ void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
 	        GetDeadReactionKN(pRes2 ? pRes2->GetJointResult(d.nJoint) : nullptr, 2);
 	// Rl as the member design takes it: one reading for the sheet and the design.
 	d.dRl = CDesignJijumStiff::JackupLiveReactionKN(pCalc, d.nJoint);
-	CDesignJijumStiff design(pCalc, pBx, d.nJoint);
 	if (CCalcGeneral* pGen = m_pStd->GetCalcGeneral())
 		pGen->GetMaterial(pBx, 6, d.sGrade, d.sSuffix);
 	CAllowStress a9(9, 6), a4(4, 6), a1(1, 6);
-	a9.SetAllowBucklingUnconsider(design.m_dJLe, design.m_dJR);
+	// fcag of the slenderness le / r the sheet shows, of its own column.
+	a9.SetAllowBucklingUnconsider(d.dL / 2.0, JackUpColumnRadius(d));
 	a4.SetAllowBuckling(d.dTs, d.dB1);
 	d.dFcag = a9.GetAllowStress(d.sGrade, d.dTs);
 	d.dFcal = a4.GetAllowStress(d.sGrade, d.dTs);

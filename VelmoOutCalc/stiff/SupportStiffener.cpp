@@ -62,6 +62,12 @@ void CXLDesignStiff::WriteSupportStiffener(CStringArray& arrSheet, long bPier)
 	// The joint's Bx, its support stiffener and the stiffener's design.
 	const auto [pCalc, pBridge, pBx, pGir] = FindSupportAt(d.nJoint);
 	CPlateBasicIndex* pBxStiff = pGir ? pGir->GetBxByStation(pBx->GetStation(), BX_JIJUMSTIFF) : nullptr;
+	const long nJijum = pGir ? pGir->GetNumberJijumByBx(pBx) : -1;
+	// The nearest support stiffener counts only when it stands at this
+	// support: the plates of another support would be checked against this
+	// support's reaction.
+	if (pBxStiff != nullptr && pGir->GetNumberJijumByBx(pBxStiff) != nJijum)
+		pBxStiff = nullptr;
 	const CVStiff* pV = pBxStiff ? pBxStiff->GetJijumStiff() : nullptr;
 	if (pV == nullptr || pBridge == nullptr)
 	{
@@ -70,7 +76,6 @@ void CXLDesignStiff::WriteSupportStiffener(CStringArray& arrSheet, long bPier)
 		return;
 	}
 	const double dSta = pBx->GetStation();
-	const long nJijum = pGir->GetNumberJijumByBx(pBx);
 	d.dB = std::max(pV->m_dWidth[0], pV->m_dWidth[1]);
 	d.dTs = std::max(pV->m_dThick[0], pV->m_dThick[1]);
 	const double h = pGir->GetHeightGirderByStaAng(dSta, 0, CDPoint(0, 1), 1, 0);
@@ -80,17 +85,28 @@ void CXLDesignStiff::WriteSupportStiffener(CStringArray& arrSheet, long bPier)
 	d.nRows = bJijumOk ? pBridge->GetQtyJijumStiff(nJijum) : 0;
 	d.dD = (d.nRows >= 2 && bJijumOk) ? std::fabs(pBridge->m_dJijumRowA[nJijum][1] - pBridge->m_dJijumRowA[nJijum][0])
 	                                  : 0.0;
-	CDesignJijumStiff design(pCalc, pBx, d.nJoint);
 	if (CCalcGeneral* pGen = m_pStd->GetCalcGeneral())
 		pGen->GetMaterial(pBx, 6, d.sGrade, d.sSuffix);
 	CAllowStress a9(9, 6), a3(3, 6), a4(4, 6), a1(1, 6);
-	a9.SetAllowBucklingUnconsider(design.m_dLe, design.m_dR);
+	// fcag of the slenderness le / r the sheet shows, of its own column.
+	a9.SetAllowBucklingUnconsider(d.dL / 2.0, SupportColumnRadius(d));
 	a4.SetAllowBuckling(d.dTs, d.dB);
 	d.dFcag = a9.GetAllowStress(d.sGrade, d.dTs);
 	d.dLimit = a3.GetAllowStress(d.sGrade, d.dTs);
 	d.dFcal = a4.GetAllowStress(d.sGrade, d.dTs);
 	d.dFcao = a1.GetAllowStress(d.sGrade, d.dTs);
 	WriteSupportSheet(d, bPier);
+}
+
+double CXLDesignStiff::SupportColumnRadius(const SupportData& d)
+{
+	const double tw = d.dTw, b = d.dB, ts = d.dTs, n = (double)d.nRows;
+	const double dBe = CDesignJijumStiff::EffectiveWidth(tw, d.dD, n);
+	const double dAs = b * ts * 2.0 * n;
+	const double dAe = std::min(dBe * tw + dAs, 1.7 * dAs);
+	const double arm = (b + tw) / 2.0;
+	const double dI = dBe * tw * tw * tw / 12.0 + (ts * b * b * b / 12.0 + ts * b * arm * arm) * n * 2.0;
+	return dAe > 0.0 && dI > 0.0 ? std::sqrt(dI / dAe) : 0.0;
 }
 
 void CXLDesignStiff::WriteSupportTitles(long bPier, const char* szManySpans, const char* szFewSpans)

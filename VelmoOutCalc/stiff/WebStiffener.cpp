@@ -27,6 +27,7 @@
 #include <VelmoData/girder/WebHStiff.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace stiff_cells;
 
@@ -139,20 +140,35 @@ double CXLDesignStiff::GetSupportStiffSpacing(CPlateBasicIndex* pBx) const
 	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
 	if (pGir == nullptr)
 		return 0.0;
+	// The vertical stiffeners and cross beams of the girder in order.
+	struct Mark
+	{
+		double dSta;
+		bool bCross;
+	};
+	std::vector<Mark> marks;
 	CPlateBxFinder finder(pGir);
 	const uint64_t kMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
-	CPlateBasicIndex* pFirst = finder.GetBxFirst(kMask, nullptr, nullptr, 1, 1);
-	if (pFirst == nullptr)
+	for (CPlateBasicIndex* p = finder.GetBxFirst(kMask, nullptr, nullptr, 1, 1); p != nullptr; p = finder.GetBxNext(1))
+		marks.push_back({p->GetStation(), p->IsState(BX_CROSSBEAM_VBRACING) != 0});
+	// The panel is that of the cross-beam bay beside the design point's own
+	// support, where its stresses, web and height are taken (a pier's bay,
+	// not the girder's first): the bay that starts at the support, or at a
+	// support with no cross beam beyond it the bay that ends there.
+	constexpr double kSame = 1.0;  // mm
+	size_t k = 0;
+	while (k < marks.size() && marks[k].dSta < pBx->GetStation() - kSame)
+		++k;
+	if (k == marks.size())
 		return 0.0;
-	const double dSta0 = pFirst->GetStation();
-	double dPrev = 0.0;
-	for (CPlateBasicIndex* p = finder.GetBxNext(1); p != nullptr; p = finder.GetBxNext(1))
-	{
-		const double d = p->GetStation() - dSta0;
-		if (p->IsState(BX_CROSSBEAM_VBRACING))
-			return d - dPrev;
-		dPrev = d;
-	}
+	// Forward: the panel before the next cross beam.
+	for (size_t j = k + 1; j < marks.size(); ++j)
+		if (marks[j].bCross)
+			return marks[j].dSta - marks[j - 1].dSta;
+	// Backward: the panel after the cross beam before the support.
+	for (size_t j = k; j-- > 0;)
+		if (marks[j].bCross)
+			return marks[j + 1].dSta - marks[j].dSta;
 	return 0.0;
 }
 

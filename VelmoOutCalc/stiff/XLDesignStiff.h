@@ -69,8 +69,10 @@ public:
 	// szWidth (named cells), the value named szPrefix + "I_USED", with its
 	// verdict against szPrefix + "I_REQ"; the row ends.
 	void WriteUsedInertia(const char* szPrefix, const char* szThick, const char* szWidth);
-	// The spacing of the first cross-beam panel of the girder, measured from
-	// the girder's first vertical stiffener or cross-beam Bx.
+	// The stiffener spacing at a support Bx: the panel next to the far cross
+	// beam of the cross-beam bay that starts at the support (or, at a
+	// support with no cross beam beyond it, of the bay that ends there); 0
+	// without one.
 	double GetSupportStiffSpacing(CPlateBasicIndex* pBx) const;
 
 	// Where the bearing joint nJoint of frame model 0 stands: its Bx and
@@ -97,6 +99,10 @@ public:
 		double dTw = 0.0;             // web thickness
 		double dFcag = 0.0, dLimit = 0.0, dFcal = 0.0, dFcao = 0.0;
 	};
+	// The radius of gyration r = √(I / Ae) of the column the sheet shows
+	// (the same effective width, area and second moment as its cells), on
+	// which the allowable fcag rests.
+	static double SupportColumnRadius(const SupportData& d);
 	// Heading, picture and body of 6.2 from m_nRow.
 	void WriteSupportSheet(const SupportData& d, long bPier);
 	// The headings of 6.2 and, for 1 to 4 rows, the picture of the rows at H
@@ -138,6 +144,9 @@ public:
 		double dTw = 0.0;
 		double dFcag = 0.0, dFcal = 0.0, dFcao = 0.0;
 	};
+	// The radius of gyration of the jack-up column the sheet shows, about
+	// the centroid of its plates (see SupportColumnRadius).
+	static double JackUpColumnRadius(const JackUpData& d);
 	// The headings of 6.3 from row 1; the body when bBody.
 	void WriteJackUpHeading(long bPier);
 	void WriteJackUpBody(const JackUpData& d);

@@ -18,9 +18,12 @@
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/PlateSangSeDo.h>
+#include <Trasso/LineInfo.h>
+#include <Trasso/Slop.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -81,17 +84,35 @@ TEST(BlockConnectorPitch, FirstGroupWhoseRunningSumExceedsTheDistance)
 TEST_F(BlockBook, BlockConnectorSheet)
 {
 	ASSERT_TRUE(xl.SetActiveSheet("8.1 각형전단연결재"));
+	const long g = pStud->GetStudChapterGirder();
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+	// The cross slope steepens along the girder, so the haunch lies deeper
+	// under the pavement at the general section than at the support.
+	CLineInfo* pLine = dm.GetBridge()->GetGirder(-1)->GetLine();
+	const double dEnd = pGir->GetStationEnd();
+	pLine->SetLSlopsu(0);
+	pLine->SetRSlopsu(0);
+	pLine->InsertLSlop(0, CSlop(pGir->GetStationStt(), -0.02));
+	pLine->InsertRSlop(0, CSlop(pGir->GetStationStt(), -0.02));
+	pLine->InsertLSlop(1, CSlop(dEnd, -0.08));
+	pLine->InsertRSlop(1, CSlop(dEnd, -0.08));
+	dm.GetBridge()->m_cLevelOverLineSpacing = 0;
+	// A stiffener 6.4 m past the support (10 m, 0.3 m past the girder
+	// start) stands nearest to the general section 0.2 × 30 m past it.
+	CPlateBasicIndex bx;
+	bx.SetStation(16400.0);
+	bx.AddFlag(BX_VSTIFF);
+	pGir->InsertBx(&bx);
 	pStud->WriteBlockConnector();
 	EXPECT_EQ(pStud->m_nRow, 207);
 
-	const long g = pStud->GetStudChapterGirder();
-	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
 	const double dSupport = pGir->GetBxOnJijum(0)->GetStation();
 	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSupport + 0.2 * dm.GetBridge()->m_dLengthJigan[0], 0);
 	const double s = pBx->GetStation() - pGir->GetStationStt();
-	CString strHead;
-	strHead.Format("일반부 (지점에서 %.fm 떨어진 위치)", s * 0.001);
-	EXPECT_STREQ((LPCTSTR)xl.GetXL("B4"), (LPCTSTR)strHead);
+	ASSERT_EQ(pBx->GetStation(), 16400.0);
+	// The heading gives the general section's distance from the support,
+	// 6.4 m (6.7 m from the girder start).
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("B4"), "일반부 (지점에서 6m 떨어진 위치)");
 	EXPECT_EQ(Num("Y97"), s < 2000.0 ? 200.0 : 300.0);
 	EXPECT_EQ(Num("Y199"), dSupport - pGir->GetStationStt() < 2000.0 ? 200.0 : 300.0);
 	for (const char* c : {"S16", "S22", "M27", "M30", "I36", "F39", "I39", "S117", "S123", "M128", "M131", "I138",
@@ -103,6 +124,17 @@ TEST_F(BlockBook, BlockConnectorSheet)
 	EXPECT_EQ(Num("M64"), pSang->m_dSquareStud[0]);
 	EXPECT_EQ(Num("J165"), pSang->m_dSquareStud[2]);
 	EXPECT_EQ(Num("M166"), pSang->m_dSquareStud[0]);
+	// Each block's haunch-to-pavement height is that of its own section.
+	auto haunchToPave = [&](CPlateBasicIndex* pAt) {
+		CDPoint hunch[10];
+		pGir->GetHunchXyDom(pAt, hunch, 0, 0, 1);
+		return pGir->GetElevationPaveAct(pAt->GetStation(), 0.0, CDPoint(0.0, 1.0)) - hunch[2].y;
+	};
+	const double dGeneral = haunchToPave(pBx), dAtSupport = haunchToPave(pGir->GetBxOnJijum(0));
+	ASSERT_NE(pBx, pGir->GetBxOnJijum(0));
+	ASSERT_GT(std::abs(dGeneral - dAtSupport), 0.1);
+	EXPECT_NEAR(Num("J75"), dGeneral, 1e-3);
+	EXPECT_NEAR(Num("J177"), dAtSupport, 1e-3);
 	xl.Recalculate();
 	for (const char* c : {"J101", "J203", "N77", "N179"})
 	{

@@ -253,4 +253,41 @@ TEST_F(StiffChapterRun, StiffenerGradeTextsFromTheSteelTable)
 		EXPECT_EQ(std::string(pt.sHNum), std::string(c.szNum).substr(0, 3)) << c.szGrade;
 	}
 }
+// A support point's stiffener spacing is the panel of its own cross-beam
+// bay, where its stresses and web are taken: the bay that starts at the
+// support, or at the last support the bay that ends there.  Cross beams
+// stand at 10, 25, 40, 60, 80, 95 and 110 m; stiffeners are added at 50 and
+// 100 m.
+TEST_F(StiffChapterRun, SupportSpacingIsThatOfTheSupportsOwnBay)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	for (double dSta : {50000.0, 100000.0})
+	{
+		CPlateBasicIndex bx;
+		bx.SetStation(dSta);
+		bx.AddFlag(BX_VSTIFF);
+		pGir->InsertBx(&bx);
+	}
+	struct Case
+	{
+		long nJijum;
+		double dSta, dA;
+	} cases[] = {
+	    {0, 10000.0, 15000.0},   // abutment: 10 to 25 m
+	    {1, 40000.0, 10000.0},   // pier: the panel 50 to 60 m
+	    {2, 80000.0, 15000.0},   // pier: 80 to 95 m
+	    {3, 110000.0, 5000.0},   // end abutment: the panel 95 to 100 m
+	};
+	for (const Case& c : cases)
+	{
+		CPlateBasicIndex* pBx = pGir->GetBxOnJijum(c.nJijum);
+		ASSERT_NE(pBx, nullptr);
+		ASSERT_EQ(pBx->GetStation(), c.dSta);
+		EXPECT_EQ(pStiff->GetSupportStiffSpacing(pBx), c.dA) << c.dSta;
+		CXLDesignStiff::WebPoint pt;
+		pStiff->GatherWebPoint(pBx, 0, pt);
+		EXPECT_EQ(pt.dA, c.dA) << c.dSta;
+		EXPECT_EQ(pt.dLimit, 1.5) << c.dSta;
+	}
+}
 }  // namespace stiff_chapter_run_test

@@ -13,6 +13,7 @@
 #include <Tabwerk/XLSheet.h>
 #include <VelmoData/girder/JackupStiff.h>
 #include <VelmoCalc/design/DesignJijumStiff.h>
+#include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 namespace support_stiffener_test
@@ -201,6 +202,35 @@ TEST_F(SupportStiffener, TheLargestPierReactionNamesTheSheetAndItsStiffenerFills
 	pStiff->WriteJackUpStiffener(arrJack, 1);
 	ASSERT_EQ(arrJack.GetSize(), 1);
 	EXPECT_EQ(std::string(arrJack[0]), "6.3 JackUp 보강재(교각부)");
+}
+
+// The pier of the largest reaction has no support stiffener while the
+// abutment of its girder has one: the pier sheet gets its heading alone, not
+// the abutment's plates under the pier's reaction.
+TEST_F(SupportStiffener, AStiffenerOfAnotherSupportIsNotThePiers)
+{
+	ASSERT_FALSE(vPier.empty());
+	SetReaction(vPier[0], 2000.0, 0.0);
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)vPier[0]));
+	ASSERT_NE(pBx, nullptr);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long nPier = pGir->GetNumberJijumByBx(pBx);
+	ASSERT_GT(nPier, 0);
+	// The support before the pier carries the girder's only support stiffener.
+	CPlateBasicIndex* pOther = pGir->GetBxOnJijum(nPier - 1);
+	ASSERT_NE(pOther, nullptr);
+	pOther->AddFlag(BX_JIJUMSTIFF);
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	pGir->SetPOSAndEachPointer();
+	ASSERT_NE(pOther->GetJijumStiff(), nullptr);
+	ASSERT_EQ(pGir->GetBxByStation(pBx->GetStation(), BX_JIJUMSTIFF), pOther);
+
+	CStringArray arr;
+	pStiff->WriteSupportStiffener(arr, 1);
+	ASSERT_EQ(arr.GetSize(), 1);
+	EXPECT_EQ(TextAt("B", 1), "나) 중간지점부");
+	EXPECT_FALSE(pCell->HasCellRef("J_MAX"));
+	EXPECT_EQ(pStiff->m_nRow, 2);
 }
 
 // Rd 600, Rl 400, two jacks: P = (600 + 1.5·400)/2 = 600.
@@ -490,6 +520,78 @@ TEST_F(SupportStiffener, JackUpAtThePierReadsItsReactionsFromTheResults)
 	EXPECT_DOUBLE_EQ(NumOf("L"), 1500.0);
 	EXPECT_EQ(ShowOf("J_MAX"), std::to_string(j + 1));
 	EXPECT_EQ(pStiff->m_nRow, 10 + 38);
+}
+
+// The pier's support stiffener in two rows 300 apart (positions -150 and
+// 150), wider apart than 24·tw: fcag is that of the le / r the sheet shows.
+TEST_F(SupportStiffener, SupportAllowableRestsOnTheSlendernessTheSheetShows)
+{
+	ASSERT_FALSE(vPier.empty());
+	SetReaction(vPier[0], 2000.0, 0.0);
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)vPier[0]));
+	ASSERT_NE(pBx, nullptr);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	pBx->AddFlag(BX_JIJUMSTIFF);
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	pGir->SetPOSAndEachPointer();
+	CVStiff* pJs = pBx->GetJijumStiff();
+	ASSERT_NE(pJs, nullptr);
+	pJs->m_dWidth[0] = pJs->m_dWidth[1] = 60.0;
+	pJs->m_dThick[0] = pJs->m_dThick[1] = 6.0;
+	const long nJijum = pGir->GetNumberJijumByBx(pBx);
+	dm.GetBridge()->SetQtyJijumStiff(nJijum, 2);
+	dm.GetBridge()->m_dJijumRowA[nJijum][0] = -150.0;
+	dm.GetBridge()->m_dJijumRowA[nJijum][1] = 150.0;
+	CStringArray arr;
+	pStiff->WriteSupportStiffener(arr, 1);
+	xl.Recalculate();
+	ASSERT_EQ(arr.GetSize(), 1);
+	EXPECT_DOUBLE_EQ(NumOf("D"), 300.0);
+	ASSERT_LT(NumOf("24TW"), 300.0);
+	const double dLe = NumOf("LE"), dR = NumOf("R");
+	CAllowStress a9(9, 6);
+	a9.SetAllowBucklingUnconsider(dLe, dR);
+	const double dFcag = a9.GetAllowStress(ShowOf("USESTEEL").c_str(), NumOf("TS"));
+	ASSERT_GT(dFcag, 0.0);
+	EXPECT_NEAR(NumOf("FCAG"), dFcag, 0.01) << "le/r = " << dLe / dR;
+}
+
+// A slender jack-up column at the abutment, two rows 300 apart (positions
+// -150 and 150): the allowable fcag is that of the slenderness le / r the
+// sheet shows for its own section.
+TEST_F(SupportStiffener, JackUpAllowableRestsOnTheSlendernessTheSheetShows)
+{
+	ASSERT_FALSE(vAbut.empty());
+	const long j = vAbut[0];
+	SetReaction(j, 1600.0, 0.0);
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)j));
+	ASSERT_NE(pBx, nullptr);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long nJijum = pGir->GetNumberJijumByBx(pBx);
+	dm.GetBridge()->m_dJijumRowB[nJijum][0] = -150.0;
+	dm.GetBridge()->m_dJijumRowB[nJijum][1] = 150.0;
+	pBx->AddFlag(BX_JACKUP);
+	pGir->MakeJackupStiff(1);
+	pGir->SetLKPOS(LK_JACKUP);
+	pGir->SetPOSAndEachPointer();
+	CJackupStiff* pJack = pGir->GetJackupByJijum(nJijum, 0);
+	ASSERT_NE(pJack, nullptr);
+	pJack->m_vJewon[0] = CVector(100.0, 10.0, 6000.0);
+	pJack->m_vJewon[1] = CVector(100.0, 10.0, 6000.0);
+
+	CStringArray arr;
+	pStiff->WriteJackUpStiffener(arr, 0);
+	xl.Recalculate();
+	ASSERT_EQ(arr.GetSize(), 1);
+	EXPECT_DOUBLE_EQ(NumOf("D"), 300.0);
+	EXPECT_DOUBLE_EQ(NumOf("N"), 2.0);
+	const double dLe = NumOf("LE"), dR = NumOf("R");
+	EXPECT_DOUBLE_EQ(dLe, 3000.0);
+	CAllowStress a9(9, 6);
+	a9.SetAllowBucklingUnconsider(dLe, dR);
+	const double dFcag = a9.GetAllowStress(ShowOf("USESTEEL").c_str(), NumOf("TS"));
+	ASSERT_GT(dFcag, 0.0);
+	EXPECT_NEAR(NumOf("FCAG"), dFcag, 0.05) << "le/r = " << dLe / dR;
 }
 
 // The same pier stiffener with no jack-up position in its row (no jack
