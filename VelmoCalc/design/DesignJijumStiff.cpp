@@ -41,12 +41,6 @@ void SetColumnAllow(const CString& sGrade, double le, double r, double ts, doubl
 	fca = fcao != 0.0 ? fcag * fcal / fcao : 0.0;
 }
 
-double SupportRowFirst(const CDararIzidurApp* pBridge, long nJijum, bool bJackup)
-{
-	if (nJijum < 0 || nJijum >= CDararIzidur::kMaxJijum)
-		return 0.0;
-	return std::fabs(bJackup ? pBridge->m_dJijumRowB[nJijum][0] : pBridge->m_dJijumRowA[nJijum][0]);
-}
 }  // namespace support_stiff
 
 CDesignJijumStiff::CDesignJijumStiff(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, long nJoint)
@@ -61,6 +55,48 @@ CDesignJijumStiff::CDesignJijumStiff(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* 
 {
 	SetJijumStiff();
 	SetJackupStiff();
+}
+
+double CDesignJijumStiff::RowSpacing(const double* pRow, long nRows, long nNeed)
+{
+	return pRow != nullptr && nRows >= std::max(nNeed, 2L) ? std::fabs(pRow[1] - pRow[0]) : 0.0;
+}
+
+double CDesignJijumStiff::Column::Radius() const
+{
+	return dAe > 0.0 && dI > 0.0 ? std::sqrt(dI / dAe) : 0.0;
+}
+
+CDesignJijumStiff::Column CDesignJijumStiff::BearingColumn(double tw, double s, double bs, double ts, double n)
+{
+	Column c;
+	c.dBe = EffectiveWidth(tw, s, n);
+	c.dAs = 2.0 * bs * ts * n;
+	c.dAe = std::min(c.dBe * tw + c.dAs, 1.7 * c.dAs);
+	const double arm = (bs + tw) / 2.0;
+	c.dI = c.dBe * tw * tw * tw / 12.0 + 2.0 * n * (ts * bs * bs * bs / 12.0 + ts * bs * arm * arm);
+	return c;
+}
+
+CDesignJijumStiff::Column CDesignJijumStiff::JackupColumn(double tw, double s, double b1, double b2, double ts,
+                                                          double n)
+{
+	Column c;
+	c.dBe = EffectiveWidth(tw, s, n);
+	c.dAs = (b1 + b2) * ts * n;
+	const double dArea = c.dBe * tw + c.dAs;
+	c.dAe = std::min(dArea, 1.7 * c.dAs);
+	if (!(dArea > 0.0))
+		return c;
+	// The centroid of the plates themselves: the cap on the effective area
+	// limits what the column carries, it does not move its axis.
+	const double Be = c.dBe;
+	c.dYo = (n * (b2 * ts * b2 / 2.0 + b1 * ts * (b2 + tw + b1 / 2.0)) + Be * tw * (b2 + tw / 2.0)) / dArea;
+	const double y0 = c.dYo;
+	const double dWeb = b2 + tw / 2.0 - y0, d2 = b2 / 2.0 - y0, d1 = b2 + tw + b1 / 2.0 - y0;
+	c.dI = Be * tw * tw * tw / 12.0 + Be * tw * dWeb * dWeb +
+	       n * (ts * b1 * b1 * b1 / 12.0 + ts * b2 * b2 * b2 / 12.0 + b2 * ts * d2 * d2 + b1 * ts * d1 * d1);
+	return c;
 }
 
 double CDesignJijumStiff::EffectiveWidth(double tw, double s, double n)
@@ -102,8 +138,12 @@ void CDesignJijumStiff::SetJijumStiff()
 	const BOOL bPositive = stress.IsPositive(4, m_pBx->GetNumberGirder(), dSta);
 	m_dRMax = Reaction(m_pCalcStd, 0, m_nJoint, bPositive ? kSlotEnvelopeMax : kSlotEnvelopeMin);
 
-	// 3. The bearing stiffener at the station.
+	// 3. The bearing stiffener at the station: the nearest one counts only
+	// when it stands at this support, never another support's plates under
+	// this support's reaction.
 	CPlateBasicIndex* pBxStiff = pGir->GetBxByStation(dSta, BX_JIJUMSTIFF);
+	if (pBxStiff != nullptr && pGir->GetNumberJijumByBx(pBxStiff) != nJijum)
+		pBxStiff = nullptr;
 	CVStiff* pStiff = pBxStiff ? pBxStiff->GetJijumStiff() : nullptr;
 	if (!pStiff)
 		return;
@@ -114,18 +154,19 @@ void CDesignJijumStiff::SetJijumStiff()
 	m_dThickMin = m_dStiffWidth / 16.0;
 
 	// 4. Spacing, rows, web.
-	m_dSpacing = SupportRowFirst(pBridge, nJijum, false);
-	m_dRows = nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum ? pBridge->GetQtyJijumStiff(nJijum) : 0;
+	const bool bJijum = nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum;
+	m_dRows = bJijum ? pBridge->GetQtyJijumStiff(nJijum) : 0;
+	m_dSpacing = bJijum ? RowSpacing(pBridge->m_dJijumRowA[nJijum], (long)m_dRows, 2) : 0.0;
 	m_dWebThick = pGir->GetThickJewon(2, m_pBx, 0, 0, 0, 1, 1);
 
 	// 5.-7. Effective section.
 	const double tw = m_dWebThick, bs = m_dStiffWidth, ts = m_dStiffThick, n = m_dRows;
-	m_dBe = EffectiveWidth(tw, m_dSpacing, n);
-	m_dAs = 2.0 * bs * ts * n;
-	m_dAe = std::min(m_dBe * tw + m_dAs, 1.7 * m_dAs);
-	const double arm = (bs + tw) / 2.0;
-	m_dI = m_dBe * tw * tw * tw / 12.0 + 2.0 * n * (ts * bs * bs * bs / 12.0 + ts * bs * arm * arm);
-	m_dR = m_dAe != 0.0 ? std::sqrt(m_dI / m_dAe) : 0.0;
+	const Column col = BearingColumn(tw, m_dSpacing, bs, ts, n);
+	m_dBe = col.dBe;
+	m_dAs = col.dAs;
+	m_dAe = col.dAe;
+	m_dI = col.dI;
+	m_dR = col.Radius();
 	m_dLe = m_dStiffLength / 2.0;
 
 	// 8. Allowables; 9. stress.
@@ -173,8 +214,13 @@ void CDesignJijumStiff::SetJackupStiff()
 	m_dJLength = pJack->GetHeight(1);
 	m_dJThick = pJack->GetThick(1);
 	m_dJThickMin = m_dJWidth2 / 16.0;
-	m_dJSpacing = SupportRowFirst(pBridge, nJijum, true);
 	m_dJRows = pGir->GetQtyRowJackupByBx(m_pBx);
+	// A pier carries the jack on one row less: the spacing counts from two
+	// rows carrying.
+	const long nNeed = m_pBx->IsPier() ? 3 : 2;
+	m_dJSpacing = nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum
+	                  ? RowSpacing(pBridge->m_dJijumRowB[nJijum], (long)m_dJRows, nNeed)
+	                  : 0.0;
 	m_dJWebThick = pGir->GetThickJewon(2, m_pBx, 0, 0, 0, 1, 1);
 	m_dJJackCount = GetJackupBuildsuByOneShoe(m_pBx);
 
@@ -186,20 +232,15 @@ void CDesignJijumStiff::SetJackupStiff()
 
 	// 7.-9. Effective section about the neutral axis from the b2 edge.
 	const double tw = m_dJWebThick, ts = m_dJThick, b1 = m_dJWidth1, b2 = m_dJWidth2;
-	m_dJBe = EffectiveWidth(tw, m_dJSpacing, n);
-	m_dJAs = (b1 + b2) * ts * n;
-	m_dJAe = std::min(m_dJBe * tw + m_dJAs, 1.7 * m_dJAs);
-	const double Be = m_dJBe;
-	m_dJYo = m_dJAe != 0.0
-	             ? (n * (b2 * ts * b2 / 2.0 + b1 * ts * (b2 + tw + b1 / 2.0)) + Be * tw * (b2 + tw / 2.0)) / m_dJAe
-	             : 0.0;
-	const double y0 = m_dJYo;
-	const double dWeb = b2 + tw / 2.0 - y0, d2 = b2 / 2.0 - y0, d1 = b2 + tw + b1 / 2.0 - y0;
-	m_dJI = Be * tw * tw * tw / 12.0 + Be * tw * dWeb * dWeb +
-	        n * (ts * b1 * b1 * b1 / 12.0 + ts * b2 * b2 * b2 / 12.0 + b2 * ts * d2 * d2 + b1 * ts * d1 * d1);
+	const Column col = JackupColumn(tw, m_dJSpacing, b1, b2, ts, n);
+	m_dJBe = col.dBe;
+	m_dJAs = col.dAs;
+	m_dJAe = col.dAe;
+	m_dJYo = col.dYo;
+	m_dJI = col.dI;
 
 	// 10. Radius, length, allowables, stress.
-	m_dJR = m_dJAe != 0.0 ? std::sqrt(m_dJI / m_dJAe) : 0.0;
+	m_dJR = col.Radius();
 	m_dJLe = m_dJLength / 2.0;
 	SetColumnAllow(m_strJackMaterial, m_dJLe, m_dJR, ts, b1, m_dJFcag, m_dJFcal, m_dJFcao, m_dJFca);
 	m_dJFc = m_dJAe != 0.0 ? m_dJLoad * 1000.0 / m_dJAe : 0.0;

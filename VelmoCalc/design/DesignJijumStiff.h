@@ -41,6 +41,28 @@ public:
 	// the rows at a pier.  None (a pier of one row) leaves no column to
 	// check, and the report says so.
 	static double JackupRowsCarrying(const CPlateBasicIndex* pBx, double dRows);
+	// The spacing of a support's stiffener rows, the distance between its
+	// first two positions; 0 when fewer than nNeed rows are counted (a
+	// single row has no spacing).
+	static double RowSpacing(const double* pRow, long nRows, long nNeed);
+
+	// The column a support stiffener forms with its strip of web.
+	struct Column
+	{
+		double dBe = 0.0;  // effective web width
+		double dAs = 0.0;  // stiffener plates
+		double dAe = 0.0;  // effective area, at most 1.7·As
+		double dI = 0.0;   // second moment about the column's axis
+		double dYo = 0.0;  // that axis from the b2 edge (jack-up column)
+		// √(I / Ae); 0 for a column without area.
+		double Radius() const;
+	};
+	// Plates bs × ts on both faces of the web in n rows s apart; the axis is
+	// the web's centre line.
+	static Column BearingColumn(double tw, double s, double bs, double ts, double n);
+	// Plates b1 and b2 (ts thick) on the two faces in n rows s apart; the
+	// axis passes through the centroid of the web strip and all plates.
+	static Column JackupColumn(double tw, double s, double b1, double b2, double ts, double n);
 
 	// Bearing stiffener.
 	CString m_strMaterial;

@@ -56,19 +56,7 @@ long CXLDesignStiff::GetJackupBuildsuByOneShoe(CPlateBasicIndex* pBx) const
 
 double CXLDesignStiff::JackUpColumnRadius(const JackUpData& d)
 {
-	const double tw = d.dTw, ts = d.dTs, b1 = d.dB1, b2 = d.dB2, n = (double)d.nN;
-	const double dBe = CDesignJijumStiff::EffectiveWidth(tw, d.dD, n);
-	const double dAs = (b1 * ts + b2 * ts) * n;
-	const double dArea = dBe * tw + dAs;
-	const double dAe = std::min(dArea, 1.7 * dAs);
-	if (!(dArea > 0.0) || !(dAe > 0.0))
-		return 0.0;
-	// The centroid of the plates themselves, measured from the b2 edge.
-	const double y0 = (n * (b2 * ts * b2 / 2.0 + b1 * ts * (b2 + tw + b1 / 2.0)) + dBe * tw * (b2 + tw / 2.0)) / dArea;
-	const double dWeb = b2 + tw / 2.0 - y0, d2 = b2 / 2.0 - y0, d1 = b2 + tw + b1 / 2.0 - y0;
-	const double dI = dBe * tw * tw * tw / 12.0 + dBe * tw * dWeb * dWeb +
-	                  (ts * b2 * b2 * b2 / 12.0 + ts * b1 * b1 * b1 / 12.0 + ts * b2 * d2 * d2 + b1 * ts * d1 * d1) * n;
-	return dI > 0.0 ? std::sqrt(dI / dAe) : 0.0;
+	return CDesignJijumStiff::JackupColumn(d.dTw, d.dD, d.dB1, d.dB2, d.dTs, (double)d.nN).Radius();
 }
 
 void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
@@ -102,7 +90,7 @@ void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
 	d.nJacks = GetJackupBuildsuByOneShoe(pBx);
 	d.nN = (long)CDesignJijumStiff::JackupRowsCarrying(pBx, (double)d.nRows);
 	const long nNeed = bPier ? 3 : 2;
-	d.dD = d.nRows >= nNeed ? std::fabs(pBridge->m_dJijumRowB[nJijum][1] - pBridge->m_dJijumRowB[nJijum][0]) : 0.0;
+	d.dD = CDesignJijumStiff::RowSpacing(pBridge->m_dJijumRowB[nJijum], d.nRows, nNeed);
 	// Rd: steel and slab self-weight before composite action (model 0) and
 	// the self-weight after it (model 2); Rl: the live-load maximum.
 	CResultArray* pRes0 = pCalc->GetModelingResult(0);

@@ -83,8 +83,7 @@ void CXLDesignStiff::WriteSupportStiffener(CStringArray& arrSheet, long bPier)
 	d.dTw = pGir->GetThickJewon(2, pBx, 0, 0, 0, 1, 1);
 	const bool bJijumOk = nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum;
 	d.nRows = bJijumOk ? pBridge->GetQtyJijumStiff(nJijum) : 0;
-	d.dD = (d.nRows >= 2 && bJijumOk) ? std::fabs(pBridge->m_dJijumRowA[nJijum][1] - pBridge->m_dJijumRowA[nJijum][0])
-	                                  : 0.0;
+	d.dD = bJijumOk ? CDesignJijumStiff::RowSpacing(pBridge->m_dJijumRowA[nJijum], d.nRows, 2) : 0.0;
 	if (CCalcGeneral* pGen = m_pStd->GetCalcGeneral())
 		pGen->GetMaterial(pBx, 6, d.sGrade, d.sSuffix);
 	CAllowStress a9(9, 6), a3(3, 6), a4(4, 6), a1(1, 6);
@@ -100,13 +99,7 @@ void CXLDesignStiff::WriteSupportStiffener(CStringArray& arrSheet, long bPier)
 
 double CXLDesignStiff::SupportColumnRadius(const SupportData& d)
 {
-	const double tw = d.dTw, b = d.dB, ts = d.dTs, n = (double)d.nRows;
-	const double dBe = CDesignJijumStiff::EffectiveWidth(tw, d.dD, n);
-	const double dAs = b * ts * 2.0 * n;
-	const double dAe = std::min(dBe * tw + dAs, 1.7 * dAs);
-	const double arm = (b + tw) / 2.0;
-	const double dI = dBe * tw * tw * tw / 12.0 + (ts * b * b * b / 12.0 + ts * b * arm * arm) * n * 2.0;
-	return dAe > 0.0 && dI > 0.0 ? std::sqrt(dI / dAe) : 0.0;
+	return CDesignJijumStiff::BearingColumn(d.dTw, d.dD, d.dB, d.dTs, (double)d.nRows).Radius();
 }
 
 void CXLDesignStiff::WriteSupportTitles(long bPier, const char* szManySpans, const char* szFewSpans)

@@ -178,9 +178,10 @@ TEST_F(StiffDesign, BearingStiffenerAtTheAbutment)
 	ASSERT_NE(pStiff, nullptr);
 	pStiff->m_dWidth[0] = pStiff->m_dWidth[1] = 200.0;
 	pStiff->m_dThick[0] = pStiff->m_dThick[1] = 20.0;
-	// s = |first entry| of the support row, n = 2 rows.
+	// Rows at -300 and 0: s = 300, n = 2 rows.
 	CDararIzidurApp* pBridge = dm.GetBridge();
 	pBridge->m_dJijumRowA[0][0] = -300.0;
+	pBridge->m_dJijumRowA[0][1] = 0.0;
 	pBridge->SetQtyJijumStiff(0, 2);
 	// Rmax = 1500 kN in the envelope (the abutment counts as positive).
 	const long nJoint = 3;
@@ -218,6 +219,49 @@ TEST_F(StiffDesign, BearingStiffenerAtTheAbutment)
 	CDesignJijumStiff n(calc.get(), pA1, nJoint);
 	EXPECT_DOUBLE_EQ(n.m_dAs, 2000.0);
 	EXPECT_DOUBLE_EQ(n.m_dAe, 3400.0);
+}
+
+// The section the support check and the report's support chapter share:
+// rows -150 and 150 stand 300 apart, a support without its own stiffener has
+// none to design, and a capped effective area leaves the jack-up column's
+// axis at the centroid of its plates.
+TEST_F(StiffDesign, SupportColumnsAreThoseOfTheirOwnSupport)
+{
+	CPlateBasicIndex* pA1 = Bx(0, 10000.0);
+	pA1->AddFlag(BX_JIJUMSTIFF);
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	CVStiff* pStiff = pA1->GetJijumStiff();
+	ASSERT_NE(pStiff, nullptr);
+	pStiff->m_dWidth[0] = pStiff->m_dWidth[1] = 200.0;
+	pStiff->m_dThick[0] = pStiff->m_dThick[1] = 20.0;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->m_dJijumRowA[0][0] = -150.0;
+	pBridge->m_dJijumRowA[0][1] = 150.0;
+	pBridge->SetQtyJijumStiff(0, 2);
+	CDesignJijumStiff d(calc.get(), pA1, 3);
+	EXPECT_DOUBLE_EQ(d.m_dSpacing, 300.0);
+	EXPECT_DOUBLE_EQ(d.m_dBe, 576.0);  // 24·12 = 288 < 300
+	EXPECT_DOUBLE_EQ(d.m_dStiffThick, 20.0);
+
+	// P1 has no bearing stiffener of its own: the abutment's plates are not
+	// checked under the pier's reaction.
+	CPlateBasicIndex* pP1 = Bx(0, 40000.0);
+	ASSERT_TRUE(pP1->IsPier());
+	CDesignJijumStiff p(calc.get(), pP1, 5);
+	EXPECT_EQ(p.m_dStiffThick, 0.0);
+	EXPECT_EQ(p.m_dAe, 0.0);
+	EXPECT_EQ(p.m_dFca, 0.0);
+
+	// Narrow jack-up plates on a thick web: Be·tw + As exceeds 1.7·As.
+	const double tw = 12.0, ts = 10.0, b1 = 60.0, b2 = 40.0, n = 1.0;
+	const CDesignJijumStiff::Column c = CDesignJijumStiff::JackupColumn(tw, 0.0, b1, b2, ts, n);
+	const double dArea = 288.0 * tw + (b1 + b2) * ts * n;
+	ASSERT_LT(c.dAe, dArea);
+	EXPECT_DOUBLE_EQ(c.dAe, 1.7 * (b1 + b2) * ts);
+	const double y0 = (b2 * ts * b2 / 2.0 + b1 * ts * (b2 + tw + b1 / 2.0) + 288.0 * tw * (b2 + tw / 2.0)) / dArea;
+	EXPECT_NEAR(c.dYo, y0, 1e-9);
+	EXPECT_NEAR(c.Radius(), std::sqrt(c.dI / c.dAe), 1e-12);
+	EXPECT_EQ(CDesignJijumStiff::RowSpacing(pBridge->m_dJijumRowA[0], 1, 2), 0.0);
 }
 
 TEST_F(StiffDesign, JackupPointsPerBearing)
@@ -281,7 +325,8 @@ TEST_F(StiffDesign, JackupStiffenerAtAPier)
 	EXPECT_DOUBLE_EQ(d.m_dJThick, 16.0);
 	EXPECT_DOUBLE_EQ(d.m_dJLength, 1600.0);
 	EXPECT_DOUBLE_EQ(d.m_dJThickMin, 180.0 / 16.0);
-	EXPECT_DOUBLE_EQ(d.m_dJSpacing, 300.0);
+	// One of the pier's two rows carries the jack: no spacing.
+	EXPECT_DOUBLE_EQ(d.m_dJSpacing, 0.0);
 	// A pier designs with one row: Be = 288; As = 380·16 = 6080; Ae = min(3456 + 6080, 10,336).
 	const double tw = 12.0, ts = 16.0, b1 = 200.0, b2 = 180.0, Be = 288.0, n = 1.0;
 	EXPECT_DOUBLE_EQ(d.m_dJBe, Be);
