@@ -84,17 +84,25 @@ struct ColumnRow
 {
 	double dSigma, dLambda1, dSlope, dLambda2, dC;
 };
+// Each row is one curve of 도로교설계기준 표 3.3.2: the straight line
+// σ0 − k(λ − λ1) meets the long-column branch at λ2.  Plates over 75 mm of
+// SS400 keep the curve of 40 < t ≤ 100 (an upper limit of 67 would jump up
+// from 94.8 to 101.8 MPa there), and SM570 over 40 mm takes its own lower
+// base value with its own slope (250 − 2.1(λ − 18) to λ 68, 245 − 2.0(λ − 18)
+// to λ 69): the t ≤ 40 slope past 75 mm, or 260 − 1.4(λ − 18) for
+// 40 < t ≤ 75, would jump at λ2 and allow a thicker plate more than a
+// thinner one (201 against 168 MPa at λ 60).
 constexpr ColumnRow kColSS_R0 = {140, 20, 0.84, 93, 6700};
 constexpr ColumnRow kColSS_R1 = {130, 20, 0.75, 97, 7300};
-constexpr ColumnRow kColSS_R2 = {130, 20, 0.75, 67, 7300};
+constexpr ColumnRow kColSS_R2 = kColSS_R1;
 constexpr ColumnRow kCol490_R0 = {190, 15, 1.3, 80, 5000};
 constexpr ColumnRow kCol490_R1 = {175, 15, 1.1, 83, 5300};
 constexpr ColumnRow kCol490Y_R0 = {210, 14, 1.5, 76, 4500};
 constexpr ColumnRow kCol490Y_R1 = {200, 14, 1.4, 78, 4700};
 constexpr ColumnRow kCol490Y_R2 = {195, 14, 1.3, 79, 4900};
 constexpr ColumnRow kCol570_R0 = {260, 18, 2.2, 67, 3500};
-constexpr ColumnRow kCol570_R1 = {260, 18, 1.4, 67, 3500};
-constexpr ColumnRow kCol570_R2 = {245, 18, 2.2, 79, 3700};
+constexpr ColumnRow kCol570_R1 = {250, 18, 2.1, 68, 3600};
+constexpr ColumnRow kCol570_R2 = {245, 18, 2.0, 69, 3700};
 constexpr ColumnRow kColHSB500 = {220, 15, 1.6, 74, 4200};
 const ColumnRow kColumn[kGrades][kRanges] = {
     {kColSS_R0, kColSS_R1, kColSS_R2},        // SS400
@@ -130,8 +138,11 @@ const OutstandRow kOutstand[kGrades][kRanges] = {
     {{210, 10.7}, {200, 11.0}, {195, 11.1}},  // SM520
     {{210, 10.7}, {200, 11.0}, {195, 11.1}},  // SMA490
     {{210, 10.7}, {210, 10.7}, {210, 10.7}},  // SM520C-TMC
-    {{260, 9.6}, {260, 9.8}, {245, 9.9}},     // SM570
-    {{260, 9.6}, {260, 9.8}, {245, 9.9}},     // SMA570
+    // SM570 of 40 < t ≤ 75 starts from its 250 MPa (표 3.3.1), whose b/t
+    // limit √(24000/250) = 9.8 the row holds: 260 MPa would allow a
+    // thicker plate more than the axial allowable of its own thickness.
+    {{260, 9.6}, {250, 9.8}, {245, 9.9}},     // SM570
+    {{260, 9.6}, {250, 9.8}, {245, 9.9}},     // SMA570
     {{260, 9.6}, {260, 9.6}, {260, 9.6}},     // SM570-TMC
     {{220, 10.3}, {220, 10.3}, {220, 10.3}},  // HSB500
     {{260, 9.6}, {260, 9.6}, {260, 9.6}},     // HSB600

@@ -172,14 +172,40 @@ struct Grades
 	CString sUp, sDn, sWeb;
 };
 
-Grades ReadGrades(CDataManage* pDataManage, CPlateBasicIndex* pBx)
+// The plate piece of a row (0 upper flange, 1 lower flange, 2 web) in force
+// at a station: at a plate change exactly at the station, the piece of the
+// thickness t that the section took.
+const CPlateFactChain* PieceAt(const CPlateGirderApp* pGir, double dSta, long nRow, double t)
+{
+	if (pGir == nullptr)
+		return nullptr;
+	const long n = pGir->GetFactNumberByStationBefore(dSta, nRow);
+	const CPlateFactChain* p = pGir->GetFactChain(nRow, n);
+	const CPlateFactChain* q = pGir->GetFactChain(nRow, n + 1);
+	if (p != nullptr && q != nullptr && p->m_dThick != t && q->m_dThick == t)
+		return q;
+	return p;
+}
+
+// Grades of the plates in force at a station, of the thicknesses tu, tl,
+// tw the section took there: the grades belong to the very plates whose
+// stresses are judged (a Bx near the station may end the plate before).
+Grades ReadGradesAt(CDataManage* pDataManage, const CPlateGirderApp* pGir, double dSta, double tu, double tl,
+                    double tw)
 {
 	Grades g;
-	CCalcGeneral general(pDataManage);
-	CString sSuffix;
-	general.GetMaterial(pBx, 0, g.sUp, sSuffix);
-	general.GetMaterial(pBx, 1, g.sDn, sSuffix);
-	general.GetMaterial(pBx, 2, g.sWeb, sSuffix);
+	CDararIzidurApp* pBridge = pDataManage ? pDataManage->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return g;
+	CString* const pGrade[3] = {&g.sUp, &g.sDn, &g.sWeb};
+	const double t[3] = {tu, tl, tw};
+	for (long nRow = 0; nRow < 3; ++nRow)
+	{
+		const CPlateFactChain* pPiece = PieceAt(pGir, dSta, nRow, t[nRow]);
+		CString sSuffix;
+		if (pPiece != nullptr)
+			pBridge->GetRegulationSteelMaterial(nRow, pPiece->m_strMaterial, *pGrade[nRow], sSuffix);
+	}
 	return g;
 }
 
@@ -241,11 +267,6 @@ FlangeAllow TopSteelStage(const CString& sGrade, double tu, const FlangeSection&
 	return r;
 }
 
-double Thick(CPlateBasicIndex* pBx, long nKind)
-{
-	CPlateFactChain* pChain = pBx ? pBx->GetFactChain(nKind, FALSE) : nullptr;
-	return pChain ? pChain->m_dThick : 0.0;
-}
 }  // namespace fem_stress_flange
 
 void CFemStressCalc::GetFlangeStress(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dSigmaAU,
@@ -279,14 +300,17 @@ void CFemStressCalc::GetFlangeStress_GenGirder(long nG, double dSta, double& dSi
 	const SectionRead* pRead = LastSectionRead(nG, dSta, dSec, 0);
 
 	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-	CPlateBasicIndex* pBxGrade = pGir ? pGir->GetBxByStationDir(dSta, 0) : nullptr;
-	CPlateBasicIndex* pBxSec = pGir ? pGir->GetBxByStation(dSec) : nullptr;
-	const double tu = Thick(pBxSec, 0), tl = Thick(pBxSec, 1), tw = Thick(pBxSec, 2);
 	const bool pM = pRead != nullptr ? pRead->bPositiveMoment : IsPositive(4, nG, dSta) != 0;
 	const FlangeSection f = ReadFlangeSection(fem, pBridge, nG, dSta, dStaSection, pRead);
+	// The allowables are those of the plates whose stresses are judged: the
+	// thicknesses of the section just computed, and the grades of those
+	// plates at the section station, not of the plates at the station of the
+	// forces nor of those before the nearest Bx (a check point just past a
+	// plate change would take the previous plate's thickness and grade).
+	const double tu = f.tu, tl = f.tl, tw = f.tw;
 
 	// Allowable normal stresses of the flange grades at their thicknesses.
-	const Grades g = ReadGrades(m_pDataManage, pBxGrade);
+	const Grades g = ReadGradesAt(m_pDataManage, pGir, dSec, tu, tl, tw);
 	double Ft = 0.0, Fk = 0.0, Fb = 0.0, Fc = 0.0;
 	if (pM)
 	{
@@ -499,13 +523,16 @@ void CFemStressCalc::GetFlangeStress_TUGirder(long nG, double dSta, double& dSig
 		return;
 	GetSectionStress(nG, dSta, 1, dStaSection, nPlateSide);
 	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-	const double tu = pGir ? pGir->GetThickFactByStation(dSta, 0) : 0.0;
-	const double tl = pGir ? pGir->GetThickFactByStation(dSta, 1) : 0.0;
-	const double tw = pGir ? pGir->GetThickFactByStation(dSta, 2) : 0.0;
+	// Thicknesses and grades of the plates of the section station, whose
+	// widths give the outstands below (the forces are those of dSta).
+	const double dSec = dStaSection != 0.0 ? dStaSection : dSta;
+	const double tu = pGir ? pGir->GetThickFactByStation(dSec, 0) : 0.0;
+	const double tl = pGir ? pGir->GetThickFactByStation(dSec, 1) : 0.0;
+	const double tw = pGir ? pGir->GetThickFactByStation(dSec, 2) : 0.0;
 	const bool pM = IsPositive(4, nG, dSta) != 0;
 	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
 	const FlangeSection f = ReadFlangeSection(fem, pBridge, nG, dSta, dStaSection);
-	const Grades g = ReadGrades(m_pDataManage, pGir ? pGir->GetBxByStationDir(dSta, 0) : nullptr);
+	const Grades g = ReadGradesAt(m_pDataManage, pGir, dSec, tu, tl, tw);
 
 	double T = 0.0, C = 0.0;
 	if (pM)
@@ -569,7 +596,8 @@ double CFemStressCalc::GetMaxStressRatio(long nG, double dSta, double& dSigmaU, 
 	if (std::isfinite(dFactor))
 		m_strRatioFault.Empty();
 	else
-		m_strRatioFault = RatioFault(nG, dSta, given(dSigmaAU), given(dSigmaAL), bUp, bLo);
+		m_strRatioFault = RatioFault(nG, dStaSection != 0.0 ? dStaSection : dSta, given(dSigmaAU), given(dSigmaAL),
+		                             bUp, bLo);
 	return dFactor;
 }
 
@@ -578,8 +606,12 @@ CString CFemStressCalc::RatioFault(long nG, double dSta, bool bAllowUp, bool bAl
 	using namespace fem_stress_flange;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CPlateGirderApp* pGir = pBridge && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
-	// The grades the flange check took: those of the Bx at the station.
-	const Grades g = ReadGrades(m_pDataManage, pGir ? pGir->GetBxByStationDir(dSta, 0) : nullptr);
+	// The grades the flange check took: those of the plates at the section
+	// station.
+	const Grades g = pGir != nullptr ? ReadGradesAt(m_pDataManage, pGir, dSta, pGir->GetThickFactByStation(dSta, 0),
+	                                                pGir->GetThickFactByStation(dSta, 1),
+	                                                pGir->GetThickFactByStation(dSta, 2))
+	                                 : Grades();
 	// A plate's grade left out, or one the tables do not hold; empty when
 	// the tables know it.
 	auto gradeFault = [](const CString& sGrade) {

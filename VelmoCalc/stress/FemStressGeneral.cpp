@@ -216,13 +216,35 @@ const TorsionKeys kRunKeys[3] = {
      kTauShearWl, kFwWl, kAlphaWl},
 };
 
+// The span the torsion is held over at the section, L (the panel between
+// the cross members either side), and the spacing the section coefficients
+// formed their warping parameter with (the bridge's cross-beam spacing).
+struct WarpingSpan
+{
+	double L = 0.0;
+	double dCoeffSpan = 0.0;
+};
+
+// The warping parameter over the section's own span: α = L·√(G·K/(E·Iw))
+// grows with L, so the coefficient's value is carried over from the
+// spacing it was formed with to L.  α and the L of the bimoment must be the
+// same span, or Mwa = (2 sinh(α/2)/sinh α − 1)·T·L/α² mixes two panels.
+double WarpingAlpha(CFemModelingCalc& fem, const WarpingSpan& w)
+{
+	const double alpha = fem.GetMapValueSecCo(sec_key::kWarpingAlpha);
+	if (w.dCoeffSpan > 0.0 && w.L != w.dCoeffSpan)
+		return alpha * (w.L / w.dCoeffSpan);
+	return alpha;
+}
+
 // One run: torsion T (N·mm) and shear V (N) of its combination, run 0 dead
 // + live, 1 dead + wind, 2 dead + half wind + live.
-void WriteTorsionRun(CMap_& map, CFemModelingCalc& fem, const Section& s, double L, bool bPositive, int nRun,
-                     double T, double V)
+void WriteTorsionRun(CMap_& map, CFemModelingCalc& fem, const Section& s, const WarpingSpan& w, bool bPositive,
+                     int nRun, double T, double V)
 {
 	const TorsionKeys& k = kRunKeys[nRun];
-	const double alpha = fem.GetMapValueSecCo(sec_key::kWarpingAlpha);
+	const double L = w.L;
+	const double alpha = WarpingAlpha(fem, w);
 	const double Wn = s.hw * s.bu / 4.0;
 	const double h = s.hw + (s.tu + s.tl) / 2.0;
 	const double Iu = s.tu * s.bu * s.bu * s.bu, Il = s.tl * s.bl * s.bl * s.bl;
@@ -262,19 +284,20 @@ void WriteTorsionRun(CMap_& map, CFemModelingCalc& fem, const Section& s, double
 	map[k.Alpha] = alpha;
 }
 
-void WriteTorsion(CMap_& map, CFemModelingCalc& fem, const Section& s, const Forces& F, double L, bool bPositive)
+void WriteTorsion(CMap_& map, CFemModelingCalc& fem, const Section& s, const Forces& F, const WarpingSpan& w,
+                  bool bPositive)
 {
-	map[kCrossBeamTerm] = L;
-	WriteTorsionRun(map, fem, s, L, bPositive, 0, F.Td + F.Tv + F.Tl, F.Vd + F.Vv + F.Vl);
-	WriteTorsionRun(map, fem, s, L, bPositive, 1, F.Td + F.Tv + F.Tw, F.Vd + F.Vv + F.Vw);
-	WriteTorsionRun(map, fem, s, L, bPositive, 2, F.Td + F.Tv + F.Tw / 2.0 + F.Tl,
+	map[kCrossBeamTerm] = w.L;
+	WriteTorsionRun(map, fem, s, w, bPositive, 0, F.Td + F.Tv + F.Tl, F.Vd + F.Vv + F.Vl);
+	WriteTorsionRun(map, fem, s, w, bPositive, 1, F.Td + F.Tv + F.Tw, F.Vd + F.Vv + F.Vw);
+	WriteTorsionRun(map, fem, s, w, bPositive, 2, F.Td + F.Tv + F.Tw / 2.0 + F.Tl,
 	                F.Vd + F.Vv + F.Vw / 2.0 + F.Vl);
 }
 
 // --- the composite branches ---
 
 void WritePositive(CMap_& map, CFemModelingCalc& fem, const Section& s, const Forces& F, const Material& m,
-                   double dInfK, double L)
+                   double dInfK, const WarpingSpan& w)
 {
 	const double n = m.n;
 	// Fibre distances of the n-section from its neutral axis.
@@ -362,12 +385,12 @@ void WritePositive(CMap_& map, CFemModelingCalc& fem, const Section& s, const Fo
 	map[kSigmaSut] = P1 / s.Av + dInfK * Mt / s.Iv * s.yvsu;
 	map[kSigmaSlt] = P1 / s.Av + dInfK * Mt / s.Iv * s.yvsl;
 
-	WriteTorsion(map, fem, s, F, L, true);
+	WriteTorsion(map, fem, s, F, w, true);
 	WriteSigmaSums(map);
 }
 
 void WriteNegative(CMap_& map, CFemModelingCalc& fem, const Section& s, const Forces& F, const Material& m,
-                   double dInfK, double L)
+                   double dInfK, const WarpingSpan& w)
 {
 	const double n = m.n;
 	// The cracked section: steel with the two layers of deck rebar.
@@ -463,7 +486,7 @@ void WriteNegative(CMap_& map, CFemModelingCalc& fem, const Section& s, const Fo
 	map[kSigmaSut] = P1 / Av + dInfK * Mt / Irv * Yvsu;
 	map[kSigmaSlt] = P1 / Av + dInfK * Mt / Irv * Yvsl;
 
-	WriteTorsion(map, fem, s, F, L, false);
+	WriteTorsion(map, fem, s, F, w, false);
 	WriteSigmaSums(map);
 }
 }  // namespace fem_stress_general
@@ -627,13 +650,15 @@ void CFemStressCalc::GetSectionStress_GenGirder(long nG, double dSta, int bCompo
 		map[kSigmaSl] = F.Md / s.Is * s.ysl;
 		map[kTauS] = std::fabs(F.Vd) / s.Aw + std::fabs(F.Td) * s.tw / s.K;
 		// Torsion is held at the cross beams either side of the section.
-		const double L = fem_stress::CrossBeamSpacing(pBridge, nG, dSta);
+		WarpingSpan w;
+		w.L = fem_stress::CrossBeamSpacing(pBridge, nG, dSta);
+		w.dCoeffSpan = section_inputs::CrossBeamTerm(pBridge);
 		r.bFixedDist = true;
-		r.dFixedDist = L;
+		r.dFixedDist = w.L;
 		if (pM)
-			WritePositive(map, fem, s, F, m, dInfK, L);
+			WritePositive(map, fem, s, F, m, dInfK, w);
 		else
-			WriteNegative(map, fem, s, F, m, dInfK, L);
+			WriteNegative(map, fem, s, F, m, dInfK, w);
 
 		// Hybrid girders: the web yields before the flanges.
 		CPlateGirderApp* pGir = pBridge->GetGirder(nG);

@@ -282,7 +282,7 @@ struct FormulaRow
 const FormulaRow kFormulaGroups[] = {
     {{"SS400", "SM400", "SMA400"}, {0}, {140, 4.5, 2.4, 30}, {140, 9, 1.2, 30}, {140, 20, 0.84, 93, 6700}, {140, 13.1}},
     {{"SS400", "SM400", "SMA400"}, {1}, {130, 5, 2.2, 30}, {130, 10, 1.1, 30}, {130, 20, 0.75, 97, 7300}, {130, 13.6}},
-    {{"SS400", "SM400", "SMA400"}, {2}, {130, 5, 2.2, 30}, {130, 10, 1.1, 30}, {130, 20, 0.75, 67, 7300}, {130, 13.6}},
+    {{"SS400", "SM400", "SMA400"}, {2}, {130, 5, 2.2, 30}, {130, 10, 1.1, 30}, {130, 20, 0.75, 97, 7300}, {130, 13.6}},
     {{"SM490"}, {0}, {190, 4, 3.8, 30}, {190, 8, 1.9, 30}, {190, 15, 1.3, 80, 5000}, {190, 11.2}},
     {{"SM490"}, {1}, {175, 4, 3.5, 30}, {175, 8, 1.75, 30}, {175, 15, 1.1, 83, 5300}, {175, 11.7}},
     {{"SM490"}, {2}, {175, 4, 3.5, 30}, {175, 8, 1.75, 30}, {175, 15, 1.1, 83, 5300}, {175, 11.7}},
@@ -292,8 +292,8 @@ const FormulaRow kFormulaGroups[] = {
     {{"SM490Y", "SM520", "SMA490"}, {2}, {195, 4, 4.0, 27}, {195, 8, 2.0, 27}, {195, 14, 1.3, 79, 4900}, {195, 11.1}},
     {{"SM520C-TMC"}, {0, 1, 2}, {210, 3.5, 4.4, 27}, {210, 7, 2.2, 27}, {210, 14, 1.5, 76, 4500}, {210, 10.7}},
     {{"SM570", "SMA570"}, {0}, {260, 5, 6.6, 25}, {260, 10, 3.3, 25}, {260, 18, 2.2, 67, 3500}, {260, 9.6}},
-    {{"SM570", "SMA570"}, {1}, {250, 5, 6.2, 25}, {250, 10, 3.1, 25}, {260, 18, 1.4, 67, 3500}, {260, 9.8}},
-    {{"SM570", "SMA570"}, {2}, {245, 5, 6.0, 25}, {245, 10, 3.0, 25}, {245, 18, 2.2, 79, 3700}, {245, 9.9}},
+    {{"SM570", "SMA570"}, {1}, {250, 5, 6.2, 25}, {250, 10, 3.1, 25}, {250, 18, 2.1, 68, 3600}, {250, 9.8}},
+    {{"SM570", "SMA570"}, {2}, {245, 5, 6.0, 25}, {245, 10, 3.0, 25}, {245, 18, 2.0, 69, 3700}, {245, 9.9}},
     {{"SM570-TMC", "HSB600"}, {0, 1, 2}, {260, 5, 6.6, 25}, {260, 10, 3.3, 25}, {260, 18, 2.2, 67, 3500}, {260, 9.6}},
     {{"HSB500"}, {0, 1, 2}, {220, 3.7, 4.8, 27}, {220, 7, 2.5, 27}, {220, 15, 1.6, 74, 4200}, {220, 10.3}},
 };
@@ -374,4 +374,44 @@ TEST(AllowStress, EveryKindGradeAndRangeMatchesTheCodeTables)
 				for (int j = 0; j < 5; ++j)
 					EXPECT_EQ(gotO[j], wantO[j]) << grade << k << " O" << j;
 			}
+}
+
+// The curves of the formula kinds hold together: the straight line of the
+// compressive stress meets its long-column branch at λ2, a thicker plate
+// is never allowed more than a thinner one of its grade, and the base value
+// of a free outstanding plate is the compressive allowable of its thickness,
+// whose b/t limit ρ = √(24000/σ0) the row keeps.
+TEST(AllowStress, FormulaCurvesAreContinuousAndFallWithThickness)
+{
+	const double kThick[3] = {20.0, 50.0, 90.0};
+	for (const char* szGrade : kGradeOrder)
+	{
+		const CString s(szGrade);
+		for (long k = 0; k < 3; ++k)
+		{
+			CAllowStress column(9, 0);
+			const _ALLOWSTRESS* r = column.GetRow(s, kThick[k]);
+			ASSERT_NE(r, nullptr);
+			const double dLine = r->m_dCoef1 - r->m_dCoef3 * (r->m_dCoef4 - r->m_dCoef2);
+			const double dLong = 1200000.0 / (r->m_dCoef5 + r->m_dCoef4 * r->m_dCoef4);
+			EXPECT_NEAR(dLine, dLong, 0.03 * dLong) << szGrade << " range " << k;
+			EXPECT_LE(r->m_dCoef1, CAllowStress(2, 0).GetAllowStress(s, kThick[k])) << szGrade << " range " << k;
+			CAllowStress outstand(4, 0);
+			outstand.SetAllowBuckling(10.0, 1.0);
+			const _ALLOWSTRESS* o = outstand.GetRow(s, kThick[k]);
+			ASSERT_NE(o, nullptr);
+			EXPECT_EQ(o->m_dCoef1, CAllowStress(2, 0).GetAllowStress(s, kThick[k])) << szGrade << " range " << k;
+			EXPECT_NEAR(o->m_dCoef2, std::sqrt(24000.0 / o->m_dCoef1), 0.15) << szGrade << " range " << k;
+			if (k == 0)
+				continue;
+			for (double dLambda : {10.0, 30.0, 50.0, 60.0, 68.0, 75.0, 90.0, 120.0})
+			{
+				CAllowStress thin(9, 0), thick(9, 0);
+				thin.SetAllowBucklingUnconsider(dLambda, 1.0);
+				thick.SetAllowBucklingUnconsider(dLambda, 1.0);
+				EXPECT_LE(thick.GetAllowStress(s, kThick[k]), thin.GetAllowStress(s, kThick[k - 1]) * 1.015)
+				    << szGrade << " range " << k << " λ " << dLambda;
+			}
+		}
+	}
 }

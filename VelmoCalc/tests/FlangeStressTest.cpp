@@ -309,6 +309,83 @@ TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
 	EXPECT_EQ(std::string(stress.GetFlangeAllowFault(1)), "");
 }
 
+// The flange check judges the plates whose stresses it computed: their
+// thicknesses with their own grades.  Neither the plate at the station of
+// the forces (a section judged with the governing force of its stretch,
+// which lies on the next plate) nor the plate before the nearest Bx (a
+// check point 1 mm past a plate change) lends its grade.
+template <class Base>
+class GradesOfTheSectionsPlates : public Base
+{
+protected:
+	void Check();
+};
+
+template <class Base>
+void GradesOfTheSectionsPlates<Base>::Check()
+{
+	CDataManage& dm = this->dm;
+	const double dSplit = 30000.0;
+	// Every plate of G2 in two pieces at 30 m, of one size.
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	AddFixtureBx(pGir, dSplit, BX_UPPERFLANGE | BX_LOWERFLANGE | BX_WEB);
+	for (long nRow = 0; nRow < 3; ++nRow)
+	{
+		pGir->MakeFactChain(2, nRow);
+		pGir->SetLKPOS(nRow);
+	}
+	const double dWidth[3] = {kPlateUpW, kPlateDnW, 0.0}, dThick[3] = {kPlateUpT, kPlateDnT, kPlateWebT};
+	for (long nRow = 0; nRow < 3; ++nRow)
+		for (long i = 0; i < 2; ++i)
+		{
+			auto* pChain = static_cast<CPlateFactChain*>(pGir->GetFactChain(nRow, i));
+			ASSERT_NE(pChain, nullptr);
+			pChain->m_dWidth = dWidth[nRow];
+			pChain->m_dThick = dThick[nRow];
+		}
+	CFemStressCalc stress(&dm, this->calc.get());
+	struct Case
+	{
+		double dForce, dSec;  // station of the forces, of the plates (0: the same)
+		double dMoment, dLiveMax;
+	};
+	const Case kCases[] = {
+	    {29000.0, 31000.0, 500.0, 800.0},
+	    {29000.0, 31000.0, -500.0, 100.0},
+	    {dSplit + 1.0, 0.0, 500.0, 800.0},
+	    {dSplit + 1.0, 0.0, -500.0, 100.0},
+	};
+	for (const Case& c : kCases)
+	{
+		const auto forces = std::make_pair(c.dMoment, c.dLiveMax);
+		const double dForce = c.dForce, dSec = c.dSec;
+		this->SetPostDeadAndLive(forces.first, forces.second, -800.0);
+		dm.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+		// All of SM570: what the section's plates are to be judged by.
+		GiveGrades(dm, "SM570", "SM570");
+		Outputs want, got;
+		stress.GetFlangeStress(1, dForce, want.su, want.sl, want.sau, want.sal, want.tu, want.tl, want.tau, want.tal,
+		                       dSec, 0);
+		ASSERT_GT(want.sau, 0.0);
+		ASSERT_GT(want.sal, 0.0);
+		// Only the pieces after 30 m are SM570; the force station lies on SM490.
+		GiveGrades(dm, "SM490", "SM490");
+		for (long nRow = 0; nRow < 3; ++nRow)
+			static_cast<CPlateFactChain*>(pGir->GetFactChain(nRow, 1))->m_strMaterial = "SM570";
+		stress.GetFlangeStress(1, dForce, got.su, got.sl, got.sau, got.sal, got.tu, got.tl, got.tau, got.tal, dSec,
+		                       0);
+		EXPECT_EQ(got.sau, want.sau) << dForce << " " << forces.first;
+		EXPECT_EQ(got.sal, want.sal) << dForce << " " << forces.first;
+		EXPECT_EQ(got.tal, want.tal) << dForce << " " << forces.first;
+		EXPECT_EQ(got.su, want.su) << dForce << " " << forces.first;
+	}
+}
+
+using GradesOfThePlateGirdersPlates = GradesOfTheSectionsPlates<StressBridge>;
+using GradesOfTheTUGirdersPlates = GradesOfTheSectionsPlates<StressTUBridge>;
+TEST_F(GradesOfThePlateGirdersPlates, FlangeCheckTakesTheGradesOfTheSectionsPlates) { Check(); }
+TEST_F(GradesOfTheTUGirdersPlates, FlangeCheckTakesTheGradesOfTheSectionsPlates) { Check(); }
+
 // Where the factor cannot be formed the calculator says why, plate by
 // plate: the flanges' grades left out or unknown to the tables, or the
 // web's grade when only the allowable shear is missing.

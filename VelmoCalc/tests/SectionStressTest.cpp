@@ -457,9 +457,52 @@ TEST_F(StressBridge, TorsionAndWarping)
 	                     std::fabs(stress.GetMapValueSecStress(stress_key::kNutWebW)));
 	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress(stress_key::kTauShearW), dTauW);
 	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress(stress_key::kTauShearWl), dTauWl);
-	// "Alpha" ends as the warping parameter of the composite section.
+	// "Alpha" ends as the warping parameter of the composite section over
+	// the panel of the section (not the thermal coefficient written before).
 	fem.GetSectionCoefficient(1, dSta, 1, dSta, 0);
-	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kAlpha), fem.GetMapValueSecCo(sec_key::kWarpingAlpha));
+	ExpectRel(stress.GetMapValueSecStress(stress_key::kAlpha),
+	          fem.GetMapValueSecCo(sec_key::kWarpingAlpha) * stress.GetMapValueSecStress(stress_key::kCrossBeamTerm) /
+	              kCrossBeamSpacing,
+	          "Alpha");
+}
+
+// The warping parameter and the bimoment take one span: the panel the
+// torsion is held over at the section.  The typed cross-beam spacing, which
+// the section coefficients form their α with, changes neither.
+TEST_F(StressBridge, WarpingParameterFollowsThePanelOfTheSection)
+{
+	const double dSta = 30000.0;
+	SetPostDeadAndLive(500.0, 800.0, -100.0);
+	FillAll(0, kSlotSteel, kShear, 150.0);
+	FillAll(0, kSlotSteel, kTorsion, 35.0);
+	CFemStressCalc stress(&dm, calc.get());
+	const char* const kKeys[] = {stress_key::kAlpha, stress_key::kAlphaW, stress_key::kMwa, stress_key::kTwa,
+	                             stress_key::kFw, stress_key::kNuw};
+	double before[6] = {};
+	for (double dTyped : {kCrossBeamSpacing, 2.0 * kCrossBeamSpacing})
+	{
+		dm.GetBridge()->m_dCrossBeamTerm = dTyped;
+		stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+		const double L = stress.GetMapValueSecStress(stress_key::kCrossBeamTerm);
+		const double alpha = stress.GetMapValueSecStress(stress_key::kAlpha);
+		ASSERT_GT(alpha, 0.0);
+		// α of the coefficients scaled from the typed spacing to L.
+		CFemModelingCalc fem(&dm, calc.get());
+		fem.GetSectionCoefficient(1, dSta, 1, dSta, 0);
+		ExpectRel(alpha, fem.GetMapValueSecCo(sec_key::kWarpingAlpha) * L / dTyped, "Alpha");
+		// The bimoment of the run with that α and L.
+		const double T = stress.GetMapValueSecStress(stress_key::kMt);
+		ExpectRel(stress.GetMapValueSecStress(stress_key::kMwa),
+		          (2.0 * std::sinh(alpha / 2.0) / std::sinh(alpha) - 1.0) * T * L / (alpha * alpha), "Mwa");
+		for (int i = 0; i < 6; ++i)
+		{
+			const double v = stress.GetMapValueSecStress(kKeys[i]);
+			if (dTyped == kCrossBeamSpacing)
+				before[i] = v;
+			else
+				ExpectRel(v, before[i], kKeys[i]);
+		}
+	}
 }
 
 TEST_F(StressBridge, HybridFactors)
