@@ -234,13 +234,15 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 	arrLines.Add(Fmt("        Isw =  %.1f  +  %.2f x ( %6.2f - %6.2f )² =  %.2f mm⁴", I, sumA, H / 2.0, Ysl, Isw));
 	if (!w.bComposite)
 	{
+		// The moments print in kN·m: times 10^6 they are the N·mm that over
+		// mm⁴ and times mm give MPa.
 		arrLines.Add("        이음판의 응력 ");
-		arrLines.Add(Fmt("               %8.2f x 100000", Msw / 1.0e6));
+		arrLines.Add(Fmt("               %8.2f x 1000000", Msw / 1.0e6));
 		arrLines.Add(Fmt(bPlate && std::fabs(fuw) < fa ? "        f u = ------------------- x %6.2f  = %s MPa <  f sa    O.K"
 		                                               : "        f u = ------------------- x %6.2f  = %s MPa >  f sa    N.G",
 		                 Ysu, (LPCTSTR)sFuw));
 		arrLines.Add(Fmt("                   %9.1f", Isw));
-		arrLines.Add(Fmt("               %8.2f x 100000", Msw / 1.0e6));
+		arrLines.Add(Fmt("               %8.2f x 1000000", Msw / 1.0e6));
 		arrLines.Add(Fmt(bPlate && std::fabs(flw) < fa ? "        f l = ------------------- x %6.2f  = %s MPa <  f sa    O.K"
 		                                               : "        f l = ------------------- x %6.2f  = %s MPa >  f sa    N.G",
 		                 Ysl, (LPCTSTR)sFlw));
@@ -261,7 +263,7 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 		for (const Edge& e : {Edge{"        f u = ------------------- x %6.2f  +  ------------------  x %6.2f", Ysu, Yvu, fuw, sFuw},
 		                      Edge{"        f l = ------------------- x %6.2f  +  ------------------  x %6.2f", Ysl, Yvl, flw, sFlw}})
 		{
-			arrLines.Add(Fmt("               %8.2f x 100000               %8.2f x 100000", Msw / 1.0e6, Mvw / 1.0e6));
+			arrLines.Add(Fmt("               %8.2f x 1000000              %8.2f x 1000000", Msw / 1.0e6, Mvw / 1.0e6));
 			arrLines.Add(Fmt(e.szLine, e.Yst, e.Yvt));
 			arrLines.Add(Fmt("                   %9.1f                       %9.1f ", Isw, Ivw));
 			const CString sS = bPlate ? Fmt("%.2f", Msw * e.Yst / Isw) : CString("-");

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include <set>
 #include <string>
@@ -489,6 +490,44 @@ TEST(SpliceCheckWeb, NonCompositeBridgeTakesTheSteelSectionOnly)
 	EXPECT_GT(map["UP_WEB_STRESS"], 0.0);
 	const double ratio = map["DN_WEB_STRESS"] / map["UP_WEB_STRESS"];
 	EXPECT_NEAR(ratio, (1545.0 - 700.0) / 700.0, 1e-9);
+}
+
+// The plate-stress lines print the moment in kN·m with the factor that turns
+// it into N·mm: the printed moment times the factor, over the printed Isw
+// and times the printed distance, gives the printed stress.
+TEST(SpliceCheckWeb, PlateStressLinesTurnKiloNewtonMetresIntoNewtonMillimetres)
+{
+	for (const BOOL bComposite : {FALSE, TRUE})
+	{
+		Web w = SampleWeb();
+		w.bComposite = bComposite;
+		if (!bComposite)
+		{
+			w.Ms = 1000.0e6;
+			w.Mv = 0.0;
+			w.Sv = 0.0;
+		}
+		CStringArray arr;
+		Results map = {{"Ms", 400.0e6}, {"Mv", 600.0e6}, {"Ys_UP", 700.0}, {"Yv_UP", 400.0}, {"Tf_UP", 20.0}, {"Tf_DN", 25.0}};
+		WriteWeb(arr, w, map);
+		const auto v = Lines(arr);
+		size_t i = 0;
+		while (i < v.size() && v[i] != "        이음판의 응력 ")
+			++i;
+		ASSERT_LT(i + 4, v.size()) << bComposite;
+		double M = 0, factor = 0, Y = 0, I = 0;
+		ASSERT_EQ(std::sscanf(v[i + 1].c_str(), " %lf x %lf", &M, &factor), 2) << v[i + 1];
+		EXPECT_EQ(factor, 1.0e6) << v[i + 1];
+		const std::string& sMid = v[i + 2];
+		ASSERT_EQ(std::sscanf(sMid.substr(sMid.find(" x ") + 3).c_str(), "%lf", &Y), 1) << sMid;
+		ASSERT_EQ(std::sscanf(v[i + 3].c_str(), "%lf", &I), 1) << v[i + 3];
+		ASSERT_GT(I, 0.0);
+		// The part of the upper edge's stress from the moment before composite action.
+		const double dPrinted = bComposite ? std::atof(v[i + 4].substr(v[i + 4].find("=") + 1).c_str())
+		                                   : std::atof(sMid.substr(sMid.rfind("=") + 1).c_str());
+		EXPECT_NEAR(M * factor * Y / I, dPrinted, 0.01 * std::fabs(dPrinted) + 0.01) << bComposite;
+		EXPECT_GT(dPrinted, 0.0);
+	}
 }
 
 TEST(SpliceCheckWeb, PlateTableSumsAndDashesWhereYIsZero)
