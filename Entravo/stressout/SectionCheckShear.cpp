@@ -56,9 +56,11 @@ void WriteWindCheck(CStringArray& arrLines, const CPlateStressOut::SectionCheckD
 		arrLines.Add(s);
 		return;
 	}
+	// The web's shear υ + υt and the flange's υt + υw, as the check without
+	// wind judges them: each part below the allowable does not make their
+	// sum so.  Equality fails.
 	const std::string sfx(pszSuffix);
-	const bool bOk = d.Sec(("Nu" + sfx).c_str()) < dAllow && d.Sec(("Nut_Web" + sfx).c_str()) < dAllow &&
-	                 d.Sec(("Nuw" + sfx).c_str()) < dAllow;
+	const bool bOk = d.Sec(("Nu_Web" + sfx).c_str()) < dAllow && d.Sec(("Nu_FL" + sfx).c_str()) < dAllow;
 	CString s;
 	s.Format(bOk ? kWindCheckOk : kWindCheckNg, dAllow);
 	arrLines.Add(s);

@@ -458,6 +458,7 @@ TEST(SectionCheck, ShearChecksFailAtTheAllowable)
 	d.mapStress["Nu_FL"] = va - 1.0;
 	d.mapStress["Nut_FL_w"] = 10.0 * va;  // not in the wind check
 	d.mapStress["Nu_wl"] = 1.25 * va;
+	d.mapStress["Nu_Web_wl"] = 1.25 * va;
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckShearTorsion(arr, d);
 	const auto v = SectionLines(arr);
@@ -471,6 +472,49 @@ TEST(SectionCheck, ShearChecksFailAtTheAllowable)
 	EXPECT_NE(checks[0].find("O.K"), std::string::npos);
 	EXPECT_NE(checks[1].find("N.G"), std::string::npos);
 	EXPECT_TRUE(Has(v, "- 풍하중 비재하시의 전단응력"));
+}
+
+// The wind blocks judge the web's υ + υt and the flange's υt + υw against
+// the raised allowable, as the check without wind does, not each part alone.
+TEST(SectionCheck, WindShearChecksJudgeTheSumsOfWebAndFlange)
+{
+	struct Case
+	{
+		const char* what;
+		double nu, nutWeb, nutFl, nuw;  // parts of 1.2 υa
+		bool bOk;
+	};
+	const Case cases[] = {
+	    {"every sum below", 0.4, 0.4, 0.3, 0.3, true},
+	    {"web parts below, their sum above", 0.6, 0.6, 0.1, 0.1, false},
+	    {"flange parts below, their sum above", 0.1, 0.1, 0.7, 0.7, false},
+	    {"web sum at the allowable", 0.5, 0.5, 0.1, 0.1, false},
+	};
+	for (const Case& k : cases)
+	{
+		Data d = Section(true, true);
+		CStringArray arr;
+		CPlateStressOut::SectionCheckShearTorsion(arr, d);
+		const double va1 = 1.2 * d.dShearAllow;
+		ASSERT_GT(va1, 0.0);
+		// The sums as the stress calculation writes them.
+		d.mapStress["Nu_w"] = k.nu * va1;
+		d.mapStress["Nut_Web_w"] = k.nutWeb * va1;
+		d.mapStress["Nut_FL_w"] = k.nutFl * va1;
+		d.mapStress["Nuw_w"] = k.nuw * va1;
+		d.mapStress["Nu_Web_w"] = (k.nu + k.nutWeb) * va1;
+		d.mapStress["Nu_FL_w"] = (k.nutFl + k.nuw) * va1;
+		arr.RemoveAll();
+		CPlateStressOut::SectionCheckShearTorsion(arr, d);
+		std::vector<std::string> checks;
+		for (const auto& l : SectionLines(arr))
+			if (l.find("υ,υt,υw") != std::string::npos)
+				checks.push_back(l);
+		ASSERT_EQ(checks.size(), 2u) << k.what;
+		EXPECT_NE(checks[0].find(k.bOk ? "O.K" : "N.G"), std::string::npos) << k.what << ": " << checks[0];
+		// The block with live load keeps its own zero stresses.
+		EXPECT_NE(checks[1].find("O.K"), std::string::npos) << k.what;
+	}
 }
 
 TEST(SectionCheck, CombinationTablesGoverningRowsAndCombinedCheck)
