@@ -736,6 +736,37 @@ TEST_P(DeckTexts, RunsAsAPersonSeesThem)
 		EXPECT_EQ(all.find(s), std::string::npos) << "unexpected [" << s << "] in:\n" << all;
 }
 
+// The distribution bars of the ultimate check are judged by what is laid:
+// 600 mm² against the 670 mm² share of the main bars fails, against the
+// 480 mm² minimum passes, whatever the main bars' own area.
+TEST(DeckUltimateCheck, DistributionBarsLaidAreJudgedAgainstEachRequirement)
+{
+	struct Row
+	{
+		double dUse;
+		const char *szShare, *szMinimum;
+	};
+	const Row rows[] = {{600.0, "＜   Req As   =   670.0 mm²   ∴ N.G \n", "＞   최소철근량   =   480.0 mm²   ∴ O.K \n"},
+	                    {400.0, "＜   Req As   =   670.0 mm²   ∴ N.G \n", "＜   최소철근량   =   480.0 mm²   ∴ N.G \n"},
+	                    {670.0, "＞   Req As   =   670.0 mm²   ∴ O.K \n", "＞   최소철근량   =   480.0 mm²   ∴ O.K \n"}};
+	for (const Row& r : rows)
+	{
+		DeckProject p;
+		p.maps.values = {{"Bar_Area", 1000.0}, {"Sup_Rat1", 0.67}, {"Sup_Rat2", 0.67}, {"Sup_Req1", 670.0},
+		                 {"Sup_Min", 480.0},   {"Sup_Req2", 1000.0}, {"Sup_Area1", r.dUse}};
+		CPlateStressOut w = p.Writer();
+		CXvRichEdit edit;
+		w.Output_UltimateLoadCheck(2, edit);
+		const std::string all = Joined(Runs(edit));
+		char szUse[64];
+		std::snprintf(szUse, sizeof szUse, "        배력철근      =   %.3f mm²   ", r.dUse);
+		EXPECT_NE(all.find(szUse + std::string(r.szShare)), std::string::npos) << r.dUse << "\n" << all;
+		EXPECT_NE(all.find(szUse + std::string(r.szMinimum)), std::string::npos) << r.dUse << "\n" << all;
+		// The laid bars come before the lines that judge them.
+		EXPECT_LT(all.find("        Use As    =    H"), all.find(szUse));
+	}
+}
+
 // The empirical tab writes the empirical check and nothing else.
 TEST(DeckRebarQuantity, EmpiricalOptionWritesTheEmpiricalCheckOnly)
 {
