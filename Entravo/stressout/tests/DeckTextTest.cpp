@@ -956,6 +956,41 @@ TEST(DeckDeadLoad, TablesFromTheCells)
 	EXPECT_STREQ(none[5], "  ┃ 계 ┃                                                ┃   0.000   ┃            ┃      0.000  ┃");
 }
 
+// The heads name the units the design writes its cells in (kN, kN/m² on
+// the slab between the girders, kN·m), and every line of a table's head is
+// as wide as its frame in a fixed-width font (a character past ASCII takes
+// two columns).
+TEST(DeckDeadLoad, HeadsNameTheDesignsUnitsAndLineUp)
+{
+	auto columns = [](const CString& s) {
+		size_t n = 0;
+		for (const char* q = s; *q != 0; ++q)
+		{
+			const unsigned char c = (unsigned char)*q;
+			if (c < 0x80)
+				++n;
+			else if ((c & 0xC0) != 0x80)
+				n += 2;
+		}
+		return n;
+	};
+	DeckProject p;
+	p.maps.cells = {"0.000", "0.000"};
+	CPlateStressOut w = p.Writer();
+	for (long nSide : {0L, 2L})
+	{
+		CStringArray arr;
+		w.Output_DeadLoad(arr, nSide);
+		ASSERT_GE(arr.GetSize(), 4);
+		const std::string head((LPCTSTR)arr[2]);
+		EXPECT_EQ(head.find("tonf"), std::string::npos) << head;
+		EXPECT_NE(head.find(nSide == 2 ? "자중(kN/m²)" : "자중(kN)"), std::string::npos) << head;
+		EXPECT_NE(head.find("모멘트(kN.m)"), std::string::npos) << head;
+		EXPECT_EQ(columns(arr[2]), columns(arr[1])) << head;
+		EXPECT_EQ(columns(arr[3]), columns(arr[1]));
+	}
+}
+
 // The collision text states the moment the deck design stored for the
 // combination: a railing on the barrier raises the 10 kN/m load with it, and
 // the vehicle force is in N/m (7500 and 2500) as the design takes it.
