@@ -530,6 +530,52 @@ TEST(SpliceCheckWeb, PlateStressLinesTurnKiloNewtonMetresIntoNewtonMillimetres)
 	}
 }
 
+// The web and its splice plates are shifted to the neutral axis from the
+// web's mid-height: Ysl reaches the outer face of the flange on its side,
+// so that flange's thickness lies between it and the web.
+TEST(SpliceCheckWeb, WebAndPlatesAreShiftedFromTheWebsMidHeight)
+{
+	struct Case
+	{
+		const char* what;
+		double Ms;
+		const char* szYs;
+		double dYs, dOffset;  // the flange at Ysl: 25 mm below, 20 mm above
+	};
+	// D = 1500 + 20 + 25 = 1545.
+	const Case cases[] = {{"positive moment", 400.0e6, "Ys_UP", 700.0, (1545.0 - 700.0) - 25.0 - 750.0},
+	                      {"negative moment", -400.0e6, "Ys_DN", 600.0, (1545.0 - 600.0) - 20.0 - 750.0}};
+	for (const Case& k : cases)
+	{
+		Web w = SampleWeb();
+		w.bComposite = FALSE;
+		w.Ms = k.Ms;
+		w.Mv = 0.0;
+		w.Sv = 0.0;
+		CStringArray arr;
+		Results map = {{"Ms", k.Ms}, {"Mv", 0.0}, {k.szYs, k.dYs}, {"Tf_UP", 20.0}, {"Tf_DN", 25.0}};
+		WriteWeb(arr, w, map);
+		const auto v = Lines(arr);
+		const double tw = w.tw, H = w.H;
+		const double IswOwn = tw * H * H * H / 12.0 + tw * H * k.dOffset * k.dOffset;
+		const std::string sOwn = LineWith(v, "        Isw' = ");
+		ASSERT_FALSE(sOwn.empty()) << k.what;
+		EXPECT_NEAR(std::atof(sOwn.substr(sOwn.rfind("=") + 1).c_str()), IswOwn, 0.01) << k.what << ": " << sOwn;
+		// The two plates: 4 moment plates at Ym from mid-height, 2 shear plates on it.
+		const double Ym = H / 2.0 - (w.mW / 2.0 + w.mG);
+		const double A = 4.0 * w.mW * w.mT + 2.0 * w.sW * w.sT;
+		const double I = 4.0 * w.mT * w.mW * w.mW * w.mW / 12.0 + 2.0 * w.sT * w.sW * w.sW * w.sW / 12.0 +
+		                 4.0 * w.mW * w.mT * Ym * Ym;
+		const std::string sIsw = LineWith(v, "        Isw =  ");
+		ASSERT_FALSE(sIsw.empty()) << k.what;
+		EXPECT_NEAR(std::atof(sIsw.substr(sIsw.rfind("=") + 1).c_str()), I + A * k.dOffset * k.dOffset, 0.01)
+		    << k.what << ": " << sIsw;
+		// The moment the web carries follows its own inertia.
+		const double Msw = std::fabs(k.Ms) * IswOwn / w.Is;
+		EXPECT_NEAR(map["UP_WEB_STRESS"], Msw * k.dYs / (I + A * k.dOffset * k.dOffset), 1e-9) << k.what;
+	}
+}
+
 TEST(SpliceCheckWeb, PlateTableSumsAndDashesWhereYIsZero)
 {
 	double rows[3][8] = {{4.0, 260.0, 10.0, 0, 600.0, 0, 0, -1.0}, {2.0, 700.0, 10.0, 0, 0.0, 0, 0, 1.0}, {}};
