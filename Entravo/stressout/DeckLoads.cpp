@@ -81,13 +81,15 @@ void CPlateStressOut::Output_DeadLoad(CStringArray& arrLines, long nSide)
 	const long nRows = nCells >= 2 ? (nCells - 2) / 4 : 0;
 	auto cell = [&](long i) { return i >= 0 && i < nCells ? arrCells.GetAt((int)i) : CString(); };
 
+	// The design writes its weights in kN (per m² on the slab between the
+	// girders) and its moments in kN·m on the 1 m strip.
 	arrLines.Add("    <<사하중>>\r\n");
 	for (INT_PTR i = 0; i < arrNotes.GetSize(); ++i)
 		arrLines.Add("    " + arrNotes.GetAt(i) + "\r\n");
 	if (nSide == 0 || nSide == 1)
 	{
 		arrLines.Add("  ┏━━┳━━━━━━━━━━━━━━━━━━━━━━━━┳━━━━━━┳━━━━━━┳━━━━━━━┓");
-		arrLines.Add("  ┃ NO ┃         산                   식                ┃ 자중(tonf) ┃   거리(m)  ┃모멘트(tonf.m)┃");
+		arrLines.Add("  ┃ NO ┃         산                   식                ┃  자중(kN)  ┃   거리(m)  ┃ 모멘트(kN.m) ┃");
 		arrLines.Add("  ┣━━╋━━━━━━━━━━━━━━━━━━━━━━━━╋━━━━━━╋━━━━━━╋━━━━━━━┫");
 		for (long i = 0; i < nRows; ++i)
 			arrLines.Add(DeckFmt("  ┃  %2d┃ %-44s   ┃   %s   ┃   %s   ┃    %s  ┃", (int)(i + 1), cell(4 * i), cell(4 * i + 1),
@@ -99,7 +101,7 @@ void CPlateStressOut::Output_DeadLoad(CStringArray& arrLines, long nSide)
 		return;
 	}
 	arrLines.Add("  ┏━━┳━━━━━━━━━━━━━━━━━━━━━━━┳━━━━━━┳━━━━━━━┓");
-	arrLines.Add("  ┃ NO ┃         산                   식              ┃ 자중(tonf) ┃모멘트(tonf.m)┃");
+	arrLines.Add("  ┃ NO ┃         산                   식              ┃자중(kN/m²)┃ 모멘트(kN.m) ┃");
 	arrLines.Add("  ┣━━╋━━━━━━━━━━━━━━━━━━━━━━━╋━━━━━━╋━━━━━━━┫");
 	for (long i = 0; i < nRows; ++i)
 		arrLines.Add(DeckFmt("  ┃  %2d┃%-44s  ┃ %-11s┃%-13s ┃", (int)(i + 1), cell(4 * i), cell(4 * i + 1), cell(4 * i + 3)));

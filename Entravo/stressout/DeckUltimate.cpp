@@ -101,14 +101,19 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 	const double dMin = calc.Get("Sup_Min");
 	DeckText(ctlReport, DeckFmt("        최소철근량   =   0.002 × b × h   =    0.002    ×   1,000.000   ×   %.3f   =    %.3f   mm² \n", calc.Get("Slab_Th"), dMin));
 	DeckText(ctlReport, "    - 사용 철근량 검토 \n");
-	AtLeast(ctlReport, "        횡방향 철근   =   ", "%.3f mm²   ", dArea, "%s   Req As   =   ", "%.1f mm²   ", dReq1, "%s \n");
-	AtLeast(ctlReport, "        최소철근량    =   ", "%.3f mm²   ", dMin, "%s   Req As   =   ", "%.1f mm²   ", dReq1, "%s \n");
 	const char* const kUse1 = "        Use As    =    H %.0f  @  %.0f    =    %.3f    mm²    (1Cycle) \n";
 	const char* const kUse2 = "        Use As    =    H %.0f  @  %.0f    =    %.3f    mm²    (2Cycle) \n";
 	bar(kUse1, "Sup_Dia1", "Sup_Spa1", "Sup_Are1");
 	bar(kUse2, "Sup_Dia1", "Sup_Spa1", "Sup_Are1");
-	DeckText(ctlReport, DeckFmt(kSum, calc.Get("Sup_Area1")));
-	AtLeast(ctlReport, "        ∴ Use As    =   ", "%.3f mm²   ", calc.Get("Sup_Area1"), "%s   Req As   =   ", "%.1f mm²   ", calc.Get("Sup_Req2"),
+	const double dUse1 = calc.Get("Sup_Area1");
+	DeckText(ctlReport, DeckFmt(kSum, dUse1));
+	// The distribution bars laid, against the share of the main bars and
+	// against the shrinkage and temperature minimum: the main bars' own area
+	// always exceeds its share, and one requirement against the other judges
+	// no bar.
+	AtLeast(ctlReport, "        배력철근      =   ", "%.3f mm²   ", dUse1, "%s   Req As   =   ", "%.1f mm²   ", dReq1, "%s \n");
+	AtLeast(ctlReport, "        배력철근      =   ", "%.3f mm²   ", dUse1, "%s   최소철근량   =   ", "%.1f mm²   ", dMin, "%s \n");
+	AtLeast(ctlReport, "        ∴ Use As    =   ", "%.3f mm²   ", dUse1, "%s   Req As   =   ", "%.1f mm²   ", calc.Get("Sup_Req2"),
 	        "%s \n");
 	DeckText(ctlReport, "    - 단부 사용 철근량 검토 \n");
 	DeckText(ctlReport, DeckFmt("        Req As    =    %.2f    ×   2   =    %.3f    mm² \n", calc.Get("Sup_Req3"), calc.Get("Sup_Req4")));

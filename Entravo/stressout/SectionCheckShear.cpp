@@ -7,6 +7,7 @@
 #include "Entravo/stressout/SectionCheckText.h"
 #include "VelmoCalc/stress/AllowStress.h"
 
+#include <cmath>
 #include <string>
 
 using namespace section_check_text;
@@ -46,21 +47,41 @@ CString NoAllowNote(const CString* pGrade, double dThick)
 	return s;
 }
 
-void WriteWindCheck(CStringArray& arrLines, const CPlateStressOut::SectionCheckData& d, const char* pszSuffix,
-                    double dAllow)
+// The web's shear υ + υt and the upper flange's υt + υw by their sizes: a
+// part of the other sign adds to the stress the steel carries, it does not
+// take from it, and a negative shear is no smaller than a positive one.
+double WebShear(const CPlateStressOut::SectionCheckData& d, const std::string& sfx)
 {
-	if (!(dAllow > 0.0))
+	return std::fabs(d.Sec(("Nu" + sfx).c_str())) + std::fabs(d.Sec(("Nut_Web" + sfx).c_str()));
+}
+double FlangeShear(const CPlateStressOut::SectionCheckData& d, const std::string& sfx)
+{
+	return std::fabs(d.Sec(("Nut_FL" + sfx).c_str())) + std::fabs(d.Sec(("Nuw" + sfx).c_str()));
+}
+
+// The web against its allowable, the upper flange against its own (both
+// raised by the factor of the wind block): each part below its allowable
+// does not make their sum so.  Equality fails.
+void WriteWindCheck(CStringArray& arrLines, const CPlateStressOut::SectionCheckData& d, const char* pszSuffix,
+                    double dAllow, double dFlangeAllow)
+{
+	CString s;
+	if (!(dAllow > 0.0) || !(dFlangeAllow > 0.0))
 	{
-		CString s;
-		s.Format(kWindCheckNoAllow, (LPCTSTR)NoAllowNote(d.sGrade[2], d.dThick[2]));
+		const bool bWeb = !(dAllow > 0.0);
+		s.Format(kWindCheckNoAllow, (LPCTSTR)NoAllowNote(d.sGrade[bWeb ? 2 : 0], d.dThick[bWeb ? 2 : 0]));
 		arrLines.Add(s);
 		return;
 	}
 	const std::string sfx(pszSuffix);
-	const bool bOk = d.Sec(("Nu" + sfx).c_str()) < dAllow && d.Sec(("Nut_Web" + sfx).c_str()) < dAllow &&
-	                 d.Sec(("Nuw" + sfx).c_str()) < dAllow;
-	CString s;
+	const bool bOk = WebShear(d, sfx) < dAllow && FlangeShear(d, sfx) < dFlangeAllow;
 	s.Format(bOk ? kWindCheckOk : kWindCheckNg, dAllow);
+	if (dFlangeAllow != dAllow)
+	{
+		CString sFlange;
+		sFlange.Format(kWindFlangeAllow, dFlangeAllow);
+		s += sFlange;
+	}
 	arrLines.Add(s);
 }
 
@@ -88,6 +109,9 @@ void CPlateStressOut::SectionCheckShearTorsion(CStringArray& arrLines, SectionCh
 	using namespace section_check_shear;
 	const CAllowStress shear(0, 2);
 	const double dAllow = RowValue(shear, d.sGrade[2][0], d.dThick[2]);
+	// The flange's shear against the allowable of its own grade and
+	// thickness, not the web's.
+	const double dFlangeAllow = RowValue(shear, d.sGrade[0][0], d.dThick[0]);
 	d.dShearAllow = dAllow;
 
 	d.AddHeading(arrLines, kHeadShear, (LPCTSTR)d.sGrade[2][0], (LPCTSTR)d.sGrade[2][1]);
@@ -100,22 +124,17 @@ void CPlateStressOut::SectionCheckShearTorsion(CStringArray& arrLines, SectionCh
 		arrLines.Add(s);
 	}
 	// Equality fails: the value must stay below the allowable.
-	const double dWeb = d.Sec("Nu_Web"), dFlange = d.Sec("Nu_FL");
+	const double dWeb = WebShear(d, ""), dFlange = FlangeShear(d, "");
 	if (dAllow > 0.0)
-	{
 		s.Format(dWeb < dAllow ? kWebOk : kWebNg, dWeb, dAllow);
-		arrLines.Add(s);
-		s.Format(dFlange < dAllow ? kFlangeOk : kFlangeNg, dFlange, dAllow);
-		arrLines.Add(s);
-	}
 	else
-	{
-		const CString sNote = NoAllowNote(d.sGrade[2], d.dThick[2]);
-		s.Format(kWebNoAllow, dWeb, (LPCTSTR)sNote);
-		arrLines.Add(s);
-		s.Format(kFlangeNoAllow, dFlange, (LPCTSTR)sNote);
-		arrLines.Add(s);
-	}
+		s.Format(kWebNoAllow, dWeb, (LPCTSTR)NoAllowNote(d.sGrade[2], d.dThick[2]));
+	arrLines.Add(s);
+	if (dFlangeAllow > 0.0)
+		s.Format(dFlange < dFlangeAllow ? kFlangeOk : kFlangeNg, dFlange, dFlangeAllow);
+	else
+		s.Format(kFlangeNoAllow, dFlange, (LPCTSTR)NoAllowNote(d.sGrade[0], d.dThick[0]));
+	arrLines.Add(s);
 	s.Format(kShearFw[0].pszText, d.Sec("Fw"));
 	arrLines.Add(s);
 
@@ -125,10 +144,10 @@ void CPlateStressOut::SectionCheckShearTorsion(CStringArray& arrLines, SectionCh
 		arrLines.Add(kWindShear);
 		arrLines.Add(kWithoutLive);
 		WriteWindBlock(arrLines, d, "_w", kWindMtNoLive, kWindTwaNoLive);
-		WriteWindCheck(arrLines, d, "_w", 1.2 * dAllow);
+		WriteWindCheck(arrLines, d, "_w", 1.2 * dAllow, 1.2 * dFlangeAllow);
 		arrLines.Add(kWithLive);
 		WriteWindBlock(arrLines, d, "_wl", kWindMtLive, kWindTwaLive);
-		WriteWindCheck(arrLines, d, "_wl", 1.25 * dAllow);
+		WriteWindCheck(arrLines, d, "_wl", 1.25 * dAllow, 1.25 * dFlangeAllow);
 	}
 	arrLines.Add("");
 	arrLines.Add("");

@@ -288,6 +288,8 @@ constexpr const char* kWindMwa = " Mwa\t= (Mt / L) / (a / L)²× (2·sinh(a/2) /
 constexpr const char* kWindTwaNoLive = " Twa = -(Mt / L) / ( a / L) × (1-cosh(a)) / sinh(a)))                  = %.3f N.mm";
 constexpr const char* kWindCheckOk = "                            υ,υt,υw  < υa = %.3f MPa  ------ O.K";
 constexpr const char* kWindCheckNg = "                            υ,υt,υw  > υa = %.3f MPa  ------ N.G";
+// Beside a wind check whose flange steel has an allowable of its own.
+constexpr const char* kWindFlangeAllow = "  (플랜지 υa = %.3f MPa)";
 constexpr const char* kWithLive = "  · 활하중 재하시";
 constexpr const char* kWindMtLive = " Mt  = Mst + Msct + Mwt/2 + Mvt                                         = %.3f N.mm";
 constexpr const char* kWindTwaLive = " Twa = -(Mt / L) / (a/L) × (1-cosh(a)) / sinh(a)))                     = %.3f N.mm";

@@ -95,9 +95,15 @@ BOOL WriteHead(CStringArray& arrLines, Head& h, Results& map)
 	arrLines.Add("");
 	arrLines.Add(" C. 이음의 특성");
 	arrLines.Add("    1) 강 종");
-	arrLines.Add(Fmt("       상  판 :%10s   f =%6g MPa", (LPCTSTR)h.sGradeU, h.faU));
-	arrLines.Add(Fmt("       하  판 :%10s   f =%6g MPa", (LPCTSTR)h.sGradeL, h.faL));
-	arrLines.Add(Fmt("       복부판 :%10s   f =%6g MPa", (LPCTSTR)h.sGradeW, h.faW));
+	auto grade = [&arrLines](const char* szPlate, const CString& sGrade, double fa) {
+		if (fa > 0.0)
+			arrLines.Add(Fmt("       %s :%10s   f =%6g MPa", szPlate, (LPCTSTR)sGrade, fa));
+		else
+			arrLines.Add(Fmt("       %s :%10s   f =     - MPa  (강재표에 없는 강종)", szPlate, (LPCTSTR)sGrade));
+	};
+	grade("상  판", h.sGradeU, h.faU);
+	grade("하  판", h.sGradeL, h.faL);
+	grade("복부판", h.sGradeW, h.faW);
 	map["Safu"] = h.faU * h.R;
 	map["Safl"] = h.faL * h.R;
 	map["Saw"] = h.faW * h.R;
@@ -153,13 +159,17 @@ void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, long nG, long nS
 	h.sGradeU = pBridge->GetMaterial(0, pBx, 0, 0);
 	h.sGradeL = pBridge->GetMaterial(1, pBx, 0, 0);
 	h.sGradeW = pBridge->GetMaterial(2, pBx, 0, 0);
-	if (pSteel != nullptr)
-	{
-		h.faU = pSteel->GetStretchStressAllow(pSteel->GetIndex(h.sGradeU), pSp->uT);
-		h.faL = pSteel->GetStretchStressAllow(pSteel->GetIndex(h.sGradeL), pSp->dT);
-		// Looked up with the upper splice plate's thickness, as the flange.
-		h.faW = pSteel->GetStretchStressAllow(pSteel->GetIndex(h.sGradeW), pSp->uT);
-	}
+	// A grade the steel table lacks has no allowable (0): its line says so
+	// and every check against it fails.
+	auto allow = [pSteel](const CString& sGrade, double dThick) {
+		const long nIdx = pSteel != nullptr ? pSteel->GetIndex(sGrade) : -1;
+		return nIdx >= 0 ? pSteel->GetStretchStressAllow(nIdx, dThick) : 0.0;
+	};
+	h.faU = allow(h.sGradeU, pSp->uT);
+	h.faL = allow(h.sGradeL, pSp->dT);
+	// The web splice plates carry the web's stress: its allowable is the one
+	// of the thicker of its moment and shear plates, not of a flange plate.
+	h.faW = allow(h.sGradeW, std::max(pSp->mT, pSp->sT));
 	h.sBoltGrade = pBridge->GetMaterial(18, pBx, 0, 0);
 	h.sBoltSize = pSp->GetZzsBoltSize();
 	CSteelBolt* pBolts = pData->GetSteelBolt();

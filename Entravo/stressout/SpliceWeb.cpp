@@ -147,8 +147,14 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 	const double Yv = Read(map, bPositive ? "Yv_UP" : "Yv_DN");
 	const double D = H + Read(map, "Tf_UP") + Read(map, "Tf_DN");
 	const double Ysu = Ys, Ysl = D - Ys, Yvu = Yv, Yvl = D - Yv;
-	const double IswOwn = tw * H * H * H / 12.0 + tw * H * (H / 2.0 - Ysl) * (H / 2.0 - Ysl);
-	const double IvwOwn = tw * H * H * H / 12.0 + tw * H * (Yvl - H / 2.0) * (Yvl - H / 2.0);
+	// Ysl and Yvl reach the outer face of the flange on their side (the lower
+	// one of a positive-moment splice, the upper one of a negative): the web's
+	// mid-height, about which the web and its splice plates are laid, lies
+	// that flange's thickness and half the web further in.
+	const double tEdge = Read(map, bPositive ? "Tf_DN" : "Tf_UP");
+	const double YsMid = Ysl - tEdge, YvMid = Yvl - tEdge;
+	const double IswOwn = tw * H * H * H / 12.0 + tw * H * (YsMid - H / 2.0) * (YsMid - H / 2.0);
+	const double IvwOwn = tw * H * H * H / 12.0 + tw * H * (YvMid - H / 2.0) * (YvMid - H / 2.0);
 	const double Msw = w.Is > 0.0 ? std::fabs(w.Ms) * IswOwn / w.Is : 0.0;
 	// No moment after composite action (a non-composite bridge) carries nothing.
 	const double Mvw = w.Mv == 0.0 || !(w.Iv > 0.0) ? 0.0 : std::fabs(w.Mv) * IvwOwn / w.Iv;
@@ -167,7 +173,7 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 		arrLines.Add(Fmt("        Is  : 강재보 단면의 단면 2차 모멘트,   Is = %.2f mm⁴", w.Is));
 		arrLines.Add(Fmt("                %4.1f x %5.1f³", tw, H));
 		arrLines.Add(Fmt("        Isw' = ---------------  + (%5.1f²+ %5.1f²) + %4.1f x %5.1f x ( %6.2f - %6.2f )² =  %.2f mm⁴", H,
-		                 tw, tw, H, H / 2.0, Ysl, IswOwn));
+		                 tw, tw, H, YsMid, H / 2.0, IswOwn));
 		arrLines.Add("                     12");
 		arrLines.Add(Fmt("                  Isw'                 %.1f", IswOwn));
 		arrLines.Add(Fmt("        Msw = Ms ------  = %8.2f x ------------  =  %.2f kN.m", std::fabs(w.Ms) / 1.0e6, Msw / 1.0e6));
@@ -193,11 +199,11 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 		arrLines.Add(Fmt("        lv  : 합성 단면의 단면 2차 모멘트,     lv = %.2f mm⁴", w.Iv));
 		arrLines.Add(Fmt("                %4.1f x %5.1f³", tw, H));
 		arrLines.Add(Fmt("        Isw' = ---------------  + (%5.1f² + %5.1f²) +  %4.1f x %5.1f x ( %6.2f - %6.2f )² =  %.2f mm⁴",
-		                 H, tw, tw, H, H / 2.0, Ysl, IswOwn));
+		                 H, tw, tw, H, YsMid, H / 2.0, IswOwn));
 		arrLines.Add("                     12");
 		arrLines.Add(Fmt("                %4.1f x %5.1f³", tw, H));
 		arrLines.Add(Fmt("        Ivw' = ---------------  + (%5.1f² + %5.1f²) + %4.1f x %5.1f x ( %6.2f - %6.2f )² =  %.2f mm⁴",
-		                 H, tw, tw, H, Yvl, H / 2.0, IvwOwn));
+		                 H, tw, tw, H, YvMid, H / 2.0, IvwOwn));
 		arrLines.Add("                     12");
 		arrLines.Add(Fmt("                  Isw'                 %.1f", IswOwn));
 		arrLines.Add(Fmt("        Msw = Ms ------  = %8.2f x ------------  =  %.2f kN.m", std::fabs(w.Ms) / 1.0e6, Msw / 1.0e6));
@@ -212,8 +218,8 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 	IoTable(arrLines, rows, 2, 7);
 	const double sumA = rows[2][3], sumAY2 = rows[2][6], sumIo = rows[2][7];
 	const double I = sumIo + sumAY2;
-	const double Isw = I + sumA * (H / 2.0 - Ysl) * (H / 2.0 - Ysl);
-	const double Ivw = I + sumA * (Yvl - H / 2.0) * (Yvl - H / 2.0);
+	const double Isw = I + sumA * (YsMid - H / 2.0) * (YsMid - H / 2.0);
+	const double Ivw = I + sumA * (YvMid - H / 2.0) * (YvMid - H / 2.0);
 	// What the plate stresses need and may lack: the section's moments of
 	// inertia, and splice plates that give Isw and Ivw.
 	CString sMissing;
@@ -231,16 +237,18 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 	const CString sFuw = bPlate ? Fmt("%8.2f", fuw) : CString("       -");
 	const CString sFlw = bPlate ? Fmt("%8.2f", flw) : CString("       -");
 	arrLines.Add(Fmt("        I   =  lo + AY² =  %.1f  +  %.1f  =  %.2f", sumIo, sumAY2, I));
-	arrLines.Add(Fmt("        Isw =  %.1f  +  %.2f x ( %6.2f - %6.2f )² =  %.2f mm⁴", I, sumA, H / 2.0, Ysl, Isw));
+	arrLines.Add(Fmt("        Isw =  %.1f  +  %.2f x ( %6.2f - %6.2f )² =  %.2f mm⁴", I, sumA, YsMid, H / 2.0, Isw));
 	if (!w.bComposite)
 	{
+		// The moments print in kN·m: times 10^6 they are the N·mm that over
+		// mm⁴ and times mm give MPa.
 		arrLines.Add("        이음판의 응력 ");
-		arrLines.Add(Fmt("               %8.2f x 100000", Msw / 1.0e6));
+		arrLines.Add(Fmt("               %8.2f x 1000000", Msw / 1.0e6));
 		arrLines.Add(Fmt(bPlate && std::fabs(fuw) < fa ? "        f u = ------------------- x %6.2f  = %s MPa <  f sa    O.K"
 		                                               : "        f u = ------------------- x %6.2f  = %s MPa >  f sa    N.G",
 		                 Ysu, (LPCTSTR)sFuw));
 		arrLines.Add(Fmt("                   %9.1f", Isw));
-		arrLines.Add(Fmt("               %8.2f x 100000", Msw / 1.0e6));
+		arrLines.Add(Fmt("               %8.2f x 1000000", Msw / 1.0e6));
 		arrLines.Add(Fmt(bPlate && std::fabs(flw) < fa ? "        f l = ------------------- x %6.2f  = %s MPa <  f sa    O.K"
 		                                               : "        f l = ------------------- x %6.2f  = %s MPa >  f sa    N.G",
 		                 Ysl, (LPCTSTR)sFlw));
@@ -250,7 +258,7 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 	}
 	else
 	{
-		arrLines.Add(Fmt("        Ivw =  %.1f  +  %.2f x ( %6.2f - %6.2f )² =  %.2f mm⁴", I, sumA, Yvl, H / 2.0, Ivw));
+		arrLines.Add(Fmt("        Ivw =  %.1f  +  %.2f x ( %6.2f - %6.2f )² =  %.2f mm⁴", I, sumA, YvMid, H / 2.0, Ivw));
 		arrLines.Add("        이음판의 응력 ");
 		struct Edge
 		{
@@ -261,7 +269,7 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 		for (const Edge& e : {Edge{"        f u = ------------------- x %6.2f  +  ------------------  x %6.2f", Ysu, Yvu, fuw, sFuw},
 		                      Edge{"        f l = ------------------- x %6.2f  +  ------------------  x %6.2f", Ysl, Yvl, flw, sFlw}})
 		{
-			arrLines.Add(Fmt("               %8.2f x 100000               %8.2f x 100000", Msw / 1.0e6, Mvw / 1.0e6));
+			arrLines.Add(Fmt("               %8.2f x 1000000              %8.2f x 1000000", Msw / 1.0e6, Mvw / 1.0e6));
 			arrLines.Add(Fmt(e.szLine, e.Yst, e.Yvt));
 			arrLines.Add(Fmt("                   %9.1f                       %9.1f ", Isw, Ivw));
 			const CString sS = bPlate ? Fmt("%.2f", Msw * e.Yst / Isw) : CString("-");

@@ -736,6 +736,37 @@ TEST_P(DeckTexts, RunsAsAPersonSeesThem)
 		EXPECT_EQ(all.find(s), std::string::npos) << "unexpected [" << s << "] in:\n" << all;
 }
 
+// The distribution bars of the ultimate check are judged by what is laid:
+// 600 mm² against the 670 mm² share of the main bars fails, against the
+// 480 mm² minimum passes, whatever the main bars' own area.
+TEST(DeckUltimateCheck, DistributionBarsLaidAreJudgedAgainstEachRequirement)
+{
+	struct Row
+	{
+		double dUse;
+		const char *szShare, *szMinimum;
+	};
+	const Row rows[] = {{600.0, "＜   Req As   =   670.0 mm²   ∴ N.G \n", "＞   최소철근량   =   480.0 mm²   ∴ O.K \n"},
+	                    {400.0, "＜   Req As   =   670.0 mm²   ∴ N.G \n", "＜   최소철근량   =   480.0 mm²   ∴ N.G \n"},
+	                    {670.0, "＞   Req As   =   670.0 mm²   ∴ O.K \n", "＞   최소철근량   =   480.0 mm²   ∴ O.K \n"}};
+	for (const Row& r : rows)
+	{
+		DeckProject p;
+		p.maps.values = {{"Bar_Area", 1000.0}, {"Sup_Rat1", 0.67}, {"Sup_Rat2", 0.67}, {"Sup_Req1", 670.0},
+		                 {"Sup_Min", 480.0},   {"Sup_Req2", 1000.0}, {"Sup_Area1", r.dUse}};
+		CPlateStressOut w = p.Writer();
+		CXvRichEdit edit;
+		w.Output_UltimateLoadCheck(2, edit);
+		const std::string all = Joined(Runs(edit));
+		char szUse[64];
+		std::snprintf(szUse, sizeof szUse, "        배력철근      =   %.3f mm²   ", r.dUse);
+		EXPECT_NE(all.find(szUse + std::string(r.szShare)), std::string::npos) << r.dUse << "\n" << all;
+		EXPECT_NE(all.find(szUse + std::string(r.szMinimum)), std::string::npos) << r.dUse << "\n" << all;
+		// The laid bars come before the lines that judge them.
+		EXPECT_LT(all.find("        Use As    =    H"), all.find(szUse));
+	}
+}
+
 // The empirical tab writes the empirical check and nothing else.
 TEST(DeckRebarQuantity, EmpiricalOptionWritesTheEmpiricalCheckOnly)
 {
@@ -937,6 +968,41 @@ TEST(DeckDeadLoad, TablesFromTheCells)
 	w.Output_DeadLoad(none, 1);
 	ASSERT_EQ(none.GetSize(), 1 + 3 + 3);
 	EXPECT_STREQ(none[5], "  ┃ 계 ┃                                                ┃   0.000   ┃            ┃      0.000  ┃");
+}
+
+// The heads name the units the design writes its cells in (kN, kN/m² on
+// the slab between the girders, kN·m), and every line of a table's head is
+// as wide as its frame in a fixed-width font (a character past ASCII takes
+// two columns).
+TEST(DeckDeadLoad, HeadsNameTheDesignsUnitsAndLineUp)
+{
+	auto columns = [](const CString& s) {
+		size_t n = 0;
+		for (const char* q = s; *q != 0; ++q)
+		{
+			const unsigned char c = (unsigned char)*q;
+			if (c < 0x80)
+				++n;
+			else if ((c & 0xC0) != 0x80)
+				n += 2;
+		}
+		return n;
+	};
+	DeckProject p;
+	p.maps.cells = {"0.000", "0.000"};
+	CPlateStressOut w = p.Writer();
+	for (long nSide : {0L, 2L})
+	{
+		CStringArray arr;
+		w.Output_DeadLoad(arr, nSide);
+		ASSERT_GE(arr.GetSize(), 4);
+		const std::string head((LPCTSTR)arr[2]);
+		EXPECT_EQ(head.find("tonf"), std::string::npos) << head;
+		EXPECT_NE(head.find(nSide == 2 ? "자중(kN/m²)" : "자중(kN)"), std::string::npos) << head;
+		EXPECT_NE(head.find("모멘트(kN.m)"), std::string::npos) << head;
+		EXPECT_EQ(columns(arr[2]), columns(arr[1])) << head;
+		EXPECT_EQ(columns(arr[3]), columns(arr[1]));
+	}
 }
 
 // The collision text states the moment the deck design stored for the

@@ -7,6 +7,7 @@
 #include "Entravo/stressout/SectionCheckData.h"
 #include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/tests/CalcFixture.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -382,16 +384,18 @@ TEST(SectionCheck, NoLocalBucklingRuleForAGradeWithoutATableRow)
 
 TEST(SectionCheck, MissingAllowablesFailWithoutANumberOrZero)
 {
-	// A web grade the shear table lacks: every shear check names the plate
-	// and fails; the combined check then has no ratio (no inf or nan).
+	// A web and an upper flange grade the shear table lacks: every shear
+	// check names its plate and fails; the combined check then has no ratio
+	// (no inf or nan).
 	Data d = Section(true, true);
 	d.sGrade[2][0] = "NOSUCH";
+	d.sGrade[0][0] = "NOSUCH";
 	CStringArray arr;
 	CPlateStressOut::SectionCheckShearTorsion(arr, d);
 	auto v = SectionLines(arr);
 	EXPECT_EQ(d.dShearAllow, 0.0);
 	EXPECT_TRUE(Has(v, "     υweb    = υ + υt   =  0.0   MPa  :  υa = -  (허용응력 없음 : NOSUCH, t = 12.0 mm)  ------ N.G"));
-	EXPECT_TRUE(Has(v, "     υflange = υ + υt   =  0.0   MPa  :  υa = -  (허용응력 없음 : NOSUCH, t = 12.0 mm)  ------ N.G"));
+	EXPECT_TRUE(Has(v, "     υflange = υ + υt   =  0.0   MPa  :  υa = -  (허용응력 없음 : NOSUCH, t = 20.0 mm)  ------ N.G"));
 	long nWind = 0;
 	for (const auto& l : v)
 		if (l == "                            υ,υt,υw  : υa = -  (허용응력 없음 : NOSUCH, t = 12.0 mm)  ------ N.G")
@@ -454,10 +458,13 @@ TEST(SectionCheck, ShearChecksFailAtTheAllowable)
 	CPlateStressOut::SectionCheckShearTorsion(arr, d);
 	const double va = d.dShearAllow;
 	ASSERT_GT(va, 0.0);
+	d.mapStress["Nu"] = 0.5 * va;
+	d.mapStress["Nut_Web"] = 0.5 * va;
+	d.mapStress["Nut_FL"] = va - 1.0;
 	d.mapStress["Nu_Web"] = va;
 	d.mapStress["Nu_FL"] = va - 1.0;
-	d.mapStress["Nut_FL_w"] = 10.0 * va;  // not in the wind check
 	d.mapStress["Nu_wl"] = 1.25 * va;
+	d.mapStress["Nu_Web_wl"] = 1.25 * va;
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckShearTorsion(arr, d);
 	const auto v = SectionLines(arr);
@@ -471,6 +478,135 @@ TEST(SectionCheck, ShearChecksFailAtTheAllowable)
 	EXPECT_NE(checks[0].find("O.K"), std::string::npos);
 	EXPECT_NE(checks[1].find("N.G"), std::string::npos);
 	EXPECT_TRUE(Has(v, "- 풍하중 비재하시의 전단응력"));
+
+	// The flange's pure-torsion shear alone past the raised allowable fails
+	// the wind check too.
+	d.mapStress["Nut_FL_w"] = 10.0 * va;
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckShearTorsion(arr, d);
+	EXPECT_NE(StartingWith(SectionLines(arr), "                            υ,υt,υw").find("N.G"), std::string::npos);
+}
+
+// The wind blocks judge the web's υ + υt and the flange's υt + υw against
+// the raised allowable, as the check without wind does, not each part alone.
+TEST(SectionCheck, WindShearChecksJudgeTheSumsOfWebAndFlange)
+{
+	struct Case
+	{
+		const char* what;
+		double nu, nutWeb, nutFl, nuw;  // parts of 1.2 υa
+		bool bOk;
+	};
+	const Case cases[] = {
+	    {"every sum below", 0.4, 0.4, 0.3, 0.3, true},
+	    {"web parts below, their sum above", 0.6, 0.6, 0.1, 0.1, false},
+	    {"flange parts below, their sum above", 0.1, 0.1, 0.7, 0.7, false},
+	    {"web sum at the allowable", 0.5, 0.5, 0.1, 0.1, false},
+	};
+	for (const Case& k : cases)
+	{
+		Data d = Section(true, true);
+		CStringArray arr;
+		CPlateStressOut::SectionCheckShearTorsion(arr, d);
+		const double va1 = 1.2 * d.dShearAllow;
+		ASSERT_GT(va1, 0.0);
+		// The sums as the stress calculation writes them.
+		d.mapStress["Nu_w"] = k.nu * va1;
+		d.mapStress["Nut_Web_w"] = k.nutWeb * va1;
+		d.mapStress["Nut_FL_w"] = k.nutFl * va1;
+		d.mapStress["Nuw_w"] = k.nuw * va1;
+		d.mapStress["Nu_Web_w"] = (k.nu + k.nutWeb) * va1;
+		d.mapStress["Nu_FL_w"] = (k.nutFl + k.nuw) * va1;
+		arr.RemoveAll();
+		CPlateStressOut::SectionCheckShearTorsion(arr, d);
+		std::vector<std::string> checks;
+		for (const auto& l : SectionLines(arr))
+			if (l.find("υ,υt,υw") != std::string::npos)
+				checks.push_back(l);
+		ASSERT_EQ(checks.size(), 2u) << k.what;
+		EXPECT_NE(checks[0].find(k.bOk ? "O.K" : "N.G"), std::string::npos) << k.what << ": " << checks[0];
+		// The block with live load keeps its own zero stresses.
+		EXPECT_NE(checks[1].find("O.K"), std::string::npos) << k.what;
+	}
+}
+
+// A shear of either sign loads the web by its size: υ + υt of opposite
+// signs, or a negative shear, do not pass a web that carries more than υa.
+TEST(SectionCheck, ShearOfEitherSignIsJudgedByItsSize)
+{
+	Data d = Section(false, true);
+	CStringArray arr;
+	CPlateStressOut::SectionCheckShearTorsion(arr, d);
+	const double va = d.dShearAllow;
+	ASSERT_GT(va, 0.0);
+	d.mapStress["Nu"] = -0.7 * va;
+	d.mapStress["Nut_Web"] = 0.4 * va;
+	d.mapStress["Nu_Web"] = -0.3 * va;
+	d.mapStress["Nut_FL"] = -0.6 * va;
+	d.mapStress["Nuw"] = -0.5 * va;
+	d.mapStress["Nu_FL"] = -1.1 * va;
+	d.mapStress["Nu_w"] = -1.5 * 1.2 * va;
+	d.mapStress["Nu_Web_w"] = -1.5 * 1.2 * va;
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckShearTorsion(arr, d);
+	const auto v = SectionLines(arr);
+	char szWeb[128];
+	std::snprintf(szWeb, sizeof szWeb, "     υweb    = υ + υt   = %4.1f   MPa  >  υa = %.3f Mpa  ------ N.G", 1.1 * va, va);
+	EXPECT_TRUE(Has(v, szWeb)) << szWeb;
+	EXPECT_NE(StartingWith(v, "     υflange").find("N.G"), std::string::npos);
+	std::vector<std::string> checks;
+	for (const auto& l : v)
+		if (l.find("υ,υt,υw") != std::string::npos)
+			checks.push_back(l);
+	ASSERT_EQ(checks.size(), 2u);
+	EXPECT_NE(checks[0].find("N.G"), std::string::npos) << checks[0];
+	EXPECT_NE(checks[1].find("O.K"), std::string::npos) << checks[1];
+}
+
+// The flange's torsion and warping shear is held to the allowable shear of
+// the upper flange's own grade and thickness, not to the web's: a flange
+// past 40 mm has less, a flange of a stronger steel more.
+TEST(SectionCheck, FlangeShearTakesTheFlangesOwnAllowable)
+{
+	struct Case
+	{
+		const char* what;
+		const char* szGrade;
+		double dThick;
+	};
+	const Case cases[] = {{"thick flange", "SM490", 50.0}, {"stronger flange steel", "SM570", 20.0}};
+	for (const Case& k : cases)
+	{
+		Data d = Section(true, true);
+		d.sGrade[0][0] = k.szGrade;
+		d.dThick[0] = k.dThick;
+		const CAllowStress shear(0, 2);
+		const double vaWeb = shear.GetAllowStress("SM490", 12.0);
+		const double vaFlange = shear.GetAllowStress(k.szGrade, k.dThick);
+		ASSERT_GT(vaWeb, 0.0);
+		ASSERT_GT(vaFlange, 0.0);
+		ASSERT_NE(vaWeb, vaFlange) << k.what;
+		// Between the two allowables.
+		const double dShear = 0.5 * (vaWeb + vaFlange);
+		d.mapStress["Nut_FL"] = 0.5 * dShear;
+		d.mapStress["Nuw"] = 0.5 * dShear;
+		d.mapStress["Nut_FL_w"] = 0.5 * 1.2 * dShear;
+		d.mapStress["Nuw_w"] = 0.5 * 1.2 * dShear;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckShearTorsion(arr, d);
+		const auto v = SectionLines(arr);
+		const bool bOk = dShear < vaFlange;
+		char szLine[128];
+		std::snprintf(szLine, sizeof szLine, bOk ? "     υflange = υ + υt   = %4.1f   MPa  <  υa = %.3f Mpa  ------ O.K"
+		                                         : "     υflange = υ + υt   = %4.1f   MPa  >  υa = %.3f Mpa  ------ N.G",
+		              dShear, vaFlange);
+		EXPECT_TRUE(Has(v, szLine)) << k.what << ": " << szLine << "\n" << StartingWith(v, "     υflange");
+		std::snprintf(szLine, sizeof szLine, "  (플랜지 υa = %.3f MPa)", 1.2 * vaFlange);
+		const std::string sWind = StartingWith(v, "                            υ,υt,υw");
+		EXPECT_NE(sWind.find(bOk ? "O.K" : "N.G"), std::string::npos) << k.what << ": " << sWind;
+		EXPECT_NE(sWind.find(szLine), std::string::npos) << k.what << ": " << sWind;
+		EXPECT_EQ(d.dShearAllow, vaWeb);
+	}
 }
 
 TEST(SectionCheck, CombinationTablesGoverningRowsAndCombinedCheck)

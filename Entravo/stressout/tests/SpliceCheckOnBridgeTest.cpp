@@ -8,12 +8,14 @@
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/tests/StressFixture.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelSection.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -237,3 +239,80 @@ TEST(SpliceCheckOnBridge, TheSplicePopupReadsTheListing)
 	}
 }
 }
+
+namespace splice_bridge_test
+{
+// The web splice plates are held to the web grade's allowable at their own
+// thickness (the thicker of the moment and the shear plate), whatever the
+// flange splice plates' thickness.
+TEST(SpliceCheckOnBridge, TheWebAllowableTakesTheWebSplicePlatesThickness)
+{
+	struct Case
+	{
+		const char* what;
+		double uT, mT, sT, dLookup;
+	};
+	const Case cases[] = {{"thick flange plates, thin web plates", 45.0, 12.0, 10.0, 12.0},
+	                      {"thin flange plates, a thick moment plate", 12.0, 45.0, 10.0, 45.0},
+	                      {"thin flange plates, a thick shear plate", 12.0, 10.0, 80.0, 80.0}};
+	for (const Case& k : cases)
+	{
+		SpliceProject p;
+		UseTableBoltGrade(p);
+		CPlateSplice* pSp = splice_check::FindSplice(p.Bridge(), 1, 1).pSp;
+		ASSERT_NE(pSp, nullptr);
+		pSp->uT = k.uT;
+		pSp->mT = k.mT;
+		pSp->sT = k.sT;
+		CPlateBasicIndex* pBx = splice_check::FindSplice(p.Bridge(), 1, 1).pBx;
+		const CString sWeb = p.Bridge()->GetMaterial(2, pBx, 0, 0);
+		const CSteel* pSteel = p.data.GetSteel();
+		const long nIdx = pSteel->GetIndex(sWeb);
+		ASSERT_GE(nIdx, 0) << (LPCTSTR)sWeb;
+		const double dExpected = pSteel->GetStretchStressAllow(nIdx, k.dLookup);
+		ASSERT_NE(dExpected, pSteel->GetStretchStressAllow(nIdx, k.uT)) << k.what << ": bands must differ";
+		CPlateStressOut out(&p.std);
+		CStringArray arr;
+		CPlateStressOut::Results map;
+		out.SpliceCheckOutput(arr, 1, 1, map);
+		EXPECT_DOUBLE_EQ(map["WEB_ALLOW_STRESS"], dExpected) << k.what;
+		EXPECT_DOUBLE_EQ(map["Saw"], dExpected * map["HyR"]) << k.what;
+		char szLine[128];
+		std::snprintf(szLine, sizeof szLine, "       복부판 :%10s   f =%6g MPa", (LPCTSTR)sWeb, dExpected);
+		const auto v = BridgeLines(arr);
+		EXPECT_NE(std::find(v.begin(), v.end(), std::string(szLine)), v.end()) << k.what << ": " << szLine;
+	}
+}
+
+// A web grade the steel table lacks: the check runs on without reading past
+// the table, names the grade and fails the plates that need its allowable.
+TEST(SpliceCheckOnBridge, AWebGradeMissingFromTheSteelTableSaysSoAndFails)
+{
+	SpliceProject p;
+	UseTableBoltGrade(p);
+	CPlateBasicIndex* pBx = splice_check::FindSplice(p.Bridge(), 1, 1).pBx;
+	ASSERT_NE(pBx, nullptr);
+	CPlateFactChain* pChain = pBx->GetFactChain(2, TRUE);
+	ASSERT_NE(pChain, nullptr);
+	pChain->m_strMaterial = "SM999";
+	ASSERT_EQ(p.Bridge()->GetMaterial(2, pBx, 0, 0), "SM999");
+	CPlateStressOut out(&p.std);
+	CStringArray arr;
+	CPlateStressOut::Results map;
+	out.SpliceCheckOutput(arr, 1, 1, map);
+	const auto v = BridgeLines(arr);
+	EXPECT_NE(std::find(v.begin(), v.end(), std::string("       복부판 :     SM999   f =     - MPa  (강재표에 없는 강종)")),
+	          v.end());
+	int nPlateLines = 0;
+	const auto web = std::find(v.begin(), v.end(), std::string(" F. WEB 연결부의 계산"));
+	ASSERT_NE(web, v.end());
+	for (auto it = web; it != v.end(); ++it)
+		if (const std::string& l = *it; l.find("f sa") != std::string::npos)
+		{
+			++nPlateLines;
+			EXPECT_NE(l.find("N.G"), std::string::npos) << l;
+		}
+	EXPECT_EQ(nPlateLines, 2);
+	EXPECT_EQ(map["WEB_ALLOW_STRESS"], 0.0);
+}
+}  // namespace splice_bridge_test

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include <set>
 #include <string>
@@ -489,6 +490,90 @@ TEST(SpliceCheckWeb, NonCompositeBridgeTakesTheSteelSectionOnly)
 	EXPECT_GT(map["UP_WEB_STRESS"], 0.0);
 	const double ratio = map["DN_WEB_STRESS"] / map["UP_WEB_STRESS"];
 	EXPECT_NEAR(ratio, (1545.0 - 700.0) / 700.0, 1e-9);
+}
+
+// The plate-stress lines print the moment in kN·m with the factor that turns
+// it into N·mm: the printed moment times the factor, over the printed Isw
+// and times the printed distance, gives the printed stress.
+TEST(SpliceCheckWeb, PlateStressLinesTurnKiloNewtonMetresIntoNewtonMillimetres)
+{
+	for (const BOOL bComposite : {FALSE, TRUE})
+	{
+		Web w = SampleWeb();
+		w.bComposite = bComposite;
+		if (!bComposite)
+		{
+			w.Ms = 1000.0e6;
+			w.Mv = 0.0;
+			w.Sv = 0.0;
+		}
+		CStringArray arr;
+		Results map = {{"Ms", 400.0e6}, {"Mv", 600.0e6}, {"Ys_UP", 700.0}, {"Yv_UP", 400.0}, {"Tf_UP", 20.0}, {"Tf_DN", 25.0}};
+		WriteWeb(arr, w, map);
+		const auto v = Lines(arr);
+		size_t i = 0;
+		while (i < v.size() && v[i] != "        이음판의 응력 ")
+			++i;
+		ASSERT_LT(i + 4, v.size()) << bComposite;
+		double M = 0, factor = 0, Y = 0, I = 0;
+		ASSERT_EQ(std::sscanf(v[i + 1].c_str(), " %lf x %lf", &M, &factor), 2) << v[i + 1];
+		EXPECT_EQ(factor, 1.0e6) << v[i + 1];
+		const std::string& sMid = v[i + 2];
+		ASSERT_EQ(std::sscanf(sMid.substr(sMid.find(" x ") + 3).c_str(), "%lf", &Y), 1) << sMid;
+		ASSERT_EQ(std::sscanf(v[i + 3].c_str(), "%lf", &I), 1) << v[i + 3];
+		ASSERT_GT(I, 0.0);
+		// The part of the upper edge's stress from the moment before composite action.
+		const double dPrinted = bComposite ? std::atof(v[i + 4].substr(v[i + 4].find("=") + 1).c_str())
+		                                   : std::atof(sMid.substr(sMid.rfind("=") + 1).c_str());
+		EXPECT_NEAR(M * factor * Y / I, dPrinted, 0.01 * std::fabs(dPrinted) + 0.01) << bComposite;
+		EXPECT_GT(dPrinted, 0.0);
+	}
+}
+
+// The web and its splice plates are shifted to the neutral axis from the
+// web's mid-height: Ysl reaches the outer face of the flange on its side,
+// so that flange's thickness lies between it and the web.
+TEST(SpliceCheckWeb, WebAndPlatesAreShiftedFromTheWebsMidHeight)
+{
+	struct Case
+	{
+		const char* what;
+		double Ms;
+		const char* szYs;
+		double dYs, dOffset;  // the flange at Ysl: 25 mm below, 20 mm above
+	};
+	// D = 1500 + 20 + 25 = 1545.
+	const Case cases[] = {{"positive moment", 400.0e6, "Ys_UP", 700.0, (1545.0 - 700.0) - 25.0 - 750.0},
+	                      {"negative moment", -400.0e6, "Ys_DN", 600.0, (1545.0 - 600.0) - 20.0 - 750.0}};
+	for (const Case& k : cases)
+	{
+		Web w = SampleWeb();
+		w.bComposite = FALSE;
+		w.Ms = k.Ms;
+		w.Mv = 0.0;
+		w.Sv = 0.0;
+		CStringArray arr;
+		Results map = {{"Ms", k.Ms}, {"Mv", 0.0}, {k.szYs, k.dYs}, {"Tf_UP", 20.0}, {"Tf_DN", 25.0}};
+		WriteWeb(arr, w, map);
+		const auto v = Lines(arr);
+		const double tw = w.tw, H = w.H;
+		const double IswOwn = tw * H * H * H / 12.0 + tw * H * k.dOffset * k.dOffset;
+		const std::string sOwn = LineWith(v, "        Isw' = ");
+		ASSERT_FALSE(sOwn.empty()) << k.what;
+		EXPECT_NEAR(std::atof(sOwn.substr(sOwn.rfind("=") + 1).c_str()), IswOwn, 0.01) << k.what << ": " << sOwn;
+		// The two plates: 4 moment plates at Ym from mid-height, 2 shear plates on it.
+		const double Ym = H / 2.0 - (w.mW / 2.0 + w.mG);
+		const double A = 4.0 * w.mW * w.mT + 2.0 * w.sW * w.sT;
+		const double I = 4.0 * w.mT * w.mW * w.mW * w.mW / 12.0 + 2.0 * w.sT * w.sW * w.sW * w.sW / 12.0 +
+		                 4.0 * w.mW * w.mT * Ym * Ym;
+		const std::string sIsw = LineWith(v, "        Isw =  ");
+		ASSERT_FALSE(sIsw.empty()) << k.what;
+		EXPECT_NEAR(std::atof(sIsw.substr(sIsw.rfind("=") + 1).c_str()), I + A * k.dOffset * k.dOffset, 0.01)
+		    << k.what << ": " << sIsw;
+		// The moment the web carries follows its own inertia.
+		const double Msw = std::fabs(k.Ms) * IswOwn / w.Is;
+		EXPECT_NEAR(map["UP_WEB_STRESS"], Msw * k.dYs / (I + A * k.dOffset * k.dOffset), 1e-9) << k.what;
+	}
 }
 
 TEST(SpliceCheckWeb, PlateTableSumsAndDashesWhereYIsZero)
