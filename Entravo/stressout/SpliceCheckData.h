@@ -65,8 +65,12 @@ struct Flange
 	BOOL bHybrid = FALSE;
 	BOOL bComposite = TRUE;
 	double R = 1.0;
+	// fa: the splice plates' allowable stress, at their thickness.
 	double Ss = 0.0, Sv = 0.0, fs = 0.0, fa = 0.0, rhoA = 0.0, dHole = 0.0;
 	double tf = 0.0, bf = 0.0;
+	// The flange's own allowable stress, at its thickness: the 75 % design
+	// stress and the base metal's net section rest on it.
+	double faFlange = 0.0;
 	// Splice plate: thickness, inner plate width, A, B, C, C1 and E.
 	double T = 0.0, W = 0.0, A = 0.0, C = 0.0, C1 = 0.0;
 	long B = 0, E = 0;

@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/steeltable/Steel.h"
 
 #include <cmath>
 #include <string>
@@ -65,7 +66,8 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 	const double Y1 = RoundOneDecimal(std::fabs(f.dYs));
 	const double Y2 = RoundOneDecimal(std::fabs(f.dYv));
 	const BOOL bTension = f.fs < 0.0;
-	const double fd = std::fabs(f.fs) > 0.75 * fa ? std::fabs(f.fs) : 0.75 * fa;
+	const double faB = f.faFlange;
+	const double fd = std::fabs(f.fs) > 0.75 * faB ? std::fabs(f.fs) : 0.75 * faB;
 	const double F = tf * bf * fd;
 	const Quot qReq = Div(F, R * rhoA), qAsReq = Div(F, R * fa);
 	const double nReq = qReq.v, AsReq = qAsReq.v;
@@ -77,7 +79,7 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 		map["ALLOW_STRESS_DN"] = rhoA;
 	map[key("Tf")] = tf;
 	arrLines.Add(Fmt("     fs  = %g MPa", f.fs));
-	arrLines.Add(Fmt("     fs' = 0.75 x %g  =  %g MPa", fa, 0.75 * fa));
+	arrLines.Add(Fmt("     fs' = 0.75 x %g  =  %g MPa", faB, 0.75 * faB));
 	arrLines.Add(Fmt(f.bUpper ? "     ∴이음판의 설계응력(fu)은 %g MPa을 적용한다." : "     ∴이음판의 설계응력(fl)은 %g MPa을 적용한다.", fd));
 	arrLines.Add("    1) 필요볼트수의 결정");
 	arrLines.Add(Fmt("              As x fs       %.1f  x  %.1f  x  %.1f", tf, bf, fd));
@@ -199,7 +201,7 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 	arrLines.Add(Fmt("       볼트 구멍을 공제한 플랜지의 순단면적  :  Asn =  %.1f x (%.1f - %.1f x %d)  =  %.1f mm²", tf, bf,
 	                 f.dHole, (int)nAcross, Asn));
 	arrLines.Add(Fmt("                            %6.1f  x  %6.1f", tf * bf, fd));
-	AddAllowableLine(arrLines, "       모재의 응력  f  =  ---------------------", "f a ,  ", qFb, fa, R, f.bHybrid);
+	AddAllowableLine(arrLines, "       모재의 응력  f  =  ---------------------", "f a ,  ", qFb, faB, R, f.bHybrid);
 	map[key("인장모재작용응력")] = fb;
 	arrLines.Add(Fmt("                                 %6.1f", Asn));
 }
@@ -239,6 +241,11 @@ BOOL GatherSpliceFlange(CGeneralBaseStd* pStd, long nG, long nSp, BOOL bUpper, s
 		f.dYs = modeling.GetMapValueSecCo("Ysl");
 		f.dYv = modeling.GetMapValueSecCo("Yvsl");
 	}
+	// The flange's allowable at its own thickness: a flange over 40 mm
+	// spliced with thinner plates is held to its own thickness class.
+	CSteel* pSteel = pData->GetSteel();
+	const long nGrade = pSteel != nullptr ? pSteel->GetIndex(pBridge->GetMaterial(bUpper ? 0 : 1, pBx, 0, 0)) : -1;
+	f.faFlange = nGrade >= 0 ? pSteel->GetStretchStressAllow(nGrade, f.tf) : 0.0;
 	f.Is = modeling.GetSectionCoeffI33(0, pBx, 1);
 	f.Iv = modeling.GetSectionCoeffI33(2, nullptr, 1);
 	return TRUE;

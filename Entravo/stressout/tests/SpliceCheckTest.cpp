@@ -72,7 +72,7 @@ Flange SampleFlange(BOOL bUpper, double fs)
 	f.Ss = 200.0e3;
 	f.Sv = 300.0e3;
 	f.fs = fs;
-	f.fa = 190.0;
+	f.fa = f.faFlange = 190.0;
 	f.rhoA = 96000.0;
 	f.dHole = 24.5;
 	f.tf = 20.0;
@@ -200,7 +200,7 @@ TEST(SpliceCheckFlange, BoltCountAtTheLimitFailsAndTheTensionFlangeUsesTheNetAre
 {
 	// 20 × 400 × 15 / (1 × 10,000) = 12 bolts needed, 3 × 4 = 12 used.
 	Flange f = SampleFlange(TRUE, 10.0);
-	f.fa = 20.0;
+	f.fa = f.faFlange = 20.0;
 	f.rhoA = 10000.0;
 	CStringArray arr;
 	Results map;
@@ -237,6 +237,45 @@ TEST(SpliceCheckFlange, BoltCountAtTheLimitFailsAndTheTensionFlangeUsesTheNetAre
 	}
 }
 
+// A 50 mm flange spliced with 12 mm plates: the 75 % design stress and the
+// base metal's net section take the flange's own thickness class (175 MPa),
+// the splice plates theirs (190 MPa).
+TEST(SpliceCheckFlange, TheFlangeIsHeldToItsOwnThicknessClass)
+{
+	Flange f = SampleFlange(FALSE, -100.0);
+	f.tf = 50.0;
+	f.faFlange = 175.0;
+	CStringArray arr;
+	Results map;
+	WriteFlange(arr, f, map);
+	auto v = Lines(arr);
+	EXPECT_TRUE(Contains(v, "     fs' = 0.75 x 175  =  131.25 MPa"));
+	EXPECT_TRUE(Contains(v, "     ∴이음판의 설계응력(fl)은 131.25 MPa을 적용한다."));
+	EXPECT_DOUBLE_EQ(map["USE_AS_DN"], 50.0 * 400.0 * 131.25 / 190.0);
+	// fb = 50·400·131.25 / ((400 − 4·24.5)·50) = 173.8 < 175, against the
+	// flange's allowable.
+	const double fb = map["인장모재작용응력_DN"];
+	EXPECT_NEAR(fb, 400.0 * 131.25 / (400.0 - 4 * 24.5), 1e-9);
+	f.faFlange = 170.0;
+	CStringArray arr2;
+	Results map2;
+	WriteFlange(arr2, f, map2);
+	EXPECT_TRUE(Contains(Lines(arr2), "     fs' = 0.75 x 170  =  127.5 MPa"));
+	const double fb2 = map2["인장모재작용응력_DN"];
+	ASSERT_GT(fb2, 168.0);
+	EXPECT_LT(fb2, 170.0);
+	f.faFlange = 120.0;  // 0.75·120 = 90 < 100: the acting stress governs
+	CStringArray arr3;
+	Results map3;
+	WriteFlange(arr3, f, map3);
+	auto v3 = Lines(arr3);
+	EXPECT_TRUE(Contains(v3, "     ∴이음판의 설계응력(fl)은 100 MPa을 적용한다."));
+	bool bBaseNG = false;
+	for (const auto& s : v3)
+		bBaseNG = bBaseNG || (s.find("모재의 응력  f") != std::string::npos && s.find("N.G") != std::string::npos);
+	EXPECT_TRUE(bBaseNG) << "the base metal's 132 MPa is over the flange's 120";
+}
+
 TEST(SpliceCheckFlange, MissingPlatesAllowableOrInertiaFailWithoutInfOrNan)
 {
 	using Edit = std::function<void(Flange&)>;
@@ -249,7 +288,7 @@ TEST(SpliceCheckFlange, MissingPlatesAllowableOrInertiaFailWithoutInfOrNan)
 	} cases[] = {
 	    {"no splice plates", [](Flange& f) { f.T = 0.0; f.W = 0.0; },
 	     "       이음판의 응력 f s =  --------------------------  =   -  MPa >  f sa , N.G", "SPLICE_STRESS_DN"},
-	    {"no allowable", [](Flange& f) { f.fa = 0.0; },
+	    {"no allowable", [](Flange& f) { f.fa = f.faFlange = 0.0; },
 	     "       필요단면적 : As =  --------------------------  =  - mm²", "USE_AS_DN"},
 	    {"no moment of inertia", [](Flange& f) { f.Is = 0.0; f.Iv = 0.0; },
 	     "         ρh =  │------------------------- + ---------------------- │ x  ---------  =   -  N/EA", "BOLT_ACTING_STRESS_DN"},
