@@ -551,30 +551,33 @@ void CFemHLLCalc::MakeForceWindLoad(CFEMManage* pFEM, long nJijum)
 	const long m = GetLoadApplyMemberCount(pFEM);
 	const BOOL bL = IsSoundWall(pCalc, 0), bR = IsSoundWall(pCalc, 1);
 	long c = 0;
-	auto add = [&](const char* szName, long nJoint, int nF, int nM, double dSignM) {
+	// The wall's force acts at the middle of its loaded depth, M / F above
+	// the deck line: at the slab-edge joint it is the force with the moment
+	// M about y (right-handed, r x F), whichever walls the bridge has.
+	auto add = [&](const char* szName, long nJoint, int nF, int nM) {
 		CJoint* pJ = pFEM->GetJoint((WORD)nJoint);
 		pFEM->m_szLCName.SetAtGrow(c, szName);
 		pFEM->MakeElementLoadForce((int)c + 1);
 		if (pJ)
 			if (CLoadForceJoint* pLoad = pJ->GetLoadForce(c))
 				pLoad->SetLoadForce(szName, CVector(WindResult(pCalc, nF, nJijum), 0, 0),
-				                    CVector(0, dSignM * WindResult(pCalc, nM, nJijum), 0), CVector(), "");
+				                    CVector(0, WindResult(pCalc, nM, nJijum), 0), CVector(), "");
 		++c;
 	};
 	if (bL && !bR)
 	{
-		add("LLWIND", 0, WIND_F_LL, WIND_M_LL, 1.0);
-		add("LRWIND", 0, WIND_F_LR, WIND_M_LR, 1.0);
+		add("LLWIND", 0, WIND_F_LL, WIND_M_LL);
+		add("LRWIND", 0, WIND_F_LR, WIND_M_LR);
 	}
 	else if (bR && !bL)
 	{
-		add("RRWIND", m, WIND_F_RR, WIND_M_RR, 1.0);
-		add("RLWIND", m, WIND_F_RL, WIND_M_RL, 1.0);
+		add("RRWIND", m, WIND_F_RR, WIND_M_RR);
+		add("RLWIND", m, WIND_F_RL, WIND_M_RL);
 	}
 	else if (bL && bR)
 	{
-		add("LLWIND", 0, WIND_F_LL, WIND_M_LL, -1.0);
-		add("RRWIND", m, WIND_F_RR, WIND_M_RR, -1.0);
+		add("LLWIND", 0, WIND_F_LL, WIND_M_LL);
+		add("RRWIND", m, WIND_F_RR, WIND_M_RR);
 	}
 }
 

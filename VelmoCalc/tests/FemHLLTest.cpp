@@ -415,13 +415,14 @@ TEST(FemHLL, WallWindCases)
 			EXPECT_EQ(fem.GetLoadCaseName((long)i), r.names[i]);
 		if (r.bL && r.bR)
 		{
-			// Both walls: the moments negated, at the slab edges.
+			// Both walls: each wall's force and moment at its slab edge, the
+			// moment in the same sense as with one wall.
 			const long m = hll.GetLoadApplyMemberCount(&fem);
 			CLoadForceJoint* pL = fem.GetJoint(0)->GetLoadForce(0);
 			CLoadForceJoint* pR = fem.GetJoint((WORD)m)->GetLoadForce(1);
 			EXPECT_DOUBLE_EQ(pL->m_vForce.x, hll_input::WindResult(s.Calc(), hll_input::WIND_F_LL, 0));
-			EXPECT_DOUBLE_EQ(pL->m_vMoment.y, -hll_input::WindResult(s.Calc(), hll_input::WIND_M_LL, 0));
-			EXPECT_DOUBLE_EQ(pR->m_vMoment.y, -hll_input::WindResult(s.Calc(), hll_input::WIND_M_RR, 0));
+			EXPECT_DOUBLE_EQ(pL->m_vMoment.y, hll_input::WindResult(s.Calc(), hll_input::WIND_M_LL, 0));
+			EXPECT_DOUBLE_EQ(pR->m_vMoment.y, hll_input::WindResult(s.Calc(), hll_input::WIND_M_RR, 0));
 			EXPECT_GT(pL->m_vForce.x, 0.0);
 			EXPECT_LT(pR->m_vForce.x, 0.0);
 			EXPECT_EQ(fem.GetJoint((WORD)m)->m_nKind, 32);
@@ -626,4 +627,63 @@ TEST(FemHLL, SteppedCantileverSlab)
 		for (int i = 0; i < fem.GetElement((WORD)e)->GetLoadForce(0)->GetTrapForceSize(); ++i)
 			bRight = bRight || std::fabs(fem.GetElement((WORD)e)->GetLoadForce(0)->GetTrapForce(i)->m_vForceEnd.z + 0.22 * 25.0) < 1e-9;
 	EXPECT_TRUE(bRight);
+}
+
+// The wind on a noise wall acts at the middle of its loaded depth, a lever
+// e = M / F above the deck line, so that about the girders' supports (h
+// below the deck) the bearings take the overturning moment F (h + e):
+// sum of x Rz = h F + M, the same sense whichever walls the bridge has.
+TEST(FemHLL, WallWindOverturnsAboutTheMiddleOfItsDepth)
+{
+	const struct
+	{
+		int bL, bR;
+	} rows[] = {{1, 1}, {1, 0}, {0, 1}};
+	for (const auto& r : rows)
+	{
+		HLLSetup s(1);
+		HLLStatusHook hook(s.dm.get());
+		for (int k = 0; k < 2; ++k)
+		{
+			s.Calc()->m_PartTable[k].m_nSoundWall = k == 0 ? r.bL : r.bR;
+			s.Calc()->m_PartTable[k].m_dSoundWall[1] = 3000.0;
+		}
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		AfxClearRecordedMessages();
+		hll.RunWindAnalysis();
+		ASSERT_TRUE(AfxGetRecordedMessages().empty());
+		CFEMManage* pFEM = s.calc->GetWindFemData(0);
+		ASSERT_NE(pFEM, nullptr);
+		ASSERT_EQ(pFEM->GetLoadCaseSizeOutOfResult(), 2);
+		for (long c = 0; c < 2; ++c)
+		{
+			double F = 0.0, M = 0.0, h = 0.0, dSum = 0.0;
+			for (long j = 0; j < pFEM->GetJointSize(); ++j)
+			{
+				CJoint* pJ = pFEM->GetJoint((WORD)j);
+				if (CLoadForceJoint* p = pJ->GetLoadForce(c))
+				{
+					F += p->m_vForce.x;
+					M += p->m_vMoment.y;
+				}
+				if (CResultForce* pRes = pJ->GetResultForce(c); pRes && pJ->m_vPoint.z < 0.0)
+				{
+					h = -pJ->m_vPoint.z;
+					dSum += pJ->m_vPoint.x * pRes->m_vForce.z;
+				}
+			}
+			// The wall's own force and moment as the wind step stores them.
+			const CString szName = pFEM->GetLoadCaseName(c);
+			const int nF = szName == "LLWIND"   ? hll_input::WIND_F_LL
+			               : szName == "LRWIND" ? hll_input::WIND_F_LR
+			               : szName == "RRWIND" ? hll_input::WIND_F_RR
+			                                    : hll_input::WIND_F_RL;
+			const double dF = hll_input::WindResult(s.Calc(), nF, 0);
+			const double dM = hll_input::WindResult(s.Calc(), nF + 1, 0);
+			ASSERT_NE(dF, 0.0) << szName.GetString();
+			EXPECT_DOUBLE_EQ(F, dF) << szName.GetString();
+			EXPECT_DOUBLE_EQ(M, dM) << szName.GetString();
+			EXPECT_NEAR(dSum, h * dF + dM, 1e-9 * std::fabs(h * dF)) << r.bL << r.bR << " " << szName.GetString();
+		}
+	}
 }
