@@ -460,3 +460,87 @@ TEST(FemCantilever, NoPositionNoModelAndTheSectionOutline)
 	EXPECT_EQ(calc.GetSizeCantileverFemData(), 0);
 	EXPECT_FALSE(none.GetLastError().IsEmpty());
 }
+
+namespace
+{
+CLoadForceJoint* EdgeLoad(CFEMManage* pFEM, const char* szCase)
+{
+	const long c = pFEM->GetLoadCaseIndex(szCase);
+	if (c < 0)
+		return nullptr;
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+		if (CLoadForceJoint* p = pFEM->GetJoint((WORD)j)->GetLoadForce(c); p && p->m_vForce.x != 0.0)
+			return p;
+	return nullptr;
+}
+}  // namespace
+
+// A horizontal force that acts a lever e above the slab line reaches the
+// slab-edge joint with the moment e F about y (right-handed, r x F): the
+// wall's wind at the middle of its loaded depth, the collision force at
+// the barrier or railing top.  The railing load is 2.5 kN/m outward with
+// 1.0 kN/m downward, as the barrier collision pushes outward.
+TEST(FemCantilever, SlabEdgeLoadsTurnAboutTheirOwnHeight)
+{
+	const struct
+	{
+		int bL, bR;
+		std::vector<const char*> wind;
+	} walls[] = {{1, 1, {"LLWIND", "RRWIND"}}, {1, 0, {"LLWIND", "LRWIND"}}, {0, 1, {"RRWIND", "RLWIND"}}};
+	for (const auto& r : walls)
+	{
+		DeckSetup s(1);
+		for (int k = 0; k < 2; ++k)
+		{
+			s.Calc()->m_PartTable[k].m_nSoundWall = k == 0 ? r.bL : r.bR;
+			s.Calc()->m_PartTable[k].m_dSoundWall[1] = 2500.0 + 500.0 * k;
+		}
+		CFEMManage* pFEM = s.Build();
+		CDararIzidurApp* pBridge = s.dm->GetBridge();
+		const double t = pBridge->m_dSlab[1] / 1000.0;
+		for (const char* szCase : r.wind)
+		{
+			const int k = szCase[0] == 'L' ? 0 : 1;
+			const double h = hll_input::SoundWallHeight(s.Calc(), k) / 1000.0;
+			const long g = k == 0 ? 0 : pBridge->GetGirdersu() - 1;
+			const double D = t + pBridge->GetGirder(g)->GetHeightGirderByJijum(0, 1) / 1000.0 + h;
+			// Whole depth (LL, RR) or the wall alone (LR, RL).
+			const double e = szCase[0] == szCase[1] ? (h + t / 2.0) - D / 2.0 : h / 2.0 + t / 2.0;
+			CLoadForceJoint* p = EdgeLoad(pFEM, szCase);
+			ASSERT_NE(p, nullptr) << szCase;
+			EXPECT_NEAR(p->m_vMoment.y, e * p->m_vForce.x, 1e-9) << r.bL << r.bR << " " << szCase;
+		}
+	}
+	for (int bRailing : {0, 1})
+	{
+		DeckSetup s(1);
+		for (int k = 0; k < 2; ++k)
+		{
+			s.Calc()->m_PartTable[k].m_nRailing = bRailing;
+			s.Calc()->m_PartTable[k].m_dRailing[2] = 1100.0;
+		}
+		s.Calc()->m_dDesignSpeed = 60.0;
+		CFEMManage* pFEM = s.Build();
+		CDararIzidurApp* pBridge = s.dm->GetBridge();
+		for (int k = 0; k < 2; ++k)
+		{
+			const char* szCase = k == 0 ? "LRACRASH" : "RRACRASH";
+			const char* szFence = k == 0 ? "방호벽(좌)" : "방호벽(우)";
+			double dFence = 0.0;
+			for (long i = 0; i < pBridge->GetGuardFencesu(); ++i)
+				if (pBridge->GetGuardFence(i) && pBridge->GetGuardFence(i)->m_strType == szFence)
+				{
+					dFence = pBridge->GetGuardFence(i)->GetHeight();
+					break;
+				}
+			CLoadForceJoint* p = EdgeLoad(pFEM, szCase);
+			ASSERT_NE(p, nullptr) << szCase;
+			const double dOut = k == 0 ? -1.0 : 1.0;
+			const double H = ((bRailing ? 1100.0 : pBridge->GetThickPave()) + dFence) / 1000.0;
+			EXPECT_DOUBLE_EQ(p->m_vForce.x, dOut * (bRailing ? 2.5 : 10.0)) << szCase << bRailing;
+			EXPECT_DOUBLE_EQ(p->m_vForce.y, 0.0) << szCase << bRailing;
+			EXPECT_DOUBLE_EQ(p->m_vForce.z, bRailing ? -1.0 : 0.0) << szCase << bRailing;
+			EXPECT_NEAR(p->m_vMoment.y, H * p->m_vForce.x, 1e-12) << szCase << bRailing;
+		}
+	}
+}
