@@ -91,9 +91,9 @@ std::vector<CHLLLaneElement> PlaceTrucks(long nG, double dStt, double dEnd, doub
 				dL = std::min(dL, q.m_dLeftPos);
 				dR = std::max(dR, q.m_dRightPos);
 			}
-			if (dEnd - dR > c0 + b)
+			if (frame_load_place::LaneFits(dEnd - dR, c0 + b))
 				t.m_dLeftPos = dR + b - kGauge;
-			else if (dL - dStt > c0 + b)
+			else if (frame_load_place::LaneFits(dL - dStt, c0 + b))
 				t.m_dLeftPos = dL - (b - kGauge) - kGauge;
 			else
 				break;
@@ -158,7 +158,7 @@ void WalkLanes(CFEMManage* pFEM, CDararIzidurApp* pBridge, CPlateBasicIndex* pBx
 		for (size_t st = 0; st < arr.size(); ++st)
 		{
 			const long nBefore = (long)lane.m_Units.size();
-			const long nLanes = general.GetQtyLane(arr[st].dEnd - arr[st].dStt);
+			const long nLanes = general.GetQtyLane(frame_load_place::StretchWidth(arr[st].dStt, arr[st].dEnd));
 			for (long k = 1; k <= nLanes; ++k)
 			{
 				++s;
@@ -262,7 +262,7 @@ int CFemCantileverCalc::LoadStretchTrucks(CFEMManage* pFEM, long nG, double dStt
 	if (!pCalc)
 		return 0;
 	CCalcGeneral general(m_pDataManage);
-	const double W = dEnd - dStt;
+	const double W = frame_load_place::StretchWidth(dStt, dEnd);
 	const long nLanes = general.GetQtyLane(W);
 	if (nLanes < 1)
 		return 0;

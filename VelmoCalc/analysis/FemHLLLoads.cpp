@@ -6,6 +6,7 @@
 
 #include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/FrameLoadPlace.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 
 #include "VelmoData/bridge/CalcData.h"
@@ -345,10 +346,11 @@ BOOL CFemHLLCalc::SetDBDLLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nSid
 	const double W = nType == LIVE_DB ? DBWheelSpacing(pCalc) : DLLoadWidth(pCalc);
 	const double E = nType == LIVE_DB ? DBWheelEdge(pCalc) : 0.0;
 	CCalcGeneral general(m_pDataManage);
-	const long N = general.GetQtyLane(dEnd - dStt);
+	const double dWidth = frame_load_place::StretchWidth(dStt, dEnd);
+	const long N = general.GetQtyLane(dWidth);
 	if (N == 0)
 		return FALSE;
-	double LW = Round3((dEnd - dStt) / N);
+	double LW = Round3(dWidth / N);
 	if (LW >= kLaneMax)
 		LW = kLaneMax;
 	if (LiveLoadPlace(pCalc) == 0)
@@ -382,13 +384,13 @@ BOOL CFemHLLCalc::SetDBDLLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nSid
 				dL = std::min(dL, u.m_dLeftPos);
 				dR = std::max(dR, u.m_dRightPos);
 			}
-			if (E + LW < dL - dStt)
+			if (frame_load_place::LaneFits(dL - dStt, E + LW))
 			{
 				el.m_dRightPos = dL - (LW - W);
 				el.m_dLeftPos = el.m_dRightPos - W;
 				bSet = true;
 			}
-			if (E + LW < dEnd - dR)
+			if (frame_load_place::LaneFits(dEnd - dR, E + LW))
 			{
 				el.m_dLeftPos = dR + (LW - W);
 				el.m_dRightPos = el.m_dLeftPos + W;
@@ -455,7 +457,7 @@ void CFemHLLCalc::MakeForceLiveLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, lon
 		for (size_t s = 0; s < arr.size(); ++s)
 		{
 			const long nBefore = (long)lane.m_Units.size();
-			const long nLanes = general.GetQtyLane(arr[s].dEnd - arr[s].dStt);
+			const long nLanes = general.GetQtyLane(frame_load_place::StretchWidth(arr[s].dStt, arr[s].dEnd));
 			for (long j = 1; j <= nLanes; ++j)
 			{
 				CString szName;

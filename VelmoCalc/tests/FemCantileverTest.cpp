@@ -285,6 +285,40 @@ TEST(FemCantilever, TrucksTankAndWheelLoads)
 	EXPECT_EQ(pFEM->GetCombo("TK")->m_Member.size(), 1u);
 }
 
+// Two trucks in a 6.0 m roadway (two lanes of 3.0 m): the second stands
+// 0.6 m from the far edge, from either edge and wherever the stretch lies.
+TEST(FemCantilever, TrucksThatJustFitArePlaced)
+{
+	DeckSetup s(1);
+	hll_input::DBWheelEdge(s.Calc()) = 0.6;
+	hll_input::LiveLoadPlace(s.Calc()) = 1;
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CFEMManage fem;
+	for (int j = 0; j < 3; ++j)
+		fem.AddJoint((unsigned short)j, j * 10.0, 0.0, 0.0);
+	fem.AddElement(0, 0, 1, 4);
+	fem.AddElement(1, 1, 2, 4);
+	fem.MakeElementLoadForce(1);
+	const long nLast = s.dm->GetBridge()->GetGirdersu() - 1;
+	for (long nG : {0L, nLast})
+		for (double dStt : {0.0, 1.3, 7.7})
+		{
+			long nLC = 0;
+			CHLLLaneUnit unit;
+			ASSERT_EQ(deck.SetDBLoad(&fem, nullptr, nG, dStt, dStt + 6.0, nLC, &unit, 2, "DB", "활하중"), 1)
+			    << nG << " " << dStt;
+			ASSERT_EQ(unit.m_Elements.size(), 2u);
+			double dL = 1e9, dR = -1e9;
+			for (const CHLLLaneElement& t : unit.m_Elements)
+			{
+				dL = std::min(dL, t.m_dLeftPos);
+				dR = std::max(dR, t.m_dRightPos);
+			}
+			EXPECT_NEAR(dL, dStt + 0.6, 1e-9);
+			EXPECT_NEAR(dR, dStt + 5.4, 1e-9);
+		}
+}
+
 TEST(FemCantilever, WallWindAndCrashCases)
 {
 	DeckSetup s(1);

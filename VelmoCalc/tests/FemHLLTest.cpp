@@ -353,6 +353,47 @@ TEST(FemHLL, LanesOfARoadwayStretch)
 	}
 }
 
+// A roadway exactly as wide as its lanes takes them all: 6.0 m carries two
+// lanes of 3.0 m (the design code's lane count), with the DB wheel lines
+// 0.6 m inside each lane and the DL strips edge to edge.
+TEST(FemHLL, LanesThatJustFitArePlaced)
+{
+	HLLSetup s(0);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	hll_input::DBWheelEdge(s.Calc()) = 0.6;
+	hll_input::DBWheelSpacing(s.Calc()) = 1.8;
+	hll_input::DLLoadWidth(s.Calc()) = 3.0;
+	const struct
+	{
+		int nPlace;
+		CFemHLLCalc::LIVETYPE nType;
+		long nSide;
+		std::vector<double> pos;  // left and right of each lane, from the start
+	} rows[] = {
+	    {1, CFemHLLCalc::LIVE_DB, 0, {0.6, 2.4, 3.6, 5.4}}, {0, CFemHLLCalc::LIVE_DB, 0, {0.6, 2.4, 3.6, 5.4}},
+	    {1, CFemHLLCalc::LIVE_DB, 1, {3.6, 5.4, 0.6, 2.4}}, {1, CFemHLLCalc::LIVE_DL, 0, {0.0, 3.0, 3.0, 6.0}},
+	    {0, CFemHLLCalc::LIVE_DL, 1, {3.0, 6.0, 0.0, 3.0}},
+	};
+	for (const auto& r : rows)
+	{
+		hll_input::LiveLoadPlace(s.Calc()) = r.nPlace;
+		for (double dStt : {0.0, 1.3, 7.7})
+		{
+			CFEMManage fem;
+			MakeLine(fem, {0.0, 20.0});
+			CHLLLaneUnit unit;
+			ASSERT_TRUE(hll.SetDBDLLoad(&fem, MidBx(s.Bridge()), r.nSide, dStt, dStt + 6.0, 0, &unit, 2, r.nType))
+			    << r.nPlace << " " << r.nType << " " << r.nSide << " " << dStt;
+			ASSERT_EQ(unit.m_Elements.size(), 2u);
+			for (size_t k = 0; k < 2; ++k)
+			{
+				EXPECT_NEAR(unit.m_Elements[k].m_dLeftPos, dStt + r.pos[2 * k], 1e-9);
+				EXPECT_NEAR(unit.m_Elements[k].m_dRightPos, dStt + r.pos[2 * k + 1], 1e-9);
+			}
+		}
+	}
+}
+
 TEST(FemHLL, DeadLoadCasesByGirderKind)
 {
 	for (int nKind : {0, 1})
