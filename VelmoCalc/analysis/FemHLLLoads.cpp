@@ -102,7 +102,13 @@ void CFemHLLCalc::MakeForcePreDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 	CDararIzidurApp* pBridge = GetBridge();
 	if (!pFEM || !pBx || !pBridge || pBridge->GetGirdersu() < 1)
 		return;
-	const double gc = m_pDataManage->GetSteelUWeight()->m_dReinforcedConcrete * kUnitWeight;
+	CCalcData* pCalc = GetCalcData();
+	if (!pCalc)
+		return;
+	// The slab concrete's unit weight of the calculation data, as the deck
+	// design takes it (the steel tables' where the data sets none).
+	const double gc =
+	    hll_input::ConcUnitWeight(pCalc, m_pDataManage->GetSteelUWeight()->m_dReinforcedConcrete) * kUnitWeight;
 	const double xl = pBridge->GetDisSlabLeftDom(pBx);
 	const long nCase = nLC;
 	AddCaseName(pFEM, nLC++, "BEFORE");
@@ -260,7 +266,7 @@ void CFemHLLCalc::MakeForcePostDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx,
 	}
 	// Pavement on the roadway nodes.
 	const long cPave = open("PAVE", "포장");
-	const double wPave = -(pBridge->GetThickPave() / kMm) * pUW->m_dPave * kUnitWeight;
+	const double wPave = -(pBridge->GetThickPave() / kMm) * PaveUnitWeight(pCalc, pUW->m_dPave) * kUnitWeight;
 	x = 0.0;
 	for (long i = 0; i < nNode; ++i)
 	{

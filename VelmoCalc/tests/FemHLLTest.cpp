@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/HLLLane.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
 
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/MovingLoad.h>
@@ -427,6 +428,45 @@ TEST(FemHLL, DeadLoadCasesByGirderKind)
 			// The restraint concrete, b 1,600 x h 450 at 25 kN/m³ on each girder.
 			EXPECT_NEAR(AppliedZ(&fem, 1, hll), -4 * 1.6 * 0.45 * 25.0, 1e-9);
 		}
+	}
+}
+
+// The slab, restraint-concrete and pavement weights take the calculation
+// data's unit weights, as the deck design does; the steel tables' only where
+// the data sets none.
+TEST(FemHLL, DeadLoadsTakeTheCalculationDataUnitWeights)
+{
+	for (int nKind : {0, 1})
+	{
+		HLLSetup s(nKind);
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		CPlateBasicIndex* pBx = MidBx(s.Bridge());
+		auto loads = [&] {
+			CFEMManage fem;
+			hll.MakeJointOnBx(&fem, pBx, 0);
+			hll.MakeElement(&fem, 0);
+			long nLC = 0;
+			hll.MakeForcePreDeadLoad(&fem, pBx, nLC);
+			hll.MakeForcePostDeadLoad(&fem, pBx, nLC);
+			std::vector<double> v;
+			for (const char* sz : {"BEFORE", "BEF_TU", "PAVE"})
+			{
+				const long c = fem.GetLoadCaseIndex(sz);
+				v.push_back(c < 0 ? 0.0 : AppliedZ(&fem, c, hll));
+			}
+			return v;
+		};
+		s.Calc()->m_dUnitWeight[2] = 0.0;
+		s.Calc()->m_dUnitWeight[7] = 0.0;
+		const std::vector<double> byTable = loads();
+		s.Calc()->m_dUnitWeight[2] = 2.0 * s.dm->GetSteelUWeight()->m_dReinforcedConcrete;
+		s.Calc()->m_dUnitWeight[7] = 3.0 * s.dm->GetSteelUWeight()->m_dPave;
+		const std::vector<double> byData = loads();
+		EXPECT_LT(byTable[0], 0.0);
+		EXPECT_LT(byTable[2], 0.0);
+		EXPECT_EQ(byTable[1] < 0.0, nKind == 0);
+		for (size_t i = 0; i < 3; ++i)
+			EXPECT_NEAR(byData[i], (i == 2 ? 3.0 : 2.0) * byTable[i], 1e-9 * std::fabs(byTable[i])) << nKind << " " << i;
 	}
 }
 
