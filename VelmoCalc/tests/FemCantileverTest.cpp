@@ -472,6 +472,44 @@ TEST(FemCantilever, TheCentrifugalTruckLoadStandsOnTheRearWheelOfTheClass)
 	}
 }
 
+// The centrifugal loads of the cantilevers take the impact of the wheel
+// loads there: the span from the wheel 300 mm off the barrier face (the
+// barrier's width and offset in from the slab edge) to the quarter of the
+// flange outstand.  Overhangs long enough that the impact is below its cap.
+TEST(FemCantilever, CentrifugalImpactSpansStartAtTheBarrierAsTheWheelLoads)
+{
+	DeckSetup s(1);
+	CDararIzidurApp* pBridge = s.dm->GetBridge();
+	pBridge->m_dWidthSlabLeft = 14000.0;
+	pBridge->m_dWidthSlabRight = 16000.0;
+	double wL = 0.0, wR = 0.0;
+	for (long k = 0; k < pBridge->GetGuardFencesu(); ++k)
+		if (CCentSeparation* p = pBridge->GetGuardFence(k))
+		{
+			if (p->m_strType == "방호벽(좌)")
+				wL = p->GetWidth() + p->m_D1;
+			if (p->m_strType == "방호벽(우)")
+				wR = p->GetWidth() + p->m_D1;
+		}
+	ASSERT_GT(wL, 0.0);
+	ASSERT_GT(wR, 0.0);
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	double car[3] = {}, carSpan[2] = {}, cf[3] = {}, cfSpan[3] = {};
+	deck.CalcCarLoad(car, carSpan);
+	deck.GetUnitCentrifugalLoad(cf, cfSpan);
+	const double P = deck.GetWheelLoad();
+	const double Pr = s.dm->GetSteelGrade()->GetDBPr(0) / 1000.0;
+	const double iCar[2] = {car[0] / (P * std::sqrt(1.0e-6 * 1388.8888888888889 * P / 2.5)),
+	                        car[2] / (P * std::sqrt(1.0e-6 * 1388.8888888888889 * P / 2.5))};
+	const double iCf[2] = {cf[0] / (Pr * std::sqrt(std::pow(10.0, -6.25) * 1388.0 * Pr)),
+	                       cf[2] / (Pr * std::sqrt(std::pow(10.0, -6.25) * 1388.0 * Pr))};
+	for (int k = 0; k < 2; ++k)
+	{
+		EXPECT_LT(iCar[k], 1.3) << k;
+		EXPECT_NEAR(iCf[k], iCar[k], 1e-12) << k;
+	}
+}
+
 TEST(FemCantilever, NoPositionNoModelAndTheSectionOutline)
 {
 	// Every cross member on a tapered girder: no modelling position.
