@@ -93,6 +93,34 @@ TEST(FemCantilever, OneGirderDeckJoints)
 	EXPECT_EQ(fem.GetConstraint(0L)->m_nJoint[1], 3 + 1);  // the slab-over-web joint, 1-based
 }
 
+// The cross beam meets each girder's web where it hangs: its upper flange
+// the beam's own depth below the girder top, the joint half its web height
+// lower.
+TEST(FemCantilever, CrossBeamJointHangsBelowTheGirderTop)
+{
+	for (double dLH : {200.0, 0.0, 350.0})
+	{
+		DeckSetup s(1);
+		CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+		CPlateBasicIndex* pBx = deck.GetModelingPosition();
+		ASSERT_NE(pBx, nullptr);
+		CPlateCrossBeam* pCr = pBx->GetSection() ? pBx->GetSection()->GetCrossBeam() : nullptr;
+		ASSERT_NE(pCr, nullptr);
+		pCr->m_LH = dLH;
+		CFEMManage fem;
+		deck.MakeJointData(&fem, pBx);
+		const double T = s.dm->GetBridge()->m_dSlab[1] / 1000.0;
+		long nCross = 0;
+		for (long j = 0; j < fem.GetJointSize(); ++j)
+			if (fem.GetJoint((WORD)j)->m_nKind == 4)
+			{
+				++nCross;
+				EXPECT_NEAR(fem.GetJoint((WORD)j)->m_vPoint.z, -T - dLH / 1000.0 - pCr->m_H / 2000.0, 1e-12) << dLH;
+			}
+		EXPECT_EQ(nCross, s.dm->GetBridge()->GetGirdersu());
+	}
+}
+
 TEST(FemCantilever, TendonLayoutOfTheMetreStrip)
 {
 	const struct
