@@ -262,29 +262,32 @@ void CFemCantileverCalc::MakeWindLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, l
 	const long m = GetLoadApplyMemberCount(pFEM);
 	const long nRight = m > 0 ? pFEM->GetElement((WORD)(m - 1))->m_nJEnd : 0;
 	const BOOL bL = IsSoundWall(pCalc, 0), bR = IsSoundWall(pCalc, 1);
-	auto add = [&](const char* szName, long nJoint, int nF, int nM, double dSignM, bool bCombo) {
+	// Each wind acts at the middle of its loaded depth, M / F above the
+	// slab line: at the slab-edge joint it is the force with the moment M
+	// about y (right-handed, r x F), the whole depth's wind as the wall's.
+	auto add = [&](const char* szName, long nJoint, int nF, int nM, bool bCombo) {
 		OpenCase(pFEM, nLC, szName, false);
 		if (CLoadForceJoint* p = pFEM->GetJoint((WORD)nJoint)->GetLoadForce(nLC))
-			p->SetLoadForce(szName, CVector(WindResult(pCalc, nF, 0), 0, 0),
-			                CVector(0, dSignM * WindResult(pCalc, nM, 0), 0), CVector(), "풍하중");
+			p->SetLoadForce(szName, CVector(WindResult(pCalc, nF, 0), 0, 0), CVector(0, WindResult(pCalc, nM, 0), 0),
+			                CVector(), "풍하중");
 		if (bCombo)
 			pFEM->AddCombo("WIND", szName, 1, 0, 1.0, 0);
 		++nLC;
 	};
 	if (bL && !bR)
 	{
-		add("LLWIND", 0, WIND_F_LL, WIND_M_LL, -1.0, false);
-		add("LRWIND", 0, WIND_F_LR, WIND_M_LR, 1.0, false);
+		add("LLWIND", 0, WIND_F_LL, WIND_M_LL, false);
+		add("LRWIND", 0, WIND_F_LR, WIND_M_LR, false);
 	}
 	else if (bR && !bL)
 	{
-		add("RRWIND", nRight, WIND_F_RR, WIND_M_RR, -1.0, false);
-		add("RLWIND", nRight, WIND_F_RL, WIND_M_RL, 1.0, false);
+		add("RRWIND", nRight, WIND_F_RR, WIND_M_RR, false);
+		add("RLWIND", nRight, WIND_F_RL, WIND_M_RL, false);
 	}
 	else if (bL && bR)
 	{
-		add("LLWIND", 0, WIND_F_LL, WIND_M_LL, -1.0, true);
-		add("RRWIND", nRight, WIND_F_RR, WIND_M_RR, -1.0, true);
+		add("LLWIND", 0, WIND_F_LL, WIND_M_LL, true);
+		add("RRWIND", nRight, WIND_F_RR, WIND_M_RR, true);
 	}
 }
 
@@ -351,20 +354,25 @@ void CFemCantileverCalc::MakeCrashLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 	const long m = GetLoadApplyMemberCount(pFEM);
 	const long nRight = m > 0 ? pFEM->GetElement((WORD)(m - 1))->m_nJEnd : 0;
 	const double F = GetCrashForce(pCalc->m_dDesignSpeed, GetRadius());
+	// Railing load of the road-bridge design code (kN/m at the railing top).
+	constexpr double kRailingHorizontal = 2.5, kRailingVertical = 1.0;
 	for (int s = 0; s < 2; ++s)
 	{
 		CCentSeparation* pG = s == 0 ? pLeft : pRight;
+		// Outward: to the left at the left edge, to the right at the right.
+		const double sgn = s == 0 ? -1.0 : 1.0;
 		CVector vF, vM;
 		if (IsRailing(pCalc, s))
 		{
+			// Outward and downward at the railing top, in the frame's plane;
+			// its moment about y at the slab edge is H times the push.
 			const double H = (RailingHeight(pCalc, s) + (pG ? pG->GetHeight() : 0.0)) / 1000.0;
-			vF = CVector(2.5, s == 0 ? 1.0 : -1.0, 0.0);
-			vM = CVector(0.0, 2.5 * H, 0.0);
+			vF = CVector(sgn * kRailingHorizontal, 0.0, -kRailingVertical);
+			vM = CVector(0.0, sgn * kRailingHorizontal * H, 0.0);
 		}
 		else if (pG)
 		{
 			const double H = (pBridge->GetThickPave() + pG->GetHeight()) / 1000.0;
-			const double sgn = s == 0 ? -1.0 : 1.0;
 			vF = CVector(sgn * F, 0.0, 0.0);
 			vM = CVector(0.0, sgn * F * H, 0.0);
 		}

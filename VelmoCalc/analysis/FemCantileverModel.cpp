@@ -298,8 +298,10 @@ void CFemCantileverCalc::MakeJointData(CFEMManage* pFEM, CPlateBasicIndex* pBx)
 		pSupport->m_nJoint2.push_back(m_nJoint + 1);
 		AddJointData(pFEM, c, -T, kWeb, k);
 		AddJointData(pFEM, p2, -T, kUpper, k);
+		// The cross beam hangs its own depth below the girder top (its upper
+		// flange at m_LH): the joint at half its web height below that.
 		if (pCr)
-			AddJointData(pFEM, c, -T - pCr->m_H / 2.0 / kMm, kCross, k);
+			AddJointData(pFEM, c, -T - (pCr->m_LH + pCr->m_H / 2.0) / kMm, kCross, k);
 		AddJointData(pFEM, p1, -T - H, kLower, k);
 		pSupport->m_nJoint.push_back(m_nJoint + 1);
 		AddJointData(pFEM, c, -T - H, kWeb, k);

@@ -35,6 +35,16 @@ double Impact(double X)
 	return i > 0.3 ? 0.3 : i;
 }
 double LaneFactor(long n) { return n <= 2 ? 1.0 : n == 3 ? 0.9 : 0.75; }
+// How far a barrier reaches in from its slab edge (width and offset, mm);
+// 0 without one.  A wheel stands 300 mm off its face.
+double BarrierReach(CDararIzidurApp* pBridge, const char* szType)
+{
+	for (long k = 0; k < pBridge->GetGuardFencesu(); ++k)
+		if (CCentSeparation* p = pBridge->GetGuardFence(k))
+			if (p->m_strType == szType)
+				return p->GetWidth() + p->m_D1;
+	return 0.0;
+}
 double Round3(double x) { return std::floor(x * 1000.0 + 0.5) / 1000.0; }
 
 struct Stretch
@@ -91,9 +101,9 @@ std::vector<CHLLLaneElement> PlaceTrucks(long nG, double dStt, double dEnd, doub
 				dL = std::min(dL, q.m_dLeftPos);
 				dR = std::max(dR, q.m_dRightPos);
 			}
-			if (dEnd - dR > c0 + b)
+			if (frame_load_place::LaneFits(dEnd - dR, c0 + b))
 				t.m_dLeftPos = dR + b - kGauge;
-			else if (dL - dStt > c0 + b)
+			else if (frame_load_place::LaneFits(dL - dStt, c0 + b))
 				t.m_dLeftPos = dL - (b - kGauge) - kGauge;
 			else
 				break;
@@ -158,7 +168,7 @@ void WalkLanes(CFEMManage* pFEM, CDararIzidurApp* pBridge, CPlateBasicIndex* pBx
 		for (size_t st = 0; st < arr.size(); ++st)
 		{
 			const long nBefore = (long)lane.m_Units.size();
-			const long nLanes = general.GetQtyLane(arr[st].dEnd - arr[st].dStt);
+			const long nLanes = general.GetQtyLane(frame_load_place::StretchWidth(arr[st].dStt, arr[st].dEnd));
 			for (long k = 1; k <= nLanes; ++k)
 			{
 				++s;
@@ -229,14 +239,7 @@ void CFemCantileverCalc::CalcCarLoad(double* pLoad, double* pSpan)
 	}
 	pSpan[0] = L;
 	pSpan[1] = L + dSum;
-	auto width = [&](const char* szType) {
-		for (long k = 0; k < pBridge->GetGuardFencesu(); ++k)
-			if (CCentSeparation* p = pBridge->GetGuardFence(k))
-				if (p->m_strType == szType)
-					return p->GetWidth() + p->m_D1;
-		return 0.0;
-	};
-	const double wL = width("방호벽(좌)"), wR = width("방호벽(우)");
+	const double wL = BarrierReach(pBridge, "방호벽(좌)"), wR = BarrierReach(pBridge, "방호벽(우)");
 	double bf = 0.0, tw = 0.0;
 	SeekFlange_Web(bf, tw);
 	const double P = GetWheelLoad();
@@ -262,7 +265,7 @@ int CFemCantileverCalc::LoadStretchTrucks(CFEMManage* pFEM, long nG, double dStt
 	if (!pCalc)
 		return 0;
 	CCalcGeneral general(m_pDataManage);
-	const double W = dEnd - dStt;
+	const double W = frame_load_place::StretchWidth(dStt, dEnd);
 	const long nLanes = general.GetQtyLane(W);
 	if (nLanes < 1)
 		return 0;
@@ -425,10 +428,13 @@ void CFemCantileverCalc::GetUnitCentrifugalLoad(double* pLoad, double* pSpan)
 	const double u = std::sqrt(std::pow(10.0, -6.25) * 1388.0 * Pr);
 	double bf = 0.0, tw = 0.0;
 	SeekFlange_Web(bf, tw);
-	pLoad[0] = (1.0 + Impact((L - bf / 2.0 - 300.0 + bf / 4.0 - tw / 4.0) / 1000.0)) * Pr * u;
+	// The cantilever spans of the wheel loads: from the wheel 300 mm off the
+	// barrier face to the quarter of the flange outstand.
+	const double wL = BarrierReach(pBridge, "방호벽(좌)"), wR = BarrierReach(pBridge, "방호벽(우)");
+	pLoad[0] = (1.0 + Impact((L - wL - bf / 2.0 - 300.0 + bf / 4.0 - tw / 4.0) / 1000.0)) * Pr * u;
 	const double S2 = nG == 2 ? std::min(S, S - bf + 360.0) : S - (tw + (bf - tw) / 2.0);
 	pLoad[1] = (1.0 + Impact(S2 / 1000.0)) * Pr * u;
-	pLoad[2] = (1.0 + Impact((R - bf / 2.0 - 300.0 + bf / 4.0 - tw / 4.0) / 1000.0)) * Pr * u;
+	pLoad[2] = (1.0 + Impact((R - wR - bf / 2.0 - 300.0 + bf / 4.0 - tw / 4.0) / 1000.0)) * Pr * u;
 }
 
 int CFemCantileverCalc::AddPointForceMomentAtLeft(CFEMManage* pFEM, double x, long nLC, CVector vForce,

@@ -6,6 +6,7 @@
 
 #include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/FrameLoadPlace.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 
 #include "VelmoData/bridge/CalcData.h"
@@ -101,7 +102,13 @@ void CFemHLLCalc::MakeForcePreDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 	CDararIzidurApp* pBridge = GetBridge();
 	if (!pFEM || !pBx || !pBridge || pBridge->GetGirdersu() < 1)
 		return;
-	const double gc = m_pDataManage->GetSteelUWeight()->m_dReinforcedConcrete * kUnitWeight;
+	CCalcData* pCalc = GetCalcData();
+	if (!pCalc)
+		return;
+	// The slab concrete's unit weight of the calculation data, as the deck
+	// design takes it (the steel tables' where the data sets none).
+	const double gc =
+	    hll_input::ConcUnitWeight(pCalc, m_pDataManage->GetSteelUWeight()->m_dReinforcedConcrete) * kUnitWeight;
 	const double xl = pBridge->GetDisSlabLeftDom(pBx);
 	const long nCase = nLC;
 	AddCaseName(pFEM, nLC++, "BEFORE");
@@ -259,7 +266,7 @@ void CFemHLLCalc::MakeForcePostDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx,
 	}
 	// Pavement on the roadway nodes.
 	const long cPave = open("PAVE", "포장");
-	const double wPave = -(pBridge->GetThickPave() / kMm) * pUW->m_dPave * kUnitWeight;
+	const double wPave = -(pBridge->GetThickPave() / kMm) * PaveUnitWeight(pCalc, pUW->m_dPave) * kUnitWeight;
 	x = 0.0;
 	for (long i = 0; i < nNode; ++i)
 	{
@@ -345,10 +352,11 @@ BOOL CFemHLLCalc::SetDBDLLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nSid
 	const double W = nType == LIVE_DB ? DBWheelSpacing(pCalc) : DLLoadWidth(pCalc);
 	const double E = nType == LIVE_DB ? DBWheelEdge(pCalc) : 0.0;
 	CCalcGeneral general(m_pDataManage);
-	const long N = general.GetQtyLane(dEnd - dStt);
+	const double dWidth = frame_load_place::StretchWidth(dStt, dEnd);
+	const long N = general.GetQtyLane(dWidth);
 	if (N == 0)
 		return FALSE;
-	double LW = Round3((dEnd - dStt) / N);
+	double LW = Round3(dWidth / N);
 	if (LW >= kLaneMax)
 		LW = kLaneMax;
 	if (LiveLoadPlace(pCalc) == 0)
@@ -382,13 +390,13 @@ BOOL CFemHLLCalc::SetDBDLLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nSid
 				dL = std::min(dL, u.m_dLeftPos);
 				dR = std::max(dR, u.m_dRightPos);
 			}
-			if (E + LW < dL - dStt)
+			if (frame_load_place::LaneFits(dL - dStt, E + LW))
 			{
 				el.m_dRightPos = dL - (LW - W);
 				el.m_dLeftPos = el.m_dRightPos - W;
 				bSet = true;
 			}
-			if (E + LW < dEnd - dR)
+			if (frame_load_place::LaneFits(dEnd - dR, E + LW))
 			{
 				el.m_dLeftPos = dR + (LW - W);
 				el.m_dRightPos = el.m_dLeftPos + W;
@@ -455,7 +463,7 @@ void CFemHLLCalc::MakeForceLiveLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, lon
 		for (size_t s = 0; s < arr.size(); ++s)
 		{
 			const long nBefore = (long)lane.m_Units.size();
-			const long nLanes = general.GetQtyLane(arr[s].dEnd - arr[s].dStt);
+			const long nLanes = general.GetQtyLane(frame_load_place::StretchWidth(arr[s].dStt, arr[s].dEnd));
 			for (long j = 1; j <= nLanes; ++j)
 			{
 				CString szName;
@@ -551,30 +559,33 @@ void CFemHLLCalc::MakeForceWindLoad(CFEMManage* pFEM, long nJijum)
 	const long m = GetLoadApplyMemberCount(pFEM);
 	const BOOL bL = IsSoundWall(pCalc, 0), bR = IsSoundWall(pCalc, 1);
 	long c = 0;
-	auto add = [&](const char* szName, long nJoint, int nF, int nM, double dSignM) {
+	// The wall's force acts at the middle of its loaded depth, M / F above
+	// the deck line: at the slab-edge joint it is the force with the moment
+	// M about y (right-handed, r x F), whichever walls the bridge has.
+	auto add = [&](const char* szName, long nJoint, int nF, int nM) {
 		CJoint* pJ = pFEM->GetJoint((WORD)nJoint);
 		pFEM->m_szLCName.SetAtGrow(c, szName);
 		pFEM->MakeElementLoadForce((int)c + 1);
 		if (pJ)
 			if (CLoadForceJoint* pLoad = pJ->GetLoadForce(c))
 				pLoad->SetLoadForce(szName, CVector(WindResult(pCalc, nF, nJijum), 0, 0),
-				                    CVector(0, dSignM * WindResult(pCalc, nM, nJijum), 0), CVector(), "");
+				                    CVector(0, WindResult(pCalc, nM, nJijum), 0), CVector(), "");
 		++c;
 	};
 	if (bL && !bR)
 	{
-		add("LLWIND", 0, WIND_F_LL, WIND_M_LL, 1.0);
-		add("LRWIND", 0, WIND_F_LR, WIND_M_LR, 1.0);
+		add("LLWIND", 0, WIND_F_LL, WIND_M_LL);
+		add("LRWIND", 0, WIND_F_LR, WIND_M_LR);
 	}
 	else if (bR && !bL)
 	{
-		add("RRWIND", m, WIND_F_RR, WIND_M_RR, 1.0);
-		add("RLWIND", m, WIND_F_RL, WIND_M_RL, 1.0);
+		add("RRWIND", m, WIND_F_RR, WIND_M_RR);
+		add("RLWIND", m, WIND_F_RL, WIND_M_RL);
 	}
 	else if (bL && bR)
 	{
-		add("LLWIND", 0, WIND_F_LL, WIND_M_LL, -1.0);
-		add("RRWIND", m, WIND_F_RR, WIND_M_RR, -1.0);
+		add("LLWIND", 0, WIND_F_LL, WIND_M_LL);
+		add("RRWIND", m, WIND_F_RR, WIND_M_RR);
 	}
 }
 

@@ -1,6 +1,7 @@
 // Frame sections and section-change records back to positions on the
 // bridge, and the steel self-weight factor.
 
+#include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/SectionCoeffKeys.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -202,9 +203,10 @@ double CFemModelingCalc::CalcBonusRate()
 			pStatus->SetPaneText(0, "강재 총 중량 계산 완료.", TRUE);
 		Wt = pBM->GetTotalWeight();
 	}
-	// Steel unit weight N/mm³ -> kN/m³.
+	// Steel unit weight N/mm³ -> kN/m³: the one the dead loads multiply
+	// the factor into, so that factor times computed weight is the bill's.
 	CSteelUWeight* pUW = m_pDataManage->GetSteelUWeight();
-	const double gamma = (pUW ? pUW->m_dSteel : 0.0) * kMm2;
+	const double gamma = hll_input::SteelUnitWeight(pCalc, pUW ? pUW->m_dSteel : 0.0) * kMm2;
 
 	double dGirder = 0.0;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)

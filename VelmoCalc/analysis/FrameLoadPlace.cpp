@@ -37,6 +37,19 @@ CLoadForce* frame_load_place::LoadAt(CFEMManage* pFEM, double x, long nCount, lo
 	return p;
 }
 
+namespace frame_load_place
+{
+// Below the data's millimetre: what summing node widths may leave over.
+constexpr double kMicrometre = 1.0e-6;
+}  // namespace frame_load_place
+
+double frame_load_place::StretchWidth(double dStt, double dEnd)
+{
+	return std::round((dEnd - dStt) / kMicrometre) * kMicrometre;
+}
+
+bool frame_load_place::LaneFits(double dRoom, double dNeed) { return dRoom > dNeed - kMicrometre; }
+
 long frame_load_place::DeckElementCount(const CFEMManage* pFEM)
 {
 	long n = 0;

@@ -22,6 +22,13 @@ long FindElementAt(CFEMManage* pFEM, double x, long nCount);
 // no element lies under x or the element has no record of the case.
 CLoadForce* LoadAt(CFEMManage* pFEM, double x, long nCount, long nLC, int bRelative, double& dPlace);
 
+// Lanes and vehicles across a roadway stretch.  Its width (m) is summed
+// from node widths in mm, so it is taken to the micrometre before the lane
+// count reads it, and a lane or truck that needs no more room than there
+// is fits: 6.0 m of roadway carries its two 3.0 m lanes.
+double StretchWidth(double dStt, double dEnd);
+bool LaneFits(double dRoom, double dNeed);
+
 // The number of elements both of whose joints lie at z = 0 (the deck); 0
 // without a model.
 long DeckElementCount(const CFEMManage* pFEM);

@@ -103,6 +103,32 @@ TEST(BonusRate, RealOverComputedSteelWeight)
 	EXPECT_DOUBLE_EQ(pCalc->GetSteelSelfWeightFactor(), std::floor(dReal / dWeight * 1e6 + 0.5) / 1e6);
 }
 
+// The factor scales the steel weight that the dead loads compute with the
+// calculation data's steel unit weight, so the computed weight takes that
+// same unit weight (the steel table's only where the data sets none).
+TEST(BonusRate, ComputedWeightTakesTheDeadLoadsUnitWeight)
+{
+	CDataManage dm;
+	MakeSampleGirderBridge(dm, 90.0);
+	GivePlates(dm);
+	CVelmoCalcStd calc(&dm);
+	CFemModelingCalc fem(&dm, &calc);
+	CCalcData* pCalc = dm.GetCalcData();
+	CFixedBill bill(&dm, 250000.0);
+	dm.SetBMStandard(&bill);
+	const double dTable = dm.GetSteelUWeight()->m_dSteel;
+	pCalc->m_dUnitWeight[0] = 0.0;
+	fem.CalcBonusRate();
+	const double dByTable = pCalc->GetSteelWeightCalc();
+	pCalc->m_dUnitWeight[0] = 2.0 * dTable;
+	fem.CalcBonusRate();
+	dm.SetBMStandard(nullptr);
+	ASSERT_GT(dByTable, 0.0);
+	EXPECT_NEAR(pCalc->GetSteelWeightCalc(), 2.0 * dByTable, dByTable * 1e-12);
+	EXPECT_DOUBLE_EQ(pCalc->GetSteelSelfWeightFactor(),
+	                 std::floor(pCalc->GetSteelWeightReal() / (2.0 * dByTable) * 1e6 + 0.5) / 1e6);
+}
+
 TEST(BonusRate, CalculationDataRolesKeepTheArchive)
 {
 	CDataManage dm;

@@ -93,6 +93,34 @@ TEST(FemCantilever, OneGirderDeckJoints)
 	EXPECT_EQ(fem.GetConstraint(0L)->m_nJoint[1], 3 + 1);  // the slab-over-web joint, 1-based
 }
 
+// The cross beam meets each girder's web where it hangs: its upper flange
+// the beam's own depth below the girder top, the joint half its web height
+// lower.
+TEST(FemCantilever, CrossBeamJointHangsBelowTheGirderTop)
+{
+	for (double dLH : {200.0, 0.0, 350.0})
+	{
+		DeckSetup s(1);
+		CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+		CPlateBasicIndex* pBx = deck.GetModelingPosition();
+		ASSERT_NE(pBx, nullptr);
+		CPlateCrossBeam* pCr = pBx->GetSection() ? pBx->GetSection()->GetCrossBeam() : nullptr;
+		ASSERT_NE(pCr, nullptr);
+		pCr->m_LH = dLH;
+		CFEMManage fem;
+		deck.MakeJointData(&fem, pBx);
+		const double T = s.dm->GetBridge()->m_dSlab[1] / 1000.0;
+		long nCross = 0;
+		for (long j = 0; j < fem.GetJointSize(); ++j)
+			if (fem.GetJoint((WORD)j)->m_nKind == 4)
+			{
+				++nCross;
+				EXPECT_NEAR(fem.GetJoint((WORD)j)->m_vPoint.z, -T - dLH / 1000.0 - pCr->m_H / 2000.0, 1e-12) << dLH;
+			}
+		EXPECT_EQ(nCross, s.dm->GetBridge()->GetGirdersu());
+	}
+}
+
 TEST(FemCantilever, TendonLayoutOfTheMetreStrip)
 {
 	const struct
@@ -285,6 +313,40 @@ TEST(FemCantilever, TrucksTankAndWheelLoads)
 	EXPECT_EQ(pFEM->GetCombo("TK")->m_Member.size(), 1u);
 }
 
+// Two trucks in a 6.0 m roadway (two lanes of 3.0 m): the second stands
+// 0.6 m from the far edge, from either edge and wherever the stretch lies.
+TEST(FemCantilever, TrucksThatJustFitArePlaced)
+{
+	DeckSetup s(1);
+	hll_input::DBWheelEdge(s.Calc()) = 0.6;
+	hll_input::LiveLoadPlace(s.Calc()) = 1;
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CFEMManage fem;
+	for (int j = 0; j < 3; ++j)
+		fem.AddJoint((unsigned short)j, j * 10.0, 0.0, 0.0);
+	fem.AddElement(0, 0, 1, 4);
+	fem.AddElement(1, 1, 2, 4);
+	fem.MakeElementLoadForce(1);
+	const long nLast = s.dm->GetBridge()->GetGirdersu() - 1;
+	for (long nG : {0L, nLast})
+		for (double dStt : {0.0, 1.3, 7.7})
+		{
+			long nLC = 0;
+			CHLLLaneUnit unit;
+			ASSERT_EQ(deck.SetDBLoad(&fem, nullptr, nG, dStt, dStt + 6.0, nLC, &unit, 2, "DB", "활하중"), 1)
+			    << nG << " " << dStt;
+			ASSERT_EQ(unit.m_Elements.size(), 2u);
+			double dL = 1e9, dR = -1e9;
+			for (const CHLLLaneElement& t : unit.m_Elements)
+			{
+				dL = std::min(dL, t.m_dLeftPos);
+				dR = std::max(dR, t.m_dRightPos);
+			}
+			EXPECT_NEAR(dL, dStt + 0.6, 1e-9);
+			EXPECT_NEAR(dR, dStt + 5.4, 1e-9);
+		}
+}
+
 TEST(FemCantilever, WallWindAndCrashCases)
 {
 	DeckSetup s(1);
@@ -438,6 +500,44 @@ TEST(FemCantilever, TheCentrifugalTruckLoadStandsOnTheRearWheelOfTheClass)
 	}
 }
 
+// The centrifugal loads of the cantilevers take the impact of the wheel
+// loads there: the span from the wheel 300 mm off the barrier face (the
+// barrier's width and offset in from the slab edge) to the quarter of the
+// flange outstand.  Overhangs long enough that the impact is below its cap.
+TEST(FemCantilever, CentrifugalImpactSpansStartAtTheBarrierAsTheWheelLoads)
+{
+	DeckSetup s(1);
+	CDararIzidurApp* pBridge = s.dm->GetBridge();
+	pBridge->m_dWidthSlabLeft = 14000.0;
+	pBridge->m_dWidthSlabRight = 16000.0;
+	double wL = 0.0, wR = 0.0;
+	for (long k = 0; k < pBridge->GetGuardFencesu(); ++k)
+		if (CCentSeparation* p = pBridge->GetGuardFence(k))
+		{
+			if (p->m_strType == "방호벽(좌)")
+				wL = p->GetWidth() + p->m_D1;
+			if (p->m_strType == "방호벽(우)")
+				wR = p->GetWidth() + p->m_D1;
+		}
+	ASSERT_GT(wL, 0.0);
+	ASSERT_GT(wR, 0.0);
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	double car[3] = {}, carSpan[2] = {}, cf[3] = {}, cfSpan[3] = {};
+	deck.CalcCarLoad(car, carSpan);
+	deck.GetUnitCentrifugalLoad(cf, cfSpan);
+	const double P = deck.GetWheelLoad();
+	const double Pr = s.dm->GetSteelGrade()->GetDBPr(0) / 1000.0;
+	const double iCar[2] = {car[0] / (P * std::sqrt(1.0e-6 * 1388.8888888888889 * P / 2.5)),
+	                        car[2] / (P * std::sqrt(1.0e-6 * 1388.8888888888889 * P / 2.5))};
+	const double iCf[2] = {cf[0] / (Pr * std::sqrt(std::pow(10.0, -6.25) * 1388.0 * Pr)),
+	                       cf[2] / (Pr * std::sqrt(std::pow(10.0, -6.25) * 1388.0 * Pr))};
+	for (int k = 0; k < 2; ++k)
+	{
+		EXPECT_LT(iCar[k], 1.3) << k;
+		EXPECT_NEAR(iCf[k], iCar[k], 1e-12) << k;
+	}
+}
+
 TEST(FemCantilever, NoPositionNoModelAndTheSectionOutline)
 {
 	// Every cross member on a tapered girder: no modelling position.
@@ -459,4 +559,88 @@ TEST(FemCantilever, NoPositionNoModelAndTheSectionOutline)
 	EXPECT_FALSE(none.MakeCantileverModeling(0));
 	EXPECT_EQ(calc.GetSizeCantileverFemData(), 0);
 	EXPECT_FALSE(none.GetLastError().IsEmpty());
+}
+
+namespace
+{
+CLoadForceJoint* EdgeLoad(CFEMManage* pFEM, const char* szCase)
+{
+	const long c = pFEM->GetLoadCaseIndex(szCase);
+	if (c < 0)
+		return nullptr;
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+		if (CLoadForceJoint* p = pFEM->GetJoint((WORD)j)->GetLoadForce(c); p && p->m_vForce.x != 0.0)
+			return p;
+	return nullptr;
+}
+}  // namespace
+
+// A horizontal force that acts a lever e above the slab line reaches the
+// slab-edge joint with the moment e F about y (right-handed, r x F): the
+// wall's wind at the middle of its loaded depth, the collision force at
+// the barrier or railing top.  The railing load is 2.5 kN/m outward with
+// 1.0 kN/m downward, as the barrier collision pushes outward.
+TEST(FemCantilever, SlabEdgeLoadsTurnAboutTheirOwnHeight)
+{
+	const struct
+	{
+		int bL, bR;
+		std::vector<const char*> wind;
+	} walls[] = {{1, 1, {"LLWIND", "RRWIND"}}, {1, 0, {"LLWIND", "LRWIND"}}, {0, 1, {"RRWIND", "RLWIND"}}};
+	for (const auto& r : walls)
+	{
+		DeckSetup s(1);
+		for (int k = 0; k < 2; ++k)
+		{
+			s.Calc()->m_PartTable[k].m_nSoundWall = k == 0 ? r.bL : r.bR;
+			s.Calc()->m_PartTable[k].m_dSoundWall[1] = 2500.0 + 500.0 * k;
+		}
+		CFEMManage* pFEM = s.Build();
+		CDararIzidurApp* pBridge = s.dm->GetBridge();
+		const double t = pBridge->m_dSlab[1] / 1000.0;
+		for (const char* szCase : r.wind)
+		{
+			const int k = szCase[0] == 'L' ? 0 : 1;
+			const double h = hll_input::SoundWallHeight(s.Calc(), k) / 1000.0;
+			const long g = k == 0 ? 0 : pBridge->GetGirdersu() - 1;
+			const double D = t + pBridge->GetGirder(g)->GetHeightGirderByJijum(0, 1) / 1000.0 + h;
+			// Whole depth (LL, RR) or the wall alone (LR, RL).
+			const double e = szCase[0] == szCase[1] ? (h + t / 2.0) - D / 2.0 : h / 2.0 + t / 2.0;
+			CLoadForceJoint* p = EdgeLoad(pFEM, szCase);
+			ASSERT_NE(p, nullptr) << szCase;
+			EXPECT_NEAR(p->m_vMoment.y, e * p->m_vForce.x, 1e-9) << r.bL << r.bR << " " << szCase;
+		}
+	}
+	for (int bRailing : {0, 1})
+	{
+		DeckSetup s(1);
+		for (int k = 0; k < 2; ++k)
+		{
+			s.Calc()->m_PartTable[k].m_nRailing = bRailing;
+			s.Calc()->m_PartTable[k].m_dRailing[2] = 1100.0;
+		}
+		s.Calc()->m_dDesignSpeed = 60.0;
+		CFEMManage* pFEM = s.Build();
+		CDararIzidurApp* pBridge = s.dm->GetBridge();
+		for (int k = 0; k < 2; ++k)
+		{
+			const char* szCase = k == 0 ? "LRACRASH" : "RRACRASH";
+			const char* szFence = k == 0 ? "방호벽(좌)" : "방호벽(우)";
+			double dFence = 0.0;
+			for (long i = 0; i < pBridge->GetGuardFencesu(); ++i)
+				if (pBridge->GetGuardFence(i) && pBridge->GetGuardFence(i)->m_strType == szFence)
+				{
+					dFence = pBridge->GetGuardFence(i)->GetHeight();
+					break;
+				}
+			CLoadForceJoint* p = EdgeLoad(pFEM, szCase);
+			ASSERT_NE(p, nullptr) << szCase;
+			const double dOut = k == 0 ? -1.0 : 1.0;
+			const double H = ((bRailing ? 1100.0 : pBridge->GetThickPave()) + dFence) / 1000.0;
+			EXPECT_DOUBLE_EQ(p->m_vForce.x, dOut * (bRailing ? 2.5 : 10.0)) << szCase << bRailing;
+			EXPECT_DOUBLE_EQ(p->m_vForce.y, 0.0) << szCase << bRailing;
+			EXPECT_DOUBLE_EQ(p->m_vForce.z, bRailing ? -1.0 : 0.0) << szCase << bRailing;
+			EXPECT_NEAR(p->m_vMoment.y, H * p->m_vForce.x, 1e-12) << szCase << bRailing;
+		}
+	}
 }

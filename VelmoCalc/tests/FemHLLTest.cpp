@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/HLLLane.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
 
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/MovingLoad.h>
@@ -353,6 +354,47 @@ TEST(FemHLL, LanesOfARoadwayStretch)
 	}
 }
 
+// A roadway exactly as wide as its lanes takes them all: 6.0 m carries two
+// lanes of 3.0 m (the design code's lane count), with the DB wheel lines
+// 0.6 m inside each lane and the DL strips edge to edge.
+TEST(FemHLL, LanesThatJustFitArePlaced)
+{
+	HLLSetup s(0);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	hll_input::DBWheelEdge(s.Calc()) = 0.6;
+	hll_input::DBWheelSpacing(s.Calc()) = 1.8;
+	hll_input::DLLoadWidth(s.Calc()) = 3.0;
+	const struct
+	{
+		int nPlace;
+		CFemHLLCalc::LIVETYPE nType;
+		long nSide;
+		std::vector<double> pos;  // left and right of each lane, from the start
+	} rows[] = {
+	    {1, CFemHLLCalc::LIVE_DB, 0, {0.6, 2.4, 3.6, 5.4}}, {0, CFemHLLCalc::LIVE_DB, 0, {0.6, 2.4, 3.6, 5.4}},
+	    {1, CFemHLLCalc::LIVE_DB, 1, {3.6, 5.4, 0.6, 2.4}}, {1, CFemHLLCalc::LIVE_DL, 0, {0.0, 3.0, 3.0, 6.0}},
+	    {0, CFemHLLCalc::LIVE_DL, 1, {3.0, 6.0, 0.0, 3.0}},
+	};
+	for (const auto& r : rows)
+	{
+		hll_input::LiveLoadPlace(s.Calc()) = r.nPlace;
+		for (double dStt : {0.0, 1.3, 7.7})
+		{
+			CFEMManage fem;
+			MakeLine(fem, {0.0, 20.0});
+			CHLLLaneUnit unit;
+			ASSERT_TRUE(hll.SetDBDLLoad(&fem, MidBx(s.Bridge()), r.nSide, dStt, dStt + 6.0, 0, &unit, 2, r.nType))
+			    << r.nPlace << " " << r.nType << " " << r.nSide << " " << dStt;
+			ASSERT_EQ(unit.m_Elements.size(), 2u);
+			for (size_t k = 0; k < 2; ++k)
+			{
+				EXPECT_NEAR(unit.m_Elements[k].m_dLeftPos, dStt + r.pos[2 * k], 1e-9);
+				EXPECT_NEAR(unit.m_Elements[k].m_dRightPos, dStt + r.pos[2 * k + 1], 1e-9);
+			}
+		}
+	}
+}
+
 TEST(FemHLL, DeadLoadCasesByGirderKind)
 {
 	for (int nKind : {0, 1})
@@ -389,6 +431,45 @@ TEST(FemHLL, DeadLoadCasesByGirderKind)
 	}
 }
 
+// The slab, restraint-concrete and pavement weights take the calculation
+// data's unit weights, as the deck design does; the steel tables' only where
+// the data sets none.
+TEST(FemHLL, DeadLoadsTakeTheCalculationDataUnitWeights)
+{
+	for (int nKind : {0, 1})
+	{
+		HLLSetup s(nKind);
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		CPlateBasicIndex* pBx = MidBx(s.Bridge());
+		auto loads = [&] {
+			CFEMManage fem;
+			hll.MakeJointOnBx(&fem, pBx, 0);
+			hll.MakeElement(&fem, 0);
+			long nLC = 0;
+			hll.MakeForcePreDeadLoad(&fem, pBx, nLC);
+			hll.MakeForcePostDeadLoad(&fem, pBx, nLC);
+			std::vector<double> v;
+			for (const char* sz : {"BEFORE", "BEF_TU", "PAVE"})
+			{
+				const long c = fem.GetLoadCaseIndex(sz);
+				v.push_back(c < 0 ? 0.0 : AppliedZ(&fem, c, hll));
+			}
+			return v;
+		};
+		s.Calc()->m_dUnitWeight[2] = 0.0;
+		s.Calc()->m_dUnitWeight[7] = 0.0;
+		const std::vector<double> byTable = loads();
+		s.Calc()->m_dUnitWeight[2] = 2.0 * s.dm->GetSteelUWeight()->m_dReinforcedConcrete;
+		s.Calc()->m_dUnitWeight[7] = 3.0 * s.dm->GetSteelUWeight()->m_dPave;
+		const std::vector<double> byData = loads();
+		EXPECT_LT(byTable[0], 0.0);
+		EXPECT_LT(byTable[2], 0.0);
+		EXPECT_EQ(byTable[1] < 0.0, nKind == 0);
+		for (size_t i = 0; i < 3; ++i)
+			EXPECT_NEAR(byData[i], (i == 2 ? 3.0 : 2.0) * byTable[i], 1e-9 * std::fabs(byTable[i])) << nKind << " " << i;
+	}
+}
+
 TEST(FemHLL, WallWindCases)
 {
 	const struct
@@ -415,13 +496,14 @@ TEST(FemHLL, WallWindCases)
 			EXPECT_EQ(fem.GetLoadCaseName((long)i), r.names[i]);
 		if (r.bL && r.bR)
 		{
-			// Both walls: the moments negated, at the slab edges.
+			// Both walls: each wall's force and moment at its slab edge, the
+			// moment in the same sense as with one wall.
 			const long m = hll.GetLoadApplyMemberCount(&fem);
 			CLoadForceJoint* pL = fem.GetJoint(0)->GetLoadForce(0);
 			CLoadForceJoint* pR = fem.GetJoint((WORD)m)->GetLoadForce(1);
 			EXPECT_DOUBLE_EQ(pL->m_vForce.x, hll_input::WindResult(s.Calc(), hll_input::WIND_F_LL, 0));
-			EXPECT_DOUBLE_EQ(pL->m_vMoment.y, -hll_input::WindResult(s.Calc(), hll_input::WIND_M_LL, 0));
-			EXPECT_DOUBLE_EQ(pR->m_vMoment.y, -hll_input::WindResult(s.Calc(), hll_input::WIND_M_RR, 0));
+			EXPECT_DOUBLE_EQ(pL->m_vMoment.y, hll_input::WindResult(s.Calc(), hll_input::WIND_M_LL, 0));
+			EXPECT_DOUBLE_EQ(pR->m_vMoment.y, hll_input::WindResult(s.Calc(), hll_input::WIND_M_RR, 0));
 			EXPECT_GT(pL->m_vForce.x, 0.0);
 			EXPECT_LT(pR->m_vForce.x, 0.0);
 			EXPECT_EQ(fem.GetJoint((WORD)m)->m_nKind, 32);
@@ -626,4 +708,63 @@ TEST(FemHLL, SteppedCantileverSlab)
 		for (int i = 0; i < fem.GetElement((WORD)e)->GetLoadForce(0)->GetTrapForceSize(); ++i)
 			bRight = bRight || std::fabs(fem.GetElement((WORD)e)->GetLoadForce(0)->GetTrapForce(i)->m_vForceEnd.z + 0.22 * 25.0) < 1e-9;
 	EXPECT_TRUE(bRight);
+}
+
+// The wind on a noise wall acts at the middle of its loaded depth, a lever
+// e = M / F above the deck line, so that about the girders' supports (h
+// below the deck) the bearings take the overturning moment F (h + e):
+// sum of x Rz = h F + M, the same sense whichever walls the bridge has.
+TEST(FemHLL, WallWindOverturnsAboutTheMiddleOfItsDepth)
+{
+	const struct
+	{
+		int bL, bR;
+	} rows[] = {{1, 1}, {1, 0}, {0, 1}};
+	for (const auto& r : rows)
+	{
+		HLLSetup s(1);
+		HLLStatusHook hook(s.dm.get());
+		for (int k = 0; k < 2; ++k)
+		{
+			s.Calc()->m_PartTable[k].m_nSoundWall = k == 0 ? r.bL : r.bR;
+			s.Calc()->m_PartTable[k].m_dSoundWall[1] = 3000.0;
+		}
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		AfxClearRecordedMessages();
+		hll.RunWindAnalysis();
+		ASSERT_TRUE(AfxGetRecordedMessages().empty());
+		CFEMManage* pFEM = s.calc->GetWindFemData(0);
+		ASSERT_NE(pFEM, nullptr);
+		ASSERT_EQ(pFEM->GetLoadCaseSizeOutOfResult(), 2);
+		for (long c = 0; c < 2; ++c)
+		{
+			double F = 0.0, M = 0.0, h = 0.0, dSum = 0.0;
+			for (long j = 0; j < pFEM->GetJointSize(); ++j)
+			{
+				CJoint* pJ = pFEM->GetJoint((WORD)j);
+				if (CLoadForceJoint* p = pJ->GetLoadForce(c))
+				{
+					F += p->m_vForce.x;
+					M += p->m_vMoment.y;
+				}
+				if (CResultForce* pRes = pJ->GetResultForce(c); pRes && pJ->m_vPoint.z < 0.0)
+				{
+					h = -pJ->m_vPoint.z;
+					dSum += pJ->m_vPoint.x * pRes->m_vForce.z;
+				}
+			}
+			// The wall's own force and moment as the wind step stores them.
+			const CString szName = pFEM->GetLoadCaseName(c);
+			const int nF = szName == "LLWIND"   ? hll_input::WIND_F_LL
+			               : szName == "LRWIND" ? hll_input::WIND_F_LR
+			               : szName == "RRWIND" ? hll_input::WIND_F_RR
+			                                    : hll_input::WIND_F_RL;
+			const double dF = hll_input::WindResult(s.Calc(), nF, 0);
+			const double dM = hll_input::WindResult(s.Calc(), nF + 1, 0);
+			ASSERT_NE(dF, 0.0) << szName.GetString();
+			EXPECT_DOUBLE_EQ(F, dF) << szName.GetString();
+			EXPECT_DOUBLE_EQ(M, dM) << szName.GetString();
+			EXPECT_NEAR(dSum, h * dF + dM, 1e-9 * std::fabs(h * dF)) << r.bL << r.bR << " " << szName.GetString();
+		}
+	}
 }

@@ -185,43 +185,44 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	ASSERT_DOUBLE_EQ(p->m_dTendonCTC, 500.0);
 	const double Apm = 4.0 * 98.71 * 2.0;
 	const double Pi = Value(loss, "Stress_Total") * Apm, Pe = Value(loss, "Time_EFJ") * Apm;
-	// fpt = 1,217.906 and fpe = 1,114.831 MPa: Pi = 961,757 N, Pe = 880,361 N.
+	// fpt = 1,217.906 and fpe = 1,114.844 MPa: Pi = 961,757 N, Pe = 880,371 N.
 	EXPECT_NEAR(Pi, 961757.0, 2.0);
-	EXPECT_NEAR(Pe, 880361.0, 2.0);
+	EXPECT_NEAR(Pe, 880371.0, 2.0);
 	auto M = [&](const char* sz, BOOL bFar) { return floor.GetMemberForce(pFEM, sz, 1, 2, bFar); };
-	// Midpoint (near ends), kN·m: BEFORE +13.243, AFTER +4.401, LIVE +52.882 /
-	// −18.102, CRASH +4.243 / −12.981 (tank, trailer, wind, centrifugal 0):
-	// M_max = 74.769, M_min = −13.439.
+	// Midpoint (near ends), kN·m: BEFORE +13.248, AFTER +4.414, LIVE +53.044 /
+	// −18.212, CRASH +4.390 / −13.419 (tank, trailer, wind, centrifugal 0):
+	// M_max = 75.096, M_min = −13.969.
 	const double dMaxMid = M("BEFORE", FALSE) + M("AFTER", FALSE) + M("LIVE MAX", FALSE) + M("CRASH MAX", FALSE);
 	const double dMinMid = M("BEFORE", FALSE) + M("AFTER", FALSE) + M("LIVE MIN", FALSE) + M("CRASH MIN", FALSE);
-	EXPECT_NEAR(dMaxMid, 74.769, 1e-3);
-	EXPECT_NEAR(dMinMid, -13.439, 1e-3);
+	EXPECT_NEAR(dMaxMid, 75.096, 1e-3);
+	EXPECT_NEAR(dMinMid, -13.969, 1e-3);
 	// Section at the midpoint, tendon at d = 300 − 200 = 100: A = 278,787.6,
 	// yb = 153.804, yt = 146.196, I = 2.19293e9, es = +53.804 (below).
 	//   P/A = 3.4498, Pi·es·yt/I = 3.4498, Pi·es·yb/I = 3.6293;
-	//   top before = 3.4498 − 3.4498 + 13.243e6·146.196/I = 0.883,
-	//   bottom before = 3.4498 + 3.6293 − 0.9288 = 6.150;
-	//   design load: top +74.769 → 4.985 (compression governs −0.896 under
-	//   M_min), bottom −13.439 → 3.1578 + 3.3222 + 0.9425 = 7.423.
+	//   top before = 3.4498 − 3.4498 + 13.248e6·146.196/I = 0.883,
+	//   bottom before = 3.4498 + 3.6293 − 0.9291 = 6.150;
+	//   design load: top +75.096 → 3.1579 − 3.1578 + 5.0064 = 5.006
+	//   (compression governs −0.931 under M_min), bottom −13.969 → 3.1579 +
+	//   3.3222 + 0.9798 = 7.460.
 	EXPECT_NEAR(Value(check, "Force_Top_Before"), 0.883, 1e-3);
 	EXPECT_NEAR(Value(check, "Force_Bot_Before"), 6.150, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Top_After"), 4.985, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Bot_After"), 7.423, 1e-3);
-	// Over the girders (far ends): BEFORE −16.656, AFTER −19.545, LIVE
-	// +13.785 / −46.962, CRASH +9.657 / −32.850: M_min = −116.013.
-	EXPECT_NEAR(M("BEFORE", TRUE) + M("AFTER", TRUE) + M("LIVE MIN", TRUE) + M("CRASH MIN", TRUE), -116.013, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Top_After"), 5.006, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_After"), 7.460, 1e-3);
+	// Over the girders (far ends): BEFORE −16.660, AFTER −19.627, LIVE
+	// +13.967 / −47.031, CRASH +9.202 / −34.524: M_min = −117.842.
+	EXPECT_NEAR(M("BEFORE", TRUE) + M("AFTER", TRUE) + M("LIVE MIN", TRUE) + M("CRASH MIN", TRUE), -117.842, 1e-3);
 	// Section over the girder, tendon at the crest d = 300 − 120 = 180:
 	//   net: An = 273,400, yn = 147.081, In = 2.22373e9; transformed: At =
 	//   5,387.6, A = 278,787.6, yb = 147.717, yt = 152.283, I = 2.22946e9,
 	//   es = −32.283 (above);
-	//   top before = 3.4498 + 2.1208 − 16.656e6·152.283/I = 4.433,
-	//   bottom before = 3.4498 − 2.0572 + 1.1036 = 2.496;
-	//   design load M_min: top = 3.1578 + 1.9413 − 7.9243 = −2.825 (tension,
-	//   2.825 ≤ 3.162 O.K), bottom = 3.1578 − 1.8831 + 7.6867 = 8.961.
+	//   top before = 3.4498 + 2.1208 − 16.660e6·152.283/I = 4.433,
+	//   bottom before = 3.4498 − 2.0572 + 1.1038 = 2.496;
+	//   design load M_min: top = 3.1579 + 1.9413 − 8.0492 = −2.950 (tension,
+	//   2.950 ≤ 3.162 O.K), bottom = 3.1579 − 1.8831 + 7.8078 = 9.083.
 	EXPECT_NEAR(Value(check, "Force_Top_Before_Girder"), 4.433, 1e-3);
 	EXPECT_NEAR(Value(check, "Force_Bot_Before_Girder"), 2.496, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Top_After_Girder"), -2.825, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Bot_After_Girder"), 8.961, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Top_After_Girder"), -2.950, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_After_Girder"), 9.083, 1e-3);
 	EXPECT_NEAR(Value(check, "Allow_Top_After_Girder"), 0.5 * std::sqrt(40.0), 1e-9);
 	EXPECT_NEAR(Value(check, "Allow_Bot_After_Girder"), 16.0, 1e-9);
 	EXPECT_NEAR(Value(check, "Allow_Top_Before"), 0.55 * 28.0, 1e-9);
@@ -230,7 +231,7 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	                       "OK_Bot_Before_Girder", "OK_Top_After_Girder", "OK_Bot_After_Girder"})
 		EXPECT_EQ(Value(check, sz), 1.0) << sz;
 
-	// A service tension of 0.25 √fck = 1.581 MPa is exceeded by the 2.825 MPa
+	// A service tension of 0.25 √fck = 1.581 MPa is exceeded by the 2.950 MPa
 	// over the girders: N.G there, the midpoint still O.K.
 	p->m_sAllowRule[3] = "0.25 √(fck)";
 	CCalcFloor::DeckMap strict;
