@@ -16,6 +16,7 @@
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/SecStressKeys.h"
+#include "VelmoCalc/stress/SectionGrades.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -29,6 +30,45 @@
 #include <initializer_list>
 #include <limits>
 #include <vector>
+
+namespace section_grades
+{
+namespace
+{
+// The plate piece of a row (0 upper flange, 1 lower flange, 2 web) in force
+// at a station: at a plate change exactly at the station, the piece of the
+// thickness t that the section took.
+const CPlateFactChain* PieceAt(const CPlateGirderApp* pGir, double dSta, long nRow, double t)
+{
+	if (pGir == nullptr)
+		return nullptr;
+	const long n = pGir->GetFactNumberByStationBefore(dSta, nRow);
+	const CPlateFactChain* p = pGir->GetFactChain(nRow, n);
+	const CPlateFactChain* q = pGir->GetFactChain(nRow, n + 1);
+	if (p != nullptr && q != nullptr && p->m_dThick != t && q->m_dThick == t)
+		return q;
+	return p;
+}
+}  // namespace
+
+Grades AtStation(CDataManage* pDataManage, const CPlateGirderApp* pGir, double dSta, double tu, double tl, double tw)
+{
+	Grades g;
+	CDararIzidurApp* pBridge = pDataManage ? pDataManage->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return g;
+	CString* const pGrade[3] = {&g.sUp, &g.sDn, &g.sWeb};
+	const double t[3] = {tu, tl, tw};
+	for (long nRow = 0; nRow < 3; ++nRow)
+	{
+		const CPlateFactChain* pPiece = PieceAt(pGir, dSta, nRow, t[nRow]);
+		CString sSuffix;
+		if (pPiece != nullptr)
+			pBridge->GetRegulationSteelMaterial(nRow, pPiece->m_strMaterial, *pGrade[nRow], sSuffix);
+	}
+	return g;
+}
+}  // namespace section_grades
 
 namespace fem_stress_flange
 {
@@ -166,48 +206,7 @@ FlangeSection ReadFlangeSection(CFemModelingCalc& fem, CDararIzidurApp* pBridge,
 	return f;
 }
 
-// Grades of the top flange, bottom flange and web at a Bx (empty without one).
-struct Grades
-{
-	CString sUp, sDn, sWeb;
-};
-
-// The plate piece of a row (0 upper flange, 1 lower flange, 2 web) in force
-// at a station: at a plate change exactly at the station, the piece of the
-// thickness t that the section took.
-const CPlateFactChain* PieceAt(const CPlateGirderApp* pGir, double dSta, long nRow, double t)
-{
-	if (pGir == nullptr)
-		return nullptr;
-	const long n = pGir->GetFactNumberByStationBefore(dSta, nRow);
-	const CPlateFactChain* p = pGir->GetFactChain(nRow, n);
-	const CPlateFactChain* q = pGir->GetFactChain(nRow, n + 1);
-	if (p != nullptr && q != nullptr && p->m_dThick != t && q->m_dThick == t)
-		return q;
-	return p;
-}
-
-// Grades of the plates in force at a station, of the thicknesses tu, tl,
-// tw the section took there: the grades belong to the very plates whose
-// stresses are judged (a Bx near the station may end the plate before).
-Grades ReadGradesAt(CDataManage* pDataManage, const CPlateGirderApp* pGir, double dSta, double tu, double tl,
-                    double tw)
-{
-	Grades g;
-	CDararIzidurApp* pBridge = pDataManage ? pDataManage->GetBridge() : nullptr;
-	if (pBridge == nullptr)
-		return g;
-	CString* const pGrade[3] = {&g.sUp, &g.sDn, &g.sWeb};
-	const double t[3] = {tu, tl, tw};
-	for (long nRow = 0; nRow < 3; ++nRow)
-	{
-		const CPlateFactChain* pPiece = PieceAt(pGir, dSta, nRow, t[nRow]);
-		CString sSuffix;
-		if (pPiece != nullptr)
-			pBridge->GetRegulationSteelMaterial(nRow, pPiece->m_strMaterial, *pGrade[nRow], sSuffix);
-	}
-	return g;
-}
+using section_grades::Grades;
 
 // An allowable compression stress of a flange and why it has none of its
 // own (empty when it holds).
@@ -310,7 +309,7 @@ void CFemStressCalc::GetFlangeStress_GenGirder(long nG, double dSta, double& dSi
 	const double tu = f.tu, tl = f.tl, tw = f.tw;
 
 	// Allowable normal stresses of the flange grades at their thicknesses.
-	const Grades g = ReadGradesAt(m_pDataManage, pGir, dSec, tu, tl, tw);
+	const Grades g = section_grades::AtStation(m_pDataManage, pGir, dSec, tu, tl, tw);
 	double Ft = 0.0, Fk = 0.0, Fb = 0.0, Fc = 0.0;
 	if (pM)
 	{
@@ -532,7 +531,7 @@ void CFemStressCalc::GetFlangeStress_TUGirder(long nG, double dSta, double& dSig
 	const bool pM = IsPositive(4, nG, dSta) != 0;
 	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
 	const FlangeSection f = ReadFlangeSection(fem, pBridge, nG, dSta, dStaSection);
-	const Grades g = ReadGradesAt(m_pDataManage, pGir, dSec, tu, tl, tw);
+	const Grades g = section_grades::AtStation(m_pDataManage, pGir, dSec, tu, tl, tw);
 
 	double T = 0.0, C = 0.0;
 	if (pM)
@@ -608,7 +607,7 @@ CString CFemStressCalc::RatioFault(long nG, double dSta, bool bAllowUp, bool bAl
 	CPlateGirderApp* pGir = pBridge && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
 	// The grades the flange check took: those of the plates at the section
 	// station.
-	const Grades g = pGir != nullptr ? ReadGradesAt(m_pDataManage, pGir, dSta, pGir->GetThickFactByStation(dSta, 0),
+	const Grades g = pGir != nullptr ? section_grades::AtStation(m_pDataManage, pGir, dSta, pGir->GetThickFactByStation(dSta, 0),
 	                                                pGir->GetThickFactByStation(dSta, 1),
 	                                                pGir->GetThickFactByStation(dSta, 2))
 	                                 : Grades();

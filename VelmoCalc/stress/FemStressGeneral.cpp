@@ -16,6 +16,7 @@
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/SecStressKeys.h"
+#include "VelmoCalc/stress/SectionGrades.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -660,16 +661,16 @@ void CFemStressCalc::GetSectionStress_GenGirder(long nG, double dSta, int bCompo
 		else
 			WriteNegative(map, fem, s, F, m, dInfK, w);
 
-		// Hybrid girders: the web yields before the flanges.
+		// Hybrid girders: the web yields before the flanges.  The grades are
+		// those of the plates of the section just read, as its thicknesses,
+		// not of the plates at the station of the forces.
 		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-		CPlateBasicIndex* pBx = pGir ? pGir->GetBxByStation(dSta) : nullptr;
-		if (pBx && pBx->IsHybrid())
+		const section_grades::Grades g =
+		    section_grades::AtStation(m_pDataManage, pGir, r.dSec, s.tu, s.tl, s.tw);
+		const CString &sUpper = g.sUp, &sLower = g.sDn, &sWeb = g.sWeb;
+		const bool bGrades = !sUpper.IsEmpty() && !sLower.IsEmpty() && !sWeb.IsEmpty();
+		if (bGrades && (sUpper != sLower || sUpper != sWeb))
 		{
-			CCalcGeneral general(m_pDataManage);
-			CString sUpper, sLower, sWeb, sSuffix;
-			general.GetMaterial(pBx, 0, sUpper, sSuffix);
-			general.GetMaterial(pBx, 1, sLower, sSuffix);
-			general.GetMaterial(pBx, 2, sWeb, sSuffix);
 			HybridYield fy;
 			fy.Fyw = CAllowStress(12, 2).GetAllowStress(sWeb, s.tw);
 			fy.Fyu = CAllowStress(5, 0).GetAllowStress(sUpper, s.tu);

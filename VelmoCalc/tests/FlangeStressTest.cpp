@@ -386,6 +386,48 @@ using GradesOfTheTUGirdersPlates = GradesOfTheSectionsPlates<StressTUBridge>;
 TEST_F(GradesOfThePlateGirdersPlates, FlangeCheckTakesTheGradesOfTheSectionsPlates) { Check(); }
 TEST_F(GradesOfTheTUGirdersPlates, FlangeCheckTakesTheGradesOfTheSectionsPlates) { Check(); }
 
+// The hybrid factor is that of the section's own plates: with G2's plates
+// split at 30 m, flanges of SM570 on an SM490 web beyond it and all SM490
+// before, the section at 31 m judged with the forces of 29 m is hybrid,
+// and the one at 29 m with the forces of 31 m is not.
+TEST_F(StressBridge, HybridFactorTakesTheGradesOfTheSectionsPlates)
+{
+	const double dSplit = 30000.0;
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	AddFixtureBx(pGir, dSplit, BX_UPPERFLANGE | BX_LOWERFLANGE | BX_WEB);
+	const double dWidth[3] = {kPlateUpW, kPlateDnW, 0.0}, dThick[3] = {kPlateUpT, kPlateDnT, kPlateWebT};
+	for (long nRow = 0; nRow < 3; ++nRow)
+	{
+		pGir->MakeFactChain(2, nRow);
+		pGir->SetLKPOS(nRow);
+		for (long i = 0; i < 2; ++i)
+		{
+			auto* pChain = static_cast<CPlateFactChain*>(pGir->GetFactChain(nRow, i));
+			ASSERT_NE(pChain, nullptr);
+			pChain->m_dWidth = dWidth[nRow];
+			pChain->m_dThick = dThick[nRow];
+		}
+	}
+	SetPostDeadAndLive(500.0, 800.0, -800.0);
+	dm.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	CFemStressCalc stress(&dm, calc.get());
+	auto factor = [&](double dForce, double dSec) {
+		stress.GetSectionStress(1, dForce, 1, dSec, 0);
+		return stress.GetMapValueSecStress("HyR_Pos");
+	};
+	// Every piece hybrid: what the hybrid section is to be judged by.
+	GiveGrades(dm, "SM570", "SM490");
+	const double dHybrid = factor(29000.0, 31000.0);
+	ASSERT_LT(dHybrid, 1.0);
+	ASSERT_GT(dHybrid, 0.0);
+	// Only the pieces beyond 30 m are hybrid.
+	GiveGrades(dm, "SM490", "SM490");
+	for (long nRow = 0; nRow < 2; ++nRow)
+		static_cast<CPlateFactChain*>(pGir->GetFactChain(nRow, 1))->m_strMaterial = "SM570";
+	EXPECT_EQ(factor(29000.0, 31000.0), dHybrid);
+	EXPECT_EQ(factor(31000.0, 29000.0), 1.0);
+}
+
 // Where the factor cannot be formed the calculator says why, plate by
 // plate: the flanges' grades left out or unknown to the tables, or the
 // web's grade when only the allowable shear is missing.
