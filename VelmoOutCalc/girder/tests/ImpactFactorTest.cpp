@@ -8,6 +8,7 @@
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLValue.h>
+#include <VelmoCalc/analysis/FemHLLCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -167,6 +168,42 @@ TEST_F(ImpactFactorSheetTest, WithWindTheBarrierBlocksFollowTheSwitches)
 			EXPECT_NEAR(std::atof(xl.GetXL("O8")), 2.5, 1e-9) << "the left barrier's height";
 		}
 	}
+}
+
+// The wind section works out the wind load from the values it shows, as the
+// lateral-distribution model loads it: over the whole depth D = H + ts + hb
+// from outside in, and over the barrier alone from inside out where only
+// one side has a barrier (도.설.기 2.1.10, [4.0 - 0.2 B/D] per metre of
+// depth below B/D = 8, never less than 6.0 kN/m).
+TEST_F(ImpactFactorSheetTest, TheWindSectionWorksOutTheWindLoadOfEitherDirection)
+{
+	dm.GetCalcData()->SetWindLoad(1);
+	dm.GetCalcData()->m_PartTable[0].m_nSoundWall = 1;
+	dm.GetCalcData()->m_PartTable[1].m_nSoundWall = 0;
+	dm.GetBridge()->m_dGeneral[0] = 12000.0;
+	for (double hb : {2500.0, 500.0})
+	{
+		dm.GetCalcData()->m_PartTable[0].m_dSoundWall[1] = hb;
+		Write();
+		auto num = [&](const char* szRef) { return std::atof(xl.GetXL(szRef)); };
+		const double B = num("G6"), H = num("G8"), ts = num("K8");
+		ASSERT_NEAR(B, 12.0, 1e-9);
+		ASSERT_GT(ts, 0.0);
+		EXPECT_NEAR(num("O8"), hb / 1000.0, 1e-9);
+		const double D = H + ts + hb / 1000.0;
+		EXPECT_NEAR(num("O10"), D, 1e-3);
+		EXPECT_NEAR(num("O11"), B / D, 1e-3);
+		EXPECT_NEAR(num("O13"), CFemHLLCalc::GetWindLoad(B, D, D), 2e-3) << hb;
+		EXPECT_NEAR(num("O22"), CFemHLLCalc::GetWindLoad(B, D, hb / 1000.0), 2e-3) << hb;
+		EXPECT_EQ(std::string(xl.GetXL("R13")), "kN/m");
+	}
+	// A low barrier: the wind from inside out is the code's least 6.0 kN/m.
+	EXPECT_NEAR(std::atof(xl.GetXL("O22")), 6.0, 1e-9);
+	// Without the bridge's width there is no ratio: the least wind load, as
+	// the model takes it.
+	dm.GetBridge()->m_dGeneral[0] = 0.0;
+	Write();
+	EXPECT_NEAR(std::atof(xl.GetXL("O13")), 6.0, 1e-9);
 }
 
 }  // namespace

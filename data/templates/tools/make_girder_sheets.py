@@ -142,13 +142,37 @@ def wind_sheet():
     lines.append('numfmt * "###0.000"')
     cell("B1", "풍 하 중")
     cell("B4", "< 위치 >")
+    # The writer puts B in G of top+1 and H, ts, hb in G, K and O of top+3;
+    # the wind load on a plate-girder bridge per metre of its length
+    # (도.설.기 2.1.10): [4.0 - 0.2 (B/D)] kN/m per metre of loaded depth
+    # below B/D = 8, 2.4 from 8 on, and never less than 6.0 kN/m, over the
+    # whole depth D from outside in, over the barrier alone from inside out.
+    def wind(depth, bd):
+        return "=MAX(6,IF({1}>=8,2.4*{0},IF({1}>0,(4-0.2*{1})*{0},0)))".format(depth, bd)
+
     for top, side in ((5, "좌측"), (32, "우측")):
+        b, h, ts, hb = "G%d" % (top + 1), "G%d" % (top + 3), "K%d" % (top + 3), "O%d" % (top + 3)
+        d, bd = "O%d" % (top + 5), "O%d" % (top + 6)
         cell("C%d" % top, "- 풍하중 (%s 방음벽)" % side)
         cell("C%d" % (top + 1), "교폭 B =")
         cell("J%d" % (top + 1), "m")
-        cell("C%d" % (top + 3), "거더높이 =")
-        cell("J%d" % (top + 3), "m,  슬래브두께 =")
-        cell("R%d" % (top + 3), "m,  방음벽높이 =")
+        cell("C%d" % (top + 3), "H, ts, hb =")
+        cell("J%d" % (top + 3), "m,")
+        cell("N%d" % (top + 3), "m,")
+        cell("R%d" % (top + 3), "m")
+        cell("C%d" % (top + 4), "(H:거더높이, ts:슬래브두께, hb:방음벽높이)")
+        cell("C%d" % (top + 5), "D = H + ts + hb =")
+        cell(d, "=%s+%s+%s" % (h, ts, hb))
+        cell("R%d" % (top + 5), "m")
+        cell("C%d" % (top + 6), "B / D =")
+        cell(bd, "=IF(%s>0,%s/%s,0)" % (d, b, d))
+        cell("C%d" % (top + 7), "w = [4.0-0.2(B/D)]·D ≥ 6.0 kN/m (B/D≥8: 2.4·D)")
+        cell("C%d" % (top + 8), "외측에서 내측 (D) : w =")
+        cell("O%d" % (top + 8), wind(d, bd))
+        cell("R%d" % (top + 8), "kN/m")
+        cell("C%d" % (top + 17), "내측에서 외측 (hb) : w =")
+        cell("O%d" % (top + 17), wind(hb, bd))
+        cell("R%d" % (top + 17), "kN/m")
     cell("B59", "< 위치 >")
     lines.append("")
 
