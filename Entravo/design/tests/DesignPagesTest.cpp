@@ -482,6 +482,11 @@ TEST_F(DesignPagesTest, PrestressTableAndFrictionTable)
 	ASSERT_NE(pFriction, nullptr);
 	CGridCtrl& f = pFriction->GetGrid();
 	EXPECT_EQ(f.GetTextMatrix(5, 2), CString("0.0007"));
+	// No coefficient cell takes typing, before or after the defaults.
+	EXPECT_FALSE(f.IsCellEditable(5, 2));
+	EXPECT_FALSE(f.IsCellEditable(7, 3));
+	pFriction->SetDataDefault();
+	EXPECT_FALSE(f.IsCellEditable(1, 2));
 	Type(pFriction, 5, 2, "0.9");
 	EXPECT_EQ(f.GetTextMatrix(5, 2), CString("0.0007"));
 	EXPECT_EQ(f.GetTextMatrix(7, 3), CString("0.15"));
