@@ -49,6 +49,8 @@ void CDesignFrictionCoeffPage::SetGridTitle()
 	g.SetRowHeightAll(kFrictionRowHeight);
 	g.SetRowHeight(0, kFrictionHeadHeight);
 	g.SetTextBkColor(DesignGridColours::kEditable);
+	// A reference table: no cell takes typing.
+	g.SetEditable(FALSE);
 	SetMultilineHeadings(g, kCols);
 	const UINT nMulti = DT_CENTER | DT_VCENTER | DT_GRID_MULTILINE_HEADING;
 	g.SetTextMatrix(1, 0, kStrand);

@@ -67,7 +67,8 @@ const char kDesignApply[] = "적용";
 const char kDesignNotApply[] = "적용안함";
 const char kZigzag[] = "지그재그 타입";
 const char kPlainType[] = "일반타입";
-// Deck concrete strength a save sets (MPa): plate girders, other bridges.
+// Deck concrete strength a save gives while none is set (MPa): plate
+// girders, other bridges.
 constexpr double kFckPlateGirder = 27.0;
 constexpr double kFckPrestressed = 40.0;
 constexpr double kNPerKN = 1000.0;
@@ -257,7 +258,13 @@ void CDesignPage::SetDataSave()
 	auto number = [&](int nRow) { return CellNumber(g, nRow); };
 
 	pOpt->SetStrDesignCondition(text(kRowCondition));
-	m_pData->GetCalcData()->m_dFck = pOpt->GetDesignBridgeType() == 0 ? kFckPlateGirder : kFckPrestressed;
+	// The deck concrete strength belongs to the material page, which keeps
+	// Ec, n and the deck data in step with it: this page gives it the
+	// strength of the bridge type only while none is set, and never
+	// overwrites one typed there.
+	CCalcData* pCalc = m_pData->GetCalcData();
+	if (!(pCalc->m_dFck > 0))
+		pCalc->m_dFck = pOpt->GetDesignBridgeType() == 0 ? kFckPlateGirder : kFckPrestressed;
 	SetBridgeGrade(text(kRowGrade));
 	SetBridgeAnalysis(text(kRowAnalysis));
 	pOpt->SetDesignMinThickOfUDFlate(number(kRowMinUpper), TRUE);

@@ -156,7 +156,7 @@ TEST_F(DesignPagesTest, AClickGivesTheListOfTheFocusedRow)
 	}
 }
 
-TEST_F(DesignPagesTest, TheDeckStrengthFollowsTheBridgeTypeAndRow34OnlyTurnoverGirders)
+TEST_F(DesignPagesTest, AnUnsetDeckStrengthFollowsTheBridgeTypeAndRow34OnlyTurnoverGirders)
 {
 	struct Case
 	{
@@ -169,7 +169,8 @@ TEST_F(DesignPagesTest, TheDeckStrengthFollowsTheBridgeTypeAndRow34OnlyTurnoverG
 		SetBridgeType(c.nType);
 		Enter();
 		CDesignPage* p = Page<CDesignPage>(12103);
-		Calc()->m_dFck = 33.0;
+		// No strength set yet: the bridge type's.
+		Calc()->m_dFck = 0.0;
 		p->SetDataSave();
 		EXPECT_EQ(Calc()->m_dFck, c.dFck) << c.nType;
 		EXPECT_EQ(p->GetGrid().IsCellEditable(CDesignPage::kRowTUGap, 1) != FALSE, c.bGapEditable) << c.nType;
@@ -185,6 +186,33 @@ TEST_F(DesignPagesTest, TheDeckStrengthFollowsTheBridgeTypeAndRow34OnlyTurnoverG
 	EXPECT_EQ(Opt()->GetInsulationVStiffUF(), 45.0);
 	EXPECT_EQ(pBetween->m_dGap[0], 45.0);
 	EXPECT_EQ(pBetween->m_dGap[2], 45.0);
+}
+
+// A deck strength typed on the material page stands, with its Ec, n and the
+// deck data, when the basic conditions are saved after it: on a cell edit
+// there and when the step saves with the basic conditions on show.
+TEST_F(DesignPagesTest, TheBasicConditionsKeepATypedDeckStrength)
+{
+	for (long nType : {0L, 2L})
+	{
+		SetBridgeType(nType);
+		CDesignPageDlg* pDlg = Enter();
+		CDesignMaterialPage* pMat = Page<CDesignMaterialPage>(12096);
+		ASSERT_NE(pMat, nullptr);
+		Type(pMat, CDesignMaterialPage::kRowFck, 3, "30");
+		ASSERT_EQ(Calc()->m_dFck, 30.0);
+		const double dEc = Calc()->m_dEc;
+		const int nN = Calc()->m_nN;
+		CDesignPage* p = Page<CDesignPage>(12103);
+		Type(p, CDesignPage::kRowMinWeb, 1, "10");
+		EXPECT_EQ(Calc()->m_dFck, 30.0) << nType;
+		pDlg->SetPage(12103);
+		pDlg->SetDataSave();
+		EXPECT_EQ(Calc()->m_dFck, 30.0) << nType;
+		EXPECT_NEAR(Calc()->m_dEc, dEc, 0.1) << nType;
+		EXPECT_EQ(Calc()->m_nN, nN) << nType;
+		EXPECT_DOUBLE_EQ(m_pData->GetDeckData()->m_dFck, 3.0) << nType;
+	}
 }
 
 TEST_F(DesignPagesTest, MaterialConstants)
@@ -454,6 +482,11 @@ TEST_F(DesignPagesTest, PrestressTableAndFrictionTable)
 	ASSERT_NE(pFriction, nullptr);
 	CGridCtrl& f = pFriction->GetGrid();
 	EXPECT_EQ(f.GetTextMatrix(5, 2), CString("0.0007"));
+	// No coefficient cell takes typing, before or after the defaults.
+	EXPECT_FALSE(f.IsCellEditable(5, 2));
+	EXPECT_FALSE(f.IsCellEditable(7, 3));
+	pFriction->SetDataDefault();
+	EXPECT_FALSE(f.IsCellEditable(1, 2));
 	Type(pFriction, 5, 2, "0.9");
 	EXPECT_EQ(f.GetTextMatrix(5, 2), CString("0.0007"));
 	EXPECT_EQ(f.GetTextMatrix(7, 3), CString("0.15"));
