@@ -63,12 +63,15 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 
 	// Header block.
 	const double dFck = pCalc ? pCalc->m_dFck : 0.0;
-	s.Format("25-%.0f-15", dFck);
 	if (T)
 	{
+		// The confining concrete of the TU girders is ordered at its own
+		// strength, not at the slab's.
+		s.Format("25-%.0f-15", pCalc ? pCalc->GetFckBindConc() : 0.0);
 		text("구속콘크리트", 3, "G", "G", 10);
 		text(s, 4, "C", "C", 10);
 	}
+	s.Format("25-%.0f-15", dFck);
 	text("슬래브", 3, "E", "E", 10);
 	text(s, 4 + T, "C", "C", 10);
 	if (nGuard > 0)

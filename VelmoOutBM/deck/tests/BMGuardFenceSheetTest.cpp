@@ -5,6 +5,7 @@
 #include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -241,4 +242,22 @@ TEST_F(BMGuardFenceSheetTest, OptionsHideTheirLinesAndTUMovesThemDown)
 	EXPECT_EQ(xl.GetCellHeight(18, 0), 0.0);
 	EXPECT_EQ(xl.GetXL("A33"), "방호벽A1");
 	EXPECT_EQ(xl.GetXL("G3"), "구속콘크리트");
+}
+
+TEST_F(BMGuardFenceSheetTest, ConcreteDesignationsTakeEachConcreteItsOwnStrength)
+{
+	Barriers({kLeftA, kRightA});
+	CCalcData* pCalc = dm.GetCalcData();
+	pCalc->m_dFck = 27.0;
+	pCalc->m_dFckConfined = 40.0;
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	Write(false, true);
+	xl.SetActiveSheet("슬래브집계표");
+	EXPECT_EQ(xl.GetXL("C4"), "25-40-15");  // confining concrete
+	EXPECT_EQ(xl.GetXL("C5"), "25-27-15");  // slab
+
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+	Write(false, true);
+	xl.SetActiveSheet("슬래브집계표");
+	EXPECT_EQ(xl.GetXL("C4"), "25-27-15");
 }
