@@ -96,7 +96,9 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 		const CString sSlab = ref("SLAB_CON_BUY");
 		if (!sSlab.IsEmpty())
 			text(sSlab, 4 + T, "E", "E");
-		if (nGuard > 0 && m_bRebarUsed[REBAR_GUARD][1])
+		// The barriers' purchased concrete is linked whatever the grade of
+		// their bars, as their placed concrete is.
+		if (nGuard > 0)
 			text(ref("CON_BUY"), 5 + T, "F", "F");
 	}
 	if (!opt.m_bItem1to4[1])

@@ -298,3 +298,17 @@ TEST_F(BMGuardFenceSheetTest, MedianLengthIsReadAtItsOwnPositionAcrossTheSlab)
 	xl.SetActiveSheet("중분대2");
 	EXPECT_EQ(xl.GetXL("X5"), sMedian);
 }
+
+TEST_F(BMGuardFenceSheetTest, BarrierConcretePurchaseIsLinkedWhateverTheGradeOfItsBars)
+{
+	Barriers({kLeftA, kRightA});
+	for (int g = 0; g < 2; ++g)
+	{
+		// H bars only, then D bars only.
+		pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_GUARD][0] = g == 0;
+		pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_GUARD][1] = g == 1;
+		Write();
+		EXPECT_EQ(Formula("슬래브집계표", 5, 5), "='방호벽A1'!AN24") << g;
+		EXPECT_EQ(Formula("슬래브집계표", 6, 5), "='방호벽A1'!AN28") << g;
+	}
+}
