@@ -366,9 +366,11 @@ void CVelmoBMXL::WriteExpansionJointRebarTable(CXLControl* pXL)
 		const long nEnd = GetRebarTableDiaIndex(sEnd);
 		if (nStt >= 0)
 			m_bRebarUsed[REBAR_EXPJOINT][nStt <= 7 ? 0 : 1] = 1;
-		if (nStt >= 0 && nStt <= 7)
+		// Bars of either grade count: a deck of lower yield strength names
+		// them "D" and their weight goes to the D rows.
+		if (nStt >= 0)
 			mapWeight[sStt] += pQty[0] * 0.001;
-		if (nEnd >= 0 && nEnd <= 7)
+		if (nEnd >= 0)
 			mapWeight[sEnd] += pQty[1] * 0.001;
 	}
 	nRow = bm_rebar_sheet::kMainFirstRow;

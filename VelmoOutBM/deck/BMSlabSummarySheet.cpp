@@ -63,12 +63,15 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 
 	// Header block.
 	const double dFck = pCalc ? pCalc->m_dFck : 0.0;
-	s.Format("25-%.0f-15", dFck);
 	if (T)
 	{
+		// The confining concrete of the TU girders is ordered at its own
+		// strength, not at the slab's.
+		s.Format("25-%.0f-15", pCalc ? pCalc->GetFckBindConc() : 0.0);
 		text("구속콘크리트", 3, "G", "G", 10);
 		text(s, 4, "C", "C", 10);
 	}
+	s.Format("25-%.0f-15", dFck);
 	text("슬래브", 3, "E", "E", 10);
 	text(s, 4 + T, "C", "C", 10);
 	if (nGuard > 0)
@@ -93,7 +96,9 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 		const CString sSlab = ref("SLAB_CON_BUY");
 		if (!sSlab.IsEmpty())
 			text(sSlab, 4 + T, "E", "E");
-		if (nGuard > 0 && m_bRebarUsed[REBAR_GUARD][1])
+		// The barriers' purchased concrete is linked whatever the grade of
+		// their bars, as their placed concrete is.
+		if (nGuard > 0)
 			text(ref("CON_BUY"), 5 + T, "F", "F");
 	}
 	if (!opt.m_bItem1to4[1])

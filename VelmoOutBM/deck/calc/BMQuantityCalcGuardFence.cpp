@@ -23,20 +23,21 @@ double CBMQuantityCalc::GetGuardFenceLength(long nIndex) const
 		long nSeg = pBridge->GetQtyHDanDom(pBx);
 		if (nSeg > CDararIzidur::kMaxHDan)
 			nSeg = CDararIzidur::kMaxHDan;
+		// Barrier nIndex (from 0, left to right) stands on the segment of
+		// barrier or median type that is the (nIndex + 1)-th from the left.
 		long g = 0;
-		if (nIndex != 0)
+		long nCount = 0;
+		for (g = 0; g < nSeg; ++g)
 		{
-			long nCount = 0;
-			for (g = 0; g < nSeg; ++g)
-			{
-				const long nType = pBridge->GetValueTypeHDan(g, 1);
-				if (nType == 1 || nType == 2)
-					++nCount;
-				if (nCount == nIndex)
-					break;
-			}
+			const long nType = pBridge->GetValueTypeHDan(g, 1);
+			if ((nType == 1 || nType == 2) && ++nCount == nIndex + 1)
+				break;
 		}
-		x = g < nSeg ? pBridge->GetLengthHDanDom(pBx, g) : 0.0;
+		// The barrier's length is read across the slab at its own centre
+		// line: the left end of its segment plus half its width, in the
+		// frame of the side-bar distances.
+		if (g < nSeg)
+			x = pBridge->GetXyHDanLeftDom(pBx, g).x + pBridge->GetLengthHDanDom(pBx, g) / 2.0;
 	}
 	const double x1 = pDeck->GetSideBarDistFromCenterGir(1, TRUE);
 	const double x2 = pDeck->GetSideBarDistFromCenterGir(1, FALSE);

@@ -3,12 +3,16 @@
 // links to, its barrier lines and the lines the options hide or remove.
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
+#include "VelmoOutBM/deck/BMQuantityCalc.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/deckdata/RimvoData.h"
 
@@ -241,4 +245,70 @@ TEST_F(BMGuardFenceSheetTest, OptionsHideTheirLinesAndTUMovesThemDown)
 	EXPECT_EQ(xl.GetCellHeight(18, 0), 0.0);
 	EXPECT_EQ(xl.GetXL("A33"), "방호벽A1");
 	EXPECT_EQ(xl.GetXL("G3"), "구속콘크리트");
+}
+
+TEST_F(BMGuardFenceSheetTest, ConcreteDesignationsTakeEachConcreteItsOwnStrength)
+{
+	Barriers({kLeftA, kRightA});
+	CCalcData* pCalc = dm.GetCalcData();
+	pCalc->m_dFck = 27.0;
+	pCalc->m_dFckConfined = 40.0;
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	Write(false, true);
+	xl.SetActiveSheet("슬래브집계표");
+	EXPECT_EQ(xl.GetXL("C4"), "25-40-15");  // confining concrete
+	EXPECT_EQ(xl.GetXL("C5"), "25-27-15");  // slab
+
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+	Write(false, true);
+	xl.SetActiveSheet("슬래브집계표");
+	EXPECT_EQ(xl.GetXL("C4"), "25-27-15");
+}
+
+TEST_F(BMGuardFenceSheetTest, MedianLengthIsReadAtItsOwnPositionAcrossTheSlab)
+{
+	// Barrier, carriageway, median off the centre, carriageway, barrier.
+	CPlateBxFinder finder(pBridge->GetGirder(-1));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pBx, nullptr);
+	const double sL = pBridge->GetDisSlabLeftDom(pBx), sR = pBridge->GetDisSlabRightDom(pBx);
+	const double dRoad = sR - sL - 1500.0;
+	const double w[5] = {450.0, 0.3 * dRoad, 600.0, 0.7 * dRoad, 450.0};
+	const long nType[5] = {1, 0, 2, 0, 1};
+	pBridge->m_nQtyHDanNode = 5;
+	for (long i = 0; i < 5; ++i)
+	{
+		pBridge->SetLengthHDanByLine(i, w[i]);
+		pBridge->SetValueTypeHDan(i, 1, nType[i]);
+		pBridge->SetValueTypeHDan(i, 2, 0);
+	}
+	Barriers({kLeftA, kMedian, kRightA});
+	pDeck->SetSideEdges([=](long, BOOL bLeft) { return bLeft ? sL : sR; });
+	const double y1 = 100400.0, y2 = 100600.0;
+	const double xMedian = sL + w[0] + w[1] + w[2] / 2.0;
+	const double dExpected = y1 + (xMedian - sL) * (y2 - y1) / (sR - sL);
+	EXPECT_NEAR(pBMXL->GetQuantityCalc()->GetGuardFenceLength(1), dExpected, 0.01);
+	// The right barrier stands at the right end of its line.
+	const double xRight = sR - w[4] / 2.0;
+	EXPECT_NEAR(pBMXL->GetQuantityCalc()->GetGuardFenceLength(2), y1 + (xRight - sL) * (y2 - y1) / (sR - sL), 0.01);
+
+	Write(true, false);
+	CString sMedian;
+	sMedian.Format("%.3f", dExpected * 0.001);
+	xl.SetActiveSheet("중분대2");
+	EXPECT_EQ(xl.GetXL("X5"), sMedian);
+}
+
+TEST_F(BMGuardFenceSheetTest, BarrierConcretePurchaseIsLinkedWhateverTheGradeOfItsBars)
+{
+	Barriers({kLeftA, kRightA});
+	for (int g = 0; g < 2; ++g)
+	{
+		// H bars only, then D bars only.
+		pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_GUARD][0] = g == 0;
+		pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_GUARD][1] = g == 1;
+		Write();
+		EXPECT_EQ(Formula("슬래브집계표", 5, 5), "='방호벽A1'!AN24") << g;
+		EXPECT_EQ(Formula("슬래브집계표", 6, 5), "='방호벽A1'!AN28") << g;
+	}
 }

@@ -190,11 +190,13 @@ TEST_F(BMRebarSheetTest, ExpansionJointColumnFollowsItsOptions)
 	EXPECT_EQ(Cell("D17"), "0.020");
 	EXPECT_EQ(pBMXL->m_nTableCol, 3);
 
-	// Bars below 4000 kgf/cm² are D bars: flag set, no value.
+	// Bars below 4000 kgf/cm² are D bars: their weights go to the D rows.
 	pDeck->m_dFy = 30.0;
 	Write();
 	EXPECT_EQ(Cell("D19"), "");
-	EXPECT_EQ(Cell("D37"), "");
+	EXPECT_EQ(Cell("D17"), "");
+	EXPECT_EQ(Cell("D37"), "0.010");  // D13 at the start
+	EXPECT_EQ(Cell("D35"), "0.020");  // D16 at the end
 	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_EXPJOINT][1], 1);
 	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_EXPJOINT][0], 0);
 
