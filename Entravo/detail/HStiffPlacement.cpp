@@ -229,11 +229,13 @@ double CDetHStiffJewonDlg::EndGap(CPlateBasicIndex* pBx, CPlateBasicIndex* pOthe
 	}
 	if (pBx->IsState(BX_JACKUP))
 	{
+		// A flag without its jack-up stiffener leaves the stop of what else
+		// stands at the Bx.
 		const CJackupStiff* pJ = pBx->GetJackupStiff();
-		if (pJ == nullptr || pJ->m_dVL == 0.0 || HeightAt(pGir, dSta) - pJ->m_dVL < h)
+		if (pJ != nullptr && (pJ->m_dVL == 0.0 || HeightAt(pGir, dSta) - pJ->m_dVL < h))
 		{
-			gap = pJ != nullptr ? pJ->GetThick(FALSE) / 2 : 0.0;
-			if (pJ != nullptr && bJackupClear && pOther->IsState(BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF))
+			gap = pJ->GetThick(FALSE) / 2;
+			if (bJackupClear && pOther->IsState(BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF))
 				gap += a.B;
 		}
 	}

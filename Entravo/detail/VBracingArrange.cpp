@@ -152,7 +152,9 @@ void CDetVBracingTypeDlg::SetGirderVStiffByBracing(CPlateBasicIndex* pBx)
 		VBracingArrangeClearFace(SR, kFaceRight);
 		VBracingArrangeSetFace(SR, kFaceRight, v->m_vW1G, v->m_vTG);
 	}
-	if (pBridge->IsTUGir())
+	// At a support the upper gap stays as it is, with or without a support
+	// stiffener.
+	if (pBridge->IsTUGir() && !pBx->IsJijum())
 	{
 		double& gL = SL->m_dGap[kGapUpper[kFaceRight]];
 		double& gR = SR->m_dGap[kGapUpper[kFaceLeft]];

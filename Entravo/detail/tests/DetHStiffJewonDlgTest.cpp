@@ -152,6 +152,35 @@ TEST(DetHStiffJewonDlg, StiffenersStopClearOfTheVerticalStiffeners)
 	EXPECT_NEAR(pGir->GetLengthDimType(h->m_dEndSta[0][3], bx[k + 1]->GetStation(), 0.0, TRUE, 0), 41.0, 0.5);
 }
 
+TEST(DetHStiffJewonDlg, AJackupFlagWithoutItsRecordKeepsTheStopAtTheVerticalStiffener)
+{
+	StiffProject p(30026);
+	for (long g = -1; g < 4; ++g)
+		p.Girder(g)->GetSangse()->m_dHStiffDetail[0] = 35.0;
+	for (long g = 0; g < 4; ++g)
+		for (CPlateBasicIndex* b : p.Bx(g, BX_VSTIFF))
+			b->GetSection()->GetVStiff()->m_dThick[0] = b->GetSection()->GetVStiff()->m_dThick[1] = 12.0;
+	const std::vector<CPlateBasicIndex*> bx = p.Bx(0, CDetHStiffJewonDlg::kPanelEnd);
+	const size_t k = 6;
+	ASSERT_TRUE(bx[k]->IsState(BX_VSTIFF) && bx[k + 1]->IsState(BX_VSTIFF));
+	// Both panel ends flagged for a jack-up stiffener that has no record:
+	// the vertical stiffeners still stand there.
+	for (size_t j : {k, k + 1})
+	{
+		bx[j]->SetState(BX_JACKUP, TRUE);
+		bx[j]->SetObjLinkSeq(LK_JACKUP, -1);
+		ASSERT_EQ(bx[j]->GetJackupStiff(), nullptr);
+	}
+	p.pH->OnButtonApply();
+	ASSERT_TRUE(bx[k]->IsState(BX_JACKUP));
+	const CWebHStiff* h = bx[k]->GetWebHStiff();
+	ASSERT_NE(h, nullptr);
+	ASSERT_NE(h->m_dHeight[0][3], 0.0);
+	CPlateGirderApp* pGir = p.Girder(0);
+	EXPECT_NEAR(pGir->GetLengthDimType(bx[k]->GetStation(), h->m_dSttSta[0][3], 0.0, TRUE, 0), 41.0, 5.0);
+	EXPECT_NEAR(pGir->GetLengthDimType(h->m_dEndSta[0][3], bx[k + 1]->GetStation(), 0.0, TRUE, 0), 41.0, 5.0);
+}
+
 TEST(DetHStiffJewonDlg, RoundingTrimsTheExcessAndShortStiffenersAreDropped)
 {
 	StiffProject p(30026);

@@ -768,6 +768,26 @@ TEST(DetVBracingTypeDlg, TUGirderGapsTowardABracingAwayFromSupportsAreAtLeastFif
 	EXPECT_GE(SR->m_dGap[0], 50.0);
 }
 
+TEST(DetVBracingTypeDlg, TUGirderGapsAtASupportWithoutSupportStiffenerAreNotRaised)
+{
+	VBracingStep f(2, 3, 3, VBThirdAndEnds);
+	ASSERT_TRUE(f.Bridge()->IsTUGir());
+	CVBracing* v = f.Bracing(0, 0);
+	ASSERT_NE(v, nullptr);
+	CPlateBasicIndex* pBx = v->GetBx();
+	ASSERT_TRUE(pBx->IsJijum());
+	// The support holds no support stiffener record: the faces toward the
+	// bracing take the gusset sizes, and a support keeps its gap of 0.
+	pBx->SetObjLinkSeq(LK_JIJUM_STIFF, -1);
+	ASSERT_EQ(pBx->GetJijumStiff(), nullptr);
+	f.pStep->SetGirderVStiffByBracing(pBx);
+	CVStiff* SL = pBx->GetSection()->GetVStiff();
+	CVStiff* SR = f.pStep->GetMatchBx(pBx)->GetSection()->GetVStiff();
+	EXPECT_EQ(SL->m_dWidth[1], v->m_vWG);
+	EXPECT_EQ(SL->m_dGap[2], 0.0);
+	EXPECT_EQ(SR->m_dGap[0], 0.0);
+}
+
 TEST(DetVBracingTypeDlg, DesignCheckWithoutResultsOnlyTellsSo)
 {
 	VBracingStep f;
