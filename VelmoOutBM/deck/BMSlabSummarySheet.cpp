@@ -10,6 +10,7 @@
 
 #include "VelmoOutBM/bm/VelmoOutBMFormat.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/deck/BMQuantityCalc.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -70,6 +71,10 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 		s.Format("25-%.0f-15", pCalc ? pCalc->GetFckBindConc() : 0.0);
 		text("구속콘크리트", 3, "G", "G", 10);
 		text(s, 4, "C", "C", 10);
+		// Its concrete is worked out on its own sheet, written in this run
+		// with the calculation basis; the total column H sums all three.
+		if (m_pCalc != nullptr && m_pCalc->m_bOutCalc && opt.m_bItem1to4[0])
+			text("='구속콘크리트'!Q22", 4, "G", "G");
 	}
 	s.Format("25-%.0f-15", dFck);
 	text("슬래브", 3, "E", "E", 10);
@@ -196,8 +201,13 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 		// A barrier sheet not written in this run leaves no reference: 0.
 		const CString sLen = m_mapRef[sName];
 		text(sLen.IsEmpty() ? CString("0") : "=" + sLen, r, "E", "E");
-		s.Format("=SUM(E%ld:F%ld)", r, r);
-		text(s, r, "G", "G");
+		// The total column: G, or H on a TU bridge, whose G is the confining
+		// concrete's.
+		if (T)
+			s.Format("=SUM(E%ld:G%ld)", r, r);
+		else
+			s.Format("=SUM(E%ld:F%ld)", r, r);
+		text(s, r, T ? "H" : "G", T ? "H" : "G");
 		++k;
 	}
 

@@ -1053,464 +1053,465 @@ width * 9
 width A:B 8
 width C 16
 width D 5
-width H 12
+width G 12
+width I 12
 font * 9 "돋움"
-merge A1:H1
-halign A1:H1 6
-font A1:H1 16 "돋움" bold
+merge A1:I1
+halign A1:I1 6
+font A1:I1 16 "돋움" bold
 cell A1 "슬래브 수량 집계표"
 merge A3:B3
 cell A3 "공   종"
 cell C3 "규   격"
 cell D3 "단위"
-cell H3 "비   고"
-cell G3 "계"
-font A3:H3 10 "돋움" bold
-halign A3:H3 6
+cell I3 "비   고"
+cell H3 "계"
+font A3:I3 10 "돋움" bold
+halign A3:I3 6
 merge A4:B4
 cell A4 "콘크리트 구입"
 cell D4 "㎥"
-cell G4 "=SUM(E4:F4)"
+cell H4 "=SUM(E4:G4)"
 merge A5:B5
 cell A5 "콘크리트 구입"
 cell D5 "㎥"
-cell G5 "=SUM(E5:F5)"
+cell H5 "=SUM(E5:G5)"
 merge A6:B6
 cell A6 "콘크리트 구입"
 cell D6 "㎥"
-cell G6 "=SUM(E6:F6)"
+cell H6 "=SUM(E6:G6)"
 merge A7:B7
 cell A7 "콘크리트 타설"
 cell D7 "㎥"
-cell G7 "=SUM(E7:F7)"
+cell H7 "=SUM(E7:G7)"
 merge A8:B8
 cell A8 "콘크리트 타설"
 cell D8 "㎥"
-cell G8 "=SUM(E8:F8)"
+cell H8 "=SUM(E8:G8)"
 merge A9:B9
 cell A9 "철근 가공조립"
 cell D9 "ton"
-cell G9 "=SUM(E9:F9)"
+cell H9 "=SUM(E9:G9)"
 merge A10:B10
 cell A10 "철근 운반"
 cell D10 "ton"
-cell G10 "=SUM(E10:F10)"
+cell H10 "=SUM(E10:G10)"
 merge A11:B11
 cell A11 "레미콘 운반"
 cell D11 "㎥"
-cell G11 "=SUM(E11:F11)"
+cell H11 "=SUM(E11:G11)"
 merge A12:B12
 cell A12 "거푸집"
 cell D12 "㎡"
-cell G12 "=SUM(E12:F12)"
+cell H12 "=SUM(E12:G12)"
 merge A13:B13
 cell A13 "거푸집"
 cell C13 "경사면"
 cell D13 "㎡"
-cell G13 "=SUM(E13:F13)"
+cell H13 "=SUM(E13:G13)"
 merge A14:B14
 cell A14 "거푸집"
 cell C14 "수직면"
 cell D14 "㎡"
-cell G14 "=SUM(E14:F14)"
+cell H14 "=SUM(E14:G14)"
 merge A15:B15
 cell A15 "거푸집"
 cell D15 "㎡"
-cell G15 "=SUM(E15:F15)"
+cell H15 "=SUM(E15:G15)"
 merge A16:B16
 cell A16 "거푸집"
 cell D16 "㎡"
-cell G16 "=SUM(E16:F16)"
+cell H16 "=SUM(E16:G16)"
 merge A17:B17
 cell A17 "거푸집"
 cell D17 "㎡"
-cell G17 "=SUM(E17:F17)"
+cell H17 "=SUM(E17:G17)"
 merge A18:B18
 cell A18 "동바리"
 cell D18 "공㎥"
-cell G18 "=SUM(E18:F18)"
+cell H18 "=SUM(E18:G18)"
 merge A19:B19
 cell A19 "데크피니셔"
 cell D19 "㎡"
-cell G19 "=SUM(E19:F19)"
+cell H19 "=SUM(E19:G19)"
 merge A20:B20
 cell A20 "신축이음"
 cell D20 "m"
-cell G20 "=SUM(E20:F20)"
+cell H20 "=SUM(E20:G20)"
 merge A21:B21
 cell A21 "신축이음"
 cell D21 "m"
-cell G21 "=SUM(E21:F21)"
+cell H21 "=SUM(E21:G21)"
 merge A22:B22
 cell A22 "신축이음"
 cell D22 "개소"
-cell G22 "=SUM(E22:F22)"
+cell H22 "=SUM(E22:G22)"
 merge A23:B23
 cell A23 "신축이음"
 cell D23 "개소"
-cell G23 "=SUM(E23:F23)"
+cell H23 "=SUM(E23:G23)"
 merge A24:B24
 cell A24 "신축이음"
 cell D24 "개소"
-cell G24 "=SUM(E24:F24)"
+cell H24 "=SUM(E24:G24)"
 merge A25:B25
 cell A25 "무수축 콘크리트"
 cell D25 "㎥"
-cell G25 "=SUM(E25:F25)"
+cell H25 "=SUM(E25:G25)"
 merge A26:B26
 cell A26 "면 고르기"
 cell D26 "㎡"
-cell G26 "=SUM(E26:F26)"
+cell H26 "=SUM(E26:G26)"
 merge A27:B27
 cell A27 "스페이서"
 cell D27 "개"
-cell G27 "=SUM(E27:F27)"
+cell H27 "=SUM(E27:G27)"
 merge A28:B28
 cell A28 "교면방수"
 cell D28 "㎡"
-cell G28 "=SUM(E28:F28)"
+cell H28 "=SUM(E28:G28)"
 merge A30:B30
 cell A30 "포장"
 cell D30 "㎡"
-cell G30 "=SUM(E30:F30)"
+cell H30 "=SUM(E30:G30)"
 merge A31:B31
 cell A31 "택 코팅"
 cell D31 "㎡"
-cell G31 "=SUM(E31:F31)"
+cell H31 "=SUM(E31:G31)"
 merge A32:B32
 cell A32 "스티로폼"
 cell D32 "㎡"
-cell G32 "=SUM(E32:F32)"
+cell H32 "=SUM(E32:G32)"
 merge A33:B33
 cell A33 "방호벽"
 cell D33 "m"
-cell G33 "=SUM(E33:F33)"
+cell H33 "=SUM(E33:G33)"
 merge A34:B34
 cell A34 "방음판 (좌)"
 cell D34 "m"
-cell G34 "=SUM(E34:F34)"
+cell H34 "=SUM(E34:G34)"
 merge A35:B35
 cell A35 "방음판 (우)"
 cell D35 "m"
-cell G35 "=SUM(E35:F35)"
+cell H35 "=SUM(E35:G35)"
 merge A36:B36
 cell A36 "교명주"
 cell D36 "개"
-cell G36 "=SUM(E36:F36)"
+cell H36 "=SUM(E36:G36)"
 merge A37:B37
 cell A37 "교명판"
 cell D37 "개"
-cell G37 "=SUM(E37:F37)"
+cell H37 "=SUM(E37:G37)"
 merge A38:B38
 cell A38 "설명판"
 cell D38 "개"
-cell G38 "=SUM(E38:F38)"
+cell H38 "=SUM(E38:G38)"
 merge A39:B39
 cell A39 "TBM"
 cell D39 "개"
-cell G39 "=SUM(E39:F39)"
+cell H39 "=SUM(E39:G39)"
 merge A40:B40
 cell A40 "노치"
 cell D40 "m"
-cell G40 "=SUM(E40:F40)"
+cell H40 "=SUM(E40:G40)"
 merge A41:B41
 cell A41 "배수시설 (하천용)"
 cell D41 "개소"
-cell G41 "=SUM(E41:F41)"
+cell H41 "=SUM(E41:G41)"
 merge A42:B42
 cell A42 "배수관 (하천용)"
 cell D42 "m"
-cell G42 "=SUM(E42:F42)"
+cell H42 "=SUM(E42:G42)"
 merge A43:B43
 cell A43 "배수시설 육교용 TYPE 1"
 cell D43 "개소"
-cell G43 "=SUM(E43:F43)"
+cell H43 "=SUM(E43:G43)"
 merge A44:B44
 cell A44 "배수시설 육교용 TYPE 1"
 cell D44 "개소"
-cell G44 "=SUM(E44:F44)"
+cell H44 "=SUM(E44:G44)"
 merge A45:B45
 cell A45 "배수시설 육교용 TYPE 1"
 cell D45 "개소"
-cell G45 "=SUM(E45:F45)"
+cell H45 "=SUM(E45:G45)"
 merge A46:B46
 cell A46 "배수시설 육교용 TYPE 1"
 cell D46 "개소"
-cell G46 "=SUM(E46:F46)"
+cell H46 "=SUM(E46:G46)"
 merge A47:B47
 cell A47 "배수시설 육교용 TYPE 1"
 cell D47 "개소"
-cell G47 "=SUM(E47:F47)"
+cell H47 "=SUM(E47:G47)"
 merge A48:B48
 cell A48 "배수시설 육교용 TYPE 2"
 cell D48 "개소"
-cell G48 "=SUM(E48:F48)"
+cell H48 "=SUM(E48:G48)"
 merge A49:B49
 cell A49 "배수시설 육교용 TYPE 2"
 cell D49 "개소"
-cell G49 "=SUM(E49:F49)"
+cell H49 "=SUM(E49:G49)"
 merge A50:B50
 cell A50 "배수시설 육교용 TYPE 2"
 cell D50 "개소"
-cell G50 "=SUM(E50:F50)"
+cell H50 "=SUM(E50:G50)"
 merge A51:B51
 cell A51 "배수시설 육교용 TYPE 2"
 cell D51 "개소"
-cell G51 "=SUM(E51:F51)"
+cell H51 "=SUM(E51:G51)"
 merge A52:B52
 cell A52 "배수시설 육교용 TYPE 2"
 cell D52 "개소"
-cell G52 "=SUM(E52:F52)"
+cell H52 "=SUM(E52:G52)"
 merge A53:B53
 cell A53 "배수시설 육교용 TYPE 2"
 cell D53 "개소"
-cell G53 "=SUM(E53:F53)"
+cell H53 "=SUM(E53:G53)"
 merge A54:B54
 cell A54 "배수시설 육교용 TYPE 2"
 cell D54 "개소"
-cell G54 "=SUM(E54:F54)"
+cell H54 "=SUM(E54:G54)"
 merge A55:B55
 cell A55 "배수시설 육교용 TYPE 2"
 cell D55 "개소"
-cell G55 "=SUM(E55:F55)"
+cell H55 "=SUM(E55:G55)"
 merge A56:B56
 cell A56 "배수시설 육교용 TYPE 2"
 cell D56 "개소"
-cell G56 "=SUM(E56:F56)"
+cell H56 "=SUM(E56:G56)"
 merge A57:B57
 cell A57 "배수시설 육교용 TYPE 2"
 cell D57 "개소"
-cell G57 "=SUM(E57:F57)"
+cell H57 "=SUM(E57:G57)"
 merge A58:B58
 cell A58 "배수시설 육교용 TYPE 2"
 cell D58 "개소"
-cell G58 "=SUM(E58:F58)"
+cell H58 "=SUM(E58:G58)"
 merge A59:B59
 cell A59 "배수시설 육교용 TYPE 2"
 cell D59 "개소"
-cell G59 "=SUM(E59:F59)"
+cell H59 "=SUM(E59:G59)"
 merge A60:B60
 cell A60 "기타 공종"
 cell D60 "식"
-cell G60 "=SUM(E60:F60)"
+cell H60 "=SUM(E60:G60)"
 merge A61:B61
 cell A61 "기타 공종"
 cell D61 "식"
-cell G61 "=SUM(E61:F61)"
+cell H61 "=SUM(E61:G61)"
 merge A62:B62
 cell A62 "기타 공종"
 cell D62 "식"
-cell G62 "=SUM(E62:F62)"
+cell H62 "=SUM(E62:G62)"
 merge A63:B63
 cell A63 "기타 공종"
 cell D63 "식"
-cell G63 "=SUM(E63:F63)"
+cell H63 "=SUM(E63:G63)"
 merge A64:B64
 cell A64 "기타 공종"
 cell D64 "식"
-cell G64 "=SUM(E64:F64)"
+cell H64 "=SUM(E64:G64)"
 merge A65:B65
 cell A65 "기타 공종"
 cell D65 "식"
-cell G65 "=SUM(E65:F65)"
+cell H65 "=SUM(E65:G65)"
 merge A66:B66
 cell A66 "기타 공종"
 cell D66 "식"
-cell G66 "=SUM(E66:F66)"
+cell H66 "=SUM(E66:G66)"
 merge A67:B67
 cell A67 "기타 공종"
 cell D67 "식"
-cell G67 "=SUM(E67:F67)"
+cell H67 "=SUM(E67:G67)"
 merge A68:B68
 cell A68 "기타 공종"
 cell D68 "식"
-cell G68 "=SUM(E68:F68)"
+cell H68 "=SUM(E68:G68)"
 merge A69:B69
 cell A69 "기타 공종"
 cell D69 "식"
-cell G69 "=SUM(E69:F69)"
+cell H69 "=SUM(E69:G69)"
 merge A70:B70
 cell A70 "교면 배수구"
 cell D70 "개소"
-cell G70 "=SUM(E70:F70)"
+cell H70 "=SUM(E70:G70)"
 merge A71:B71
 cell A71 "낙하물 방지"
 cell D71 "m"
-cell G71 "=SUM(E71:F71)"
+cell H71 "=SUM(E71:G71)"
 merge A72:B72
 cell A72 "낙하물 방지 (수평)"
 cell D72 "m"
-cell G72 "=SUM(E72:F72)"
+cell H72 "=SUM(E72:G72)"
 merge A73:B73
 cell A73 "낙하물 방지 (수직)"
 cell D73 "m"
-cell G73 "=SUM(E73:F73)"
+cell H73 "=SUM(E73:G73)"
 merge A74:B74
 cell A74 "철근가공조립 (매우복잡)"
 cell D74 "ton"
-cell G74 "=SUM(E74:F74)"
+cell H74 "=SUM(E74:G74)"
 merge A75:B75
 cell A75 "철근가공조립 (매우복잡)"
 cell D75 "ton"
-cell G75 "=SUM(E75:F75)"
+cell H75 "=SUM(E75:G75)"
 merge A76:B76
 cell A76 "철근가공조립 (매우복잡)"
 cell D76 "ton"
-cell G76 "=SUM(E76:F76)"
+cell H76 "=SUM(E76:G76)"
 merge A77:B77
 cell A77 "철근가공조립 (매우복잡)"
 cell D77 "ton"
-cell G77 "=SUM(E77:F77)"
+cell H77 "=SUM(E77:G77)"
 merge A78:B78
 cell A78 "철근가공조립 (복잡)"
 cell D78 "ton"
-cell G78 "=SUM(E78:F78)"
+cell H78 "=SUM(E78:G78)"
 merge A79:B79
 cell A79 "철근가공조립 (복잡)"
 cell D79 "ton"
-cell G79 "=SUM(E79:F79)"
+cell H79 "=SUM(E79:G79)"
 merge A80:B80
 cell A80 "철근가공조립 (복잡)"
 cell D80 "ton"
-cell G80 "=SUM(E80:F80)"
+cell H80 "=SUM(E80:G80)"
 merge A81:B81
 cell A81 "철근가공조립 (복잡)"
 cell D81 "ton"
-cell G81 "=SUM(E81:F81)"
+cell H81 "=SUM(E81:G81)"
 merge A82:B82
 cell A82 "철근가공조립 (보통)"
 cell D82 "ton"
-cell G82 "=SUM(E82:F82)"
+cell H82 "=SUM(E82:G82)"
 merge A83:B83
 cell A83 "철근가공조립 (보통)"
 cell D83 "ton"
-cell G83 "=SUM(E83:F83)"
+cell H83 "=SUM(E83:G83)"
 merge A84:B84
 cell A84 "철근가공조립 (보통)"
 cell D84 "ton"
-cell G84 "=SUM(E84:F84)"
+cell H84 "=SUM(E84:G84)"
 merge A85:B85
 cell A85 "철근가공조립 (보통)"
 cell D85 "ton"
-cell G85 "=SUM(E85:F85)"
+cell H85 "=SUM(E85:G85)"
 merge A86:B86
 cell A86 "철근가공조립 (간단)"
 cell D86 "ton"
-cell G86 "=SUM(E86:F86)"
+cell H86 "=SUM(E86:G86)"
 merge A87:B87
 cell A87 "철근가공조립 (간단)"
 cell D87 "ton"
-cell G87 "=SUM(E87:F87)"
+cell H87 "=SUM(E87:G87)"
 merge A88:B88
 cell A88 "철근가공조립 (간단)"
 cell D88 "ton"
-cell G88 "=SUM(E88:F88)"
+cell H88 "=SUM(E88:G88)"
 merge A89:B89
 cell A89 "철근가공조립 (간단)"
 cell D89 "ton"
-cell G89 "=SUM(E89:F89)"
+cell H89 "=SUM(E89:G89)"
 merge A90:B90
 cell A90 "철근가공조립 (매우복잡)"
 cell D90 "ton"
-cell G90 "=SUM(E90:F90)"
+cell H90 "=SUM(E90:G90)"
 merge A91:B91
 cell A91 "철근가공조립 (복잡)"
 cell D91 "ton"
-cell G91 "=SUM(E91:F91)"
+cell H91 "=SUM(E91:G91)"
 merge A92:B92
 cell A92 "철근가공조립 (보통)"
 cell D92 "ton"
-cell G92 "=SUM(E92:F92)"
+cell H92 "=SUM(E92:G92)"
 merge A93:B93
 cell A93 "철근가공조립 (간단)"
 cell D93 "ton"
-cell G93 "=SUM(E93:F93)"
+cell H93 "=SUM(E93:G93)"
 merge A94:B94
 cell A94 "신축이음 커버 1"
 cell D94 "m"
-cell G94 "=SUM(E94:F94)"
+cell H94 "=SUM(E94:G94)"
 merge A95:B95
 cell A95 "신축이음 커버 2"
 cell D95 "m"
-cell G95 "=SUM(E95:F95)"
+cell H95 "=SUM(E95:G95)"
 merge A96:B96
 cell A96 "신축이음 커버 3"
 cell D96 "m"
-cell G96 "=SUM(E96:F96)"
+cell H96 "=SUM(E96:G96)"
 merge A97:B97
 cell A97 "신축이음 커버 4"
 cell D97 "m"
-cell G97 "=SUM(E97:F97)"
+cell H97 "=SUM(E97:G97)"
 merge A98:B98
 cell A98 "신축이음 커버 5"
 cell D98 "m"
-cell G98 "=SUM(E98:F98)"
+cell H98 "=SUM(E98:G98)"
 merge A99:B99
 cell A99 "신축이음 커버 6"
 cell D99 "m"
-cell G99 "=SUM(E99:F99)"
+cell H99 "=SUM(E99:G99)"
 merge A100:B100
 cell A100 "신축이음 커버 7"
 cell D100 "m"
-cell G100 "=SUM(E100:F100)"
+cell H100 "=SUM(E100:G100)"
 merge A101:B101
 cell A101 "난간 (차도측)"
 cell D101 "m"
-cell G101 "=SUM(E101:F101)"
+cell H101 "=SUM(E101:G101)"
 merge A102:B102
 cell A102 "난간 (보도측)"
 cell D102 "m"
-cell G102 "=SUM(E102:F102)"
+cell H102 "=SUM(E102:G102)"
 merge A103:B103
 cell A103 "전선관 φ100"
 cell D103 "m"
-cell G103 "=SUM(E103:F103)"
+cell H103 "=SUM(E103:G103)"
 merge A104:B104
 cell A104 "전선관 φ125"
 cell D104 "m"
-cell G104 "=SUM(E104:F104)"
+cell H104 "=SUM(E104:G104)"
 merge A105:B105
 cell A105 "전선관 φ150"
 cell D105 "m"
-cell G105 "=SUM(E105:F105)"
+cell H105 "=SUM(E105:G105)"
 merge A106:B106
 cell A106 "기타 공종"
 cell D106 "식"
-cell G106 "=SUM(E106:F106)"
+cell H106 "=SUM(E106:G106)"
 merge A107:B107
 cell A107 "기타 공종"
 cell D107 "식"
-cell G107 "=SUM(E107:F107)"
+cell H107 "=SUM(E107:G107)"
 merge A108:B108
 cell A108 "기타 공종"
 cell D108 "식"
-cell G108 "=SUM(E108:F108)"
+cell H108 "=SUM(E108:G108)"
 merge A109:B109
 cell A109 "기타 공종"
 cell D109 "식"
-cell G109 "=SUM(E109:F109)"
+cell H109 "=SUM(E109:G109)"
 merge A110:B110
 cell A110 "공통수량"
 cell D110 "식"
-cell G110 "=SUM(E110:F110)"
+cell H110 "=SUM(E110:G110)"
 merge A111:B111
 cell A111 "공통수량"
 cell D111 "식"
-cell G111 "=SUM(E111:F111)"
+cell H111 "=SUM(E111:G111)"
 merge A112:B112
 cell A112 "공통수량"
 cell D112 "식"
-cell G112 "=SUM(E112:F112)"
+cell H112 "=SUM(E112:G112)"
 merge A113:B113
 cell A113 "공통수량"
 cell D113 "식"
-cell G113 "=SUM(E113:F113)"
+cell H113 "=SUM(E113:G113)"
 merge A114:B114
 cell A114 "공통수량"
 cell D114 "식"
-cell G114 "=SUM(E114:F114)"
-border A3:H114 all
-numfmt E4:G114 "###0.000"
+cell H114 "=SUM(E114:G114)"
+border A3:I114 all
+numfmt E4:H114 "###0.000"
 cell A116 "※ 수량은 산출근거 및 방호벽 수량표와 연결된다."
 
 sheet "구속콘크리트"

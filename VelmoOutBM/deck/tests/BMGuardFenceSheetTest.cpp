@@ -265,6 +265,31 @@ TEST_F(BMGuardFenceSheetTest, ConcreteDesignationsTakeEachConcreteItsOwnStrength
 	EXPECT_EQ(xl.GetXL("C4"), "25-27-15");
 }
 
+// On a TU bridge the confining concrete has a column of its own (G): the
+// totals move to H and sum all three kinds of concrete, the remarks to I,
+// and the confining concrete's purchase is linked from its own sheet when
+// the calculation basis is written in the run.
+TEST_F(BMGuardFenceSheetTest, TUSummaryGivesTheConfiningConcreteItsOwnColumn)
+{
+	Barriers({kLeftA, kRightA});
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	pBMXL->GetQuantityCalc()->m_bOutCalc = TRUE;
+	Write();
+	xl.SetActiveSheet("슬래브집계표");
+	EXPECT_EQ(xl.GetXL("G3"), "구속콘크리트");
+	EXPECT_EQ(xl.GetXL("H3"), "계");
+	EXPECT_EQ(xl.GetXL("I3"), "비   고");
+	EXPECT_EQ(Formula("슬래브집계표", 4, 6), "='구속콘크리트'!Q22");
+	EXPECT_EQ(Formula("슬래브집계표", 4, 7), "=SUM(E4:G4)");
+	EXPECT_EQ(Formula("슬래브집계표", 33, 7), "=SUM(E33:G33)");
+	EXPECT_EQ(Formula("슬래브집계표", 33, 6), "");
+	// Without the calculation basis the confining concrete sheet is not
+	// written: no link to it.
+	pBMXL->GetQuantityCalc()->m_bOutCalc = FALSE;
+	Write();
+	EXPECT_EQ(Formula("슬래브집계표", 4, 6), "");
+}
+
 TEST_F(BMGuardFenceSheetTest, MedianLengthIsReadAtItsOwnPositionAcrossTheSlab)
 {
 	// Barrier, carriageway, median off the centre, carriageway, barrier.
