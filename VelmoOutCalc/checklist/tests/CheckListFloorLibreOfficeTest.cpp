@@ -31,6 +31,8 @@ TEST_F(CheckListDeckLibreOffice, VerdictsRecalculateToTheCachedTexts)
 	rec::AsMain(Calc(), 1, 2) = 1000.0;
 	rec::AsEnd(Calc(), 1, 2) = 1500.0;
 	rec::BarIndex(Calc(), 2, rec::kMainGen1) = 2;
+	rec::MainSpacing(Calc(), 0) = 125.0;
+	rec::MainSpacing(Calc(), 1) = 125.0;
 	rec::MainSpacing(Calc(), 2) = 250.0;
 	rec::EmpTopSpacing(Calc()) = 100.0;
 	rec::PerimeterInner(Calc()) = 0.0045;
