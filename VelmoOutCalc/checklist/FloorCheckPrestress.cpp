@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/SheetCellText.h"
 
+#include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckMapSource.h"
@@ -66,6 +67,33 @@ void WriteLine(const FloorCells& c, const char* szLabel, const char* c1, const c
 	c.B("Y", "AK", strUse);
 	c.B("AL", "AP", Verdict(bOk));
 	++*c.pRow;
+}
+
+// A deflection line: the allowance against the deflection of one load case
+// of the deck cantilever model.  A vehicle the design does not apply has
+// nothing to check ("-"); a load case the model lacks (no analysis run, or
+// run before the vehicle was chosen) is named and fails, instead of a
+// deflection of 0 that passes.
+void WriteDeflectionLine(const FloorCells& c, const char* szLabel, const char* c1, const char* c2,
+                         const CString& strAllow, double dAllow, const CDeflectionCase& dc)
+{
+	if (!dc.bApplied)
+	{
+		c.B(c1, c2, szLabel);
+		c.B("L", "X", strAllow);
+		c.B("Y", "AK", "하중 미적용");
+		c.B("AL", "AP", "-");
+		++*c.pRow;
+		return;
+	}
+	if (!dc.bFound)
+	{
+		CString strMissing;
+		strMissing.Format("해석결과 없음 (%s)", dc.szCase);
+		WriteLine(c, szLabel, c1, c2, strAllow, strMissing, false);
+		return;
+	}
+	WriteLine(c, szLabel, c1, c2, strAllow, Fmt("%.3f mm", dc.dDeflection), dAllow > 0.0 && dAllow > dc.dDeflection);
 }
 
 void WriteHeading(const FloorCells& c, const char* szLast, const char* szNeed1)
@@ -201,8 +229,7 @@ void CXLCheckListFloor::WriteFloorPrestress()
 		const CString strAllow = AllowDeflectionText(dAllow, p);
 		if (p < 2)
 		{
-			const double d = std::fabs(GetCantileverDeflection(p == 0 ? 0 : 2, "DB MIN"));
-			WriteLine(c, "처짐검토", "B", "K", strAllow, Fmt("%.3f mm", d), dAllow > 0.0 && dAllow > d);
+			WriteDeflectionLine(c, "처짐검토", "B", "K", strAllow, dAllow, GetDeflectionCase(p == 0 ? 0 : 2, "DB MIN"));
 		}
 		else
 		{
@@ -210,10 +237,7 @@ void CXLCheckListFloor::WriteFloorPrestress()
 			const char* const kLoad[3] = {"활 하 중", "탱크 하중", "트레일러 하중"};
 			const char* const kCase[3] = {"DB MIN", "TK MIN", "TR MIN"};
 			for (int i = 0; i < 3; ++i)
-			{
-				const double d = std::fabs(GetCantileverDeflection(1, kCase[i]));
-				WriteLine(c, kLoad[i], "E", "K", strAllow, Fmt("%.3f mm", d), dAllow > 0.0 && dAllow > d);
-			}
+				WriteDeflectionLine(c, kLoad[i], "E", "K", strAllow, dAllow, GetDeflectionCase(1, kCase[i]));
 		}
 
 		DeckMap mapPs;
@@ -308,6 +332,27 @@ double CXLCheckListFloor::GetCantileverDeflection(long nSide, CString strLoadCas
 			dMax = pRT->m_vDisp.z;
 	}
 	return dMax * 1000.0;  // m to mm
+}
+
+CDeflectionCase CXLCheckListFloor::GetDeflectionCase(long nSide, const char* szCase)
+{
+	CDeflectionCase dc;
+	dc.szCase = szCase;
+	CCalcData* pCalc = m_pStd->GetDataManage()->GetCalcData();
+	const CString strCase = szCase;
+	// The tank and trailer cases exist only for the vehicles the design applies.
+	if (pCalc && ((strCase == "TK MIN" && !hll_input::IsTank(pCalc)) ||
+	              (strCase == "TR MIN" && !hll_input::IsTrailer(pCalc))))
+	{
+		dc.bApplied = false;
+		return dc;
+	}
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetCantileverFemData(0) : nullptr;
+	dc.bFound = pFEM != nullptr && pFEM->GetLoadCaseIndex(strCase) >= 0;
+	if (dc.bFound)
+		dc.dDeflection = std::fabs(GetCantileverDeflection(nSide, strCase));
+	return dc;
 }
 
 void CXLCheckListFloor::GetMaxUpperFlangeWidth(double& dWidth, double& dThick)

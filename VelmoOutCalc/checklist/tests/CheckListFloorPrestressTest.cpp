@@ -124,12 +124,7 @@ TEST_F(CheckListDeckPrestressed, PrestressStressesAgainstTheirAllowances)
 
 TEST_F(CheckListDeckPrestressed, DeflectionsComeFromTheCantileverModel)
 {
-	// Without any cantilever model every deflection reads 0.
-	pFloor->WriteFloorCheck();
-	long rTank = FindRow("E", "탱크 하중");
-	EXPECT_EQ(Cell("Y", rTank), "0.000 mm");
-	EXPECT_EQ(Cell("AL", rTank), "O.K");
-
+	Calc()->m_nTank = 1;
 	calc->MakeCantileverFemData(1);
 	MakeCantileverModel(*calc->GetCantileverFemData(0), {{0, -0.004}, {1, 0.001}, {5, -0.0025}, {10, 0.006}});
 	EXPECT_DOUBLE_EQ(pFloor->GetCantileverDeflection(0, "DB MIN"), -4.0);
@@ -140,10 +135,52 @@ TEST_F(CheckListDeckPrestressed, DeflectionsComeFromTheCantileverModel)
 	pFloor->WriteFloorCheck();
 	const long rLeft = FindRow("B", "처짐검토", 0);
 	EXPECT_EQ(Cell("Y", rLeft), "4.000 mm");
-	rTank = FindRow("E", "탱크 하중");
-	EXPECT_EQ(Cell("Y", rTank), "0.000 mm");
-	EXPECT_EQ(Cell("AL", rTank), "O.K");
+	const long rTank = FindRow("E", "탱크 하중");
 	EXPECT_EQ(Cell("Y", rTank - 1), "2.500 mm");
+	// The tank loads are applied but the model holds no tank case.
+	EXPECT_EQ(Cell("Y", rTank), "해석결과 없음 (TK MIN)");
+	EXPECT_EQ(Cell("AL", rTank), "N.G");
+}
+
+// A deflection the model does not hold is no deflection of 0: the line
+// names the missing load case and fails; a vehicle the design does not
+// apply has nothing to check.
+TEST_F(CheckListDeckPrestressed, DeflectionLinesWithoutTheirLoadCase)
+{
+	struct Case
+	{
+		bool bModel;
+		int nTank, nTrailer;
+		const char *szLeft, *szLeftVerdict, *szTank, *szTankVerdict, *szTrailer, *szTrailerVerdict;
+	};
+	const Case kCases[] = {
+	    {false, 0, 0, "해석결과 없음 (DB MIN)", "N.G", "하중 미적용", "-", "하중 미적용", "-"},
+	    {false, 1, 1, "해석결과 없음 (DB MIN)", "N.G", "해석결과 없음 (TK MIN)", "N.G", "해석결과 없음 (TR MIN)", "N.G"},
+	    {true, 0, 1, "0.400 mm", "O.K", "하중 미적용", "-", "해석결과 없음 (TR MIN)", "N.G"},
+	};
+	for (const Case& k : kCases)
+	{
+		if (k.bModel && calc->GetCantileverFemData(0) == nullptr)
+		{
+			calc->MakeCantileverFemData(1);
+			MakeCantileverModel(*calc->GetCantileverFemData(0), {{0, -0.0004}});
+		}
+		Calc()->m_nTank = k.nTank;
+		Calc()->m_nTankTrailer = k.nTrailer;
+		pFloor->WriteFloorCheck();
+		const long rLeft = FindRow("B", "처짐검토", 0);
+		const long rTank = FindRow("E", "탱크 하중");
+		const long rTrailer = FindRow("E", "트레일러 하중");
+		ASSERT_GT(rLeft, 0);
+		ASSERT_GT(rTank, 0);
+		ASSERT_GT(rTrailer, 0);
+		EXPECT_EQ(Cell("Y", rLeft), k.szLeft) << k.bModel << k.nTank << k.nTrailer;
+		EXPECT_EQ(Cell("AL", rLeft), k.szLeftVerdict) << k.bModel << k.nTank << k.nTrailer;
+		EXPECT_EQ(Cell("Y", rTank), k.szTank) << k.bModel << k.nTank << k.nTrailer;
+		EXPECT_EQ(Cell("AL", rTank), k.szTankVerdict) << k.bModel << k.nTank << k.nTrailer;
+		EXPECT_EQ(Cell("Y", rTrailer), k.szTrailer) << k.bModel << k.nTank << k.nTrailer;
+		EXPECT_EQ(Cell("AL", rTrailer), k.szTrailerVerdict) << k.bModel << k.nTank << k.nTrailer;
+	}
 }
 
 // An allowable deflection is never 0: a part without a span names the
@@ -162,6 +199,8 @@ TEST_F(CheckListDeckPrestressed, PartWithoutSpanNamesTheMissingSpan)
 	CDataManage dm1;
 	velmo_test::MakeVariantBridge(dm1, 1, 2, {10000.0, 35000.0, 60000.0, 85000.0, 110000.0});
 	dm1.GetBridge()->SetTendonOn(TRUE);
+	dm1.GetCalcData()->m_nTank = 1;
+	dm1.GetCalcData()->m_nTankTrailer = 1;
 	CVelmoCalcStd calc1(&dm1);
 	CVelmoOutCalcStd std1(&dm1, &calc1, nullptr);
 	CXLControl xl1;
