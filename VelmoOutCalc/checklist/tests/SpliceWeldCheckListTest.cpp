@@ -458,6 +458,47 @@ TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 }
 
+// Each pass judges its welds by the allowable shear stress of the flange they
+// join at the section, by that flange's grade and thickness, as the report's
+// weld chapter does: an SS400 lower flange allows 80 MPa where the SM490
+// upper flange allows 110 (thicknesses up to 40 mm).
+TEST_F(SectionCheckListSheet, WeldStressAllowableIsThatOfEachPassFlange)
+{
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	std::vector<long> numbers;
+	for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
+		if (pFEM->GetFrameSection(k)->m_nKind == 0)
+			numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
+	ASSERT_GE(numbers.size(), 1u);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		GiveSectionRecords(g, numbers);
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		for (long i = 0;; ++i)
+		{
+			CPlateFactChain* pChain = static_cast<CPlateFactChain*>(pGir->GetFactChain(1, i));
+			if (!pChain)
+				break;
+			pChain->m_strMaterial = "SS400";
+		}
+	}
+	FillAll(0, 27, velmo_test::kShear, 300.0);
+	FillAll(0, 28, velmo_test::kShear, 300.0);
+	pSheet->WriteWeldCheck();
+	struct Pass
+	{
+		const char* szTitle;
+		const char* szAllow;
+	};
+	for (const Pass& p : {Pass{"① 상부 플랜지와 복부판", "110"}, Pass{"② 하부 플랜지와 복부판", "80"}})
+	{
+		const auto title = RowsShowing(Col("B"), p.szTitle);
+		ASSERT_EQ(title.size(), 1u);
+		for (size_t n = 0; n < numbers.size(); ++n)
+			EXPECT_EQ(Shown(title[0] + 2 + (int)n, Col("AL") - 1), p.szAllow) << p.szTitle << " row " << n + 1;
+	}
+}
+
 // A grade the steel table lacks has no allowable shear stress, and a
 // section without its second moment of area no stress: the row names what
 // is missing and fails, instead of an "OK" against an allowable of 0 (a
