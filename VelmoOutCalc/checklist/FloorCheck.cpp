@@ -156,9 +156,19 @@ void WriteInnerSupportLines(const FloorCells& c, CCalcData* pCalc)
 	c.N("S", "V", AsReqInner(pCalc), "dAsreq");
 	c.T("W", "X", "mm²");
 	c.T("Y", "Y", "사용철근량");
-	c.N("AF", "AI", AsInnerTotal(pCalc), "dAsuset");
+	// Both layers must be given, as the deck report requires: a layer
+	// without its spacing fails the check whatever the other provides.
+	const char* szNoLayer = !(ISupSpacing(pCalc, 0) > 0.0)   ? "상면 철근 간격 없음"
+	                        : !(ISupSpacing(pCalc, 1) > 0.0) ? "하면 철근 간격 없음"
+	                                                         : nullptr;
+	if (szNoLayer == nullptr)
+		c.N("AF", "AI", AsInnerTotal(pCalc), "dAsuset");
+	else
+		c.T("AF", "AI", szNoLayer, 0, 0, "dAsuset", 0, checklist_cells::kRed);
 	c.T("AJ", "AK", "mm²");
-	c.T("AL", "AP", c.Fill("=IF(%s>=%s, \"N.G.\", \"O.K.\")", {"dAsreq", "dAsuset"}), checklist_cells::kAlign, 1);
+	c.T("AL", "AP",
+	    szNoLayer == nullptr ? c.Fill("=IF(%s>=%s, \"N.G.\", \"O.K.\")", {"dAsreq", "dAsuset"}) : CString("=\"N.G.\""),
+	    checklist_cells::kAlign, 1);
 
 	c.B("B", "G", "주장률 검토");
 	c.B("H", "X", "", 1, 0);

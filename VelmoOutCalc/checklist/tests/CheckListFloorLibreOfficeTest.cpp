@@ -38,6 +38,8 @@ TEST_F(CheckListDeckLibreOffice, VerdictsRecalculateToTheCachedTexts)
 	rec::PerimeterInner(Calc()) = 0.0045;
 	rec::AsReqInner(Calc()) = 500.0;
 	rec::AsInnerTotal(Calc()) = 500.0;
+	rec::ISupSpacing(Calc(), 0) = 150.0;
+	rec::ISupSpacing(Calc(), 1) = 150.0;
 	maps.crack = {{"CRACK_W", 0.2}, {"CRACK_Wa", 0.2}};
 	maps.dDroop = 300.0;
 	xl.SetSheetName("1. 바닥판");

@@ -247,6 +247,33 @@ TEST_F(CheckListDeckDesignCode, PerimeterRatioPassesAtTheLeastRatio)
 	EXPECT_EQ(Verdict("철근량 검토"), "N.G.");
 }
 
+// The bars over the interior supports count only with both layers given,
+// as the deck report has it: a layer without its spacing is named and the
+// check fails, whatever area the other layer provides.
+TEST_F(CheckListDeckDesignCode, InnerSupportBarsNeedBothLayers)
+{
+	struct Case
+	{
+		double dTop, dBottom;
+		const char *szUsed, *szVerdict;
+	};
+	const Case kCases[] = {{0.0, 150.0, "상면 철근 간격 없음", "N.G."},
+	                       {150.0, 0.0, "하면 철근 간격 없음", "N.G."},
+	                       {150.0, 150.0, "600.000", "O.K."}};
+	rec::AsReqInner(Calc()) = 500.0;
+	rec::AsInnerTotal(Calc()) = 600.0;
+	for (const Case& k : kCases)
+	{
+		rec::ISupSpacing(Calc(), 0) = k.dTop;
+		rec::ISupSpacing(Calc(), 1) = k.dBottom;
+		pFloor->WriteFloorCheck();
+		const long r = FindRow("B", "철근량 검토");
+		ASSERT_GT(r, 0);
+		EXPECT_EQ(Cell("AF", r), k.szUsed) << k.dTop << " " << k.dBottom;
+		EXPECT_EQ(Cell("AL", r), k.szVerdict) << k.dTop << " " << k.dBottom;
+	}
+}
+
 // ---- the empirical rebar table ----
 
 class CheckListDeckEmpirical : public CheckListDeckDesignCode
