@@ -91,6 +91,8 @@ protected:
 		v.dPlateStress[0] = 150.0;
 		v.dPlateStress[1] = 160.0;
 		v.dSafu = 190.0;
+		v.dSafl = 190.0;
+		v.dWebAllow = 190.0;
 		v.dBaseStress[1] = 175.25;
 		v.dWebAreaRequired = 24000.0;
 		v.dWebAreaUsed = 26000.0;
@@ -144,6 +146,39 @@ TEST_F(CheckListSpliceBlock, RequiredBoltsShowRoundedUpWhileTheRedTestKeepsTheNe
 	pSheet->WriteSpliceBlock(4, 0, 0, v);
 	EXPECT_EQ(Shown("J10"), "O.K");
 	EXPECT_NE(Colour(10, Col("J")), 3);
+}
+
+// Each plate is judged by the allowable of its own grade, as the splice
+// check of the text report judges it: an SM490 upper flange allows 190 MPa,
+// an SS400 lower flange and web 140.  The lower flange's plates at 160 and
+// its base metal at 175.25 fail against 140 where they passed against the
+// upper flange's 190; the web at 120 passes.
+TEST_F(CheckListSpliceBlock, EachPlateIsJudgedByItsOwnAllowable)
+{
+	SSpliceValues v = Values();
+	v.dSafl = 140.0;
+	v.dWebAllow = 140.0;
+	pSheet->WriteSpliceBlock(4, 0, 0, v);
+	EXPECT_EQ(Shown("J14"), "190");
+	EXPECT_EQ(Shown("Q14"), "140");
+	EXPECT_EQ(Shown("X14"), "140");
+	EXPECT_EQ(Shown("J15"), "O.K");
+	EXPECT_EQ(Shown("Q15"), "N.G");
+	EXPECT_EQ(Colour(15, Col("Q")), 3);
+	EXPECT_EQ(Shown("X15"), "O.K");
+	EXPECT_EQ(Shown("Q17"), "140");
+	EXPECT_EQ(Shown("Q18"), "N.G");
+	EXPECT_EQ(Colour(18, Col("Q")), 3);
+
+	// The web's allowable alone missing fails the web plates only.
+	ASSERT_TRUE(xl.NewXL());
+	v = Values();
+	v.dWebAllow = 0.0;
+	pSheet->WriteSpliceBlock(4, 0, 0, v);
+	EXPECT_EQ(Shown("X14"), "허용응력 없음");
+	EXPECT_EQ(Shown("X15"), "N.G");
+	for (const char* c : {"J15", "Q15", "Q18"})
+		EXPECT_EQ(Shown(c), "O.K") << c;
 }
 
 // A splice the check could not judge (no check ran: every value 0) names
