@@ -225,11 +225,15 @@ void CXLCheckListSection::WriteUltimateGroup(long* pRow, const CString& strLabel
 	lim.dDeck = bPositive ? dHyR * dFck * kConcreteFactor : dHyR * dFy;
 	CString strGrade, strSuffix;
 	general.GetMaterial(pBx, 0, strGrade, strSuffix);
-	lim.dUpper = upperYield.GetAllowStress(strGrade, pFem->GetMapValueSecCo("FLANGE_T_UP"));
+	// On a hybrid section the web yields first: the flanges' yield points
+	// are reduced by the same factor R as the deck's limit, as the section
+	// chapter takes them (도로교설계기준 3.9.3.2).
+	const double dFlangeR = pBx && pBx->IsHybrid() ? dHyR : 1.0;
+	lim.dUpper = dFlangeR * upperYield.GetAllowStress(strGrade, pFem->GetMapValueSecCo("FLANGE_T_UP"));
 	strGrade.Empty();
 	strSuffix.Empty();
 	general.GetMaterial(pBx, 1, strGrade, strSuffix);
-	lim.dLower = lowerYield.GetAllowStress(strGrade, pFem->GetMapValueSecCo("FLANGE_T_DN"));
+	lim.dLower = dFlangeR * lowerYield.GetAllowStress(strGrade, pFem->GetMapValueSecCo("FLANGE_T_DN"));
 
 	SUltimateStress u;
 	Combine(stress, kDeck, s, u.dDeck);

@@ -304,6 +304,32 @@ TEST_F(SectionCheckListSheet, UltimateDeckLimitIsTheBarYieldPointUnderNegativeMo
 	}
 }
 
+// On a hybrid section (an SM400 web under SM490 flanges) the flanges' yield
+// points are reduced by the hybrid factor R, as the deck's limit is and as
+// the section chapter takes them; a section of one grade keeps them whole.
+TEST_F(SectionCheckListSheet, UltimateFlangeYieldOfAHybridSectionTakesTheHybridFactor)
+{
+	dm.GetCalcData()->GetSectionTypeList().Add(CVector(0, 20000.0, 1));
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, {1});
+	dm.GetCalcData()->SetWindLoad(0);
+	dm.GetCalcData()->m_dFck = 27.0;
+	pSheet->WriteUltimateStressCheck();
+	ASSERT_EQ(Shown("B5"), "단면 1");
+	const double dFyUpper = std::stod(Shown("S5")), dFyLower = std::stod(Shown("AC5"));
+	EXPECT_DOUBLE_EQ(std::stod(Shown("I5")), 16.2);
+
+	SetWebGrade("SM400");
+	ASSERT_TRUE(xl.NewXL());
+	pSheet->WriteUltimateStressCheck();
+	const double R = std::stod(Shown("I5")) / 16.2;
+	ASSERT_LT(R, 0.999);
+	ASSERT_GT(R, 0.5);
+	// R comes back from a limit of three decimals.
+	EXPECT_NEAR(std::stod(Shown("S5")), R * dFyUpper, 0.02);
+	EXPECT_NEAR(std::stod(Shown("AC5")), R * dFyLower, 0.02);
+}
+
 // A three-girder variant of the sample bridge over the same three spans.
 class CheckListThreeGirders : public SectionCheckListSheet
 {
