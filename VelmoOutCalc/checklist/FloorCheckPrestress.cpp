@@ -105,27 +105,35 @@ void WriteHeading(const FloorCells& c, const char* szLast, const char* szNeed1)
 	++*c.pRow;
 }
 
+// A resistance or a provision meets its demand when it reaches it (φMn ≥
+// Mu, As ≥ As,req), as the deck design judges it; one of 0 (a design that
+// gave nothing) never passes.
+bool Reaches(double dProvided, double dDemand) { return dProvided > 0.0 && dProvided >= dDemand; }
+
 void WriteUltimateLines(const FloorCells& c, DeckMap& m)
 {
 	const double dMu = m["Mu"], dMn1 = m["Mn1"], dMn2 = m["Mn2"];
 	const double dMnMin = std::min(dMn1, dMn2);
 	c.B("B", "D", "극한\n하중\n단면\n검토", 4);
-	WriteLine(c, "극한강도 검토", "E", "K", Fmt("Mu = %.3f kN.m", dMu), Fmt("φMn = %.3f kN.m", dMn1), dMn1 > dMu);
-	WriteLine(c, "설계휨강도 검토", "E", "K", Fmt("Mu = %.3f kN.m", dMu), Fmt("φMn = %.3f kN.m", dMn2), dMn2 > dMu);
+	WriteLine(c, "극한강도 검토", "E", "K", Fmt("Mu = %.3f kN.m", dMu), Fmt("φMn = %.3f kN.m", dMn1), Reaches(dMn1, dMu));
+	WriteLine(c, "설계휨강도 검토", "E", "K", Fmt("Mu = %.3f kN.m", dMu), Fmt("φMn = %.3f kN.m", dMn2),
+	          Reaches(dMn2, dMu));
+	// qp ≤ 0.36β₁; without β₁ there is no limit.
 	const double dBeta = 0.36 * m["Beta"], dQp = m["Qp"];
-	WriteLine(c, "최대 강재비 검토", "E", "K", Fmt("0.36β₁ = %.3f", dBeta), Fmt("qp = %.3f", dQp), dBeta > dQp);
+	WriteLine(c, "최대 강재비 검토", "E", "K", Fmt("0.36β₁ = %.3f", dBeta), Fmt("qp = %.3f", dQp), Reaches(dBeta, dQp));
 	const double dMcr = 1.2 * m["Mcr"];
 	WriteLine(c, "최소 강재량 검토", "E", "K", Fmt("1.2Mcr = %.3f kN.m", dMcr), Fmt("φMn = %.3f kN.m", dMnMin),
-	          dMnMin > dMcr);
+	          Reaches(dMnMin, dMcr));
 
 	const double dReq1 = m["Sup_Req1"], dReq2 = m["Sup_Req2"], dReq4 = m["Sup_Req4"];
 	const double dBar = m["Bar_Area"], dMin = m["Sup_Min"], dArea1 = m["Sup_Area1"], dArea2 = m["Sup_Area2"];
 	c.B("B", "K", "배력철근 철근량 검토", 3);
-	WriteLine(c, nullptr, "B", "K", Fmt("횡방향철근 = %.3f mm²", dReq1), Fmt("%.3f mm²", dBar), dBar > dReq1);
-	WriteLine(c, nullptr, "B", "K", Fmt("최소철근량 = %.3f mm²", dReq1), Fmt("%.3f mm²", dMin), dMin > dReq1);
-	WriteLine(c, nullptr, "B", "K", Fmt("사용철근량 = %.3f mm²", dReq2), Fmt("%.3f mm²", dArea1), dArea1 > dReq2);
+	WriteLine(c, nullptr, "B", "K", Fmt("횡방향철근 = %.3f mm²", dReq1), Fmt("%.3f mm²", dBar), Reaches(dBar, dReq1));
+	WriteLine(c, nullptr, "B", "K", Fmt("최소철근량 = %.3f mm²", dReq1), Fmt("%.3f mm²", dMin), Reaches(dMin, dReq1));
+	WriteLine(c, nullptr, "B", "K", Fmt("사용철근량 = %.3f mm²", dReq2), Fmt("%.3f mm²", dArea1),
+	          Reaches(dArea1, dReq2));
 	WriteLine(c, "단부 배력철근 철근량 검토", "B", "K", Fmt("%.3f mm²", dReq4), Fmt("%.3f mm²", dArea2),
-	          dArea2 > dReq4);
+	          Reaches(dArea2, dReq4));
 }
 
 // The concrete stresses of a part, judged by the deck design (a tension

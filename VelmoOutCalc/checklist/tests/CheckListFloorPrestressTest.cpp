@@ -10,6 +10,8 @@
 #include <Kelvo/ResultForce.h>
 #include <VelmoData/bridge/SlabApp.h>
 
+#include <cstdio>
+
 namespace checklist_floor
 {
 
@@ -52,12 +54,38 @@ protected:
 	}
 };
 
-TEST_F(CheckListDeckPrestressed, StrengthNeedsAStrictlyGreaterResistance)
+// φMn ≥ Mu, qp ≤ 0.36β₁ and As ≥ As,req pass at equality, as the deck
+// design judges them; a design that gave nothing (0 against 0) fails.
+TEST_F(CheckListDeckPrestressed, UltimateLinesPassWhenTheResistanceReachesTheDemand)
+{
+	struct Case
+	{
+		double dMu, dMn1, dQp, dBeta, dReq, dArea;
+		const char *szStrength, *szSteel, *szBars;
+	};
+	const Case kCases[] = {{100.0, 100.0, 0.18, 0.5, 500.0, 500.0, "O.K", "O.K", "O.K"},
+	                       {100.0, 99.9, 0.181, 0.5, 500.0, 499.9, "N.G", "N.G", "N.G"},
+	                       {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, "N.G", "N.G", "N.G"}};
+	for (const Case& k : kCases)
+	{
+		maps.ultimate = {{"Mu", k.dMu},   {"Mn1", k.dMn1},       {"Mn2", k.dMn1},     {"Qp", k.dQp},
+		                 {"Beta", k.dBeta}, {"Sup_Req2", k.dReq}, {"Sup_Area1", k.dArea}};
+		pFloor->WriteFloorCheck();
+		EXPECT_EQ(VerdictOf("E", "극한강도 검토"), k.szStrength) << k.dMu << " " << k.dMn1;
+		EXPECT_EQ(VerdictOf("E", "설계휨강도 검토"), k.szStrength) << k.dMu << " " << k.dMn1;
+		EXPECT_EQ(VerdictOf("E", "최대 강재비 검토"), k.szSteel) << k.dQp << " " << k.dBeta;
+		char szNeed[64];
+		std::snprintf(szNeed, sizeof szNeed, "사용철근량 = %.3f mm²", k.dReq);
+		const long rBars = FindRow("L", szNeed);
+		ASSERT_GT(rBars, 0);
+		EXPECT_EQ(Cell("AL", rBars), k.szBars) << k.dReq << " " << k.dArea;
+	}
+}
+
+TEST_F(CheckListDeckPrestressed, StrengthLinesShowTheMomentsInAMergedBlock)
 {
 	maps.ultimate = {{"Mu", 100.0}, {"Mn1", 100.0}, {"Mn2", 100.5}};
 	pFloor->WriteFloorCheck();
-	EXPECT_EQ(VerdictOf("E", "극한강도 검토"), "N.G");
-	EXPECT_EQ(VerdictOf("E", "설계휨강도 검토"), "O.K");
 	const long r = FindRow("E", "극한강도 검토");
 	EXPECT_EQ(Cell("L", r), "Mu = 100.000 kN.m");
 	EXPECT_EQ(Cell("Y", r), "φMn = 100.000 kN.m");
