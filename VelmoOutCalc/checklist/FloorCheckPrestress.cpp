@@ -126,10 +126,16 @@ void WriteUltimateLines(const FloorCells& c, DeckMap& m)
 	          Reaches(dMnMin, dMcr));
 
 	const double dReq1 = m["Sup_Req1"], dReq2 = m["Sup_Req2"], dReq4 = m["Sup_Req4"];
-	const double dBar = m["Bar_Area"], dMin = m["Sup_Min"], dArea1 = m["Sup_Area1"], dArea2 = m["Sup_Area2"];
+	const double dMin = m["Sup_Min"], dArea1 = m["Sup_Area1"], dArea2 = m["Sup_Area2"];
+	// The distribution bars provided against each requirement: the share of
+	// the transverse (main) bars, 120/√L at most 67 % of them, and the least
+	// area 0.002·b·h (도로교설계기준 4.7.5).  Neither the main bars against
+	// their own share (which cannot fail) nor one requirement against the
+	// other (which fails whenever the share governs) judges the bars laid.
 	c.B("B", "K", "배력철근 철근량 검토", 3);
-	WriteLine(c, nullptr, "B", "K", Fmt("횡방향철근 = %.3f mm²", dReq1), Fmt("%.3f mm²", dBar), Reaches(dBar, dReq1));
-	WriteLine(c, nullptr, "B", "K", Fmt("최소철근량 = %.3f mm²", dReq1), Fmt("%.3f mm²", dMin), Reaches(dMin, dReq1));
+	WriteLine(c, nullptr, "B", "K", Fmt("횡방향철근 = %.3f mm²", dReq1), Fmt("%.3f mm²", dArea1),
+	          Reaches(dArea1, dReq1));
+	WriteLine(c, nullptr, "B", "K", Fmt("최소철근량 = %.3f mm²", dMin), Fmt("%.3f mm²", dArea1), Reaches(dArea1, dMin));
 	WriteLine(c, nullptr, "B", "K", Fmt("사용철근량 = %.3f mm²", dReq2), Fmt("%.3f mm²", dArea1),
 	          Reaches(dArea1, dReq2));
 	WriteLine(c, "단부 배력철근 철근량 검토", "B", "K", Fmt("%.3f mm²", dReq4), Fmt("%.3f mm²", dArea2),

@@ -82,6 +82,37 @@ TEST_F(CheckListDeckPrestressed, UltimateLinesPassWhenTheResistanceReachesTheDem
 	}
 }
 
+// The distribution bars laid are set against each requirement: the share of
+// the main bars and the least area.  With the share governing (1,535.64
+// against 600) and 6,193.6 mm² laid every line passes; laid bars between
+// the two requirements fail the share only.  (The main bars against their
+// own share could not fail; the least area against the share failed
+// whenever the share governed.)
+TEST_F(CheckListDeckPrestressed, DistributionBarsLaidMeetEachRequirement)
+{
+	struct Case
+	{
+		double dArea;
+		const char *szShare, *szLeast;
+	};
+	for (const Case& k : {Case{6193.6, "O.K", "O.K"}, Case{1000.0, "N.G", "O.K"}, Case{500.0, "N.G", "N.G"}})
+	{
+		maps.ultimate = {{"Bar_Area", 2292.0}, {"Sup_Req1", 1535.64}, {"Sup_Min", 600.0}, {"Sup_Req2", 500.0},
+		                 {"Sup_Area1", k.dArea}};
+		pFloor->WriteFloorCheck();
+		const long rShare = FindRow("L", "횡방향철근 = 1535.640 mm²");
+		const long rLeast = FindRow("L", "최소철근량 = 600.000 mm²");
+		ASSERT_GT(rShare, 0);
+		ASSERT_GT(rLeast, 0);
+		char szLaid[64];
+		std::snprintf(szLaid, sizeof szLaid, "%.3f mm²", k.dArea);
+		EXPECT_EQ(Cell("Y", rShare), szLaid);
+		EXPECT_EQ(Cell("Y", rLeast), szLaid);
+		EXPECT_EQ(Cell("AL", rShare), k.szShare) << k.dArea;
+		EXPECT_EQ(Cell("AL", rLeast), k.szLeast) << k.dArea;
+	}
+}
+
 TEST_F(CheckListDeckPrestressed, StrengthLinesShowTheMomentsInAMergedBlock)
 {
 	maps.ultimate = {{"Mu", 100.0}, {"Mn1", 100.0}, {"Mn2", 100.5}};
