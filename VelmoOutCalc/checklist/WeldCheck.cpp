@@ -286,7 +286,7 @@ void CXLCheckListSection::ReadWeldStress(CFemModelingCalc& fem, CFemStressCalc& 
 	s.dSmax = std::fabs(stress.GetElementForce(0, 0, nG, dSta, 4));
 
 	// The welds take the allowable shear stress of the flange they join at
-	// this section, by its own grade and thickness (도로교설계기준 3.5.2: a
+	// this section, by its own grade and thickness (도로교설계기준 3.3.2.1: a
 	// fillet weld's allowable shear is that of its base metal), as the
 	// report's weld chapter does, not the bridge's first grade at the web's
 	// thickness.  A grade the tables do not hold has no allowable (0): the
