@@ -319,13 +319,28 @@ void CXLCheckListCrossBeam::WriteHBracingRow(long /*nKind*/, long nGirder, long 
 	c.BlockNum("Q", "T", design.m_dSlender, 1, kAuto, 0, "F1", 1);
 	c.BlockText("U", "V", c.Fill("=IF((%s<=150),\"O.K\",\"N.G\")", {"F1"}), 1);
 	c.BlockNum("W", "Y", design.m_dFc, 1, kAuto, 0, "F2", 1);
-	c.BlockNum("Z", "AB", design.m_dFca, 1, kAuto, 0, "F3", 1);
+	// An allowable the design could not give (a grade the code's tables do
+	// not hold) is no allowable of 0: the cell names it and the line fails,
+	// as on the vertical bracings' lines.
+	bool bMissing = false;
+	auto allow = [&](const char* c1, const char* c2, double d, const char* name) {
+		if (d > 0.0)
+			c.BlockNum(c1, c2, d, 1, kAuto, 0, name, 1);
+		else
+		{
+			c.BlockText(c1, c2, MemberAllowFault(design.m_strMaterial), 1, kAuto, 0, name, 1);
+			bMissing = true;
+		}
+	};
+	allow("Z", "AB", design.m_dFca, "F3");
 	c.BlockNum("AC", "AE", design.m_dFt, 1, kAuto, 0, "F4", 1);
-	c.BlockNum("AF", "AH", design.m_dFa, 1, kAuto, 0, "F5", 1);
+	allow("AF", "AH", design.m_dFa, "F5");
 	c.BlockNum("AI", "AK", design.m_dBoltNeed, 1, kAuto, 0, "F6", 1);
 	c.BlockNum("AL", "AN", design.m_dBoltUsed, 1, kAuto, 0, "F7", 1);
 	c.BlockText("AO", "AP",
-	            c.Fill("=IF(AND((%s<=%s),(%s<=%s),(%s<=%s)),\"O.K\",\"N.G\")", {"F2", "F3", "F4", "F5", "F6", "F7"}),
+	            bMissing ? CString("N.G")
+	                     : c.Fill("=IF(AND((%s<=%s),(%s<=%s),(%s<=%s)),\"O.K\",\"N.G\")",
+	                              {"F2", "F3", "F4", "F5", "F6", "F7"}),
 	            1);
 	SetLines(1);
 }

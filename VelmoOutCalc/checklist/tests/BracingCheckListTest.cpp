@@ -283,6 +283,23 @@ TEST_F(BracingSheet, MemberWithoutAllowableNamesItsGradeAndFails)
 	EXPECT_EQ(Shown(8, "AO"), "O.K");
 }
 
+// The horizontal bracings name a grade the code's tables do not hold in
+// their allowables' cells and fail, as the vertical members do, instead of
+// comparing their stresses with allowables of 0.
+TEST_F(BracingSheet, HorizontalBracingWithoutAllowableNamesItsGradeAndFails)
+{
+	dm.GetSteelSection()->SetSymbol(12, "XX999");
+	MakeHBracings(0);
+	pSheet->WriteBracingCheck();
+	const int r = RowOf("B", "G1-01");
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Shown(r, "G"), "XX999");
+	EXPECT_EQ(Shown(r, "Z"), "강종 없음: XX999");
+	EXPECT_EQ(Shown(r, "AF"), "강종 없음: XX999");
+	EXPECT_EQ(Shown(r, "AO"), "N.G");
+	EXPECT_EQ(Formula(r, "AO"), "");
+}
+
 TEST_F(BracingSheet, GussetVerdictsFailAtEqualValuesAndMemberVerdictsPass)
 {
 	MakeVBracing(Bx(0, 25000.0), 0);
