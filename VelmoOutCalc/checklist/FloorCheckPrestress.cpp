@@ -75,7 +75,7 @@ void WriteLine(const FloorCells& c, const char* szLabel, const char* c1, const c
 // run before the vehicle was chosen) is named and fails, instead of a
 // deflection of 0 that passes.
 void WriteDeflectionLine(const FloorCells& c, const char* szLabel, const char* c1, const char* c2,
-                         const CString& strAllow, double dAllow, const CDeflectionCase& dc)
+                         const CString& strAllow, double dAllow, const SDeflectionCase& dc)
 {
 	if (!dc.bApplied)
 	{
@@ -348,9 +348,9 @@ double CXLCheckListFloor::GetCantileverDeflection(long nSide, CString strLoadCas
 	return dMax * 1000.0;  // m to mm
 }
 
-CDeflectionCase CXLCheckListFloor::GetDeflectionCase(long nSide, const char* szCase)
+SDeflectionCase CXLCheckListFloor::GetDeflectionCase(long nSide, const char* szCase)
 {
-	CDeflectionCase dc;
+	SDeflectionCase dc;
 	dc.szCase = szCase;
 	CCalcData* pCalc = m_pStd->GetDataManage()->GetCalcData();
 	const CString strCase = szCase;

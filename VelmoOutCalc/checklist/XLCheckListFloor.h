@@ -21,7 +21,7 @@ double GetRebarAreaByDia(unsigned int nDia);
 // One load case's deflection of the deck cantilever model for the sheet:
 // whether the design applies its vehicle, whether the model holds the case,
 // and the largest deflection (mm, absolute) when it does.
-struct CDeflectionCase
+struct SDeflectionCase
 {
 	const char* szCase = "";
 	bool bApplied = true;
@@ -54,7 +54,7 @@ public:
 	double GetCantileverDeflection(long nSide, CString strLoadCase);
 	// The same for the sheet, telling a vehicle the design does not apply
 	// and a case the model lacks from a deflection of 0.
-	CDeflectionCase GetDeflectionCase(long nSide, const char* szCase);
+	SDeflectionCase GetDeflectionCase(long nSide, const char* szCase);
 	// The indices of the side's elements (each a new long the caller frees).
 	void GetCantileverElements(CFEMManage* pFEM, long nSide, CPtrArray& arrElement);
 	// The widest upper flange of the first girder and the thickest web met
