@@ -21,6 +21,7 @@
 #include <VelmoData/steeltable/SteelMaterialData.h>
 
 #include <cmath>
+#include <utility>
 
 using namespace checklist_cells;
 
@@ -103,23 +104,6 @@ bool HasZeroDimension(const CBracing* pBr)
 	return pRow->m_dH == 0.0 || pRow->m_dB == 0.0 || pRow->m_dT1 == 0.0;
 }
 
-// The bracing whose design a line shows: the requested one, or the first
-// after it with a chosen section; -1 when the list runs out first.
-long DesignBracingIndex(CPlateGirderApp* pGir, long nBracing)
-{
-	long d = nBracing;
-	for (;;)
-	{
-		CBracing* pBr = pGir->GetBracingInTotal(d);
-		if (pBr == nullptr)
-			return -1;
-		if (!HasZeroDimension(pBr) || pBr->GetBx() == nullptr)
-			return d;
-		if (d + 1 >= pGir->GetQtyBracingReal() || pGir->GetBracingInTotal(d + 1) == nullptr)
-			return -1;
-		++d;
-	}
-}
 }  // namespace
 
 void CXLCheckListCrossBeam::WriteBracingCheck()
@@ -309,10 +293,11 @@ void CXLCheckListCrossBeam::WriteHBracingRow(long /*nKind*/, long nGirder, long 
 	// report's bracing sheet.
 	if (pBx == nullptr || pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2) == nullptr || pBr->GetType() == CBracing::TYPE_NONE)
 		return;
-	const long d = DesignBracingIndex(pGir, nBracing);
-	if (d < 0)
-		return;
-	const CDesignHorBracing design(m_pStd->GetVelmoCalcStd(), nGirder, d);
+	// Each line shows its own bracing's design.  A bracing whose rolled
+	// section has no height, width or thickness has no section to check: the
+	// line names it and fails, rather than showing another bracing's figures
+	// under its name.
+	const CDesignHorBracing design(m_pStd->GetVelmoCalcStd(), nGirder, nBracing);
 
 	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
 	CString strName;
@@ -320,17 +305,42 @@ void CXLCheckListCrossBeam::WriteHBracingRow(long /*nKind*/, long nGirder, long 
 	c.BlockText("B", "D", strName, 1);
 	c.BlockText("E", "F", "하현", 1);
 	c.BlockText("G", "I", design.m_strMaterial, 1);
+	if (HasZeroDimension(pBr))
+	{
+		c.BlockText("J", "P", "단면 입력 없음", 1);
+		for (const auto& cols : {std::pair{"Q", "T"}, {"U", "V"}, {"W", "Y"}, {"Z", "AB"}, {"AC", "AE"}, {"AF", "AH"},
+		                         {"AI", "AK"}, {"AL", "AN"}})
+			c.BlockText(cols.first, cols.second, "-", 1);
+		c.BlockText("AO", "AP", "N.G", 1);
+		SetLines(1);
+		return;
+	}
 	c.BlockText("J", "P", design.m_strSection, 1);
 	c.BlockNum("Q", "T", design.m_dSlender, 1, kAuto, 0, "F1", 1);
 	c.BlockText("U", "V", c.Fill("=IF((%s<=150),\"O.K\",\"N.G\")", {"F1"}), 1);
 	c.BlockNum("W", "Y", design.m_dFc, 1, kAuto, 0, "F2", 1);
-	c.BlockNum("Z", "AB", design.m_dFca, 1, kAuto, 0, "F3", 1);
+	// An allowable the design could not give (a grade the code's tables do
+	// not hold) is no allowable of 0: the cell names it and the line fails,
+	// as on the vertical bracings' lines.
+	bool bMissing = false;
+	auto allow = [&](const char* c1, const char* c2, double d, const char* name) {
+		if (d > 0.0)
+			c.BlockNum(c1, c2, d, 1, kAuto, 0, name, 1);
+		else
+		{
+			c.BlockText(c1, c2, MemberAllowFault(design.m_strMaterial), 1, kAuto, 0, name, 1);
+			bMissing = true;
+		}
+	};
+	allow("Z", "AB", design.m_dFca, "F3");
 	c.BlockNum("AC", "AE", design.m_dFt, 1, kAuto, 0, "F4", 1);
-	c.BlockNum("AF", "AH", design.m_dFa, 1, kAuto, 0, "F5", 1);
+	allow("AF", "AH", design.m_dFa, "F5");
 	c.BlockNum("AI", "AK", design.m_dBoltNeed, 1, kAuto, 0, "F6", 1);
 	c.BlockNum("AL", "AN", design.m_dBoltUsed, 1, kAuto, 0, "F7", 1);
 	c.BlockText("AO", "AP",
-	            c.Fill("=IF(AND((%s<=%s),(%s<=%s),(%s<=%s)),\"O.K\",\"N.G\")", {"F2", "F3", "F4", "F5", "F6", "F7"}),
+	            bMissing ? CString("N.G")
+	                     : c.Fill("=IF(AND((%s<=%s),(%s<=%s),(%s<=%s)),\"O.K\",\"N.G\")",
+	                              {"F2", "F3", "F4", "F5", "F6", "F7"}),
 	            1);
 	SetLines(1);
 }

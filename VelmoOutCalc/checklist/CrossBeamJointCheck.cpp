@@ -148,6 +148,7 @@ void WebSide(CXLCheckListCrossBeam& w, const Cells& c, const SWebColumns& k, con
 		WebLine(w, c, k, "최대휨전단력", v.dRhoMoment, "WL1", "N/EA");
 		WebLine(w, c, k, "직접 전단력", v.dRhoShear, "WL2", "N/EA");
 		WebLine(w, c, k, "합성 전단력", v.dRho, "WL3", "N/EA");
+		// The web splice's table force is that of one plane; its bolts work in two.
 		WebLine(w, c, k, "허용 전단력", 2.0 * v.dBoltAllow, "WL4", "N/EA");
 		c.BlockText(k.szFirst, k.szLast,
 		            c.Fill("=IF(AND(%s<=%s,%s<=%s,%s<=%s),\"O.K\",\"N.G\")", {"WL1", "WL4", "WL2", "WL4", "WL3", "WL4"}),
@@ -218,7 +219,11 @@ void CXLCheckListCrossBeam::WriteCrossBeamJointBlock(const CString& strName, con
 	FlangeLine(*this, c, "필요볼트수", v.upper.dBoltsReq, v.lower.dBoltsReq, "Fu1", "Fl1", 1, "개");
 	FlangeLine(*this, c, "사용볼트수", v.upper.dBoltsUse, v.lower.dBoltsUse, "Fu2", "Fl2", 1, "개");
 	FlangeLine(*this, c, "작용하중/EA", v.upper.dBoltForce, v.lower.dBoltForce, "Fu3", "Fl3", 0, "N/EA");
-	FlangeLine(*this, c, "허용하중/EA", 2.0 * v.upper.dBoltAllow, 2.0 * v.lower.dBoltAllow, "Fu4", "Fl4", 0, "N/EA");
+	// The flange joint's bolt strength already counts its friction planes
+	// (2ρa for a splice in double shear, ρa per plane of a connection
+	// plate), as the force per bolt it is set against carries the whole
+	// flange force: doubling it again would allow twice what the bolt holds.
+	FlangeLine(*this, c, "허용하중/EA", v.upper.dBoltAllow, v.lower.dBoltAllow, "Fu4", "Fl4", 0, "N/EA");
 	c.BlockText("E", "H", "판정", 1);
 	// A value of 0 shows as the text "-"; an allowable of 0 is none, and a
 	// check against it fails rather than comparing numbers with that text.

@@ -38,6 +38,7 @@ struct PartValues
 	double dCrackW;
 	double dCrackWa;
 	bool bOverload = false;  // no area of steel makes the section carry Mu
+	bool bMainBars = true;   // the main bars have a spacing: there is a cracked section
 };
 
 void WriteTableHeading(const FloorCells& c, const char* szLastOfFirst, const char* szFirstOfSecond)
@@ -110,18 +111,31 @@ void WritePartLines(const FloorCells& c, const CString& strTitle, const PartValu
 	    c.Fill("=IF(%s>=%s, \" 이하이므로 처짐검토 필요.\",\" 이상이므로 처짐검토 필요없음.\")", {"Tmin", "UseThick"}), 0, 1,
 	    "", 3, checklist_cells::kRed);
 
-	// The computed crack width must stay below the allowable one.
+	// The computed crack width must not exceed the allowable one (a width
+	// equal to it passes, as the deck report judges it).  Without main bars
+	// there is no crack width, and an exposure the design options do not
+	// know gives no allowable: the cell names what is missing and fails.
 	c.B("H", "K", "균열검토");
 	c.B("L", "X", "", 1, 0);
 	c.B("Y", "AK", "", 1, 0);
 	c.B("AL", "AP", "", 1, 0);
 	c.T("L", "L", "허용균열폭");
-	c.N("S", "V", v.dCrackWa, "NSlab4");
+	const bool bAllow = v.dCrackWa > 0.0;
+	if (bAllow)
+		c.N("S", "V", v.dCrackWa, "NSlab4");
+	else
+		c.T("S", "V", "노출환경 입력 없음", 0, 0, "NSlab4", 0, checklist_cells::kRed);
 	c.T("W", "X", "mm");
 	c.T("Y", "Y", "계산균열폭");
-	c.N("AF", "AI", v.dCrackW, "UseSlab4");
+	if (v.bMainBars)
+		c.N("AF", "AI", v.dCrackW, "UseSlab4");
+	else
+		c.T("AF", "AI", "주철근 간격 없음", 0, 0, "UseSlab4", 0, checklist_cells::kRed);
 	c.T("AJ", "AK", "mm");
-	c.T("AL", "AP", c.Fill("=IF(%s>=%s, \"N.G.\", \"O.K.\")", {"UseSlab4", "NSlab4"}), checklist_cells::kAlign, 1);
+	const CString strVerdict = v.bMainBars && bAllow
+	                               ? c.Fill("=IF(%s>%s, \"N.G.\", \"O.K.\")", {"UseSlab4", "NSlab4"})
+	                               : CString("=\"N.G.\"");
+	c.T("AL", "AP", strVerdict, checklist_cells::kAlign, 1);
 }
 
 // The longitudinal bars over the interior supports.  The perimeter ratio
@@ -142,9 +156,19 @@ void WriteInnerSupportLines(const FloorCells& c, CCalcData* pCalc)
 	c.N("S", "V", AsReqInner(pCalc), "dAsreq");
 	c.T("W", "X", "mm²");
 	c.T("Y", "Y", "사용철근량");
-	c.N("AF", "AI", AsInnerTotal(pCalc), "dAsuset");
+	// Both layers must be given, as the deck report requires: a layer
+	// without its spacing fails the check whatever the other provides.
+	const char* szNoLayer = !(ISupSpacing(pCalc, 0) > 0.0)   ? "상면 철근 간격 없음"
+	                        : !(ISupSpacing(pCalc, 1) > 0.0) ? "하면 철근 간격 없음"
+	                                                         : nullptr;
+	if (szNoLayer == nullptr)
+		c.N("AF", "AI", AsInnerTotal(pCalc), "dAsuset");
+	else
+		c.T("AF", "AI", szNoLayer, 0, 0, "dAsuset", 0, checklist_cells::kRed);
 	c.T("AJ", "AK", "mm²");
-	c.T("AL", "AP", c.Fill("=IF(%s>=%s, \"N.G.\", \"O.K.\")", {"dAsreq", "dAsuset"}), checklist_cells::kAlign, 1);
+	c.T("AL", "AP",
+	    szNoLayer == nullptr ? c.Fill("=IF(%s>=%s, \"N.G.\", \"O.K.\")", {"dAsreq", "dAsuset"}) : CString("=\"N.G.\""),
+	    checklist_cells::kAlign, 1);
 
 	c.B("B", "G", "주장률 검토");
 	c.B("H", "X", "", 1, 0);
@@ -224,6 +248,7 @@ void CXLCheckListFloor::WriteFloorDesignCode()
 		v.strTminText = MakeTminText(dFy, p == 2 ? 28.0 : 10.0);
 		v.dCrackW = mapCrack["CRACK_W"];
 		v.dCrackWa = mapCrack["CRACK_Wa"];
+		v.bMainBars = deck_record::MainSpacing(pCalc, p) > 0.0;
 		v.bOverload = deck_flexure::RequiredArea(deck_record::MomentUltimate(pCalc, p), deck_record::PhiBending(pCalc),
 		                                         pCalc->m_dFy, pCalc->m_dFck, deck_record::WidthUnit(pCalc, p),
 		                                         deck_record::DepthD(pCalc, p))

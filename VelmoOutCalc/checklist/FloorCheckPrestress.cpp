@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/SheetCellText.h"
 
+#include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckMapSource.h"
@@ -68,6 +69,33 @@ void WriteLine(const FloorCells& c, const char* szLabel, const char* c1, const c
 	++*c.pRow;
 }
 
+// A deflection line: the allowance against the deflection of one load case
+// of the deck cantilever model.  A vehicle the design does not apply has
+// nothing to check ("-"); a load case the model lacks (no analysis run, or
+// run before the vehicle was chosen) is named and fails, instead of a
+// deflection of 0 that passes.
+void WriteDeflectionLine(const FloorCells& c, const char* szLabel, const char* c1, const char* c2,
+                         const CString& strAllow, double dAllow, const SDeflectionCase& dc)
+{
+	if (!dc.bApplied)
+	{
+		c.B(c1, c2, szLabel);
+		c.B("L", "X", strAllow);
+		c.B("Y", "AK", "하중 미적용");
+		c.B("AL", "AP", "-");
+		++*c.pRow;
+		return;
+	}
+	if (!dc.bFound)
+	{
+		CString strMissing;
+		strMissing.Format("해석결과 없음 (%s)", dc.szCase);
+		WriteLine(c, szLabel, c1, c2, strAllow, strMissing, false);
+		return;
+	}
+	WriteLine(c, szLabel, c1, c2, strAllow, Fmt("%.3f mm", dc.dDeflection), dAllow > 0.0 && dAllow > dc.dDeflection);
+}
+
 void WriteHeading(const FloorCells& c, const char* szLast, const char* szNeed1)
 {
 	c.B("B", szLast, "구 분");
@@ -77,27 +105,41 @@ void WriteHeading(const FloorCells& c, const char* szLast, const char* szNeed1)
 	++*c.pRow;
 }
 
+// A resistance or a provision meets its demand when it reaches it (φMn ≥
+// Mu, As ≥ As,req), as the deck design judges it; one of 0 (a design that
+// gave nothing) never passes.
+bool Reaches(double dProvided, double dDemand) { return dProvided > 0.0 && dProvided >= dDemand; }
+
 void WriteUltimateLines(const FloorCells& c, DeckMap& m)
 {
 	const double dMu = m["Mu"], dMn1 = m["Mn1"], dMn2 = m["Mn2"];
 	const double dMnMin = std::min(dMn1, dMn2);
 	c.B("B", "D", "극한\n하중\n단면\n검토", 4);
-	WriteLine(c, "극한강도 검토", "E", "K", Fmt("Mu = %.3f kN.m", dMu), Fmt("φMn = %.3f kN.m", dMn1), dMn1 > dMu);
-	WriteLine(c, "설계휨강도 검토", "E", "K", Fmt("Mu = %.3f kN.m", dMu), Fmt("φMn = %.3f kN.m", dMn2), dMn2 > dMu);
+	WriteLine(c, "극한강도 검토", "E", "K", Fmt("Mu = %.3f kN.m", dMu), Fmt("φMn = %.3f kN.m", dMn1), Reaches(dMn1, dMu));
+	WriteLine(c, "설계휨강도 검토", "E", "K", Fmt("Mu = %.3f kN.m", dMu), Fmt("φMn = %.3f kN.m", dMn2),
+	          Reaches(dMn2, dMu));
+	// qp ≤ 0.36β₁; without β₁ there is no limit.
 	const double dBeta = 0.36 * m["Beta"], dQp = m["Qp"];
-	WriteLine(c, "최대 강재비 검토", "E", "K", Fmt("0.36β₁ = %.3f", dBeta), Fmt("qp = %.3f", dQp), dBeta > dQp);
+	WriteLine(c, "최대 강재비 검토", "E", "K", Fmt("0.36β₁ = %.3f", dBeta), Fmt("qp = %.3f", dQp), Reaches(dBeta, dQp));
 	const double dMcr = 1.2 * m["Mcr"];
 	WriteLine(c, "최소 강재량 검토", "E", "K", Fmt("1.2Mcr = %.3f kN.m", dMcr), Fmt("φMn = %.3f kN.m", dMnMin),
-	          dMnMin > dMcr);
+	          Reaches(dMnMin, dMcr));
 
 	const double dReq1 = m["Sup_Req1"], dReq2 = m["Sup_Req2"], dReq4 = m["Sup_Req4"];
-	const double dBar = m["Bar_Area"], dMin = m["Sup_Min"], dArea1 = m["Sup_Area1"], dArea2 = m["Sup_Area2"];
+	const double dMin = m["Sup_Min"], dArea1 = m["Sup_Area1"], dArea2 = m["Sup_Area2"];
+	// The distribution bars provided against each requirement: the share of
+	// the transverse (main) bars, 120/√L at most 67 % of them, and the least
+	// area 0.002·b·h.  Neither the main bars against
+	// their own share (which cannot fail) nor one requirement against the
+	// other (which fails whenever the share governs) judges the bars laid.
 	c.B("B", "K", "배력철근 철근량 검토", 3);
-	WriteLine(c, nullptr, "B", "K", Fmt("횡방향철근 = %.3f mm²", dReq1), Fmt("%.3f mm²", dBar), dBar > dReq1);
-	WriteLine(c, nullptr, "B", "K", Fmt("최소철근량 = %.3f mm²", dReq1), Fmt("%.3f mm²", dMin), dMin > dReq1);
-	WriteLine(c, nullptr, "B", "K", Fmt("사용철근량 = %.3f mm²", dReq2), Fmt("%.3f mm²", dArea1), dArea1 > dReq2);
+	WriteLine(c, nullptr, "B", "K", Fmt("횡방향철근 = %.3f mm²", dReq1), Fmt("%.3f mm²", dArea1),
+	          Reaches(dArea1, dReq1));
+	WriteLine(c, nullptr, "B", "K", Fmt("최소철근량 = %.3f mm²", dMin), Fmt("%.3f mm²", dArea1), Reaches(dArea1, dMin));
+	WriteLine(c, nullptr, "B", "K", Fmt("사용철근량 = %.3f mm²", dReq2), Fmt("%.3f mm²", dArea1),
+	          Reaches(dArea1, dReq2));
 	WriteLine(c, "단부 배력철근 철근량 검토", "B", "K", Fmt("%.3f mm²", dReq4), Fmt("%.3f mm²", dArea2),
-	          dArea2 > dReq4);
+	          Reaches(dArea2, dReq4));
 }
 
 // The concrete stresses of a part, judged by the deck design (a tension
@@ -201,8 +243,7 @@ void CXLCheckListFloor::WriteFloorPrestress()
 		const CString strAllow = AllowDeflectionText(dAllow, p);
 		if (p < 2)
 		{
-			const double d = std::fabs(GetCantileverDeflection(p == 0 ? 0 : 2, "DB MIN"));
-			WriteLine(c, "처짐검토", "B", "K", strAllow, Fmt("%.3f mm", d), dAllow > 0.0 && dAllow > d);
+			WriteDeflectionLine(c, "처짐검토", "B", "K", strAllow, dAllow, GetDeflectionCase(p == 0 ? 0 : 2, "DB MIN"));
 		}
 		else
 		{
@@ -210,10 +251,7 @@ void CXLCheckListFloor::WriteFloorPrestress()
 			const char* const kLoad[3] = {"활 하 중", "탱크 하중", "트레일러 하중"};
 			const char* const kCase[3] = {"DB MIN", "TK MIN", "TR MIN"};
 			for (int i = 0; i < 3; ++i)
-			{
-				const double d = std::fabs(GetCantileverDeflection(1, kCase[i]));
-				WriteLine(c, kLoad[i], "E", "K", strAllow, Fmt("%.3f mm", d), dAllow > 0.0 && dAllow > d);
-			}
+				WriteDeflectionLine(c, kLoad[i], "E", "K", strAllow, dAllow, GetDeflectionCase(1, kCase[i]));
 		}
 
 		DeckMap mapPs;
@@ -308,6 +346,27 @@ double CXLCheckListFloor::GetCantileverDeflection(long nSide, CString strLoadCas
 			dMax = pRT->m_vDisp.z;
 	}
 	return dMax * 1000.0;  // m to mm
+}
+
+SDeflectionCase CXLCheckListFloor::GetDeflectionCase(long nSide, const char* szCase)
+{
+	SDeflectionCase dc;
+	dc.szCase = szCase;
+	CCalcData* pCalc = m_pStd->GetDataManage()->GetCalcData();
+	const CString strCase = szCase;
+	// The tank and trailer cases exist only for the vehicles the design applies.
+	if (pCalc && ((strCase == "TK MIN" && !hll_input::IsTank(pCalc)) ||
+	              (strCase == "TR MIN" && !hll_input::IsTrailer(pCalc))))
+	{
+		dc.bApplied = false;
+		return dc;
+	}
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetCantileverFemData(0) : nullptr;
+	dc.bFound = pFEM != nullptr && pFEM->GetLoadCaseIndex(strCase) >= 0;
+	if (dc.bFound)
+		dc.dDeflection = std::fabs(GetCantileverDeflection(nSide, strCase));
+	return dc;
 }
 
 void CXLCheckListFloor::GetMaxUpperFlangeWidth(double& dWidth, double& dThick)

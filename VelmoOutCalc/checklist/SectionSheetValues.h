@@ -39,7 +39,9 @@ struct SSpliceValues
 	double dReqBolt[2] = {}, dUseBolt[2] = {}, dBoltActing[2] = {};
 	double dBoltAllow = 0.0, dRbMax = 0.0, dShearBolt = 0.0, dWebCompose = 0.0;
 	double dAreaRequired[2] = {}, dAreaUsed[2] = {}, dPlateStress[2] = {};
-	double dSafu = 0.0, dBaseStress[2] = {};
+	// The allowable stresses of the splice plates: the upper flange's and
+	// the lower flange's (each also for its base metal), and the web's.
+	double dSafu = 0.0, dSafl = 0.0, dWebAllow = 0.0, dBaseStress[2] = {};
 	double dWebAreaRequired = 0.0, dWebAreaUsed = 0.0, dWebPlateStress = 0.0;
 	bool bUpperTension = false, bLowerTension = false;
 };

@@ -180,7 +180,11 @@ void CXLCheckListSection::ReadSpliceValues(CFemStressCalc& stress, CPlateStressO
 	flanges(v.dAreaRequired, "USE_AS");
 	flanges(v.dAreaUsed, "REQ_AS");
 	flanges(v.dPlateStress, "SPLICE_STRESS");
+	// Each plate by its own allowable, as the splice check judges it: the
+	// upper flange's, the lower flange's and the web's grade.
 	v.dSafu = value("Safu");
+	v.dSafl = value("Safl");
+	v.dWebAllow = value("WEB_ALLOW_STRESS");
 	flanges(v.dBaseStress, "인장모재작용응력");
 	v.dWebPlateStress = std::max(value("UP_WEB_STRESS"), value("DN_WEB_STRESS"));
 
@@ -206,7 +210,9 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 	// A splice check that gave no allowable (no bolt grade, no plate grade,
 	// or no check at all) is judged by nothing: its allowable cells name
 	// what is missing and its verdicts fail, instead of passing 0 against 0.
-	const bool bBoltAllow = v.dBoltAllow > 0.0, bSafu = v.dSafu > 0.0;
+	const bool bBoltAllow = v.dBoltAllow > 0.0;
+	// Allowable stress of the upper flange's plates, the lower flange's and the web's.
+	const double dPlateAllow[3] = {v.dSafu, v.dSafl, v.dWebAllow};
 	const CString strNoBoltAllow = "허용하중 없음", strNoSafu = "허용응력 없음";
 	auto failed = [&](long k, const char* c1, const char* c2) {
 		b.Put(k, c1, c2, "N.G");
@@ -280,14 +286,15 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 	static const char* const kPlateLabels[5] = {"필요단면적", "사용단면적", "작용응력", "허용응력", "판정"};
 	for (long k = 0; k < 5; ++k)
 		b.Put(7 + k, "E", "I", kPlateLabels[k]);
-	const double dWebPlate[4] = {v.dWebAreaRequired, v.dWebAreaUsed, v.dWebPlateStress, v.dSafu};
+	const double dWebPlate[3] = {v.dWebAreaRequired, v.dWebAreaUsed, v.dWebPlateStress};
 	for (int f = 0; f < 3; ++f)
 	{
 		const char* c1 = f < 2 ? kFlange[f][0] : "X";
 		const char* c2 = f < 2 ? kFlange[f][1] : "AM";
 		const char* cu = f < 2 ? kFlange[f][2] : "AN";
 		const double d[4] = {f < 2 ? v.dAreaRequired[f] : dWebPlate[0], f < 2 ? v.dAreaUsed[f] : dWebPlate[1],
-		                     f < 2 ? v.dPlateStress[f] : dWebPlate[2], v.dSafu};
+		                     f < 2 ? v.dPlateStress[f] : dWebPlate[2], dPlateAllow[f]};
+		const bool bSafu = d[3] > 0.0;
 		b.Number(7, c1, c2, d[0], kArea);
 		b.Number(8, c1, c2, d[1], kArea);
 		b.Number(9, c1, c2, d[2], kStress);
@@ -328,9 +335,11 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 			continue;
 		const char* const* c = kFlange[f];
 		const SNumber& fmt = f == 0 ? kStress : kStress3;
+		const double dAllow = dPlateAllow[f];
+		const bool bSafu = dAllow > 0.0;
 		b.Number(12, c[0], c[1], v.dBaseStress[f], fmt);
 		if (bSafu)
-			b.Number(13, c[0], c[1], v.dSafu, fmt);
+			b.Number(13, c[0], c[1], dAllow, fmt);
 		else
 			b.Put(13, c[0], c[1], strNoSafu);
 		b.Put(12, c[2], c[2], "MPa");
@@ -346,7 +355,7 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 		else
 			strVerdict.Format("=IF(Q%ld<=Q%ld,\"O.K\",\"N.G\")", b.Row(12), b.Row(13));
 		b.Put(14, kFlangeSpan[f][0], kFlangeSpan[f][1], strVerdict);
-		if (v.dBaseStress[f] > v.dSafu)
+		if (v.dBaseStress[f] > dAllow)
 			b.Red(14, kFlangeSpan[f][0], kFlangeSpan[f][1]);
 	}
 	b.Put(13, "X", "AP", "인장플랜지의 모재응력에 대하여 검토");

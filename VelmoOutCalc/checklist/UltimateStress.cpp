@@ -33,9 +33,10 @@ using checklist_cells::CellAt;
 
 const char* const kFace = checklist_cells::kPlainFace;
 // The deck's limit under positive moment is 0.6 fck (the product as the
-// design code's table gives it), under negative moment the rebar's 400 MPa.
+// design code's table gives it), under negative moment the yield point fy
+// of the deck bars the design data name, as the section chapter's yield
+// safety check takes it (도로교설계기준 3.9.3.2).
 constexpr double kConcreteFactor = 0.6000000000000001;
-constexpr double kRebarLimit = 400.0;
 
 const char* const kNotes[4] = {"(크리프,건조수축 포함시)", "(크리프,건조수축 제외시)", "(활하중 비재하시)",
                                "(활하중 재하시)"};
@@ -218,16 +219,21 @@ void CXLCheckListSection::WriteUltimateGroup(long* pRow, const CString& strLabel
 	const bool bPositive = stress.IsPositive(4, g, dSta) != 0;
 	const double s = bPositive ? 1.0 : -1.0;
 	const double dFck = pData ? pData->m_dFck : 0.0;
+	const double dFy = pData ? pData->m_dFy : 0.0;
 	const double dHyR = stress.GetMapValueSecStress("HyR_Pos");
 	SUltimateLimits lim;
-	lim.dDeck = bPositive ? dHyR * dFck * kConcreteFactor : dHyR * kRebarLimit;
+	lim.dDeck = bPositive ? dHyR * dFck * kConcreteFactor : dHyR * dFy;
 	CString strGrade, strSuffix;
 	general.GetMaterial(pBx, 0, strGrade, strSuffix);
-	lim.dUpper = upperYield.GetAllowStress(strGrade, pFem->GetMapValueSecCo("FLANGE_T_UP"));
+	// On a hybrid section the web yields first: the flanges' yield points
+	// are reduced by the same factor R as the deck's limit, as the section
+	// chapter takes them (도로교설계기준 3.9.3.2).
+	const double dFlangeR = pBx && pBx->IsHybrid() ? dHyR : 1.0;
+	lim.dUpper = dFlangeR * upperYield.GetAllowStress(strGrade, pFem->GetMapValueSecCo("FLANGE_T_UP"));
 	strGrade.Empty();
 	strSuffix.Empty();
 	general.GetMaterial(pBx, 1, strGrade, strSuffix);
-	lim.dLower = lowerYield.GetAllowStress(strGrade, pFem->GetMapValueSecCo("FLANGE_T_DN"));
+	lim.dLower = dFlangeR * lowerYield.GetAllowStress(strGrade, pFem->GetMapValueSecCo("FLANGE_T_DN"));
 
 	SUltimateStress u;
 	Combine(stress, kDeck, s, u.dDeck);

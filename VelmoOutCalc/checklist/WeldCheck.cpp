@@ -19,13 +19,14 @@
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
-#include <VelmoData/steeltable/Steel.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -284,13 +285,16 @@ void CXLCheckListSection::ReadWeldStress(CFemModelingCalc& fem, CFemStressCalc& 
 	double dSta = w.dSta;
 	s.dSmax = std::fabs(stress.GetElementForce(0, 0, nG, dSta, 4));
 
-	CDataManage* pDM = m_pStd->GetDataManage();
-	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
-	CSteel* pSteel = pDM ? pDM->GetSteel() : nullptr;
-	const long nIndex = pSteel && pBridge ? pSteel->GetIndex(pBridge->GetMaterial(0)) : -1;
-	// A grade the steel table does not hold has no allowable (0): the row
-	// names it and fails.
-	s.dAllow = nIndex >= 0 ? pSteel->GetShearStressAllow(nIndex, w.dTw) : 0.0;
+	// The welds take the allowable shear stress of the flange they join at
+	// this section, by its own grade and thickness (도로교설계기준 3.3.2.1: a
+	// fillet weld's allowable shear is that of its base metal), as the
+	// report's weld chapter does, not the bridge's first grade at the web's
+	// thickness.  A grade the tables do not hold has no allowable (0): the
+	// row names it and fails.
+	CString strGrade, strOther;
+	if (CCalcGeneral* pGeneral = m_pStd->GetCalcGeneral(); pGeneral && w.pBx)
+		pGeneral->GetMaterial(w.pBx, nPass, strGrade, strOther);
+	s.dAllow = CAllowStress(0, nPass).GetAllowStress(strGrade, nPass == 0 ? w.dTu : w.dTl);
 
 	const bool bPositive = stress.IsPositive(4, w.nG, w.dSta) != 0;
 	const char* szYvs = nPass == 0 ? "Yvsu" : "Yvsl";

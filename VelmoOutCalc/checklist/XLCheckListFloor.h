@@ -18,6 +18,17 @@ class CPtrArray;
 // diameter the table does not hold, so that a sum it enters only shrinks.
 double GetRebarAreaByDia(unsigned int nDia);
 
+// One load case's deflection of the deck cantilever model for the sheet:
+// whether the design applies its vehicle, whether the model holds the case,
+// and the largest deflection (mm, absolute) when it does.
+struct SDeflectionCase
+{
+	const char* szCase = "";
+	bool bApplied = true;
+	bool bFound = false;
+	double dDeflection = 0.0;
+};
+
 class CXLCheckListFloor : public CXLRowWriter
 {
 public:
@@ -41,6 +52,9 @@ public:
 	// deck cantilever model under the load case; 0 without the model, the
 	// case or any element.
 	double GetCantileverDeflection(long nSide, CString strLoadCase);
+	// The same for the sheet, telling a vehicle the design does not apply
+	// and a case the model lacks from a deflection of 0.
+	SDeflectionCase GetDeflectionCase(long nSide, const char* szCase);
 	// The indices of the side's elements (each a new long the caller frees).
 	void GetCantileverElements(CFEMManage* pFEM, long nSide, CPtrArray& arrElement);
 	// The widest upper flange of the first girder and the thickest web met

@@ -2,8 +2,8 @@
 // apart, cross members at 10,000, 25,000, 40,000, 60,000, 80,000, 95,000
 // and 110,000; supports at 10,000, 40,000, 80,000 and 110,000): the
 // empty forms, the member names and blocks, the values the bracing designs
-// give, the strict gusset verdicts and the horizontal bracings that take
-// the next bracing's design.
+// give, the strict gusset verdicts and the horizontal bracings, each with
+// its own design.
 #include "VelmoOutCalc/checklist/XLCheckListCrossBeam.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcelCheck.h"
@@ -283,6 +283,23 @@ TEST_F(BracingSheet, MemberWithoutAllowableNamesItsGradeAndFails)
 	EXPECT_EQ(Shown(8, "AO"), "O.K");
 }
 
+// The horizontal bracings name a grade the code's tables do not hold in
+// their allowables' cells and fail, as the vertical members do, instead of
+// comparing their stresses with allowables of 0.
+TEST_F(BracingSheet, HorizontalBracingWithoutAllowableNamesItsGradeAndFails)
+{
+	dm.GetSteelSection()->SetSymbol(12, "XX999");
+	MakeHBracings(0);
+	pSheet->WriteBracingCheck();
+	const int r = RowOf("B", "G1-01");
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Shown(r, "G"), "XX999");
+	EXPECT_EQ(Shown(r, "Z"), "강종 없음: XX999");
+	EXPECT_EQ(Shown(r, "AF"), "강종 없음: XX999");
+	EXPECT_EQ(Shown(r, "AO"), "N.G");
+	EXPECT_EQ(Formula(r, "AO"), "");
+}
+
 TEST_F(BracingSheet, GussetVerdictsFailAtEqualValuesAndMemberVerdictsPass)
 {
 	MakeVBracing(Bx(0, 25000.0), 0);
@@ -381,27 +398,35 @@ TEST_F(BracingSheet, HorizontalPanelWithoutArrangementHasNoLine)
 	EXPECT_FALSE(RowsShowing("B", "G1-03").empty());
 }
 
-TEST_F(BracingSheet, BracingWithAZeroDimensionShowsTheNextBracingsDesign)
+// A bracing whose rolled section lacks a dimension has no section to check:
+// its line names that and fails, and no line shows another bracing's design
+// under its own name.
+TEST_F(BracingSheet, BracingWithAZeroDimensionNamesTheMissingSectionAndFails)
 {
 	MakeHBracings(0);
 	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
 	pGir->GetBracingInTotal(0)->GetSteelMaterialData()->m_dB = 0.0;
 	velmo_test::SetAngleRow(*pGir->GetBracingInTotal(1)->GetSteelMaterialData(), 100.0, 100.0, 10.0, 19.0, 3.04,
 	                        3.83, 1.95);
-	// The last two rows unchosen: the sixth has nothing after it to take.
 	pGir->GetBracingInTotal(5)->GetSteelMaterialData()->m_dH = 0.0;
-	pGir->GetBracingInTotal(6)->GetSteelMaterialData()->m_dT1 = 0.0;
 	pSheet->WriteBracingCheck();
 
-	const CDesignHorBracing next(calc.get(), 0, 1);
-	const int r = RowOf("B", "G1-01");
+	for (const char* szName : {"G1-01", "G1-06"})
+	{
+		const int r = RowOf("B", szName);
+		ASSERT_GT(r, 0) << szName;
+		EXPECT_EQ(Shown(r, "J"), "단면 입력 없음") << szName;
+		EXPECT_EQ(Shown(r, "Q"), "-") << szName;
+		EXPECT_EQ(Shown(r, "AO"), "N.G") << szName;
+		EXPECT_EQ(Formula(r, "AO"), "") << szName;
+	}
+	// The bracing with its own section shows its own design.
+	const CDesignHorBracing own(calc.get(), 0, 1);
+	const int r = RowOf("B", "G1-02");
 	ASSERT_GT(r, 0);
-	EXPECT_EQ(Shown(r, "J"), std::string((LPCTSTR)next.m_strSection));
 	EXPECT_EQ(Shown(r, "J"), "L-100x100x10");
-	EXPECT_EQ(Shown(r, "Q"), Fixed(next.m_dSlender, 1));
-	EXPECT_EQ(Shown(r + 1, "B"), "G1-02");
-	EXPECT_EQ(Shown(r + 1, "J"), "L-100x100x10");
-	EXPECT_TRUE(RowsShowing("B", "G1-06").empty());
+	EXPECT_EQ(Shown(r, "Q"), Fixed(own.m_dSlender, 1));
+	EXPECT_FALSE(Formula(r, "AO").empty());
 }
 
 TEST_F(BracingSheet, CancelEndsTheVerticalKindsButTheHorizontalOneIsFinished)

@@ -11,6 +11,7 @@
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLSheet.h>
 #include <VelmoCalc/design/DesignCenterCrossBeam.h>
+#include <VelmoCalc/design/DesignCrossBeamJoint.h>
 #include <VelmoCalc/design/DesignEndCrossBeam.h>
 #include <VelmoCalc/design/DesignRecords.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -265,7 +266,7 @@ TEST_F(CrossBeamJointBlock, BoltCountWebsLeaveTheFlangeVerdictsAsDashes)
 	EXPECT_EQ(Shown("B8"), "볼 트");
 	EXPECT_EQ(Shown("E8"), "필요볼트수");
 	EXPECT_EQ(Shown("I8"), "7.2");
-	EXPECT_EQ(Shown("I11"), "48000");  // twice the allowable per bolt
+	EXPECT_EQ(Shown("I11"), "24000");  // the joint's own strength per bolt
 	for (const char* cell : {"I12", "O12", "I17", "O17", "O20"})
 		EXPECT_EQ(Shown(cell), "-") << cell;
 	// The tension part has no stress: a dash kept as text.
@@ -324,6 +325,39 @@ TEST_F(CrossBeamJointBlock, OnlyTheRightWebOfShearKindWithConnectionPlates)
 	v.lower.dTension = 0.0;
 	Write(v, 60);
 	EXPECT_EQ(Shown("O75"), "-");
+}
+
+// The allowable force per flange bolt is the joint design's strength, which
+// already counts the friction planes (the splice's 2ρa, the connection
+// plate's planes): the same figure the design divides the flange force by
+// for the bolts it requires, not twice it.
+TEST_F(CrossBeamJointBlock, FlangeBoltAllowableIsTheJointsOwnStrength)
+{
+	SetMembers(0, [](size_t) { return true; });
+	CPlateBasicIndex* pBx = nullptr;
+	for (CPlateBasicIndex* p : Flagged(0))
+		if (p->GetSection() != nullptr && p->GetSection()->GetCrossBeam() != nullptr)
+		{
+			pBx = p;
+			break;
+		}
+	ASSERT_NE(pBx, nullptr);
+	for (BOOL bConnectionPlate : {FALSE, TRUE})
+	{
+		pBx->GetSection()->GetCrossBeam()->m_bConnectionPlate = bConnectionPlate;
+		const CDesignCrossBeamJoint joint(calc.get(), pBx);
+		const CDesignFlangeJoint* pUp = joint.m_pUpperFlangeJoint;
+		const CDesignFlangeJoint* pLo = joint.m_pLowerFlangeJoint;
+		auto strength = [](const CDesignFlangeJoint* p) {
+			return p->m_nJointType == CDesignFlangeJoint::TYPE_GUSSET ? p->m_dBoltStrength : p->m_dPBoltStrength;
+		};
+		ASSERT_GT(strength(pUp), 0.0) << bConnectionPlate;
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->m_nRow = 5;
+		pSheet->WriteCrossBeamJointRow(pBx, "1CR01");
+		EXPECT_NEAR(std::stod(Shown("I11")), strength(pUp), 0.5) << bConnectionPlate;
+		EXPECT_NEAR(std::stod(Shown("O11")), strength(pLo), 0.5) << bConnectionPlate;
+	}
 }
 
 // Zero values show as the text "-": a verdict never compares a number with

@@ -31,11 +31,15 @@ TEST_F(CheckListDeckLibreOffice, VerdictsRecalculateToTheCachedTexts)
 	rec::AsMain(Calc(), 1, 2) = 1000.0;
 	rec::AsEnd(Calc(), 1, 2) = 1500.0;
 	rec::BarIndex(Calc(), 2, rec::kMainGen1) = 2;
+	rec::MainSpacing(Calc(), 0) = 125.0;
+	rec::MainSpacing(Calc(), 1) = 125.0;
 	rec::MainSpacing(Calc(), 2) = 250.0;
 	rec::EmpTopSpacing(Calc()) = 100.0;
 	rec::PerimeterInner(Calc()) = 0.0045;
 	rec::AsReqInner(Calc()) = 500.0;
 	rec::AsInnerTotal(Calc()) = 500.0;
+	rec::ISupSpacing(Calc(), 0) = 150.0;
+	rec::ISupSpacing(Calc(), 1) = 150.0;
 	maps.crack = {{"CRACK_W", 0.2}, {"CRACK_Wa", 0.2}};
 	maps.dDroop = 300.0;
 	xl.SetSheetName("1. 바닥판");

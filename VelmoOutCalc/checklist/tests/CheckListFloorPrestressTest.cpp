@@ -10,6 +10,8 @@
 #include <Kelvo/ResultForce.h>
 #include <VelmoData/bridge/SlabApp.h>
 
+#include <cstdio>
+
 namespace checklist_floor
 {
 
@@ -52,12 +54,69 @@ protected:
 	}
 };
 
-TEST_F(CheckListDeckPrestressed, StrengthNeedsAStrictlyGreaterResistance)
+// φMn ≥ Mu, qp ≤ 0.36β₁ and As ≥ As,req pass at equality, as the deck
+// design judges them; a design that gave nothing (0 against 0) fails.
+TEST_F(CheckListDeckPrestressed, UltimateLinesPassWhenTheResistanceReachesTheDemand)
+{
+	struct Case
+	{
+		double dMu, dMn1, dQp, dBeta, dReq, dArea;
+		const char *szStrength, *szSteel, *szBars;
+	};
+	const Case kCases[] = {{100.0, 100.0, 0.18, 0.5, 500.0, 500.0, "O.K", "O.K", "O.K"},
+	                       {100.0, 99.9, 0.181, 0.5, 500.0, 499.9, "N.G", "N.G", "N.G"},
+	                       {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, "N.G", "N.G", "N.G"}};
+	for (const Case& k : kCases)
+	{
+		maps.ultimate = {{"Mu", k.dMu},   {"Mn1", k.dMn1},       {"Mn2", k.dMn1},     {"Qp", k.dQp},
+		                 {"Beta", k.dBeta}, {"Sup_Req2", k.dReq}, {"Sup_Area1", k.dArea}};
+		pFloor->WriteFloorCheck();
+		EXPECT_EQ(VerdictOf("E", "극한강도 검토"), k.szStrength) << k.dMu << " " << k.dMn1;
+		EXPECT_EQ(VerdictOf("E", "설계휨강도 검토"), k.szStrength) << k.dMu << " " << k.dMn1;
+		EXPECT_EQ(VerdictOf("E", "최대 강재비 검토"), k.szSteel) << k.dQp << " " << k.dBeta;
+		char szNeed[64];
+		std::snprintf(szNeed, sizeof szNeed, "사용철근량 = %.3f mm²", k.dReq);
+		const long rBars = FindRow("L", szNeed);
+		ASSERT_GT(rBars, 0);
+		EXPECT_EQ(Cell("AL", rBars), k.szBars) << k.dReq << " " << k.dArea;
+	}
+}
+
+// The distribution bars laid are set against each requirement: the share of
+// the main bars and the least area.  With the share governing (1,535.64
+// against 600) and 6,193.6 mm² laid every line passes; laid bars between
+// the two requirements fail the share only.  (The main bars against their
+// own share could not fail; the least area against the share failed
+// whenever the share governed.)
+TEST_F(CheckListDeckPrestressed, DistributionBarsLaidMeetEachRequirement)
+{
+	struct Case
+	{
+		double dArea;
+		const char *szShare, *szLeast;
+	};
+	for (const Case& k : {Case{6193.6, "O.K", "O.K"}, Case{1000.0, "N.G", "O.K"}, Case{500.0, "N.G", "N.G"}})
+	{
+		maps.ultimate = {{"Bar_Area", 2292.0}, {"Sup_Req1", 1535.64}, {"Sup_Min", 600.0}, {"Sup_Req2", 500.0},
+		                 {"Sup_Area1", k.dArea}};
+		pFloor->WriteFloorCheck();
+		const long rShare = FindRow("L", "횡방향철근 = 1535.640 mm²");
+		const long rLeast = FindRow("L", "최소철근량 = 600.000 mm²");
+		ASSERT_GT(rShare, 0);
+		ASSERT_GT(rLeast, 0);
+		char szLaid[64];
+		std::snprintf(szLaid, sizeof szLaid, "%.3f mm²", k.dArea);
+		EXPECT_EQ(Cell("Y", rShare), szLaid);
+		EXPECT_EQ(Cell("Y", rLeast), szLaid);
+		EXPECT_EQ(Cell("AL", rShare), k.szShare) << k.dArea;
+		EXPECT_EQ(Cell("AL", rLeast), k.szLeast) << k.dArea;
+	}
+}
+
+TEST_F(CheckListDeckPrestressed, StrengthLinesShowTheMomentsInAMergedBlock)
 {
 	maps.ultimate = {{"Mu", 100.0}, {"Mn1", 100.0}, {"Mn2", 100.5}};
 	pFloor->WriteFloorCheck();
-	EXPECT_EQ(VerdictOf("E", "극한강도 검토"), "N.G");
-	EXPECT_EQ(VerdictOf("E", "설계휨강도 검토"), "O.K");
 	const long r = FindRow("E", "극한강도 검토");
 	EXPECT_EQ(Cell("L", r), "Mu = 100.000 kN.m");
 	EXPECT_EQ(Cell("Y", r), "φMn = 100.000 kN.m");
@@ -124,12 +183,7 @@ TEST_F(CheckListDeckPrestressed, PrestressStressesAgainstTheirAllowances)
 
 TEST_F(CheckListDeckPrestressed, DeflectionsComeFromTheCantileverModel)
 {
-	// Without any cantilever model every deflection reads 0.
-	pFloor->WriteFloorCheck();
-	long rTank = FindRow("E", "탱크 하중");
-	EXPECT_EQ(Cell("Y", rTank), "0.000 mm");
-	EXPECT_EQ(Cell("AL", rTank), "O.K");
-
+	Calc()->m_nTank = 1;
 	calc->MakeCantileverFemData(1);
 	MakeCantileverModel(*calc->GetCantileverFemData(0), {{0, -0.004}, {1, 0.001}, {5, -0.0025}, {10, 0.006}});
 	EXPECT_DOUBLE_EQ(pFloor->GetCantileverDeflection(0, "DB MIN"), -4.0);
@@ -140,10 +194,52 @@ TEST_F(CheckListDeckPrestressed, DeflectionsComeFromTheCantileverModel)
 	pFloor->WriteFloorCheck();
 	const long rLeft = FindRow("B", "처짐검토", 0);
 	EXPECT_EQ(Cell("Y", rLeft), "4.000 mm");
-	rTank = FindRow("E", "탱크 하중");
-	EXPECT_EQ(Cell("Y", rTank), "0.000 mm");
-	EXPECT_EQ(Cell("AL", rTank), "O.K");
+	const long rTank = FindRow("E", "탱크 하중");
 	EXPECT_EQ(Cell("Y", rTank - 1), "2.500 mm");
+	// The tank loads are applied but the model holds no tank case.
+	EXPECT_EQ(Cell("Y", rTank), "해석결과 없음 (TK MIN)");
+	EXPECT_EQ(Cell("AL", rTank), "N.G");
+}
+
+// A deflection the model does not hold is no deflection of 0: the line
+// names the missing load case and fails; a vehicle the design does not
+// apply has nothing to check.
+TEST_F(CheckListDeckPrestressed, DeflectionLinesWithoutTheirLoadCase)
+{
+	struct Case
+	{
+		bool bModel;
+		int nTank, nTrailer;
+		const char *szLeft, *szLeftVerdict, *szTank, *szTankVerdict, *szTrailer, *szTrailerVerdict;
+	};
+	const Case kCases[] = {
+	    {false, 0, 0, "해석결과 없음 (DB MIN)", "N.G", "하중 미적용", "-", "하중 미적용", "-"},
+	    {false, 1, 1, "해석결과 없음 (DB MIN)", "N.G", "해석결과 없음 (TK MIN)", "N.G", "해석결과 없음 (TR MIN)", "N.G"},
+	    {true, 0, 1, "0.400 mm", "O.K", "하중 미적용", "-", "해석결과 없음 (TR MIN)", "N.G"},
+	};
+	for (const Case& k : kCases)
+	{
+		if (k.bModel && calc->GetCantileverFemData(0) == nullptr)
+		{
+			calc->MakeCantileverFemData(1);
+			MakeCantileverModel(*calc->GetCantileverFemData(0), {{0, -0.0004}});
+		}
+		Calc()->m_nTank = k.nTank;
+		Calc()->m_nTankTrailer = k.nTrailer;
+		pFloor->WriteFloorCheck();
+		const long rLeft = FindRow("B", "처짐검토", 0);
+		const long rTank = FindRow("E", "탱크 하중");
+		const long rTrailer = FindRow("E", "트레일러 하중");
+		ASSERT_GT(rLeft, 0);
+		ASSERT_GT(rTank, 0);
+		ASSERT_GT(rTrailer, 0);
+		EXPECT_EQ(Cell("Y", rLeft), k.szLeft) << k.bModel << k.nTank << k.nTrailer;
+		EXPECT_EQ(Cell("AL", rLeft), k.szLeftVerdict) << k.bModel << k.nTank << k.nTrailer;
+		EXPECT_EQ(Cell("Y", rTank), k.szTank) << k.bModel << k.nTank << k.nTrailer;
+		EXPECT_EQ(Cell("AL", rTank), k.szTankVerdict) << k.bModel << k.nTank << k.nTrailer;
+		EXPECT_EQ(Cell("Y", rTrailer), k.szTrailer) << k.bModel << k.nTank << k.nTrailer;
+		EXPECT_EQ(Cell("AL", rTrailer), k.szTrailerVerdict) << k.bModel << k.nTank << k.nTrailer;
+	}
 }
 
 // An allowable deflection is never 0: a part without a span names the
@@ -162,6 +258,8 @@ TEST_F(CheckListDeckPrestressed, PartWithoutSpanNamesTheMissingSpan)
 	CDataManage dm1;
 	velmo_test::MakeVariantBridge(dm1, 1, 2, {10000.0, 35000.0, 60000.0, 85000.0, 110000.0});
 	dm1.GetBridge()->SetTendonOn(TRUE);
+	dm1.GetCalcData()->m_nTank = 1;
+	dm1.GetCalcData()->m_nTankTrailer = 1;
 	CVelmoCalcStd calc1(&dm1);
 	CVelmoOutCalcStd std1(&dm1, &calc1, nullptr);
 	CXLControl xl1;

@@ -56,8 +56,9 @@ TEST_F(CheckListDeckDesignCode, ThicknessPassesFrom220mmWhenItReachesTheRequired
 	EXPECT_EQ(Formula("AL", r), "=IF(AF" + R + ">=220,IF(S" + R + ">AF" + R + ",\"N.G.\",\"O.K.\"),\"N.G.\")");
 }
 
-TEST_F(CheckListDeckDesignCode, AreasPassAtEqualityAndCrackWidthFailsAtEquality)
+TEST_F(CheckListDeckDesignCode, AreasAndCrackWidthPassAtEquality)
 {
+	rec::MainSpacing(Calc(), 0) = 125.0;
 	rec::AsReq(Calc(), 0) = 1000.0;
 	rec::AsMain(Calc(), 0, 2) = 1000.0;
 	// The slab end holds the general main bars and the end bars between
@@ -68,17 +69,49 @@ TEST_F(CheckListDeckDesignCode, AreasPassAtEqualityAndCrackWidthFailsAtEquality)
 	EXPECT_EQ(Verdict("바닥판 철근량 검토"), "O.K.");
 	EXPECT_EQ(Verdict("바닥판 단부보강 검토"), "O.K.");
 	EXPECT_EQ(Cell("AF", FindRow("B", "바닥판 단부보강 검토")), "2000.000");
+	// ω ≤ ωa: a width equal to the allowable passes, as the deck report has it.
 	const long rCrack = FindRow("H", "균열검토");
-	EXPECT_EQ(Cell("AL", rCrack), "N.G.");
+	EXPECT_EQ(Cell("AL", rCrack), "O.K.");
+	const std::string R = std::to_string(rCrack);
+	EXPECT_EQ(Formula("AL", rCrack), "=IF(AF" + R + ">S" + R + ",\"N.G.\",\"O.K.\")");
 
 	rec::AsMain(Calc(), 0, 2) = 999.9;
-	maps.crack = {{"CRACK_W", 0.19}, {"CRACK_Wa", 0.2}};
+	maps.crack = {{"CRACK_W", 0.201}, {"CRACK_Wa", 0.2}};
 	pFloor->WriteFloorCheck();
 	EXPECT_EQ(Verdict("바닥판 철근량 검토"), "N.G.");
 	EXPECT_EQ(Verdict("바닥판 단부보강 검토"), "N.G.");  // 1,999.9 short of 2,000
-	EXPECT_EQ(Cell("AL", rCrack), "O.K.");
+	EXPECT_EQ(Cell("AL", rCrack), "N.G.");
 	EXPECT_EQ(Cell("S", rCrack), "0.200");
-	EXPECT_EQ(Cell("AF", rCrack), "0.190");
+	EXPECT_EQ(Cell("AF", rCrack), "0.201");
+}
+
+// A crack width needs main bars (a spacing) and an allowable (an exposure
+// the design options know): without either the line names what is missing
+// and fails, instead of passing a width of 0 or failing against 0 unsaid.
+TEST_F(CheckListDeckDesignCode, CrackLineWithoutBarsOrAllowableNamesItAndFails)
+{
+	struct Case
+	{
+		double dSpacing, dW, dWa;
+		const char *szWa, *szW, *szVerdict;
+	};
+	const Case kCases[] = {
+	    {0.0, 0.0, 0.2, "0.200", "주철근 간격 없음", "N.G."},
+	    {125.0, 0.15, 0.0, "노출환경 입력 없음", "0.150", "N.G."},
+	    {0.0, 0.0, 0.0, "노출환경 입력 없음", "주철근 간격 없음", "N.G."},
+	    {125.0, 0.15, 0.2, "0.200", "0.150", "O.K."},
+	};
+	for (const Case& k : kCases)
+	{
+		rec::MainSpacing(Calc(), 0) = k.dSpacing;
+		maps.crack = {{"CRACK_W", k.dW}, {"CRACK_Wa", k.dWa}};
+		pFloor->WriteFloorCheck();
+		const long r = FindRow("H", "균열검토");
+		ASSERT_GT(r, 0);
+		EXPECT_EQ(Cell("S", r), k.szWa) << k.dSpacing << " " << k.dWa;
+		EXPECT_EQ(Cell("AF", r), k.szW) << k.dSpacing << " " << k.dWa;
+		EXPECT_EQ(Cell("AL", r), k.szVerdict) << k.dSpacing << " " << k.dWa;
+	}
 }
 
 // Mu beyond φ·1.7·fck·b·d²/4 (d 200, b 1,000, φ 0.85, fck ≤ 35: at most 506
@@ -212,6 +245,33 @@ TEST_F(CheckListDeckDesignCode, PerimeterRatioPassesAtTheLeastRatio)
 	rec::AsInnerTotal(Calc()) = 500.0;
 	pFloor->WriteFloorCheck();
 	EXPECT_EQ(Verdict("철근량 검토"), "N.G.");
+}
+
+// The bars over the interior supports count only with both layers given,
+// as the deck report has it: a layer without its spacing is named and the
+// check fails, whatever area the other layer provides.
+TEST_F(CheckListDeckDesignCode, InnerSupportBarsNeedBothLayers)
+{
+	struct Case
+	{
+		double dTop, dBottom;
+		const char *szUsed, *szVerdict;
+	};
+	const Case kCases[] = {{0.0, 150.0, "상면 철근 간격 없음", "N.G."},
+	                       {150.0, 0.0, "하면 철근 간격 없음", "N.G."},
+	                       {150.0, 150.0, "600.000", "O.K."}};
+	rec::AsReqInner(Calc()) = 500.0;
+	rec::AsInnerTotal(Calc()) = 600.0;
+	for (const Case& k : kCases)
+	{
+		rec::ISupSpacing(Calc(), 0) = k.dTop;
+		rec::ISupSpacing(Calc(), 1) = k.dBottom;
+		pFloor->WriteFloorCheck();
+		const long r = FindRow("B", "철근량 검토");
+		ASSERT_GT(r, 0);
+		EXPECT_EQ(Cell("AF", r), k.szUsed) << k.dTop << " " << k.dBottom;
+		EXPECT_EQ(Cell("AL", r), k.szVerdict) << k.dTop << " " << k.dBottom;
+	}
 }
 
 // ---- the empirical rebar table ----

@@ -59,14 +59,15 @@ protected:
 	static constexpr double kThirdSpliceSta = 90000.0;
 
 	// Section records of the stress preparation: girder g uses the section
-	// numbers given, one stretch each between its first support and its end.
-	void GiveSectionRecords(long g, const std::vector<long>& sections)
+	// numbers given, one stretch each between two of its supports (its
+	// first support and its end unless told).
+	void GiveSectionRecords(long g, const std::vector<long>& sections, long nFirstSupport = 0, long nLastSupport = 3)
 	{
 		const long nGirders = dm.GetBridge()->GetGirdersu();
 		calc->m_vByundanInfo.resize((size_t)nGirders);
 		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
-		const double dStt = pGir->GetBxOnJijum(0)->GetStation();
-		const double dEnd = pGir->GetBxOnJijum(3)->GetStation();
+		const double dStt = pGir->GetBxOnJijum(nFirstSupport)->GetStation();
+		const double dEnd = pGir->GetBxOnJijum(nLastSupport)->GetStation();
 		auto& recs = calc->m_vByundanInfo[(size_t)g];
 		recs.clear();
 		const long n = (long)sections.size();

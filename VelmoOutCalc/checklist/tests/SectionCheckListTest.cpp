@@ -271,6 +271,65 @@ TEST_F(SectionCheckListSheet, UltimateSheetGroupsHaveTwoRowsOrFourWithWind)
 	}
 }
 
+// The deck's limit: 0.6 fck where the moment sags, the deck bars' own yield
+// point where it hogs (the bars of the design data, not a fixed 400 MPa);
+// without that yield point the limit is named missing and the deck fails.
+TEST_F(SectionCheckListSheet, UltimateDeckLimitIsTheBarYieldPointUnderNegativeMoment)
+{
+	// The section spans from the first pier to the second: its place is
+	// over a pier, not at an abutment, which always counts as sagging.
+	dm.GetCalcData()->GetSectionTypeList().Add(CVector(0, 20000.0, 1));
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, {1}, 1, 2);
+	dm.GetCalcData()->SetWindLoad(0);
+	dm.GetCalcData()->m_dFck = 27.0;
+	struct Case
+	{
+		double dLiveMin, dFy;
+		const char *szLimit, *szVerdict;
+	};
+	const Case kCases[] = {{0.0, 300.0, "16.2", "O.K"},
+	                       {-2000.0, 300.0, "300", "O.K"},
+	                       {-2000.0, 500.0, "500", "O.K"},
+	                       {-2000.0, 0.0, "항복응력 없음", "N.G"}};
+	for (const Case& k : kCases)
+	{
+		FillAll(3, velmo_test::kSlotLiveMin, velmo_test::kMoment, k.dLiveMin);
+		dm.GetCalcData()->m_dFy = k.dFy;
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteUltimateStressCheck();
+		ASSERT_EQ(Shown("B5"), "단면 1");
+		EXPECT_EQ(Shown("I5"), k.szLimit) << k.dLiveMin << " " << k.dFy;
+		EXPECT_EQ(Shown("M5"), k.szVerdict) << k.dLiveMin << " " << k.dFy;
+	}
+}
+
+// On a hybrid section (an SM400 web under SM490 flanges) the flanges' yield
+// points are reduced by the hybrid factor R, as the deck's limit is and as
+// the section chapter takes them; a section of one grade keeps them whole.
+TEST_F(SectionCheckListSheet, UltimateFlangeYieldOfAHybridSectionTakesTheHybridFactor)
+{
+	dm.GetCalcData()->GetSectionTypeList().Add(CVector(0, 20000.0, 1));
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, {1});
+	dm.GetCalcData()->SetWindLoad(0);
+	dm.GetCalcData()->m_dFck = 27.0;
+	pSheet->WriteUltimateStressCheck();
+	ASSERT_EQ(Shown("B5"), "단면 1");
+	const double dFyUpper = std::stod(Shown("S5")), dFyLower = std::stod(Shown("AC5"));
+	EXPECT_DOUBLE_EQ(std::stod(Shown("I5")), 16.2);
+
+	SetWebGrade("SM400");
+	ASSERT_TRUE(xl.NewXL());
+	pSheet->WriteUltimateStressCheck();
+	const double R = std::stod(Shown("I5")) / 16.2;
+	ASSERT_LT(R, 0.999);
+	ASSERT_GT(R, 0.5);
+	// R comes back from a limit of three decimals.
+	EXPECT_NEAR(std::stod(Shown("S5")), R * dFyUpper, 0.02);
+	EXPECT_NEAR(std::stod(Shown("AC5")), R * dFyLower, 0.02);
+}
+
 // A three-girder variant of the sample bridge over the same three spans.
 class CheckListThreeGirders : public SectionCheckListSheet
 {

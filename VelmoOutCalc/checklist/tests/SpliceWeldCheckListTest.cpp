@@ -91,6 +91,8 @@ protected:
 		v.dPlateStress[0] = 150.0;
 		v.dPlateStress[1] = 160.0;
 		v.dSafu = 190.0;
+		v.dSafl = 190.0;
+		v.dWebAllow = 190.0;
 		v.dBaseStress[1] = 175.25;
 		v.dWebAreaRequired = 24000.0;
 		v.dWebAreaUsed = 26000.0;
@@ -144,6 +146,39 @@ TEST_F(CheckListSpliceBlock, RequiredBoltsShowRoundedUpWhileTheRedTestKeepsTheNe
 	pSheet->WriteSpliceBlock(4, 0, 0, v);
 	EXPECT_EQ(Shown("J10"), "O.K");
 	EXPECT_NE(Colour(10, Col("J")), 3);
+}
+
+// Each plate is judged by the allowable of its own grade, as the splice
+// check of the text report judges it: an SM490 upper flange allows 190 MPa,
+// an SS400 lower flange and web 140.  The lower flange's plates at 160 and
+// its base metal at 175.25 fail against 140 where they passed against the
+// upper flange's 190; the web at 120 passes.
+TEST_F(CheckListSpliceBlock, EachPlateIsJudgedByItsOwnAllowable)
+{
+	SSpliceValues v = Values();
+	v.dSafl = 140.0;
+	v.dWebAllow = 140.0;
+	pSheet->WriteSpliceBlock(4, 0, 0, v);
+	EXPECT_EQ(Shown("J14"), "190");
+	EXPECT_EQ(Shown("Q14"), "140");
+	EXPECT_EQ(Shown("X14"), "140");
+	EXPECT_EQ(Shown("J15"), "O.K");
+	EXPECT_EQ(Shown("Q15"), "N.G");
+	EXPECT_EQ(Colour(15, Col("Q")), 3);
+	EXPECT_EQ(Shown("X15"), "O.K");
+	EXPECT_EQ(Shown("Q17"), "140");
+	EXPECT_EQ(Shown("Q18"), "N.G");
+	EXPECT_EQ(Colour(18, Col("Q")), 3);
+
+	// The web's allowable alone missing fails the web plates only.
+	ASSERT_TRUE(xl.NewXL());
+	v = Values();
+	v.dWebAllow = 0.0;
+	pSheet->WriteSpliceBlock(4, 0, 0, v);
+	EXPECT_EQ(Shown("X14"), "허용응력 없음");
+	EXPECT_EQ(Shown("X15"), "N.G");
+	for (const char* c : {"J15", "Q15", "Q18"})
+		EXPECT_EQ(Shown(c), "O.K") << c;
 }
 
 // A splice the check could not judge (no check ran: every value 0) names
@@ -456,6 +491,47 @@ TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
 	pSheet->WriteWeldStressRow(1, 1, s);
 	EXPECT_EQ(Shown("AO6"), "NG");
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
+
+// Each pass judges its welds by the allowable shear stress of the flange they
+// join at the section, by that flange's grade and thickness, as the report's
+// weld chapter does: an SS400 lower flange allows 80 MPa where the SM490
+// upper flange allows 110 (thicknesses up to 40 mm).
+TEST_F(SectionCheckListSheet, WeldStressAllowableIsThatOfEachPassFlange)
+{
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	std::vector<long> numbers;
+	for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
+		if (pFEM->GetFrameSection(k)->m_nKind == 0)
+			numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
+	ASSERT_GE(numbers.size(), 1u);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		GiveSectionRecords(g, numbers);
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		for (long i = 0;; ++i)
+		{
+			CPlateFactChain* pChain = static_cast<CPlateFactChain*>(pGir->GetFactChain(1, i));
+			if (!pChain)
+				break;
+			pChain->m_strMaterial = "SS400";
+		}
+	}
+	FillAll(0, 27, velmo_test::kShear, 300.0);
+	FillAll(0, 28, velmo_test::kShear, 300.0);
+	pSheet->WriteWeldCheck();
+	struct Pass
+	{
+		const char* szTitle;
+		const char* szAllow;
+	};
+	for (const Pass& p : {Pass{"① 상부 플랜지와 복부판", "110"}, Pass{"② 하부 플랜지와 복부판", "80"}})
+	{
+		const auto title = RowsShowing(Col("B"), p.szTitle);
+		ASSERT_EQ(title.size(), 1u);
+		for (size_t n = 0; n < numbers.size(); ++n)
+			EXPECT_EQ(Shown(title[0] + 2 + (int)n, Col("AL") - 1), p.szAllow) << p.szTitle << " row " << n + 1;
+	}
 }
 
 // A grade the steel table lacks has no allowable shear stress, and a
