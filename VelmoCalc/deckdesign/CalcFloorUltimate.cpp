@@ -261,9 +261,13 @@ void CCalcFloor::CalcCantileverUltimateLoadCheck(CVelmoCalcStd* pCalcStd, DeckMa
 	double dRat1 = 0.0, dRat2 = 0.0;
 	pm::DistributionRatios(dLength, dRat1, dRat2);
 	const double dSupMin = 0.002 * 1000.0 * H;
+	// The distribution bars of the general zone need the share of the main
+	// bars (120/√L, at most 67 %) and the shrinkage and temperature minimum
+	// 0.002·b·h, whichever is more; the main bars' own area is no
+	// requirement of theirs.  The slab end takes twice that.
 	const double dReq1 = As * dRat2;
-	const double dReq2 = As > dSupMin ? As : dSupMin;
 	const double dReq3 = dReq1 > dSupMin ? dReq1 : dSupMin;
+	const double dReq2 = dReq3;
 	const long nDist = rec::BarIndex(p, n, rec::kDistGen);
 	const long nEndDist = rec::BarIndex(p, n, rec::kDistEnd);
 	const double dSupAre1 = pm::SafeDiv(deck_bar::Area(nDist) * 1000.0, rec::DistSpacing(p, n));

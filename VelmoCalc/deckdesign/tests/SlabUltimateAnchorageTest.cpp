@@ -1,6 +1,7 @@
 // Ultimate strength of the prestressed slab, the end slab at the start
 // expansion joint and the tendon anchorage zone, on hand-worked values.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -117,6 +118,10 @@ protected:
 TEST_F(SlabUltimateModel, DesignSpanOfTheCentreByGirderCount)
 {
 	CFlangeFloor floor(&DM(), 300.0, 12.0);
+	// H22 and H19 main bars at 250 in the central part.
+	rec::PsIndex(DM().GetCalcData(), 2, 0, 0) = 2;
+	rec::PsIndex(DM().GetCalcData(), 2, 0, 1) = 1;
+	rec::PsSpacing(DM().GetCalcData(), 2, 0) = 250.0;
 	CCalcFloor::DeckMap map;
 	floor.CalcCantileverUltimateLoadCheck(m_calc.get(), map, 2);
 	// Four girders at 3,000: the clear distance between the flange tips plus
@@ -125,6 +130,13 @@ TEST_F(SlabUltimateModel, DesignSpanOfTheCentreByGirderCount)
 	EXPECT_NEAR(map["Length"], 2.844, 1e-9);
 	EXPECT_EQ(map.GetCount(), 31);
 	EXPECT_TRUE(AllFinite(map));
+	// The distribution bars laid are judged against the larger of the main
+	// bars' share and 0.002·b·h, not against the main bars' whole area.
+	ASSERT_GT(map["Bar_Area"], 0.0);
+	EXPECT_NEAR(map["Sup_Req1"], map["Bar_Area"] * map["Sup_Rat2"], 1e-9);
+	EXPECT_LT(map["Sup_Rat2"], 1.0);
+	EXPECT_DOUBLE_EQ(map["Sup_Req2"], std::max(map["Sup_Req1"], map["Sup_Min"]));
+	EXPECT_DOUBLE_EQ(map["Sup_Req4"], 2.0 * map["Sup_Req2"]);
 
 	velmo_test::MakeVariantBridge(DM(), 2, 3, {});
 	CCalcFloor::DeckMap two;
