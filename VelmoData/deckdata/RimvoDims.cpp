@@ -7,7 +7,6 @@
 
 #include <QzBaseConc/RebarPlacing.h>
 #include <Trasso/LineInfo.h>
-#include <Trasso/LineSplit.h>
 
 #include <algorithm>
 #include <cmath>
@@ -172,25 +171,12 @@ CDoubleArray CRimvoData::GetStationArrForMainRebarGugan(long nPos) const
 	const double first = GetStationMainRebarPos(TRUE, nPos);
 	const double last = GetStationMainRebarPos(FALSE, nPos);
 	out.Add(first);
-	const CLineInfo* pLine = p->GetLine();
-	if (pLine != nullptr)
+	// Then where the curvature of the alignment changes between the two.
+	if (const CLineInfo* pLine = p->GetLine())
 	{
-		// The points where the curvature changes: the transition and arc
-		// ends of every curve between the two stations.
-		std::vector<double> chg;
-		for (long i = 0; i < pLine->GetQtyIp(); ++i)
-		{
-			const CLineSplit* pSplit = pLine->GetLineSplitByIp(i);
-			if (pSplit == nullptr)
-				continue;
-			for (double s : {pSplit->GetStationBtc(), pSplit->GetStationBc(), pSplit->GetStationEc(), pSplit->GetStationEtc()})
-				if (s > first && s < last)
-					chg.push_back(s);
-		}
-		std::sort(chg.begin(), chg.end());
-		chg.erase(std::unique(chg.begin(), chg.end()), chg.end());
-		for (double s : chg)
-			out.Add(s);
+		CDoubleArray chg;
+		pLine->GetStationArrAtChgCurve(chg, first, last);
+		out.Append(chg);
 	}
 	out.Add(last);
 	return out;

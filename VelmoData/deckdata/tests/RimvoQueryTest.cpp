@@ -4,6 +4,7 @@
 #include "VelmoData/deckdata/tests/RimvoQueryFake.h"
 
 #include <QzBaseConc/TwinVectorArray.h>
+#include <Trasso/LineSplit.h>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,82 @@ TEST(RimvoQueryLists, DiametersAndCantileverBars)
 	EXPECT_EQ(d.GetCTCBeryukRebar(9, TRUE), nullptr);
 	EXPECT_EQ(d.GetMainRebarArr(TRUE, 2), nullptr);
 	EXPECT_EQ(d.GetMainRebarArr(TRUE, -1), &d.m_arrRebarPlanMain[1][0]);
+}
+
+// The zone tables by row and column: distribution-bar diameters of the end
+// and general zones, main-bar spacings per zone and the projection lengths of
+// the end and general zones.
+TEST(RimvoQueryLists, ZoneTablesByRowAndColumn)
+{
+	CRimvoData d(nullptr);
+	for (int r = 0; r < 12; ++r)
+		for (int c = 0; c < 3; ++c)
+			d.m_dDiaRebar[r][c] = 100.0 * r + c;
+	d.m_dDiaBeryukJijum[0][1] = 19.0;
+	d.m_dDiaBeryukJijum[1][1] = 25.0;
+	struct Dia
+	{
+		long nType, nPos;
+		int bUpper;
+		double dExpect;
+	};
+	const Dia dias[] = {
+	    {0, JONGBASEPOS_SLABLEFT, TRUE, 500.0},  {0, JONGBASEPOS_SLABRIGHT, TRUE, 501.0},
+	    {0, JONGBASEPOS_SLABCENTER, TRUE, 502.0}, {0, JONGBASEPOS_SLABLEFT, FALSE, 1100.0},
+	    {1, JONGBASEPOS_SLABLEFT, TRUE, 400.0},  {1, JONGBASEPOS_SLABLEFT, FALSE, 1000.0},
+	    {1, JONGBASEPOS_SLABRIGHT, TRUE, 19.0},  {1, JONGBASEPOS_SLABRIGHT, FALSE, 25.0},
+	    {1, JONGBASEPOS_SLABCENTER, TRUE, 0.0},  {0, 3, TRUE, 0.0},
+	};
+	for (const Dia& c : dias)
+		EXPECT_DOUBLE_EQ(d.GetRebarDiaByJongBasePos(c.nType, c.nPos, c.bUpper), c.dExpect)
+		    << c.nType << " " << c.nPos << " " << c.bUpper;
+	// The end-zone main-bar rows of both layers: 2 (upper) and 6 (lower).
+	for (int r = 0; r < 10; ++r)
+		for (int c = 0; c < 3; ++c)
+			d.m_dCTCRebar[r][c] = 125.0;
+	d.m_dCTCRebar[6][1] = 150.0;
+	EXPECT_TRUE(d.IsSameMainRebarCTC(TRUE, TRUE));
+	EXPECT_FALSE(d.IsSameMainRebarCTC(TRUE, FALSE));
+	EXPECT_TRUE(d.IsSameMainRebarCTC(FALSE, FALSE));
+	for (int r = 0; r < 4; ++r)
+		for (int c = 0; c < 2; ++c)
+			d.m_dLengthMainDolchul[r][c] = 10.0 * r + c;
+	EXPECT_DOUBLE_EQ(d.GetLengthMainDolchul(SECTION_CEN, TRUE, TRUE), 0.0);
+	EXPECT_DOUBLE_EQ(d.GetLengthMainDolchul(SECTION_PIER, FALSE, FALSE), 11.0);
+	EXPECT_DOUBLE_EQ(d.GetLengthMainDolchul(SECTION_DAN, TRUE, FALSE), 21.0);
+	EXPECT_DOUBLE_EQ(d.GetLengthMainDolchul(SECTION_SKEW_STT, FALSE, TRUE), 30.0);
+	EXPECT_DOUBLE_EQ(d.GetLengthMainDolchul(SECTION_SKEW_END, FALSE, FALSE), 31.0);
+}
+
+// The deck schedule weighs its bars by their whole count, the barrier
+// schedule by its real count; unit weights per metre and lengths in mm give
+// kilograms.
+TEST(RimvoQueryLists, ScheduleWeightsCountDeckAndBarrierBarsTheirOwnWay)
+{
+	CRimvoData d(nullptr);
+	auto* pDeckBar = new CRebar;
+	pDeckBar->m_dDia = 16.0;
+	pDeckBar->m_nTypeRebar = 1;
+	pDeckBar->m_dLengthA = 5000.0;
+	pDeckBar->m_nEa = 2;
+	pDeckBar->m_dEa = 9.0;
+	d.m_arrRebarJewon.Add(pDeckBar);
+	auto* pGuardBar = new CRebar;
+	pGuardBar->m_dDia = 22.0;
+	pGuardBar->m_nTypeRebar = 1;
+	pGuardBar->m_dLengthA = 3000.0;
+	pGuardBar->m_nGroup = 4;
+	pGuardBar->m_nEa = 7;
+	pGuardBar->m_dEa = 2.5;
+	d.m_arrRebarJewonGuard.Add(pGuardBar);
+	const double wDeck = d.GetRebarInfo(16, 0) * pDeckBar->GetLength(1, 0) * 2 * 0.001;
+	const double wGuard = d.GetRebarInfo(22, 0) * pGuardBar->GetLength(1, 0) * 2.5 * 0.001;
+	ASSERT_GT(wDeck, 0.0);
+	ASSERT_GT(wGuard, 0.0);
+	EXPECT_DOUBLE_EQ(d.GetRebarWeightTotal(TRUE, FALSE), wDeck);
+	EXPECT_DOUBLE_EQ(d.GetRebarWeightTotal(FALSE, TRUE), wGuard);
+	EXPECT_DOUBLE_EQ(d.GetRebarWeightTotal(TRUE, TRUE), wDeck + wGuard);
+	EXPECT_DOUBLE_EQ(d.GetRebarWeightTotal(FALSE, FALSE), 0.0);
 }
 
 TEST(RimvoQueryLaps, JointLengthsTakeTheLargerNeighbour)
@@ -763,7 +840,11 @@ TEST(RimvoQueryRanges, SkewedSlabEndIsConvertedAtTheSlabEndRadius)
 	// carried over to the left one by the ratio of their radii at the end.
 	const double dL = -5000.0 + deck.m_dCoverSd;
 	const CDoubleArray left = deck.GetStationArrForMainRebarGugan(-1);
-	ASSERT_GE(left.GetSize(), 2);
+	// The first and last bar with the start of the circle between them.
+	ASSERT_EQ(left.GetSize(), 3);
+	EXPECT_NEAR(left.GetAt(1), line.GetLineSplitByIp(0)->GetStationBc(), 1e-6);
+	EXPECT_LT(left.GetAt(0), left.GetAt(1));
+	EXPECT_LT(left.GetAt(1), left.GetAt(2));
 	double len = 0.0;
 	for (INT_PTR i = 0; i + 1 < left.GetSize(); ++i)
 		len += line.GetLengthByDis(left.GetAt(i), left.GetAt(i + 1), dL);
