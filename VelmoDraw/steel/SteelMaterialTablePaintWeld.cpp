@@ -103,8 +103,27 @@ CPaintCreator* PaintOf(CVelmoDrawStd* pStd)
 	return pStd && pStd->GetDataManage() ? pStd->GetDataManage()->GetPaintStandard() : nullptr;
 }
 
+// The seven paint categories of the tables are outside (shop), outside
+// (site), inside (shop), splice plates (shop), outer bolts and splice
+// plates (site), inner bolts and splice plates (site) and the pavement
+// side (shop).  A record's five areas are outside (shop), outside (site),
+// splice plates (shop), outer bolts and splice plates (site) and the
+// pavement side (shop): the category of its area n.  A plate girder has no
+// inside faces, so those two categories stay empty.
+constexpr int kAreaCategory[CPaintRecord::kAreas] = {0, 1, 3, 4, 6};
+
+// The columns (or rows) of the five areas when the seven categories start
+// at nFirst.
+std::vector<int> AreaColumns(int nFirst)
+{
+	std::vector<int> v;
+	for (int c : kAreaCategory)
+		v.push_back(nFirst + c);
+	return v;
+}
+
 // From column nCol on: the piece's thickness, width and length, its count
-// and its paint areas.
+// and its paint areas under their categories.
 void FillSizeCountAreas(CStringMatrix& m, int i, int nCol, const CPaintRecord& r)
 {
 	m(i, nCol) = r.GetStrThick(0);
@@ -112,7 +131,7 @@ void FillSizeCountAreas(CStringMatrix& m, int i, int nCol, const CPaintRecord& r
 	m(i, nCol + 2) = r.GetStrLength(0);
 	m(i, nCol + 3) = CProgramSettingMng::Comma((double)r.m_nQty);
 	for (int n = 0; n < CPaintRecord::kAreas; ++n)
-		m(i, nCol + 4 + n) = AreaText(r.GetPaintArea(n));
+		m(i, nCol + 4 + kAreaCategory[n]) = AreaText(r.GetPaintArea(n));
 }
 
 std::vector<double> PaintAreas(const CPaintRecord& r)
@@ -142,7 +161,7 @@ void CSteelMaterialTablePage::MakeDataPaintSang()
 			m(i, 3) = r.GetStrSubEleName();
 			FillSizeCountAreas(m, i, 4, r);
 		},
-		PaintAreas, 7, {8, 9, 10, 11, 12}, [&](double d) { return AreaSumText(d, nDec); }, "총면적");
+		PaintAreas, 7, AreaColumns(8), [&](double d) { return AreaSumText(d, nDec); }, "총면적");
 }
 
 void CSteelMaterialTablePage::MakeDataPaintBuje()
@@ -158,7 +177,7 @@ void CSteelMaterialTablePage::MakeDataPaintBuje()
 			m(i, 0) = r.GetStrSubEleName();
 			FillSizeCountAreas(m, i, 1, r);
 		},
-		PaintAreas, 4, {5, 6, 7, 8, 9}, [&](double d) { return AreaSumText(d, nDec); }, "총면적");
+		PaintAreas, 4, AreaColumns(5), [&](double d) { return AreaSumText(d, nDec); }, "총면적");
 }
 
 void CSteelMaterialTablePage::MakeDataPaintSummary()
@@ -174,11 +193,9 @@ void CSteelMaterialTablePage::MakeDataPaintSummary()
 			dSum[n] += r->GetPaintArea(n);
 	m_matPaintSummary.SetSize(7, 2);
 	for (int i = 0; i < 7; ++i)
-	{
 		m_matPaintSummary(i, 0) = kRows[i];
-		if (i < CPaintRecord::kAreas)
-			m_matPaintSummary(i, 1).Format("%10.3f", dSum[i] * 1e-6);
-	}
+	for (int n = 0; n < CPaintRecord::kAreas; ++n)
+		m_matPaintSummary(kAreaCategory[n], 1).Format("%10.3f", dSum[n] * 1e-6);
 }
 
 void CSteelMaterialTablePage::MakeDataPaintBolt()

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -427,8 +428,10 @@ TEST_F(SteelMaterialTable, PaintAndBoltRows)
 	const CStringMatrix& s = Sheet()->m_matPaintSummary;
 	ASSERT_EQ(s.GetRows(), 7);
 	EXPECT_EQ(s.GetTextMatrix(0, 1), "     2.500");
+	// The inside categories have no value; the pavement side sums to 0.
+	EXPECT_EQ(s.GetTextMatrix(2, 1), "");
 	EXPECT_EQ(s.GetTextMatrix(5, 1), "");
-	EXPECT_EQ(s.GetTextMatrix(6, 1), "");
+	EXPECT_EQ(s.GetTextMatrix(6, 1), "     0.000");
 	EXPECT_EQ(s.GetTextMatrix(6, 0), "외부포장면(공장)");
 	ASSERT_EQ(Sheet()->m_matPaintBolt.GetRows(), 1);
 	EXPECT_EQ(Sheet()->m_matPaintBolt.GetTextMatrix(0, 4), "10");
@@ -442,6 +445,53 @@ TEST_F(SteelMaterialTable, PaintAndBoltRows)
 		const CSteelMaterialTablePage::TABLE_LOOK look = Sheet()->GetTableLook(CSteelMaterialTablePage::TB_PAINT_BOLT);
 		EXPECT_EQ(look.m_sHeads[5], nTonf ? "총중량\n(Tonf)" : "총중량\n(kgf)");
 		EXPECT_EQ(Sheet()->m_matPaintBolt.GetTextMatrix(0, 5), nTonf ? "0.005" : "5.000") << nTonf;
+	}
+}
+
+// Each of a record's five areas (outside shop, outside site, splice plates
+// shop, outer bolts and splice plates site, pavement side shop) stands
+// under the header of its own category, in the detail and member tables
+// and in the summary; the inside categories of a plate girder stay empty.
+TEST_F(SteelMaterialTable, PaintAreasStandUnderTheirOwnCategories)
+{
+	Only(0, 0xFFFFFFFF, 0);
+	CPaintRecord a;
+	a.m_strSubEleName = "상판";
+	a.m_nQty = 1;
+	for (int n = 0; n < CPaintRecord::kAreas; ++n)
+		a.m_dPaintArea[n] = (n + 1) * 1e6;
+	m_pPaint->Fill({a}, {a}, {a}, {});
+	Sheet()->CalcPageCount();
+	const std::vector<std::pair<CString, CString>> byHead = {
+		{"교량외부\n(공장)", "    1.0000"},           {"교량외부\n(현장)", "    2.0000"},
+		{"교량내부\n(공장)", ""},                     {"연결판\n(공장)", "    3.0000"},
+		{"외부 볼트 및\n연결판(현장)", "    4.0000"}, {"내부 볼트 및\n연결판(현장)", ""},
+		{"외부포장면\n(공장)", "    5.0000"}};
+	for (int nTable : {(int)CSteelMaterialTablePage::TB_PAINT_SANG, (int)CSteelMaterialTablePage::TB_PAINT_BUJE})
+	{
+		const CStringMatrix& m = Sheet()->GetTable(nTable);
+		const std::vector<CString> heads = Sheet()->GetTableLook(nTable).m_sHeads;
+		ASSERT_EQ(m.GetRows(), 3) << nTable;
+		ASSERT_EQ((int)heads.size(), m.GetCols()) << nTable;
+		for (const auto& [sHead, sArea] : byHead)
+		{
+			const int c = (int)(std::find(heads.begin(), heads.end(), sHead) - heads.begin());
+			ASSERT_LT(c, m.GetCols()) << sHead;
+			EXPECT_EQ(m.GetTextMatrix(0, c), sArea) << nTable << " " << sHead;
+			// The total rows sum each category in its own column.
+			EXPECT_EQ(m.GetTextMatrix(2, c).IsEmpty(), sArea.IsEmpty()) << nTable << " " << sHead;
+		}
+	}
+	const CStringMatrix& s = Sheet()->m_matPaintSummary;
+	ASSERT_EQ(s.GetRows(), 7);
+	const std::vector<std::pair<CString, CString>> byRow = {
+		{"교량 외부(공장)", "     1.000"}, {"교량 외부(현장)", "     2.000"}, {"교량 내부(공장)", ""},
+		{"연 결 판 (공장)", "     3.000"}, {"외부 볼트(현장)", "     4.000"}, {"내부 볼트(현장)", ""},
+		{"외부포장면(공장)", "     5.000"}};
+	for (int i = 0; i < 7; ++i)
+	{
+		EXPECT_EQ(s.GetTextMatrix(i, 0), byRow[(size_t)i].first);
+		EXPECT_EQ(s.GetTextMatrix(i, 1), byRow[(size_t)i].second) << i;
 	}
 }
 
