@@ -1288,6 +1288,40 @@ TEST_F(FrameSheetsTest, LateralDistributionSectionsAndLanes)
 	dm.GetBridge()->m_nNonComposite = 0;
 }
 
+TEST_F(FrameSheetsTest, TankAndTrailerShowTheirTrackAndWheelDimensions)
+{
+	// Every vehicle value its own number, so that a value from another
+	// place of the vehicle table shows.
+	CCalcData* pData = dm.GetCalcData();
+	for (int i = 0; i < 19; ++i)
+		pData->m_dTank[i] = 100.0 + i;
+	pData->m_nTank = 1;
+	pData->m_nTankTrailer = 1;
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(1)");
+	pMold->WriteLateralDistribution();
+	xl.Recalculate();
+	auto rowOf = [&](const std::string& col, double v) {
+		for (long r = 1; r < 3000; ++r)
+			if (Num(col + std::to_string(r)) == v)
+				return r;
+		return 0L;
+	};
+	const long t = rowOf("E", 105.0);  // the track contact length L1
+	ASSERT_GT(t, 0);
+	EXPECT_EQ(Num("L" + std::to_string(t)), 106.0) << "the track width B1";
+	EXPECT_EQ(Num("N" + std::to_string(t)), 107.0) << "the inner distance between the tracks B2";
+	const long a = rowOf("D", 109.0);  // the trailer's axle spacing L1
+	ASSERT_GT(a, 0);
+	EXPECT_EQ(Num("G" + std::to_string(a)), 110.0);
+	EXPECT_EQ(Num("K" + std::to_string(a)), 111.0);
+	EXPECT_EQ(Num("N" + std::to_string(a)), 112.0);
+	EXPECT_EQ(Num("Q" + std::to_string(a - 2)), 113.0) << "the wheel width B1";
+	EXPECT_EQ(Num("R" + std::to_string(a - 3)), 114.0) << "the inner distance between the wheels B2";
+	EXPECT_EQ(Num("F" + std::to_string(a + 2)), 116.0);
+	EXPECT_EQ(Num("L" + std::to_string(a + 2)), 117.0);
+	EXPECT_EQ(Num("R" + std::to_string(a + 2)), 118.0);
+}
+
 TEST_F(FrameSheetsTest, LateralModelPicturesHaveInk)
 {
 	CVelmoOutCalcXL::SetDialogState(0, TRUE);
