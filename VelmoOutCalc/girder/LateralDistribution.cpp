@@ -367,9 +367,14 @@ void CXLDesignOfMold::WriteLateralDistribution()
 		span(t, "C", "E", 0);
 		t.Format("%g", dWidth);
 		span(t, "F", "I", 3);
-		t.Format("%d", (int)general.GetQtyLane(dWidth));
+		const long nLanes = general.GetQtyLane(dWidth);
+		t.Format("%d", (int)nLanes);
 		span(t, "J", "M", 0);
-		t.Format("=MIN(F%d/J%d,3.6)", (int)m_nRow, (int)m_nRow);
+		// A strip too narrow for a design lane has no lane width.
+		if (nLanes > 0)
+			t.Format("=MIN(F%d/J%d,3.6)", (int)m_nRow, (int)m_nRow);
+		else
+			t = "-";
 		span(t, "N", "Q", 3);
 		SetLines(1);
 	};
