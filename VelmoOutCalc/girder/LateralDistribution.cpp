@@ -367,9 +367,14 @@ void CXLDesignOfMold::WriteLateralDistribution()
 		span(t, "C", "E", 0);
 		t.Format("%g", dWidth);
 		span(t, "F", "I", 3);
-		t.Format("%d", (int)general.GetQtyLane(dWidth));
+		const long nLanes = general.GetQtyLane(dWidth);
+		t.Format("%d", (int)nLanes);
 		span(t, "J", "M", 0);
-		t.Format("=MIN(F%d/J%d,3.6)", (int)m_nRow, (int)m_nRow);
+		// A strip too narrow for a design lane has no lane width.
+		if (nLanes > 0)
+			t.Format("=MIN(F%d/J%d,3.6)", (int)m_nRow, (int)m_nRow);
+		else
+			t = "-";
 		span(t, "N", "Q", 3);
 		SetLines(1);
 	};
@@ -431,8 +436,10 @@ void CXLDesignOfMold::WriteLateralDistribution()
 		W->CopyXLPicture(pXL, "탱크궤도하중", m_nRow, "B");
 		SetLines(9);
 		W->SetXLNumber(pXL, hll_input::TankLength(pData), r, "E", "G", 0, 3, 9, 0, 6, "", 3);
-		W->SetXLNumber(pXL, hll_input::TankTrackWidth(pData), r, "L", "M", 0, 3, 9, 0, 6, "", 3);
-		W->SetXLNumber(pXL, pData->m_dTank[3], r, "N", "O", 4, 3, 9, 0, 6, "", 3);
+		// The track width and the inner distance between the tracks (the
+		// analysis places the two tracks by their load distance instead).
+		W->SetXLNumber(pXL, pData->GetTankB1(), r, "L", "M", 0, 3, 9, 0, 6, "", 3);
+		W->SetXLNumber(pXL, pData->GetTankB2(), r, "N", "O", 4, 3, 9, 0, 6, "", 3);
 	}
 	else
 	{
@@ -445,8 +452,9 @@ void CXLDesignOfMold::WriteLateralDistribution()
 		m_nRow += 1;
 		W->CopyXLPicture(pXL, "탱크트레일러하중", m_nRow, "B");
 		SetLines(5);
-		W->SetXLNumber(pXL, hll_input::TrailerWheelSpacing(pData), r, "R", "T", 1, 3, 9, 0, 6, "", 3);
-		W->SetXLNumber(pXL, pData->m_dTank[1], r, "Q", "R", 2, 3, 9, 0, 6, "", 3);
+		// The inner distance between the wheels and their width.
+		W->SetXLNumber(pXL, pData->GetTrailerB2(), r, "R", "T", 1, 3, 9, 0, 6, "", 3);
+		W->SetXLNumber(pXL, pData->GetTrailerB1(), r, "Q", "R", 2, 3, 9, 0, 6, "", 3);
 		const char* const spans[4][2] = {{"D", "F"}, {"G", "I"}, {"K", "L"}, {"N", "O"}};
 		for (int i = 0; i < 4; ++i)
 			W->SetXLNumber(pXL, hll_input::TrailerSpacing(pData, i), r, spans[i][0], spans[i][1], i == 3 ? 2 : 0, 3, 9, 0,

@@ -1288,6 +1288,68 @@ TEST_F(FrameSheetsTest, LateralDistributionSectionsAndLanes)
 	dm.GetBridge()->m_nNonComposite = 0;
 }
 
+TEST_F(FrameSheetsTest, CarriagewaysBetweenBarriersAndTheirLanes)
+{
+	// A barrier between two runs of carriageway nodes: a strip of 2.5 m
+	// without a design lane, then 7.55 m with two lanes.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	const double lengths[] = {450.0, 2500.0, 600.0, 7550.0, 450.0};
+	const long types[] = {1, 0, 1, 0, 1};
+	pBridge->m_nQtyHDanNode = 5;
+	for (long i = 0; i < 5; ++i)
+	{
+		pBridge->SetLengthHDanByLine(i, lengths[i]);
+		pBridge->SetValueTypeHDan(i, 1, types[i]);
+	}
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(1)");
+	pMold->WriteLateralDistribution();
+	xl.Recalculate();
+	const long a = FindRow("C", "횡단 1");
+	ASSERT_GT(a, 0);
+	EXPECT_EQ(Text("C" + std::to_string(a + 1)), "횡단 2");
+	EXPECT_EQ(FindRow("C", "횡단 3"), 0);
+	EXPECT_DOUBLE_EQ(Num("F" + std::to_string(a)), 2.5);
+	EXPECT_EQ(Text("J" + std::to_string(a)), "0");
+	EXPECT_EQ(Text("N" + std::to_string(a)), "-") << "no lane, no lane width (and no error cell)";
+	EXPECT_DOUBLE_EQ(Num("F" + std::to_string(a + 1)), 7.55);
+	EXPECT_EQ(Text("J" + std::to_string(a + 1)), "2");
+	EXPECT_DOUBLE_EQ(Num("N" + std::to_string(a + 1)), 3.6) << "7.55 / 2 kept to 3.6 m";
+}
+
+TEST_F(FrameSheetsTest, TankAndTrailerShowTheirTrackAndWheelDimensions)
+{
+	// Every vehicle value its own number, so that a value from another
+	// place of the vehicle table shows.
+	CCalcData* pData = dm.GetCalcData();
+	for (int i = 0; i < 19; ++i)
+		pData->m_dTank[i] = 100.0 + i;
+	pData->m_nTank = 1;
+	pData->m_nTankTrailer = 1;
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(1)");
+	pMold->WriteLateralDistribution();
+	xl.Recalculate();
+	auto rowOf = [&](const std::string& col, double v) {
+		for (long r = 1; r < 3000; ++r)
+			if (Num(col + std::to_string(r)) == v)
+				return r;
+		return 0L;
+	};
+	const long t = rowOf("E", 105.0);  // the track contact length L1
+	ASSERT_GT(t, 0);
+	EXPECT_EQ(Num("L" + std::to_string(t)), 106.0) << "the track width B1";
+	EXPECT_EQ(Num("N" + std::to_string(t)), 107.0) << "the inner distance between the tracks B2";
+	const long a = rowOf("D", 109.0);  // the trailer's axle spacing L1
+	ASSERT_GT(a, 0);
+	EXPECT_EQ(Num("G" + std::to_string(a)), 110.0);
+	EXPECT_EQ(Num("K" + std::to_string(a)), 111.0);
+	EXPECT_EQ(Num("N" + std::to_string(a)), 112.0);
+	EXPECT_EQ(Num("Q" + std::to_string(a - 2)), 113.0) << "the wheel width B1";
+	EXPECT_EQ(Num("R" + std::to_string(a - 3)), 114.0) << "the inner distance between the wheels B2";
+	EXPECT_EQ(Num("F" + std::to_string(a + 2)), 116.0);
+	EXPECT_EQ(Num("L" + std::to_string(a + 2)), 117.0);
+	EXPECT_EQ(Num("R" + std::to_string(a + 2)), 118.0);
+}
+
 TEST_F(FrameSheetsTest, LateralModelPicturesHaveInk)
 {
 	CVelmoOutCalcXL::SetDialogState(0, TRUE);
