@@ -39,6 +39,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <map>
 #include <vector>
 
 namespace bmoutsheettest
@@ -602,4 +603,142 @@ TEST(BMOutSheet, SavingATableOfOnlyItsTitleWritesNothing)
 	AfxSetFileDialogHandler(old);
 	EXPECT_EQ(f.sheet.m_strXLFile, path.c_str());
 	EXPECT_FALSE(std::filesystem::exists(path + "x"));
+}
+
+namespace bmoutsheettest
+{
+// A creator whose lists the test writes by hand.
+class CHandBMCreator : public CBMCreator
+{
+public:
+	using CBMCreator::CBMCreator;
+	void Fill(std::map<long, std::vector<CBMRecord>> lists) { SwapIn(std::move(lists)); }
+};
+
+CBMRecord Rec(long nGirder, long nSplice, const char* szEle, const char* szSub, const char* szMat, double dKg,
+	long nKindName = BM_KIND_PLATE, const char* szKind = "주부재")
+{
+	CBMRecord r;
+	r.m_nGirder = nGirder;
+	r.m_nSplice = nSplice;
+	r.m_nGroup = nGirder * 100 + nSplice;
+	r.m_strEleName = szEle;
+	r.m_strSubEleName = szSub;
+	r.m_strMaterial = szMat;
+	r.m_strBujeKindName = szKind;
+	r.m_strSteelBujeKindName = "PL";
+	r.m_nKindName = nKindName;
+	r.m_dThick = 12.0;
+	r.m_dWidth = 300.0;
+	r.m_dLength = 1000.0;
+	r.m_nQty = 1;
+	r.m_dUWeight = 7850.0;
+	r.m_dArea = 300000.0;
+	r.m_dTWeight = dKg;
+	return r;
+}
+
+// The texts of a grid's column from row 1 on.
+std::vector<CString> Column(CGridCtrl* g, int c)
+{
+	std::vector<CString> v;
+	for (int r = 1; r < g->GetRowCount(); ++r)
+		v.push_back(g->GetTextMatrix(r, c));
+	return v;
+}
+}  // namespace bmoutsheettest
+
+// Lists written by hand: where each table kind opens a new group, which
+// cells carry the subtotal and total labels, and what a row shows.
+TEST(BMOutSheet, HandWrittenListsGroupAndLabelTheirRows)
+{
+	EntravoApp();
+	CDataManage dm;
+	velmo_test::MakeSampleWithPlates(dm);
+	CHandBMCreator bm(&dm);
+	dm.SetBMStandard(&bm);
+	std::map<long, std::vector<CBMRecord>> lists;
+	// Detail: splice segment 1 runs on over the girder change; a record of an
+	// unknown weight rule has no formula.
+	lists[BM_LIST_DETAIL] = {Rec(0, 0, "일반", "상판", "SM490", 100.0), Rec(0, 1, "일반", "복부판", "SM490", 200.0, 13),
+		Rec(1, 1, "일반", "하판", "SM490", 300.0)};
+	lists[BM_LIST_DEDUCT] = {Rec(0, 0, "일반", "상판", "SM490", 10.0)};
+	// Member: two groups of one name with another between them.
+	lists[BM_LIST_MEMBER] = {Rec(0, 0, "", "상판", "SM490", 1.0), Rec(0, 0, "", "하판", "SM490", 2.0),
+		Rec(0, 0, "", "상판", "SM490", 4.0)};
+	lists[BM_LIST_MEMBER_TOTAL] = {Rec(0, 0, "", "상판", "SM490", 1.0), Rec(0, 0, "", "하판", "SM490", 2.0)};
+	// Section type: "일반" by member name, the others by type.
+	lists[BM_LIST_SECTION] = {Rec(0, 0, "일반", "상판", "SM490", 1.0), Rec(0, 0, "일반", "하판", "SM490", 2.0),
+		Rec(0, 0, "가로보", "상판", "SM490", 4.0), Rec(0, 0, "가로보", "하판", "SM490", 8.0)};
+	// Thickness: material and member kind shown where they change; a
+	// rolled-section plate names its steel symbol and size.
+	lists[BM_LIST_THICK] = {Rec(0, 0, "", "", "SM490", 1.0), Rec(0, 0, "", "", "SM490", 2.0),
+		Rec(0, 0, "", "", "SM520", 4.0), Rec(0, 0, "", "", "SM520", 8.0, BM_KIND_ROLLEDPLATE, "부부재")};
+	bm.Fill(std::move(lists));
+	{
+		CBMOutSheet sheet;
+		sheet.m_pDataManage = &dm;
+		ASSERT_TRUE(sheet.Create(nullptr, 0x1 | 0x10 | 0x800000 | 0x1000000 | 0x2000000 | 0x4000000, 0, 0));
+		for (int i = 0; i < sheet.GetPageCount(); ++i)
+		{
+			sheet.SetActivePage(i);
+			auto* p = static_cast<CBMOutSangPage*>(sheet.GetPage(i));
+			ASSERT_TRUE(SheetFixture::PumpUntil([p] { return !p->IsRunning(); }));
+		}
+		using V = std::vector<CString>;
+		const long nDec = CDataManage::GetGlobalOption()->GetPointValueOfGangJae();
+
+		CGridCtrl* g = sheet.GetKindPage(0x1)->GetGrid();
+		const V labels = Column(g, 10);
+		ASSERT_EQ(labels.size(), 6u);
+		EXPECT_EQ(labels[1], "SUB TOTAL");
+		EXPECT_EQ(labels[4], "SUB TOTAL");
+		EXPECT_EQ(labels[5], "총중량");
+		CString sG1, sG2;
+		sG1.Format("G%ld", dm.GetBridge()->GetNumberStartGirder() + 1);
+		sG2.Format("G%ld", dm.GetBridge()->GetNumberStartGirder() + 2);
+		EXPECT_EQ(Column(g, 0), (V{sG1, "", sG1, sG2, "", ""}));
+		CString sFormula;
+		sFormula.Format("=ROUND(G2*H2*I2*J2*K2/1000000000*V2%s,%ld)",
+			CDataManage::GetGlobalOption()->GetDesignUnitTonfMeter() ? "/1000" : "", nDec);
+		EXPECT_EQ(g->GetTextMatrix(1, 24), sFormula);
+		EXPECT_EQ(g->GetTextMatrix(3, 24), "");
+		EXPECT_EQ(g->GetTextMatrix(3, 36), "13");
+
+		g = sheet.GetKindPage(0x4000000)->GetGrid();
+		ASSERT_EQ(g->GetRowCount(), 4);
+		EXPECT_EQ(g->GetTextMatrix(1, 12), "SM490");
+		for (int c = 13; c < g->GetColumnCount(); ++c)
+			EXPECT_EQ(g->GetTextMatrix(1, c), "") << c;
+
+		g = sheet.GetKindPage(0x1000000)->GetGrid();
+		EXPECT_EQ(Column(g, 5).size(), 7u);
+		EXPECT_EQ(Column(g, 5)[1], "SUB TOTAL");
+		EXPECT_EQ(Column(g, 5)[3], "SUB TOTAL");
+		EXPECT_EQ(Column(g, 5)[5], "SUB TOTAL");
+		EXPECT_EQ(Column(g, 5)[6], "총중량");
+		// A subtotal row stands out in its label and value only.
+		EXPECT_EQ(g->GetItemBkColour(2, 5), CBMOutSangPage::kTotalBk);
+		EXPECT_EQ(g->GetItemBkColour(2, 6), CBMOutSangPage::kTotalBk);
+		EXPECT_EQ(g->GetItemBkColour(2, 0), CBMOutSangPage::kRowEven);
+
+		g = sheet.GetKindPage(0x2000000)->GetGrid();
+		EXPECT_EQ(Column(g, 0), (V{"상판", "하판", "총중량"}));
+
+		g = sheet.GetKindPage(0x800000)->GetGrid();
+		EXPECT_EQ(Column(g, 6)[1], "SUB TOTAL");
+		EXPECT_EQ(Column(g, 6)[3], "SUB TOTAL");
+		EXPECT_EQ(Column(g, 6).size(), 8u);  // 4 records, 3 subtotals, the total
+		EXPECT_EQ(Column(g, 6)[6], "SUB TOTAL");
+		EXPECT_EQ(Column(g, 6)[7], "총중량");
+
+		g = sheet.GetKindPage(0x10)->GetGrid();
+		EXPECT_EQ(Column(g, 0), (V{"SM490", "", "SM520", "", ""}));
+		EXPECT_EQ(Column(g, 6), (V{"주부재", "", "", "부부재", ""}));
+		EXPECT_EQ(g->GetTextMatrix(4, 1), "PL-300X12");
+		EXPECT_EQ(g->GetTextMatrix(5, 4), "총중량");
+		EXPECT_TRUE(sheet.GetKindPage(0x10)->GetAreaText().IsEmpty());
+		sheet.DestroyWindow();
+	}
+	dm.SetBMStandard(nullptr);
 }

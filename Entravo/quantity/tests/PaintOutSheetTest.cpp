@@ -8,7 +8,10 @@
 
 #include "VelmoData/quantity/tests/QuantityFixture.h"
 
+#include <Steelrol/BMCreator.h>
 #include <Steelrol/PaintRecord.h>
+#include <Steelrol/TStandard.h>
+#include <Tabwerk/XLBook.h>
 #include <mfcwnd/FileDialog.h>
 
 #include "testsupport/ScratchDir.h"
@@ -19,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace paintoutsheettest
 {
@@ -153,4 +157,120 @@ TEST(PaintOutSheet, DetailSubtotalsByGroupAndAreasInSquareMetres)
 	EXPECT_EQ(pSum->GetGrid()->GetTextMatrix(2, 1), "     0.000");
 	pOpt->SetPointValueOfGangJae(nOld);
 	sheet.DestroyWindow();
+}
+
+namespace paintoutsheettest
+{
+// A paint creator whose run lasts until it is asked to stop.
+class CStoppingPaintCreator : public CPaintCreator
+{
+public:
+	using CPaintCreator::CPaintCreator;
+
+protected:
+	CString Run() override
+	{
+		while (!IsAbort())
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		return CString();
+	}
+};
+}  // namespace paintoutsheettest
+
+// The names the saves propose come from the project's path; saving all
+// tables opens the tabs never shown and saves every table, title rows only
+// too.
+TEST(PaintOutSheet, SavesProposeTheProjectNameAndSaveEveryTable)
+{
+	PaintFixture f;
+	CBMCreator bm(&f.dm);
+	CTStandard ts;
+	CString sProject = "/w/pa.th 한글/교량.brp";
+	ts.SetPathNameSource([&sProject] { return sProject; });
+	bm.m_pTStandard = &ts;
+	f.dm.SetBMStandard(&bm);
+	{
+		CPaintOutSheet sheet;
+		sheet.m_pDataManage = &f.dm;
+		ASSERT_TRUE(sheet.Create(nullptr, 1927, 0, 0));
+		auto* p0 = sheet.GetKindPage(1);
+		ASSERT_TRUE(PaintFixture::PumpUntil([p0] { return !p0->IsRunning(); }));
+		velmo_test::ScratchDir dir("paint-sheet names");
+		const std::string one = (dir.Path() / "한 표.xlsx").string(), all = (dir.Path() / "모든 표.xlsx").string();
+		std::vector<CString> names;
+		auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
+			names.push_back(req.strInitialDir.IsEmpty() ? req.strInitialName : req.strInitialDir + "/" + req.strInitialName);
+			return CString((names.size() == 2 ? all : one).c_str());
+		});
+		sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
+		EXPECT_FALSE(sheet.IsPageCreated(1));
+		sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_ALL);
+		sProject = "";
+		sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
+		AfxSetFileDialogHandler(old);
+		ASSERT_EQ(names.size(), 3u);
+		EXPECT_EQ(names[0], "/w/pa.th 한글/교량_도장_상세 집계표");
+		EXPECT_EQ(names[1], "/w/pa.th 한글/교량_도장_도장집계표");
+		// The last tab opened by saving all stays the shown one.
+		EXPECT_EQ(sheet.GetActiveIndex(), 2);
+		EXPECT_EQ(names[2], "_도장_총괄 집계표");
+		CXLBook book;
+		book.LoadXlsx(all);
+		ASSERT_EQ(book.GetSheetCount(), 3);
+		const char* titles[3] = {"상세 집계표", "부재별 상세", "총괄 집계표"};
+		for (int i = 0; i < 3; ++i)
+		{
+			EXPECT_EQ(book.GetSheet(i).GetName(), titles[i]);
+			EXPECT_EQ(book.GetSheet(i).GetRowCount(), 1) << i;
+		}
+		CXLBook bookOne;
+		bookOne.LoadXlsx(one);
+		ASSERT_EQ(bookOne.GetSheetCount(), 1);
+		EXPECT_EQ(bookOne.GetSheet(0).GetRowCount(), 1);
+		sheet.DestroyWindow();
+	}
+	f.dm.SetBMStandard(nullptr);
+}
+
+// Import names the chosen book's own name; Close during a run only stops
+// it; the next Close closes, and a later Create shows the same tabs.
+TEST(PaintOutSheet, CloseDuringARunStopsItAndKeepsTheSheet)
+{
+	PaintFixture f;
+	{
+		CPaintOutSheet sheet;
+		sheet.m_pDataManage = &f.dm;
+		ASSERT_TRUE(sheet.Create(nullptr, 1927, 0, 0));
+		const CString sBook = "/nonexistent/폴더 a.b/물량 표.xlsx";
+		auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return sBook; });
+		sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_IMPORT);
+		AfxSetFileDialogHandler(old);
+		CString s;
+		sheet.m_stcStatus.GetWindowText(s);
+		EXPECT_EQ(s, "물량 표.xlsx 파일을 여는중....");
+		EXPECT_EQ(sheet.m_strXLFile, sBook);
+		EXPECT_FALSE(sheet.m_stcRecord.IsWindowVisible());
+		ASSERT_TRUE(PaintFixture::PumpUntil([&sheet] { return !sheet.IsRunning(); }));
+		sheet.DestroyWindow();
+	}
+	CStoppingPaintCreator paint(&f.dm);
+	f.dm.SetPaintStandard(&paint);
+	{
+		CPaintOutSheet sheet;
+		sheet.m_pDataManage = &f.dm;
+		ASSERT_TRUE(sheet.Create(nullptr, 1927, 0, 0));
+		sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+		ASSERT_TRUE(paint.IsRunning());
+		sheet.OnButtonClose();
+		EXPECT_NE(sheet.GetSafeHwnd(), nullptr);
+		ASSERT_TRUE(PaintFixture::PumpUntil([&sheet] { return !sheet.IsRunning(); }));
+		EXPECT_NE(sheet.GetSafeHwnd(), nullptr);
+		sheet.OnButtonClose();
+		EXPECT_EQ(sheet.GetSafeHwnd(), nullptr);
+		ASSERT_TRUE(sheet.Create(nullptr, 0x1, 0, 0));
+		ASSERT_EQ(sheet.GetPageCount(), 3);
+		EXPECT_EQ(sheet.GetPage(2)->m_strCaption, "총괄 집계표");
+		sheet.DestroyWindow();
+	}
+	f.dm.SetPaintStandard(f.pPaint.get());
 }

@@ -7,8 +7,15 @@
 
 #include "VelmoData/quantity/tests/QuantityFixture.h"
 
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/TStandard.h>
 #include <Steelrol/WeldRecord.h>
 #include <Steelrol/WeldStandard.h>
+
+#include <Tabwerk/XLBook.h>
+#include <mfcwnd/FileDialog.h>
+
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -131,4 +138,69 @@ TEST(WeldOutSheet, CreationRunFillsTheTablesOfTheMask)
 	}
 	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
 	EXPECT_EQ(g->GetTextMatrix(g->GetRowCount() - 1, 13), "총길이");
+}
+
+namespace weldoutsheettest
+{
+// A weld creator whose run lasts until it is asked to stop.
+class CStoppingWeldStandard : public CWeldStandard
+{
+public:
+	using CWeldStandard::CWeldStandard;
+
+protected:
+	CString Run() override
+	{
+		while (!IsAbort())
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		return CString();
+	}
+};
+}  // namespace weldoutsheettest
+
+// Saving all tables opens the tab never shown and saves it with its title
+// row only, under the project's name; Close during a run stops the run and
+// keeps the sheet, DestroyWindow closes it at once.
+TEST(WeldOutSheet, SaveAllTakesEveryTabAndCloseStopsARun)
+{
+	WeldFixture f;
+	CBMCreator bm(&f.dm);
+	CTStandard ts;
+	ts.SetPathNameSource([] { return CString("/w/pa.th 한글/교량.brp"); });
+	bm.m_pTStandard = &ts;
+	f.dm.SetBMStandard(&bm);
+	ASSERT_TRUE(f.sheet.Create(nullptr, 0x1 | 0x10, 0, 0));
+	auto* p0 = f.sheet.GetKindPage(0x1);
+	ASSERT_TRUE(WeldFixture::PumpUntil([p0] { return !p0->IsRunning(); }));
+	velmo_test::ScratchDir dir("weld-sheet save all");
+	const std::string path = (dir.Path() / "용접 표.xlsx").string();
+	CString sName;
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
+		sName = req.strInitialDir + "/" + req.strInitialName;
+		return CString(path.c_str());
+	});
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_ALL);
+	AfxSetFileDialogHandler(old);
+	EXPECT_EQ(sName, "/w/pa.th 한글/교량_용접_용접집계표");
+	CXLBook book;
+	book.LoadXlsx(path);
+	ASSERT_EQ(book.GetSheetCount(), 2);
+	EXPECT_EQ(book.GetSheet(1).GetName(), "용접 타입별 집계표");
+	EXPECT_EQ(book.GetSheet(1).GetRowCount(), 1);
+	f.dm.SetBMStandard(nullptr);
+
+	CStoppingWeldStandard weld(&f.dm);
+	f.dm.SetWeldStandard(&weld);
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	ASSERT_TRUE(weld.IsRunning());
+	f.sheet.OnButtonClose();
+	EXPECT_NE(f.sheet.GetSafeHwnd(), nullptr);
+	ASSERT_TRUE(WeldFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	ASSERT_TRUE(weld.IsRunning());
+	f.sheet.DestroyWindow();
+	EXPECT_EQ(f.sheet.GetSafeHwnd(), nullptr);
+	weld.Abort(TRUE);
+	weld.WaitForWork();
+	f.dm.SetWeldStandard(f.pWeld.get());
 }

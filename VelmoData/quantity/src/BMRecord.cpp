@@ -68,12 +68,7 @@ CString CBMRecord::GetStrSplice(long nFirst) const
 
 CString CBMRecord::GetStrSteelBujeKindName() const
 {
-	if (m_nKindName != BM_KIND_ROLLEDPLATE)
-		return m_strSteelBujeKindName;
-	CString s;
-	s.Format("%s-%sX%s", (LPCTSTR)m_strSteelBujeKindName, (LPCTSTR)FormatDoubleByDec(m_dWidth, 0),
-		(LPCTSTR)FormatDoubleByDec(m_dThick, 0));
-	return s;
+	return m_strSteelBujeKindName;
 }
 
 CString CBMRecord::GetStrThick(long nDec) const

@@ -112,7 +112,8 @@ TEST(BMCreator, RecordTexts)
 	EXPECT_EQ(r.GetStrSplice(0), "S3");
 	EXPECT_EQ(r.GetStrTWeight(TRUE, 3), "1.256");
 	EXPECT_EQ(r.GetStrTWeight(FALSE, 1), "1256.0");
-	EXPECT_EQ(r.GetStrSteelBujeKindName(), "PL-300X12");
+	// The symbol alone: the thickness table adds the size.
+	EXPECT_EQ(r.GetStrSteelBujeKindName(), "PL");
 }
 
 TEST(BMCreator, WeightRules)

@@ -59,7 +59,8 @@ public:
 	CString GetStrEleName() const { return m_strEleName; }
 	CString GetStrSubEleName() const { return m_strSubEleName; }
 	CString GetStrBujeKindName() const { return m_strBujeKindName; }
-	// "PL", "BEAM", "BT" ...; a rolled-section plate reads "PL-300X12".
+	// "PL", "BEAM", "BT" ...: the steel symbol alone; the thickness table
+	// writes a rolled-section plate's size beside it ("PL-300X12").
 	CString GetStrSteelBujeKindName() const;
 	CString GetStrMaterial() const { return m_strMaterial; }
 	CString GetStrThick(long nDec) const;
