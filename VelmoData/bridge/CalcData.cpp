@@ -289,9 +289,11 @@ double CCalcData::GetJackMaxStrToDouble(CString sText) const
 	if (sText.Find("fpy") < 0)
 		return 0.0;
 	sText.Replace("fpy", "");
-	// Leading blanks are skipped; reading stops where the number ends.
+	// Leading blanks are skipped; reading stops where the number ends.  The
+	// rule is a factor of the yield strength: the jacking stress stays at or
+	// below fpy, as the design code's limits on it require.
 	const double dFactor = std::strtod(static_cast<LPCTSTR>(sText), NULL);
-	return dFactor * m_Tendon.m_dFpu;
+	return dFactor * m_Tendon.m_dFpy;
 }
 
 void CCalcData::SerializePartTable(CArchive& ar, _CALC_PART_TABLE& t, int v)

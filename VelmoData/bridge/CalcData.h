@@ -177,6 +177,8 @@ public:
 
 	CString GetFixingPlateType(long nIndex) const;
 	long GetFixingPlateType(CString sType) const;
+	// The jacking stress (MPa) of a rule text such as "0.90 fpy": the factor
+	// times the tendon's fpy; 0 for a text without "fpy".
 	double GetJackMaxStrToDouble(CString sText) const;
 	// The deck's modular ratio n that the tendon modulus gives: Ep / Ec, cut
 	// to a whole number (what the input takes for n when Ep is edited); 0

@@ -308,7 +308,12 @@ TEST(CalcData, NewRecordDefaults)
 	EXPECT_STREQ(c.GetFixingPlateType(1L), "");
 	EXPECT_EQ(c.GetFixingPlateType(CString("VSL type S6-4")), 0);
 	EXPECT_EQ(c.GetFixingPlateType(CString("vsl type s6-4")), -1);
-	EXPECT_DOUBLE_EQ(c.GetJackMaxStrToDouble("0.90 fpy"), 0.90 * 1894.44);
+	// The rule is a factor of fpy (1610.78), not of fpu: "0.90 fpy" of the
+	// default strand stays below its yield strength.
+	EXPECT_DOUBLE_EQ(c.GetJackMaxStrToDouble("0.90 fpy"), 0.90 * 1610.78);
+	c.m_Tendon.m_dFpy = 1500.0;
+	EXPECT_DOUBLE_EQ(c.GetJackMaxStrToDouble("  0.85fpy"), 0.85 * 1500.0);
+	EXPECT_LT(c.GetJackMaxStrToDouble("0.90 fpy"), c.m_Tendon.m_dFpy);
 	EXPECT_DOUBLE_EQ(c.GetJackMaxStrToDouble("0.8"), 0.0);
 	EXPECT_DOUBLE_EQ(c.GetJackMaxStrToDouble("fpy"), 0.0);
 }
