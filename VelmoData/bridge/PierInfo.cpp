@@ -1,5 +1,7 @@
 #include "VelmoData/bridge/PierInfo.h"
 
+#include <mfc/RecordVersion.h>
+
 namespace
 {
 // Defaults of the substructure grids, in column order (mm).
@@ -7,6 +9,8 @@ const double kDimDefault[CPierInfo::kDimCount] = {
 	300, 500, 250, 1450, 400, 230, 2000, 2500, 1100, 880, 2700, 800, 1600, 1450, 1000, 100, 100, 4950, 1500, 3150,
 	10400, 500,
 	2750, 2750, 2750, 2750, 2500, 1250, 1250, 10400, 1100, 900, 100, 100, 10000, 2000, 0};
+// The layout written (version 0).
+constexpr long kVersion = 0;
 // Reserved longs after the dimensions.
 constexpr int kTrailingLongs = 5;
 }  // namespace
@@ -53,14 +57,18 @@ void CPierInfo::Serialize(CArchive& ar)
 	long nReserved = 0;
 	if (ar.IsStoring())
 	{
-		ar << nReserved << m_nFlag << m_nNumberPier;
+		ar << kVersion << m_nFlag << m_nNumberPier;
 		for (double d : m_dDim)
 			ar << d;
 		for (int i = 0; i < kTrailingLongs; ++i)
 			ar << nReserved;
 		return;
 	}
-	ar >> nReserved >> m_nFlag >> m_nNumberPier;
+	long v = 0;
+	ar >> v;
+	// A later program's layout is unknown here; nothing of it is read.
+	AfxCheckRecordVersion(v, kVersion, "CPierInfo");
+	ar >> m_nFlag >> m_nNumberPier;
 	for (double& d : m_dDim)
 		ar >> d;
 	for (int i = 0; i < kTrailingLongs; ++i)

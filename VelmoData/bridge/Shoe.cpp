@@ -1,5 +1,7 @@
 #include "VelmoData/bridge/Shoe.h"
 
+#include <mfc/RecordVersion.h>
+
 namespace
 {
 // Default bearing drawing dimensions and old-form sole plate edges (mm).
@@ -78,6 +80,9 @@ void CShoe::SerializeShoe(CArchive& ar)
 	}
 	long v = 0;
 	ar >> v;
+	// A bearing of a later program has a layout unknown here: reading it as
+	// ours would shift everything after it in the girder's block.
+	AfxCheckRecordVersion(v, kVersion, "CShoe");
 	ar >> m_dDisShoeFrWeb >> m_cDirectionShoe >> m_dShoeValue >> m_cLevelSolePlate;
 	ar >> m_dW >> m_dH >> m_dThickSolePlate >> m_dThickShoe >> m_dThickMortar >> m_dThickBlock >> m_nForceShoe;
 	if (v > 0)

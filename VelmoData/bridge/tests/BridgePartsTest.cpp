@@ -6,10 +6,32 @@
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 
+#include <mfc/RecordVersion.h>
+
 #include <gtest/gtest.h>
 
 using velmo_test::LoadBytes;
 using velmo_test::StoreBytes;
+
+namespace
+{
+// Whether loading refused the record as one of a later program.
+template <class Load>
+bool RefusedAsNewer(const std::vector<BYTE>& bytes, Load load, const char* szRecord)
+{
+	try
+	{
+		LoadBytes(bytes, load);
+	}
+	catch (CNewerRecordException* e)
+	{
+		const bool b = e->m_strRecord == szRecord;
+		e->Delete();
+		return b;
+	}
+	return false;
+}
+}  // namespace
 
 TEST(CentSeparation, KindsPlacesAndOutline)
 {
@@ -129,6 +151,14 @@ TEST(PierInfo, AbutmentAndPierMeasures)
 	EXPECT_EQ(q.GetNumberPier(), 3);
 	EXPECT_EQ(q.GetFlag(), 0x12);
 	EXPECT_EQ(q.m_dDim[36], 77.0);
+
+	// A support line of a later program is refused, nothing of it taken.
+	std::vector<BYTE> later = bytes;
+	later[0] = 1;
+	CPierInfo r;
+	EXPECT_TRUE(RefusedAsNewer(later, [&](CArchive& ar) { r.Serialize(ar); }, "CPierInfo"));
+	EXPECT_EQ(r.GetNumberPier(), 0);
+	EXPECT_EQ(r.m_dDim[36], 0.0);
 }
 
 TEST(Shoe, DefaultsCopyAndArchive)
@@ -159,6 +189,13 @@ TEST(Shoe, DefaultsCopyAndArchive)
 	EXPECT_TRUE(u == s);
 	EXPECT_EQ(u.GetXyzShoeInput().z, 7.0);
 	EXPECT_EQ(u.m_nShoeCode, 4);
+
+	// A bearing of a later version is refused rather than read out of step.
+	std::vector<BYTE> later = bytes;
+	later[0] = static_cast<BYTE>(CShoe::kVersion + 1);
+	CShoe w;
+	EXPECT_TRUE(RefusedAsNewer(later, [&](CArchive& ar) { w.SerializeShoe(ar); }, "CShoe"));
+	EXPECT_FALSE(w.IsExist());
 }
 
 TEST(Shoe, OldForm)
@@ -178,4 +215,19 @@ TEST(Shoe, OldForm)
 	EXPECT_EQ(s.GetH3SolePlate(), 200.0);
 	EXPECT_EQ(s.GetDiaSolePlateHole(), 50.0);
 	EXPECT_EQ(s.GetThickSolePlate(), 22.0);
+
+	// Form 3 carries the level flag, the bearing value, the capacity and the
+	// heights; its second sole plate thickness replaces the first.
+	CShoe f;
+	LoadBytes(StoreBytes([](CArchive& ar) {
+		ar << BYTE(0) << BYTE(3) << BYTE(0) << BYTE(0);
+		ar << 150.0 << 700.0 << 600.0 << 22.0;
+		ar << BYTE(1) << 5.0 << 350L << 28.0 << 90.0 << 60.0 << 220.0;
+	}),
+		[&](CArchive& ar) { f.SerializeForOldVersion(ar); });
+	EXPECT_EQ(f.GetLevelSolePlate(), 1);
+	EXPECT_EQ(f.GetForceShoe(), 350);
+	EXPECT_EQ(f.GetThickSolePlate(), 28.0);
+	EXPECT_EQ(f.GetThickTotalShoeSet(), 28.0 + 90.0 + 60.0 + 220.0);
+	EXPECT_EQ(f.GetW3SolePlate(), 300.0);
 }
