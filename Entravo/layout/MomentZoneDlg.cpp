@@ -379,11 +379,17 @@ void CMomentZoneDlg::MakeDefaultUpper(long nG, int nType)
 
 long CMomentZoneDlg::CountStressRuns(long nG) const
 {
+	// Only the girder's own zones count: a girder with fewer zones than the
+	// grid has columns leaves its last cells empty.
 	const int r = LengthRowOf(nG) + 1;
 	long n = 2;
 	for (int c = 2; c < m_GridUpper.GetColumnCount(); ++c)
+	{
+		if (m_GridUpper.GetTextMatrix(r, c).IsEmpty() && m_GridUpper.GetTextMatrix(r - 1, c).IsEmpty())
+			break;
 		if (m_GridUpper.GetTextMatrix(r, c) != m_GridUpper.GetTextMatrix(r, c - 1))
 			++n;
+	}
 	return n;
 }
 

@@ -92,6 +92,37 @@ TEST(MomentZoneDlg, DefaultsOfOneAndTwoSpans)
 	EXPECT_EQ(r0->GetRange(FALSE, 0)->m_dLength, std::atof(lo.GetTextMatrix(3, 1)));
 }
 
+// A girder stored with fewer zones than the others shows empty cells after
+// its last zone; the lower default follows only the zones the girder has.
+TEST(MomentZoneDlg, TheLowerDefaultOfAGirderWithFewerZonesEndsAtItsLastZone)
+{
+	MomentFixture f(30013, {40000, 40000}, 0, 0, 4);
+	CPlateGirderApp* pG0 = f.Bridge()->GetGirder(0);
+	CRangePress* r0 = pG0->GetRangePress();
+	CPlateBxFinder finder(pG0);
+	const double dEnd = finder.GetBxLast(BX_END_GIRDER)->GetStation();
+	r0->MakeArray(1, TRUE);
+	r0->GetRange(TRUE, 0)->m_bCompress = 1;
+	r0->GetRange(TRUE, 0)->m_dLength =
+	    f.Bridge()->GetLengthByStationInGrid(FALSE, 0, dEnd, 1, 0.0);
+	f.pStep->SetDataInit();
+	CGridCtrl& up = f.pStep->GetGridUpper();
+	CGridCtrl& lo = f.pStep->GetGridLower();
+	ASSERT_EQ(up.GetColumnCount(), 4);
+	EXPECT_EQ(Stresses(up, 4), (LayoutRow{"압축", "", ""}));
+	EXPECT_EQ(f.pStep->CountStressRuns(0), 2);
+	f.Click(CMomentZoneDlg::IDC_BUTTON_DEFAULT1_LO);
+	// One tension zone to the girder end; the grid's further columns are
+	// stored as empty tension zones.
+	EXPECT_EQ(Stresses(lo, 4), (LayoutRow{"인장", "인장", "인장"}));
+	ASSERT_EQ(r0->GetSize(FALSE), 3);
+	EXPECT_NEAR(EndOf(f, lo, 3, 1), dEnd, 0.5);
+	EXPECT_EQ(r0->GetRange(FALSE, 1)->m_dLength, 0.0);
+	EXPECT_EQ(r0->GetRange(FALSE, 2)->m_dLength, 0.0);
+	// The other girders keep their three zones.
+	EXPECT_EQ(Stresses(lo, 6), (LayoutRow{"인장", "압축", "인장"}));
+}
+
 TEST(MomentZoneDlg, AutomaticSettingFromTheSignChanges)
 {
 	MomentFixture f(30013, {40000, 40000}, 0, 0, 4);
