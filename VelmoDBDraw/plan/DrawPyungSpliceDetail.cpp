@@ -260,8 +260,10 @@ void CVelmoDrawPyung::DimFlangeSplice(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL
 	dom.SetScaleDim(kPreviewScale);
 	const double s = dom.GetScaleDim();
 	const double o = 5.0 * s;
+	// The numbers are written a fifth of the dimension scale high, as on the
+	// web splice chains.
 	if (bNumeric)
-		dom.SetTextHeight(0.2);
+		dom.SetTextHeight(0.2 * s);
 	if (bSimple)
 	{
 		dom.SetDirection("RIGHT");

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 
 using namespace velmo_test;
 
@@ -87,6 +88,34 @@ TEST_F(DrawPyungSpliceDetailTest, ChainsInBothForms)
 	EXPECT_EQ(Count(t, "L"), 1);
 	EXPECT_EQ(Count(t, "W"), 1);
 	EXPECT_EQ(t.size(), 2u);
+}
+
+TEST_F(DrawPyungSpliceDetailTest, NumericChainsWriteAFifthOfTheDimensionScale)
+{
+	// The chains stand at dimension scale 20; the numeric form writes its
+	// texts 0.2 x 20 high on paper, so 0.2 x 20 x 20 in the figure, like the
+	// numeric web splice chains.  The letter form keeps the drawing's height.
+	CVelmoDrawPyung draw(DM());
+	CDavaro numeric;
+	draw.DimUpperSplice(&numeric, m_pBx, 1, 0);
+	CDavaro letters;
+	const double dLetters = letters.GetTextHeight(FALSE) * 20.0;
+	draw.DimUpperSplice(&letters, m_pBx, 0, 0);
+	long nNumeric = 0, nLetters = 0;
+	for (const auto& [pDom, sText, dWant, pCount] :
+	     {std::tuple{&numeric, "2@80", 80.0, &nNumeric}, std::tuple{&letters, "uE@uF", dLetters, &nLetters}})
+		for (const auto& p : pDom->GetEttList())
+			if (p->GetEttKind() == ETT_TEXT)
+			{
+				const auto* t = static_cast<const CObText*>(p.get());
+				if (t->m_sText == sText)
+				{
+					EXPECT_NEAR(t->m_Style.m_dHeight, dWant, 1e-9) << sText;
+					++*pCount;
+				}
+			}
+	EXPECT_EQ(nNumeric, 2);
+	EXPECT_EQ(nLetters, 2);
 }
 
 TEST_F(DrawPyungSpliceDetailTest, GirderPlatesStayBetweenTheBreakLines)
