@@ -13,6 +13,9 @@
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <Trasso/LineInfoApp.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/Controls.h>
@@ -368,4 +371,40 @@ TEST_F(CrossSectionDlgTest, AnEditLeavesNoGridCuttingItsText)
 				EXPECT_EQ(p->GetColumnWidth(c), before[(size_t)c]) << e.nID << " " << c;
 		}
 	}
+}
+
+// The preview draws its figure in the dimension style and the graph tab's
+// frame in the frame style, each in its own layer.
+TEST_F(CrossSectionDlgTest, ThePreviewDrawsInTheDimensionAndFrameLayers)
+{
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(1);
+	m_pData->GetSteelSection()->SetSymbol(0, "SM520C-TMC");
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	m_pDlg->SetDataDefault();
+	m_pDlg->SetDataInit();
+	CDelvoOptionStd* pOpt = m_pData->GetOptionStd();
+	ASSERT_NE(pOpt, nullptr);
+	auto layerOf = [pOpt](long nElement) { return pOpt->GetPrefixedLayer(pOpt->GetElementStyle(nElement).m_sLayer); };
+	ASSERT_NE(layerOf(40), layerOf(52));
+	CDavaro dom;
+	m_pDlg->SetView(nullptr, &dom);
+	// The graph tab before the spans are known: the prompt inside a frame.
+	m_pDlg->SetCurTabNumber(1);
+	m_pDlg->DrawInputDavaroView(TRUE);
+	size_t nFrame = 0, nPrompt = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		nFrame += p->GetsLayer() == layerOf(52);
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		nPrompt += p->GetsLayer() == layerOf(40);
+	EXPECT_EQ(nFrame, 4u) << "the frame around the prompt";
+	EXPECT_EQ(nPrompt, 1u) << "the prompt";
+	// The input tab: the section's figure starts in the dimension style.
+	m_pDlg->SetCurTabNumber(0);
+	m_pDlg->DrawInputDavaroView(TRUE);
+	size_t nStyled = 0;
+	for (auto kind : {ETT_LINE, ETT_TEXT, ETT_DIMENSION})
+		for (CDrawObject* p : dom.GetObjectList(kind))
+			nStyled += p->GetsLayer() == layerOf(40);
+	EXPECT_GT(nStyled, 0u);
+	m_pDlg->SetView(nullptr, nullptr);
 }
