@@ -122,6 +122,8 @@ BOOL CCrossSectionDlg::OnInitDialog()
 	for (int i = 1; i <= kMaxGirders; ++i)
 		pCombo->AddString(StepNumber("%g", i));
 	CGeneralBaseDlg::OnInitDialog();
+	// The cross-section calculation about the bridge centre has no part here.
+	GetDlgItem(IDC_BUTTON_HDAN_CALC)->ShowWindow(SW_HIDE);
 	if (auto* pButton = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_BUTTON_AUTO_HEIGHT)->GetSafeHwnd()))
 		pButton->setIcon(QIcon(QPixmap::fromImage(AfxLoadResourceImage(kHeightButtonBitmap))));
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_TOP_RIGHT);

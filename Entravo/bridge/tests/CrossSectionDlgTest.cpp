@@ -20,6 +20,8 @@
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/Controls.h>
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -407,4 +409,18 @@ TEST_F(CrossSectionDlgTest, ThePreviewDrawsInTheDimensionAndFrameLayers)
 			nStyled += p->GetsLayer() == layerOf(40);
 	EXPECT_GT(nStyled, 0u);
 	m_pDlg->SetView(nullptr, nullptr);
+}
+
+// The button of the cross-section calculation about the bridge centre has no
+// part in the step: it is neither shown nor usable.
+TEST_F(CrossSectionDlgTest, TheCentreCalculationButtonIsNotShown)
+{
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	CWnd* pButton = m_pDlg->GetDlgItem(14303);
+	ASSERT_NE(pButton, nullptr);
+	ASSERT_NE(pButton->GetSafeHwnd(), nullptr);
+	EXPECT_TRUE(pButton->GetSafeHwnd()->isHidden());
+	EXPECT_FALSE(pButton->IsWindowEnabled());
+	// The girder count beside it stays in view.
+	EXPECT_FALSE(m_pDlg->GetDlgItem(13736)->GetSafeHwnd()->isHidden());
 }
