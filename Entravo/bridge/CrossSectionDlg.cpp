@@ -622,6 +622,7 @@ void CCrossSectionDlg::DrawInputDavaroView(BOOL bZoomAll)
 		}
 		else
 			Dom.TextOutA(0, 0, "         지간구성 입력을 먼저 하신 후 수행하시기 바랍니다.         ");
+		Dom.SetCalcExtRect();
 		const CDRect rc = Dom.GetExtRect();
 		const double dLow = std::min(rc.top, rc.bottom), dHigh = std::max(rc.top, rc.bottom);
 		const double dGap = (dHigh - dLow) / 10;
@@ -634,6 +635,7 @@ void CCrossSectionDlg::DrawInputDavaroView(BOOL bZoomAll)
 	style(kStyleFigure);
 	draw.DrawHDanSlabForInput(&Dom);
 	draw.DrawHDanGirderForInput(&Dom, m_nCurJijum, 1);
+	Dom.SetCalcExtRect();
 	const CDRect rc = Dom.GetExtRect();
 	const double w = rc.Width(), h = rc.Height();
 	if (w > 0 || h > 0)

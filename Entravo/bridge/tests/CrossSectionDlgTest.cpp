@@ -424,3 +424,52 @@ TEST_F(CrossSectionDlgTest, TheCentreCalculationButtonIsNotShown)
 	// The girder count beside it stays in view.
 	EXPECT_FALSE(m_pDlg->GetDlgItem(13736)->GetSafeHwnd()->isHidden());
 }
+
+// The preview measures what it has drawn: the graph tab's frame encloses the
+// prompt, and the section's dimension texts grow with the section.
+TEST_F(CrossSectionDlgTest, ThePreviewScalesAndFramesWhatItDraws)
+{
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(1);
+	m_pData->GetSteelSection()->SetSymbol(0, "SM520C-TMC");
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	m_pDlg->SetDataDefault();
+	m_pDlg->SetDataInit();
+	CDavaro dom;
+	m_pDlg->SetView(nullptr, &dom);
+	m_pDlg->SetCurTabNumber(1);
+	m_pDlg->DrawInputDavaroView(TRUE);
+	double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const auto* l = static_cast<CObLine*>(p);
+		for (const CVector& v : {l->m_SttPoint, l->m_EndPoint})
+		{
+			x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+			y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+		}
+	}
+	dom.SetCalcExtRect();
+	const CDRect rcAll = dom.GetExtRect();
+	EXPECT_GT(x1 - x0, 0.0);
+	EXPECT_GT(y1 - y0, 0.0);
+	EXPECT_NEAR(x0, rcAll.left, 1e-6) << "the frame spans the prompt";
+	EXPECT_NEAR(x1, rcAll.right, 1e-6) << "the frame spans the prompt";
+	auto largestText = [&dom] {
+		double h = 0;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			h = std::max(h, static_cast<CObText*>(p)->m_Style.m_dHeight);
+		return h;
+	};
+	m_pDlg->SetCurTabNumber(0);
+	m_pDlg->DrawInputDavaroView(TRUE);
+	const double hNarrow = largestText();
+	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+		Bridge()->GetGirder(g)->m_dGirderCenter *= 3;
+	Bridge()->GetSlabLeft()->m_dGirderCenter *= 3;
+	Bridge()->GetSlabRight()->m_dGirderCenter *= 3;
+	m_pDlg->DrawInputDavaroView(TRUE);
+	const double hWide = largestText();
+	EXPECT_GT(hNarrow, 0.0);
+	EXPECT_GT(hWide, hNarrow * 1.5);
+	m_pDlg->SetView(nullptr, nullptr);
+}
