@@ -9,6 +9,7 @@
 #include "Entravo/framework/StepTemplate.h"
 #include "Entravo/framework/StepText.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -16,6 +17,7 @@
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <Trasso/LineInfoApp.h>
 #include <Trasso/LineSplit.h>
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -61,6 +63,10 @@ constexpr SpacingDefault kSosu = {6400.0, 3100.0};
 constexpr UINT kHeightButtonBitmap = 12165;
 // The centre-line girder's height where it has none (mm).
 constexpr double kCenterGirderHeight = 2000.0;
+// The preview's elements: the figure and the graph in the dimension
+// style, the graph tab's frame in the frame style.
+constexpr long kStyleFigure = 40;
+constexpr long kStyleFrame = 52;
 }
 using namespace CrossSectionParts;
 
@@ -116,6 +122,8 @@ BOOL CCrossSectionDlg::OnInitDialog()
 	for (int i = 1; i <= kMaxGirders; ++i)
 		pCombo->AddString(StepNumber("%g", i));
 	CGeneralBaseDlg::OnInitDialog();
+	// The cross-section calculation about the bridge centre has no part here.
+	GetDlgItem(IDC_BUTTON_HDAN_CALC)->ShowWindow(SW_HIDE);
 	if (auto* pButton = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_BUTTON_AUTO_HEIGHT)->GetSafeHwnd()))
 		pButton->setIcon(QIcon(QPixmap::fromImage(AfxLoadResourceImage(kHeightButtonBitmap))));
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_TOP_RIGHT);
@@ -593,9 +601,15 @@ void CCrossSectionDlg::DrawInputDavaroView(BOOL bZoomAll)
 	CDavaro Dom(pDom);
 	CVelmoDrawDanmyun draw(m_pStd->GetDataManage());
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	CDelvoOptionStd* pOpt = m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetOptionStd() : nullptr;
+	auto style = [pOpt, &Dom](long nElement) {
+		if (pOpt != nullptr)
+			pOpt->SetEnvType(&Dom, nElement);
+	};
 	if (m_nCurTab == 1 && pBridge != nullptr)
 	{
 		Dom.SetScaleDim(1);
+		style(kStyleFigure);
 		const CCellID cell = m_GridN.GetFocusCell();
 		const int r = cell.row < 0 ? 1 : cell.row;
 		const int c = cell.col < 1 ? 1 : cell.col;
@@ -608,16 +622,20 @@ void CCrossSectionDlg::DrawInputDavaroView(BOOL bZoomAll)
 		}
 		else
 			Dom.TextOutA(0, 0, "         지간구성 입력을 먼저 하신 후 수행하시기 바랍니다.         ");
+		Dom.SetCalcExtRect();
 		const CDRect rc = Dom.GetExtRect();
 		const double dLow = std::min(rc.top, rc.bottom), dHigh = std::max(rc.top, rc.bottom);
 		const double dGap = (dHigh - dLow) / 10;
+		style(kStyleFrame);
 		Dom.Rectangle(rc.left, dLow - dGap, rc.right, dHigh + dGap);
 		*pDom << Dom;
 		CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 		return;
 	}
+	style(kStyleFigure);
 	draw.DrawHDanSlabForInput(&Dom);
 	draw.DrawHDanGirderForInput(&Dom, m_nCurJijum, 1);
+	Dom.SetCalcExtRect();
 	const CDRect rc = Dom.GetExtRect();
 	const double w = rc.Width(), h = rc.Height();
 	if (w > 0 || h > 0)

@@ -13,9 +13,14 @@
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <Trasso/LineInfoApp.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/Controls.h>
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -368,4 +373,103 @@ TEST_F(CrossSectionDlgTest, AnEditLeavesNoGridCuttingItsText)
 				EXPECT_EQ(p->GetColumnWidth(c), before[(size_t)c]) << e.nID << " " << c;
 		}
 	}
+}
+
+// The preview draws its figure in the dimension style and the graph tab's
+// frame in the frame style, each in its own layer.
+TEST_F(CrossSectionDlgTest, ThePreviewDrawsInTheDimensionAndFrameLayers)
+{
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(1);
+	m_pData->GetSteelSection()->SetSymbol(0, "SM520C-TMC");
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	m_pDlg->SetDataDefault();
+	m_pDlg->SetDataInit();
+	CDelvoOptionStd* pOpt = m_pData->GetOptionStd();
+	ASSERT_NE(pOpt, nullptr);
+	auto layerOf = [pOpt](long nElement) { return pOpt->GetPrefixedLayer(pOpt->GetElementStyle(nElement).m_sLayer); };
+	ASSERT_NE(layerOf(40), layerOf(52));
+	CDavaro dom;
+	m_pDlg->SetView(nullptr, &dom);
+	// The graph tab before the spans are known: the prompt inside a frame.
+	m_pDlg->SetCurTabNumber(1);
+	m_pDlg->DrawInputDavaroView(TRUE);
+	size_t nFrame = 0, nPrompt = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		nFrame += p->GetsLayer() == layerOf(52);
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		nPrompt += p->GetsLayer() == layerOf(40);
+	EXPECT_EQ(nFrame, 4u) << "the frame around the prompt";
+	EXPECT_EQ(nPrompt, 1u) << "the prompt";
+	// The input tab: the section's figure starts in the dimension style.
+	m_pDlg->SetCurTabNumber(0);
+	m_pDlg->DrawInputDavaroView(TRUE);
+	size_t nStyled = 0;
+	for (auto kind : {ETT_LINE, ETT_TEXT, ETT_DIMENSION})
+		for (CDrawObject* p : dom.GetObjectList(kind))
+			nStyled += p->GetsLayer() == layerOf(40);
+	EXPECT_GT(nStyled, 0u);
+	m_pDlg->SetView(nullptr, nullptr);
+}
+
+// The button of the cross-section calculation about the bridge centre has no
+// part in the step: it is neither shown nor usable.
+TEST_F(CrossSectionDlgTest, TheCentreCalculationButtonIsNotShown)
+{
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	CWnd* pButton = m_pDlg->GetDlgItem(14303);
+	ASSERT_NE(pButton, nullptr);
+	ASSERT_NE(pButton->GetSafeHwnd(), nullptr);
+	EXPECT_TRUE(pButton->GetSafeHwnd()->isHidden());
+	EXPECT_FALSE(pButton->IsWindowEnabled());
+	// The girder count beside it stays in view.
+	EXPECT_FALSE(m_pDlg->GetDlgItem(13736)->GetSafeHwnd()->isHidden());
+}
+
+// The preview measures what it has drawn: the graph tab's frame encloses the
+// prompt, and the section's dimension texts grow with the section.
+TEST_F(CrossSectionDlgTest, ThePreviewScalesAndFramesWhatItDraws)
+{
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(1);
+	m_pData->GetSteelSection()->SetSymbol(0, "SM520C-TMC");
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	m_pDlg->SetDataDefault();
+	m_pDlg->SetDataInit();
+	CDavaro dom;
+	m_pDlg->SetView(nullptr, &dom);
+	m_pDlg->SetCurTabNumber(1);
+	m_pDlg->DrawInputDavaroView(TRUE);
+	double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const auto* l = static_cast<CObLine*>(p);
+		for (const CVector& v : {l->m_SttPoint, l->m_EndPoint})
+		{
+			x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+			y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+		}
+	}
+	dom.SetCalcExtRect();
+	const CDRect rcAll = dom.GetExtRect();
+	EXPECT_GT(x1 - x0, 0.0);
+	EXPECT_GT(y1 - y0, 0.0);
+	EXPECT_NEAR(x0, rcAll.left, 1e-6) << "the frame spans the prompt";
+	EXPECT_NEAR(x1, rcAll.right, 1e-6) << "the frame spans the prompt";
+	auto largestText = [&dom] {
+		double h = 0;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			h = std::max(h, static_cast<CObText*>(p)->m_Style.m_dHeight);
+		return h;
+	};
+	m_pDlg->SetCurTabNumber(0);
+	m_pDlg->DrawInputDavaroView(TRUE);
+	const double hNarrow = largestText();
+	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+		Bridge()->GetGirder(g)->m_dGirderCenter *= 3;
+	Bridge()->GetSlabLeft()->m_dGirderCenter *= 3;
+	Bridge()->GetSlabRight()->m_dGirderCenter *= 3;
+	m_pDlg->DrawInputDavaroView(TRUE);
+	const double hWide = largestText();
+	EXPECT_GT(hNarrow, 0.0);
+	EXPECT_GT(hWide, hNarrow * 1.5);
+	m_pDlg->SetView(nullptr, nullptr);
 }
