@@ -196,17 +196,18 @@ CSteelBoltData* CSteelBolt::GetBolt(CString sGrade, double dDiameter) const
 
 double CSteelBolt::GetRoundedGrip(double dGrip) const
 {
-	const long nWhole = static_cast<long>(dGrip);
-	long nRest = nWhole % 5;
+	// Bolt lengths come in 5 mm steps (KS B 1010), so the rounded grip is
+	// always a multiple of 5, whatever fraction the plate thicknesses leave.
+	// A whole grip keeps the rule's plain reading: nearest brings 50-52 down
+	// and 53-54 up, raising takes the next multiple at or above the grip.
+	// Thicknesses summed in floating point may carry a trace above a whole
+	// multiple; it does not raise the grip by a whole step.
+	constexpr double kStep = 5;
+	constexpr double kTrace = 1e-6;
+	const double dSteps = dGrip / kStep;
 	if (m_nLengthRule == kLengthRuleNearest)
-	{
-		if (nRest >= 3)
-			nRest -= 5;
-		return dGrip - nRest;
-	}
-	if (nRest != 0)
-		return dGrip - nRest + 5;
-	return dGrip;
+		return std::floor(dSteps + 0.5 + kTrace) * kStep;
+	return std::ceil(dSteps - kTrace) * kStep;
 }
 
 double CSteelBolt::GetBoltLength(CPlateBasicIndex* pBx, long nMarkBuje, CString sSize, double dGrip) const

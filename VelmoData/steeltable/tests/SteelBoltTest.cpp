@@ -81,7 +81,13 @@ TEST(SteelBolt, LengthRules)
 		double grip, rounded;
 	} cases[] = {
 		{1, 52, 50},   {1, 53, 55},     {1, 57, 55},   {1, 58, 60}, {1, 50, 50},
-		{1, 52.5, 50.5}, {0, 51, 55},   {0, 50, 50},   {0, 54.9, 55.9}, {0, 50.5, 50.5},
+		{0, 51, 55},   {0, 50, 50},
+		// A grip with a fraction (a 9.5 mm flange, a 7.5 mm channel) still
+		// gives a length of the 5 mm series: the nearest multiple, a grip
+		// halfway between two going up; raising goes to the next multiple
+		// at or above the grip.
+		{1, 52.4, 50}, {1, 52.5, 55},   {1, 52.9, 55}, {1, 21.5, 20}, {1, 57.4, 55},
+		{0, 54.9, 55}, {0, 50.5, 55},   {0, 21.5, 25}, {0, 50.0000000001, 50},
 	};
 	for (const Case& c : cases)
 	{
@@ -91,6 +97,8 @@ TEST(SteelBolt, LengthRules)
 	}
 	bolt.SetLengthRule(1);
 	EXPECT_DOUBLE_EQ(bolt.GetBoltLength(nullptr, 11, "M22", 52), 85);
+	// A horizontal-bracing gusset of 12 mm on a CT flange of 9.5 mm.
+	EXPECT_DOUBLE_EQ(bolt.GetBoltLength(nullptr, 11, "M22", 12 + 9.5), 55);
 }
 
 TEST(SteelBolt, LengthAtBxTakesTheGradeFromTheLookUp)
