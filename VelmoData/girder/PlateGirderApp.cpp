@@ -1119,7 +1119,9 @@ BOOL CPlateGirderApp::IsByunDanMyunInJigan(long n) const
 	const ByunSpan v = GetByunSpan(m_pBridge, n);
 	if (v.nType == 0)
 		return FALSE;
-	return GetHeightGirderByJijum(n, 1) != v.hm || GetHeightGirderByJijum(n + 1, 1) != v.hm;
+	// The middle height is a whole girder height, like the stored support
+	// heights the shape runs between.
+	return GetHeightGirderByJijum(n, 0) != v.hm || GetHeightGirderByJijum(n + 1, 0) != v.hm;
 }
 
 BOOL CPlateGirderApp::GetByunDanParts(long n, ByunDanParts& p) const
@@ -1202,7 +1204,12 @@ double CPlateGirderApp::GetHeightGirderByStaAng(double dSta, double dDis, CDPoin
 {
 	const double s = GetStationBySc(dSta, dDis, vAng);
 	double h = GetHeightFlangeLower(s, dDis, nKind) - GetHeightFlangeUpperByTaper(dSta, dDis, vAng, bTU);
-	if (nKind != 0 && IsByunDanMyunInJigan(GetNumberJiganByStation(dSta)))
+	// The variable shape gives whole heights: the web height takes the
+	// flanges off there, and only there (beyond the girder ends and in
+	// spans of constant depth the support's web depth is already net).
+	const bool bShape = GetSSS(OFF_STT_GIRDER, 0.0) <= s && s <= GetSSS(OFF_END_GIRDER, 0.0) &&
+	                    IsByunDanMyunInJigan(GetNumberJiganByStation(s));
+	if (nKind != 0 && bShape)
 		h -= GetThickFlangeByBase(dSta, TRUE) + GetThickFlangeByBase(dSta, FALSE);
 	return h;
 }
