@@ -569,6 +569,35 @@ TEST_F(CGirderQueryFixture, VariableSpanMiddleHeightIsAWholeGirderHeight)
 	EXPECT_NEAR(pGir->GetFactorByByunDan(60000.0, 0.0), 42.0 / (10000.0 * 10000.0), 1e-15);
 }
 
+TEST_F(CGirderQueryFixture, SymmetricSpanTransitionsMeetAtMidSpan)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir = Girder(1);
+	pBridge->SetVariableDepth(TRUE);
+	// Span 1 (supports of 2,100 and 2,200, 40,000 long): shape 4 with 5,000
+	// straight at each end, parabolas down to 1,500; its stored transition
+	// lengths are not used.
+	pBridge->m_nJiganLong[1][0] = 4;
+	pBridge->m_nJiganLong[1][1] = 1;
+	const double v[5] = {1500.0, 5000.0, 1.0, 1.0, 5000.0};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[1][i] = v[i];
+	const double s0 = pGir->GetStationOnJijum(1);
+	ASSERT_DOUBLE_EQ(pGir->GetStationOnJijum(2) - s0, 40000.0);
+	struct Case
+	{
+		double x, h;
+	};
+	// Transitions of 15,000: 600 (700) x (7,500 / 15,000)^2 above the middle.
+	const Case cases[] = {{4000.0, 2100.0}, {5000.0, 2100.0}, {12500.0, 1650.0}, {20000.0, 1500.0},
+	                      {27500.0, 1675.0}, {35000.0, 2200.0}, {38000.0, 2200.0}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.x);
+		EXPECT_NEAR(pGir->GetHeightFlangeLower(s0 + c.x, 0.0, 0), c.h, 1e-9);
+	}
+}
+
 TEST_F(CGirderQueryFixture, WebHeightTakesTheFlangesOffOnceWhereverTheSectionLies)
 {
 	CDararIzidurApp* pBridge = Bridge();
