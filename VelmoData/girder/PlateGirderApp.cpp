@@ -1119,7 +1119,9 @@ BOOL CPlateGirderApp::IsByunDanMyunInJigan(long n) const
 	const ByunSpan v = GetByunSpan(m_pBridge, n);
 	if (v.nType == 0)
 		return FALSE;
-	return GetHeightGirderByJijum(n, 1) != v.hm || GetHeightGirderByJijum(n + 1, 1) != v.hm;
+	// The middle height is a whole girder height, like the stored support
+	// heights the shape runs between.
+	return GetHeightGirderByJijum(n, 0) != v.hm || GetHeightGirderByJijum(n + 1, 0) != v.hm;
 }
 
 BOOL CPlateGirderApp::GetByunDanParts(long n, ByunDanParts& p) const
@@ -1142,12 +1144,19 @@ BOOL CPlateGirderApp::GetByunDanParts(long n, ByunDanParts& p) const
 	return TRUE;
 }
 
-namespace
+double CPlateGirderApp::GetHeightByunType(long n, double x, long nType) const
 {
-double HeightByunType(const CPlateGirderApp* pGir, const CPlateGirderApp::ByunDanParts& p, long nCurve, long n,
-                      double x)
-{
-	const double h0 = pGir->GetHeightGirderByJijum(n, 0), h1 = pGir->GetHeightGirderByJijum(n + 1, 0);
+	ByunDanParts p;
+	if (!GetByunDanParts(n, p))
+		return GetHeightGirderBySta(GetStationOnJijum(n) + x, 0);
+	if (nType == 4)
+	{
+		const double L = GetStationOnJijum(n + 1) - GetStationOnJijum(n);
+		p.d = p.e = (L - (p.c + p.b)) * 0.5;
+		p.l = L - (p.c + p.b + p.d + p.e);
+	}
+	const int nCurve = static_cast<int>(GetByunSpan(m_pBridge, n).nCurve);
+	const double h0 = GetHeightGirderByJijum(n, 0), h1 = GetHeightGirderByJijum(n + 1, 0);
 	if (x <= p.c)
 		return h0;
 	if (p.c + p.d <= x && x <= p.c + p.d + p.l)
@@ -1155,10 +1164,9 @@ double HeightByunType(const CPlateGirderApp* pGir, const CPlateGirderApp::ByunDa
 	if (x >= p.c + p.d + p.l + p.e)
 		return h1;
 	if (x < p.c + p.d)
-		return p.hm + GetVariableSectionCurveHeight(p.d, h0 - p.hm, p.c + p.d - x, static_cast<int>(nCurve));
-	return p.hm + GetVariableSectionCurveHeight(p.e, h1 - p.hm, x - (p.c + p.d + p.l), static_cast<int>(nCurve));
+		return p.hm + GetVariableSectionCurveHeight(p.d, h0 - p.hm, p.c + p.d - x, nCurve);
+	return p.hm + GetVariableSectionCurveHeight(p.e, h1 - p.hm, x - (p.c + p.d + p.l), nCurve);
 }
-}  // namespace
 
 double CPlateGirderApp::GetHeightFlangeLower(double dSta, double /*dDis*/, int nKind) const
 {
@@ -1167,11 +1175,9 @@ double CPlateGirderApp::GetHeightFlangeLower(double dSta, double /*dDis*/, int n
 		return GetHeightGirderByJijum(0, nKind);
 	if (GetSSS(OFF_END_GIRDER, 0.0) < dSta)
 		return GetHeightGirderByJijum(n + 1, nKind);
-	const double h = GetHeightGirderBySta(dSta, nKind);
-	ByunDanParts parts;
-	if (GetByunDanParts(n, parts))
-		return HeightByunType(this, parts, GetByunSpan(m_pBridge, n).nCurve, n, dSta - Round(GetStationOnJijum(n), 0));
-	return h;
+	if (IsByunDanMyunInJigan(n))
+		return GetHeightByunType(n, dSta - Round(GetStationOnJijum(n), 0), GetByunSpan(m_pBridge, n).nType);
+	return GetHeightGirderBySta(dSta, nKind);
 }
 
 double CPlateGirderApp::GetHeightFlangeUpperByTaper(double dSta, double dDis, CDPoint vAng, int bTU) const
@@ -1202,7 +1208,12 @@ double CPlateGirderApp::GetHeightGirderByStaAng(double dSta, double dDis, CDPoin
 {
 	const double s = GetStationBySc(dSta, dDis, vAng);
 	double h = GetHeightFlangeLower(s, dDis, nKind) - GetHeightFlangeUpperByTaper(dSta, dDis, vAng, bTU);
-	if (nKind != 0 && IsByunDanMyunInJigan(GetNumberJiganByStation(dSta)))
+	// The variable shape gives whole heights: the web height takes the
+	// flanges off there, and only there (beyond the girder ends and in
+	// spans of constant depth the support's web depth is already net).
+	const bool bShape = GetSSS(OFF_STT_GIRDER, 0.0) <= s && s <= GetSSS(OFF_END_GIRDER, 0.0) &&
+	                    IsByunDanMyunInJigan(GetNumberJiganByStation(s));
+	if (nKind != 0 && bShape)
 		h -= GetThickFlangeByBase(dSta, TRUE) + GetThickFlangeByBase(dSta, FALSE);
 	return h;
 }

@@ -484,6 +484,10 @@ public:
 	void GetVertexPointByDis(CVectorArray&, double, double, double, double, int) const {}
 
 protected:
+	// Height (mm) of variable-depth span n at x from its first support, its
+	// parts laid out as shape type nType (4: two transitions meeting at
+	// mid-span).
+	double GetHeightByunType(long n, double x, long nType) const;
 	// Station of pier i (support i + 1) on this girder, and the support's
 	// skew there relative to the girder's line.
 	double GetStationOnPier(long i) const;

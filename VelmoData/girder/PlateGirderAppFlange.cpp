@@ -305,22 +305,24 @@ double CPlateGirderApp::GetFactorByByunDan(double dSta, double dDis) const
 	const long nCurve = m_pBridge->m_nJiganLong[n][1];
 	const double* v = m_pBridge->m_dJiganValue[n];
 	const double hm = v[0], c = v[1], d = v[2], e = v[3], b = v[4];
+	// The rise of the curve the heights follow: whole girder heights, as
+	// the middle height is one.
 	double dRise = 0.0, x1 = 0.0, x2 = 0.0;
 	switch (nType)
 	{
 	case 2:
-		dRise = GetHeightGirderByJijum(n + 1, 1) - GetHeightGirderByJijum(n, 1);
+		dRise = GetHeightGirderByJijum(n + 1, 0) - GetHeightGirderByJijum(n, 0);
 		x2 = GetStationOnJijum(n + 1) - b;
 		x1 = x2 - e;
 		break;
 	case 3:
-		dRise = GetHeightGirderByJijum(n, 1) - GetHeightGirderByJijum(n + 1, 1);
+		dRise = GetHeightGirderByJijum(n, 0) - GetHeightGirderByJijum(n + 1, 0);
 		x1 = GetStationOnJijum(n) + c;
 		x2 = x1 + d;
 		break;
 	case 1:
 	case 4:
-		dRise = GetHeightGirderByJijum(n, 1) - hm;
+		dRise = GetHeightGirderByJijum(n, 0) - hm;
 		x1 = GetStationOnJijum(n) + c;
 		x2 = x1 + d;
 		break;

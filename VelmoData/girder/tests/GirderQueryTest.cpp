@@ -538,10 +538,104 @@ TEST_F(CGirderQueryFixture, CurveFactorOfAVariableDepthSpan)
 	const double v[5] = {1500.0, 5000.0, 10000.0, 10000.0, 5000.0};
 	for (int i = 0; i < 5; ++i)
 		pBridge->m_dJiganValue[1][i] = v[i];
-	// Parabola: rise over the square of the transition length.
-	const double dRise = pGir->GetHeightGirderByJijum(1, 1) - 1500.0;
+	// Parabola: rise over the square of the transition length, the rise
+	// from the whole support height to the middle height.
+	const double dRise = pGir->GetHeightGirderByJijum(1, 0) - 1500.0;
 	EXPECT_NEAR(pGir->GetFactorByByunDan(60000.0, 0.0), dRise / (10000.0 * 10000.0), 1e-15);
 	EXPECT_EQ(pGir->GetFactorByByunDan(20000.0, 0.0), 0.0);
+}
+
+TEST_F(CGirderQueryFixture, VariableSpanMiddleHeightIsAWholeGirderHeight)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir = Girder(1);
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[1][0] = 1;
+	pBridge->m_nJiganLong[1][1] = 1;
+	const double v[5] = {2100.0, 5000.0, 10000.0, 10000.0, 5000.0};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[1][i] = v[i];
+	// Supports 1 and 2 both 2,100 high, as the middle: nothing varies.
+	pGir->SetHeightGirderAtJijum(2, 2100.0);
+	EXPECT_FALSE(pGir->IsByunDanMyunInJigan(1));
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(60000.0, 0.0, kSquare, 0, 0), 2100.0);
+	// A middle as high as the webs at the supports (2,100 less 20 and 22)
+	// is still a dip of the whole girder.
+	pBridge->m_dJiganValue[1][0] = 2058.0;
+	ASSERT_DOUBLE_EQ(pGir->GetHeightGirderByJijum(1, 1), 2058.0);
+	EXPECT_TRUE(pGir->IsByunDanMyunInJigan(1));
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(60000.0, 0.0, kSquare, 0, 0), 2058.0);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(60000.0, 0.0, kSquare, 1, 0), 2058.0 - 42.0);
+	EXPECT_NEAR(pGir->GetFactorByByunDan(60000.0, 0.0), 42.0 / (10000.0 * 10000.0), 1e-15);
+}
+
+TEST_F(CGirderQueryFixture, SymmetricSpanTransitionsMeetAtMidSpan)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir = Girder(1);
+	pBridge->SetVariableDepth(TRUE);
+	// Span 1 (supports of 2,100 and 2,200, 40,000 long): shape 4 with 5,000
+	// straight at each end, parabolas down to 1,500; its stored transition
+	// lengths are not used.
+	pBridge->m_nJiganLong[1][0] = 4;
+	pBridge->m_nJiganLong[1][1] = 1;
+	const double v[5] = {1500.0, 5000.0, 1.0, 1.0, 5000.0};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[1][i] = v[i];
+	const double s0 = pGir->GetStationOnJijum(1);
+	ASSERT_DOUBLE_EQ(pGir->GetStationOnJijum(2) - s0, 40000.0);
+	struct Case
+	{
+		double x, h;
+	};
+	// Transitions of 15,000: 600 (700) x (7,500 / 15,000)^2 above the middle.
+	const Case cases[] = {{4000.0, 2100.0}, {5000.0, 2100.0}, {12500.0, 1650.0}, {20000.0, 1500.0},
+	                      {27500.0, 1675.0}, {35000.0, 2200.0}, {38000.0, 2200.0}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.x);
+		EXPECT_NEAR(pGir->GetHeightFlangeLower(s0 + c.x, 0.0, 0), c.h, 1e-9);
+	}
+}
+
+TEST_F(CGirderQueryFixture, WebHeightTakesTheFlangesOffOnceWhereverTheSectionLies)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir = Girder(1);
+	pBridge->SetVariableDepth(TRUE);
+	const double v[5] = {1500.0, 5000.0, 10000.0, 10000.0, 5000.0};
+	for (long n : {0L, 1L})
+	{
+		pBridge->m_nJiganLong[n][0] = 1;
+		pBridge->m_nJiganLong[n][1] = 1;
+		for (int i = 0; i < 5; ++i)
+			pBridge->m_dJiganValue[n][i] = v[i];
+	}
+	// Before the girder's start the depth is support 0's web (2,000 less
+	// 14 and 22), even in a variable first span.
+	const double dStt = pGir->GetSSS(OFF_STT_GIRDER, 0.0);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(dStt - 100.0, 0.0, kSquare, 1, 0), 2000.0 - 36.0);
+	// Skew sections whose offset point lies across support 1 (40,000) from
+	// the section itself, with either span the variable one: the web is the
+	// depth there less the section's flanges (20 and 22), never less them
+	// twice and never the whole height.
+	const CDPoint vSkew(std::sqrt(0.5), std::sqrt(0.5));
+	struct Case
+	{
+		double dSta, dDis;
+		long nVariable;
+	};
+	const Case cases[] = {{39900.0, -2500.0, 1}, {39900.0, -2500.0, 0}, {40100.0, 0.0, 1}, {40100.0, 0.0, 0}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.dSta << " " << c.dDis << " " << c.nVariable);
+		const double s = pGir->GetStationBySc(c.dSta, c.dDis, vSkew);
+		ASSERT_NE(s < 40000.0, c.dSta < 40000.0);
+		ASSERT_TRUE(std::fabs(s - 40000.0) < 5000.0);
+		pBridge->m_nJiganLong[c.nVariable][0] = 1;
+		pBridge->m_nJiganLong[1 - c.nVariable][0] = 0;
+		EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(c.dSta, c.dDis, vSkew, 1, 0), 2100.0 - 42.0);
+	}
 }
 
 TEST_F(CGirderQueryFixture, MemberDimensionTripleAndPieceRectangles)
