@@ -205,6 +205,32 @@ long CGirderGeneralPage::GetDimRowCount(unsigned long long nItems)
 	return n;
 }
 
+namespace girder_general_flags
+{
+struct Range
+{
+	CPlateBasicIndex* pFrom;
+	CPlateBasicIndex* pTo;
+	uint64_t mask;
+};
+
+// The stretch the station flags walk: a stretch from the girder's start or
+// to its end reaches the bridge's start or end joint, and the joints get
+// their flags when asked.
+Range FlagRange(CPlateGirderApp* pGir, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bWithJoints)
+{
+	CPlateBxFinder fEnds(pGir);
+	Range r{pBxStt, pBxEnd, bWithJoints ? (BX_CROSSBEAM_VBRACING | BX_STT_JOINT | BX_END_JOINT) : BX_CROSSBEAM_VBRACING};
+	if (pBxStt->IsState(BX_STT_GIRDER))
+		if (CPlateBasicIndex* p = fEnds.GetBxFirst(BX_STT_JOINT))
+			r.pFrom = p;
+	if (pBxEnd->IsState(BX_END_GIRDER))
+		if (CPlateBasicIndex* p = fEnds.GetBxFirst(BX_END_JOINT))
+			r.pTo = p;
+	return r;
+}
+}  // namespace girder_general_flags
+
 // A flag at every support and bridge end of the stretch (widened at the
 // girder's ends to its joints): the support's name, or "교량시점" /
 // "교량종점", over its station; flags at the start and at the end supports
@@ -217,16 +243,7 @@ void CGirderGeneralPage::DrawStationFlagJong(CDavaro* pDom, CPlateBasicIndex* pB
 	CVelmoDrawStd* pStd = GetStd();
 	if (pGir == nullptr || pBxEnd == nullptr || pBridge == nullptr || pStd == nullptr)
 		return;
-	CPlateBxFinder fEnds(pGir);
-	CPlateBasicIndex* pFrom = pBxStt;
-	CPlateBasicIndex* pTo = pBxEnd;
-	if (pBxStt->IsState(BX_STT_GIRDER))
-		if (CPlateBasicIndex* p = fEnds.GetBxFirst(BX_STT_JOINT))
-			pFrom = p;
-	if (pBxEnd->IsState(BX_END_GIRDER))
-		if (CPlateBasicIndex* p = fEnds.GetBxFirst(BX_END_JOINT))
-			pTo = p;
-	const uint64_t mask = bWithJoints ? (BX_CROSSBEAM_VBRACING | BX_STT_JOINT | BX_END_JOINT) : BX_CROSSBEAM_VBRACING;
+	const auto [pFrom, pTo, mask] = girder_general_flags::FlagRange(pGir, pBxStt, pBxEnd, bWithJoints);
 	CVelmoDrawStandard drawStd(pStd->GetDataManage());
 	CSymbolDom sym(pDom, pStd->m_pDelvoOptionStd, &drawStd);
 	CPlateBxFinder finder(pGir);
@@ -266,16 +283,7 @@ void CGirderGeneralPage::DrawStationFlagPyung(CDavaro* pDom, CPlateBasicIndex* p
 	CPlateGirderApp* pEdge = pBridge ? pBridge->GetSlabLeft() : nullptr;
 	if (pGir == nullptr || pBxEnd == nullptr || pBridge == nullptr || pStd == nullptr || pEdge == nullptr)
 		return;
-	CPlateBxFinder fEnds(pGir);
-	CPlateBasicIndex* pFrom = pBxStt;
-	CPlateBasicIndex* pTo = pBxEnd;
-	if (pBxStt->IsState(BX_STT_GIRDER))
-		if (CPlateBasicIndex* p = fEnds.GetBxFirst(BX_STT_JOINT))
-			pFrom = p;
-	if (pBxEnd->IsState(BX_END_GIRDER))
-		if (CPlateBasicIndex* p = fEnds.GetBxFirst(BX_END_JOINT))
-			pTo = p;
-	const uint64_t mask = bWithJoints ? (BX_CROSSBEAM_VBRACING | BX_STT_JOINT | BX_END_JOINT) : BX_CROSSBEAM_VBRACING;
+	const auto [pFrom, pTo, mask] = girder_general_flags::FlagRange(pGir, pBxStt, pBxEnd, bWithJoints);
 	const double s = pDom->GetScaleDim();
 	CVelmoDrawStandard drawStd(pStd->GetDataManage());
 	CSymbolDom sym(pDom, pStd->m_pDelvoOptionStd, &drawStd);
