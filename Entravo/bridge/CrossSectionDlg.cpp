@@ -65,8 +65,8 @@ constexpr UINT kHeightButtonBitmap = 12165;
 constexpr double kCenterGirderHeight = 2000.0;
 // The preview's elements: the figure and the graph in the dimension
 // style, the graph tab's frame in the frame style.
-constexpr long kStyleFigure = 40;
-constexpr long kStyleFrame = 52;
+constexpr long kPreviewFigureStyle = 40;
+constexpr long kPreviewFrameStyle = 52;
 }
 using namespace CrossSectionParts;
 
@@ -609,7 +609,7 @@ void CCrossSectionDlg::DrawInputDavaroView(BOOL bZoomAll)
 	if (m_nCurTab == 1 && pBridge != nullptr)
 	{
 		Dom.SetScaleDim(1);
-		style(kStyleFigure);
+		style(kPreviewFigureStyle);
 		const CCellID cell = m_GridN.GetFocusCell();
 		const int r = cell.row < 0 ? 1 : cell.row;
 		const int c = cell.col < 1 ? 1 : cell.col;
@@ -626,13 +626,13 @@ void CCrossSectionDlg::DrawInputDavaroView(BOOL bZoomAll)
 		const CDRect rc = Dom.GetExtRect();
 		const double dLow = std::min(rc.top, rc.bottom), dHigh = std::max(rc.top, rc.bottom);
 		const double dGap = (dHigh - dLow) / 10;
-		style(kStyleFrame);
+		style(kPreviewFrameStyle);
 		Dom.Rectangle(rc.left, dLow - dGap, rc.right, dHigh + dGap);
 		*pDom << Dom;
 		CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 		return;
 	}
-	style(kStyleFigure);
+	style(kPreviewFigureStyle);
 	draw.DrawHDanSlabForInput(&Dom);
 	draw.DrawHDanGirderForInput(&Dom, m_nCurJijum, 1);
 	Dom.SetCalcExtRect();
