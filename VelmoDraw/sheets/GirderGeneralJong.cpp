@@ -229,6 +229,18 @@ Range FlagRange(CPlateGirderApp* pGir, CPlateBasicIndex* pBxStt, CPlateBasicInde
 			r.pTo = p;
 	return r;
 }
+
+// The flag's text at a bridge end or support: the support's name where it
+// has one, else "교량시점" / "교량종점"; nJijum the support (−1 off one).
+CString FlagLabel(const CPlateGirderApp* pGir, const CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, long& nJijum)
+{
+	const BOOL bStt = pBx->IsState(BX_STT_JOINT), bEnd = pBx->IsState(BX_END_JOINT);
+	CString sLabel = bStt ? "교량시점" : (bEnd ? "교량종점" : "");
+	nJijum = pBx->IsJijum() ? pGir->GetNumberJijumByBx(pBx) : -1;
+	if (nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum && !pBridge->m_strJijumName[nJijum].IsEmpty())
+		sLabel = pBridge->m_strJijumName[nJijum];
+	return sLabel;
+}
 }  // namespace girder_general_flags
 
 // A flag at every support and bridge end of the stretch (widened at the
@@ -254,10 +266,8 @@ void CGirderGeneralPage::DrawStationFlagJong(CDavaro* pDom, CPlateBasicIndex* pB
 		if (!bStt && !bEnd && !pBx->IsJijum())
 			continue;
 		const double t = pBx->GetStation();
-		CString sLabel = bStt ? "교량시점" : (bEnd ? "교량종점" : "");
-		const long nJijum = pBx->IsJijum() ? pGir->GetNumberJijumByBx(pBx) : -1;
-		if (nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum && !pBridge->m_strJijumName[nJijum].IsEmpty())
-			sLabel = pBridge->m_strJijumName[nJijum];
+		long nJijum = -1;
+		const CString sLabel = girder_general_flags::FlagLabel(pGir, pBridge, pBx, nJijum);
 		double dSide = 1.0;
 		if (bStt || bFirst || pBx->IsAbutEnd() || (pBx->IsPier() && nJijum == pBridge->m_nQtyJigan))
 			dSide = -1.0;
@@ -294,10 +304,8 @@ void CGirderGeneralPage::DrawStationFlagPyung(CDavaro* pDom, CPlateBasicIndex* p
 		if (!bStt && !bEnd && !pBx->IsJijum())
 			continue;
 		const double t = pBx->GetStation();
-		CString sLabel = bStt ? "교량시점" : (bEnd ? "교량종점" : "");
-		const long nJijum = pBx->IsJijum() ? pGir->GetNumberJijumByBx(pBx) : -1;
-		if (nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum && !pBridge->m_strJijumName[nJijum].IsEmpty())
-			sLabel = pBridge->m_strJijumName[nJijum];
+		long nJijum = -1;
+		const CString sLabel = girder_general_flags::FlagLabel(pGir, pBridge, pBx, nJijum);
 		const double dSide =
 		    (bStt || pBx->IsAbutEnd() || (pBx->IsPier() && nJijum == pBridge->m_nQtyJigan)) ? -1.0 : 1.0;
 		CDPoint P = pEdge->GetXyGirderDis(t, dOffset, CDPoint(0, 1));

@@ -94,6 +94,26 @@ CString MemberAllowFault(const CString& strGrade)
 	return "입력 없음: 단면";
 }
 
+// The allowable cells of one member line.  An allowable the design could
+// not give is no allowable of 0: the cell names what is missing (the grade
+// or the section) and the line reads N.G.
+struct AllowCells
+{
+	const Cells& c;
+	CString strGrade;
+	bool bMissing = false;
+	void operator()(const char* c1, const char* c2, double d, const char* name)
+	{
+		if (d > 0.0)
+			c.BlockNum(c1, c2, d, 1, kAuto, 0, name, 1);
+		else
+		{
+			c.BlockText(c1, c2, MemberAllowFault(strGrade), 1, kAuto, 0, name, 1);
+			bMissing = true;
+		}
+	}
+};
+
 // A rolled-section row without a height, width or thickness has not been
 // chosen.
 bool HasZeroDimension(const CBracing* pBr)
@@ -172,18 +192,7 @@ void CXLCheckListCrossBeam::WriteVBracingRows(long nKind, CPlateBasicIndex* pBx,
 			c.BlockNum("Q", "T", m.dSlender, 1, kAuto, 0, "F1", 1);
 			c.BlockText("U", "V", c.Fill("=IF((%s<=150),\"O.K\",\"N.G\")", {"F1"}), 1);
 			c.BlockNum("W", "Y", m.dFc, 1, kAuto, 0, "F2", 1);
-			// An allowable the design could not give is no allowable of 0:
-			// the cell names what is missing and the line reads N.G.
-			bool bMissing = false;
-			auto allow = [&](const char* c1, const char* c2, double d, const char* name) {
-				if (d > 0.0)
-					c.BlockNum(c1, c2, d, 1, kAuto, 0, name, 1);
-				else
-				{
-					c.BlockText(c1, c2, MemberAllowFault(m.strGrade), 1, kAuto, 0, name, 1);
-					bMissing = true;
-				}
-			};
+			AllowCells allow{c, m.strGrade};
 			allow("Z", "AB", m.dFca, "F3");
 			if (m.bTension)
 			{
@@ -199,7 +208,7 @@ void CXLCheckListCrossBeam::WriteVBracingRows(long nKind, CPlateBasicIndex* pBx,
 			c.BlockNum("AI", "AK", m.dConn, 1, kAuto, 0, "F6", 1);
 			allow("AL", "AN", m.dConnAllow, "F7");
 			CString strVerdict = "N.G";
-			if (!bMissing)
+			if (!allow.bMissing)
 				strVerdict = m.bTension ? c.Fill("=IF(AND((%s<=%s),(%s<=%s),(%s<=%s)),\"O.K\",\"N.G\")",
 				                                 {"F2", "F3", "F4", "F5", "F6", "F7"})
 				                        : c.Fill("=IF(AND((%s<=%s),(%s<=%s)),\"O.K\",\"N.G\")", {"F2", "F3", "F6", "F7"});
@@ -319,26 +328,15 @@ void CXLCheckListCrossBeam::WriteHBracingRow(long /*nKind*/, long nGirder, long 
 	c.BlockNum("Q", "T", design.m_dSlender, 1, kAuto, 0, "F1", 1);
 	c.BlockText("U", "V", c.Fill("=IF((%s<=150),\"O.K\",\"N.G\")", {"F1"}), 1);
 	c.BlockNum("W", "Y", design.m_dFc, 1, kAuto, 0, "F2", 1);
-	// An allowable the design could not give (a grade the code's tables do
-	// not hold) is no allowable of 0: the cell names it and the line fails,
-	// as on the vertical bracings' lines.
-	bool bMissing = false;
-	auto allow = [&](const char* c1, const char* c2, double d, const char* name) {
-		if (d > 0.0)
-			c.BlockNum(c1, c2, d, 1, kAuto, 0, name, 1);
-		else
-		{
-			c.BlockText(c1, c2, MemberAllowFault(design.m_strMaterial), 1, kAuto, 0, name, 1);
-			bMissing = true;
-		}
-	};
+	// As on the vertical bracings' lines, a missing allowable is named.
+	AllowCells allow{c, design.m_strMaterial};
 	allow("Z", "AB", design.m_dFca, "F3");
 	c.BlockNum("AC", "AE", design.m_dFt, 1, kAuto, 0, "F4", 1);
 	allow("AF", "AH", design.m_dFa, "F5");
 	c.BlockNum("AI", "AK", design.m_dBoltNeed, 1, kAuto, 0, "F6", 1);
 	c.BlockNum("AL", "AN", design.m_dBoltUsed, 1, kAuto, 0, "F7", 1);
 	c.BlockText("AO", "AP",
-	            bMissing ? CString("N.G")
+	            allow.bMissing ? CString("N.G")
 	                     : c.Fill("=IF(AND((%s<=%s),(%s<=%s),(%s<=%s)),\"O.K\",\"N.G\")",
 	                              {"F2", "F3", "F4", "F5", "F6", "F7"}),
 	            1);
