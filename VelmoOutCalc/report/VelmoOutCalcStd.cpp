@@ -30,6 +30,7 @@
 #include <VelmoCalc/deckdesign/CalcFloor.h>
 #include <VelmoCalc/deckdesign/CalcGeneral.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoDBDraw/crossmember/DrawCross.h>
 #include <VelmoDBDraw/section/DrawDanmyun.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -74,8 +75,9 @@ void CVelmoOutCalcStd::VelmoOutCalcStdInit(CDataManage* pDataManage, CVelmoCalcS
 	m_pFemModelingCalc = new CFemModelingCalc(pDataManage, pCalcStd);
 	m_pFemStressCalc = new CFemStressCalc(pDataManage, pCalcStd);
 
-	// The cross-section drawer of the section assumption.
+	// The drawers of the report's figures: girder sections and cross members.
 	m_pDrawDanmyun = new CVelmoDrawDanmyun(pDataManage);
+	m_pDrawCross = new CVelmoDrawCross(pDataManage);
 
 	m_pDesignCondition = new CXLDesignCondition(this, m_pOutCalcXL);
 	m_pDesignFloor = new CXLDesignFloor(this, m_pOutCalcXL);
@@ -137,6 +139,7 @@ void CVelmoOutCalcStd::VelmoOutCalcClose()
 	DeleteOwned(m_pFemStressCalc);
 	DeleteOwned(m_pDesignCondition);
 	DeleteOwned(m_pDrawDanmyun);
+	DeleteOwned(m_pDrawCross);
 	DeleteOwned(m_pDesignFloor);
 	DeleteOwned(m_pDesignOfMold);
 	DeleteOwned(m_pSectionCheck);

@@ -168,6 +168,9 @@ TEST_F(ReportRunTest, ManagerHandsOutOneSharedHelperAndKeepsItsBridgeType)
 	EXPECT_NE(pStd->GetCalcGeneral(), nullptr);
 	EXPECT_NE(pStd->GetFemModelingCalc(), nullptr);
 	EXPECT_NE(pStd->GetFemStressCalc(), nullptr);
+	// And so are the two drawers of the report's figures.
+	EXPECT_NE(pStd->GetVelmoDrawDanmyun(), nullptr);
+	EXPECT_NE(pStd->GetVelmoDrawCross(), nullptr);
 	EXPECT_EQ(pStd->GetVelmoOutCalcXL()->m_pOutCalcStd, pStd.get());
 	EXPECT_EQ(pStd->GetDesignCondiotion()->m_pStd, pStd.get());
 	EXPECT_EQ(pStd->GetDesignCondiotion()->m_pCalcXL, pStd->GetVelmoOutCalcXL());
