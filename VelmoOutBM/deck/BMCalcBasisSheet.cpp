@@ -15,6 +15,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
@@ -109,7 +110,7 @@ void CVelmoBMXL::WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed)
 	pFormat->SetXLValue(pXL, 0.0, &r, "AY", "AY", 0, 3, 9, 0, 6, "OUTSIDE_CROSS_QTY_RIGH", 0);
 	v(0.0, &r, 1, "AZ", "BC", "OUTSIDE_CROSS_WIDTH");
 	v(dHalfFlange / 1000.0, &r, 1);
-	r += 1;  // the slab projection W1 stays as the template has it
+	v(bridge_slab::GetOverhangW1(pBridge) / 1000.0, &r, 1);
 	v(pBridge->GetGirderEndDim(0, 2) / 1000.0, &r, 1);
 	v(pBridge->GetGirderEndDim(1, 2) / 1000.0, &r, 2);
 	const long nGuard = pBridge->GetGuardFencesu();

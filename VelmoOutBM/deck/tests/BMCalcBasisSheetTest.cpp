@@ -29,6 +29,7 @@ TEST(BMCalcBasisSheet, BlocksOfTheFixtureAndTablesClearOfTheNextPicture)
 	velmo_test::BuildBridge(dm);
 	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
 	dm.GetDeckData()->SetSlabLengths([](long nKind, long) { return nKind == 0 ? 100400.0 : 0.0; });
+	dm.GetBridge()->m_dSlab[7] = 450.0;  // the slab projection W1 beyond the haunch
 	auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
 	CXLControl xl(0), picture(0);
 	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
@@ -41,6 +42,7 @@ TEST(BMCalcBasisSheet, BlocksOfTheFixtureAndTablesClearOfTheNextPicture)
 	ASSERT_EQ(used.GetSize(), 1);
 	EXPECT_EQ(xl.GetXL("AZ3"), "100.400");
 	EXPECT_EQ(xl.GetXL("AX14"), "4");
+	EXPECT_EQ(xl.GetXL("AZ18"), "0.450") << "the slab projection W1, not the template's 0";
 	EXPECT_EQ(xl.GetXL("BF3"), "방호벽");
 	EXPECT_EQ(xl.GetXL("BF5"), "소 계");
 	EXPECT_EQ(xl.GetXL("T55"), "100.400");
