@@ -32,6 +32,11 @@ double GetVariableSectionCurveHeight(double L, double h, double s, int type)
 	case VARSECTION_POWER:
 	{
 		const double p = std::log10(a) / std::log10(L);
+		// A rise or a length of 1 mm or less gives no positive exponent: the
+		// curve would leave the two depths (and reach -inf at its end), so
+		// the transition runs straight from one depth to the other.
+		if (!(p > 0.0) || !std::isfinite(p))
+			return h * (s / L);
 		return sign * (a - std::pow(L - s, p));
 	}
 	default:

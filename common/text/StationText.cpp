@@ -5,6 +5,7 @@
 #include "common/text/Rounding.h"
 
 #include <cmath>
+#include <cstdlib>
 #include "common/geometry/GeoConst.h"
 
 namespace
@@ -47,6 +48,22 @@ int TruncToInt(double v)
 int Kilometres(double v)
 {
 	return TruncToInt(v / kMmPerKm);
+}
+
+// The metre part printed with nDec decimals.  A part that the printing
+// rounds up to a whole kilometre (999.96 m with one decimal) is carried into
+// the kilometres, k one further from zero, and reads 0: the metre part of a
+// station never shows 1000.  (A part of 1000 or more before printing comes
+// only from kilometres beyond the int range, and stays as it is.)
+CString MetreText(double dMetres, int nDec, int& k, BOOL bNegative)
+{
+	CString sM = FormatDoubleByDec(dMetres, nDec);
+	if (std::fabs(dMetres) < 1000.0 && std::fabs(atof(sM)) >= 1000.0)
+	{
+		k += bNegative ? -1 : 1;
+		sM = FormatDoubleByDec(0.0, nDec);
+	}
+	return sM;
 }
 
 struct DmsParts
@@ -101,18 +118,18 @@ CString GetStationText(double dSta, int nDec, BOOL bPrefix, BOOL bDivide)
 	{
 		const CString sSign = dSta < 0.0 ? "-" : " ";
 		const double v = std::fabs(bDivide ? dSta / 1000 : dSta);
-		const int k = Kilometres(v);
+		int k = Kilometres(v);
+		CString sM = MetreText((v - k * kMmPerKm) / kMmPerM, nDec, k, FALSE);
 		CString sKm;
 		sKm.Format("%dK", k);
-		CString sM = FormatDoubleByDec((v - k * kMmPerKm) / kMmPerM, nDec);
 		sM = PadMetres(sM, sM.Find('.'));
 		return "STA." + sSign + sKm + "+" + sM;
 	}
 	const double val = bDivide ? dSta / 1000 : dSta;
-	const int k = Kilometres(val);
+	int k = Kilometres(val);
+	CString sM = MetreText((val - k * kMmPerKm) / kMmPerM, nDec, k, val < 0.0);
 	CString sKm;
 	sKm.Format("%d", k);
-	CString sM = FormatDoubleByDec((val - k * kMmPerKm) / kMmPerM, nDec);
 	int p = sM.Find('.');
 	if (sM.Left(1) == "-")
 		++p;
@@ -126,10 +143,10 @@ CString GetStationTextSigned(double dSta, int nDec, BOOL bPrefix, BOOL bDivide)
 		return GetStationText(dSta, nDec, TRUE, bDivide);
 	nDec = DefaultDecimals(nDec, bDivide);
 	const double val = bDivide ? dSta / 1000 : dSta;
-	const int k = Kilometres(val);
+	int k = Kilometres(val);
+	CString sM = MetreText(std::fabs((val - k * kMmPerKm) / kMmPerM), nDec, k, val < 0.0);
 	CString sKm;
 	sKm.Format("%3d", k);
-	CString sM = FormatDoubleByDec(std::fabs((val - k * kMmPerKm) / kMmPerM), nDec);
 	sM = PadMetres(sM, sM.Find('.'));
 	return sKm + (val < 0.0 ? "-" : "+") + sM;
 }
@@ -140,10 +157,10 @@ CString GetStationTextByMeter(double dStaMeter, BOOL bPrefix, int nDec)
 		return FormatNumberText(dStaMeter, nDec);
 	const CString sSign = dStaMeter < 0.0 ? "-" : " ";
 	const double v = std::fabs(dStaMeter);
-	const int k = TruncToInt(v / 1000);
+	int k = TruncToInt(v / 1000);
+	CString sM = MetreText(v - k * 1000.0, nDec, k, FALSE);
 	CString sKm;
 	sKm.Format("%dK", k);
-	CString sM = FormatDoubleByDec(v - k * 1000.0, nDec);
 	sM = PadMetres(sM, sM.Find('.'));
 	return "STA." + sSign + sKm + "+" + sM;
 }

@@ -28,6 +28,39 @@ TEST(ArchCurve, VariableSectionEndsAtZeroAndFullRise)
 	            1e-9);
 }
 
+TEST(ArchCurve, PowerCurveStaysBetweenTheTwoDepthsForRisesAndLengthsOfAMillimetreOrLess)
+{
+	// The power curve's exponent log h / log L is not positive for a rise or
+	// a length of 1 mm or less; the transition then runs straight from one
+	// depth to the other instead of leaving the range (or reaching -inf at
+	// its end).
+	struct Case
+	{
+		double L;
+		double h;
+	};
+	const Case cases[] = { { 12000, 0.5 }, { 12000, -0.5 }, { 12000, 1.0 }, { 1.0, 200 }, { 0.5, 200 } };
+	for (const Case& c : cases)
+	{
+		const double lo = c.h < 0 ? c.h : 0.0;
+		const double hi = c.h < 0 ? 0.0 : c.h;
+		double prev = 0.0;
+		for (int i = 0; i <= 20; ++i)
+		{
+			const double s = c.L * i / 20;
+			const double rise = GetVariableSectionCurveHeight(c.L, c.h, s, VARSECTION_POWER);
+			ASSERT_TRUE(std::isfinite(rise)) << c.L << " " << c.h << " " << s;
+			EXPECT_GE(rise, lo - 1e-12) << c.L << " " << c.h << " " << s;
+			EXPECT_LE(rise, hi + 1e-12) << c.L << " " << c.h << " " << s;
+			EXPECT_GE(std::fabs(rise), std::fabs(prev) - 1e-12) << c.L << " " << c.h << " " << s;
+			prev = rise;
+		}
+		EXPECT_NEAR(GetVariableSectionCurveHeight(c.L, c.h, 0, VARSECTION_POWER), 0.0, 1e-12) << c.L << " " << c.h;
+		EXPECT_NEAR(GetVariableSectionCurveHeight(c.L, c.h, c.L, VARSECTION_POWER), c.h, 1e-12) << c.L << " " << c.h;
+	}
+	EXPECT_NEAR(GetVariableSectionCurveHeight(12000, 0.5, 3000, VARSECTION_POWER), 0.125, 1e-12);
+}
+
 TEST(ArchCurve, CatenaryOrdinates)
 {
 	const double L = 60000.0;

@@ -72,3 +72,30 @@ TEST(StationTextTest, AngleTexts)
 	EXPECT_STREQ(GetAngleTextDMSCad(CDPoint(1, 1), 1, FALSE), " 45˚00´00.0˝");
 	EXPECT_STREQ(GetAngleTextDMSCad(CDPoint(0, -1), 1, FALSE), "270˚00´00.0˝");
 }
+
+TEST(StationTextTest, MetresThatRoundUpToAKilometreCarryIntoTheKilometres)
+{
+	// The metre part never reads 1000: what the printing rounds up to a
+	// whole kilometre is shown as the next kilometre.
+	struct Case
+	{
+		CString actual;
+		const char* expected;
+	};
+	const Case cases[] = {
+		{ GetStationText(1999600, 0, TRUE, FALSE), "STA. 2K+0" },
+		{ GetStationText(999999.96, 1, TRUE, FALSE), "STA. 1K+000.0" },
+		{ GetStationText(-1999999.96, 1, TRUE, FALSE), "STA.-2K+000.0" },
+		{ GetStationText(1999999999.99, -1, TRUE, TRUE), "STA. 2K+000.0000" },
+		{ GetStationText(1999999.96, 1, FALSE, FALSE), "2000.0" },
+		{ GetStationTextSigned(1999999.96, 1, FALSE, FALSE), "  2+000.0" },
+		{ GetStationTextSigned(-999999.96, 1, FALSE, FALSE), " -1-000.0" },
+		{ GetStationTextByMeter(1999.96, TRUE, 1), "STA. 2K+000.0" },
+		{ GetStationTextByMeter(-999.996, TRUE, 2), "STA.-1K+000.00" },
+		// Just below the carry the metre part stays as it is.
+		{ GetStationText(1999940, 1, TRUE, FALSE), "STA. 1K+999.9" },
+		{ GetStationTextByMeter(1999.94, TRUE, 1), "STA. 1K+999.9" },
+	};
+	for (const Case& c : cases)
+		EXPECT_STREQ(c.actual, c.expected);
+}
