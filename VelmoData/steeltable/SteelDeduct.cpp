@@ -3,7 +3,10 @@
 
 namespace
 {
-constexpr int kDeductVersion = 2;
+// Version 3 keeps the scallop and chamfer deductions (switches 12 and 13)
+// in the first two of the five reserved values after the apply type; the
+// record keeps its 31 values.
+constexpr int kDeductVersion = 3;
 
 const char* const kMatApplyTypes[] = {
 	"평면치수 좌.우 기준",
@@ -59,7 +62,6 @@ void CSteelDeduct::SetMatApplyType(CString sName)
 
 void CSteelDeduct::Serialize(CArchive& ar)
 {
-	// Switches 12 and 13 are not part of the record.
 	long* const pFields[] = {&m_nDeduct[5], &m_nDeduct[2], &m_nDeduct[0], &m_nDeduct[9], &m_nDeduct[8],
 	                         &m_nDeduct[7], &m_nDeduct[4], &m_nDeduct[3]};
 	long* const pSettings[] = {&m_nSetting[0], &m_nSetting[1], &m_nSetting[2], &m_nSetting[3],
@@ -68,7 +70,8 @@ void CSteelDeduct::Serialize(CArchive& ar)
 	{
 		const int nZero = 0;
 		ar << kDeductVersion << static_cast<int>(m_nMatApplyType);
-		for (int i = 0; i < 5; ++i)
+		ar << static_cast<int>(m_nDeduct[11]) << static_cast<int>(m_nDeduct[12]);
+		for (int i = 0; i < 3; ++i)
 			ar << nZero;
 		for (long* p : pFields)
 			ar << static_cast<int>(*p);
@@ -86,7 +89,14 @@ void CSteelDeduct::Serialize(CArchive& ar)
 	ar >> nVersion >> n;
 	AfxCheckRecordVersion(nVersion, kDeductVersion, "CSteelDeduct");
 	m_nMatApplyType = n;
-	for (int i = 0; i < 5; ++i)
+	int nScallop = 0, nChamfer = 0;
+	ar >> nScallop >> nChamfer;
+	if (nVersion >= 3)
+	{
+		m_nDeduct[11] = nScallop;
+		m_nDeduct[12] = nChamfer;
+	}
+	for (int i = 0; i < 3; ++i)
 		ar >> n;
 	for (long* p : pFields)
 	{

@@ -103,27 +103,29 @@ TEST(SteelDeduct, RecordVersionsAndApplyType)
 	ASSERT_EQ(bytes.size(), 31u * 4);
 	CSteelDeduct other;
 	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { other.Serialize(ar); });
+	// Every switch comes back, the scallop and chamfer deductions (12 and
+	// 13) too: they stand in two of the record's reserved values.
 	for (int i = 0; i < CSteelDeduct::kSwitchCount; ++i)
-	{
-		if (i == 11 || i == 12)
-			EXPECT_EQ(other.m_nDeduct[i], 0) << i;  // not in the record
-		else
-			EXPECT_EQ(other.m_nDeduct[i], ded.m_nDeduct[i]) << i;
-	}
+		EXPECT_EQ(other.m_nDeduct[i], ded.m_nDeduct[i]) << i;
 	EXPECT_EQ(other.m_nSetting[3], 9);
 	EXPECT_EQ(other.m_nMatApplyType, 6);
 
-	// Version 0 leaves switches 15 and 16; version 1 leaves switch 16.
-	for (int nVersion : {0, 1})
+	// Version 0 leaves switches 15 and 16; version 1 leaves switch 16; up to
+	// version 2 the reserved values are no switches and 12 and 13 stay.
+	for (int nVersion : {0, 1, 2})
 	{
-		std::vector<BYTE> old(bytes.begin(), bytes.end() - (nVersion == 0 ? 8 : 4));
+		std::vector<BYTE> old(bytes.begin(), bytes.end() - (nVersion == 0 ? 8 : nVersion == 1 ? 4 : 0));
 		old[0] = static_cast<BYTE>(nVersion);
 		CSteelDeduct d;
 		d.m_nDeduct[14] = 7;
 		d.m_nDeduct[15] = 8;
+		d.m_nDeduct[11] = 5;
+		d.m_nDeduct[12] = 6;
 		velmo_test::LoadBytes(old, [&](CArchive& ar) { d.Serialize(ar); });
 		EXPECT_EQ(d.m_nDeduct[14], nVersion == 0 ? 7 : ded.m_nDeduct[14]);
-		EXPECT_EQ(d.m_nDeduct[15], 8);
+		EXPECT_EQ(d.m_nDeduct[15], nVersion <= 1 ? 8 : ded.m_nDeduct[15]);
+		EXPECT_EQ(d.m_nDeduct[11], 5) << nVersion;
+		EXPECT_EQ(d.m_nDeduct[12], 6) << nVersion;
 	}
 }
 
