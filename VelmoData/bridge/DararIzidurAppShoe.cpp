@@ -214,7 +214,10 @@ void CDararIzidurApp::SetCalcJongTendon()
 		if (p <= 0.0)
 			break;
 	}
-	for (long i = 0; i < kMaxTendonEachSide; ++i)
+	// The middle tendon is laid once: by the first walk when it reached
+	// it, the second walk then starts one spacing on.
+	const bool bMiddleLaid = m_arrTendonJong.GetSize() > 0;
+	for (long i = bMiddleLaid ? 1 : 0; i < kMaxTendonEachSide && (p > 0.0 || !bMiddleLaid); ++i)
 	{
 		const double s = m + i * p;
 		if (s > s9 - 2.0 * dJointEnd)

@@ -408,17 +408,19 @@ TEST_F(DeckSection, LongitudinalTendonStations)
 		}
 		EXPECT_EQ(b->m_arrTendonJong[i].y, i % 2 == 1 ? 1.0 : 0.0);
 	}
-	EXPECT_EQ(nMid, 2);
+	// One tendon at the middle: two ducts cannot stand at one station.
+	EXPECT_EQ(nMid, 1);
+	for (long i = 1; i < n; ++i)
+		EXPECT_NEAR(b->m_arrTendonJong[i].x - b->m_arrTendonJong[i - 1].x, 600.0, 1e-6) << i;
 	EXPECT_GE(b->m_arrTendonJong[0].x, 9750.0);
 	EXPECT_LE(b->m_arrTendonJong[n - 1].x, 110250.0);
 	EXPECT_GT(b->m_arrTendonJong[n - 1].x, 110250.0 - 600.0);
 
-	// A range shorter than one spacing still holds the middle twice.
+	// A range shorter than one spacing holds the middle tendon alone.
 	DM()->GetCalcData()->m_dTendonCTC = 1e9;
 	b->SetCalcJongTendon();
-	ASSERT_EQ(b->m_arrTendonJong.GetSize(), 2);
+	ASSERT_EQ(b->m_arrTendonJong.GetSize(), 1);
 	EXPECT_EQ(b->m_arrTendonJong[0].x, m);
-	EXPECT_EQ(b->m_arrTendonJong[1].x, m);
 }
 
 namespace
