@@ -195,14 +195,11 @@ void CVelmoDrawDimPyung::DimHDanShoeDist(CDavaro* pDom, long nJijum, long nRow)
 	const double t = bRight ? std::max(sL, sR) : std::min(sL, sR);
 	const double S = pDom->GetScaleDim(), L = pDom->GetDimLevelDis();
 	const double h = sigma * (nRow * L + pDom->GetDimExo()) * S;
-	CPlateGirderApp* pG0 = pBridge->GetGirder(0);
-	CPlateGirderApp* pGn = pBridge->GetGirder(nGir - 1);
-	CPlateBasicIndex* pB0 = pG0->GetBxOnJijum(nJijum);
-	CPlateBasicIndex* pBn = pGn->GetBxOnJijum(nJijum);
-	if (pB0 == nullptr || pBn == nullptr)
-		return;
-	const CDPoint PL = pG0->GetXyGirderDis(pB0->GetStation(), HDanOff(pG0) - dOffL, pB0->GetAngle());
-	const CDPoint PR = pGn->GetXyGirderDis(pBn->GetStation(), HDanOff(pGn) - dOffR, pBn->GetAngle());
+	// The slab edges are taken on the same cross line as the girder points,
+	// so that the chain, which runs straight across at one station, puts its
+	// ticks on the girder lines and its total is the slab width there.
+	const CDPoint PL = pBridge->GetSlabLeft()->GetXyGirderDis(pBxJ->GetStation(), 0, a);
+	const CDPoint PR = pBridge->GetSlabRight()->GetXyGirderDis(pBxJ->GetStation(), 0, a);
 	const double yEdge = dOffR - HDanOff(pCR);
 	dim.DimBaseCurvePoint(h, yEdge, 0);
 	dim.DimCurveMoveTo(t, yEdge, -1, 0, CString(), 0, 0, 0, 0);

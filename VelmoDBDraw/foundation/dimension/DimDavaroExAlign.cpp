@@ -163,12 +163,14 @@ void CDimDavaroEx::DimArray(CDPointArray& pts, int bOtherSide, double dan, int b
 		B[k] = corner(k, D * S * r);
 		E[k] = corner(k, (GetDimExe() + D) * S * r);
 	}
-	// Edge texts stand beside their dimension-line segment, turned to it.
+	// Edge texts stand beside their dimension-line segment, turned to it,
+	// moved off the line along the text's own up direction (-sin a, cos a)
+	// so that they stand clear of it whatever the edge's direction.
 	const auto edgeText = [&](CDPoint from, CDPoint to, CDPoint at, const CString& sText)
 	{
 		const double a = (to - from).GetAngleRadian();
 		SetTextAngle(a * kDimRadToDeg + (bFlipText ? 180.0 : 0.0));
-		BlockText(Always(GetDimTvp()) * std::sin(a) * q, Always(GetDimTvp()) * std::cos(a) * q, at.x, at.y, sText);
+		BlockText(-Always(GetDimTvp()) * std::sin(a) * q, Always(GetDimTvp()) * std::cos(a) * q, at.x, at.y, sText);
 	};
 	const auto extLine = [&](CDPoint a, CDPoint e, CDPoint b)
 	{

@@ -146,6 +146,39 @@ TEST(DimArray, ZeroEdgeAndTotalMode)
 	EXPECT_EQ(t.Count(ETT_ARC), 2u) << "marks at the two ends only";
 }
 
+TEST(DimArray, EdgeTextsStandOnTheObjectSideOfTheirLineInEveryDirection)
+{
+	// The length text of an edge turned to its direction a stands Tvp S
+	// (10) off the dimension line along the text's own up direction
+	// (-sin a, cos a), between the line and the polyline, as on a
+	// horizontal edge.
+	struct Case
+	{
+		CDPoint p0, p1;
+	};
+	const Case cases[] = {
+	    {CDPoint(0, 0), CDPoint(1000, 0)},
+	    {CDPoint(1000, 0), CDPoint(0, 0)},
+	    {CDPoint(0, 0), CDPoint(0, 1000)},
+	    {CDPoint(0, 1000), CDPoint(0, 0)},
+	    {CDPoint(0, 0), CDPoint(1000, 1000)},
+	};
+	for (const Case& k : cases)
+	{
+		AlignCase c;
+		CDPointArray pts = AlignPoints({k.p0, k.p1});
+		c.dim->DimArray(pts, 0, 1, 0, 0, 0, CDPoint(), 0, CDPoint());
+		const auto texts = c.TextObjs();
+		ASSERT_EQ(texts.size(), 1u);
+		const CDPoint u = (k.p1 - k.p0).Unit();
+		// The dimension line lies 100 to the right of the walk.
+		const CDPoint mid = (k.p0 + k.p1) * 0.5 + CDPoint(u.y, -u.x) * 100.0;
+		const CDPoint up(-u.y, u.x);
+		EXPECT_NEAR(texts[0]->m_Pos.x, mid.x + 10.0 * up.x, 1e-9) << k.p1.x << "," << k.p1.y;
+		EXPECT_NEAR(texts[0]->m_Pos.y, mid.y + 10.0 * up.y, 1e-9) << k.p1.x << "," << k.p1.y;
+	}
+}
+
 TEST(DimArray, OutsideStartWithBentExtensionLine)
 {
 	AlignCase c;

@@ -407,3 +407,34 @@ TEST_F(DimPyungFixture, GirderDistancesAlongASupport)
 	dim.DimHDanShoeDist(&pier, 2, 1);
 	EXPECT_EQ(Texts(pier).size(), 5u);
 }
+
+namespace
+{
+class DimPyungSkewFixture : public CSkewGirderFixture
+{
+};
+}  // namespace
+
+TEST_F(DimPyungSkewFixture, SupportRowMeasuresEveryPointOnOneCrossLine)
+{
+	CutLineGuard cut(0);
+	Bridge()->GetSlabLeft()->m_dGirderCenter = -5700.0;
+	Bridge()->GetSlabRight()->m_dGirderCenter = 5800.0;
+	BuildGirderSections(Girder(-1));
+	const CDPoint vSkew(std::cos(60.0 * M_PI / 180.0), std::sin(60.0 * M_PI / 180.0));
+	for (long g = -1; g < kFixtureGirders; ++g)
+		Girder(g)->GetBxOnJijum(0)->SetAngle(vSkew);
+	CDavaro dom;
+	SetDimTestStyle(dom);
+	CVelmoDrawDimPyung dim(DM());
+	dim.DimHDanShoeDist(&dom, 0, 1);
+	// The chain runs straight across at one station, so its ticks stand on
+	// the girder lines only when the slab edges are taken on the same cross
+	// line as the girders; the total is then the slab width.
+	auto sorted = [](std::vector<CString> v) {
+		std::sort(v.begin(), v.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+		return v;
+	};
+	EXPECT_EQ(sorted(Texts(dom)), sorted({DimPyungComma(1300), DimPyungComma(3000), DimPyungComma(3000),
+	                                      DimPyungComma(3000), DimPyungComma(1200), DimPyungComma(11500)}));
+}
