@@ -348,9 +348,9 @@ void CDetVBracingTypeDlg::SaveGridCommon()
 	v.m_S = m_Grid.GetTextMatrixDouble(r, 11);
 	v.m_T = m_Grid.GetTextMatrixDouble(r, 12);
 	v.m_dCutSize = m_Grid.GetTextMatrixDouble(r, 13);
-	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
-	if (pOpt == nullptr || !pOpt->GetBoltLengthAuto())
-		v.m_sL = m_Grid.GetTextMatrixDouble(r, 14);
+	// With computed bolt lengths the cell shows the catalogue's length; it
+	// is kept as the bracing's own, which the steel lists read.
+	v.m_sL = m_Grid.GetTextMatrixDouble(r, 14);
 	if (CVStiff* pSt = v.GetVStiff())
 		for (double& d : pSt->m_dGap)
 			d = 0.0;
