@@ -99,6 +99,7 @@ void CDetShoePage::OnPreInitDialog()
 		m_Tab.InsertItem((int)j, s);
 	}
 	m_Tab.SetCurSel((int)m_nCurJijum);
+	XTAuxData().nTheme = 1;
 	if (m_pStd != nullptr)
 		m_btnCatalogue.SetMenu(m_pStd->GetBearingMenu()->GetSubMenu(0));
 	CWinApp* pApp = AfxGetApp();

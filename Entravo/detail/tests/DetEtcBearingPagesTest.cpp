@@ -563,3 +563,14 @@ TEST(DetShoePage, FocusMarksThePreviewTextOfTheColumnTitle)
 	pPage->OnCellClick(&nm.hdr, nullptr);
 	EXPECT_EQ(lit("S(%)"), 0);
 }
+
+TEST(DetShoePage, SettingUpThePageTurnsTheKitsThemeOnAndWaitsForACatalogue)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetShoePage>(CDetShoePage::IDD);
+	ASSERT_NE(pPage, nullptr);
+	XTAuxData().nTheme = 0;
+	pPage->OnPreInitDialog();
+	EXPECT_EQ(XTAuxData().nTheme, 1);
+	EXPECT_FALSE(pPage->GetDlgItem(CDetShoePage::IDC_BUTTON_REFERENCE)->IsWindowEnabled());
+}
