@@ -322,6 +322,13 @@ TEST(DetVBracingTypeDlg, AComputedBoltLengthIsStoredAsTheGridShowsIt)
 	EXPECT_EQ(f.Grid().GetTextMatrix(1, 14), VBFormatForTest(sL));
 	f.EditCell(1, 1, VBFormatForTest(v->m_LH1 + 1.0));
 	EXPECT_EQ(v->m_sL, std::stod((LPCTSTR)VBFormatForTest(sL)));
+	// A thicker gusset plate lengthens the bolt at once, in the grid and
+	// in the bracing alike.
+	f.EditCell(1, 12, VBFormatForTest(v->m_T + 20.0));
+	const double sLThick = f.w.m_pData->GetSteelBolt()->GetBoltLength(v->GetBx(), 11, v->m_ZzsBoltSize, v->m_T + v->m_vTG);
+	ASSERT_NE(sLThick, sL);
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 14), VBFormatForTest(sLThick));
+	EXPECT_EQ(v->m_sL, sLThick);
 	pOpt->SetBoltLengthAuto(bWasAuto);
 }
 
