@@ -122,6 +122,8 @@ CDetHStiffJewonDlg::CDetHStiffJewonDlg() : CGeneralBaseDlg(IDD)
 	    {IDC_RADIO_BASE_LINE, "AUTORADIOBUTTON", "선형중심 이격 거리기준", 95, 155, 102, 10, 0},
 	    {IDC_EDIT_BASE_DISTANCE, "EDITTEXT", "", 200, 154, 40, 12, WS_TABSTOP},
 	}, 168, 14), WS_CHILD, 10);
+	// The step opens on the elevation of the girders with their stiffeners.
+	SetCurTabNumber(1);
 }
 
 CDetHStiffJewonDlg::~CDetHStiffJewonDlg() = default;

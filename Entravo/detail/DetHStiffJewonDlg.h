@@ -141,7 +141,6 @@ public:
 	CString m_sFixed[3];
 	CString m_sJackupMin;
 	CString m_sDistance = "0";
-	long m_nTab = 1;
 	int m_nFocusRow = 1, m_nFocusCol = 1;
 
 protected:

@@ -99,6 +99,7 @@ void CDetShoePage::OnPreInitDialog()
 		m_Tab.InsertItem((int)j, s);
 	}
 	m_Tab.SetCurSel((int)m_nCurJijum);
+	XTAuxData().nTheme = 1;
 	if (m_pStd != nullptr)
 		m_btnCatalogue.SetMenu(m_pStd->GetBearingMenu()->GetSubMenu(0));
 	CWinApp* pApp = AfxGetApp();
@@ -426,11 +427,18 @@ LRESULT CDetShoePage::OnTabChanged(WPARAM wParam, LPARAM lParam)
 	return 0;
 }
 
-void CDetShoePage::SetCursorLabel(int nCol)
+void CDetShoePage::SetCursorLabel(int nCol, BOOL bClick)
 {
 	CDavaro* pView = ViewDrawing();
 	if (pView == nullptr || nCol < 0 || nCol >= kCols)
 		return;
+	// A new focus marks the text named by the column's title; a click on a
+	// column marks afresh, the slope under "S %".
+	if (!bClick)
+	{
+		pView->STMakeCursor(m_Grid.GetTextMatrix(0, nCol));
+		return;
+	}
 	pView->DeleteCursor();
 	pView->STMakeCursor(nCol == kColSlope ? CString("S %") : m_Grid.GetTextMatrix(0, nCol));
 }
@@ -470,7 +478,7 @@ void CDetShoePage::OnCellClick(NMHDR* pNotifyStruct, LRESULT* result)
 	if (result != nullptr)
 		*result = 0;
 	const int nCol = NotifiedColumn(pNotifyStruct, m_Grid);
-	SetCursorLabel(nCol);
+	SetCursorLabel(nCol, TRUE);
 }
 
 void CDetShoePage::OnButtonCatalogue()

@@ -85,7 +85,7 @@ private:
 	long FocusRow() const;
 	// The slope of girder g at support j (0 where it has no Bx there).
 	double SlopeAt(long g, long j) const;
-	void SetCursorLabel(int nCol);
+	void SetCursorLabel(int nCol, BOOL bClick = FALSE);
 	// Asks whether the typed data may be replaced; FALSE for No.
 	static BOOL AskReplace();
 	void RefreshAfterCopy();

@@ -11,6 +11,7 @@
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 
+#include <Davaro/DrawEntities.h>
 #include <Rulbor/DlgBearingDB.h>
 #include <mfcwnd/Menu.h>
 
@@ -531,4 +532,45 @@ TEST(DetEtcBearingPages, EachPageDrawsItsPreviewAndTheBearingPageNamesItsGirder)
 		else
 			nPlate = n;
 	}
+}
+
+// A new focus marks the preview's text named by the column's title (the
+// slope's "S(%)" among them); a click on the slope column marks "S %".
+TEST(DetShoePage, FocusMarksThePreviewTextOfTheColumnTitle)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetShoePage>(CDetShoePage::IDD);
+	pPage->SetDataDefault();
+	pPage->SetDataInit();
+	auto lit = [&p](const char* text) {
+		int n = 0;
+		for (CDrawObject* o : p.dom.GetObjectList(ETT_TEXT))
+			n += static_cast<CObText*>(o)->m_sText == text && o->m_bHighlight;
+		return n;
+	};
+	NM_GRIDVIEW nm{};
+	nm.hdr.idFrom = IDC_GRID;
+	nm.iRow = 1;
+	for (int nCol : {5, 1})
+	{
+		nm.iColumn = nCol;
+		pPage->GetGrid().SetFocusCell(1, nCol);
+		pPage->OnCellChanged(&nm.hdr, nullptr);
+		const CString sTitle = pPage->GetGrid().GetTextMatrix(0, nCol);
+		EXPECT_GT(lit(sTitle), 0) << nCol;
+	}
+	nm.hdr.code = GVN_CELL_CLICK;
+	pPage->OnCellClick(&nm.hdr, nullptr);
+	EXPECT_EQ(lit("S(%)"), 0);
+}
+
+TEST(DetShoePage, SettingUpThePageTurnsTheKitsThemeOnAndWaitsForACatalogue)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetShoePage>(CDetShoePage::IDD);
+	ASSERT_NE(pPage, nullptr);
+	XTAuxData().nTheme = 0;
+	pPage->OnPreInitDialog();
+	EXPECT_EQ(XTAuxData().nTheme, 1);
+	EXPECT_FALSE(pPage->GetDlgItem(CDetShoePage::IDC_BUTTON_REFERENCE)->IsWindowEnabled());
 }

@@ -488,6 +488,29 @@ TEST(DetHStiffJewonDlg, BothPreviewTabsDraw)
 	EXPECT_EQ(p.pH->GetTabTitle(1), CString("종단면도"));
 }
 
+// The step opens on the elevation; a segment is marked on the plan only.
+TEST(DetHStiffJewonDlg, TheStepOpensOnTheElevationAndMarksSegmentsOnThePlan)
+{
+	StiffProject p(30026);
+	EXPECT_EQ(p.pH->GetCurTabNumber(), 1);
+	auto focus = [&p](int r, int c) {
+		NM_GRIDVIEW nm{};
+		nm.iRow = r;
+		nm.iColumn = c;
+		p.pH->OnGridFocusChanged(&nm.hdr, nullptr);
+	};
+	const CDPoint before = p.dom.GetCursorPoint();
+	focus(7, 1);
+	EXPECT_EQ(p.pH->m_nFocusRow, 7);
+	EXPECT_EQ(p.dom.GetCursorPoint().x, before.x);
+	EXPECT_EQ(p.dom.GetCursorPoint().y, before.y);
+	p.pH->SetCurTabNumber(0);
+	p.pH->OnSelChangedTab(0);
+	focus(7, 1);
+	const CDPoint at = p.dom.GetCursorPoint();
+	EXPECT_TRUE(at.x != before.x || at.y != before.y);
+}
+
 TEST(DetHStiffJewonDlg, TheOptionsShowWhatTheBridgeHolds)
 {
 	StiffProject p(30026);

@@ -304,6 +304,34 @@ TEST(DetVBracingTypeDlg, GridBlocksFollowTheAnchorCountTheTypeAndTheGussets)
 	EXPECT_FALSE(f.Grid().GetItemState(1, 6) & GVIS_READONLY);
 }
 
+// With computed bolt lengths the sL cell shows the catalogue's length, and
+// a save keeps what the cell shows: the steel lists read the bracing's own
+// bolt length.
+TEST(DetVBracingTypeDlg, AComputedBoltLengthIsStoredAsTheGridShowsIt)
+{
+	VBracingStep f;
+	CVBracing* v = f.Current();
+	ASSERT_NE(v, nullptr);
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const BOOL bWasAuto = pOpt->GetBoltLengthAuto();
+	pOpt->SetBoltLengthAuto(TRUE);
+	v->m_sL = 55.0;
+	f.pStep->SetDataInit();
+	const double sL = f.w.m_pData->GetSteelBolt()->GetBoltLength(v->GetBx(), 11, v->m_ZzsBoltSize, v->m_T + v->m_vTG);
+	ASSERT_NE(sL, 55.0);
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 14), VBFormatForTest(sL));
+	f.EditCell(1, 1, VBFormatForTest(v->m_LH1 + 1.0));
+	EXPECT_EQ(v->m_sL, std::stod((LPCTSTR)VBFormatForTest(sL)));
+	// A thicker gusset plate lengthens the bolt at once, in the grid and
+	// in the bracing alike.
+	f.EditCell(1, 12, VBFormatForTest(v->m_T + 20.0));
+	const double sLThick = f.w.m_pData->GetSteelBolt()->GetBoltLength(v->GetBx(), 11, v->m_ZzsBoltSize, v->m_T + v->m_vTG);
+	ASSERT_NE(sLThick, sL);
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 14), VBFormatForTest(sLThick));
+	EXPECT_EQ(v->m_sL, sLThick);
+	pOpt->SetBoltLengthAuto(bWasAuto);
+}
+
 TEST(DetVBracingTypeDlg, BadCellTextsAreRefusedOrReadAsZero)
 {
 	VBracingStep f;
