@@ -22,6 +22,7 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_General_JongView = opt.m_bGeneralJongView;
 	o.m_General_JongCenterGir = opt.m_bGeneralJongCenterGir;
 	o.m_General_JongGenGirder = opt.m_bGeneralJongGenGirder;
+	o.m_General_JongGirder = opt.m_nGeneralJongGirder;
 	o.m_General_KeyPlan = opt.m_bGeneralKeyPlan;
 	o.m_General_KeyPlanRotate = opt.m_bGeneralKeyPlanRover;
 	o.m_General_KeyPlanDimension = opt.m_bGeneralKeyDimension;
@@ -44,6 +45,7 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_General_TextStationJong = opt.m_bGeneralTextStationJong;
 	o.m_General_TextStationPyung = opt.m_bGeneralTextStationPyung;
 	o.m_General_PlanMemberFlags = static_cast<unsigned long>(opt.m_dwGeneralPlanFlags);
+	o.m_General_JewonFlags = static_cast<unsigned long>(opt.m_dwGeneralMarkFlags);
 	o.m_General_PlanLineInfo = opt.m_bGeneralPlanLineInfo;
 	o.m_General_ForceText = opt.m_bGeneralForceText;
 	o.m_General_ForceTextLow = opt.m_bGeneralForceTextLow;

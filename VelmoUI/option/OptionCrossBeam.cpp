@@ -1,6 +1,8 @@
 // The cross-beam and horizontal-bracing sheets' pages.
 #include "VelmoUI/option/OptionPages.h"
 
+#include <iterator>
+
 namespace
 {
 // clang-format off
@@ -87,6 +89,9 @@ const COptionGridRow kHBracingGrid[] = {
     {.kind = COptionGridRow::kScale, .label = "요약도(수직)", .reset = 500.0, .list = &COptionStd::m_arrHBracingScale, .index = 3},
 };
 // clang-format on
+// The grid's scale rows, one per entry of the list (the last three rows are
+// the dimension table's).
+constexpr INT_PTR kCrossBeamScaleRows = (INT_PTR)std::size(kCrossBeamGrid) - 3;
 } // namespace
 
 COptionCrossBeam::COptionCrossBeam() : COptionPage(IDD, 6, kFamilyCrossBeam, kCrossBeamTree, kCrossBeamGrid, -1) {}
@@ -94,3 +99,7 @@ COptionHBracing::COptionHBracing() : COptionPage(IDD, 7, kFamilyHBracing, kHBrac
 
 // The reserved flag has no item; OK clears it.
 void COptionCrossBeam::OnStored() { GetStore()->m_bCrossBeamReserved3 = 0; }
+
+// The rows have written their sixteen defaults; an older file's surplus
+// entries go with them.
+void COptionCrossBeam::ResetGridExtra(COptionStd& opt) { opt.m_arrCrossBeamScale.SetSize(kCrossBeamScaleRows); }

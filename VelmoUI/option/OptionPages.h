@@ -129,6 +129,8 @@ public:
 
 protected:
 	void OnStored() override;
+	// "기본값" makes the scale list the page's sixteen rows again.
+	void ResetGridExtra(COptionStd& opt) override;
 };
 
 class COptionHBracing : public COptionPage

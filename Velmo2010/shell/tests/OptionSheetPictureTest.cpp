@@ -375,6 +375,38 @@ TEST_F(OptionSheetPictureTest, ThePlanChainAndStationSwitchesReachTheSheets)
 	}
 }
 
+// "전체 거더 출력" of the side view and the member texts of "제원표현" chosen on
+// the girder general page are what the girder general sheet then draws by.
+TEST_F(OptionSheetPictureTest, TheSideViewGirdersAndMemberTextsReachTheSheets)
+{
+	CSheetOptions before;
+	m_pDoc->m_pDrawStd->m_fnSyncOptions(before);
+	EXPECT_EQ(before.m_General_JongGirder, 0) << "the bridge-centre girder alone";
+	RunOptions(1, [&](COptionSheet& sheet, QWidget&) {
+		COptionGeneral& page = sheet.m_General;
+		auto click = [&](const char* key, int value) {
+			int item = -1;
+			for (int i = 0; i < page.m_Options.GetItemCount(); ++i)
+			{
+				const CXvOptions::Item& it = page.m_Options.GetItem(i);
+				if (!it.bHeading && it.sKey == key && (value < 0 || it.nValue == value))
+					item = i;
+			}
+			ASSERT_GE(item, 0) << key;
+			page.m_ctlTree.ClickItem(item);
+		};
+		click("JONGGIRDER", 1);  // "전체 거더 출력"
+		click("WEBMAT", -1);     // the web's material off
+		click("HSTIFFBUJE", -1); // the horizontal stiffener's name off
+		PressOK(sheet);
+	});
+	ASSERT_EQ(m_pDoc->m_pOptionStd->m_nGeneralJongGirder, 1);
+	CSheetOptions o;
+	m_pDoc->m_pDrawStd->m_fnSyncOptions(o);
+	EXPECT_EQ(o.m_General_JongGirder, 1);
+	EXPECT_EQ(o.m_General_JewonFlags, 0x3FFul & ~0x8ul & ~0x10ul);
+}
+
 TEST_F(OptionSheetPictureTest, ANewFrameFileIsReadAnewAndStalesEveryFamily)
 {
 	velmo_test::BuildBridge(*m_pDoc->m_pDataManage);

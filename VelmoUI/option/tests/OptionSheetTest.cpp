@@ -381,6 +381,9 @@ TEST(OptionSheet, GridRowsStoreWhatTheNumberRuleGives)
 TEST(OptionSheet, CrossBeamDefaultsAndBMBits)
 {
 	CRecordingDoc doc(false);
+	// A list read from an older file, longer than the page's sixteen rows.
+	doc.opt.m_arrCrossBeamScale.Add(77.0);
+	doc.opt.m_arrCrossBeamScale.Add(88.0);
 	RunSheet(doc, [&](COptionSheet& s) {
 		s.SetActivePage(6);
 		PressButton(s, ID_OPTION_DEFAULT);
@@ -390,6 +393,7 @@ TEST(OptionSheet, CrossBeamDefaultsAndBMBits)
 		PressOK(s);
 	});
 	EXPECT_EQ(doc.opt.m_arrCrossBeamScale[13], 5.0);
+	EXPECT_EQ(doc.opt.m_arrCrossBeamScale.GetSize(), 16) << "the defaults are the sixteen rows alone";
 	EXPECT_EQ(doc.opt.m_dwBMSteelTables, 0x3F800613);
 	EXPECT_EQ(doc.opt.m_dwBMPaintTables, 0x603);
 	EXPECT_EQ(doc.opt.m_dwBMWeldTables, 0x31);
