@@ -18,6 +18,22 @@ long CDwgReadWrite::Read(CDavaro& dom, const CString& sFile, CStringArray* pName
 	return n;
 }
 
+CDavaroStateElement::CDavaroStateElement(const CDavaroStateElement& src)
+{
+	*this = src;
+}
+
+CDavaroStateElement& CDavaroStateElement::operator=(const CDavaroStateElement& src)
+{
+	if (this == &src)
+		return *this;
+	// A drawing made from the saved one carries exactly its settings.
+	m_pState = src.m_pState ? std::make_unique<CDavaro>(src.m_pState.get()) : nullptr;
+	m_vCur = src.m_vCur;
+	m_vBase = src.m_vBase;
+	return *this;
+}
+
 void CDavaroStateElement::Save(const CDavaro& dom)
 {
 	// A child drawing carries exactly the settings a child would take over.

@@ -467,6 +467,38 @@ TEST(DavaroBlocks, CopiedBlocksAreDrawings)
 	EXPECT_NE(dynamic_cast<CDavaro*>(assigned.GetBlock("B")), nullptr);
 }
 
+TEST(DavaroState, CopiesOfASavedStateRestoreItOnTheirOwn)
+{
+	CDavaro d;
+	d.SetScaleDim(50.0);
+	d.SetLayer("KEEP", 3);
+	d.SetTextHeight(4.0);
+	d.MoveTo3d(1, 2, 3);
+	CDavaroStateElement copy;
+	{
+		const CDavaroStateElement st(d);
+		CDavaroStateElement assigned;
+		assigned = st;
+		assigned = assigned;
+		copy = CDavaroStateElement(assigned);
+	}
+	d.SetScaleDim(1.0);
+	d.SetLayer("OTHER", 5);
+	d.SetTextHeight(9.0);
+	d.MoveTo3d(0, 0, 0);
+	copy.Restore(d);
+	EXPECT_EQ(d.GetScaleDim(), 50.0);
+	EXPECT_EQ(d.GetsLayer(), CString("KEEP"));
+	EXPECT_EQ(d.GetTextHeight(FALSE), 4.0);
+	EXPECT_EQ(d.GetCurPoint(), CVector(1, 2, 3));
+
+	// An empty element copies as empty and restores nothing.
+	const CDavaroStateElement none;
+	CDavaroStateElement noneCopy(none);
+	noneCopy.Restore(d);
+	EXPECT_EQ(d.GetScaleDim(), 50.0);
+}
+
 TEST(DavaroState, SavedStateComesBackWithoutLosingLayers)
 {
 	CDavaro d;

@@ -83,6 +83,9 @@ class CDavaroStateElement
 public:
 	CDavaroStateElement() {}
 	explicit CDavaroStateElement(const CDavaro& dom) { Save(dom); }
+	// A copy restores the same state as its source, each on its own.
+	CDavaroStateElement(const CDavaroStateElement& src);
+	CDavaroStateElement& operator=(const CDavaroStateElement& src);
 	void Save(const CDavaro& dom);
 	void Restore(CDavaro& dom) const;
 
