@@ -789,10 +789,10 @@ void CPlateCrossBeam::CreatePieceObjPlateVStiffner(CPlatePieceObject* pObj) cons
 		}
 		else
 		{
-			// Measured from the web top without the slope's offset.
-			pObj->AddElement(CDPoint(t / 2.0 + W, W - kSnipe - L), kCorner, -1, NULL, 0.0);
-			pObj->AddElement(CDPoint(t / 2.0 + kSnipe, -L), kCorner, -1, NULL, 0.0);
-			pObj->AddElement(CDPoint(t / 2.0, -L), kCorner, -1, NULL, 0.0);
+			// L down the web face from the face's top, as on the other face.
+			pObj->AddElement(CDPoint(t / 2.0 + W, Q - L + W - kSnipe), kCorner, -1, NULL, 0.0);
+			pObj->AddElement(CDPoint(t / 2.0 + kSnipe, Q - L), kCorner, -1, NULL, 0.0);
+			pObj->AddElement(CDPoint(t / 2.0, Q - L), kCorner, -1, NULL, 0.0);
 		}
 		pObj->SetFaceRange(0, 1);
 		pObj->SetFaceRange(1, 3);

@@ -14,6 +14,7 @@
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include "common/geometry/Intersect.h"
@@ -27,9 +28,10 @@
 namespace
 {
 constexpr int64_t kPtDrawn = 0x1;
-// Bolt holes of the bracing members are drawn at this radius whatever the
-// bolt size (mm).
-constexpr double kHoleRadius = 12.0;
+// Bolt holes of the bracing members are standard holes of the gusset's bolt
+// size (2.5 wider than the bolt); a size text without a diameter keeps the
+// radius the holes had before they followed the size (mm).
+constexpr double kGussetHoleRadiusUnsized = 12.0;
 // Clear distance of a member from what stands at the girder (mm).
 constexpr double kClear = 25.0;
 // A plate's extent along the web beyond a lone member's side is at least
@@ -539,6 +541,7 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 	pRight->RegenVertex();
 
 	// 11. Holes and bolt lines: each plate takes those of every member.
+	const double dHoleRadius = BoltHoleRadius(m_ZzsBoltSize) > 0.0 ? BoltHoleRadius(m_ZzsBoltSize) : kGussetHoleRadiusUnsized;
 	const bool bToLeft = bBolt && pLeft->GetObjSize() > 0;
 	const bool bToRight = bBolt && pRight->GetObjSize() > 0;
 	for (long k = 0; k < 4; ++k)
@@ -554,7 +557,7 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 			for (int i = 0; i < 2; ++i)
 			{
 				if (bHole)
-					pH[i]->AddCircle(p, kHoleRadius, nullptr);
+					pH[i]->AddCircle(p, dHoleRadius, nullptr);
 				pB[i]->AddElement(p, kPtDrawn, -1, nullptr, 0.0);
 			}
 		};

@@ -549,7 +549,11 @@ void CPlateCrossBeam::GetCrossXyDom(CDPoint* xy) const
 	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	const BOOL bAlong = pOpt == NULL || pOpt->GetStrDesignCrossBeamBracketType() == kBeamBracketAlongTopLine;
 
+	// An end without a bracket moves a run d across the bridge along the
+	// top line; an upright top line (damaged data) has no such run.
 	auto moveAlong = [](CDPoint& pt, double d, const CDPoint& u, double dSign) {
+		if (u.x == 0.0)
+			return;
 		pt = pt + CDPoint(d, AlongRun(d * u.y, u)) * dSign;
 	};
 

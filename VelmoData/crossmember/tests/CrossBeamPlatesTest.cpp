@@ -15,6 +15,7 @@
 #include "CrossMemberFixture.h"
 
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/Camber.h"
 #include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/PlateOutlinePoint.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
@@ -675,6 +676,44 @@ TEST_F(CCrossBeamPlatesTest, WebStiffener)
 		EXPECT_EQ(v[2].type, c.nFoot) << c.dMinWeld;
 		EXPECT_EQ(v[2].size, c.dFoot) << c.dMinWeld;
 	}
+}
+
+TEST_F(CCrossBeamPlatesTest, ShortStiffenersOnASlopedGirderAreAsLongOnBothFaces)
+{
+	// The girder is built with a camber rising over the cross beam: its
+	// flanges slope along it, and the two stiffeners of one position, one on
+	// each web face, follow that slope.
+	CPlateGirderApp* pGir = Girder(0);
+	pGir->MakeCamber(2);
+	const long nBridgeType = Bridge()->GetBridgeType();
+	for (long i = 0; i < 2; ++i)
+	{
+		pGir->GetCamberByNode(i)->SetCamberStation(kSta - 5000.0 + 10000.0 * i);
+		for (long t = 2; t <= 7; ++t)
+			pGir->GetCamberByNode(i)->SetCamberByType(nBridgeType, t, 40.0 * i);
+	}
+	m_pCr->m_vW = 100.0;
+	m_pCr->m_vT = 10.0;
+	m_pCr->m_vL = 600.0;
+	m_pCr->m_uM = m_pCr->m_dM = 150.0;
+	const double e = velmo_test::kUpperWidth / 2.0 + m_pCr->m_P - velmo_test::kWebThick;
+	const double g = Girder(0)->GetGiulFlangeUpperLowerCamber(kSta, e, TRUE);
+	ASSERT_GT(std::fabs(g), 1e-3);
+	const double Q = m_pCr->m_T3 * g / 2.0;
+
+	// Each stiffener runs 600 down its web face from the face's top, and
+	// its snipe starts 10 off the face and reaches the outer edge 90 higher.
+	auto face0 = Piece(kKindStiffener, 0, 0);
+	m_pCr->CreatePieceObjPlateVStiffner(face0.get());
+	std::vector<Vtx> v = Built(*face0);
+	ExpectPoints(v, {CDPoint(-105, -Q - 100 * g), CDPoint(-5, -Q), CDPoint(-5, -Q - 600), CDPoint(-15, -Q - 600),
+	                 CDPoint(-105, -Q - 510)});
+	auto face1 = Piece(kKindStiffener, 1, 0);
+	m_pCr->CreatePieceObjPlateVStiffner(face1.get());
+	v = Built(*face1);
+	ExpectPoints(v, {CDPoint(5, Q), CDPoint(105, Q + 100 * g), CDPoint(105, Q - 510), CDPoint(15, Q - 600),
+	                 CDPoint(5, Q - 600)});
+	EXPECT_NEAR(v[0].p.y - v[4].p.y, 600.0, kTol);
 }
 
 TEST_F(CCrossBeamPlatesTest, BracketBoard)

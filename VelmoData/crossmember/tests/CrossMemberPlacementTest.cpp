@@ -239,6 +239,31 @@ TEST_F(CCrossMemberFixture, CrossBeamBelowGirderTops)
 	EXPECT_DOUBLE_EQ(xy[0].y, yL);
 }
 
+TEST_F(CCrossMemberFixture, CrossBeamEndsStayOnADamagedUprightTopLine)
+{
+	// Webs 3000 thick close the gap between G1 and G2: both web faces of the
+	// cross beam stand at x = -3000, and its top line runs straight up.  An
+	// end without a bracket has no run along such a line to move by.
+	for (long g = 0; g < 2; ++g)
+		static_cast<CPlateFactChain*>(Girder(g)->m_FactChainArr[2][0])->m_dThick = 3000.0;
+	CPlateCrossBeam* pCr = MakeCrossBeam(0, kStaGeneral);
+	pCr->m_LH = 200.0;
+	pCr->m_RH = 300.0;
+	pCr->m_T2 = 20.0;
+	pCr->SetType(CPlateCrossBeam::TYPE_FABRICATED);
+	CDPoint xy[10];
+	pCr->GetCrossXyDom(xy);
+	ASSERT_NEAR(xy[0].x, xy[7].x, 1e-9);
+	const CDPoint p0 = xy[0];
+	const CDPoint p7 = xy[7];
+	pCr->m_bBracketLeft = pCr->m_bBracketRight = 0;
+	pCr->GetCrossXyDom(xy);
+	EXPECT_EQ(xy[0], p0);
+	EXPECT_EQ(xy[7], p7);
+	for (const CDPoint& p : xy)
+		EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
 TEST_F(CCrossMemberFixture, CrossBeamFlushAndRolled)
 {
 	CPlateCrossBeam* pCr = MakeCrossBeam(1, kStaGeneral);

@@ -131,7 +131,8 @@ TEST_F(CHBracingGussetFixture, BoltHolesAndLinesAlongEachMember)
 				const CDPoint want = G + d * (pGu->m_dis[k[m]] + 40.0 + j * 70.0);
 				EXPECT_NEAR(holes->GetPoint(j).x, want.x, 1e-9);
 				EXPECT_NEAR(holes->GetPoint(j).y, want.y, 1e-9);
-				EXPECT_EQ(holes->GetRadius(j), 12.0);
+				// A standard hole 2.5 wider than the M22 bolt.
+				EXPECT_EQ(holes->GetRadius(j), 12.25);
 				EXPECT_TRUE(holes->IsPTType(j, 0x80));
 				EXPECT_NEAR(line->GetPoint(j).x, want.x, 1e-9);
 			}
@@ -160,6 +161,16 @@ TEST_F(CHBracingGussetFixture, BoltHolesAndLinesAlongEachMember)
 		}
 		EXPECT_NEAR(line->GetPoint(6).x, want[0].x, 1e-9);
 		EXPECT_NEAR(line->GetPoint(6).y, want[0].y, 1e-9);
+	}
+	// The holes follow the bolt size: 26.5 across for M24 bolts.
+	pGu->m_ZzsBoltSize = "M24";
+	{
+		CPlates plates(Girder(1));
+		pGu->CreatePieceObj(&plates.left, &plates.right, TRUE);
+		const CPlatePieceObject* holes = plates.left.GetChild(0);
+		ASSERT_EQ(holes->GetObjSize(), 6);
+		for (long j = 0; j < 6; ++j)
+			EXPECT_EQ(holes->GetRadius(j), 13.25) << j;
 	}
 	// Without bolts no child remains.
 	{
