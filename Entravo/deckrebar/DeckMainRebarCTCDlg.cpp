@@ -122,6 +122,7 @@ void CDeckMainRebarCTCDlg::OnPreInitDialog()
 		m_comboRemain.AddString(s);
 	for (CGridCtrlMng* g : {&m_Grid, &m_GridDim})
 		CDeckStepCommon::InitBarGrid(*g, Deck());
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_GRID, 0, 0, 0, 0);
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID_DIM, 0, 0, 1, 1);

@@ -98,6 +98,7 @@ void CDeckSkewCTCBase::SetDataInitTab()
 void CDeckSkewCTCBase::OnPreInitDialog()
 {
 	SetDataInitTab();
+	XTAuxData().nTheme = 1;
 	CDeckStepCommon::InitBarGrid(m_Grid, Deck());
 }
 
