@@ -103,6 +103,7 @@ void CDeckBasicDataDlg::OnPreInitDialog()
 	SetGridTitle();
 	m_dCover = kCoverDefault;
 	m_dCTC = kCTCDefault;
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_TAB, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 }

@@ -42,13 +42,15 @@ void CDeckCTCPreview::DrawDims(CDavaro* d, int64_t nFirst, int bFirst, int64_t n
 	m_dimPlan.DimPyungTotal(d, m_pBxStt, m_pBxEnd, nSecond, bSecond, 0, CString(), 0, 0);
 }
 
-void CDeckCTCPreview::Finish(CDavaro* pView, CDavaro& d, const char* szTitle, double dMoveByHeight)
+void CDeckCTCPreview::Finish(CDavaro* pView, CDavaro& d, const char* szTitle, double dMoveByHeight,
+                             const TitleStyle& title)
 {
 	if (CVelmoDrawPyung::IsInputDomRotate())
 		d.Rotate(m_pyung.GetRotateAnglePyung(m_pBxStt, m_pBxEnd), 0, 0);
 	d.SetCalcExtRect();
 	const CDRect rect = d.GetExtRect();
-	m_drawStd.AddTitleOnDom(&d, d.GetScaleDim(), rect, szTitle, 0, 0, 0, 0, CString(), 0, 0);
+	m_drawStd.AddTitleOnDom(&d, d.GetScaleDim(), rect, szTitle, title.bAbove, title.bScale, title.nUnderLine, 0, CString(),
+	                        title.nSecondElement, 0);
 	if (dMoveByHeight != 0.0)
 		d.Move(0, dMoveByHeight * std::fabs(rect.Height()), 0);
 	*pView << d;
@@ -82,7 +84,7 @@ void CDeckCTCPreview::DrawPlanBase(CDataManage* pData, CDararIzidurApp* pBridge,
 }
 
 void CDeckCTCPreview::DrawJongSections(CDataManage* pData, CDavaro* pView, BOOL bMark, long nSpans,
-                                       BOOL bTitlesUnderFirst)
+                                       BOOL bTitlesUnderFirst, const TitleStyle& title)
 {
 	CDrawDBBaseRebarJong drawJong(pData);
 	CVelmoDrawStandard drawStd(pData);
@@ -114,8 +116,8 @@ void CDeckCTCPreview::DrawJongSections(CDataManage* pData, CDavaro* pView, BOOL 
 		if (k == 0)
 			rectFirst = rect;
 		CDeckStepCommon::SetEnv(pOpt, &d, 43);
-		drawStd.AddTitleOnDom(&d, 40, bTitlesUnderFirst ? rectFirst : rect, kJongTitles[k], 0, 0, 0, 0, CString(), 0,
-		                      0);
+		drawStd.AddTitleOnDom(&d, 40, bTitlesUnderFirst ? rectFirst : rect, kJongTitles[k], title.bAbove, title.bScale,
+		                      title.nUnderLine, 0, CString(), title.nSecondElement, 0);
 		if (kMove[k] != 0.0)
 			d.Move(0, kMove[k] * std::fabs(rect.Height()), 0);
 		*pView << d;

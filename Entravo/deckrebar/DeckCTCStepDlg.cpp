@@ -135,7 +135,7 @@ void CDeckCTCStepDlg::DrawPlanRebar(CDavaro* pView)
 		else
 			DrawPlanBars(preview, d, -1);
 		preview.DrawDims(&d, 0x4001, 1, 0x8002, 0);
-		preview.Finish(pView, d, szBars + "(상/하면)", 0.0);
+		preview.Finish(pView, d, szBars + "(상/하면)", 0.0, m_preview.planTitle);
 		return;
 	}
 	for (int bUpper : {1, 0})
@@ -149,12 +149,13 @@ void CDeckCTCStepDlg::DrawPlanRebar(CDavaro* pView)
 			DrawPlanBars(preview, d, bUpper);
 		const int64_t nRow = bUpper ? 1 : 2;
 		preview.DrawDims(&d, nRow, 1, nRow, 0);
-		preview.Finish(pView, d, szBars + (bUpper ? "(상면)" : "(하면)"), bUpper ? 0.6 : -0.6);
+		preview.Finish(pView, d, szBars + (bUpper ? "(상면)" : "(하면)"), bUpper ? 0.6 : -0.6, m_preview.planTitle);
 	}
 }
 
 void CDeckCTCStepDlg::DrawJongRebar(CDavaro* pView)
 {
 	CDeckCTCPreview::DrawJongSections(m_pStd->GetDataManage(), pView, CDeckStepCommon::IsShowMark(m_pStd),
-	                                  m_pStd->GetBridge()->m_nQtyJigan, m_preview.bJongTitlesUnderFirst);
+	                                  m_pStd->GetBridge()->m_nQtyJigan, m_preview.bJongTitlesUnderFirst,
+	                                  m_preview.jongTitle);
 }

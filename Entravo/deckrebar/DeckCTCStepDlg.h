@@ -7,6 +7,7 @@
 // tab "평면") and the three longitudinal sections ("종단면").  A step keeps
 // its tables, its grids' rows and which of its bars stand out in the plan.
 
+#include "Entravo/deckrebar/DeckCTCPreview.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 
 #include <XvGrid/GridCtrlMng.h>
@@ -44,8 +45,11 @@ public:
 		// The drawing style of the one drawing of both faces while it shows
 		// the step's bars only, set before its frame; -1 for none.
 		long nBarsOnlyFrameEnv;
-		// The longitudinal titles line up under the first drawing's extent.
+		// The longitudinal titles line up by the first drawing's extent.
 		BOOL bJongTitlesUnderFirst;
+		// How the titles of the plans and of the longitudinal sections stand.
+		CDeckCTCPreview::TitleStyle planTitle;
+		CDeckCTCPreview::TitleStyle jongTitle;
 	};
 
 	// Enter moves along the spacing grid; a right click allows a column

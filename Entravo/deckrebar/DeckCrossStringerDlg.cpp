@@ -162,6 +162,7 @@ void CDeckCrossStringerDlg::OnPreInitDialog()
 	if (pDeck != nullptr && pDeck->IsBridgeHasOutBracket())
 		m_ctlTab.InsertItem(m_ctlTab.GetItemCount(), kTabOutBracket);
 	m_ctlTab.SetCurSel(0);
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID, 0, 0, 1, 1);
 	for (UINT id : {IDC_BUTTON_ADD_REBAR, IDC_BUTTON_DELETE_REBAR, IDC_CHECK_APPLY_C3, IDC_CHECK_APPLY_S3,

@@ -164,6 +164,7 @@ void CDeckDistriRebarCTCDlg::OnPreInitDialog()
 		m_comboRemain.AddString(s);
 	for (CGridCtrlMng* g : {&m_GridUpper, &m_GridLower})
 		CDeckStepCommon::InitBarGrid(*g, Deck());
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID_UPPER, 0, 0, 1, 0.5f);
 	SetResize(13166, 0, 0.5f, 0, 0.5f);

@@ -375,6 +375,7 @@ void CDeckEtcRebarDlg::OnPreInitDialog()
 
 	// The form grows by quarters: the left groups keep their width, the
 	// right ones move with half the growth.
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_GROUP_SHEAR, CXTResizePoint(0, 0), CXTResizePoint(0.5, 0.5));
 	for (UINT id : std::initializer_list<UINT>{IDC_CHECK_SHEAR, IDC_COMBO_SHEAR_DIA, IDC_EDIT_SHEAR_RADIUS, IDC_EDIT_SHEAR_LENGTH,
 	                IDC_EDIT_SHEAR_ANGLE, 13156u, 13145u, 13127u, 13134u, 13126u, 13128u, 13125u})

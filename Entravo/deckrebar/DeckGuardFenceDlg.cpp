@@ -194,6 +194,7 @@ void CDeckGuardFenceDlg::OnPreInitDialog()
 	SetDataInitComboGuardFence();
 	SetDataInitCombo();
 	ChangeViewControl();
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_GROUP_LEFT, 0, 0, 0, 1);
 	SetResize(IDC_CHECK_PLUS_TO_SLAB, 0, 1, 0, 1);
 	SetResize(IDC_TAB_REBAR, 0, 0, 1, 0);

@@ -49,7 +49,8 @@ ON_NOTIFY(GVN_CELL_CHANGED_DATA, CDeckMainRebarCTCDlg::IDC_GRID_DIM, &CDeckMainR
 END_MESSAGE_MAP()
 
 CDeckMainRebarCTCDlg::CDeckMainRebarCTCDlg(CWnd* pParent)
-    : CDeckCTCStepDlg(IDD, pParent, {BX_STT_SLAB, BX_END_SLAB, "주철근", 4, FALSE})
+    // The plan and section titles stand under their drawings.
+    : CDeckCTCStepDlg(IDD, pParent, {BX_STT_SLAB, BX_END_SLAB, "주철근", 4, FALSE, {}, {}})
 {
 	const DWORD tab = WS_TABSTOP;
 	std::vector<CDlgItemTemplate> items = {
@@ -122,6 +123,7 @@ void CDeckMainRebarCTCDlg::OnPreInitDialog()
 		m_comboRemain.AddString(s);
 	for (CGridCtrlMng* g : {&m_Grid, &m_GridDim})
 		CDeckStepCommon::InitBarGrid(*g, Deck());
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_GRID, 0, 0, 0, 0);
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID_DIM, 0, 0, 1, 1);

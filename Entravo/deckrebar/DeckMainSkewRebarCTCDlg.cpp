@@ -31,7 +31,12 @@ END_MESSAGE_MAP()
 
 CDeckMainSkewRebarCTCDlg::CDeckMainSkewRebarCTCDlg(CWnd* pParent)
     : CDeckSkewCTCBase(IDD, pParent,
-                       {.nRangeValue = 1, .bKeepVisitedRanges = TRUE, .nBaseBxStt = BX_STT_JOINT, .nBaseBxEnd = BX_END_JOINT})
+                       {.nRangeValue = 1,
+                        .bKeepVisitedRanges = TRUE,
+                        .nBaseBxStt = BX_STT_JOINT,
+                        .nBaseBxEnd = BX_END_JOINT,
+                        // Over the sections, underlined, without the scale.
+                        .jongTitle = {.bAbove = 1, .bScale = 0, .nUnderLine = 2, .nSecondElement = 1}})
 {
 	const DWORD tab = WS_TABSTOP;
 	std::vector<CDlgItemTemplate> items = {

@@ -175,6 +175,7 @@ void CDeckPlanRebarDlg::OnPreInitDialog()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge != nullptr && pBridge->IsTUGir())
 		m_radioDan.EnableWindow(FALSE);
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_GROUP_DETAIL, CXTResizePoint(0, 0), CXTResizePoint(0, 0.5));
 	for (UINT id : {IDC_RADIO_CB, IDC_RADIO_ST, IDC_RADIO_OUTBK, IDC_RADIO_DAN, IDC_RADIO_CANT, IDC_EDIT_CB,
 	                IDC_EDIT_ST, IDC_EDIT_OUTBK, IDC_EDIT_DAN, IDC_EDIT_CANT})

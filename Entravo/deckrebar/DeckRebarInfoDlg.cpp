@@ -149,6 +149,7 @@ void CDeckRebarInfoDlg::OnPreInitDialog()
 	m_Grid.InitGrid(pDeck != nullptr ? pDeck->m_dFy * 100.0 : 0.0);
 	m_Grid.SetDiaList({13, 16, 19, 22, 25, 29, 32, 35});
 	m_Grid.SetTextBkColor(RGB(225, 250, 250));
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 	SetResize(IDC_BUTTON_SAME_LRC, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
 	SetResize(IDC_BUTTON_APPLY_CALC, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);

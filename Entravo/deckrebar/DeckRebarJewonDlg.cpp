@@ -255,6 +255,7 @@ void CDeckRebarJewonDlg::OnPreInitDialog()
 	m_sScale.Format("1 / %.2f", m_dScaleBeryuk / 20.0);
 	SetDlgItemText(IDC_STATIC_SCALE, m_sScale);
 
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_STATIC_WEIGHT, SZ_TOP_LEFT, SZ_TOP_RIGHT);
 	SetResize(IDC_TAB, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);

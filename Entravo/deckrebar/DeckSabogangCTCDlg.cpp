@@ -16,7 +16,12 @@ constexpr UINT kSabogangFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 // again, so hand edits of the tables give way to generated ones.
 CDeckSabogangCTCDlg::CDeckSabogangCTCDlg(CWnd* pParent)
     : CDeckSkewCTCBase(IDD, pParent,
-                       {.nRangeValue = 0, .bKeepVisitedRanges = FALSE, .nBaseBxStt = BX_STT_SLAB, .nBaseBxEnd = BX_END_SLAB})
+                       {.nRangeValue = 0,
+                        .bKeepVisitedRanges = FALSE,
+                        .nBaseBxStt = BX_STT_SLAB,
+                        .nBaseBxEnd = BX_END_SLAB,
+                        // Over the sections, with their scale.
+                        .jongTitle = {.bAbove = 1, .bScale = 1, .nUnderLine = 0, .nSecondElement = 1}})
 {
 	AfxRegisterStepTemplate(IDD, "사보강철근 간격", 440, 110, TabGridAndViewItems(2, 16, 60, 80), true, true);
 }

@@ -30,7 +30,11 @@ ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CDeckSkewCTCBase::OnNotifyDeleted)
 END_MESSAGE_MAP()
 
 CDeckSkewCTCBase::CDeckSkewCTCBase(UINT nIDD, CWnd* pParent, const StepFacts& facts)
-    : CDeckCTCStepDlg(nIDD, pParent, {facts.nBaseBxStt, facts.nBaseBxEnd, "사각부주철근", -1, TRUE}), m_facts(facts)
+    : CDeckCTCStepDlg(nIDD, pParent,
+                      {facts.nBaseBxStt, facts.nBaseBxEnd, "사각부주철근", -1, TRUE,
+                       // The plans are titled over the drawing with their scale.
+                       {.bAbove = 1, .bScale = 1, .nUnderLine = 0, .nSecondElement = 1}, facts.jongTitle}),
+      m_facts(facts)
 {
 }
 
@@ -98,6 +102,7 @@ void CDeckSkewCTCBase::SetDataInitTab()
 void CDeckSkewCTCBase::OnPreInitDialog()
 {
 	SetDataInitTab();
+	XTAuxData().nTheme = 1;
 	CDeckStepCommon::InitBarGrid(m_Grid, Deck());
 }
 

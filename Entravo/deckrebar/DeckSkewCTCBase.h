@@ -60,6 +60,8 @@ public:
 		// lines run on the reference girder.
 		uint64_t nBaseBxStt;
 		uint64_t nBaseBxEnd;
+		// How the titles of the three longitudinal sections stand.
+		CDeckCTCPreview::TitleStyle jongTitle;
 	};
 	CDeckSkewCTCBase(UINT nIDD, CWnd* pParent, const StepFacts& facts);
 	// The template rows both steps end with, the tab at yTab over the grid

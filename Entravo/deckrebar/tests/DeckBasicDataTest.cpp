@@ -28,7 +28,10 @@ struct BasicDataStep : DeckRebarProject
 
 TEST(DeckBasicData, OpensFromTheDeckMenuWithItsCaptionAndFiveTabs)
 {
+	// Anchoring the controls for resizing turns the kit's theme on.
+	XTAuxData().nTheme = 0;
 	BasicDataStep s;
+	EXPECT_EQ(XTAuxData().nTheme, 1);
 	CString szText, szPopup;
 	ASSERT_TRUE(deck_step_test::FindDeckMenuText(s.std.GetInputMenu(), 30055, "", szText, szPopup));
 	EXPECT_EQ(szText, CString("배근 기초자료"));

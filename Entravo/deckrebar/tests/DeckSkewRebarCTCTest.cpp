@@ -464,6 +464,50 @@ TEST(deck_skew_ctc, PreviewsCarryTheirTitles)
 	EXPECT_STREQ((LPCTSTR)s->GetTabTitle(5), "종단면");
 }
 
+// The plans of both skew steps carry their title over the drawing with the
+// scale line; the sections carry theirs over the first section, with the
+// scale on the skew reinforcing-bar step only.
+TEST(deck_skew_ctc, TitlesStandOverTheDrawingsWithTheScaleWhereItIsAsked)
+{
+	SkewProject p;
+	// The highest of the other texts: the title stands over all of them.
+	auto highestOther = [&p](const char* szTitle) {
+		double y = -1e300;
+		for (const auto& v : p.ViewTexts())
+			if (v.first != szTitle && v.first.rfind("S = 1 :", 0) != 0)
+				y = std::max(y, v.second.y);
+		return y;
+	};
+	auto titleY = [&p](const char* szTitle) {
+		for (const auto& v : p.ViewTexts())
+			if (v.first == szTitle)
+				return v.second.y;
+		return -1e300;
+	};
+	struct Case
+	{
+		UINT nCommand;
+		int nJongScales;
+	} kCases[] = {{30061, 0}, {30062, 3}};
+	for (const Case& c : kCases)
+	{
+		p.Open(c.nCommand);
+		auto* s = p.Step<CDeckSkewCTCBase>(c.nCommand);
+		ASSERT_NE(s, nullptr);
+		s->m_bViewAllRebar = 0;
+		s->m_nViewType = 0;
+		s->SetCurTabNumber(0);
+		s->DrawInputDavaroView(TRUE);
+		EXPECT_EQ(p.CountTexts("사각부주철근(상/하면)"), 1) << c.nCommand;
+		EXPECT_EQ(p.CountTexts("S = 1 : 100"), 1) << c.nCommand;
+		EXPECT_GT(titleY("사각부주철근(상/하면)"), highestOther("사각부주철근(상/하면)")) << c.nCommand;
+		s->SetCurTabNumber(1);
+		s->DrawInputDavaroView(TRUE);
+		EXPECT_EQ(p.CountTexts("S = 1 : 40"), c.nJongScales) << c.nCommand;
+		EXPECT_GT(titleY("슬래브좌측단"), highestOther("슬래브좌측단")) << c.nCommand;
+	}
+}
+
 TEST(deck_skew_ctc, EnterMovesAlongTheRowAndTheTotalTakesNoInsertedColumn)
 {
 	SkewProject p;

@@ -2,6 +2,7 @@
 // and merge of spacing tables the spacing steps share.
 #include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/SpacingTable.h"
+#include "Entravo/deckrebar/tests/DeckRebarStepProject.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
@@ -12,6 +13,7 @@
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <XvGrid/GridCtrlMng.h>
+#include <Xtreme/ResizeDialog.h>
 
 #include <mfc/AfxMessage.h>
 
@@ -192,5 +194,23 @@ TEST(SpacingTable, MergeCarriesTheLengthIntoTheNeighbour)
 	const CDPointArray arr = Table({{10, 200}, {7.4, 250}});
 	EXPECT_DOUBLE_EQ(CSpacingTable::GetCount(arr), 17.4);
 	EXPECT_DOUBLE_EQ(CSpacingTable::GetLength(arr), 3850.0);
+}
+}  // namespace deck_rebar_common
+
+namespace deck_rebar_common
+{
+// Every deck rebar step that anchors its controls for resizing turns the
+// kit's theme on as it opens, also when the step is not offered for the
+// bridge (the skew steps on a square deck are shown through the frame).
+TEST(DeckStepCommon, StepsThatAnchorTheirControlsTurnTheKitsThemeOn)
+{
+	deck_rebar_project::DeckRebarProject p(60.0);
+	for (UINT nCommand : {30055u, 30056u, 30058u, 30060u, 30061u, 30062u, 30064u, 30065u, 30066u, 30067u, 30068u})
+	{
+		XTAuxData().nTheme = 0;
+		p.frame.Show(nCommand);
+		ASSERT_NE(p.frame.m_pShown, nullptr) << nCommand;
+		EXPECT_EQ(XTAuxData().nTheme, 1) << nCommand;
+	}
 }
 }  // namespace deck_rebar_common
