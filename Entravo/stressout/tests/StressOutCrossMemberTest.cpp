@@ -194,9 +194,10 @@ TEST(StressOutCrossMember, VerdictsAtTheirLimits)
 	     "      fl = M·Ysl / I + Nmin / Ag = 190.000 MPa  >  fta = 190.000 MPa    .... N.G"},
 	    {"υ = υa", [](CDesignCenterCrossBeam& d) { d.m_dShearStress = 110.0; }, "      υ =",
 	     "      υ = S / Aw = 110.000 MPa  >  υa = 110.000 MPa    .... N.G"},
-	    // The N.G line keeps the O.K line's "< 1.2".
+	    // The N.G line says that the ratio reaches the limit, not that it
+	    // stays below it.
 	    {"ratio 1.2", [](CDesignCenterCrossBeam& d) { d.m_dCombined = 1.2; }, "      ( ",
-	     "      ( 90.000 / 180.000 )² + ( 55.000 / 110.000 )² = 1.200 < 1.2    .... N.G"},
+	     "      ( 90.000 / 180.000 )² + ( 55.000 / 110.000 )² = 1.200 ≥ 1.2    .... N.G"},
 	    // |fl/fta| = |fu/fca| takes the lower fibre.
 	    {"equal ratios", [](CDesignCenterCrossBeam& d) { d.m_dStressLower = -95.0; }, "      ( ",
 	     "      ( -95.000 / 190.000 )² + ( 55.000 / 110.000 )² = 0.500 < 1.2    .... O.K"},
