@@ -115,13 +115,14 @@ void CPlateGirderApp::SetLKPOS(long nKind)
 
 void CPlateGirderApp::SetBxPosMatchCross()
 {
-	for (POSITION pos = GetPOSHead(); pos != NULL; pos = GetPOSNext(pos, 1))
+	// Cross beams meet cross beams: the stiffeners' columns are numbered on a
+	// grid of their own.  A column the neighbour does not carry names no Bx
+	// there (a kept node could be one that has since been removed).
+	CPlateBxFinder finder(this);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != NULL; pBx = finder.GetBxNext())
 	{
-		CPlateBasicIndex* pBx = GetBx(pos);
-		if (pBx->GetMatchCol() < 0)
-			continue;
-		CPlateBasicIndex* pL = m_pLeft ? pBx->GetBxMatchBySection(m_pLeft) : NULL;
-		CPlateBasicIndex* pR = m_pRight ? pBx->GetBxMatchBySection(m_pRight) : NULL;
+		CPlateBasicIndex* pL = m_pLeft ? pBx->GetBxMatchByCrossBeam(m_pLeft, TRUE) : NULL;
+		CPlateBasicIndex* pR = m_pRight ? pBx->GetBxMatchByCrossBeam(m_pRight, TRUE) : NULL;
 		pBx->SetPOSLeftCross(pL ? pL->GetPOS() : NULL);
 		pBx->SetPOSRightCross(pR ? pR->GetPOS() : NULL);
 	}

@@ -307,7 +307,7 @@ BOOL CPlateGirderApp::IsCrossBeamBxHasHunch(CPlateBasicIndex* pBx) const
 	const CSection* pSec = pBx->GetSection();
 	if (pSec == NULL || pSec->GetenDetType() != 0 || pSec->GetCrossBeam() == NULL)
 		return FALSE;
-	if (GetHeightTaper(pBx->GetStation(), 0.0, kSquare) > 0.0)
+	if (GetHeightTaper(pBx->GetStation(), 0.0, kSquare) != 0.0)
 		return FALSE;
 	const CPlateCrossBeam* pCr = pSec->GetCrossBeam();
 	return pCr->m_LH == 0.0 || pCr->m_RH == 0.0;

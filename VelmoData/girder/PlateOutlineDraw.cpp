@@ -16,7 +16,9 @@ constexpr long kElementSectionMark = 22;
 // Hatch strokes: spacing 1.5 and length 1.5 * 1.6 paper millimetres.
 constexpr double kHatchStep = 1.5;
 constexpr double kHatchLength = 1.5 * 1.6;
+// The label's offset factor, 1 / 1.414.
 constexpr double kInvSqrt2 = 0.7072135785007072;
+constexpr double kCos45 = 0.70710678118654752;
 constexpr double kRadToDeg = 57.29577951308232;
 // Alignment code of the hatch label.
 constexpr long kHatchTextAlign = 6;
@@ -240,8 +242,8 @@ void CPlatePieceObject::DrawObliqueLine(CDavaro* pDom, long nFace, int bText, lo
 		const CDPoint S = GetPoint(IsPTType(a, P_MASK_MARKER) ? GetPrevIdx(c, 0, 1) : a);
 		const CDPoint E = GetPoint(IsPTType(c, P_MASK_MARKER) ? GetNextIdx(c, 0, 1) : c);
 		const CDPoint d = UnitOf(E - S);
-		// The stroke: the run's direction turned by 45 degrees.
-		const CDPoint st = CDPoint(d.x - sgn * d.y, sgn * d.x + d.y) * (len * kInvSqrt2);
+		// The stroke: the run's direction turned by 45 degrees, its full length.
+		const CDPoint st = CDPoint(d.x - sgn * d.y, sgn * d.x + d.y) * (len * kCos45);
 		const double endProj = E.x * d.x + E.y * d.y;
 		if (d.x != 0.0 || d.y != 0.0)
 		{

@@ -136,7 +136,8 @@ void OuterPlate(CPlatePieceObject* p, double L, double W, double Wstored, long n
 	if (nSide == 0)
 	{
 		const double w = nHalf == kHalfStoredWidth ? Wstored : W;
-		AddCutPlate(p, L, 0.0, -w, nHalf == kHalfStoredWidth ? 0 : nHalf, pBx);
+		// Only the whole outer plate names the splice's Bx; its halves do not.
+		AddCutPlate(p, L, 0.0, -w, nHalf == kHalfStoredWidth ? 0 : nHalf, nHalf == 1 ? nullptr : pBx);
 		return;
 	}
 	if (nHalf == kHalfStoredWidth)

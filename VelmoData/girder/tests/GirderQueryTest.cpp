@@ -327,6 +327,22 @@ TEST_F(CGirderQueryFixture, CrossBeamStiffenerPointsAndHaunch)
 	EXPECT_FALSE(pGir->IsCrossBeamBxHasHunch(pBx));
 	EXPECT_FALSE(pGir->IsCrossBeamBxHasHunch(BxAt(1, 34000.0)));
 
+	// Any taper at the Bx, a notch cut up or one built down, keeps the
+	// haunch off that cross beam.
+	CPlateBasicIndex* pEnd = BxAt(1, 10000.0);
+	CPlateCrossBeam* pCrEnd = pEnd->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCrEnd, nullptr);
+	pCrEnd->m_LH = 0.0;
+	EXPECT_TRUE(pGir->IsCrossBeamBxHasHunch(pEnd));
+	Bridge()->SetGirderEndDim(0, 0, 300.0);
+	Bridge()->SetGirderEndDim(0, 1, 300.0);
+	for (double dC : {100.0, -100.0})
+	{
+		Bridge()->SetGirderEndDim(0, 2, dC);
+		ASSERT_NE(pGir->GetHeightTaper(pEnd->GetStation(), 0.0, CDPoint(0.0, 1.0)), 0.0) << dC;
+		EXPECT_FALSE(pGir->IsCrossBeamBxHasHunch(pEnd)) << dC;
+	}
+
 	// Slab overhangs belong to the outer girders only.
 	EXPECT_DOUBLE_EQ(Girder(0)->GetWidthSlabLeftDom(pBx), 1200.0);
 	EXPECT_DOUBLE_EQ(Girder(1)->GetWidthSlabLeftDom(pBx), 0.0);
@@ -820,4 +836,27 @@ TEST_F(CGirderQueryFixture, PressedStiffenersLeaveNoLinksBehindAtTheCrossBeam)
 		EXPECT_EQ(pGir->m_VStiffSectionArr.GetAt(1)->GetBx(), BxAt(1, dMoved)) << dMoved;
 		EXPECT_EQ(BxAt(1, dMoved)->GetSection(), pGir->m_VStiffSectionArr.GetAt(1)) << dMoved;
 	}
+}
+
+TEST_F(CGirderQueryFixture, CrossPositionsOnTheNeighboursFollowTheirCrossBeamsOnly)
+{
+	// A stiffener of the left girder numbered in its own grid column 3 stands
+	// ahead of that girder's cross beam of column 3 (60,000).
+	AddFixtureBx(Girder(0), 15000.0, BX_VSTIFF, 3);
+	Girder(0)->SetPOSAndEachPointer();
+	CPlateGirderApp* pGir = Girder(1);
+	pGir->SetBxPosMatchCross();
+	CPlateBasicIndex* pBx = BxAt(1, 60000.0);
+	EXPECT_EQ(pBx->GetBxInLeftGirderSection(), BxAt(0, 60000.0));
+	EXPECT_EQ(pBx->GetBxInRighGirderSection(), BxAt(2, 60000.0));
+
+	// A cross beam whose column the neighbour does not carry names no Bx there.
+	BxAt(0, 95000.0)->SetMatchCol(9);
+	pGir->SetBxPosMatchCross();
+	EXPECT_EQ(BxAt(1, 95000.0)->GetBxInLeftGirderSection(), nullptr);
+	EXPECT_EQ(BxAt(1, 95000.0)->GetBxInRighGirderSection(), BxAt(2, 95000.0));
+	// The first girder has no left neighbour.
+	Girder(0)->SetBxPosMatchCross();
+	EXPECT_EQ(BxAt(0, 60000.0)->GetBxInLeftGirderSection(), nullptr);
+	EXPECT_EQ(BxAt(0, 60000.0)->GetBxInRighGirderSection(), BxAt(1, 60000.0));
 }

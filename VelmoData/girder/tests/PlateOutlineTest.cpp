@@ -693,3 +693,31 @@ TEST(DetailPieces, StagingRingSlotAndAbutmentDoor)
 	ExpectPoint(d, 0, 200, 250, P_TYPE_FILLET);
 	ExpectPoint(d, 2, -200, -250, P_TYPE_FILLET);
 }
+
+TEST(PlatePieceDraw, HatchStrokesAreTheirLengthAtFortyFiveDegreesAlongTheFace)
+{
+	// A long side of 100 hatched on a drawing of dimension scale 10: strokes
+	// 24 long, 15 apart, turned 45 degrees off the side (to the right on a
+	// clockwise outline).
+	CPlatePieceObject p(nullptr, 0);
+	BuildRect(p);
+	p.SetFaceRange(0, 1);
+	CDavaro dom;
+	dom.SetScaleDim(10.0);
+	p.DrawObliqueLine(&dom, 0, FALSE, 0, 0);
+	const auto lines = dom.GetObjectList(ETT_LINE);
+	ASSERT_EQ(lines.size(), 7u);
+	for (size_t i = 0; i < lines.size(); ++i)
+	{
+		SCOPED_TRACE(i);
+		const CObLine* l = static_cast<const CObLine*>(lines[i]);
+		EXPECT_NEAR(l->m_SttPoint.x, 15.0 * i, 1e-9);
+		EXPECT_NEAR(l->m_SttPoint.y, 0.0, 1e-9);
+		const CVector d = l->m_EndPoint - l->m_SttPoint;
+		// Up to the stroke that the end of the side shortens.
+		const double len = std::min(24.0, std::sqrt(2.0) * (100.0 - 15.0 * i));
+		EXPECT_NEAR(d.GetLength(), len, 1e-9);
+		EXPECT_NEAR(d.x, len / std::sqrt(2.0), 1e-9);
+		EXPECT_NEAR(d.y, -len / std::sqrt(2.0), 1e-9);
+	}
+}

@@ -304,3 +304,40 @@ TEST_F(CWebSpliceOnGirder, WebFillerMakesUpHalfTheStep)
 	Chain(2, 1)->m_dThick = 14.0;
 	EXPECT_EQ(G()->GetThickJewon(25, m_pBx), 1.0);
 }
+
+// Which flange splice plate pieces name the splice's Bx: the whole plates
+// and the inner plates' halves after the joint; the outer plates' halves
+// and half-width strips cut at the joint name none.
+TEST_F(CWebSpliceOnGirder, FlangePlateHalvesThatCarryTheSpliceBx)
+{
+	m_pSp->SetuA(40);
+	m_pSp->SetuB(3);
+	m_pSp->SetuC(75);
+	m_pSp->SetuC1(100);
+	m_pSp->SetuW(150);
+	m_pSp->SetdA(40);
+	m_pSp->SetdB(3);
+	m_pSp->SetdC(75);
+	m_pSp->SetdC1(100);
+	m_pSp->SetdW(150);
+	struct Case
+	{
+		long nMark, nSide, nHalf;
+		bool bBx;
+	};
+	const Case cases[] = {
+		{15, 0, 0, true},   {15, 0, -1, false}, {15, 0, 1, false}, {15, 0, 99, true}, {15, -1, 0, true},
+		{15, 1, 0, true},   {15, -1, 1, false}, {15, 1, -1, false}, {16, -1, 0, true}, {16, 1, 1, true},
+		{16, -1, -1, false}, {19, 0, 1, true},  {20, 1, 1, true},  {20, -1, -1, false},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.nMark << " " << c.nSide << " " << c.nHalf);
+		CPlatePieceObject p(G(), c.nMark);
+		m_pSp->CreatePlatePieceObj(&p, FALSE, FALSE, c.nSide, 0, c.nHalf);
+		ASSERT_EQ(p.GetObjSize(), 5);
+		EXPECT_EQ(p.GetBx(-1), c.bBx ? m_pBx : nullptr);
+		if (c.bBx)
+			EXPECT_EQ(p.GetBx(0), m_pBx);
+	}
+}
