@@ -560,7 +560,10 @@ void CVelmoDrawPyung::DrawCRBeamBothGassetWebWithenBx(CDavaro* pDom, CPlateBasic
 			CPlateCrossBeam* pCr = CrossBeamOf(b.pOwner);
 			if (pCr == nullptr || (b.bLeft ? !pCr->m_bBracketLeft : !pCr->m_bBracketRight))
 				continue;
-			if (bOnlyFree && (b.bLeft ? pHere->m_LH : pHere->m_RH) != 0.0)
+			// A bracket is free where the beam that carries it is flush with
+			// this girder's top: the own beam's left end, the arriving beam's
+			// right end.
+			if (bOnlyFree && (b.bLeft ? pCr->m_LH : pCr->m_RH) != 0.0)
 				continue;
 			CDavaro web(&dom);
 			DrawCRBeamGassetWebOnBx(&web, b.pOwner, 1, b.bLeft ? 1 : 0, 2);

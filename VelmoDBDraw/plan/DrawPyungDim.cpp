@@ -220,8 +220,15 @@ void CVelmoDrawPyung::TextCircle(CDavaro* pDom, long nG, double dSta, CDPoint& v
 	if (pGir == nullptr)
 		return;
 	const CDPoint p = pGir->GetXyGirderDis(dSta, dDis, vAng);
-	// The drawing writes a circled text level; the circle needs no turn.
-	pDom->TextCircle(p.x, p.y, sText, -1.0, 0, FALSE, FALSE);
+	// The drawing writes a circled text level; it is turned about its centre
+	// to the road's direction at the station.
+	CDavaro dom(pDom);
+	dom.TextCircle(p.x, p.y, sText, -1.0, 0, FALSE, FALSE);
+	double r = draw_pyung::AngleRad(draw_pyung::Azimuth(pGir, dSta));
+	if (r >= geo::kTwoPi)
+		r -= geo::kTwoPi;
+	dom.Rotate(r, p.x, p.y);
+	*pDom << dom;
 }
 
 void CVelmoDrawPyung::SymbolTextCircle(CDavaro* pDom, long nG, double dSta, CDPoint& vAng, double dDis, CString& sText)

@@ -257,27 +257,34 @@ void CVelmoDrawPyung::DrawGirderWebWithenBx(CDavaro* pDom, CPlateBasicIndex* pBx
 	CLineInfo* pLine = pGir->GetLine();
 	if (pLine == nullptr)
 		return;
-	// The range split at the web joints: bxStt, the web Bx inside, bxEnd.
+	// The range split at the web joints, both ends included: a joint at an
+	// end gives a piece of no length there, whose cross line is as wide as
+	// the web that begins at the joint.
 	std::vector<CPlateBasicIndex*> cuts{pBxStt};
 	CPlateBxFinder finder(pGir);
 	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_WEB, pBxStt, pBxEnd); p; p = finder.GetBxNext())
-		if (p != pBxStt && p != pBxEnd)
-			cuts.push_back(p);
+		cuts.push_back(p);
 	cuts.push_back(pBxEnd);
 	const double dOff = pGir->m_dGirderCenter;
 	CDavaro dom(pDom);
+	double tPrev = -1.0;
 	for (size_t i = 0; i + 1 < cuts.size(); ++i)
 	{
 		const CPlateBasicIndex* p = cuts[i];
 		const CPlateBasicIndex* q = cuts[i + 1];
 		const CPlateFactChain* pWeb = p->GetFactChain(2, TRUE);
 		const double t = nMode == 1 || pWeb == nullptr ? 0.0 : pWeb->m_dThick;
-		if (DrawsLeft(nSide))
+		const bool bLength = p->GetStation() != q->GetStation();
+		if (bLength && DrawsLeft(nSide))
 			pLine->DrawLS(&dom, p->GetStation(), q->GetStation(), dOff - t / 2.0, kLineStep);
-		if (DrawsRight(nSide))
+		if (bLength && DrawsRight(nSide))
 			pLine->DrawLS(&dom, p->GetStation(), q->GetStation(), dOff + t / 2.0, kLineStep);
-		dom.LineTo(pGir->GetXyGirderDis(q->GetStation(), -t / 2.0, q->GetAngle()),
-		           pGir->GetXyGirderDis(q->GetStation(), t / 2.0, q->GetAngle()));
+		// A piece of no length whose web is as thick as the one before adds
+		// nothing: that cross line is drawn already.
+		if (bLength || t != tPrev)
+			dom.LineTo(pGir->GetXyGirderDis(q->GetStation(), -t / 2.0, q->GetAngle()),
+			           pGir->GetXyGirderDis(q->GetStation(), t / 2.0, q->GetAngle()));
+		tPrev = t;
 	}
 	*pDom << dom;
 }

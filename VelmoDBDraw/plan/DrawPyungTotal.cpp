@@ -53,9 +53,9 @@ void CVelmoDrawPyung::DrawPyung(CDavaro* pDom, long nType, BOOL bUpper)
 	case 2:
 		DrawJackUp(&dom, nullptr, nullptr);
 		DimJackUp(&dom);
+		DrawAbutPier(&dom);
 		if (!pBridge->IsNoSolePlate())
 			DrawJSolplatePyung(&dom);
-		DrawAbutPier(&dom);
 		dom.SetLineColor(2);
 		DrawJiJumStiff(&dom, nullptr, nullptr, bUpper, 1);
 		break;

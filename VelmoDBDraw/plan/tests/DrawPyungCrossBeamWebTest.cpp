@@ -250,3 +250,36 @@ TEST_F(DrawPyungCrossBeamWebTest, BracketWebsAtEachGirder)
 	EXPECT_EQ(RowsOfKind(ListEntities(all), ETT_LINE).size(), 2u * (4 * 2 + 1));
 }
 }  // namespace
+
+namespace
+{
+// With "only free" a bracket web is drawn where the beam that carries the
+// bracket is flush with the girder's top at that girder: the arriving
+// bracket asks its own beam's right end, not the next bay's beam.
+TEST_F(DrawPyungCrossBeamWebTest, OnlyFreeBracketWebsAskTheBeamThatCarriesThem)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pBx = plan_members::CrossBx(Girder(1)).front();
+	CPlateCrossBeam* pOwn = pBx->GetSection()->GetCrossBeam();
+	CPlateCrossBeam* pArriving =
+	    pBx->GetBxMatchByCrossBeam(Girder(0), 0)->GetSection()->GetCrossBeam();
+	ASSERT_NE(pOwn, pArriving);
+	pOwn->m_LH = 200.0;
+	pOwn->m_RH = 200.0;
+	pArriving->m_LH = 200.0;
+	pArriving->m_RH = 0.0;
+	CDavaro dom;
+	draw.DrawCRBeamBothGassetWebWithenBx(&dom, pBx, pBx, 0, 1);
+	// The arriving bracket's two faces; the own left bracket stays out.
+	const auto lines = RowsOfKind(ListEntities(dom), ETT_LINE);
+	ASSERT_EQ(lines.size(), 2u);
+	const double yG = Girder(1)->GetXyGirderDis(pBx->GetStation()).y;
+	for (const EntityRow& r : lines)
+		EXPECT_GT(r.pts[0].y + r.pts[1].y, 2.0 * yG);  // towards girder 0
+	pArriving->m_RH = 200.0;
+	pOwn->m_RH = 0.0;
+	CDavaro none;
+	draw.DrawCRBeamBothGassetWebWithenBx(&none, pBx, pBx, 0, 1);
+	EXPECT_TRUE(RowsOfKind(ListEntities(none), ETT_LINE).empty());
+}
+}  // namespace

@@ -352,3 +352,36 @@ TEST_F(DrawPyungGirderTest, ATUStretchBetweenStationsShowsTheConcreteAroundItsFl
 	// The end lines span the concrete, drawn in both styles.
 	EXPECT_EQ(CountLines(rows, Xy(1, 24000.0, -800.0), Xy(1, 24000.0, 800.0)), 2);
 }
+
+// A web joint at an end of the range gets its cross line too, as wide as
+// the web piece that begins there: a thicker web after the joint closes
+// its step at the joint.
+TEST_F(DrawPyungGirderTest, AWebJointAtARangeEndDrawsTheCrossLineOfTheNextWeb)
+{
+	constexpr double kJoint = 47000.0;
+	constexpr double kThick = 16.0;
+	CPlateGirderApp* pGir = Girder(0);
+	CPlateBasicIndex* pJoint = AddFixtureBx(pGir, kJoint, BX_WEB);
+	CPlateFactChain* pWeb = new CPlateFactChain;
+	pWeb->m_nKind = 2;
+	pWeb->m_dThick = kThick;
+	pGir->m_FactChainArr[2].Add(pWeb);
+	pGir->SetLKPOS(2);
+	pGir->SetPOSAndEachPointer();
+	ASSERT_NEAR(pJoint->GetFactChain(2, TRUE)->m_dThick, kThick, 1e-9);
+
+	CVelmoDrawPyung draw(DM());
+	const CDPoint l = Xy(0, kJoint, -kThick / 2.0), r = Xy(0, kJoint, kThick / 2.0);
+	// The joint as the range's start and as its end.
+	CDavaro from, to;
+	draw.DrawGirderWebWithenBx(&from, pJoint, BxAt(0, kPlanJointNarrow), TRUE, 0, 2);
+	draw.DrawGirderWebWithenBx(&to, BxAt(0, kPlanJointWiden), pJoint, TRUE, 0, 2);
+	EXPECT_EQ(CountLines(ListEntities(from), l, r), 1);
+	EXPECT_EQ(CountLines(ListEntities(to), l, r), 1);
+	// The piece before the joint still ends in its own width, and no web
+	// line of zero length is drawn at the joint.
+	EXPECT_EQ(CountLines(ListEntities(to), Xy(0, kJoint, -kPlanWebThick / 2.0), Xy(0, kJoint, kPlanWebThick / 2.0)), 1);
+	for (const CDavaro* d : {&from, &to})
+		for (const EntityRow& row : RowsOfKind(ListEntities(*d), ETT_LINE))
+			EXPECT_GT((row.pts[1] - row.pts[0]).GetLength(), 1e-6);
+}

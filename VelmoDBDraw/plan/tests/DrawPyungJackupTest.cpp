@@ -103,6 +103,51 @@ TEST_F(DrawPyungJackupTest, TheJackupStepsPlanDrawsItsLayers)
 	EXPECT_LT(six.GetEttCount(), without.GetEttCount());
 }
 
+// The jack-up step's layers come in the step's order: jack-ups, their
+// dimensions, abutments and piers, then the jack-up sole plates, then the
+// support stiffeners.
+TEST_F(DrawPyungJackupTest, TheJackupStepsSolePlatesFollowTheAbutmentsAndPiers)
+{
+	CVelmoDrawPyung draw(DM());
+	CDavaro with, without, abut;
+	Bridge()->SetNoSolePlate(FALSE);
+	draw.DrawPyung(&with, 2, 1);
+	Bridge()->SetNoSolePlate(TRUE);
+	draw.DrawPyung(&without, 2, 1);
+	draw.DrawAbutPier(&abut);
+	const std::vector<EntityRow> a = ListEntities(with), b = ListEntities(without);
+	const std::vector<EntityRow> piers = ListEntities(abut);
+	ASSERT_FALSE(piers.empty());
+	ASSERT_GT(a.size(), b.size());
+	const auto same = [](const EntityRow& x, const EntityRow& y) {
+		if (x.nKind != y.nKind || x.sLayer != y.sLayer || x.pts.size() != y.pts.size())
+			return false;
+		for (size_t i = 0; i < x.pts.size(); ++i)
+			if ((x.pts[i] - y.pts[i]).GetLength() > 1e-6)
+				return false;
+		return true;
+	};
+	// The sole plates are one block inserted into the plan without them.
+	size_t nFirst = 0;
+	while (nFirst < b.size() && same(a[nFirst], b[nFirst]))
+		++nFirst;
+	const size_t nPlates = a.size() - b.size();
+	for (size_t i = nFirst; i < b.size(); ++i)
+		ASSERT_TRUE(same(a[i + nPlates], b[i])) << i;
+	// Every abutment and pier line lies before that block.
+	size_t nFound = 0, nLastPier = 0;
+	for (size_t i = 0; i < a.size(); ++i)
+		for (const EntityRow& p : piers)
+			if (same(a[i], p))
+			{
+				++nFound;
+				nLastPier = i;
+				break;
+			}
+	EXPECT_GE(nFound, piers.size());
+	EXPECT_LT(nLastPier, nFirst);
+}
+
 TEST_F(DrawPyungJackupTest, JackupSolePlateDimensionsSkipTheOuterSidesAndLabelTheLastGirder)
 {
 	// Every plate with its length along the girder.

@@ -128,6 +128,40 @@ TEST_F(DrawPyungShoeTest, GirderNumbersAreStaggeredBeforeTheGirderStarts)
 	EXPECT_NEAR(RowsOfKind(ListEntities(dom), ETT_TEXT)[0].pts[0].x, Girder(0)->GetSSS(OFF_STT_GIRDER) - 500.0, 1e-6);
 }
 
+// Circled numbers and names turn with the road: on a bridge running due
+// north they read along +y, centred where they stood.
+TEST_F(DrawPyungShoeTest, CircledTextsTurnWithTheRoad)
+{
+	for (PlanLine eLine : {PlanLine::Straight, PlanLine::North})
+	{
+		PlanOptions opt;
+		opt.eLine = eLine;
+		Make(opt);
+		const double dExpected = eLine == PlanLine::North ? 90.0 : 0.0;
+		CVelmoDrawPyung draw(DM());
+		CDavaro dom;
+		dom.SetScaleDim(100.0);
+		draw.DrawGirderNumber(&dom, 1, 1);
+		draw.DrawShoe(&dom);
+		draw.DrawAbutPierSymbol(&dom, 0, 1);
+		const std::vector<CDrawObject*> texts = dom.GetObjectList(ETT_TEXT);
+		ASSERT_GE(texts.size(), 1u + 16u);
+		for (const CDrawObject* p : texts)
+			EXPECT_NEAR(static_cast<const CObText*>(p)->m_Style.m_dAngle, dExpected, 1e-9);
+		// The girder number's circle keeps its centre on the text.
+		const CObText* pNumber = static_cast<const CObText*>(texts.front());
+		const CPlateGirderApp* pGir = Girder(1);
+		const CDPoint at = pGir->GetXyGirderDis(pGir->GetSSS(OFF_STT_GIRDER) - 500.0, 0.0, pGir->GetAAA(OFF_STT_GIRDER));
+		EXPECT_NEAR(pNumber->m_Pos.x, at.x, 1e-6);
+		EXPECT_NEAR(pNumber->m_Pos.y, at.y, 1e-6);
+		const std::vector<CDrawObject*> arcs = dom.GetObjectList(ETT_ARC);
+		ASSERT_FALSE(arcs.empty());
+		const CObArc* pCircle = static_cast<const CObArc*>(arcs.front());
+		EXPECT_NEAR(pCircle->m_Center.x, at.x, 1e-6);
+		EXPECT_NEAR(pCircle->m_Center.y, at.y, 1e-6);
+	}
+}
+
 TEST_F(DrawPyungShoeTest, SupportNamesStandBeyondTheRightSlabEdge)
 {
 	CVelmoDrawPyung draw(DM());
