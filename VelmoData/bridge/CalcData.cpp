@@ -452,7 +452,7 @@ void CCalcData::ReadSecondLegacyBlock(CArchive& ar)
 	}
 }
 
-// Archive, class version 29.  Fields added later sit behind version gates;
+// Archive, class version 30.  Fields added later sit behind version gates;
 // retired items are written as 0 and dropped when read; the tank switches
 // are stored twice and the second pair wins.
 void CCalcData::Serialize(CArchive& ar)

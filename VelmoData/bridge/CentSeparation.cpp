@@ -2,6 +2,8 @@
 
 #include "VelmoData/deckdata/GuardFenceRebar.h"
 
+#include <mfc/RecordVersion.h>
+
 namespace
 {
 const char kLeftWall[] = "방호벽(좌)";
@@ -146,8 +148,10 @@ void CCentSeparation::InitCalculate(double dUnitWeight)
 	const double H1 = m_H1, H2 = m_H2, H3 = m_H3;
 	if (m_nKind == 7 || m_nKind == 8)
 	{
-		// A block with a raised part and an opening; pieces 6 and 7 keep
-		// what an earlier calculation left.
+		// A block with a raised part and an opening: five pieces.  Pieces 6
+		// and 7 count nothing, whatever an earlier calculation left there.
+		for (int i = 5; i < kPieces; ++i)
+			m_dArea[i] = m_dDist[i] = 0.0;
 		const double Ht = H1 + H2;
 		const double yOpen = W5 + H3 + (H2 - W5 - H3) / 2.0;
 		if (W4 >= W1)
@@ -232,6 +236,9 @@ void CCentSeparation::Serialize(CArchive& ar)
 	}
 	long v = 0;
 	ar >> v;
+	// A barrier of a later program has a layout unknown here: reading it as
+	// ours would shift everything after it in the bridge's block.
+	AfxCheckRecordVersion(v, kVersion, "CCentSeparation");
 	SerializeDims(ar);
 	if (v >= 1)
 		ar >> m_strType >> m_nPlace >> m_nKind;

@@ -85,6 +85,53 @@ TEST(CentSeparation, PiecesAreasAndCentroid)
 	EXPECT_EQ(wall.GetPieces().size(), 5u);
 }
 
+// A block with an opening (kinds 7 and 8) has five pieces; the other two
+// count nothing, whatever an earlier calculation of the record left there.
+TEST(CentSeparation, BlockWithAnOpeningCountsItsFivePiecesOnly)
+{
+	struct Case
+	{
+		double W1, W2, W4;
+		double dArea;
+		double dCentroid;
+	};
+	// W3 = 200, W5 = 100, H1 = 300, H2 = 800, H3 = 400 throughout.
+	// Raised left part (W4 >= W1): 1100 x 400, 800 x 100, 300 x 200 above
+	// and 100 x 200 below the opening, 800 x 300 right of it.
+	// Raised right part (W4 < W1): 1100 x 400, 800 x 250 between opening
+	// and the raised part, the opening's 300 x 200 and 100 x 200, 800 x 150.
+	const Case kCases[] = {
+		{400.0, 600.0, 500.0, 440000.0 + 80000.0 + 60000.0 + 20000.0 + 240000.0,
+			(440000.0 * 200.0 + 80000.0 * 450.0 + 80000.0 * 600.0 + 240000.0 * 850.0) / 840000.0},
+		{600.0, 400.0, 150.0, 440000.0 + 200000.0 + 60000.0 + 20000.0 + 120000.0,
+			(440000.0 * 800.0 + 200000.0 * 475.0 + 80000.0 * 250.0 + 120000.0 * 75.0) / 840000.0},
+	};
+	for (long nKind : {7L, 8L})
+		for (const Case& c : kCases)
+		{
+			CCentSeparation cs;
+			// First an ordinary wall, whose pieces 6 and 7 have areas.
+			cs.SetSeperationType("방호벽(좌)");
+			cs.SetDataDefault1(&cs, 0, TRUE);
+			ASSERT_GT(cs.GetArea(), 0.0);
+			cs.m_nKind = nKind;
+			cs.m_D1 = 0.0;
+			cs.m_W1 = c.W1;
+			cs.m_W2 = c.W2;
+			cs.m_W3 = 200.0;
+			cs.m_W4 = c.W4;
+			cs.m_W5 = 100.0;
+			cs.m_H1 = 300.0;
+			cs.m_H2 = 800.0;
+			cs.m_H3 = 400.0;
+			EXPECT_DOUBLE_EQ(cs.GetArea(), c.dArea) << nKind << " " << c.W4;
+			EXPECT_EQ(cs.GetPieces().size(), 5u);
+			EXPECT_EQ(cs.GetPieceArea(5), 0.0);
+			EXPECT_EQ(cs.GetPieceArea(6), 0.0);
+			EXPECT_NEAR(cs.GetDistCentroid(), c.dCentroid, 1e-9) << nKind << " " << c.W4;
+		}
+}
+
 TEST(CentSeparation, ArchiveVersions)
 {
 	CCentSeparation a;
@@ -118,6 +165,17 @@ TEST(CentSeparation, ArchiveVersions)
 		[&](CArchive& ar) { c.Serialize(ar); });
 	EXPECT_EQ(c.m_nKind, 2);
 	EXPECT_STREQ(c.GetRebar()->GetTextMark(), "keep");
+
+	// A barrier of a later program: its layout is unknown, the file is refused.
+	CCentSeparation d;
+	d.m_W1 = 7.0;
+	EXPECT_TRUE(RefusedAsNewer(StoreBytes([](CArchive& ar) {
+		ar << (CCentSeparation::kVersion + 1);
+		for (int i = 0; i < 9; ++i)
+			ar << 1.0;
+	}),
+		[&](CArchive& ar) { d.Serialize(ar); }, "CCentSeparation"));
+	EXPECT_EQ(d.m_W1, 7.0);
 
 	CGuardFence g, h;
 	g.m_W3 = 5.0;
