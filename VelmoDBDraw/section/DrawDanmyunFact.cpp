@@ -194,18 +194,18 @@ void CVelmoDrawDanmyun::DimFactDetail_VType(CDavaro* pDom, double t1, double t2,
 	*pDom << dim;
 	dim.SetTextAngle(0);
 
-	// The root gap.
+	// The root gap, too narrow for its value: the chain's start carries it.
 	if (!bDown && !bLabels)
 	{
 		dim.SetDirection("BOTTOM");
 		dim.DimMoveTo(-gap / 2, rootFace, 0, 0, half(gap), 0.0, 0, 0);
-		dim.DimLineTo(gap, rootFace, half(gap), CString(), 0, 0, 0.0, 0, 0);
+		dim.DimLineTo(gap, rootFace, CString(), CString(), 0, 0, 0.0, 0, 0);
 	}
 	else if (bDown)
 	{
 		dim.SetDirection("TOP");
 		dim.DimMoveTo(-gap / 2, -rootFace, 0, 0, half(gap), 0.0, 0, 0);
-		dim.DimLineTo(gap, -rootFace, half(gap), CString(), 0, 0, 0.0, 0, 0);
+		dim.DimLineTo(gap, -rootFace, CString(), CString(), 0, 0, 0.0, 0, 0);
 	}
 	// The groove angle about the faces' apex.
 	if (!bLabels || bDown)

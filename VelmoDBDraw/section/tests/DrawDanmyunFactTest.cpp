@@ -186,3 +186,28 @@ TEST_F(DrawDanmyunFactTest, WeldCapAndAngleSpanTheGroove)
 		EXPECT_EQ(nArcs, 2) << c.angle << " " << c.nSide;
 	}
 }
+
+// The root gap is too narrow for its value between the extension lines:
+// the chain's start carries it, once, seen from either face.
+TEST_F(DrawDanmyunFactTest, TheRootGapValueIsWrittenOnceAtTheChainStart)
+{
+	for (long nSide : {1L, -1L})
+	{
+		CVelmoDrawDanmyun draw(DM());
+		CDavaro dom;
+		// Drawn sizes: gap 4 (value "2"), root face 2 (value "1").
+		draw.DimFactDetail_VType(&dom, 24, 36, 1.0, nSide, 4, 2, 60, 0, 0, 0);
+		long nGap = 0;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const auto* t = static_cast<CObText*>(p);
+			if (t->m_sText == "2")
+			{
+				++nGap;
+				// Left of the gap's start.
+				EXPECT_LT(t->m_Pos.x, -2.0) << nSide;
+			}
+		}
+		EXPECT_EQ(nGap, 1) << nSide;
+	}
+}
