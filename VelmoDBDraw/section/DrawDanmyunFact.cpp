@@ -51,6 +51,11 @@ Joint MakeJoint(CDataManage* pDM, double t1, double t2, double gap, double rootF
 	return j;
 }
 
+// The direction (degrees) of the groove's first face seen from the apex:
+// the groove spans from there by the groove angle, symmetric about the
+// vertical (for a 60 degree groove from 60 to 120 degrees).
+double GrooveStart(double angle) { return 90.0 - angle / 2; }
+
 // Where the two groove faces, extended, meet below the root.
 CDPoint GrooveApex(double gap, double rootFace, double angle)
 {
@@ -114,9 +119,10 @@ void CVelmoDrawDanmyun::DrawFactDetail_VType(CDavaro* pDom, double t1, double t2
 	DanmyunStyle(m_pDataManage, &dom, kFactEnvWeld);
 	const CDPoint c = GrooveApex(gap, rootFace, angle);
 	const double r = (CDPoint(I, t) - c).GetLength();
-	dom.Arc(c, r, angle, angle);
+	const double a0 = GrooveStart(angle);
+	dom.Arc(c, r, a0, angle);
 	const double hs = dom.GetScaleDim();
-	const std::vector<double> cap = {0, -I, t, I, t, 1, c.x, c.y, r, angle, 2 * angle, 1};
+	const std::vector<double> cap = {0, -I, t, I, t, 1, c.x, c.y, r, a0, a0 + angle, 1};
 	dom.Hatch(cap.data(), static_cast<int>(cap.size()), "ANSI31", hs);
 	if (gap > 0.0 && rootFace > 0.0)
 		dom.HatchRect(-gap / 2, 0, gap / 2, 0, gap / 2, rootFace, -gap / 2, rootFace, "ANSI31", hs);
@@ -188,18 +194,18 @@ void CVelmoDrawDanmyun::DimFactDetail_VType(CDavaro* pDom, double t1, double t2,
 	*pDom << dim;
 	dim.SetTextAngle(0);
 
-	// The root gap.
+	// The root gap, too narrow for its value: the chain's start carries it.
 	if (!bDown && !bLabels)
 	{
 		dim.SetDirection("BOTTOM");
 		dim.DimMoveTo(-gap / 2, rootFace, 0, 0, half(gap), 0.0, 0, 0);
-		dim.DimLineTo(gap, rootFace, half(gap), CString(), 0, 0, 0.0, 0, 0);
+		dim.DimLineTo(gap, rootFace, CString(), CString(), 0, 0, 0.0, 0, 0);
 	}
 	else if (bDown)
 	{
 		dim.SetDirection("TOP");
 		dim.DimMoveTo(-gap / 2, -rootFace, 0, 0, half(gap), 0.0, 0, 0);
-		dim.DimLineTo(gap, -rootFace, half(gap), CString(), 0, 0, 0.0, 0, 0);
+		dim.DimLineTo(gap, -rootFace, CString(), CString(), 0, 0, 0.0, 0, 0);
 	}
 	// The groove angle about the faces' apex.
 	if (!bLabels || bDown)
@@ -210,7 +216,7 @@ void CVelmoDrawDanmyun::DimFactDetail_VType(CDavaro* pDom, double t1, double t2,
 		CString sAngle;
 		sAngle.Format("%.0f%%%%d", angle);
 		const double cy = bDown ? -c.y : c.y;
-		const double stt = bDown ? 360.0 - 2 * angle : angle;
+		const double stt = bDown ? 360.0 - GrooveStart(angle) - angle : GrooveStart(angle);
 		dim.DimArcMoveTo(c.x, cy, r, stt, 0, sAngle);
 		dim.DimArcLineTo(angle, 0, sAngle);
 	}

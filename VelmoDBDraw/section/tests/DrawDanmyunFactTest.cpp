@@ -140,3 +140,74 @@ TEST_F(DrawDanmyunFactTest, TaperSlopeIsTheRiseOverTheRunOfTheDetailData)
 	const double I = std::tan(M_PI / 6) * 20 + 2;
 	EXPECT_TRUE(HasLine(Lines(dom), CDPoint(I, 24), CDPoint(I + 30, 36), 1e-9));
 }
+
+// The weld cap and the groove-angle dimension span the groove, from one
+// face to the other, whatever the groove angle (seen from either face).
+TEST_F(DrawDanmyunFactTest, WeldCapAndAngleSpanTheGroove)
+{
+	struct Case
+	{
+		double angle;
+		long nSide;
+	} cases[] = {{45, 1}, {45, -1}, {60, 1}, {60, -1}, {70, 1}};
+	for (const Case& c : cases)
+	{
+		CVelmoDrawDanmyun draw(DM());
+		CDavaro dom;
+		draw.DrawFactDetail_VType(&dom, 12, 18, 1.0, c.nSide, 2, 2, c.angle, 0, 0, 0, 1);
+		// Drawn at twice the size: t = 24, gap 4, root face 4.
+		const double half = c.angle * M_PI / 360.0;
+		const double I = std::tan(half) * 20 + 2;
+		const double yApex = c.nSide == -1 ? -(4 - 2 / std::tan(half)) : 4 - 2 / std::tan(half);
+		const double yTop = c.nSide == -1 ? -24.0 : 24.0;
+		const double mid = c.nSide == -1 ? 270.0 : 90.0;
+		long nArcs = 0;
+		for (CDrawObject* p : dom.GetObjectList(ETT_ARC))
+		{
+			const auto* a = static_cast<CObArc*>(p);
+			if (std::fabs(a->GetCenter().x) > 1e-9 || std::fabs(a->GetCenter().y - yApex) > 1e-9)
+				continue;
+			++nArcs;
+			EXPECT_NEAR(a->GetSweep(), c.angle, 1e-9) << c.angle << " " << c.nSide;
+			// Centred on the groove's axis.
+			const CDPoint m = a->PointAt(std::fmod(a->GetStartAngle() + c.angle / 2, 360.0));
+			EXPECT_NEAR(m.x, 0.0, 1e-9) << c.angle << " " << c.nSide;
+			EXPECT_NEAR(std::fmod(a->GetStartAngle() + c.angle / 2 + 360.0, 360.0), mid, 1e-9) << c.angle;
+			// The cap runs from the top of one groove face to the other.
+			const double r = a->GetRadius();
+			if (std::fabs(r - std::hypot(I, yTop - yApex)) < 1e-9)
+			{
+				const CDPoint s = a->PointAt(a->GetStartAngle());
+				EXPECT_NEAR(std::fabs(s.x), I, 1e-9) << c.angle << " " << c.nSide;
+				EXPECT_NEAR(s.y, yTop, 1e-9) << c.angle << " " << c.nSide;
+			}
+		}
+		// The cap and the angle dimension.
+		EXPECT_EQ(nArcs, 2) << c.angle << " " << c.nSide;
+	}
+}
+
+// The root gap is too narrow for its value between the extension lines:
+// the chain's start carries it, once, seen from either face.
+TEST_F(DrawDanmyunFactTest, TheRootGapValueIsWrittenOnceAtTheChainStart)
+{
+	for (long nSide : {1L, -1L})
+	{
+		CVelmoDrawDanmyun draw(DM());
+		CDavaro dom;
+		// Drawn sizes: gap 4 (value "2"), root face 2 (value "1").
+		draw.DimFactDetail_VType(&dom, 24, 36, 1.0, nSide, 4, 2, 60, 0, 0, 0);
+		long nGap = 0;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const auto* t = static_cast<CObText*>(p);
+			if (t->m_sText == "2")
+			{
+				++nGap;
+				// Left of the gap's start.
+				EXPECT_LT(t->m_Pos.x, -2.0) << nSide;
+			}
+		}
+		EXPECT_EQ(nGap, 1) << nSide;
+	}
+}
