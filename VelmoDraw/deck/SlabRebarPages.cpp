@@ -218,8 +218,8 @@ long CSlabRebarPage::GetPlanPageCount() const { return m_plan.m_nSttPageMainReba
 
 CString CSlabRebarPage::GetTitle()
 {
-	if (m_nPage == 0)
-		return CString();
+	// Counted afresh: a title asked for before the pages were ever counted
+	// is the sheet's title all the same.
 	const long n = CalcPageCount();
 	if (n < 2)
 		return "슬 래 브 배 근 도";

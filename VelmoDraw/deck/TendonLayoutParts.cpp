@@ -213,6 +213,20 @@ void CTendonLayoutPage::DrawPlanDim(CDavaro* pDom, long nPage)
 		long nG;
 		BOOL bUpper;
 	};
+	CPlateBasicIndex* pA = GetBxSttPage(nPage, -1, TRUE);
+	CPlateBasicIndex* pB = GetBxEndPage(nPage, -1, TRUE);
+	CVelmoDrawPyung pyung(pStd->GetDataManage());
+	const double dAngle = (pA && pB) ? pyung.GetRotateAnglePyung(pA, pB) : 0.0;
+	// Where a girder's page start stands across the turned plan.
+	auto turnedY = [&](long nG) {
+		CPlateBasicIndex* pS = GetBxSttPage(nPage, nG, TRUE);
+		if (pS == nullptr || pA == nullptr)
+			return 0.0;
+		const CDPoint q = pA->GetGirder()->GetXyGirderDis(pA->GetStation(), 0.0, CDPoint(0, 1));
+		const CDPoint p = pBridge->GetGirder(nG)->GetXyGirderDis(pS->GetStation(), 0.0, CDPoint(0, 1)) - q;
+		return std::sin(dAngle) * p.x + std::cos(dAngle) * p.y;
+	};
+	const double y0 = turnedY(0), yL = turnedY(N - 1);
 	for (const ROW& row : {ROW{0, TRUE}, ROW{N - 1, FALSE}})
 	{
 		CPlateBasicIndex* pS = GetBxSttPage(nPage, row.nG, TRUE);
@@ -223,21 +237,20 @@ void CTendonLayoutPage::DrawPlanDim(CDavaro* pDom, long nPage)
 		SetEnv(pStd, &chain, kElemDim);
 		CVelmoDrawDetailDim detail(pStd, &chain, pS, pE);
 		detail.SetPyungDimDan(1, row.bUpper, TRUE);
+		// The rows stand outside the slab: the first girder's on the side
+		// where it lies in the turned plan, the last girder's on the other.
+		// The chain drawer's plan flag puts a "left" row below its girder
+		// line, so the flag is the side below.
+		const BOOL bAbove = row.bUpper ? y0 >= yL : yL > y0;
 		// The slab-end flags of the chain mask select the span and total rows.
-		detail.DimTotal(&chain, DIMITEM_SPAN | DIMITEM_TOTAL, row.bUpper, row.bUpper, TRUE, TRUE, b1, b2, FALSE);
+		detail.DimTotal(&chain, DIMITEM_SPAN | DIMITEM_TOTAL, row.bUpper, !bAbove, TRUE, TRUE, b1, b2, FALSE);
 		// Back from the chain's frame (x along the girder from pS) to the plan's.
 		CPlateGirderApp* pGir = pBridge->GetGirder(row.nG);
 		const CDPoint p = pGir->GetXyGirderDis(pS->GetStation(), 0.0, CDPoint(0, 1));
-		CPlateBasicIndex* pA = GetBxSttPage(nPage, -1, TRUE);
-		CPlateBasicIndex* pB = GetBxEndPage(nPage, -1, TRUE);
-		CVelmoDrawPyung pyung(pStd->GetDataManage());
-		const double dAngle = (pA && pB) ? pyung.GetRotateAnglePyung(pA, pB) : 0.0;
 		chain.Rotate(-dAngle, 0, 0);
 		chain.Move(p.x, p.y);
 		dim << chain;
 	}
-	CPlateBasicIndex* pA = GetBxSttPage(nPage, -1, TRUE);
-	CPlateBasicIndex* pB = GetBxEndPage(nPage, -1, TRUE);
 	CVelmoDrawDimPyung dimPyung(pStd->GetDataManage());
 	if (pA)
 		dimPyung.DrawDimHDan(&dim, pA, 1, 1, 1, 1);

@@ -181,6 +181,15 @@ TEST_F(DeckRebarSheet, CountsTitlesAndTheStretchOfEachPlanPage)
 	sTitle.Format("슬 래 브 배 근 도 (1/%d)", (int)N);
 	EXPECT_EQ(s->GetTitle(), sTitle);
 	EXPECT_DOUBLE_EQ(s->GetScale(), 50.0);
+	// Asked before the pages were ever counted, the title counts them itself.
+	{
+		CSlabRebarPage fresh;
+		fresh.m_pStd = m_pStd.get();
+		m_pStd->m_nCurPage = 2;
+		sTitle.Format("슬 래 브 배 근 도 (2/%d)", (int)N);
+		EXPECT_EQ(fresh.GetTitle(), sTitle);
+		m_pStd->m_nCurPage = PageOf(1);
+	}
 
 	// Page 1 from the first joint Bx to support 1; page 3 from support 2 to the last.
 	CPlateGirderApp* pGir = m_b.pBridge->GetGirder(0);

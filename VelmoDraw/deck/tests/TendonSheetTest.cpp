@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -479,3 +480,33 @@ TEST_F(TendonSheet, TheFirstPageShowsInkInEveryPart)
 }
 } // namespace deck_tendon_sheet
 #endif
+
+namespace deck_tendon_sheet
+{
+// The span and total rows along the first and the last girder stand
+// outside the slab, one on each side, clear of every girder line.
+TEST_F(TendonSheet, TheLengthRowsOfThePlanStandOutsideTheSlab)
+{
+	Draw(1);
+	CTendonLayoutPage* s = Sheet();
+	CDavaro alone(m_pStd->GetDavaro(PageOf(1)));
+	s->DrawPlan(&alone, 1);
+	// The plan runs along x from the centre line's page start: a girder
+	// line stands at its distance from the alignment across it.
+	CDararIzidurApp* pBridge = m_pDM->GetBridge();
+	double dOuter = 0;
+	for (long i = 0; i < pBridge->GetGirdersu(); ++i)
+		dOuter = std::max(dOuter, std::fabs(pBridge->GetGirder(i)->m_dGirderCenter));
+	for (const char* pszTitle : {"지간구성", "총길이"})
+	{
+		std::vector<double> ys;
+		for (CDrawObject* p : alone.GetObjectList(ETT_TEXT))
+			if (static_cast<CObText*>(p)->m_sText == pszTitle)
+				ys.push_back(static_cast<CObText*>(p)->m_Pos.y);
+		ASSERT_EQ(ys.size(), 2u) << pszTitle;
+		std::sort(ys.begin(), ys.end());
+		EXPECT_LT(ys[0], -dOuter) << pszTitle;
+		EXPECT_GT(ys[1], dOuter) << pszTitle;
+	}
+}
+} // namespace deck_tendon_sheet
