@@ -3,6 +3,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "Entravo/design/DesignGridPageBase.h"
+#include "Entravo/framework/GridLook.h"
 
 
 namespace DesignQtyRows
@@ -89,19 +90,18 @@ void CDesignQtyPage::SetDataSave()
 
 void CDesignQtyPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
 {
-	(void)pNotifyStruct;
 	(void)pResult;
 	// The digit counts of the bill of materials are whole numbers 0 to 6: a
 	// text or another number is refused and the stored count shown again.
-	const CCellID focus = m_Grid.GetFocusCell();
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid, TRUE);
 	CGlobarOption* pOpt = m_pDataManage->GetOwnGlobalOption();
-	if (IsDigitsRow(focus.row) && focus.col == 1 && pOpt != nullptr)
+	if (IsDigitsRow(cell.row) && cell.col == 1 && pOpt != nullptr)
 	{
 		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
-		    kQtyTitles[focus.row], m_Grid.GetTextMatrix(focus.row, 1), 0, kMaxDigits, "");
+		    kQtyTitles[cell.row], m_Grid.GetTextMatrix(cell.row, 1), 0, kMaxDigits, "");
 		if (CDesignGridPageBase::RefuseAndRestore(
-		        sRefused, m_Grid, focus.row, 1, kDigitsFormat,
-		        (double)(focus.row == 3 ? pOpt->GetPointValueOfGangJae() : pOpt->GetPointValueOfUnitGangJae())))
+		        sRefused, m_Grid, cell.row, 1, kDigitsFormat,
+		        (double)(cell.row == 3 ? pOpt->GetPointValueOfGangJae() : pOpt->GetPointValueOfUnitGangJae())))
 			return;
 	}
 	SetDataSave();

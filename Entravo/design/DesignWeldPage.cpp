@@ -15,6 +15,16 @@ const char* const kWeldTypes[] = {"필렛 용접", "맞대기 용접", "T형 홈
 const char* const kImproveTypes[] = {"I형 개선", "L형 개선", "K형 개선", "V형 개선", "X형 개선",
                                      "두께에 따라 V형 또는 X형 개선", "L형+필렛용접", "K형+필렛용접", "개선하지 않음"};
 const char* const kLayTypes[] = {"편면용접", "양면용접", "편면+백킹강판", "온둘레용접"};
+
+// The position of a cell's text in its own column's list; -1 for a text
+// the list does not hold (a text of another column's list among them).
+long IndexInList(const CStringArray& arr, const CString& sText)
+{
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		if (arr.GetAt(i) == sText)
+			return (long)i;
+	return -1;
+}
 }
 using namespace DesignWeldColumns;
 
@@ -68,9 +78,9 @@ void CDesignWeldPage::SetDataSave()
 	{
 		CSteelWeldData* p = pWeld->GetBaseWeldByIndex(r - 1);
 		TakeMemberPairs(r, *p);
-		p->m_nWeldType = CSteelWeld::GetItemValue(m_Grid.GetTextMatrix(r, 4));
-		p->m_nImproveType = CSteelWeld::GetItemValue(m_Grid.GetTextMatrix(r, 5));
-		p->m_nLayType = CSteelWeld::GetItemValue(m_Grid.GetTextMatrix(r, 6));
+		p->m_nWeldType = IndexInList(m_arrWeldType, m_Grid.GetTextMatrix(r, 4));
+		p->m_nImproveType = IndexInList(m_arrImproveType, m_Grid.GetTextMatrix(r, 5));
+		p->m_nLayType = IndexInList(m_arrLayType, m_Grid.GetTextMatrix(r, 6));
 	}
 }
 

@@ -355,6 +355,17 @@ TEST(DesignWeldAndScallopPages, NamesIndicesAndHiddenRows)
 	w.Grid().SetTextMatrix(1, 6, "모르는 방법");
 	w.page->SetDataSave();
 	EXPECT_EQ(pWeld->GetBaseWeldByIndex(0)->m_nLayType, -1) << "a text of no list stores -1";
+	// A weld type dragged into the groove and the lay columns is no groove
+	// and no lay: it gives no index of those lists.
+	w.Grid().SetTextMatrix(1, 4, "필렛 용접");
+	ASSERT_TRUE(w.Grid().DropCells(CCellRange(1, 4, 1, 4), 1, 5));
+	ASSERT_TRUE(w.Grid().DropCells(CCellRange(1, 4, 1, 4), 1, 6));
+	w.page->SetDataSave();
+	EXPECT_EQ(pWeld->GetBaseWeldByIndex(0)->m_nWeldType, 0);
+	EXPECT_EQ(pWeld->GetBaseWeldByIndex(0)->m_nImproveType, -1);
+	EXPECT_EQ(pWeld->GetBaseWeldByIndex(0)->m_nLayType, -1);
+	w.page->SetDataInit();
+	EXPECT_EQ(w.Grid().GetTextMatrix(1, 5), "");
 
 	PageOnBridge<CDesignScallopPage> s;
 	CSteelScallop* pScallop = s.dm->GetSteelScallop();
@@ -527,6 +538,17 @@ TEST(DesignQtyAndDeductPages, DefaultsTextsAndFlags)
 		EXPECT_EQ(pOpt->GetPointValueOfUnitGangJae(), 4) << szTyped;
 		EXPECT_EQ(q.Grid().GetTextMatrix(4, 1), "4") << szTyped;
 	}
+	// The count the grid reports changed is checked, wherever the focus is.
+	q.Grid().SetTextMatrix(4, 1, "넷");
+	q.Grid().SetFocusCell(5, 1);
+	AfxClearRecordedMessages();
+	NM_GRIDVIEW nm{};
+	nm.iRow = 4;
+	nm.iColumn = 1;
+	q.page->OnCellChangedData(&nm.hdr, nullptr);
+	EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
+	EXPECT_EQ(pOpt->GetPointValueOfUnitGangJae(), 4);
+	EXPECT_EQ(q.Grid().GetTextMatrix(4, 1), "4");
 	q.Pick(5, 1, "개소수만 포함");
 	EXPECT_EQ(pOpt->GetSummaryAddBoltWeight(), 0);
 	q.Pick(2, 1, "전개치수 수축량, 직사각형 적용");
