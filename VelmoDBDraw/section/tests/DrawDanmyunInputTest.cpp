@@ -222,7 +222,9 @@ TEST_F(DrawDanmyunInputTest, EachFigureDrawsInItsOwnDrawingElements)
 	{
 		const auto* l = static_cast<CObLine*>(p);
 		if (l->m_SttPoint.x == 0.0 && l->m_EndPoint.x == 0.0 && l->m_SttPoint.y - l->m_EndPoint.y == 3000.0)
+		{
 			EXPECT_EQ(p->GetsLayer(), layerOf(36));
+		}
 	}
 	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
 		EXPECT_EQ(p->GetsLayer(), layerOf(40)) << (LPCTSTR) static_cast<CObText*>(p)->m_sText;

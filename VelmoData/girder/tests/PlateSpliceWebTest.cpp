@@ -338,6 +338,8 @@ TEST_F(CWebSpliceOnGirder, FlangePlateHalvesThatCarryTheSpliceBx)
 		ASSERT_EQ(p.GetObjSize(), 5);
 		EXPECT_EQ(p.GetBx(-1), c.bBx ? m_pBx : nullptr);
 		if (c.bBx)
+		{
 			EXPECT_EQ(p.GetBx(0), m_pBx);
+		}
 	}
 }
