@@ -51,7 +51,16 @@ void COpenBar::Serialize(CArchive& ar)
 	Io(ar, m_dWidthOpen);
 	Io(ar, m_dLengthOpen);
 	Io(ar, m_sNameOpenType);
-	Io(ar, m_nCntRebar);
+	if (ar.IsStoring())
+		Io(ar, m_nCntRebar);
+	else
+	{
+		long nCnt = 0;
+		Io(ar, nCnt);
+		if (nCnt > kMaxCntRebar)
+			AfxThrowArchiveException(CArchiveException::badData);
+		m_nCntRebar = nCnt;
+	}
 	Io(ar, m_dSpaceRebar);
 	Io(ar, m_dDiaRebar);
 	Io(ar, m_dLengthRebar);

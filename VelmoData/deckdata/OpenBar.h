@@ -5,7 +5,7 @@
 //
 // Archive: COpenBar long version (0, ignored on loading), centre x and y,
 // long type, radius, width, length, the name, long bar count, spacing,
-// diameter, bar length and fy.  CBoxOpenBar: long version, cover, then the
+// diameter, bar length and fy; a bar count above kMaxCntRebar is refused.  CBoxOpenBar: long version, cover, then the
 // opening record.  CRoundOpenBar: long version, radius, angle, anchorage
 // length, then the opening record.
 
@@ -20,6 +20,11 @@ class CDavaro;
 class COpenBar : public CObject
 {
 public:
+	// More bars in a group than any drain opening holds (the input offers 1
+	// to 10): a stored count above it can only come from a damaged file,
+	// which loading refuses (CArchiveException::badData).
+	static constexpr long kMaxCntRebar = 1000;
+
 	COpenBar() = default;
 	COpenBar(const COpenBar&) = default;
 	COpenBar& operator=(const COpenBar&) = default;

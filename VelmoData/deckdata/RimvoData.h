@@ -423,6 +423,12 @@ public:
 	                                          long nCycleStt, long nCycleEnd, long nShape) const;
 	void GetTwinVectorArrByMultiCycleAndShape(std::vector<_REBAR_PLAN>& plans, CTwinVectorArray& out,
 	                                          long nCycleStt, long nCycleEnd, CString sName) const;
+	// Where along the left (bLeft) or right half of the slab the middle of
+	// the bar's part in that half lies (0 at the side cover, 1 at the
+	// centre line, counted from the edge); -1 when the bar has no part in
+	// that half.  A ratio equal to dPrev (read only) moves 600 along the
+	// bar.  The points are sorted by x; a twin vector is taken as stored,
+	// its left edge at dSta.
 	double GetRatioOfPlanMark(CDPointArray arr, int bLeft, double& dPrev) const;
 	double GetRatioOfMidPosRebarAtHDan(CTwinVector& tv, double dSta, int bLeft, double& dPrev) const;
 	CDPoint GetSlopeAtHDanByPos(CDPointArray arr, CDPoint pos) const;

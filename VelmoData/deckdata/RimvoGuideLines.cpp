@@ -44,33 +44,43 @@ void Extract(const std::vector<_REBAR_PLAN>& plans, CTwinVectorArray& out, long 
 			out.Add(pl.m_tvLine);
 }
 
-double RatioOfMark(double Fx, double Lx, double c, double h, int bLeft)
+// No mark in this half of the slab.
+constexpr double kNoMark = -1.0;
+
+// False when the run F–L has no part in the half of bLeft (or the half has
+// no width); else the ratio of the middle of that part.
+bool RatioOfMark(double Fx, double Lx, double c, double h, int bLeft, double& dRatio)
 {
 	if (h == 0.0)
-		return -1.0;
+		return false;
 	if (bLeft)
 	{
 		if (Fx >= c)
-			return -1.0;
+			return false;
 		const double m = (Fx + std::min(Lx, c)) / 2.0;
-		return (h - (c - m)) / h;
+		dRatio = (h - (c - m)) / h;
+		return true;
 	}
 	if (Lx <= c)
-		return -1.0;
+		return false;
 	const double m = (std::max(Fx, c) + Lx) / 2.0;
-	return 1.0 - (m - c) / h;
+	dRatio = 1.0 - (m - c) / h;
+	return true;
 }
 
 // The ratio of a mark on the run F–L across the slab half of bLeft, the
 // slab's centre at dLeft + W/2 with W the width at the slab start; a mark
 // that would stand at the previous mark's ratio moves 600 along the run.
+// A run outside the half answers kNoMark whatever the previous mark was.
 double SpreadRatioOfMark(const CRimvoBridge* p, const CDPoint& F, const CDPoint& L, double dLeft, double dCover,
                          int bLeft, double dPrev)
 {
 	const double W = p->GetWidthAct(p->GetSSS(-1, kSlabStt));
 	const double c = dLeft + W / 2.0;
 	const double h = W / 2.0 - dCover;
-	double r = RatioOfMark(F.x, L.x, c, h, bLeft);
+	double r = 0.0;
+	if (!RatioOfMark(F.x, L.x, c, h, bLeft, r))
+		return kNoMark;
 	const double len = Dist(F, L);
 	if (r == dPrev && len > 0.0)
 		r += 600.0 / len;
@@ -447,7 +457,7 @@ double CRimvoData::GetRatioOfPlanMark(CDPointArray arr, int bLeft, double& dPrev
 {
 	const CRimvoBridge* p = GetBridgeLink();
 	if (p == nullptr || arr.GetSize() == 0)
-		return -1.0;
+		return rimvo_guide::kNoMark;
 	std::vector<CDPoint> pts;
 	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
 		pts.push_back(arr.GetAt(i));
@@ -460,7 +470,7 @@ double CRimvoData::GetRatioOfMidPosRebarAtHDan(CTwinVector& tv, double dSta, int
 {
 	const CRimvoBridge* p = GetBridgeLink();
 	if (p == nullptr)
-		return -1.0;
+		return rimvo_guide::kNoMark;
 	const CDPoint F(tv.m_v1.x, tv.m_v1.y), L(tv.m_v2.x, tv.m_v2.y);
 	return rimvo_guide::SpreadRatioOfMark(p, F, L, p->GetDisSlabLeftAct(dSta), m_dCoverSd, bLeft, dPrev);
 }

@@ -369,3 +369,38 @@ TEST(RimvoDataRecords, SecondaryRecordsKeepTheirFields)
 	EXPECT_EQ(boxBack.m_dCover, 100.0);
 	EXPECT_EQ(boxBack.m_dLengthRebar, 1500.0);
 }
+
+TEST(RimvoDataRecords, DrainBarCountBeyondAnyOpeningIsRefusedAsDamage)
+{
+	// The drawing lays every bar of a group out point by point: a count no
+	// opening holds can only come from a damaged file.
+	struct Case
+	{
+		long nCount;
+		int nCause;  // -1 read
+	};
+	for (const Case c : {Case{-5, -1}, Case{10, -1}, Case{COpenBar::kMaxCntRebar, -1},
+	                     Case{COpenBar::kMaxCntRebar + 1, CArchiveException::badData}, Case{2000000000L, CArchiveException::badData}})
+	{
+		CBoxOpenBar box;
+		box.SetDataDefault(1);
+		box.m_nCntRebar = c.nCount;
+		CBoxOpenBar boxBack;
+		EXPECT_EQ(LoadErrorCause(StoreBytes([&](CArchive& ar) { box.Serialize(ar); }),
+		                         [&](CArchive& ar) { boxBack.Serialize(ar); }),
+		          c.nCause)
+		    << c.nCount;
+		CRoundOpenBar round;
+		round.SetDataDefault(1);
+		round.m_nCntRebar = c.nCount;
+		CRoundOpenBar roundBack;
+		EXPECT_EQ(LoadErrorCause(StoreBytes([&](CArchive& ar) { round.Serialize(ar); }),
+		                         [&](CArchive& ar) { roundBack.Serialize(ar); }),
+		          c.nCause)
+		    << c.nCount;
+		if (c.nCause == -1)
+			EXPECT_EQ(boxBack.m_nCntRebar, c.nCount);
+		else
+			EXPECT_EQ(boxBack.m_nCntRebar, 0) << "the damaged count is not taken";
+	}
+}

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace rimvo_query_test
@@ -560,6 +561,45 @@ TEST_F(RimvoQueryOnFake, CountsStationsAndStuds)
 	m_deck.m_dLengthDanbuStt = 2000.0;
 	EXPECT_NEAR(m_deck.GetStationBySection(SECTION_CEN), 1000.0 + 100.0 + 2000.0, 1e-6);
 	EXPECT_DOUBLE_EQ(m_deck.GetStationBySection(9), 0.0);
+}
+
+TEST_F(RimvoQueryOnFake, MarkRatiosAcrossTheHalves)
+{
+	// Slab from -5000 to 5000: centre 0, half width less the side cover 4950.
+	const double h = 5000.0 - m_deck.m_dCoverSd;
+	double dPrev = -7.0;
+	// Unsorted points: sorted by x first; the left half takes the part left
+	// of the centre, the right half the part right of it.
+	const CDPointArray cross = Pairs({CDPoint(3000, 0), CDPoint(-2000, 0), CDPoint(1000, 0)});
+	EXPECT_DOUBLE_EQ(m_deck.GetRatioOfPlanMark(cross, TRUE, dPrev), (h - 1000.0) / h);
+	EXPECT_DOUBLE_EQ(m_deck.GetRatioOfPlanMark(cross, FALSE, dPrev), 1.0 - 1500.0 / h);
+	const CDPointArray left = Pairs({CDPoint(-1000, 0), CDPoint(-3000, 0)});
+	const double r = (h - 2000.0) / h;
+	EXPECT_DOUBLE_EQ(m_deck.GetRatioOfPlanMark(left, TRUE, dPrev), r);
+	// The same ratio as the mark before moves 600 along the bar.
+	dPrev = r;
+	EXPECT_DOUBLE_EQ(m_deck.GetRatioOfPlanMark(left, TRUE, dPrev), r + 600.0 / 2000.0);
+	EXPECT_DOUBLE_EQ(dPrev, r);
+	// A bar wholly in the other half has no mark here, even when the mark
+	// before had none either.
+	const CDPointArray right = Pairs({CDPoint(1000, 0), CDPoint(4000, 0)});
+	for (double prev : {0.5, -1.0})
+	{
+		dPrev = prev;
+		EXPECT_EQ(m_deck.GetRatioOfPlanMark(right, TRUE, dPrev), -1.0) << prev;
+		EXPECT_EQ(m_deck.GetRatioOfPlanMark(left, FALSE, dPrev), -1.0) << prev;
+	}
+	// A twin vector is taken in its stored order.
+	CTwinVector tv;
+	tv.m_v1 = CVector(-2000, 0, 0);
+	tv.m_v2 = CVector(3000, 0, 0);
+	dPrev = 0.0;
+	EXPECT_DOUBLE_EQ(m_deck.GetRatioOfMidPosRebarAtHDan(tv, 5000.0, TRUE, dPrev), (h - 1000.0) / h);
+	EXPECT_DOUBLE_EQ(m_deck.GetRatioOfMidPosRebarAtHDan(tv, 5000.0, FALSE, dPrev), 1.0 - 1500.0 / h);
+	std::swap(tv.m_v1, tv.m_v2);
+	EXPECT_EQ(m_deck.GetRatioOfMidPosRebarAtHDan(tv, 5000.0, FALSE, dPrev), -1.0);
+	dPrev = -1.0;
+	EXPECT_EQ(m_deck.GetRatioOfMidPosRebarAtHDan(tv, 5000.0, FALSE, dPrev), -1.0);
 }
 
 TEST_F(RimvoQueryOnFake, AddedBarsAtCrossBeams)
