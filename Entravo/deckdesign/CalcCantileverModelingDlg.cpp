@@ -105,8 +105,8 @@ void CCalcCantileverModelingDlg::OnPreInitDialog()
 		SetResize(id, 0, 0, 0, 0);
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID, 0, 0, 1, 1);
-	SetResize(IDC_BUTTON_ADDLOAD, 1, 1, 1, 1);
-	SetResize(IDC_BUTTON_DELLOAD, 1, 1, 1, 1);
+	SetResize(IDC_BUTTON_ADDLOAD, 0, 1, 0, 1);
+	SetResize(IDC_BUTTON_DELLOAD, 0, 1, 0, 1);
 	SetResize(IDC_CHECK_APPLY, 0, 1, 0, 1);
 	if (!IsUsedFlag())
 		MakeModel();
@@ -567,7 +567,7 @@ void CCalcCantileverModelingDlg::SetApplyCombo()
 
 void CCalcCantileverModelingDlg::OnCellChangedRow(int nRow)
 {
-	if (IsInitDialog())
+	if (!IsInitDialog())
 		DrawInputDavaroView(TRUE);
 	if (nRow >= 2 && nRow < m_Grid.GetRowCount())
 		m_nPrevElement = std::atoi(m_Grid.GetTextMatrix(nRow, 2)) - 1;
@@ -605,13 +605,17 @@ void CCalcCantileverModelingDlg::OnCellChangedData(int nRow, int nCol)
 		// The values the row shows are matched against the previous element.
 		const long nCase = RowCase(nRow);
 		CLoadForce* pFrom = pFEM->GetElement((WORD)m_nPrevElement)->GetLoadForce(nCase);
+		const long nIndex = FindLoadIndex(m_nPrevElement, nRow, bDist);
+		const long nSize = pFrom == nullptr ? 0 : (bDist ? pFrom->GetTrapForceSize() : pFrom->GetPointForceSize());
+		if (nIndex >= nSize)
+			return;
+		// The target gets a load record for the case only when a load moves:
+		// a row that matches nothing leaves the model as it was.
 		CElement* pTo = pFEM->GetElement((WORD)nNew);
 		if (pTo->GetLoadForce(nCase) == nullptr)
 			pTo->MakeLoadForce((int)pFEM->GetLoadCaseSize());
 		CLoadForce* pTarget = pTo->GetLoadForce(nCase);
-		const long nIndex = FindLoadIndex(m_nPrevElement, nRow, bDist);
-		const long nSize = pFrom == nullptr ? 0 : (bDist ? pFrom->GetTrapForceSize() : pFrom->GetPointForceSize());
-		if (nIndex >= nSize || pTarget == nullptr)
+		if (pTarget == nullptr)
 			return;
 		if (nNew != m_nPrevElement)
 		{

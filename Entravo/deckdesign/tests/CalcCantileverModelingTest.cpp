@@ -209,6 +209,79 @@ TEST(DeckModeling, TypedElementMovesTheLoad)
 	EXPECT_TRUE(bShown);
 }
 
+// A row that matches no stored load moves nothing, and the element typed
+// in gets no load record of its own for it either.
+TEST(DeckModeling, ARowMatchingNoLoadLeavesTheTypedElementAsItWas)
+{
+	ModelStep p;
+	p.OpenModel();
+	CFEMManage* pFEM = p.Model();
+	const long nCase = p.std.GetLoadCase(pFEM, "WEIGHT");
+	ASSERT_GE(nCase, 0);
+	const int r = 2;
+	const long e = std::atoi(p.Grid().GetTextMatrix(r, 2)) - 1;
+	const long nTarget = e == 0 ? 1 : 0;
+	// A target whose load records end before the case (a case added after it).
+	CElement* pTo = pFEM->GetElement((WORD)nTarget);
+	pTo->MakeLoadForce((int)nCase);
+	ASSERT_EQ(pTo->GetLoadForce(nCase), nullptr);
+	CLoadForce* pFrom = pFEM->GetElement((WORD)e)->GetLoadForce(nCase);
+	const int nFrom = pFrom->GetTrapForceSize();
+	p.s->OnCellChangedRow(r);
+	p.Grid().SetTextMatrix(r, 4, "12345");
+	p.Grid().SetTextMatrix(r, 2, CString(std::to_string(nTarget + 1).c_str()));
+	p.s->OnCellChangedData(r, 2);
+	EXPECT_EQ(pFrom->GetTrapForceSize(), nFrom);
+	EXPECT_EQ(pTo->GetLoadForceSize(), (int)nCase);
+	EXPECT_EQ(pTo->GetLoadForce(nCase), nullptr);
+}
+
+// Moving the focus to another row redraws the preview once the step is open.
+TEST(DeckModeling, AFocusedRowRedrawsThePreview)
+{
+	ModelStep p;
+	p.OpenModel();
+	ASSERT_FALSE(p.s->IsInitDialog());
+	p.dom.ClearEtt(TRUE, FALSE);
+	ASSERT_EQ(p.dom.GetEttCount(), 0);
+	p.s->OnCellChangedRow(2);
+	EXPECT_GT(p.dom.GetEttCount(), 0);
+}
+
+// The add and delete buttons follow the bottom edge only: a wider step
+// leaves them where they were across.
+TEST(DeckModeling, LoadButtonsFollowTheBottomEdge)
+{
+	ModelStep p;
+	p.OpenModel();
+	QWidget* w = p.s->GetSafeHwnd();
+	auto ctl = [&](UINT id) {
+		for (QWidget* c : w->findChildren<QWidget*>())
+			if (c->property("dlgCtrlId").toInt() == (int)id)
+				return c;
+		return (QWidget*)nullptr;
+	};
+	const UINT ids[] = {CCalcCantileverModelingDlg::IDC_BUTTON_ADDLOAD, CCalcCantileverModelingDlg::IDC_BUTTON_DELLOAD};
+	// Laid out for the size it has now, as in the input pane.
+	p.s->m_bResizeActive = TRUE;
+	p.s->UpdateLayout();
+	std::vector<QRect> before;
+	for (UINT id : ids)
+	{
+		ASSERT_NE(ctl(id), nullptr) << id;
+		before.push_back(ctl(id)->geometry());
+	}
+	w->resize(w->width() + 200, w->height() + 100);
+	p.s->UpdateLayout();
+	for (size_t i = 0; i < 2; ++i)
+	{
+		const QRect now = ctl(ids[i])->geometry();
+		EXPECT_EQ(now.left(), before[i].left()) << ids[i];
+		EXPECT_EQ(now.width(), before[i].width()) << ids[i];
+		EXPECT_EQ(now.top(), before[i].top() + 100) << ids[i];
+	}
+}
+
 TEST(DeckModeling, UncheckingATabSwitchesItsLoadsAndCombinationOff)
 {
 	ModelStep p;
