@@ -102,7 +102,6 @@ void CJackupSolePlateDlg::SetDataInit()
 		return;
 	SetGridTitle();
 	const long n = JackupSolePlateSpans(m_pBridge);
-	CPlateGirderApp* pCR = m_pBridge->GetGirder(-1);
 	for (long j = 0; j <= n; ++j)
 		for (long s = 0; s < 2; ++s)
 		{
@@ -120,13 +119,7 @@ void CJackupSolePlateDlg::SetDataInit()
 				continue;
 			}
 			const double L = GetSoleL(m_pBridge, j, s);
-			double dGrade = 0.0;
-			if (pCR != nullptr)
-			{
-				const double sta = pCR->GetStationOnJijum(j) + (s == 0 ? -L : L);
-				dGrade = pCR->GetGiulJongDanOnlyLine(sta, 0.0, CDPoint(0, 1)) * 100.0;
-			}
-			m_Grid.SetTextMatrix(r, kColGrade, StepNumber("%.3f", dGrade));
+			m_Grid.SetTextMatrix(r, kColGrade, StepNumber("%.3f", GradeAt(j, s, L)));
 			m_Grid.SetTextMatrix(r, kColL, StepNumber("%g", L));
 			m_Grid.SetTextMatrix(r, kColH, StepNumber("%g", GetSoleH(m_pBridge, j, s)));
 			m_Grid.SetTextMatrix(r, kColW, StepNumber("%g", GetSoleW(m_pBridge, j, s)));
@@ -141,6 +134,15 @@ void CJackupSolePlateDlg::SetDataInit()
 			SetThickEnds(r);
 		}
 	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+double CJackupSolePlateDlg::GradeAt(long nJijum, long nSide, double dL) const
+{
+	CPlateGirderApp* pCR = m_pBridge != nullptr ? m_pBridge->GetGirder(-1) : nullptr;
+	if (pCR == nullptr)
+		return 0.0;
+	const double sta = pCR->GetStationOnJijum(nJijum) + (nSide == 0 ? -dL : dL);
+	return pCR->GetGiulJongDanOnlyLine(sta, 0.0, CDPoint(0, 1)) * 100.0;
 }
 
 void CJackupSolePlateDlg::SetThickEnds(int nRow)
@@ -220,7 +222,16 @@ void CJackupSolePlateDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 {
 	(void)result;
 	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
-	if (cell.col == kColT && cell.row >= 1)
-		SetThickEnds(cell.row);
+	// The end thicknesses follow T, W and the grade at the plate, which
+	// moves with L.
+	if (cell.row >= 1 && cell.row < m_Grid.GetRowCount() && !m_bNoSolePlate)
+	{
+		if (cell.col == kColL)
+			m_Grid.SetTextMatrix(cell.row, kColGrade,
+			                     StepNumber("%.3f", GradeAt((cell.row - 1) / 2, (cell.row - 1) % 2,
+			                                                m_Grid.GetTextMatrixDouble(cell.row, kColL))));
+		if (cell.col == kColL || cell.col == kColW || cell.col == kColT)
+			SetThickEnds(cell.row);
+	}
 	SaveSolePlate();
 }

@@ -50,5 +50,7 @@ protected:
 private:
 	void SetGridTitle();
 	void SetThickEnds(int nRow);
+	// The longitudinal grade (%) at the plate L from the support on that side.
+	double GradeAt(long nJijum, long nSide, double dL) const;
 	CDararIzidurApp* m_pBridge;
 };

@@ -627,7 +627,9 @@ void CSectionChangeDlg::GetDefaultStations(long m, long g, long nMethod, std::ve
 			else
 			{
 				double e = PanelMid(g, s);
-				if (nFrom > 2 && (i == 1 || i == nFrom - 2))
+				// The second splice and the second-to-last (with two splices,
+				// both of them) move by the method's steps.
+				if (i == 1 || i == nFrom - 2)
 					e -= d * kTUStep;
 				ends.push_back(e);
 			}
@@ -809,10 +811,16 @@ void CSectionChangeDlg::OnColumnInserted(long m, int r, int c)
 	if (c < 1 || r < 1)
 		return;
 	CGridCtrl& grid = m_Grid[m];
-	std::vector<long> girders = AffectedGirders(m, r);
-	if (!m_bSameApply && r != LengthRow(m, GirderOfRow(m, r)))
-		girders.clear();
-	for (long g : girders)
+	// Inserted in one row only, the cell goes into every row of the girder's
+	// group, so each zone keeps its plates.
+	if (!m_bSameApply)
+	{
+		const int L = LengthRow(m, GirderOfRow(m, r));
+		for (int i = 0; i < RowsPer(m); ++i)
+			if (L + i != r)
+				InsertGroupCell(m, L + i, c);
+	}
+	for (long g : AffectedGirders(m, r))
 	{
 		const int L = LengthRow(m, g);
 		if (c + 1 > GetLastFilledCol(m, L))
@@ -836,14 +844,41 @@ void CSectionChangeDlg::OnColumnDeleting(long m, int r, int c)
 	CGridCtrl& grid = m_Grid[m];
 	if (grid.GetColumnCount() <= 2 || c < 1 || c >= grid.GetColumnCount() - 1)
 		return;
-	std::vector<long> girders = AffectedGirders(m, r);
-	if (!m_bSameApply && r != LengthRow(m, GirderOfRow(m, r)))
-		girders.clear();
-	for (long g : girders)
+	// The length of the deleted zone goes to the next one, so the later zone
+	// ends keep their stations.
+	for (long g : AffectedGirders(m, r))
 	{
 		const int L = LengthRow(m, g);
 		grid.SetTextMatrix(L, c + 1, "%.0f", grid.GetTextMatrixDouble(L, c) + grid.GetTextMatrixDouble(L, c + 1));
 	}
+	// Deleted in one row only, the cell leaves every row of the girder's
+	// group, so each zone keeps its plates.
+	if (!m_bSameApply)
+	{
+		const int L = LengthRow(m, GirderOfRow(m, r));
+		for (int i = 0; i < RowsPer(m); ++i)
+			if (L + i != r)
+				DeleteGroupCell(m, L + i, c);
+	}
+}
+
+void CSectionChangeDlg::InsertGroupCell(long m, int nRow, int nCol)
+{
+	CGridCtrl& grid = m_Grid[m];
+	if (!grid.GetTextMatrix(nRow, grid.GetColumnCount() - 1).IsEmpty())
+		grid.SetColumnCount(grid.GetColumnCount() + 1);
+	for (int cc = grid.GetColumnCount() - 1; cc > nCol; --cc)
+		grid.SetTextMatrix(nRow, cc, grid.GetTextMatrix(nRow, cc - 1), (int)grid.GetItemFormat(nRow, cc - 1));
+	grid.SetTextMatrix(nRow, nCol, "", 0x25);
+}
+
+void CSectionChangeDlg::DeleteGroupCell(long m, int nRow, int nCol)
+{
+	CGridCtrl& grid = m_Grid[m];
+	const int nLast = grid.GetColumnCount() - 1;
+	for (int cc = nCol; cc < nLast; ++cc)
+		grid.SetTextMatrix(nRow, cc, grid.GetTextMatrix(nRow, cc + 1), (int)grid.GetItemFormat(nRow, cc + 1));
+	grid.SetTextMatrix(nRow, nLast, "", 0x25);
 }
 
 void CSectionChangeDlg::OnColumnDeleted(long m, int c)

@@ -132,6 +132,10 @@ public:
 	void OnColumnInserted(long m, int nRow, int nCol);
 	void OnColumnDeleting(long m, int nRow, int nCol);
 	void OnColumnDeleted(long m, int nCol);
+	// A cell of one row of a group made or removed at nCol, the later cells
+	// of the row moving with it.
+	void InsertGroupCell(long m, int nRow, int nCol);
+	void DeleteGroupCell(long m, int nRow, int nCol);
 
 	// ---- proposals and checks ----
 	void MakeRecommendedZones();

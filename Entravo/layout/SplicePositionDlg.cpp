@@ -511,6 +511,11 @@ void CSplicePositionDlg::OnColumnInserted(int nRow, int nCol)
 		m_Grid.SetTextMatrix(1, nCol, sNext.IsEmpty() ? CString(kSpliceBolt) : sNext);
 		m_Grid.SetCellType(1, nCol, GVET_LIST);
 	}
+	// Inserted in a girder's length row only, the cell goes into its shift
+	// and alternating-zone rows too, so every later splice keeps its flag.
+	if (!m_bSameApply && nRow >= 2 && nRow == LengthRow(GirderOfRow(nRow)))
+		for (int r : {ShiftRow(GirderOfRow(nRow)), AltRow(GirderOfRow(nRow))})
+			MoveRowCells(r, nCol, TRUE);
 	for (int L : GestureRows(nRow))
 	{
 		const long g = GirderOfRow(L);
@@ -536,6 +541,39 @@ void CSplicePositionDlg::OnColumnDeleting(int nRow, int nCol)
 	for (int L : GestureRows(nRow))
 		m_Grid.SetTextMatrix(L, nCol + 1, "%.0f",
 		                     m_Grid.GetTextMatrixDouble(L, nCol) + m_Grid.GetTextMatrixDouble(L, nCol + 1));
+	// Deleted from a girder's length row only, the cell leaves its shift and
+	// alternating-zone rows too.
+	if (!m_bSameApply && nRow >= 2 && nRow == LengthRow(GirderOfRow(nRow)))
+		for (int r : {ShiftRow(GirderOfRow(nRow)), AltRow(GirderOfRow(nRow))})
+			MoveRowCells(r, nCol, FALSE);
+}
+
+void CSplicePositionDlg::MoveRowCells(int nRow, int nCol, BOOL bInsert)
+{
+	CGridCtrl& g = m_Grid;
+	auto used = [&](int c) { return !g.GetTextMatrix(nRow, c).IsEmpty() || g.IsCheck(nRow, c); };
+	auto take = [&](int to, int from) {
+		g.SetCellType(nRow, to, g.GetCellType(nRow, from));
+		g.SetTextMatrix(nRow, to, g.GetTextMatrix(nRow, from));
+		g.SetCheck(nRow, to, g.IsCheck(nRow, from));
+	};
+	auto clear = [&](int c) {
+		g.SetTextMatrix(nRow, c, "");
+		g.SetCheck(nRow, c, FALSE);
+	};
+	if (bInsert)
+	{
+		if (used(g.GetColumnCount() - 1))
+			g.SetColumnCount(g.GetColumnCount() + 1);
+		for (int c = g.GetColumnCount() - 1; c > nCol; --c)
+			take(c, c - 1);
+		clear(nCol);
+		return;
+	}
+	const int nLast = g.GetColumnCount() - 1;
+	for (int c = nCol; c < nLast; ++c)
+		take(c, c + 1);
+	clear(nLast);
 }
 
 void CSplicePositionDlg::OnGridColumnInserted(NMHDR* pNotifyStruct, LRESULT* result)

@@ -90,6 +90,9 @@ public:
 	void SetAllKind(BOOL bBolt);
 	void OnColumnInserted(int nRow, int nCol);
 	void OnColumnDeleting(int nRow, int nCol);
+	// One row's cells from nCol move one column right (a new empty cell at
+	// nCol) or left (the cell at nCol removed).
+	void MoveRowCells(int nRow, int nCol, BOOL bInsert);
 
 	CGridCtrl& GetGrid() { return m_Grid; }
 

@@ -214,6 +214,22 @@ TEST(JackupSolePlateDlg, GradesThicknessesAndTheSwitch)
 	g.SetFocusCell(3, 5);
 	dlg.OnCellChangedData(nullptr, nullptr);
 	EXPECT_EQ(CJackupSolePlateDlg::GetSoleW(b, 1, 0), 480.5);
+	// A new W gives new end thicknesses at once: 22 -/+ 240.25 x 2 %.
+	EXPECT_EQ(g.GetTextMatrix(3, 6), CString("17.195"));
+	EXPECT_EQ(g.GetTextMatrix(3, 8), CString("26.805"));
+	// A new L reads the grade where the plate now sits.
+	g.SetTextMatrix(3, 3, "900");
+	g.SetFocusCell(3, 3);
+	dlg.OnCellChangedData(nullptr, nullptr);
+	EXPECT_EQ(CJackupSolePlateDlg::GetSoleL(b, 1, 0), 900.0);
+	CPlateGirderApp* pCR = b->GetGirder(-1);
+	const double dGrade =
+	    pCR->GetGiulJongDanOnlyLine(pCR->GetStationOnJijum(1) - 900.0, 0.0, CDPoint(0, 1)) * 100.0;
+	CString sGrade, sT1;
+	sGrade.Format("%.3f", dGrade);
+	sT1.Format("%.3f", 22.0 - 480.5 / 2 * std::atof(sGrade) / 100.0);
+	EXPECT_EQ(g.GetTextMatrix(3, 2), sGrade);
+	EXPECT_EQ(g.GetTextMatrix(3, 6), sT1);
 	dlg.DestroyWindow();
 }
 

@@ -719,3 +719,78 @@ TEST(SectionChangeDlg, AnotherLengthReferenceRewritesTheLengthsAndKeepsEveryZone
 	EXPECT_EQ(p->m_sDisCenter, "2000");
 	expectSameEnds(before, "at 2,000 mm from the alignment");
 }
+
+TEST(SectionChangeDlg, AZoneInsertedOrDeletedInOneGirderKeepsThePlatesWithTheirZones)
+{
+	ZoneFixture f;
+	static_cast<CButton*>(f.pStep->GetDlgItem(CSectionChangeDlg::IDC_CHECK_SAMEAPPLY))->SetCheck(0);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_CHECK_SAMEAPPLY, BN_CLICKED), 0);
+	ASSERT_EQ(f.pStep->m_bSameApply, 0);
+	CGridCtrl& g = f.Grid(0);
+	const int L = CSectionChangeDlg::LengthRow(0, 0), T = CSectionChangeDlg::ThickRow(0, 0),
+	          W = CSectionChangeDlg::WidthRow(0, 0);
+	const int N = f.pStep->GetLastFilledCol(0, L);
+	ASSERT_GE(N, 3);
+	std::vector<double> ends;
+	for (int c = 1; c <= N; ++c)
+	{
+		g.SetTextMatrix(T, c, "%.0f", 20.0 + 2 * c);
+		g.SetTextMatrix(W, c, "%.0f", 500.0 + 10 * c);
+		ends.push_back(f.pStep->GetStationByGrid(0, L, c));
+	}
+	const std::vector<CString> otherThick = [&] {
+		std::vector<CString> v;
+		for (int c = 1; c <= N; ++c)
+			v.push_back(g.GetTextMatrix(CSectionChangeDlg::ThickRow(0, 1), c));
+		return v;
+	}();
+	// A zone inserted at column 2 from G1's length row: zone 2 is split, its
+	// halves both with zone 2's plates, the later zones keep theirs.
+	g.SetFocusCell(L, 2);
+	g.InsertColumnByMenu(2, TRUE);
+	ASSERT_EQ(f.pStep->GetLastFilledCol(0, L), N + 1);
+	EXPECT_EQ(g.GetTextMatrix(T, 1), "22");
+	EXPECT_EQ(g.GetTextMatrix(T, 2), "24");
+	EXPECT_EQ(g.GetTextMatrix(T, 3), "24");
+	EXPECT_EQ(g.GetTextMatrix(W, 3), "520");
+	for (int c = 3; c <= N + 1; ++c)
+	{
+		EXPECT_EQ(g.GetTextMatrixDouble(T, c), 20.0 + 2 * (c - 1)) << c;
+		EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, L, c), ends[c - 2]) << c;
+	}
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::ShiftRow(0, 0), 2), "0");
+	// The model has the plates by zone too.
+	EXPECT_EQ(f.Gir(0)->GetFactChain(0, 3)->m_dThick, 26.0);
+	// Another girder is left alone.
+	for (int c = 1; c <= N; ++c)
+		EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::ThickRow(0, 1), c), otherThick[c - 1]) << c;
+	// Zone 3 deleted from its thickness cell: its length goes to zone 4 and
+	// the plates of every later zone go with their zones.
+	g.SetFocusCell(T, 3);
+	g.DeleteColumnByMenu(3, TRUE);
+	ASSERT_EQ(f.pStep->GetLastFilledCol(0, L), N);
+	EXPECT_EQ(g.GetTextMatrix(T, 2), "24");
+	for (int c = 3; c <= N; ++c)
+	{
+		EXPECT_EQ(g.GetTextMatrixDouble(T, c), 20.0 + 2 * c) << c;
+		EXPECT_EQ(g.GetTextMatrixDouble(W, c), 500.0 + 10 * c) << c;
+		EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, L, c), ends[c - 1]) << c;
+	}
+}
+
+TEST(SectionChangeDlg, OnATUBridgeWithTwoSplicesMethod2MovesBothUpperEnds)
+{
+	// 25 m: three pieces.
+	ZoneFixture f({25000.0}, 2);
+	ZoneSayYes yes;
+	ASSERT_TRUE(f.Bridge()->IsTUGir());
+	CPlateGirderApp* pGir = f.Gir(0);
+	const std::vector<double> splices = LayoutBridge::Stations(pGir, BX_SPLICE);
+	ASSERT_EQ(splices.size(), 2u);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT2, BN_CLICKED), 0);
+	std::vector<double> expected;
+	for (double s : splices)
+		expected.push_back(ZoneMid(pGir, s) - 2 * f.pStep->GetMoveDirection(0, s) * 1000.0);
+	std::sort(expected.begin(), expected.end());
+	EXPECT_EQ(LayoutBridge::Stations(pGir, BX_UPPERFLANGE), expected);
+}

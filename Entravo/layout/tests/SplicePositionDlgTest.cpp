@@ -289,3 +289,47 @@ TEST(SplicePositionDlg, ADeletedPieceGoesToTheNextPieceOfTheRowsTheSwitchReaches
 	EXPECT_EQ(grid.GetTextMatrix(r0, 2), s0);
 	EXPECT_EQ(grid.GetTextMatrix(r1, 2), s1);
 }
+
+TEST(SplicePositionDlg, ASpliceInsertedOrDeletedInOneGirderKeepsTheAlternatingZonesOnTheirSplices)
+{
+	LayoutBridge w({40000.0}, 700.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	CGridCtrl& grid = pStep->GetGrid();
+	static_cast<CButton*>(pStep->GetDlgItem(CSplicePositionDlg::IDC_CHECK_SAMEAPPLY))->SetCheck(0);
+	pStep->SendMessage(WM_COMMAND, MAKELONG(CSplicePositionDlg::IDC_CHECK_SAMEAPPLY, BN_CLICKED), 0);
+	ASSERT_EQ(pStep->m_bSameApply, 0);
+	CPlateGirderApp* pG1 = w.Bridge()->GetGirder(0);
+	const std::vector<double> before = LayoutBridge::Stations(pG1, BX_SPLICE);
+	ASSERT_EQ(before.size(), 4u);
+	const int L = CSplicePositionDlg::LengthRow(0), A = CSplicePositionDlg::AltRow(0);
+	// Splices 2 and 3 of G1 lie in alternating-stress zones.
+	grid.SetCheck(A, 2, TRUE);
+	grid.SetCheck(A, 3, TRUE);
+	auto flagged = [&] {
+		std::vector<double> v;
+		CPlateBxFinder finder(pG1);
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_SPLICE); p != nullptr; p = finder.GetBxNext())
+			if (p->IsShift())
+				v.push_back(p->GetStation());
+		return v;
+	};
+	const std::vector<double> expected{before[1], before[2]};
+	// A splice added in G1's first piece: the flags stay on their splices.
+	grid.SetFocusCell(L, 1);
+	grid.InsertColumnByMenu(1, TRUE);
+	EXPECT_FALSE(grid.IsCheck(A, 2));
+	EXPECT_TRUE(grid.IsCheck(A, 3));
+	EXPECT_TRUE(grid.IsCheck(A, 4));
+	pStep->OnButtonApply();
+	EXPECT_EQ(LayoutBridge::Stations(pG1, BX_SPLICE).size(), 5u);
+	EXPECT_EQ(flagged(), expected);
+	// The new splice deleted again: the same two splices keep the flags.
+	grid.SetFocusCell(L, 1);
+	grid.DeleteColumnByMenu(1, TRUE);
+	EXPECT_TRUE(grid.IsCheck(A, 2));
+	EXPECT_TRUE(grid.IsCheck(A, 3));
+	EXPECT_FALSE(grid.IsCheck(A, 4));
+	pStep->OnButtonApply();
+	EXPECT_EQ(LayoutBridge::Stations(pG1, BX_SPLICE), before);
+	EXPECT_EQ(flagged(), expected);
+}
