@@ -495,7 +495,8 @@ public:
 	CDPointArray GetMarkPosArrAtMainSkew(CTwinVectorArray* pArrTv, CDPointArray arrCTC, BOOL bLeft,
 	                                     BOOL bToSecond) const;
 	// Distribution bars at one corner of the slab (slab end and face), with
-	// or without skew reinforcing bars there.
+	// or without skew reinforcing bars there, up to the slab middle; the
+	// side lines and the slab width are those near the slab start.
 	void MakeRebarMarkPosPlanBeryukDanAtNoSkew(MarkList& list, BOOL bStt, BOOL bUpper, double dScale);
 	void MakeRebarMarkPosPlanBeryukDanAtSkew(MarkList& list, BOOL bStt, BOOL bUpper, double dScale);
 	// Distribution bars of the general zone (first and last span) and over

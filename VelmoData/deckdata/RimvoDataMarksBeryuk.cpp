@@ -153,7 +153,7 @@ struct DanFrame
 	const CRimvoBridge* p = nullptr;
 	const CLineInfo* pLine = nullptr;
 	SideLines sl;
-	double h = 0.0;     // half the slab width at the face's slab end
+	double h = 0.0;     // half the slab width where the side lines are taken
 	double c = 0.0;     // side cover at the slab end
 	CDoubleArray offs;  // bar offsets from the face's side line
 	long nCycles = 0;
@@ -168,7 +168,11 @@ bool MakeDanFrame(const CRimvoData& deck, BOOL bStt, BOOL bUpper, double dScale,
 	if (f.pLine == nullptr)
 		return false;
 	f.sl = MakeSideLines(deck, *f.p);
-	f.h = f.p->GetWidthAct(bUpper ? f.sl.sS : f.sl.sE) * 0.5;
+	// Bars are labelled up to the slab middle.  The side lines of both slab
+	// ends lie at their offsets near the slab start, so the middle is
+	// measured from them with the slab width there, on either face (as the
+	// general-zone marks do).
+	f.h = f.p->GetWidthAct(f.sl.sS) * 0.5;
 	f.c = deck.GetLengthCoverSd(bStt, 0);
 	f.offs = DanOffsets(deck, bUpper);
 	f.nCycles = static_cast<long>(deck.m_arrRebarCycleJongLeft.size());

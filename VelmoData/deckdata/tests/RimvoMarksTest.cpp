@@ -464,6 +464,58 @@ TEST_F(RimvoMarks, SlabEndStripsAndCycles)
 	EXPECT_EQ(std::string(lower[0].first), "배력단부하면2END-1Cycle");
 }
 
+// A slab 10,000 wide at its start and 6,000 wide at its end.
+class CNarrowingSlabFake : public rimvo_marks_test::CMarkFakeBridge
+{
+public:
+	double GetWidthAct(double dSta) const override { return dSta < 16000.0 ? 10000.0 : 6000.0; }
+};
+
+TEST_F(RimvoMarks, SlabEndMarksStopAtTheSlabMiddleOfTheirSideLines)
+{
+	// The side lines of both slab ends are taken near the slab start (y
+	// 4950 and -4950): on either face and at either end the marks stop at
+	// the middle between them, half of the 10,000 there less the side
+	// cover, whatever the width at the slab end.
+	m_deck.SetBridgeLink(std::make_shared<CNarrowingSlabFake>());
+	m_deck.m_dDistLC = 1000.0;
+	m_deck.m_dDistRC = 600.0;
+	m_deck.m_arrCTCMainRebar[0] = Points({CDPoint(20, 250)});
+	m_deck.m_arrCTCMainRebar[4] = Points({CDPoint(20, 250)});
+	m_deck.m_arrRebarCycleJongLeft.resize(1);
+	// 41 bars 200 apart on each face, from the face's side line: 25 lie
+	// short of 4,950.
+	m_deck.m_arrCTCBeryukDan[0] = Points({CDPoint(40, 200)});
+	m_deck.m_arrCTCBeryukDan[1] = Points({CDPoint(40, 200)});
+	struct Case
+	{
+		const char* what;
+		BOOL bStt, bUpper;
+	} cases[] = {
+	    {"upper face at the start", TRUE, TRUE},
+	    {"lower face at the start", TRUE, FALSE},
+	    {"upper face at the end", FALSE, TRUE},
+	    {"lower face at the end", FALSE, FALSE},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		CRimvoData::MarkList list;
+		m_deck.MakeRebarMarkPosPlanBeryukDanAtNoSkew(list, c.bStt, c.bUpper, 50.0);
+		std::vector<double> ys;
+		for (const auto& e : list)
+			for (INT_PTR i = 0; i < e.second.GetSize(); ++i)
+				ys.push_back(e.second.GetAt(i).y);
+		EXPECT_EQ(ys.size(), 25u);
+		if (ys.empty())
+			continue;
+		// The innermost mark 4,800 from its side line.
+		const double innermost = c.bUpper ? *std::min_element(ys.begin(), ys.end())
+		                                  : *std::max_element(ys.begin(), ys.end());
+		EXPECT_NEAR(innermost, c.bUpper ? 150.0 : -150.0, 1e-6);
+	}
+}
+
 TEST_F(RimvoMarks, SlabEndMarksFollowTheSkewedEndWhereSkewBarsLie)
 {
 	// The slab start turned to 60 degrees; the fake's slab-end corners lie
