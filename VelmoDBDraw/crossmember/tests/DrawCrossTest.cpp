@@ -6,9 +6,11 @@
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include <functional>
@@ -390,5 +392,80 @@ TEST_F(DrawCrossTest, AnchorsAndMarks)
 	CDavaro girders;
 	draw.DrawCRBeamTotalFrontOnBx(&girders, pVb, 1, 0, 1);
 	EXPECT_GT(girders.GetEttList().size(), 4u);
+}
+
+// The anchors of a sloped beam: from the beam-side edge of the left shear
+// plate, spaced along the middle segment's slope, standing on the upper
+// flange; the level bracket type lowers the line by ((Wu - Ws) / 2 + X) g.
+TEST_F(DrawCrossTest, AnchorsFollowTheBeamFromTheLeftSplice)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateBasicIndex* pBx = CrossAt(0, kCrossSta);
+	CPlateCrossBeam* pCr = Cr();
+	pCr->m_bBracketLeft = pCr->m_bBracketRight = 1;
+	pCr->m_RH = 500.0;
+	pCr->m_X = 30.0;
+	const double Ws = 2.0 * (pCr->sB * pCr->sC + pCr->sA) + pCr->sC1;
+	const double Wu = 2.0 * (pCr->uB * pCr->uC + pCr->uA) + pCr->uC1;
+	for (long nType : {0L, 1L})
+	{
+		// The bracket type shapes the beam's outline too.
+		DM()->GetOwnGlobalOption()->SetDesignCrossBeamBracketType(nType);
+		CDPoint q[10];
+		pCr->GetCrossXyDom(q);
+		const double g = pBx->GetGirder()->GetGiulCrossBeamCenter(pBx);
+		ASSERT_GT(std::fabs(g), 1e-3);
+		const CDPoint S = q[2] + (q[3] - q[1]).Unit() * (Ws / 2.0);
+		CDavaro dom;
+		draw.DrawCRBeamAnchorBar(&dom, pBx);
+		const auto lines = RowsOfKind(Rows(dom), ETT_LINE);
+		ASSERT_EQ(lines.size(), 16u) << nType;  // eight lines a bar
+		CDPoint P = S;
+		if (nType != 0)
+			P.y -= ((Wu - Ws) / 2.0 + pCr->m_X) * g;
+		for (long i = 0; i < 2; ++i)
+		{
+			const double a = pCr->m_dAnchorDis[i];
+			P = P + CDPoint(a, g * a);
+			// The bar's lower middle line is centred on its foot.
+			const EntityRow& r = lines[static_cast<size_t>(8 * i + 2)];
+			const CDPoint foot = (r.pts[0] + r.pts[1]) * 0.5;
+			EXPECT_NEAR(foot.x, P.x, 1e-6) << nType << " " << i;
+			EXPECT_NEAR(foot.y, P.y + pCr->m_T2, 1e-6) << nType << " " << i;
+		}
+	}
+	DM()->GetOwnGlobalOption()->SetDesignCrossBeamBracketType(0);
+}
+
+// The first stiffener stands V1 from the beam-side edge of the left shear
+// plate, or, at an unspliced left end, from the end of the cross-beam web
+// at the girder; the next ones follow by their spacings.
+TEST_F(DrawCrossTest, StiffenersStandFromTheShearPlateOrTheWebEnd)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateBasicIndex* pBx = CrossAt(0, kCrossSta);
+	CPlateCrossBeam* pCr = Cr();
+	const double Ws = 2.0 * (pCr->sB * pCr->sC + pCr->sA) + pCr->sC1;
+	const double tW = pBx->GetGirder()->GetThickFactByStation(pBx->GetStation(), 2, 0);
+	for (int bLeft : {1, 0})
+	{
+		pCr->m_bBracketLeft = bLeft;
+		CDPoint q[10];
+		pCr->GetCrossXyDom(q);
+		double x = bLeft ? q[2].x + (q[3] - q[1]).Unit().x * Ws / 2.0
+		                  : q[8].x + tW + pCr->GetLengthGirWebToCrWeb(TRUE);
+		CDavaro dom;
+		draw.DrawFrontVStiffnerBx(&dom, pBx);
+		const auto lines = RowsOfKind(Rows(dom), ETT_LINE);
+		ASSERT_EQ(lines.size(), 9u) << bLeft;
+		for (size_t i = 0; i < 3; ++i)
+		{
+			x += pCr->m_dVStiffDis[i];
+			const EntityRow& face = lines[3 * i];  // the left face, down from the web top
+			EXPECT_NEAR(face.pts[0].x, x - pCr->m_vT / 2.0, 1e-6) << bLeft << " " << i;
+			EXPECT_NEAR(face.pts[0].y - face.pts[1].y, pCr->m_vL - pCr->m_vT / 2.0 * (q[4] - q[3]).Unit().y, 1e-6)
+			    << bLeft << " " << i;
+		}
+	}
 }
 }  // namespace
