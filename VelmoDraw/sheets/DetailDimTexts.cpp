@@ -102,28 +102,70 @@ void CVelmoDrawDetailDim::DimTextJongHStiff(CDavaro* pDom, CPlateBasicIndex* pBx
 	const BOOL bLeft = DetailDimTexts::HStiffLeft(pGir);
 	CDavaro texts(pDom);
 	SetEnv(&texts, 2);
-	// One text where the stress zone changes, at the stiffener run of the
-	// panel before the zone's middle.
-	auto textAt = [&](double dMid) {
+	const CString sName = HStiffName(nJewonFlags);
+	// The stiffener run of the panel before a station: its Bx and the middle
+	// of its first row on the girder's side.
+	auto runAt = [&](double dProbe, double& dSta) -> CPlateBasicIndex* {
 		CPlateBasicIndex* pBx = pGir->GetBxByStationDir(
-		    dMid, -1, BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE);
+		    dProbe, -1, BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE);
 		const CWebHStiff* pH = pBx != nullptr ? pBx->GetWebHStiff() : nullptr;
 		if (pH == nullptr)
-			return;
+			return nullptr;
+		const long k = bLeft ? 0 : 1;
 		for (long nRow = 0; nRow < CWebHStiff::kRows; ++nRow)
 			if (!pH->IsEmpty(nRow, bLeft))
 			{
-				const long k = bLeft ? 0 : 1;
-				DimTextJongHStiffOne(&texts, pBx, pBxStt, (pH->m_dSttSta[k][nRow] + pH->m_dEndSta[k][nRow]) / 2.0,
-				                     nJewonFlags);
-				return;
+				dSta = (pH->m_dSttSta[k][nRow] + pH->m_dEndSta[k][nRow]) / 2.0;
+				return pBx;
 			}
+		return nullptr;
+	};
+	// One text where the stress zone changes, at the stiffener run of the
+	// panel before the zone's middle; where that text would stand on one
+	// already written, the probe steps 1,000 mm on towards the change (and
+	// the stretch's end) for a free run, else the text keeps its first place.
+	const double dLast = pBxEnd->GetStation();
+	auto textAt = [&](double dMid, double dChange) {
+		double dSta = 0.0;
+		CPlateBasicIndex* pBx = runAt(dMid, dSta);
+		if (pBx == nullptr)
+			return;
+		const double w = std::max(texts.GetTextWidth(sName), texts.GetTextWidth(HStiffMaterial(pBx, nJewonFlags)));
+		auto busy = [&](double s) {
+			const double x = s - pBxStt->GetStation();
+			return CheckStation(x, x + w);
+		};
+		if (busy(dSta))
+			for (double dProbe = dMid + kHStiffTextProbeStep; dProbe < dLast && dProbe < dChange;
+			     dProbe += kHStiffTextProbeStep)
+			{
+				double s = 0.0;
+				CPlateBasicIndex* p = runAt(dProbe, s);
+				if (p != nullptr && !busy(s))
+				{
+					pBx = p;
+					dSta = s;
+					break;
+				}
+			}
+		DimTextJongHStiffOne(&texts, pBx, pBxStt, dSta, nJewonFlags);
 	};
 	// Only the zones a change of stress type closes get a text.
 	DetailDimTexts::ForEachStressZone(pGir, pBxStt, pBxEnd, FALSE, [&](CPlateBasicIndex* pZone, double dEnd, long) {
-		textAt((pZone->GetStation() + dEnd) / 2.0);
+		textAt((pZone->GetStation() + dEnd) / 2.0, dEnd);
 	});
 	*pDom << texts;
+}
+
+CString CVelmoDrawDetailDim::HStiffName(unsigned long nJewonFlags) { return (nJewonFlags & 0x10) ? "수평보강재" : ""; }
+
+CString CVelmoDrawDetailDim::HStiffMaterial(CPlateBasicIndex* pBxHStiff, unsigned long nJewonFlags) const
+{
+	CDararIzidurApp* pBridge = m_pStd && m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetBridge() : nullptr;
+	if (!(nJewonFlags & 0x20) || pBridge == nullptr || pBxHStiff == nullptr)
+		return CString();
+	// The stiffener's member mark by the girder's side: 4 left, 3 right.
+	return pBridge->GetMaterial(DetailDimTexts::HStiffLeft(pBxHStiff->GetGirder()) ? 4 : 3, pBxHStiff, 0, 0);
 }
 
 void CVelmoDrawDetailDim::DimTextJongHStiffOne(CDavaro* pDom, CPlateBasicIndex* pBxHStiff, CPlateBasicIndex* pBxStt,
@@ -151,10 +193,8 @@ void CVelmoDrawDetailDim::DimTextJongHStiffOne(CDavaro* pDom, CPlateBasicIndex* 
 	}
 	if (!bDot)
 		return;
-	const CString sName = (nJewonFlags & 0x10) ? "수평보강재" : "";
-	CDararIzidurApp* pBridge = m_pStd && m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetBridge() : nullptr;
-	const CString sMat =
-	    (nJewonFlags & 0x20) && pBridge != nullptr ? pBridge->GetMaterial(bLeft ? 4 : 3, pBxHStiff, 0, 0) : CString();
+	const CString sName = HStiffName(nJewonFlags);
+	const CString sMat = HStiffMaterial(pBxHStiff, nJewonFlags);
 	const double y0 = -pDom->Always(13);
 	pDom->LineTo(first.x, first.y, x, y0);
 	AddTextRange(x, x + std::max(pDom->GetTextWidth(sName), pDom->GetTextWidth(sMat)));
@@ -188,7 +228,6 @@ void CVelmoDrawDetailDim::DimTextJongForce(CDavaro* pDom, CPlateBasicIndex* pBxS
 			texts.TextOutA(mid - dStt, texts.Always(16), sUpper);
 		if (bForceTextLow && !sLower.IsEmpty())
 			texts.TextOutA(mid - dStt, -pGir->GetHeightGirderBySta(mid) - texts.Always(8), sLower);
-		AddTextRange(mid - dStt, mid - dStt + texts.GetTextWidth(sUpper));
 	};
 	auto closeZone = [&](CPlateBasicIndex* pZone, double dEnd, long nType) {
 		zoneTexts(nType);
@@ -217,11 +256,14 @@ void CVelmoDrawDetailDim::DimTextJongWeb(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		CPlateBasicIndex* pNext = finder.GetBxFixNext();
 		if (pNext == nullptr)
 			pNext = pBx;
+		// A web piece is labelled where its plate's material changes; the
+		// material line itself shows only when the options ask for it.
 		const CPlateFactChain* pWeb = pBx->GetFactChain(LK_FACTCHAIN_LEFT, TRUE);
-		const CString sText = ((nJewonFlags & 0x8) && pWeb) ? pWeb->m_strMaterial : CString();
-		if (sText == sPrev)
+		const CString sPlate = pWeb ? pWeb->m_strMaterial : CString();
+		if (sPlate == sPrev)
 			continue;
-		sPrev = sText;
+		sPrev = sPlate;
+		const CString sText = (nJewonFlags & 0x8) ? sPlate : CString();
 		const double xm = (pBx->GetStation() + pNext->GetStation()) / 2 - dStt;
 		const double H = pGir->GetHeightGirderBySta(pBx->GetStation());
 		const double y = -H / 2;
