@@ -577,3 +577,33 @@ TEST_F(GirderDetailSheet, ABridgeWithoutGirdersHasNoPageAndItsWholeGirderPageFal
 	m_pStd->GetPageManage()->InitPage();
 	EXPECT_EQ(m_pStd->GetPageManage()->GetPageCountOfIdx(1), 0);
 }
+
+// A pier cap in plan runs along the skew of its support, as the girder's
+// supports lie.
+TEST_F(GirderDetailSheet, PierCapsInPlanFollowTheSkewOfTheirSupport)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(1);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_FALSE(DM()->GetBridge()->GetPierInfo(1)->IsAbut());
+	// The support crosses the girder at 60 degrees.
+	const CDPoint vAng(0.5, std::sqrt(3.0) / 2);
+	pBx->SetAngle(vAng);
+	const CDPoint a = pGir->GetXyGirderDis(pBx->GetStation(), 0.0, vAng);
+	const CDPoint b = pGir->GetXyGirderDis(pBx->GetStation(), 1000.0, vAng);
+	const double lx = b.x - a.x, ly = b.y - a.y, l = std::hypot(lx, ly);
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	Sheet()->DrawPierPyung(&dom, pBx);
+	const auto lines = dom.GetObjectList(ETT_LINE);
+	ASSERT_GE(lines.size(), 2u);
+	// The last two lines are the cap's edges towards both spans.
+	for (size_t i = lines.size() - 2; i < lines.size(); ++i)
+	{
+		const CObLine* p = static_cast<CObLine*>(lines[i]);
+		const double dx = p->m_EndPoint.x - p->m_SttPoint.x, dy = p->m_EndPoint.y - p->m_SttPoint.y;
+		const double d = std::hypot(dx, dy);
+		ASSERT_GT(d, 0.0);
+		EXPECT_NEAR(std::fabs(dx * ly - dy * lx) / (d * l), 0.0, 1e-6) << i;
+	}
+}
