@@ -81,7 +81,16 @@ void CGirderDetailPage::DrawJongView(CDavaro* pDom, long nPage)
 	Env(pStd, &dom, 40);
 	jong.DrawHStiffBxJewon(&dom, pBxStt, pBxEnd, 0);
 	if (o.m_Detail_VStiffJewon)
-		jong.DrawVStiffBxJewon(&dom, pBxStt, pBxEnd, 1, o.m_Detail_VStiffLeftRightView);
+	{
+		// Stiffeners on both faces (0) or on the right (2) are labelled by the
+		// second face, with the other in brackets as asked; on the left only,
+		// by the first face alone.
+		const BOOL bSecondFace = pGir->m_nStiffSide == 0 || pGir->m_nStiffSide == 2;
+		if (bSecondFace)
+			jong.DrawVStiffBxJewon(&dom, pBxStt, pBxEnd, 1, o.m_Detail_VStiffLeftRightView);
+		else
+			jong.DrawVStiffBxJewon(&dom, pBxStt, pBxEnd, 0, 0);
+	}
 	if (IsTUBridge() && o.m_Detail_DanView)
 	{
 		Env(pStd, &dom, 45);

@@ -8,6 +8,8 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
@@ -606,4 +608,35 @@ TEST_F(GirderDetailSheet, PierCapsInPlanFollowTheSkewOfTheirSupport)
 		ASSERT_GT(d, 0.0);
 		EXPECT_NEAR(std::fabs(dx * ly - dy * lx) / (d * l), 0.0, 1e-6) << i;
 	}
+}
+
+// A girder with its vertical stiffeners on the left only labels them by
+// that face, without the two-face form; both faces label by the setting.
+TEST_F(GirderDetailSheet, StiffenersOnOneFaceAreLabelledByThatFace)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	CPlateBxFinder finder(pGir);
+	long nStiff = 0;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+		if (CSection* pSec = pBx->GetSection())
+			if (CVStiff* pV = pSec->GetVStiff())
+			{
+				pV->m_dWidth[1] = pV->m_dThick[1] = 0.0;
+				++nStiff;
+			}
+	ASSERT_GT(nStiff, 0);
+	pGir->m_nStiffSide = 1;
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	Sheet()->DrawJongView(&dom, 1);
+	const auto texts = dom.GetObjectList(ETT_TEXT);
+	long nLabels = 0;
+	for (size_t i = 0; i + 1 < texts.size(); ++i)
+		if (static_cast<CObText*>(texts[i])->m_sText == "V-STIFF")
+		{
+			const CString sSize = static_cast<CObText*>(texts[i + 1])->m_sText;
+			EXPECT_EQ(sSize.Left(7), "PL 150x") << (LPCTSTR)sSize;
+			++nLabels;
+		}
+	EXPECT_GT(nLabels, 0);
 }
