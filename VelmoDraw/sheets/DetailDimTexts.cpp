@@ -64,6 +64,15 @@ namespace DetailDimTexts
 // the right side (mark 3).
 BOOL HStiffLeft(const CPlateGirderApp* pGir) { return pGir->m_nStiffSide == 0 || pGir->m_nStiffSide == 2; }
 
+// x of a station in the elevation: the girder's developed length from the
+// stretch's start, as the elevation lays its members out (on a curved girder
+// longer or shorter than the station difference).
+double DevelopedX(const CPlateGirderApp* pGir, double dStt, double dSta)
+{
+	const double L = pGir->GetLengthDimType(dStt, dSta, 0.0, TRUE, 0);
+	return dSta < dStt ? -L : L;
+}
+
 // Walks the vertical stiffeners and cross beams of the stretch as zones of
 // one stress type (compression, tension, alternating): close(pZone, dEnd,
 // nType) for each zone from its first Bx pZone to dEnd, the station of the
@@ -132,7 +141,7 @@ void CVelmoDrawDetailDim::DimTextJongHStiff(CDavaro* pDom, CPlateBasicIndex* pBx
 			return;
 		const double w = std::max(texts.GetTextWidth(sName), texts.GetTextWidth(HStiffMaterial(pBx, nJewonFlags)));
 		auto busy = [&](double s) {
-			const double x = s - pBxStt->GetStation();
+			const double x = DetailDimTexts::DevelopedX(pGir, pBxStt->GetStation(), s);
 			return CheckStation(x, x + w);
 		};
 		if (busy(dSta))
@@ -178,7 +187,7 @@ void CVelmoDrawDetailDim::DimTextJongHStiffOne(CDavaro* pDom, CPlateBasicIndex* 
 	const BOOL bLeft = DetailDimTexts::HStiffLeft(pGir);
 	const double r = pDom->GetArrowHeadSize() / 2 * pDom->GetScaleDim();
 	// The view is level with the girder top at 0.
-	const double x = dSta - pBxStt->GetStation();
+	const double x = DetailDimTexts::DevelopedX(pGir, pBxStt->GetStation(), dSta);
 	BOOL bDot = FALSE;
 	CDPoint first;
 	for (long nRow = 0; nRow < CWebHStiff::kRows; ++nRow)
@@ -223,11 +232,12 @@ void CVelmoDrawDetailDim::DimTextJongForce(CDavaro* pDom, CPlateBasicIndex* pBxS
 	};
 	auto write = [&](double a, double b) {
 		const double mid = (a + b) / 2;
+		const double x = DetailDimTexts::DevelopedX(pGir, dStt, mid);
 		// The elevation is drawn level with its top at 0.
 		if (!sUpper.IsEmpty())
-			texts.TextOutA(mid - dStt, texts.Always(16), sUpper);
+			texts.TextOutA(x, texts.Always(16), sUpper);
 		if (bForceTextLow && !sLower.IsEmpty())
-			texts.TextOutA(mid - dStt, -pGir->GetHeightGirderBySta(mid) - texts.Always(8), sLower);
+			texts.TextOutA(x, -pGir->GetHeightGirderBySta(mid) - texts.Always(8), sLower);
 	};
 	auto closeZone = [&](CPlateBasicIndex* pZone, double dEnd, long nType) {
 		zoneTexts(nType);

@@ -12,6 +12,7 @@
 #include <DelvoConfig/ProgramSettingMng.h>
 
 #include <Davaro/Davaro.h>
+#include <Trasso/LineInfoApp.h>
 
 #include <gtest/gtest.h>
 
@@ -565,6 +566,59 @@ TEST_F(DetailDimChains, HorizontalStiffenerTextsStepPastTextsAlreadyWritten)
 	EXPECT_EQ(dom.STMakeCursor("- 압 축 구 간 -"), 1);
 	EXPECT_FALSE(dim.CheckStation(x37 - 2000, x37 - 1000)) << "the zone text at 25,200 records nothing";
 	EXPECT_TRUE(dim.CheckStation(x37, x37)) << "the stiffener text keeps its first place";
+}
+
+// On a curved girder the horizontal-stiffener dots and the stress-zone texts
+// stand at the girder's developed length from the stretch's start, where the
+// elevation draws the stiffeners.
+TEST_F(DetailDimChains, MemberTextsOfACurvedGirderStandAtItsDevelopedLength)
+{
+	// The fixture road bent at one IP (R 200 m) over the second and third spans.
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(100000.0, 20000.0));
+	pLine->SetRadiusIp(0, 200000.0);
+	CString sMsg;
+	pLine->SetDataIp(sMsg);
+	CVelmoDrawStd std(DM());
+	CPlateGirderApp* pGir = DM()->GetBridge()->GetGirder(0);
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	const double dSta = 100000.0;
+	const double xDeveloped = pGir->GetLengthDimType(pStt->GetStation(), dSta, 0.0, TRUE, 0);
+	ASSERT_GT(std::fabs(xDeveloped - (dSta - pStt->GetStation())), 300.0) << "the girder runs off the road line";
+
+	pGir->m_nStiffSide = 0;
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	pGir->SetPOSAndEachPointer();
+	CPlateBasicIndex* pBx = BxAt(0, 95000);
+	CWebHStiff* pH = pBx->GetWebHStiff();
+	ASSERT_NE(pH, nullptr);
+	pH->m_nSide = 0;
+	pH->m_dHeight[0][0] = 300.0;
+	pH->m_dSttSta[0][0] = 95000.0;
+	pH->m_dEndSta[0][0] = 105000.0;
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, BxAt(0, velmo_test::kFixtureGirderEnd));
+	dim.DimTextJongHStiffOne(&dom, pBx, pStt, dSta, 0x10);
+	const auto arcs = dom.GetObjectList(ETT_ARC);
+	ASSERT_EQ(arcs.size(), 1u);
+	EXPECT_NEAR(static_cast<CObArc*>(arcs[0])->GetCenter().x, xDeveloped, 1.0);
+	EXPECT_TRUE(dim.CheckStation(xDeveloped, xDeveloped));
+
+	// One alternating zone from the cross beam at 60,000 to the girder's end:
+	// its text over the zone's middle.
+	CPlateBasicIndex* p60 = BxAt(0, 60000);
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	const double dMid = (60000 + velmo_test::kFixtureGirderEnd) / 2;
+	CDavaro zone;
+	zone.SetScaleDim(100);
+	CVelmoDrawDetailDim dimZone(&std, &zone, p60, pEnd);
+	dimZone.DimTextJongForce(&zone, p60, pEnd, FALSE);
+	const auto texts = zone.GetObjectList(ETT_TEXT);
+	ASSERT_EQ(texts.size(), 1u);
+	EXPECT_NEAR(static_cast<CObText*>(texts[0])->m_Pos.x, pGir->GetLengthDimType(60000, dMid, 0.0, TRUE, 0), 1.0);
+	EXPECT_GT(std::fabs(static_cast<CObText*>(texts[0])->m_Pos.x - (dMid - 60000)), 100.0);
 }
 
 // The flange lists take the edges of their own flange and measure a girder
