@@ -19,6 +19,7 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/GridDavaro.h>
+#include <Trasso/LineInfoApp.h>
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -639,4 +640,38 @@ TEST_F(GirderDetailSheet, StiffenersOnOneFaceAreLabelledByThatFace)
 			++nLabels;
 		}
 	EXPECT_GT(nLabels, 0);
+}
+
+// On a curved girder a pier's name stands under its shoe, at the girder's
+// developed length from the page's start as the side view lays it out.
+TEST_F(GirderDetailSheet, APiersNameStandsUnderItsShoeOnACurvedGirder)
+{
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(100000.0, 20000.0));
+	pLine->SetRadiusIp(0, 200000.0);
+	CString sMsg;
+	pLine->SetDataIp(sMsg);
+	O().m_Detail_SolePlateJong = TRUE;
+	O().m_Detail_PierAbutJong = FALSE;
+	CPlateGirderApp* pGir = Girder(0);
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	CPlateBasicIndex* pPier = pGir->GetBxOnJijum(2);
+	ASSERT_NE(pPier, nullptr);
+	const CString sName = DM()->GetBridge()->m_strJijumName[2];
+	ASSERT_FALSE(sName.IsEmpty());
+	const double x = pStt->GetStation() + pGir->GetLengthDimType(pStt->GetStation(), pPier->GetStation(), 0.0, 1, 0);
+	ASSERT_GT(std::fabs(x - pPier->GetStation()), 300.0) << "the girder runs off the road line";
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	Sheet()->DrawPierOnJong(&dom, pStt, pEnd, pPier);
+	long nFound = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		if (static_cast<CObText*>(p)->m_sText == sName)
+		{
+			EXPECT_NEAR(static_cast<CObText*>(p)->m_Pos.x, x, 1.0);
+			++nFound;
+		}
+	EXPECT_EQ(nFound, 1);
 }
