@@ -188,8 +188,8 @@ void CCamberPage::DrawCamberPage(CDavaro* pPage)
 	if (o.m_Camber_Table)
 	{
 		CDavaro diagram(&container);
+		// The diagram takes its vertical scale once, in DrawCamberDiagram.
 		DrawCamberDiagram(&diagram);
-		diagram.RedrawByHVScale(o.m_Camber_ScaleHor / std::max(1e-9, o.m_Camber_ScaleVer), 1, 1);
 		container << diagram;
 		CDPoint org(50 * s, 350 * s);
 		const long G = GetGirderCount();
@@ -235,7 +235,10 @@ void CCamberPage::DrawCamberDiagram(CDavaro* pDom)
 	for (long i = 0; i <= pBridge->m_nQtyJigan; ++i)
 		part.Triangle(pGir->GetStationOnJijum(i) * r, 200, 0.0, 0, 4.0);
 	part.RedrawByScale(1 / r, 1);
-	part.RedrawByHVScale(s / std::max(1e-9, o.m_Camber_ScaleVer), 1, 1);
+	// Lengths print at the sheet's (horizontal) scale; heights are drawn
+	// larger by horizontal / vertical scale, texts and marks at paper size.
+	const double dVer = o.m_Camber_ScaleVer > 0 ? o.m_Camber_ScaleVer : s;
+	part.RedrawByHVScale(1.0, s / dVer, TRUE);
 	part.SetCalcExtRect();
 	CDRect e = part.GetExtRect();
 	// A diagram larger than the space above the tables is shrunk into it,

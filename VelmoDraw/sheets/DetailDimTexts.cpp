@@ -64,6 +64,15 @@ namespace DetailDimTexts
 // the right side (mark 3).
 BOOL HStiffLeft(const CPlateGirderApp* pGir) { return pGir->m_nStiffSide == 0 || pGir->m_nStiffSide == 2; }
 
+// x of a station in the elevation: the girder's developed length from the
+// stretch's start, as the elevation lays its members out (on a curved girder
+// longer or shorter than the station difference).
+double DevelopedX(const CPlateGirderApp* pGir, double dStt, double dSta)
+{
+	const double L = pGir->GetLengthDimType(dStt, dSta, 0.0, TRUE, 0);
+	return dSta < dStt ? -L : L;
+}
+
 // Walks the vertical stiffeners and cross beams of the stretch as zones of
 // one stress type (compression, tension, alternating): close(pZone, dEnd,
 // nType) for each zone from its first Bx pZone to dEnd, the station of the
@@ -102,28 +111,70 @@ void CVelmoDrawDetailDim::DimTextJongHStiff(CDavaro* pDom, CPlateBasicIndex* pBx
 	const BOOL bLeft = DetailDimTexts::HStiffLeft(pGir);
 	CDavaro texts(pDom);
 	SetEnv(&texts, 2);
-	// One text where the stress zone changes, at the stiffener run of the
-	// panel before the zone's middle.
-	auto textAt = [&](double dMid) {
+	const CString sName = HStiffName(nJewonFlags);
+	// The stiffener run of the panel before a station: its Bx and the middle
+	// of its first row on the girder's side.
+	auto runAt = [&](double dProbe, double& dSta) -> CPlateBasicIndex* {
 		CPlateBasicIndex* pBx = pGir->GetBxByStationDir(
-		    dMid, -1, BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE);
+		    dProbe, -1, BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE);
 		const CWebHStiff* pH = pBx != nullptr ? pBx->GetWebHStiff() : nullptr;
 		if (pH == nullptr)
-			return;
+			return nullptr;
+		const long k = bLeft ? 0 : 1;
 		for (long nRow = 0; nRow < CWebHStiff::kRows; ++nRow)
 			if (!pH->IsEmpty(nRow, bLeft))
 			{
-				const long k = bLeft ? 0 : 1;
-				DimTextJongHStiffOne(&texts, pBx, pBxStt, (pH->m_dSttSta[k][nRow] + pH->m_dEndSta[k][nRow]) / 2.0,
-				                     nJewonFlags);
-				return;
+				dSta = (pH->m_dSttSta[k][nRow] + pH->m_dEndSta[k][nRow]) / 2.0;
+				return pBx;
 			}
+		return nullptr;
+	};
+	// One text where the stress zone changes, at the stiffener run of the
+	// panel before the zone's middle; where that text would stand on one
+	// already written, the probe steps 1,000 mm on towards the change (and
+	// the stretch's end) for a free run, else the text keeps its first place.
+	const double dLast = pBxEnd->GetStation();
+	auto textAt = [&](double dMid, double dChange) {
+		double dSta = 0.0;
+		CPlateBasicIndex* pBx = runAt(dMid, dSta);
+		if (pBx == nullptr)
+			return;
+		const double w = std::max(texts.GetTextWidth(sName), texts.GetTextWidth(HStiffMaterial(pBx, nJewonFlags)));
+		auto busy = [&](double s) {
+			const double x = DetailDimTexts::DevelopedX(pGir, pBxStt->GetStation(), s);
+			return CheckStation(x, x + w);
+		};
+		if (busy(dSta))
+			for (double dProbe = dMid + kHStiffTextProbeStep; dProbe < dLast && dProbe < dChange;
+			     dProbe += kHStiffTextProbeStep)
+			{
+				double s = 0.0;
+				CPlateBasicIndex* p = runAt(dProbe, s);
+				if (p != nullptr && !busy(s))
+				{
+					pBx = p;
+					dSta = s;
+					break;
+				}
+			}
+		DimTextJongHStiffOne(&texts, pBx, pBxStt, dSta, nJewonFlags);
 	};
 	// Only the zones a change of stress type closes get a text.
 	DetailDimTexts::ForEachStressZone(pGir, pBxStt, pBxEnd, FALSE, [&](CPlateBasicIndex* pZone, double dEnd, long) {
-		textAt((pZone->GetStation() + dEnd) / 2.0);
+		textAt((pZone->GetStation() + dEnd) / 2.0, dEnd);
 	});
 	*pDom << texts;
+}
+
+CString CVelmoDrawDetailDim::HStiffName(unsigned long nJewonFlags) { return (nJewonFlags & 0x10) ? "수평보강재" : ""; }
+
+CString CVelmoDrawDetailDim::HStiffMaterial(CPlateBasicIndex* pBxHStiff, unsigned long nJewonFlags) const
+{
+	CDararIzidurApp* pBridge = m_pStd && m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetBridge() : nullptr;
+	if (!(nJewonFlags & 0x20) || pBridge == nullptr || pBxHStiff == nullptr)
+		return CString();
+	// The stiffener's member mark by the girder's side: 4 left, 3 right.
+	return pBridge->GetMaterial(DetailDimTexts::HStiffLeft(pBxHStiff->GetGirder()) ? 4 : 3, pBxHStiff, 0, 0);
 }
 
 void CVelmoDrawDetailDim::DimTextJongHStiffOne(CDavaro* pDom, CPlateBasicIndex* pBxHStiff, CPlateBasicIndex* pBxStt,
@@ -136,7 +187,7 @@ void CVelmoDrawDetailDim::DimTextJongHStiffOne(CDavaro* pDom, CPlateBasicIndex* 
 	const BOOL bLeft = DetailDimTexts::HStiffLeft(pGir);
 	const double r = pDom->GetArrowHeadSize() / 2 * pDom->GetScaleDim();
 	// The view is level with the girder top at 0.
-	const double x = dSta - pBxStt->GetStation();
+	const double x = DetailDimTexts::DevelopedX(pGir, pBxStt->GetStation(), dSta);
 	BOOL bDot = FALSE;
 	CDPoint first;
 	for (long nRow = 0; nRow < CWebHStiff::kRows; ++nRow)
@@ -151,10 +202,8 @@ void CVelmoDrawDetailDim::DimTextJongHStiffOne(CDavaro* pDom, CPlateBasicIndex* 
 	}
 	if (!bDot)
 		return;
-	const CString sName = (nJewonFlags & 0x10) ? "수평보강재" : "";
-	CDararIzidurApp* pBridge = m_pStd && m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetBridge() : nullptr;
-	const CString sMat =
-	    (nJewonFlags & 0x20) && pBridge != nullptr ? pBridge->GetMaterial(bLeft ? 4 : 3, pBxHStiff, 0, 0) : CString();
+	const CString sName = HStiffName(nJewonFlags);
+	const CString sMat = HStiffMaterial(pBxHStiff, nJewonFlags);
 	const double y0 = -pDom->Always(13);
 	pDom->LineTo(first.x, first.y, x, y0);
 	AddTextRange(x, x + std::max(pDom->GetTextWidth(sName), pDom->GetTextWidth(sMat)));
@@ -183,12 +232,12 @@ void CVelmoDrawDetailDim::DimTextJongForce(CDavaro* pDom, CPlateBasicIndex* pBxS
 	};
 	auto write = [&](double a, double b) {
 		const double mid = (a + b) / 2;
+		const double x = DetailDimTexts::DevelopedX(pGir, dStt, mid);
 		// The elevation is drawn level with its top at 0.
 		if (!sUpper.IsEmpty())
-			texts.TextOutA(mid - dStt, texts.Always(16), sUpper);
+			texts.TextOutA(x, texts.Always(16), sUpper);
 		if (bForceTextLow && !sLower.IsEmpty())
-			texts.TextOutA(mid - dStt, -pGir->GetHeightGirderBySta(mid) - texts.Always(8), sLower);
-		AddTextRange(mid - dStt, mid - dStt + texts.GetTextWidth(sUpper));
+			texts.TextOutA(x, -pGir->GetHeightGirderBySta(mid) - texts.Always(8), sLower);
 	};
 	auto closeZone = [&](CPlateBasicIndex* pZone, double dEnd, long nType) {
 		zoneTexts(nType);
@@ -217,11 +266,14 @@ void CVelmoDrawDetailDim::DimTextJongWeb(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		CPlateBasicIndex* pNext = finder.GetBxFixNext();
 		if (pNext == nullptr)
 			pNext = pBx;
+		// A web piece is labelled where its plate's material changes; the
+		// material line itself shows only when the options ask for it.
 		const CPlateFactChain* pWeb = pBx->GetFactChain(LK_FACTCHAIN_LEFT, TRUE);
-		const CString sText = ((nJewonFlags & 0x8) && pWeb) ? pWeb->m_strMaterial : CString();
-		if (sText == sPrev)
+		const CString sPlate = pWeb ? pWeb->m_strMaterial : CString();
+		if (sPlate == sPrev)
 			continue;
-		sPrev = sText;
+		sPrev = sPlate;
+		const CString sText = (nJewonFlags & 0x8) ? sPlate : CString();
 		const double xm = (pBx->GetStation() + pNext->GetStation()) / 2 - dStt;
 		const double H = pGir->GetHeightGirderBySta(pBx->GetStation());
 		const double y = -H / 2;

@@ -81,7 +81,16 @@ void CGirderDetailPage::DrawJongView(CDavaro* pDom, long nPage)
 	Env(pStd, &dom, 40);
 	jong.DrawHStiffBxJewon(&dom, pBxStt, pBxEnd, 0);
 	if (o.m_Detail_VStiffJewon)
-		jong.DrawVStiffBxJewon(&dom, pBxStt, pBxEnd, 1, o.m_Detail_VStiffLeftRightView);
+	{
+		// Stiffeners on both faces (0) or on the right (2) are labelled by the
+		// second face, with the other in brackets as asked; on the left only,
+		// by the first face alone.
+		const BOOL bSecondFace = pGir->m_nStiffSide == 0 || pGir->m_nStiffSide == 2;
+		if (bSecondFace)
+			jong.DrawVStiffBxJewon(&dom, pBxStt, pBxEnd, 1, o.m_Detail_VStiffLeftRightView);
+		else
+			jong.DrawVStiffBxJewon(&dom, pBxStt, pBxEnd, 0, 0);
+	}
 	if (IsTUBridge() && o.m_Detail_DanView)
 	{
 		Env(pStd, &dom, 45);
@@ -182,16 +191,22 @@ void CGirderDetailPage::DrawShoeOnJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 
 namespace GirderDetailJong
 {
+// x of a support's shoe in the side view: the page's start station plus the
+// girder's developed length to the support.
+double ShoeX(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBx)
+{
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	return pBxStt->GetStation() + pGir->GetLengthDimType(pBxStt->GetStation(), pBx->GetStation(), 0.0, 1, 0);
+}
+
 // The shoe box under a support, at x along the stretch and the bearing level.
 void ShoeBox(CVelmoDrawStd* pStd, CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBx, double zb)
 {
-	CPlateGirderApp* pGir = pBx->GetGirder();
 	CDavaro box(pDom);
 	Env(pStd, &box, 22);
 	CVelmoDrawSebu sebu(pStd->GetDataManage());
 	sebu.DrawShoeBoxDetail(&box, pBx, 0.0, 0.0, 1.0, 1, 0.0);
-	const double x = pBxStt->GetStation() + pGir->GetLengthDimType(pBxStt->GetStation(), pBx->GetStation(), 0.0, 1, 0);
-	box.Move(x, zb);
+	box.Move(ShoeX(pBxStt, pBx), zb);
 	*pDom << box;
 }
 
@@ -311,14 +326,15 @@ void CGirderDetailPage::DrawPierOnJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 		for (size_t i = 0; i < segs.size(); ++i)
 			dim.DimLineTo(segs[i], 1, Comma(segs[i]));
 	}
-	// The support's name in a circle under the shoe.
+	// The support's name in a circle under the shoe, where the side view
+	// draws the shoe (on a curved girder not at the support's station).
 	CPlateFactChain* pChain = pBx->GetFactChain(1, 1);
 	const double y = zb + dShoe / 2 - (pChain ? pChain->m_dThick : 0.0) - 2 * u;
 	if (nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum)
 	{
 		CDavaro name(pDom);
 		Env(GetStd(), &name, 45);
-		name.TextCircle(pBx->GetStation(), y, pBridge->m_strJijumName[nJijum], 0.0, 3);
+		name.TextCircle(ShoeX(pBxStt, pBx), y, pBridge->m_strJijumName[nJijum], 0.0, 3);
 		*pDom << name;
 	}
 	if (Opt().m_Detail_SolePlateJong)

@@ -335,8 +335,9 @@ void CGirderDetailPage::DrawPierPyung(CDavaro* pDom, CPlateBasicIndex* pBx)
 	Env(GetStd(), &dom, 47);
 	const double D2P = pPier->m_dDim[CPierInfo::PIER_D2_P], D2N = pPier->m_dDim[CPierInfo::PIER_D2_N];
 	const double Wc = pPier->m_dDim[CPierInfo::PIER_W], X = pPier->m_dDim[CPierInfo::PIER_X];
+	// The cap lies along its support's skew.
 	double S0 = pBx->GetStation();
-	CDPoint d0 = CDPoint(0, 1);
+	CDPoint d0 = pBx->GetAngle();
 	const long nLastJijum = GetBridge()->m_nQtyJigan;
 	if (nJijum == 0)
 	{

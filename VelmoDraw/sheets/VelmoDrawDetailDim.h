@@ -141,6 +141,11 @@ public:
 	                          unsigned long nJewonFlags);
 	void DimTextJongForce(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bForceTextLow);
 	void DimTextJongWeb(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, unsigned long nJewonFlags);
+	// The name and material texts of a horizontal stiffener as the flags ask.
+	static CString HStiffName(unsigned long nJewonFlags);
+	CString HStiffMaterial(CPlateBasicIndex* pBxHStiff, unsigned long nJewonFlags) const;
+	// Step of the probe that looks for a free place for a stiffener text (mm).
+	static constexpr double kHStiffTextProbeStep = 1000.0;
 	// A leader line at p with the name above and the material below it.
 	void TextOutJewonAndMat(CDavaro* pDom, const CDPoint& p, const CString& sName, const CString& sMat, BOOL bRight);
 	// The interval [a, b] touches a member text already written.

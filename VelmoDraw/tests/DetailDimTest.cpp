@@ -5,12 +5,14 @@
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/RangePress.h"
 
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 
 #include <Davaro/Davaro.h>
+#include <Trasso/LineInfoApp.h>
 
 #include <gtest/gtest.h>
 
@@ -464,6 +466,159 @@ TEST_F(DetailDimChains, HorizontalStiffenerTextsDotTheRowsAndNameThem)
 	EXPECT_EQ(dom.STMakeCursor("수평보강재"), 1);
 	EXPECT_GE((long)dom.GetObjectList(ETT_ARC).size(), 2) << "a dot on each of the two rows";
 	EXPECT_TRUE(dim.CheckStation(25000 - velmo_test::kFixtureGirderStt, 25000 - velmo_test::kFixtureGirderStt + 1));
+}
+
+// A web piece is labelled where its plate's material changes, with the name,
+// the material or both as the flags ask: the name alone still labels it.
+TEST_F(DetailDimChains, WebPlatesAreLabelledWhereTheirMaterialChanges)
+{
+	CVelmoDrawStd std(DM());
+	CPlateGirderApp* pGir = DM()->GetBridge()->GetGirder(0);
+	for (double s : velmo_test::kFixtureSpliceSta)
+		BxAt(0, s)->AddFlag(BX_WEB);
+	pGir->MakeFactChainWeb(3);
+	pGir->SetLKPOS(LK_FACTCHAIN_LEFT);
+	const char* kMat[3] = {"SM490", "SM490", "SM520"};
+	for (long k = 0; k < 3; ++k)
+		static_cast<CPlateFactChain*>(pGir->GetFactChain(2, k))->m_strMaterial = kMat[k];
+	struct CASE
+	{
+		unsigned long nFlags;
+		long nName, n490, n520;
+	};
+	const CASE cases[] = {{0x4, 2, 0, 0}, {0x8, 0, 1, 1}, {0x4 | 0x8, 2, 1, 1}};
+	for (const CASE& c : cases)
+	{
+		CDavaro w;
+		w.SetScaleDim(100);
+		CVelmoDrawDetailDim dim(&std, &w, BxAt(0, velmo_test::kFixtureGirderStt),
+		                        BxAt(0, velmo_test::kFixtureGirderEnd));
+		dim.DimTextJongWeb(&w, BxAt(0, velmo_test::kFixtureGirderStt), BxAt(0, velmo_test::kFixtureGirderEnd),
+		                   c.nFlags);
+		EXPECT_EQ(w.STMakeCursor("측판"), c.nName) << c.nFlags;
+		EXPECT_EQ(w.STMakeCursor("SM490"), c.n490) << c.nFlags;
+		EXPECT_EQ(w.STMakeCursor("SM520"), c.n520) << c.nFlags;
+	}
+}
+
+// A horizontal-stiffener text that would stand on one already written moves
+// on, 1,000 mm at a time towards the change of stress zone, to the next run
+// whose place is free; with no free place it keeps its first one.
+TEST_F(DetailDimChains, HorizontalStiffenerTextsStepPastTextsAlreadyWritten)
+{
+	CVelmoDrawStd std(DM());
+	CPlateGirderApp* pGir = DM()->GetBridge()->GetGirder(0);
+	pGir->m_nStiffSide = 0;
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	pGir->SetPOSAndEachPointer();
+	// Upper flange compressed up to 49,800 (type 1), then tension (type 2):
+	// one zone change, at the cross beam of 60,000; the zone's middle 35,000.
+	CRangePress* pRange = pGir->GetRangePress();
+	for (BOOL bUpper : {TRUE, FALSE})
+	{
+		pRange->MakeArray(2, bUpper);
+		pRange->GetRange(bUpper, 0)->m_dLength = 40000.0;
+		pRange->GetRange(bUpper, 0)->m_bCompress = bUpper;
+		pRange->GetRange(bUpper, 1)->m_dLength = 200000.0;
+		pRange->GetRange(bUpper, 1)->m_bCompress = !bUpper;
+	}
+	// Runs from the splice at 34,000 (middle 37,000) and the cross beam at
+	// 40,000 (middle 50,000).
+	auto run = [&](double dBx, double a, double b) {
+		CWebHStiff* pH = BxAt(0, dBx)->GetWebHStiff();
+		ASSERT_NE(pH, nullptr);
+		pH->m_nSide = 0;
+		pH->m_dHeight[0][0] = 300.0;
+		pH->m_dSttSta[0][0] = a;
+		pH->m_dEndSta[0][0] = b;
+	};
+	run(34000, 34000, 40000);
+	run(40000, 40000, 60000);
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	const double x37 = 37000 - velmo_test::kFixtureGirderStt, x50 = 50000 - velmo_test::kFixtureGirderStt;
+	struct CASE
+	{
+		double dBusyLo, dBusyHi;  // a text already written there
+		double xExpected;
+	};
+	const CASE cases[] = {{-1e9, -1e9 + 1, x37}, {x37 - 100, x37 + 100, x50}, {-1e9, 1e9, x37}};
+	for (const CASE& c : cases)
+	{
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+		dim.AddTextRange(c.dBusyLo, c.dBusyHi);
+		dim.DimTextJongHStiff(&dom, pStt, pEnd, 0x10);
+		const auto texts = dom.GetObjectList(ETT_TEXT);
+		ASSERT_EQ(texts.size(), 1u) << c.dBusyLo;
+		// Centred over its leader, which starts at the run's middle.
+		const CObText* pText = static_cast<CObText*>(texts[0]);
+		EXPECT_EQ(pText->m_sText, "수평보강재");
+		EXPECT_NEAR(pText->m_Pos.x, c.xExpected, 3000.0) << c.dBusyLo;
+	}
+	// The stress-zone texts stand above the girder, clear of the stiffener
+	// texts inside it: they take no place from them.
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	dim.DimTextJongTotal(&dom, pStt, pEnd, TRUE, FALSE, 0x10);
+	EXPECT_EQ(dom.STMakeCursor("- 압 축 구 간 -"), 1);
+	EXPECT_FALSE(dim.CheckStation(x37 - 2000, x37 - 1000)) << "the zone text at 25,200 records nothing";
+	EXPECT_TRUE(dim.CheckStation(x37, x37)) << "the stiffener text keeps its first place";
+}
+
+// On a curved girder the horizontal-stiffener dots and the stress-zone texts
+// stand at the girder's developed length from the stretch's start, where the
+// elevation draws the stiffeners.
+TEST_F(DetailDimChains, MemberTextsOfACurvedGirderStandAtItsDevelopedLength)
+{
+	// The fixture road bent at one IP (R 200 m) over the second and third spans.
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(100000.0, 20000.0));
+	pLine->SetRadiusIp(0, 200000.0);
+	CString sMsg;
+	pLine->SetDataIp(sMsg);
+	CVelmoDrawStd std(DM());
+	CPlateGirderApp* pGir = DM()->GetBridge()->GetGirder(0);
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	const double dSta = 100000.0;
+	const double xDeveloped = pGir->GetLengthDimType(pStt->GetStation(), dSta, 0.0, TRUE, 0);
+	ASSERT_GT(std::fabs(xDeveloped - (dSta - pStt->GetStation())), 300.0) << "the girder runs off the road line";
+
+	pGir->m_nStiffSide = 0;
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	pGir->SetPOSAndEachPointer();
+	CPlateBasicIndex* pBx = BxAt(0, 95000);
+	CWebHStiff* pH = pBx->GetWebHStiff();
+	ASSERT_NE(pH, nullptr);
+	pH->m_nSide = 0;
+	pH->m_dHeight[0][0] = 300.0;
+	pH->m_dSttSta[0][0] = 95000.0;
+	pH->m_dEndSta[0][0] = 105000.0;
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, BxAt(0, velmo_test::kFixtureGirderEnd));
+	dim.DimTextJongHStiffOne(&dom, pBx, pStt, dSta, 0x10);
+	const auto arcs = dom.GetObjectList(ETT_ARC);
+	ASSERT_EQ(arcs.size(), 1u);
+	EXPECT_NEAR(static_cast<CObArc*>(arcs[0])->GetCenter().x, xDeveloped, 1.0);
+	EXPECT_TRUE(dim.CheckStation(xDeveloped, xDeveloped));
+
+	// One alternating zone from the cross beam at 60,000 to the girder's end:
+	// its text over the zone's middle.
+	CPlateBasicIndex* p60 = BxAt(0, 60000);
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	const double dMid = (60000 + velmo_test::kFixtureGirderEnd) / 2;
+	CDavaro zone;
+	zone.SetScaleDim(100);
+	CVelmoDrawDetailDim dimZone(&std, &zone, p60, pEnd);
+	dimZone.DimTextJongForce(&zone, p60, pEnd, FALSE);
+	const auto texts = zone.GetObjectList(ETT_TEXT);
+	ASSERT_EQ(texts.size(), 1u);
+	EXPECT_NEAR(static_cast<CObText*>(texts[0])->m_Pos.x, pGir->GetLengthDimType(60000, dMid, 0.0, TRUE, 0), 1.0);
+	EXPECT_GT(std::fabs(static_cast<CObText*>(texts[0])->m_Pos.x - (dMid - 60000)), 100.0);
 }
 
 // The flange lists take the edges of their own flange and measure a girder

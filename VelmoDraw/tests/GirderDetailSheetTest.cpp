@@ -8,6 +8,8 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
@@ -17,6 +19,7 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/GridDavaro.h>
+#include <Trasso/LineInfoApp.h>
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -576,4 +579,99 @@ TEST_F(GirderDetailSheet, ABridgeWithoutGirdersHasNoPageAndItsWholeGirderPageFal
 	EXPECT_EQ(Sheet()->GetBxSttPage(1), nullptr);
 	m_pStd->GetPageManage()->InitPage();
 	EXPECT_EQ(m_pStd->GetPageManage()->GetPageCountOfIdx(1), 0);
+}
+
+// A pier cap in plan runs along the skew of its support, as the girder's
+// supports lie.
+TEST_F(GirderDetailSheet, PierCapsInPlanFollowTheSkewOfTheirSupport)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(1);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_FALSE(DM()->GetBridge()->GetPierInfo(1)->IsAbut());
+	// The support crosses the girder at 60 degrees.
+	const CDPoint vAng(0.5, std::sqrt(3.0) / 2);
+	pBx->SetAngle(vAng);
+	const CDPoint a = pGir->GetXyGirderDis(pBx->GetStation(), 0.0, vAng);
+	const CDPoint b = pGir->GetXyGirderDis(pBx->GetStation(), 1000.0, vAng);
+	const double lx = b.x - a.x, ly = b.y - a.y, l = std::hypot(lx, ly);
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	Sheet()->DrawPierPyung(&dom, pBx);
+	const auto lines = dom.GetObjectList(ETT_LINE);
+	ASSERT_GE(lines.size(), 2u);
+	// The last two lines are the cap's edges towards both spans.
+	for (size_t i = lines.size() - 2; i < lines.size(); ++i)
+	{
+		const CObLine* p = static_cast<CObLine*>(lines[i]);
+		const double dx = p->m_EndPoint.x - p->m_SttPoint.x, dy = p->m_EndPoint.y - p->m_SttPoint.y;
+		const double d = std::hypot(dx, dy);
+		ASSERT_GT(d, 0.0);
+		EXPECT_NEAR(std::fabs(dx * ly - dy * lx) / (d * l), 0.0, 1e-6) << i;
+	}
+}
+
+// A girder with its vertical stiffeners on the left only labels them by
+// that face, without the two-face form; both faces label by the setting.
+TEST_F(GirderDetailSheet, StiffenersOnOneFaceAreLabelledByThatFace)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	CPlateBxFinder finder(pGir);
+	long nStiff = 0;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+		if (CSection* pSec = pBx->GetSection())
+			if (CVStiff* pV = pSec->GetVStiff())
+			{
+				pV->m_dWidth[1] = pV->m_dThick[1] = 0.0;
+				++nStiff;
+			}
+	ASSERT_GT(nStiff, 0);
+	pGir->m_nStiffSide = 1;
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	Sheet()->DrawJongView(&dom, 1);
+	const auto texts = dom.GetObjectList(ETT_TEXT);
+	long nLabels = 0;
+	for (size_t i = 0; i + 1 < texts.size(); ++i)
+		if (static_cast<CObText*>(texts[i])->m_sText == "V-STIFF")
+		{
+			const CString sSize = static_cast<CObText*>(texts[i + 1])->m_sText;
+			EXPECT_EQ(sSize.Left(7), "PL 150x") << (LPCTSTR)sSize;
+			++nLabels;
+		}
+	EXPECT_GT(nLabels, 0);
+}
+
+// On a curved girder a pier's name stands under its shoe, at the girder's
+// developed length from the page's start as the side view lays it out.
+TEST_F(GirderDetailSheet, APiersNameStandsUnderItsShoeOnACurvedGirder)
+{
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(100000.0, 20000.0));
+	pLine->SetRadiusIp(0, 200000.0);
+	CString sMsg;
+	pLine->SetDataIp(sMsg);
+	O().m_Detail_SolePlateJong = TRUE;
+	O().m_Detail_PierAbutJong = FALSE;
+	CPlateGirderApp* pGir = Girder(0);
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	CPlateBasicIndex* pPier = pGir->GetBxOnJijum(2);
+	ASSERT_NE(pPier, nullptr);
+	const CString sName = DM()->GetBridge()->m_strJijumName[2];
+	ASSERT_FALSE(sName.IsEmpty());
+	const double x = pStt->GetStation() + pGir->GetLengthDimType(pStt->GetStation(), pPier->GetStation(), 0.0, 1, 0);
+	ASSERT_GT(std::fabs(x - pPier->GetStation()), 300.0) << "the girder runs off the road line";
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	Sheet()->DrawPierOnJong(&dom, pStt, pEnd, pPier);
+	long nFound = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		if (static_cast<CObText*>(p)->m_sText == sName)
+		{
+			EXPECT_NEAR(static_cast<CObText*>(p)->m_Pos.x, x, 1.0);
+			++nFound;
+		}
+	EXPECT_EQ(nFound, 1);
 }

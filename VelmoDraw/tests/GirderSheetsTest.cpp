@@ -208,6 +208,32 @@ TEST_F(GirderSheets, CamberTablesSplitByColumnsInTheChosenUnit)
 	EXPECT_NE(pMove->FindPart(20), nullptr);
 }
 
+// The vertical scale draws the heights of the diagram larger by horizontal /
+// vertical scale, once, against lengths at the sheet's scale.
+TEST_F(GirderSheets, CamberDiagramHeightsFollowTheVerticalScale)
+{
+	AddCamberNodes(0, 45);
+	Recount();
+	auto diagram = [&]() {
+		Draw(kCamberFamily, 1);
+		const OUT_MOVE_PART* p = m_pStd->GetMovePoint(PageOf(kCamberFamily, 1))->FindPart(10);
+		EXPECT_NE(p, nullptr);
+		return p ? p->m_rtExt : CDRect();
+	};
+	const CDRect a = diagram();
+	m_pStd->m_Options.m_Camber_ScaleVer = 400.0;
+	const CDRect b = diagram();
+	const double wa = a.right - a.left, ha = a.bottom - a.top;
+	const double wb = b.right - b.left, hb = b.bottom - b.top;
+	ASSERT_GT(wa, 0.0);
+	ASSERT_GT(hb, 0.0);
+	// A diagram too large for its space is shrunk whole, so compare shapes.
+	const double dRatio = (hb / wb) / (ha / wa);
+	EXPECT_GT(dRatio, 0.4) << "heights drawn half as large against the lengths";
+	EXPECT_LT(dRatio, 0.65);
+	ExpectInsideSheet(kCamberFamily, 1);
+}
+
 TEST(CamberSheetTU, TheSharedBridgeHasElevenComponentRows)
 {
 	CDataManage dm;
