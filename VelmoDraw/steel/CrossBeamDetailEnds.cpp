@@ -52,6 +52,8 @@ struct Inset
 	double top = 0, side = 0, leader = 0;  // "TOP" and side lengths, leader radius value
 	BOOL bLeader = FALSE;
 	BOOL bBottom = FALSE;                  // inset 3: one "BOTTOM" dimension
+	BOOL bPlaceByWidth = FALSE;            // placed its enlarged width right of place
+	CDPoint d;                             // the cross beam's direction, for the leader
 };
 
 // One inset: a copy of the detail trimmed to the circle, its dimensions,
@@ -88,8 +90,10 @@ void DrawInset(CDataManage* pData, CDavaro* pDom, CDavaro& Dom, const Inset& in,
 				sR.Format("R=%d", (int)in.leader);
 				const double q = 1 / std::sqrt(2.0);
 				X.SetDirection("TOP");
-				const double dx = bRight ? -(in.top - in.leader) : (in.top - in.leader);
-				const CDPoint T(in.c.x + dx + in.leader * (bRight ? -q : q), in.c.y - in.leader * q);
+				// From the centre along the beam to the corner's arc, then
+				// 45 degrees down onto it.
+				const CDPoint a = in.d * ((bRight ? -1.0 : 1.0) * (in.top - in.leader));
+				const CDPoint T(in.c.x + a.x + in.leader * (bRight ? -q : q), in.c.y + a.y - in.leader * q);
 				X.GiSiArrowExt(T.x, T.y, Dom.Always(8), Dom.Always(8), 6, sR, CString(), 0);
 			}
 		}
@@ -98,7 +102,8 @@ void DrawInset(CDataManage* pData, CDavaro* pDom, CDavaro& Dom, const Inset& in,
 	X.SetCalcExtRect();
 	const CDRect R = X.GetExtRect();
 	X.Move(-(R.left + R.right) / 2, -(R.top + R.bottom) / 2);
-	X.Move(in.place.x, in.place.y);
+	// Inset 1 stands its own enlarged width beyond its place.
+	X.Move(in.place.x + (in.bPlaceByWidth ? R.right - R.left : 0.0), in.place.y);
 	*pDom << X;
 }
 
@@ -120,10 +125,11 @@ void DrawInsets(CDataManage* pData, CDavaro* pDom, CDavaro& Dom, std::initialize
 
 // An inset with a leader: radius 3·R, the "TOP" and side lengths, the
 // leader's radius value R.
-Inset LeaderInset(CDPoint c, double R, double top, double side)
+Inset LeaderInset(CDPoint c, double R, double top, double side, CDPoint d)
 {
 	Inset in;
 	in.c = c;
+	in.d = d;
 	in.r = 3 * R;
 	in.top = top;
 	in.side = side;
@@ -152,6 +158,65 @@ void DrawGirderWithStiffeners(CVelmoDrawCross& dc, CDavaro* pDom, CPlateBasicInd
 	dc.DrawHStiffFront(pDom, pBx, 1);
 	dc.DrawHStiffFront(pDom, pBx, 0);
 	dc.DrawFrontHGussetSplice(pDom, pBx, 0);
+}
+
+// The reach of an end detail from its girder's centre: past the splice plate
+// of a spliced end, past the bracket of a reinforcing plate, else the
+// girder G's upper flange width at pBxG.
+double Reach(const CPlateCrossBeam* pC, BOOL bSplice, double tw, CPlateGirderApp* G, CPlateBasicIndex* pBxG)
+{
+	if (bSplice)
+		return pC->m_P + pC->uB * pC->uC + (tw + pC->uC1) / 2 + pC->uA + 100;
+	if (pC->m_bBracketBoard)
+		return tw / 2 + pC->m_P + 100;
+	return G->GetWidthFlangeUpper(pBxG);
+}
+
+// The heights of the break line that cuts an end detail off: from 100 over
+// the beam's top at the reach down to 100 under its lower flange, or under
+// the reinforcing plate's edge line where the plate is applied.  The left end
+// is measured from its own girder at pBx; the right end (pBxR on the right
+// girder GR) from the right girder's flange centre on the hunch of pBx, back
+// along the beam.
+struct CutSpan
+{
+	double yLow = 0, yTop = 0;
+};
+
+CutSpan EndCutSpan(CPlateCrossBeam* pC, CPlateBasicIndex* pBx, BOOL bRight, CPlateGirderApp* GR = nullptr,
+                   CPlateBasicIndex* pBxR = nullptr)
+{
+	CPlateGirderApp* GL = pBx->GetGirder();
+	const double tw = GL->GetThickFactByStation(pBx->GetStation(), 2, 0);
+	CDPoint A[10], B[10];
+	GL->GetHunchXyDom(pBx, A, 1, 0, 0);
+	pC->GetCrossXyDom(B);
+	const CDPoint u = Unit(B[3] - B[2]);
+	const BOOL bSplice = bRight ? pC->m_bBracketRight != 0 : pC->m_bBracketLeft != 0;
+	CDPoint R;
+	if (bRight)
+	{
+		const double wU = GR->GetWidthOnStation(pBx->GetStation(), 1, 1);
+		const CDPoint MR(A[7].x + wU / 2, A[7].y);
+		R = MR - u * Reach(pC, bSplice, tw, GR, pBxR) + CDPoint(0, 100 - pC->m_RH);
+	}
+	else
+	{
+		const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
+		R = M + u * Reach(pC, bSplice, tw, GL, pBx) + CDPoint(0, 100 - pC->m_LH);
+	}
+	CutSpan c;
+	c.yTop = R.y;
+	c.yLow = (bRight ? B[5].y : B[2].y) - pC->m_H - pC->m_T1 - 100;
+	if (pC->m_bBracketBoard)
+	{
+		const int nLeft = bRight ? 0 : 1;
+		const CDPoint E1 = bSplice ? pC->GetPointGassetSupPlateEndBx(pBx, CDPoint(0, 1), 1, nLeft)
+		                           : pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 1, nLeft);
+		if (u.x != 0)
+			c.yLow = E1.y + (R.x - E1.x) * u.y / u.x - 100;
+	}
+	return c;
 }
 
 // The cut that ends a detail at x = xc, keeping the girder side: nSide -1
@@ -204,38 +269,19 @@ void CCrossBeamDetailPage::DrawCRBeamSangseLeft(CDavaro* pDom, CPlateBasicIndex*
 	}
 	const double sta = pBx->GetStation();
 	const double tw = GL->GetThickFactByStation(sta, 2, 0);
-	CDPoint A[10], B[10];
+	CDPoint A[10];
 	GL->GetHunchXyDom(pBx, A, 1, 0, 0);
-	pC->GetCrossXyDom(B);
 	const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
-	CDPoint u = B[3] - B[2];
-	u = Unit(u);
 	const CDPoint d = pC->GetVectorCross();
-	double I = 0;
-	if (bSplice)
-		I = pC->m_P + pC->uB * pC->uC + (tw + pC->uC1) / 2 + pC->uA + 100;
-	else if (bPlate)
-		I = tw / 2 + pC->m_P + 100;
-	else
-		I = GL->GetWidthFlangeUpper(pBx);
-	const CDPoint R = M + u * I + CDPoint(0, 100 - pC->m_LH);
-	// The lower end of the cut: 100 below the reinforcing plate's edge line
-	// when there is a plate, else 100 below the lower flange.
-	double yLow = B[2].y - pC->m_H - pC->m_T1 - 100;
-	if (bPlate)
-	{
-		const CDPoint E1 = bSplice ? pC->GetPointGassetSupPlateEndBx(pBx, CDPoint(0, 1), 1, 1)
-		                           : pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 1, 1);
-		if (u.x != 0)
-			yLow = E1.y + (R.x - E1.x) * u.y / u.x - 100;
-	}
+	const double I = Reach(pC, bSplice, tw, GL, pBx);
+	const CutSpan cut = EndCutSpan(pC, pBx, FALSE);
 	const double D = GL->GetDisGirderToGirder(pBx);
 	const double b = pBridge->IsTUGir() ? pBridge->m_dWidthBindConc : 0.0;
 	Env(pData, &Dom, 40);
 	const double xc = GL->m_dGirderCenter + b / 2 + D / 3 + 5 * s;
 	Dom.SetCalcExtRect();
 	const CDRect E = Dom.GetExtRect();
-	CutOffAt(Dom, xc, yLow, R.y, E.bottom - E.top, E.right - E.left, -1);
+	CutOffAt(Dom, xc, cut.yLow, cut.yTop, E.bottom - E.top, E.right - E.left, -1);
 	Env(pData, &Dom, 22);
 	const BOOL bDim = Opt().m_bCrossBeamDimTableDimension != 0;
 	if (!bSplice)
@@ -248,21 +294,22 @@ void CCrossBeamDetailPage::DrawCRBeamSangseLeft(CDavaro* pDom, CPlateBasicIndex*
 		const double S1 = pBridge->GetGussetPlateJewon(pBx, 1, 1);
 		Inset in1 = LeaderInset(pC->m_LH != 0 ? M - CDPoint(0, pC->m_T2 + pC->m_LH) + Along(tw / 2 + vWR + pC->m_bL4, d)
 		                                      : A[2] + Along(vWR + pC->m_bL4 - Ls, d),
-		                        pC->m_wR, pC->m_wB, pC->m_wH);
+		                        pC->m_wR, pC->m_wB, pC->m_wH, d);
 		Inset in2, in3;
 		if (bPlate)
 		{
 			in2 = LeaderInset(pC->m_LH != 0 ? M - CDPoint(0, pC->m_T2 + pC->m_LH + pC->m_T1 + pC->m_H) +
 			                                      Along(tw / 2 + vWR + pC->m_bL3, d)
 			                                : A[2] + Along(vWR + pC->m_bL3 - Ls, d) - CDPoint(0, pC->m_T1 + pC->m_H),
-			                  RR, RB, RH_);
+			                  RR, RB, RH_, d);
 			in2.place = CDPoint(M.x + I + 5 * in2.r, M.y - (pC->m_LH + pC->m_T1 + pC->m_H));
 			in3 = BottomInset(pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 0, 1), S1);
 			in3.place = CDPoint(M.x + I + 5 * in3.r,
 			                    M.y - (pC->m_tlH + pC->m_T1 + pC->m_H + pC->m_T2 + in3.r + pC->m_LH));
 		}
 		// The enlarged inset 1 stands its own width right of the reach.
-		in1.place = CDPoint(M.x + I + 2 * s + 2 * 2 * in1.r, M.y);
+		in1.place = CDPoint(M.x + I + 2 * s, M.y);
+		in1.bPlaceByWidth = TRUE;
 		DrawInsets(pData, pDom, Dom, {&in1, &in2, &in3}, bDim, FALSE, s);
 	}
 	if (bDim)
@@ -290,25 +337,21 @@ void CCrossBeamDetailPage::DrawCRBeamSangseRight(CDavaro* pDom, CPlateBasicIndex
 	CPlateCrossBeam* pNext = (gR + 1 < pBridge->GetGirdersu()) ? CrossBeamOf(pBxR) : nullptr;
 	if (pNext)
 		dc.DrawCRBeamTotalFrontOnBx(&Dom, pBxR, 0, 0, 0);
-	CDPoint B[10];
-	pC->GetCrossXyDom(B);
-	const double yLow = B[2].y - pC->m_H - pC->m_T1 - 100;
-	const double yTop = B[2].y + 100;
+	const CutSpan cut = EndCutSpan(pC, pBx, TRUE, GR, pBxR);
 	const double b = pBridge->IsTUGir() ? pBridge->m_dWidthBindConc : 0.0;
 	const double D = GL->GetDisGirderToGirder(pBx);
 	Env(pData, &Dom, 40);
 	Dom.SetCalcExtRect();
 	const CDRect E = Dom.GetExtRect();
 	const double h = E.bottom - E.top, w = E.right - E.left;
-	CutOffAt(Dom, GR->m_dGirderCenter - D / 2 - b / 2 - 5 * s, yLow, yTop, h, w, 1);
+	CutOffAt(Dom, GR->m_dGirderCenter - D / 2 - b / 2 - 5 * s, cut.yLow, cut.yTop, h, w, 1);
 	if (pNext)
 	{
-		// The second cut, beyond the right girder, on the next cross beam.
+		// The second cut, beyond the right girder, on the next cross beam's
+		// left end.
 		const double D2 = GR->GetDisGirderToGirder(pBxR);
-		CDPoint B2[10];
-		pNext->GetCrossXyDom(B2);
-		CutOffAt(Dom, GR->m_dGirderCenter + D2 / 2 + b / 2 + 5 * s, B2[2].y - pNext->m_H - pNext->m_T1 - 100,
-		         B2[2].y + 100, h, w, -1);
+		const CutSpan next = EndCutSpan(pNext, pBxR, FALSE);
+		CutOffAt(Dom, GR->m_dGirderCenter + D2 / 2 + b / 2 + 5 * s, next.yLow, next.yTop, h, w, -1);
 	}
 	Env(pData, &Dom, 22);
 	const BOOL bDim = Opt().m_bCrossBeamDimTableDimension != 0;
@@ -322,12 +365,13 @@ void CCrossBeamDetailPage::DrawCRBeamSangseRight(CDavaro* pDom, CPlateBasicIndex
 		const double tw = GL->GetThickFactByStation(pBx->GetStation(), 2, 0);
 		const double vWL = CrossBeamOf(pBxR) ? VStiffWidth(pBxR, 0) : 0.0;
 		const double Ls = GR->GetLengthSharpOnBx(pBx, 1);
-		const double I = pC->m_bBracketBoard ? tw / 2 + pC->m_P + 100 : GR->GetWidthFlangeUpper(pBxR);
+		const double I = Reach(pC, FALSE, tw, GR, pBxR);
 		Inset in1 = LeaderInset(pC->m_RH != 0 ? MR - CDPoint(0, pC->m_T2 + pC->m_RH) - Along(tw / 2 + vWL + pC->m_bR4, d)
 		                                      : A[7] - Along(vWL + pC->m_bR4 - Ls, d),
-		                        pC->m_wR, pC->m_wB, pC->m_wH);
+		                        pC->m_wR, pC->m_wB, pC->m_wH, d);
 		const CDPoint MR2((A[7].x + A[8].x) / 2, (A[7].y + A[8].y) / 2);
-		in1.place = CDPoint(MR2.x + I + 2 * s + 2 * 2 * in1.r, MR2.y);
+		in1.place = CDPoint(MR2.x + I + 2 * s, MR2.y);
+		in1.bPlaceByWidth = TRUE;
 		Inset in2, in3;
 		if (pC->m_bBracketBoard)
 		{
@@ -336,7 +380,7 @@ void CCrossBeamDetailPage::DrawCRBeamSangseRight(CDavaro* pDom, CPlateBasicIndex
 			in2 = LeaderInset(pC->m_RH != 0 ? MR - CDPoint(0, pC->m_T2 + pC->m_RH + pC->m_T1 + pC->m_H) -
 			                                      Along(tw / 2 + vWL + pC->m_bR3, d)
 			                                : A[7] - Along(vWL + pC->m_bR3 - Ls, d) - CDPoint(0, pC->m_T1 + pC->m_H),
-			                  RR, pBridge->GetGussetPlateJewon(pBx, 1, 11), pBridge->GetGussetPlateJewon(pBx, 1, 12));
+			                  RR, pBridge->GetGussetPlateJewon(pBx, 1, 11), pBridge->GetGussetPlateJewon(pBx, 1, 12), d);
 			in2.place = CDPoint(MR.x + I + 5 * in2.r, MR.y - (pC->m_RH + pC->m_T1 + pC->m_H));
 			in3 = BottomInset(pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 0, 0), S1);
 			in3.place = CDPoint(MR.x + I + 5 * in3.r,
@@ -379,43 +423,58 @@ void SupportJoint(CCrossBeamDetailPage* pPage, CDavaro* pDom, CPlateBasicIndex* 
 	dc.DrawCRBeamVStiffnerOnBx(&Dom, pBx);
 	CDPoint B[10];
 	pC->GetCrossXyDom(B);
-	const CDPoint Bk = bLeft ? B[2] : B[3];
+	const CDPoint Bk = bLeft ? B[2] : B[5];
 	const CDPoint C = Bk - CDPoint(0, pC->m_T2 + pC->m_H);
 	Dom.TrimByCircle(C, 150, 1);
 	Env(pData, &Dom, 40);
 	Dom.Circle(C.x, C.y, 150, 0, 0);
 	const int nJoint = bSplice ? 0 : 1;
 	const long nForm = (long)pBridge->GetGussetPlateJewon(pBx, nJoint, 19);
-	if (nForm == 1)
+	if (bLeft && nForm == 1)
 		dc.DimCRBeamGassetKneeBracing(&Dom, pBx);
 	const CDPoint d = Unit(pC->GetVectorCross());
 	if (pPage->Opt().m_bCrossBeamDimTableDimension != 0)
 	{
 		const double S2 = pBridge->GetGussetPlateJewon(pBx, nJoint, 2);
 		const double S3 = pBridge->GetGussetPlateJewon(pBx, nJoint, 3);
-		if (nForm == 0 && S3 > 0)
+		// The plate's height under the flange: at the left joint on the
+		// ordinary form only (the inverted trapezoid has its knee chains),
+		// at the right joint on every form.
+		if ((!bLeft || nForm == 0) && S3 > 0)
 		{
 			Dom.SetDirection(bLeft ? "RIGHT" : "LEFT");
 			Dom.DimMoveTo(bLeft ? C.x - S2 : C.x + S2, C.y - S3, 0, CString(), 0, 1);
 			Dom.DimLineTo(S3, 0, CProgramSettingMng::Comma(S3), 1);
 		}
 		Dom.SetDirection("TOP");
-		const double sg = bLeft ? 1.0 : -1.0;
-		const CDPoint W = C - d * (150 * sg) + CDPoint(0, pC->m_T1);
+		const CDPoint W = (bLeft ? C - d * 150 : C) + CDPoint(0, pC->m_T1);
 		Dom.WeldByValue(W.x, W.y, 6.0, 0, 0, 1, 6.0, 0.0, 1, 0, CString(), 0, 1);
-		const CDPoint K = C + CDPoint(0, pC->m_T1 / 2) + d * (150 * sg);
+		const CDPoint K = C + CDPoint(0, pC->m_T1 / 2) + d * (bLeft ? 150 : 50);
 		Dom.CircleArrow(K.x, K.y, Dom.Always(15), Dom.Always(15), 7, "하부플랜지", CString(), 0);
 	}
 	Env(pData, &Dom, 22);
+	// The joint beside its girder: the left one by the left girder's flange
+	// centre, the right one by the right girder's flange edge on the hunch.
 	CPlateGirderApp* GL = pBx->GetGirder();
 	CDPoint A[10];
 	GL->GetHunchXyDom(pBx, A, 1, 0, 0);
-	const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
-	const double wU = GL->GetWidthOnStation(pBx->GetStation(), 1, 1);
 	Dom.SetCalcExtRect();
 	const CDRect R = Dom.GetExtRect();
 	Dom.Move(-(R.left + R.right) / 2, -R.top);
-	Dom.Move(M.x + pC->m_P - 100 + wU / std::sqrt(2.0), M.y + wU / std::sqrt(2.0));
+	const double q = 1 / std::sqrt(2.0);
+	if (bLeft)
+	{
+		const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
+		const double wU = GL->GetWidthOnStation(pBx->GetStation(), 1, 1);
+		Dom.Move(M.x + pC->m_P - 100 + wU * q, M.y + wU * q);
+	}
+	else
+	{
+		CPlateGirderApp* GR = RightGirder(pBridge, pBx);
+		CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(GR, 0);
+		const double wU = GR->GetWidthOnStation(pBxR ? pBxR->GetStation() : pBx->GetStation(), 1, 1);
+		Dom.Move(A[7].x + wU + wU * q, A[7].y + wU * q);
+	}
 	*pDom << Dom;
 }
 } // namespace CrossBeamEndDetail

@@ -77,9 +77,10 @@ void CCrossBeamDetailPage::DimBracketPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	if (std::fabs(s) < 1e-9)
 		s = 1.0;
 	const double xj = R ? -(tR / 2 + c.m_P) / s : -(tR / 2 - c.m_P) / s - Dp;
-	// The cross beam keeps no second-count switch: the far side of the
-	// joint repeats the near side's count.
-	const bool bSecond = false;
+	// With the connection plate the far side of the joint has its own count
+	// of bolt spaces (uB1, dB1), as the plates are drawn; else it repeats
+	// the near side's.
+	const bool bSecond = c.m_bConnectionPlate != 0;
 	CDataManage* pData = GetStd()->GetDataManage();
 
 	CDimDavaroEx d(pDom);

@@ -843,3 +843,267 @@ TEST_F(CrossBeamDetailSheet, OnABridgeAlongXThePlansTurnAQuarterAndTheirChainsRu
 		EXPECT_NEAR(h, wFlat, 0.01 * wFlat) << c.nID << " " << w << " x " << h;
 	}
 }
+
+namespace cross_sheet_test
+{
+// The centre of the first circle of radius r, or (nan, nan).
+CDPoint CircleCentre(const std::vector<velmo_test::EntityRow>& rows, double r)
+{
+	for (const velmo_test::EntityRow& row : rows)
+		if (row.nKind == ETT_ARC && std::fabs(row.dRadius - r) < 1e-6)
+			return row.pts[0];
+	return CDPoint(NAN, NAN);
+}
+
+// The index of the first text sText, or -1.
+long TextIndex(const std::vector<velmo_test::EntityRow>& rows, const char* sText)
+{
+	for (size_t i = 0; i < rows.size(); ++i)
+		if (rows[i].sText == sText)
+			return (long)i;
+	return -1;
+}
+
+// The start of the last line before entity i: where a leader drawn with a
+// text points.
+CDPoint LeaderTip(const std::vector<velmo_test::EntityRow>& rows, long i)
+{
+	for (long k = i - 1; k >= 0; --k)
+		if (rows[k].nKind == ETT_LINE)
+			return rows[k].pts[0];
+	return CDPoint(NAN, NAN);
+}
+
+// The x and y extremes of the vertices that lie on the vertical x = xc.
+std::pair<double, double> SpanOnVertical(const std::vector<velmo_test::EntityRow>& rows, double xc)
+{
+	double y0 = 1e30, y1 = -1e30;
+	for (const velmo_test::EntityRow& row : rows)
+		if (row.nKind == ETT_LINE || row.nKind == ETT_POLYLINE)
+			for (const CDPoint& p : row.pts)
+				if (std::fabs(p.x - xc) < 1e-6)
+				{
+					y0 = std::min(y0, p.y);
+					y1 = std::max(y1, p.y);
+				}
+	return {y0, y1};
+}
+} // namespace cross_sheet_test
+
+// A bolted end's web-cut inset on a sloping cross beam: the radius leader
+// points along the beam from the inset's centre to the cut's arc; inset 1
+// stands its enlarged width beyond the reach, measured with its dimensions.
+TEST_F(CrossBeamDetailSheet, TheWebCutInsetLeaderRunsAlongTheBeamAndTheInsetStandsItsWidthOut)
+{
+	CPlateBasicIndex* pBx = CrossAt(0, 25000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	ASSERT_EQ(pC->m_bBracketLeft, 0);
+	ASSERT_EQ(pC->m_bBracketRight, 0);
+	pC->m_bBracketBoard = 0;
+	pC->m_RH = 400;  // the beam falls to the right
+	pC->m_wR = 20.0;
+	pC->m_wB = 250.0;
+	pC->m_wH = 40.0;
+	const CDPoint d = pC->GetVectorCross();
+	ASSERT_LT(d.y, -0.01);
+	const double s = 10.0, q = 1 / std::sqrt(2.0);
+	for (const bool bRight : {false, true})
+	{
+		CDavaro dom;
+		dom.SetScaleDim(s);
+		if (bRight)
+			Sheet()->DrawCRBeamSangseRight(&dom, pBx);
+		else
+			Sheet()->DrawCRBeamSangseLeft(&dom, pBx);
+		const std::vector<velmo_test::EntityRow> rows = velmo_test::ListEntities(dom);
+		// The inset is enlarged by 2: its circle has radius 2 * 3 wR.
+		const CDPoint c = CircleCentre(rows, 120.0);
+		const long iText = TextIndex(rows, "R=20");
+		ASSERT_GE(iText, 0) << bRight;
+		const CDPoint T = LeaderTip(rows, iText);
+		const double sg = bRight ? -1.0 : 1.0;
+		const CDPoint want = c + (d * (sg * (250.0 - 20.0)) + CDPoint(sg * 20.0 * q, -20.0 * q)) * 2.0;
+		EXPECT_NEAR(T.x, want.x, 1e-6) << bRight;
+		EXPECT_NEAR(T.y, want.y, 1e-6) << bRight;
+		if (bRight)
+			continue;
+		// The inset's entities come first, its leader text last.
+		CDavaroExtent e;
+		for (long i = 0; i <= iText; ++i)
+			dom.GetEttList()[i]->AddExtent(e, &dom);
+		const CDRect r = e.Rect();
+		const double W1 = r.right - r.left;
+		EXPECT_GT(W1, 4 * 60.0 + 1.0);  // the dimensions widen it past its circle
+		CPlateGirderApp* G = pBx->GetGirder();
+		CDPoint A[10];
+		G->GetHunchXyDom(pBx, A, 1, 0, 0);
+		const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
+		const double I = G->GetWidthFlangeUpper(pBx);
+		EXPECT_NEAR((r.left + r.right) / 2, M.x + I + 2 * s + W1, 1e-6);
+		EXPECT_NEAR((r.top + r.bottom) / 2, M.y, 1e-6);
+	}
+}
+
+// The right end detail's break lines: the first, by the right girder, runs
+// from 100 under the reinforcing plate's edge line to 100 over the beam's
+// top, measured back along the beam from the right girder's flange centre;
+// the second, beyond the right girder, takes the next cross beam's left end.
+TEST_F(CrossBeamDetailSheet, TheRightEndCutsSpanTheirOwnEndOfTheBeam)
+{
+	CPlateBasicIndex* pBx = CrossAt(0, 25000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	ASSERT_NE(pC->m_bBracketBoard, 0);
+	ASSERT_EQ(pC->m_bBracketRight, 0);
+	pC->m_RH = 400;
+	CPlateGirderApp* GL = Girder(0);
+	CPlateGirderApp* GR = Girder(1);
+	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(GR, 0);
+	ASSERT_NE(pBxR, nullptr);
+	CPlateCrossBeam* pNext = pBxR->GetSection()->GetCrossBeam();
+	ASSERT_NE(pNext, nullptr);
+	const double s = 10.0;
+	CDavaro dom;
+	dom.SetScaleDim(s);
+	Sheet()->DrawCRBeamSangseRight(&dom, pBx);
+	const std::vector<velmo_test::EntityRow> rows = velmo_test::ListEntities(dom);
+	const double b = DM()->GetBridge()->IsTUGir() ? DM()->GetBridge()->m_dWidthBindConc : 0.0;
+	// The first cut.
+	{
+		CDPoint A[10], B[10];
+		GL->GetHunchXyDom(pBx, A, 1, 0, 0);
+		pC->GetCrossXyDom(B);
+		const CDPoint u = (B[3] - B[2]).Unit();
+		const double wU = GR->GetWidthOnStation(pBx->GetStation(), 1, 1);
+		const double tw = GL->GetThickFactByStation(pBx->GetStation(), 2, 0);
+		const CDPoint R = CDPoint(A[7].x + wU / 2, A[7].y) - u * (tw / 2 + pC->m_P + 100) + CDPoint(0, 100 - pC->m_RH);
+		const CDPoint E1 = pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 1, 0);
+		const double yLow = E1.y + (R.x - E1.x) * u.y / u.x - 100;
+		const double xc = GR->m_dGirderCenter - GL->GetDisGirderToGirder(pBx) / 2 - b / 2 - 5 * s;
+		const auto [y0, y1] = SpanOnVertical(rows, xc);
+		EXPECT_NEAR(y1, R.y, 1e-6);
+		EXPECT_NEAR(y0, yLow, 1e-6);
+	}
+	// The second cut, on the next beam's left end at the right girder.
+	{
+		CDPoint A[10], B[10];
+		GR->GetHunchXyDom(pBxR, A, 1, 0, 0);
+		pNext->GetCrossXyDom(B);
+		const CDPoint u = (B[3] - B[2]).Unit();
+		const double tw = GR->GetThickFactByStation(pBxR->GetStation(), 2, 0);
+		const double I = pNext->m_bBracketLeft
+		                     ? pNext->m_P + pNext->uB * pNext->uC + (tw + pNext->uC1) / 2 + pNext->uA + 100
+		                 : pNext->m_bBracketBoard ? tw / 2 + pNext->m_P + 100
+		                                          : GR->GetWidthFlangeUpper(pBxR);
+		const CDPoint R = CDPoint((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2) + u * I + CDPoint(0, 100 - pNext->m_LH);
+		const double xc = GR->m_dGirderCenter + GR->GetDisGirderToGirder(pBxR) / 2 + b / 2 + 5 * s;
+		double yLow = B[2].y - pNext->m_H - pNext->m_T1 - 100;
+		if (pNext->m_bBracketBoard)
+		{
+			const CDPoint E1 = pNext->m_bBracketLeft
+			                       ? pNext->GetPointGassetSupPlateEndBx(pBxR, CDPoint(0, 1), 1, 1)
+			                       : pNext->GetPointGassetSupPlateByBoltEndBx(pBxR, CDPoint(0, 1), 1, 1);
+			yLow = E1.y + (R.x - E1.x) * u.y / u.x - 100;
+		}
+		const auto [y0, y1] = SpanOnVertical(rows, xc);
+		EXPECT_NEAR(y1, R.y, 1e-6);
+		EXPECT_NEAR(y0, yLow, 1e-6);
+	}
+}
+
+// The reinforcing-plate joints: the right one is cut round the right joint
+// (outline point 5), carries its weld mark on the flange over the centre and
+// its callout 50 along the beam, has the plate height on every plate form
+// and no knee chains, and stands by the right girder.
+TEST_F(CrossBeamDetailSheet, TheRightReinforcingPlateJointIsDrawnAtTheRightJoint)
+{
+	CPlateBasicIndex* pBx = CrossAt(0, 25000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	ASSERT_NE(pC->m_bBracketBoard, 0);
+	// A general position with a cross beam: the bracket table's third block.
+	pBx->GetSection()->SetenType(CSection::SECTION_C);
+	const CDPoint d = pC->GetVectorCross();
+	const double s = 10.0;
+	auto draw = [&](bool bLeft) {
+		CDavaro dom;
+		dom.SetScaleDim(s);
+		if (bLeft)
+			Sheet()->DrawCRBeamGassetSupportJointLeft(&dom, pBx);
+		else
+			Sheet()->DrawCRBeamGassetSupportJointRight(&dom, pBx);
+		return velmo_test::ListEntities(dom);
+	};
+	for (const bool bLeft : {true, false})
+	{
+		const std::vector<velmo_test::EntityRow> rows = draw(bLeft);
+		const CDPoint c = CircleCentre(rows, 150.0);
+		ASSERT_FALSE(std::isnan(c.x)) << bLeft;
+		const long iCallout = TextIndex(rows, "하부플랜지");
+		ASSERT_GE(iCallout, 0) << bLeft;
+		const CDPoint K = LeaderTip(rows, iCallout);
+		const CDPoint wantK = c + CDPoint(0, pC->m_T1 / 2) + d * (bLeft ? 150.0 : 50.0);
+		EXPECT_NEAR(K.x, wantK.x, 1e-6) << bLeft;
+		EXPECT_NEAR(K.y, wantK.y, 1e-6) << bLeft;
+		// The weld mark's leg leaves its point at 45 degrees, 6 paper mm each way.
+		CDPoint W(NAN, NAN);
+		for (const velmo_test::EntityRow& r : rows)
+			if (r.nKind == ETT_LINE && std::fabs(r.pts[1].x - r.pts[0].x - 6 * s) < 1e-6 &&
+			    std::fabs(r.pts[1].y - r.pts[0].y - 6 * s) < 1e-6)
+				W = r.pts[0];
+		const CDPoint wantW = (bLeft ? c - d * 150.0 : c) + CDPoint(0, pC->m_T1);
+		EXPECT_NEAR(W.x, wantW.x, 1e-6) << bLeft;
+		EXPECT_NEAR(W.y, wantW.y, 1e-6) << bLeft;
+	}
+	// Without dimensions nothing stands outside the circle: its centre shows
+	// where the joint was placed.
+	O().m_bCrossBeamDimTableDimension = 0;
+	{
+		CDPoint A[10];
+		Girder(0)->GetHunchXyDom(pBx, A, 1, 0, 0);
+		CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(Girder(1), 0);
+		const double wU = Girder(1)->GetWidthOnStation(pBxR->GetStation(), 1, 1);
+		const double q = 1 / std::sqrt(2.0);
+		const CDPoint c = CircleCentre(draw(false), 150.0);
+		EXPECT_NEAR(c.x, A[7].x + wU + wU * q, 1e-6);
+		EXPECT_NEAR(c.y, A[7].y + wU * q + 150.0, 1e-6);
+	}
+	// The right joint's circle holds the right plate: taking the plate away
+	// takes entities out of it.  Round the left joint it would hold none.
+	const size_t nWith = draw(false).size();
+	pC->m_bBracketBoard = 0;
+	const size_t nWithout = draw(false).size();
+	pC->m_bBracketBoard = 1;
+	EXPECT_GT(nWith, nWithout);
+	O().m_bCrossBeamDimTableDimension = 1;
+	// On the inverted-trapezoid form the right joint keeps its plate height
+	// and gets no knee chains: the same texts as on the ordinary form; the
+	// left joint shows the height on the ordinary form only.
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	for (long c = 0; c < 6; ++c)
+	{
+		pBridge->m_dBracket[6 + c] = 60.0;   // S1
+		pBridge->m_dBracket[12 + c] = 70.0;  // S2
+		pBridge->m_dBracket[18 + c] = 80.0;  // S3
+	}
+	auto texts = [&](bool bLeft) {
+		std::vector<std::string> t;
+		for (const velmo_test::EntityRow& r : draw(bLeft))
+			if (!r.sText.empty())
+				t.push_back(r.sText);
+		std::sort(t.begin(), t.end());
+		return t;
+	};
+	const std::vector<std::string> tRight0 = texts(false), tLeft0 = texts(true);
+	auto has80 = [](const std::vector<std::string>& t) {
+		return std::find(t.begin(), t.end(), std::string(CProgramSettingMng::Comma(80.0).GetString())) != t.end();
+	};
+	EXPECT_TRUE(has80(tRight0));
+	EXPECT_TRUE(has80(tLeft0));
+	for (long& n : pBridge->m_nBracketType)
+		n = 1;
+	const std::vector<std::string> tRight1 = texts(false), tLeft1 = texts(true);
+	EXPECT_EQ(tRight1, tRight0);
+	EXPECT_FALSE(has80(tLeft1));
+}

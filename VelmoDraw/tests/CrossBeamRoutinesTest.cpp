@@ -617,6 +617,43 @@ TEST_F(CrossBeamRoutines, ALongMaterialTableGoesOnOverAPageOfItsOwn)
 	}
 }
 
+// With the connection plate the bracket flange plan counts the far side of
+// the joint by its own bolt spaces (uB1, dB1), as the plates are drawn, and
+// the splice length sums both sides; without it both sides take uB.
+TEST_F(CrossBeamRoutines, TheBracketPlanCountsTheFarSideByItsOwnSpacesWithTheConnectionPlate)
+{
+	CPlateBasicIndex* pBx = CrossAt(0, 40000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	pC->uB = 2;
+	pC->uC = 80.0;
+	pC->uA = 40.0;
+	pC->uC1 = 10.0;
+	pC->m_uB1 = 4.0;
+	auto texts = [&](long bConnection) {
+		pC->m_bConnectionPlate = bConnection;
+		CDavaro dom;
+		dom.SetScaleDim(10.0);
+		m_pSheet->DimBracketPlan(&dom, pBx, 1);
+		return RoutineTexts(dom);
+	};
+	auto pitch = [](double n, double p) { return CProgramSettingMng::Comma(n) + "@" + CProgramSettingMng::Comma(p); };
+	const CString sNear = pitch(2, 80), sFar = pitch(4, 80);
+	{
+		const std::vector<CString> t = texts(1);
+		EXPECT_TRUE(RoutineHas(t, sNear));
+		EXPECT_TRUE(RoutineHas(t, sFar));
+		EXPECT_TRUE(RoutineHas(t, "=" + CProgramSettingMng::Comma(320.0)));
+		EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma((4 + 2) * 80.0 + 2 * 40.0 + 10.0)));
+	}
+	{
+		const std::vector<CString> t = texts(0);
+		EXPECT_EQ(std::count(t.begin(), t.end(), sNear), 2);
+		EXPECT_FALSE(RoutineHas(t, sFar));
+		EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(2 * (10.0 / 2 + 2 * 80.0 + 40.0))));
+	}
+}
+
 // The bracket flange plan's break line crosses the flange at the chain C
 // start with the zig-zag of the detail kind at half its size: 1.5 paper
 // millimetres each way of the line.
