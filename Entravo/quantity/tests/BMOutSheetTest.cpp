@@ -16,6 +16,7 @@
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 
+#include <mfc/AfxMessage.h>
 #include <mfcwnd/FileDialog.h>
 
 #include <QApplication>
@@ -551,6 +552,7 @@ TEST(BMOutSheet, ImportOfABookNotOursKeepsTheTables)
 		EXPECT_NE(req.strFilter.Find("*.xlsx"), -1);
 		return CString(path.c_str());
 	});
+	AfxClearRecordedMessages();
 	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_IMPORT);
 	AfxSetFileDialogHandler(old);
 	ASSERT_TRUE(SheetFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
@@ -558,6 +560,16 @@ TEST(BMOutSheet, ImportOfABookNotOursKeepsTheTables)
 	EXPECT_EQ(g->GetRowCount(), nRows);
 	EXPECT_EQ(g->GetTextMatrix(nRows - 1, 11), sTotal);
 	EXPECT_NE(f.pBM->GetStatusText().Find("other.xlsx"), -1) << (LPCTSTR)f.pBM->GetStatusText();
+	// The user is told why, once the bar is idle again (its status text is
+	// hidden then).
+	const auto shown = AfxGetRecordedMessages();
+	ASSERT_EQ(shown.size(), 1u);
+	EXPECT_EQ(shown[0].text, f.pBM->GetStatusText());
+	EXPECT_EQ(shown[0].nType & MB_ICONWARNING, static_cast<UINT>(MB_ICONWARNING));
+	// A creation from the model after it says nothing.
+	AfxClearRecordedMessages();
+	f.MakeTables();
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 }
 
 TEST(BMOutSheet, KilogramUnitsTitleAndSumTheTablesInKgf)

@@ -13,6 +13,7 @@
 #include <Steelrol/WeldStandard.h>
 
 #include <Tabwerk/XLBook.h>
+#include <mfc/AfxMessage.h>
 #include <mfcwnd/FileDialog.h>
 
 #include "testsupport/ScratchDir.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -203,4 +205,33 @@ TEST(WeldOutSheet, SaveAllTakesEveryTabAndCloseStopsARun)
 	weld.Abort(TRUE);
 	weld.WaitForWork();
 	f.dm.SetWeldStandard(f.pWeld.get());
+}
+
+// A weld book cannot give the lists back (the shop or site kind of each
+// joint is not in it): importing one says so and leaves the tables.
+TEST(WeldOutSheet, ImportSaysItCannotReadABookAndKeepsTheTables)
+{
+	WeldFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, 0x1, 0, 0));
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	ASSERT_TRUE(WeldFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
+	auto* p = f.sheet.GetKindPage(0x1);
+	ASSERT_TRUE(WeldFixture::PumpUntil([p] { return !p->IsRunning(); }));
+	CGridCtrl* g = p->GetGrid();
+	const int nRows = g->GetRowCount();
+	ASSERT_GT(nRows, 1);
+	const long nRecords = f.pWeld->GetRecordCount();
+	velmo_test::ScratchDir dir("weld-sheet import");
+	const std::string path = (dir.Path() / "용접 표.xlsx").string();
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(path.c_str()); });
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_ALL);
+	AfxClearRecordedMessages();
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_IMPORT);
+	AfxSetFileDialogHandler(old);
+	ASSERT_TRUE(WeldFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
+	const auto shown = AfxGetRecordedMessages();
+	ASSERT_EQ(shown.size(), 1u);
+	EXPECT_NE(shown[0].text.Find("불러올 수 없습니다"), -1) << (LPCTSTR)shown[0].text;
+	EXPECT_EQ(g->GetRowCount(), nRows);
+	EXPECT_EQ(f.pWeld->GetRecordCount(), nRecords);
 }

@@ -236,6 +236,11 @@ long CWeldStandard::GetRecordCount() const
 
 CString CWeldStandard::Run()
 {
+	// A saved weld book holds the tables only, not the shop or site kind
+	// and the partner of each joint that the inspection books read: the
+	// lists are made from the model.
+	if (m_nWork == QUANTITY_WORK_READ)
+		return Failure("용접 집계표는 엑셀 파일에서 불러올 수 없습니다. \"집계표 자동 생성\"으로 만드십시오.");
 	CDararIzidurApp* pBridge = GetBridge();
 	steelrol::WalkNote note;
 	steelrol::WalkHooks hooks;
