@@ -105,6 +105,13 @@ TEST(WeldOutSheet, DetailSubtotalsSumLengthsRoundedToWholeMillimetres)
 		w->m_strWeldType = "필렛 용접";
 		f.pWeld->m_listWeld.AddTail(w);
 	}
+	// The record's drawing, usage and numbers stand in their own columns.
+	CWeldRecord* pFirst = f.pWeld->m_listWeld.GetHead();
+	pFirst->m_strRefDrawing = "GD-101";
+	pFirst->m_strUsage = "본체";
+	pFirst->m_nNumBasicSection = 4;
+	pFirst->m_nNumSection = 5;
+	pFirst->m_nNumKind = 6;
 	ASSERT_TRUE(f.sheet.Create(nullptr, 0x1, 0, 0));
 	auto* p = f.sheet.GetKindPage(0x1);
 	ASSERT_TRUE(WeldFixture::PumpUntil([p] { return !p->IsRunning(); }));
@@ -119,6 +126,11 @@ TEST(WeldOutSheet, DetailSubtotalsSumLengthsRoundedToWholeMillimetres)
 	EXPECT_EQ(g->GetItemBkColour(3, 14), 0x7CEBFCu);
 	EXPECT_EQ(g->GetItemBkColour(2, 2), 0xFFFAF0u);
 	EXPECT_EQ(p->GetSummaryText(), "총레코드 수 : 3");
+	EXPECT_EQ(g->GetTextMatrix(1, 20), "GD-101");
+	EXPECT_EQ(g->GetTextMatrix(1, 21), "본체");
+	EXPECT_EQ(g->GetTextMatrix(1, 28), "4");
+	EXPECT_EQ(g->GetTextMatrix(1, 29), "5");
+	EXPECT_EQ(g->GetTextMatrix(1, 30), "6");
 	for (POSITION pos = f.pWeld->m_listWeld.GetHeadPosition(); pos;)
 		delete f.pWeld->m_listWeld.GetNext(pos);
 	f.pWeld->m_listWeld.RemoveAll();
@@ -140,6 +152,11 @@ TEST(WeldOutSheet, CreationRunFillsTheTablesOfTheMask)
 	}
 	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
 	EXPECT_EQ(g->GetTextMatrix(g->GetRowCount() - 1, 13), "총길이");
+	// A joint carries its piece's member and kind numbers.
+	long nNumbered = 0;
+	for (long r = 1; r < g->GetRowCount(); ++r)
+		nNumbered += g->GetTextMatrix(r, 24) != "0" && g->GetTextMatrix(r, 30) != "0" && !g->GetTextMatrix(r, 30).IsEmpty();
+	EXPECT_GT(nNumbered, 0);
 }
 
 namespace weldoutsheettest

@@ -178,6 +178,11 @@ struct JointMaker
 		w.m_nGroup = piece.m_nGroup;
 		w.m_nGirderNumber = piece.m_nGirder + nFirstGirder + 1;
 		w.m_nMarkBuje = piece.m_nMarkBuje;
+		// The piece's numbers and texts, as its paint row has them.
+		w.m_nNumEle = piece.m_nBujeNumber;
+		w.m_nNumKind = piece.m_nKindNumber;
+		w.m_strRefDrawing = piece.m_strRefDrawing;
+		w.m_strUsage = piece.m_strUsage;
 		w.m_nMarkConnect = nPartner;
 		w.m_nKind = nKind;
 		w.m_strEleName = piece.m_strEleName;
