@@ -257,6 +257,14 @@ TEST(BMOutSheet, EveryOfferedKindAddsItsTabAndTitleOnlyKindsStayEmpty)
 	EXPECT_EQ(g->GetColumnCount(), 20);
 	EXPECT_EQ(g->GetTextMatrix(0, 5), "기 본 도");
 	EXPECT_EQ(g->GetTextMatrix(0, 11), "제 작 도");
+	// In tonnes the basic-design weight says so; the shop drawing's stays kgf.
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const long nOldUnit = pOpt->GetDesignUnitTonfMeter();
+	pOpt->SetDesignUnitTonfMeter(1);
+	pBasic->SetGrid();
+	EXPECT_EQ(g->GetTextMatrix(1, 10), "\n총중량\n(Tonf)");
+	EXPECT_EQ(g->GetTextMatrix(1, 16), "\n총중량\n(kgf)");
+	pOpt->SetDesignUnitTonfMeter(nOldUnit);
 	for (long nKind : {0x4L, 0x20L, 0x200000L})
 	{
 		EXPECT_EQ(f.sheet.GetKindPage(nKind)->GetGrid()->GetRowCount(), 1) << nKind;
