@@ -633,8 +633,10 @@ void CBMOutSangPage::DrawGridCarPage()
 	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
 	const auto [nDec, nUDec, bTonf] = WeightUnits();
 	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
+	// One truck carries one girder segment: the vehicle-load pieces are
+	// summed per girder and splice, every other record alone.
 	auto isBreak = [pBM](const CBMRecord& a, const CBMRecord& b) {
-		return !pBM->IsCarBuje(&a) || !pBM->IsCarBuje(&b) || a.m_nSplice != b.m_nSplice;
+		return !pBM->IsCarBuje(&a) || !pBM->IsCarBuje(&b) || a.m_nGirder != b.m_nGirder || a.m_nSplice != b.m_nSplice;
 	};
 	const SubtotalCells cells{9, 10, TRUE};
 	const FillSums sums = FillGroups(*pList, cells, nDec, isBreak, [&](long r, const CBMRecord& rec) {

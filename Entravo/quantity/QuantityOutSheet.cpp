@@ -326,6 +326,10 @@ void CQuantityOutSheet::Finish()
 	ShowSummary(TRUE);
 	if (CPropertyPage* p = GetActivePage())
 		p->OnSetActive();
+	// A run that made no lists (a book it could not read) says why; the
+	// tables are as they were.
+	if (CQuantityRun* pRun = QuantityRun(); pRun && pRun->IsLastRunFailed())
+		AfxMessageBox(pRun->GetStatusText(), MB_OK | MB_ICONWARNING);
 }
 
 void CQuantityOutSheet::OnPrintCommand(UINT nCmd)

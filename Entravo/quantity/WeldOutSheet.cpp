@@ -270,12 +270,12 @@ void CWeldOutAssembly::DrawRows()
 			SetCell(r, c++, w->GetStrEleConnectName(), kCellRight);
 			SetCell(r, c++, w->GetStrSubEleConnectName(), kCellRight);
 			SetCell(r, c++, steelrol::FixedText(w->m_dConnectThick, 0), kCellRight);
-			// No drawing or usage texts are kept for welds.
-			SetCell(r, c++, "", kCellLeft);
-			SetCell(r, c++, "", kCellLeft);
+			SetCell(r, c++, w->m_strRefDrawing, kCellLeft);
+			SetCell(r, c++, w->m_strUsage, kCellLeft);
 			SetCell(r, c++, w->m_strDaeMark, kCellRight);
 			SetCell(r, c++, w->m_strJungMark, kCellRight);
-			for (long n : {w->m_nNumEle, w->m_nNumAssem, w->m_nNumJung, w->m_nNumDae, 0L, 0L, 0L})
+			for (long n : {w->m_nNumEle, w->m_nNumAssem, w->m_nNumJung, w->m_nNumDae, w->m_nNumBasicSection,
+					 w->m_nNumSection, w->m_nNumKind})
 				SetCell(r, c++, Num(n), kCellRight);
 			break;
 		case 0x2:

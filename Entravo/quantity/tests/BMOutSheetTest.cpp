@@ -16,6 +16,7 @@
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 
+#include <mfc/AfxMessage.h>
 #include <mfcwnd/FileDialog.h>
 
 #include <QApplication>
@@ -256,6 +257,14 @@ TEST(BMOutSheet, EveryOfferedKindAddsItsTabAndTitleOnlyKindsStayEmpty)
 	EXPECT_EQ(g->GetColumnCount(), 20);
 	EXPECT_EQ(g->GetTextMatrix(0, 5), "기 본 도");
 	EXPECT_EQ(g->GetTextMatrix(0, 11), "제 작 도");
+	// In tonnes the basic-design weight says so; the shop drawing's stays kgf.
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const long nOldUnit = pOpt->GetDesignUnitTonfMeter();
+	pOpt->SetDesignUnitTonfMeter(1);
+	pBasic->SetGrid();
+	EXPECT_EQ(g->GetTextMatrix(1, 10), "\n총중량\n(Tonf)");
+	EXPECT_EQ(g->GetTextMatrix(1, 16), "\n총중량\n(kgf)");
+	pOpt->SetDesignUnitTonfMeter(nOldUnit);
 	for (long nKind : {0x4L, 0x20L, 0x200000L})
 	{
 		EXPECT_EQ(f.sheet.GetKindPage(nKind)->GetGrid()->GetRowCount(), 1) << nKind;
@@ -551,6 +560,7 @@ TEST(BMOutSheet, ImportOfABookNotOursKeepsTheTables)
 		EXPECT_NE(req.strFilter.Find("*.xlsx"), -1);
 		return CString(path.c_str());
 	});
+	AfxClearRecordedMessages();
 	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_IMPORT);
 	AfxSetFileDialogHandler(old);
 	ASSERT_TRUE(SheetFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
@@ -558,6 +568,16 @@ TEST(BMOutSheet, ImportOfABookNotOursKeepsTheTables)
 	EXPECT_EQ(g->GetRowCount(), nRows);
 	EXPECT_EQ(g->GetTextMatrix(nRows - 1, 11), sTotal);
 	EXPECT_NE(f.pBM->GetStatusText().Find("other.xlsx"), -1) << (LPCTSTR)f.pBM->GetStatusText();
+	// The user is told why, once the bar is idle again (its status text is
+	// hidden then).
+	const auto shown = AfxGetRecordedMessages();
+	ASSERT_EQ(shown.size(), 1u);
+	EXPECT_EQ(shown[0].text, f.pBM->GetStatusText());
+	EXPECT_EQ(shown[0].nType & MB_ICONWARNING, static_cast<UINT>(MB_ICONWARNING));
+	// A creation from the model after it says nothing.
+	AfxClearRecordedMessages();
+	f.MakeTables();
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 }
 
 TEST(BMOutSheet, KilogramUnitsTitleAndSumTheTablesInKgf)
@@ -740,5 +760,106 @@ TEST(BMOutSheet, HandWrittenListsGroupAndLabelTheirRows)
 		EXPECT_TRUE(sheet.GetKindPage(0x10)->GetAreaText().IsEmpty());
 		sheet.DestroyWindow();
 	}
+	dm.SetBMStandard(nullptr);
+}
+
+// The vehicle-load, girder and member-class tables on lists written by
+// hand: a truck carries one girder segment, so the vehicle-load subtotals
+// follow girder and splice together, as the vehicle-load totals list them.
+TEST(BMOutSheet, VehicleLoadGirderAndClassTablesGroupTheirRows)
+{
+	EntravoApp();
+	CDataManage dm;
+	velmo_test::MakeSampleWithPlates(dm);
+	CHandBMCreator bm(&dm);
+	dm.SetBMStandard(&bm);
+	auto car = [](long nGirder, long nSplice, const char* szSub, double dKg) {
+		CBMRecord r = Rec(nGirder, nSplice, "일반", szSub, "SM490", dKg);
+		r.m_nFirstClass = BM_CLASS_GIRDER;
+		return r;
+	};
+	CBMRecord cross = Rec(0, 0, "가로보", "상판", "SM400", 8.0);
+	cross.m_nFirstClass = BM_CLASS_CROSS;
+	std::map<long, std::vector<CBMRecord>> lists;
+	// Three pieces of G1 S1, one of G2 S1 (a girder without splices has one
+	// segment numbered alike on every girder), then a cross-beam plate.
+	lists[BM_LIST_CAR] = {car(0, 0, "상판", 1.0), car(0, 0, "복부판", 2.0), car(0, 0, "하판", 4.0),
+		car(1, 0, "상판", 16.0), cross};
+	lists[BM_LIST_CAR_TOTAL] = {car(0, 0, "", 7.0), car(1, 0, "", 16.0), cross};
+	lists[BM_LIST_GIRDER_TOTAL] = {Rec(0, 0, "", "", "SM490", 15.0), Rec(1, 0, "", "", "SM490", 16.0)};
+	std::vector<CBMRecord> kinds = {Rec(0, 0, "", "상판", "SM490", 1.0), Rec(0, 0, "", "하판", "SM490", 2.0),
+		Rec(0, 0, "", "가로보", "SM400", 4.0), Rec(0, 0, "", "볼트", "F10T", 8.0)};
+	kinds[0].m_nSizeClass = kinds[1].m_nSizeClass = 1;
+	kinds[2].m_nSizeClass = 2;
+	lists[BM_LIST_SIZECLASS_TOTAL] = kinds;
+	bm.Fill(lists);
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const long nOldUnit = pOpt->GetDesignUnitTonfMeter();
+	pOpt->SetDesignUnitTonfMeter(0);
+	const long nDec = pOpt->GetPointValueOfGangJae();
+	const long nFirst = dm.GetBridge()->GetNumberStartGirder(), nFirstSp = dm.GetBridge()->GetNumberStartSplice();
+	auto kg = [nDec](double d) { return CGangjeBase(nullptr).GetStringWeight(d, nDec); };
+	using V = std::vector<CString>;
+	for (long nMark : {0L, 1L})
+	{
+		SCOPED_TRACE(nMark);
+		CBMOutSheet sheet;
+		sheet.m_pDataManage = &dm;
+		ASSERT_TRUE(sheet.Create(nullptr, 0x200 | 0x400 | 0x10000000 | 0x20000000, nMark, 0));
+		for (int i = 0; i < sheet.GetPageCount(); ++i)
+		{
+			sheet.SetActivePage(i);
+			auto* p = static_cast<CBMOutSangPage*>(sheet.GetPage(i));
+			ASSERT_TRUE(SheetFixture::PumpUntil([p] { return !p->IsRunning(); }));
+		}
+		CGridCtrl* g = sheet.GetKindPage(0x200)->GetGrid();
+		const CString sUnit = Column(g, 9)[0];
+		EXPECT_EQ(Column(g, 9),
+			(V{sUnit, sUnit, sUnit, "SUB TOTAL", sUnit, "SUB TOTAL", sUnit, "SUB TOTAL", "총중량"}));
+		EXPECT_EQ(Column(g, 10)[3], kg(7.0));
+		EXPECT_EQ(Column(g, 10)[5], kg(16.0));
+		EXPECT_EQ(Column(g, 10)[7], kg(8.0));
+		EXPECT_EQ(Column(g, 10)[8], kg(31.0));
+		EXPECT_EQ(Column(g, 3)[4], "상판");
+
+		g = sheet.GetKindPage(0x400)->GetGrid();
+		CString sG2, sS1;
+		sG2.Format("G%ld", nFirst + 2);
+		sS1.Format("S%ld", nFirstSp + 1);
+		ASSERT_EQ(g->GetRowCount(), 5);
+		EXPECT_EQ(g->GetTextMatrix(2, 0), sG2);
+		EXPECT_EQ(g->GetTextMatrix(2, 1), sS1);
+		const long nLabel = nMark ? 2 : 1;
+		EXPECT_EQ(g->GetTextMatrix(3, nLabel), "가로보");
+		EXPECT_EQ(g->GetTextMatrix(4, nLabel), "총중량");
+		// Without marks the label fills the mark column too.
+		EXPECT_EQ(g->GetTextMatrix(4, 2), "총중량");
+		EXPECT_EQ(g->GetTextMatrix(4, 1), nMark ? "" : "총중량");
+		EXPECT_EQ(g->GetTextMatrix(4, 3), kg(31.0));
+		EXPECT_TRUE(sheet.GetKindPage(0x400)->GetAreaText().IsEmpty());
+
+		g = sheet.GetKindPage(0x20000000)->GetGrid();
+		EXPECT_EQ(Column(g, 0), (V{"대형부재", "대형부재", "", "소형부재", "", "기타부재", "", ""}));
+		EXPECT_EQ(Column(g, 1), (V{"상판", "하판", "SUB TOTAL", "가로보", "SUB TOTAL", "볼트", "SUB TOTAL", "총중량"}));
+		EXPECT_EQ(Column(g, 2)[2], kg(3.0));
+		EXPECT_EQ(Column(g, 2)[7], kg(15.0));
+
+		// An empty list leaves the girder and vehicle-load totals their titles.
+		g = sheet.GetKindPage(0x10000000)->GetGrid();
+		EXPECT_EQ(g->GetRowCount(), 4);
+		CString sG1;
+		sG1.Format("G%ld", nFirst + 1);
+		EXPECT_EQ(g->GetTextMatrix(1, 0), sG1);
+		EXPECT_EQ(g->GetTextMatrix(3, 0), "총중량");
+		bm.Fill({});
+		for (long nKind : {0x400L, 0x10000000L})
+		{
+			sheet.GetKindPage(nKind)->DrawGrid();
+			EXPECT_EQ(sheet.GetKindPage(nKind)->GetGrid()->GetRowCount(), 1) << nKind;
+		}
+		bm.Fill(lists);
+		sheet.DestroyWindow();
+	}
+	pOpt->SetDesignUnitTonfMeter(nOldUnit);
 	dm.SetBMStandard(nullptr);
 }

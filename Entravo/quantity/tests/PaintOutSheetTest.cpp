@@ -12,6 +12,7 @@
 #include <Steelrol/PaintRecord.h>
 #include <Steelrol/TStandard.h>
 #include <Tabwerk/XLBook.h>
+#include <mfc/AfxMessage.h>
 #include <mfcwnd/FileDialog.h>
 
 #include "testsupport/ScratchDir.h"
@@ -273,4 +274,38 @@ TEST(PaintOutSheet, CloseDuringARunStopsItAndKeepsTheSheet)
 		sheet.DestroyWindow();
 	}
 	f.dm.SetPaintStandard(f.pPaint.get());
+}
+
+// A paint book cannot give the lists back (the bolts' painted surfaces are
+// not in it): importing one says so and leaves the tables as they were.
+TEST(PaintOutSheet, ImportSaysItCannotReadABookAndKeepsTheTables)
+{
+	PaintFixture f;
+	CPaintOutSheet sheet;
+	sheet.m_pDataManage = &f.dm;
+	ASSERT_TRUE(sheet.Create(nullptr, 1927, 0, 0));
+	sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	ASSERT_TRUE(PaintFixture::PumpUntil([&sheet] { return !sheet.IsRunning(); }));
+	auto* p = sheet.GetKindPage(1);
+	ASSERT_TRUE(PaintFixture::PumpUntil([p] { return !p->IsRunning(); }));
+	CGridCtrl* g = p->GetGrid();
+	const int nRows = g->GetRowCount();
+	ASSERT_GT(nRows, 1);
+	const long nRecords = static_cast<long>(f.pPaint->GetListDetail().GetCount());
+	velmo_test::ScratchDir dir("paint-sheet import");
+	const std::string path = (dir.Path() / "도장 표.xlsx").string();
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(path.c_str()); });
+	sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_ALL);
+	ASSERT_TRUE(std::filesystem::exists(path));
+	AfxClearRecordedMessages();
+	sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_IMPORT);
+	AfxSetFileDialogHandler(old);
+	ASSERT_TRUE(PaintFixture::PumpUntil([&sheet] { return !sheet.IsRunning(); }));
+	const auto shown = AfxGetRecordedMessages();
+	ASSERT_EQ(shown.size(), 1u);
+	EXPECT_NE(shown[0].text.Find("불러올 수 없습니다"), -1) << (LPCTSTR)shown[0].text;
+	EXPECT_EQ(g->GetRowCount(), nRows);
+	EXPECT_EQ(g->GetTextMatrix(nRows - 1, 11), "총면적");
+	EXPECT_EQ(static_cast<long>(f.pPaint->GetListDetail().GetCount()), nRecords);
+	sheet.DestroyWindow();
 }

@@ -13,6 +13,7 @@
 #include <Steelrol/WeldStandard.h>
 
 #include <Tabwerk/XLBook.h>
+#include <mfc/AfxMessage.h>
 #include <mfcwnd/FileDialog.h>
 
 #include "testsupport/ScratchDir.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -103,6 +105,13 @@ TEST(WeldOutSheet, DetailSubtotalsSumLengthsRoundedToWholeMillimetres)
 		w->m_strWeldType = "필렛 용접";
 		f.pWeld->m_listWeld.AddTail(w);
 	}
+	// The record's drawing, usage and numbers stand in their own columns.
+	CWeldRecord* pFirst = f.pWeld->m_listWeld.GetHead();
+	pFirst->m_strRefDrawing = "GD-101";
+	pFirst->m_strUsage = "본체";
+	pFirst->m_nNumBasicSection = 4;
+	pFirst->m_nNumSection = 5;
+	pFirst->m_nNumKind = 6;
 	ASSERT_TRUE(f.sheet.Create(nullptr, 0x1, 0, 0));
 	auto* p = f.sheet.GetKindPage(0x1);
 	ASSERT_TRUE(WeldFixture::PumpUntil([p] { return !p->IsRunning(); }));
@@ -117,6 +126,11 @@ TEST(WeldOutSheet, DetailSubtotalsSumLengthsRoundedToWholeMillimetres)
 	EXPECT_EQ(g->GetItemBkColour(3, 14), 0x7CEBFCu);
 	EXPECT_EQ(g->GetItemBkColour(2, 2), 0xFFFAF0u);
 	EXPECT_EQ(p->GetSummaryText(), "총레코드 수 : 3");
+	EXPECT_EQ(g->GetTextMatrix(1, 20), "GD-101");
+	EXPECT_EQ(g->GetTextMatrix(1, 21), "본체");
+	EXPECT_EQ(g->GetTextMatrix(1, 28), "4");
+	EXPECT_EQ(g->GetTextMatrix(1, 29), "5");
+	EXPECT_EQ(g->GetTextMatrix(1, 30), "6");
 	for (POSITION pos = f.pWeld->m_listWeld.GetHeadPosition(); pos;)
 		delete f.pWeld->m_listWeld.GetNext(pos);
 	f.pWeld->m_listWeld.RemoveAll();
@@ -138,6 +152,11 @@ TEST(WeldOutSheet, CreationRunFillsTheTablesOfTheMask)
 	}
 	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
 	EXPECT_EQ(g->GetTextMatrix(g->GetRowCount() - 1, 13), "총길이");
+	// A joint carries its piece's member and kind numbers.
+	long nNumbered = 0;
+	for (long r = 1; r < g->GetRowCount(); ++r)
+		nNumbered += g->GetTextMatrix(r, 24) != "0" && g->GetTextMatrix(r, 30) != "0" && !g->GetTextMatrix(r, 30).IsEmpty();
+	EXPECT_GT(nNumbered, 0);
 }
 
 namespace weldoutsheettest
@@ -203,4 +222,33 @@ TEST(WeldOutSheet, SaveAllTakesEveryTabAndCloseStopsARun)
 	weld.Abort(TRUE);
 	weld.WaitForWork();
 	f.dm.SetWeldStandard(f.pWeld.get());
+}
+
+// A weld book cannot give the lists back (the shop or site kind of each
+// joint is not in it): importing one says so and leaves the tables.
+TEST(WeldOutSheet, ImportSaysItCannotReadABookAndKeepsTheTables)
+{
+	WeldFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, 0x1, 0, 0));
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	ASSERT_TRUE(WeldFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
+	auto* p = f.sheet.GetKindPage(0x1);
+	ASSERT_TRUE(WeldFixture::PumpUntil([p] { return !p->IsRunning(); }));
+	CGridCtrl* g = p->GetGrid();
+	const int nRows = g->GetRowCount();
+	ASSERT_GT(nRows, 1);
+	const long nRecords = f.pWeld->GetRecordCount();
+	velmo_test::ScratchDir dir("weld-sheet import");
+	const std::string path = (dir.Path() / "용접 표.xlsx").string();
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(path.c_str()); });
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_ALL);
+	AfxClearRecordedMessages();
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_IMPORT);
+	AfxSetFileDialogHandler(old);
+	ASSERT_TRUE(WeldFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
+	const auto shown = AfxGetRecordedMessages();
+	ASSERT_EQ(shown.size(), 1u);
+	EXPECT_NE(shown[0].text.Find("불러올 수 없습니다"), -1) << (LPCTSTR)shown[0].text;
+	EXPECT_EQ(g->GetRowCount(), nRows);
+	EXPECT_EQ(f.pWeld->GetRecordCount(), nRecords);
 }

@@ -66,7 +66,7 @@ CString CBMCreator::Run()
 	{
 		const CString sError = ReadBack(m_szWorkName, detail);
 		if (!sError.IsEmpty())
-			return sError;
+			return Failure(sError);
 		// Texts and classes from the code; the sizes, unit weights and
 		// materials are the book's, and so the weights.
 		for (CBMRecord& r : detail)

@@ -87,6 +87,10 @@ void CPaintCreator::MakePaintRecords(const std::vector<CBMRecord>& detail, std::
 
 CString CPaintCreator::Run()
 {
+	// A saved paint book holds the tables only, not the bolts' painted
+	// surfaces that the totals add: the lists are made from the model.
+	if (m_nWork == QUANTITY_WORK_READ)
+		return Failure("도장 집계표는 엑셀 파일에서 불러올 수 없습니다. \"집계표 자동 생성\"으로 만드십시오.");
 	steelrol::WalkNote note;
 	steelrol::WalkHooks hooks;
 	hooks.isAbort = [this] { return IsAbort(); };

@@ -42,11 +42,18 @@ UINT CQuantityRun::DoWork()
 	bool bIdle = false;
 	if (!m_bBuilding.compare_exchange_strong(bIdle, true))
 		return 0;
+	m_bFailed = false;
 	CString sEnd;
 	if (m_nWork != QUANTITY_WORK_BUILD && m_nWork != QUANTITY_WORK_READ && m_nWork != QUANTITY_WORK_STEEL_ONLY)
+	{
 		sEnd.Format("알 수 없는 작업 종류입니다 (%ld).", m_nWork);
+		m_bFailed = true;
+	}
 	else if (m_nWork == QUANTITY_WORK_READ && (m_szWorkName.IsEmpty() || !std::ifstream((LPCTSTR)m_szWorkName).good()))
+	{
 		sEnd.Format("읽을 파일이 없습니다: \"%s\"", (LPCTSTR)m_szWorkName);
+		m_bFailed = true;
+	}
 	else
 	{
 		Progress(0);

@@ -178,6 +178,11 @@ struct JointMaker
 		w.m_nGroup = piece.m_nGroup;
 		w.m_nGirderNumber = piece.m_nGirder + nFirstGirder + 1;
 		w.m_nMarkBuje = piece.m_nMarkBuje;
+		// The piece's numbers and texts, as its paint row has them.
+		w.m_nNumEle = piece.m_nBujeNumber;
+		w.m_nNumKind = piece.m_nKindNumber;
+		w.m_strRefDrawing = piece.m_strRefDrawing;
+		w.m_strUsage = piece.m_strUsage;
 		w.m_nMarkConnect = nPartner;
 		w.m_nKind = nKind;
 		w.m_strEleName = piece.m_strEleName;
@@ -236,6 +241,11 @@ long CWeldStandard::GetRecordCount() const
 
 CString CWeldStandard::Run()
 {
+	// A saved weld book holds the tables only, not the shop or site kind
+	// and the partner of each joint that the inspection books read: the
+	// lists are made from the model.
+	if (m_nWork == QUANTITY_WORK_READ)
+		return Failure("용접 집계표는 엑셀 파일에서 불러올 수 없습니다. \"집계표 자동 생성\"으로 만드십시오.");
 	CDararIzidurApp* pBridge = GetBridge();
 	steelrol::WalkNote note;
 	steelrol::WalkHooks hooks;

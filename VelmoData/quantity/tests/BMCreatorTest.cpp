@@ -88,13 +88,19 @@ TEST(BMCreator, UnknownWorkAndMissingFileLeaveTheLists)
 	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
 	bm.DoWork();
 	ASSERT_EQ(bm.GetRecordCount(BM_LIST_DETAIL), 3);
+	EXPECT_FALSE(bm.IsLastRunFailed());
 	bm.SetWorkValue(7, "", 0, 0);
 	bm.DoWork();
 	EXPECT_NE(bm.GetStatusText().Find("알 수 없는"), -1);
+	EXPECT_TRUE(bm.IsLastRunFailed());
 	bm.SetWorkValue(QUANTITY_WORK_READ, "/nonexistent/book.xlsx", 0, 0);
 	bm.DoWork();
 	EXPECT_NE(bm.GetStatusText().Find("/nonexistent/book.xlsx"), -1);
+	EXPECT_TRUE(bm.IsLastRunFailed());
 	EXPECT_EQ(bm.GetRecordCount(BM_LIST_DETAIL), 3);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	EXPECT_FALSE(bm.IsLastRunFailed());
 }
 
 TEST(BMCreator, RecordTexts)

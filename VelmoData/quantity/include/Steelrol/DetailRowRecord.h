@@ -38,4 +38,11 @@ public:
 	CString m_strJungMark;
 	long m_nNumDae = 0;
 	CString m_strDaeMark;
+	// The numbers of the basic section, the section and the member's kind,
+	// and the piece's reference drawing and usage texts.
+	long m_nNumBasicSection = 0;
+	long m_nNumSection = 0;
+	long m_nNumKind = 0;
+	CString m_strRefDrawing;
+	CString m_strUsage;
 };

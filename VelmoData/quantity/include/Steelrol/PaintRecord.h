@@ -25,13 +25,8 @@ public:
 	CString GetStrProcessMid() const { return m_strProcessMid; }
 	double GetPaintArea(int n) const { return n >= 0 && n < kAreas ? m_dPaintArea[n] : 0.0; }
 
-	long m_nNumBasicSection = 0;
-	long m_nNumSection = 0;
-	long m_nNumKind = 0;
 	CString m_strMaterial;
 	long m_nQty = 0;
-	CString m_strRefDrawing;
-	CString m_strUsage;
 	CString m_strProcessBig;
 	CString m_strProcessMid;
 	double m_dUWeight = 0.0;

@@ -41,6 +41,10 @@ public:
 	// The last status text of a run.
 	CString GetStatusText() const;
 	BOOL IsBuilding() const { return m_bBuilding.load(); }
+	// Whether the last run ended without lists of its own (a book it could
+	// not read, a work kind it does not know): its status text says why and
+	// the lists are as they were.
+	BOOL IsLastRunFailed() const { return m_bFailed.load(); }
 
 	// The stamp of the lists as they stand: a new one at construction and at
 	// every swap or refill of the lists, drawn from one sequence for all
@@ -60,6 +64,12 @@ protected:
 	long GetWeightDecimals() const;
 	void Progress(int nPos);
 	void Status(const CString& sText);
+	// The end of a run that failed: its status text.
+	CString Failure(const CString& sText)
+	{
+		m_bFailed = true;
+		return sText;
+	}
 
 	long m_nWork = QUANTITY_WORK_BUILD;
 	CString m_szWorkName;
@@ -73,6 +83,7 @@ private:
 	std::atomic<unsigned long long> m_nListStamp;
 	std::atomic<bool> m_bBuilding{false};
 	std::atomic<bool> m_bPosting{false};
+	std::atomic<bool> m_bFailed{false};
 	mutable std::mutex m_statusLock;
 	CString m_strStatus;
 };
