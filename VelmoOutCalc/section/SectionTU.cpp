@@ -91,6 +91,16 @@ public:
 		long r = m_r0 + nOffset;
 		m_pCalcXL->SetXLNumber(m_pXL, d, &r, c1, c2, 0, 3, 9, 0, 6, "", nDecimal);
 	}
+	// A table allowable as a number, or the reason the table gives none.
+	void Allowable(long nOffset, const char* c1, const char* c2, const CAllowStress& table, const CString& strGrade,
+	               double dThick)
+	{
+		const CString strFault = table.GetAllowStressFault(strGrade, dThick);
+		if (strFault.IsEmpty())
+			Number(nOffset, c1, c2, table.GetAllowStress(strGrade, dThick), 1);
+		else
+			Text(nOffset, c1, c2, strFault, 1);
+	}
 	void Label(long nOffset, const char* szText)
 	{
 		long r = m_r0 + nOffset;
@@ -173,21 +183,29 @@ void WriteSectionHead(CTUBlockCells& cells, CCalcGeneral* pGeneral, CPlateBasicI
 	WriteConstants(cells, pData);
 }
 
-// The web's grade at nOffset and beside it the allowable stresses the
-// block compares with: on nOffset + 8 the tension allowable at the
-// thickness of the flange in tension (nTension 0 upper, 1 lower), on
-// nOffset + 11 the compression allowable at the other flange's.
+// The web's grade at nOffset with its allowable shear stress on nOffset + 4
+// (at the web's own thickness), and the allowable stresses of the two
+// flanges, each by the flange's own grade and thickness (도.설.기 표 3.3.1,
+// 3.3.2: the allowables of a plate follow its steel and its thickness): on
+// nOffset + 8 the tension allowable of the flange in tension (nTension 0
+// upper, 1 lower), on nOffset + 11 the compression allowable of the other.
+// An allowable the tables do not give is written as its reason, and the
+// block's check over it fails instead of comparing with 0.
 void WriteWebAllowables(CTUBlockCells& cells, long nOffset, CCalcGeneral* pGeneral, CPlateBasicIndex* pBx,
                         CFemStressCalc& stress, long nTension)
 {
 	const char* const kThick[2] = {"Tu", "Tl"};
-	CString strWeb;
+	CString strWeb, strFlange[2], strSuffix;
 	cells.Grade(nOffset, "K", "M", "N", pGeneral, pBx, 2, &strWeb);
-	cells.Number(nOffset + 8, "F", "H",
-	             CAllowStress(1, nTension).GetAllowStress(strWeb, stress.GetMapValueSecStress(kThick[nTension])), 1);
-	cells.Number(nOffset + 11, "V", "X",
-	             CAllowStress(2, 1 - nTension).GetAllowStress(strWeb, stress.GetMapValueSecStress(kThick[1 - nTension])),
-	             1);
+	if (pGeneral != nullptr && pBx != nullptr)
+		for (long nPlate = 0; nPlate < 2; ++nPlate)
+			pGeneral->GetMaterial(pBx, nPlate, strFlange[nPlate], strSuffix);
+	const long nCompression = 1 - nTension;
+	cells.Allowable(nOffset + 4, "F", "H", CAllowStress(0, 2), strWeb, stress.GetMapValueSecStress("Tw"));
+	cells.Allowable(nOffset + 8, "F", "H", CAllowStress(1, nTension), strFlange[nTension],
+	                stress.GetMapValueSecStress(kThick[nTension]));
+	cells.Allowable(nOffset + 11, "V", "X", CAllowStress(2, nCompression), strFlange[nCompression],
+	                stress.GetMapValueSecStress(kThick[nCompression]));
 }
 
 // What both blocks read for girder nG at dSta; pGir is null where the

@@ -207,11 +207,15 @@ cell B287 "복부판 강종"
 cell Q287 "-"
 merge K287:M287
 font K287:M287 9 "굴림체" colour 3
-cell B295 "fta : 허용인장응력"
+cell B291 "τa : 복부판 허용전단응력"
+cell Q291 "MPa"
+merge F291:H291
+font F291:H291 9 "굴림체" colour 3
+cell B295 "fta : 인장플랜지 허용인장응력"
 cell Q295 "MPa"
 merge F295:H295
 font F295:H295 9 "굴림체" colour 3
-cell B298 "fca : 허용압축응력"
+cell B298 "fca : 압축플랜지 허용압축응력"
 cell Q298 "MPa"
 merge V298:X298
 font V298:X298 9 "굴림체" colour 3
@@ -315,56 +319,56 @@ cell B313 "하부플랜지 인장 |fl|"
 cell K313 "=ABS(T194)"
 merge K313:N313
 numfmt K313 "###0.000"
-cell O313 "=IF(ABS(T194)<=F295,\"≤\",\">\")"
+cell O313 "=IF(ISNUMBER(F295),IF(ABS(T194)<=F295,\"≤\",\">\"),\"\")"
 cell P313 "fta"
 cell T313 "=F295"
 merge T313:X313
 numfmt T313 "###0.000"
-cell Z313 "=IF(ABS(T194)<=F295,\"O.K\",\"N.G\")"
+cell Z313 "=IF(ISNUMBER(F295),IF(ABS(T194)<=F295,\"O.K\",\"N.G\"),\"N.G\")"
 font Z313 9 "굴림체" colour 3 bold
 cell B314 "상부플랜지 압축 |fu|"
 cell K314 "=ABS(T193)"
 merge K314:N314
 numfmt K314 "###0.000"
-cell O314 "=IF(ABS(T193)<=V298,\"≤\",\">\")"
+cell O314 "=IF(ISNUMBER(V298),IF(ABS(T193)<=V298,\"≤\",\">\"),\"\")"
 cell P314 "fca"
 cell T314 "=V298"
 merge T314:X314
 numfmt T314 "###0.000"
-cell Z314 "=IF(ABS(T193)<=V298,\"O.K\",\"N.G\")"
+cell Z314 "=IF(ISNUMBER(V298),IF(ABS(T193)<=V298,\"O.K\",\"N.G\"),\"N.G\")"
 font Z314 9 "굴림체" colour 3 bold
 cell B315 "바닥판 콘크리트 fc"
 cell K315 "=ABS(T195)"
 merge K315:N315
 numfmt K315 "###0.000"
-cell O315 "=IF(ABS(T195)<=0.4*S306,\"≤\",\">\")"
+cell O315 "=IF(ISNUMBER(0.4*S306),IF(ABS(T195)<=0.4*S306,\"≤\",\">\"),\"\")"
 cell P315 "0.4fck"
 cell T315 "=0.4*S306"
 merge T315:X315
 numfmt T315 "###0.000"
-cell Z315 "=IF(ABS(T195)<=0.4*S306,\"O.K\",\"N.G\")"
+cell Z315 "=IF(ISNUMBER(0.4*S306),IF(ABS(T195)<=0.4*S306,\"O.K\",\"N.G\"),\"N.G\")"
 font Z315 9 "굴림체" colour 3 bold
 cell B316 "구속콘크리트 fcc"
 cell K316 "=ABS(T196)"
 merge K316:N316
 numfmt K316 "###0.000"
-cell O316 "=IF(ABS(T196)<=0.4*S309,\"≤\",\">\")"
+cell O316 "=IF(ISNUMBER(0.4*S309),IF(ABS(T196)<=0.4*S309,\"≤\",\">\"),\"\")"
 cell P316 "0.4fckc"
 cell T316 "=0.4*S309"
 merge T316:X316
 numfmt T316 "###0.000"
-cell Z316 "=IF(ABS(T196)<=0.4*S309,\"O.K\",\"N.G\")"
+cell Z316 "=IF(ISNUMBER(0.4*S309),IF(ABS(T196)<=0.4*S309,\"O.K\",\"N.G\"),\"N.G\")"
 font Z316 9 "굴림체" colour 3 bold
 cell B317 "복부판 전단 τ"
 cell K317 "=ABS(T198)"
 merge K317:N317
 numfmt K317 "###0.000"
-cell O317 "=IF(ABS(T198)<=F295/SQRT(3),\"≤\",\">\")"
-cell P317 "fta/√3"
-cell T317 "=F295/SQRT(3)"
+cell O317 "=IF(ISNUMBER(F291),IF(ABS(T198)<=F291,\"≤\",\">\"),\"\")"
+cell P317 "τa"
+cell T317 "=F291"
 merge T317:X317
 numfmt T317 "###0.000"
-cell Z317 "=IF(ABS(T198)<=F295/SQRT(3),\"O.K\",\"N.G\")"
+cell Z317 "=IF(ISNUMBER(F291),IF(ABS(T198)<=F291,\"O.K\",\"N.G\"),\"N.G\")"
 font Z317 9 "굴림체" colour 3 bold
 
 sheet "단면검토(부모멘트)"
@@ -541,11 +545,15 @@ cell B218 "복부판 강종"
 cell Q218 "-"
 merge K218:M218
 font K218:M218 9 "굴림체" colour 3
-cell B226 "fta : 허용인장응력"
+cell B222 "τa : 복부판 허용전단응력"
+cell Q222 "MPa"
+merge F222:H222
+font F222:H222 9 "굴림체" colour 3
+cell B226 "fta : 인장플랜지 허용인장응력"
 cell Q226 "MPa"
 merge F226:H226
 font F226:H226 9 "굴림체" colour 3
-cell B229 "fca : 허용압축응력"
+cell B229 "fca : 압축플랜지 허용압축응력"
 cell Q229 "MPa"
 merge V229:X229
 font V229:X229 9 "굴림체" colour 3
@@ -848,34 +856,34 @@ cell B272 "상부플랜지 인장 max|fu|"
 cell K272 "=ABS(MAX(ABS(MAX(E247:E255)),ABS(MIN(E247:E255))))"
 merge K272:N272
 numfmt K272 "###0.000"
-cell O272 "=IF(ABS(MAX(ABS(MAX(E247:E255)),ABS(MIN(E247:E255))))<=F226,\"≤\",\">\")"
+cell O272 "=IF(ISNUMBER(F226),IF(ABS(MAX(ABS(MAX(E247:E255)),ABS(MIN(E247:E255))))<=F226,\"≤\",\">\"),\"\")"
 cell P272 "fta"
 cell T272 "=F226"
 merge T272:X272
 numfmt T272 "###0.000"
-cell Z272 "=IF(ABS(MAX(ABS(MAX(E247:E255)),ABS(MIN(E247:E255))))<=F226,\"O.K\",\"N.G\")"
+cell Z272 "=IF(ISNUMBER(F226),IF(ABS(MAX(ABS(MAX(E247:E255)),ABS(MIN(E247:E255))))<=F226,\"O.K\",\"N.G\"),\"N.G\")"
 font Z272 9 "굴림체" colour 3 bold
 cell B273 "하부플랜지 압축 max|fl|"
 cell K273 "=ABS(MAX(ABS(MAX(I247:I255)),ABS(MIN(I247:I255))))"
 merge K273:N273
 numfmt K273 "###0.000"
-cell O273 "=IF(ABS(MAX(ABS(MAX(I247:I255)),ABS(MIN(I247:I255))))<=V229,\"≤\",\">\")"
+cell O273 "=IF(ISNUMBER(V229),IF(ABS(MAX(ABS(MAX(I247:I255)),ABS(MIN(I247:I255))))<=V229,\"≤\",\">\"),\"\")"
 cell P273 "fca"
 cell T273 "=V229"
 merge T273:X273
 numfmt T273 "###0.000"
-cell Z273 "=IF(ABS(MAX(ABS(MAX(I247:I255)),ABS(MIN(I247:I255))))<=V229,\"O.K\",\"N.G\")"
+cell Z273 "=IF(ISNUMBER(V229),IF(ABS(MAX(ABS(MAX(I247:I255)),ABS(MIN(I247:I255))))<=V229,\"O.K\",\"N.G\"),\"N.G\")"
 font Z273 9 "굴림체" colour 3 bold
 cell B274 "구속콘크리트 max fcc"
 cell K274 "=ABS(MAX(ABS(MAX(E261:E268)),ABS(MIN(E261:E268))))"
 merge K274:N274
 numfmt K274 "###0.000"
-cell O274 "=IF(ABS(MAX(ABS(MAX(E261:E268)),ABS(MIN(E261:E268))))<=F238,\"≤\",\">\")"
+cell O274 "=IF(ISNUMBER(F238),IF(ABS(MAX(ABS(MAX(E261:E268)),ABS(MIN(E261:E268))))<=F238,\"≤\",\">\"),\"\")"
 cell P274 "σca"
 cell T274 "=F238"
 merge T274:X274
 numfmt T274 "###0.000"
-cell Z274 "=IF(ABS(MAX(ABS(MAX(E261:E268)),ABS(MIN(E261:E268))))<=F238,\"O.K\",\"N.G\")"
+cell Z274 "=IF(ISNUMBER(F238),IF(ABS(MAX(ABS(MAX(E261:E268)),ABS(MIN(E261:E268))))<=F238,\"O.K\",\"N.G\"),\"N.G\")"
 font Z274 9 "굴림체" colour 3 bold
 cell B275 "fr : 상부철근 인장응력 (온도 제외)"
 cell T275 "=V100+V105+V110+V115"
@@ -886,12 +894,12 @@ cell B276 "상부철근 fr"
 cell K276 "=ABS(T275)"
 merge K276:N276
 numfmt K276 "###0.000"
-cell O276 "=IF(ABS(T275)<=E241,\"≤\",\">\")"
+cell O276 "=IF(ISNUMBER(E241),IF(ABS(T275)<=E241,\"≤\",\">\"),\"\")"
 cell P276 "fsa"
 cell T276 "=E241"
 merge T276:X276
 numfmt T276 "###0.000"
-cell Z276 "=IF(ABS(T275)<=E241,\"O.K\",\"N.G\")"
+cell Z276 "=IF(ISNUMBER(E241),IF(ABS(T275)<=E241,\"O.K\",\"N.G\"),\"N.G\")"
 font Z276 9 "굴림체" colour 3 bold
 cell B277 "fr : 상부철근 인장응력 (온도 포함)"
 cell T277 "=T275+IF(T275<0,-1,1)*ABS(V120)"
@@ -902,12 +910,12 @@ cell B278 "상부철근 fr (온도 포함)"
 cell K278 "=ABS(T277)"
 merge K278:N278
 numfmt K278 "###0.000"
-cell O278 "=IF(ABS(T277)<=E242,\"≤\",\">\")"
+cell O278 "=IF(ISNUMBER(E242),IF(ABS(T277)<=E242,\"≤\",\">\"),\"\")"
 cell P278 "fsa"
 cell T278 "=E242"
 merge T278:X278
 numfmt T278 "###0.000"
-cell Z278 "=IF(ABS(T277)<=E242,\"O.K\",\"N.G\")"
+cell Z278 "=IF(ISNUMBER(E242),IF(ABS(T277)<=E242,\"O.K\",\"N.G\"),\"N.G\")"
 font Z278 9 "굴림체" colour 3 bold
 cell B279 "S : 전단력 합계"
 cell T279 "=SUM(T33:T37)"
@@ -923,12 +931,12 @@ cell B281 "복부판 전단 τ"
 cell K281 "=ABS(T280)"
 merge K281:N281
 numfmt K281 "###0.000"
-cell O281 "=IF(ABS(T280)<=F226/SQRT(3),\"≤\",\">\")"
-cell P281 "fta/√3"
-cell T281 "=F226/SQRT(3)"
+cell O281 "=IF(ISNUMBER(F222),IF(ABS(T280)<=F222,\"≤\",\">\"),\"\")"
+cell P281 "τa"
+cell T281 "=F222"
 merge T281:X281
 numfmt T281 "###0.000"
-cell Z281 "=IF(ABS(T280)<=F226/SQRT(3),\"O.K\",\"N.G\")"
+cell Z281 "=IF(ISNUMBER(F222),IF(ABS(T280)<=F222,\"O.K\",\"N.G\"),\"N.G\")"
 font Z281 9 "굴림체" colour 3 bold
 
 sheet "단면검토(정모멘트)_풍하중"
@@ -1125,11 +1133,15 @@ cell B297 "복부판 강종"
 cell Q297 "-"
 merge K297:M297
 font K297:M297 9 "굴림체" colour 3
-cell B305 "fta : 허용인장응력"
+cell B301 "τa : 복부판 허용전단응력"
+cell Q301 "MPa"
+merge F301:H301
+font F301:H301 9 "굴림체" colour 3
+cell B305 "fta : 인장플랜지 허용인장응력"
 cell Q305 "MPa"
 merge F305:H305
 font F305:H305 9 "굴림체" colour 3
-cell B308 "fca : 허용압축응력"
+cell B308 "fca : 압축플랜지 허용압축응력"
 cell Q308 "MPa"
 merge V308:X308
 font V308:X308 9 "굴림체" colour 3
@@ -1233,56 +1245,56 @@ cell B331 "하부플랜지 인장 |fl|"
 cell K331 "=ABS(T204)"
 merge K331:N331
 numfmt K331 "###0.000"
-cell O331 "=IF(ABS(T204)<=F305,\"≤\",\">\")"
+cell O331 "=IF(ISNUMBER(F305),IF(ABS(T204)<=F305,\"≤\",\">\"),\"\")"
 cell P331 "fta"
 cell T331 "=F305"
 merge T331:X331
 numfmt T331 "###0.000"
-cell Z331 "=IF(ABS(T204)<=F305,\"O.K\",\"N.G\")"
+cell Z331 "=IF(ISNUMBER(F305),IF(ABS(T204)<=F305,\"O.K\",\"N.G\"),\"N.G\")"
 font Z331 9 "굴림체" colour 3 bold
 cell B332 "상부플랜지 압축 |fu|"
 cell K332 "=ABS(T203)"
 merge K332:N332
 numfmt K332 "###0.000"
-cell O332 "=IF(ABS(T203)<=V308,\"≤\",\">\")"
+cell O332 "=IF(ISNUMBER(V308),IF(ABS(T203)<=V308,\"≤\",\">\"),\"\")"
 cell P332 "fca"
 cell T332 "=V308"
 merge T332:X332
 numfmt T332 "###0.000"
-cell Z332 "=IF(ABS(T203)<=V308,\"O.K\",\"N.G\")"
+cell Z332 "=IF(ISNUMBER(V308),IF(ABS(T203)<=V308,\"O.K\",\"N.G\"),\"N.G\")"
 font Z332 9 "굴림체" colour 3 bold
 cell B333 "바닥판 콘크리트 fc"
 cell K333 "=ABS(T205)"
 merge K333:N333
 numfmt K333 "###0.000"
-cell O333 "=IF(ABS(T205)<=0.4*S324,\"≤\",\">\")"
+cell O333 "=IF(ISNUMBER(0.4*S324),IF(ABS(T205)<=0.4*S324,\"≤\",\">\"),\"\")"
 cell P333 "0.4fck"
 cell T333 "=0.4*S324"
 merge T333:X333
 numfmt T333 "###0.000"
-cell Z333 "=IF(ABS(T205)<=0.4*S324,\"O.K\",\"N.G\")"
+cell Z333 "=IF(ISNUMBER(0.4*S324),IF(ABS(T205)<=0.4*S324,\"O.K\",\"N.G\"),\"N.G\")"
 font Z333 9 "굴림체" colour 3 bold
 cell B334 "구속콘크리트 fcc"
 cell K334 "=ABS(T206)"
 merge K334:N334
 numfmt K334 "###0.000"
-cell O334 "=IF(ABS(T206)<=0.4*S327,\"≤\",\">\")"
+cell O334 "=IF(ISNUMBER(0.4*S327),IF(ABS(T206)<=0.4*S327,\"≤\",\">\"),\"\")"
 cell P334 "0.4fckc"
 cell T334 "=0.4*S327"
 merge T334:X334
 numfmt T334 "###0.000"
-cell Z334 "=IF(ABS(T206)<=0.4*S327,\"O.K\",\"N.G\")"
+cell Z334 "=IF(ISNUMBER(0.4*S327),IF(ABS(T206)<=0.4*S327,\"O.K\",\"N.G\"),\"N.G\")"
 font Z334 9 "굴림체" colour 3 bold
 cell B335 "복부판 전단 τ"
 cell K335 "=ABS(T208)"
 merge K335:N335
 numfmt K335 "###0.000"
-cell O335 "=IF(ABS(T208)<=F305/SQRT(3),\"≤\",\">\")"
-cell P335 "fta/√3"
-cell T335 "=F305/SQRT(3)"
+cell O335 "=IF(ISNUMBER(F301),IF(ABS(T208)<=F301,\"≤\",\">\"),\"\")"
+cell P335 "τa"
+cell T335 "=F301"
 merge T335:X335
 numfmt T335 "###0.000"
-cell Z335 "=IF(ABS(T208)<=F305/SQRT(3),\"O.K\",\"N.G\")"
+cell Z335 "=IF(ISNUMBER(F301),IF(ABS(T208)<=F301,\"O.K\",\"N.G\"),\"N.G\")"
 font Z335 9 "굴림체" colour 3 bold
 
 sheet "단면검토(부모멘트)_풍하중"
@@ -1471,11 +1483,15 @@ cell B226 "복부판 강종"
 cell Q226 "-"
 merge K226:M226
 font K226:M226 9 "굴림체" colour 3
-cell B234 "fta : 허용인장응력"
+cell B230 "τa : 복부판 허용전단응력"
+cell Q230 "MPa"
+merge F230:H230
+font F230:H230 9 "굴림체" colour 3
+cell B234 "fta : 인장플랜지 허용인장응력"
 cell Q234 "MPa"
 merge F234:H234
 font F234:H234 9 "굴림체" colour 3
-cell B237 "fca : 허용압축응력"
+cell B237 "fca : 압축플랜지 허용압축응력"
 cell Q237 "MPa"
 merge V237:X237
 font V237:X237 9 "굴림체" colour 3
@@ -1839,34 +1855,34 @@ cell B300 "상부플랜지 인장 max|fu|"
 cell K300 "=ABS(MAX(ABS(MAX(E263:E277)),ABS(MIN(E263:E277))))"
 merge K300:N300
 numfmt K300 "###0.000"
-cell O300 "=IF(ABS(MAX(ABS(MAX(E263:E277)),ABS(MIN(E263:E277))))<=F234,\"≤\",\">\")"
+cell O300 "=IF(ISNUMBER(F234),IF(ABS(MAX(ABS(MAX(E263:E277)),ABS(MIN(E263:E277))))<=F234,\"≤\",\">\"),\"\")"
 cell P300 "fta"
 cell T300 "=F234"
 merge T300:X300
 numfmt T300 "###0.000"
-cell Z300 "=IF(ABS(MAX(ABS(MAX(E263:E277)),ABS(MIN(E263:E277))))<=F234,\"O.K\",\"N.G\")"
+cell Z300 "=IF(ISNUMBER(F234),IF(ABS(MAX(ABS(MAX(E263:E277)),ABS(MIN(E263:E277))))<=F234,\"O.K\",\"N.G\"),\"N.G\")"
 font Z300 9 "굴림체" colour 3 bold
 cell B301 "하부플랜지 압축 max|fl|"
 cell K301 "=ABS(MAX(ABS(MAX(I263:I277)),ABS(MIN(I263:I277))))"
 merge K301:N301
 numfmt K301 "###0.000"
-cell O301 "=IF(ABS(MAX(ABS(MAX(I263:I277)),ABS(MIN(I263:I277))))<=V237,\"≤\",\">\")"
+cell O301 "=IF(ISNUMBER(V237),IF(ABS(MAX(ABS(MAX(I263:I277)),ABS(MIN(I263:I277))))<=V237,\"≤\",\">\"),\"\")"
 cell P301 "fca"
 cell T301 "=V237"
 merge T301:X301
 numfmt T301 "###0.000"
-cell Z301 "=IF(ABS(MAX(ABS(MAX(I263:I277)),ABS(MIN(I263:I277))))<=V237,\"O.K\",\"N.G\")"
+cell Z301 "=IF(ISNUMBER(V237),IF(ABS(MAX(ABS(MAX(I263:I277)),ABS(MIN(I263:I277))))<=V237,\"O.K\",\"N.G\"),\"N.G\")"
 font Z301 9 "굴림체" colour 3 bold
 cell B302 "구속콘크리트 max fcc"
 cell K302 "=ABS(MAX(ABS(MAX(E283:E296)),ABS(MIN(E283:E296))))"
 merge K302:N302
 numfmt K302 "###0.000"
-cell O302 "=IF(ABS(MAX(ABS(MAX(E283:E296)),ABS(MIN(E283:E296))))<=F254,\"≤\",\">\")"
+cell O302 "=IF(ISNUMBER(F254),IF(ABS(MAX(ABS(MAX(E283:E296)),ABS(MIN(E283:E296))))<=F254,\"≤\",\">\"),\"\")"
 cell P302 "σca"
 cell T302 "=F254"
 merge T302:X302
 numfmt T302 "###0.000"
-cell Z302 "=IF(ABS(MAX(ABS(MAX(E283:E296)),ABS(MIN(E283:E296))))<=F254,\"O.K\",\"N.G\")"
+cell Z302 "=IF(ISNUMBER(F254),IF(ABS(MAX(ABS(MAX(E283:E296)),ABS(MIN(E283:E296))))<=F254,\"O.K\",\"N.G\"),\"N.G\")"
 font Z302 9 "굴림체" colour 3 bold
 cell B303 "fr : 상부철근 인장응력 (온도 제외)"
 cell T303 "=V103+V108+V113+V118+V123"
@@ -1877,12 +1893,12 @@ cell B304 "상부철근 fr"
 cell K304 "=ABS(T303)"
 merge K304:N304
 numfmt K304 "###0.000"
-cell O304 "=IF(ABS(T303)<=E257,\"≤\",\">\")"
+cell O304 "=IF(ISNUMBER(E257),IF(ABS(T303)<=E257,\"≤\",\">\"),\"\")"
 cell P304 "fsa"
 cell T304 "=E257"
 merge T304:X304
 numfmt T304 "###0.000"
-cell Z304 "=IF(ABS(T303)<=E257,\"O.K\",\"N.G\")"
+cell Z304 "=IF(ISNUMBER(E257),IF(ABS(T303)<=E257,\"O.K\",\"N.G\"),\"N.G\")"
 font Z304 9 "굴림체" colour 3 bold
 cell B305 "fr : 상부철근 인장응력 (온도 포함)"
 cell T305 "=T303+IF(T303<0,-1,1)*ABS(V128)"
@@ -1893,12 +1909,12 @@ cell B306 "상부철근 fr (온도 포함)"
 cell K306 "=ABS(T305)"
 merge K306:N306
 numfmt K306 "###0.000"
-cell O306 "=IF(ABS(T305)<=E258,\"≤\",\">\")"
+cell O306 "=IF(ISNUMBER(E258),IF(ABS(T305)<=E258,\"≤\",\">\"),\"\")"
 cell P306 "fsa"
 cell T306 "=E258"
 merge T306:X306
 numfmt T306 "###0.000"
-cell Z306 "=IF(ABS(T305)<=E258,\"O.K\",\"N.G\")"
+cell Z306 "=IF(ISNUMBER(E258),IF(ABS(T305)<=E258,\"O.K\",\"N.G\"),\"N.G\")"
 font Z306 9 "굴림체" colour 3 bold
 cell B307 "S : 전단력 합계"
 cell T307 "=SUM(T34:T39)"
@@ -1914,10 +1930,10 @@ cell B309 "복부판 전단 τ"
 cell K309 "=ABS(T308)"
 merge K309:N309
 numfmt K309 "###0.000"
-cell O309 "=IF(ABS(T308)<=F234/SQRT(3),\"≤\",\">\")"
-cell P309 "fta/√3"
-cell T309 "=F234/SQRT(3)"
+cell O309 "=IF(ISNUMBER(F230),IF(ABS(T308)<=F230,\"≤\",\">\"),\"\")"
+cell P309 "τa"
+cell T309 "=F230"
 merge T309:X309
 numfmt T309 "###0.000"
-cell Z309 "=IF(ABS(T308)<=F234/SQRT(3),\"O.K\",\"N.G\")"
+cell Z309 "=IF(ISNUMBER(F230),IF(ABS(T308)<=F230,\"O.K\",\"N.G\"),\"N.G\")"
 font Z309 9 "굴림체" colour 3 bold

@@ -17,6 +17,7 @@
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoCalc/stress/DanMyunProp.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
@@ -215,6 +216,7 @@ void FillSection(CXLControl& xl, bool bPositive, double dScale, bool bWind)
 		xl.SetXL("T33", std::to_string(300.0 * dScale).c_str(), 0);  // Mph6
 		for (const char* sz : {"T40", "T41", "T42"})
 			xl.SetXL(sz, "0", 0);
+		xl.SetXL("F291", "110", 0);
 		xl.SetXL("F295", "190", 0);
 		xl.SetXL("V298", "190", 0);
 		xl.SetXL("S306", "27", 0);
@@ -238,6 +240,7 @@ void FillSection(CXLControl& xl, bool bPositive, double dScale, bool bWind)
 		put("K" + std::to_string(p + 10), 3000);
 		const long sg = p + 10 + (bWind ? 89 + 83 : 82 + 85);
 		const long u = sg + 11 + (bWind ? 17 : 9);
+		put("F" + std::to_string(sg + 4), 110);
 		put("F" + std::to_string(sg + 8), 190);
 		put("V" + std::to_string(sg + 11), 190);
 		put("F" + std::to_string(u), 20);
@@ -486,6 +489,81 @@ TEST_F(TUSectionWriter, NegativeBlockRowsByContinuityAndWind)
 		}
 		pCheck->SetXLControl(&xl);
 	}
+}
+
+// The allowables a block compares with: each flange's by its own grade and
+// thickness (here SM570 flanges on an SM490 web), the web's shear by the
+// web's; a flange grade the tables do not hold is named in the allowable
+// cell and fails the checks over it, never a comparison with 0.
+TEST_F(TUSectionWriter, AllowablesFollowThePlateTheyCheck)
+{
+	SimplySupported();
+	struct SCase
+	{
+		bool bPositive, bWind;
+		long nGrade;  // row of the web grade
+	};
+	for (const SCase& c : {SCase{true, false, 287}, SCase{true, true, 297}, SCase{false, false, 218},
+	                       SCase{false, true, 226}})
+	{
+		SCOPED_TRACE(std::string(c.bPositive ? "positive" : "negative") + (c.bWind ? ", wind" : ""));
+		Data()->SetWindLoad(c.bWind ? 1 : 0);
+		if (!c.bPositive)
+			SetPostDeadAndLive(-500.0, 100.0, -800.0);
+		const double dSta = dStaMid;
+		for (const char* szFlange : {"SM570", "SM999"})
+		{
+			SCOPED_TRACE(szFlange);
+			velmo_test::GiveGrades(dm, szFlange, "SM490");
+			CXLControl book;
+			ASSERT_TRUE(OpenTemplate(book));
+			ASSERT_TRUE(book.SetActiveSheet(c.bPositive ? (c.bWind ? kPosWind : kPos) : (c.bWind ? kNegWind : kNeg)));
+			pCheck->SetXLControl(&book);
+			pCheck->m_nRow = 3;
+			if (c.bPositive)
+				pCheck->PositiveSection_TUGirder(-1, 0, dSta, 0);
+			else
+				pCheck->NegativeSection_TUGirder(-1, 0, dSta, 1);
+			pCheck->SetXLControl(&xl);
+			book.Recalculate();
+			EXPECT_EQ(At(book, "K" + std::to_string(c.nGrade)), "SM490");
+			const std::string strShear = "F" + std::to_string(c.nGrade + 4);
+			const std::string strTension = "F" + std::to_string(c.nGrade + 8);
+			const std::string strCompression = "V" + std::to_string(c.nGrade + 11);
+			// Tension in the lower flange under a positive moment, in the upper under a negative one.
+			const double dTl = Key("Tl", dSta), dTu = Key("Tu", dSta);
+			const double dTensionT = c.bPositive ? dTl : dTu, dCompressionT = c.bPositive ? dTu : dTl;
+			EXPECT_NEAR(Num(book, strShear), CAllowStress(0, 2).GetAllowStress("SM490", Key("Tw", dSta)), 1e-9);
+			// The verdicts of the checks over the three allowables.
+			std::map<std::string, std::string> verdict;
+			for (long r = c.nGrade + 12; r <= c.nGrade + 100; ++r)
+			{
+				const std::string strLimit = At(book, "P" + std::to_string(r));
+				if (strLimit == "fta" || strLimit == "fca" || strLimit == "τa")
+					verdict[strLimit] = At(book, "Z" + std::to_string(r));
+			}
+			ASSERT_EQ(verdict.size(), 3u);
+			EXPECT_TRUE(verdict["τa"] == "O.K" || verdict["τa"] == "N.G") << verdict["τa"];
+			if (std::string(szFlange) == "SM570")
+			{
+				const double dFta = CAllowStress(1, 0).GetAllowStress("SM570", dTensionT);
+				const double dFca = CAllowStress(2, 0).GetAllowStress("SM570", dCompressionT);
+				ASSERT_GT(dFta, CAllowStress(1, 0).GetAllowStress("SM490", dTensionT));
+				EXPECT_NEAR(Num(book, strTension), dFta, 1e-9);
+				EXPECT_NEAR(Num(book, strCompression), dFca, 1e-9);
+				for (const auto& v : verdict)
+					EXPECT_TRUE(v.second == "O.K" || v.second == "N.G") << v.first << " " << v.second;
+			}
+			else
+			{
+				EXPECT_EQ(At(book, strTension), "강종 없음: SM999");
+				EXPECT_EQ(At(book, strCompression), "강종 없음: SM999");
+				EXPECT_EQ(verdict["fta"], "N.G");
+				EXPECT_EQ(verdict["fca"], "N.G");
+			}
+		}
+	}
+	velmo_test::GiveGrades(dm, "SM490", "SM490");
 }
 
 // The stage lists of a negative sheet, as copied and as the continuous

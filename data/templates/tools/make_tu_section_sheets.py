@@ -53,19 +53,20 @@ class Sheet:
         self.addr[name] = "T%d" % row
 
     def check(self, row, label, value, allow, allow_label):
-        """|value| ≤ allow with its verdict in Z."""
+        """|value| ≤ allow with its verdict in Z.  An allowable cell that
+        holds the reason it has no value (a text) fails the check."""
         v = value.format(**self.addr)
         a = allow.format(**self.addr)
         self.cell("B%d" % row, label)
         self.cell("K%d" % row, "=ABS(%s)" % v)
         self.lines.append("merge K%d:N%d" % (row, row))
         self.lines.append('numfmt K%d "###0.000"' % row)
-        self.cell("O%d" % row, '=IF(ABS(%s)<=%s,"≤",">")' % (v, a))
+        self.cell("O%d" % row, '=IF(ISNUMBER(%s),IF(ABS(%s)<=%s,"≤",">"),"")' % (a, v, a))
         self.cell("P%d" % row, allow_label)
         self.cell("T%d" % row, "=" + a)
         self.lines.append("merge T%d:X%d" % (row, row))
         self.lines.append('numfmt T%d "###0.000"' % row)
-        self.cell("Z%d" % row, '=IF(ABS(%s)<=%s,"O.K","N.G")' % (v, a))
+        self.cell("Z%d" % row, '=IF(ISNUMBER(%s),IF(ABS(%s)<=%s,"O.K","N.G"),"N.G")' % (a, v, a))
         self.lines.append("font Z%d 9 \"굴림체\" colour 3 bold" % row)
 
 
@@ -185,12 +186,15 @@ def load_inputs(s, wind, mph):
 
 def web_inputs(s, k, m):
     """The influence line coefficient K on row k, the web's steel grade on
-    row m and its allowable stresses below it; returns the row of the last
+    row m with its allowable shear stress below it, and the allowable
+    stresses of the flange in tension and of the flange in compression,
+    each by its own grade and thickness; returns the row of the last
     (m + 11)."""
     s.input(k, "K", "K : 영향선 계수", "-", "M", "O")
     s.input(m, "gradeW", "복부판 강종", "-", "K", "M")
-    s.input(m + 8, "fta", "fta : 허용인장응력", "MPa", "F", "H")
-    s.input(m + 11, "fca", "fca : 허용압축응력", "MPa", "V", "X")
+    s.input(m + 4, "ta", "τa : 복부판 허용전단응력", "MPa", "F", "H")
+    s.input(m + 8, "fta", "fta : 인장플랜지 허용인장응력", "MPa", "F", "H")
+    s.input(m + 11, "fca", "fca : 압축플랜지 허용압축응력", "MPa", "V", "X")
     return m + 11
 
 
@@ -234,7 +238,7 @@ def positive(wind):
     s.check(ck + 2, "상부플랜지 압축 |fu|", "{fu}", "{fca}", "fca")
     s.check(ck + 3, "바닥판 콘크리트 fc", "{fc}", "0.4*{fck}", "0.4fck")
     s.check(ck + 4, "구속콘크리트 fcc", "{fcc}", "0.4*{fckc}", "0.4fckc")
-    s.check(ck + 5, "복부판 전단 τ", "{tau}", "{fta}/SQRT(3)", "fta/√3")
+    s.check(ck + 5, "복부판 전단 τ", "{tau}", "{ta}", "τa")
     return s, ck + 5
 
 
@@ -398,7 +402,7 @@ def negative(wind):
     # A range, so the sum follows when the adaptation deletes the Sph2 row.
     s.calc(ck + 8, "S", "S : 전단력 합계", "SUM({Sph1}:%s)" % s.addr["Sw" if wind else "Sph5"], "kN")
     s.calc(ck + 9, "tau", "τ = S / (Hw·Tw)", "{S}*1000/({Hw}*{Tw})", "MPa")
-    s.check(ck + 10, "복부판 전단 τ", "{tau}", "{fta}/SQRT(3)", "fta/√3")
+    s.check(ck + 10, "복부판 전단 τ", "{tau}", "{ta}", "τa")
     return s, ck + 10
 
 
