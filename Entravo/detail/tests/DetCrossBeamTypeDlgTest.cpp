@@ -22,6 +22,7 @@
 #include <mfcwnd/Controls.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
@@ -258,6 +259,42 @@ TEST(DetCrossBeamTypeDlg, OptionButtonsRecommendAppliedPartsAndAskForTheOthers)
 		else
 			EXPECT_EQ(p->mC == 85, c.bRecommended) << (LPCTSTR)sCase;
 	}
+}
+
+TEST(DetCrossBeamTypeDlg, OptionChoicesFollowAPressOnTheOptionGridOrADoubleClick)
+{
+	CrossBeamStep f;
+	ASSERT_NE(f.Beam(), nullptr);
+	auto choices = [&f] {
+		std::vector<std::string> v;
+		for (int i = 0; i < f.Option().GetComboString().GetSize(); ++i)
+			v.push_back((LPCTSTR)f.Option().GetComboString()[i]);
+		return v;
+	};
+	// A press lands on the grid's viewport, inside the grid window.
+	auto* pArea = qobject_cast<QAbstractScrollArea*>(f.Option().GetSafeHwnd());
+	ASSERT_NE(pArea, nullptr);
+	auto press = [&f](UINT nMsg, HWND hWnd) {
+		MSG m{};
+		m.hwnd = hWnd;
+		m.message = nMsg;
+		f.pStep->PreTranslateMessage(&m);
+	};
+	const std::vector<std::string> kSides{"양면", "전면", "후면"};
+	const std::vector<std::string> kCounts{"없음", "1", "2", "3", "4", "5", "6"};
+	f.Option().SetFocusCell(1, 2);
+	press(WM_LBUTTONDOWN, pArea->viewport());
+	EXPECT_EQ(choices(), kSides);
+	// A single press elsewhere (the member grid) leaves the option grid's list.
+	f.Option().SetFocusCell(2, 1);
+	press(WM_LBUTTONDOWN, f.Grid().GetSafeHwnd());
+	EXPECT_EQ(choices(), kSides);
+	// A double click anywhere sets them.
+	press(WM_LBUTTONDBLCLK, f.Grid().GetSafeHwnd());
+	EXPECT_EQ(choices(), kCounts);
+	f.Option().SetFocusCell(1, 2);
+	press(WM_LBUTTONDOWN, f.Option().GetSafeHwnd());
+	EXPECT_EQ(choices(), kSides);
 }
 
 TEST(DetCrossBeamTypeDlg, HeightRatioFitsTheWebSpliceAndShowsAtOnce)
