@@ -297,6 +297,48 @@ TEST(DetCrossBeamTypeDlg, OptionChoicesFollowAPressOnTheOptionGridOrADoubleClick
 	EXPECT_EQ(choices(), kSides);
 }
 
+TEST(DetCrossBeamTypeDlg, RecommendationsCountNoBoltRowsBelowZeroOnALowWeb)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	// Moment plates of 2 rows at 100 with their edges and 50 to the flange
+	// leave no room for the shear plate's bolts on a 600 web.
+	p->m_H = 600;
+	p->sA = 40;
+	p->m_bMomentSplice = 1;
+	f.pStep->RecommendMomentSplice();
+	ASSERT_LT((600 - (p->mG + p->mW + 15) * 2) / p->sF - 1, -1 + 1e-9);
+	EXPECT_EQ(p->sE, 0);
+	EXPECT_EQ(p->sW, 80);
+	// A higher web keeps the rows the pitch gives: (1200 - 2 x (50 + mW + 15)) / 100 - 1.
+	ASSERT_LE(p->mW, 290);
+	ASSERT_GT(p->mW, 260);
+	p->m_H = 1200;
+	f.pStep->RecommendMomentSplice();
+	EXPECT_EQ(p->sE, 4);
+	EXPECT_EQ(p->sW, 480);
+
+	// Bracket plates lower than the 200 allowance get no bolt rows either.
+	CPlateBasicIndex* b = p->GetBx();
+	const double hA = b->GetGirder()->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
+	ASSERT_GT(hA, 0);
+	p->m_LH = p->m_RH = 0;
+	p->m_bL1 = p->m_bL2 = p->m_bL3 = p->m_bR1 = p->m_bR2 = p->m_bR3 = 0;
+	p->m_H = hA - p->m_T1 - 50;
+	f.pStep->RecommendBracketStiff();
+	ASSERT_LT(p->m_tlH, 100);
+	ASSERT_LT(p->m_trH, 100);
+	EXPECT_EQ(p->m_tlF, 100);
+	EXPECT_EQ(p->m_tlE, 0);
+	EXPECT_EQ(p->m_trE, 0);
+	// tlH of 480 gives two rows of 100.
+	p->m_H = hA - p->m_T1 - 480 - f.Bridge()->GetGussetPlateJewon(b, 1, 12);
+	f.pStep->RecommendBracketStiff();
+	EXPECT_NEAR(p->m_tlH, 480, 1e-6);
+	EXPECT_EQ(p->m_tlE, 2);
+}
+
 TEST(DetCrossBeamTypeDlg, HeightRatioFitsTheWebSpliceAndShowsAtOnce)
 {
 	CrossBeamStep f;
