@@ -351,13 +351,14 @@ void CDetCrossBeamTypeDlg::RecommendBracketStiff()
 	p->m_tlH = hA - p->m_T1 - p->m_T2 - p->m_LH - p->m_H + p->GetLengthGirWebToCrWeb(TRUE) * y - g;
 	if (p->m_LH == 0)
 		p->m_tlH = hA - p->m_T1 - p->m_H - (p->m_bL1 + p->m_bL2 + p->m_bL3) * y - g;
+	// A plate lower than the allowance gets no bolt rows, never fewer.
 	p->m_tlF = 100;
-	p->m_tlE = (long)((p->m_tlH - 200) / p->m_tlF);
+	p->m_tlE = std::max(0L, (long)((p->m_tlH - 200) / p->m_tlF));
 	p->m_trH = hB - p->m_T1 - p->m_T2 - p->m_RH - p->m_H - p->GetLengthGirWebToCrWeb(FALSE) * y - g;
 	if (p->m_RH == 0)
 		p->m_trH = hB - p->m_T1 - p->m_H + (p->m_bR1 + p->m_bR2 + p->m_bR3) * y - g;
 	p->m_trF = 100;
-	p->m_trE = (long)((p->m_trH - 200) / p->m_trF);
+	p->m_trE = std::max(0L, (long)((p->m_trH - 200) / p->m_trF));
 }
 
 void CDetCrossBeamTypeDlg::RecommendMomentSplice()
@@ -382,7 +383,8 @@ void CDetCrossBeamTypeDlg::RecommendMomentSplice()
 	p->mF = 100;
 	p->mW = 2 * p->mA + p->mE * p->mF;
 	p->sF = 100;
-	p->sE = (long)((p->m_H - (p->mG + p->mW + 15) * 2) / p->sF - 1);
+	// A web too low for the plates between the moment plates keeps none.
+	p->sE = std::max(0L, (long)((p->m_H - (p->mG + p->mW + 15) * 2) / p->sF - 1));
 	p->sW = p->sE * p->sF + 2 * p->sA;
 	p->mT = p->sT;
 	if (pBolt != nullptr)

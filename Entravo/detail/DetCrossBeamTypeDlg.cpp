@@ -14,6 +14,8 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <QWidget>
+
 namespace CrossBeamStepLayout
 {
 const char* const kCaption = "가로보 상세";
@@ -267,8 +269,12 @@ CString CDetCrossBeamTypeDlg::GetTabTitle(long nTab)
 
 BOOL CDetCrossBeamTypeDlg::PreTranslateMessage(MSG* pMsg)
 {
-	if (pMsg != nullptr && ((pMsg->message == WM_LBUTTONDOWN && m_GridOption.GetSafeHwnd() != nullptr) ||
-	                        pMsg->message == WM_LBUTTONDBLCLK))
+	// A press on the option grid (its cells lie in a child window of it) or
+	// any double click gives the focused list cell its choices first.
+	HWND hGrid = m_GridOption.GetSafeHwnd();
+	const bool bOnOptionGrid =
+	    pMsg != nullptr && hGrid != nullptr && pMsg->hwnd != nullptr && (pMsg->hwnd == hGrid || hGrid->isAncestorOf(pMsg->hwnd));
+	if (pMsg != nullptr && ((pMsg->message == WM_LBUTTONDOWN && bOnOptionGrid) || pMsg->message == WM_LBUTTONDBLCLK))
 		SetOptionGridChoices();
 	// The framework's plain dialog handling: the step keys of the base do
 	// not apply here.

@@ -22,6 +22,7 @@
 #include <mfcwnd/Controls.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
@@ -258,6 +259,84 @@ TEST(DetCrossBeamTypeDlg, OptionButtonsRecommendAppliedPartsAndAskForTheOthers)
 		else
 			EXPECT_EQ(p->mC == 85, c.bRecommended) << (LPCTSTR)sCase;
 	}
+}
+
+TEST(DetCrossBeamTypeDlg, OptionChoicesFollowAPressOnTheOptionGridOrADoubleClick)
+{
+	CrossBeamStep f;
+	ASSERT_NE(f.Beam(), nullptr);
+	auto choices = [&f] {
+		std::vector<std::string> v;
+		for (int i = 0; i < f.Option().GetComboString().GetSize(); ++i)
+			v.push_back((LPCTSTR)f.Option().GetComboString()[i]);
+		return v;
+	};
+	// A press lands on the grid's viewport, inside the grid window.
+	auto* pArea = qobject_cast<QAbstractScrollArea*>(f.Option().GetSafeHwnd());
+	ASSERT_NE(pArea, nullptr);
+	auto press = [&f](UINT nMsg, HWND hWnd) {
+		MSG m{};
+		m.hwnd = hWnd;
+		m.message = nMsg;
+		f.pStep->PreTranslateMessage(&m);
+	};
+	const std::vector<std::string> kSides{"양면", "전면", "후면"};
+	const std::vector<std::string> kCounts{"없음", "1", "2", "3", "4", "5", "6"};
+	f.Option().SetFocusCell(1, 2);
+	press(WM_LBUTTONDOWN, pArea->viewport());
+	EXPECT_EQ(choices(), kSides);
+	// A single press elsewhere (the member grid) leaves the option grid's list.
+	f.Option().SetFocusCell(2, 1);
+	press(WM_LBUTTONDOWN, f.Grid().GetSafeHwnd());
+	EXPECT_EQ(choices(), kSides);
+	// A double click anywhere sets them.
+	press(WM_LBUTTONDBLCLK, f.Grid().GetSafeHwnd());
+	EXPECT_EQ(choices(), kCounts);
+	f.Option().SetFocusCell(1, 2);
+	press(WM_LBUTTONDOWN, f.Option().GetSafeHwnd());
+	EXPECT_EQ(choices(), kSides);
+}
+
+TEST(DetCrossBeamTypeDlg, RecommendationsCountNoBoltRowsBelowZeroOnALowWeb)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	// Moment plates of 2 rows at 100 with their edges and 50 to the flange
+	// leave no room for the shear plate's bolts on a 600 web.
+	p->m_H = 600;
+	p->sA = 40;
+	p->m_bMomentSplice = 1;
+	f.pStep->RecommendMomentSplice();
+	ASSERT_LT((600 - (p->mG + p->mW + 15) * 2) / p->sF - 1, -1 + 1e-9);
+	EXPECT_EQ(p->sE, 0);
+	EXPECT_EQ(p->sW, 80);
+	// A higher web keeps the rows the pitch gives: (1200 - 2 x (50 + mW + 15)) / 100 - 1.
+	ASSERT_LE(p->mW, 290);
+	ASSERT_GT(p->mW, 260);
+	p->m_H = 1200;
+	f.pStep->RecommendMomentSplice();
+	EXPECT_EQ(p->sE, 4);
+	EXPECT_EQ(p->sW, 480);
+
+	// Bracket plates lower than the 200 allowance get no bolt rows either.
+	CPlateBasicIndex* b = p->GetBx();
+	const double hA = b->GetGirder()->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
+	ASSERT_GT(hA, 0);
+	p->m_LH = p->m_RH = 0;
+	p->m_bL1 = p->m_bL2 = p->m_bL3 = p->m_bR1 = p->m_bR2 = p->m_bR3 = 0;
+	p->m_H = hA - p->m_T1 - 50;
+	f.pStep->RecommendBracketStiff();
+	ASSERT_LT(p->m_tlH, 100);
+	ASSERT_LT(p->m_trH, 100);
+	EXPECT_EQ(p->m_tlF, 100);
+	EXPECT_EQ(p->m_tlE, 0);
+	EXPECT_EQ(p->m_trE, 0);
+	// tlH of 480 gives two rows of 100.
+	p->m_H = hA - p->m_T1 - 480 - f.Bridge()->GetGussetPlateJewon(b, 1, 12);
+	f.pStep->RecommendBracketStiff();
+	EXPECT_NEAR(p->m_tlH, 480, 1e-6);
+	EXPECT_EQ(p->m_tlE, 2);
 }
 
 TEST(DetCrossBeamTypeDlg, HeightRatioFitsTheWebSpliceAndShowsAtOnce)
