@@ -271,7 +271,7 @@ void CCalcFrameComboLoadDlg::SetGridAvailable()
 {
 	CFEMManage* pFem = GetCurrentModel();
 	const std::vector<ComboCandidate> rows =
-	    pFem != nullptr ? ComboCandidates(*pFem, m_nSelected, true) : std::vector<ComboCandidate>();
+	    pFem != nullptr ? ComboCandidates(*pFem, m_nSelected) : std::vector<ComboCandidate>();
 	CGridCtrl& grid = m_gridAvailable;
 	SetupComboGrid(grid, (int)rows.size() + 1, 3);
 	grid.SetColumnWidth(1, 80);

@@ -60,10 +60,10 @@ struct ComboCandidate
 	long nKind;
 };
 
-// In the order the lists show them: the load cases that are no envelopes,
-// with their comments, the moving loads, then the combinations before
-// nAbove; bNoEnvelopeCombos leaves the envelope combinations out.
-inline std::vector<ComboCandidate> ComboCandidates(const CFEMManage& fem, long nAbove, bool bNoEnvelopeCombos)
+// In the order the lists show them: the load cases that are no envelope
+// result cases, with their comments, the moving loads, then every
+// combination before nAbove (whatever its name).
+inline std::vector<ComboCandidate> ComboCandidates(const CFEMManage& fem, long nAbove)
 {
 	std::vector<ComboCandidate> rows;
 	for (long i = 0; i < fem.GetLoadCaseSize(); ++i)
@@ -78,8 +78,7 @@ inline std::vector<ComboCandidate> ComboCandidates(const CFEMManage& fem, long n
 	for (long i = 0; i < std::min(nAbove, fem.GetComboSize()); ++i)
 	{
 		const CCombo* pCombo = fem.GetCombo(i);
-		if (!bNoEnvelopeCombos || !IsEnvelopeName(pCombo->m_szName))
-			rows.push_back({pCombo->m_szName, pCombo->m_szDescription, COMBO_MEMBER_COMBO});
+		rows.push_back({pCombo->m_szName, pCombo->m_szDescription, COMBO_MEMBER_COMBO});
 	}
 	return rows;
 }

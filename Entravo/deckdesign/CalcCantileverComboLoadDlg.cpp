@@ -258,7 +258,7 @@ void CCalcCantileverComboLoadDlg::SetGridLoad()
 {
 	CFEMManage* pFem = GetModel();
 	const std::vector<ComboCandidate> rows =
-	    pFem != nullptr ? ComboCandidates(*pFem, m_nCurCombo, false) : std::vector<ComboCandidate>();
+	    pFem != nullptr ? ComboCandidates(*pFem, m_nCurCombo) : std::vector<ComboCandidate>();
 	CGridCtrl& grid = m_GridLoad;
 	SetLoadListGrid(grid, (int)rows.size() + 1, 80, 120, "설명");
 	grid.ExpandColumnsToFit();

@@ -141,6 +141,17 @@ TEST(CalcFrameComboLoadDlg, AvailableLoadsAreCasesMovingLoadsAndTheCombinationsA
 	EXPECT_EQ(p.Column(p.s->GetAvailableGrid(), 1), third);
 	for (const std::string& n : p.Column(p.s->GetAvailableGrid(), 1))
 		EXPECT_TRUE(n.find("MAX") == std::string::npos && n.find("MIN") == std::string::npos) << n;
+
+	// Only the result cases are left out by "MAX" and "MIN": a combination
+	// of such a name is offered as the others are.
+	pFem->GetCombo(1)->m_szName = "DB MAX";
+	p.s->SelectCombo(2);
+	third[third.size() - 1] = "DB MAX";
+	EXPECT_EQ(p.Column(p.s->GetAvailableGrid(), 1), third);
+	p.AddLoadOfRow(p.AvailableRow("DB MAX"));
+	ASSERT_EQ(pFem->GetCombo(2)->m_Member.size(), 1u);
+	EXPECT_EQ(std::string((LPCTSTR)pFem->GetCombo(2)->m_Member[0].m_szName), "DB MAX");
+	EXPECT_EQ(pFem->GetCombo(2)->m_Member[0].m_nKind, COMBO_MEMBER_COMBO);
 }
 
 TEST(CalcFrameComboLoadDlg, GridEditsWriteNameKindDescriptionAndRefuseATakenName)

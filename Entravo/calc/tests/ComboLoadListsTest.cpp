@@ -1,6 +1,6 @@
 // The lists the two load-combination steps share: the loads a combination
-// may take (the frame step leaves envelope combinations out, the deck step
-// keeps them) and the combinations that still take a given one.
+// may take (envelope result cases left out, every combination above kept,
+// whatever its name) and the combinations that still take a given one.
 #include "Entravo/calc/ComboLoadLists.h"
 
 #include <gtest/gtest.h>
@@ -42,37 +42,36 @@ std::vector<std::string> Names(const std::vector<ComboCandidate>& rows)
 }
 }  // namespace
 
-TEST(ComboLoadLists, CandidatesAreCasesThenTheCombinationsAboveWithOrWithoutEnvelopes)
+TEST(ComboLoadLists, CandidatesAreCasesThenEveryCombinationAbove)
 {
 	ComboModel m;
 	struct Case
 	{
 		long nAbove;
-		bool bNoEnvelopeCombos;
 		std::vector<std::string> names;
 	};
+	// "LL MAX" is a result case and left out; the combination "ENV MAX" is
+	// offered as any other.
 	const Case cases[] = {
-	    {0, true, {"DL", "WIND"}},
-	    {0, false, {"DL", "WIND"}},
-	    {2, true, {"DL", "WIND", "USER2"}},
-	    {2, false, {"DL", "WIND", "ENV MAX", "USER2"}},
+	    {0, {"DL", "WIND"}},
+	    {2, {"DL", "WIND", "ENV MAX", "USER2"}},
 	    // Past the last combination the list stops at the last one.
-	    {9, false, {"DL", "WIND", "ENV MAX", "USER2", "USER3"}},
+	    {9, {"DL", "WIND", "ENV MAX", "USER2", "USER3"}},
 	};
 	for (const Case& c : cases)
-		EXPECT_EQ(Names(ComboCandidates(m.fem, c.nAbove, c.bNoEnvelopeCombos)), c.names)
-		    << c.nAbove << " " << c.bNoEnvelopeCombos;
+		EXPECT_EQ(Names(ComboCandidates(m.fem, c.nAbove)), c.names) << c.nAbove;
 
 	// A case keeps its comment (none past the comments), a combination its
 	// description, and each row its kind.
 	m.fem.GetCombo(1)->m_szDescription = "user";
-	const std::vector<ComboCandidate> rows = ComboCandidates(m.fem, 2, true);
-	ASSERT_EQ(rows.size(), 3u);
+	const std::vector<ComboCandidate> rows = ComboCandidates(m.fem, 2);
+	ASSERT_EQ(rows.size(), 4u);
 	EXPECT_EQ(std::string((LPCTSTR)rows[0].szDescription), "dead load");
 	EXPECT_TRUE(rows[1].szDescription.IsEmpty());
-	EXPECT_EQ(std::string((LPCTSTR)rows[2].szDescription), "user");
+	EXPECT_EQ(std::string((LPCTSTR)rows[3].szDescription), "user");
 	EXPECT_EQ(rows[0].nKind, COMBO_MEMBER_CASE);
 	EXPECT_EQ(rows[2].nKind, COMBO_MEMBER_COMBO);
+	EXPECT_EQ(rows[3].nKind, COMBO_MEMBER_COMBO);
 }
 
 TEST(ComboLoadLists, CombosTakingListsTheUsersFromTheGivenStartOnly)
