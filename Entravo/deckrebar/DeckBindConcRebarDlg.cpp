@@ -203,6 +203,8 @@ void CDeckBindConcRebarDlg::OnPreInitDialog()
 	const CRimvoData* pDeck = CDeckStepCommon::GetDeckData(m_pStd);
 	m_GridBasic.InitGrid(pDeck != nullptr ? pDeck->m_dFy * 100.0 : 0.0);
 	UpdateData(FALSE);
+	// The kit draws the anchored controls in its theme.
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_GROUP_BASIC, SZ_TOP_LEFT, SZ_TOP_LEFT);
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_TOP_LEFT);
 	SetResize(IDC_GROUP_JONG, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);

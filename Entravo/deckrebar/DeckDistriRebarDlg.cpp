@@ -232,6 +232,8 @@ void CDeckDistriRebarDlg::OnPreInitDialog()
 	fill(m_comboInstall, {"총철근량1/3을 순지간1/16까지 배근", "총철근량1/2을 순지간1/16까지 배근"});
 	fill(m_comboPlace, {"교축직각 방향", "지점각과 동일배치", "지점각과 평행배치"});
 	CDeckStepCommon::InitBarGrid(m_Grid, Deck());
+	// The kit draws the anchored controls in its theme.
+	XTAuxData().nTheme = 1;
 	SetResize(IDC_GROUP, 0, 0, 0, 1);
 	SetResize(IDC_TAB, 0, 0, 1, 1);
 	SetResize(IDC_GRID, 0, 0, 1, 1);

@@ -205,7 +205,7 @@ namespace deck_rebar_common
 TEST(DeckStepCommon, StepsThatAnchorTheirControlsTurnTheKitsThemeOn)
 {
 	deck_rebar_project::DeckRebarProject p(60.0);
-	for (UINT nCommand : {30055u, 30056u, 30058u, 30060u, 30061u, 30062u, 30064u, 30065u, 30066u, 30067u, 30068u})
+	for (UINT nCommand : {30055u, 30056u, 30058u, 30059u, 30060u, 30061u, 30062u, 30063u, 30064u, 30065u, 30066u, 30067u, 30068u})
 	{
 		XTAuxData().nTheme = 0;
 		p.frame.Show(nCommand);
