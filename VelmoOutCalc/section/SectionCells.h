@@ -124,4 +124,26 @@ inline CString ModularRatioMissing(const CCalcData* pData)
 	return "탄성계수비 n 없음";
 }
 
+// The modular ratios every stress of a TU block divides by: the slab's n
+// and the restraint concrete's nc; the text names what is missing, empty
+// when both are given.
+inline CString TUModularRatioMissing(const CCalcData* pData)
+{
+	CString s = ModularRatioMissing(pData);
+	if (s.IsEmpty() && pData != nullptr && pData->GetModularRatioBindConc() <= 0)
+		s = "구속콘크리트 탄성계수비 nc 없음";
+	return s;
+}
+
+// The last row of the TU template's first block, by sign, wind and
+// continuity (the negative continuous block is the one the adaptation left).
+inline long TUTemplateLastRow(int bPositive, int bWind, int bContinuous)
+{
+	if (bPositive)
+		return bWind ? 496 : 419;
+	if (bWind)
+		return bContinuous ? 432 : 442;
+	return bContinuous ? 363 : 373;
+}
+
 } // namespace section_cells

@@ -40,17 +40,6 @@ const char* const kKindName[10] = {
 
 CString KindTitle(long nKind) { return CString("4.7 ") + kKindName[nKind]; }
 
-// The last row of the template's first block, by sign, wind and
-// continuity (the negative continuous block is the one the adaptation left).
-long TemplateLastRow(int bPositive, int bWind, int bContinuous)
-{
-	if (bPositive)
-		return bWind ? 496 : 419;
-	if (bWind)
-		return bContinuous ? 432 : 442;
-	return bContinuous ? 363 : 373;
-}
-
 // The row a block writer leaves, entered at r0 (the row below the title).
 long WriterEndRow(int bPositive, int bWind, int bContinuous, long r0)
 {
@@ -262,16 +251,14 @@ void CXLSectionCheck::SectionCheck_TUGirder(long nKind, CStringArray& arrSheet)
 		m_pXL->DeleteColSell(1, 29, 7, 37);
 	if (!bPositive && bContinuous)
 		SetTUContinousNegativeDLL();
-	const long nLastRow = TemplateLastRow(bPositive, bWind, bContinuous);
+	const long nLastRow = section_cells::TUTemplateLastRow(bPositive, bWind, bContinuous);
 	const bool bSplice = nKind == 2 || nKind == 3;
 
 	// Every stress of the block divides by the modular ratios n and nc:
 	// without them the template's block goes and each section says what is
 	// missing and fails, instead of a chain of divisions by 0.
 	const CCalcData* pData = section_cells::SectionCalcData(*this);
-	CString strNoRatio = section_cells::ModularRatioMissing(pData);
-	if (strNoRatio.IsEmpty() && pData != nullptr && pData->GetModularRatioBindConc() <= 0)
-		strNoRatio = "구속콘크리트 탄성계수비 nc 없음";
+	const CString strNoRatio = section_cells::TUModularRatioMissing(pData);
 	if (!strNoRatio.IsEmpty())
 	{
 		m_pXL->DeleteRowLineDirect(2, nLastRow);

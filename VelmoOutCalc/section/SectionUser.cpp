@@ -4,6 +4,7 @@
 // the row returned.
 
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/SectionCells.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
@@ -45,6 +46,18 @@ long CXLSectionCheck::SectionUserCheck(long nG, double dSta)
 	if (!m_pXL->SetActiveSheet(strSheet))
 		return 0;
 
+	// Without the modular ratios no stress of the block can be formed: the
+	// template's block goes and the sheet says what is missing and fails,
+	// as the chapter's sections do, instead of a chain of divisions by 0.
+	const CString strNoRatio = section_cells::TUModularRatioMissing(section_cells::SectionCalcData(*this));
+	if (!strNoRatio.IsEmpty())
+	{
+		const int bContinuous = pBridge->IsTUContinuousSpan() ? 1 : 0;
+		if (!bPositive && bContinuous)
+			SetTUContinousNegativeDLL();
+		m_pXL->DeleteRowLineDirect(2, section_cells::TUTemplateLastRow(bPositive, bWind, bContinuous));
+	}
+
 	m_nRow = 2;
 	m_pCalcXL->SetXLText(m_pXL, "설계점검", &m_nRow, "B", "E", 0, 1, 9, 1, 0, "", 3);
 	if (pElem != nullptr)
@@ -54,7 +67,13 @@ long CXLSectionCheck::SectionUserCheck(long nG, double dSta)
 		m_pCalcXL->SetXLText(m_pXL, strJoint, &m_nRow, "H", "H", 0, 0, 9, 0, 0, "", 0);
 	}
 	m_nRow = 3;
-	if (bPositive)
+	if (!strNoRatio.IsEmpty())
+	{
+		m_pCalcXL->SetXLText(m_pXL, "∴ " + strNoRatio + " : 합성단면의 응력을 계산할 수 없다.", &m_nRow, "C", "C", 0, 3, 9,
+		                     0, 0, "", 3);
+		m_pCalcXL->SetXLText(m_pXL, "N.G", &m_nRow, "Y", "Z", 1, 5, 9, 0, 6, "", 3);
+	}
+	else if (bPositive)
 	{
 		if (!pBridge->IsTUContinuousSpan())
 			m_pXL->DeleteColSell(1, 29, 7, 37);

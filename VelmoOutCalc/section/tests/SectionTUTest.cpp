@@ -1094,4 +1094,28 @@ TEST_F(TUSectionDriver, MissingModularRatioIsNamedInsteadOfDividedBy)
 	EXPECT_EQ(nErrors, 0);
 	EXPECT_EQ(nFormulas, 0) << "no block of the template is left to divide by n";
 }
+
+// The single-section check of the girder design input says the same: no
+// block of divisions by a missing n is left on its sheet.
+TEST_F(TUSectionDriver, UserCheckWithoutTheModularRatioNamesItAndFails)
+{
+	SimplySupported();
+	Data()->m_nN = 0;
+	EXPECT_EQ(pCheck->SectionUserCheck(0, dStaMid), 4);
+	xl.Recalculate();
+	EXPECT_EQ(Cell("B2"), "설계점검");
+	EXPECT_EQ(Cell("C3").rfind("∴ 탄성계수비 n 없음", 0), 0u) << Cell("C3");
+	EXPECT_EQ(Cell("Y3"), "N.G");
+	long nErrors = 0, nFormulas = 0;
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+		if (const CXLRow* pRow = sheet.FindRow(r))
+			for (const CXLCellData& cell : pRow->m_Cells)
+			{
+				nErrors += cell.m_Value.m_nType == CXLValue::Error;
+				nFormulas += cell.m_pFormula != nullptr;
+			}
+	EXPECT_EQ(nErrors, 0);
+	EXPECT_EQ(nFormulas, 0);
+}
 }  // namespace section_tu_test
