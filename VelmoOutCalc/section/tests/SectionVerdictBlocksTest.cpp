@@ -669,9 +669,8 @@ TEST_F(SectionVerdictBlocksTest, YieldPointsByThicknessAndTheHybridFactor)
 		EXPECT_NEAR(Number("ALLOW_FCK_UPPER"), c.fyU * r, 1e-9);
 		EXPECT_NEAR(Number("ALLOW_FCK2_UPPER"), c.fyU * r, 1e-9);
 		EXPECT_NEAR(Number("ALLOW_FCK_LOWER"), 355 * r, 1e-9);
-		EXPECT_NEAR(Number("ALLOW_FCK"), 27 * 3 / 5.0 * r, 1e-9);
-		EXPECT_NEAR(Number("ALLOW_FCK2"), 27 * 3 / 5.0 * r, 1e-9);
-		EXPECT_EQ(At("L", RowOf("ALLOW_FCK")), c.hybrid ? "(3/5)R·fck =" : "(3/5)fck =");
+		EXPECT_NEAR(Number("ALLOW_FCK"), 27 * 3 / 5.0, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCK2"), 27 * 3 / 5.0, 1e-9);
 		EXPECT_EQ(At("L", RowOf("ALLOW_FCK_LOWER")), c.hybrid ? "R·fy =" : "fy =");
 		// R filled after the block: the limits follow.
 		if (c.hybrid)
@@ -679,9 +678,43 @@ TEST_F(SectionVerdictBlocksTest, YieldPointsByThicknessAndTheHybridFactor)
 			xl.SetXL(pCell->GetCellRef("Hy_Pos_R"), "0.8", 0);
 			xl.Recalculate();
 			EXPECT_NEAR(Number("ALLOW_FCK2_LOWER"), 355 * 0.8, 1e-9);
-			EXPECT_NEAR(Number("ALLOW_FCK"), 27 * 3 / 5.0 * 0.8, 1e-9);
 		}
 	}
+}
+
+// The hybrid coefficient R lowers the yield limit of the steel flanges only:
+// the deck concrete keeps 3/5·fck.  An R the hybrid block could not work
+// out (a web or flange steel without a yield point) leaves the steel checks
+// failing with the reason named, never an error cell.
+TEST_F(SectionVerdictBlocksTest, HybridFactorScalesTheSteelLimitsOnly)
+{
+	dm.GetCalcData()->SetWindLoad(1);
+	SetGrades("SM570", "SM490Y", "SM490Y");
+	NewBook(SafetyInputs(), 0, {{"Hy_Pos_R", "0.9"}});
+	pWriter->PositiveSafetyCheck(0, kSta);
+	xl.Recalculate();
+	for (const char* szLimit : {"ALLOW_FCK", "ALLOW_FCK2", "ALLOW_FCK_WIND_NONE_LIVE", "ALLOW_FCK2_WIND_LINVE"})
+	{
+		EXPECT_NEAR(Number(szLimit), 27 * 3 / 5.0, 1e-9) << szLimit;
+		EXPECT_EQ(At("L", RowOf(szLimit)), "(3/5)fck =") << szLimit;
+	}
+	EXPECT_EQ(At("L", RowOf("ALLOW_FCK_UPPER")), "R·fy =");
+
+	NewBook(SafetyInputs(), 0, {{"Hy_Pos_R", "N.G"}});
+	pWriter->PositiveSafetyCheck(0, kSta);
+	xl.Recalculate();
+	for (const char* szLimit : {"ALLOW_FCK_UPPER", "ALLOW_FCK2_UPPER", "ALLOW_FCK_UPPER_WIND_NONE_LIVE",
+	                            "ALLOW_FCK2_UPPER_WIND_LIVE", "ALLOW_FCK_LOWER", "ALLOW_FCK2_LOWER_WIND_LIVE"})
+	{
+		SCOPED_TRACE(szLimit);
+		const long r = RowOf(szLimit);
+		EXPECT_FALSE(Value(std::string(pCell->GetCellRef(szLimit))).IsError());
+		EXPECT_FALSE(Value("K" + std::to_string(r)).IsError());
+		EXPECT_EQ(At("X", r), "...N.G");
+		EXPECT_EQ(At("Z", r), "하이브리드 계수 R 없음");
+	}
+	EXPECT_NEAR(Number("ALLOW_FCK"), 27 * 3 / 5.0, 1e-9);
+	EXPECT_EQ(At("X", RowOf("ALLOW_FCK")), "...O.K");
 }
 
 TEST_F(SectionVerdictBlocksTest, FlangeOutstandNeedsAGivenThickness)
