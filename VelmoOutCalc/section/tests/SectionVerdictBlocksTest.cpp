@@ -369,6 +369,9 @@ TEST_F(SectionVerdictBlocksTest, UnlistedGradeAndMissingStrengthShowNG)
 	for (const char* name : {"FTA", "COEFF", "ALLOW_B1", "ALLOW_FCA1", "ALLOW_FCA2", "FCA", "USE_FCA", "USE_FTA"})
 		EXPECT_EQ(Text(std::string(pCell->GetCellRef(name))), "N.G") << name;
 	EXPECT_EQ(At("I", FindRow("C", "fta")), "( 강종 없음: XX999 )");
+	// The deck allowables say what they lack.
+	for (const char* name : {"USE_FCA", "USE_FTA"})
+		EXPECT_EQ(At("N", RowOf(name)), "( 바닥판 콘크리트 fck 없음 )") << name;
 	for (long r = 1; r < 80; ++r)
 		for (char c = 'A'; c <= 'Z'; ++c)
 			EXPECT_NE(At(std::string(1, c).c_str(), r).substr(0, 1), "#") << c << r;
