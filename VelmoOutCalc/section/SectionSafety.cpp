@@ -221,11 +221,15 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 	p.Sym("=", "R", "R");
 	p.Sym(p.F("=%s*1000000/(%s*%s)*%s", "MSC N IV YVCU"), "S", "U", 0, "PREDEADLOAD", 3);
 	p.Label("MPa", "V", "V", 1);
-	const char* szConcLive = "ACT_UPPER_123 ACT_LOWER_123 PREDEADLOAD";
+	// The live-load stress of the slab top, the fibre of the dead-load,
+	// creep, shrinkage and temperature terms it is summed with: the top's
+	// dead and live stress less its dead stress (the slab bottom's sum less
+	// the top's dead stress would belong to neither fibre).
+	const char* szConcLive = "ACT_UPPER_123 PREDEADLOAD";
 	p.Label("합성후 활하중 응력 =", "D", "D");
-	p.Label(p.F(R"~(=""&ROUND(MAX(%s,%s),1)&" - ("&ROUND(%s,1)&")")~", szConcLive), "J", "J");
+	p.Label(p.F(R"~(=""&ROUND(%s,1)&" - ("&ROUND(%s,1)&")")~", szConcLive), "J", "J");
 	p.Sym("=", "R", "R");
-	p.Sym(p.F("=MAX(%s,%s) - %s", szConcLive), "S", "U", 0, "PRELIVELOAD", 3);
+	p.Sym(p.F("=%s - %s", szConcLive), "S", "U", 0, "PRELIVELOAD", 3);
 	p.Label("MPa", "V", "V", 1);
 	// The hybrid coefficient is the steel girder's (its web yields before
 	// its flanges): the deck concrete keeps 3/5·fck on a hybrid section too.

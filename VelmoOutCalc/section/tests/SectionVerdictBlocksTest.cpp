@@ -608,6 +608,43 @@ TEST_F(SectionVerdictBlocksTest, SumMagnitudesAgainstTheirLimits)
 	}
 }
 
+// The deck's live-load stress is that of the slab top, the fibre of its
+// dead-load, creep, shrinkage and temperature terms: fd = Msc·Yvcu/(n·Iv).
+// Under a hogging sum the slab bottom shows the larger (less tensile) stress;
+// its sum less the top's dead stress is no stress of either fibre.
+TEST_F(SectionVerdictBlocksTest, DeckLiveStressIsThatOfTheSlabTop)
+{
+	struct Case
+	{
+		const char* what;
+		double msc, top, bottom, live;
+	} cases[] = {
+	    // fd = 1·10 / (1·1e6) · 1e6 = 10 at the top.
+	    {"sagging: the top the larger", 1, 14, 6, 4},
+	    // fd = −10; top −15, bottom −6: the live stress at the top is −5.
+	    {"hogging: the bottom the larger", -1, -15, -6, -5},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		std::map<std::string, double> in = SafetyInputs();
+		in["MSC"] = c.msc;
+		in["N"] = 1;
+		in["IV"] = 1e6;
+		in["YVCU"] = 10;
+		in["ACT_UPPER_123"] = c.top;
+		in["ACT_LOWER_123"] = c.bottom;
+		NewBook(in);
+		pWriter->PositiveSafetyCheck(0, kSta);
+		xl.Recalculate();
+		EXPECT_NEAR(Number("PREDEADLOAD"), 10 * c.msc, 1e-9);
+		EXPECT_NEAR(Number("PRELIVELOAD"), c.live, 1e-9);
+		const std::string shown = At("J", RowOf("PRELIVELOAD"));
+		EXPECT_EQ(shown, std::to_string(static_cast<int>(c.top)) + " - (" + std::to_string(static_cast<int>(10 * c.msc)) + ")");
+		EXPECT_NEAR(Number("SIGMA_F2"), 1.3 * 10 * c.msc + 2.15 * c.live + 1.0, 1e-9);
+	}
+}
+
 // A flange steel the yield-point tables do not hold, or a deck without
 // fck, has no limit: its checks show "없음" for the limit, fail and name
 // what is missing, where they showed a limit of 0.
