@@ -1,8 +1,8 @@
 // The last rows of a plate-girder section in a positive-moment region: the
 // safety against yielding of the deck concrete and of both steel flanges
-// (factored stress sums against 3/5·fck and the plates' yield points, times
-// R on a hybrid section), then the thickness of the flanges' free
-// outstands.  Every stress, sum and limit is a formula over the section's
+// (factored stress sums against 3/5·fck and against the plates' yield
+// points, these times R on a hybrid section), then the thickness of the
+// flanges' free outstands.  Every stress, sum and limit is a formula over the section's
 // named cells; the yield points are the only numbers the program looks up.
 // Stresses are positive in compression, negative in tension: each check
 // compares the magnitude |Σf| with its limit, so a tension flange fails
