@@ -242,7 +242,10 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 		if (dFck > 0.0)
 			p.Sym(p.F(CString("=") + szFactor + "*%s", "FCK"), "J", "L", 0, szName, 3);
 		else
+		{
 			p.Sym("N.G", "J", "L", 0, szName, 3);
+			p.Put("( 바닥판 콘크리트 fck 없음 )", "N", "N", 0, 3, 0, "", 3);
+		}
 		p.Label("MPa", "M", "M", nAdd);
 	};
 	concrete("fca", "0.4", "USE_FCA", 1);

@@ -1,8 +1,8 @@
 // The last rows of a plate-girder section in a positive-moment region: the
 // safety against yielding of the deck concrete and of both steel flanges
-// (factored stress sums against 3/5·fck and the plates' yield points, times
-// R on a hybrid section), then the thickness of the flanges' free
-// outstands.  Every stress, sum and limit is a formula over the section's
+// (factored stress sums against 3/5·fck and against the plates' yield
+// points, these times R on a hybrid section), then the thickness of the
+// flanges' free outstands.  Every stress, sum and limit is a formula over the section's
 // named cells; the yield points are the only numbers the program looks up.
 // Stresses are positive in compression, negative in tension: each check
 // compares the magnitude |Σf| with its limit, so a tension flange fails
@@ -129,10 +129,13 @@ std::string Pair(const char* a, const char* b) { return std::string(a) + " " + b
 // The three rows of a check; the limit formula is already built.  Without
 // a limit (a yield point or a concrete strength the data do not give) the
 // limit cell says "없음", the check fails and the cell after the verdict
-// names what is missing.
+// names what is missing.  szSheetReason: the limit is a formula that may
+// itself come out as a text (a hybrid coefficient the sheet could not work
+// out); the sign and the verdict then ask the sheet whether it is a number,
+// fail when it is not and name the reason.
 void WriteCheck(section_cells::CPen& p, const SafetyCheck& c, const char* szLimitLabel, const CString& strLimit,
                 const char* szLimit1, const char* szLimit2, short nLimitStyle, long nLastAdvance,
-                const CString& strMissing = CString())
+                const CString& strMissing = CString(), const char* szSheetReason = nullptr)
 {
 	p.Label("Σf", "C", "C");
 	p.Sym("=", "D", "D");
@@ -154,9 +157,20 @@ void WriteCheck(section_cells::CPen& p, const SafetyCheck& c, const char* szLimi
 	}
 	p.Put(strLimit, szLimit1, szLimit2, 0, nLimitStyle, 6, c.limitName, 3);
 	const std::string names = Pair(c.sumName, c.limitName);
-	p.Put(p.F(R"~(=IF(ABS(%s)>%s, ">", "≤"))~", names.c_str()), "K", "K", 0, 3, 6, "", 3);
+	if (szSheetReason == nullptr)
+	{
+		p.Put(p.F(R"~(=IF(ABS(%s)>%s, ">", "≤"))~", names.c_str()), "K", "K", 0, 3, 6, "", 3);
+		p.Label("MPa", "R", "R");
+		p.Put(p.F(R"~(=IF(ABS(%s)>%s, "...N.G", "...O.K"))~", names.c_str()), "X", "X", nLastAdvance, 3, 0, "", 3);
+		return;
+	}
+	const std::string guarded = std::string(c.limitName) + " " + names;
+	p.Put(p.F(R"~(=IF(ISNUMBER(%s),IF(ABS(%s)>%s, ">", "≤"),"-"))~", guarded.c_str()), "K", "K", 0, 3, 6, "", 3);
 	p.Label("MPa", "R", "R");
-	p.Put(p.F(R"~(=IF(ABS(%s)>%s, "...N.G", "...O.K"))~", names.c_str()), "X", "X", nLastAdvance, 3, 0, "", 3);
+	p.Put(p.F((std::string(R"~(=IF(ISNUMBER(%s),"",")~") + szSheetReason + "\")").c_str(), c.limitName), "Z", "Z", 0,
+	      3, 0, "", 3);
+	p.Put(p.F(R"~(=IF(ISNUMBER(%s),IF(ABS(%s)>%s, "...N.G", "...O.K"),"...N.G"))~", guarded.c_str()), "X", "X",
+	      nLastAdvance, 3, 0, "", 3);
 }
 
 } // namespace section_safety
@@ -207,17 +221,20 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 	p.Sym("=", "R", "R");
 	p.Sym(p.F("=%s*1000000/(%s*%s)*%s", "MSC N IV YVCU"), "S", "U", 0, "PREDEADLOAD", 3);
 	p.Label("MPa", "V", "V", 1);
-	const char* szConcLive = "ACT_UPPER_123 ACT_LOWER_123 PREDEADLOAD";
+	// The live-load stress of the slab top, the fibre of the dead-load,
+	// creep, shrinkage and temperature terms it is summed with: the top's
+	// dead and live stress less its dead stress (the slab bottom's sum less
+	// the top's dead stress would belong to neither fibre).
+	const char* szConcLive = "ACT_UPPER_123 PREDEADLOAD";
 	p.Label("합성후 활하중 응력 =", "D", "D");
-	p.Label(p.F(R"~(=""&ROUND(MAX(%s,%s),1)&" - ("&ROUND(%s,1)&")")~", szConcLive), "J", "J");
+	p.Label(p.F(R"~(=""&ROUND(%s,1)&" - ("&ROUND(%s,1)&")")~", szConcLive), "J", "J");
 	p.Sym("=", "R", "R");
-	p.Sym(p.F("=MAX(%s,%s) - %s", szConcLive), "S", "U", 0, "PRELIVELOAD", 3);
+	p.Sym(p.F("=%s - %s", szConcLive), "S", "U", 0, "PRELIVELOAD", 3);
 	p.Label("MPa", "V", "V", 1);
-	CString strConcLimit = p.F("=3/5*%s", "FCK");
-	if (bHybrid)
-		strConcLimit.Format("%s*%s", static_cast<LPCTSTR>(strConcLimit),
-		                    static_cast<LPCTSTR>(m_pCalcXL->GetCellRef("Hy_Pos_R")));
-	const char* szConcLabel = bHybrid ? "(3/5)R·fck =" : "(3/5)fck =";
+	// The hybrid coefficient is the steel girder's (its web yields before
+	// its flanges): the deck concrete keeps 3/5·fck on a hybrid section too.
+	const CString strConcLimit = p.F("=3/5*%s", "FCK");
+	const char* szConcLabel = "(3/5)fck =";
 	const CString strNoFck = p.ShownNumber("FCK") > 0.0 ? CString() : CString("바닥판 콘크리트 fck 없음");
 	for (const SafetyCheck& c : kConcreteChecks)
 	{
@@ -252,8 +269,12 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 
 		const char* szLabel = bHybrid ? "R·fy =" : "fy =";
 		CString strFirst;
+		// R is filled after this block and may be a text (no yield point of
+		// the web or the lower flange): the limit then says "없음".
+		const CString strR = bHybrid ? m_pCalcXL->GetCellRef("Hy_Pos_R") : CString();
 		if (bHybrid)
-			strFirst.Format("=%f*%s", dFy[f], static_cast<LPCTSTR>(m_pCalcXL->GetCellRef("Hy_Pos_R")));
+			strFirst.Format("=IF(ISNUMBER(%s),%f*%s,\"없음\")", static_cast<LPCTSTR>(strR), dFy[f],
+			                static_cast<LPCTSTR>(strR));
 		else
 			strFirst.Format("%f", dFy[f]);
 		const char* szFirstName = fl.checks[0].limitName;
@@ -274,7 +295,8 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 			if (k == 2)
 				p.Label("⊙ 풍하중 재하시", "C", "C", 1);
 			const CString strLimit = k == 0 ? strFirst : p.F("=%s", szFirstName);
-			WriteCheck(p, c, szLabel, strLimit, "N", "Q", k == 0 ? 3 : 0, k == 3 ? fl.lastAdvance : 1, strNoFy);
+			WriteCheck(p, c, szLabel, strLimit, "N", "Q", k == 0 ? 3 : 0, k == 3 ? fl.lastAdvance : 1, strNoFy,
+			           bHybrid ? "하이브리드 계수 R 없음" : nullptr);
 		}
 	}
 

@@ -369,6 +369,9 @@ TEST_F(SectionVerdictBlocksTest, UnlistedGradeAndMissingStrengthShowNG)
 	for (const char* name : {"FTA", "COEFF", "ALLOW_B1", "ALLOW_FCA1", "ALLOW_FCA2", "FCA", "USE_FCA", "USE_FTA"})
 		EXPECT_EQ(Text(std::string(pCell->GetCellRef(name))), "N.G") << name;
 	EXPECT_EQ(At("I", FindRow("C", "fta")), "( 강종 없음: XX999 )");
+	// The deck allowables say what they lack.
+	for (const char* name : {"USE_FCA", "USE_FTA"})
+		EXPECT_EQ(At("N", RowOf(name)), "( 바닥판 콘크리트 fck 없음 )") << name;
 	for (long r = 1; r < 80; ++r)
 		for (char c = 'A'; c <= 'Z'; ++c)
 			EXPECT_NE(At(std::string(1, c).c_str(), r).substr(0, 1), "#") << c << r;
@@ -605,6 +608,43 @@ TEST_F(SectionVerdictBlocksTest, SumMagnitudesAgainstTheirLimits)
 	}
 }
 
+// The deck's live-load stress is that of the slab top, the fibre of its
+// dead-load, creep, shrinkage and temperature terms: fd = Msc·Yvcu/(n·Iv).
+// Under a hogging sum the slab bottom shows the larger (less tensile) stress;
+// its sum less the top's dead stress is no stress of either fibre.
+TEST_F(SectionVerdictBlocksTest, DeckLiveStressIsThatOfTheSlabTop)
+{
+	struct Case
+	{
+		const char* what;
+		double msc, top, bottom, live;
+	} cases[] = {
+	    // fd = 1·10 / (1·1e6) · 1e6 = 10 at the top.
+	    {"sagging: the top the larger", 1, 14, 6, 4},
+	    // fd = −10; top −15, bottom −6: the live stress at the top is −5.
+	    {"hogging: the bottom the larger", -1, -15, -6, -5},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		std::map<std::string, double> in = SafetyInputs();
+		in["MSC"] = c.msc;
+		in["N"] = 1;
+		in["IV"] = 1e6;
+		in["YVCU"] = 10;
+		in["ACT_UPPER_123"] = c.top;
+		in["ACT_LOWER_123"] = c.bottom;
+		NewBook(in);
+		pWriter->PositiveSafetyCheck(0, kSta);
+		xl.Recalculate();
+		EXPECT_NEAR(Number("PREDEADLOAD"), 10 * c.msc, 1e-9);
+		EXPECT_NEAR(Number("PRELIVELOAD"), c.live, 1e-9);
+		const std::string shown = At("J", RowOf("PRELIVELOAD"));
+		EXPECT_EQ(shown, std::to_string(static_cast<int>(c.top)) + " - (" + std::to_string(static_cast<int>(10 * c.msc)) + ")");
+		EXPECT_NEAR(Number("SIGMA_F2"), 1.3 * 10 * c.msc + 2.15 * c.live + 1.0, 1e-9);
+	}
+}
+
 // A flange steel the yield-point tables do not hold, or a deck without
 // fck, has no limit: its checks show "없음" for the limit, fail and name
 // what is missing, where they showed a limit of 0.
@@ -669,9 +709,8 @@ TEST_F(SectionVerdictBlocksTest, YieldPointsByThicknessAndTheHybridFactor)
 		EXPECT_NEAR(Number("ALLOW_FCK_UPPER"), c.fyU * r, 1e-9);
 		EXPECT_NEAR(Number("ALLOW_FCK2_UPPER"), c.fyU * r, 1e-9);
 		EXPECT_NEAR(Number("ALLOW_FCK_LOWER"), 355 * r, 1e-9);
-		EXPECT_NEAR(Number("ALLOW_FCK"), 27 * 3 / 5.0 * r, 1e-9);
-		EXPECT_NEAR(Number("ALLOW_FCK2"), 27 * 3 / 5.0 * r, 1e-9);
-		EXPECT_EQ(At("L", RowOf("ALLOW_FCK")), c.hybrid ? "(3/5)R·fck =" : "(3/5)fck =");
+		EXPECT_NEAR(Number("ALLOW_FCK"), 27 * 3 / 5.0, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCK2"), 27 * 3 / 5.0, 1e-9);
 		EXPECT_EQ(At("L", RowOf("ALLOW_FCK_LOWER")), c.hybrid ? "R·fy =" : "fy =");
 		// R filled after the block: the limits follow.
 		if (c.hybrid)
@@ -679,9 +718,43 @@ TEST_F(SectionVerdictBlocksTest, YieldPointsByThicknessAndTheHybridFactor)
 			xl.SetXL(pCell->GetCellRef("Hy_Pos_R"), "0.8", 0);
 			xl.Recalculate();
 			EXPECT_NEAR(Number("ALLOW_FCK2_LOWER"), 355 * 0.8, 1e-9);
-			EXPECT_NEAR(Number("ALLOW_FCK"), 27 * 3 / 5.0 * 0.8, 1e-9);
 		}
 	}
+}
+
+// The hybrid coefficient R lowers the yield limit of the steel flanges only:
+// the deck concrete keeps 3/5·fck.  An R the hybrid block could not work
+// out (a web or flange steel without a yield point) leaves the steel checks
+// failing with the reason named, never an error cell.
+TEST_F(SectionVerdictBlocksTest, HybridFactorScalesTheSteelLimitsOnly)
+{
+	dm.GetCalcData()->SetWindLoad(1);
+	SetGrades("SM570", "SM490Y", "SM490Y");
+	NewBook(SafetyInputs(), 0, {{"Hy_Pos_R", "0.9"}});
+	pWriter->PositiveSafetyCheck(0, kSta);
+	xl.Recalculate();
+	for (const char* szLimit : {"ALLOW_FCK", "ALLOW_FCK2", "ALLOW_FCK_WIND_NONE_LIVE", "ALLOW_FCK2_WIND_LINVE"})
+	{
+		EXPECT_NEAR(Number(szLimit), 27 * 3 / 5.0, 1e-9) << szLimit;
+		EXPECT_EQ(At("L", RowOf(szLimit)), "(3/5)fck =") << szLimit;
+	}
+	EXPECT_EQ(At("L", RowOf("ALLOW_FCK_UPPER")), "R·fy =");
+
+	NewBook(SafetyInputs(), 0, {{"Hy_Pos_R", "N.G"}});
+	pWriter->PositiveSafetyCheck(0, kSta);
+	xl.Recalculate();
+	for (const char* szLimit : {"ALLOW_FCK_UPPER", "ALLOW_FCK2_UPPER", "ALLOW_FCK_UPPER_WIND_NONE_LIVE",
+	                            "ALLOW_FCK2_UPPER_WIND_LIVE", "ALLOW_FCK_LOWER", "ALLOW_FCK2_LOWER_WIND_LIVE"})
+	{
+		SCOPED_TRACE(szLimit);
+		const long r = RowOf(szLimit);
+		EXPECT_FALSE(Value(std::string(pCell->GetCellRef(szLimit))).IsError());
+		EXPECT_FALSE(Value("K" + std::to_string(r)).IsError());
+		EXPECT_EQ(At("X", r), "...N.G");
+		EXPECT_EQ(At("Z", r), "하이브리드 계수 R 없음");
+	}
+	EXPECT_NEAR(Number("ALLOW_FCK"), 27 * 3 / 5.0, 1e-9);
+	EXPECT_EQ(At("X", RowOf("ALLOW_FCK")), "...O.K");
 }
 
 TEST_F(SectionVerdictBlocksTest, FlangeOutstandNeedsAGivenThickness)
