@@ -111,7 +111,8 @@ void CInputTabStrip::SyncTabs(CGeneralBaseDlg* pStep)
 			item.title = pStep->GetTabTitle(j);
 			item.window = m_pTabWindow;
 			item.nShown = 1;
-			item.nColorIndex = (int)j;
+			// Every added tab takes the next colour, also across steps.
+			item.nColorIndex = m_nNextColor++;
 			m_arrItems.push_back(item);
 			m_nSelected = (int)j;
 		}

@@ -49,6 +49,16 @@ QTreeWidget* MakeTree(QWidget* parent, const char* name)
 	return t;
 }
 
+// A step that can be opened is drawn in black, one not shown yet in grey
+// italics.
+void MarkLeaf(QTreeWidgetItem* leaf, BOOL bOn)
+{
+	leaf->setForeground(0, QBrush(bOn ? QColor(Qt::black) : kDisabledLeaf));
+	QFont f = leaf->font(0);
+	f.setItalic(!bOn);
+	leaf->setFont(0, f);
+}
+
 BOOL StudStepVisited(CVelmoDoc* pDoc)
 {
 	CGeneralBaseDlg* p = pDoc ? pDoc->m_pGeneralBaseStd->GetDlgOfIDD(kStudStepIDD) : nullptr;
@@ -192,13 +202,7 @@ void CInputTreePane::RefreshEnableState(CVelmoDoc* pDoc)
 	if (pDoc == nullptr)
 		return;
 	for (size_t i = 0; i < m_arrLeaf.size(); ++i)
-	{
-		BOOL bOn = pDoc->m_pGeneralBaseStd->IsEnableDialog(m_arrCommand[i]);
-		m_arrLeaf[i]->setForeground(0, QBrush(bOn ? QColor(Qt::black) : kDisabledLeaf));
-		QFont f = m_arrLeaf[i]->font(0);
-		f.setItalic(!bOn);
-		m_arrLeaf[i]->setFont(0, f);
-	}
+		MarkLeaf(m_arrLeaf[i], pDoc->m_pGeneralBaseStd->IsEnableDialog(m_arrCommand[i]));
 }
 
 long CInputTreePane::FindCommand(UINT nCommand) const
@@ -221,10 +225,7 @@ void CInputTreePane::SelectStep(UINT nCommand)
 		return;
 	m_bSelecting = TRUE;
 	QTreeWidgetItem* leaf = m_arrLeaf[(size_t)i];
-	leaf->setForeground(0, QBrush(Qt::black));
-	QFont f = leaf->font(0);
-	f.setItalic(false);
-	leaf->setFont(0, f);
+	MarkLeaf(leaf, TRUE);
 	m_pTree->setCurrentItem(leaf);
 	m_pTree->scrollToItem(leaf);
 	m_bSelecting = FALSE;
@@ -253,6 +254,10 @@ void CInputTreePane::OnSelChanged()
 	for (size_t i = 0; i < m_arrName.size(); ++i)
 		if (m_arrName[i] == name)
 		{
+			// The chosen leaf shows at once whether its step can open: the
+			// first step always, any other once it has been shown.
+			if (CVelmoDoc* pDoc = m_pFrame->GetActiveProject())
+				MarkLeaf(m_arrLeaf[i], i == 0 || pDoc->m_pGeneralBaseStd->IsEnableDialog(m_arrCommand[i]));
 			m_pFrame->SendMessage(WM_COMMAND, m_arrCommand[i]);
 			return;
 		}

@@ -361,6 +361,22 @@ BOOL CVelmoApp::PrintProject(const CString& sPath, CString& sOutput)
 	return sOutput.IsEmpty() ? FALSE : (!printer.outputFileName().isEmpty() ? QFileInfo::exists(printer.outputFileName()) : TRUE);
 }
 
+void ParseVelmoCommandLine(int argc, char** argv, CVelmoCommandLine& cmd)
+{
+	for (int i = 1; i < argc; ++i)
+	{
+		const QString a = QString::fromLocal8Bit(argv[i]);
+		if (a.compare("/P", Qt::CaseInsensitive) == 0 || a == "-p")
+			cmd.bPrint = TRUE;
+		else if (a.compare("/nologo", Qt::CaseInsensitive) == 0 || a.compare("-nologo", Qt::CaseInsensitive) == 0)
+			cmd.bShowSplash = FALSE;
+		else if (a == "--screenshot" && i + 1 < argc)
+			cmd.strScreenshot = CStr(QString::fromLocal8Bit(argv[++i]));
+		else if (!a.startsWith("-"))
+			cmd.strFileName = CStr(QFileInfo(a).absoluteFilePath());
+	}
+}
+
 BOOL CVelmoApp::InitInstance(int argc, char** argv, int& nExitCode)
 {
 	nExitCode = 0;
@@ -369,23 +385,14 @@ BOOL CVelmoApp::InitInstance(int argc, char** argv, int& nExitCode)
 	CGeneralBaseStd::SetModuleDeck(TRUE);
 	CGeneralBaseStd::SetModuleTUGirder(TRUE);
 
-	// Command line: a file name opens it, "/P" and a file name prints it.
-	BOOL bPrint = FALSE;
-	CString sFile;
-	QString sShot;
-	for (int i = 1; i < argc; ++i)
-	{
-		QString a = QString::fromLocal8Bit(argv[i]);
-		if (a.compare("/P", Qt::CaseInsensitive) == 0 || a == "-p")
-			bPrint = TRUE;
-		else if (a == "--screenshot" && i + 1 < argc)
-			sShot = QString::fromLocal8Bit(argv[++i]);
-		else if (!a.startsWith("-"))
-			sFile = CStr(QFileInfo(a).absoluteFilePath());
-	}
+	CVelmoCommandLine cmd;
+	ParseVelmoCommandLine(argc, argv, cmd);
+	const BOOL bPrint = cmd.bPrint;
+	const CString sFile = cmd.strFileName;
+	const QString sShot = QStr(cmd.strScreenshot);
 
 	// Printing runs without windows; a screenshot wants the main window alone.
-	CSplashWindow::EnableSplash(!bPrint && sShot.isEmpty());
+	CSplashWindow::EnableSplash(cmd.bShowSplash && !bPrint && sShot.isEmpty());
 
 	if (bPrint)
 	{

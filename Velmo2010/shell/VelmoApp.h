@@ -48,6 +48,18 @@ protected:
 	BOOL m_bLastOpenCancelled = FALSE;
 };
 
+// The command line as start-up reads it: a file name opens that project,
+// "/P" and a file name print it, "/nologo" starts without the splash.
+struct CVelmoCommandLine
+{
+	BOOL bPrint = FALSE;
+	BOOL bShowSplash = TRUE;
+	CString strFileName;
+	// "--screenshot" and a picture file: the main window saves its picture.
+	CString strScreenshot;
+};
+void ParseVelmoCommandLine(int argc, char** argv, CVelmoCommandLine& cmd);
+
 class CVelmoApp : public CSingleDocApp
 {
 public:

@@ -100,6 +100,13 @@ TEST_F(TabStripTest, TabsFollowTheStepAndChoosingOneRedrawsItsPreview)
 	EXPECT_EQ(m_pStrip->GetSelectedIndex(), 2);
 	EXPECT_EQ(m_pStrip->GetPressedIndex(), -1);
 
+	// The tabs of the next step take the colours that follow.
+	CTabbedStep next({"평면도", "측면도"});
+	m_pStrip->SyncTabs(&next);
+	ASSERT_EQ(m_pStrip->GetItemCount(), 2);
+	EXPECT_EQ(m_pStrip->GetItem(0).nColorIndex, 3);
+	EXPECT_EQ(m_pStrip->GetItem(1).nColorIndex, 4);
+
 	// A step without tabs: no band, the view gets the whole area.
 	CTabbedStep plain({});
 	m_pStrip->SyncTabs(&plain);

@@ -388,6 +388,32 @@ TEST_F(MainFrameTest, InputTreeGroupsFollowTheInputMenu)
 	}
 }
 
+// A chosen leaf is coloured by its step at once: grey while the step has
+// not been shown (and its command opens nothing), black for the first step.
+TEST_F(MainFrameTest, AChosenInputLeafShowsWhetherItsStepCanOpen)
+{
+	CInputTreePane* pInput = m_pFrame->GetInputTree();
+	QTreeWidget* tree = pInput->GetTree();
+	ASSERT_GT(tree->topLevelItemCount(), 0);
+	QTreeWidgetItem* group = tree->topLevelItem(0);
+	ASSERT_GT(group->childCount(), 4);
+	const QColor grey(166, 166, 166);
+	QTreeWidgetItem* pFirst = group->child(0);
+	QTreeWidgetItem* pLater = group->child(4);
+	ASSERT_EQ(pInput->GetStepName(0), CStr(group->text(0) + " - " + pFirst->text(0)));
+
+	// Stale colours: the first leaf grey, a step never shown black.
+	pFirst->setForeground(0, QBrush(grey));
+	pLater->setForeground(0, QBrush(Qt::black));
+	tree->setCurrentItem(pLater);
+	EXPECT_EQ(pLater->foreground(0).color(), grey);
+	EXPECT_TRUE(pLater->font(0).italic());
+	EXPECT_EQ(m_pDoc->m_pGeneralBaseStd->GetCurMenuID(), 0u) << "a step not shown yet does not open";
+	tree->setCurrentItem(pFirst);
+	EXPECT_EQ(pFirst->foreground(0).color(), QColor(Qt::black));
+	EXPECT_FALSE(pFirst->font(0).italic());
+}
+
 TEST_F(MainFrameTest, ToolbarButtonsShowTheirBitmapsPictures)
 {
 	struct Case

@@ -5,6 +5,7 @@
 #include "Velmo2010/shell/SplashWindow.h"
 #include "Velmo2010/shell/SurmoWaitDlg.h"
 #include "Velmo2010/shell/UpgradeInfoDlg.h"
+#include "Velmo2010/shell/VelmoApp.h"
 
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/QtText.h>
@@ -20,6 +21,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -159,6 +162,41 @@ TEST(SmallWindowsTest, SplashShowsOnceAndAKeyOnlyHidesIt)
 	CSplashWindow::EnableSplash(FALSE);
 	QApplication::processEvents();
 }
+// "/nologo" turns the splash off and is no project file; a file name and
+// "/P" are read as before.
+TEST(SmallWindowsTest, TheCommandLineCanTurnTheSplashOff)
+{
+	struct Case
+	{
+		std::vector<const char*> args;
+		BOOL bSplash, bPrint;
+		const char* file;
+	};
+	const Case cases[] = {
+	    {{"Velmo2010"}, TRUE, FALSE, ""},
+	    {{"Velmo2010", "/nologo"}, FALSE, FALSE, ""},
+	    {{"Velmo2010", "/NOLOGO", "교량 1.brp"}, FALSE, FALSE, "교량 1.brp"},
+	    {{"Velmo2010", "교량 1.brp", "-nologo"}, FALSE, FALSE, "교량 1.brp"},
+	    {{"Velmo2010", "/p", "교량 1.brp"}, TRUE, TRUE, "교량 1.brp"},
+	};
+	for (const Case& c : cases)
+	{
+		std::vector<char*> argv;
+		for (const char* a : c.args)
+			argv.push_back(const_cast<char*>(a));
+		CVelmoCommandLine cmd;
+		ParseVelmoCommandLine((int)argv.size(), argv.data(), cmd);
+		SCOPED_TRACE(c.args.back());
+		EXPECT_EQ(cmd.bShowSplash, c.bSplash);
+		EXPECT_EQ(cmd.bPrint, c.bPrint);
+		const QString file = QStr(cmd.strFileName);
+		if (*c.file == 0)
+			EXPECT_TRUE(file.isEmpty()) << file.toStdString();
+		else
+			EXPECT_EQ(file, QDir::current().absoluteFilePath(QString::fromUtf8(c.file)));
+	}
+}
+
 TEST(SmallWindowsTest, AboutBoxNamesTheProgramAndItsLinks)
 {
 	ShellTestSetUp();
