@@ -310,7 +310,9 @@ void CXLSectionCheck::NegativeSafetyCheck(long nG, double dSta)
 	for (int i = 0; i < nComb; ++i)
 	{
 		WriteWindTitle(w, bWind, i);
-		const BOOL bHybrid = IsHybridBx(pBx);
+		// The hybrid coefficient is the steel girder's (its web yields before
+		// its flanges): the deck bars are held to their own yield point.
+		const BOOL bHybrid = FALSE;
 		const CString strAllow = i == 1 ? w.Formula("=%s", "ALLOW_FY")
 		                                : YieldAllow(m_pCalcXL, dFy, bHybrid, strFaultBar, "=%g*%s", i == 0 ? "%g" : "%f");
 		WriteCombination(w, kRebar[i], strAllow, bHybrid, i == 0 ? 3 : 0, !strFaultBar.IsEmpty(),

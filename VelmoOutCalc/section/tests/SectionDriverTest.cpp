@@ -859,13 +859,16 @@ TEST_F(SectionSheet, LibreOfficeRecomputesTheMainSectionSheets)
 	check.SetXLControl(&xl);
 	// A hybrid girder on both sheets: the negative sheet carries the
 	// reduced allowables of its combination tables and R·fy yield
-	// allowables.
+	// allowables of the flanges; the deck bars keep fy.
 	velmo_test::GiveGrades(dm, "SM490Y", "SM490");
 	check.SectionCheck(0, arrSheet);
 	check.SectionCheck(1, arrSheet);
 	const std::string strAllow(pCalcXL->GetCellRef("ALLOW_FY"));
 	ASSERT_FALSE(strAllow.empty());
-	EXPECT_EQ(std::string(xl.GetXL(("L" + strAllow.substr(1)).c_str())), "R·fy =");
+	EXPECT_EQ(std::string(xl.GetXL(("L" + strAllow.substr(1)).c_str())), "fy =");
+	const std::string strAllowUp(pCalcXL->GetCellRef("ALLOW_FY_UPPER"));
+	ASSERT_FALSE(strAllowUp.empty());
+	EXPECT_EQ(std::string(xl.GetXL(("L" + strAllowUp.substr(1)).c_str())), "R·fy =");
 	ASSERT_EQ(arrSheet.GetSize(), 2);
 	xl.Recalculate();
 	// Every negative section ends with its two tables, reduced on the

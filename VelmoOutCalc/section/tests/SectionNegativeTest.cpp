@@ -562,11 +562,14 @@ TEST_F(SectionNegativeTest, HybridAndWindYieldRows)
 	const long nTitles = (long)Titles().size();
 	pWriter->NegativeSafetyCheck(0, kSta);
 	xl.Recalculate();
+	// The hybrid coefficient is the steel girder's (its web yields before its
+	// flanges): the deck bars keep their own yield point.
 	const long nBars = RowOf("ALLOW_FY");
-	EXPECT_EQ(Text("L" + std::to_string(nBars)), "R·fy =");
-	EXPECT_NEAR(Number("ALLOW_FY"), 400 * 0.98, 1e-9);
-	EXPECT_NEAR(Number("ALLOW_FY_WIND_NONE_LIVE"), 400 * 0.98, 1e-9);
-	EXPECT_NEAR(Number("ALLOW_FY_WIND_LIVE"), 400 * 0.98, 1e-9);
+	EXPECT_EQ(Text("L" + std::to_string(nBars)), "fy =");
+	EXPECT_NEAR(Number("ALLOW_FY"), 400, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FY_WIND_NONE_LIVE"), 400, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FY_WIND_LIVE"), 400, 1e-9);
+	EXPECT_EQ(Text("L" + std::to_string(RowOf("ALLOW_FY_UPPER"))), "R·fy =");
 	EXPECT_NEAR(Number("ALLOW_FY_UPPER_WIND"), Number("ALLOW_FY_UPPER"), 1e-9);
 	// Thirteen rows of introduction with wind.
 	const long nTitle = FindRow("B", Titles()[nTitles]);
