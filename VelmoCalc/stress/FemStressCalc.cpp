@@ -253,10 +253,12 @@ double CFemStressCalc::GetElementForceTerm(int nComp, int nSel, long nG, double&
 				r = r0;
 				k = (int)std::floor(4.0 * r0);
 			}
+			bool bLastPoint = false;
 			if (j == e1 && r >= r1)
 			{
 				r = r1;
 				k = 4;
+				bLastPoint = true;
 			}
 			bool bReplace = false;
 			double c = 0.0;
@@ -277,8 +279,11 @@ double CFemStressCalc::GetElementForceTerm(int nComp, int nSel, long nG, double&
 				const double A = GetOneEleForce(nComp, FORCE_TOTAL_MAX, (int)j, r);
 				const double B = GetOneEleForce(nComp, FORCE_TOTAL_MIN, (int)j, r);
 				double hi = A > B ? A : B, lo = A >= B ? B : A;
-				// The bending moment at the girder's end cross members is 0.
-				if (nComp == kMoment && ((dSttSta == sFirst && r == 0.0) || (dEndSta == sLast && r == 1.0)))
+				// The bending moment at the girder's end cross members is 0:
+				// the range's own first point when it starts at the first of
+				// them, its last point when it ends at the last.  The nodes
+				// inside the range (the piers among them) keep their moments.
+				if (nComp == kMoment && ((bFirst && dSttSta == sFirst) || (bLastPoint && dEndSta == sLast)))
 					hi = lo = 0.0;
 				if (nKind == 4)
 					c = std::fabs(lo) >= std::fabs(hi) ? lo : hi;
@@ -335,7 +340,9 @@ double CFemStressCalc::GetElementForce(int nComp, int nSel, long& nG, double& dS
 				bReplace = v > dResult;
 			else if (nKind == 2)
 				bReplace = v < dResult;
-			else if (nKind == 0 || nKind == 3 || nKind == 4)
+			// The positive part (5) and the negative part (6) govern by
+			// their size as the magnitude envelope (4) does.
+			else if (nKind == 0 || nKind == 3 || nKind == 4 || nKind == 5 || nKind == 6)
 				bReplace = std::fabs(v) > std::fabs(dResult);
 		}
 		bFirst = false;

@@ -16,6 +16,7 @@
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fem_stress_governing
@@ -137,9 +138,13 @@ void CFemStressCalc::SetSectionCrossBeamPos()
 			const long nElem = (long)fem.GetElemByCrossBx(pBx);
 			if (!pSec || nElem < 0)
 				continue;
-			const double dPos = std::fabs(GetOneEleMaxForce(kMoment, FORCE_TOTAL_MAX, (int)nElem));
-			const double dNeg = std::fabs(GetOneEleMaxForce(kMoment, FORCE_TOTAL_MIN, (int)nElem));
-			const double M = dPos > dNeg ? dPos : dNeg;
+			// The member's design moment: the largest magnitude of the summed
+			// combination's maximum and minimum along it.  (The largest value
+			// of the minimum would be its smallest hogging moment.)
+			double M = 0.0;
+			for (double r : {0.0, 0.25, 0.5, 0.75, 1.0})
+				M = std::max({M, std::fabs(GetOneEleForce(kMoment, FORCE_TOTAL_MAX, (int)nElem, r)),
+				              std::fabs(GetOneEleForce(kMoment, FORCE_TOTAL_MIN, (int)nElem, r))});
 			const bool bVBracing = pSec->GetenDetType() == 1;
 			const int nClass = (pSec->IsenType(0) ? 0 : 2) + (bVBracing ? 0 : 1);
 			if (M > dMax[nClass])

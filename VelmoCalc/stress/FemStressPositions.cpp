@@ -111,9 +111,12 @@ double CFemStressCalc::GetAreaOfSectionByStation(long nG, double dSta) const
 	CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(nG) : nullptr;
 	if (!pGir)
 		return 0.0;
+	// The web between the flanges: its own height (on a variable-depth
+	// girder the girder height holds both flanges as well).
+	const double dWebH = pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 1, 0);
 	return pGir->GetWidthOnStation(dSta, TRUE) * pGir->GetThickFactByStation(dSta, 0) +
 	       pGir->GetWidthOnStation(dSta, FALSE) * pGir->GetThickFactByStation(dSta, 1) +
-	       GirderHeight(pGir, dSta) * pGir->GetThickFactByStation(dSta, 2);
+	       dWebH * pGir->GetThickFactByStation(dSta, 2);
 }
 
 void CFemStressCalc::GetAddMaxForceSect(CDWordArray& arrGir, CDDWordArray& arrSta)

@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
@@ -92,6 +93,16 @@ Row ThicknessRow(CPlateGirderApp* pGir, long nMark, uint64_t dwFlag, CPlateBasic
 	r.sta.push_back(pEnd->GetStation());
 	r.val.push_back(0.0);
 	return r;
+}
+// The thicker of a plate's pieces either side of a Bx (0 upper flange,
+// 1 lower): what the marks drawn on that plate's face must clear.
+double ThickerAt(CPlateGirderApp* pGir, long nMark, CPlateBasicIndex* pBx)
+{
+	const CPlateFactChain* pBefore = pBx->GetFactChain(nMark, FALSE);
+	const CPlateFactChain* pAfter = pBx->GetFactChain(nMark, TRUE);
+	if (pBefore == nullptr && pAfter == nullptr)
+		return pGir->GetThickJewon(nMark, pBx);
+	return std::max(pBefore ? pBefore->m_dThick : 0.0, pAfter ? pAfter->m_dThick : 0.0);
 }
 } // namespace FemStressSectionSummaryLocal
 
@@ -228,7 +239,8 @@ void CFemStressCalc::OutputOfSectionSummary(CDavaro* pDom, long nG, double dV, d
 			const double x = pBx->GetStation();
 			if (x < x0 || x > x1)
 				continue;
-			const double y = yLower(x) - tL0 * dT * std::max(0.0, sgL);
+			// Under the lower plate's face at the support itself.
+			const double y = yLower(x) - ThickerAt(pGir, 1, pBx) * dT * std::max(0.0, sgL);
 			dom.Triangle(x, y, 0.0, 0, 4.0);
 			const CString sName = nName < CDararIzidur::kMaxJijum ? pBridge->m_strJijumName[nName] : CString();
 			dom.TextCircle(x, y - 10 * s, sName);
@@ -252,12 +264,13 @@ void CFemStressCalc::OutputOfSectionSummary(CDavaro* pDom, long nG, double dV, d
 	}
 
 	// Field splices.
-	const double tU = pGir->GetThickJewon(0, pBxStt), tL = pGir->GetThickJewon(1, pBxStt);
 	for (CPlateBasicIndex* pBx : BxWith(pGir, BX_SPLICE))
 	{
 		const double x = pBx->GetStation();
 		if (x < x0 || x > x1)
 			continue;
+		// The splice plates stand off the flanges at the splice itself.
+		const double tU = ThickerAt(pGir, 0, pBx), tL = ThickerAt(pGir, 1, pBx);
 		CPlateSplice* pSp = pBx->GetSplice();
 		const BOOL bBolt = pSp && pSp->m_bSpliceBolt;
 		Env(m_pDataManage, &dom, bBolt ? 25 : 22);

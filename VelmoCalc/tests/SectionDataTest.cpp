@@ -155,6 +155,32 @@ TEST_F(SectionData, EndCrossBeamAndEndBracingKeepTheirOwnFlags)
 	EXPECT_TRUE(pCb->GetSection()->GetCrossBeam()->IsSectionCheck());
 }
 
+TEST_F(SectionData, IntermediateCrossBeamsGovernByTheirLargestHoggingMoment)
+{
+	// Two intermediate cross beams of girder 0: the one at 25,000 hogs
+	// 50 kN·m at its girder ends and 5 at its middle, the one at 60,000
+	// hogs 12 all along.  The first governs.
+	CFemModelingCalc fem(&dm, calc.get());
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CPlateBasicIndex* pA = pGir->GetBxByStation(25000.0, BX_CROSSBEAM_VBRACING);
+	CPlateBasicIndex* pB = pGir->GetBxByStation(60000.0, BX_CROSSBEAM_VBRACING);
+	ASSERT_FALSE(pA->GetSection()->IsenType(0));
+	ASSERT_FALSE(pB->GetSection()->IsenType(0));
+	const long eA = (long)fem.GetElemByCrossBx(pA), eB = (long)fem.GetElemByCrossBx(pB);
+	ASSERT_GE(eA, 0);
+	ASSERT_GE(eB, 0);
+	const double hogA[5] = {-50.0, -20.0, -5.0, -20.0, -50.0};
+	for (int k = 0; k < 5; ++k)
+	{
+		calc->GetModelingResult(0)->GetElementResult(eA)->m_dValue[28][4][k] = hogA[k];
+		calc->GetModelingResult(0)->GetElementResult(eB)->m_dValue[28][4][k] = -12.0;
+	}
+	CFemStressCalc stress(&dm, calc.get());
+	stress.SetSectionCrossBeamPos();
+	EXPECT_TRUE(pA->GetSection()->GetCrossBeam()->IsSectionCheck());
+	EXPECT_FALSE(pB->GetSection()->GetCrossBeam()->IsSectionCheck());
+}
+
 TEST(SectionDataBracing, HorizontalBracingOfTwoGirders)
 {
 	CDataManage dm;
@@ -408,12 +434,29 @@ TEST(SectionDataSmall, StationQueries)
 	// A constant depth: the start station.
 	EXPECT_EQ(stress.GetStationMinHeight(0, 20000.0, 30050.0), 20000.0);
 
-	// Area: the two flanges and the web over the girder depth.
-	const double h = pGir->GetHeightGirderByStaAng(60000.0);
+	// Area: the two flanges and the web between them.
+	const double h = pGir->GetHeightGirderByStaAng(60000.0, 0.0, CDPoint(0.0, 1.0), 1, 0);
 	EXPECT_DOUBLE_EQ(stress.GetAreaOfSectionByStation(0, 60000.0),
 	                 kPlateUpW * 16.0 + kPlateDnW * kPlateDnT + h * kPlateWebT);
 	// No frame model: no section type.
 	EXPECT_EQ(stress.GetSectionIDByJoint(0), -1);
+}
+
+TEST_F(SectionData, SteelAreaOfAVariableDepthGirderTakesTheWebHeight)
+{
+	// The sample girder deepens from the abutment: at 20,000 its height
+	// holds both flanges, the web is that height less them.
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	const double s = 20000.0;
+	const double tu = pGir->GetThickFactByStation(s, 0), tl = pGir->GetThickFactByStation(s, 1);
+	const double tw = pGir->GetThickFactByStation(s, 2);
+	const double H = pGir->GetHeightGirderByStaAng(s);
+	const double hw = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0);
+	ASSERT_NEAR(H - hw, tu + tl, 1e-9);
+	ASSERT_GT(tu + tl, 0.0);
+	CFemStressCalc stress(&dm, calc.get());
+	EXPECT_DOUBLE_EQ(stress.GetAreaOfSectionByStation(0, s), pGir->GetWidthOnStation(s, TRUE) * tu +
+	                                                             pGir->GetWidthOnStation(s, FALSE) * tl + hw * tw);
 }
 
 TEST_F(SectionData, SectionTypesAndRepeatedSections)

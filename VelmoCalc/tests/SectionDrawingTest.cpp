@@ -6,7 +6,11 @@
 #include "VelmoCalc/tests/CalcFixture.h"
 #include "VelmoCalc/tests/StressFixture.h"
 #include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSplice.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 
@@ -18,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -397,4 +402,74 @@ TEST_F(SectionSummaryDrawing, FatiguePositionsKeepTheirPaperOffsetsAtTheDrawingS
 			++nTicks;
 	}
 	EXPECT_EQ(nTicks, nSection);
+}
+
+TEST_F(SectionSummaryDrawing, SplicePlatesAndSupportsStandOffTheirOwnFlanges)
+{
+	// Field splices on the first girder, bolted; the upper flange thicker
+	// from 1 m before the first splice on, the lower flange from 1 m before
+	// the pier on, than at the girder start.
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	pGir->MakeSplice(2);
+	pGir->SetLKPOS(LK_SPLICE);
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* pSplice = finder.GetBxFirst(BX_SPLICE);
+	ASSERT_NE(pSplice, nullptr);
+	ASSERT_NE(pSplice->GetSplice(), nullptr);
+	pSplice->GetSplice()->SetSPType(TRUE);
+	CPlateBasicIndex* pPier = pGir->GetBxOnJijum(1);
+	const double tU0 = pGir->GetThickJewon(0, pStt), tL0 = pGir->GetThickJewon(1, pStt);
+	velmo_test::AddFixtureBx(pGir, pSplice->GetStation() - 1000.0, BX_UPPERFLANGE);
+	velmo_test::AddFixtureBx(pGir, pPier->GetStation() - 1000.0, BX_LOWERFLANGE);
+	for (long nRow : {0L, 1L})
+	{
+		pGir->MakeFactChain(2, nRow);
+		pGir->SetLKPOS(nRow);
+		pGir->GetFactChain(nRow, 0)->m_dThick = nRow == 0 ? tU0 : tL0;
+		pGir->GetFactChain(nRow, 1)->m_dThick = (nRow == 0 ? tU0 : tL0) + 20.0;
+		pGir->GetFactChain(nRow, 0)->m_dWidth = pGir->GetFactChain(nRow, 1)->m_dWidth = nRow == 0 ? velmo_test::kPlateUpW : velmo_test::kPlateDnW;
+	}
+	pSplice = finder.GetBxFirst(BX_SPLICE);
+	pPier = pGir->GetBxOnJijum(1);
+	ASSERT_EQ(pGir->GetThickJewon(0, pSplice), tU0 + 20.0);
+	ASSERT_EQ(pGir->GetThickJewon(1, pPier), tL0 + 20.0);
+
+	// Both flange plates drawn on the web side of their height lines.
+	ASSERT_NE(dm.GetOwnGlobalOption(), nullptr);
+	dm.GetOwnGlobalOption()->SetDesignHeigtBaseUpper(FALSE);
+	dm.GetOwnGlobalOption()->SetDesignHeigtBaseLower(FALSE);
+	const double dT = 10.0, dV = 10.0;
+	CFemStressCalc stress(&dm, calc.get());
+	CDavaro dom;
+	stress.OutputOfSectionSummary(&dom, 0, dV, dT, 100.0);
+	const CGlobarOption* pOpt = dm.GetOwnGlobalOption();
+	const bool bBaseUp = pOpt && pOpt->GetDesignHeigtBaseUpper();
+	const bool bBaseDn = pOpt && pOpt->GetDesignHeigtBaseLower();
+	auto thicker = [](CPlateBasicIndex* pBx, long n) {
+		const CPlateFactChain* a = pBx->GetFactChain(n, FALSE);
+		const CPlateFactChain* b = pBx->GetFactChain(n, TRUE);
+		return std::max(a ? a->m_dThick : 0.0, b ? b->m_dThick : 0.0);
+	};
+	// The top of the splice plates: 100 under the upper flange's web face.
+	const double xs = pSplice->GetStation();
+	const double yU = bBaseUp ? 0.0 : -thicker(pSplice, 0) * dT;
+	// The support's triangle hangs from the lower plate's face.
+	const double xp = pPier->GetStation();
+	const double yP = -pGir->GetHeightFlangeLower(xp, 0.0, 0) * dV - (bBaseDn ? 0.0 : thicker(pPier, 1) * dT);
+	bool bPlateTop = false, bApex = false;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		auto* l = static_cast<CObLine*>(p);
+		const double w = std::fabs(l->m_EndPoint.x - l->m_SttPoint.x);
+		if (l->m_SttPoint.y == l->m_EndPoint.y && (w == 500.0 || w == 800.0) &&
+		    std::fabs((l->m_SttPoint.x + l->m_EndPoint.x) / 2 - xs) < 1e-9 && std::fabs(l->m_SttPoint.y - (yU - 100.0)) < 1e-9)
+			bPlateTop = true;
+		// The triangle (size 4 at the drawing scale 100) from its apex.
+		if (std::fabs(l->m_SttPoint.x - xp) < 1e-9 && std::fabs(l->m_SttPoint.y - yP) < 1e-9 &&
+		    std::fabs(l->m_EndPoint.x - (xp - 200.0)) < 1e-9 && l->m_EndPoint.y < yP)
+			bApex = true;
+	}
+	EXPECT_TRUE(bPlateTop);
+	EXPECT_TRUE(bApex);
 }

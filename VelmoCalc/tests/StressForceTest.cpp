@@ -107,6 +107,52 @@ TEST_F(StressForce, GoverningForcesAlongGirders)
 	EXPECT_EQ(stress.GetElementForceTerm(4, 0, 0, s0, 95000.0, 5), 0.0);
 }
 
+TEST_F(StressForce, WholeGirderSearchesKeepThePierMoments)
+{
+	CFemStressCalc stress(&dm, calc.get());
+	// A hogging peak of girder 2 at its pier node 40,000, read from both
+	// elements there (13 ends, 14 starts): over whole girders the end cross
+	// members count 0, the pier keeps its moment.
+	Fill(0, 28, 4, 13, {0.0, -5.0, -5.0, -5.0, -600.0});
+	Fill(0, 28, 4, 14, {-600.0, -5.0, -5.0, -5.0, 0.0});
+	Fill(0, 27, 4, 14, {0.0, 10.0, 10.0, 10.0, 10.0});
+	for (int nKind : {4, 6})
+	{
+		long nG = -1;
+		double dSta = CFemStressCalc::kSearchAll;
+		EXPECT_NEAR(stress.GetElementForce(4, 0, nG, dSta, nKind), -600.0, 1e-9) << nKind;
+		EXPECT_EQ(nG, 2) << nKind;
+		EXPECT_NEAR(dSta, 40000.0, 1e-9) << nKind;
+	}
+	// The positive and negative parts govern over all girders by their
+	// size: girder 1 sags most, girder 2 hogs most.
+	Fill(0, 27, 4, 8, {0.0, 0.0, 70.0, 0.0, 0.0});
+	Fill(0, 27, 4, 13, {0.0, 0.0, 90.0, 0.0, 0.0});
+	Fill(0, 28, 4, 8, {0.0, -300.0, 0.0, 0.0, 0.0});
+	const struct
+	{
+		int nKind;
+		double v;
+		long nG;
+	} rows[] = {{5, 90.0, 2}, {6, -600.0, 2}};
+	for (const auto& r : rows)
+	{
+		long nG = -1;
+		double dSta = CFemStressCalc::kSearchAll;
+		EXPECT_NEAR(stress.GetElementForce(4, 0, nG, dSta, r.nKind), r.v, 1e-9) << r.nKind;
+		EXPECT_EQ(nG, r.nG) << r.nKind;
+	}
+	Fill(0, 27, 4, 8, {0.0, 0.0, 170.0, 0.0, 0.0});
+	Fill(0, 28, 4, 8, {0.0, -900.0, 0.0, 0.0, 0.0});
+	for (const auto& r : {std::pair{5, 170.0}, std::pair{6, -900.0}})
+	{
+		long nG = -1;
+		double dSta = CFemStressCalc::kSearchAll;
+		EXPECT_NEAR(stress.GetElementForce(4, 0, nG, dSta, r.first), r.second, 1e-9) << r.first;
+		EXPECT_EQ(nG, 1) << r.first;
+	}
+}
+
 TEST_F(StressForce, JointResultComponent)
 {
 	CFemStressCalc stress(&dm, calc.get());
