@@ -110,12 +110,15 @@ void CCalcFloor::CalcPreStress(DeckMap& map, long nPart)
 	in.dInertia = b * t * t * t / 12.0;
 	in.dModulus = b * t * t / 6.0;
 	// Over the girders the height of the tendon above the slab bottom at the
-	// girder's inflection point (0 left, 2 right); in the span its depth
-	// below the top at mid-span (point 1).
+	// outer girder's inflection point: the first of the layout on the left,
+	// its last on the right (point 2 of a layout over two girders, the last
+	// girder's point on a wider one); in the span its depth below the top at
+	// mid-span (point 1).
+	const long nLast = std::max(0L, std::min<long>(pBridge->GetQtyTendon(), CDararIzidur::kMaxTendon) - 1);
 	if (nPart == 2)
 		in.dLevel = calc_floor_prestress::TendonDepth(pBridge, 1);
 	else
-		in.dLevel = T - calc_floor_prestress::TendonDepth(pBridge, nPart == 0 ? 0 : 2);
+		in.dLevel = T - calc_floor_prestress::TendonDepth(pBridge, nPart == 0 ? 0 : nLast);
 	in.dMomentPre = CalcCantileverPreDeadLoad(nPart);
 	in.dMomentPost = CalcCantileverPostDeadLoad(nPart);
 	// The slab between the girders takes no wind.

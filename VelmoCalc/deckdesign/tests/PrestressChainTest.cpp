@@ -283,6 +283,36 @@ TEST_F(PrestressOnBridge, MapOfEveryPortionFollowsItsSectionAndTendon)
 	EXPECT_EQ(none.GetCount(), 0);
 }
 
+// The right cantilever takes the tendon where the layout ends over the
+// right girder, its last inflection point: on a layout over three girders
+// not the interior girder's point 2, and on a shorter layout never a point
+// it does not have (which would put the tendon at the slab top).
+TEST_F(PrestressOnBridge, RightCantileverTakesTheLastPointOfTheLayout)
+{
+	CDararIzidurApp* b = Bridge();
+	const double T = deck_record::SlabThick(b);
+	b->SetQtyTendon(5);
+	b->m_Tendon[0] = {1500.0, 90.0, 3000.0, 0};
+	b->m_Tendon[1] = {1500.0, 200.0, 3000.0, 1};
+	b->m_Tendon[2] = {1500.0, 100.0, 3000.0, 0};
+	b->m_Tendon[3] = {1500.0, 210.0, 3000.0, 1};
+	b->m_Tendon[4] = {1500.0, 110.0, 3000.0, 0};
+	CCalcFloor floor(&DM());
+	CCalcFloor::DeckMap m0, m1, m2;
+	floor.CalcPreStress(m0, 0);
+	floor.CalcPreStress(m1, 1);
+	floor.CalcPreStress(m2, 2);
+	EXPECT_DOUBLE_EQ(m0["Length_SlabToPS"], T - 90.0);
+	EXPECT_DOUBLE_EQ(m1["Length_SlabToPS"], T - 110.0);
+	EXPECT_DOUBLE_EQ(m1["Length"], std::fabs(T / 2.0 - (T - 110.0)));
+	EXPECT_DOUBLE_EQ(m2["Length_SlabToPS"], 200.0);
+
+	b->SetQtyTendon(2);
+	CCalcFloor::DeckMap r2;
+	floor.CalcPreStress(r2, 1);
+	EXPECT_DOUBLE_EQ(r2["Length_SlabToPS"], T - 200.0);
+}
+
 // Every tendon and prestress operation leaves only numbers.
 void SweepIsFinite(CDataManage& dm, const char* szWhat)
 {
