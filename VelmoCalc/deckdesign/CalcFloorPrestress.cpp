@@ -125,8 +125,8 @@ void CCalcFloor::CalcPreStress(DeckMap& map, long nPart)
 	const double dWind = nPart == 2 ? 0.0 : rec::MomentWind(pCalc, nPart);
 	in.dMomentDesign = in.dMomentPre + in.dMomentPost + rec::MomentLive(pCalc, nPart) + dWind
 	                   + rec::MomentCollision(pCalc, nPart);
-	in.dLength = CalcPrestressLength(nPart);
-	in.dAlpha = CalcPrestressTotAngle(nPart);
+	// Friction and the anchorage set act from the jacking end of the tendon.
+	GetJackingPath(nPart, in.dLength, in.dAlpha);
 	// The prestressing steel of the deck's transverse tendons.
 	const _CALC_TENDON& ps = pCalc->m_Tendon;
 	in.dFpu = ps.m_dFpu;

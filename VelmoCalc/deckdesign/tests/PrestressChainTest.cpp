@@ -224,9 +224,11 @@ TEST_F(PrestressOnBridge, MapOfEveryPortionFollowsItsSectionAndTendon)
 		CCalcFloor::DeckMap map;
 		floor.CalcPreStress(map, nPart);
 		ExpectFullMap(map, nPart);
-		// The tendon geometry of the same section.
-		EXPECT_DOUBLE_EQ(map["X"], floor.CalcPrestressLength(nPart));
-		EXPECT_DOUBLE_EQ(map["Alpha"], floor.CalcPrestressTotAngle(nPart));
+		// The tendon geometry of the same section, from the jacking end.
+		double dLength = 0.0, dAlpha = 0.0;
+		floor.GetJackingPath(nPart, dLength, dAlpha);
+		EXPECT_DOUBLE_EQ(map["X"], dLength);
+		EXPECT_DOUBLE_EQ(map["Alpha"], dAlpha);
 		EXPECT_GT(map["X"], 0.0);
 		EXPECT_DOUBLE_EQ(map["dArea_p"], 3.0 * 98.71);
 		EXPECT_DOUBLE_EQ(map["AllowTension"], 0.9 * 1610.78);
@@ -281,6 +283,38 @@ TEST_F(PrestressOnBridge, MapOfEveryPortionFollowsItsSectionAndTendon)
 	floor.CalcPreStress(none, 3);
 	floor.CalcPreStress(none, -1);
 	EXPECT_EQ(none.GetCount(), 0);
+}
+
+// Friction and the anchorage set grow from the jacking end: with the fixed
+// end on the left the tendon is pulled at the right, so the left cantilever's
+// section lies farthest along the tendon and loses the most; with the fixed
+// end on the right the path runs from the left anchorage.
+TEST_F(PrestressOnBridge, FrictionRunsFromTheJackingEnd)
+{
+	CDararIzidurApp* b = Bridge();
+	CCalcFloor floor(&DM());
+	b->SetTendonFixModel(0);
+	CCalcFloor::DeckMap m[3];
+	for (long n = 0; n < 3; ++n)
+		floor.CalcPreStress(m[n], n);
+	// From the right anchorage and from the left one the lengths to a section
+	// make up the whole tendon.
+	const double dWhole = m[0]["X"] + floor.CalcPrestressLength(0);
+	EXPECT_NEAR(m[1]["X"] + floor.CalcPrestressLength(1), dWhole, 1e-6);
+	EXPECT_NEAR(m[2]["X"] + floor.CalcPrestressLength(2), dWhole, 1e-6);
+	EXPECT_GT(m[0]["X"], m[2]["X"]);
+	EXPECT_GT(m[2]["X"], m[1]["X"]);
+	EXPECT_GT(m[0]["Alpha"], m[1]["Alpha"]);
+	EXPECT_GT(m[0]["Fpf"], m[1]["Fpf"]);
+
+	b->SetTendonFixModel(1);
+	for (long n = 0; n < 3; ++n)
+	{
+		CCalcFloor::DeckMap map;
+		floor.CalcPreStress(map, n);
+		EXPECT_DOUBLE_EQ(map["X"], floor.CalcPrestressLength(n)) << n;
+		EXPECT_DOUBLE_EQ(map["Alpha"], floor.CalcPrestressTotAngle(n)) << n;
+	}
 }
 
 // The right cantilever takes the tendon where the layout ends over the
