@@ -340,8 +340,16 @@ void CCalcFloor::CalcPreStressLoss(CVelmoCalcStd* pCalcStd, DeckMap& map, long n
 	in.A = sec[nPart].A;
 	in.I = sec[nPart].I;
 	in.e = sec[nPart].e;
-	in.Mb = pFEM->IsOutputLoaded() ? std::fabs(GetMemberForce(pFEM, "BEFORE", 1, nPart, FALSE)) : 0.0;
-	in.Ma = std::fabs(GetMemberForce(pFEM, "AFTER", 1, nPart, TRUE));
+	// The dead loads' stress at the tendon, −M·es/I with the moment sagging
+	// positive and es the tendon's offset below the centroid: a moment that
+	// draws the tendon level into tension lessens fcgp (and fcds), one that
+	// presses it adds to it.  The losses take the moment as the magnitude of
+	// that tension, so a sagging span and a hogging root keep their sizes.
+	double t = 0.0, d = 0.0;
+	SectionHeights(pBridge, nPart, t, d);
+	const double dSide = sec[nPart].yb - d < 0.0 ? -1.0 : 1.0;
+	in.Mb = pFEM->IsOutputLoaded() ? dSide * GetMemberForce(pFEM, "BEFORE", 1, nPart, FALSE) : 0.0;
+	in.Ma = dSide * GetMemberForce(pFEM, "AFTER", 1, nPart, TRUE);
 	const pm::LossValues v = pm::Losses(in);
 
 	map["Tendon_Dia"] = tdn.m_dDia;
