@@ -349,7 +349,9 @@ void CCalcFloor::CalcPreStressLoss(CVelmoCalcStd* pCalcStd, DeckMap& map, long n
 	SectionHeights(pBridge, nPart, t, d);
 	const double dSide = sec[nPart].yb - d < 0.0 ? -1.0 : 1.0;
 	in.Mb = pFEM->IsOutputLoaded() ? dSide * GetMemberForce(pFEM, "BEFORE", 1, nPart, FALSE) : 0.0;
-	in.Ma = dSide * GetMemberForce(pFEM, "AFTER", 1, nPart, TRUE);
+	// Both at the section itself: at the midpoint of the span its near ends,
+	// not the girders' moments of the elements' far ends.
+	in.Ma = dSide * GetMemberForce(pFEM, "AFTER", 1, nPart, FALSE);
 	const pm::LossValues v = pm::Losses(in);
 
 	map["Tendon_Dia"] = tdn.m_dDia;

@@ -187,9 +187,10 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	ASSERT_DOUBLE_EQ(p->m_dTendonCTC, 500.0);
 	const double Apm = 4.0 * 98.71 * 2.0;
 	const double Pi = Value(loss, "Stress_Total") * Apm, Pe = Value(loss, "Time_EFJ") * Apm;
-	// fpt = 1,209.477 and fpe = 1,107.380 MPa: Pi = 955,100 N, Pe = 874,476 N.
+	// fpt = 1,209.477 and fpe = 1,104.898 MPa (both dead loads at the
+	// midpoint): Pi = 955,100 N, Pe = 872,516 N.
 	EXPECT_NEAR(Pi, 955100.0, 2.0);
-	EXPECT_NEAR(Pe, 874476.0, 2.0);
+	EXPECT_NEAR(Pe, 872516.0, 2.0);
 	auto M = [&](const char* sz, BOOL bFar) { return floor.GetMemberForce(pFEM, sz, 1, 2, bFar); };
 	// Midpoint (near ends), kN·m: BEFORE +13.248, AFTER +4.414, LIVE +53.044 /
 	// −18.212, CRASH +4.390 / −13.419 (tank, trailer, wind, centrifugal 0):
@@ -203,13 +204,13 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	//   P/A = 3.4259, Pi·es·yt/I = 3.4259, Pi·es·yb/I = 3.6042;
 	//   top before = 3.4259 − 3.4259 + 13.248e6·146.196/I = 0.883,
 	//   bottom before = 3.4259 + 3.6042 − 0.9292 = 6.101;
-	//   design load: top +75.096 → 3.1367 − 3.1367 + 5.0064 = 5.006
-	//   (compression governs −0.931 under M_min), bottom −13.969 → 3.1367 +
-	//   3.2999 + 0.9797 = 7.416.
+	//   design load: top +75.096 → 3.1297 − 3.1297 + 5.0064 = 5.006
+	//   (compression governs −0.931 under M_min), bottom −13.969 → 3.1297 +
+	//   3.2925 + 0.9797 = 7.402.
 	EXPECT_NEAR(Value(check, "Force_Top_Before"), 0.883, 1e-3);
 	EXPECT_NEAR(Value(check, "Force_Bot_Before"), 6.101, 1e-3);
 	EXPECT_NEAR(Value(check, "Force_Top_After"), 5.006, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Bot_After"), 7.416, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_After"), 7.402, 1e-3);
 	// Over the girders (far ends): BEFORE −16.660, AFTER −19.627, LIVE
 	// +13.967 / −47.031, CRASH +9.202 / −34.524: M_min = −117.842.
 	EXPECT_NEAR(M("BEFORE", TRUE) + M("AFTER", TRUE) + M("LIVE MIN", TRUE) + M("CRASH MIN", TRUE), -117.842, 1e-3);
@@ -219,12 +220,12 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	//   es = −32.283 (above);
 	//   top before = 3.4259 + 2.1061 − 16.660e6·152.283/I = 4.394,
 	//   bottom before = 3.4259 − 2.0429 + 1.1038 = 2.487;
-	//   design load M_min: top = 3.1367 + 1.9283 − 8.0492 = −2.984 (tension,
-	//   2.984 ≤ 3.162 O.K), bottom = 3.1367 − 1.8705 + 7.8078 = 9.074.
+	//   design load M_min: top = 3.1297 + 1.9240 − 8.0492 = −2.996 (tension,
+	//   2.996 ≤ 3.162 O.K), bottom = 3.1297 − 1.8663 + 7.8078 = 9.071.
 	EXPECT_NEAR(Value(check, "Force_Top_Before_Girder"), 4.394, 1e-3);
 	EXPECT_NEAR(Value(check, "Force_Bot_Before_Girder"), 2.487, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Top_After_Girder"), -2.984, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Bot_After_Girder"), 9.074, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Top_After_Girder"), -2.996, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_After_Girder"), 9.071, 1e-3);
 	EXPECT_NEAR(Value(check, "Allow_Top_After_Girder"), 0.5 * std::sqrt(40.0), 1e-9);
 	EXPECT_NEAR(Value(check, "Allow_Bot_After_Girder"), 16.0, 1e-9);
 	EXPECT_NEAR(Value(check, "Allow_Top_Before"), 0.55 * 28.0, 1e-9);
@@ -233,7 +234,7 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	                       "OK_Bot_Before_Girder", "OK_Top_After_Girder", "OK_Bot_After_Girder"})
 		EXPECT_EQ(Value(check, sz), 1.0) << sz;
 
-	// A service tension of 0.25 √fck = 1.581 MPa is exceeded by the 2.984 MPa
+	// A service tension of 0.25 √fck = 1.581 MPa is exceeded by the 2.996 MPa
 	// over the girders: N.G there, the midpoint still O.K.
 	p->m_sAllowRule[3] = "0.25 √(fck)";
 	CCalcFloor::DeckMap strict;

@@ -297,6 +297,31 @@ TEST_F(SlabPrestressLoss, DeadLoadAtTheTendonTakesItsSign)
 	EXPECT_LT(hog0.first, none0.first);
 }
 
+// The losses of the midpoint take both dead loads at the midpoint, the
+// section whose tendon level and eccentricity they use: the moment over the
+// girders (the elements' far ends) belongs to another section.
+TEST_F(SlabPrestressLoss, MidpointLossesTakeTheMidpointMoments)
+{
+	CDararIzidurApp* b = Bridge();
+	b->SetQtyTendon(3);
+	b->m_Tendon[0] = {1500.0, 80.0, 3000.0, 0};
+	b->m_Tendon[1] = {1500.0, 200.0, 3000.0, 1};
+	b->m_Tendon[2] = {1500.0, 80.0, 3000.0, 0};
+	CFEMManage* pFEM = m_calc->GetCantileverFemData(0);
+	pFEM->SetOutputLoaded(TRUE);
+	CPathFloor floor(&DM(), 4000.0, 0.2);
+	// Elements 2 and 3 meet at the midpoint: 2 ends and 3 starts there.
+	auto creep = [&](double dFar) {
+		pFEM->m_szLCName.RemoveAll();
+		AddCase(*pFEM, "BEFORE", {{0.0, 0.0}, {0.0, 0.0}, {dFar, 8.0}, {8.0, dFar}});
+		AddCase(*pFEM, "AFTER", {{0.0, 0.0}, {0.0, 0.0}, {dFar, 10.0}, {10.0, dFar}});
+		CCalcFloor::DeckMap map;
+		floor.CalcPreStressLoss(m_calc.get(), map, 2);
+		return map["Time_Cr"];
+	};
+	EXPECT_DOUBLE_EQ(creep(-50.0), creep(0.0));
+}
+
 TEST_F(SlabPrestressLoss, StressCheckTakesTheServiceRuleAndNeedsAModel)
 {
 	CPathFloor floor(&DM(), 4000.0, 0.2);
