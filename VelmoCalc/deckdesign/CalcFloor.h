@@ -107,6 +107,11 @@ public:
 	// Sum of the angle changes (radians) from the left anchorage to section
 	// nType 0 to 2 (any other value: the section at x = 0).
 	double CalcPrestressTotAngle(long nType);
+	// The tendon's length (mm) and sum of angle changes (rad) along its
+	// profile from the jacking end to the design section of the portion:
+	// from the right anchorage, or from the left one when the fixed end of
+	// the analysis is on the right.  0 without a tendon.
+	void GetJackingPath(long nPart, double& dLength, double& dAngle);
 	// Tangent points from ptOut to the circle: 0 inside (outputs untouched),
 	// 1 on it (both ptOut), 2 otherwise.
 	long GetTangentCircle(CDPoint ptOut, CDPoint ptCen, double dR, CDPoint& ptTan1, CDPoint& ptTan2);

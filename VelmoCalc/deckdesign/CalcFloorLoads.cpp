@@ -193,26 +193,32 @@ void CCalcFloor::SetCollisionLoad(long nEdge)
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
 	Edge e;
-	if (pBridge == nullptr || pCalc == nullptr || (nEdge != 0 && nEdge != 1) || pBridge->GetGuardWallSu() < 1 ||
-	    !EdgeOf(pBridge, nEdge, e))
+	if (pBridge == nullptr || pCalc == nullptr || (nEdge != 0 && nEdge != 1) || !EdgeOf(pBridge, nEdge, e))
 		return;
 	const long n = nEdge;
+	// Nothing to strike: no load of an earlier pass stays on the edge.
+	auto clear = [&] {
+		rec::CollisionLoad(pCalc, n) = 0.0;
+		rec::MomentCollision(pCalc, n) = 0.0;
+		rec::HeightCollision(pCalc, n) = 0.0;
+		rec::LengthCollision(pCalc, n) = 0.0;
+	};
+	if (pBridge->GetGuardWallSu() < 1)
+	{
+		clear();
+		return;
+	}
 	const double Hb = e.pGuard != nullptr ? e.pGuard->GetHeight() : 0.0;
 	const double h = (rec::Railing(pCalc, n) ? Hb + rec::RailingHeight(pCalc, n) : Hb) / 1000.0;
 	const double L = rec::LengthLoad(pCalc, n);
 	const double tp = pBridge->GetThickPave() / 1000.0;
 	if (!rec::Walkway(pCalc, n))
 	{
-		if (L <= 0.0)
+		if (L <= 0.0 || !e.bOuterGuard)
 		{
-			rec::CollisionLoad(pCalc, n) = 0.0;
-			rec::MomentCollision(pCalc, n) = 0.0;
-			rec::HeightCollision(pCalc, n) = 0.0;
-			rec::LengthCollision(pCalc, n) = 0.0;
+			clear();
 			return;
 		}
-		if (!e.bOuterGuard)
-			return;
 		const double V = pCalc->m_dDesignSpeed / 60.0;
 		const double Pco = (7500.0 * V * V + 2500.0) / 1000.0;
 		double Mco = std::max(10.0 * h, Pco * (tp + 1.0));
@@ -250,11 +256,11 @@ void CCalcFloor::SetWindLoad(long nEdge)
 	double h = 0.0;
 	if (OuterIsGuard(pBridge, n))
 	{
-		if (pBridge->GetGuardWallSu() < 1)
-			return;
+		// The barrier stands above the pavement or walkway by so much; one
+		// no higher (or without its record) offers the wind nothing.
 		const CCentSeparation* g = pBridge->GetCurGuardWall(n == 0 ? 0 : 2);
 		const double Hb = g != nullptr ? g->m_H1 + g->m_H2 + g->m_H3 : 0.0;
-		h = (Hb - dBase) / 1000.0;
+		h = std::max(0.0, (Hb - dBase) / 1000.0);
 		if (rec::NoiseWall(pCalc, n) && rec::NoiseWallWeight(pCalc, n) != 0.0 &&
 		    h < rec::NoiseWallHeight(pCalc, n) / 1000.0)
 			h = rec::NoiseWallHeight(pCalc, n) / 1000.0;

@@ -110,20 +110,23 @@ void CCalcFloor::CalcPreStress(DeckMap& map, long nPart)
 	in.dInertia = b * t * t * t / 12.0;
 	in.dModulus = b * t * t / 6.0;
 	// Over the girders the height of the tendon above the slab bottom at the
-	// girder's inflection point (0 left, 2 right); in the span its depth
-	// below the top at mid-span (point 1).
+	// outer girder's inflection point: the first of the layout on the left,
+	// its last on the right (point 2 of a layout over two girders, the last
+	// girder's point on a wider one); in the span its depth below the top at
+	// mid-span (point 1).
+	const long nLast = std::max(0L, std::min<long>(pBridge->GetQtyTendon(), CDararIzidur::kMaxTendon) - 1);
 	if (nPart == 2)
 		in.dLevel = calc_floor_prestress::TendonDepth(pBridge, 1);
 	else
-		in.dLevel = T - calc_floor_prestress::TendonDepth(pBridge, nPart == 0 ? 0 : 2);
+		in.dLevel = T - calc_floor_prestress::TendonDepth(pBridge, nPart == 0 ? 0 : nLast);
 	in.dMomentPre = CalcCantileverPreDeadLoad(nPart);
 	in.dMomentPost = CalcCantileverPostDeadLoad(nPart);
 	// The slab between the girders takes no wind.
 	const double dWind = nPart == 2 ? 0.0 : rec::MomentWind(pCalc, nPart);
 	in.dMomentDesign = in.dMomentPre + in.dMomentPost + rec::MomentLive(pCalc, nPart) + dWind
 	                   + rec::MomentCollision(pCalc, nPart);
-	in.dLength = CalcPrestressLength(nPart);
-	in.dAlpha = CalcPrestressTotAngle(nPart);
+	// Friction and the anchorage set act from the jacking end of the tendon.
+	GetJackingPath(nPart, in.dLength, in.dAlpha);
 	// The prestressing steel of the deck's transverse tendons.
 	const _CALC_TENDON& ps = pCalc->m_Tendon;
 	in.dFpu = ps.m_dFpu;

@@ -108,9 +108,12 @@ void CCalcFloor::GetFrictionPath(long nPart, double& dLength, double& dAngle)
 {
 	// The legs of the anchorage model from the part's design section to the
 	// jacking end (section 0 for the left cantilever, 2 for the right, 1 for
-	// the centre); the angle is the inclinations of the legs passed.  The
-	// jacking end is the right one, or the left one when the fixed end is on
-	// the right (fixed-end position 1).
+	// the centre), and the angle changes of the tendon over them: the turns
+	// between consecutive legs, as the curvature friction takes them
+	// (도로교설계기준, 마찰에 의한 손실: α the sum of the angle changes from
+	// the jacking end to the section, rad).  The jacking end is the right
+	// one, or the left one when the fixed end is on the right (fixed-end
+	// position 1).
 	dLength = 0.0;
 	dAngle = 0.0;
 	if (nPart < 0 || nPart > 2)
@@ -125,19 +128,37 @@ void CCalcFloor::GetFrictionPath(long nPart, double& dLength, double& dAngle)
 	double dRight = 0.0;
 	for (long i = 0; i < nLeg; ++i)
 		dRight += arrDis.GetAt(i);
+	// The turns between the legs j0 .. j1 of the polygon; a leg of no length
+	// (the two points of the jacking end's allowance) turns nothing.
+	auto turns = [&](long j0, long j1) {
+		double dSum = 0.0;
+		bool bPrev = false;
+		double dPrev = 0.0;
+		for (long j = std::max(0L, j0); j <= j1 && j + 1 < (long)arrPoint.GetSize(); ++j)
+		{
+			const CDPoint a = arrPoint.GetAt(j), b = arrPoint.GetAt(j + 1);
+			if (std::hypot(b.x - a.x, b.y - a.y) <= 1e-9)
+				continue;
+			const double dTheta = std::atan2(b.y - a.y, b.x - a.x);
+			if (bPrev)
+				dSum += std::fabs(dTheta - dPrev);
+			dPrev = dTheta;
+			bPrev = true;
+		}
+		return dSum;
+	};
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	const bool bJackLeft = pBridge != nullptr && pBridge->GetTendonFixModel() == 1;
+	if (nLeg == 0)
+		return;
 	if (!bJackLeft)
 	{
 		dLength = dRight;
-		for (long i = std::max(0L, nAngle - nLeg); i < nAngle; ++i)
-			dAngle += arrAngle.GetAt(i);
+		dAngle = turns(nAngle - nLeg, nAngle - 1);
 		return;
 	}
 	// From the left end: the whole polygon less the legs right of the
 	// section; the legs up to and with the one the section cuts.
-	if (nLeg == 0)
-		return;
 	double dTotal = 0.0;
 	for (long j = 0; j + 1 < (long)arrPoint.GetSize(); ++j)
 	{
@@ -145,8 +166,7 @@ void CCalcFloor::GetFrictionPath(long nPart, double& dLength, double& dAngle)
 		dTotal += std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
 	}
 	dLength = std::max(0.0, dTotal - dRight);
-	for (long i = 0; i < std::min(nAngle, nAngle - nLeg + 1); ++i)
-		dAngle += arrAngle.GetAt(i);
+	dAngle = turns(0, nAngle - nLeg);
 }
 
 void CCalcFloor::GetElementIndex_Cantilever(CFEMManage* pFEM, long nPart, CLongArray& arrElem)
@@ -320,8 +340,18 @@ void CCalcFloor::CalcPreStressLoss(CVelmoCalcStd* pCalcStd, DeckMap& map, long n
 	in.A = sec[nPart].A;
 	in.I = sec[nPart].I;
 	in.e = sec[nPart].e;
-	in.Mb = pFEM->IsOutputLoaded() ? std::fabs(GetMemberForce(pFEM, "BEFORE", 1, nPart, FALSE)) : 0.0;
-	in.Ma = std::fabs(GetMemberForce(pFEM, "AFTER", 1, nPart, TRUE));
+	// The dead loads' stress at the tendon, −M·es/I with the moment sagging
+	// positive and es the tendon's offset below the centroid: a moment that
+	// draws the tendon level into tension lessens fcgp (and fcds), one that
+	// presses it adds to it.  The losses take the moment as the magnitude of
+	// that tension, so a sagging span and a hogging root keep their sizes.
+	double t = 0.0, d = 0.0;
+	SectionHeights(pBridge, nPart, t, d);
+	const double dSide = sec[nPart].yb - d < 0.0 ? -1.0 : 1.0;
+	in.Mb = pFEM->IsOutputLoaded() ? dSide * GetMemberForce(pFEM, "BEFORE", 1, nPart, FALSE) : 0.0;
+	// Both at the section itself: at the midpoint of the span its near ends,
+	// not the girders' moments of the elements' far ends.
+	in.Ma = dSide * GetMemberForce(pFEM, "AFTER", 1, nPart, FALSE);
 	const pm::LossValues v = pm::Losses(in);
 
 	map["Tendon_Dia"] = tdn.m_dDia;

@@ -19,6 +19,7 @@
 #include <DavaroGeo/DoubleArray.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace deck_tendon
@@ -124,7 +125,8 @@ double Inclination(const TendonStretch& p)
 	const CDPoint u = (p.ptEnd - p.ptStt).Unit();
 	if (u.x == 0.0 && u.y == 0.0)
 		return 0.0;
-	const CDPoint m = u.y < 0.0 ? CDPoint(u.x, -u.y) : u;
+	// Against the horizontal whichever way the stretch is walked.
+	const CDPoint m(std::fabs(u.x), std::fabs(u.y));
 	return CDPoint(1.0, 0.0).RotateInv(m).GetAngleRadian();
 }
 
@@ -261,6 +263,16 @@ double ProfileAngle(const std::vector<TendonStretch>& stretches, double x)
 	}
 	return dSum;
 }
+std::vector<TendonStretch> Reversed(const std::vector<TendonStretch>& stretches)
+{
+	std::vector<TendonStretch> v(stretches.rbegin(), stretches.rend());
+	for (TendonStretch& p : v)
+	{
+		std::swap(p.ptStt, p.ptEnd);
+		std::swap(p.dAngStt, p.dAngEnd);
+	}
+	return v;
+}
 }  // namespace deck_tendon
 
 namespace calc_floor_tendon
@@ -377,6 +389,27 @@ double CCalcFloor::CalcPrestressTotAngle(long nType)
 		return 0.0;
 	// The whole tendon has no angle section of its own: x = 0 as for any other value.
 	return ProfileAngle(t.prof.stretches, SectionX(t.pBridge, t.pBx, nType == 3 ? -1 : nType));
+}
+
+void CCalcFloor::GetJackingPath(long nPart, double& dLength, double& dAngle)
+{
+	using namespace calc_floor_tendon;
+	dLength = 0.0;
+	dAngle = 0.0;
+	const BridgeTendon t = TendonOf(m_pDataManage);
+	if (t.prof.stretches.empty() || nPart < 0 || nPart > 2)
+		return;
+	const double x = SectionX(t.pBridge, t.pBx, nPart);
+	// The tendon is pulled at the right end unless the fixed end is there.
+	if (t.pBridge->GetTendonFixModel() == 1)
+	{
+		dLength = ProfileLength(t.prof.stretches, x);
+		dAngle = ProfileAngle(t.prof.stretches, x);
+		return;
+	}
+	const std::vector<TendonStretch> fromRight = Reversed(t.prof.stretches);
+	dLength = ProfileLength(fromRight, x);
+	dAngle = ProfileAngle(fromRight, x);
 }
 
 long CCalcFloor::GetTangentCircle(CDPoint ptOut, CDPoint ptCen, double dR, CDPoint& ptTan1, CDPoint& ptTan2)

@@ -195,8 +195,10 @@ struct LossInput
 	double Eci = 0.0;
 	double RH = 0.0;       // humidity, %
 	double A = 0.0, I = 0.0, e = 0.0;  // transformed section of the portion
-	double Mb = 0.0;       // |moment before composite action|, kN.m
-	double Ma = 0.0;       // |moment after composite action|, kN.m
+	// Moments before and after composite action (kN.m), positive where they
+	// draw the tendon level into tension, negative where they press it.
+	double Mb = 0.0;
+	double Ma = 0.0;
 };
 
 struct LossValues

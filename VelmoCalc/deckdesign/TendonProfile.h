@@ -81,4 +81,6 @@ Profile BuildProfile(const ProfileInput& in);
 double ProfileLength(const std::vector<TendonStretch>& stretches, double x);
 // Sum of the angle changes (radians) up to the vertical through x.
 double ProfileAngle(const std::vector<TendonStretch>& stretches, double x);
+// The same stretches walked from the right anchorage to the left one.
+std::vector<TendonStretch> Reversed(const std::vector<TendonStretch>& stretches);
 }  // namespace deck_tendon

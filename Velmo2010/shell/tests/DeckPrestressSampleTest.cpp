@@ -112,12 +112,14 @@ TEST(DeckPrestressSample, LossesAndFibreStressesWorkedByHand)
 		// places.  Span (X = 16,607 to mid-deck, α = 0.2239, e = |150 − 200| =
 		// 50): ΔfpF = 196.44, lset = 10,072 < X so no set loss, fcgp = 3.650,
 		// ΔfpES = 12.45, ΔfpCR = 40.60, ΔfpR = 16.15: fpe = 1,110.96 MPa.
-		// Left cantilever (X = 2,697 at the left girder, α = 0.0186, e = 30):
-		// ΔfpF = 25.61, lset = 11,240 > X: Δfan = 162.29, fcgp = 3.354,
-		// ΔfpES = 11.44, ΔfpCR = 29.99, ΔfpR = 28.74: fpe = 1,118.52 MPa.
+		// Left cantilever, the far end of a tendon jacked at the right (X =
+		// 30,517 from the right anchorage, α = 0.4479, e = 30): ΔfpF = 373.82,
+		// lset = 9,898 < X so no set loss, fcgp = 2.806, ΔfpES = 9.57,
+		// ΔfpCR = 23.42, ΔfpR = 4.89: fpe = 964.91 MPa.
 		EXPECT_NEAR(fpj, 1413.0, 1e-9);
-		EXPECT_NEAR(fpe, nPart == 2 ? 1110.96 : 1118.52, 0.01);
-		EXPECT_NEAR(dfan, nPart == 2 ? 0.0 : 162.29, 0.01);
+		EXPECT_NEAR(fpe, nPart == 2 ? 1110.96 : 964.91, 0.01);
+		EXPECT_NEAR(X, nPart == 2 ? 16607.06 : 30517.40, 0.01);
+		EXPECT_NEAR(dfan, 0.0, 0.01);
 		EXPECT_NEAR(Value(map, "AllowTension"), fpj, 1e-9);
 		EXPECT_NEAR(Value(map, "Fpf"), dfF, 1e-9);
 		EXPECT_NEAR(Value(map, "Lset"), lset, 1e-6);
@@ -185,9 +187,10 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	ASSERT_DOUBLE_EQ(p->m_dTendonCTC, 500.0);
 	const double Apm = 4.0 * 98.71 * 2.0;
 	const double Pi = Value(loss, "Stress_Total") * Apm, Pe = Value(loss, "Time_EFJ") * Apm;
-	// fpt = 1,217.906 and fpe = 1,114.844 MPa: Pi = 961,757 N, Pe = 880,371 N.
-	EXPECT_NEAR(Pi, 961757.0, 2.0);
-	EXPECT_NEAR(Pe, 880371.0, 2.0);
+	// fpt = 1,209.477 and fpe = 1,104.898 MPa (both dead loads at the
+	// midpoint): Pi = 955,100 N, Pe = 872,516 N.
+	EXPECT_NEAR(Pi, 955100.0, 2.0);
+	EXPECT_NEAR(Pe, 872516.0, 2.0);
 	auto M = [&](const char* sz, BOOL bFar) { return floor.GetMemberForce(pFEM, sz, 1, 2, bFar); };
 	// Midpoint (near ends), kN·m: BEFORE +13.248, AFTER +4.414, LIVE +53.044 /
 	// −18.212, CRASH +4.390 / −13.419 (tank, trailer, wind, centrifugal 0):
@@ -198,16 +201,16 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	EXPECT_NEAR(dMinMid, -13.969, 1e-3);
 	// Section at the midpoint, tendon at d = 300 − 200 = 100: A = 278,787.6,
 	// yb = 153.804, yt = 146.196, I = 2.19293e9, es = +53.804 (below).
-	//   P/A = 3.4498, Pi·es·yt/I = 3.4498, Pi·es·yb/I = 3.6293;
-	//   top before = 3.4498 − 3.4498 + 13.248e6·146.196/I = 0.883,
-	//   bottom before = 3.4498 + 3.6293 − 0.9291 = 6.150;
-	//   design load: top +75.096 → 3.1579 − 3.1578 + 5.0064 = 5.006
-	//   (compression governs −0.931 under M_min), bottom −13.969 → 3.1579 +
-	//   3.3222 + 0.9798 = 7.460.
+	//   P/A = 3.4259, Pi·es·yt/I = 3.4259, Pi·es·yb/I = 3.6042;
+	//   top before = 3.4259 − 3.4259 + 13.248e6·146.196/I = 0.883,
+	//   bottom before = 3.4259 + 3.6042 − 0.9292 = 6.101;
+	//   design load: top +75.096 → 3.1297 − 3.1297 + 5.0064 = 5.006
+	//   (compression governs −0.931 under M_min), bottom −13.969 → 3.1297 +
+	//   3.2925 + 0.9797 = 7.402.
 	EXPECT_NEAR(Value(check, "Force_Top_Before"), 0.883, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Bot_Before"), 6.150, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_Before"), 6.101, 1e-3);
 	EXPECT_NEAR(Value(check, "Force_Top_After"), 5.006, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Bot_After"), 7.460, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_After"), 7.402, 1e-3);
 	// Over the girders (far ends): BEFORE −16.660, AFTER −19.627, LIVE
 	// +13.967 / −47.031, CRASH +9.202 / −34.524: M_min = −117.842.
 	EXPECT_NEAR(M("BEFORE", TRUE) + M("AFTER", TRUE) + M("LIVE MIN", TRUE) + M("CRASH MIN", TRUE), -117.842, 1e-3);
@@ -215,14 +218,14 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	//   net: An = 273,400, yn = 147.081, In = 2.22373e9; transformed: At =
 	//   5,387.6, A = 278,787.6, yb = 147.717, yt = 152.283, I = 2.22946e9,
 	//   es = −32.283 (above);
-	//   top before = 3.4498 + 2.1208 − 16.660e6·152.283/I = 4.433,
-	//   bottom before = 3.4498 − 2.0572 + 1.1038 = 2.496;
-	//   design load M_min: top = 3.1579 + 1.9413 − 8.0492 = −2.950 (tension,
-	//   2.950 ≤ 3.162 O.K), bottom = 3.1579 − 1.8831 + 7.8078 = 9.083.
-	EXPECT_NEAR(Value(check, "Force_Top_Before_Girder"), 4.433, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Bot_Before_Girder"), 2.496, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Top_After_Girder"), -2.950, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Bot_After_Girder"), 9.083, 1e-3);
+	//   top before = 3.4259 + 2.1061 − 16.660e6·152.283/I = 4.394,
+	//   bottom before = 3.4259 − 2.0429 + 1.1038 = 2.487;
+	//   design load M_min: top = 3.1297 + 1.9240 − 8.0492 = −2.996 (tension,
+	//   2.996 ≤ 3.162 O.K), bottom = 3.1297 − 1.8663 + 7.8078 = 9.071.
+	EXPECT_NEAR(Value(check, "Force_Top_Before_Girder"), 4.394, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_Before_Girder"), 2.487, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Top_After_Girder"), -2.996, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_After_Girder"), 9.071, 1e-3);
 	EXPECT_NEAR(Value(check, "Allow_Top_After_Girder"), 0.5 * std::sqrt(40.0), 1e-9);
 	EXPECT_NEAR(Value(check, "Allow_Bot_After_Girder"), 16.0, 1e-9);
 	EXPECT_NEAR(Value(check, "Allow_Top_Before"), 0.55 * 28.0, 1e-9);
@@ -231,7 +234,7 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	                       "OK_Bot_Before_Girder", "OK_Top_After_Girder", "OK_Bot_After_Girder"})
 		EXPECT_EQ(Value(check, sz), 1.0) << sz;
 
-	// A service tension of 0.25 √fck = 1.581 MPa is exceeded by the 2.950 MPa
+	// A service tension of 0.25 √fck = 1.581 MPa is exceeded by the 2.996 MPa
 	// over the girders: N.G there, the midpoint still O.K.
 	p->m_sAllowRule[3] = "0.25 √(fck)";
 	CCalcFloor::DeckMap strict;
@@ -296,11 +299,12 @@ TEST(DeckPrestressSample, FrictionPathRunsFromTheJackingEnd)
 			double L = 0.0, a = 0.0;
 			floor.GetFrictionPath(nPart, L, a);
 			// The sample's tendon is symmetric (32,511.6 mm along its polygon):
-			// jacked at the right, the left root lies 30,511.3 mm (α 0.35289)
-			// from the jacking end, the right root 2,200.4 mm (α 0.01857), the
-			// midpoint 16,355.8 mm (α 0.17645); jacked at the left the two
-			// roots trade their paths.
-			const double kL[3] = {30511.253, 2200.379, 16355.816}, kA[3] = {0.35289, 0.01857, 0.17645};
+			// jacked at the right, the left root lies 30,511.3 mm from the
+			// jacking end with turns of 0.40134 rad between its legs, the right
+			// root 2,200.4 mm along one straight leg (no turn), the midpoint
+			// 16,355.8 mm (0.20067 rad); jacked at the left the two roots trade
+			// their paths.
+			const double kL[3] = {30511.253, 2200.379, 16355.816}, kA[3] = {0.40134, 0.0, 0.20067};
 			const long nMirror = nFix == 1 && nPart < 2 ? 1 - nPart : nPart;
 			EXPECT_NEAR(L, kL[nMirror], 1e-3) << nFix << " " << nPart;
 			EXPECT_NEAR(a, kA[nMirror], 1e-5) << nFix << " " << nPart;

@@ -224,9 +224,11 @@ TEST_F(PrestressOnBridge, MapOfEveryPortionFollowsItsSectionAndTendon)
 		CCalcFloor::DeckMap map;
 		floor.CalcPreStress(map, nPart);
 		ExpectFullMap(map, nPart);
-		// The tendon geometry of the same section.
-		EXPECT_DOUBLE_EQ(map["X"], floor.CalcPrestressLength(nPart));
-		EXPECT_DOUBLE_EQ(map["Alpha"], floor.CalcPrestressTotAngle(nPart));
+		// The tendon geometry of the same section, from the jacking end.
+		double dLength = 0.0, dAlpha = 0.0;
+		floor.GetJackingPath(nPart, dLength, dAlpha);
+		EXPECT_DOUBLE_EQ(map["X"], dLength);
+		EXPECT_DOUBLE_EQ(map["Alpha"], dAlpha);
 		EXPECT_GT(map["X"], 0.0);
 		EXPECT_DOUBLE_EQ(map["dArea_p"], 3.0 * 98.71);
 		EXPECT_DOUBLE_EQ(map["AllowTension"], 0.9 * 1610.78);
@@ -281,6 +283,68 @@ TEST_F(PrestressOnBridge, MapOfEveryPortionFollowsItsSectionAndTendon)
 	floor.CalcPreStress(none, 3);
 	floor.CalcPreStress(none, -1);
 	EXPECT_EQ(none.GetCount(), 0);
+}
+
+// Friction and the anchorage set grow from the jacking end: with the fixed
+// end on the left the tendon is pulled at the right, so the left cantilever's
+// section lies farthest along the tendon and loses the most; with the fixed
+// end on the right the path runs from the left anchorage.
+TEST_F(PrestressOnBridge, FrictionRunsFromTheJackingEnd)
+{
+	CDararIzidurApp* b = Bridge();
+	CCalcFloor floor(&DM());
+	b->SetTendonFixModel(0);
+	CCalcFloor::DeckMap m[3];
+	for (long n = 0; n < 3; ++n)
+		floor.CalcPreStress(m[n], n);
+	// From the right anchorage and from the left one the lengths to a section
+	// make up the whole tendon.
+	const double dWhole = m[0]["X"] + floor.CalcPrestressLength(0);
+	EXPECT_NEAR(m[1]["X"] + floor.CalcPrestressLength(1), dWhole, 1e-6);
+	EXPECT_NEAR(m[2]["X"] + floor.CalcPrestressLength(2), dWhole, 1e-6);
+	EXPECT_GT(m[0]["X"], m[2]["X"]);
+	EXPECT_GT(m[2]["X"], m[1]["X"]);
+	EXPECT_GT(m[0]["Alpha"], m[1]["Alpha"]);
+	EXPECT_GT(m[0]["Fpf"], m[1]["Fpf"]);
+
+	b->SetTendonFixModel(1);
+	for (long n = 0; n < 3; ++n)
+	{
+		CCalcFloor::DeckMap map;
+		floor.CalcPreStress(map, n);
+		EXPECT_DOUBLE_EQ(map["X"], floor.CalcPrestressLength(n)) << n;
+		EXPECT_DOUBLE_EQ(map["Alpha"], floor.CalcPrestressTotAngle(n)) << n;
+	}
+}
+
+// The right cantilever takes the tendon where the layout ends over the
+// right girder, its last inflection point: on a layout over three girders
+// not the interior girder's point 2, and on a shorter layout never a point
+// it does not have (which would put the tendon at the slab top).
+TEST_F(PrestressOnBridge, RightCantileverTakesTheLastPointOfTheLayout)
+{
+	CDararIzidurApp* b = Bridge();
+	const double T = deck_record::SlabThick(b);
+	b->SetQtyTendon(5);
+	b->m_Tendon[0] = {1500.0, 90.0, 3000.0, 0};
+	b->m_Tendon[1] = {1500.0, 200.0, 3000.0, 1};
+	b->m_Tendon[2] = {1500.0, 100.0, 3000.0, 0};
+	b->m_Tendon[3] = {1500.0, 210.0, 3000.0, 1};
+	b->m_Tendon[4] = {1500.0, 110.0, 3000.0, 0};
+	CCalcFloor floor(&DM());
+	CCalcFloor::DeckMap m0, m1, m2;
+	floor.CalcPreStress(m0, 0);
+	floor.CalcPreStress(m1, 1);
+	floor.CalcPreStress(m2, 2);
+	EXPECT_DOUBLE_EQ(m0["Length_SlabToPS"], T - 90.0);
+	EXPECT_DOUBLE_EQ(m1["Length_SlabToPS"], T - 110.0);
+	EXPECT_DOUBLE_EQ(m1["Length"], std::fabs(T / 2.0 - (T - 110.0)));
+	EXPECT_DOUBLE_EQ(m2["Length_SlabToPS"], 200.0);
+
+	b->SetQtyTendon(2);
+	CCalcFloor::DeckMap r2;
+	floor.CalcPreStress(r2, 1);
+	EXPECT_DOUBLE_EQ(r2["Length_SlabToPS"], T - 200.0);
 }
 
 // Every tendon and prestress operation leaves only numbers.

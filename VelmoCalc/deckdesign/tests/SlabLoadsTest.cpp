@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+#include "VelmoData/bridge/CentSeparation.h"
 
 namespace slab_loads_test
 {
@@ -173,6 +176,80 @@ TEST_F(SlabLoads, CollisionBySpeedAndCurve)
 	floor.SetCollisionLoad(0);
 	EXPECT_EQ(rec::MomentCollision(p, 0), 0.0);
 	EXPECT_EQ(rec::CollisionLoad(p, 0), 0.0);
+}
+
+// An edge with nothing to strike keeps no collision load from an earlier
+// pass: the outermost section turned roadway, or the deck without any
+// barrier record.
+TEST_F(SlabLoads, EdgeWithoutBarrierCarriesNoCollisionLoad)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	floor.SetSlabMinThick(0);
+	floor.SetCollisionLoad(0);
+	ASSERT_GT(rec::MomentCollision(p, 0), 0.0);
+	Bridge()->SetValueTypeHDan(0, 1, 0);
+	floor.SetCollisionLoad(0);
+	EXPECT_EQ(rec::CollisionLoad(p, 0), 0.0);
+	EXPECT_EQ(rec::MomentCollision(p, 0), 0.0);
+	floor.SetDesignLoads();
+	const double dNoCollision = rec::MomentUltimate(p, 0);
+	EXPECT_NEAR(dNoCollision,
+	            std::max(2.15 * rec::MomentLive(p, 0) + 1.3 * rec::MomentDead(p, 0),
+	                     0.65 * rec::MomentWind(p, 0) + 1.3 * rec::MomentLive(p, 0) + 1.3 * rec::MomentDead(p, 0)),
+	            1e-6);
+
+	Bridge()->SetValueTypeHDan(0, 1, 1);
+	rec::Walkway(p, 1) = 1;
+	floor.SetCollisionLoad(1);
+	ASSERT_GT(rec::MomentCollision(p, 1), 0.0);
+	Bridge()->MakeGuardWall(0);
+	for (long n : {0L, 1L})
+	{
+		rec::CollisionLoad(p, n) = 32.5;
+		rec::MomentCollision(p, n) = 35.1e6;
+		rec::HeightCollision(p, n) = 1.08;
+		rec::LengthCollision(p, n) = 0.98;
+		floor.SetCollisionLoad(n);
+		EXPECT_EQ(rec::CollisionLoad(p, n), 0.0) << n;
+		EXPECT_EQ(rec::MomentCollision(p, n), 0.0) << n;
+		EXPECT_EQ(rec::HeightCollision(p, n), 0.0) << n;
+		EXPECT_EQ(rec::LengthCollision(p, n), 0.0) << n;
+	}
+}
+
+// The wind acts on the barrier above the pavement (or the walkway): a
+// barrier no higher than that, or a barrier section without its record,
+// takes no wind, never a negative one, and nothing of an earlier pass stays.
+TEST_F(SlabLoads, BarrierBelowThePavementTakesNoWind)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	CCentSeparation* g = Bridge()->GetCurGuardWall(0);
+	ASSERT_NE(g, nullptr);
+	g->m_H1 = 30.0;
+	g->m_H2 = 0.0;
+	g->m_H3 = 0.0;
+	floor.SetWindLoad(0);
+	EXPECT_EQ(rec::HeightWind(p, 0), 0.0);
+	EXPECT_EQ(rec::WindLoad(p, 0), 0.0);
+	EXPECT_EQ(rec::MomentWind(p, 0), 0.0);
+
+	rec::WindLoad(p, 0) = 3.0;
+	rec::MomentWind(p, 0) = 1.74e6;
+	rec::HeightWind(p, 0) = 1000.0;
+	Bridge()->MakeGuardWall(0);
+	floor.SetWindLoad(0);
+	EXPECT_EQ(rec::HeightWind(p, 0), 0.0);
+	EXPECT_EQ(rec::WindLoad(p, 0), 0.0);
+	EXPECT_EQ(rec::MomentWind(p, 0), 0.0);
+	// A noise wall there still takes its wind.
+	rec::NoiseWall(p, 0) = 1;
+	rec::NoiseWallWeight(p, 0) = 1500.0;
+	rec::NoiseWallHeight(p, 0) = 2000.0;
+	floor.SetWindLoad(0);
+	EXPECT_NEAR(rec::HeightWind(p, 0), 2000.0, 1e-9);
+	EXPECT_NEAR(rec::MomentWind(p, 0) / 1.0e6, 6.0 * (0.08 + 1.0), 1e-9);
 }
 
 TEST_F(SlabLoads, NoiseWallRaisesTheWindHeight)

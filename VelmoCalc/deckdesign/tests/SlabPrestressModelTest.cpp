@@ -257,6 +257,71 @@ TEST_F(SlabPrestressLoss, SectionKeysOfAllSectionsAndNoSetAtTheFixedEnd)
 	}
 }
 
+// The dead load's stress at the tendon follows the moment's sign and the
+// side of the centroid the tendon lies on: a sagging moment draws the
+// tendon level below the centroid into tension (less elastic shortening),
+// a hogging one presses it; above the centroid, over a girder, the other
+// way round.  Magnitudes alone would give both signs the same losses.
+TEST_F(SlabPrestressLoss, DeadLoadAtTheTendonTakesItsSign)
+{
+	CDararIzidurApp* b = Bridge();
+	b->SetQtyTendon(3);
+	b->m_Tendon[0] = {1500.0, 80.0, 3000.0, 0};
+	b->m_Tendon[1] = {1500.0, 200.0, 3000.0, 1};
+	b->m_Tendon[2] = {1500.0, 80.0, 3000.0, 0};
+	b->SetTendonHeightLeft(80.0);
+	b->SetTendonHeightRight(80.0);
+	CFEMManage* pFEM = m_calc->GetCantileverFemData(0);
+	CPathFloor floor(&DM(), 4000.0, 0.2);
+	auto losses = [&](double dMoment, long nPart) {
+		CFEMManage& fem = *pFEM;
+		fem.m_szLCName.RemoveAll();
+		AddCase(fem, "BEFORE", {{dMoment, dMoment}, {dMoment, dMoment}, {dMoment, dMoment}, {dMoment, dMoment}});
+		AddCase(fem, "AFTER", {{dMoment, dMoment}, {dMoment, dMoment}, {dMoment, dMoment}, {dMoment, dMoment}});
+		CCalcFloor::DeckMap map;
+		floor.CalcPreStressLoss(m_calc.get(), map, nPart);
+		return std::make_pair(map["Loss_E"], map["Time_Cr"]);
+	};
+	pFEM->SetOutputLoaded(TRUE);
+	// The span: the tendon 60 above the bottom, below the centroid.
+	const auto sag2 = losses(20.0, 2), hog2 = losses(-20.0, 2);
+	EXPECT_LT(sag2.first, hog2.first);
+	EXPECT_NE(sag2.second, hog2.second);
+	// The cantilever root: the tendon 180 above the bottom, above it.
+	const auto sag0 = losses(20.0, 0), hog0 = losses(-20.0, 0);
+	EXPECT_LT(hog0.first, sag0.first);
+	// The usual signs (sagging span, hogging root) take the magnitudes as before.
+	const auto none2 = losses(0.0, 2);
+	EXPECT_LT(sag2.first, none2.first);
+	const auto none0 = losses(0.0, 0);
+	EXPECT_LT(hog0.first, none0.first);
+}
+
+// The losses of the midpoint take both dead loads at the midpoint, the
+// section whose tendon level and eccentricity they use: the moment over the
+// girders (the elements' far ends) belongs to another section.
+TEST_F(SlabPrestressLoss, MidpointLossesTakeTheMidpointMoments)
+{
+	CDararIzidurApp* b = Bridge();
+	b->SetQtyTendon(3);
+	b->m_Tendon[0] = {1500.0, 80.0, 3000.0, 0};
+	b->m_Tendon[1] = {1500.0, 200.0, 3000.0, 1};
+	b->m_Tendon[2] = {1500.0, 80.0, 3000.0, 0};
+	CFEMManage* pFEM = m_calc->GetCantileverFemData(0);
+	pFEM->SetOutputLoaded(TRUE);
+	CPathFloor floor(&DM(), 4000.0, 0.2);
+	// Elements 2 and 3 meet at the midpoint: 2 ends and 3 starts there.
+	auto creep = [&](double dFar) {
+		pFEM->m_szLCName.RemoveAll();
+		AddCase(*pFEM, "BEFORE", {{0.0, 0.0}, {0.0, 0.0}, {dFar, 8.0}, {8.0, dFar}});
+		AddCase(*pFEM, "AFTER", {{0.0, 0.0}, {0.0, 0.0}, {dFar, 10.0}, {10.0, dFar}});
+		CCalcFloor::DeckMap map;
+		floor.CalcPreStressLoss(m_calc.get(), map, 2);
+		return map["Time_Cr"];
+	};
+	EXPECT_DOUBLE_EQ(creep(-50.0), creep(0.0));
+}
+
 TEST_F(SlabPrestressLoss, StressCheckTakesTheServiceRuleAndNeedsAModel)
 {
 	CPathFloor floor(&DM(), 4000.0, 0.2);

@@ -309,14 +309,26 @@ TEST_F(TendonOnBridge, FrictionPathIsTheLegsFromTheDesignSection)
 	floor.GetFrictionPath(1, L, a);
 	EXPECT_NEAR(L, dis[0], 1e-9);
 	EXPECT_GT(L, 0.0);
-	EXPECT_DOUBLE_EQ(a, ang[nLast]);
-	// The centre from the middle: four legs and the last four inclinations.
+	// One straight leg to the anchorage turns nothing: no curvature friction
+	// however the leg is inclined.
+	EXPECT_GT(ang[nLast], 0.0);
+	EXPECT_EQ(a, 0.0);
+	// The centre from the middle: four legs and the three turns between
+	// them, each the change of direction from one leg to the next (a crest
+	// turns from rising to falling by both inclinations), not the legs'
+	// inclinations summed.
 	floor.ReSetTendonDistance(pts, 1, dis);
 	ASSERT_EQ(dis.GetSize(), 4);
 	floor.GetFrictionPath(2, L, a);
 	EXPECT_NEAR(L, dis[0] + dis[1] + dis[2] + dis[3], 1e-9);
-	EXPECT_NEAR(a, ang[nLast] + ang[nLast - 1] + ang[nLast - 2] + ang[nLast - 3], 1e-12);
+	const long nPts = (long)pts.GetSize();
+	auto dir = [&](long j) { return std::atan2(pts[j + 1].y - pts[j].y, pts[j + 1].x - pts[j].x); };
+	double dTurns = 0.0;
+	for (long j = nPts - 5; j < nPts - 2; ++j)
+		dTurns += std::fabs(dir(j + 1) - dir(j));
+	EXPECT_NEAR(a, dTurns, 1e-12);
 	EXPECT_GT(a, 0.0);
+	EXPECT_NE(a, ang[nLast] + ang[nLast - 1] + ang[nLast - 2] + ang[nLast - 3]);
 	// No such portion: an empty path.
 	floor.GetFrictionPath(3, L, a);
 	EXPECT_EQ(L, 0.0);
