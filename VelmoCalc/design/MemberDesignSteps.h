@@ -29,8 +29,8 @@ long CrossBeamElement(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
 void LoadCrossBeamFrameForces(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, CFrameElementLoad* pLoad);
 
 // The section (centroid, second moment, fibre distances) and the
-// allowables of a cross-beam design, the compression allowable by the
-// upper flange's mark.
+// allowables of a cross-beam design: compression by the upper flange's
+// mark, tension by the lower flange and shear by the web.
 template <class D>
 void SetCrossBeamSectionAllow(D& d, long nMarkUpper)
 {
@@ -39,7 +39,8 @@ void SetCrossBeamSectionAllow(D& d, long nMarkUpper)
 	d.m_dI = s.dI;
 	d.m_dYu = s.dYu;
 	d.m_dYl = s.dYl;
-	const CrossBeamAllow a = GetCrossBeamAllow(nMarkUpper, d.m_pUpperFlange, d.m_pWeb, d.m_dGirderSpace);
+	const CrossBeamAllow a =
+	    GetCrossBeamAllow(nMarkUpper, d.m_pUpperFlange, d.m_pLowerFlange, d.m_pWeb, d.m_dGirderSpace);
 	d.m_dFcaLocal = a.dFcaLocal;
 	d.m_dFca = a.dFca;
 	d.m_strFcaFault = a.strFcaFault;
