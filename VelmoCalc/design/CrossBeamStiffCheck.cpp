@@ -192,6 +192,11 @@ CrossBeamAllow GetCrossBeamAllow(long nMarkUpper, const CCrossBeamJewon* pUp, co
 	return r;
 }
 
+double WebBaseAllow(const CCrossBeamJewon* pWeb)
+{
+	return CAllowStress(1, pWeb->m_nMaterialKind).GetAllowStress(pWeb->m_strMaterial, pWeb->m_dWidth);
+}
+
 double GetMinWebThick(const CCrossBeamJewon* pWeb, long nRows, double dFta, double dFu)
 {
 	CAllowStress ratio(11, pWeb->m_nMaterialKind);

@@ -139,8 +139,14 @@ CrossBeamAllow GetCrossBeamAllow(long nMarkUpper, const CCrossBeamJewon* pUp, co
                                  const CCrossBeamJewon* pWeb, double dUnbraced);
 
 // Minimum web thickness h_w/(k·f) with k of the kind-11 table of the web's
-// member kind for nRows rows and f = √(fta/fu) held to 1.2 (also for fu <= 0).
+// member kind for nRows rows and f = √(fa/fu) held to 1.2 (also for fu <= 0), fa given as dFta.
 double GetMinWebThick(const CCrossBeamJewon* pWeb, long nRows, double dFta, double dFu);
+
+// The base allowable fa of the web's grade and thickness (its tension
+// allowable), which the least web thickness compares with the flange's
+// compression (도로교설계기준, 복부판의 최소두께: the ratio b/t of the web's
+// steel, reduced by √(fa/f) up to 1.2).
+double WebBaseAllow(const CCrossBeamJewon* pWeb);
 
 // The compressive stress at the web's upper edge of a section whose upper
 // fibre carries the compression dFu under the moment dM: dFu − dM·tuf/I,

@@ -12,9 +12,9 @@
 // M·yl/I.  The web stiffeners' panel check takes the compressive stress at
 // the web's upper edge, fu − M·tuf/I (0 when in tension).  The combined value
 // takes the fibre with the larger stress ratio, the lower fibre when the
-// ratios are equal.  The minimum web thickness uses f = √(fta/fu) held to
-// 1.2; when the upper fibre is not in compression (fu <= 0) f = 1.2, the
-// value of a zero stress.
+// ratios are equal.  The minimum web thickness uses f = √(fa/fu) held to
+// 1.2, fa the base allowable of the web's grade; when the upper fibre is
+// not in compression (fu <= 0) f = 1.2, the value of a zero stress.
 
 #include "VelmoCalc/design/CrossBeamPlateDesign.h"
 

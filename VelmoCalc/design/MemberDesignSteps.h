@@ -49,11 +49,12 @@ void SetCrossBeamSectionAllow(D& d, long nMarkUpper)
 }
 
 // The least web and flange thicknesses of a cross-beam design whose upper
-// fibre carries dFu.
+// fibre carries dFu.  The web's ratio and the allowable of its reduction
+// √(fa/fu) are both of the web's grade.
 template <class D>
 void SetCrossBeamMinThick(D& d, double dFu)
 {
-	d.m_dWebThickMin = GetMinWebThick(d.m_pWeb, d.m_nHStiffRows, d.m_dFta, dFu);
+	d.m_dWebThickMin = GetMinWebThick(d.m_pWeb, d.m_nHStiffRows, WebBaseAllow(d.m_pWeb), dFu);
 	d.m_dUpperThickMin = FlangeThickMin(d.m_pUpperFlange, d.m_pWeb);
 	d.m_dLowerThickMin = FlangeThickMin(d.m_pLowerFlange, d.m_pWeb);
 }

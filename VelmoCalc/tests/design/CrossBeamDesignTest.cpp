@@ -499,6 +499,28 @@ TEST_F(DesignBridge, CrossBeamAllowablesOfTheirOwnPlates)
 	}
 }
 
+// The least web thickness takes the ratio of the web's grade and reduces
+// it by √(fa/fu) with fa the web grade's own base allowable, not the lower
+// flange's tension allowable.
+TEST_F(CenterCrossBeamDesign, LeastWebThicknessByTheWebsGrade)
+{
+	ASSERT_GE(nElem, 0);
+	CSteelSection* pSec = dm.GetSteelSection();
+	pSec->SetSymbol(47, "SM490");
+	pSec->SetSymbol(48, "SM490");
+	pSec->SetSymbol(46, "SS400");
+	// 857 kN·m gives fu = 612·857e6/4.3722e9 = 120 MPa: √(140/120) = 1.08
+	// for the SS400 web, where √(190/120) would be held to 1.2.
+	SetElementForce(0, nElem, kDesignSlotSteel, kDesignMoment, 857.0);
+	CDesignCenterCrossBeam d(calc.get(), pBx);
+	ASSERT_NEAR(d.m_dStressUpper, 120.0, 0.1);
+	ASSERT_DOUBLE_EQ(d.m_dFta, CAllowStress(1, 48).GetAllowStress("SM490", 12.0));
+	const double fa = CAllowStress(1, 46).GetAllowStress("SS400", 12.0);
+	EXPECT_DOUBLE_EQ(fa, 140.0);
+	const double k = CAllowStress(11, 46).GetAllowStress("SS400", 0.0);
+	EXPECT_NEAR(d.m_dWebThickMin, 1200.0 / (k * std::sqrt(fa / d.m_dStressUpper)), 1e-9);
+}
+
 // Without a compression allowable the upper flange's record says why: the
 // flange or the girder spacing missing, or l/b (spacing over the flange
 // width) past the bending table of the code.
