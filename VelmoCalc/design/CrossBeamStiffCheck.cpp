@@ -158,8 +158,8 @@ CrossBeamSection GetCrossBeamSection(const CCrossBeamJewon* pUp, const CCrossBea
 	return s;
 }
 
-CrossBeamAllow GetCrossBeamAllow(long nMarkUpper, const CCrossBeamJewon* pUp, const CCrossBeamJewon* pWeb,
-                                 double dUnbraced)
+CrossBeamAllow GetCrossBeamAllow(long nMarkUpper, const CCrossBeamJewon* pUp, const CCrossBeamJewon* pLo,
+                                 const CCrossBeamJewon* pWeb, double dUnbraced)
 {
 	CrossBeamAllow r;
 	const CString& sGrade = pUp->m_strMaterial;
@@ -168,13 +168,16 @@ CrossBeamAllow GetCrossBeamAllow(long nMarkUpper, const CCrossBeamJewon* pUp, co
 	local.SetAllowBuckling(tuf, (buf - pWeb->m_dWidth) / 2.0);
 	CAllowStress bending(8, nMarkUpper);
 	bending.SetAllowBendingStress(pWeb->m_dArea, pUp->m_dArea, dUnbraced, buf);
-	CAllowStress tension(1, nMarkUpper);
-	CAllowStress shear(0, nMarkUpper);
+	// The tension fibre is the lower flange and the shear is the web's: each
+	// allowable is that of its own plate's grade and thickness range
+	// (도로교설계기준 3.3.2, 표 3.3.1 and 3.3.6 by grade and plate thickness).
+	CAllowStress tension(1, pLo->m_nMaterialKind);
+	CAllowStress shear(0, pWeb->m_nMaterialKind);
 	r.dFcaLocal = local.GetAllowStress(sGrade, tuf);
 	const double dBending = bending.GetAllowStress(sGrade, tuf);
 	r.dFca = r.dFcaLocal < dBending ? r.dFcaLocal : dBending;
-	r.dFta = tension.GetAllowStress(sGrade, tuf);
-	r.dTaua = shear.GetAllowStress(sGrade, tuf);
+	r.dFta = tension.GetAllowStress(pLo->m_strMaterial, pLo->m_dHeight);
+	r.dTaua = shear.GetAllowStress(pWeb->m_strMaterial, pWeb->m_dWidth);
 	if (!(r.dFca > 0.0))
 	{
 		if (!(buf > 0.0) || !(tuf > 0.0))
@@ -187,6 +190,11 @@ CrossBeamAllow GetCrossBeamAllow(long nMarkUpper, const CCrossBeamJewon* pUp, co
 			r.strFcaFault = bending.GetAllowStressFault(sGrade, tuf);
 	}
 	return r;
+}
+
+double WebBaseAllow(const CCrossBeamJewon* pWeb)
+{
+	return CAllowStress(1, pWeb->m_nMaterialKind).GetAllowStress(pWeb->m_strMaterial, pWeb->m_dWidth);
 }
 
 double GetMinWebThick(const CCrossBeamJewon* pWeb, long nRows, double dFta, double dFu)
@@ -203,15 +211,24 @@ double GetMinWebThick(const CCrossBeamJewon* pWeb, long nRows, double dFta, doub
 	return pWeb->m_dHeight / (k * f);
 }
 
+double WebEdgeCompression(double dFu, double dM, double dThickUpper, double dI)
+{
+	if (!(dI > 0.0))
+		return 0.0;
+	const double s = dFu - dM * dThickUpper / dI;
+	return s > 0.0 ? s : 0.0;
+}
+
 void RunCrossBeamStiffChecks(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, CCrossBeamVerStiff* pVer,
                              CCrossBeamHorStiff* pHor, long nMarkVer, long nMarkHor, const CCrossBeamJewon* pWeb,
-                             double dTaua, double dTau, long nRows)
+                             double dTaua, double dTau, double dSigma, long nRows)
 {
 	pVer->m_strMaterial = GetGrade(pCalcStd, pBx, nMarkVer);
 	pVer->m_dWebHeight = pWeb->m_dHeight;
 	pVer->m_dWebThick = pWeb->m_dWidth;
 	pVer->m_dTaua = dTaua;
 	pVer->m_dTau = dTau;
+	pVer->m_dSigma = dSigma;
 	pVer->m_nHStiffRows = nRows;
 	pVer->SetCrossBeamVerStiff();
 	pHor->m_strMaterial = GetGrade(pCalcStd, pBx, nMarkHor);

@@ -6,8 +6,8 @@
 // The cross-beam design that owns them sets the inputs and runs each check
 // once.  Units mm, N/mm², mm⁴.
 //
-// The panel formula's σ terms use m_dSigma, which the cross-beam designs
-// leave 0 (they give no compressive bending stress of the web).
+// The panel formula's σ terms use m_dSigma, the compressive stress at the
+// web's edge, which the cross-beam designs fill from their section stresses.
 // m_dShearFactor is kept for the report and does not enter the formula.
 
 #include <mfc/Afx.h>
@@ -124,10 +124,10 @@ struct CrossBeamSection
 CrossBeamSection GetCrossBeamSection(const CCrossBeamJewon* pUp, const CCrossBeamJewon* pLo,
                                      const CCrossBeamJewon* pWeb);
 
-// Allowable stresses of the upper flange of member kind nMarkUpper: local
-// buckling, min(local, bending compression for the unbraced length a),
-// tension and shear.  Looked up by the flange thickness (see the design
-// headers).  Without a compression allowable strFcaFault says why: a
+// Allowable stresses of a cross beam: of the upper flange of member kind
+// nMarkUpper local buckling and min(local, bending compression for the
+// unbraced length a), each by its grade and thickness; tension by the lower
+// flange's grade and thickness, shear by the web's.  Without a compression allowable strFcaFault says why: a
 // missing flange or girder spacing, a grade the code does not list, or an
 // l/b past the code's bending table.
 struct CrossBeamAllow
@@ -135,15 +135,27 @@ struct CrossBeamAllow
 	double dFcaLocal = 0.0, dFca = 0.0, dFta = 0.0, dTaua = 0.0;
 	CString strFcaFault;
 };
-CrossBeamAllow GetCrossBeamAllow(long nMarkUpper, const CCrossBeamJewon* pUp, const CCrossBeamJewon* pWeb,
-                                 double dUnbraced);
+CrossBeamAllow GetCrossBeamAllow(long nMarkUpper, const CCrossBeamJewon* pUp, const CCrossBeamJewon* pLo,
+                                 const CCrossBeamJewon* pWeb, double dUnbraced);
 
 // Minimum web thickness h_w/(k·f) with k of the kind-11 table of the web's
-// member kind for nRows rows and f = √(fta/fu) held to 1.2 (also for fu <= 0).
+// member kind for nRows rows and f = √(fa/fu) held to 1.2 (also for fu <= 0), fa given as dFta.
 double GetMinWebThick(const CCrossBeamJewon* pWeb, long nRows, double dFta, double dFu);
 
-// Fills the inputs of the two stiffener checks and runs them.
+// The base allowable fa of the web's grade and thickness (its tension
+// allowable), which the least web thickness compares with the flange's
+// compression (도로교설계기준, 복부판의 최소두께: the ratio b/t of the web's
+// steel, reduced by √(fa/f) up to 1.2).
+double WebBaseAllow(const CCrossBeamJewon* pWeb);
+
+// The compressive stress at the web's upper edge of a section whose upper
+// fibre carries the compression dFu under the moment dM: dFu − dM·tuf/I,
+// 0 when the edge is not in compression (or the section is missing).
+double WebEdgeCompression(double dFu, double dM, double dThickUpper, double dI);
+
+// Fills the inputs of the two stiffener checks and runs them; dSigma is the
+// web's edge compression of the panel check (도로교설계기준 3.8.5.3).
 void RunCrossBeamStiffChecks(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, CCrossBeamVerStiff* pVer,
                              CCrossBeamHorStiff* pHor, long nMarkVer, long nMarkHor, const CCrossBeamJewon* pWeb,
-                             double dTaua, double dTau, long nRows);
+                             double dTaua, double dTau, double dSigma, long nRows);
 }  // namespace member_design

@@ -71,7 +71,9 @@ void CDesignCenterCrossBeam::SetDesignSection()
 	const double M = std::max(std::fabs(f->m_dMomentMax), std::fabs(f->m_dMomentMin));
 	const double S = std::max(std::fabs(f->m_dShearMax), std::fabs(f->m_dShearMin));
 	const double A = GetTotSectionArea();
-	m_dStressUpper = f->m_dAxialMin / A + M * m_dYu / m_dI;
+	// Compression positive at the upper fibre: the most compressive axial
+	// force (tension positive in the frame) adds to the bending compression.
+	m_dStressUpper = -f->m_dAxialMin / A + M * m_dYu / m_dI;
 	m_dStressLower = f->m_dAxialMax / A + M * m_dYl / m_dI;
 	m_dShearStress = S / m_pWeb->m_dArea;
 	m_dCombined =
@@ -86,6 +88,9 @@ void CDesignCenterCrossBeam::SetMinThick()
 void CDesignCenterCrossBeam::SetStiffCheck()
 {
 	using namespace center_cross_beam;
+	const CFrameElementLoad* f = m_pFrameLoad;
+	const double M = std::max(std::fabs(f->m_dMomentMax), std::fabs(f->m_dMomentMin));
+	const double dSigma = member_design::WebEdgeCompression(m_dStressUpper, M, m_pUpperFlange->m_dHeight, m_dI);
 	member_design::RunCrossBeamStiffChecks(m_pCalcStd, m_pBx, m_pVerStiff, m_pHorStiff, kMarkVStiff, kMarkHStiff,
-	                                       m_pWeb, m_dTaua, m_dShearStress, m_nHStiffRows);
+	                                       m_pWeb, m_dTaua, m_dShearStress, dSigma, m_nHStiffRows);
 }

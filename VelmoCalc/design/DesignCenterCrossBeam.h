@@ -3,12 +3,18 @@
 // only for its member forces of the frame analysis.  Computed once in the
 // constructor; results in public fields.  Units mm, N, N·mm, N/mm².
 //
-// The second moment is ΣIo + ΣAy² − ΣA·ȳ² (parallel-axis rule); the flange
-// allowables are looked up by the flange thickness.  The combined value
+// The second moment is ΣIo + ΣAy² − ΣA·ȳ² (parallel-axis rule); the
+// compression allowables are the upper flange's, the tension allowable the
+// lower flange's and the shear allowable the web's, each by its own grade
+// and thickness.  fu is the upper fibre's compression (positive), with the
+// most compressive axial force: fu = −Nmin/A + M·yu/I (frame axial forces
+// are positive in tension); fl the lower fibre's tension, fl = Nmax/A +
+// M·yl/I.  The web stiffeners' panel check takes the compressive stress at
+// the web's upper edge, fu − M·tuf/I (0 when in tension).  The combined value
 // takes the fibre with the larger stress ratio, the lower fibre when the
-// ratios are equal.  The minimum web thickness uses f = √(fta/fu) held to
-// 1.2; when the upper fibre is not in compression (fu <= 0) f = 1.2, the
-// value of a zero stress.
+// ratios are equal.  The minimum web thickness uses f = √(fa/fu) held to
+// 1.2, fa the base allowable of the web's grade; when the upper fibre is
+// not in compression (fu <= 0) f = 1.2, the value of a zero stress.
 
 #include "VelmoCalc/design/CrossBeamPlateDesign.h"
 

@@ -267,6 +267,10 @@ void CDesignEndCrossBeam::SetMinThick()
 void CDesignEndCrossBeam::SetStiffCheck()
 {
 	using namespace end_cross_beam;
+	double dSigma = 0.0;
+	for (int r = 0; r < kRows; ++r)
+		dSigma = std::max(dSigma, member_design::WebEdgeCompression(m_dCase[r][COL_FU], m_dCase[r][COL_M],
+		                                                             m_pUpperFlange->m_dHeight, m_dI));
 	member_design::RunCrossBeamStiffChecks(m_pCalcStd, m_pBx, m_pVerStiff, m_pHorStiff, kMarkVStiff, kMarkHStiff,
-	                                       m_pWeb, m_dTaua, m_dMaxShearStress, m_nHStiffRows);
+	                                       m_pWeb, m_dTaua, m_dMaxShearStress, dSigma, m_nHStiffRows);
 }

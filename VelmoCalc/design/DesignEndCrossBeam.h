@@ -8,7 +8,11 @@
 // weights N/mm³, the wheel load N); the wind load in kN/m (N/mm).
 //
 // The second moment is ΣIo + ΣAy² − ΣA·ȳ² (parallel-axis rule).  The
-// flange allowables are looked up by the flange thickness.  A bridge of one
+// compression allowables are those of the upper flange, the tension
+// allowable that of the lower flange and the shear allowable that of the
+// web, each by its own grade and thickness.  The web stiffeners' panel
+// check takes the largest compressive stress at the web's upper edge over
+// the rows.  A bridge of one
 // girder has no end cross beam share of the earthquake: He = 0.
 //
 // m_dCase rows: 0 dead, 1 live, 2 wind, 3 earthquake, 4 = 0 + 1,

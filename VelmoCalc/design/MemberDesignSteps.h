@@ -29,8 +29,8 @@ long CrossBeamElement(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
 void LoadCrossBeamFrameForces(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, CFrameElementLoad* pLoad);
 
 // The section (centroid, second moment, fibre distances) and the
-// allowables of a cross-beam design, the compression allowable by the
-// upper flange's mark.
+// allowables of a cross-beam design: compression by the upper flange's
+// mark, tension by the lower flange and shear by the web.
 template <class D>
 void SetCrossBeamSectionAllow(D& d, long nMarkUpper)
 {
@@ -39,7 +39,8 @@ void SetCrossBeamSectionAllow(D& d, long nMarkUpper)
 	d.m_dI = s.dI;
 	d.m_dYu = s.dYu;
 	d.m_dYl = s.dYl;
-	const CrossBeamAllow a = GetCrossBeamAllow(nMarkUpper, d.m_pUpperFlange, d.m_pWeb, d.m_dGirderSpace);
+	const CrossBeamAllow a =
+	    GetCrossBeamAllow(nMarkUpper, d.m_pUpperFlange, d.m_pLowerFlange, d.m_pWeb, d.m_dGirderSpace);
 	d.m_dFcaLocal = a.dFcaLocal;
 	d.m_dFca = a.dFca;
 	d.m_strFcaFault = a.strFcaFault;
@@ -48,11 +49,12 @@ void SetCrossBeamSectionAllow(D& d, long nMarkUpper)
 }
 
 // The least web and flange thicknesses of a cross-beam design whose upper
-// fibre carries dFu.
+// fibre carries dFu.  The web's ratio and the allowable of its reduction
+// √(fa/fu) are both of the web's grade.
 template <class D>
 void SetCrossBeamMinThick(D& d, double dFu)
 {
-	d.m_dWebThickMin = GetMinWebThick(d.m_pWeb, d.m_nHStiffRows, d.m_dFta, dFu);
+	d.m_dWebThickMin = GetMinWebThick(d.m_pWeb, d.m_nHStiffRows, WebBaseAllow(d.m_pWeb), dFu);
 	d.m_dUpperThickMin = FlangeThickMin(d.m_pUpperFlange, d.m_pWeb);
 	d.m_dLowerThickMin = FlangeThickMin(d.m_pLowerFlange, d.m_pWeb);
 }

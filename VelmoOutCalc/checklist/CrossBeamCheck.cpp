@@ -320,9 +320,14 @@ void CXLCheckListCrossBeam::WriteCrossBeamRow(long nKind, CPlateBasicIndex* pBx,
 			c.BlockText(b1, b2, strFault.IsEmpty() ? "허용응력 없음: " + strGrade : strFault, 1, 0, 0, szAllow);
 			c.BlockText(v1, v2, "N.G", 1);
 		};
-		pair("M", "P", f.dShearStress, "Is1", "Q", "T", f.dShearAllow, "Is2", CString(), "U", "V");
+		// The shear allowable is the web's, the tension allowable the lower
+		// flange's: a missing one names the grade of its own plate.
+		auto noAllow = [](const CCrossBeamJewon* p) {
+			return CString("허용응력 없음: ") + (p ? p->m_strMaterial : CString());
+		};
+		pair("M", "P", f.dShearStress, "Is1", "Q", "T", f.dShearAllow, "Is2", noAllow(pWeb), "U", "V");
 		pair("W", "Z", f.dUpper, "Is3", "AA", "AD", f.dUpperAllow, "Is4", f.strUpperFault, "AE", "AF");
-		pair("AG", "AJ", f.dLower, "Is5", "AK", "AN", f.dLowerAllow, "Is6", CString(), "AO", "AP");
+		pair("AG", "AJ", f.dLower, "Is5", "AK", "AN", f.dLowerAllow, "Is6", noAllow(pLo), "AO", "AP");
 		SetLines(1);
 		break;
 	}

@@ -236,7 +236,7 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 	// allowable stress of the compression flange against local buckling
 	// (도로교설계기준 표 3.4.4: the base value, or 24,000·(t/b)² past the b/t
 	// limit), the design's own value; the b/t limit itself is no stress.
-	const member_design::CrossBeamAllow allow = member_design::GetCrossBeamAllow(0, d.pUpper, d.pWeb, d.dSpace);
+	const member_design::CrossBeamAllow allow = member_design::GetCrossBeamAllow(0, d.pUpper, d.pLower, d.pWeb, d.dSpace);
 	if (allow.dFcaLocal > 0.0)
 		num(allow.dFcaLocal, "F", "H", 4, 3, 1);
 	else

@@ -108,12 +108,14 @@ TEST_F(MemberDesignSample, IntermediateCrossBeamsByTheAllowableStressRules)
 		EXPECT_TRUE(d->m_strFcaFault.IsEmpty());
 		EXPECT_DOUBLE_EQ(d->m_dFta, 140.0);
 		EXPECT_DOUBLE_EQ(d->m_dTaua, 80.0);
-		// Stresses of the frame forces: f = N/A + M·y/I, τ = S/Aw.
+		// Stresses of the frame forces, compression of the upper fibre and
+		// tension of the lower one (axial forces positive in tension):
+		// fu = −Nmin/A + M·yu/I, fl = Nmax/A + M·yl/I, τ = S/Aw.
 		const CFrameElementLoad* f = d->m_pFrameLoad;
 		const double M = std::max(std::fabs(f->m_dMomentMax), std::fabs(f->m_dMomentMin));
 		const double S = std::max(std::fabs(f->m_dShearMax), std::fabs(f->m_dShearMin));
 		ASSERT_GT(M, 1e8);  // the frame analysis ran: above 100 kN·m
-		EXPECT_NEAR(d->m_dStressUpper, f->m_dAxialMin / 16512.0 + M * 500.0 / 2101144576.0, 1e-6);
+		EXPECT_NEAR(d->m_dStressUpper, -f->m_dAxialMin / 16512.0 + M * 500.0 / 2101144576.0, 1e-6);
 		EXPECT_NEAR(d->m_dStressLower, f->m_dAxialMax / 16512.0 + M * 500.0 / 2101144576.0, 1e-6);
 		EXPECT_NEAR(d->m_dShearStress, S / 11712.0, 1e-9);
 		// Every check passes: fu ≤ fca, fl ≤ fta, τ ≤ τa, the combined value

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace velmo_test;
@@ -224,9 +225,20 @@ TEST_F(EndCrossBeamDesign, WebStiffenerChecks)
 	EXPECT_NEAR(v->m_dTau, tau, 1e-9);
 	EXPECT_DOUBLE_EQ(v->m_dSpacing, 1000.0);
 	EXPECT_NEAR(v->m_dAB, 1000.0 / 1200.0, 1e-12);
+	// σ: the largest compression at the web's upper edge over the rows,
+	// N/A + 600·M/I (the edge 600 mm above the axis); row 4 carries
+	// 600·128.07e6/4.3722e9 = 17.575, row 5 (N = Hw/1.25) more when the wind
+	// force is large.
+	double dSigma = 0.0;
+	for (int r = 0; r < CDesignEndCrossBeam::kRows; ++r)
+		dSigma = std::max(dSigma, d.m_dCase[r][CDesignEndCrossBeam::COL_N] / 21600.0 +
+		                              600.0 * d.m_dCase[r][CDesignEndCrossBeam::COL_M] / d.m_dI);
+	EXPECT_NEAR(v->m_dSigma, dSigma, 1e-9);
+	EXPECT_GE(v->m_dSigma, 17.57);
 	// a/b = 0.833 <= 1, no rows: denominator 61 + 81·1.44 = 177.64, r = 1.
-	EXPECT_NEAR(v->m_dPanelCheck, (tau / 177.64) * (tau / 177.64), 1e-12);
-	EXPECT_NEAR(v->m_dPanelCheck, 0.00719, 0.000005);
+	const double s = v->m_dSigma / 365.0, t = tau / 177.64;
+	EXPECT_NEAR(v->m_dPanelCheck, s * s + t * t, 1e-12);
+	EXPECT_GT(v->m_dPanelCheck, 0.00719 + 0.0023);
 	// γ = 8·1.44 = 11.52; I_req = 12³·1200·11.52/10.92; I_use = 100³·10/3·2.
 	EXPECT_NEAR(v->m_dGamma, 11.52, 1e-12);
 	EXPECT_NEAR(v->m_dIReq, 1728.0 * 1200.0 * 11.52 / 10.92, 1e-6);
@@ -235,10 +247,9 @@ TEST_F(EndCrossBeamDesign, WebStiffenerChecks)
 	EXPECT_EQ(v->m_nSides, 2);
 	EXPECT_DOUBLE_EQ(v->m_dWidthMin, 90.0);
 	EXPECT_NEAR(v->m_dThickMin, 100.0 / 13.0, 1e-12);
-	// √(τa/τ) is kept, not used; no σ from the design.
+	// √(τa/τ) is kept, not used.
 	EXPECT_NEAR(v->m_dShearRatio, std::sqrt(80.0 / tau), 1e-12);
 	EXPECT_DOUBLE_EQ(v->m_dShearFactor, 1.2);
-	EXPECT_EQ(v->m_dSigma, 0.0);
 	// The horizontal check: a from the vertical one, γh = 30·a/b.
 	const CCrossBeamHorStiff* h = d.m_pHorStiff;
 	EXPECT_DOUBLE_EQ(h->m_dSpacing, 1000.0);
@@ -349,14 +360,18 @@ TEST_F(CenterCrossBeamDesign, FrameForcesGiveTheFibreStresses)
 	SetElementForce(0, nElem, kDesignSlotSteel, kDesignAxial, 10.0);
 	CDesignCenterCrossBeam d(calc.get(), pBx);
 	const double I = d.m_dI, A = 21600.0;
-	// M = max(|80|, |-80|) = 80e6; fu = Nmin/A + M·yu/I with Nmin = Nmax = 10e3.
-	EXPECT_NEAR(d.m_dStressUpper, 10e3 / A + 80e6 * 612.0 / I, 1e-9);
+	// M = max(|80|, |-80|) = 80e6; a tension of 10 kN (Nmin = Nmax) eases
+	// the compressed upper fibre and adds to the lower one's tension.
+	EXPECT_NEAR(d.m_dStressUpper, -10e3 / A + 80e6 * 612.0 / I, 1e-9);
 	EXPECT_NEAR(d.m_dStressLower, 10e3 / A + 80e6 * 612.0 / I, 1e-9);
 	EXPECT_NEAR(d.m_dShearStress, 50e3 / 14400.0, 1e-9);
-	// Equal stresses, fca < fta: the upper ratio governs.
+	// The fibre with the larger ratio governs.
 	ASSERT_LT(d.m_dFca, d.m_dFta);
-	const double ru = d.m_dStressUpper / d.m_dFca, rt = d.m_dShearStress / d.m_dTaua;
-	EXPECT_NEAR(d.m_dCombined, ru * ru + rt * rt, 1e-12);
+	const double ru = d.m_dStressUpper / d.m_dFca, rl = d.m_dStressLower / d.m_dFta;
+	const double rf = std::max(ru, rl), rt = d.m_dShearStress / d.m_dTaua;
+	EXPECT_NEAR(d.m_dCombined, rf * rf + rt * rt, 1e-12);
+	// The panel check's σ: the web's upper edge, 600 mm above the axis.
+	EXPECT_NEAR(d.m_pVerStiff->m_dSigma, -10e3 / A + 80e6 * 600.0 / I, 1e-9);
 	EXPECT_NEAR(d.m_dGirderSpace, 3000.0, 1e-9);
 	// Minimum web thickness: k of kind 11 (no rows), f = √(140/fu) held to 1.2.
 	CAllowStress ratio(11, 46);
@@ -371,16 +386,33 @@ TEST_F(CenterCrossBeamDesign, TwoRowsTakeTheThirdColumnAndNegativeUpperStress)
 	CPlateCrossBeam* pCr = CrossBeam(0, 25000.0);
 	pCr->m_nHStiffUppersu = 1;
 	pCr->m_nHStiffLowersu = 2;
-	// An axial tension... a compression of 200 kN makes fu negative.
-	SetElementForce(0, nElem, kDesignSlotSteel, kDesignAxial, -200.0);
+	// A tension of 200 kN without moment leaves the upper fibre in tension:
+	// fu < 0, and the web's edge no compression for the panel check.
+	SetElementForce(0, nElem, kDesignSlotSteel, kDesignAxial, 200.0);
 	CDesignCenterCrossBeam d(calc.get(), pBx);
 	EXPECT_EQ(d.GetHorStiff(), 2);
 	EXPECT_EQ(d.m_pVerStiff->m_nHStiffRows, 2);
-	EXPECT_LT(d.m_dStressUpper, 0.0);
+	EXPECT_NEAR(d.m_dStressUpper, -200e3 / 21600.0, 1e-9);
+	EXPECT_EQ(d.m_pVerStiff->m_dSigma, 0.0);
 	CAllowStress ratio(11, 46);
 	// fu < 0: f = 1.2.
 	EXPECT_NEAR(d.m_dWebThickMin, 1200.0 / (ratio.GetAllowStress("SS400", 2.0) * 1.2), 1e-9);
 	EXPECT_NE(ratio.GetAllowStress("SS400", 2.0), ratio.GetAllowStress("SS400", 0.0));
+}
+
+// A compressive axial force adds to the bending compression of the upper
+// fibre and eases the lower fibre's tension (frame axial forces are
+// positive in tension).
+TEST_F(CenterCrossBeamDesign, AxialCompressionLoadsTheUpperFibre)
+{
+	ASSERT_GE(nElem, 0);
+	SetElementForce(0, nElem, kDesignSlotSteel, kDesignMoment, 80.0);
+	SetElementForce(0, nElem, kDesignSlotSteel, kDesignAxial, -200.0);
+	CDesignCenterCrossBeam d(calc.get(), pBx);
+	const double A = 21600.0, fb = 80e6 * 612.0 / d.m_dI;
+	EXPECT_NEAR(d.m_dStressUpper, 200e3 / A + fb, 1e-9);
+	EXPECT_NEAR(d.m_dStressLower, -200e3 / A + fb, 1e-9);
+	EXPECT_GT(d.m_dStressUpper, d.m_dStressLower);
 }
 
 TEST_F(CenterCrossBeamDesign, NoFrameElementLeavesTheStressesZero)
@@ -423,6 +455,72 @@ TEST(CenterCrossBeamCombined, TheFibreWithTheLargerRatioGoverns)
 		    << c.fu << " " << c.fl;
 }
 
+// Each allowable is that of its own plate: compression the upper flange's,
+// tension the lower flange's, shear the web's, each by grade and thickness.
+TEST_F(DesignBridge, CrossBeamAllowablesOfTheirOwnPlates)
+{
+	const struct
+	{
+		const char* what;
+		double dSta;
+		long nUpper, nLower, nWeb;
+	} cases[] = {{"support", 10000.0, 28, 29, 27}, {"intermediate", 25000.0, 47, 48, 46}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		// Upper flange SM490 12 mm, lower SS400 50 mm, web SS400 12 mm.
+		SetPlates(0, c.dSta, 300.0, 12.0, 300.0, 50.0, 1200.0, 12.0);
+		CSteelSection* pSec = dm.GetSteelSection();
+		pSec->SetSymbol(c.nUpper, "SM490");
+		pSec->SetSymbol(c.nLower, "SS400");
+		pSec->SetSymbol(c.nWeb, "SS400");
+		CPlateBasicIndex* p = Bx(0, c.dSta);
+		const double dFta = CAllowStress(1, c.nLower).GetAllowStress("SS400", 50.0);
+		const double dTaua = CAllowStress(0, c.nWeb).GetAllowStress("SS400", 12.0);
+		ASSERT_GT(dFta, 0.0);
+		EXPECT_LT(dFta, CAllowStress(1, c.nUpper).GetAllowStress("SM490", 12.0));
+		EXPECT_LT(dTaua, CAllowStress(0, c.nUpper).GetAllowStress("SM490", 12.0));
+		EXPECT_NE(dFta, CAllowStress(1, c.nLower).GetAllowStress("SS400", 12.0));
+		double dFtaGot = 0.0, dTauaGot = 0.0;
+		if (c.nUpper == 28)
+		{
+			CDesignEndCrossBeam d(calc.get(), p);
+			ASSERT_EQ(d.m_pLowerFlange->m_strMaterial, "SS400");
+			dFtaGot = d.m_dFta, dTauaGot = d.m_dTaua;
+		}
+		else
+		{
+			CDesignCenterCrossBeam d(calc.get(), p);
+			ASSERT_EQ(d.m_pLowerFlange->m_strMaterial, "SS400");
+			dFtaGot = d.m_dFta, dTauaGot = d.m_dTaua;
+		}
+		EXPECT_DOUBLE_EQ(dFtaGot, dFta);
+		EXPECT_DOUBLE_EQ(dTauaGot, dTaua);
+	}
+}
+
+// The least web thickness takes the ratio of the web's grade and reduces
+// it by √(fa/fu) with fa the web grade's own base allowable, not the lower
+// flange's tension allowable.
+TEST_F(CenterCrossBeamDesign, LeastWebThicknessByTheWebsGrade)
+{
+	ASSERT_GE(nElem, 0);
+	CSteelSection* pSec = dm.GetSteelSection();
+	pSec->SetSymbol(47, "SM490");
+	pSec->SetSymbol(48, "SM490");
+	pSec->SetSymbol(46, "SS400");
+	// 857 kN·m gives fu = 612·857e6/4.3722e9 = 120 MPa: √(140/120) = 1.08
+	// for the SS400 web, where √(190/120) would be held to 1.2.
+	SetElementForce(0, nElem, kDesignSlotSteel, kDesignMoment, 857.0);
+	CDesignCenterCrossBeam d(calc.get(), pBx);
+	ASSERT_NEAR(d.m_dStressUpper, 120.0, 0.1);
+	ASSERT_DOUBLE_EQ(d.m_dFta, CAllowStress(1, 48).GetAllowStress("SM490", 12.0));
+	const double fa = CAllowStress(1, 46).GetAllowStress("SS400", 12.0);
+	EXPECT_DOUBLE_EQ(fa, 140.0);
+	const double k = CAllowStress(11, 46).GetAllowStress("SS400", 0.0);
+	EXPECT_NEAR(d.m_dWebThickMin, 1200.0 / (k * std::sqrt(fa / d.m_dStressUpper)), 1e-9);
+}
+
 // Without a compression allowable the upper flange's record says why: the
 // flange or the girder spacing missing, or l/b (spacing over the flange
 // width) past the bending table of the code.
@@ -449,12 +547,13 @@ TEST(CrossBeamAllowFault, NamesWhatLeavesTheUpperFlangeWithoutAnAllowable)
 		CCrossBeamJewon up;
 		up.m_strMaterial = "SS400";
 		up.SetProperties(c.dWidth, c.dThick, 400.0);
-		const member_design::CrossBeamAllow a = member_design::GetCrossBeamAllow(0, &up, &web, c.dSpacing);
+		const member_design::CrossBeamAllow a = member_design::GetCrossBeamAllow(0, &up, &up, &web, c.dSpacing);
 		EXPECT_EQ(a.strFcaFault, CString(c.szFault));
 		EXPECT_EQ(a.strFcaFault.IsEmpty(), a.dFca > 0.0);
 	}
 	CCrossBeamJewon unknown;
 	unknown.m_strMaterial = "XX999";
 	unknown.SetProperties(200.0, 12.0, 400.0);
-	EXPECT_EQ(member_design::GetCrossBeamAllow(0, &unknown, &web, 3000.0).strFcaFault, CString("강종 없음: XX999"));
+	EXPECT_EQ(member_design::GetCrossBeamAllow(0, &unknown, &unknown, &web, 3000.0).strFcaFault,
+	          CString("강종 없음: XX999"));
 }

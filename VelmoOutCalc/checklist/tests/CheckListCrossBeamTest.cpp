@@ -19,6 +19,7 @@
 #include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/crossmember/PlateCrossBeam.h>
 #include <VelmoData/crossmember/Section.h>
+#include <VelmoData/steeltable/SteelSection.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 #include <gtest/gtest.h>
@@ -441,5 +442,37 @@ TEST_F(CrossBeamSheet, AnUpperFlangePastTheBendingTableReadsNG)
 			EXPECT_EQ(Formula(r, Col("AE")), "");
 		}
 	}
+}
+}  // namespace checklist_crossbeam
+
+namespace checklist_crossbeam
+{
+// The tension allowable is the lower flange's and the shear allowable the
+// web's: a lower flange of a grade the code does not list leaves its own
+// row without an allowable, named by its own grade, while the upper flange
+// and the web keep theirs.
+TEST_F(CrossBeamSheet, ALowerFlangeWithoutAnAllowableNamesItsOwnGrade)
+{
+	AllBracings();
+	SetMembers(0, [](size_t k) { return k == 1; });
+	CPlateBasicIndex* pBx = Flagged(0)[1];
+	ASSERT_FALSE(pBx->GetSection()->IsenType(0));
+	CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_H = 800.0;
+	pCr->m_T1 = pCr->m_T2 = 12.0;
+	pCr->m_T3 = 10.0;
+	pCr->m_uM = pCr->m_dM = 150.0;
+	dm.GetSteelSection()->SetSymbol(48, "XX999");
+	pSheet->m_nRow = 1;
+	pSheet->WriteCrossBeamKind(2);
+	xl.Recalculate();
+	const auto rows = RowsShowing(Col("B"), "1CR02");
+	ASSERT_EQ(rows.size(), 1u);
+	const int r = rows.front();
+	EXPECT_EQ(Shown(r, Col("AK")), "허용응력 없음: XX999");
+	EXPECT_EQ(Shown(r, Col("AO")), "N.G");
+	EXPECT_GT(std::stod(Shown(r, Col("Q"))), 0.0);
+	EXPECT_GT(std::stod(Shown(r, Col("AA"))), 0.0);
 }
 }  // namespace checklist_crossbeam
