@@ -28,6 +28,8 @@
 #include <VelmoData/crossmember/PlateFactChain.h>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 #include <testsupport/ScratchDir.h>
 
 #include <algorithm>
@@ -1068,6 +1070,21 @@ TEST_F(PlateSectionUser, UserCheckOnAPlateGirderBridgeWritesNothing)
 
 namespace section_tu_test
 {
+// The error cells and the formula cells of the active sheet.
+std::pair<long, long> ErrorsAndFormulas(CXLControl& xl)
+{
+	long nErrors = 0, nFormulas = 0;
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+		if (const CXLRow* pRow = sheet.FindRow(r))
+			for (const CXLCellData& cell : pRow->m_Cells)
+			{
+				nErrors += cell.m_Value.m_nType == CXLValue::Error;
+				nFormulas += cell.m_pFormula != nullptr;
+			}
+	return {nErrors, nFormulas};
+}
+
 // Without the slab's modular ratio every TU block would divide by 0: the
 // sheet keeps the section titles, each with what is missing and N.G.
 TEST_F(TUSectionDriver, MissingModularRatioIsNamedInsteadOfDividedBy)
@@ -1082,15 +1099,7 @@ TEST_F(TUSectionDriver, MissingModularRatioIsNamedInsteadOfDividedBy)
 	EXPECT_EQ(Cell("B2"), "< 거더 1 단면 - 1 >");
 	EXPECT_EQ(Cell("C3").rfind("∴ 탄성계수비 n 없음", 0), 0u) << Cell("C3");
 	EXPECT_EQ(Cell("Y3"), "N.G");
-	long nErrors = 0, nFormulas = 0;
-	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
-	for (int r = 0; r < sheet.GetRowCount(); ++r)
-		if (const CXLRow* pRow = sheet.FindRow(r))
-			for (const CXLCellData& cell : pRow->m_Cells)
-			{
-				nErrors += cell.m_Value.m_nType == CXLValue::Error;
-				nFormulas += cell.m_pFormula != nullptr;
-			}
+	const auto [nErrors, nFormulas] = ErrorsAndFormulas(xl);
 	EXPECT_EQ(nErrors, 0);
 	EXPECT_EQ(nFormulas, 0) << "no block of the template is left to divide by n";
 }
@@ -1106,15 +1115,7 @@ TEST_F(TUSectionDriver, UserCheckWithoutTheModularRatioNamesItAndFails)
 	EXPECT_EQ(Cell("B2"), "설계점검");
 	EXPECT_EQ(Cell("C3").rfind("∴ 탄성계수비 n 없음", 0), 0u) << Cell("C3");
 	EXPECT_EQ(Cell("Y3"), "N.G");
-	long nErrors = 0, nFormulas = 0;
-	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
-	for (int r = 0; r < sheet.GetRowCount(); ++r)
-		if (const CXLRow* pRow = sheet.FindRow(r))
-			for (const CXLCellData& cell : pRow->m_Cells)
-			{
-				nErrors += cell.m_Value.m_nType == CXLValue::Error;
-				nFormulas += cell.m_pFormula != nullptr;
-			}
+	const auto [nErrors, nFormulas] = ErrorsAndFormulas(xl);
 	EXPECT_EQ(nErrors, 0);
 	EXPECT_EQ(nFormulas, 0);
 }
