@@ -507,7 +507,9 @@ void CXLSectionCheck::CombinationStressHybridCalc(int bWind, int bConcrete)
 	heading(bConcrete ? "CONCRETE" : "RE-BAR", "D", "I");
 	heading("STEEL", "J", "O");
 	SetLines(1);
-	heading("R 허용응력(MPa)", "D", "I");
+	// The hybrid coefficient is the steel girder's (its web yields before
+	// its flanges): the deck's concrete and bars keep their own allowables.
+	heading("허용응력(MPa)", "D", "I");
 	heading("R 허용응력(MPa)", "J", "O");
 	SetLines(1);
 	heading("상 연", "D", "F");
@@ -526,11 +528,14 @@ void CXLSectionCheck::CombinationStressHybridCalc(int bWind, int bConcrete)
 		for (int i = 0; i < 4; ++i)
 		{
 			const std::string strName = std::string(kFamilies[i]) + kCombinationRows[n].key;
+			const bool bSteel = i >= 2;
 			// The address of the first table's cell is taken before the
 			// name moves onto the reduced cell.
-			CString strFormula = Formula("=%s*%s", {static_cast<LPCTSTR>(strFactor), strName.c_str()});
+			CString strFormula = bSteel ? Formula("=%s*%s", {static_cast<LPCTSTR>(strFactor), strName.c_str()})
+			                            : Formula("=%s", {strName.c_str()});
 			if (bMissing)
-				strFormula = GuardMissing(*this, strFormula, {static_cast<LPCTSTR>(strFactor), strName});
+				strFormula = bSteel ? GuardMissing(*this, strFormula, {static_cast<LPCTSTR>(strFactor), strName})
+				                    : GuardMissing(*this, strFormula, {strName});
 			m_pCalcXL->SetXLText(m_pXL, strFormula, &m_nRow, CXLControl::GetVertStrCol(kCols[2 * i]),
 			                     CXLControl::GetVertStrCol(kCols[2 * i + 1]), 0, 0, 9, 0, 6, strName.c_str(), 3);
 		}

@@ -419,12 +419,15 @@ TEST_F(CombinationTable, HybridSectionReducesTheAllowables)
 	const int nSecond = 3 + 15 + 1;
 	EXPECT_EQ(Ref("STEEL_ALLOW_UPPER_1"), "J" + std::to_string(nSecond + 3));
 	EXPECT_NEAR(Number("STEEL_ALLOW_UPPER_1"), 180.5, 1e-9);
-	EXPECT_NEAR(Number("ALLOW_UPPER_124"), 200 * 0.95, 1e-9);
+	// R is the steel girder's factor (its web yields before its flanges):
+	// the deck's concrete and bars keep their own allowables.
+	EXPECT_NEAR(Number("ALLOW_UPPER_124"), 200, 1e-9);
 	EXPECT_EQ(Ref("F_FA_UPPER_1"), "P" + std::to_string(nSecond + 3));
 	EXPECT_NEAR(Number("F_FA_UPPER_1"), 0.012277, 1e-6);
 	EXPECT_EQ(Shown("P" + std::to_string(nSecond + 1)), "( f/R·fa )²");
 	EXPECT_EQ(Shown("D" + std::to_string(nSecond)), "RE-BAR");
-	EXPECT_EQ(Shown("D" + std::to_string(nSecond + 1)), "R 허용응력(MPa)");
+	EXPECT_EQ(Shown("D" + std::to_string(nSecond + 1)), "허용응력(MPa)");
+	EXPECT_EQ(Shown("J" + std::to_string(nSecond + 1)), "R 허용응력(MPa)");
 	// The second table is outlined to AA.
 	EXPECT_NE(Border(nSecond + 14, 27, XL_EDGE_RIGHT), XL_BORDER_NONE);
 	// The hybrid block on its own leaves the row counter where it was.
@@ -451,8 +454,8 @@ TEST_F(CombinationTable, MissingAllowableShowsNGDownTheTables)
 		double value;
 	} cases[] = {
 	    {"hogging, compression flange", "USE_FCA", 0, false, "F_FA_LOWER_12345+6", "F_FA_UPPER_12345+6", 0.0},
-	    {"hogging, tension flange, hybrid", "FTA", 0, true, "STEEL_ALLOW_UPPER_1234/256-7", "ALLOW_UPPER_123",
-	     160 * 0.98},
+	    // The deck keeps its own allowable on a hybrid girder (R is the steel's).
+	    {"hogging, tension flange, hybrid", "FTA", 0, true, "STEEL_ALLOW_UPPER_1234/256-7", "ALLOW_UPPER_123", 160},
 	    {"sagging, concrete", "USE_FTA", 1, false, "ALLOW_LOWER_12345+6", "STEEL_ALLOW_LOWER_1", 190},
 	    {"sagging, tension flange, hybrid", "FTA", 1, true, "F_FA_LOWER_124", "STEEL_ALLOW_UPPER_123", 170 * 0.98},
 	};
