@@ -75,7 +75,9 @@ void CCalcFloor::DesignExpansionJointUltimateLoad(DeckMap& map)
 	const double X = LengthS1(pBridge) + LengthG1(pBridge) - (w1 + w2) / 2.0;
 	const double ts = rec::SlabThick(pBridge) + ThickSlabEndStt(pBridge);
 	const double gamma = rec::UnitWeightSlab(p);
-	const double P = X * ts * gamma;
+	// Dead load per mm of width: the slab and the pavement laid on it up to
+	// the joint.
+	const double P = X * (ts * gamma + pBridge->GetThickPave() * rec::UnitWeightPave(p));
 	const double Md = P * X / 2.0;
 	const double Ls = rec::LengthLoad(p, 2);
 	const double dImpact = std::fmin(pm::SafeDiv(15.0, Ls / 1000.0 + 40.0), 0.3);

@@ -148,12 +148,14 @@ void CCalcGeneral::CalcReinRod_As(double dMu, double dFy, double dFck, double dD
 	dA = 0.2 * dD;
 	if (dD <= 0.0 || dFy <= 0.0 || dFck <= 0.0 || dB <= 0.0)
 		return;
-	const double dMuCm = dMu * 100000.0;
+	// Mu in kN·m to N·mm, with fy and fck in MPa and d and b in mm (the
+	// units of CalcReinRod_Md); 0.85 in the iteration is φ of flexure.
+	const double dMuNmm = dMu * 1.0e6;
 	// The iteration converges in a handful of passes; the bound only guards
 	// against a moment no section can carry (d - a/2 turning negative).
 	for (int i = 0; i < 1000; ++i)
 	{
-		dAs = dMuCm / (0.85 * dFy * (dD - dA / 2.0));
+		dAs = dMuNmm / (0.85 * dFy * (dD - dA / 2.0));
 		const double dNew = dFy * dAs / 0.85 / dFck / dB;
 		const double dUsed = dA;
 		dA = dNew;

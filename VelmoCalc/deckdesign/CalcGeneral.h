@@ -82,7 +82,8 @@ public:
 	double CalcCentriodLoad_Mcf(double dA, double dB) const { return dA * dB / 1000.0; }
 
 	// ---- reinforcement of a rectangular section ----
-	// Required steel area by iteration (Mu in tf.m as the formula stands).
+	// MPa, mm and mm² throughout, moments in kN·m.
+	// Required steel area by iteration for Mu (kN·m).
 	void CalcReinRod_As(double dMu, double dFy, double dFck, double dD, double dB, double& dAs, double& dA) const;
 	// phi As fy (d - a/2) in kN.m.
 	double CalcReinRod_Md(double dPhi, double dAs, double dFy, double dD, double dA) const
@@ -90,9 +91,10 @@ public:
 		return dPhi * dAs * dFy * (dD - dA / 2.0) * 1.0e-6;
 	}
 	double CalcReinRod_Pused(double dAs, double dB, double dD) const { return dB * dD == 0.0 ? 0.0 : dAs / (dB * dD); }
-	// 0.75 of the balanced ratio; beta1 in the kgf/cm² form as the formula stands.
+	// 0.75 of the balanced ratio, beta1 of fck in MPa.
 	double CalcReinRod_Pmax(double dFck, double dFy) const;
-	double CalcReinRod_Pmin(double dFy) const { return dFy == 0.0 ? 0.0 : 14.0 / dFy; }
+	// Least steel ratio 1.4 / fy (콘크리트구조설계기준 6.3.2).
+	double CalcReinRod_Pmin(double dFy) const { return dFy == 0.0 ? 0.0 : 1.4 / dFy; }
 	// Stress-block depth As fy / (0.85 fck b), mm.
 	double CalcReinRod_a(double dAs, double dFy, double dFck, double dB) const
 	{

@@ -146,63 +146,56 @@ void CRimvoData::MakeDimArrAtSection(long nSection, CDPointArray& arr, int bUppe
 	const double nC = std::trunc((W - D - 2.0 * cs) / sC);
 	const double r = W - (D + nC * sC) - 2.0 * cs;
 
+	// The runs that hold at least one space: a part whose spacing exceeds its
+	// range has none, and a leftover merged with it would reach beyond the
+	// slab edge.
+	std::vector<CDPoint> body;
+	for (const CDPoint run : {CDPoint(nL, sL), CDPoint(nC, sC), CDPoint(nR, sR)})
+		if (run.x >= 1.0)
+			body.push_back(run);
+	// A leftover piece at the front (back): a space of its own above 80,
+	// else two equal spaces with the first (last) space of the runs.
+	auto pieceAtFront = [&](double dPiece) {
+		if (dPiece > kOwnSpaceMin || body.empty())
+			body.insert(body.begin(), CDPoint(1, dPiece));
+		else
+		{
+			const CDPoint first = body.front();
+			if (first.x > 1.0)
+				body.front().x -= 1.0;
+			else
+				body.erase(body.begin());
+			body.insert(body.begin(), CDPoint(2, (first.y + dPiece) / 2.0));
+		}
+	};
+	auto pieceAtBack = [&](double dPiece) {
+		if (dPiece > kOwnSpaceMin || body.empty())
+			body.push_back(CDPoint(1, dPiece));
+		else
+		{
+			const CDPoint last = body.back();
+			if (last.x > 1.0)
+				body.back().x -= 1.0;
+			else
+				body.pop_back();
+			body.push_back(CDPoint(2, (last.y + dPiece) / 2.0));
+		}
+	};
+	// An unknown rule lays no runs unless nothing is left over.
+	const bool bLaid = r == 0.0 || (m_nTypeRemainDim >= 0 && m_nTypeRemainDim <= 2);
+	if (r != 0.0 && m_nTypeRemainDim == 2)
+	{
+		pieceAtFront(r / 2.0);
+		pieceAtBack(r / 2.0);
+	}
+	else if (r != 0.0 && m_nTypeRemainDim == 0)
+		pieceAtFront(r);
+	else if (r != 0.0 && m_nTypeRemainDim == 1)
+		pieceAtBack(r);
 	CDPointArray out;
-	if (r == 0.0)
-	{
-		out.Add(CDPoint(nL, sL));
-		out.Add(CDPoint(nC, sC));
-		out.Add(CDPoint(nR, sR));
-	}
-	else if (m_nTypeRemainDim == 2)
-	{
-		const double h = r / 2.0;
-		if (h > kOwnSpaceMin)
-		{
-			out.Add(CDPoint(1, h));
-			out.Add(CDPoint(nL, sL));
-			out.Add(CDPoint(nC, sC));
-			out.Add(CDPoint(nR, sR));
-			out.Add(CDPoint(1, h));
-		}
-		else
-		{
-			out.Add(CDPoint(2, (sL + h) / 2.0));
-			out.Add(CDPoint(nL - 1, sL));
-			out.Add(CDPoint(nC, sC));
-			out.Add(CDPoint(nR - 1, sR));
-			out.Add(CDPoint(2, (sR + h) / 2.0));
-		}
-	}
-	else if (m_nTypeRemainDim == 0)
-	{
-		if (r > kOwnSpaceMin)
-		{
-			out.Add(CDPoint(1, r));
-			out.Add(CDPoint(nL, sL));
-		}
-		else
-		{
-			out.Add(CDPoint(2, (sL + r) / 2.0));
-			out.Add(CDPoint(nL - 1, sL));
-		}
-		out.Add(CDPoint(nC, sC));
-		out.Add(CDPoint(nR, sR));
-	}
-	else if (m_nTypeRemainDim == 1)
-	{
-		out.Add(CDPoint(nL, sL));
-		out.Add(CDPoint(nC, sC));
-		if (r > kOwnSpaceMin)
-		{
-			out.Add(CDPoint(nR, sR));
-			out.Add(CDPoint(1, r));
-		}
-		else
-		{
-			out.Add(CDPoint(nR - 1, sR));
-			out.Add(CDPoint(2, (sR + r) / 2.0));
-		}
-	}
+	if (bLaid)
+		for (const CDPoint& run : body)
+			out.Add(run);
 	arr = Normalised(out);
 }
 

@@ -59,18 +59,27 @@ TEST(SlabFormula, LanesAndLaneFactor)
 	EXPECT_DOUBLE_EQ(g.GetScaceFactor(5), 0.75);
 }
 
-TEST(SlabFormula, SteelAreaIterationConverges)
+// The rectangular-section formulas work in one set of units, as the deck
+// design does: Mu in kN·m, fy and fck in MPa, d and b in mm, As in mm².  The
+// area found for Mu gives Mu back through CalcReinRod_Md with the same φ 0.85,
+// and the least steel ratio is 1.4 / fy (콘크리트구조설계기준 6.3.2, MPa).
+TEST(SlabFormula, SteelAreaForTheMomentInMegapascalsAndMillimetres)
 {
 	CCalcGeneral g(nullptr);
 	double dAs = 0.0, a = 0.0;
-	// Mu 10 tf.m, fy 4000, fck 270 (kgf/cm²), d 20, b 100 cm.
-	g.CalcReinRod_As(10.0, 4000.0, 270.0, 20.0, 100.0, dAs, a);
-	EXPECT_NEAR(a, 4000.0 * dAs / 0.85 / 270.0 / 100.0, 1e-7);
-	EXPECT_NEAR(dAs, 10.0 * 100000.0 / (0.85 * 4000.0 * (20.0 - a / 2.0)), 1e-6);
+	// Mu 50 kN·m on b 1000, d 200, fy 400, fck 27.
+	g.CalcReinRod_As(50.0, 400.0, 27.0, 200.0, 1000.0, dAs, a);
+	EXPECT_NEAR(a, 400.0 * dAs / (0.85 * 27.0 * 1000.0), 1e-7);
+	EXPECT_NEAR(0.85 * dAs * 400.0 * (200.0 - a / 2.0), 50.0e6, 1e-2);
+	EXPECT_NEAR(g.CalcReinRod_Md(0.85, dAs, 400.0, 200.0, a), 50.0, 1e-6);
+	// About 760 mm²: a bar area per metre, not the 76 of a kgf·cm moment.
+	EXPECT_NEAR(dAs, 760.49, 0.01);
+	EXPECT_NEAR(g.CalcReinRod_a(dAs, 400.0, 27.0, 1000.0), a, 1e-7);
 	// No depth: nothing computed, no division by zero.
-	g.CalcReinRod_As(10.0, 4000.0, 270.0, 0.0, 100.0, dAs, a);
+	g.CalcReinRod_As(50.0, 400.0, 27.0, 0.0, 1000.0, dAs, a);
 	EXPECT_EQ(dAs, 0.0);
-	EXPECT_DOUBLE_EQ(g.CalcReinRod_Pmin(400.0), 0.035);
+	EXPECT_DOUBLE_EQ(g.CalcReinRod_Pmin(400.0), 0.0035);
+	EXPECT_DOUBLE_EQ(g.CalcReinRod_Pmin(0.0), 0.0);
 }
 
 TEST(SlabFormula, AscendSortCarriesTheNames)

@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace slab_ultimate_test
 {
@@ -280,13 +282,14 @@ TEST_F(SlabEndAndAnchorage, EndSlabAtTheStartExpansionJoint)
 	floor.DesignExpansionJointUltimateLoad(map);
 	EXPECT_EQ(map.GetCount(), 24);
 	EXPECT_NEAR(map["LengthArm"], 194.0, 1e-9);
-	EXPECT_NEAR(map["DeadLoad"], 1.261, 1e-9);
-	EXPECT_NEAR(map["Md"], 122.317, 1e-9);
+	// P = 194 × (260 × 2.5e-5 + 80 × 2.3e-5): the slab and its pavement.
+	EXPECT_NEAR(map["DeadLoad"], 1.61796, 1e-9);
+	EXPECT_NEAR(map["Md"], 156.94212, 1e-9);
 	EXPECT_NEAR(map["CollCoeff"], 0.3, 1e-12);
 	EXPECT_NEAR(map["E"], 1012.9, 1e-9);
 	EXPECT_NEAR(map["Pr"], 96000.0, 1e-9);
 	EXPECT_NEAR(map["Ml"], 11581.79, 1e-2);
-	EXPECT_NEAR(map["Mu"], 25059.87, 1e-2);
+	EXPECT_NEAR(map["Mu"], 25104.88, 1e-2);
 	EXPECT_TRUE(AllFinite(map));
 
 	// X 600 (S1 + G1 656): E = 1000 (0.35 x 0.5 + 0.98).
@@ -303,13 +306,40 @@ TEST_F(SlabEndAndAnchorage, EndSlabAtTheStartExpansionJoint)
 	EXPECT_EQ(untouched.GetCount(), 0);
 }
 
+// The end slab carries the pavement laid over it up to the joint as well as
+// its own weight (도로교설계기준 2.1.2, 고정하중): with X 194, T 200, γc
+// 25 kN/m³, pavement 80 at 23 kN/m³, P = 194 × (200 × 2.5e-5 + 80 × 2.3e-5)
+// = 1.32696 N/mm, Md = P × X / 2.  Without pavement only the slab weighs.
+TEST_F(SlabEndAndAnchorage, EndSlabCarriesItsPavement)
+{
+	CCalcData* p = Calc();
+	Bridge()->m_dSlab[1] = 200.0;
+	p->m_dUnitWeight[2] = 2.5e-5;
+	p->m_dUnitWeight[7] = 2.3e-5;
+	CCalcFloor floor(&DM());
+	for (const auto& [tp, P] : std::vector<std::pair<double, double>>{{80.0, 1.32696}, {0.0, 0.97}})
+	{
+		SCOPED_TRACE(tp);
+		Bridge()->m_dSlab[5] = tp;
+		CCalcFloor::DeckMap map;
+		floor.DesignExpansionJointUltimateLoad(map);
+		ASSERT_NEAR(map["LengthArm"], 194.0, 1e-9);
+		EXPECT_NEAR(map["DeadLoad"], P, 1e-9);
+		EXPECT_NEAR(map["Md"], P * 194.0 / 2.0, 1e-9);
+		EXPECT_NEAR(map["Mu"], 1.3 * map["Md"] + 2.15 * map["Ml"], 1e-9);
+		// The pavement loads the slab but adds nothing to its depth.
+		EXPECT_NEAR(map["D"], 200.0 - p->GetRebarDistUpper(), 1e-9);
+	}
+}
+
 // The end slab's section by the strength design of the deck (도로교설계기준,
 // 강도설계법), fck 35, fy 400, φ 0.85, b 1000, T 180, d' 60, pavement 80:
-//   d = T − d' = 120 (the pavement carries nothing);
-//   Mu = 1.3 × 84.681 + 2.15 × 11,581.79 = 25,010.94 N·mm/mm;
-//   φ fy²/(1.7 fck b) As² − φ fy d As + Mu b = 0: As,req = 635.65 mm²;
+//   d = T − d' = 120 (the pavement weighs but carries nothing);
+//   Md = 194 × (180 × 2.5e-5 + 80 × 2.3e-5) × 194 / 2 = 119.306;
+//   Mu = 1.3 × 119.306 + 2.15 × 11,581.79 = 25,055.95 N·mm/mm;
+//   φ fy²/(1.7 fck b) As² − φ fy d As + Mu b = 0: As,req = 636.84 mm²;
 //   ρmin b d: 0.25 √35 / 400 × 120,000 = 443.71, 1.4 / 400 × 120,000 = 420;
-//   the larger, 443.71, is below 4/3 As,req = 847.53, so Asmin = 443.71;
+//   the larger, 443.71, is below 4/3 As,req = 849.12, so Asmin = 443.71;
 //   φMn = φ As fy (d − a/2), a = As fy / (0.85 fck b).
 TEST_F(SlabEndAndAnchorage, EndSlabSectionByStrengthDesign)
 {
@@ -328,11 +358,11 @@ TEST_F(SlabEndAndAnchorage, EndSlabSectionByStrengthDesign)
 	CCalcFloor::DeckMap map;
 	floor.DesignExpansionJointUltimateLoad(map);
 	EXPECT_NEAR(map["D"], 120.0, 1e-9);
-	EXPECT_NEAR(map["Mu"], 25010.94, 2e-2);
-	EXPECT_NEAR(map["Asreq"], 635.65, 1e-2);
+	EXPECT_NEAR(map["Mu"], 25055.95, 2e-2);
+	EXPECT_NEAR(map["Asreq"], 636.84, 1e-2);
 	EXPECT_NEAR(map["Asmin1"], 443.71, 1e-2);
 	EXPECT_NEAR(map["Asmin2"], 420.0, 1e-9);
-	EXPECT_NEAR(map["Asmin3"], 847.53, 1e-2);
+	EXPECT_NEAR(map["Asmin3"], 849.12, 1e-2);
 	EXPECT_NEAR(map["Asmin"], 443.71, 1e-2);
 	EXPECT_EQ(map["Overload"], 0.0);
 	const double As = rec::AsEnd(p, 2, 2);
@@ -346,7 +376,7 @@ TEST_F(SlabEndAndAnchorage, EndSlabSectionByStrengthDesign)
 	EXPECT_NEAR(map["Asmax"], 0.75 * 0.85 * 0.801 * 35.0 / 400.0 * 0.6 * 1000.0 * 120.0, 1e-6);
 
 	// T 100: d 40 carries at most (φ fy d)² / (4 φ fy²/(1.7 fck b)) =
-	// 20.23 kN·m/m < Mu 24.96: no area of steel is enough.  The section is
+	// 20.23 kN·m/m < Mu 25.01: no area of steel is enough.  The section is
 	// flagged, and the minimum is the ρmin area 0.25 √35 / 400 × 40,000 = 147.90
 	// with no required area to cap it.
 	Bridge()->m_dSlab[1] = 100.0;

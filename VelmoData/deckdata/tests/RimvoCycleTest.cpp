@@ -316,6 +316,35 @@ TEST_F(DimArrays, LeftoverRules)
 	EXPECT_EQ(m_pDeck->GetCTCBeryukRebar(SECTION_DAN, TRUE)->GetSize(), 0);
 }
 
+// A cantilever part whose spacing is wider than its range holds no space of
+// its own: the leftover then goes to the next run that has spaces, and the
+// runs still close the width between the side bars with no run of fewer
+// than one space.
+TEST_F(DimArrays, LeftoverBesideAnEmptyCantileverRun)
+{
+	for (int r : {1, 5})
+	{
+		m_pDeck->m_dCTCRebar[r][0] = 5000.0;
+		m_pDeck->m_dCTCRebar[r][1] = 5000.0;
+	}
+	for (double dCover : {40.0, 50.0, 60.0, 125.0})
+		for (int nRule : {0, 1, 2})
+		{
+			SCOPED_TRACE(testing::Message() << dCover << " rule " << nRule);
+			m_pDeck->m_dCoverSd = dCover;
+			m_pDeck->m_nTypeRemainDim = nRule;
+			m_pDeck->MakeDimArrAtCenterExperience();
+			for (int bUpper = 0; bUpper < 2; ++bUpper)
+			{
+				const CDPointArray& a = *m_pDeck->GetCTCBeryukRebar(SECTION_CEN, bUpper);
+				ASSERT_GT(a.GetSize(), 0);
+				for (long i = 0; i < a.GetSize(); ++i)
+					EXPECT_GE(a.GetAt(i).x, 1.0) << i;
+				EXPECT_NEAR(Width(a), 11500.0 - 2.0 * dCover, 1e-6);
+			}
+		}
+}
+
 TEST_F(DimArrays, EveryZoneIsStoredForItsOwnSection)
 {
 	m_pDeck->m_nTypeRemainDim = 2;
