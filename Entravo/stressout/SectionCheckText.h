@@ -154,10 +154,12 @@ constexpr FormulaLine kWindPos[] = {
     {" υ = Sw / A(Web) + Mwt ·Tw/K = %.3f MPa", 'S', "Tau_sv_w"},
 };
 constexpr FormulaLine kWindNeg[] = {
-    {" fvru = Mw·Yvru / (n·Irv)    = %.3f MPa", 'S', "Sigma_vcu_w"},
-    {" fvrl = Mw·Yvrl / (n·Irv)    = %.3f MPa", 'S', "Sigma_vcl_w"},
-    {" fvsu = Mw·Yvru / Irv         = %.3f MPa", 'S', "Sigma_vsu_w"},
-    {" fvsl = Mw·Yvrl / Irv         = %.3f MPa", 'S', "Sigma_vsl_w"},
+    // The bars are steel (no modular ratio), and the steel fibres lie at
+    // Yvsu and Yvsl: the stresses are computed so, as under the live load.
+    {" fvru = Mw·Yvru / Irv         = %.3f MPa", 'S', "Sigma_vcu_w"},
+    {" fvrl = Mw·Yvrl / Irv         = %.3f MPa", 'S', "Sigma_vcl_w"},
+    {" fvsu = Mw·Yvsu / Irv         = %.3f MPa", 'S', "Sigma_vsu_w"},
+    {" fvsl = Mw·Yvsl / Irv         = %.3f MPa", 'S', "Sigma_vsl_w"},
     {" υ = Sw / A(Web) + Mwt ·Tw/K = %.3f MPa", 'S', "Tau_sv_w"},
 };
 constexpr const char* kHeadCreep = "  (%d) Creep";

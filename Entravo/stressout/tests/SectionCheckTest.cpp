@@ -151,6 +151,26 @@ TEST(SectionCheck, FormulaLinesPrintTheirKeysAndTheTwoOpenValues)
 	}
 }
 
+// Over a support the wind stresses are those of the bars and the steel on
+// the cracked section, as under the live load: the formulas say so, with no
+// modular ratio on the bars and the steel fibres at Yvsu and Yvsl.
+TEST(SectionCheck, WindFormulasOfTheRebarSectionNameWhatTheyCompute)
+{
+	Data d = Section(false, true);
+	d.mapStress["Sigma_vcu_w"] = 1.5;
+	d.mapStress["Sigma_vsu_w"] = 2.5;
+	d.mapStress["Sigma_vsl_w"] = -3.5;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckLoadStresses(arr, d);
+	const auto v = SectionLines(arr);
+	EXPECT_TRUE(Has(v, " fvru = Mw·Yvru / Irv         = 1.500 MPa"));
+	EXPECT_TRUE(Has(v, " fvrl = Mw·Yvrl / Irv         = 0.000 MPa"));
+	EXPECT_TRUE(Has(v, " fvsu = Mw·Yvsu / Irv         = 2.500 MPa"));
+	EXPECT_TRUE(Has(v, " fvsl = Mw·Yvsl / Irv         = -3.500 MPa"));
+	for (const auto& l : v)
+		EXPECT_EQ(l.find("(n·Irv)"), std::string::npos) << l;
+}
+
 TEST(SectionCheck, DesignConditionRowsAndSectionTableByVariant)
 {
 	const struct
