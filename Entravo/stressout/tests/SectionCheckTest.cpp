@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -169,6 +170,33 @@ TEST(SectionCheck, WindFormulasOfTheRebarSectionNameWhatTheyCompute)
 	EXPECT_TRUE(Has(v, " fvsl = Mw·Yvsl / Irv         = -3.500 MPa"));
 	for (const auto& l : v)
 		EXPECT_EQ(l.find("(n·Irv)"), std::string::npos) << l;
+}
+
+// The shrinkage and temperature formulas read as they are computed: the
+// steel's upper fibre lies Tu above the web top (like Yv1su), and the
+// temperature lines close every bracket they open.
+TEST(SectionCheck, ShrinkageAndTemperatureFormulasReadAsComputed)
+{
+	for (bool bPositive : {true, false})
+	{
+		Data d = Section(bPositive, false);
+		CStringArray arr;
+		CPlateStressOut::SectionCheckLoadStresses(arr, d);
+		const auto v = SectionLines(arr);
+		if (bPositive)
+		{
+			EXPECT_TRUE(Has(v, " Yv2su = Yv2cu - H2 + Tu          = 0.000 mm"));
+			EXPECT_TRUE(Has(v, " P1 = Es ×εt × Ac / n = 0.000 N"));
+		}
+		else
+		{
+			EXPECT_TRUE(Has(v, " ±f rut = P1 / Av + k × Mt × Yvru / Irv - Ert = 0.000 MPa"));
+			EXPECT_TRUE(Has(v, " ±f rlt = P1 / Av + k × Mt × Yvrl / Irv - Ert = 0.000 MPa"));
+		}
+		for (const auto& l : v)
+			if (l.find('=') != std::string::npos)
+				EXPECT_EQ(std::count(l.begin(), l.end(), '('), std::count(l.begin(), l.end(), ')')) << l;
+	}
 }
 
 TEST(SectionCheck, DesignConditionRowsAndSectionTableByVariant)
