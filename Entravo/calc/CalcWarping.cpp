@@ -13,6 +13,8 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
+#include <limits>
+
 BEGIN_MESSAGE_MAP(CCalcWarping, CGeneralBaseDlg)
 ON_CBN_SELCHANGE(CCalcWarping::IDC_COMBO_SECTION, &CCalcWarping::OnSelchangeCombo)
 END_MESSAGE_MAP()
@@ -113,6 +115,18 @@ double CCalcWarping::Evaluate(long nPos)
 	const double dIw = fem.GetMapValueSecCo("WarpingIw");
 	const double dAlpha = fem.GetMapValueSecCo("WarpingAlpha");
 	m_szK.Format("%.3f", dK);
+	// A section without its warping constant (the turnover girder's
+	// section, a girder without flanges) or without the bracing spacing L
+	// has no ratio: an α of 0 would tell the design to leave out pure torsion.
+	if (!(dIw > 0.0) || !(dAlpha > 0.0))
+	{
+		if (dIw > 0.0)
+			m_szIw.Format("%.3f", dIw);
+		else
+			m_szIw = "-";
+		m_szMessage = kNoAlpha;
+		return std::numeric_limits<double>::quiet_NaN();
+	}
 	m_szIw.Format("%.3f", dIw);
 	m_szMessage = AlphaMessage(dAlpha);
 	return dAlpha;
@@ -140,6 +154,16 @@ void CCalcWarping::SetDataInit()
 	m_szK.Empty();
 	m_szIw.Empty();
 	m_szMessage.Empty();
+	if (m_nIndex < 0 && nTypes > 0)
+	{
+		// No type has a ratio: the first one is shown with the reason.
+		m_szWeakest = kNoWeakest;
+		if (m_Combo.GetSafeHwnd() != nullptr)
+			m_Combo.SetCurSel(0);
+		m_nIndex = 0;
+		ShowSection(0);
+		return;
+	}
 	if (m_nIndex < 0)
 	{
 		m_szWeakest = kNoWeakest;

@@ -26,6 +26,9 @@ public:
 	// The search starts above any α of a real section.
 	static constexpr double kAlphaStart = 10000.0;
 	static constexpr const char* kNoWeakest = "가장 취약한 단면 :  -";
+	static constexpr const char* kNoAlpha =
+	    "   뒴 비틀림상수 Iw 또는 지간 L 이 없어 비틀림상수비(α) = L ×√(GK/EIw) 를 계산할 수 없습니다.  \n\n"
+	    "         순수 비틀림과 뒴비틀림의 기여도를 판단할 수 없습니다.";
 
 	explicit CCalcWarping(CWnd* pParent = nullptr);
 
@@ -40,7 +43,8 @@ public:
 	// The message for a ratio α.
 	static CString AlphaMessage(double dAlpha);
 	// The list position of the strictly smallest α below the start value
-	// (the first of equal values); -1 when none is.
+	// (the first of equal values); -1 when none is.  A type without a ratio
+	// (NaN) is never the weakest.
 	static long FindWeakest(const std::vector<double>& alphas);
 
 	CComboBox& GetCombo() { return m_Combo; }

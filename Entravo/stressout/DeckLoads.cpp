@@ -241,7 +241,7 @@ void CPlateStressOut::Output_MoveLoadCenter(CXvRichEdit& ctlReport)
 	DeckText(ctlReport, "      ② 휨 모 멘 트\n");
 	DeckText(ctlReport, "       - 일반활하중 적용시\n");
 	DeckText(ctlReport, "         Ml  =  ( L + 0.6 ) / 9.6 × Pr × ( 1 + i )  (바닥판이 3개 이상의 지점을 가진 연속판일때는 0.8배를 취함)\n");
-	DeckText(ctlReport, DeckFmt("              =  ( %.3f + 0.6 ) / 9.6 × %.3f × ( 1 + i ) = %.3f  kN/m\n", L, dPr, deck_rec::LiveMoment(c, 2) / 1.0e6));
+	DeckText(ctlReport, DeckFmt("              =  ( %.3f + 0.6 ) / 9.6 × %.3f × ( 1 + i ) = %.3f  kN·m/m\n", L, dPr, deck_rec::LiveMoment(c, 2) / 1.0e6));
 	if (deck_rec::TankOn(c))
 	{
 		double dTankPr = 0.0;
@@ -249,15 +249,15 @@ void CPlateStressOut::Output_MoveLoadCenter(CXvRichEdit& ctlReport)
 		DeckText(ctlReport, "       - 탱크궤도하중 적용시\n");
 		DeckText(ctlReport, DeckFmt("         Pr  =  W / 2 / L(탱크접지길이) =  %.1f / 2 / %.3f   =   %s kN/m\n", deck_rec::TankWeight(c), deck_rec::TankLength(c),
 		                    DeckNumOrDash("%.3f", dTankPr, bOk)));
-		DeckText(ctlReport, DeckFmt("         Ml  =  ( %.3f + 0.6 ) / 9.6 × %s × (1 + %.3f) = %.3f kN/m\n", L, DeckNumOrDash("%.3f", dTankPr, bOk), 0.15,
+		DeckText(ctlReport, DeckFmt("         Ml  =  ( %.3f + 0.6 ) / 9.6 × %s × (1 + %.3f) = %.3f kN·m/m\n", L, DeckNumOrDash("%.3f", dTankPr, bOk), 0.15,
 		                    deck_rec::TankMoment(c, 2) / 1.0e6));
 	}
 	if (deck_rec::TrailerOn(c))
 	{
 		DeckText(ctlReport, "       - 탱크트레일러하중 적용시\n");
 		const double dTrailerPr = deck_rec::TrailerPr(c);
-		DeckText(ctlReport, DeckFmt(dTrailerPr == std::floor(dTrailerPr) ? "         Pr  =  %.0f kN/m\n" : "         Pr  =  %.3f kN/m\n", dTrailerPr));
-		DeckText(ctlReport, DeckFmt("         Ml  =  ( %.3f + 0.6 ) / 9.6 × %.3f × (1 + %.3f) = %.3f kN/m (탱크트레일러 하중 작용시)\n", L,
+		DeckText(ctlReport, DeckFmt(dTrailerPr == std::floor(dTrailerPr) ? "         Pr  =  %.0f kN\n" : "         Pr  =  %.3f kN\n", dTrailerPr));
+		DeckText(ctlReport, DeckFmt("         Ml  =  ( %.3f + 0.6 ) / 9.6 × %.3f × (1 + %.3f) = %.3f kN·m/m (탱크트레일러 하중 작용시)\n", L,
 		                    deck_rec::TrailerPr(c), 0.15, deck_rec::TrailerMoment(c, 2) / 1.0e6));
 	}
 }
@@ -324,29 +324,29 @@ void CPlateStressOut::Output_CentriodLoad(long nSide, CXvRichEdit& ctlReport)
 	{
 		DeckText(ctlReport, DeckFmt("      CF  =  0.79  ×  V²/  R  (%%) =  0.79  ×  %.3f²  /  %.3f  =  %.3f %%\n", V, R, CF));
 		DeckText(ctlReport, DeckFmt("      Mcf  =  Pcf × 1.8  =  (%.3f / E)\t× CF/100 × 1.8\n", dPr));
-		DeckText(ctlReport, DeckFmt("           =  ( %.3f / %.3f ) × %.3f/100 × 1.8  =  %.3f kN·m\n", dPr, E, CF, deck_rec::CentMcf(c, n) / 1.0e6));
+		DeckText(ctlReport, DeckFmt("           =  ( %.3f / %.3f ) × %.3f/100 × 1.8  =  %.3f kN·m/m\n", dPr, E, CF, deck_rec::CentMcf(c, n) / 1.0e6));
 		return;
 	}
 	DeckText(ctlReport, DeckFmt("      CF  =  0.79  ×  V²/  R  (%%) =  0.79  ×  %.3f²  /  %.3f  =  %.3f %%\n", V, R, CF));
-	DeckText(ctlReport, DeckFmt("      Pcf  =  (Pr/E) × CF/100  =  (%.3f/%.3f) × %.3f/100  =  %.3f kN·m\n", dPr, E, CF, deck_rec::CentPcf(c, n)));
+	DeckText(ctlReport, DeckFmt("      Pcf  =  (Pr/E) × CF/100  =  (%.3f/%.3f) × %.3f/100  =  %.3f kN/m\n", dPr, E, CF, deck_rec::CentPcf(c, n)));
 	DeckText(ctlReport, "      - 일반활하중 작용시\n");
-	DeckText(ctlReport, DeckFmt("      Mcf  =  Pcf × 1.80  =  %.3f × 1.80  =  %.3f kN·m\n", deck_rec::CentPcf(c, n), deck_rec::CentMcf(c, n) / 1.0e6));
+	DeckText(ctlReport, DeckFmt("      Mcf  =  Pcf × 1.80  =  %.3f × 1.80  =  %.3f kN·m/m\n", deck_rec::CentPcf(c, n), deck_rec::CentMcf(c, n) / 1.0e6));
 	if (deck_rec::TankOn(c))
 	{
 		double dTankPr = 0.0;
 		const bool bOk = deck_loads::TankPr(c, dTankPr);
 		DeckText(ctlReport, "      - 탱크궤도하중 작용시\n");
 		DeckText(ctlReport, DeckFmt("      CF  =  0.79  ×  V²/  R  (%%) =  0.79  ×  %.3f²   /   %.3f  =  %.3f %%\n", 40.0, R, CF40));
-		DeckText(ctlReport, DeckFmt("      Pcf  =  Pr × CF/100  =  %s × %.3f/100  =  %.3f kN·m\n", DeckNumOrDash("%.3f", dTankPr, bOk), CF40, deck_rec::TankPcf(c, n)));
-		DeckText(ctlReport, DeckFmt("      Mcf  =  Pcf × 1.80  =  %.3f × 1.80  =  %.3f kN·m\n", deck_rec::TankPcf(c, n), deck_rec::TankMcf(c, n) / 1.0e6));
+		DeckText(ctlReport, DeckFmt("      Pcf  =  Pr × CF/100  =  %s × %.3f/100  =  %.3f kN/m\n", DeckNumOrDash("%.3f", dTankPr, bOk), CF40, deck_rec::TankPcf(c, n)));
+		DeckText(ctlReport, DeckFmt("      Mcf  =  Pcf × 1.80  =  %.3f × 1.80  =  %.3f kN·m/m\n", deck_rec::TankPcf(c, n), deck_rec::TankMcf(c, n) / 1.0e6));
 	}
 	if (deck_rec::TrailerOn(c))
 	{
 		DeckText(ctlReport, "      - 탱크트레일러하중 작용시\n");
 		DeckText(ctlReport, DeckFmt("      CF  =  0.79  ×  V²/  R  (%%) =  0.79  ×  %.3f²   /   %.3f  =  %.3f %%\n", 40.0, R, CF40));
-		DeckText(ctlReport, DeckFmt("      Pcf  =  (Pr/E) × CF/100  =  (%.3f/%.3f) × %.3f/100  =  %.3f kN·m\n", deck_rec::TrailerPr(c), deck_rec::TrailerWidthE(c, n),
+		DeckText(ctlReport, DeckFmt("      Pcf  =  (Pr/E) × CF/100  =  (%.3f/%.3f) × %.3f/100  =  %.3f kN/m\n", deck_rec::TrailerPr(c), deck_rec::TrailerWidthE(c, n),
 		                    CF40, deck_rec::TrailerPcf(c, n)));
-		DeckText(ctlReport, DeckFmt("      Mcf  =  Pcf × 1.80  =  %.3f × 1.80  =  %.3f kN·m\n", deck_rec::TrailerPcf(c, n), deck_rec::TrailerMcf(c, n) / 1.0e6));
+		DeckText(ctlReport, DeckFmt("      Mcf  =  Pcf × 1.80  =  %.3f × 1.80  =  %.3f kN·m/m\n", deck_rec::TrailerPcf(c, n), deck_rec::TrailerMcf(c, n) / 1.0e6));
 	}
 }
 
@@ -376,11 +376,11 @@ void CPlateStressOut::OutPut_CentriodLoadCenter(CXvRichEdit& ctlReport)
 		double dTankPr = 0.0;
 		const bool bOk = deck_loads::TankPr(c, dTankPr);
 		DeckText(ctlReport, "      - 탱크궤도하중 작용시");
-		DeckText(ctlReport, DeckFmt("        Mcf  =  Pr × CF/100 ×1.80  =  %s × %.3f/100 × 1.80  =  %.3f kN·m (탱크궤도하중작용시)\n",
+		DeckText(ctlReport, DeckFmt("        Mcf  =  Pr × CF/100 ×1.80  =  %s × %.3f/100 × 1.80  =  %.3f kN·m/m (탱크궤도하중작용시)\n",
 		                    DeckNumOrDash("%.3f", dTankPr, bOk), CF40, deck_rec::TankMcf(c, 2) / 1.0e6));
 	}
 	if (deck_rec::TrailerOn(c))
-		DeckText(ctlReport, DeckFmt("        Mcf  =  (Pr/E) × CF/100 ×1.80  =  (%.3f/%.3f) × %.3f/100 × 1.80 = %.3f kN·m (탱크트레일러하중작용시)\n",
+		DeckText(ctlReport, DeckFmt("        Mcf  =  (Pr/E) × CF/100 ×1.80  =  (%.3f/%.3f) × %.3f/100 × 1.80 = %.3f kN·m/m (탱크트레일러하중작용시)\n",
 		                    deck_rec::TrailerPr(c), Ec, CF40, deck_rec::TrailerMcf(c, 2) / 1.0e6));
 }
 
@@ -424,25 +424,25 @@ void CPlateStressOut::Output_CollisionLoad(long nSide, CXvRichEdit& ctlReport)
 	DeckText(ctlReport, "    ① 수평충돌력  H가 노면상 1m 높이에 교축을 따라 1m 마다 작용하는 것으로 한다.\n");
 	DeckText(ctlReport, DeckFmt("      H = (V/60)² × 7500 + 2500 = (%.3f/60)² × 7500 + 2500 = %.3f N/m = %.3f kN/m\n", deck_rec::DesignSpeed(c), H * 1000.0, H));
 	DeckText(ctlReport, DeckFmt("      작용  높이   h = %.3f m\n ", h));
-	DeckText(ctlReport, DeckFmt("      작용모멘트 Mco = H × h = %.3f × %.3f = %.3f kN·m\n", H, h, M1) + "\r\n");
+	DeckText(ctlReport, DeckFmt("      작용모멘트 Mco = H × h = %.3f × %.3f = %.3f kN·m/m\n", H, h, M1) + "\r\n");
 	DeckText(ctlReport, "    ② 방호벽 상단에 횡방향으로 10kN/m 의 수평하중을 재하한다.\n");
 	DeckText(ctlReport, DeckFmt("      작용  높이   h = %.3f m \n", Hb));
-	DeckText(ctlReport, DeckFmt("      작용모멘트 Mco = H × h = 10.000 × %.3f = %.3f kN·m\n", Hb, M2));
+	DeckText(ctlReport, DeckFmt("      작용모멘트 Mco = H × h = 10.000 × %.3f = %.3f kN·m/m\n", Hb, M2));
 	const double R = deck_rec::Radius(c, n);
 	if (R == 0.0)
 	{
 		DeckText(ctlReport, "      곡률반지름  R = ∞ m ＞ 200.0 m 이므로, ①과 ②의 값 중 큰 값을 적용한다.\n");
-		DeckText(ctlReport, DeckFmt("     Mco = %.3f kN·m", M));
+		DeckText(ctlReport, DeckFmt("     Mco = %.3f kN·m/m", M));
 	}
 	else if (R > 200.0)
 	{
 		DeckText(ctlReport, DeckFmt("     곡률반지름  R = %.1f m ＞ 200.0 m 이므로, ①과 ②의 값 중 큰 값을 적용한다.\n", R));
-		DeckText(ctlReport, DeckFmt("     Mco = %.3f kN·m", M));
+		DeckText(ctlReport, DeckFmt("     Mco = %.3f kN·m/m", M));
 	}
 	else
 	{
 		DeckText(ctlReport, DeckFmt("     곡률반지름  R = %.1f m ≤ 200.0 m 이므로, ①과 ②의 값 중 큰 값의 2배를 적용한다.\n", R));
-		DeckText(ctlReport, DeckFmt("     Mco = %.3f kN·m\n", 2.0 * M));
+		DeckText(ctlReport, DeckFmt("     Mco = %.3f kN·m/m\n", 2.0 * M));
 	}
 }
 
@@ -578,8 +578,16 @@ void CPlateStressOut::Output_SlabThickness(long nSide, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, DeckFmt("       활하중이 없으므로 차도부 바닥판 최소두께 %.0fmm 이상을 사용\n", dDefault));
 		return;
 	}
+	// The design keeps the larger of the rule's value and the least
+	// thickness (220 mm, 200 mm prestressed): the formula line shows the
+	// rule's own value, the comparison the governing one.
 	const double T = deck_rec::MinThick(c, n);
 	const BOOL bOk = T <= S;
+	const bool bCentre = n == 2;
+	const double dRule = bCentre ? (d.pBridge->GetGirdersu() < 3 ? 40.0 : 30.0) * L + 130.0
+	                   : L <= 0.25   ? 280.0 * L + 180.0
+	                                 : 80.0 * L + 230.0;
+	const double dFormula = dRule * (bPs ? 0.9 : 1.0);
 	DeckText(ctlReport, "      ① 활하중에 의한 지간 길이 ( L )\n");
 	if (n != 2 && L <= 0.25)
 	{
@@ -587,7 +595,7 @@ void CPlateStressOut::Output_SlabThickness(long nSide, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, "      ∴ T  =  280  ×  L  +  180 적용\n");
 		DeckText(ctlReport, DeckFmt(bPs ? "      ② 최소두께 T  =  (280 ×  %.3f + 180) × 0.9  =  %0.1f mm이상\n"
 		                        : "      ② 최소두께 T  =  280 ×  %.3f + 180  =  %.1f mm이상\n",
-		                    L, T));
+		                    L, dFormula));
 	}
 	else if (n != 2)
 	{
@@ -595,7 +603,7 @@ void CPlateStressOut::Output_SlabThickness(long nSide, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, "      ∴ T  =  80 ×  L  +  230\n\n");
 		DeckText(ctlReport, DeckFmt(bPs ? "      ② 최소두께 T  =  (80  ×  %.3f  +  230) × 0.9  =  %.1f mm이상\n"
 		                        : "      ② 최소두께 T  =  80  ×  %.3f  +  230  =  %.1f mm이상\n",
-		                    L, T));
+		                    L, dFormula));
 	}
 	else if (d.pBridge->GetGirdersu() < 3)
 	{
@@ -603,7 +611,7 @@ void CPlateStressOut::Output_SlabThickness(long nSide, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, "      ∴ T  =  40  ×  L  +  130 적용\n");
 		DeckText(ctlReport, DeckFmt(bPs ? "      ② 최소두께 T  =  (40 ×  %.3f + 130) × 0.9  =  %0.1f mm이상\n"
 		                        : "      ② 최소두께 T  =  40 ×  %.3f + 130  =  %.1f mm이상\n",
-		                    L, T));
+		                    L, dFormula));
 	}
 	else
 	{
@@ -611,7 +619,7 @@ void CPlateStressOut::Output_SlabThickness(long nSide, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, "      ∴ T  =  30  ×  L  +  130 적용\n");
 		DeckText(ctlReport, DeckFmt(bPs ? "      ② 최소두께 T  =  (30 ×  %.3f + 130) × 0.9  =  %0.1f mm이상\n"
 		                        : "      ② 최소두께 T  =  30 ×  %.3f + 130  =  %.1f mm이상\n",
-		                    L, T));
+		                    L, dFormula));
 	}
 	DeckText(ctlReport, DeckFmt("         T = %.1f mm  %s   %0.1f mm 사용 .... ", T, bOk ? "<" : ">", S));
 	DeckMsg(ctlReport, bOk ? "O.K\n" : "N.G\n", CPlateStressOut::kColorRed);

@@ -47,6 +47,9 @@ void AtMost(CXvRichEdit& e, const char* szLabel, const char* szValue, double v, 
 	CheckLine(e, szLabel, DeckFmt(szValue, v), bOk ? "＜" : "＞", szMiddle, DeckFmt(szLimit, a), bOk, szEnd);
 }
 
+const char* const kUltimateNoResult =
+    "    ※ 바닥판 횡방향 해석 결과가 없어 극한강도를 검토할 수 없습니다. (모델링 실행 후 검토)\n";
+
 // Nominal diameters (mm) of the bar sizes 13 to 35 over intermediate supports.
 constexpr double kNominalDia[8] = {12.7, 15.9, 19.1, 22.2, 25.4, 28.6, 31.8, 34.9};
 }  // namespace deck_ultimate
@@ -60,6 +63,13 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 	DeckCalc calc(d);
 	GetDeckMaps().UltimateLoadCheck(calc.floor, GetStd() ? GetStd()->GetCalcStd() : nullptr, calc.map, nSide);
 	PortionHeading(ctlReport, nSide, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
+	// Without the transverse model's results the calculation fills nothing:
+	// every value would read 0 and every check pass.
+	if (calc.map.IsEmpty())
+	{
+		DeckText(ctlReport, kUltimateNoResult);
+		return;
+	}
 
 	auto bar = [&](const char* szFormat, const char* a, const char* b, const char* c) {
 		DeckText(ctlReport, DeckFmt(szFormat, calc.Get(a), calc.Get(b), calc.Get(c)));

@@ -109,6 +109,7 @@ const FrameTable kCamberPlain = {
 };
 // the deflection table
 const char* const kDisplaceGirder = "   < 거더%d >\r\n";
+const char* const kNoSpanCell = "지간없음";
 const FrameTable kDisplace = {
     "┏━━┳━━┳━━━━━━━━━━┳━━━━━┳━━━━━━━━━━┳━━━━━━━━━┳━━━━━━━━━━┳━━━━┳━━┓",
     "┃지점┃절점┃   합성전 고정하중  ┃  합성후  ┃      활 하 중      ┃     지점 침하    ┃      합    계      ┃ 허  용 ┃비고┃",
@@ -488,15 +489,19 @@ void CPlateStressOut::NodeDisplaceOutput(CStringArray& arrLines)
 			const long nSpan = r.m_fem.GetJiganNoByJointID(j);
 			const double dSpan = nSpan >= 0 ? r.m_pBridge->m_dLengthJigan[nSpan] / 1000.0 : 0.0;
 			// The allowable is in m, the unit the frame models give displacements in.
+			// A joint without a span length has no allowable: the cell says so
+			// (eight columns, as the number's) and nothing passes against it.
+			const bool bSpan = dSpan > 0.0;
 			const double dAllow = AllowDeflection(dSpan);
 			const double dTotMin = r.Displace(0, j, kTotalDispMin);
-			const char* pszVerdict = std::fabs(dTotMin) >= dAllow ? "N.G." : "O.K.";
+			const char* pszVerdict = bSpan && std::fabs(dTotMin) < dAllow ? "O.K." : "N.G.";
+			const CString szAllow = bSpan ? cell(dAllow) : CString(kNoSpanCell);
 			CString szRow;
 			szRow.Format(kDisplace.row, (LPCTSTR)r.SupportName(j), (int)j + 1, (LPCTSTR)cell(r.Displace(0, j, kKindSteel)),
 			             (LPCTSTR)cell(r.Displace(r.DeckAnalysisOfJoint(j), j, kKindDeck)), (LPCTSTR)cell(r.Displace(2, j, kPostDead)),
 			             (LPCTSTR)cell(r.Displace(3, j, kLiveMax)), (LPCTSTR)cell(r.Displace(3, j, kLiveMin)),
 			             (LPCTSTR)cell(r.Displace(4, j, kSettleMax)), (LPCTSTR)cell(r.Displace(4, j, kSettleMin)),
-			             (LPCTSTR)cell(r.Displace(0, j, kTotalDispMax)), (LPCTSTR)cell(dTotMin), (LPCTSTR)cell(dAllow),
+			             (LPCTSTR)cell(r.Displace(0, j, kTotalDispMax)), (LPCTSTR)cell(dTotMin), (LPCTSTR)szAllow,
 			             pszVerdict);
 			arrLines.Add(szRow);
 		}

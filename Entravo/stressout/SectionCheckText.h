@@ -154,10 +154,12 @@ constexpr FormulaLine kWindPos[] = {
     {" υ = Sw / A(Web) + Mwt ·Tw/K = %.3f MPa", 'S', "Tau_sv_w"},
 };
 constexpr FormulaLine kWindNeg[] = {
-    {" fvru = Mw·Yvru / (n·Irv)    = %.3f MPa", 'S', "Sigma_vcu_w"},
-    {" fvrl = Mw·Yvrl / (n·Irv)    = %.3f MPa", 'S', "Sigma_vcl_w"},
-    {" fvsu = Mw·Yvru / Irv         = %.3f MPa", 'S', "Sigma_vsu_w"},
-    {" fvsl = Mw·Yvrl / Irv         = %.3f MPa", 'S', "Sigma_vsl_w"},
+    // The bars are steel (no modular ratio), and the steel fibres lie at
+    // Yvsu and Yvsl: the stresses are computed so, as under the live load.
+    {" fvru = Mw·Yvru / Irv         = %.3f MPa", 'S', "Sigma_vcu_w"},
+    {" fvrl = Mw·Yvrl / Irv         = %.3f MPa", 'S', "Sigma_vcl_w"},
+    {" fvsu = Mw·Yvsu / Irv         = %.3f MPa", 'S', "Sigma_vsu_w"},
+    {" fvsl = Mw·Yvsl / Irv         = %.3f MPa", 'S', "Sigma_vsl_w"},
     {" υ = Sw / A(Web) + Mwt ·Tw/K = %.3f MPa", 'S', "Tau_sv_w"},
 };
 constexpr const char* kHeadCreep = "  (%d) Creep";
@@ -208,7 +210,7 @@ constexpr FormulaLine kShrinkPos[] = {
     {" ds2 = dv - dc2                   = %.3f mm", 'S', "Ds2"},
     {" Yv2cu = dc2 + Tc/2               = %.3f mm", 'S', "Yv2cu"},
     {" Yv2cl = Yv2cu - Tc               = %.3f mm", 'S', "Yv2cl"},
-    {" Yv2su = Yv2cu - H2 - Tu          = %.3f mm", 'S', "Yv2su"},
+    {" Yv2su = Yv2cu - H2 + Tu          = %.3f mm", 'S', "Yv2su"},
     {" Yv2sl = Yv2su - ( H + Tu + Tl )  = %.3f mm", 'S', "Yv2sl"},
     {" Iv2 = Is + Ic / n2 + As × ds2² + Ac / n2 × dc2² = %.3f mm⁴", 'S', "Iv2"},
     {" P2 = Es ×εs × Ac / n2        = %.3f N", 'S', "PShrink"},
@@ -234,7 +236,7 @@ constexpr FormulaLine kShrinkNeg[] = {
 constexpr const char* kHeadTemp = "  (%d) 온 도 차";
 constexpr FormulaLine kTempPos[] = {
     {" εt = α×ΔT = %.6f ", 'S', "Et"},
-    {" P1 = Es ×εt × Ac / n ) = %.3f N", 'S', "P1"},
+    {" P1 = Es ×εt × Ac / n = %.3f N", 'S', "P1"},
     {" Mt = P1 × dvc = %.3f N.mm", 'T', "P1"},
     {" Ect = Ec ×εt = %.3f MPa", 'S', "Ect"},
     {" ±f cut = 1 / n ×(P1 / Av + k ×Mt × Yvcu / Iv )  - Ect = %.3f MPa", 'S', "Sigma_cut"},
@@ -247,8 +249,8 @@ constexpr FormulaLine kTempNeg[] = {
     {" P1 = Es ×εt ×Ac / n = %.3f N", 'S', "P1"},
     {" Mt = P1 × dvc = %.3f N.mm", 'T', "P1"},
     {" Ert = Es ×εt = %.3f MPa", 'S', "Ert"},
-    {" ±f rut = P1 / Av + k × Mt × Yvru / Irv ) - Ert = %.3f MPa", 'S', "Sigma_cut"},
-    {" ±f rlt = P1 / Av + k × Mt × Yvrl / Irv ) - Ert = %.3f MPa", 'S', "Sigma_clt"},
+    {" ±f rut = P1 / Av + k × Mt × Yvru / Irv - Ert = %.3f MPa", 'S', "Sigma_cut"},
+    {" ±f rlt = P1 / Av + k × Mt × Yvrl / Irv - Ert = %.3f MPa", 'S', "Sigma_clt"},
     {" ±f sut = P1 / Av + k × Mt × Yvsu / Irv = %.3f MPa", 'S', "Sigma_sut"},
     {" ±f slt = P1 / Av + k × Mt × Yvsl / Irv = %.3f MPa", 'S', "Sigma_slt"},
 };

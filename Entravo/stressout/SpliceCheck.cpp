@@ -115,7 +115,10 @@ BOOL WriteHead(CStringArray& arrLines, Head& h, Results& map)
 		arrLines.Add(Fmt("    볼트 제원이 없습니다 (%s %s)", (LPCTSTR)h.sBoltSize, (LPCTSTR)h.sBoltGrade));
 		return FALSE;
 	}
-	map["BOLT_ALLOW_STRESS"] = 2.0 * h.rhoA * h.R;
+	// Two friction surfaces; the hybrid factor reduces the flanges' bending
+	// allowables, not the slip resistance of a bolt (the flange and web
+	// checks judge the bolts by 2 ρa too).
+	map["BOLT_ALLOW_STRESS"] = 2.0 * h.rhoA;
 	arrLines.Add(Fmt("    2) BOLT  : H.T.B %s (%s) ρa  =  %g x 2면 마찰 = %g N", (LPCTSTR)h.sBoltSize,
 	                 (LPCTSTR)h.sBoltGrade, h.rhoA, 2.0 * h.rhoA));
 	return TRUE;

@@ -8,7 +8,8 @@
 // reads 0):
 //   "ISPLUS_MOMENT", "Ms", "Mv" (as read, before the non-composite fold),
 //   "HyR", "Su", "Sl", "Safu", "Safl", "Saw" (allowables × R),
-//   "BOLT_ALLOW_STRESS" (2 ρa × R);
+//   "BOLT_ALLOW_STRESS" (2 ρa: a bolt's slip resistance owes nothing to the
+//   hybrid factor, and the flange and web checks judge the bolts by 2 ρa);
 //   per flange (_UP upper, _DN lower): "Tf", "REQ_BOLTSU" (bolts needed),
 //   "USE_BOLTSU" (bolts used), "REQ_AS" = splice-plate area PROVIDED,
 //   "USE_AS" = splice-plate area REQUIRED (this pairing is what the splice

@@ -5,6 +5,8 @@
 
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <limits>
+
 using namespace calc_step_test;
 
 TEST(CalcWarping, MessageByAlphaIncludesBothLimitsInTheMiddleRange)
@@ -69,4 +71,30 @@ TEST(CalcWarping, StepShowsTheWeakestSectionTypeOrNone)
 	EXPECT_FALSE(s->GetKText().IsEmpty());
 	EXPECT_FALSE(s->GetIwText().IsEmpty());
 	EXPECT_NE(s->GetMessageText().Find("비틀림상수비(α)"), -1);
+}
+
+// A turnover girder's section has no warping constant in the section
+// coefficients: the step says that α cannot be computed, instead of an
+// α of 0 telling the design to leave out pure torsion, and names no
+// weakest type.
+TEST(CalcWarping, ASectionWithoutItsWarpingConstantHasNoRatio)
+{
+	CalcProject p;
+	p.std.GetDlgOfMenuID(30051)->SetView(nullptr, &p.dom);
+	p.data.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	ASSERT_TRUE(p.Bridge()->IsTUGir());
+	CCalcData* pCalc = p.data.GetCalcData();
+	pCalc->GetSectionTypeList().RemoveAll();
+	CPlateGirderApp* pGir = p.Bridge()->GetGirder(0);
+	const double s0 = pGir->GetStationStt();
+	const double s1 = pGir->GetStationEnd();
+	pCalc->GetSectionTypeList().Add(CVector(0, s0 + 0.25 * (s1 - s0), 1));
+	p.Open(30051);
+	auto* s = p.Step<CCalcWarping>(30051);
+	EXPECT_EQ(s->GetMessageText(), CString(CCalcWarping::kNoAlpha));
+	EXPECT_EQ(s->GetMessageText().Find("생략"), -1);
+	EXPECT_EQ(s->GetIwText(), CString("-"));
+	EXPECT_EQ(s->GetWeakestText(), CString(CCalcWarping::kNoWeakest));
+	EXPECT_EQ(s->GetCombo().GetCurSel(), 0);
+	EXPECT_EQ(CCalcWarping::FindWeakest({std::numeric_limits<double>::quiet_NaN(), 3.0}), 1);
 }

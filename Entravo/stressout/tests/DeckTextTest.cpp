@@ -234,20 +234,20 @@ std::vector<Case> Cases()
 		     dr::TrailerAxle(p.C(), 2) = 65.0;
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoadCenter(e); },
-	     {{"         Pr  =  100 kN/m\n", kBlack}},
-	     {"90 kN/m"}},
+	     {{"         Pr  =  100 kN\n", kBlack}},
+	     {"90 kN"}},
 	    {"RadiusOf200DoublesTheCollisionMoment", [](DeckProject& p) { Collision(p, 200.0); },
 	     [](W& w, CXvRichEdit& e) { w.Output_CollisionLoad(0, e); },
 	     {{"     곡률반지름  R = 200.0 m ≤ 200.0 m 이므로, ①과 ②의 값 중 큰 값의 2배를 적용한다.\n", kBlack},
-	      {"     Mco = 64.800 kN·m\n", kBlack}},
+	      {"     Mco = 64.800 kN·m/m\n", kBlack}},
 	     {}},
 	    {"RadiusOf200_1DoesNotDouble", [](DeckProject& p) { Collision(p, 200.1); },
 	     [](W& w, CXvRichEdit& e) { w.Output_CollisionLoad(0, e); },
-	     {{"     곡률반지름  R = 200.1 m ＞ 200.0 m 이므로, ①과 ②의 값 중 큰 값을 적용한다.\n", kBlack}, {"     Mco = 32.400 kN·m", kBlack}},
+	     {{"     곡률반지름  R = 200.1 m ＞ 200.0 m 이므로, ①과 ②의 값 중 큰 값을 적용한다.\n", kBlack}, {"     Mco = 32.400 kN·m/m", kBlack}},
 	     {}},
 	    {"RadiusOfZeroIsInfinite", [](DeckProject& p) { Collision(p, 0.0); },
 	     [](W& w, CXvRichEdit& e) { w.Output_CollisionLoad(0, e); },
-	     {{"      곡률반지름  R = ∞ m ＞ 200.0 m 이므로, ①과 ②의 값 중 큰 값을 적용한다.\n", kBlack}, {"     Mco = 32.400 kN·m", kBlack}},
+	     {{"      곡률반지름  R = ∞ m ＞ 200.0 m 이므로, ①과 ②의 값 중 큰 값을 적용한다.\n", kBlack}, {"     Mco = 32.400 kN·m/m", kBlack}},
 	     {}},
 	    {"CentreHasNoWind", [](DeckProject& p) { dr::WindHeight(p.C(), 2) = 1000.0; },
 	     [](W& w, CXvRichEdit& e) { w.Output_WindLoad(2, e); },
@@ -292,6 +292,20 @@ std::vector<Case> Cases()
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(2, e); },
 	     {{"      ∴ T  =  30  ×  L  +  130 적용\n", kBlack}, {"N.G\n", kRed}},
+	     {}},
+	    // 30 x 2.5 + 130 = 205 mm is below the least 220 mm the design keeps:
+	    // the rule's line shows its own value, the comparison the governing one.
+	    {"ThicknessBelowTheLeastShowsTheRuleThenTheLeast",
+	     [](DeckProject& p) {
+		     dr::LiveArm(p.C(), 2) = 2500.0;
+		     dr::MinThick(p.C(), 2) = 220.0;
+		     p.B()->m_dSlab[1] = 240.0;
+		     p.B()->m_dSlab[3] = 0.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(2, e); },
+	     {{"      ② 최소두께 T  =  30 ×  2.500 + 130  =  205.0 mm이상\n", kBlack},
+	      {"         T = 220.0 mm  <   240.0 mm 사용 .... ", kBlack},
+	      {"O.K\n", kRed}},
 	     {}},
 	    {"ThicknessOfTwoGirderCentre",
 	     [](DeckProject& p) {
@@ -370,8 +384,8 @@ std::vector<Case> Cases()
 		     dr::TrailerMcf(p.C(), 0) = 1.8e6;
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_CentriodLoad(0, e); },
-	     {{"      Mcf  =  Pcf × 1.80  =  2.107 × 1.80  =  3.792 kN·m\n", kBlack},
-	      {"      Mcf  =  Pcf × 1.80  =  1.000 × 1.80  =  1.800 kN·m\n", kBlack}},
+	     {{"      Mcf  =  Pcf × 1.80  =  2.107 × 1.80  =  3.792 kN·m/m\n", kBlack},
+	      {"      Mcf  =  Pcf × 1.80  =  1.000 × 1.80  =  1.800 kN·m/m\n", kBlack}},
 	     {}},
 	    {"CurvedCantileverCombinationOfTheTank",
 	     [](DeckProject& p) {
@@ -453,7 +467,10 @@ std::vector<Case> Cases()
 	      {"       120 / √L   =   120 / √(0.000)   =   67.000 %   ＜ 67.0 %,   그러므로 67.0% 를 적용 \n", kBlack}},
 	     {}},
 	    {"UltimateCheckEndMarksByTheFixedEnd",
-	     [](DeckProject& p) { p.B()->SetTendonFixModel(0); },
+	     [](DeckProject& p) {
+		     p.B()->SetTendonFixModel(0);
+		     p.maps.values = {{"Mu", 10.0}};
+	     },
 	     [](W& w, CXvRichEdit& e) {
 		     w.Output_UltimateLoadCheck(0, e);
 		     w.Output_UltimateLoadCheck(1, e);
@@ -767,6 +784,22 @@ TEST(DeckUltimateCheck, DistributionBarsLaidAreJudgedAgainstEachRequirement)
 	}
 }
 
+// Without the transverse model's results the check says so and judges
+// nothing: zeros would read "ΦMn = 0 ＞ Mu = 0 ∴ O.K".
+TEST(DeckUltimateCheck, WithoutResultsSaysSoInsteadOfPassing)
+{
+	DeckProject p;
+	CPlateStressOut w = p.Writer();
+	CXvRichEdit edit;
+	w.Output_UltimateLoadCheck(0, edit);
+	const std::string all = Joined(Runs(edit));
+	EXPECT_NE(all.find("    좌측 캔틸레버부"), std::string::npos) << all;
+	EXPECT_NE(all.find("    ※ 바닥판 횡방향 해석 결과가 없어 극한강도를 검토할 수 없습니다. (모델링 실행 후 검토)\n"), std::string::npos)
+	    << all;
+	EXPECT_EQ(all.find("O.K"), std::string::npos) << all;
+	EXPECT_EQ(all.find("ΦMn"), std::string::npos) << all;
+}
+
 // The empirical tab writes the empirical check and nothing else.
 TEST(DeckRebarQuantity, EmpiricalOptionWritesTheEmpiricalCheckOnly)
 {
@@ -1027,6 +1060,34 @@ TEST(DeckCollisionText, StatesTheMomentTheDesignStored)
 	CString sMco;
 	sMco.Format("     Mco = %.3f kN·m", dr::CollisionMco(p.C(), 0) / 1.0e6);
 	EXPECT_NE(all.find((LPCTSTR)sMco), std::string::npos) << (LPCTSTR)sMco << " in:\n" << all;
+}
+
+// The deck load texts name the units of what they print: a force per metre
+// of bridge (kN/m), a moment per metre of bridge (kN·m/m), an axle in kN.
+TEST(DeckLoadText, ForcesAndMomentsPerMetreOfBridgeSayPerMetre)
+{
+	DeckProject p;
+	dr::WheelPr(p.C()) = 96000.0;
+	dr::LiveArm(p.C(), 0) = 1000.0;
+	dr::LiveWidthE(p.C(), 0) = 1940.0;
+	dr::Radius(p.C(), 0) = 300.0;
+	dr::CentPcf(p.C(), 0) = 1.234;
+	dr::CentMcf(p.C(), 0) = 2.221e6;
+	dr::LiveArm(p.C(), 2) = 2500.0;
+	dr::LiveMoment(p.C(), 2) = 40.0e6;
+	dr::CollisionH(p.C(), 0) = 30.0;
+	p.B()->m_dSlab[5] = 80.0;
+	p.C()->m_dDesignSpeed = 60.0;
+	CPlateStressOut w = p.Writer();
+	CXvRichEdit edit;
+	w.Output_CentriodLoad(0, edit);
+	w.Output_MoveLoadCenter(edit);
+	w.Output_CollisionLoad(0, edit);
+	const std::string all = Joined(Runs(edit));
+	for (const char* sz : {"  =  1.234 kN/m\n", "      Mcf  =  Pcf × 1.80  =  1.234 × 1.80  =  2.221 kN·m/m\n",
+	                       "( 2.500 + 0.6 ) / 9.6 × 96.000 × ( 1 + i ) = 40.000  kN·m/m\n", "= 32.400 kN·m/m\n"})
+		EXPECT_NE(all.find(sz), std::string::npos) << sz << " in:\n" << all;
+	EXPECT_EQ(all.find("kN·m\n"), std::string::npos) << all;
 }
 
 // The centrifugal moment of the slab between the girders names the design

@@ -381,7 +381,9 @@ TEST(FrameListingsInjected, DeflectionAllowableBySpanAndTheVerdictAtTheLimit)
 		const char* pszVerdict;
 	} cases[] = {{40000.0, -0.08, "   0.080", "N.G."},  {40000.0, -0.0799, "   0.080", "O.K."},
 	             {10000.0, 0.005, "   0.005", "N.G."},  {10000.0, -0.0049, "   0.005", "O.K."},
-	             {50000.0, -0.099, "   0.100", "O.K."}, {20000.0, -0.03, "   0.020", "N.G."}};
+	             {50000.0, -0.099, "   0.100", "O.K."}, {20000.0, -0.03, "   0.020", "N.G."},
+	             // No span length, no allowable: the cell says so, nothing passes.
+	             {0.0, 0.0, "지간없음", "N.G."}};
 	for (const auto& c : cases)
 	{
 		b.data.GetBridge()->m_dLengthJigan[0] = c.dSpan;

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -148,6 +149,53 @@ TEST(SectionCheck, FormulaLinesPrintTheirKeysAndTheTwoOpenValues)
 			EXPECT_EQ(StartingWith(v, " Φ1"), "");
 			EXPECT_TRUE(Has(v, " n1 = n ×( 1 + Φ1/2 ) = 12.345"));
 		}
+	}
+}
+
+// Over a support the wind stresses are those of the bars and the steel on
+// the cracked section, as under the live load: the formulas say so, with no
+// modular ratio on the bars and the steel fibres at Yvsu and Yvsl.
+TEST(SectionCheck, WindFormulasOfTheRebarSectionNameWhatTheyCompute)
+{
+	Data d = Section(false, true);
+	d.mapStress["Sigma_vcu_w"] = 1.5;
+	d.mapStress["Sigma_vsu_w"] = 2.5;
+	d.mapStress["Sigma_vsl_w"] = -3.5;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckLoadStresses(arr, d);
+	const auto v = SectionLines(arr);
+	EXPECT_TRUE(Has(v, " fvru = Mw·Yvru / Irv         = 1.500 MPa"));
+	EXPECT_TRUE(Has(v, " fvrl = Mw·Yvrl / Irv         = 0.000 MPa"));
+	EXPECT_TRUE(Has(v, " fvsu = Mw·Yvsu / Irv         = 2.500 MPa"));
+	EXPECT_TRUE(Has(v, " fvsl = Mw·Yvsl / Irv         = -3.500 MPa"));
+	for (const auto& l : v)
+		EXPECT_EQ(l.find("(n·Irv)"), std::string::npos) << l;
+}
+
+// The shrinkage and temperature formulas read as they are computed: the
+// steel's upper fibre lies Tu above the web top (like Yv1su), and the
+// temperature lines close every bracket they open.
+TEST(SectionCheck, ShrinkageAndTemperatureFormulasReadAsComputed)
+{
+	for (bool bPositive : {true, false})
+	{
+		Data d = Section(bPositive, false);
+		CStringArray arr;
+		CPlateStressOut::SectionCheckLoadStresses(arr, d);
+		const auto v = SectionLines(arr);
+		if (bPositive)
+		{
+			EXPECT_TRUE(Has(v, " Yv2su = Yv2cu - H2 + Tu          = 0.000 mm"));
+			EXPECT_TRUE(Has(v, " P1 = Es ×εt × Ac / n = 0.000 N"));
+		}
+		else
+		{
+			EXPECT_TRUE(Has(v, " ±f rut = P1 / Av + k × Mt × Yvru / Irv - Ert = 0.000 MPa"));
+			EXPECT_TRUE(Has(v, " ±f rlt = P1 / Av + k × Mt × Yvrl / Irv - Ert = 0.000 MPa"));
+		}
+		for (const auto& l : v)
+			if (l.find('=') != std::string::npos)
+				EXPECT_EQ(std::count(l.begin(), l.end(), '('), std::count(l.begin(), l.end(), ')')) << l;
 	}
 }
 

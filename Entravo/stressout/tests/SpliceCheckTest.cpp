@@ -158,7 +158,9 @@ TEST(SpliceCheckHead, HeadingFoldAndAllowablesByCase)
 		EXPECT_EQ(v[1], c.heading) << c.what;
 		EXPECT_DOUBLE_EQ(map["Safu"], 190.0 * c.R) << c.what;
 		EXPECT_DOUBLE_EQ(map["Saw"], 190.0 * c.R) << c.what;
-		EXPECT_DOUBLE_EQ(map["BOLT_ALLOW_STRESS"], 2.0 * 48000.0 * c.R) << c.what;
+		// The bolts' allowable is their slip resistance on two surfaces, the
+		// one the flange and web checks judge by, hybrid or not.
+		EXPECT_DOUBLE_EQ(map["BOLT_ALLOW_STRESS"], 2.0 * 48000.0) << c.what;
 		EXPECT_DOUBLE_EQ(map["HyR"], c.R) << c.what;
 		EXPECT_EQ(Contains(v, "합성후 하이브리드 계수  : R   =   0.900"), c.bHybrid == TRUE) << c.what;
 		// The map keeps the moments as read.
