@@ -13,6 +13,7 @@
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLSheet.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
@@ -225,6 +226,26 @@ TEST_F(BlockBook, BlockConnectorChecksWithoutTheirInputNameIt)
 	EXPECT_STREQ((LPCTSTR)xl.GetXL("J203"), "검토 불가");
 	for (const char* c : {"AE27", "AE28", "AE29", "AE31", "J100", "N77", "AE129", "AE134", "J201", "N179"})
 		EXPECT_NE(xl.GetXL(c).Left(1), "#") << c << " " << (LPCTSTR)xl.GetXL(c);
+}
+
+// The joint between the restraint concrete and the slab carries only the
+// loads the composite section carries: the dead load after composite action
+// and the live load at the support (stage 1, the steel's own weight, is
+// carried before the slab exists).
+TEST_F(BlockBook, HorizontalShearRebarTakesTheShearAfterCompositeAction)
+{
+	ASSERT_TRUE(xl.SetActiveSheet("8.2 수평전단철근"));
+	FillAll(2, velmo_test::kSlotPostDead, velmo_test::kShear, 120.0);
+	FillAll(3, velmo_test::kSlotLiveMax, velmo_test::kShear, 80.0);
+	FillAll(3, velmo_test::kSlotLiveMin, velmo_test::kShear, -70.0);
+	pStud->WriteHorizontalShearRebar();
+	const long g = pStud->GetStudChapterGirder();
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(g, dm.GetBridge()->GetGirder(g)->GetBxOnJijum(0)->GetStation(), 1, 0.0, 0);
+	const double dV =
+	    (std::abs(stress.GetMapValueSecStress("Sph5")) + std::abs(stress.GetMapValueSecStress("Sph6_1"))) * 0.001;
+	ASSERT_GT(std::abs(dV - std::abs(stress.GetMapValueSecStress("Sph1")) * 0.001), 1.0);
+	EXPECT_NEAR(Num("E3"), dV, 0.0005);
 }
 
 // 8.2 without the anchors' spacing passed on F = 0; without I or b the
