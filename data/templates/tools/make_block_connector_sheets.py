@@ -16,7 +16,7 @@ row 105; the support block's rows 36 on lie one row lower):
                              slab and the restraint concrete above the
                              connectors, about the composite axis),
                              I = Iv (row 30),
-    V = Sph5, Sph6 (rows 30, 31);
+    V = Sph5, Sph6_1 (rows 30, 31);
   force on one block connector      F = Σq · pitch (pitch in row 97);
   bearing strength of the block     Qa = 0.85·fck·H·L / 2.5, fck the
                                     restraint concrete's (row 36 holds
@@ -25,7 +25,10 @@ row 105; the support block's rows 36 on lie one row lower):
   cover over the block              c = (restraint concrete depth above the
                                     flange) − H, "O.K" when c ≥ 50 mm.
 8.2 (the support section):
-  horizontal shear flow             q = V·1000·Q / I   (N/mm)
+  horizontal shear flow             q = V·1000·Q / I   (N/mm), V the
+                                    shear after composite action
+                                    (|Sph5| + |Sph6_1|, the joint carries
+                                    nothing of the earlier stages)
   shear stress on the joint         v = q / b          (MPa)
   force per anchor spacing          F = q · s          (N)
   strength of the anchor bars       Fa = 2 · Ab · 0.5·fyr (two legs at
