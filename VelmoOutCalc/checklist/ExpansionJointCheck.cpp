@@ -6,10 +6,12 @@
 
 #include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/stiff/XLEtcCheck.h"
 
 #include <QzBaseDesign/DesignExpansionJoint.h>
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoData/bridge/DataManage.h>
 
 namespace
 {
@@ -84,6 +86,9 @@ void CXLCheckListUsing::WriteExpansionJointCheck()
 	if (pJoint == nullptr || m_pXL == nullptr || pJoint->GetSize() < 2)
 		return;
 
+	// The movements of the report's chapter 11: α and εs of the calculation data.
+	CDataManage* pDM = m_pStd->GetDataManage();
+	CXLEtcCheck::SetJointMaterial(*pJoint, pDM ? pDM->GetCalcData() : nullptr);
 	pJoint->SetExpansionJoint(0);
 	pJoint->SetExpansionJoint(1);
 	const CExpansionJointData& dStt = *pJoint->GetExpansionJointData(0);

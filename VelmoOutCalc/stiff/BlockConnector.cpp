@@ -147,8 +147,13 @@ void CXLDesignStud::WriteHorizontalShearRebar()
 	const double dDia = pTU ? (double)(long)pTU->m_dDiaAnchor : 0.0;
 	CVelmoOutCalcXL* w = m_pCalcXL;
 
-	w->SetXLNumber(m_pXL, std::fabs(stress.GetMapValueSecStress("Sph1")) * 0.001, &m_nRow, "E", "I", 7, 3, 9, 0, 6, "",
-	               3);
+	// The joint between the restraint concrete and the slab exists only once
+	// the slab has hardened: it carries the dead load after composite action
+	// and the live load (the stages 8.1 counts after composite action), not
+	// the steel's own weight of stage 1.
+	const double dV =
+	    std::fabs(stress.GetMapValueSecStress("Sph5")) + std::fabs(stress.GetMapValueSecStress("Sph6_1"));
+	w->SetXLNumber(m_pXL, dV * 0.001, &m_nRow, "E", "I", 7, 3, 9, 0, 6, "", 3);
 	auto direct = [&](const CString& strText, long nAdd) {
 		if (m_pXL)
 			m_pXL->SetXL((int)m_nRow, 7, 6, strText, 0);

@@ -11,18 +11,22 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
 
+void CXLEtcCheck::SetJointMaterial(CDesignExpansionJoint& joint, const CCalcData* pData)
+{
+	const double dAlpha = pData ? pData->GetThermalExpansion() : 0.0;
+	const double dShrinkage = pData ? pData->GetShrinkageStrain() : 0.0;
+	joint.SetMaterial(dAlpha > 0.0 ? dAlpha : CDesignExpansionJoint::kDefaultAlpha,
+	                  dShrinkage > 0.0 ? dShrinkage : CDesignExpansionJoint::kDefaultShrinkage);
+}
+
 void CXLEtcCheck::WriteExpansionJoint(long nKind)
 {
 	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
 	CDesignExpansionJoint* pJoint = pCalcStd ? pCalcStd->GetDesignExpansionJoint() : nullptr;
 	if (pJoint == nullptr || (nKind != 0 && nKind != 1))
 		return;
-	// The design reads α and εs of the calculation data (an unset value
-	// keeps the design's own default).
 	CDataManage* pDM = m_pStd->GetDataManage();
-	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
-	if (pData && pData->GetThermalExpansion() > 0.0 && pData->GetShrinkageStrain() > 0.0)
-		pJoint->SetMaterial(pData->GetThermalExpansion(), pData->GetShrinkageStrain());
+	SetJointMaterial(*pJoint, pDM ? pDM->GetCalcData() : nullptr);
 
 	const long n = pJoint->GetSize();
 	if (nKind == 0)

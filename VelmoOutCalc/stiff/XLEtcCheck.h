@@ -7,6 +7,9 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/XLRowCursor.h"
 
+class CCalcData;
+class CDesignExpansionJoint;
+
 class CXLEtcCheck : public CXLChapterWriter
 {
 public:
@@ -21,6 +24,11 @@ public:
 	// (table and a rich-text model made for the call, no window); any other
 	// value writes nothing.
 	void WriteExpansionJoint(long nKind);
+	// Gives the expansion-joint design α (/°C) and εs of the calculation
+	// data before it designs, each value not above 0 (or no data) taking the
+	// design's default, so the chapter and the check list move a joint
+	// alike whichever of them runs first.
+	static void SetJointMaterial(CDesignExpansionJoint& joint, const CCalcData* pData);
 
 	void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
 };

@@ -125,6 +125,25 @@ TEST_F(CheckListExpansionJoint, WritesBothEndsInTheirRowsAsMetresAndMillimetres)
 		EXPECT_EQ(Shown(szCell), szText) << szCell;
 }
 
+// The check list moves a joint with α and εs of the calculation data, as
+// the report's chapter 11 does, not with the design's defaults (or with
+// whatever the chapter left in the design when it ran first).
+TEST_F(CheckListExpansionJoint, MovementsTakeTheCalculationDataExpansionAndShrinkage)
+{
+	GiveJoints();
+	dm.GetCalcData()->m_dConcConst[0] = 27e-5;  // εs
+	dm.GetCalcData()->m_dConcConst[1] = 1.0e-5;  // α
+	calc->GetDesignExpansionJoint()->SetMaterial(3e-5, 50e-5);
+	pWriter->WriteExpansionJointCheck();
+	const CExpansionJointData* pStt = calc->GetDesignExpansionJoint()->GetExpansionJointData(0);
+	ASSERT_NE(pStt, nullptr);
+	// L = 45 m: Δt = 1.0e-5 × 60 × 45,000, Δs = 27e-5 × 45,000 × 0.5.
+	EXPECT_NEAR(pStt->m_dResult[0], 27.0, 1e-9);
+	EXPECT_NEAR(pStt->m_dResult[1], 6.075, 1e-9);
+	EXPECT_EQ(Shown("Y6"), "27.000");
+	EXPECT_EQ(Shown("AB6"), "6.075");
+}
+
 TEST_F(CheckListExpansionJoint, DashesReplaceTheValuesOfAnEndWithoutExtras)
 {
 	struct Case

@@ -13,9 +13,11 @@
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLSheet.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/deckdata/RimvoDataTU.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/PlateSangSeDo.h>
 #include <Trasso/LineInfo.h>
@@ -160,6 +162,110 @@ TEST_F(BlockBook, HorizontalShearRebarSheet)
 	xl.Recalculate();
 	const CString v = xl.GetXL("E23");
 	EXPECT_TRUE(v == "O.K" || v == "N.G") << (LPCTSTR)v;
+}
+
+// After composite action the connectors on the steel flange carry the shear
+// of the slab and of the restraint concrete above them: Q = Ad·yd + Ac·y,
+// each about the composite section's axis (the slab alone left Ac·y out).
+TEST_F(BlockBook, BlockConnectorShearAfterCompositeCountsTheRestraintConcrete)
+{
+	ASSERT_TRUE(xl.SetActiveSheet("8.1 각형전단연결재"));
+	pStud->WriteBlockConnector();
+	// Round inputs in the written cells: Ac 1,000 mm² at y = 50 mm, Ad
+	// 2,000 mm² at yd = 300 mm, Iv 10⁸ mm⁴, V 100 and 50 kN.
+	struct Rows
+	{
+		int nAc, nY, nAd, nYd, nFirst;
+	};
+	for (const Rows& r : {Rows{16, 21, 22, 23, 30}, Rows{117, 122, 123, 124, 131}})
+	{
+		auto set = [&](const char* c, int n, const char* v) {
+			xl.SetXL((std::string(c) + std::to_string(n)).c_str(), v, 0);
+		};
+		set("S", r.nAc, "1000");
+		set("S", r.nY, "50");
+		set("S", r.nAd, "2000");
+		set("S", r.nYd, "300");
+		set("M", r.nFirst, "100000000");
+		set("S", r.nFirst, "100");
+		set("S", r.nFirst + 1, "50");
+	}
+	xl.Recalculate();
+	for (int n : {30, 131})
+	{
+		auto at = [&](const char* c, int k) { return Num((std::string(c) + std::to_string(k)).c_str()); };
+		EXPECT_EQ(at("Z", n), 650000.0) << n;  // 2,000 × 300 + 1,000 × 50
+		EXPECT_EQ(at("Z", n + 1), 650000.0) << n;
+		EXPECT_EQ(at("AE", n), 650.0) << n;  // 100 kN × 1000 × 650,000 / 10⁸
+		EXPECT_EQ(at("AE", n + 1), 325.0) << n;
+	}
+}
+
+// A check whose input is missing says so: a girder without a connector
+// layout (pitch 0) passed on F = 0, a missing second moment (the composite I
+// of a bridge that is not a TU girder reads 0) gave #DIV/0!, blocks without
+// H and L failed against Qa = 0.
+TEST_F(BlockBook, BlockConnectorChecksWithoutTheirInputNameIt)
+{
+	ASSERT_TRUE(xl.SetActiveSheet("8.1 각형전단연결재"));
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CPlateSangSeDo* pSang = dm.GetBridge()->GetGirder(g)->GetSangse();
+		pSang->StudSpaceCount()[0] = pSang->StudSpaceCount()[1] = 0;
+	}
+	pStud->WriteBlockConnector();
+	xl.SetXL("M30", "0", 0);
+	xl.SetXL("J165", "0", 0);
+	xl.Recalculate();
+	EXPECT_EQ(Num("Y97"), 0.0);
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("AE30"), "I 없음");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("AE33"), "검토 불가");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("J99"), "간격 p 없음");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("J101"), "검토 불가");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("J202"), "fck·H·L 없음");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("J203"), "검토 불가");
+	for (const char* c : {"AE27", "AE28", "AE29", "AE31", "J100", "N77", "AE129", "AE134", "J201", "N179"})
+		EXPECT_NE(xl.GetXL(c).Left(1), "#") << c << " " << (LPCTSTR)xl.GetXL(c);
+}
+
+// The joint between the restraint concrete and the slab carries only the
+// loads the composite section carries: the dead load after composite action
+// and the live load at the support (stage 1, the steel's own weight, is
+// carried before the slab exists).
+TEST_F(BlockBook, HorizontalShearRebarTakesTheShearAfterCompositeAction)
+{
+	ASSERT_TRUE(xl.SetActiveSheet("8.2 수평전단철근"));
+	FillAll(2, velmo_test::kSlotPostDead, velmo_test::kShear, 120.0);
+	FillAll(3, velmo_test::kSlotLiveMax, velmo_test::kShear, 80.0);
+	FillAll(3, velmo_test::kSlotLiveMin, velmo_test::kShear, -70.0);
+	pStud->WriteHorizontalShearRebar();
+	const long g = pStud->GetStudChapterGirder();
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(g, dm.GetBridge()->GetGirder(g)->GetBxOnJijum(0)->GetStation(), 1, 0.0, 0);
+	const double dV =
+	    (std::abs(stress.GetMapValueSecStress("Sph5")) + std::abs(stress.GetMapValueSecStress("Sph6_1"))) * 0.001;
+	ASSERT_GT(std::abs(dV - std::abs(stress.GetMapValueSecStress("Sph1")) * 0.001), 1.0);
+	EXPECT_NEAR(Num("E3"), dV, 0.0005);
+}
+
+// 8.2 without the anchors' spacing passed on F = 0; without I or b the
+// shear flow and stress were division errors.
+TEST_F(BlockBook, HorizontalShearRebarChecksWithoutTheirInputNameIt)
+{
+	ASSERT_TRUE(xl.SetActiveSheet("8.2 수평전단철근"));
+	dm.GetDeckDataTU()->m_dCTCBasic = 0.0;
+	pStud->WriteHorizontalShearRebar();
+	xl.Recalculate();
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("E18"), "s 없음");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("E23"), "검토 불가");
+	xl.SetXL("H12", "0", 0);
+	xl.SetXL("H13", "0", 0);
+	xl.SetXL("E21", "0", 0);
+	xl.Recalculate();
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("E16"), "I 없음");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("E17"), "b 없음");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("E22"), "fyr·Ab 없음");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("E23"), "검토 불가");
 }
 
 namespace block_connector_test

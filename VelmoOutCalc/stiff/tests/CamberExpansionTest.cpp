@@ -281,6 +281,29 @@ TEST_F(EtcBook, ExpansionJointSheets)
 	EXPECT_STREQ((LPCTSTR)Cell("F", 3), "O.K");
 }
 
+// A calculation value that is not given leaves its own default in the
+// design, the other value still taken from the calculation data.
+TEST_F(EtcBook, ExpansionJointTakesEachGivenMaterialValue)
+{
+	CDesignExpansionJoint* pJoint = calc->GetDesignExpansionJoint();
+	struct Case
+	{
+		double dShrinkage, dAlpha, dWantShrinkage, dWantAlpha;
+	};
+	for (const Case& c : {Case{0.0, 1.0e-5, CDesignExpansionJoint::kDefaultShrinkage, 1.0e-5},
+	                      Case{27e-5, 0.0, 27e-5, CDesignExpansionJoint::kDefaultAlpha},
+	                      Case{27e-5, 1.0e-5, 27e-5, 1.0e-5}})
+	{
+		pJoint->SetMaterial(3e-5, 50e-5);
+		dm.GetCalcData()->m_dConcConst[0] = c.dShrinkage;
+		dm.GetCalcData()->m_dConcConst[1] = c.dAlpha;
+		ASSERT_TRUE(xl.SetActiveSheet("11. 신축이음검토(정밀식)"));
+		pEtc->WriteExpansionJoint(0);
+		EXPECT_EQ(pJoint->GetShrinkage(), c.dWantShrinkage) << c.dShrinkage << " " << c.dAlpha;
+		EXPECT_EQ(pJoint->GetAlpha(), c.dWantAlpha) << c.dShrinkage << " " << c.dAlpha;
+	}
+}
+
 // The simplified check fills a rich-text model on a worker thread without
 // any window.
 TEST(ExpansionJointCheck, SimplifiedLinesOnAWorker)

@@ -12,8 +12,11 @@ row 105; the support block's rows 36 on lie one row lower):
   shear flow of each load step      q = V·1000·Q / I   (N/mm)
     before composite action: Q = Ac·yc (rows 16, 17), I the non-composite
     I (row 27), V = Sph2, Sph3, Sph4 (rows 27 to 29);
-    after composite action:  Q = Ad·yd (rows 22, 23), I = Iv (row 30),
-    V = Sph5, Sph6 (rows 30, 31);
+    after composite action:  Q = Ad·yd + Ac·y (rows 22, 23; 16, 21: the
+                             slab and the restraint concrete above the
+                             connectors, about the composite axis),
+                             I = Iv (row 30),
+    V = Sph5, Sph6_1 (rows 30, 31);
   force on one block connector      F = Σq · pitch (pitch in row 97);
   bearing strength of the block     Qa = 0.85·fck·H·L / 2.5, fck the
                                     restraint concrete's (row 36 holds
@@ -22,12 +25,19 @@ row 105; the support block's rows 36 on lie one row lower):
   cover over the block              c = (restraint concrete depth above the
                                     flange) − H, "O.K" when c ≥ 50 mm.
 8.2 (the support section):
-  horizontal shear flow             q = V·1000·Q / I   (N/mm)
+  horizontal shear flow             q = V·1000·Q / I   (N/mm), V the
+                                    shear after composite action
+                                    (|Sph5| + |Sph6_1|, the joint carries
+                                    nothing of the earlier stages)
   shear stress on the joint         v = q / b          (MPa)
   force per anchor spacing          F = q · s          (N)
   strength of the anchor bars       Fa = 2 · Ab · 0.5·fyr (two legs at
                                     half the yield stress)
   "O.K" when F ≤ Fa.
+A check whose input is missing (a second moment, the pitch, fck, H or L,
+b, s, fyr or Ab not above 0) says so in words instead of showing a
+division error or passing against nothing (F = 0) or failing against an
+allowable of 0.
 
 Plain Python; run from any folder."""
 import os
@@ -61,7 +71,7 @@ def block(out, top, late):
     label(17, "환산단면 도심거리  yc")
     cell("W%d" % r(17), "mm")
     label(19, "(2) 합성후 단면", "B")
-    label(21, "합성단면 도심거리  y")
+    label(21, "구속콘크리트 도심거리 (합성후)  y")
     cell("W%d" % r(21), "mm")
     label(22, "슬래브 환산단면적  Ad")
     cell("W%d" % r(22), "mm²")
@@ -74,12 +84,16 @@ def block(out, top, late):
     cell("AE%d" % r(26), "q (N/mm)")
     for n, text in ((27, "합성전 1"), (28, "합성전 2"), (29, "합성전 3"), (30, "합성후 1"), (31, "합성후 2")):
         label(n, text)
-        qref = "S%d*S%d" % (r(16), r(17)) if n < 30 else "S%d*S%d" % (r(22), r(23))
+        # After composite action the block connectors on the steel flange
+        # carry the shear of all the concrete above them: the slab and the
+        # restraint concrete, each about the composite section's axis.
+        qref = "S%d*S%d" % (r(16), r(17)) if n < 30 else "S%d*S%d+S%d*S%d" % (r(22), r(23), r(16), r(21))
         iref = "M%d" % r(27) if n < 30 else "M%d" % r(30)
         cell("Z%d" % r(n), "=" + qref)
-        cell("AE%d" % r(n), "=S%d*1000*Z%d/%s" % (r(n), r(n), iref))
+        cell("AE%d" % r(n), "=IF(%s>0,S%d*1000*Z%d/%s,\"I 없음\")" % (iref, r(n), r(n), iref))
     cell("C%d" % r(33), "Σq")
-    cell("AE%d" % r(33), "=SUM(AE%d:AE%d)" % (r(27), r(31)))
+    every = ",".join("ISNUMBER(AE%d)" % r(n) for n in range(27, 32))
+    cell("AE%d" % r(33), "=IF(AND(%s),SUM(AE%d:AE%d),\"검토 불가\")" % (every, r(27), r(31)))
     cell("AI%d" % r(33), "N/mm")
     label(35, "(4) 재료 및 플랜지", "B")
     label(36, "구속콘크리트 fck × 10")
@@ -100,18 +114,21 @@ def block(out, top, late):
     cell("N%d" % r(75), "mm")
     label(77, "피복  c = 두께 − H =", "C")
     cell("J%d" % r(77), "=J%d-M%d" % (r(73), r(64)))
-    cell("N%d" % r(77), "=IF(J%d>=50,\"O.K\",\"N.G\")" % r(77))
+    cell("N%d" % r(77), "=IF(M%d>0,IF(J%d>=50,\"O.K\",\"N.G\"),\"검토 불가\")" % (r(64), r(77)))
     label(95, "(7) 연결재 1개당 작용력", "B")
     label(97, "연결재 간격  p =", "T")
     cell("AE%d" % r(97), "mm")
     label(99, "F = Σq × p =", "C")
-    cell("J%d" % r(99), "=AE%d*Y%d" % (r(33), r(97)))
+    cell("J%d" % r(99), "=IF(NOT(Y%d>0),\"간격 p 없음\",IF(ISNUMBER(AE%d),AE%d*Y%d,\"검토 불가\"))"
+         % (r(97), r(33), r(33), r(97)))
     cell("N%d" % r(99), "N")
     label(100, "Qa = 0.85·fck·H·L / 2.5 =", "C")
-    cell("J%d" % r(100), "=0.85*(I%d/10)*M%d*J%d/2.5" % (r(36), r(64), r(63)))
+    cell("J%d" % r(100), "=IF(AND(I%d>0,M%d>0,J%d>0),0.85*(I%d/10)*M%d*J%d/2.5,\"fck·H·L 없음\")"
+         % (r(36), r(64), r(63), r(36), r(64), r(63)))
     cell("N%d" % r(100), "N")
     cell("C%d" % r(101), "판정 (F ≤ Qa)")
-    cell("J%d" % r(101), "=IF(J%d<=J%d,\"O.K\",\"N.G\")" % (r(99), r(100)))
+    cell("J%d" % r(101), "=IF(AND(ISNUMBER(J%d),ISNUMBER(J%d)),IF(J%d<=J%d,\"O.K\",\"N.G\"),\"검토 불가\")"
+         % (r(99), r(100), r(99), r(100)))
 
 
 def sheet81():
@@ -130,12 +147,16 @@ def sheet82():
         ("B5", "구속콘크리트와 슬래브 접합면의 수평전단"),
         ("B11", "Q ="), ("J11", "mm³"), ("B12", "I ="), ("J12", "mm⁴"),
         ("B13", "b ="), ("J13", "mm  (접합면 폭)"), ("B14", "s ="), ("J14", "mm  (앵커철근 간격)"),
-        ("B16", "q = V·Q / I ="), ("E16", "=E3*1000*H11/H12"), ("J16", "N/mm"),
-        ("B17", "v = q / b ="), ("E17", "=E16/H13"), ("J17", "MPa"),
-        ("B18", "F = q × s ="), ("E18", "=E16*H14"), ("J18", "N"),
+        ("B16", "q = V·Q / I ="), ("E16", "=IF(H12>0,E3*1000*H11/H12,\"I 없음\")"), ("J16", "N/mm"),
+        ("B17", "v = q / b ="), ("E17", "=IF(NOT(H13>0),\"b 없음\",IF(ISNUMBER(E16),E16/H13,\"검토 불가\"))"),
+        ("J17", "MPa"),
+        ("B18", "F = q × s ="), ("E18", "=IF(NOT(H14>0),\"s 없음\",IF(ISNUMBER(E16),E16*H14,\"검토 불가\"))"),
+        ("J18", "N"),
         ("B20", "fyr ="), ("J20", "MPa"), ("B21", "Ab ="), ("J21", "mm²  (앵커철근 1개)"),
-        ("B22", "Fa = 2·Ab·0.5·fyr ="), ("E22", "=2*E21*0.5*E20"), ("J22", "N"),
-        ("B23", "판정 (F ≤ Fa)"), ("E23", "=IF(E18<=E22,\"O.K\",\"N.G\")"),
+        ("B22", "Fa = 2·Ab·0.5·fyr ="), ("E22", "=IF(AND(E20>0,E21>0),2*E21*0.5*E20,\"fyr·Ab 없음\")"),
+        ("J22", "N"),
+        ("B23", "판정 (F ≤ Fa)"),
+        ("E23", "=IF(AND(ISNUMBER(E18),ISNUMBER(E22)),IF(E18<=E22,\"O.K\",\"N.G\"),\"검토 불가\")"),
     ]
     for addr, text in rows:
         out.append("cell %s %s" % (addr, q(text)))
