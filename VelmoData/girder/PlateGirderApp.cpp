@@ -667,7 +667,9 @@ double CPlateGirderApp::GetStationOffset(double dSta, CDPoint vAng, double dDist
 {
 	if (dDist == 0.0 || m_pLine == NULL)
 		return dSta + dDist;
-	const double c = GetStationBySc(dSta, -m_dGirderCenter, vAng) + dDist;
+	// The alignment station of the skew line (lateral distance 0: the
+	// distance of GetStationBySc is measured from the alignment), moved.
+	const double c = GetStationBySc(dSta, 0.0, vAng) + dDist;
 	const CDPoint a = m_pLine->GetAngleByOffset(dSta, c, vAng);
 	if (IsExtLineGirder())
 		return dSta + dDist;

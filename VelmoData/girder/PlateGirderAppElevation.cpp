@@ -24,8 +24,11 @@ constexpr double kSlopeStep = 0.1;
 constexpr double kSteepestFlange = 1.0;
 // Deck segment type of a level segment.
 constexpr long kLevelSegment = 1;
-// Camber type added to the fabricated elevations.
-constexpr long kCamberFabrication = 7;
+// Camber type of the shop total (all deflections from the steel's own
+// weight to the last dead load), added to the fabricated elevations: the
+// plate-girder and the turnover-girder tables number it apart.
+constexpr long kCamberShopPlate = 5;
+constexpr long kCamberShopTU = 7;
 // Camber types 5 and 6 are the user's own.
 constexpr long kCamberUserFirst = 5;
 constexpr long kCamberUserLast = 6;
@@ -202,9 +205,16 @@ double CPlateGirderApp::GetElevationWeb(double dSta, double dDis, CDPoint vAng, 
 	return FlangeBelowPave(this, GetElevationPaveWeb(dSta, dDis, vAng), dSta, dDis, vAng, bUpper);
 }
 
+// The shop camber type of the bridge's girders.
+static long ShopCamberType(const CPlateGirderApp* pGir)
+{
+	const CDararIzidurApp* pBridge = pGir->GetBridgeApp();
+	return pBridge && pBridge->IsTUGir() ? kCamberShopTU : kCamberShopPlate;
+}
+
 double CPlateGirderApp::GetElevationFlangeCamber(double dSta, double dDis, CDPoint vAng, BOOL bUpper) const
 {
-	const double dCamber = m_nEleLevel ? 0.0 : GetCamberByStation(GetStationBySc(dSta, dDis, vAng), kCamberFabrication);
+	const double dCamber = m_nEleLevel ? 0.0 : GetCamberByStation(GetStationBySc(dSta, dDis, vAng), ShopCamberType(this));
 	return GetElevationFlange(dSta, dDis, vAng, bUpper) + dCamber;
 }
 
@@ -271,7 +281,7 @@ double CPlateGirderApp::GetGiulWebCamber(double dSta, double dDis, int nValue) c
 {
 	const CDPoint v90(0.0, 1.0);
 	auto e = [&](double s) {
-		const double c = m_nEleLevel ? 0.0 : GetCamberByStation(GetStationBySc(s, dDis, v90), kCamberFabrication);
+		const double c = m_nEleLevel ? 0.0 : GetCamberByStation(GetStationBySc(s, dDis, v90), ShopCamberType(this));
 		return GetElevationWeb(s, dDis, v90, nValue) + c;
 	};
 	const double s1 = dSta - kSlopeStep;
@@ -288,7 +298,7 @@ double CPlateGirderApp::GetGiulCamber(double dSta, double dDis, CDPoint vAng) co
 	const double L = LengthAlong(this, s - kSlopeStep, s + kSlopeStep, dDis);
 	if (L <= 0.0)
 		return 0.0;
-	return (GetCamberByStation(s + kSlopeStep, kCamberFabrication) - GetCamberByStation(s - kSlopeStep, kCamberFabrication)) / L;
+	return (GetCamberByStation(s + kSlopeStep, ShopCamberType(this)) - GetCamberByStation(s - kSlopeStep, ShopCamberType(this))) / L;
 }
 
 double CPlateGirderApp::GetDisLevelAct(double dSta, double dDis, CDPoint vAng) const
@@ -474,7 +484,9 @@ double CPlateGirderApp::GetCamberByStation(double dSta, long nType) const
 	}
 	bool bOnNode = false;
 	const double v = CamberInRange(this, g, nType, bOnNode);
-	if (m == 0 || bOnNode)
+	// A mirrored station that falls on a node is reflected like any other:
+	// the camber line runs on through the end node without a jump.
+	if (m == 0)
 		return v;
 	bool bUnused = false;
 	const double c = CamberInRange(this, m < 0 ? f : l, nType, bUnused);

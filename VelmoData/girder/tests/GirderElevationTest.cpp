@@ -133,7 +133,10 @@ TEST_F(CGirderFixture, CamberInterpolatesAndMirrorsAboutTheEndNodes)
 		{30000.0, 20.0}, {50000.0, 25.0}, {40000.0, 30.0}, {60000.0, 20.0},
 		{15000.0, 5.0},  // 2 * 10 - 15 (mirror of 25,000)
 		{65000.0, 17.5},  // 2 * 20 - 22.5 (mirror of 55,000)
-		{0.0, 30.0},  // mirrored onto the node at 40,000: its value as it is
+		// Mirrored onto the node at 40,000: reflected like its neighbours,
+		// 2 * 10 - 30, so the camber line has no jump there.
+		{0.0, -10.0},
+		{1.0, 2.0 * 10.0 - (30.0 - 20.0 / 20000.0)},
 		{-30000.0, 15.0},  // mirrored past the end: 2 * 20 - 25 (50,000)
 	};
 	for (const auto& c : cases)
@@ -190,6 +193,44 @@ TEST_F(CGirderFixture, UserCamberTypesAndFabricationCamber)
 	EXPECT_NEAR(pGir->GetGiulCamber(30000.0, 0.0, kSquare), 0.0, 1e-9);
 	pGir->SetEleLevel(1);
 	EXPECT_DOUBLE_EQ(pGir->GetElevationFlangeCamber(30000.0, 0.0, kSquare, TRUE), pGir->GetElevationFlange(30000.0, 0.0, kSquare, TRUE));
+}
+
+// The fabricated shape carries the shop camber: all the deflections that
+// the girder takes from its own weight to the last dead load (plate girder
+// type 5, turnover girder type 7), not a later stage's remainder.
+TEST_F(CGirderFixture, FabricatedElevationsCarryTheShopCamber)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	const struct
+	{
+		long nBridgeType;
+		double dShop;  // δ3 10 + 20 + 30 (+ 40 + 50 of the TU-only parts)
+	} cases[] = {{0, 60.0}, {2, 150.0}};
+	for (const auto& c : cases)
+	{
+		m_pDM->GetOwnGlobalOption()->SetDesignBridgeType(c.nBridgeType);
+		const bool bTU = c.nBridgeType == 2;
+		pGir->MakeCamber(0);
+		pGir->MakeCamber(2);
+		for (long i = 0; i < 2; ++i)
+		{
+			CCamber* pC = pGir->GetCamberByNode(i);
+			pC->SetCamberStation(i == 0 ? 20000.0 : 40000.0);
+			pC->SetCamberByType(c.nBridgeType, 2, 10.0);
+			pC->SetCamberByType(c.nBridgeType, bTU ? 5 : 3, 20.0);
+			pC->SetCamberByType(c.nBridgeType, bTU ? 6 : 4, 30.0);
+			if (bTU)
+			{
+				pC->SetCamberByType(c.nBridgeType, 3, 40.0);
+				pC->SetCamberByType(c.nBridgeType, 4, 50.0);
+			}
+			for (long t = bTU ? 7 : 5; t <= (bTU ? 10 : 8); ++t)
+				pC->SetCamberByType(c.nBridgeType, t, 0.0);
+		}
+		const double e = pGir->GetElevationFlange(30000.0, 0.0, kSquare, TRUE);
+		EXPECT_NEAR(pGir->GetElevationFlangeCamber(30000.0, 0.0, kSquare, TRUE), e + c.dShop, 1e-9) << c.nBridgeType;
+		EXPECT_NEAR(pGir->GetGiulCamber(30000.0, 0.0, kSquare), 0.0, 1e-9) << c.nBridgeType;
+	}
 }
 
 TEST_F(CGirderFixture, ProfileCamberIsTheCurveBelowTheSupportChord)

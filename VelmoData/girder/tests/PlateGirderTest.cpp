@@ -339,6 +339,29 @@ TEST_F(CGirderFixture, EndPositionsAndSupportsOnTheSquareBridge)
 	EXPECT_DOUBLE_EQ(pGir->GetStationOffset(12345.0, CDPoint(0.0, 1.0), 0.0), 12345.0);
 }
 
+// A skew line moved along a straight alignment meets every girder that much
+// further on, whatever the girder's offset: the jack-up and support
+// stiffeners beside a skewed support stand parallel to it.
+TEST_F(CSkewGirderFixture, SkewLineMovedAlongTheAlignmentMovesEveryGirderAsMuch)
+{
+	for (long g : {-1L, 0L, 3L})
+	{
+		CPlateGirderApp* pGir = Girder(g);
+		for (long j : {0L, 1L})
+		{
+			const double s = pGir->GetStationOnJijum(j);
+			const CDPoint a = pGir->GetAngleOnJijum(j);
+			for (double d : {700.0, -450.0})
+			{
+				EXPECT_NEAR(pGir->GetStationOffset(s, a, d), s + d, 1e-6) << g << " " << j << " " << d;
+				const CDPoint v = pGir->GetAngleOffset(s, a, d);
+				EXPECT_NEAR(v.x, 0.5, 1e-9);
+				EXPECT_NEAR(v.y, std::sin(M_PI / 3.0), 1e-9);
+			}
+		}
+	}
+}
+
 TEST_F(CSkewGirderFixture, SlabFiftyLiesSquareToTheSkewEndLine)
 {
 	for (long g : {-1L, 0L, 3L})
