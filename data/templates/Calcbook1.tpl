@@ -1537,9 +1537,11 @@ cell B22 "d ="
 cell J22 "mm"
 cell L22 "cover ="
 cell T22 "mm"
-cell AE22 "φ ="
-cell B24 "Rn = Mu / (φ b d²) ="
-cell Q24 "=IF(AI22*AI21*F22=0,0,AD18*10^6/(AI22*AI21*F22^2))"
+cell AE22 "φv ="
+cell AE23 "φf ="
+cell AI23 "0.85"
+cell B24 "Rn = Mu / (φf × 1000 × d²) ="
+cell Q24 "=IF(AI23*F22=0,0,AD18*10^6/(AI23*1000*F22^2))"
 cell T24 "MPa"
 cell B25 "ρ = 0.85 fck/fy (1 − √(1 − 2Rn/(0.85 fck))) ="
 cell Q25 "=IF(OR(Z21=0,Q21=0),0,0.85*Q21/Z21*(1-SQRT(MAX(0,1-2*Q24/(0.85*Q21)))))"
@@ -1547,6 +1549,20 @@ numfmt Q25 "0.000000"
 cell B26 "As,req = ρ b d ="
 cell Q26 "=Q25*AI21*F22"
 cell T26 "mm²"
+# Shear at the support face: Vc = 1/6 √fck b d per metre of slab, with the
+# shear factor φv; the flexure above takes the bending factor φf.
+cell B28 "다. 전단 검토"
+cell B29 "Vd = P ="
+cell AD29 "=AD13"
+cell AG29 "kN/m"
+cell B30 "Vu = 1.3 Vd + 2.15 Pr × (1 + i) / E ="
+cell AD30 "=1.3*AD29+IF(OR(AD15=0,AD12<=100),0,2.15*AD16*(1+N8)/AD15)"
+cell AG30 "kN/m"
+cell B31 "φVc = φv × √fck / 6 × 1000 × d ="
+cell AD31 "=AI22*SQRT(MAX(0,Q21))/6*F22"
+cell AG31 "kN/m"
+cell B32 "Vu ≤ φVc"
+cell AD32 "=IF(AD30<=AD31,\"O.K\",\"N.G\")"
 merge Y3:Z3
 halign Y3:Z3 6
 merge Y5:Z5
@@ -1571,6 +1587,16 @@ merge Q25:S25
 halign Q25:S25 6
 merge Q26:S26
 halign Q26:S26 6
+merge AI23:AK23
+halign AI23:AK23 6
+merge AD29:AF29
+halign AD29:AF29 6
+merge AD30:AF30
+halign AD30:AF30 6
+merge AD31:AF31
+halign AD31:AF31 6
+merge AD32:AF32
+halign AD32:AF32 6
 
 sheet "3.10 정착부 보강 설계"
 width * 2

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -207,6 +209,53 @@ TEST_F(PrestressSheetBook, ExpansionJointInputCells)
 	EXPECT_EQ(Shown("AI22"), "0.80");
 	// The template's impact factor from the span.
 	EXPECT_NEAR(Num("N8"), 15.0 / 70.0, 1e-12);
+}
+
+// The design of the slab end: the bridge's own rear-wheel load, the bending
+// factor in the flexure and the shear factor in the shear check, the moment
+// per metre whatever width the section is designed for.
+TEST_F(PrestressSheetBook, ExpansionJointFlexureAndShearTakeTheirOwnFactors)
+{
+	rec::LengthLoad(pCalc, 2) = 30000.0;
+	rec::PhiBending(pCalc) = 0.85;
+	rec::PhiShear(pCalc) = 0.80;
+	const double Pr = rec::WheelLoadDB(pCalc) * 0.001;
+	ASSERT_GT(Pr, 0.0);
+	Prepare("3.6 지점캔틸레버부(신축이음부)", "3.5 지점캔틸레버부(신축이음부)");
+	struct Case
+	{
+		double dWidth, dFck;
+	};
+	for (const Case& c : {Case{1000.0, 27.0}, Case{500.0, 27.0}, Case{1000.0, 0.0}})
+	{
+		SCOPED_TRACE(c.dWidth);
+		rec::WidthUnit(pCalc, 2) = c.dWidth;
+		pCalc->m_dFck = c.dFck;
+		pFloor->WriteExpansionJointCantilever();
+		xl.Recalculate();
+		EXPECT_EQ(pFloor->m_nRow, 22);
+		EXPECT_NEAR(Num("AD16"), Pr, 1e-9);
+		EXPECT_NEAR(Num("AI23"), 0.85, 1e-12);
+		const double d = 180.0, X = 420.0, i = std::min(15.0 / 70.0, 0.3);
+		const double E = 0.35 * (X - 100.0) / 1000.0 + 0.98;
+		const double P = Num("T4") * Num("Y5") / 1000.0 * X / 1000.0;
+		const double Mu = 1.3 * P * X / 1000.0 / 2.0 + 2.15 * (X - 100.0) / 1000.0 * Pr * (1.0 + i) / E;
+		EXPECT_NEAR(Num("AD18"), Mu, 1e-9);
+		EXPECT_NEAR(Num("Q24"), Mu * 1e6 / (0.85 * 1000.0 * d * d), 1e-9);
+		if (c.dFck > 0.0)
+		{
+			const double rho = Num("Q25");
+			EXPECT_GT(rho, 0.0);
+			EXPECT_NEAR(Num("Q26"), rho * c.dWidth * d, 1e-6);
+		}
+		const double Vu = 1.3 * P + 2.15 * Pr * (1.0 + i) / E;
+		const double phiVc = 0.80 * std::sqrt(c.dFck) / 6.0 * d;
+		EXPECT_NEAR(Num("AD30"), Vu, 1e-9);
+		EXPECT_NEAR(Num("AD31"), phiVc, 1e-9);
+		EXPECT_EQ(Shown("AD32"), Vu <= phiVc ? "O.K" : "N.G");
+	}
+	// Without concrete strength the shear check fails rather than pass.
+	EXPECT_EQ(Shown("AD32"), "N.G");
 }
 
 // The slab end rests on the end cross beam's flange; a first cross-beam
