@@ -1641,7 +1641,9 @@ cell B42 "사용 철근량 As,use ="
 cell Q42 "=Q37+Q40"
 cell T42 "mm²"
 cell B43 "As,use ≥ As,req"
-cell Q43 "=IF(Q42>=Y16,\"O.K\",\"N.G\")"
+# Without the slab thickness, the tendon force or fy there is no bursting
+# force to carry: the check says what is missing instead of passing.
+cell Q43 "=IF(OR(Y4<=0,Y5<=0,Y9<=0,Y10<=0),\"N.G 긴장력·두께 입력 없음\",IF(Y8<=0,\"N.G fy 입력 없음\",IF(Q42>=Y16,\"O.K\",\"N.G\")))"
 merge Y12:AA12
 halign Y12:AA12 6
 numfmt Y12 "0.0"

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -301,6 +302,60 @@ TEST_F(PrestressSheetBook, AnchorageInputCellsWithDefaults)
 	// The centre-part thickness: slab depth less the haunch.
 	EXPECT_EQ(Num("Y4"), rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge));
 	EXPECT_EQ(Num("Y9"), 1610.78);
+}
+
+// The bursting check of the anchorage zone: the bars of both groups against
+// the area the bursting force asks for; without the force's inputs there is
+// nothing to pass, and the sheet says so rather than "O.K".
+TEST_F(PrestressSheetBook, AnchorageBurstingCheckNeedsItsInputs)
+{
+	Prepare("3.10 정착부 보강 설계", "3.9 정착부 보강 설계");
+	rec::AnchorText(pCalc, 2) = "16";
+	rec::AnchorText(pCalc, 0) = "13";
+	rec::AnchorPlateWidth(pCalc) = 150.0;
+	rec::AnchorPlateHeight(pCalc) = 100.0;
+	pCalc->m_dFy = 400.0;
+	pFloor->WriteAnchorageReinforcement();
+	xl.Recalculate();
+	EXPECT_NEAR(Num("Q37"), 198.6 * 2.0, 1e-9);
+	EXPECT_NEAR(Num("Q40"), 126.7 * 4.0, 1e-9);
+	const double Ppu = 1.2 * 0.9 * 1610.78 * pCalc->m_Tendon.m_nStrandsPerSet * 98.71 / 1000.0;
+	EXPECT_NEAR(Num("Y12"), Ppu, 1e-9);
+	const double h = rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge);
+	ASSERT_GT(h, 100.0);
+	const double dReq = 0.25 * Ppu * (1.0 - 100.0 / h) * 1000.0 / (0.85 * 400.0);
+	EXPECT_NEAR(Num("Y16"), dReq, 1e-9);
+	EXPECT_EQ(Shown("Q43"), 198.6 * 2.0 + 126.7 * 4.0 >= dReq ? "O.K" : "N.G");
+
+	struct Missing
+	{
+		const char* szWhat;
+		std::function<void()> make;
+	};
+	const Missing cases[] = {
+	    {"fy", [&] { pCalc->m_dFy = 0.0; }},
+	    {"strands", [&] { pCalc->m_Tendon.m_nStrandsPerSet = 0; }},
+	    {"strand area", [&] { pCalc->m_Tendon.m_dArea = 0.0; }},
+	    {"fpy", [&] { pCalc->m_Tendon.m_dFpy = 0.0; }},
+	    {"slab", [&] { pBridge->m_dSlab[1] = pBridge->m_dSlab[3]; }},
+	};
+	for (const Missing& m : cases)
+	{
+		SCOPED_TRACE(m.szWhat);
+		const double dFy = pCalc->m_dFy, dArea = pCalc->m_Tendon.m_dArea, dFpy = pCalc->m_Tendon.m_dFpy;
+		const double dSlab = pBridge->m_dSlab[1];
+		const int nStrands = pCalc->m_Tendon.m_nStrandsPerSet;
+		m.make();
+		pFloor->WriteAnchorageReinforcement();
+		xl.Recalculate();
+		EXPECT_NE(Shown("Q43"), "O.K");
+		EXPECT_NE(Shown("Q43").find("입력 없음"), std::string::npos) << Shown("Q43");
+		pCalc->m_dFy = dFy;
+		pCalc->m_Tendon.m_dArea = dArea;
+		pCalc->m_Tendon.m_dFpy = dFpy;
+		pBridge->m_dSlab[1] = dSlab;
+		pCalc->m_Tendon.m_nStrandsPerSet = nStrands;
+	}
 }
 
 // A template sheet missing from the book: the writers write nothing.
