@@ -357,7 +357,7 @@ halign G74:J74 6
 cell K74 "kN·m"
 cell N74 "긴장시 고정하중 모멘트"
 cell C75 "Aps ="
-cell T75 "=T30*1000/$H$3"
+cell T75 "=IF($H$3>0,T30*1000/$H$3,0)"
 merge T75:V75
 halign T75:V75 6
 cell W75 "mm²"
@@ -384,7 +384,7 @@ halign T79:W79 6
 cell X79 "N"
 cell AA79 "'= Δfpt1 × Aps"
 cell C80 "fcgp ="
-cell T80 "=T79/T77+T79*R73^2/T78-G74*10^6*R73/T78"
+cell T80 "=IF(OR(T77<=0,T78<=0),0,T79/T77+T79*R73^2/T78-G74*10^6*R73/T78)"
 merge T80:V80
 halign T80:V80 6
 cell W80 "MPa"
@@ -420,7 +420,7 @@ halign I96:L96 6
 cell M96 "kN·m"
 cell P96 "합성후 고정하중 모멘트"
 cell C98 "fcds ="
-cell T98 "=I96*10^6/(1000*J22^2/6)"
+cell T98 "=IF(J22<=0,0,I96*10^6/(1000*J22^2/6))"
 merge T98:V98
 halign T98:V98 6
 cell W98 "MPa"
@@ -578,7 +578,7 @@ halign G157:J157 6
 cell K157 "kN·m"
 cell N157 "긴장시 고정하중 모멘트"
 cell C158 "Aps ="
-cell T158 "=T113*1000/$H$3"
+cell T158 "=IF($H$3>0,T113*1000/$H$3,0)"
 merge T158:V158
 halign T158:V158 6
 cell W158 "mm²"
@@ -606,7 +606,7 @@ halign T162:W162 6
 cell X162 "N"
 cell AA162 "'= Δfpt1 × Aps"
 cell C163 "fcgp ="
-cell T163 "=T162/T160+T162*R156^2/T161-G157*10^6*R156/T161"
+cell T163 "=IF(OR(T160<=0,T161<=0),0,T162/T160+T162*R156^2/T161-G157*10^6*R156/T161)"
 merge T163:V163
 halign T163:V163 6
 cell W163 "MPa"
@@ -637,7 +637,7 @@ halign I178:L178 6
 cell M178 "kN·m"
 cell P178 "합성후 고정하중 모멘트"
 cell C180 "fcds ="
-cell T180 "=I178*10^6/(1000*J23^2/6)"
+cell T180 "=IF(J23<=0,0,I178*10^6/(1000*J23^2/6))"
 merge T180:V180
 halign T180:V180 6
 cell W180 "MPa"
@@ -795,7 +795,7 @@ halign G240:J240 6
 cell K240 "kN·m"
 cell N240 "긴장시 고정하중 모멘트"
 cell C241 "Aps ="
-cell T241 "=T196*1000/$H$3"
+cell T241 "=IF($H$3>0,T196*1000/$H$3,0)"
 merge T241:V241
 halign T241:V241 6
 cell W241 "mm²"
@@ -823,7 +823,7 @@ halign T245:W245 6
 cell X245 "N"
 cell AA245 "'= Δfpt1 × Aps"
 cell C246 "fcgp ="
-cell T246 "=T245/T243+T245*R239^2/T244-G240*10^6*R239/T244"
+cell T246 "=IF(OR(T243<=0,T244<=0),0,T245/T243+T245*R239^2/T244-G240*10^6*R239/T244)"
 merge T246:V246
 halign T246:V246 6
 cell W246 "MPa"
@@ -854,7 +854,7 @@ halign I261:L261 6
 cell M261 "kN·m"
 cell P261 "합성후 고정하중 모멘트"
 cell C263 "fcds ="
-cell T263 "=I261*10^6/(1000*J24^2/6)"
+cell T263 "=IF(J24<=0,0,I261*10^6/(1000*J24^2/6))"
 merge T263:V263
 halign T263:V263 6
 cell W263 "MPa"
@@ -945,17 +945,17 @@ merge K292:N292
 halign K292:N292 6
 cell O292 "kN·m"
 cell C293 "f상 ="
-cell K293 "=K285/K287-(1)*K285*K286/K288+(1)*K292*10^6/K288"
+cell K293 "=IF(OR(K287<=0,K288<=0),0,K285/K287-(1)*K285*K286/K288+(1)*K292*10^6/K288)"
 merge K293:N293
 halign K293:N293 6
 cell O293 "MPa"
 cell C294 "f하 ="
-cell K294 "=K285/K287+(1)*K285*K286/K288-(1)*K292*10^6/K288"
+cell K294 "=IF(OR(K287<=0,K288<=0),0,K285/K287+(1)*K285*K286/K288-(1)*K292*10^6/K288)"
 merge K294:N294
 halign K294:N294 6
 cell O294 "MPa"
-cell R293 "=IF(AND(K293<=$Y$280,K293>=-$Y$281),\"O.K\",\"N.G\")"
-cell R294 "=IF(AND(K294<=$Y$280,K294>=-$Y$281),\"O.K\",\"N.G\")"
+cell R293 "=IF(OR($H$3<=0,T30<=0,J22<=0),\"N.G 긴장재·두께 입력 없음\",IF(AND(K293<=$Y$280,K293>=-$Y$281),\"O.K\",\"N.G\"))"
+cell R294 "=IF(OR($H$3<=0,T30<=0,J22<=0),\"N.G 긴장재·두께 입력 없음\",IF(AND(K294<=$Y$280,K294>=-$Y$281),\"O.K\",\"N.G\"))"
 cell U293 "상연응력 = Pe/A ∓ Pe·e/Z ± Md/Z"
 cell U294 "하연응력 = Pe/A ± Pe·e/Z ∓ Md/Z"
 cell B310 "(3) 좌측 캔틸레버부"
@@ -985,17 +985,17 @@ merge K319:N319
 halign K319:N319 6
 cell O319 "kN·m"
 cell C317 "f상 ="
-cell K317 "=K312/K314-(-1)*K312*K313/K315+(-1)*K319*10^6/K315"
+cell K317 "=IF(OR(K314<=0,K315<=0),0,K312/K314-(-1)*K312*K313/K315+(-1)*K319*10^6/K315)"
 merge K317:N317
 halign K317:N317 6
 cell O317 "MPa"
 cell C318 "f하 ="
-cell K318 "=K312/K314+(-1)*K312*K313/K315-(-1)*K319*10^6/K315"
+cell K318 "=IF(OR(K314<=0,K315<=0),0,K312/K314+(-1)*K312*K313/K315-(-1)*K319*10^6/K315)"
 merge K318:N318
 halign K318:N318 6
 cell O318 "MPa"
-cell R317 "=IF(AND(K317<=$Y$280,K317>=-$Y$281),\"O.K\",\"N.G\")"
-cell R318 "=IF(AND(K318<=$Y$280,K318>=-$Y$281),\"O.K\",\"N.G\")"
+cell R317 "=IF(OR($H$3<=0,T113<=0,J23<=0),\"N.G 긴장재·두께 입력 없음\",IF(AND(K317<=$Y$280,K317>=-$Y$281),\"O.K\",\"N.G\"))"
+cell R318 "=IF(OR($H$3<=0,T113<=0,J23<=0),\"N.G 긴장재·두께 입력 없음\",IF(AND(K318<=$Y$280,K318>=-$Y$281),\"O.K\",\"N.G\"))"
 cell U317 "상연응력 = Pe/A ∓ Pe·e/Z ± Md/Z"
 cell U318 "하연응력 = Pe/A ± Pe·e/Z ∓ Md/Z"
 cell C321 "Pe ="
@@ -1037,17 +1037,17 @@ merge K346:N346
 halign K346:N346 6
 cell O346 "kN·m"
 cell C344 "f상 ="
-cell K344 "=K339/K341-(-1)*K339*K340/K342+(-1)*K346*10^6/K342"
+cell K344 "=IF(OR(K341<=0,K342<=0),0,K339/K341-(-1)*K339*K340/K342+(-1)*K346*10^6/K342)"
 merge K344:N344
 halign K344:N344 6
 cell O344 "MPa"
 cell C345 "f하 ="
-cell K345 "=K339/K341+(-1)*K339*K340/K342-(-1)*K346*10^6/K342"
+cell K345 "=IF(OR(K341<=0,K342<=0),0,K339/K341+(-1)*K339*K340/K342-(-1)*K346*10^6/K342)"
 merge K345:N345
 halign K345:N345 6
 cell O345 "MPa"
-cell R344 "=IF(AND(K344<=$Y$280,K344>=-$Y$281),\"O.K\",\"N.G\")"
-cell R345 "=IF(AND(K345<=$Y$280,K345>=-$Y$281),\"O.K\",\"N.G\")"
+cell R344 "=IF(OR($H$3<=0,T196<=0,J24<=0),\"N.G 긴장재·두께 입력 없음\",IF(AND(K344<=$Y$280,K344>=-$Y$281),\"O.K\",\"N.G\"))"
+cell R345 "=IF(OR($H$3<=0,T196<=0,J24<=0),\"N.G 긴장재·두께 입력 없음\",IF(AND(K345<=$Y$280,K345>=-$Y$281),\"O.K\",\"N.G\"))"
 cell U344 "상연응력 = Pe/A ∓ Pe·e/Z ± Md/Z"
 cell U345 "하연응력 = Pe/A ± Pe·e/Z ∓ Md/Z"
 cell C348 "Pe ="

@@ -335,6 +335,45 @@ TEST_F(PrestressSheets, NoStrandsLeaveTheCentralCountEmpty)
 	EXPECT_EQ(Shown(kLoss, 23, 10), Shown(kLoss, 24, 10));
 }
 
+// Without a tendon spacing or without strands there is no prestress per
+// metre: the sheet computes on without an error cell and its stress checks
+// say what is missing instead of a verdict.
+TEST_F(PrestressSheets, NoTendonSpacingOrStrandsLeaveNoErrorCell)
+{
+	for (int nCase = 0; nCase < 2; ++nCase)
+	{
+		SCOPED_TRACE(nCase);
+		if (nCase == 0)
+			pCalc->m_dTendonCTC = 0.0;
+		else
+		{
+			pCalc->m_dTendonCTC = 500.0;
+			pCalc->m_Tendon.m_nStrandsPerSet = 0;
+		}
+		source.m_length = {{2, 500.0}, {0, 500.0}, {1, 500.0}};
+		const std::string strName = nCase == 0 ? kLoss : std::string("3.5 프리스트레스의 손실");
+		WriteLoss(strName);
+		const int nSheet = xl.GetBook()->FindSheet(strName);
+		ASSERT_GE(nSheet, 0);
+		const CXLSheet& sh = xl.GetBook()->GetSheet(nSheet);
+		int nRow = -1, nCol = -1;
+		sh.GetUsedRange(nRow, nCol);
+		std::vector<std::string> errors;
+		for (int r = 0; r <= nRow; ++r)
+			for (int c = 0; c <= nCol; ++c)
+				if (xl.GetBook()->GetValue(nSheet, r, c).IsError())
+					errors.push_back(deck_sheet_check::ColumnName(c) + std::to_string(r + 1));
+		EXPECT_EQ(errors, std::vector<std::string>());
+		// Each region's two stress checks (rows r+20, r+21 and so on, column R).
+		for (int r : {293, 294, 317, 318, 344, 345})
+		{
+			const std::string s = Shown(strName, r, 18);
+			EXPECT_NE(s, "O.K") << r;
+			EXPECT_NE(s.find("입력 없음"), std::string::npos) << r << " " << s;
+		}
+	}
+}
+
 // A steel row outside the table is taken as the table's last row; a loss
 // sheet missing from the book writes nothing and returns 0.
 TEST_F(PrestressSheets, BadSteelIndexAndMissingSheet)
