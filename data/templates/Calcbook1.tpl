@@ -1538,6 +1538,8 @@ cell J22 "mm"
 cell L22 "cover ="
 cell T22 "mm"
 cell AE22 "φv ="
+# φv is the design settings' shear factor, shown with the section data; the
+# flexure takes the bending factor φf (0.85), never the shear one.
 cell AE23 "φf ="
 cell AI23 "0.85"
 cell B24 "Rn = Mu / (φf × 1000 × d²) ="
@@ -1549,20 +1551,6 @@ numfmt Q25 "0.000000"
 cell B26 "As,req = ρ b d ="
 cell Q26 "=Q25*AI21*F22"
 cell T26 "mm²"
-# Shear at the support face: Vc = 1/6 √fck b d per metre of slab, with the
-# shear factor φv; the flexure above takes the bending factor φf.
-cell B28 "다. 전단 검토"
-cell B29 "Vd = P ="
-cell AD29 "=AD13"
-cell AG29 "kN/m"
-cell B30 "Vu = 1.3 Vd + 2.15 Pr × (1 + i) / E ="
-cell AD30 "=1.3*AD29+IF(OR(AD15=0,AD12<=100),0,2.15*AD16*(1+N8)/AD15)"
-cell AG30 "kN/m"
-cell B31 "φVc = φv × √fck / 6 × 1000 × d ="
-cell AD31 "=AI22*SQRT(MAX(0,Q21))/6*F22"
-cell AG31 "kN/m"
-cell B32 "Vu ≤ φVc"
-cell AD32 "=IF(AD30<=AD31,\"O.K\",\"N.G\")"
 merge Y3:Z3
 halign Y3:Z3 6
 merge Y5:Z5
@@ -1589,14 +1577,6 @@ merge Q26:S26
 halign Q26:S26 6
 merge AI23:AK23
 halign AI23:AK23 6
-merge AD29:AF29
-halign AD29:AF29 6
-merge AD30:AF30
-halign AD30:AF30 6
-merge AD31:AF31
-halign AD31:AF31 6
-merge AD32:AF32
-halign AD32:AF32 6
 
 sheet "3.10 정착부 보강 설계"
 width * 2
