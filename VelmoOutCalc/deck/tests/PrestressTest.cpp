@@ -438,6 +438,44 @@ TEST_F(UltimateSheet, ReferencesFollowTheLossSheetsRealName)
 			}
 }
 
+// A bar without a spacing provides nothing: every bar-area cell of the sheet
+// is 0, where a spacing taken as 1 mm would give the section a thousand times
+// the bar's area and the ultimate check a strength it does not have.
+TEST_F(UltimateSheet, BarsWithoutSpacingProvideNoArea)
+{
+	source.m_length = {{2, 500.0}, {0, 500.0}, {1, 500.0}};
+	AddCantileverSheets();
+	for (long n = 0; n < 3; ++n)
+	{
+		for (int i = 0; i < 2; ++i)
+		{
+			rec::PsText(pCalc, n, 0, i) = "16";
+			rec::PsText(pCalc, n, 1, i) = "16";
+		}
+		rec::PsSpacing(pCalc, n, 0) = 0.0;
+		rec::PsSpacing(pCalc, n, 1) = 0.0;
+		rec::BarText(pCalc, n, rec::kMainEnd1) = "16";
+		rec::BarText(pCalc, n, rec::kMainEnd2) = "16";
+		rec::EndMainSpacing(pCalc, n) = 0.0;
+	}
+	WriteLoss();
+	WriteUltimate(kUltimate, 18, 105, 202);
+	const int nSheet = xl.GetBook()->FindSheet(kUltimate);
+	int nLastRow = 0, nLastCol = 0;
+	xl.GetBook()->GetSheet(nSheet).GetUsedRange(nLastRow, nLastCol);
+	int nAreas = 0;
+	for (int r = 0; r <= nLastRow; ++r)
+		for (int c = 0; c <= nLastCol; ++c)
+			if (xl.GetBook()->GetFormulaText(nSheet, r, c).find("126.7") != std::string::npos)
+			{
+				++nAreas;
+				const CXLValue v = xl.GetBook()->GetValue(nSheet, r, c);
+				EXPECT_TRUE(v.IsNumber() && v.m_dNumber == 0.0)
+				    << "row " << r + 1 << " col " << c + 1 << " " << xl.GetBook()->GetDisplayText(nSheet, r, c);
+			}
+	EXPECT_GE(nAreas, 6);
+}
+
 // A cantilever without a live moment (no wheel on it) and a loss sheet that
 // was never written hand on no row: their cells are 0, not references to
 // row 0 that a spreadsheet shows as errors.
