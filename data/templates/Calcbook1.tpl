@@ -1605,25 +1605,35 @@ cell AB14 "kN"
 cell B16 "소요 철근량 As,req = Tburst / (φ fy) ="
 cell Y16 "=IF(Y8=0,0,Y14*1000/(0.85*Y8))"
 cell AB16 "mm²"
+cell B18 "단부 인장력 Tsp = 0.02 Ppu ="
+cell Y18 "=0.02*Y12"
+cell AB18 "kN"
+cell B20 "소요 단부 인장철근량 = Tsp / (φ fy) ="
+cell Y20 "=IF(Y8=0,0,Y18*1000/(0.85*Y8))"
+cell AB20 "mm²"
 cell B28 "보강철근 간격 ="
 cell J28 "mm"
-cell B37 "보강철근"
+cell B37 "단부 인장철근"
 cell K37 "×"
 cell O37 "개"
 cell Q37 "=IF(I37=13,126.7,IF(I37=16,198.6,IF(I37=19,286.5,IF(I37=22,387.1,IF(I37=25,506.7,IF(I37=29,642.4,IF(I37=32,794.2,IF(I37=35,956.6,0))))))))*N37"
 cell T37 "mm²"
-cell B40 "보강철근"
+cell B40 "할렬 보강철근"
 cell K40 "×"
 cell O40 "개"
 cell Q40 "=IF(I40=13,126.7,IF(I40=16,198.6,IF(I40=19,286.5,IF(I40=22,387.1,IF(I40=25,506.7,IF(I40=29,642.4,IF(I40=32,794.2,IF(I40=35,956.6,0))))))))*N40"
 cell T40 "mm²"
-cell B42 "사용 철근량 As,use ="
-cell Q42 "=Q37+Q40"
+cell B42 "할렬 보강철근량 As,use ="
+cell Q42 "=Q40"
 cell T42 "mm²"
-cell B43 "As,use ≥ As,req"
-# Without the slab thickness, the tendon force or fy there is no bursting
-# force to carry: the check says what is missing instead of passing.
+cell B43 "할렬 : As,use ≥ As,req"
+# The bursting bars carry the bursting force, the end tension bars the edge
+# tension of 2 % of the factored force (spalling).  Without the slab
+# thickness, the tendon force or fy there is no force to carry: the checks
+# say what is missing instead of passing.
 cell Q43 "=IF(OR(Y4<=0,Y5<=0,Y9<=0,Y10<=0),\"N.G 긴장력·두께 입력 없음\",IF(Y8<=0,\"N.G fy 입력 없음\",IF(Q42>=Y16,\"O.K\",\"N.G\")))"
+cell B44 "단부 인장 : As,use ≥ As,req"
+cell Q44 "=IF(OR(Y4<=0,Y5<=0,Y9<=0,Y10<=0),\"N.G 긴장력·두께 입력 없음\",IF(Y8<=0,\"N.G fy 입력 없음\",IF(Q37>=Y20,\"O.K\",\"N.G\")))"
 merge Y12:AA12
 halign Y12:AA12 6
 numfmt Y12 "0.0"
@@ -1633,6 +1643,12 @@ numfmt Y14 "0.0"
 merge Y16:AA16
 halign Y16:AA16 6
 numfmt Y16 "0.0"
+merge Y18:AA18
+halign Y18:AA18 6
+numfmt Y18 "0.0"
+merge Y20:AA20
+halign Y20:AA20 6
+numfmt Y20 "0.0"
 merge H28:I28
 halign H28:I28 6
 merge Q37:S37

@@ -299,9 +299,9 @@ TEST_F(PrestressSheetBook, AnchorageInputCellsWithDefaults)
 	EXPECT_EQ(Num("Y9"), 1610.78);
 }
 
-// The bursting check of the anchorage zone: the bars of both groups against
-// the area the bursting force asks for; without the force's inputs there is
-// nothing to pass, and the sheet says so rather than "O.K".
+// The checks of the anchorage zone: the bursting bars against the bursting
+// force, the end tension bars against the edge tension; without the force's
+// inputs there is nothing to pass, and the sheet says so rather than "O.K".
 TEST_F(PrestressSheetBook, AnchorageBurstingCheckNeedsItsInputs)
 {
 	Prepare("3.10 정착부 보강 설계", "3.9 정착부 보강 설계");
@@ -320,7 +320,22 @@ TEST_F(PrestressSheetBook, AnchorageBurstingCheckNeedsItsInputs)
 	ASSERT_GT(h, 100.0);
 	const double dReq = 0.25 * Ppu * (1.0 - 100.0 / h) * 1000.0 / (0.85 * 400.0);
 	EXPECT_NEAR(Num("Y16"), dReq, 1e-9);
-	EXPECT_EQ(Shown("Q43"), 198.6 * 2.0 + 126.7 * 4.0 >= dReq ? "O.K" : "N.G");
+	// The bursting force is carried by the bursting bars alone; the end
+	// tension bars carry the edge tension of at least 2 % of the force.
+	EXPECT_NEAR(Num("Q42"), 126.7 * 4.0, 1e-9);
+	EXPECT_EQ(Shown("Q43"), 126.7 * 4.0 >= dReq ? "O.K" : "N.G");
+	const double dEdge = 0.02 * Ppu * 1000.0 / (0.85 * 400.0);
+	EXPECT_NEAR(Num("Y20"), dEdge, 1e-9);
+	EXPECT_EQ(Shown("Q44"), 198.6 * 2.0 >= dEdge ? "O.K" : "N.G");
+	// Bursting bars too small for the force fail, whatever the end bars give.
+	rec::AnchorText(pCalc, 0) = "";
+	rec::AnchorText(pCalc, 2) = "35";
+	pFloor->WriteAnchorageReinforcement();
+	xl.Recalculate();
+	EXPECT_EQ(Shown("Q43"), "N.G");
+	EXPECT_EQ(Shown("Q44"), "O.K");
+	rec::AnchorText(pCalc, 0) = "13";
+	rec::AnchorText(pCalc, 2) = "16";
 
 	struct Missing
 	{
@@ -343,8 +358,11 @@ TEST_F(PrestressSheetBook, AnchorageBurstingCheckNeedsItsInputs)
 		m.make();
 		pFloor->WriteAnchorageReinforcement();
 		xl.Recalculate();
-		EXPECT_NE(Shown("Q43"), "O.K");
-		EXPECT_NE(Shown("Q43").find("입력 없음"), std::string::npos) << Shown("Q43");
+		for (const char* szCell : {"Q43", "Q44"})
+		{
+			EXPECT_NE(Shown(szCell), "O.K") << szCell;
+			EXPECT_NE(Shown(szCell).find("입력 없음"), std::string::npos) << szCell << " " << Shown(szCell);
+		}
 		pCalc->m_dFy = dFy;
 		pCalc->m_Tendon.m_dArea = dArea;
 		pCalc->m_Tendon.m_dFpy = dFpy;
