@@ -131,7 +131,8 @@ void CXLDesignFloor::WriteCantileverCrowdLoad()
 	// The lever arm of V: the lengths inside the middle barrier width plus
 	// half of it.  Only a middle width written on this sheet and present in
 	// the list can be named; otherwise the net cantilever length stands for
-	// it, and on a sheet without lengths (the centre span) the arm is 0.
+	// it, and on a sheet without lengths (the centre span) the arm the deck
+	// design took for the side's thrust (m).
 	const long nKeys = (long)m_sLengthKeys.GetSize();
 	const long nInner = m_nBarrierInnerLengthNo;
 	if (m_bBarrierInnerLengthWritten && nInner >= 1 && nInner < nKeys)
@@ -141,7 +142,7 @@ void CXLDesignFloor::WriteCantileverCrowdLoad()
 	else if (nKeys > 0)
 		PutText(FillFormula("=%s", {m_sLengthKeys[nKeys - 1]}), "O", "P", 0, 0, 6, 0, "W4", 3);
 	else
-		PutNumber(0.0, "O", "P", 0, 0, 6, 0, "W4", 3);
+		PutNumber(rec::LengthCollision(pCalc, s), "O", "P", 0, 0, 6, 0, "W4", 3);
 	PutText("=", "Q", "Q", 0, 0, 6);
 	PutText(FillFormula("=%s*%s+%s*%s", {"W1", "W2", "W3", "W4"}), "R", "S", 0, 0, 6, 0, "COLLISIONLOAD_WALK", 3);
 	PutText("kN·m/m", "T", "T", 2, 0, 6);

@@ -132,15 +132,20 @@ void CXLDesignFloor::WriteEmpiricalConditions()
 	PutText("'/", "H", "H", 0, 0, 6);
 	PutText(FillFormula("=%s", {"THICK_SLAB"}), "I", "J", 0, 0, 6, 0, "THICK_SLAB_PARA", 0);
 	PutText("'=", "K", "K", 0, 0, 6);
-	PutText(FillFormula("=%s/%s", {"LENGTH_SLAB_PARA", "THICK_SLAB_PARA"}), "L", "M", 0, 0, 6, 0, "RATE", 2);
+	// A slab without thickness between the haunches has no ratio: 0, and the
+	// verdict names the missing thickness rather than a division by zero.
+	PutText(FillFormula("=IF(%s>0,%s/%s,0)", {"THICK_SLAB_PARA", "LENGTH_SLAB_PARA", "THICK_SLAB_PARA"}), "L", "M", 0,
+	        0, 6, 0, "RATE", 2);
 	PutNumber(15, "O", "O", 0, 0, 6, 0, "MAX_SLABTHICK_RATE", 0);
-	PutText(FillFormula(R"~(=IF(%s<(%s/%s),"<",">"))~", {"MIN_SLABTHICK_RATE", "LENGTH_SLAB_PARA", "THICK_SLAB_PARA"}),
+	PutText(FillFormula(R"~(=IF(%s>0,IF(%s<(%s/%s),"<",">"),""))~",
+	                    {"THICK_SLAB_PARA", "MIN_SLABTHICK_RATE", "LENGTH_SLAB_PARA", "THICK_SLAB_PARA"}),
 	        "E", "E", 0, 0, 6);
-	PutText(FillFormula(R"~(=IF((%s/%s)<%s,"<",">"))~", {"LENGTH_SLAB_PARA", "THICK_SLAB_PARA", "MAX_SLABTHICK_RATE"}),
+	PutText(FillFormula(R"~(=IF(%s>0,IF((%s/%s)<%s,"<",">"),""))~",
+	                    {"THICK_SLAB_PARA", "LENGTH_SLAB_PARA", "THICK_SLAB_PARA", "MAX_SLABTHICK_RATE"}),
 	        "N", "N", 0, 0, 6);
 	// 6 itself is allowed, 15 is not.
-	PutText(FillFormula(R"~(=IF(AND(%s>=%s,%s<%s),"... O.K","...N.G"))~",
-	                    {"RATE", "MIN_SLABTHICK_RATE", "RATE", "MAX_SLABTHICK_RATE"}),
+	PutText(FillFormula(R"~(=IF(%s>0,IF(AND(%s>=%s,%s<%s),"... O.K","...N.G"),"...N.G 두께 입력 없음"))~",
+	                    {"THICK_SLAB_PARA", "RATE", "MIN_SLABTHICK_RATE", "RATE", "MAX_SLABTHICK_RATE"}),
 	        "Q", "Q", 1, 3, 0);
 
 	PutText("⑤", "C", "C", 0, 0, 6);

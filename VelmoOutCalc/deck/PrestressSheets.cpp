@@ -215,6 +215,15 @@ void CXLDesignFloor::WriteExpansionJointCantilever()
 	PutText(Fmt("%g", map["D"]), "F", "I", 0, 3, 6, 0, "", 0);
 	PutText(Fmt("%g", map["Cover"]), "Q", "S", 0, 3, 6, 0, "", 0);
 	PutText(Fmt("%g", rec::PhiShear(pCalc)), "AI", "AK", 0, 3, 6, 0, "", 2);
+	// The sheet's wheel and its flexure follow the bridge: the rear-wheel load
+	// of its truck grade (N, shown in kN; DB-18 carries 72 kN, not the
+	// template's DB-24 96 kN) and the bending factor of the flexure (0.85 in
+	// the strength design), not the shear factor shown above it.
+	const double dWheel = rec::WheelLoadDB(pCalc);
+	if (dWheel > 0.0)
+		m_pXL->SetXL("AD16", Fmt("%g", dWheel * 0.001), 0);
+	if (rec::PhiBending(pCalc) > 0.0)
+		m_pXL->SetXL("AI23", Fmt("%g", rec::PhiBending(pCalc)), 0);
 }
 
 // ---- anchorage zone ----------------------------------------------------------------------

@@ -849,7 +849,7 @@ cell D40 "①"
 cell I40 "D"
 cell K40 "@"
 cell N40 "="
-cell O40 "=IF(J40=\"\",0,INDEX($AG$2:$AG$9,MATCH(J40,$AF$2:$AF$9,0)))*1000/MAX(L40,1)"
+cell O40 "=IF(OR(J40=\"\",L40<=0),0,INDEX($AG$2:$AG$9,MATCH(J40,$AF$2:$AF$9,0))*1000/L40)"
 cell R40 "mm²/m"
 merge L40:M40
 merge O40:Q40
@@ -857,7 +857,7 @@ cell D41 "②"
 cell I41 "D"
 cell K41 "@"
 cell N41 "="
-cell O41 "=IF(J41=\"\",0,INDEX($AG$2:$AG$9,MATCH(J41,$AF$2:$AF$9,0)))*1000/MAX(L41,1)"
+cell O41 "=IF(OR(J41=\"\",L41<=0),0,INDEX($AG$2:$AG$9,MATCH(J41,$AF$2:$AF$9,0))*1000/L41)"
 cell R41 "mm²/m"
 merge L41:M41
 merge O41:Q41
@@ -875,7 +875,7 @@ cell D129 "①"
 cell I129 "D"
 cell K129 "@"
 cell N129 "="
-cell O129 "=IF(J129=\"\",0,INDEX($AG$2:$AG$9,MATCH(J129,$AF$2:$AF$9,0)))*1000/MAX(L129,1)"
+cell O129 "=IF(OR(J129=\"\",L129<=0),0,INDEX($AG$2:$AG$9,MATCH(J129,$AF$2:$AF$9,0))*1000/L129)"
 cell R129 "mm²/m"
 merge L129:M129
 merge O129:Q129
@@ -883,7 +883,7 @@ cell D130 "②"
 cell I130 "D"
 cell K130 "@"
 cell N130 "="
-cell O130 "=IF(J130=\"\",0,INDEX($AG$2:$AG$9,MATCH(J130,$AF$2:$AF$9,0)))*1000/MAX(L130,1)"
+cell O130 "=IF(OR(J130=\"\",L130<=0),0,INDEX($AG$2:$AG$9,MATCH(J130,$AF$2:$AF$9,0))*1000/L130)"
 cell R130 "mm²/m"
 merge L130:M130
 merge O130:Q130
@@ -901,7 +901,7 @@ cell D218 "①"
 cell I218 "D"
 cell K218 "@"
 cell N218 "="
-cell O218 "=IF(J218=\"\",0,INDEX($AG$2:$AG$9,MATCH(J218,$AF$2:$AF$9,0)))*1000/MAX(L218,1)"
+cell O218 "=IF(OR(J218=\"\",L218<=0),0,INDEX($AG$2:$AG$9,MATCH(J218,$AF$2:$AF$9,0))*1000/L218)"
 cell R218 "mm²/m"
 merge L218:M218
 merge O218:Q218
@@ -909,7 +909,7 @@ cell D219 "②"
 cell I219 "D"
 cell K219 "@"
 cell N219 "="
-cell O219 "=IF(J219=\"\",0,INDEX($AG$2:$AG$9,MATCH(J219,$AF$2:$AF$9,0)))*1000/MAX(L219,1)"
+cell O219 "=IF(OR(J219=\"\",L219<=0),0,INDEX($AG$2:$AG$9,MATCH(J219,$AF$2:$AF$9,0))*1000/L219)"
 cell R219 "mm²/m"
 merge L219:M219
 merge O219:Q219
@@ -1016,7 +1016,7 @@ cell D10 "상 면"
 cell G10 "D"
 cell I10 "@"
 cell L10 "="
-cell M10 "=IF(H10=\"\",0,INDEX($AG$2:$AG$9,MATCH(H10,$AF$2:$AF$9,0)))*1000/MAX(J10,1)"
+cell M10 "=IF(OR(H10=\"\",J10<=0),0,INDEX($AG$2:$AG$9,MATCH(H10,$AF$2:$AF$9,0))*1000/J10)"
 cell P10 "mm²/m"
 merge J10:K10
 merge M10:O10
@@ -1024,7 +1024,7 @@ cell D11 "하 면"
 cell G11 "D"
 cell I11 "@"
 cell L11 "="
-cell M11 "=IF(H11=\"\",0,INDEX($AG$2:$AG$9,MATCH(H11,$AF$2:$AF$9,0)))*1000/MAX(J11,1)"
+cell M11 "=IF(OR(H11=\"\",J11<=0),0,INDEX($AG$2:$AG$9,MATCH(H11,$AF$2:$AF$9,0))*1000/J11)"
 cell P11 "mm²/m"
 merge J11:K11
 merge M11:O11
@@ -1041,7 +1041,7 @@ cell E40 "상면"
 cell H40 "D"
 cell J40 "@"
 cell M40 "="
-cell N40 "=IF(I40=\"\",0,INDEX($AG$2:$AG$9,MATCH(I40,$AF$2:$AF$9,0)))*1000/MAX(K40,1)"
+cell N40 "=IF(OR(I40=\"\",K40<=0),0,INDEX($AG$2:$AG$9,MATCH(I40,$AF$2:$AF$9,0))*1000/K40)"
 cell Q40 "mm²/m"
 merge K40:L40
 merge N40:P40
@@ -1049,7 +1049,7 @@ cell E41 "하면"
 cell H41 "D"
 cell J41 "@"
 cell M41 "="
-cell N41 "=IF(I41=\"\",0,INDEX($AG$2:$AG$9,MATCH(I41,$AF$2:$AF$9,0)))*1000/MAX(K41,1)"
+cell N41 "=IF(OR(I41=\"\",K41<=0),0,INDEX($AG$2:$AG$9,MATCH(I41,$AF$2:$AF$9,0))*1000/K41)"
 cell Q41 "mm²/m"
 merge K41:L41
 merge N41:P41
@@ -1057,7 +1057,7 @@ cell E46 "상면"
 cell H46 "D"
 cell J46 "@"
 cell M46 "="
-cell N46 "=IF(I46=\"\",0,INDEX($AG$2:$AG$9,MATCH(I46,$AF$2:$AF$9,0)))*1000/MAX(K46,1)"
+cell N46 "=IF(OR(I46=\"\",K46<=0),0,INDEX($AG$2:$AG$9,MATCH(I46,$AF$2:$AF$9,0))*1000/K46)"
 cell Q46 "mm²/m"
 merge K46:L46
 merge N46:P46
@@ -1065,7 +1065,7 @@ cell E47 "하면"
 cell H47 "D"
 cell J47 "@"
 cell M47 "="
-cell N47 "=IF(I47=\"\",0,INDEX($AG$2:$AG$9,MATCH(I47,$AF$2:$AF$9,0)))*1000/MAX(K47,1)"
+cell N47 "=IF(OR(I47=\"\",K47<=0),0,INDEX($AG$2:$AG$9,MATCH(I47,$AF$2:$AF$9,0))*1000/K47)"
 cell Q47 "mm²/m"
 merge K47:L47
 merge N47:P47
@@ -1077,7 +1077,7 @@ cell E62 "상면"
 cell H62 "D"
 cell J62 "@"
 cell M62 "="
-cell N62 "=IF(I62=\"\",0,INDEX($AG$2:$AG$9,MATCH(I62,$AF$2:$AF$9,0)))*1000/MAX(K62,1)"
+cell N62 "=IF(OR(I62=\"\",K62<=0),0,INDEX($AG$2:$AG$9,MATCH(I62,$AF$2:$AF$9,0))*1000/K62)"
 cell Q62 "mm²/m"
 merge K62:L62
 merge N62:P62
@@ -1085,7 +1085,7 @@ cell E63 "하면"
 cell H63 "D"
 cell J63 "@"
 cell M63 "="
-cell N63 "=IF(I63=\"\",0,INDEX($AG$2:$AG$9,MATCH(I63,$AF$2:$AF$9,0)))*1000/MAX(K63,1)"
+cell N63 "=IF(OR(I63=\"\",K63<=0),0,INDEX($AG$2:$AG$9,MATCH(I63,$AF$2:$AF$9,0))*1000/K63)"
 cell Q63 "mm²/m"
 merge K63:L63
 merge N63:P63
@@ -1093,7 +1093,7 @@ cell E68 "상면"
 cell H68 "D"
 cell J68 "@"
 cell M68 "="
-cell N68 "=IF(I68=\"\",0,INDEX($AG$2:$AG$9,MATCH(I68,$AF$2:$AF$9,0)))*1000/MAX(K68,1)"
+cell N68 "=IF(OR(I68=\"\",K68<=0),0,INDEX($AG$2:$AG$9,MATCH(I68,$AF$2:$AF$9,0))*1000/K68)"
 cell Q68 "mm²/m"
 merge K68:L68
 merge N68:P68
@@ -1101,7 +1101,7 @@ cell E69 "하면"
 cell H69 "D"
 cell J69 "@"
 cell M69 "="
-cell N69 "=IF(I69=\"\",0,INDEX($AG$2:$AG$9,MATCH(I69,$AF$2:$AF$9,0)))*1000/MAX(K69,1)"
+cell N69 "=IF(OR(I69=\"\",K69<=0),0,INDEX($AG$2:$AG$9,MATCH(I69,$AF$2:$AF$9,0))*1000/K69)"
 cell Q69 "mm²/m"
 merge K69:L69
 merge N69:P69
@@ -1113,7 +1113,7 @@ cell E84 "상면"
 cell H84 "D"
 cell J84 "@"
 cell M84 "="
-cell N84 "=IF(I84=\"\",0,INDEX($AG$2:$AG$9,MATCH(I84,$AF$2:$AF$9,0)))*1000/MAX(K84,1)"
+cell N84 "=IF(OR(I84=\"\",K84<=0),0,INDEX($AG$2:$AG$9,MATCH(I84,$AF$2:$AF$9,0))*1000/K84)"
 cell Q84 "mm²/m"
 merge K84:L84
 merge N84:P84
@@ -1121,7 +1121,7 @@ cell E85 "하면"
 cell H85 "D"
 cell J85 "@"
 cell M85 "="
-cell N85 "=IF(I85=\"\",0,INDEX($AG$2:$AG$9,MATCH(I85,$AF$2:$AF$9,0)))*1000/MAX(K85,1)"
+cell N85 "=IF(OR(I85=\"\",K85<=0),0,INDEX($AG$2:$AG$9,MATCH(I85,$AF$2:$AF$9,0))*1000/K85)"
 cell Q85 "mm²/m"
 merge K85:L85
 merge N85:P85
@@ -1129,7 +1129,7 @@ cell E90 "상면"
 cell H90 "D"
 cell J90 "@"
 cell M90 "="
-cell N90 "=IF(I90=\"\",0,INDEX($AG$2:$AG$9,MATCH(I90,$AF$2:$AF$9,0)))*1000/MAX(K90,1)"
+cell N90 "=IF(OR(I90=\"\",K90<=0),0,INDEX($AG$2:$AG$9,MATCH(I90,$AF$2:$AF$9,0))*1000/K90)"
 cell Q90 "mm²/m"
 merge K90:L90
 merge N90:P90
@@ -1137,7 +1137,7 @@ cell E91 "하면"
 cell H91 "D"
 cell J91 "@"
 cell M91 "="
-cell N91 "=IF(I91=\"\",0,INDEX($AG$2:$AG$9,MATCH(I91,$AF$2:$AF$9,0)))*1000/MAX(K91,1)"
+cell N91 "=IF(OR(I91=\"\",K91<=0),0,INDEX($AG$2:$AG$9,MATCH(I91,$AF$2:$AF$9,0))*1000/K91)"
 cell Q91 "mm²/m"
 merge K91:L91
 merge N91:P91

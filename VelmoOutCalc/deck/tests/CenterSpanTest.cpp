@@ -436,6 +436,24 @@ TEST_F(CenterSpanTest, CentreWalkwayDesignsForTheLargestWalkwayCombination)
 	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
 }
 
+// The centre span has no cantilever lengths to sum: the thrust's vertical
+// force acts at the lever arm the deck design took for that side, not at 0.
+TEST_F(CenterSpanTest, CentreWalkwayThrustTakesTheDeckDesignsLeverArm)
+{
+	MakeSampleBridge();
+	rec::Walkway(pCalc, 2) = 1;
+	rec::Walkway(pCalc, 1) = 1;
+	rec::CrowdH(pCalc, 1) = 2.5;
+	rec::CrowdV(pCalc, 1) = 1.0;
+	rec::LengthCollision(pCalc, 1) = 0.98;
+	pFloor->m_bLeft = 0;
+	WriteCenter();
+	ASSERT_TRUE(Has("W4"));
+	EXPECT_NEAR(Num("W4"), 0.98, 1e-12);
+	EXPECT_NEAR(Num("COLLISIONLOAD_WALK"), 2.5 * Num("W2") + 1.0 * 0.98, 1e-9);
+	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
+}
+
 // The sheet takes the deck design's rule of a prestressed slab, the switch
 // and the tendon's points together: either alone leaves a reinforced slab
 // with its section check (and its minimum thickness of 220 mm).

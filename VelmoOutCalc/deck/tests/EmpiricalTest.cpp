@@ -186,6 +186,26 @@ TEST_F(EmpiricalBook, RatioOfSpanToThicknessFromSixBelowFifteen)
 	}
 }
 
+// A slab without thickness between the haunches has no span-to-thickness
+// ratio: the row shows no error cell and its verdict says what is missing.
+TEST_F(EmpiricalBook, RatioWithoutSlabThicknessNamesTheMissingThickness)
+{
+	Bridge()->m_dSlab[1] = Bridge()->m_dSlab[3];
+	WriteCheck();
+	const long r = RowOf("RATE");
+	std::vector<std::string> errors;
+	for (const char* szCol : {"D", "E", "F", "I", "L", "N", "O", "Q"})
+	{
+		const std::string ref = szCol + std::to_string(r);
+		if (ValueAt(ref).IsError())
+			errors.push_back(ref);
+	}
+	EXPECT_EQ(errors, std::vector<std::string>());
+	EXPECT_DOUBLE_EQ(Value("RATE"), 0.0);
+	EXPECT_NE(At("Q", r).find("입력 없음"), std::string::npos) << At("Q", r);
+	EXPECT_EQ(At("Q", r).find("O.K"), std::string::npos);
+}
+
 TEST_F(EmpiricalBook, SpanAgainstTheLaneWidthIsStrict)
 {
 	struct Case

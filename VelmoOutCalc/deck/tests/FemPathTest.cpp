@@ -498,6 +498,45 @@ TEST_F(FemPathTest, InputSheetsShowTheDefaultsAndTheBars)
 	EXPECT_DOUBLE_EQ(Num("K63"), 200.0);
 }
 
+// A bar whose spacing was never entered provides no area per metre, where a
+// spacing taken as 1 mm would show a thousand times the bar's area.
+TEST_F(FemPathTest, BarsWithoutSpacingProvideNoAreaPerMetre)
+{
+	Model().JointMoments("DB MIN", {});
+	CCalcData* pCalc = dm.GetCalcData();
+	for (long n = 0; n < 3; ++n)
+	{
+		pCalc->m_PartData[n].m_nEnd1[0] = 3;
+		pCalc->m_PartData[n].m_nEnd1[1] = 3;
+		pCalc->m_PartData[n].m_dEnd1[0] = 0.0;
+		pCalc->m_PartData[n].m_nRebar[4] = 1;
+		pCalc->m_PartData[n].m_dRebar5[2] = 0.0;
+		pCalc->m_PartData[n].m_nRebar[5] = 1;
+		pCalc->m_PartData[n].m_dRebar5[3] = 0.0;
+	}
+	for (int i = 0; i < 2; ++i)
+	{
+		rec::ISupIndex(pCalc, i) = 4;
+		rec::ISupSpacing(pCalc, i) = 0.0;
+	}
+	Sheet("3.7 극한하중에 대한 단면검토");
+	writer->WriteFemUltimateCheck();
+	xl.Recalculate();
+	for (const char* szCell : {"O40", "O41", "O42", "O129", "O131", "O218", "O220"})
+		EXPECT_DOUBLE_EQ(Num(szCell), 0.0) << szCell;
+
+	Sheet("3.9 내부 지점부 주장률 검토");
+	writer->WriteFemSupportRebarRatio();
+	xl.Recalculate();
+	for (const char* szCell : {"M10", "M11", "M12", "N40", "N41", "N46", "N47", "N62", "N69", "N84", "N91"})
+		EXPECT_DOUBLE_EQ(Num(szCell), 0.0) << szCell;
+	// With its spacing the same bar provides its area per metre.
+	rec::ISupSpacing(pCalc, 0) = 200.0;
+	writer->WriteFemSupportRebarRatio();
+	xl.Recalculate();
+	EXPECT_NEAR(Num("M10"), 506.7 * 1000.0 / 200.0, 1e-9);
+}
+
 // The frame-model deck sheets written with the sizes a real deck gives:
 // moments of some 80 kN·m/m (with the impact above 100 000 N·mm/mm), bar
 // spacings of three digits, a 250 mm slab: every number shows in its cell.

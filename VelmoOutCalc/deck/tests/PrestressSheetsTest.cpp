@@ -26,7 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -209,6 +212,48 @@ TEST_F(PrestressSheetBook, ExpansionJointInputCells)
 	EXPECT_NEAR(Num("N8"), 15.0 / 70.0, 1e-12);
 }
 
+// The design of the slab end: the bridge's own rear-wheel load, the bending
+// factor (not the shear factor) in the flexure, the moment per metre whatever
+// width the section is designed for.
+TEST_F(PrestressSheetBook, ExpansionJointFlexureTakesTheBendingFactorAndTheBridgesWheel)
+{
+	rec::LengthLoad(pCalc, 2) = 30000.0;
+	rec::PhiBending(pCalc) = 0.85;
+	rec::PhiShear(pCalc) = 0.80;
+	const double Pr = rec::WheelLoadDB(pCalc) * 0.001;
+	ASSERT_GT(Pr, 0.0);
+	Prepare("3.6 지점캔틸레버부(신축이음부)", "3.5 지점캔틸레버부(신축이음부)");
+	struct Case
+	{
+		double dWidth, dFck;
+	};
+	for (const Case& c : {Case{1000.0, 27.0}, Case{500.0, 27.0}})
+	{
+		SCOPED_TRACE(c.dWidth);
+		rec::WidthUnit(pCalc, 2) = c.dWidth;
+		pCalc->m_dFck = c.dFck;
+		pFloor->WriteExpansionJointCantilever();
+		xl.Recalculate();
+		EXPECT_EQ(pFloor->m_nRow, 22);
+		EXPECT_NEAR(Num("AD16"), Pr, 1e-9);
+		EXPECT_NEAR(Num("AI23"), 0.85, 1e-12);
+		const double d = 180.0, X = 420.0, i = std::min(15.0 / 70.0, 0.3);
+		const double E = 0.35 * (X - 100.0) / 1000.0 + 0.98;
+		const double P = Num("T4") * Num("Y5") / 1000.0 * X / 1000.0;
+		const double Mu = 1.3 * P * X / 1000.0 / 2.0 + 2.15 * (X - 100.0) / 1000.0 * Pr * (1.0 + i) / E;
+		EXPECT_NEAR(Num("AD18"), Mu, 1e-9);
+		EXPECT_NEAR(Num("Q24"), Mu * 1e6 / (0.85 * 1000.0 * d * d), 1e-9);
+		if (c.dFck > 0.0)
+		{
+			const double rho = Num("Q25");
+			EXPECT_GT(rho, 0.0);
+			EXPECT_NEAR(Num("Q26"), rho * c.dWidth * d, 1e-6);
+		}
+		// The shear factor stays the one of the design settings.
+		EXPECT_EQ(Shown("AI22"), "0.80");
+	}
+}
+
 // The slab end rests on the end cross beam's flange; a first cross-beam
 // point with a vertical bracing only has no such flange, and the girder's
 // upper flange at its first support is taken.
@@ -252,6 +297,78 @@ TEST_F(PrestressSheetBook, AnchorageInputCellsWithDefaults)
 	// The centre-part thickness: slab depth less the haunch.
 	EXPECT_EQ(Num("Y4"), rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge));
 	EXPECT_EQ(Num("Y9"), 1610.78);
+}
+
+// The checks of the anchorage zone: the bursting bars against the bursting
+// force, the end tension bars against the edge tension; without the force's
+// inputs there is nothing to pass, and the sheet says so rather than "O.K".
+TEST_F(PrestressSheetBook, AnchorageBurstingCheckNeedsItsInputs)
+{
+	Prepare("3.10 정착부 보강 설계", "3.9 정착부 보강 설계");
+	rec::AnchorText(pCalc, 2) = "16";
+	rec::AnchorText(pCalc, 0) = "13";
+	rec::AnchorPlateWidth(pCalc) = 150.0;
+	rec::AnchorPlateHeight(pCalc) = 100.0;
+	pCalc->m_dFy = 400.0;
+	pFloor->WriteAnchorageReinforcement();
+	xl.Recalculate();
+	EXPECT_NEAR(Num("Q37"), 198.6 * 2.0, 1e-9);
+	EXPECT_NEAR(Num("Q40"), 126.7 * 4.0, 1e-9);
+	const double Ppu = 1.2 * 0.9 * 1610.78 * pCalc->m_Tendon.m_nStrandsPerSet * 98.71 / 1000.0;
+	EXPECT_NEAR(Num("Y12"), Ppu, 1e-9);
+	const double h = rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge);
+	ASSERT_GT(h, 100.0);
+	const double dReq = 0.25 * Ppu * (1.0 - 100.0 / h) * 1000.0 / (0.85 * 400.0);
+	EXPECT_NEAR(Num("Y16"), dReq, 1e-9);
+	// The bursting force is carried by the bursting bars alone; the end
+	// tension bars carry the edge tension of at least 2 % of the force.
+	EXPECT_NEAR(Num("Q42"), 126.7 * 4.0, 1e-9);
+	EXPECT_EQ(Shown("Q43"), 126.7 * 4.0 >= dReq ? "O.K" : "N.G");
+	const double dEdge = 0.02 * Ppu * 1000.0 / (0.85 * 400.0);
+	EXPECT_NEAR(Num("Y20"), dEdge, 1e-9);
+	EXPECT_EQ(Shown("Q44"), 198.6 * 2.0 >= dEdge ? "O.K" : "N.G");
+	// Bursting bars too small for the force fail, whatever the end bars give.
+	rec::AnchorText(pCalc, 0) = "";
+	rec::AnchorText(pCalc, 2) = "35";
+	pFloor->WriteAnchorageReinforcement();
+	xl.Recalculate();
+	EXPECT_EQ(Shown("Q43"), "N.G");
+	EXPECT_EQ(Shown("Q44"), "O.K");
+	rec::AnchorText(pCalc, 0) = "13";
+	rec::AnchorText(pCalc, 2) = "16";
+
+	struct Missing
+	{
+		const char* szWhat;
+		std::function<void()> make;
+	};
+	const Missing cases[] = {
+	    {"fy", [&] { pCalc->m_dFy = 0.0; }},
+	    {"strands", [&] { pCalc->m_Tendon.m_nStrandsPerSet = 0; }},
+	    {"strand area", [&] { pCalc->m_Tendon.m_dArea = 0.0; }},
+	    {"fpy", [&] { pCalc->m_Tendon.m_dFpy = 0.0; }},
+	    {"slab", [&] { pBridge->m_dSlab[1] = pBridge->m_dSlab[3]; }},
+	};
+	for (const Missing& m : cases)
+	{
+		SCOPED_TRACE(m.szWhat);
+		const double dFy = pCalc->m_dFy, dArea = pCalc->m_Tendon.m_dArea, dFpy = pCalc->m_Tendon.m_dFpy;
+		const double dSlab = pBridge->m_dSlab[1];
+		const int nStrands = pCalc->m_Tendon.m_nStrandsPerSet;
+		m.make();
+		pFloor->WriteAnchorageReinforcement();
+		xl.Recalculate();
+		for (const char* szCell : {"Q43", "Q44"})
+		{
+			EXPECT_NE(Shown(szCell), "O.K") << szCell;
+			EXPECT_NE(Shown(szCell).find("입력 없음"), std::string::npos) << szCell << " " << Shown(szCell);
+		}
+		pCalc->m_dFy = dFy;
+		pCalc->m_Tendon.m_dArea = dArea;
+		pCalc->m_Tendon.m_dFpy = dFpy;
+		pBridge->m_dSlab[1] = dSlab;
+		pCalc->m_Tendon.m_nStrandsPerSet = nStrands;
+	}
 }
 
 // A template sheet missing from the book: the writers write nothing.

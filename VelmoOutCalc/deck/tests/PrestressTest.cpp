@@ -335,6 +335,45 @@ TEST_F(PrestressSheets, NoStrandsLeaveTheCentralCountEmpty)
 	EXPECT_EQ(Shown(kLoss, 23, 10), Shown(kLoss, 24, 10));
 }
 
+// Without a tendon spacing or without strands there is no prestress per
+// metre: the sheet computes on without an error cell and its stress checks
+// say what is missing instead of a verdict.
+TEST_F(PrestressSheets, NoTendonSpacingOrStrandsLeaveNoErrorCell)
+{
+	for (int nCase = 0; nCase < 2; ++nCase)
+	{
+		SCOPED_TRACE(nCase);
+		if (nCase == 0)
+			pCalc->m_dTendonCTC = 0.0;
+		else
+		{
+			pCalc->m_dTendonCTC = 500.0;
+			pCalc->m_Tendon.m_nStrandsPerSet = 0;
+		}
+		source.m_length = {{2, 500.0}, {0, 500.0}, {1, 500.0}};
+		const std::string strName = nCase == 0 ? kLoss : std::string("3.5 프리스트레스의 손실");
+		WriteLoss(strName);
+		const int nSheet = xl.GetBook()->FindSheet(strName);
+		ASSERT_GE(nSheet, 0);
+		const CXLSheet& sh = xl.GetBook()->GetSheet(nSheet);
+		int nRow = -1, nCol = -1;
+		sh.GetUsedRange(nRow, nCol);
+		std::vector<std::string> errors;
+		for (int r = 0; r <= nRow; ++r)
+			for (int c = 0; c <= nCol; ++c)
+				if (xl.GetBook()->GetValue(nSheet, r, c).IsError())
+					errors.push_back(deck_sheet_check::ColumnName(c) + std::to_string(r + 1));
+		EXPECT_EQ(errors, std::vector<std::string>());
+		// Each region's two stress checks (rows r+20, r+21 and so on, column R).
+		for (int r : {293, 294, 317, 318, 344, 345})
+		{
+			const std::string s = Shown(strName, r, 18);
+			EXPECT_NE(s, "O.K") << r;
+			EXPECT_NE(s.find("입력 없음"), std::string::npos) << r << " " << s;
+		}
+	}
+}
+
 // A steel row outside the table is taken as the table's last row; a loss
 // sheet missing from the book writes nothing and returns 0.
 TEST_F(PrestressSheets, BadSteelIndexAndMissingSheet)
@@ -397,6 +436,44 @@ TEST_F(UltimateSheet, ReferencesFollowTheLossSheetsRealName)
 			{
 				EXPECT_NE(xl.GetBook()->GetDisplayText(nSheet, r, c).rfind("#", 0), 0u) << "row " << r + 1 << " col " << c + 1;
 			}
+}
+
+// A bar without a spacing provides nothing: every bar-area cell of the sheet
+// is 0, where a spacing taken as 1 mm would give the section a thousand times
+// the bar's area and the ultimate check a strength it does not have.
+TEST_F(UltimateSheet, BarsWithoutSpacingProvideNoArea)
+{
+	source.m_length = {{2, 500.0}, {0, 500.0}, {1, 500.0}};
+	AddCantileverSheets();
+	for (long n = 0; n < 3; ++n)
+	{
+		for (int i = 0; i < 2; ++i)
+		{
+			rec::PsText(pCalc, n, 0, i) = "16";
+			rec::PsText(pCalc, n, 1, i) = "16";
+		}
+		rec::PsSpacing(pCalc, n, 0) = 0.0;
+		rec::PsSpacing(pCalc, n, 1) = 0.0;
+		rec::BarText(pCalc, n, rec::kMainEnd1) = "16";
+		rec::BarText(pCalc, n, rec::kMainEnd2) = "16";
+		rec::EndMainSpacing(pCalc, n) = 0.0;
+	}
+	WriteLoss();
+	WriteUltimate(kUltimate, 18, 105, 202);
+	const int nSheet = xl.GetBook()->FindSheet(kUltimate);
+	int nLastRow = 0, nLastCol = 0;
+	xl.GetBook()->GetSheet(nSheet).GetUsedRange(nLastRow, nLastCol);
+	int nAreas = 0;
+	for (int r = 0; r <= nLastRow; ++r)
+		for (int c = 0; c <= nLastCol; ++c)
+			if (xl.GetBook()->GetFormulaText(nSheet, r, c).find("126.7") != std::string::npos)
+			{
+				++nAreas;
+				const CXLValue v = xl.GetBook()->GetValue(nSheet, r, c);
+				EXPECT_TRUE(v.IsNumber() && v.m_dNumber == 0.0)
+				    << "row " << r + 1 << " col " << c + 1 << " " << xl.GetBook()->GetDisplayText(nSheet, r, c);
+			}
+	EXPECT_GE(nAreas, 6);
 }
 
 // A cantilever without a live moment (no wheel on it) and a loss sheet that
