@@ -53,7 +53,10 @@ PrestressResult SolvePrestress(const PrestressInput& in)
 	r.dFcgp = Div(r.dPt, in.dArea) + Div(r.dPt * e * e, in.dInertia) - Div(in.dMomentPre * e, in.dInertia);
 	r.dFpel = 0.5 * Div(in.dEp, in.dEc) * r.dFcgp;
 	r.dFpsh = 0.8 * (119.0 - 1.05 * in.dHumidity);
-	r.dFcds = Div(in.dMomentPost, in.dModulus);
+	// The creep loss takes the concrete stress at the tendon (the dead loads
+	// laid after stressing, Md2·e/I) as fcgp does, not at the extreme fibre:
+	// the fibre's larger stress would lessen the loss.
+	r.dFcds = Div(in.dMomentPost * e, in.dInertia);
 	r.dFpcr = 12.0 * r.dFcgp - 7.0 * r.dFcds;
 	r.dFpr = 35.0 - 0.07 * r.dFpf - 0.1 * r.dFpel - 0.05 * (r.dFpsh + r.dFpcr);
 	r.dFpt = fpj - r.dFpf - r.dFan - r.dFpel;

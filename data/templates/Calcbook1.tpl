@@ -420,11 +420,11 @@ halign I96:L96 6
 cell M96 "kN·m"
 cell P96 "합성후 고정하중 모멘트"
 cell C98 "fcds ="
-cell T98 "=IF(J22<=0,0,I96*10^6/(1000*J22^2/6))"
+cell T98 "=IF(T78<=0,0,I96*10^6*R73/T78)"
 merge T98:V98
 halign T98:V98 6
 cell W98 "MPa"
-cell Z98 "'= Md2 / Z"
+cell Z98 "'= Md2·e / I"
 cell C99 "Δfpcr ="
 cell T99 "=12*T80-7*T98"
 merge T99:V99
@@ -637,11 +637,11 @@ halign I178:L178 6
 cell M178 "kN·m"
 cell P178 "합성후 고정하중 모멘트"
 cell C180 "fcds ="
-cell T180 "=IF(J23<=0,0,I178*10^6/(1000*J23^2/6))"
+cell T180 "=IF(T161<=0,0,I178*10^6*R156/T161)"
 merge T180:V180
 halign T180:V180 6
 cell W180 "MPa"
-cell Z180 "'= Md2 / Z"
+cell Z180 "'= Md2·e / I"
 cell C181 "Δfpcr ="
 cell T181 "=12*T163-7*T180"
 merge T181:V181
@@ -854,11 +854,11 @@ halign I261:L261 6
 cell M261 "kN·m"
 cell P261 "합성후 고정하중 모멘트"
 cell C263 "fcds ="
-cell T263 "=IF(J24<=0,0,I261*10^6/(1000*J24^2/6))"
+cell T263 "=IF(T244<=0,0,I261*10^6*R239/T244)"
 merge T263:V263
 halign T263:V263 6
 cell W263 "MPa"
-cell Z263 "'= Md2 / Z"
+cell Z263 "'= Md2·e / I"
 cell C264 "Δfpcr ="
 cell T264 "=12*T246-7*T263"
 merge T264:V264

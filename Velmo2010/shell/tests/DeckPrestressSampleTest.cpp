@@ -7,7 +7,7 @@
 //   set: Δp = fpj Ap m ·(k X + μ α)/X, lset = √(Δ Ap m Ep/Δp), ΔP = 2 Δp lset,
 //     at the section 2 Δp (lset − X)/(Ap m) while lset ≥ X, else 0;
 //   fcgp = Pt/A + Pt e²/I − Md1 e/I, ΔfpES = 0.5 (Ep/Ec) fcgp;
-//   ΔfpSH = 0.8 (119 − 1.05 RH); ΔfpCR = 12 fcgp − 7 fcds, fcds = Md2/Z;
+//   ΔfpSH = 0.8 (119 − 1.05 RH); ΔfpCR = 12 fcgp − 7 fcds, fcds = Md2 e/I;
 //   ΔfpR = 35 − 0.07 ΔfpF − 0.1 ΔfpES − 0.05 (ΔfpSH + ΔfpCR);
 //   fpe = fpj − ΔfpF − Δfan − ΔfpES − ΔfpSH − ΔfpCR − ΔfpR.
 #include "ShellTestEnv.h"
@@ -105,19 +105,19 @@ TEST(DeckPrestressSample, LossesAndFibreStressesWorkedByHand)
 		const double fcgp = Pt / A + Pt * e * e / I - Md1 * e / I;
 		const double dfES = 0.5 * Ep / Ec * fcgp;
 		const double dfSH = 0.8 * (119.0 - 1.05 * ps.m_dHumidity);
-		const double dfCR = 12.0 * fcgp - 7.0 * Md2 / Z;
+		const double dfCR = 12.0 * fcgp - 7.0 * Md2 * e / I;
 		const double dfR = 35.0 - 0.07 * dfF - 0.1 * dfES - 0.05 * (dfSH + dfCR);
 		const double fpt = fpj - dfF - dfan - dfES, fpe = fpt - dfSH - dfCR - dfR;
 		// fpj = min(1488, 1413) = 1413 and ΔfpSH = 0.8·(119 − 73.5) = 36.4 both
 		// places.  Span (X = 16,607 to mid-deck, α = 0.2239, e = |150 − 200| =
 		// 50): ΔfpF = 196.44, lset = 10,072 < X so no set loss, fcgp = 3.650,
-		// ΔfpES = 12.45, ΔfpCR = 40.60, ΔfpR = 16.15: fpe = 1,110.96 MPa.
+		// ΔfpES = 12.45, ΔfpCR = 42.73, ΔfpR = 16.04: fpe = 1,108.94 MPa.
 		// Left cantilever, the far end of a tendon jacked at the right (X =
 		// 30,517 from the right anchorage, α = 0.4479, e = 30): ΔfpF = 373.82,
 		// lset = 9,898 < X so no set loss, fcgp = 2.806, ΔfpES = 9.57,
-		// ΔfpCR = 23.42, ΔfpR = 4.89: fpe = 964.91 MPa.
+		// ΔfpCR = 31.62, ΔfpR = 4.48: fpe = 957.12 MPa.
 		EXPECT_NEAR(fpj, 1413.0, 1e-9);
-		EXPECT_NEAR(fpe, nPart == 2 ? 1110.96 : 964.91, 0.01);
+		EXPECT_NEAR(fpe, nPart == 2 ? 1108.94 : 957.12, 0.01);
 		EXPECT_NEAR(X, nPart == 2 ? 16607.06 : 30517.40, 0.01);
 		EXPECT_NEAR(dfan, 0.0, 0.01);
 		EXPECT_NEAR(Value(map, "AllowTension"), fpj, 1e-9);

@@ -78,13 +78,13 @@ TEST(PrestressChain, HandWorkedCentreSpan)
 	    {"Fci", r.dFcgp, 7.7127, 1e-4},
 	    {"Fpel", r.dFpel, 29.664, 1e-3},
 	    {"Fpsh", r.dFpsh, 36.4, 1e-12},
-	    {"Fpcr", r.dFpcr, 91.310, 1e-3},
-	    {"Fpr", r.dFpr, 18.611, 1e-3},
-	    {"Fpe", r.dFpe, 1027.211, 1e-3},
+	    {"Fpcr", r.dFpcr, 91.405, 1e-3},
+	    {"Fpr", r.dFpr, 18.606, 1e-3},
+	    {"Fpe", r.dFpe, 1027.120, 1e-3},
 	    {"PSUpperLoad", r.dUpper, -3.4975, 1e-4},
 	    {"PSLowerLoad", r.dLower, 7.9528, 1e-4},
-	    {"PSUpperLoadD", r.dUpperD, 0.1004, 1e-4},
-	    {"PSLowerLoadD", r.dLowerD, 3.7994, 1e-4},
+	    {"PSUpperLoadD", r.dUpperD, 0.1007, 1e-4},
+	    {"PSLowerLoadD", r.dLowerD, 3.7988, 1e-4},
 	};
 	for (const Row& row : rows)
 		EXPECT_NEAR(row.value, row.expect, row.tol) << row.name;

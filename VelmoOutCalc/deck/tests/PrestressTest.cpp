@@ -318,6 +318,10 @@ TEST_F(PrestressSheets, TemplateLossesAgreeWithTheDeckDesign)
 			// The sheet shows its inputs rounded ("%g", "%.1f"): within 0.1 %.
 			EXPECT_NEAR(fpe.m_dNumber, res.dFpe, 1e-3 * res.dFpe);
 			EXPECT_NEAR(b.Value(kLoss, B + 75 + k + off, 20).m_dNumber, res.dPe, 1e-3 * res.dPe);
+			// The creep loss's fcds at the tendon, as the design takes it.
+			const CXLValue fcds = b.Value(kLoss, B + 67 + k + off, 20);
+			ASSERT_TRUE(fcds.IsNumber()) << b.Shown(kLoss, B + 67 + k + off, 20);
+			EXPECT_NEAR(fcds.m_dNumber, res.dFcds, 1e-3 * std::fabs(res.dFcds) + 1e-9);
 			B += 83 + off;
 		}
 	}
