@@ -222,6 +222,40 @@ TEST_F(SpliceFlanges, NegativeMomentPutsTheLowerFlangeInCompression)
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 }
 
+// A flange splice whose plates were never given (thickness 0) has no plate
+// area: the plate stress says so and fails instead of dividing by 0, on the
+// compression and on the tension flange, hybrid or not.
+TEST_F(SpliceFlanges, FlangeWithoutSplicePlatesFailsWithoutDivisionError)
+{
+	CPlateSplice* pSp = SpliceBx(0, splice_book::kSplice1)->GetSplice();
+	ASSERT_NE(pSp, nullptr);
+	pSp->SetuT(0.0);
+	pSp->SetdT(0.0);
+	for (bool bHybrid : {false, true})
+	{
+		SCOPED_TRACE(bHybrid);
+		if (bHybrid)
+			SetWebGrade("SM400");
+		ASSERT_EQ(SpliceBx(0, splice_book::kSplice1)->IsHybrid() != FALSE, bHybrid);
+		NewBook();
+		Head h;
+		h.dR = bHybrid ? 0.95 : 0.0;
+		WriteFlanges(h);
+		EXPECT_NEAR(Number("AreaSp_CP"), 0.0, 1e-9);
+		for (const char* name : {"Sp_Stress_Cp", "Sp_Stress_TS"})
+		{
+			const CXLValue v = Value(name);
+			EXPECT_NE(v.m_nType, CXLValue::Error) << name;
+			EXPECT_EQ(ShownName(name), "이음판 없음") << name;
+		}
+		const std::string verdictCp = At("X", "Sp_Stress_Cp");
+		EXPECT_NE(verdictCp.find("N.G"), std::string::npos) << verdictCp;
+		const std::string verdictTs = bHybrid ? At("W", "Sp_Stress_TS") : At("X", "Sp_Stress_TS");
+		EXPECT_NE(verdictTs.find("N.G"), std::string::npos) << verdictTs;
+		EXPECT_EQ(At("T", "AreaSp_CP"), "mm², ∴ N.G");
+	}
+}
+
 TEST_F(SpliceFlanges, BoltHolesAndZeroInputs)
 {
 	struct Case
