@@ -54,8 +54,14 @@ void WriteBoltStress(CXLSpliceCheck& owner, CSpliceRowWriter& w, CPlateBasicInde
 	if (CFemModelingCalc* pModel = owner.m_pStd->GetFemModelingCalc())
 	{
 		pModel->GetSectionCoefficient(pBx->GetNumberGirder(), pBx->GetStation(), 1, 0.0, 0);
-		dYs = std::fabs(pModel->GetMapValueSecCo(f.nSide == 0 ? "Ysu" : "Ysl"));
-		dYv = std::fabs(pModel->GetMapValueSecCo(f.nSide == 0 ? "Yvsu" : "Yvsl"));
+		// The distances from each neutral axis out to the flange's outer face,
+		// negative where the axis lies beyond that face (a heavy deck lifts
+		// the composite axis above the steel): the tension flange's distance
+		// is the girder depth less this one, and a plain absolute value would
+		// put both flanges on the wrong side of the axis.
+		const double dOut = f.nSide == 0 ? 1.0 : -1.0;
+		dYs = dOut * pModel->GetMapValueSecCo(f.nSide == 0 ? "Ysu" : "Ysl");
+		dYv = dOut * pModel->GetMapValueSecCo(f.nSide == 0 ? "Yvsu" : "Yvsl");
 		dIs = pModel->GetSectionCoeffI33(0, pBx, 1);
 		dIv = pModel->GetSectionCoeffI33(2, nullptr, 1);
 	}

@@ -76,8 +76,10 @@ inline void WritePlateStress(CSpliceRowWriter& w, BOOL bHybrid, const FlangeName
 		         FB("X", "AA", "=\"fsa, \"&IF(%s>%s, \"∴ N.G\", \"∴ O.K\")", plainNames.c_str(), 0, 6, "", 0)});
 }
 
-// Qs or Qv, the first moment of the flange: width × thickness × (y - t/2),
-// with the distance y as the cell given (named szYName), named szQName.
+// Qs or Qv, the first moment of the flange: width × thickness × |y - t/2|,
+// with the distance y from the neutral axis to the flange's outer face as
+// the cell given (named szYName), named szQName; the magnitude, as the
+// shears it is taken with, also where the axis crosses the flange.
 inline void WriteFirstMoment(CSpliceRowWriter& w, const FlangeNames& n, const char* szLabel, const Cell& y,
                              const char* szYName, const char* szQName)
 {
@@ -86,7 +88,7 @@ inline void WriteFirstMoment(CSpliceRowWriter& w, const FlangeNames& n, const ch
 	         T("I", "I", "×", 0, 0, 6), F("J", "K", "=%s", n.flangeT.c_str(), 0, 0, 6, "", 1),
 	         T("L", "L", "×(", 0, 0, 6), y,
 	         T("O", "O", "-", 0, 0, 6), F("P", "Q", "=%s/2", n.flangeT.c_str(), 0, 0, 6, "", 2),
-	         T("R", "R", ") =", 0, 0, 6), F("S", "U", "=%s*%s*(%s-%s/2)", qNames.c_str(), 0, 0, 6, szQName, 1),
+	         T("R", "R", ") =", 0, 0, 6), F("S", "U", "=%s*%s*ABS(%s-%s/2)", qNames.c_str(), 0, 0, 6, szQName, 1),
 	         T("V", "V", "mm³", 1, 0, 6)});
 }
 } // namespace splice_rows

@@ -4,6 +4,7 @@
 #include "VelmoOutCalc/joint/tests/SpliceBookFixture.h"
 
 #include <Tabwerk/XLSheet.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoData/girder/PlateSplice.h>
 
 #include <gtest/gtest.h>
@@ -254,6 +255,33 @@ TEST_F(SpliceFlanges, FlangeWithoutSplicePlatesFailsWithoutDivisionError)
 		EXPECT_NE(verdictTs.find("N.G"), std::string::npos) << verdictTs;
 		EXPECT_EQ(At("T", "AreaSp_CP"), "mm², ∴ N.G");
 	}
+}
+
+// A deck so heavy that the composite neutral axis lies above the steel: the
+// compression flange's centroid is |Yvsu| + T/2 below it and the tension
+// flange's face the whole depth plus |Yvsu|, so Qv of each flange is its
+// area times that distance, positive, as for any other section.
+TEST_F(SpliceFlanges, FirstMomentsWhenTheCompositeAxisLiesAboveTheSteel)
+{
+	dm.GetBridge()->m_dSlab[1] = 1500.0;
+	WriteFlanges(Head());
+	// The web connection enters the web height the tension flange's
+	// distances take.
+	CPlateBasicIndex* pBx = SpliceBx(0, splice_book::kSplice1);
+	pCheck->WriteWebConnection(pBx);
+	xl.Recalculate();
+	CFemModelingCalc* pModel = pStd->GetFemModelingCalc();
+	ASSERT_NE(pModel, nullptr);
+	pModel->GetSectionCoefficient(pBx->GetNumberGirder(), pBx->GetStation(), 1, 0.0, 0);
+	const double Yvsu = pModel->GetMapValueSecCo("Yvsu"), Yvsl = pModel->GetMapValueSecCo("Yvsl");
+	const double Ysu = pModel->GetMapValueSecCo("Ysu");
+	ASSERT_LT(Yvsu, 0.0);
+	// Upper flange 400 x 20 in compression, lower 500 x 30 in tension; the
+	// sheet holds the distances to 0.1 mm.
+	EXPECT_NEAR(Number("Qv_CP"), 400.0 * 20.0 * (-Yvsu + 10.0), 400.0 * 20.0 * 0.05);
+	EXPECT_NEAR(Number("Qv_TS"), 500.0 * 30.0 * (-Yvsl - 15.0), 500.0 * 30.0 * 0.05);
+	EXPECT_NEAR(Number("Qs_CP"), 400.0 * 20.0 * (Ysu - 10.0), 400.0 * 20.0 * 0.05);
+	EXPECT_GT(Number("RhoH_CP"), 0.0);
 }
 
 TEST_F(SpliceFlanges, BoltHolesAndZeroInputs)
