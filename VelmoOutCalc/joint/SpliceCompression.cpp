@@ -10,6 +10,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 
 #include <cmath>
@@ -64,6 +65,21 @@ void WriteBoltStress(CXLSpliceCheck& owner, CSpliceRowWriter& w, CPlateBasicInde
 		dYv = dOut * pModel->GetMapValueSecCo(f.nSide == 0 ? "Yvsu" : "Yvsl");
 		dIs = pModel->GetSectionCoeffI33(0, pBx, 1);
 		dIv = pModel->GetSectionCoeffI33(2, nullptr, 1);
+	}
+	// Under a hogging moment the deck concrete is cracked and not counted:
+	// after composition the girder is the steel with the deck bars, the
+	// section whose stresses the splice's flange stresses are; the
+	// uncracked n-section would understate the shear flow of its flanges.
+	CFemStressCalc* pStress = f.nSide == 1 ? owner.m_pStd->GetFemStressCalc() : nullptr;
+	if (pStress != nullptr)
+	{
+		pStress->GetSectionStress(pBx->GetNumberGirder(), pBx->GetStation(), 1, 0.0, 0);
+		const double dIrv = pStress->GetMapValueSecStress("Irv");
+		if (dIrv > 0.0)
+		{
+			dIv = dIrv;
+			dYv = -pStress->GetMapValueSecStress("Yvsl");
+		}
 	}
 	struct QRow
 	{

@@ -5,10 +5,12 @@
 
 #include <Tabwerk/XLSheet.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/girder/PlateSplice.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace splice_flange_test
@@ -282,6 +284,33 @@ TEST_F(SpliceFlanges, FirstMomentsWhenTheCompositeAxisLiesAboveTheSteel)
 	EXPECT_NEAR(Number("Qv_TS"), 500.0 * 30.0 * (-Yvsl - 15.0), 500.0 * 30.0 * 0.05);
 	EXPECT_NEAR(Number("Qs_CP"), 400.0 * 20.0 * (Ysu - 10.0), 400.0 * 20.0 * 0.05);
 	EXPECT_GT(Number("RhoH_CP"), 0.0);
+}
+
+// Under a hogging moment the deck concrete is cracked: the shear flow after
+// composition takes the section of steel and deck bars, the one the flange
+// stresses of the splice come from, not the uncracked n-section.
+TEST_F(SpliceFlanges, HoggingShearFlowTakesTheSectionOfSteelAndBars)
+{
+	SetPostDeadAndLive(-500.0, -100.0, -800.0);
+	Head h;
+	h.dMs = -100.0;
+	h.dMv = -700.0;
+	WriteFlanges(h);
+	CFemStressCalc* pStress = pStd->GetFemStressCalc();
+	CFemModelingCalc* pModel = pStd->GetFemModelingCalc();
+	ASSERT_NE(pStress, nullptr);
+	ASSERT_NE(pModel, nullptr);
+	pStress->GetSectionStress(0, splice_book::kSplice1, 1, 0.0, 0);
+	const double Irv = pStress->GetMapValueSecStress("Irv"), Yvsl = pStress->GetMapValueSecStress("Yvsl");
+	ASSERT_GT(Irv, 0.0);
+	pModel->GetSectionCoefficient(0, splice_book::kSplice1, 1, 0.0, 0);
+	ASSERT_GT(std::fabs(pModel->GetSectionCoeffI33(2, nullptr, 1) - Irv), 1.0e8);
+	EXPECT_EQ(Text("H20"), "(하부 플랜지의 이음)");
+	EXPECT_NEAR(Number("Iv_SP"), Irv, 1.0);
+	EXPECT_NEAR(Number("dYQv_CP"), -Yvsl, 0.05);
+	EXPECT_NEAR(Number("Qv_CP"), 500.0 * 30.0 * (-Yvsl - 15.0), 500.0 * 30.0 * 0.05);
+	// The steel section stays the steel's.
+	EXPECT_NEAR(Number("Is_SP"), pModel->GetSectionCoeffI33(0, SpliceBx(0, splice_book::kSplice1), 1), 1.0);
 }
 
 TEST_F(SpliceFlanges, BoltHolesAndZeroInputs)
