@@ -68,17 +68,17 @@ void WriteBoltStress(CXLSpliceCheck& owner, CSpliceRowWriter& w, CPlateBasicInde
 	}
 	// Under a hogging moment the deck concrete is cracked and not counted:
 	// after composition the girder is the steel with the deck bars, the
-	// section whose stresses the splice's flange stresses are; the
-	// uncracked n-section would understate the shear flow of its flanges.
-	CFemStressCalc* pStress = f.nSide == 1 ? owner.m_pStd->GetFemStressCalc() : nullptr;
-	if (pStress != nullptr)
+	// section the splice's flange stresses are taken on (the section stress
+	// results hold its Irv then); the uncracked n-section would give its
+	// flanges another shear flow.
+	if (CFemStressCalc* pStress = owner.m_pStd->GetFemStressCalc())
 	{
 		pStress->GetSectionStress(pBx->GetNumberGirder(), pBx->GetStation(), 1, 0.0, 0);
 		const double dIrv = pStress->GetMapValueSecStress("Irv");
 		if (dIrv > 0.0)
 		{
 			dIv = dIrv;
-			dYv = -pStress->GetMapValueSecStress("Yvsl");
+			dYv = f.nSide == 0 ? pStress->GetMapValueSecStress("Yvsu") : -pStress->GetMapValueSecStress("Yvsl");
 		}
 	}
 	struct QRow

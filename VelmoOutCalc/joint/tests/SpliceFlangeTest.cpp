@@ -288,29 +288,44 @@ TEST_F(SpliceFlanges, FirstMomentsWhenTheCompositeAxisLiesAboveTheSteel)
 
 // Under a hogging moment the deck concrete is cracked: the shear flow after
 // composition takes the section of steel and deck bars, the one the flange
-// stresses of the splice come from, not the uncracked n-section.
+// stresses of the splice come from, not the uncracked n-section; also where
+// the moment at the splice (Ms + Mv) puts the upper flange in compression.
 TEST_F(SpliceFlanges, HoggingShearFlowTakesTheSectionOfSteelAndBars)
 {
 	SetPostDeadAndLive(-500.0, -100.0, -800.0);
-	Head h;
-	h.dMs = -100.0;
-	h.dMv = -700.0;
-	WriteFlanges(h);
-	CFemStressCalc* pStress = pStd->GetFemStressCalc();
-	CFemModelingCalc* pModel = pStd->GetFemModelingCalc();
-	ASSERT_NE(pStress, nullptr);
-	ASSERT_NE(pModel, nullptr);
-	pStress->GetSectionStress(0, splice_book::kSplice1, 1, 0.0, 0);
-	const double Irv = pStress->GetMapValueSecStress("Irv"), Yvsl = pStress->GetMapValueSecStress("Yvsl");
-	ASSERT_GT(Irv, 0.0);
-	pModel->GetSectionCoefficient(0, splice_book::kSplice1, 1, 0.0, 0);
-	ASSERT_GT(std::fabs(pModel->GetSectionCoeffI33(2, nullptr, 1) - Irv), 1.0e8);
-	EXPECT_EQ(Text("H20"), "(하부 플랜지의 이음)");
-	EXPECT_NEAR(Number("Iv_SP"), Irv, 1.0);
-	EXPECT_NEAR(Number("dYQv_CP"), -Yvsl, 0.05);
-	EXPECT_NEAR(Number("Qv_CP"), 500.0 * 30.0 * (-Yvsl - 15.0), 500.0 * 30.0 * 0.05);
-	// The steel section stays the steel's.
-	EXPECT_NEAR(Number("Is_SP"), pModel->GetSectionCoeffI33(0, SpliceBx(0, splice_book::kSplice1), 1), 1.0);
+	const struct
+	{
+		double dMs, dMv;
+		const char* szSide;
+		double dW, dT;
+	} cases[] = {{-100.0, -700.0, "(하부 플랜지의 이음)", 500.0, 30.0}, {900.0, -100.0, "(상부 플랜지의 이음)", 400.0, 20.0}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.szSide);
+		NewBook();
+		Head h;
+		h.dMs = c.dMs;
+		h.dMv = c.dMv;
+		WriteFlanges(h);
+		CFemStressCalc* pStress = pStd->GetFemStressCalc();
+		CFemModelingCalc* pModel = pStd->GetFemModelingCalc();
+		ASSERT_NE(pStress, nullptr);
+		ASSERT_NE(pModel, nullptr);
+		pStress->GetSectionStress(0, splice_book::kSplice1, 1, 0.0, 0);
+		const double Irv = pStress->GetMapValueSecStress("Irv");
+		const bool bLower = c.dMs + c.dMv < 0.0;
+		// The distance out to the compression face of the section of steel and bars.
+		const double y = bLower ? -pStress->GetMapValueSecStress("Yvsl") : pStress->GetMapValueSecStress("Yvsu");
+		ASSERT_GT(Irv, 0.0);
+		pModel->GetSectionCoefficient(0, splice_book::kSplice1, 1, 0.0, 0);
+		ASSERT_GT(std::fabs(pModel->GetSectionCoeffI33(2, nullptr, 1) - Irv), 1.0e8);
+		EXPECT_EQ(Text("H20"), c.szSide);
+		EXPECT_NEAR(Number("Iv_SP"), Irv, 1.0);
+		EXPECT_NEAR(Number("dYQv_CP"), y, 0.05);
+		EXPECT_NEAR(Number("Qv_CP"), c.dW * c.dT * std::fabs(y - c.dT / 2.0), c.dW * c.dT * 0.05);
+		// The steel section stays the steel's.
+		EXPECT_NEAR(Number("Is_SP"), pModel->GetSectionCoeffI33(0, SpliceBx(0, splice_book::kSplice1), 1), 1.0);
+	}
 }
 
 TEST_F(SpliceFlanges, BoltHolesAndZeroInputs)
