@@ -10,6 +10,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 
 #include <cmath>
@@ -54,10 +55,31 @@ void WriteBoltStress(CXLSpliceCheck& owner, CSpliceRowWriter& w, CPlateBasicInde
 	if (CFemModelingCalc* pModel = owner.m_pStd->GetFemModelingCalc())
 	{
 		pModel->GetSectionCoefficient(pBx->GetNumberGirder(), pBx->GetStation(), 1, 0.0, 0);
-		dYs = std::fabs(pModel->GetMapValueSecCo(f.nSide == 0 ? "Ysu" : "Ysl"));
-		dYv = std::fabs(pModel->GetMapValueSecCo(f.nSide == 0 ? "Yvsu" : "Yvsl"));
+		// The distances from each neutral axis out to the flange's outer face,
+		// negative where the axis lies beyond that face (a heavy deck lifts
+		// the composite axis above the steel): the tension flange's distance
+		// is the girder depth less this one, and a plain absolute value would
+		// put both flanges on the wrong side of the axis.
+		const double dOut = f.nSide == 0 ? 1.0 : -1.0;
+		dYs = dOut * pModel->GetMapValueSecCo(f.nSide == 0 ? "Ysu" : "Ysl");
+		dYv = dOut * pModel->GetMapValueSecCo(f.nSide == 0 ? "Yvsu" : "Yvsl");
 		dIs = pModel->GetSectionCoeffI33(0, pBx, 1);
 		dIv = pModel->GetSectionCoeffI33(2, nullptr, 1);
+	}
+	// Under a hogging moment the deck concrete is cracked and not counted:
+	// after composition the girder is the steel with the deck bars, the
+	// section the splice's flange stresses are taken on (the section stress
+	// results hold its Irv then); the uncracked n-section would give its
+	// flanges another shear flow.
+	if (CFemStressCalc* pStress = owner.m_pStd->GetFemStressCalc())
+	{
+		pStress->GetSectionStress(pBx->GetNumberGirder(), pBx->GetStation(), 1, 0.0, 0);
+		const double dIrv = pStress->GetMapValueSecStress("Irv");
+		if (dIrv > 0.0)
+		{
+			dIv = dIrv;
+			dYv = f.nSide == 0 ? pStress->GetMapValueSecStress("Yvsu") : -pStress->GetMapValueSecStress("Yvsl");
+		}
 	}
 	struct QRow
 	{

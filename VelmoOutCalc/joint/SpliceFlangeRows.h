@@ -55,7 +55,10 @@ inline void WritePlateStress(CSpliceRowWriter& w, BOOL bHybrid, const FlangeName
 {
 	const std::string p1 = std::string(szParam) + "1", p2 = std::string(szParam) + "2",
 	                  p3 = std::string(szParam) + "3", p4 = std::string(szParam) + "4";
-	const std::string params = p1 + " " + p2 + " " + p3 + " " + p4;
+	// A flange splice without plates (thickness or width never given) has
+	// no area to take the flange force: its stress says so, and the verdicts
+	// below fail on that text instead of showing a division by 0.
+	const std::string params = p4 + " " + p1 + " " + p2 + " " + p3 + " " + p4;
 	const std::string hybridNames = std::string(szStress) + " " + n.allow + " Hy_R";
 	const std::string plainNames = std::string(szStress) + " " + n.allow;
 	w.Fraction({TB("D", "H", "이음판의응력 : fs =", 0, 0, "", 0), TI("I", "Q", "", 0, 1, 6),
@@ -63,7 +66,7 @@ inline void WritePlateStress(CSpliceRowWriter& w, BOOL bHybrid, const FlangeName
 	            F("L", "M", "=%s", n.flangeW.c_str(), 0, 0, 6, p2.c_str(), 1), T("N", "N", "×", 0, 0, 6),
 	            F("O", "Q", "=%s", n.designFs.c_str(), 0, 0, 6, p3.c_str(), 1), TB("R", "R", "=", 0, 6, "", 0)},
 	           {F("I", "Q", "=%s", szArea, 0, 0, 6, p4.c_str(), 2)},
-	           {FB("S", "U", "=ROUND(%s*%s*%s/%s,3)", params.c_str(), 0, 6, szStress, 3),
+	           {FB("S", "U", "=IF(%s>0,ROUND(%s*%s*%s/%s,3),\"이음판 없음\")", params.c_str(), 0, 6, szStress, 3),
 	            TB("V", "V", "MPa", 0, 6, "", 0)});
 	if (bHybrid)
 		w.Write(FB(szHybrid1, szHybrid2, "=IF(%s>%s*%s,\">  R·fsa  ∴ N.G\",\"≤  R·fsa   ∴ O.K\")",
@@ -73,8 +76,10 @@ inline void WritePlateStress(CSpliceRowWriter& w, BOOL bHybrid, const FlangeName
 		         FB("X", "AA", "=\"fsa, \"&IF(%s>%s, \"∴ N.G\", \"∴ O.K\")", plainNames.c_str(), 0, 6, "", 0)});
 }
 
-// Qs or Qv, the first moment of the flange: width × thickness × (y - t/2),
-// with the distance y as the cell given (named szYName), named szQName.
+// Qs or Qv, the first moment of the flange: width × thickness × |y - t/2|,
+// with the distance y from the neutral axis to the flange's outer face as
+// the cell given (named szYName), named szQName; the magnitude, as the
+// shears it is taken with, also where the axis crosses the flange.
 inline void WriteFirstMoment(CSpliceRowWriter& w, const FlangeNames& n, const char* szLabel, const Cell& y,
                              const char* szYName, const char* szQName)
 {
@@ -83,7 +88,7 @@ inline void WriteFirstMoment(CSpliceRowWriter& w, const FlangeNames& n, const ch
 	         T("I", "I", "×", 0, 0, 6), F("J", "K", "=%s", n.flangeT.c_str(), 0, 0, 6, "", 1),
 	         T("L", "L", "×(", 0, 0, 6), y,
 	         T("O", "O", "-", 0, 0, 6), F("P", "Q", "=%s/2", n.flangeT.c_str(), 0, 0, 6, "", 2),
-	         T("R", "R", ") =", 0, 0, 6), F("S", "U", "=%s*%s*(%s-%s/2)", qNames.c_str(), 0, 0, 6, szQName, 1),
+	         T("R", "R", ") =", 0, 0, 6), F("S", "U", "=%s*%s*ABS(%s-%s/2)", qNames.c_str(), 0, 0, 6, szQName, 1),
 	         T("V", "V", "mm³", 1, 0, 6)});
 }
 } // namespace splice_rows

@@ -203,7 +203,9 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	w.Text(w.Formula("=%s/%s", "CROSSBEAM_TERM DN_FLANGE_W1"), "E", "G", 0, 0, 6, "L_B");
 	w.Text("K", "I", "I", 0, 0, 6);
 	w.Text("=", "J", "J", 0, 0, 6);
-	w.Text(w.Formula("=SQRT(3+%s/(2*%s))", "AW AC"), "K", "M", 1, 0, 6, "K1");
+	// The factor of the bending allowable's table: K = 2 while Aw/Ac ≤ 2,
+	// √(3 + Aw/2Ac) beyond (도.설.기 표3.3.4(b)), the K the allowable takes.
+	w.Text(w.Formula("=IF(%s<=2,2,SQRT(3+%s/(2*%s)))", "AW_AC AW AC"), "K", "M", 1, 0, 6, "K1");
 	w.Text("∴ fca", "C", "C", 0, 0, 6);
 	w.Text("=", "E", "E", 0, 0, 6);
 	// The bending allowable takes its plates from the frame model's section.

@@ -4,10 +4,13 @@
 #include "VelmoOutCalc/joint/tests/SpliceBookFixture.h"
 
 #include <Tabwerk/XLSheet.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/girder/PlateSplice.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace splice_flange_test
@@ -220,6 +223,109 @@ TEST_F(SpliceFlanges, NegativeMomentPutsTheLowerFlangeInCompression)
 	EXPECT_NEAR(Number("fs_CP"), 110.0, 1e-9);
 	EXPECT_NEAR(Number("fs_TS"), 120.0, 1e-9);
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+// A flange splice whose plates were never given (thickness 0) has no plate
+// area: the plate stress says so and fails instead of dividing by 0, on the
+// compression and on the tension flange, hybrid or not.
+TEST_F(SpliceFlanges, FlangeWithoutSplicePlatesFailsWithoutDivisionError)
+{
+	CPlateSplice* pSp = SpliceBx(0, splice_book::kSplice1)->GetSplice();
+	ASSERT_NE(pSp, nullptr);
+	pSp->SetuT(0.0);
+	pSp->SetdT(0.0);
+	for (bool bHybrid : {false, true})
+	{
+		SCOPED_TRACE(bHybrid);
+		if (bHybrid)
+			SetWebGrade("SM400");
+		ASSERT_EQ(SpliceBx(0, splice_book::kSplice1)->IsHybrid() != FALSE, bHybrid);
+		NewBook();
+		Head h;
+		h.dR = bHybrid ? 0.95 : 0.0;
+		WriteFlanges(h);
+		EXPECT_NEAR(Number("AreaSp_CP"), 0.0, 1e-9);
+		for (const char* name : {"Sp_Stress_Cp", "Sp_Stress_TS"})
+		{
+			const CXLValue v = Value(name);
+			EXPECT_NE(v.m_nType, CXLValue::Error) << name;
+			EXPECT_EQ(ShownName(name), "이음판 없음") << name;
+		}
+		const std::string verdictCp = At("X", "Sp_Stress_Cp");
+		EXPECT_NE(verdictCp.find("N.G"), std::string::npos) << verdictCp;
+		const std::string verdictTs = bHybrid ? At("W", "Sp_Stress_TS") : At("X", "Sp_Stress_TS");
+		EXPECT_NE(verdictTs.find("N.G"), std::string::npos) << verdictTs;
+		EXPECT_EQ(At("T", "AreaSp_CP"), "mm², ∴ N.G");
+	}
+}
+
+// A deck so heavy that the composite neutral axis lies above the steel: the
+// compression flange's centroid is |Yvsu| + T/2 below it and the tension
+// flange's face the whole depth plus |Yvsu|, so Qv of each flange is its
+// area times that distance, positive, as for any other section.
+TEST_F(SpliceFlanges, FirstMomentsWhenTheCompositeAxisLiesAboveTheSteel)
+{
+	dm.GetBridge()->m_dSlab[1] = 1500.0;
+	WriteFlanges(Head());
+	// The web connection enters the web height the tension flange's
+	// distances take.
+	CPlateBasicIndex* pBx = SpliceBx(0, splice_book::kSplice1);
+	pCheck->WriteWebConnection(pBx);
+	xl.Recalculate();
+	CFemModelingCalc* pModel = pStd->GetFemModelingCalc();
+	ASSERT_NE(pModel, nullptr);
+	pModel->GetSectionCoefficient(pBx->GetNumberGirder(), pBx->GetStation(), 1, 0.0, 0);
+	const double Yvsu = pModel->GetMapValueSecCo("Yvsu"), Yvsl = pModel->GetMapValueSecCo("Yvsl");
+	const double Ysu = pModel->GetMapValueSecCo("Ysu");
+	ASSERT_LT(Yvsu, 0.0);
+	// Upper flange 400 x 20 in compression, lower 500 x 30 in tension; the
+	// sheet holds the distances to 0.1 mm.
+	EXPECT_NEAR(Number("Qv_CP"), 400.0 * 20.0 * (-Yvsu + 10.0), 400.0 * 20.0 * 0.05);
+	EXPECT_NEAR(Number("Qv_TS"), 500.0 * 30.0 * (-Yvsl - 15.0), 500.0 * 30.0 * 0.05);
+	EXPECT_NEAR(Number("Qs_CP"), 400.0 * 20.0 * (Ysu - 10.0), 400.0 * 20.0 * 0.05);
+	EXPECT_GT(Number("RhoH_CP"), 0.0);
+}
+
+// Under a hogging moment the deck concrete is cracked: the shear flow after
+// composition takes the section of steel and deck bars, the one the flange
+// stresses of the splice come from, not the uncracked n-section; also where
+// the moment at the splice (Ms + Mv) puts the upper flange in compression.
+TEST_F(SpliceFlanges, HoggingShearFlowTakesTheSectionOfSteelAndBars)
+{
+	SetPostDeadAndLive(-500.0, -100.0, -800.0);
+	const struct
+	{
+		double dMs, dMv;
+		const char* szSide;
+		double dW, dT;
+	} cases[] = {{-100.0, -700.0, "(하부 플랜지의 이음)", 500.0, 30.0}, {900.0, -100.0, "(상부 플랜지의 이음)", 400.0, 20.0}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.szSide);
+		NewBook();
+		Head h;
+		h.dMs = c.dMs;
+		h.dMv = c.dMv;
+		WriteFlanges(h);
+		CFemStressCalc* pStress = pStd->GetFemStressCalc();
+		CFemModelingCalc* pModel = pStd->GetFemModelingCalc();
+		ASSERT_NE(pStress, nullptr);
+		ASSERT_NE(pModel, nullptr);
+		pStress->GetSectionStress(0, splice_book::kSplice1, 1, 0.0, 0);
+		const double Irv = pStress->GetMapValueSecStress("Irv");
+		const bool bLower = c.dMs + c.dMv < 0.0;
+		// The distance out to the compression face of the section of steel and bars.
+		const double y = bLower ? -pStress->GetMapValueSecStress("Yvsl") : pStress->GetMapValueSecStress("Yvsu");
+		ASSERT_GT(Irv, 0.0);
+		pModel->GetSectionCoefficient(0, splice_book::kSplice1, 1, 0.0, 0);
+		ASSERT_GT(std::fabs(pModel->GetSectionCoeffI33(2, nullptr, 1) - Irv), 1.0e8);
+		EXPECT_EQ(Text("H20"), c.szSide);
+		EXPECT_NEAR(Number("Iv_SP"), Irv, 1.0);
+		EXPECT_NEAR(Number("dYQv_CP"), y, 0.05);
+		EXPECT_NEAR(Number("Qv_CP"), c.dW * c.dT * std::fabs(y - c.dT / 2.0), c.dW * c.dT * 0.05);
+		// The steel section stays the steel's.
+		EXPECT_NEAR(Number("Is_SP"), pModel->GetSectionCoeffI33(0, SpliceBx(0, splice_book::kSplice1), 1), 1.0);
+	}
 }
 
 TEST_F(SpliceFlanges, BoltHolesAndZeroInputs)

@@ -385,6 +385,30 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 	EXPECT_NEAR(Number("K1"), std::sqrt(3 + 21600.0 / 20000), 1e-9);
 }
 
+// The lateral-buckling factor shown beside Aw/Ac is the one the bending
+// allowable takes: K = 2 while Aw/Ac ≤ 2, √(3 + Aw/2Ac) beyond (Aw = 21,600
+// mm², Ac = 500·tl).
+TEST_F(SectionNegativeTest, LateralBucklingFactorIsTheOneOfTheAllowable)
+{
+	pWriter->m_bTables = false;
+	SetGrades("SM490", "SM490", "SM490");
+	dm.GetBridge()->m_dCrossBeamTerm = 5000;
+	const struct
+	{
+		double tl;
+		double k;
+	} cases[] = {{30, 2.0}, {21.6, 2.0}, {20, std::sqrt(3 + 21600.0 / 20000)}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.tl);
+		NewSection({{"DN_FLANGE_T1", c.tl}});
+		pWriter->NegativeCombinationStress(0, kSta);
+		xl.Recalculate();
+		EXPECT_NEAR(Number("K1"), c.k, 1e-9);
+		EXPECT_NEAR(Number("L_B"), 10, 1e-9);
+	}
+}
+
 // A lower flange whose outstand passes 16·tl (b = 244 mm: tl under 15.25)
 // is not allowed by the code's table: fca and the allowable built on it read
 // N.G beside the ratio instead of 24,000·(t/b)²; just inside, the value.
