@@ -644,3 +644,50 @@ TEST(FemCantilever, SlabEdgeLoadsTurnAboutTheirOwnHeight)
 		}
 	}
 }
+
+// The crowd on a walkway of the deck is the deck slab's crowd load, 5 kN/m²
+// (the main girders take 3.5), as the slab's own design works it: the left
+// walkway of 1.5 m carries 7.5 kN per metre of bridge in its case.
+TEST(FemCantilever, WalkwayCrowdIsTheDeckSlabCrowdLoad)
+{
+	DeckSetup s(1);
+	CDararIzidurApp* pBridge = s.dm->GetBridge();
+	const double w[] = {450.0, 1500.0, 8100.0, 1500.0, 450.0};
+	const long t[] = {1, 3, 0, 3, 1};
+	pBridge->m_nQtyHDanNode = 5;
+	for (long i = 0; i < 5; ++i)
+	{
+		pBridge->SetLengthHDanByLine(i, w[i]);
+		pBridge->SetValueTypeHDan(i, 1, t[i]);
+	}
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CPlateBasicIndex* pBx = deck.GetModelingPosition();
+	CFEMManage fem;
+	deck.MakeJointData(&fem, pBx);
+	deck.MakeElementData(&fem, pBx);
+	long nLC = 0;
+	deck.MakePeopleLoad(&fem, pBx, nLC);
+	ASSERT_EQ(nLC, 2);
+	for (long c = 0; c < 2; ++c)
+	{
+		EXPECT_EQ(fem.GetLoadCaseName(c), c == 0 ? "L-PEOPLE" : "R-PEOPLE");
+		double dSum = 0.0;
+		for (long e = 0; e < fem.GetElementSize(); ++e)
+		{
+			CLoadForce* p = fem.GetElement((WORD)e)->GetLoadForce(c);
+			const CVector a = fem.GetJoint(fem.GetElement((WORD)e)->m_nJStt)->m_vPoint;
+			const CVector b = fem.GetJoint(fem.GetElement((WORD)e)->m_nJEnd)->m_vPoint;
+			for (int i = 0; p && i < p->GetTrapForceSize(); ++i)
+			{
+				const CLoadForceTrap* tr = p->GetTrapForce(i);
+				EXPECT_DOUBLE_EQ(tr->m_vForceStt.z, -5.0);
+				EXPECT_DOUBLE_EQ(tr->m_vForceEnd.z, -5.0);
+				dSum += tr->m_vForceStt.z * (tr->m_dDistEnd - tr->m_dDistStt) * (b.x - a.x);
+			}
+		}
+		// The left walkway lies whole on the slab (the right one runs to the
+		// fixture's slab edge, where the load is cut).
+		if (c == 0)
+			EXPECT_NEAR(dSum, -7.5, 1e-9);
+	}
+}
