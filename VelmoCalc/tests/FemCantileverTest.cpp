@@ -147,6 +147,17 @@ TEST(FemCantilever, TendonLayoutOfTheMetreStrip)
 			EXPECT_EQ(pFEM->GetTDNProfile(k)->m_szName, CString("tendon") + std::to_string(k + 1).c_str());
 		}
 	}
+	// The tendon's area is that of all its strands: the metre strip's
+	// prestress is tendons x strands x strand area x stress, as the deck's
+	// own prestress check takes it.
+	{
+		DeckSetup s(1);
+		s.Calc()->m_Tendon.m_nStrandsPerSet = 4;
+		s.Calc()->m_Tendon.m_dArea = 98.71;
+		CFEMManage* pFEM = s.Build();
+		ASSERT_EQ(pFEM->GetTDNPropertySize(), 1);
+		EXPECT_NEAR(pFEM->GetTDNProperty(0)->m_dValue[0], 4 * 98.71e-6, 1e-15);
+	}
 	// A profile without segments: no tendons.
 	DeckSetup s(1);
 	s.dm->GetBridge()->m_nQtyTendon = 0;
