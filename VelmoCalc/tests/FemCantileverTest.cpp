@@ -622,13 +622,24 @@ TEST(FemCantilever, SlabEdgeLoadsTurnAboutTheirOwnHeight)
 			EXPECT_NEAR(p->m_vMoment.y, e * p->m_vForce.x, 1e-9) << r.bL << r.bR << " " << szCase;
 		}
 	}
-	for (int bRailing : {0, 1})
+	// The crowd's thrust on the railing of a walkway edge (the deck design's
+	// values, 2.5 kN/m across and 1.0 kN/m down), the vehicles' collision on
+	// an edge without a walkway, a railing on its barrier or not.
+	const struct
+	{
+		int bRailing, bWalkway;
+	} edges[] = {{0, 0}, {1, 1}, {1, 0}};
+	for (const auto& edge : edges)
 	{
 		DeckSetup s(1);
+		const int bRailing = edge.bWalkway;
 		for (int k = 0; k < 2; ++k)
 		{
-			s.Calc()->m_PartTable[k].m_nRailing = bRailing;
+			s.Calc()->m_PartTable[k].m_nRailing = edge.bRailing;
 			s.Calc()->m_PartTable[k].m_dRailing[2] = 1100.0;
+			s.Calc()->m_PartTable[k].m_nSidewalk = edge.bWalkway;
+			s.Calc()->m_PartData[k].m_dValue7[6] = edge.bWalkway ? 2.5 : 0.0;
+			s.Calc()->m_PartData[k].m_dValue7[5] = edge.bWalkway ? 1.0 : 0.0;
 		}
 		s.Calc()->m_dDesignSpeed = 60.0;
 		CFEMManage* pFEM = s.Build();
