@@ -6,6 +6,7 @@
 #include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/FrameLoadPlace.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
 
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/CentSeparation.h"
@@ -27,6 +28,9 @@ namespace fem_cantilever_loads
 constexpr double kMm = 1000.0;
 constexpr double kUnitWeight = 1.0e6;
 constexpr long kRoad = 0, kBarrier = 1, kMedian = 2, kWalk = 3;
+// Crowd load on walkways for the deck slab and its supporting members
+// (kN/m²); 3.5 is the main girders' value, not the slab's.
+constexpr double kDeckCrowd = 5.0;
 }  // namespace fem_cantilever_loads
 
 void CFemCantileverCalc::OpenCase(CFEMManage* pFEM, long nLC, const CString& szName, bool bDead)
@@ -244,7 +248,8 @@ void CFemCantileverCalc::MakePeopleLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx,
 		{
 			const char* szName = i <= nNode / 2 ? "L-PEOPLE" : "R-PEOPLE";
 			OpenCase(pFEM, nLC, szName, false);
-			AddTrapForceAtLeft(pFEM, x, x + w, -3.5, -3.5, nLC, szName, "활하중", 1);
+			AddTrapForceAtLeft(pFEM, x, x + w, -fem_cantilever_loads::kDeckCrowd, -fem_cantilever_loads::kDeckCrowd,
+			                   nLC, szName, "활하중", 1);
 			++nLC;
 		}
 		x += w;
@@ -354,24 +359,28 @@ void CFemCantileverCalc::MakeCrashLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 	const long m = GetLoadApplyMemberCount(pFEM);
 	const long nRight = m > 0 ? pFEM->GetElement((WORD)(m - 1))->m_nJEnd : 0;
 	const double F = GetCrashForce(pCalc->m_dDesignSpeed, GetRadius());
-	// Railing load of the road-bridge design code (kN/m at the railing top).
-	constexpr double kRailingHorizontal = 2.5, kRailingVertical = 1.0;
 	for (int s = 0; s < 2; ++s)
 	{
 		CCentSeparation* pG = s == 0 ? pLeft : pRight;
 		// Outward: to the left at the left edge, to the right at the right.
 		const double sgn = s == 0 ? -1.0 : 1.0;
 		CVector vF, vM;
-		if (IsRailing(pCalc, s))
+		if (deck_record::Walkway(pCalc, s) && (IsRailing(pCalc, s) || pG))
 		{
-			// Outward and downward at the railing top, in the frame's plane;
-			// its moment about y at the slab edge is H times the push.
-			const double H = (RailingHeight(pCalc, s) + (pG ? pG->GetHeight() : 0.0)) / 1000.0;
-			vF = CVector(sgn * kRailingHorizontal, 0.0, -kRailingVertical);
-			vM = CVector(0.0, sgn * kRailingHorizontal * H, 0.0);
+			// A walkway edge: the crowd's thrust on its railing (or on the
+			// barrier's top without one), outward and downward in the
+			// frame's plane, with the deck design's forces; its moment about
+			// y at the slab edge is H times the push.
+			const double dRailing = IsRailing(pCalc, s) ? RailingHeight(pCalc, s) : 0.0;
+			const double H = (dRailing + (pG ? pG->GetHeight() : 0.0)) / 1000.0;
+			const double dH = deck_record::RailHoriForce(pCalc, s), dV = deck_record::RailVertForce(pCalc, s);
+			vF = CVector(sgn * dH, 0.0, -dV);
+			vM = CVector(0.0, sgn * dH * H, 0.0);
 		}
 		else if (pG)
 		{
+			// Vehicles strike a barrier that no walkway keeps them from, a
+			// railing on its top or not.
 			const double H = (pBridge->GetThickPave() + pG->GetHeight()) / 1000.0;
 			vF = CVector(sgn * F, 0.0, 0.0);
 			vM = CVector(0.0, sgn * F * H, 0.0);

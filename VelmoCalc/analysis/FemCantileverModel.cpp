@@ -491,7 +491,10 @@ void CFemCantileverCalc::MakeTDNData(CFEMManage* pFEM, CPlateBasicIndex* pBx)
 	CFEMDataRecord prop;
 	prop.m_szName = "tendon";
 	prop.m_szText = {"1", "강선"};
-	prop.m_dValue = {t.m_dArea / 1.0e6, t.m_dDuctDia / 1000.0, 0.0, 45.0, t.m_dCurvature, t.m_dWobble,
+	// The tendon's area: all the strands of one duct, as the deck's own
+	// prestress check counts them.
+	const double dAp = t.m_dArea * t.m_nStrandsPerSet;
+	prop.m_dValue = {dAp / 1.0e6, t.m_dDuctDia / 1000.0, 0.0, 45.0, t.m_dCurvature, t.m_dWobble,
 	                 t.m_dFpu * 1000.0, t.m_dFpy * 1000.0, t.m_dAnchorSet / 1000.0, t.m_dAnchorSet / 1000.0, 0.0};
 	pFEM->AddTDNProperty(prop);
 	// A profile without segments has no tendons.

@@ -283,8 +283,15 @@ void CFemModelingCalc::MakeJoint(CFEMManage* pFEM)
 			if (!pJoint)
 				continue;
 			const long nJijum = pBx->GetNumberJijum();
+			// The bearing's axis is given in its girder's frame, turned from
+			// the girder line's tangent at the support (90 degrees along
+			// it); the model's axes are the plan turned onto the chord, so
+			// the tangent is turned the same way first.
 			const CDPoint vShoe = pBridge->GetAngleShoeOnGirCenter(g, nJijum, 0);
-			pJoint->m_dAngle = std::atan2(vShoe.y, vShoe.x) * 180.0 / M_PI - 90.0;
+			const CLineInfo* pLine = pGir->GetLine();
+			const CDPoint t = pLine ? pLine->GetAngleAzimuth(pBx->GetStation()) : CDPoint(vAng.x, -vAng.y);
+			const double dTangent = std::atan2(t.x * vAng.y + t.y * vAng.x, t.x * vAng.x - t.y * vAng.y);
+			pJoint->m_dAngle = (dTangent + std::atan2(vShoe.y, vShoe.x)) * 180.0 / M_PI - 90.0;
 			int r[3] = {0, 0, 0};
 			if (CShoe* pShoe = pGir->GetShoe(nJijum))
 				ShoeRestraint(pShoe->GetDirectionShoe(), r);

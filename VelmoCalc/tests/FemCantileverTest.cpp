@@ -147,6 +147,17 @@ TEST(FemCantilever, TendonLayoutOfTheMetreStrip)
 			EXPECT_EQ(pFEM->GetTDNProfile(k)->m_szName, CString("tendon") + std::to_string(k + 1).c_str());
 		}
 	}
+	// The tendon's area is that of all its strands: the metre strip's
+	// prestress is tendons x strands x strand area x stress, as the deck's
+	// own prestress check takes it.
+	{
+		DeckSetup s(1);
+		s.Calc()->m_Tendon.m_nStrandsPerSet = 4;
+		s.Calc()->m_Tendon.m_dArea = 98.71;
+		CFEMManage* pFEM = s.Build();
+		ASSERT_EQ(pFEM->GetTDNPropertySize(), 1);
+		EXPECT_NEAR(pFEM->GetTDNProperty(0)->m_dValue[0], 4 * 98.71e-6, 1e-15);
+	}
 	// A profile without segments: no tendons.
 	DeckSetup s(1);
 	s.dm->GetBridge()->m_nQtyTendon = 0;
@@ -611,13 +622,24 @@ TEST(FemCantilever, SlabEdgeLoadsTurnAboutTheirOwnHeight)
 			EXPECT_NEAR(p->m_vMoment.y, e * p->m_vForce.x, 1e-9) << r.bL << r.bR << " " << szCase;
 		}
 	}
-	for (int bRailing : {0, 1})
+	// The crowd's thrust on the railing of a walkway edge (the deck design's
+	// values, 2.5 kN/m across and 1.0 kN/m down), the vehicles' collision on
+	// an edge without a walkway, a railing on its barrier or not.
+	const struct
+	{
+		int bRailing, bWalkway;
+	} edges[] = {{0, 0}, {1, 1}, {1, 0}};
+	for (const auto& edge : edges)
 	{
 		DeckSetup s(1);
+		const int bRailing = edge.bWalkway;
 		for (int k = 0; k < 2; ++k)
 		{
-			s.Calc()->m_PartTable[k].m_nRailing = bRailing;
+			s.Calc()->m_PartTable[k].m_nRailing = edge.bRailing;
 			s.Calc()->m_PartTable[k].m_dRailing[2] = 1100.0;
+			s.Calc()->m_PartTable[k].m_nSidewalk = edge.bWalkway;
+			s.Calc()->m_PartData[k].m_dValue7[6] = edge.bWalkway ? 2.5 : 0.0;
+			s.Calc()->m_PartData[k].m_dValue7[5] = edge.bWalkway ? 1.0 : 0.0;
 		}
 		s.Calc()->m_dDesignSpeed = 60.0;
 		CFEMManage* pFEM = s.Build();
@@ -642,5 +664,52 @@ TEST(FemCantilever, SlabEdgeLoadsTurnAboutTheirOwnHeight)
 			EXPECT_DOUBLE_EQ(p->m_vForce.z, bRailing ? -1.0 : 0.0) << szCase << bRailing;
 			EXPECT_NEAR(p->m_vMoment.y, H * p->m_vForce.x, 1e-12) << szCase << bRailing;
 		}
+	}
+}
+
+// The crowd on a walkway of the deck is the deck slab's crowd load, 5 kN/m²
+// (the main girders take 3.5), as the slab's own design works it: the left
+// walkway of 1.5 m carries 7.5 kN per metre of bridge in its case.
+TEST(FemCantilever, WalkwayCrowdIsTheDeckSlabCrowdLoad)
+{
+	DeckSetup s(1);
+	CDararIzidurApp* pBridge = s.dm->GetBridge();
+	const double w[] = {450.0, 1500.0, 8100.0, 1500.0, 450.0};
+	const long t[] = {1, 3, 0, 3, 1};
+	pBridge->m_nQtyHDanNode = 5;
+	for (long i = 0; i < 5; ++i)
+	{
+		pBridge->SetLengthHDanByLine(i, w[i]);
+		pBridge->SetValueTypeHDan(i, 1, t[i]);
+	}
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CPlateBasicIndex* pBx = deck.GetModelingPosition();
+	CFEMManage fem;
+	deck.MakeJointData(&fem, pBx);
+	deck.MakeElementData(&fem, pBx);
+	long nLC = 0;
+	deck.MakePeopleLoad(&fem, pBx, nLC);
+	ASSERT_EQ(nLC, 2);
+	for (long c = 0; c < 2; ++c)
+	{
+		EXPECT_EQ(fem.GetLoadCaseName(c), c == 0 ? "L-PEOPLE" : "R-PEOPLE");
+		double dSum = 0.0;
+		for (long e = 0; e < fem.GetElementSize(); ++e)
+		{
+			CLoadForce* p = fem.GetElement((WORD)e)->GetLoadForce(c);
+			const CVector a = fem.GetJoint(fem.GetElement((WORD)e)->m_nJStt)->m_vPoint;
+			const CVector b = fem.GetJoint(fem.GetElement((WORD)e)->m_nJEnd)->m_vPoint;
+			for (int i = 0; p && i < p->GetTrapForceSize(); ++i)
+			{
+				const CLoadForceTrap* tr = p->GetTrapForce(i);
+				EXPECT_DOUBLE_EQ(tr->m_vForceStt.z, -5.0);
+				EXPECT_DOUBLE_EQ(tr->m_vForceEnd.z, -5.0);
+				dSum += tr->m_vForceStt.z * (tr->m_dDistEnd - tr->m_dDistStt) * (b.x - a.x);
+			}
+		}
+		// The left walkway lies whole on the slab (the right one runs to the
+		// fixture's slab edge, where the load is cut).
+		if (c == 0)
+			EXPECT_NEAR(dSum, -7.5, 1e-9);
 	}
 }

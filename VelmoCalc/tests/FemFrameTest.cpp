@@ -292,3 +292,48 @@ TEST(FemFrame, ModelAxisIsTheChordOfTheCentreLine)
 	EXPECT_NEAR(v.y, -u.y, 1e-12);
 	ASSERT_GT(std::fabs(u.y), 1e-3) << "the chord is turned on the curve";
 }
+
+// A bearing's axis is given in its girder's frame (along the girder line at
+// the support); the model turns the plan onto the chord of the centre line,
+// so on a curve each bearing joint turns by its girder's tangent in the
+// model's axes: the two end supports of a girder turn opposite ways.
+TEST(FemFrame, BearingAxesFollowTheGirderTangentOnACurve)
+{
+	FrameSetup s(false);
+	CLineInfoApp* pLines = s.dm->GetLineInfoApp();
+	pLines->SetQtyIp(1);
+	pLines->SetXyIp(0, CDPoint(60000.0, 8000.0));
+	pLines->SetRadiusIp(0, 150000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLines->SetDataIp(sMsg)) << sMsg.GetString();
+	CDararIzidurApp* pBridge = s.dm->GetBridge();
+	CFEMManage* pFEM = s.Build();
+	CFemModelingCalc fem(s.dm.get(), s.calc.get());
+	const CDPoint vStd = fem.GetStdAngle();
+	long nChecked = 0;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		std::vector<double> ends;
+		for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
+		{
+			CPlateBasicIndex* pBx = pGir->GetBxOnJijum(j);
+			ASSERT_NE(pBx, nullptr);
+			const CJoint* pJ = pFEM->GetJoint((WORD)fem.GetJointNoByBx(pBx));
+			ASSERT_NE(pJ, nullptr);
+			const CDPoint t = pGir->GetLine()->GetAngleAzimuth(pBx->GetStation());
+			const CDPoint tm(t.x * vStd.x - t.y * vStd.y, t.x * vStd.y + t.y * vStd.x);
+			const CDPoint vShoe = pBridge->GetAngleShoeOnGirCenter(g, j, 0);
+			const double dExpected =
+			    std::atan2(tm.y, tm.x) * 180.0 / M_PI + std::atan2(vShoe.y, vShoe.x) * 180.0 / M_PI - 90.0;
+			EXPECT_NEAR(pJ->m_dAngle, dExpected, 1e-9) << g << " " << j;
+			if (j == 0 || j == pBridge->m_nQtyJigan)
+				ends.push_back(pJ->m_dAngle);
+			++nChecked;
+		}
+		ASSERT_EQ(ends.size(), 2u);
+		EXPECT_GT(std::fabs(ends[0]), 1.0) << "the curve turns the end bearings";
+		EXPECT_LT(ends[0] * ends[1], 0.0) << g;
+	}
+	EXPECT_GT(nChecked, 0);
+}

@@ -125,6 +125,10 @@ public:
 	long GetTDNPrestressSize() const { return (long)m_TDNPrestress.size(); }
 	long GetStageSize() const { return (long)m_Stage.size(); }
 	CTDNProfile* GetTDNProfile(long i) const { return i >= 0 && i < GetTDNProfileSize() ? m_TDNProfile[i].get() : nullptr; }
+	CFEMDataRecord* GetTDNProperty(long i) const
+	{
+		return i >= 0 && i < GetTDNPropertySize() ? m_TDNProperty[i].get() : nullptr;
+	}
 
 	// Load cases.
 	// Every element and joint holds n load records; filled ones are kept.
