@@ -135,6 +135,28 @@ TEST_F(CCrossMemberFixture, SectionArchive)
 	}
 }
 
+TEST(Section, StoredKindAlwaysCarriesItsMemberRecord)
+{
+	// A set whose member is missing still stores a member record of its
+	// kind: the reader expects one wherever the kind names a member.
+	for (long nKind : {CSection::SECDET_CROSSBEAM, CSection::SECDET_VBRACING, CSection::SECDET_VSTIFF})
+	{
+		CSection sec;
+		sec.SetenDetType(nKind);
+		sec.SetMemberObject(NULL);
+		sec.m_dValueEx[0] = 4.5;
+		sec.m_dValueEx[1] = -2.0;
+		const auto bytes = velmo_test::StoreBytes([&](CArchive& ar) { sec.Serialize(ar); });
+		CSection loaded;
+		velmo_test::LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+		EXPECT_EQ(loaded.GetenDetType(), nKind);
+		EXPECT_EQ(loaded.m_dValueEx[0], 4.5) << nKind;
+		EXPECT_EQ(loaded.m_dValueEx[1], -2.0) << nKind;
+		ASSERT_NE(loaded.GetVStiff(), nullptr) << nKind;
+		EXPECT_EQ(loaded.GetVStiff()->m_dWidth[0], 150.0) << nKind;
+	}
+}
+
 TEST_F(CCrossMemberFixture, BracingMemberSizes)
 {
 	CSection* pSec = SectionAt(0, kStaFrame);
