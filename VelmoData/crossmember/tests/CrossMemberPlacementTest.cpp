@@ -157,6 +157,29 @@ TEST(Section, StoredKindAlwaysCarriesItsMemberRecord)
 	}
 }
 
+TEST_F(CCrossMemberFixture, OldStiffenerHeightsOfCrossFramesBecomeCutBacks)
+{
+	// A stiffener read from a record of the old layout holds its heights;
+	// the girder turns them into cut-backs wherever the stiffener stands,
+	// also the stiffener pair a cross beam or a vertical bracing owns.
+	CVStiff* pStiffs[2] = {MakeCrossBeam(1, kStaFrame)->GetVStiff(), MakeVBracing(2, kStaFrame)->GetVStiff()};
+	for (CVStiff* p : pStiffs)
+	{
+		ASSERT_NE(p, nullptr);
+		p->m_bConverted = 0;
+		p->m_dOldHeight[0] = 1900.0;
+		p->m_dOldHeight[1] = 1850.0;
+	}
+	Girder(1)->ReStandVStiff();
+	Girder(2)->ReStandVStiff();
+	for (CVStiff* p : pStiffs)
+	{
+		EXPECT_EQ(p->m_bConverted, 1);
+		EXPECT_DOUBLE_EQ(p->GetVStiffHeight(TRUE, -1.0), 1900.0);
+		EXPECT_DOUBLE_EQ(p->GetVStiffHeight(FALSE, -1.0), 1850.0);
+	}
+}
+
 TEST_F(CCrossMemberFixture, BracingMemberSizes)
 {
 	CSection* pSec = SectionAt(0, kStaFrame);
