@@ -529,6 +529,35 @@ TEST_F(CCrossMemberFixture, SkewedVBracingDiagonalsStretchOnlyTheirRun)
 	}
 }
 
+TEST_F(CCrossMemberFixture, SkewedVBracingChordsLoseTheirInsetsAlongThePlane)
+{
+	// The chords' ends lie S and the run of the end offsets inside the
+	// girder centre lines as the square section view measures them; along
+	// the skewed bracing plane those insets are longer by 1 / sine.
+	CVBracing* pVb = MakeVBracing(0, kStaFrame);
+	CPlateBasicIndex* pBx = BxAt(0, kStaFrame);
+	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(Girder(1), FALSE);
+	ASSERT_NE(pBxR, nullptr);
+	const CDPoint cL = Girder(0)->GetXyGirderDis(kStaFrame, 0.0, kSquare);
+	const double dSpacing = (Girder(1)->GetXyGirderDis(kStaFrame, 0.0, kSquare) - cL).GetLength();
+	const double dSquareChord = pVb->GetLengthBeam(0);
+	EXPECT_NEAR(dSquareChord, dSpacing - 2.0 * pVb->m_S, 1e-6);
+	pBxR->SetStation(kStaFrame + dSpacing);
+	ASSERT_TRUE(pVb->IsSkew());
+	const double dPlan = (Girder(1)->GetXyGirderDis(kStaFrame + dSpacing, 0.0, kSquare) - cL).GetLength();
+	const double s = dSpacing / dPlan;
+	for (long nBeam : {0L, 1L})
+	{
+		for (double& d : pVb->m_dEndOffset)
+			d = 0.0;
+		EXPECT_NEAR(pVb->GetLengthBeam(nBeam), dPlan - 2.0 * pVb->m_S / s, 1.0) << nBeam;
+		pVb->m_dEndOffset[nBeam == 0 ? 0 : 6] = 120.0;
+		pVb->m_dEndOffset[nBeam == 0 ? 1 : 7] = 80.0;
+		const double a = std::fabs(pVb->GetVectorFrame(nBeam).x);
+		EXPECT_NEAR(pVb->GetLengthBeam(nBeam), dPlan - (2.0 * pVb->m_S + a * 200.0) / s, 1.0) << nBeam;
+	}
+}
+
 TEST_F(CCrossMemberFixture, VBracingSpliceCentres)
 {
 	CVBracing* pVb = MakeVBracing(0, kStaFrame);
