@@ -50,6 +50,17 @@ void CSection::SetMemberObject(CPlateBxObject* pMember)
 	m_pMember = pMember;
 }
 
+CPlateBxObject* CSection::NewMember(long nDet)
+{
+	switch (nDet)
+	{
+	case SECDET_CROSSBEAM: return new CPlateCrossBeam(this);
+	case SECDET_VBRACING: return new CVBracing(this);
+	case SECDET_VSTIFF: return new CVStiff(this);
+	default: return NULL;
+	}
+}
+
 void CSection::SetenDetType(long nType)
 {
 	if (m_enDetType != SECDET_NONE)
@@ -59,13 +70,9 @@ void CSection::SetenDetType(long nType)
 		DeleteMember();
 	}
 	m_enDetType = nType;
-	switch (nType)
-	{
-	case SECDET_CROSSBEAM: m_pMember = new CPlateCrossBeam(this); break;
-	case SECDET_VBRACING: m_pMember = new CVBracing(this); break;
-	case SECDET_VSTIFF: m_pMember = new CVStiff(this); break;
-	default: return;
-	}
+	m_pMember = NewMember(nType);
+	if (m_pMember == NULL)
+		return;
 	CPlateBasicIndex* pBx = GetBx();
 	m_pMember->Create(pBx ? pBx->GetGirder() : NULL, pBx);
 }
@@ -81,8 +88,18 @@ void CSection::Serialize(CArchive& ar)
 			ar << d;
 		ar << m_strValue;
 		ar << m_nValue;
-		if (IsMemberKind(m_enDetType) && m_pMember != NULL)
+		// The reader takes a member record for every member kind: a set
+		// that has lost its member stores one with the member's defaults.
+		if (IsMemberKind(m_enDetType))
+		{
+			if (m_pMember == NULL)
+			{
+				m_pMember = NewMember(m_enDetType);
+				CPlateBasicIndex* pBx = GetBx();
+				m_pMember->Create(pBx ? pBx->GetGirder() : NULL, pBx);
+			}
 			m_pMember->Serialize(ar);
+		}
 		ar << m_dValueEx[0] << m_dValueEx[1];
 		return;
 	}
@@ -101,14 +118,7 @@ void CSection::Serialize(CArchive& ar)
 	if (IsMemberKind(m_enDetType))
 	{
 		if (m_pMember == NULL)
-		{
-			switch (m_enDetType)
-			{
-			case SECDET_CROSSBEAM: m_pMember = new CPlateCrossBeam(this); break;
-			case SECDET_VBRACING: m_pMember = new CVBracing(this); break;
-			default: m_pMember = new CVStiff(this); break;
-			}
-		}
+			m_pMember = NewMember(m_enDetType);
 		m_pMember->Serialize(ar);
 	}
 	if (nVersion > 0)

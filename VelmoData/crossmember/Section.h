@@ -95,4 +95,7 @@ private:
 	// this section's Bx (bOwn: this section's own member).
 	const CSteelMaterialData* BeamSteel(long nMember, BOOL bOwn, long* pGroup) const;
 	void DeleteMember();
+	// A new member of detail kind nDet owned by this set, not yet attached
+	// to a girder; null for a kind that has none.
+	CPlateBxObject* NewMember(long nDet);
 };

@@ -383,29 +383,33 @@ double CVBracing::GetLengthBeam(long n) const
 	if (pBxR == NULL)
 		return 0.0;
 
+	// The section view measures across the bridge square to the alignment,
+	// so a skewed bracing plane is seen with its runs shortened by the sine
+	// of its angle to the alignment and its rises as they are.
+	const CDPoint az = GetGirderAzimuth(pGirL, pBx->GetStation());
+	const CDPoint v = GetVectorPlan();
+	const double s = std::fabs(az.x * v.y - az.y * v.x);
+
 	if (n == BEAM_UPPER || n == BEAM_LOWER)
 	{
 		const CDPoint cL0 = pGirL->GetXyGirderDis(pBx->GetStation(), 0.0, kSquare);
 		const CDPoint cR0 = pGirR->GetXyGirderDis(pBxR->GetStation(), 0.0, kSquare);
 		const CDPoint d = (cR0 - cL0).Unit();
 		// The end offsets run along the chord; only their run across the
-		// bridge shortens the member in plan.
+		// bridge shortens the member in plan.  S and that run are measured
+		// in the view: along the plane they are longer by 1 / s.
 		const double a = std::fabs(GetVectorFrame(n).x);
 		const double dOffL = n == BEAM_UPPER ? m_dEndOffset[0] : m_dEndOffset[6];
 		const double dOffR = n == BEAM_UPPER ? m_dEndOffset[1] : m_dEndOffset[7];
-		const CDPoint ptA = cL0 + d * (a * dOffL + m_S);
-		const CDPoint ptB = cR0 - d * (a * dOffR + m_S);
+		const double dStretch = s > 0.0 ? 1.0 / s : 1.0;
+		const CDPoint ptA = cL0 + d * ((a * dOffL + m_S) * dStretch);
+		const CDPoint ptB = cR0 - d * ((a * dOffR + m_S) * dStretch);
 		return (ptB - ptA).GetLength();
 	}
 
-	// The diagonals lie in the bracing plane.  The section view measures
-	// across the bridge square to the alignment, so a skewed plane is seen
-	// with its runs shortened by the sine of its angle to the alignment and
-	// its rises as they are: only the run of the diagonal (and of its end
-	// offsets, taken along it in that view) is stretched back.
-	const CDPoint az = GetGirderAzimuth(pGirL, pBx->GetStation());
-	const CDPoint v = GetVectorPlan();
-	const double s = std::fabs(az.x * v.y - az.y * v.x);
+	// The diagonals lie in the bracing plane: only the run of the diagonal
+	// (and of its end offsets, taken along it in that view) is stretched
+	// back.
 	const CDPoint p4 = GetPointFrame(4);
 	const BOOL bLeft = n == BEAM_DIAGONAL_LEFT;
 	const CDPoint pEnd = GetPointFrame(bLeft ? (m_nType == 0 ? 0 : 1) : (m_nType == 0 ? 2 : 3));

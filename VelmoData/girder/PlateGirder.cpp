@@ -421,16 +421,26 @@ void CPlateGirder::SetLKClearPOS(long nKind)
 
 void CPlateGirder::ReStandVStiff()
 {
+	// Every stiffener pair read from a record of the old layout holds its
+	// heights: those of stiffener-only sets, the pairs owned by cross beams
+	// and vertical bracings, and the support stiffeners.
 	for (POSITION pos = m_BxList.GetHeadPosition(); pos != NULL;)
 	{
 		CPlateBasicIndex* pBx = m_BxList.GetNext(pos);
-		if (!pBx->IsState(BX_VSTIFF))
-			continue;
-		CSection* pSec = pBx->GetSection();
-		CVStiff* pVStiff = pSec ? pSec->GetVStiff() : NULL;
-		if (pVStiff == NULL || pVStiff->m_bConverted > 0)
-			continue;
-		pVStiff->ConvertOldHeight(Self()->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0));
+		CVStiff* pStiffs[2] = {NULL, NULL};
+		if (pBx->IsState(BX_VSTIFF) || pBx->IsState(BX_CROSSBEAM_VBRACING))
+		{
+			CSection* pSec = pBx->GetSection();
+			pStiffs[0] = pSec ? pSec->GetVStiff() : NULL;
+		}
+		if (pBx->IsState(BX_JIJUMSTIFF))
+			pStiffs[1] = pBx->GetJijumStiff();
+		for (CVStiff* pVStiff : pStiffs)
+		{
+			if (pVStiff == NULL || pVStiff->m_bConverted > 0)
+				continue;
+			pVStiff->ConvertOldHeight(Self()->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0));
+		}
 	}
 }
 

@@ -9,13 +9,14 @@ namespace
 constexpr int kDefineTableVersion = 0;
 constexpr long kDefineMinRowBytes = 2;
 
-// Class, material kind, default material.
+// Class, material kind, default material.  Rolled angles (KS D 3502) are
+// of structural steel, not of the bar grades.
 const char* const kDefineRows[] = {
 	"주부재, 구조용 강재, SM490B",
 	"부부재, 구조용 강재, SM400B",
 	"볼트,   볼트,        F10T",
 	"봉강,   봉강,        SD30",
-	"앵글,   봉강,        SD30",
+	"앵글,   구조용 강재, SS400",
 	"기타,   ALL,         SM400B",
 	"강관,   ALL,         SM400B",
 };

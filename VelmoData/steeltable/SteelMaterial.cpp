@@ -173,8 +173,14 @@ void CSteelMaterial::SetSteelMaterialDefault(CSteelMaterialData* pRow, long nTyp
 	if (pRow == nullptr || nType < 0 || nType >= kTypes)
 		return;
 	double values[kMaxValues];
-	if (GetBuiltInValues(nType, kDefaultJewon[nType], values))
-		pRow->SetData(nType, kDefaultJewon[nType], values);
+	if (!GetBuiltInValues(nType, kDefaultJewon[nType], values))
+		return;
+	// The values the new section type does not carry go to 0, as in every
+	// catalogue row: the bracing design reads a principal radius of
+	// gyration that is not 0 as the least one, and a centroid distance that
+	// is not 0 as the member's own.
+	*pRow <<= CSteelMaterialData();
+	pRow->SetData(nType, kDefaultJewon[nType], values);
 }
 
 CSteelMaterialData* CSteelMaterial::GetMatData(long nType, long nIndex) const

@@ -135,6 +135,51 @@ TEST_F(CCrossMemberFixture, SectionArchive)
 	}
 }
 
+TEST(Section, StoredKindAlwaysCarriesItsMemberRecord)
+{
+	// A set whose member is missing still stores a member record of its
+	// kind: the reader expects one wherever the kind names a member.
+	for (long nKind : {CSection::SECDET_CROSSBEAM, CSection::SECDET_VBRACING, CSection::SECDET_VSTIFF})
+	{
+		CSection sec;
+		sec.SetenDetType(nKind);
+		sec.SetMemberObject(NULL);
+		sec.m_dValueEx[0] = 4.5;
+		sec.m_dValueEx[1] = -2.0;
+		const auto bytes = velmo_test::StoreBytes([&](CArchive& ar) { sec.Serialize(ar); });
+		CSection loaded;
+		velmo_test::LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+		EXPECT_EQ(loaded.GetenDetType(), nKind);
+		EXPECT_EQ(loaded.m_dValueEx[0], 4.5) << nKind;
+		EXPECT_EQ(loaded.m_dValueEx[1], -2.0) << nKind;
+		ASSERT_NE(loaded.GetVStiff(), nullptr) << nKind;
+		EXPECT_EQ(loaded.GetVStiff()->m_dWidth[0], 150.0) << nKind;
+	}
+}
+
+TEST_F(CCrossMemberFixture, OldStiffenerHeightsOfCrossFramesBecomeCutBacks)
+{
+	// A stiffener read from a record of the old layout holds its heights;
+	// the girder turns them into cut-backs wherever the stiffener stands,
+	// also the stiffener pair a cross beam or a vertical bracing owns.
+	CVStiff* pStiffs[2] = {MakeCrossBeam(1, kStaFrame)->GetVStiff(), MakeVBracing(2, kStaFrame)->GetVStiff()};
+	for (CVStiff* p : pStiffs)
+	{
+		ASSERT_NE(p, nullptr);
+		p->m_bConverted = 0;
+		p->m_dOldHeight[0] = 1900.0;
+		p->m_dOldHeight[1] = 1850.0;
+	}
+	Girder(1)->ReStandVStiff();
+	Girder(2)->ReStandVStiff();
+	for (CVStiff* p : pStiffs)
+	{
+		EXPECT_EQ(p->m_bConverted, 1);
+		EXPECT_DOUBLE_EQ(p->GetVStiffHeight(TRUE, -1.0), 1900.0);
+		EXPECT_DOUBLE_EQ(p->GetVStiffHeight(FALSE, -1.0), 1850.0);
+	}
+}
+
 TEST_F(CCrossMemberFixture, BracingMemberSizes)
 {
 	CSection* pSec = SectionAt(0, kStaFrame);
@@ -481,6 +526,35 @@ TEST_F(CCrossMemberFixture, SkewedVBracingDiagonalsStretchOnlyTheirRun)
 		pVb->m_dEndOffset[c.nOffB] = 20.0;
 		const double dLen = run.GetLength();
 		EXPECT_NEAR(pVb->GetLengthBeam(c.nBeam), dTrue * (dLen - 50.0) / dLen, 2.0) << c.nType << " " << c.nBeam;
+	}
+}
+
+TEST_F(CCrossMemberFixture, SkewedVBracingChordsLoseTheirInsetsAlongThePlane)
+{
+	// The chords' ends lie S and the run of the end offsets inside the
+	// girder centre lines as the square section view measures them; along
+	// the skewed bracing plane those insets are longer by 1 / sine.
+	CVBracing* pVb = MakeVBracing(0, kStaFrame);
+	CPlateBasicIndex* pBx = BxAt(0, kStaFrame);
+	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(Girder(1), FALSE);
+	ASSERT_NE(pBxR, nullptr);
+	const CDPoint cL = Girder(0)->GetXyGirderDis(kStaFrame, 0.0, kSquare);
+	const double dSpacing = (Girder(1)->GetXyGirderDis(kStaFrame, 0.0, kSquare) - cL).GetLength();
+	const double dSquareChord = pVb->GetLengthBeam(0);
+	EXPECT_NEAR(dSquareChord, dSpacing - 2.0 * pVb->m_S, 1e-6);
+	pBxR->SetStation(kStaFrame + dSpacing);
+	ASSERT_TRUE(pVb->IsSkew());
+	const double dPlan = (Girder(1)->GetXyGirderDis(kStaFrame + dSpacing, 0.0, kSquare) - cL).GetLength();
+	const double s = dSpacing / dPlan;
+	for (long nBeam : {0L, 1L})
+	{
+		for (double& d : pVb->m_dEndOffset)
+			d = 0.0;
+		EXPECT_NEAR(pVb->GetLengthBeam(nBeam), dPlan - 2.0 * pVb->m_S / s, 1.0) << nBeam;
+		pVb->m_dEndOffset[nBeam == 0 ? 0 : 6] = 120.0;
+		pVb->m_dEndOffset[nBeam == 0 ? 1 : 7] = 80.0;
+		const double a = std::fabs(pVb->GetVectorFrame(nBeam).x);
+		EXPECT_NEAR(pVb->GetLengthBeam(nBeam), dPlan - (2.0 * pVb->m_S + a * 200.0) / s, 1.0) << nBeam;
 	}
 }
 

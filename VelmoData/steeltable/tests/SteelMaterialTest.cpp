@@ -149,6 +149,38 @@ TEST(SteelMaterial, ZoneDefaultsAndSectionDefaults)
 	EXPECT_DOUBLE_EQ(row.m_dH, 800);
 }
 
+TEST(SteelMaterial, SectionDefaultCarriesNothingOfTheFormerSection)
+{
+	// A member whose section type changes must not keep values its new
+	// section does not have: the bracing design takes the smaller of Ru and
+	// Rv as the least radius of gyration whenever it is not 0, and the
+	// centroid distances place the chords.
+	CSteelMaterial cat;
+	struct Case {
+		long from, to;
+	} cases[] = {{1, 2}, {1, 3}, {0, 5}, {3, 5}, {2, 0}, {1, 0}, {4, 3}};
+	for (const Case& c : cases)
+	{
+		CSteelMaterialData row;
+		cat.SetSteelMaterialDefault(&row, c.from);
+		cat.SetSteelMaterialDefault(&row, c.to);
+		CSteelMaterialData fresh;
+		cat.SetSteelMaterialDefault(&fresh, c.to);
+		CSteelMaterialData built;
+		built <<= *cat.GetMatData(c.to, row.m_nJewon);
+		EXPECT_EQ(Fields(row), Fields(built)) << c.from << " -> " << c.to;
+		EXPECT_EQ(Fields(row), Fields(fresh)) << c.from << " -> " << c.to;
+	}
+	CSteelMaterialData row;
+	cat.SetSteelMaterialDefault(&row, 1);
+	ASSERT_NE(row.m_dRv, 0.0);
+	cat.SetSteelMaterialDefault(&row, 2);
+	EXPECT_DOUBLE_EQ(row.m_dRu, 0.0);
+	EXPECT_DOUBLE_EQ(row.m_dRv, 0.0);
+	EXPECT_DOUBLE_EQ(row.m_dIu, 0.0);
+	EXPECT_DOUBLE_EQ(row.m_dTanAlpha, 0.0);
+}
+
 TEST(SteelMaterial, CopyOperator)
 {
 	CSteelMaterial cat;

@@ -1,10 +1,12 @@
 // Concrete, member classes, deduction rules, bridge classes, studs and
 // unit weights: built-in values, look-ups, cell texts and archives.
 
+#include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelConc.h"
 #include "VelmoData/steeltable/SteelDeduct.h"
 #include "VelmoData/steeltable/SteelDefine.h"
 #include "VelmoData/steeltable/SteelGrade.h"
+#include "VelmoData/steeltable/SteelRange.h"
 #include "VelmoData/steeltable/SteelStud.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
 
@@ -83,6 +85,29 @@ TEST(SteelDefine, KindsAreKeptByPosition)
 	EXPECT_EQ(other.GetVarName(2), CString("볼트"));
 	EXPECT_EQ(other.GetClass(2), CString("다"));
 	EXPECT_EQ(other.GetSymbol(2), CString("F8T"));
+}
+
+TEST(SteelDefine, AnglesAreOfStructuralSteel)
+{
+	// A rolled angle (ㄱ 형강, KS D 3502) is rolled from structural steel;
+	// its class offers the structural grades and proposes one that the steel
+	// grade table gives allowable stresses for.
+	CSteelDefine def;
+	CSteel steel;
+	CSteelRange range;
+	ASSERT_EQ(def.GetClass(4), CString("앵글"));
+	EXPECT_EQ(def.GetVarName(4), CString("구조용 강재"));
+	EXPECT_GE(steel.GetIndex(def.GetSymbol(4)), 0) << (LPCTSTR)def.GetSymbol(4);
+	CSteelRangeData key;
+	key.m_sVarName = def.GetVarName(4);
+	range.AllocKey(&key, STLRANGE_VARNAME);
+	BOOL bOffered = FALSE;
+	for (BOOL b = range.StartKey(); b; b = range.NextKey())
+	{
+		CSteelRangeData rec;
+		bOffered = bOffered || range.GetRecord(&rec)->m_sSymbol == def.GetSymbol(4);
+	}
+	EXPECT_TRUE(bOffered);
 }
 
 TEST(SteelDeduct, RecordVersionsAndApplyType)
