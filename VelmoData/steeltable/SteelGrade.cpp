@@ -3,6 +3,9 @@
 #include "VelmoData/steeltable/SteelTableForm.h"
 #include <mfc/RecordVersion.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 constexpr int kGradeTableVersion = 0;
@@ -62,6 +65,19 @@ void CSteelGrade::SetDataInit()
 void CSteelGrade::Serialize(CArchive& ar)
 {
 	SerializeSteelRows<CSteelGradeData>(ar, m_GradeArr, kGradeTableVersion, "CSteelGrade", kGradeMinRowBytes);
+	if (ar.IsStoring())
+		return;
+	// The frame and deck models read the row of the bridge's class (1 to 3)
+	// unchecked: a stored table short of a class gets its standard row.
+	CSteelGrade standard;
+	for (long i = GetSize(); i < standard.GetSize(); ++i)
+	{
+		const CSteelGradeData* pStandard = standard.GetRow(i);
+		CSteelGradeData* pRow = new CSteelGradeData;
+		pRow->m_sGrade = pStandard->m_sGrade;
+		std::copy(std::begin(pStandard->m_dValue), std::end(pStandard->m_dValue), std::begin(pRow->m_dValue));
+		m_GradeArr.Add(pRow);
+	}
 }
 
 long CSteelGrade::GetIndex(CString sGrade) const

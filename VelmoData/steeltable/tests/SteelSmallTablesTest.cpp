@@ -6,6 +6,7 @@
 #include "VelmoData/steeltable/SteelDeduct.h"
 #include "VelmoData/steeltable/SteelDefine.h"
 #include "VelmoData/steeltable/SteelGrade.h"
+#include "VelmoData/steeltable/SteelTableForm.h"
 #include "VelmoData/steeltable/SteelRange.h"
 #include "VelmoData/steeltable/SteelStud.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
@@ -174,6 +175,34 @@ TEST(SteelGrade, BuiltInRowsAndTexts)
 	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { other.Serialize(ar); });
 	EXPECT_DOUBLE_EQ(other.GetDLPm(0), 1);
 	EXPECT_EQ(other.GetGrade(2), CString("3등급"));
+}
+
+// A stored class table short of a bridge class (a damaged or hand-made file)
+// reads with the standard rows of the classes it lacks, its own rows kept:
+// the models read the row of the bridge's class without a check.
+TEST(SteelGrade, AStoredTableShortOfAClassGetsItsStandardRow)
+{
+	for (long nKept : {0L, 1L})
+	{
+		SCOPED_TRACE(nKept);
+		CObArray rows;
+		for (long i = 0; i < nKept; ++i)
+		{
+			CSteelGradeData* pRow = new CSteelGradeData;
+			pRow->m_sGrade = "1등급";
+			pRow->m_dValue[3] = 12345;  // DBPf
+			rows.Add(pRow);
+		}
+		const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { StoreSteelRows(ar, 0, rows); });
+		DeleteSteelRows(rows);
+		CSteelGrade other;
+		velmo_test::LoadBytes(bytes, [&](CArchive& ar) { other.Serialize(ar); });
+		ASSERT_EQ(other.GetSize(), 3);
+		EXPECT_DOUBLE_EQ(other.GetDBPf(0), nKept > 0 ? 12345 : 24000);
+		EXPECT_EQ(other.GetGrade(2), CString("3등급"));
+		EXPECT_DOUBLE_EQ(other.GetDBPf(2), 13500);
+		EXPECT_DOUBLE_EQ(other.GetDLPs(1), 117000);
+	}
 }
 
 TEST(SteelStud, WeightsByLengthAndDiameter)
