@@ -321,6 +321,8 @@ private:
 	void BuildPaveOutward(double dSta, double x, double dLevel, CDPoint* pts) const;
 	static double InterpolatePave(const CDPoint* pts, long nLast, double dLeft, double dRight, double x);
 	long FixShoe(long nRow, long nCol, BOOL bRow);
+	// The bearing record of a support the girder reaches, else null.
+	const CShoe* ShoeOnSupport(long nRow, long nCol) const;
 	// The Bx of girder nGir in the section of pBx: pBx itself on its own
 	// girder, else its cross-beam match, else (bVert) its match by vertical
 	// position; null without one.

@@ -27,7 +27,8 @@ double CDararIzidurApp::GetElevationOnShoeTop(long nRow, long nCol) const
 {
 	CPlateGirderApp* pGir = GetGirder(nRow);
 	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(nCol);
-	if (pBx == NULL)
+	const CShoe* pShoe = GetShoeByRowCol(nRow, nCol);
+	if (pBx == NULL || pShoe == NULL)
 		return 0.0;
 	// The girder takes the support first, then the bearing (its girder).
 	const double e = pGir->GetElevationGirderForReal(pBx, nCol, nRow);
@@ -38,16 +39,27 @@ double CDararIzidurApp::GetElevationOnShoeTop(long nRow, long nCol) const
 	const double tUpper = (pOpt == NULL || !pOpt->GetDesignHeigtBaseUpper()) ? GetThickFlangeByShoe(nRow, nCol, member_mark::kUpperFlange) : 0.0;
 	// The two stored turnover-girder depths: their difference lowers the seat.
 	const double dTU = m_dValueD[1] - m_dValueD[3];
-	return e - (h + tLower + dTU + tUpper) - GetShoeByRowCol(nRow, nCol)->GetThickSolePlate();
+	return e - (h + tLower + dTU + tUpper) - pShoe->GetThickSolePlate();
+}
+
+// A support the girder does not reach has no bearing: its elevations are 0,
+// as the bearing top's is, rather than heights taken off nothing.
+const CShoe* CDararIzidurApp::ShoeOnSupport(long nRow, long nCol) const
+{
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	if (pGir == NULL || pGir->GetBxOnJijum(nCol) == NULL)
+		return NULL;
+	return GetShoeByRowCol(nRow, nCol);
 }
 
 double CDararIzidurApp::GetElevationOnMortarTop(long nRow, long nCol) const
 {
-	return GetElevationOnShoeTop(nRow, nCol) - GetShoeByRowCol(nRow, nCol)->GetThickShoe();
+	const CShoe* pShoe = ShoeOnSupport(nRow, nCol);
+	return pShoe ? GetElevationOnShoeTop(nRow, nCol) - pShoe->GetThickShoe() : 0.0;
 }
 
 double CDararIzidurApp::GetElevationOnBridgeSeatTop(long nRow, long nCol) const
 {
-	const CShoe* pShoe = GetShoeByRowCol(nRow, nCol);
-	return GetElevationOnMortarTop(nRow, nCol) - pShoe->GetThickMortar() - pShoe->GetThickBlock();
+	const CShoe* pShoe = ShoeOnSupport(nRow, nCol);
+	return pShoe ? GetElevationOnMortarTop(nRow, nCol) - pShoe->GetThickMortar() - pShoe->GetThickBlock() : 0.0;
 }

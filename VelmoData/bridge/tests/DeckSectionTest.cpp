@@ -609,6 +609,23 @@ TEST_F(DeckSection, BearingElevations)
 	EXPECT_NEAR(b->GetThickSlabAndPaveByShoe(1, 2), g->GetThickSlab(pBx, 0.0) + b->GetThickPave(), 1e-9);
 }
 
+// A support the girder does not reach (beyond the last support, or past the
+// bearing records) has no bearing: its three elevations are all 0, as the
+// bearing top's is, and asking for them must not touch a missing record.
+TEST_F(DeckSection, BearingElevationsOfAMissingSupport)
+{
+	CDararIzidurApp* b = Bridge();
+	const long nSpans = b->m_nQtyJigan;
+	for (long nCol : {-1L, nSpans + 1, static_cast<long>(CPlateGirder::kMaxJijum), 100L})
+	{
+		EXPECT_EQ(b->GetElevationOnShoeTop(1, nCol), 0.0) << nCol;
+		EXPECT_EQ(b->GetElevationOnMortarTop(1, nCol), 0.0) << nCol;
+		EXPECT_EQ(b->GetElevationOnBridgeSeatTop(1, nCol), 0.0) << nCol;
+	}
+	// The last support still has its bearing.
+	EXPECT_NE(b->GetElevationOnBridgeSeatTop(1, nSpans), 0.0);
+}
+
 TEST_F(DeckSection, CrossBeamsWithAHaunch)
 {
 	CDararIzidurApp* b = Bridge();
