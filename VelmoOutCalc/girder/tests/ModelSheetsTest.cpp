@@ -1514,3 +1514,21 @@ TEST_F(FrameSheetsTest, SectionPropertiesKeepTheirDecimalWhereItFits)
 }
 
 }  // namespace
+
+namespace
+{
+// A load table's unit says what its values are: a barrier stands on the
+// model as a point load (kN), the pavement as a distributed load (kN/m).
+TEST_F(FrameSheetsTest, LoadTablesNameTheUnitOfTheirLoads)
+{
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(1)");
+	pMold->WriteLateralDistribution();
+	auto unitBelow = [&](const std::string& title) {
+		const long t = FindRow("C", title);
+		const long h = t > 0 ? FindRow("V", "하중크기", t) : 0;
+		return h > 0 ? Text("V" + std::to_string(h + 1)) : std::string("(none)");
+	};
+	EXPECT_EQ(unitBelow("(1) 포장 하중"), "(kN/m)");
+	EXPECT_EQ(unitBelow("(2) 방호벽 하중"), "(kN)");
+}
+}  // namespace
