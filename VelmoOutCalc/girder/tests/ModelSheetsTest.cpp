@@ -1531,4 +1531,24 @@ TEST_F(FrameSheetsTest, LoadTablesNameTheUnitOfTheirLoads)
 	EXPECT_EQ(unitBelow("(1) 포장 하중"), "(kN/m)");
 	EXPECT_EQ(unitBelow("(2) 방호벽 하중"), "(kN)");
 }
+
+// A girder section that no joint of the model carries any more (the plates
+// changed after the analysis) keeps its block of three rows: its number row
+// says so instead of spanning the composite row.
+TEST_F(FrameSheetsTest, SectionWithoutJointsKeepsItsNumberRow)
+{
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	ASSERT_GT(pFEM->GetFrameSectionSize(), 0);
+	ASSERT_EQ(pFEM->GetFrameSection(0)->m_nKind, 0);
+	pFEM->GetFrameSection(0)->m_dI33 *= 3.0;
+	Open("Calcbook2.dll", "4.4 나) 단면제원");
+	pMold->WriteSectionProperty();
+	EXPECT_EQ(Text("A4"), "단면 - 1");
+	EXPECT_EQ(Text("D5"), "합성후");
+	EXPECT_GT(Num("L5"), 0.0) << "the composite values stay";
+	EXPECT_EQ(Text("D6"), "절점번호");
+	EXPECT_EQ(Text("H6"), "해당 절점 없음");
+	EXPECT_EQ(Text("A7"), "단면 - 2");
+}
 }  // namespace
