@@ -1551,4 +1551,38 @@ TEST_F(FrameSheetsTest, SectionWithoutJointsKeepsItsNumberRow)
 	EXPECT_EQ(Text("H6"), "해당 절점 없음");
 	EXPECT_EQ(Text("A7"), "단면 - 2");
 }
+
+// A carriageway of ten lanes and more: "DBR-10" is the tenth lane loaded
+// from the right, not a new side.
+TEST_F(ModelSheetsTest, LaneTablesOfTenLanesAndMoreKeepTheirSides)
+{
+	dm.GetCalcData()->m_nTank = 0;
+	dm.GetCalcData()->m_nTankTrailer = 0;
+	pCalc->MakeHLLFemData(1);
+	CFEMManage* pHLL = pCalc->GetHLLFemData(0);
+	for (const char* side : {"L", "R"})
+		for (int n = 1; n <= 11; ++n)
+		{
+			CString c;
+			c.Format("DB%s-%d", side, n);
+			pHLL->m_szLCName.Add(c);
+		}
+	for (long j = 0; j < 5; ++j)
+	{
+		CJoint* pJ = pHLL->AddJoint((unsigned short)j, j * 2.0, 0.0, 0.0);
+		for (long k = 0; k < 22; ++k)
+			pJ->MakeResultForce(k)->m_vForce.z = 0.1 * j + k / 100.0;
+	}
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->m_nRow = 100;
+	pMold->WriteLiveLoads();
+	EXPECT_EQ(Text("B103"), "L->R");
+	EXPECT_TRUE(report_test::IsMerged(xl, 102, 1, 112, 2)) << "over the eleven left lanes";
+	EXPECT_EQ(Text("B114"), "R->L");
+	EXPECT_TRUE(report_test::IsMerged(xl, 113, 1, 123, 2)) << "over the eleven right lanes";
+	EXPECT_EQ(Count("B", "L->R"), 1);
+	EXPECT_EQ(Text("D123"), "10 차선");
+	EXPECT_EQ(Text("D124"), "11 차선");
+	EXPECT_EQ(Text("R124"), "Sf=0.750");
+}
 }  // namespace
