@@ -101,7 +101,11 @@ void CXLDesignOfMold::WriteLiveLoads()
 			const CString sCase = pHLL->GetLoadCaseName(k);
 			if (sCase.Find(sName) < 0)
 				continue;
-			if (sCase.Find(sName + "R-1") >= 0)
+			// The number of loaded lanes follows the "-"; the right side
+			// starts with its one-lane case ("DBR-10" is its tenth lane).
+			const int nDash = sCase.Find('-');
+			const long nLoaded = nDash >= 0 ? std::atol((LPCTSTR)sCase.Mid(nDash + 1)) : nLanes + 1;
+			if (sCase.Find(sName + "R-") >= 0 && nLoaded == 1)
 			{
 				sideLabel("L->R", nStart, nLanes);
 				nStart += nLanes;
@@ -111,8 +115,6 @@ void CXLDesignOfMold::WriteLiveLoads()
 			s.Format("%d 차선", (int)nLanes);
 			body(s, "D", "E", 3);
 			girderValues(k);
-			const int nDash = sCase.Find('-');
-			const long nLoaded = nDash >= 0 ? std::atol((LPCTSTR)sCase.Mid(nDash + 1)) : nLanes;
 			s.Format("Sf=%.3f", GetScaleFactor(nLoaded));
 			body(s, m_sColumn[c0], m_sColumn[c0 + 1], 2);
 			SetLines(1);

@@ -66,6 +66,24 @@ long CountDistributed(CFEMManage* pFEM, long nCase)
 			n += p->GetTrapForceSize();
 	return n;
 }
+// The unit of a load table's magnitudes: point loads (a barrier, a
+// further load) are forces in kN, distributed loads kN/m; a table of both
+// kinds names both.  The rows listed are those of WriteLoadTable.
+CString LoadUnit(CFEMManage* pFEM, long nCase)
+{
+	long nPoint = 0, nTrap = 0;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		const CLoadForce* p = pFEM->GetElement((WORD)e)->GetLoadForce(nCase);
+		if (p == nullptr)
+			break;
+		nPoint += p->GetPointForceSize();
+		nTrap += p->GetTrapForceSize();
+	}
+	if (nPoint > 0 && nTrap > 0)
+		return "(kN, kN/m)";
+	return nPoint > 0 ? "(kN)" : "(kN/m)";
+}
 }  // namespace mold_lateral
 
 void CXLDesignOfMold::DrawLateralModel(CDavaro* pDom, CFEMManage* pFEM, long nCase)
@@ -170,7 +188,7 @@ void CXLDesignOfMold::WriteLoadTable(CFEMManage* pFEM, long nCase)
 	W->SetXLText(pXL, "하중크기", r, "V", "Y", 1, 0, 9, 0, 6, "", 3);
 	W->SetXLText(pXL, "(m)", r, "H", "K", 0, 0, 9, 0, 6, "", 3);
 	W->SetXLText(pXL, "(m)", r, "N", "Q", 0, 0, 9, 0, 6, "", 3);
-	W->SetXLText(pXL, "(kN/m)", r, "V", "Y", 1, 0, 9, 0, 6, "", 3);
+	W->SetXLText(pXL, LoadUnit(pFEM, nCase), r, "V", "Y", 1, 0, 9, 0, 6, "", 3);
 	CString s;
 	for (long e = 0; e < pFEM->GetElementSize(); ++e)
 	{

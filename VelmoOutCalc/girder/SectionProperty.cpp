@@ -246,7 +246,11 @@ void CXLDesignOfMold::WriteSectionProperty()
 		long nG = -1;
 		double dSta = 0.0;
 		calc.GetPositionBySectionName(pSec->m_szName, nG, dSta, 0);
-		MakeNumberLine(pSec->m_dI33, 0);
+		// A section that no joint carries (the plates changed after the
+		// analysis) still gets its number row, saying so: a span of no rows
+		// would take the composite row's cells.
+		if (MakeNumberLine(pSec->m_dI33, 0).IsEmpty())
+			m_arrNumberLine.Add("해당 절점 없음");
 		const long n = (long)m_arrNumberLine.GetSize();
 		calc.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
 		auto row = [&, W = W, pXL = pXL, r = r](const char* a, const char* i33, const char* i22, const char* kk) {

@@ -1514,3 +1514,75 @@ TEST_F(FrameSheetsTest, SectionPropertiesKeepTheirDecimalWhereItFits)
 }
 
 }  // namespace
+
+namespace
+{
+// A load table's unit says what its values are: a barrier stands on the
+// model as a point load (kN), the pavement as a distributed load (kN/m).
+TEST_F(FrameSheetsTest, LoadTablesNameTheUnitOfTheirLoads)
+{
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(1)");
+	pMold->WriteLateralDistribution();
+	auto unitBelow = [&](const std::string& title) {
+		const long t = FindRow("C", title);
+		const long h = t > 0 ? FindRow("V", "하중크기", t) : 0;
+		return h > 0 ? Text("V" + std::to_string(h + 1)) : std::string("(none)");
+	};
+	EXPECT_EQ(unitBelow("(1) 포장 하중"), "(kN/m)");
+	EXPECT_EQ(unitBelow("(2) 방호벽 하중"), "(kN)");
+}
+
+// A girder section that no joint of the model carries any more (the plates
+// changed after the analysis) keeps its block of three rows: its number row
+// says so instead of spanning the composite row.
+TEST_F(FrameSheetsTest, SectionWithoutJointsKeepsItsNumberRow)
+{
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	ASSERT_GT(pFEM->GetFrameSectionSize(), 0);
+	ASSERT_EQ(pFEM->GetFrameSection(0)->m_nKind, 0);
+	pFEM->GetFrameSection(0)->m_dI33 *= 3.0;
+	Open("Calcbook2.dll", "4.4 나) 단면제원");
+	pMold->WriteSectionProperty();
+	EXPECT_EQ(Text("A4"), "단면 - 1");
+	EXPECT_EQ(Text("D5"), "합성후");
+	EXPECT_GT(Num("L5"), 0.0) << "the composite values stay";
+	EXPECT_EQ(Text("D6"), "절점번호");
+	EXPECT_EQ(Text("H6"), "해당 절점 없음");
+	EXPECT_EQ(Text("A7"), "단면 - 2");
+}
+
+// A carriageway of ten lanes and more: "DBR-10" is the tenth lane loaded
+// from the right, not a new side.
+TEST_F(ModelSheetsTest, LaneTablesOfTenLanesAndMoreKeepTheirSides)
+{
+	dm.GetCalcData()->m_nTank = 0;
+	dm.GetCalcData()->m_nTankTrailer = 0;
+	pCalc->MakeHLLFemData(1);
+	CFEMManage* pHLL = pCalc->GetHLLFemData(0);
+	for (const char* side : {"L", "R"})
+		for (int n = 1; n <= 11; ++n)
+		{
+			CString c;
+			c.Format("DB%s-%d", side, n);
+			pHLL->m_szLCName.Add(c);
+		}
+	for (long j = 0; j < 5; ++j)
+	{
+		CJoint* pJ = pHLL->AddJoint((unsigned short)j, j * 2.0, 0.0, 0.0);
+		for (long k = 0; k < 22; ++k)
+			pJ->MakeResultForce(k)->m_vForce.z = 0.1 * j + k / 100.0;
+	}
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->m_nRow = 100;
+	pMold->WriteLiveLoads();
+	EXPECT_EQ(Text("B103"), "L->R");
+	EXPECT_TRUE(report_test::IsMerged(xl, 102, 1, 112, 2)) << "over the eleven left lanes";
+	EXPECT_EQ(Text("B114"), "R->L");
+	EXPECT_TRUE(report_test::IsMerged(xl, 113, 1, 123, 2)) << "over the eleven right lanes";
+	EXPECT_EQ(Count("B", "L->R"), 1);
+	EXPECT_EQ(Text("D123"), "10 차선");
+	EXPECT_EQ(Text("D124"), "11 차선");
+	EXPECT_EQ(Text("R124"), "Sf=0.750");
+}
+}  // namespace
