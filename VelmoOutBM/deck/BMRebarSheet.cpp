@@ -19,6 +19,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "common/text/Rounding.h"
 
 #include <QzBaseConc/Rebar.h>
@@ -350,9 +351,22 @@ void CVelmoBMXL::WriteExpansionJointRebarTable(CXLControl* pXL)
 	const CString col = GetTableColumn();
 	long nRow = 3;
 	pFormat->SetXLText(pXL, "신축이음", &nRow, col, col, 0, 0, 9, 1, 6, "", 3);
-	// Quantities per support (not per metre of joint) carry no bar weights.
-	if (opt.m_bExpJointPerMeter == 0)
-		return;
+	// The column is in tonnes like the other components'.  Quantities per
+	// metre of joint (kgf/m) count over the joint's length, the slab's width
+	// on its end line at the start and at the end; quantities per support
+	// are the joint's whole weight (kgf).
+	double dLength[2] = {1.0, 1.0};
+	if (opt.m_bExpJointPerMeter != 0)
+	{
+		CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
+		for (int nEnd = 0; nEnd < 2; ++nEnd)
+		{
+			CDPoint c[4];
+			if (pBridge != nullptr)
+				pBridge->GetXySss(nEnd == 0 ? OFF_STT_SLAB : OFF_END_SLAB, c);
+			dLength[nEnd] = pBridge != nullptr ? (c[2] - c[0]).GetLength() * 0.001 : 0.0;
+		}
+	}
 	const double dFy = pDeck->m_dFy * 100.0;
 	CRebarWeightMap mapWeight;
 	bm_rebar_sheet::InitWeightMap(mapWeight);
@@ -360,18 +374,18 @@ void CVelmoBMXL::WriteExpansionJointRebarTable(CXLControl* pXL)
 	{
 		const int* pDia = i == 0 ? opt.m_nExpJointRebarA : opt.m_nExpJointRebarB;
 		const double* pQty = i == 0 ? opt.m_dExpJointQtyA : opt.m_dExpJointQtyB;
-		const CString sStt = CBMOption::GetRebarDia(pDia[0], dFy);
-		const CString sEnd = CBMOption::GetRebarDia(pDia[1], dFy);
-		const long nStt = GetRebarTableDiaIndex(sStt);
-		const long nEnd = GetRebarTableDiaIndex(sEnd);
-		if (nStt >= 0)
-			m_bRebarUsed[REBAR_EXPJOINT][nStt <= 7 ? 0 : 1] = 1;
 		// Bars of either grade count: a deck of lower yield strength names
-		// them "D" and their weight goes to the D rows.
-		if (nStt >= 0)
-			mapWeight[sStt] += pQty[0] * 0.001;
-		if (nEnd >= 0)
-			mapWeight[sEnd] += pQty[1] * 0.001;
+		// them "D" and their weight goes to the D rows; each named bar
+		// marks its grade.
+		for (int nEnd = 0; nEnd < 2; ++nEnd)
+		{
+			const CString sDia = CBMOption::GetRebarDia(pDia[nEnd], dFy);
+			const long nIdx = GetRebarTableDiaIndex(sDia);
+			if (nIdx < 0)
+				continue;
+			m_bRebarUsed[REBAR_EXPJOINT][nIdx <= 7 ? 0 : 1] = 1;
+			mapWeight[sDia] += pQty[nEnd] * 0.001 * dLength[nEnd];
+		}
 	}
 	nRow = bm_rebar_sheet::kMainFirstRow;
 	WriteRebarDiaColumn(pXL, mapWeight, &nRow, 1.0);
