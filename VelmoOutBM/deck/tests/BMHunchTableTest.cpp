@@ -290,15 +290,31 @@ TEST_F(BMHunchTableTest, SlabSegmentsAlongBothLines)
 {
 	dm.GetDeckData()->SetSlabLengths(
 		[](long nKind, long nLine) { return nKind == 0 ? (nLine == 1 ? 100400.0 : 100600.0) : 0.0; });
-	dm.GetBridge()->SetGirderEndDim(0, 2, 200.0);
-	dm.GetBridge()->SetGirderEndDim(1, 2, 300.0);
+	// The tapers run over the girder-end length B (3000 and 2000 mm here),
+	// whatever their height C: the girder's top flange, and the slab on it,
+	// drops C over B.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->SetGirderEndDim(0, 1, 3000.0);
+	pBridge->SetGirderEndDim(0, 2, 200.0);
+	pBridge->SetGirderEndDim(1, 1, 2000.0);
+	pBridge->SetGirderEndDim(1, 2, 300.0);
 	long r = 55;
 	pBMXL->WriteSlabLengthSegments(&xl, &r);
 	EXPECT_EQ(r, 56);
 	EXPECT_EQ(xl.GetXL("L55"), "0.000");
-	EXPECT_EQ(xl.GetXL("P55"), "1.000");
-	EXPECT_EQ(xl.GetXL("T55"), "97.900");
-	EXPECT_EQ(xl.GetXL("X55"), "1.500");
-	EXPECT_EQ(xl.GetXL("T56"), "98.100");
+	EXPECT_EQ(xl.GetXL("P55"), "3.000");
+	EXPECT_EQ(xl.GetXL("T55"), "95.400");
+	EXPECT_EQ(xl.GetXL("X55"), "2.000");
+	EXPECT_EQ(xl.GetXL("P56"), "3.000");
+	EXPECT_EQ(xl.GetXL("T56"), "95.600");
 	EXPECT_EQ(xl.GetXL("AB56"), "0.000");
+
+	// A length B without a drop C is no taper: the middle part runs on.
+	pBridge->SetGirderEndDim(0, 2, 0.0);
+	pBridge->SetGirderEndDim(1, 2, 0.0);
+	r = 55;
+	pBMXL->WriteSlabLengthSegments(&xl, &r);
+	EXPECT_EQ(xl.GetXL("P55"), "0.000");
+	EXPECT_EQ(xl.GetXL("T55"), "100.400");
+	EXPECT_EQ(xl.GetXL("X55"), "0.000");
 }
