@@ -137,16 +137,20 @@ TEST_F(BMRebarSheetTest, BarrierBarsPerMetreTakeTheSlabLength)
 	EXPECT_EQ(Cell("C13"), "0.137");
 }
 
-TEST_F(BMRebarSheetTest, BarrierH16WeightsAreRoundedBarByBar)
+TEST_F(BMRebarSheetTest, BarrierH16WeightsAddLikeEveryOtherDiameter)
 {
-	// Each bar about 0.0004 t: H16 rounds to 0.000 per bar, H19 does not.
+	// Each bar about 0.0004 t per metre of barrier: rounded bar by bar it
+	// would vanish, and over 45 m of slab 0.036 t of H16 with it.
+	pDeck->SetSlabLengths([](long nKind, long) { return nKind == 0 ? 45000.0 : 0.0; });
+	pDeck->m_nOptionJewon = 1;
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G1", 16, 256, 0, 1.0, 1));
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G2", 16, 256, 0, 1.0, 1));
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G3", 19, 178, 0, 1.0, 1));
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G4", 19, 178, 0, 1.0, 1));
 	Write();
-	EXPECT_EQ(Cell("C17"), "");
-	EXPECT_EQ(Cell("C15"), "0.001");
+	// 1.56 x 0.256 x 2 x 45 / 1000 = 0.0359 t; 2.25 x 0.178 x 2 x 45 / 1000 = 0.0360 t.
+	EXPECT_EQ(Cell("C17"), "0.036");
+	EXPECT_EQ(Cell("C15"), "0.036");
 	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_GUARD][0], 1);
 }
 
