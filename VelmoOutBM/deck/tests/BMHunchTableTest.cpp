@@ -234,6 +234,28 @@ TEST_F(BMHunchTableTest, CrossBeamHaunchWithoutCountedBeamsIsAllZero)
 	EXPECT_LE(dMinH, dMaxH);
 }
 
+TEST_F(BMHunchTableTest, CrossBeamHaunchHeightsStandInTheTopCellOfTheirMerge)
+{
+	// A merged range shows its top-left cell only: the height dimensions
+	// over the picture go there, not into the cell below it.
+	long r = 20;
+	pBMXL->WriteCrossBeamHunchTable(&xl, &r);
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(0);
+	auto mergedOver = [&](int nRow1, int nRow2) {
+		for (const CXLRect& m : sheet.m_Merges)
+			if (m.m_nRow1 == nRow1 - 1 && m.m_nRow2 == nRow2 - 1 && m.m_nCol1 == 25 && m.m_nCol2 == 25)
+				return true;
+		return false;
+	};
+	EXPECT_TRUE(mergedOver(20, 21));
+	EXPECT_EQ(Formula("Z20"), "=BA23*1000");  // the largest height
+	EXPECT_EQ(xl.GetXL("Z21"), "");
+	EXPECT_EQ(xl.GetXL("Z22"), "~");
+	EXPECT_TRUE(mergedOver(23, 24));
+	EXPECT_EQ(Formula("Z23"), "=BA22*1000");  // the smallest height
+	EXPECT_EQ(xl.GetXL("Z24"), "");
+}
+
 TEST_F(BMHunchTableTest, CrossBeamHaunchSkipsTheFirstCrossBeamOfAGirderAndTheLastGirder)
 {
 	CDararIzidurApp* pBridge = dm.GetBridge();
