@@ -80,8 +80,10 @@ void CVelmoBMXL::WriteCrossBeamHunchTable(CXLControl* pXL, long* pRow)
 		pXL->SetMergeCell(a, b);
 	};
 	text("슬래브", R + 2, "AH", "AJ", 0, 0, 6, "", 3);
+	// The height dimensions stand beside the picture over two merged rows;
+	// a merged range shows its top cell only, so they are written there.
 	s.Format("=%s*1000", (LPCTSTR)ref("CR_HU_MAX_HEIGHT"));
-	text(s, R + 2, "Z", "Z", 0, 0, 6, "", 0);
+	text(s, R + 1, "Z", "Z", 0, 0, 6, "", 0);
 	merge(R + 1, R + 2);
 	text("'1:3", R + 3, "AE", "AF", 0, 0, 0, "", 3);
 	text("~", R + 3, "Z", "Z", 2, 0, 0, "", 3);
@@ -97,7 +99,7 @@ void CVelmoBMXL::WriteCrossBeamHunchTable(CXLControl* pXL, long* pRow)
 	text(sLow, R + 6, "AH", "AJ", 0, 0, 6, "CR_HU_LOW_WIDTH_IMG", 0);
 	text(s, R + 6, "AK", "AL", 0, 0, 6, "", 0);
 	s.Format("=%s*1000", (LPCTSTR)ref("CR_HU_MIN_HEIGHT"));
-	text(s, R + 5, "Z", "Z", 0, 0, 6, "", 0);
+	text(s, R + 4, "Z", "Z", 0, 0, 6, "", 0);
 	merge(R + 4, R + 5);
 
 	s.Format("=SQRT((%s*1000)^2+%s^2)/1000", (LPCTSTR)ref("CR_HU_AVE_HEIGHT"), (LPCTSTR)ref("CR_AVE_HUNCH"));

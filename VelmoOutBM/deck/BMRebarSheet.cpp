@@ -19,6 +19,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "common/text/Rounding.h"
 
 #include <QzBaseConc/Rebar.h>
@@ -109,7 +110,7 @@ double CVelmoBMXL::GetRebarWeight(const CRebar* pRB, BOOL bReal) const
 }
 
 void CVelmoBMXL::AddRebarWeight(
-	CRebarWeightMap& mapWeight, const CRebar* pRB, long nComponent, BOOL bReal, BOOL bRoundH16)
+	CRebarWeightMap& mapWeight, const CRebar* pRB, long nComponent, BOOL bReal)
 {
 	if (pRB == nullptr)
 		return;
@@ -118,10 +119,10 @@ void CVelmoBMXL::AddRebarWeight(
 	if (nIdx < 0)
 		return;
 	m_bRebarUsed[nComponent][nIdx <= 7 ? 0 : 1] = 1;
-	double dWeight = GetRebarWeight(pRB, bReal);
-	if (bRoundH16 && strDia == "H16")
-		dWeight = Round(dWeight, 3);
-	mapWeight[strDia] += dWeight;
+	// Summed unrounded for every diameter and component: a weight rounded
+	// bar by bar loses up to half a kilogram a record, and the per-metre
+	// barrier bars multiply that loss by the slab length.
+	mapWeight[strDia] += GetRebarWeight(pRB, bReal);
 }
 
 void CVelmoBMXL::WriteRebarDiaColumn(CXLControl* pXL, CRebarWeightMap& mapWeight, long* pRow, double dFactor)
@@ -191,7 +192,7 @@ void CVelmoBMXL::WriteSlabRebarTable(CXLControl* pXL)
 	CRebarWeightMap mapWeight;
 	bm_rebar_sheet::InitWeightMap(mapWeight);
 	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewon.GetSize(); ++i)
-		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewon.GetAt(i), REBAR_SLAB, FALSE, FALSE);
+		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewon.GetAt(i), REBAR_SLAB, FALSE);
 	long nRow = 2;
 	pFormat->SetXLText(pXL, "(SD40)", &nRow, "A", "A", 0, 3, 9, 1, 0, "", 3);
 	pFormat->SetXLText(pXL, "방향", &nRow, "L", "L", 0, 3, 9, 1, 6, "", 3);
@@ -213,7 +214,7 @@ void CVelmoBMXL::WriteGuardFenceRebarTable(CXLControl* pXL)
 	CRebarWeightMap mapWeight;
 	bm_rebar_sheet::InitWeightMap(mapWeight);
 	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewonGuard.GetSize(); ++i)
-		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewonGuard.GetAt(i), REBAR_GUARD, TRUE, TRUE);
+		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewonGuard.GetAt(i), REBAR_GUARD, TRUE);
 	const double dFactor = pDeck->m_nOptionJewon ? pDeck->GetLengthSlabTotal(1) * 0.001 : 1.0;
 	long nRow = 3;
 	pFormat->SetXLText(pXL, "방호벽", &nRow, col, col, 0, 0, 9, 1, 6, "", 3);
@@ -234,7 +235,7 @@ void CVelmoBMXL::WriteBindConcRebarTable(CXLControl* pXL)
 	CRebarWeightMap mapWeight;
 	bm_rebar_sheet::InitWeightMap(mapWeight);
 	for (INT_PTR i = 0; i < pDeckTU->m_arrRebarJewonTU.GetSize(); ++i)
-		AddRebarWeight(mapWeight, pDeckTU->m_arrRebarJewonTU.GetAt(i), REBAR_BINDCONC, FALSE, FALSE);
+		AddRebarWeight(mapWeight, pDeckTU->m_arrRebarJewonTU.GetAt(i), REBAR_BINDCONC, FALSE);
 	long nRow = 3;
 	pFormat->SetXLText(pXL, "구속콘크리트", &nRow, col, col, 0, 0, 9, 1, 6, "", 3);
 	nRow = bm_rebar_sheet::kMainFirstRow;
@@ -252,7 +253,6 @@ struct SplitTable
 	long nComponent;
 	const char* szLabel;
 	BOOL bReal;
-	BOOL bRoundH16;
 	BOOL bTitles;
 	long nOtherRow;
 	double dFactor;
@@ -274,7 +274,7 @@ void WriteSplitComponent(CVelmoBMXL* pBMXL, CXLControl* pXL, const bm_rebar_shee
 	CRebarWeightMap mapWeight;
 	bm_rebar_sheet::InitWeightMap(mapWeight);
 	for (INT_PTR i = 0; i < listMain.GetSize(); ++i)
-		pBMXL->AddRebarWeight(mapWeight, listMain.GetAt(i), t.nComponent, t.bReal, t.bRoundH16);
+		pBMXL->AddRebarWeight(mapWeight, listMain.GetAt(i), t.nComponent, t.bReal);
 	long nRow = 1;
 	if (t.bTitles)
 	{
@@ -293,7 +293,7 @@ void WriteSplitComponent(CVelmoBMXL* pBMXL, CXLControl* pXL, const bm_rebar_shee
 	pDeck->ShellSortRebarList(&listOther, &CRebar::CompareForTable);
 	bm_rebar_sheet::InitWeightMap(mapWeight);
 	for (INT_PTR i = 0; i < listOther.GetSize(); ++i)
-		pBMXL->AddRebarWeight(mapWeight, listOther.GetAt(i), t.nComponent, t.bReal, t.bRoundH16);
+		pBMXL->AddRebarWeight(mapWeight, listOther.GetAt(i), t.nComponent, t.bReal);
 	if (t.bTitles)
 	{
 		nRow = 51;
@@ -313,7 +313,7 @@ void CVelmoBMXL::WriteSlabRebarTableSplit(CXLControl* pXL)
 	if (pDeck == nullptr)
 		return;
 	bm_rebar_sheet::WriteSplitComponent(this, pXL,
-		{REBAR_SLAB, "슬래브", FALSE, FALSE, TRUE, bm_rebar_sheet::kOtherFirstRow, 1.0},
+		{REBAR_SLAB, "슬래브", FALSE, TRUE, bm_rebar_sheet::kOtherFirstRow, 1.0},
 		[&](long nType, CObArray* pList) { CollectSlabRebar(&pDeck->m_arrRebarJewon, nType, pList); });
 }
 
@@ -324,7 +324,7 @@ void CVelmoBMXL::WriteGuardFenceRebarTableSplit(CXLControl* pXL)
 		return;
 	const double dFactor = pDeck->m_nOptionJewon ? pDeck->GetLengthSlabTotal(1) * 0.001 : 1.0;
 	bm_rebar_sheet::WriteSplitComponent(this, pXL,
-		{REBAR_GUARD, "방호벽", TRUE, TRUE, FALSE, bm_rebar_sheet::kOtherFirstRowGuard, dFactor},
+		{REBAR_GUARD, "방호벽", TRUE, FALSE, bm_rebar_sheet::kOtherFirstRowGuard, dFactor},
 		[&](long nType, CObArray* pList) { CollectGuardFenceRebar(nType, pList); });
 }
 
@@ -334,7 +334,7 @@ void CVelmoBMXL::WriteBindConcRebarTableSplit(CXLControl* pXL)
 	if (pDeckTU == nullptr)
 		return;
 	bm_rebar_sheet::WriteSplitComponent(this, pXL,
-		{REBAR_BINDCONC, "구속콘크리트", FALSE, FALSE, FALSE, bm_rebar_sheet::kOtherFirstRow, 1.0},
+		{REBAR_BINDCONC, "구속콘크리트", FALSE, FALSE, bm_rebar_sheet::kOtherFirstRow, 1.0},
 		[&](long nType, CObArray* pList) { CollectSlabRebar(&pDeckTU->m_arrRebarJewonTU, nType, pList); });
 }
 
@@ -350,9 +350,22 @@ void CVelmoBMXL::WriteExpansionJointRebarTable(CXLControl* pXL)
 	const CString col = GetTableColumn();
 	long nRow = 3;
 	pFormat->SetXLText(pXL, "신축이음", &nRow, col, col, 0, 0, 9, 1, 6, "", 3);
-	// Quantities per support (not per metre of joint) carry no bar weights.
-	if (opt.m_bExpJointPerMeter == 0)
-		return;
+	// The column is in tonnes like the other components'.  Quantities per
+	// metre of joint (kgf/m) count over the joint's length, the slab's width
+	// on its end line at the start and at the end; quantities per support
+	// are the joint's whole weight (kgf).
+	double dLength[2] = {1.0, 1.0};
+	if (opt.m_bExpJointPerMeter != 0)
+	{
+		CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
+		for (int nEnd = 0; nEnd < 2; ++nEnd)
+		{
+			CDPoint c[4];
+			if (pBridge != nullptr)
+				pBridge->GetXySss(nEnd == 0 ? OFF_STT_SLAB : OFF_END_SLAB, c);
+			dLength[nEnd] = pBridge != nullptr ? (c[2] - c[0]).GetLength() * 0.001 : 0.0;
+		}
+	}
 	const double dFy = pDeck->m_dFy * 100.0;
 	CRebarWeightMap mapWeight;
 	bm_rebar_sheet::InitWeightMap(mapWeight);
@@ -360,18 +373,18 @@ void CVelmoBMXL::WriteExpansionJointRebarTable(CXLControl* pXL)
 	{
 		const int* pDia = i == 0 ? opt.m_nExpJointRebarA : opt.m_nExpJointRebarB;
 		const double* pQty = i == 0 ? opt.m_dExpJointQtyA : opt.m_dExpJointQtyB;
-		const CString sStt = CBMOption::GetRebarDia(pDia[0], dFy);
-		const CString sEnd = CBMOption::GetRebarDia(pDia[1], dFy);
-		const long nStt = GetRebarTableDiaIndex(sStt);
-		const long nEnd = GetRebarTableDiaIndex(sEnd);
-		if (nStt >= 0)
-			m_bRebarUsed[REBAR_EXPJOINT][nStt <= 7 ? 0 : 1] = 1;
 		// Bars of either grade count: a deck of lower yield strength names
-		// them "D" and their weight goes to the D rows.
-		if (nStt >= 0)
-			mapWeight[sStt] += pQty[0] * 0.001;
-		if (nEnd >= 0)
-			mapWeight[sEnd] += pQty[1] * 0.001;
+		// them "D" and their weight goes to the D rows; each named bar
+		// marks its grade.
+		for (int nEnd = 0; nEnd < 2; ++nEnd)
+		{
+			const CString sDia = CBMOption::GetRebarDia(pDia[nEnd], dFy);
+			const long nIdx = GetRebarTableDiaIndex(sDia);
+			if (nIdx < 0)
+				continue;
+			m_bRebarUsed[REBAR_EXPJOINT][nIdx <= 7 ? 0 : 1] = 1;
+			mapWeight[sDia] += pQty[nEnd] * 0.001 * dLength[nEnd];
+		}
 	}
 	nRow = bm_rebar_sheet::kMainFirstRow;
 	WriteRebarDiaColumn(pXL, mapWeight, &nRow, 1.0);

@@ -81,7 +81,7 @@ public:
 	// Weight of one bar in tonnes (bReal: the real count of barrier bars).
 	double GetRebarWeight(const CRebar* pRB, BOOL bReal) const;
 	// Adds a bar to the map and sets the component's grade flag.
-	void AddRebarWeight(CRebarWeightMap& mapWeight, const CRebar* pRB, long nComponent, BOOL bReal, BOOL bRoundH16);
+	void AddRebarWeight(CRebarWeightMap& mapWeight, const CRebar* pRB, long nComponent, BOOL bReal);
 	void WriteRebarDiaColumn(CXLControl* pXL, CRebarWeightMap& mapWeight, long* pRow, double dFactor);
 	// --- barrier sheets (one copy of a model sheet per distinct barrier)
 	void WriteGuardFenceSheets(CXLControl* pXL, CStringArray& arrUsed);

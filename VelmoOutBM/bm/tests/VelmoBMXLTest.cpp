@@ -135,8 +135,12 @@ TEST_F(VelmoBMXLTest, ProgressPerSheetThenDone)
 	}
 	EXPECT_EQ(pos, (std::vector<long>{0, 33, 66, 99, 0}));
 	EXPECT_EQ(sLast, "출력완료");
-	for (auto& row : pXL->m_bRebarUsed)
-		EXPECT_EQ(row[0] + row[1], 0);
+	// The flag set before the run is cleared; the only flag set again is the
+	// H grade of the expansion joints, whose default bars (H16, weighed
+	// by the support) the run counts.
+	for (int i = 0; i < 4; ++i)
+		for (int g = 0; g < 2; ++g)
+			EXPECT_EQ(pXL->m_bRebarUsed[i][g], i == CVelmoBMXL::REBAR_EXPJOINT && g == 0 ? 1 : 0) << i << " " << g;
 }
 
 TEST_F(VelmoBMXLTest, MissingTemplateSaysSoAndFreesTheButton)

@@ -70,14 +70,17 @@ void CBMQuantityCalc::MakeSlabLengthSegments(COwnedValueArray<CVector>& arr) con
 	CRimvoData* pDeck = m_pStd && m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetDeckData() : nullptr;
 	if (pBridge == nullptr || pDeck == nullptr)
 		return;
-	// Taper heights: the girder-end dimension C at the start and the end.
-	const double hs = pBridge->GetGirderEndDim(0, 2), he = pBridge->GetGirderEndDim(1, 2);
+	// The tapers: where the girder end drops by C (dimension 2) its top
+	// flange, and the slab on it, runs down over the length B (dimension 1)
+	// from the end zone; without a drop there is no taper.
+	const double dTaperStt = pBridge->GetGirderEndDim(0, 2) > 0.0 ? pBridge->GetGirderEndDim(0, 1) : 0.0;
+	const double dTaperEnd = pBridge->GetGirderEndDim(1, 2) > 0.0 ? pBridge->GetGirderEndDim(1, 1) : 0.0;
 	const double L1 = pDeck->GetLengthSlabTotal(1), L2 = pDeck->GetLengthSlabTotal(2);
 	const double S1 = pDeck->GetLengthSlabToTaper(1, 1), S2 = pDeck->GetLengthSlabToTaper(1, 2);
 	const double E1 = pDeck->GetLengthSlabToTaper(0, 1), E2 = pDeck->GetLengthSlabToTaper(0, 2);
 	arr.Add(CVector(S1, S2, 0));
-	arr.Add(CVector(5 * hs, 5 * hs, 0));
-	arr.Add(CVector(L1 - S1 - E1 - 5 * hs - 5 * he, L2 - S2 - E2 - 5 * hs - 5 * he, 0));
-	arr.Add(CVector(5 * he, 5 * he, 0));
+	arr.Add(CVector(dTaperStt, dTaperStt, 0));
+	arr.Add(CVector(L1 - S1 - E1 - dTaperStt - dTaperEnd, L2 - S2 - E2 - dTaperStt - dTaperEnd, 0));
+	arr.Add(CVector(dTaperEnd, dTaperEnd, 0));
 	arr.Add(CVector(E1, E2, 0));
 }

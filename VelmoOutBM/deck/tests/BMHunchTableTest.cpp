@@ -234,6 +234,28 @@ TEST_F(BMHunchTableTest, CrossBeamHaunchWithoutCountedBeamsIsAllZero)
 	EXPECT_LE(dMinH, dMaxH);
 }
 
+TEST_F(BMHunchTableTest, CrossBeamHaunchHeightsStandInTheTopCellOfTheirMerge)
+{
+	// A merged range shows its top-left cell only: the height dimensions
+	// over the picture go there, not into the cell below it.
+	long r = 20;
+	pBMXL->WriteCrossBeamHunchTable(&xl, &r);
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(0);
+	auto mergedOver = [&](int nRow1, int nRow2) {
+		for (const CXLRect& m : sheet.m_Merges)
+			if (m.m_nRow1 == nRow1 - 1 && m.m_nRow2 == nRow2 - 1 && m.m_nCol1 == 25 && m.m_nCol2 == 25)
+				return true;
+		return false;
+	};
+	EXPECT_TRUE(mergedOver(20, 21));
+	EXPECT_EQ(Formula("Z20"), "=BA23*1000");  // the largest height
+	EXPECT_EQ(xl.GetXL("Z21"), "");
+	EXPECT_EQ(xl.GetXL("Z22"), "~");
+	EXPECT_TRUE(mergedOver(23, 24));
+	EXPECT_EQ(Formula("Z23"), "=BA22*1000");  // the smallest height
+	EXPECT_EQ(xl.GetXL("Z24"), "");
+}
+
 TEST_F(BMHunchTableTest, CrossBeamHaunchSkipsTheFirstCrossBeamOfAGirderAndTheLastGirder)
 {
 	CDararIzidurApp* pBridge = dm.GetBridge();
@@ -290,15 +312,31 @@ TEST_F(BMHunchTableTest, SlabSegmentsAlongBothLines)
 {
 	dm.GetDeckData()->SetSlabLengths(
 		[](long nKind, long nLine) { return nKind == 0 ? (nLine == 1 ? 100400.0 : 100600.0) : 0.0; });
-	dm.GetBridge()->SetGirderEndDim(0, 2, 200.0);
-	dm.GetBridge()->SetGirderEndDim(1, 2, 300.0);
+	// The tapers run over the girder-end length B (3000 and 2000 mm here),
+	// whatever their height C: the girder's top flange, and the slab on it,
+	// drops C over B.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->SetGirderEndDim(0, 1, 3000.0);
+	pBridge->SetGirderEndDim(0, 2, 200.0);
+	pBridge->SetGirderEndDim(1, 1, 2000.0);
+	pBridge->SetGirderEndDim(1, 2, 300.0);
 	long r = 55;
 	pBMXL->WriteSlabLengthSegments(&xl, &r);
 	EXPECT_EQ(r, 56);
 	EXPECT_EQ(xl.GetXL("L55"), "0.000");
-	EXPECT_EQ(xl.GetXL("P55"), "1.000");
-	EXPECT_EQ(xl.GetXL("T55"), "97.900");
-	EXPECT_EQ(xl.GetXL("X55"), "1.500");
-	EXPECT_EQ(xl.GetXL("T56"), "98.100");
+	EXPECT_EQ(xl.GetXL("P55"), "3.000");
+	EXPECT_EQ(xl.GetXL("T55"), "95.400");
+	EXPECT_EQ(xl.GetXL("X55"), "2.000");
+	EXPECT_EQ(xl.GetXL("P56"), "3.000");
+	EXPECT_EQ(xl.GetXL("T56"), "95.600");
 	EXPECT_EQ(xl.GetXL("AB56"), "0.000");
+
+	// A length B without a drop C is no taper: the middle part runs on.
+	pBridge->SetGirderEndDim(0, 2, 0.0);
+	pBridge->SetGirderEndDim(1, 2, 0.0);
+	r = 55;
+	pBMXL->WriteSlabLengthSegments(&xl, &r);
+	EXPECT_EQ(xl.GetXL("P55"), "0.000");
+	EXPECT_EQ(xl.GetXL("T55"), "100.400");
+	EXPECT_EQ(xl.GetXL("X55"), "0.000");
 }

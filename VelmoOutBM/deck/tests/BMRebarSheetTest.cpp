@@ -5,11 +5,13 @@
 #include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 
 #include <QzBaseConc/Rebar.h>
 #include <Tabwerk/XLControl.h>
@@ -135,16 +137,20 @@ TEST_F(BMRebarSheetTest, BarrierBarsPerMetreTakeTheSlabLength)
 	EXPECT_EQ(Cell("C13"), "0.137");
 }
 
-TEST_F(BMRebarSheetTest, BarrierH16WeightsAreRoundedBarByBar)
+TEST_F(BMRebarSheetTest, BarrierH16WeightsAddLikeEveryOtherDiameter)
 {
-	// Each bar about 0.0004 t: H16 rounds to 0.000 per bar, H19 does not.
+	// Each bar about 0.0004 t per metre of barrier: rounded bar by bar it
+	// would vanish, and over 45 m of slab 0.036 t of H16 with it.
+	pDeck->SetSlabLengths([](long nKind, long) { return nKind == 0 ? 45000.0 : 0.0; });
+	pDeck->m_nOptionJewon = 1;
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G1", 16, 256, 0, 1.0, 1));
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G2", 16, 256, 0, 1.0, 1));
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G3", 19, 178, 0, 1.0, 1));
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G4", 19, 178, 0, 1.0, 1));
 	Write();
-	EXPECT_EQ(Cell("C17"), "");
-	EXPECT_EQ(Cell("C15"), "0.001");
+	// 1.56 x 0.256 x 2 x 45 / 1000 = 0.0359 t; 2.25 x 0.178 x 2 x 45 / 1000 = 0.0360 t.
+	EXPECT_EQ(Cell("C17"), "0.036");
+	EXPECT_EQ(Cell("C15"), "0.036");
 	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_GUARD][0], 1);
 }
 
@@ -184,10 +190,15 @@ TEST_F(BMRebarSheetTest, ExpansionJointColumnFollowsItsOptions)
 	o.m_dExpJointQtyA[1] = 20;
 	o.m_nExpJointRebarB[0] = o.m_nExpJointRebarB[1] = 0;
 	o.m_dExpJointQtyB[0] = o.m_dExpJointQtyB[1] = 0;
+	// The column is in tonnes like the others: kgf per metre of joint times
+	// the joint's length, the slab's width on its end line (11.500 m here).
+	CDPoint c[4];
+	dm.GetBridge()->GetXySss(OFF_STT_SLAB, c);
+	ASSERT_NEAR((c[2] - c[0]).GetLength(), 11500.0, 1e-6);
 	Write();
 	EXPECT_EQ(Cell("D3"), "신축이음");
-	EXPECT_EQ(Cell("D19"), "0.010");
-	EXPECT_EQ(Cell("D17"), "0.020");
+	EXPECT_EQ(Cell("D19"), "0.115");  // 10 kgf/m x 11.5 m
+	EXPECT_EQ(Cell("D17"), "0.230");  // 20 kgf/m x 11.5 m
 	EXPECT_EQ(pBMXL->m_nTableCol, 3);
 
 	// Bars below 4000 kgf/cm² are D bars: their weights go to the D rows.
@@ -195,18 +206,29 @@ TEST_F(BMRebarSheetTest, ExpansionJointColumnFollowsItsOptions)
 	Write();
 	EXPECT_EQ(Cell("D19"), "");
 	EXPECT_EQ(Cell("D17"), "");
-	EXPECT_EQ(Cell("D37"), "0.010");  // D13 at the start
-	EXPECT_EQ(Cell("D35"), "0.020");  // D16 at the end
+	EXPECT_EQ(Cell("D37"), "0.115");  // D13 at the start
+	EXPECT_EQ(Cell("D35"), "0.230");  // D16 at the end
 	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_EXPJOINT][1], 1);
 	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_EXPJOINT][0], 0);
 
-	// Quantities per support: the label only, and the column stays.
+	// Quantities per support are whole weights (kgf per joint): tonnes as
+	// they stand, in the column after the label.
 	pDeck->m_dFy = 40.0;
 	o.m_bExpJointPerMeter = 0;
+	o.m_dExpJointQtyA[0] = 1500;
+	o.m_dExpJointQtyA[1] = 2500;
 	Write();
 	EXPECT_EQ(Cell("D3"), "신축이음");
-	EXPECT_EQ(Cell("D19"), "");
-	EXPECT_EQ(pBMXL->m_nTableCol, 2);
+	EXPECT_EQ(Cell("D19"), "1.500");
+	EXPECT_EQ(Cell("D17"), "2.500");
+	EXPECT_EQ(pBMXL->m_nTableCol, 3);
+
+	// A bar row whose start has no diameter still marks the grade of the
+	// end bar that it weighs.
+	o.m_nExpJointRebarA[0] = o.m_nExpJointRebarB[0] = o.m_nExpJointRebarB[1] = -1;
+	Write();
+	EXPECT_EQ(Cell("D17"), "2.500");
+	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_EXPJOINT][0], 1);
 }
 
 TEST_F(BMRebarSheetTest, OneTableLayoutLosesTheSecondBlockOfBothSheets)
