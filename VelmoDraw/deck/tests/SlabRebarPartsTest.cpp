@@ -245,6 +245,36 @@ TEST_F(SlabRebarPartsSheet, MomentZeroPointsInterpolateByTheDeckRule)
 	EXPECT_EQ(CountStartingWith(texts, "Max(-) = "), nSpans - 1);
 }
 
+TEST_F(SlabRebarPartsSheet, TheMomentCurvesStandOutOnPaperWhateverTheMomentsSize)
+{
+	// The girder analysis gives dead-load moments in kN.m, a few thousand on
+	// an ordinary span: the largest of them stands 20 mm of paper from the
+	// axis, so the curves read beside their 3.5 mm texts however large the
+	// moments are.
+	CPlateGirderApp* pGir = m_b.pBridge->GetGirder(0);
+	const std::vector<CPlateBasicIndex*> cb = CrossBeams(pGir);
+	const double xs = cb.front()->GetStation(), xe = cb.back()->GetStation();
+	for (double dPeak : {40.0, 4000.0, 400000.0})
+	{
+		auto moment = [&](double x) {
+			const long r = pGir->GetNumberJiganByStation(x);
+			const double a = pGir->GetBxOnJijum(r)->GetStation(), b = pGir->GetBxOnJijum(r + 1)->GetStation();
+			return dPeak * (-0.5 + std::sin(3.14159265358979 * (x - a) / (b - a)));
+		};
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		std::vector<double> Z;
+		Sheet()->DrawMomentCurves(&dom, moment, cb, xs, xe, m_b.pBridge->m_nQtyJigan, pGir, Z);
+		ASSERT_GT(dom.GetEttCount(), 0) << dPeak;
+		dom.SetCalcExtRect();
+		const CDRect e = dom.GetExtRect();
+		// Sagging below the axis down to the largest moment, hogging above it.
+		EXPECT_NEAR(-e.top / dom.Always(1), 20.0, 2.0) << dPeak;
+		EXPECT_GT(e.bottom / dom.Always(1), 5.0) << dPeak;
+		EXPECT_LT(e.bottom / dom.Always(1), 20.0 + 1e-6) << dPeak;
+	}
+}
+
 TEST_F(SlabRebarPartsSheet, WithoutResultsOrWithOneSpanTheDiagramIsAxisTicksAndSupports)
 {
 	struct Case
@@ -568,9 +598,10 @@ TEST_F(SlabRebarPartsSheet, TheMomentDiagramPictureShowsItsCurves)
 	figure_picture::GreyPicture img;
 	ASSERT_TRUE(figure_picture::RenderGrey(dom, dir, W, H, img));
 	const figure_picture::PictureFrame frame(dom, W, H);
-	// Mid-span the sagging curve stands 200 below the axis (M = 20,000).
+	// Mid-span the sagging curve, the largest moment (M = 20,000), stands
+	// 20 mm of paper (600 at 1:30) below the axis.
 	const double xm = (pGir->GetBxOnJijum(1)->GetStation() + pGir->GetBxOnJijum(2)->GetStation()) / 2;
-	EXPECT_GT(frame.Density(img, xm - 2000, -260, xm + 2000, -140), 0.0);
+	EXPECT_GT(frame.Density(img, xm - 2000, -660, xm + 2000, -540), 0.0);
 	if (const char* szLook = std::getenv("VELMO_LOOK_DIR"))
 		std::filesystem::copy_file(dir.File("figure.png"), std::string(szLook) + "/dsf-moment.png",
 		                           std::filesystem::copy_options::overwrite_existing);
