@@ -253,10 +253,12 @@ void CSlabRebarPage::DrawMomentDiagram(CDavaro* pDom, long nPage)
 			pCalcStd = pOwnCalc.get();
 		}
 		CFemStressCalc stress(pStd->GetDataManage(), pCalcStd);
-		// The dead load: the three dead-load case groups summed.
+		// The dead load: the after-dead load and every stage before it, as
+		// the section check sums them.  The turnover girder's two stages
+		// before the slab (groups 2 and 4) hold nothing on a plate girder.
 		auto moment = [&](double x) {
 			double M = 0.0;
-			for (int c : {16, 8, 1})
+			for (int c : {16, 8, 4, 2, 1})
 			{
 				long g = nG;
 				double sta = x;

@@ -11,12 +11,17 @@
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckPlanPage.h"
 #include "VelmoDBDraw/foundation/figures/tests/FigurePicture.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawPageMng.h>
+#include <Kelvo/FEMManage.h>
 #include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
@@ -323,6 +328,43 @@ TEST_F(SlabRebarPartsSheet, AResultFlagWithoutAnAnalysisModelDrawsNoCurves)
 	const std::vector<CString> texts = TextsOf(dom);
 	EXPECT_EQ(CountStartingWith(texts, "Max("), 0);
 	EXPECT_GT(dom.GetEttCount(), 0);
+}
+
+TEST_F(SlabRebarPartsSheet, ATurnoverGirdersMomentHoldsEveryDeadLoadStage)
+{
+	// The turnover girder carries its dead load in stages: before the slab
+	// (first model) and with it (second model: the restraint concrete, the
+	// slab and its formwork), then the after-dead load.  Each stage alone
+	// hogs by 1,000 kN.m; the diagram shows their sum, as the section check
+	// takes the dead-load moment.
+	ASSERT_TRUE(m_b.pBridge->IsTUGir());
+	CVelmoCalcStd calc(m_b.pDM.get());
+	velmo_test::GivePlates(*m_b.pDM);
+	velmo_test::RunTransverse(*m_b.pDM, calc);
+	CFemModelingCalc fem(m_b.pDM.get(), &calc);
+	ASSERT_TRUE(fem.MakeFrameModeling());
+	calc.MakeResultArray(3);
+	for (long nKind = 0; nKind < 3; ++nKind)
+	{
+		CFEMManage* pFEM = calc.GetModelingFemData(nKind);
+		ASSERT_NE(pFEM, nullptr) << nKind;
+		calc.GetModelingResult(nKind)->MakeElementResult(pFEM->GetElementSize());
+	}
+	// model, slot: the slab stage of the first model, the two stages before
+	// the slab in the second, the second's slab stage, the after-dead load.
+	const std::pair<long, int> stages[] = {{0, 0}, {1, 3}, {1, 4}, {1, 5}, {2, 6}};
+	for (const auto& st : stages)
+		for (long e = 0; e < calc.GetModelingFemData(st.first)->GetElementSize(); ++e)
+			for (int k = 0; k < 5; ++k)
+				calc.GetModelingResult(st.first)->GetElementResult(e)->m_dValue[st.second][4][k] = -1000.0;
+	m_pStd->m_pCalcStd = &calc;
+	m_b.pDM->GetCalcData()->SetFrameResultFlag(0, 1);
+	CDavaro dom;
+	Sheet()->DrawMomentDiagram(&dom, 1);
+	m_pStd->m_pCalcStd = nullptr;
+	const std::vector<CString> texts = TextsOf(dom);
+	ASSERT_GT(CountStartingWith(texts, "Max(-) = "), 0);
+	EXPECT_EQ(CountStartingWith(texts, "Max(-) = -5000.0"), CountStartingWith(texts, "Max(-) = "));
 }
 
 TEST_F(SlabRebarPartsSheet, TheDetailPageFollowsItsSwitches)
