@@ -159,7 +159,13 @@ double CCalcCantileverSetup::CalcWalkwayT2Dash(BOOL bLeft) const
 	const double w = pBridge->GetLengthHDanDom(pBx, bLeft ? 1 : nSegs - 2);
 	const double T1 = WalkwayT1(pCalc, s);
 	const double T2 = WalkwayT2(pCalc, s);
-	return w != 0.0 ? T1 + (T2 - T1) * x / w : T1;
+	if (w <= 0.0)
+		return T1;
+	// Across the walkway the intensity runs from T1 at its outer edge to T2
+	// at its inner one; a design section beyond the walkway's inner edge
+	// (a narrow walkway on a wide overhang) takes T2, not a value drawn on
+	// past the walkway, and one short of its outer edge takes T1.
+	return T1 + (T2 - T1) * std::clamp(x / w, 0.0, 1.0);
 }
 
 // ---- enabling --------------------------------------------------------------------------------

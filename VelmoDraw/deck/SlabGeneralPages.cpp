@@ -212,11 +212,15 @@ void CSlabGeneralPage::DrawDetailsPage(CDavaro* pPage, CDavaro* pWork, long nPag
 		double xLeft = F.left;
 		if (!frame.GetPlacedRight(xLeft))
 			xLeft = F.left;
+		// Its height is the room from its base line (60 mm above the frame's
+		// lower edge, see below) to 10 mm under the frame's upper edge: a
+		// table of many cross beams or tall rows takes a smaller scale too.
 		const double dRoom = F.right - table.Always(20) - (xLeft + table.Always(kDetailsGap));
+		const double dRoomHigh = F.bottom - F.top - table.Always(70);
 		double dUsed = dTable;
-		for (int nStep = 0; nStep < kTableScaleSteps && table.GetEttCount() > 0 && dRoom > 0; ++nStep)
+		for (int nStep = 0; nStep < kTableScaleSteps && table.GetEttCount() > 0 && dRoom > 0 && dRoomHigh > 0; ++nStep)
 		{
-			if ((T.right - T.left) * dTable / dUsed <= dRoom)
+			if ((T.right - T.left) * dTable / dUsed <= dRoom && (T.bottom - T.top) * dTable / dUsed <= dRoomHigh)
 				break;
 			const double dNext = SheetFit::NextSmallerScale(dUsed);
 			if (dNext <= dUsed)

@@ -24,14 +24,18 @@
 #include <Davaro/DrawEntities.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace
 {
 constexpr long kElemAxis = 22;
 constexpr double kDefaultDiagramScale = 30.0;
-// A moment in the analysis units is plotted at -M / 100 (positive below the axis).
-constexpr double kMomentToY = 100.0;
+// The largest dead-load moment of the girder stands this many paper mm from
+// the axis (positive moments below it).  The analysis gives kN.m, a few
+// thousand on an ordinary span: a fixed mm-per-kN.m ratio would draw the
+// curves a millimetre or two deep beside their 3.5 mm texts.
+constexpr double kPeakDepthPaper = 20.0;
 // Gaps of the chain this short or shorter get no dimension of their own.
 constexpr double kShortestDimGap = 500.0;
 // The length of the diagram shortened as in the distribution-bar assemblies.
@@ -85,6 +89,11 @@ void CSlabRebarPage::DrawMomentCurves(CDavaro* pW, const std::function<double(do
 	}
 	auto zero = [&](double M1, double M2, double x1, double x2) { return pDeck->Bogan(M1, M2, x1, x2, 0.0); };
 	const double x0 = crossBeams.front()->GetStation();
+	double dPeak = std::fabs(fnMoment(x0));
+	for (const Sample& q : samples)
+		dPeak = std::max(dPeak, std::fabs(q.M));
+	// Drawing units per unit of moment (0 when the girder carries none).
+	const double dMomentPerY = dPeak > 0 ? dPeak / (kPeakDepthPaper * pW->Always(1)) : 1.0;
 	CString s;
 
 	// Positive regions, with the moment at the first maximum of each.
@@ -106,16 +115,16 @@ void CSlabRebarPage::DrawMomentCurves(CDavaro* pW, const std::function<double(do
 			{
 				if (xs <= q.x && q.x <= xe)
 				{
-					pW->LineTo(xp, 0, xp, -Mp / kMomentToY);
+					pW->LineTo(xp, 0, xp, -Mp / dMomentPerY);
 					s.Format("Max(+) = %.1f", Mp);
-					pW->TextOut(xp, -Mp / (2 * kMomentToY), s);
+					pW->TextOut(xp, -Mp / (2 * dMomentPerY), s);
 				}
 				bOpen = FALSE;
 			}
 			if (q.x <= xs)
-				pW->MoveTo(q.x, -q.M / kMomentToY);
+				pW->MoveTo(q.x, -q.M / dMomentPerY);
 			else if (q.x <= xe)
-				pW->LineTo(q.x, -q.M / kMomentToY);
+				pW->LineTo(q.x, -q.M / dMomentPerY);
 		}
 		else if (Mp > 0)
 		{
@@ -153,15 +162,15 @@ void CSlabRebarPage::DrawMomentCurves(CDavaro* pW, const std::function<double(do
 					pW->MoveTo(z, 0);
 				}
 				if (q.x <= xs)
-					pW->MoveTo(q.x, -q.M / kMomentToY);
+					pW->MoveTo(q.x, -q.M / dMomentPerY);
 				else if (q.x <= xe)
-					pW->LineTo(q.x, -q.M / kMomentToY);
+					pW->LineTo(q.x, -q.M / dMomentPerY);
 				if (q.bBayEnd && q.pBx->IsJijum() && xs <= q.x && q.x <= xe)
 				{
 					pW->SetLineColor(kColourSupport);
-					pW->LineTo(q.x, 0, q.x, -q.M / kMomentToY);
+					pW->LineTo(q.x, 0, q.x, -q.M / dMomentPerY);
 					s.Format("Max(-) = %.1f", q.M);
-					pW->TextOut(q.x, -0.4 * q.M / kMomentToY, s);
+					pW->TextOut(q.x, -0.4 * q.M / dMomentPerY, s);
 					pW->SetLineColor(kColourCurve);
 				}
 			}
@@ -244,10 +253,12 @@ void CSlabRebarPage::DrawMomentDiagram(CDavaro* pDom, long nPage)
 			pCalcStd = pOwnCalc.get();
 		}
 		CFemStressCalc stress(pStd->GetDataManage(), pCalcStd);
-		// The dead load: the three dead-load case groups summed.
+		// The dead load: the after-dead load and every stage before it, as
+		// the section check sums them.  The turnover girder's two stages
+		// before the slab (groups 2 and 4) hold nothing on a plate girder.
 		auto moment = [&](double x) {
 			double M = 0.0;
-			for (int c : {16, 8, 1})
+			for (int c : {16, 8, 4, 2, 1})
 			{
 				long g = nG;
 				double sta = x;

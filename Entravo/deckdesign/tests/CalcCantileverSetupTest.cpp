@@ -354,6 +354,9 @@ TEST(DeckSetup, RightWalkwayLoadStandsAtTheLastGirdersNarrowestFlange)
 	SetupStep p;
 	CDararIzidurApp* b = p.Bridge();
 	RightWalkwayOnly(b);
+	// A walkway wide enough to reach over the design section.
+	b->SetLengthHDanByLine(1, 6100.0);
+	b->SetLengthHDanByLine(2, 5000.0);
 	CPlateGirderApp* pLast = b->GetGirder(b->GetGirdersu() - 1);
 	CPlateBasicIndex* pSplice = CPlateBxFinder(pLast).GetBxFirst(BX_SPLICE);
 	ASSERT_NE(pSplice, nullptr);
@@ -384,7 +387,33 @@ TEST(DeckSetup, RightWalkwayLoadStandsAtTheLastGirdersNarrowestFlange)
 	                 pLast->GetThickFactByStation(pOwn->GetStation(), 2) / 2.0;
 	const double w = b->GetLengthHDanDom(pOwn, n - 2);
 	ASSERT_GT(w, 0.0);
+	ASSERT_LT(x, w);
 	EXPECT_NEAR(dr::WalkwayT2Section(p.Calc(), 1), 0.002 + (0.006 - 0.002) * x / w, 1e-12);
+}
+
+// A walkway that ends before the cantilever's design section: the load there
+// is the walkway's own inner intensity T2, not one drawn on past its edge.
+TEST(DeckSetup, AWalkwayEndingBeforeTheDesignSectionGivesItsInnerIntensityThere)
+{
+	SetupStep p;
+	CDararIzidurApp* b = p.Bridge();
+	RightWalkwayOnly(b);
+	b->SetLengthHDanByLine(1, 10900.0);
+	b->SetLengthHDanByLine(2, 200.0);
+	p.OpenSetup();
+	CGridCtrl& g = p.s->GetGridWalkway();
+	g.SetTextMatrix(1, 2, "2.000");
+	g.SetTextMatrix(2, 2, "6.000");
+	p.s->SetDataSave();
+	CPlateGirderApp* pLast = b->GetGirder(b->GetGirdersu() - 1);
+	CPlateBasicIndex* pOwn = pLast->GetCrossBxAtMinFlangeWidth();
+	ASSERT_NE(pOwn, nullptr);
+	const long n = b->GetQtyHDanNode();
+	const double x = b->GetWidthSlabRight() - b->GetLengthHDanDom(pOwn, n - 1) -
+	                 pLast->GetLengthSharpOnBx(pOwn, TRUE) / 2.0 -
+	                 pLast->GetThickFactByStation(pOwn->GetStation(), 2) / 2.0;
+	ASSERT_GT(x, b->GetLengthHDanDom(pOwn, n - 2)) << "the walkway must end before the design section";
+	EXPECT_DOUBLE_EQ(dr::WalkwayT2Section(p.Calc(), 1), 0.006);
 }
 
 TEST(DeckSetup, ScreenShowsFourGridsAndThePreview)

@@ -149,6 +149,23 @@ TEST_F(WideDeckSheets, SlabGeneralPagesStayOnTheSheet)
 	EXPECT_FALSE(t.count("S = 1 : 50"));
 }
 
+TEST_F(WideDeckSheets, ATallVariationTableTakesTheScaleAtWhichItFitsTheSheetsHeight)
+{
+	// Rows ten times the usual height, columns a quarter of the usual width:
+	// at its own scale the table of every cross beam is narrow enough but
+	// taller than the sheet, so it takes a smaller scale.
+	m_pStd->m_Options.m_dSlabGenDimTableHeightFactor = 10.0;
+	m_pStd->m_Options.m_dSlabGenDimTableWidthFactor = 0.25;
+	m_pStd->m_Options.m_nSlabGenDimTableType = 1;
+	CSlabGeneralPage* p = Family<CSlabGeneralPage>();
+	ASSERT_NE(p, nullptr);
+	ExpectOnSheet(p, "slab general");
+	const long nDetails = p->GetSttPage() + p->GetPage();
+	const OUT_MOVE_PART* pTable = m_pStd->GetMovePoint(nDetails)->FindPart(180);
+	ASSERT_NE(pTable, nullptr);
+	EXPECT_FALSE(Texts(nDetails).count("S = 1 : 100"));
+}
+
 TEST_F(WideDeckSheets, TendonPagesStayOnTheSheet) { ExpectOnSheet(Family<CTendonLayoutPage>(), "tendon"); }
 
 TEST_F(WideDeckSheets, SlabRebarPagesStayOnTheSheet) { ExpectOnSheet(Family<CSlabRebarPage>(), "slab rebar"); }

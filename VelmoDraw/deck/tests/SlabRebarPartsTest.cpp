@@ -11,12 +11,17 @@
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckPlanPage.h"
 #include "VelmoDBDraw/foundation/figures/tests/FigurePicture.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawPageMng.h>
+#include <Kelvo/FEMManage.h>
 #include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
@@ -245,6 +250,36 @@ TEST_F(SlabRebarPartsSheet, MomentZeroPointsInterpolateByTheDeckRule)
 	EXPECT_EQ(CountStartingWith(texts, "Max(-) = "), nSpans - 1);
 }
 
+TEST_F(SlabRebarPartsSheet, TheMomentCurvesStandOutOnPaperWhateverTheMomentsSize)
+{
+	// The girder analysis gives dead-load moments in kN.m, a few thousand on
+	// an ordinary span: the largest of them stands 20 mm of paper from the
+	// axis, so the curves read beside their 3.5 mm texts however large the
+	// moments are.
+	CPlateGirderApp* pGir = m_b.pBridge->GetGirder(0);
+	const std::vector<CPlateBasicIndex*> cb = CrossBeams(pGir);
+	const double xs = cb.front()->GetStation(), xe = cb.back()->GetStation();
+	for (double dPeak : {40.0, 4000.0, 400000.0})
+	{
+		auto moment = [&](double x) {
+			const long r = pGir->GetNumberJiganByStation(x);
+			const double a = pGir->GetBxOnJijum(r)->GetStation(), b = pGir->GetBxOnJijum(r + 1)->GetStation();
+			return dPeak * (-0.5 + std::sin(3.14159265358979 * (x - a) / (b - a)));
+		};
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		std::vector<double> Z;
+		Sheet()->DrawMomentCurves(&dom, moment, cb, xs, xe, m_b.pBridge->m_nQtyJigan, pGir, Z);
+		ASSERT_GT(dom.GetEttCount(), 0) << dPeak;
+		dom.SetCalcExtRect();
+		const CDRect e = dom.GetExtRect();
+		// Sagging below the axis down to the largest moment, hogging above it.
+		EXPECT_NEAR(-e.top / dom.Always(1), 20.0, 2.0) << dPeak;
+		EXPECT_GT(e.bottom / dom.Always(1), 5.0) << dPeak;
+		EXPECT_LT(e.bottom / dom.Always(1), 20.0 + 1e-6) << dPeak;
+	}
+}
+
 TEST_F(SlabRebarPartsSheet, WithoutResultsOrWithOneSpanTheDiagramIsAxisTicksAndSupports)
 {
 	struct Case
@@ -293,6 +328,43 @@ TEST_F(SlabRebarPartsSheet, AResultFlagWithoutAnAnalysisModelDrawsNoCurves)
 	const std::vector<CString> texts = TextsOf(dom);
 	EXPECT_EQ(CountStartingWith(texts, "Max("), 0);
 	EXPECT_GT(dom.GetEttCount(), 0);
+}
+
+TEST_F(SlabRebarPartsSheet, ATurnoverGirdersMomentHoldsEveryDeadLoadStage)
+{
+	// The turnover girder carries its dead load in stages: before the slab
+	// (first model) and with it (second model: the restraint concrete, the
+	// slab and its formwork), then the after-dead load.  Each stage alone
+	// hogs by 1,000 kN.m; the diagram shows their sum, as the section check
+	// takes the dead-load moment.
+	ASSERT_TRUE(m_b.pBridge->IsTUGir());
+	CVelmoCalcStd calc(m_b.pDM.get());
+	velmo_test::GivePlates(*m_b.pDM);
+	velmo_test::RunTransverse(*m_b.pDM, calc);
+	CFemModelingCalc fem(m_b.pDM.get(), &calc);
+	ASSERT_TRUE(fem.MakeFrameModeling());
+	calc.MakeResultArray(3);
+	for (long nKind = 0; nKind < 3; ++nKind)
+	{
+		CFEMManage* pFEM = calc.GetModelingFemData(nKind);
+		ASSERT_NE(pFEM, nullptr) << nKind;
+		calc.GetModelingResult(nKind)->MakeElementResult(pFEM->GetElementSize());
+	}
+	// model, slot: the slab stage of the first model, the two stages before
+	// the slab in the second, the second's slab stage, the after-dead load.
+	const std::pair<long, int> stages[] = {{0, 0}, {1, 3}, {1, 4}, {1, 5}, {2, 6}};
+	for (const auto& st : stages)
+		for (long e = 0; e < calc.GetModelingFemData(st.first)->GetElementSize(); ++e)
+			for (int k = 0; k < 5; ++k)
+				calc.GetModelingResult(st.first)->GetElementResult(e)->m_dValue[st.second][4][k] = -1000.0;
+	m_pStd->m_pCalcStd = &calc;
+	m_b.pDM->GetCalcData()->SetFrameResultFlag(0, 1);
+	CDavaro dom;
+	Sheet()->DrawMomentDiagram(&dom, 1);
+	m_pStd->m_pCalcStd = nullptr;
+	const std::vector<CString> texts = TextsOf(dom);
+	ASSERT_GT(CountStartingWith(texts, "Max(-) = "), 0);
+	EXPECT_EQ(CountStartingWith(texts, "Max(-) = -5000.0"), CountStartingWith(texts, "Max(-) = "));
 }
 
 TEST_F(SlabRebarPartsSheet, TheDetailPageFollowsItsSwitches)
@@ -568,9 +640,10 @@ TEST_F(SlabRebarPartsSheet, TheMomentDiagramPictureShowsItsCurves)
 	figure_picture::GreyPicture img;
 	ASSERT_TRUE(figure_picture::RenderGrey(dom, dir, W, H, img));
 	const figure_picture::PictureFrame frame(dom, W, H);
-	// Mid-span the sagging curve stands 200 below the axis (M = 20,000).
+	// Mid-span the sagging curve, the largest moment (M = 20,000), stands
+	// 20 mm of paper (600 at 1:30) below the axis.
 	const double xm = (pGir->GetBxOnJijum(1)->GetStation() + pGir->GetBxOnJijum(2)->GetStation()) / 2;
-	EXPECT_GT(frame.Density(img, xm - 2000, -260, xm + 2000, -140), 0.0);
+	EXPECT_GT(frame.Density(img, xm - 2000, -660, xm + 2000, -540), 0.0);
 	if (const char* szLook = std::getenv("VELMO_LOOK_DIR"))
 		std::filesystem::copy_file(dir.File("figure.png"), std::string(szLook) + "/dsf-moment.png",
 		                           std::filesystem::copy_options::overwrite_existing);
