@@ -248,6 +248,50 @@ TEST(CamberSheetTU, TheSharedBridgeHasElevenComponentRows)
 	EXPECT_EQ(p->GetRowLabels()[10], "(11) 2차사하중 재하시((10)-(7))");
 }
 
+// The tables and the legend stay apart and inside the frame, however many
+// columns and girders the options ask for: the block is shrunk to its room.
+TEST_F(GirderSheets, CamberTablesAndLegendStayApartInsideTheFrame)
+{
+	for (long g = 0; g < 4; ++g)
+		AddCamberNodes(g, 45);
+	Recount();
+	auto overlaps = [](const CDRect& a, const CDRect& b) {
+		return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+	};
+	Draw(kCamberFamily, 1);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(kCamberFamily, 1));
+	const OUT_MOVE_PART* pLegend = pMove->FindPart(20);
+	ASSERT_NE(pLegend, nullptr);
+	for (long id : {50, 70})
+	{
+		const OUT_MOVE_PART* pTable = pMove->FindPart(id);
+		ASSERT_NE(pTable, nullptr) << id;
+		EXPECT_FALSE(overlaps(pTable->m_rtExt, pLegend->m_rtExt)) << id;
+	}
+	ExpectInsideSheet(kCamberFamily, 1);
+
+	// All girders' tables stacked on one page: eight tables.
+	m_pStd->m_Options.m_Camber_AllGirderFull = TRUE;
+	Recount();
+	CDavaro* pDom = Draw(kCamberFamily, 1);
+	const std::vector<CString> texts = GirderSheetTexts(*pDom);
+	EXPECT_EQ(CountGirderSheetText(texts, "단위(mm)"), 8);
+	EXPECT_EQ(CountGirderSheetText(texts, "(GIRDER 4)"), 1);
+	ExpectInsideSheet(kCamberFamily, 1);
+	m_pStd->m_nCurPage = PageOf(kCamberFamily, 1);
+	const CDRect frame = m_pStd->GetDogak()->GetRectDraw(Camber()->GetScale());
+	pDom->SetCalcExtRect();
+	EXPECT_GE(pDom->GetExtRect().top, 0.0);
+	pMove = m_pStd->GetMovePoint(PageOf(kCamberFamily, 1));
+	for (const OUT_MOVE_PART& p : pMove->GetParts())
+	{
+		EXPECT_GE(p.m_rtExt.top, frame.top) << p.m_nID;
+		EXPECT_LE(p.m_rtExt.right, frame.right) << p.m_nID;
+		if (p.m_nID >= 50)
+			EXPECT_FALSE(overlaps(p.m_rtExt, pMove->FindPart(20)->m_rtExt)) << p.m_nID;
+	}
+}
+
 TEST_F(GirderSheets, AlignmentPagesAndTitles)
 {
 	ASSERT_NE(Alignment(), nullptr);
