@@ -16,6 +16,7 @@
 
 #include <Davaro/Davaro.h>
 
+#include <algorithm>
 #include <memory>
 
 CVelmoDrawStd* CAlignmentDataPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
@@ -252,7 +253,14 @@ void CAlignmentDataPage::DrawIPTables(CDavaro* pWork, long nLine)
 	const CDRect w = pWork->GetExtRect();
 	const long nIp = pLine->GetQtyIp();
 	CVelmoDrawLineInfo draw(GetStd()->GetDataManage());
+	// The tables step from the frame's left line, not from the sheet's edge,
+	// and keep 5 mm above the title block; a table that would pass the
+	// frame's right line starts a new row above the one before.
+	const CDRect rtDraw = GetStd()->GetDogak()->GetRectDraw(s);
+	const double dFrameX = std::max(0.0, rtDraw.left - w.left);
 	double x = 5 * s;
+	double dLift = 0.0, dRowHeight = 0.0;
+	bool bFirstInRow = true;
 	for (long j = 0; j < nIp; ++j)
 	{
 		CLineSplit* pIp = pLine->GetLineSplitByIp(j);
@@ -260,7 +268,24 @@ void CAlignmentDataPage::DrawIPTables(CDavaro* pWork, long nLine)
 		CDavaro part(pWork);
 		Env(&part, 32);
 		draw.DrawLineInfoTableIP(&part, nLine, j, CDPoint(w.left, w.top));
-		part.Move(x, 90 * s);
+		part.Move(dFrameX + x, 90 * s);
+		part.SetCalcExtRect();
+		CDRect e = part.GetExtRect();
+		if (part.GetEttCount() > 0)
+		{
+			if (j == 0 && e.top < rtDraw.top + 5 * s)
+				dLift = rtDraw.top + 5 * s - e.top;
+			if (!bFirstInRow && e.right > rtDraw.right - 5 * s)
+			{
+				part.Move(5 * s - x, 0.0);
+				x = 5 * s;
+				dLift += dRowHeight + 10 * s;
+				dRowHeight = 0.0;
+			}
+			part.Move(0.0, dLift);
+			dRowHeight = std::max(dRowHeight, e.bottom - e.top);
+			bFirstInRow = false;
+		}
 		const CDRect rt = PlacePart(pWork, part, j + 30, "IP제원 TABLE");
 		if (j == 0)
 			AddPartTitle(pWork, rt, "I P 제 원 T A B L E", nIp + 30, "IP제원 TABLE 제목");

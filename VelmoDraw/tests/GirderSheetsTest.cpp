@@ -553,3 +553,45 @@ TEST(EtcDetailBlocks, EachPassesTheAuditAndHoldsItsPlaceholdersOnce)
 			EXPECT_EQ(CountGirderSheetText(texts, ph), 1) << name << " " << ph;
 	}
 }
+
+// Six IPs with transition curves: the IP tables wrap into a second row
+// instead of running past the frame, and keep inside its lines.
+TEST_F(GirderSheets, IPTablesWrapInsideTheFrame)
+{
+	CLineInfoApp* pLine = m_pDM->GetLineInfoApp();
+	pLine->SetXyBp(CDPoint(0, 0));
+	pLine->SetXyEp(CDPoint(700000, 0));
+	pLine->SetQtyIp(6);
+	for (long i = 0; i < 6; ++i)
+	{
+		pLine->SetXyIp(i, CDPoint(100000.0 * (i + 1), i % 2 == 0 ? 20000.0 : -20000.0));
+		pLine->SetRadiusIp(i, 60000.0);
+		pLine->SetA1Ip(i, 15000.0);
+		pLine->SetA2Ip(i, 15000.0);
+	}
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	Recount();
+	Draw(kAlignmentFamily, 1);
+	ExpectInsideSheet(kAlignmentFamily, 1);
+	m_pStd->m_nCurPage = PageOf(kAlignmentFamily, 1);
+	const double s = Alignment()->GetScale();
+	const CDRect frame = m_pStd->GetDogak()->GetRectDraw(s);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(kAlignmentFamily, 1));
+	std::vector<CDRect> tables;
+	for (long j = 0; j < 6; ++j)
+	{
+		const OUT_MOVE_PART* p = pMove->FindPart(30 + j);
+		ASSERT_NE(p, nullptr) << j;
+		EXPECT_GE(p->m_rtExt.left, frame.left) << j;
+		EXPECT_LE(p->m_rtExt.right, frame.right) << j;
+		EXPECT_GE(p->m_rtExt.top, frame.top) << j << " above the title block";
+		for (const CDRect& q : tables)
+			EXPECT_FALSE(q.left < p->m_rtExt.right && p->m_rtExt.left < q.right && q.top < p->m_rtExt.bottom &&
+			             p->m_rtExt.top < q.bottom)
+			    << j;
+		tables.push_back(p->m_rtExt);
+	}
+	// The second row stands above the first.
+	EXPECT_GT(tables[5].top, tables[0].bottom);
+}
