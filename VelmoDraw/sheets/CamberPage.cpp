@@ -375,7 +375,10 @@ CDPoint CCamberPage::DrawCamberTables(CDavaro* pDom, long nG, double x0, double 
 			grid.SetTextMatrix(0, j, t1, 9);
 			for (long r = 1; r < R; ++r)
 			{
-				const double v = pGir ? pGir->GetCamberByStation(pts[(size_t)(t * c + j - 1)], r - 1) * f : 0.0;
+				double v = pGir ? pGir->GetCamberByStation(pts[(size_t)(t * c + j - 1)], r - 1) * f : 0.0;
+				// A value that rounds to nought is written without a sign.
+				if (std::fabs(v) < 0.0005)
+					v = 0.0;
 				t1.Format("%.3f", v);
 				grid.SetTextMatrix(r, j, t1, 9);
 			}

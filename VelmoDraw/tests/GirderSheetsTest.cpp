@@ -595,3 +595,22 @@ TEST_F(GirderSheets, IPTablesWrapInsideTheFrame)
 	// The second row stands above the first.
 	EXPECT_GT(tables[5].top, tables[0].bottom);
 }
+
+// A camber that rounds to nought at three decimals reads "0.000", not "-0.000".
+TEST_F(GirderSheets, CamberTablesWriteNoNegativeNought)
+{
+	CPlateGirderApp* pGir = m_pDM->GetBridge()->GetGirder(0);
+	for (long i = 0; i < 3; ++i)
+	{
+		CCamber* pC = new CCamber;
+		pC->SetCamberStation(velmo_test::kFixtureSupportSta[0] + 10000.0 * i);
+		pC->SetCamberByType(m_pDM->GetBridge()->GetBridgeType(), 2, -0.0003);
+		pC->SetCamberByType(m_pDM->GetBridge()->GetBridgeType(), 3, -12.5);
+		pGir->m_CamberArr.Add(pC);
+	}
+	Recount();
+	const std::vector<CString> texts = GirderSheetTexts(*Draw(kCamberFamily, 1));
+	EXPECT_EQ(CountGirderSheetText(texts, "-0.000"), 0);
+	EXPECT_GE(CountGirderSheetText(texts, "0.000"), 3);
+	EXPECT_GE(CountGirderSheetText(texts, "-12.500"), 2);
+}
