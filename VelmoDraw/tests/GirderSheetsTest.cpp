@@ -596,6 +596,33 @@ TEST_F(GirderSheets, IPTablesWrapInsideTheFrame)
 	EXPECT_GT(tables[5].top, tables[0].bottom);
 }
 
+// A plan longer than the sheet at the chosen scale is drawn at the next
+// smaller sheet scale at which it fits; a short one keeps the chosen scale.
+TEST_F(GirderSheets, AnAlignmentLongerThanTheSheetTakesASmallerScale)
+{
+	CLineInfoApp* pLine = m_pDM->GetLineInfoApp();
+	pLine->SetXyBp(CDPoint(0, 0));
+	pLine->SetXyEp(CDPoint(2000000, 0));
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(1000000.0, 40000.0));
+	pLine->SetRadiusIp(0, 600000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	Recount();
+	m_pStd->m_nCurPage = PageOf(kAlignmentFamily, 1);
+	const double s = Alignment()->GetScale();
+	EXPECT_GT(s, 1200.0);
+	EXPECT_LE(s, 5000.0);
+	Draw(kAlignmentFamily, 1);
+	ExpectInsideSheet(kAlignmentFamily, 1);
+	m_pStd->m_nCurPage = PageOf(kAlignmentFamily, 1);
+	const CDRect frame = m_pStd->GetDogak()->GetRectDraw(s);
+	const OUT_MOVE_PART* pPlan = m_pStd->GetMovePoint(PageOf(kAlignmentFamily, 1))->FindPart(10);
+	ASSERT_NE(pPlan, nullptr);
+	EXPECT_GE(pPlan->m_rtExt.left, frame.left);
+	EXPECT_LE(pPlan->m_rtExt.right, frame.right);
+}
+
 // A camber that rounds to nought at three decimals reads "0.000", not "-0.000".
 TEST_F(GirderSheets, CamberTablesWriteNoNegativeNought)
 {
