@@ -352,6 +352,9 @@ CDPoint CCamberPage::DrawCamberTables(CDavaro* pDom, long nG, double x0, double 
 	const long T = (n + c - 1) / c;
 	double y = y0;
 	double yTop = y0, xLeft = x0, xRight = x0;
+	// Upper edge of the girder's label over its first table, once drawn.
+	bool bLabel = false;
+	double dLabelTop = 0.0;
 	for (long t = 0; t < T; ++t)
 	{
 		const long k = std::min(c, n - t * c);
@@ -407,6 +410,9 @@ CDPoint CCamberPage::DrawCamberTables(CDavaro* pDom, long nG, double x0, double 
 			CString sLabel;
 			sLabel.Format("(GIRDER %d)", (int)(nG + 1));
 			label.TextOut((rt.left + rt.right) / 2, rt.bottom + 3 * s, sLabel);
+			label.SetCalcExtRect();
+			bLabel = label.GetEttCount() > 0;
+			dLabelTop = label.GetExtRect().bottom;
 			Place(pDom, label, nG + 41, sLabel);
 		}
 		const long nID = 10 * t * (t + 1) + 50;
@@ -422,6 +428,12 @@ CDPoint CCamberPage::DrawCamberTables(CDavaro* pDom, long nG, double x0, double 
 		Env(&title, 1);
 		title.SetTextAlignHorz(6);
 		title.TextOut((xLeft + xRight) / 2, yTop + 5 * s, "솟 음 량");
+		// The first girder's label stands in the same place: the title goes
+		// above it.
+		title.SetCalcExtRect();
+		const CDRect rtTitle = title.GetExtRect();
+		if (bLabel && title.GetEttCount() > 0 && rtTitle.top < dLabelTop + s)
+			title.Move(0.0, dLabelTop + s - rtTitle.top);
 		Place(pDom, title, 40, "솟음량 테이블 제목");
 	}
 	return CDPoint(x0, y - 10 * s);

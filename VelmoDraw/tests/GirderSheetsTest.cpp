@@ -278,6 +278,14 @@ TEST_F(GirderSheets, CamberTablesAndLegendStayApartInsideTheFrame)
 	EXPECT_EQ(CountGirderSheetText(texts, "단위(mm)"), 8);
 	EXPECT_EQ(CountGirderSheetText(texts, "(GIRDER 4)"), 1);
 	ExpectInsideSheet(kCamberFamily, 1);
+	// The page's title "솟 음 량" stands above the first girder's label.
+	{
+		COutMovePoint* pM = m_pStd->GetMovePoint(PageOf(kCamberFamily, 1));
+		ASSERT_NE(pM->FindPart(40), nullptr);
+		ASSERT_NE(pM->FindPart(41), nullptr);
+		EXPECT_FALSE(overlaps(pM->FindPart(40)->m_rtExt, pM->FindPart(41)->m_rtExt));
+		EXPECT_GT(pM->FindPart(40)->m_rtExt.top, pM->FindPart(41)->m_rtExt.top);
+	}
 	m_pStd->m_nCurPage = PageOf(kCamberFamily, 1);
 	const CDRect frame = m_pStd->GetDogak()->GetRectDraw(Camber()->GetScale());
 	pDom->SetCalcExtRect();
