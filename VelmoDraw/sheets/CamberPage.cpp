@@ -229,12 +229,13 @@ void CCamberPage::DrawCamberPage(CDavaro* pPage)
 	const double s = GetScale();
 	CDavaro container(pPage);
 	container.SetScaleDim(s);
+	// The diagram is the sheet's drawing whether or not its tables are shown;
+	// it takes its vertical scale once, in DrawCamberDiagram.
+	CDavaro diagram(&container);
+	DrawCamberDiagram(&diagram);
+	container << diagram;
 	if (o.m_Camber_Table)
 	{
-		CDavaro diagram(&container);
-		// The diagram takes its vertical scale once, in DrawCamberDiagram.
-		DrawCamberDiagram(&diagram);
-		container << diagram;
 		CDPoint org(50 * s, 350 * s);
 		const long G = GetGirderCount();
 		std::vector<long> girders;
@@ -252,7 +253,8 @@ void CCamberPage::DrawCamberPage(CDavaro* pPage)
 			org = DrawCamberTables(&container, g, org.x, org.y);
 	}
 	if (o.m_Camber_Legend)
-		DrawCamberLegend(&container, o.m_Camber_Table ? m_dLegendX : 650 * s, o.m_Camber_Table ? 350 * s : 500 * s);
+		// Under the diagram in either case: higher up it would sit on it.
+		DrawCamberLegend(&container, o.m_Camber_Table ? m_dLegendX : 650 * s, 350 * s);
 	m_dTableFit = 1.0;
 	if (o.m_Camber_GirderNumber)
 		DrawGirderLabel(&container);

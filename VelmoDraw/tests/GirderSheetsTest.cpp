@@ -200,6 +200,20 @@ TEST_F(GirderSheets, CamberTablesSplitByColumnsInTheChosenUnit)
 	EXPECT_EQ(CountGirderSheetText(texts, "단위(cm)"), 2);
 	EXPECT_GE(CountGirderSheetText(texts, "12.300"), 45);
 
+	// Tables switched off: the diagram and the legend stay, apart.
+	m_pStd->m_Options.m_Camber_Table = FALSE;
+	Draw(kCamberFamily, 1);
+	pMove = m_pStd->GetMovePoint(PageOf(kCamberFamily, 1));
+	EXPECT_EQ(pMove->FindPart(50), nullptr);
+	ASSERT_NE(pMove->FindPart(10), nullptr);
+	ASSERT_NE(pMove->FindPart(20), nullptr);
+	{
+		const CDRect a = pMove->FindPart(10)->m_rtExt, b = pMove->FindPart(20)->m_rtExt;
+		EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom);
+	}
+	ExpectInsideSheet(kCamberFamily, 1);
+	m_pStd->m_Options.m_Camber_Table = TRUE;
+
 	// No columns: the diagram and the legend only.
 	m_pStd->m_Options.m_Camber_TableColumnCount = 0;
 	Draw(kCamberFamily, 1);
