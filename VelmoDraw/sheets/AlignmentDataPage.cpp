@@ -1,4 +1,5 @@
 #include "VelmoDraw/sheets/AlignmentDataPage.h"
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/SheetPageParts.h"
 
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
@@ -16,6 +17,7 @@
 
 #include <Davaro/Davaro.h>
 
+#include <algorithm>
 #include <memory>
 
 CVelmoDrawStd* CAlignmentDataPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
@@ -101,7 +103,46 @@ double CAlignmentDataPage::GetScale()
 	case 2: m_dScale = orDefault(o.m_LineInfo_ScalePyungubae); break;
 	default: m_dScale = 300.0; break;
 	}
+	if (nKind >= 0)
+		m_dScale = FitViewScale(nKind, nIndex, m_dScale);
 	return m_dScale;
+}
+
+double CAlignmentDataPage::FitViewScale(long nKind, long nIndex, double dScale)
+{
+	CVelmoDrawStd* pStd = GetStd();
+	CDrawDogak* pDogak = pStd ? pStd->GetDogak() : nullptr;
+	if (pDogak == nullptr || pStd->GetDataManage() == nullptr || m_bFitting)
+		return dScale;
+	// A view longer than the sheet at the chosen scale is drawn at the next
+	// smaller sheet scale at which it fits; the border's scale text then
+	// shows the scale used.  The view is centred on the sheet, its title
+	// below it.
+	m_bFitting = true;
+	auto extentAt = [&](double s) {
+		CDavaro probe;
+		probe.SetScaleDim(s);
+		CDavaro part(&probe);
+		if (nKind == 0)
+			DrawPlanView(&part, nIndex);
+		else if (nKind == 1)
+			DrawProfileView(&part, nIndex);
+		else
+			DrawSuperelevationView(&part, nIndex);
+		part.SetCalcExtRect();
+		const CDRect area = pDogak->GetRectDraw(s);
+		if (part.GetEttCount() == 0)
+			return area;
+		const CDRect e = part.GetExtRect();
+		const CDRect sheet = pDogak->GetRectSheet(s);
+		const double cx = (sheet.left + sheet.right) / 2, cy = (sheet.top + sheet.bottom) / 2;
+		const double hw = (e.right - e.left) / 2, hh = (e.bottom - e.top) / 2;
+		return CDRect(cx - hw, cy - hh - kTitleBelow * s, cx + hw, cy + hh);
+	};
+	const double dFit =
+	    SheetFit::FitScale(dScale, extentAt, [&](double s) { return pDogak->GetRectDraw(s); });
+	m_bFitting = false;
+	return dFit;
 }
 
 CString CAlignmentDataPage::GetTitle()
@@ -164,7 +205,7 @@ void CAlignmentDataPage::AddPartTitle(CDavaro* pWork, const CDRect& rt, const CS
 		return;
 	CDavaro title(pWork);
 	CVelmoDrawStandard std(GetStd()->GetDataManage());
-	std.AddTitleOnDom(&title, GetScale(), rt, sTitle, FALSE, TRUE, 1, FALSE, CString(), 0, 0.0);
+	std.AddTitleOnDom(&title, m_dScale, rt, sTitle, FALSE, TRUE, 1, FALSE, CString(), 0, 0.0);
 	PlacePart(pWork, title, nID, sName);
 }
 
@@ -199,24 +240,29 @@ void CAlignmentDataPage::DrawCurrentPage()
 	*pPage << *pWork;
 }
 
-void CAlignmentDataPage::DrawAlignmentPlan(CDavaro* pWork, long nPlan)
+void CAlignmentDataPage::DrawPlanView(CDavaro* pPart, long nPlan)
 {
 	const CSheetOptions& o = Opt();
 	CVelmoDrawLineInfo draw(GetStd()->GetDataManage());
-	CDavaro part(pWork);
-	Env(&part, 22);
-	draw.DrawLineInfoPlan(&part, nPlan, 1);
-	Env(&part, 40);
-	draw.DrawLineInfoPlanChainUnit(&part, nPlan, 1);
-	Env(&part, 40);
-	draw.DrawLineInfoPlanInfo(&part, nPlan, 1);
-	Env(&part, 40);
-	draw.DrawLineInfoPlanInfoIP(&part, nPlan, 1);
+	Env(pPart, 22);
+	draw.DrawLineInfoPlan(pPart, nPlan, 1);
+	Env(pPart, 40);
+	draw.DrawLineInfoPlanChainUnit(pPart, nPlan, 1);
+	Env(pPart, 40);
+	draw.DrawLineInfoPlanInfo(pPart, nPlan, 1);
+	Env(pPart, 40);
+	draw.DrawLineInfoPlanInfoIP(pPart, nPlan, 1);
 	if (o.m_LineInfo_PlanGrid)
 	{
-		Env(&part, 40);
-		draw.DrawLineInfoCoordinate(&part, nPlan, kCoordinateGrid);
+		Env(pPart, 40);
+		draw.DrawLineInfoCoordinate(pPart, nPlan, kCoordinateGrid);
 	}
+}
+
+void CAlignmentDataPage::DrawAlignmentPlan(CDavaro* pWork, long nPlan)
+{
+	CDavaro part(pWork);
+	DrawPlanView(&part, nPlan);
 	const CDRect rt = PlaceCentred(pWork, part, 10, "평면선형 제원");
 	const long L = GetLineCount();
 	const CString sTitle = (nPlan == 0 && L >= 2) ? CString("전 체 선 형") : LineName(nPlan == 0 ? 0 : nPlan - 1);
@@ -227,7 +273,7 @@ void CAlignmentDataPage::DrawCoordinateTable(CDavaro* pWork, long nLine)
 {
 	if (!Opt().m_LineInfo_PlanInfoTable)
 		return;
-	const double s = GetScale();
+	const double s = m_dScale;
 	pWork->SetCalcExtRect();
 	const CDRect w = pWork->GetExtRect();
 	CVelmoDrawLineInfo draw(GetStd()->GetDataManage());
@@ -247,12 +293,19 @@ void CAlignmentDataPage::DrawIPTables(CDavaro* pWork, long nLine)
 	CLineInfo* pLine = pApp ? pApp->GetLine(nLine) : nullptr;
 	if (pLine == nullptr)
 		return;
-	const double s = GetScale();
+	const double s = m_dScale;
 	pWork->SetCalcExtRect();
 	const CDRect w = pWork->GetExtRect();
 	const long nIp = pLine->GetQtyIp();
 	CVelmoDrawLineInfo draw(GetStd()->GetDataManage());
+	// The tables step from the frame's left line, not from the sheet's edge,
+	// and keep 5 mm above the title block; a table that would pass the
+	// frame's right line starts a new row above the one before.
+	const CDRect rtDraw = GetStd()->GetDogak()->GetRectDraw(s);
+	const double dFrameX = std::max(0.0, rtDraw.left - w.left);
 	double x = 5 * s;
+	double dLift = 0.0, dRowHeight = 0.0;
+	bool bFirstInRow = true;
 	for (long j = 0; j < nIp; ++j)
 	{
 		CLineSplit* pIp = pLine->GetLineSplitByIp(j);
@@ -260,7 +313,24 @@ void CAlignmentDataPage::DrawIPTables(CDavaro* pWork, long nLine)
 		CDavaro part(pWork);
 		Env(&part, 32);
 		draw.DrawLineInfoTableIP(&part, nLine, j, CDPoint(w.left, w.top));
-		part.Move(x, 90 * s);
+		part.Move(dFrameX + x, 90 * s);
+		part.SetCalcExtRect();
+		CDRect e = part.GetExtRect();
+		if (part.GetEttCount() > 0)
+		{
+			if (j == 0 && e.top < rtDraw.top + 5 * s)
+				dLift = rtDraw.top + 5 * s - e.top;
+			if (!bFirstInRow && e.right > rtDraw.right - 5 * s)
+			{
+				part.Move(5 * s - x, 0.0);
+				x = 5 * s;
+				dLift += dRowHeight + 10 * s;
+				dRowHeight = 0.0;
+			}
+			part.Move(0.0, dLift);
+			dRowHeight = std::max(dRowHeight, e.bottom - e.top);
+			bFirstInRow = false;
+		}
 		const CDRect rt = PlacePart(pWork, part, j + 30, "IP제원 TABLE");
 		if (j == 0)
 			AddPartTitle(pWork, rt, "I P 제 원 T A B L E", nIp + 30, "IP제원 TABLE 제목");
@@ -268,33 +338,38 @@ void CAlignmentDataPage::DrawIPTables(CDavaro* pWork, long nLine)
 	}
 }
 
-void CAlignmentDataPage::DrawProfile(CDavaro* pWork, long nLine)
+void CAlignmentDataPage::DrawProfileView(CDavaro* pPart, long nLine)
 {
 	const CSheetOptions& o = Opt();
 	const double e = o.m_LineInfo_ScaleJongHor / (o.m_LineInfo_ScaleJongVer > 0 ? o.m_LineInfo_ScaleJongVer : 200.0);
 	CVelmoDrawLineInfo draw(GetStd()->GetDataManage());
-	CDavaro part(pWork);
-	Env(&part, 22);
-	part.SetLineColor(7);
-	draw.DrawJongDanPlan(&part, 0, 0, e, nLine, 0);
+	Env(pPart, 22);
+	pPart->SetLineColor(7);
+	draw.DrawJongDanPlan(pPart, 0, 0, e, nLine, 0);
 	if (o.m_LineInfo_JongDanLine)
 	{
-		Env(&part, 40);
-		part.SetLineColor(5);
-		draw.DrawJongDanPlanLine(&part, 0, 0, e, nLine, 0);
+		Env(pPart, 40);
+		pPart->SetLineColor(5);
+		draw.DrawJongDanPlanLine(pPart, 0, 0, e, nLine, 0);
 	}
-	Env(&part, 40);
-	part.SetTextAlignHorz(4);
-	draw.DrawJongDanPlanLineInfo(&part, 0, 0, e, nLine, 0);
-	Env(&part, 40);
-	part.SetLineColor(1);
-	part.SetTextAlignHorz(4);
-	draw.DrawJongDanPlanInfoVIP(&part, 0, 0, e, nLine, 0);
+	Env(pPart, 40);
+	pPart->SetTextAlignHorz(4);
+	draw.DrawJongDanPlanLineInfo(pPart, 0, 0, e, nLine, 0);
+	Env(pPart, 40);
+	pPart->SetLineColor(1);
+	pPart->SetTextAlignHorz(4);
+	draw.DrawJongDanPlanInfoVIP(pPart, 0, 0, e, nLine, 0);
+}
+
+void CAlignmentDataPage::DrawProfile(CDavaro* pWork, long nLine)
+{
+	CDavaro part(pWork);
+	DrawProfileView(&part, nLine);
 	const CDRect rt = PlaceCentred(pWork, part, 80, "종단선형 제원");
 	AddPartTitle(pWork, rt, LineName(nLine), 81, "종단선형 제원 제목");
 }
 
-void CAlignmentDataPage::DrawSuperelevation(CDavaro* pWork, long nLine)
+void CAlignmentDataPage::DrawSuperelevationView(CDavaro* pPart, long nLine)
 {
 	const CSheetOptions& o = Opt();
 	const double f = o.m_LineInfo_PyungubaeVerRatio * 1000.0;
@@ -302,42 +377,47 @@ void CAlignmentDataPage::DrawSuperelevation(CDavaro* pWork, long nLine)
 	                  ? 0
 	                  : (o.m_LineInfo_PyungubaePlanInfoLeft ? 1 : 2);
 	CVelmoDrawLineInfo draw(GetStd()->GetDataManage());
-	CDavaro part(pWork);
 	auto style = [&](long nElement, long nColour, BOOL bAlign) {
-		Env(&part, nElement);
-		part.SetLineColor(nColour);
+		Env(pPart, nElement);
+		pPart->SetLineColor(nColour);
 		if (bAlign)
-			part.SetTextAlignHorz(4);
+			pPart->SetTextAlignHorz(4);
 	};
 	if (o.m_LineInfo_PyungubaePlanLeft)
 	{
 		style(22, 7, FALSE);
-		draw.DrawPyungubaePlan(&part, 0, 0, f, nLine, 1, 0);
+		draw.DrawPyungubaePlan(pPart, 0, 0, f, nLine, 1, 0);
 	}
 	if (o.m_LineInfo_PyungubaePlanRight)
 	{
 		style(23, 7, FALSE);
-		draw.DrawPyungubaePlan(&part, 0, 0, f, nLine, 2, 0);
+		draw.DrawPyungubaePlan(pPart, 0, 0, f, nLine, 2, 0);
 	}
 	if (o.m_LineInfo_PyungubaePlanInfoLeft || o.m_LineInfo_PyungubaePlanInfoRight)
 	{
 		style(40, 1, TRUE);
-		draw.DrawPyungubaePlanInfo(&part, 0, 0, f, nLine, c, 1, 0);
+		draw.DrawPyungubaePlanInfo(pPart, 0, 0, f, nLine, c, 1, 0);
 	}
 	if (o.m_LineInfo_PyungubaePlanLineInfo)
 	{
 		style(40, 1, TRUE);
-		draw.DrawPyungubaeLineInfo(&part, 0, 0, f, nLine, c, 1, 0);
+		draw.DrawPyungubaeLineInfo(pPart, 0, 0, f, nLine, c, 1, 0);
 	}
 	style(40, 5, TRUE);
-	draw.DrawPyungubaePlanCenterLine(&part, 0, 0, f, nLine, 20.0, c, 0);
+	draw.DrawPyungubaePlanCenterLine(pPart, 0, 0, f, nLine, 20.0, c, 0);
 	if (o.m_LineInfo_PyungubaePlanChainUnit)
 	{
 		style(40, 2, TRUE);
-		draw.DrawPyungubaePlanUnitChain(&part, 0, 0, f, nLine, 20.0, c, 1, 0);
+		draw.DrawPyungubaePlanUnitChain(pPart, 0, 0, f, nLine, 20.0, c, 1, 0);
 	}
 	style(40, 1, TRUE);
-	draw.DrawPyungubaeRatioBar(&part, 0, 0, f, nLine, c, 1, 0);
+	draw.DrawPyungubaeRatioBar(pPart, 0, 0, f, nLine, c, 1, 0);
+}
+
+void CAlignmentDataPage::DrawSuperelevation(CDavaro* pWork, long nLine)
+{
+	CDavaro part(pWork);
+	DrawSuperelevationView(&part, nLine);
 	const CDRect rt = PlaceCentred(pWork, part, 90, "편경사 제원");
 	AddPartTitle(pWork, rt, LineName(nLine), 91, "편경사 제원 제목");
 }

@@ -36,11 +36,20 @@ public:
 	void DrawIPTables(CDavaro* pWork, long nLine);
 	void DrawProfile(CDavaro* pWork, long nLine);
 	void DrawSuperelevation(CDavaro* pWork, long nLine);
+	// The plan, profile and superelevation drawn into a part, unplaced.
+	void DrawPlanView(CDavaro* pPart, long nPlan);
+	void DrawProfileView(CDavaro* pPart, long nLine);
+	void DrawSuperelevationView(CDavaro* pPart, long nLine);
 
 	// The grid spacing of the plans' coordinate crosses (mm).
 	static constexpr double kCoordinateGrid = 100000.0;
+	// Paper room (mm) kept below a view for its title.
+	static constexpr double kTitleBelow = 25.0;
 
 private:
+	// Set while a view is drawn on trial, so that the drawers' scale
+	// queries do not start another fit.
+	bool m_bFitting = false;
 	CVelmoDrawStd* GetStd() const;
 	CLineInfoApp* GetLines() const;
 	const CSheetOptions& Opt() const;
@@ -50,5 +59,7 @@ private:
 	// registration and the move into the work drawing; returns its extent.
 	CDRect PlaceCentred(CDavaro* pWork, CDavaro& part, long nID, const CString& sName);
 	CDRect PlacePart(CDavaro* pWork, CDavaro& part, long nID, const CString& sName);
+	// dScale, or the next smaller sheet scale at which the page's view fits.
+	double FitViewScale(long nKind, long nIndex, double dScale);
 	void AddPartTitle(CDavaro* pWork, const CDRect& rt, const CString& sTitle, long nID, const CString& sName);
 };

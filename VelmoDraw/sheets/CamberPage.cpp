@@ -179,32 +179,83 @@ void CCamberPage::DrawCurrentPage()
 	pMng->SetProgressData("출력 완료", 100);
 }
 
+double CCamberPage::TableBlockFit(const std::vector<long>& girders, double x0, double y0)
+{
+	const CSheetOptions& o = Opt();
+	const double s = GetScale();
+	m_dLegendX = 650 * s;
+	const long c = o.m_Camber_TableColumnCount;
+	if (c <= 0)
+		return 1.0;
+	// Height of the stacked tables down to the last one's lower edge, and the
+	// width of the widest, at full size.
+	const double dSttKeep = m_dStaStt, dEndKeep = m_dStaEnd;
+	const double h = 8 * s * o.m_Camber_RowHeight;
+	const long R = (long)GetRowLabels().size() + 1;
+	double dHeight = 0.0;
+	long nWide = 0;
+	for (long g : girders)
+	{
+		const long n = (long)MakeTableStations(g).size();
+		if (n == 0)
+			continue;
+		dHeight += (n + c - 1) / c * (R * h + 10 * s) + 10 * s;
+		nWide = std::max(nWide, std::min(n, c));
+	}
+	m_dStaStt = dSttKeep;
+	m_dStaEnd = dEndKeep;
+	if (nWide == 0)
+		return 1.0;
+	dHeight -= 20 * s;
+	const double dWidth = 70 * s + 20 * s * nWide;
+	const CDRect rtDraw = GetStd()->GetDogak()->GetRectDraw(s);
+	const double dLow = rtDraw.top + 5 * s, dRight = rtDraw.right - 5 * s;
+	double f = 1.0;
+	if (dHeight > 0 && y0 - dHeight < dLow)
+		f = std::max(0.0, y0 - dLow) / dHeight;
+	// The legend keeps its place unless the tables reach it; then it stands
+	// 10 mm to their right, and the two are shrunk together to the frame.
+	const double dLegend = o.m_Camber_Legend ? 10 * s + 130 * s : 0.0;
+	if (x0 + dWidth + dLegend > dRight)
+		f = std::min(f, (dRight - x0) / (dWidth + dLegend));
+	if (o.m_Camber_Legend)
+		m_dLegendX = std::max(650 * s, x0 + f * (dWidth + 10 * s));
+	return f;
+}
+
 void CCamberPage::DrawCamberPage(CDavaro* pPage)
 {
 	const CSheetOptions& o = Opt();
 	const double s = GetScale();
 	CDavaro container(pPage);
 	container.SetScaleDim(s);
+	// The diagram is the sheet's drawing whether or not its tables are shown;
+	// it takes its vertical scale once, in DrawCamberDiagram.
+	CDavaro diagram(&container);
+	DrawCamberDiagram(&diagram);
+	container << diagram;
 	if (o.m_Camber_Table)
 	{
-		CDavaro diagram(&container);
-		// The diagram takes its vertical scale once, in DrawCamberDiagram.
-		DrawCamberDiagram(&diagram);
-		container << diagram;
 		CDPoint org(50 * s, 350 * s);
 		const long G = GetGirderCount();
+		std::vector<long> girders;
 		if (o.m_Camber_AllGirder && !o.m_Camber_AllGirderFull)
-			DrawCamberTables(&container, m_nCurGirder, org.x, org.y);
+			girders.push_back(m_nCurGirder);
 		else
 		{
-			org = DrawCamberTables(&container, 0, org.x, org.y);
+			girders.push_back(0);
 			if (o.m_Camber_AllGirderFull)
 				for (long g = 1; g < G; ++g)
-					org = DrawCamberTables(&container, g, org.x, org.y);
+					girders.push_back(g);
 		}
+		m_dTableFit = TableBlockFit(girders, org.x, org.y);
+		for (long g : girders)
+			org = DrawCamberTables(&container, g, org.x, org.y);
 	}
 	if (o.m_Camber_Legend)
-		DrawCamberLegend(&container, 650 * s, o.m_Camber_Table ? 350 * s : 500 * s);
+		// Under the diagram in either case: higher up it would sit on it.
+		DrawCamberLegend(&container, o.m_Camber_Table ? m_dLegendX : 650 * s, 350 * s);
+	m_dTableFit = 1.0;
 	if (o.m_Camber_GirderNumber)
 		DrawGirderLabel(&container);
 	*pPage << container;
@@ -293,7 +344,8 @@ CDPoint CCamberPage::DrawCamberTables(CDavaro* pDom, long nG, double x0, double 
 		return CDPoint(x0, y0);
 	CDararIzidurApp* pBridge = GetBridge();
 	CPlateGirderApp* pGir = GetGirderOfSheet(nG);
-	const double s = GetScale();
+	// Paper sizes of the tables, shrunk with the legend when they do not fit.
+	const double s = GetScale() * m_dTableFit;
 	const std::vector<CString> labels = GetRowLabels();
 	const long R = (long)labels.size() + 1;
 	const double h = 8 * s * o.m_Camber_RowHeight;
@@ -302,10 +354,14 @@ CDPoint CCamberPage::DrawCamberTables(CDavaro* pDom, long nG, double x0, double 
 	const long T = (n + c - 1) / c;
 	double y = y0;
 	double yTop = y0, xLeft = x0, xRight = x0;
+	// Upper edge of the girder's label over its first table, once drawn.
+	bool bLabel = false;
+	double dLabelTop = 0.0;
 	for (long t = 0; t < T; ++t)
 	{
 		const long k = std::min(c, n - t * c);
 		CGridDavaroEx grid(pDom);
+		grid.SetScaleDim(s);
 		Env(&grid, 32);
 		grid.SetColumnCount(k + 1);
 		grid.SetRowCount(R);
@@ -324,7 +380,10 @@ CDPoint CCamberPage::DrawCamberTables(CDavaro* pDom, long nG, double x0, double 
 			grid.SetTextMatrix(0, j, t1, 9);
 			for (long r = 1; r < R; ++r)
 			{
-				const double v = pGir ? pGir->GetCamberByStation(pts[(size_t)(t * c + j - 1)], r - 1) * f : 0.0;
+				double v = pGir ? pGir->GetCamberByStation(pts[(size_t)(t * c + j - 1)], r - 1) * f : 0.0;
+				// A value that rounds to nought is written without a sign.
+				if (std::fabs(v) < 0.0005)
+					v = 0.0;
 				t1.Format("%.3f", v);
 				grid.SetTextMatrix(r, j, t1, 9);
 			}
@@ -347,11 +406,15 @@ CDPoint CCamberPage::DrawCamberTables(CDavaro* pDom, long nG, double x0, double 
 		if (t == 0 && o.m_Camber_AllGirderFull)
 		{
 			CDavaro label(pDom);
+			label.SetScaleDim(s);
 			Env(&label, 1);
 			label.SetTextAlignHorz(6);
 			CString sLabel;
 			sLabel.Format("(GIRDER %d)", (int)(nG + 1));
 			label.TextOut((rt.left + rt.right) / 2, rt.bottom + 3 * s, sLabel);
+			label.SetCalcExtRect();
+			bLabel = label.GetEttCount() > 0;
+			dLabelTop = label.GetExtRect().bottom;
 			Place(pDom, label, nG + 41, sLabel);
 		}
 		const long nID = 10 * t * (t + 1) + 50;
@@ -363,9 +426,16 @@ CDPoint CCamberPage::DrawCamberTables(CDavaro* pDom, long nG, double x0, double 
 	if (nG == 0 && o.m_Camber_AllGirderFull)
 	{
 		CDavaro title(pDom);
+		title.SetScaleDim(s);
 		Env(&title, 1);
 		title.SetTextAlignHorz(6);
 		title.TextOut((xLeft + xRight) / 2, yTop + 5 * s, "솟 음 량");
+		// The first girder's label stands in the same place: the title goes
+		// above it.
+		title.SetCalcExtRect();
+		const CDRect rtTitle = title.GetExtRect();
+		if (bLabel && title.GetEttCount() > 0 && rtTitle.top < dLabelTop + s)
+			title.Move(0.0, dLabelTop + s - rtTitle.top);
 		Place(pDom, title, 40, "솟음량 테이블 제목");
 	}
 	return CDPoint(x0, y - 10 * s);
@@ -375,12 +445,13 @@ void CCamberPage::DrawCamberLegend(CDavaro* pDom, double x, double y)
 {
 	using namespace CamberPageLocal;
 	const CSheetOptions& o = Opt();
-	const double s = GetScale();
+	const double s = GetScale() * m_dTableFit;
 	const std::vector<CString> labels = GetRowLabels();
 	const BOOL bTU = labels.size() == 11;
 	const long R = (long)labels.size() + 1;
 	const double h = 8 * s * o.m_Camber_RowHeight;
 	CDavaro part(pDom);
+	part.SetScaleDim(s);
 	CGridDavaroEx grid(&part);
 	Env(&grid, 32);
 	grid.SetColumnCount(3);

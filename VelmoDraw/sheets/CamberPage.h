@@ -52,4 +52,12 @@ private:
 	long GetGirderCount() const;
 	void Place(CDavaro* pTarget, CDavaro& part, long nID, const CString& sName);
 	void Env(CDavaro* pDom, long nElement, long nVariant = 0, long nLast = -1) const;
+	// Factor (at most 1) by which the tables of the given girders, from
+	// (x0, y0), and the legend beside them are drawn so that they fit the frame.
+	double TableBlockFit(const std::vector<long>& girders, double x0, double y0);
+
+	// Paper sizes of the tables and the legend are drawn at this factor.
+	double m_dTableFit = 1.0;
+	// Left edge of the legend beside the tables.
+	double m_dLegendX = 0.0;
 };

@@ -200,6 +200,20 @@ TEST_F(GirderSheets, CamberTablesSplitByColumnsInTheChosenUnit)
 	EXPECT_EQ(CountGirderSheetText(texts, "단위(cm)"), 2);
 	EXPECT_GE(CountGirderSheetText(texts, "12.300"), 45);
 
+	// Tables switched off: the diagram and the legend stay, apart.
+	m_pStd->m_Options.m_Camber_Table = FALSE;
+	Draw(kCamberFamily, 1);
+	pMove = m_pStd->GetMovePoint(PageOf(kCamberFamily, 1));
+	EXPECT_EQ(pMove->FindPart(50), nullptr);
+	ASSERT_NE(pMove->FindPart(10), nullptr);
+	ASSERT_NE(pMove->FindPart(20), nullptr);
+	{
+		const CDRect a = pMove->FindPart(10)->m_rtExt, b = pMove->FindPart(20)->m_rtExt;
+		EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom);
+	}
+	ExpectInsideSheet(kCamberFamily, 1);
+	m_pStd->m_Options.m_Camber_Table = TRUE;
+
 	// No columns: the diagram and the legend only.
 	m_pStd->m_Options.m_Camber_TableColumnCount = 0;
 	Draw(kCamberFamily, 1);
@@ -246,6 +260,58 @@ TEST(CamberSheetTU, TheSharedBridgeHasElevenComponentRows)
 	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
 	EXPECT_EQ(p->GetRowLabels().size(), 11u);
 	EXPECT_EQ(p->GetRowLabels()[10], "(11) 2차사하중 재하시((10)-(7))");
+}
+
+// The tables and the legend stay apart and inside the frame, however many
+// columns and girders the options ask for: the block is shrunk to its room.
+TEST_F(GirderSheets, CamberTablesAndLegendStayApartInsideTheFrame)
+{
+	for (long g = 0; g < 4; ++g)
+		AddCamberNodes(g, 45);
+	Recount();
+	auto overlaps = [](const CDRect& a, const CDRect& b) {
+		return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+	};
+	Draw(kCamberFamily, 1);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(kCamberFamily, 1));
+	const OUT_MOVE_PART* pLegend = pMove->FindPart(20);
+	ASSERT_NE(pLegend, nullptr);
+	for (long id : {50, 70})
+	{
+		const OUT_MOVE_PART* pTable = pMove->FindPart(id);
+		ASSERT_NE(pTable, nullptr) << id;
+		EXPECT_FALSE(overlaps(pTable->m_rtExt, pLegend->m_rtExt)) << id;
+	}
+	ExpectInsideSheet(kCamberFamily, 1);
+
+	// All girders' tables stacked on one page: eight tables.
+	m_pStd->m_Options.m_Camber_AllGirderFull = TRUE;
+	Recount();
+	CDavaro* pDom = Draw(kCamberFamily, 1);
+	const std::vector<CString> texts = GirderSheetTexts(*pDom);
+	EXPECT_EQ(CountGirderSheetText(texts, "단위(mm)"), 8);
+	EXPECT_EQ(CountGirderSheetText(texts, "(GIRDER 4)"), 1);
+	ExpectInsideSheet(kCamberFamily, 1);
+	// The page's title "솟 음 량" stands above the first girder's label.
+	{
+		COutMovePoint* pM = m_pStd->GetMovePoint(PageOf(kCamberFamily, 1));
+		ASSERT_NE(pM->FindPart(40), nullptr);
+		ASSERT_NE(pM->FindPart(41), nullptr);
+		EXPECT_FALSE(overlaps(pM->FindPart(40)->m_rtExt, pM->FindPart(41)->m_rtExt));
+		EXPECT_GT(pM->FindPart(40)->m_rtExt.top, pM->FindPart(41)->m_rtExt.top);
+	}
+	m_pStd->m_nCurPage = PageOf(kCamberFamily, 1);
+	const CDRect frame = m_pStd->GetDogak()->GetRectDraw(Camber()->GetScale());
+	pDom->SetCalcExtRect();
+	EXPECT_GE(pDom->GetExtRect().top, 0.0);
+	pMove = m_pStd->GetMovePoint(PageOf(kCamberFamily, 1));
+	for (const OUT_MOVE_PART& p : pMove->GetParts())
+	{
+		EXPECT_GE(p.m_rtExt.top, frame.top) << p.m_nID;
+		EXPECT_LE(p.m_rtExt.right, frame.right) << p.m_nID;
+		if (p.m_nID >= 50)
+			EXPECT_FALSE(overlaps(p.m_rtExt, pMove->FindPart(20)->m_rtExt)) << p.m_nID;
+	}
 }
 
 TEST_F(GirderSheets, AlignmentPagesAndTitles)
@@ -508,4 +574,92 @@ TEST(EtcDetailBlocks, EachPassesTheAuditAndHoldsItsPlaceholdersOnce)
 		for (const char* ph : placeholders[(size_t)n - 1])
 			EXPECT_EQ(CountGirderSheetText(texts, ph), 1) << name << " " << ph;
 	}
+}
+
+// Six IPs with transition curves: the IP tables wrap into a second row
+// instead of running past the frame, and keep inside its lines.
+TEST_F(GirderSheets, IPTablesWrapInsideTheFrame)
+{
+	CLineInfoApp* pLine = m_pDM->GetLineInfoApp();
+	pLine->SetXyBp(CDPoint(0, 0));
+	pLine->SetXyEp(CDPoint(700000, 0));
+	pLine->SetQtyIp(6);
+	for (long i = 0; i < 6; ++i)
+	{
+		pLine->SetXyIp(i, CDPoint(100000.0 * (i + 1), i % 2 == 0 ? 20000.0 : -20000.0));
+		pLine->SetRadiusIp(i, 60000.0);
+		pLine->SetA1Ip(i, 15000.0);
+		pLine->SetA2Ip(i, 15000.0);
+	}
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	Recount();
+	Draw(kAlignmentFamily, 1);
+	ExpectInsideSheet(kAlignmentFamily, 1);
+	m_pStd->m_nCurPage = PageOf(kAlignmentFamily, 1);
+	const double s = Alignment()->GetScale();
+	const CDRect frame = m_pStd->GetDogak()->GetRectDraw(s);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(kAlignmentFamily, 1));
+	std::vector<CDRect> tables;
+	for (long j = 0; j < 6; ++j)
+	{
+		const OUT_MOVE_PART* p = pMove->FindPart(30 + j);
+		ASSERT_NE(p, nullptr) << j;
+		EXPECT_GE(p->m_rtExt.left, frame.left) << j;
+		EXPECT_LE(p->m_rtExt.right, frame.right) << j;
+		EXPECT_GE(p->m_rtExt.top, frame.top) << j << " above the title block";
+		for (const CDRect& q : tables)
+			EXPECT_FALSE(q.left < p->m_rtExt.right && p->m_rtExt.left < q.right && q.top < p->m_rtExt.bottom &&
+			             p->m_rtExt.top < q.bottom)
+			    << j;
+		tables.push_back(p->m_rtExt);
+	}
+	// The second row stands above the first.
+	EXPECT_GT(tables[5].top, tables[0].bottom);
+}
+
+// A plan longer than the sheet at the chosen scale is drawn at the next
+// smaller sheet scale at which it fits; a short one keeps the chosen scale.
+TEST_F(GirderSheets, AnAlignmentLongerThanTheSheetTakesASmallerScale)
+{
+	CLineInfoApp* pLine = m_pDM->GetLineInfoApp();
+	pLine->SetXyBp(CDPoint(0, 0));
+	pLine->SetXyEp(CDPoint(2000000, 0));
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(1000000.0, 40000.0));
+	pLine->SetRadiusIp(0, 600000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	Recount();
+	m_pStd->m_nCurPage = PageOf(kAlignmentFamily, 1);
+	const double s = Alignment()->GetScale();
+	EXPECT_GT(s, 1200.0);
+	EXPECT_LE(s, 5000.0);
+	Draw(kAlignmentFamily, 1);
+	ExpectInsideSheet(kAlignmentFamily, 1);
+	m_pStd->m_nCurPage = PageOf(kAlignmentFamily, 1);
+	const CDRect frame = m_pStd->GetDogak()->GetRectDraw(s);
+	const OUT_MOVE_PART* pPlan = m_pStd->GetMovePoint(PageOf(kAlignmentFamily, 1))->FindPart(10);
+	ASSERT_NE(pPlan, nullptr);
+	EXPECT_GE(pPlan->m_rtExt.left, frame.left);
+	EXPECT_LE(pPlan->m_rtExt.right, frame.right);
+}
+
+// A camber that rounds to nought at three decimals reads "0.000", not "-0.000".
+TEST_F(GirderSheets, CamberTablesWriteNoNegativeNought)
+{
+	CPlateGirderApp* pGir = m_pDM->GetBridge()->GetGirder(0);
+	for (long i = 0; i < 3; ++i)
+	{
+		CCamber* pC = new CCamber;
+		pC->SetCamberStation(velmo_test::kFixtureSupportSta[0] + 10000.0 * i);
+		pC->SetCamberByType(m_pDM->GetBridge()->GetBridgeType(), 2, -0.0003);
+		pC->SetCamberByType(m_pDM->GetBridge()->GetBridgeType(), 3, -12.5);
+		pGir->m_CamberArr.Add(pC);
+	}
+	Recount();
+	const std::vector<CString> texts = GirderSheetTexts(*Draw(kCamberFamily, 1));
+	EXPECT_EQ(CountGirderSheetText(texts, "-0.000"), 0);
+	EXPECT_GE(CountGirderSheetText(texts, "0.000"), 3);
+	EXPECT_GE(CountGirderSheetText(texts, "-12.500"), 2);
 }
