@@ -192,6 +192,7 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 		FakeReport report;
 		std::map<int, double> values;
 		std::map<UINT, BOOL> ok;
+		std::map<UINT, BOOL> judged = {};
 	};
 	std::vector<Case> cases;
 	{
@@ -236,11 +237,18 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 		c.report.bSection = false;
 		for (int v = 0; v < CSpliceCheckResultDlg::kValueCount; ++v)
 			c.values[v] = 0.0;
+		// Nothing was checked: no label may read O.K.
 		for (int i = 0; i < CSpliceCheckResultDlg::kJudgementCount; ++i)
-		{
-			const auto& j = CSpliceCheckResultDlg::kJudgements[i];
-			c.ok[j.nID] = !j.bStrict;
-		}
+			c.ok[CSpliceCheckResultDlg::kJudgements[i].nID] = FALSE;
+		cases.push_back(c);
+	}
+	{
+		Case c{"allowable stress of 0 and bolt stresses left out", {}, {}, {}};
+		c.report.map["Safu"] = 0.0;
+		c.report.map.erase("USE_BOLTSU_DN");
+		c.report.map["REQ_BOLTSU_DN"] = 1.0;
+		c.ok = {{13015, FALSE}, {13035, FALSE}, {13797, FALSE}, {13697, FALSE}, {13074, FALSE}, {13047, TRUE}};
+		c.judged = {{13015, FALSE}, {13797, FALSE}, {13697, FALSE}, {13074, FALSE}, {13047, TRUE}, {13080, TRUE}};
 		cases.push_back(c);
 	}
 	for (const Case& k : cases)
@@ -252,6 +260,8 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 			EXPECT_DOUBLE_EQ(dlg.GetValue(v), d) << k.what << " value " << v;
 		for (const auto& [id, bOK] : k.ok)
 			EXPECT_EQ(dlg.IsOK(id), bOK) << k.what << " label " << id;
+		for (const auto& [id, b] : k.judged)
+			EXPECT_EQ(dlg.IsJudged(id), b) << k.what << " label " << id;
 	}
 }
 
@@ -284,6 +294,9 @@ TEST(SpliceCheckResultDlg, TheDialogShowsTitleValuesColoursAndGreyedRows)
 		EXPECT_EQ(dlg.GetJudgementLabel(13045)->GetCaption(), CString("N.G."));
 		EXPECT_EQ(dlg.GetJudgementLabel(13045)->GetForeColor(), CSpliceCheckResultDlg::kColorNG);
 		EXPECT_EQ(dlg.GetJudgementLabel(13041)->GetCaption(), CString(""));
+		// The report gives no plate stress of the upper flange splice.
+		EXPECT_EQ(dlg.GetJudgementLabel(13070)->GetCaption(), CString("없음"));
+		EXPECT_EQ(dlg.GetJudgementLabel(13070)->GetForeColor(), CSpliceCheckResultDlg::kColorNG);
 		for (UINT id : {13025u, 13024u, 13023u, 13019u, 13018u, 13017u})
 			EXPECT_FALSE(dlg.GetDlgItem((int)id)->IsWindowEnabled()) << id;
 		for (UINT id : {13028u, 13026u, 13022u, 13020u})
