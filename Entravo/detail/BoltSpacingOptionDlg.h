@@ -39,6 +39,10 @@ public:
 	void OnButtonDefault();
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
 
+	// The bolt-table row of the dialog's splice bolt (material and size);
+	// -1 when the splice or the row is missing.
+	long SpliceBoltRow() const;
+
 	// The option values in grid order.
 	double GetValue(int i) const { return *Values()[i]; }
 
@@ -60,8 +64,9 @@ protected:
 private:
 	void SetGridTitle();
 	void SetGridData();
-	// Takes the grid's values; a spacing at or below 0 or a negative
-	// distance is refused with a message, the grid shows the kept values
+	// Takes the grid's values; a spacing at or below 0, a negative
+	// distance, a spacing outside the bolt's centre distances or an edge
+	// distance below its least one is refused with a message, the grid shows the kept values
 	// again and FALSE is returned.
 	BOOL ReadGrid();
 	void AfterApply();

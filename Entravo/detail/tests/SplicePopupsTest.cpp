@@ -6,6 +6,7 @@
 
 #include "Entravo/detail/BoltSpacingOptionDlg.h"
 #include "Entravo/detail/SpliceCheckResultDlg.h"
+#include "VelmoData/steeltable/SteelBolt.h"
 
 #include <QImage>
 #include <QLabel>
@@ -145,10 +146,12 @@ TEST(BoltSpacingOptionDlg, TheTypeDecidesTheMomentPlate)
 	EXPECT_EQ(s.GetWebSpliceType(), 0);
 }
 
-TEST(BoltSpacingOptionDlg, ButtonsApplyDefaultsAndRefuseASpacingOfZero)
+TEST(BoltSpacingOptionDlg, ButtonsApplyDefaultsAndRefuseSpacingsTheBoltCannotTake)
 {
 	SpliceProject p;
 	p.Splice(0, 1)->SetWebSpliceType(1);
+	// The built-in bolt table, as a new project has it.
+	p.std.GetDataManage()->GetSteelBolt()->SetDataInit();
 	CBoltSpacingOptionDlg dlg(&p.std, 0, 1, p.pStep);
 	std::vector<std::string> messages;
 	RunOpen(dlg, [&] {
@@ -169,12 +172,37 @@ TEST(BoltSpacingOptionDlg, ButtonsApplyDefaultsAndRefuseASpacingOfZero)
 		messages = SpliceProject::Messages();
 		EXPECT_EQ(g.GetTextMatrix(1, 3), CString("100"));
 		EXPECT_EQ(p.Splice(0, 1)->sA, sABefore);
+		// Spacings outside the bolt's least and greatest centre distance and
+		// an edge distance below its least one are refused alike.
+		const long nTableRow = dlg.SpliceBoltRow();
+		ASSERT_GE(nTableRow, 0);
+		const CSteelBolt* pBolt = p.std.GetDataManage()->GetSteelBolt();
+		struct Wrong
+		{
+			int col;
+			double d;
+		};
+		for (const Wrong w : {Wrong{0, pBolt->GetCenterSpaceMin(nTableRow) - 5.0},
+		                      Wrong{2, pBolt->GetCenterSpaceMax(nTableRow) + 5.0},
+		                      Wrong{4, pBolt->GetShearFaceDistanceMin(nTableRow) - 1.0}})
+		{
+			CString s;
+			s.Format("%g", w.d);
+			g.SetTextMatrix(1, w.col, s);
+			dlg.SendMessage(WM_COMMAND, MAKELONG(CBoltSpacingOptionDlg::IDC_BUTTON_APPLY_SELECTED, BN_CLICKED), 0);
+			EXPECT_EQ(p.Splice(0, 1)->sA, sABefore) << w.col;
+			EXPECT_NE(g.GetTextMatrixDouble(1, w.col), w.d) << w.col;
+		}
+		messages = SpliceProject::Messages();
 		// The defaults applied to every splice of every girder.
 		g.SetTextMatrix(1, 4, "45");
 		dlg.SendMessage(WM_COMMAND, MAKELONG(CBoltSpacingOptionDlg::IDC_BUTTON_APPLY_ALLGIRDER, BN_CLICKED), 0);
 	});
-	ASSERT_EQ(messages.size(), 1u);
+	ASSERT_EQ(messages.size(), 4u);
 	EXPECT_EQ(messages[0], "볼트 간격은 0 보다 큰 값을 입력하십시오.");
+	EXPECT_EQ(messages[1].rfind("볼트 간격은 ", 0), 0u) << messages[1];
+	EXPECT_EQ(messages[2], messages[1]);
+	EXPECT_EQ(messages[3].rfind("연단거리는 ", 0), 0u) << messages[3];
 	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
 		for (long j = 0; j < p.Bridge()->GetGirder(g)->GetQtySplice(2); ++j)
 		{
