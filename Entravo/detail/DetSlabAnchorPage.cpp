@@ -233,6 +233,16 @@ BOOL CDetSlabAnchorPage::CheckCell(int nCol)
 		}
 		return TRUE;
 	}
+	// A stud or bar without a diameter, a stud without a height and studs
+	// at no spacing cannot be built: the shear connector's strength goes
+	// with d² and its height, and the spacings lay the studs out across
+	// the flange.
+	const BOOL bSpacing = nCol >= kColFirstSpace && nCol < kColFirstSpace + (int)m_nGridStuds - 1;
+	if ((bDiameter || nCol == kColH || bSpacing) && d <= 0.0)
+	{
+		AfxMessageBox("0 보다 큰 값을 입력하십시오.", MB_OK | MB_ICONINFORMATION);
+		return FALSE;
+	}
 	if (d < 0.0)
 	{
 		AfxMessageBox("0 보다 작은 값은 입력할 수 없습니다.", MB_OK | MB_ICONINFORMATION);

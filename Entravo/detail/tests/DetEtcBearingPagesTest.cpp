@@ -398,6 +398,15 @@ TEST(DetSlabAnchorPage, EditsReachEveryGirderAndACountTheRecordCannotHoldIsRefus
 		DetailProject::Type(pPage, g, 2, col, text);
 		EXPECT_EQ(DetailProject::Messages().size(), 1u) << text;
 	}
+	// A diameter, a stud height or a spacing of nothing is refused too.
+	for (const auto& [col, text] : {std::pair<int, const char*>{5, "D0"}, {5, "abc"}, {7, "0"}, {9, "0"}})
+	{
+		AfxClearRecordedMessages();
+		DetailProject::Type(pPage, g, 2, col, text);
+		EXPECT_EQ(DetailProject::Messages(), std::vector<std::string>{"0 보다 큰 값을 입력하십시오."}) << text;
+	}
+	EXPECT_EQ(p.Record(1)->m_dStud[0], 25.0);
+	EXPECT_EQ(p.Record(1)->m_dStudSpace[0], 60.0);
 	EXPECT_EQ(p.Record(1)->m_dSlabAnchor[3], 25.0);
 	EXPECT_EQ(p.Record(1)->m_bSlabAnchorOption, 0);
 	EXPECT_EQ(p.Record(1)->m_dStud[1], 140.0);
