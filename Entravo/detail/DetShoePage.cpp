@@ -468,6 +468,26 @@ void CDetShoePage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 		m_Grid.SetFocusCell(cell);
 		return;
 	}
+	// The sole plate is 22 mm thick at its thin end at the least (the
+	// thickness the defaults keep there); a T, W or W2 that would make it
+	// thinner under the slope is refused.
+	if (cell.row >= 1 && (cell.col == 2 || cell.col == 3 || cell.col == kColT || cell.col == kColLevel))
+	{
+		auto val = [this, &cell](int c) { return std::atof(m_Grid.GetTextMatrix(cell.row, c)); };
+		const BOOL bLevel = m_Grid.GetTextMatrix(cell.row, kColLevel) == kLevelItems[0];
+		const double S = bLevel ? 0.0 : std::fabs(SlopeAt(cell.row - 1, m_nCurJijum));
+		const double dThin = val(kColT) - (val(2) + 2.0 * val(3)) / 2.0 * S;
+		if (dThin < kDefT - 0.0005)
+		{
+			CString sMessage;
+			sMessage.Format("솔플레이트의 얇은 쪽 두께가 %.3f mm입니다.\n두께 T는 %.0f mm 이상을 확보하도록 입력하십시오.", dThin,
+			                kDefT);
+			AfxMessageBox(sMessage, MB_OK | MB_ICONINFORMATION);
+			SetDataInit();
+			m_Grid.SetFocusCell(cell);
+			return;
+		}
+	}
 	SetDataSave();
 	SetDataInit();
 	DrawInputDavaroView(TRUE);

@@ -149,6 +149,32 @@ TEST(DetShoePage, TheGridShowsAndStoresTheShownSupport)
 	EXPECT_EQ(g.GetTextMatrix(2, 9), CString("30.000"));
 	EXPECT_EQ(g.GetTextMatrix(2, 11), CString("30.000"));
 	EXPECT_EQ(g.GetTextMatrix(2, 13), CString("30.000"));
+	// A T that leaves the thin end under 22 mm is refused, level or not.
+	AfxClearRecordedMessages();
+	for (const char* text : {"21", "abc"})
+	{
+		DetailProject::Type(pPage, g, 2, 10, text);
+		EXPECT_EQ(Shoe(p, 1, 0)->GetThickSolePlate(), 30.0) << text;
+		EXPECT_EQ(g.GetTextMatrix(2, 10), CString("30.000")) << text;
+	}
+	ASSERT_EQ(DetailProject::Messages().size(), 2u);
+	EXPECT_EQ(DetailProject::Messages()[0].rfind("솔플레이트의 얇은 쪽 두께가 21.000 mm", 0), 0u);
+	{
+		// Without the level option the slope thins one end: T must cover it.
+		g.SetTextMatrix(2, 17, "적용안함");
+		DetailProject::Type(pPage, g, 2, 17, "적용안함");
+		const double dNeed = std::atof(g.GetTextMatrix(2, 10)) - std::atof(g.GetTextMatrix(2, 9)) + 22.0;
+		AfxClearRecordedMessages();
+		DetailProject::Type(pPage, g, 2, 10, (LPCTSTR)NumText("%.3f", dNeed - 0.5));
+		EXPECT_EQ(DetailProject::Messages().size(), 1u);
+		DetailProject::Type(pPage, g, 2, 10, (LPCTSTR)NumText("%.3f", dNeed + 0.5));
+		EXPECT_EQ(DetailProject::Messages().size(), 1u);
+		EXPECT_GE(std::atof(g.GetTextMatrix(2, 9)), 22.0);
+		EXPECT_GE(std::atof(g.GetTextMatrix(2, 11)), 22.0);
+		g.SetTextMatrix(2, 17, "적용");
+		DetailProject::Type(pPage, g, 2, 10, "30");
+	}
+	AfxClearRecordedMessages();
 	// The other support keeps its own value; a text that is not a number is 0.
 	EXPECT_NE(Shoe(p, 1, 1)->GetThickSolePlate(), 30.0);
 	DetailProject::Type(pPage, g, 3, 14, "abc");
