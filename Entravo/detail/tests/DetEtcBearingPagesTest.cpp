@@ -431,6 +431,14 @@ TEST(DetSlabAnchorPage, EditsReachEveryGirderAndACountTheRecordCannotHoldIsRefus
 		DetailProject::Type(pPage, g, 2, col, text);
 		EXPECT_EQ(DetailProject::Messages(), std::vector<std::string>{"0 보다 큰 값을 입력하십시오."}) << text;
 	}
+	// D25 studs stand 55 mm apart at the least across the flange.
+	AfxClearRecordedMessages();
+	DetailProject::Type(pPage, g, 2, 9, "54");
+	EXPECT_EQ(DetailProject::Messages(), std::vector<std::string>{"전단연결재 간격은 55 mm (직경 + 30mm) 이상의 값을 입력하십시오."});
+	EXPECT_EQ(p.Record(1)->m_dStudSpace[0], 60.0);
+	DetailProject::Type(pPage, g, 2, 9, "55");
+	EXPECT_EQ(p.Record(1)->m_dStudSpace[0], 55.0);
+	DetailProject::Type(pPage, g, 2, 9, "60");
 	EXPECT_EQ(p.Record(1)->m_dStud[0], 25.0);
 	EXPECT_EQ(p.Record(1)->m_dStudSpace[0], 60.0);
 	EXPECT_EQ(p.Record(1)->m_dSlabAnchor[3], 25.0);
