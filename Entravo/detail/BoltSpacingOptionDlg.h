@@ -42,6 +42,7 @@ public:
 	// The bolt-table row of the dialog's splice bolt (material and size);
 	// -1 when the splice or the row is missing.
 	long SpliceBoltRow() const;
+	long SpliceBoltRow(long nG, long nSp) const;
 
 	// The option values in grid order.
 	double GetValue(int i) const { return *Values()[i]; }
@@ -69,6 +70,9 @@ private:
 	// distance below its least one is refused with a message, the grid shows the kept values
 	// again and FALSE is returned.
 	BOOL ReadGrid();
+	// Why the six values in grid order cannot be used with the bolt of
+	// table row nRow; empty when they can (or the row is missing).
+	CString SpacingFault(long nRow, const double* pValues) const;
 	void AfterApply();
 	std::array<const double*, kValues> Values() const;
 	std::array<double*, kValues> Values();

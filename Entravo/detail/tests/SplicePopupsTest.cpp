@@ -194,6 +194,17 @@ TEST(BoltSpacingOptionDlg, ButtonsApplyDefaultsAndRefuseSpacingsTheBoltCannotTak
 			EXPECT_NE(g.GetTextMatrixDouble(1, w.col), w.d) << w.col;
 		}
 		messages = SpliceProject::Messages();
+		// Applied to every splice, the spacings must suit each splice's own
+		// bolt: an 80 mm pitch suits M22 but not M24 (85 at the least).
+		p.Splice(1, 0)->SetZzsBoltSize("M24");
+		g.SetTextMatrix(1, 0, "80");
+		const double sA10 = p.Splice(1, 0)->sA;
+		AfxClearRecordedMessages();
+		dlg.SendMessage(WM_COMMAND, MAKELONG(CBoltSpacingOptionDlg::IDC_BUTTON_APPLY_ALLGIRDER, BN_CLICKED), 0);
+		EXPECT_EQ(SpliceProject::Messages(), std::vector<std::string>{"G2 SP1 : 볼트 간격은 85 ~ 170 mm 사이의 값을 입력하십시오."});
+		EXPECT_EQ(p.Splice(0, 1)->sA, sABefore);
+		EXPECT_EQ(p.Splice(1, 0)->sA, sA10);
+		g.SetTextMatrix(1, 0, "100");
 		// The defaults applied to every splice of every girder.
 		g.SetTextMatrix(1, 4, "45");
 		dlg.SendMessage(WM_COMMAND, MAKELONG(CBoltSpacingOptionDlg::IDC_BUTTON_APPLY_ALLGIRDER, BN_CLICKED), 0);
