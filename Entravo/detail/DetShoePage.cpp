@@ -250,6 +250,19 @@ void CDetShoePage::SetDataSave()
 	}
 }
 
+namespace
+{
+// The sole plate thickness that keeps the thin end at 22 mm on the slope,
+// in whole millimetres and even.
+double SolePlateThickFor(const CShoe& s, double dSlope)
+{
+	double T = RoundUp(std::fabs(dSlope) * (s.GetWidthTotalSolePlate() / 2.0) + kDefT, 0);
+	if (std::fmod(T, 2.0) != 0.0)
+		T += 1.0;
+	return T;
+}
+}
+
 void CDetShoePage::SetShoeDefault(CShoe& s, double dSlope)
 {
 	s.SetbLevelApply(0);
@@ -268,9 +281,7 @@ void CDetShoePage::SetShoeDefault(CShoe& s, double dSlope)
 	s.SetH3(50.0);
 	// The sole plate is thick enough at its low end for the slope, in whole
 	// millimetres and even.
-	double T = RoundUp(std::fabs(dSlope) * (s.GetWidthTotalSolePlate() / 2.0) + kDefT, 0);
-	if (std::fmod(T, 2.0) != 0.0)
-		T += 1.0;
+	const double T = SolePlateThickFor(s, dSlope);
 	s.SetSolePlate_T(T);
 	s.SetH4(kShoeSetHeight - (s.GetThickMortar() + s.GetThickShoe() + T));
 }
@@ -509,7 +520,7 @@ void CDetShoePage::OnButtonCatalogue()
 }
 
 void CDetShoePage::TakeCatalogue(CShoe& shoe, const CBearingData& rec, long nReference, double dW2, double dH2,
-                                 const CString& sCatalogue)
+                                 const CString& sCatalogue, double dSlope)
 {
 	shoe.m_nShoeCode = nReference;
 	shoe.SetTon((long)rec.m_dForce);
@@ -526,6 +537,10 @@ void CDetShoePage::TakeCatalogue(CShoe& shoe, const CBearingData& rec, long nRef
 		shoe.SetSolePlate_W(Round(std::sqrt(2.0) * W, -1));
 		shoe.SetSolePlate_H(Round(std::sqrt(2.0) * H, -1));
 	}
+	// A wider sole plate drops further across the slope: T grows so that
+	// the thin end keeps its 22 mm, as the defaults give it.
+	if (!shoe.GetLevelSolePlate())
+		shoe.SetSolePlate_T(std::max(shoe.GetThickSolePlate(), SolePlateThickFor(shoe, dSlope)));
 }
 
 void CDetShoePage::OnButtonReference()
@@ -558,7 +573,8 @@ void CDetShoePage::OnButtonReference()
 		return;
 	// The chosen bearing keeps the catalogue's row, each like bearing its
 	// product number.
-	TakeCatalogue(*pShoe, rec, rec.m_nIndex, pShoe->GetW2SolePlate(), pShoe->GetH2SolePlate(), sName);
+	TakeCatalogue(*pShoe, rec, rec.m_nIndex, pShoe->GetW2SolePlate(), pShoe->GetH2SolePlate(), sName,
+	              SlopeAt(nG, m_nCurJijum));
 	if (AfxMessageBox("동일한 톤수,방향의 교량받침에 모두 적용하시겠습니까?", MB_YESNO | MB_ICONQUESTION) == IDYES)
 	{
 		for (int r = 1; r < m_Grid.GetRowCount(); ++r)
@@ -567,7 +583,8 @@ void CDetShoePage::OnButtonReference()
 			if (pOther == nullptr || pOther == pShoe || pOther->GetForceShoe() != pShoe->GetForceShoe() ||
 			    pOther->GetDirectionShoe() != pShoe->GetDirectionShoe())
 				continue;
-			TakeCatalogue(*pOther, rec, rec.m_nCode, pShoe->GetW2SolePlate(), pShoe->GetH2SolePlate(), sName);
+			TakeCatalogue(*pOther, rec, rec.m_nCode, pShoe->GetW2SolePlate(), pShoe->GetH2SolePlate(), sName,
+			              SlopeAt(pBridge->GetNumberGirderByShoe(r - 1, m_nCurJijum), m_nCurJijum));
 		}
 	}
 	SetDataInit();

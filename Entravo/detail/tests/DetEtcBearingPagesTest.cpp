@@ -123,6 +123,37 @@ TEST(DetShoePage, DefaultsMakeTheSolePlateThickEnoughAndEven)
 	}
 }
 
+TEST(DetShoePage, ACatalogueBearingKeepsTheSolePlateThinEndOnTheSlope)
+{
+	struct Case
+	{
+		double slope;
+		double width;
+		BYTE level;
+		double T;
+	};
+	// A 1000 mm wide plan less 2 x 50 rims: W 900, W + 2 W2 = 1000; the
+	// default T of 26 on a 1 % slope would leave 21 mm at the thin end.
+	const Case cases[] = {{0.01, 1000.0, 0, 28.0}, {-0.01, 1000.0, 0, 28.0}, {0.01, 500.0, 0, 26.0}, {0.01, 1000.0, 1, 26.0}};
+	for (const Case& k : cases)
+	{
+		CShoe s;
+		s.SetDir(3);
+		CDetShoePage::SetShoeDefault(s, k.slope);
+		ASSERT_EQ(s.GetThickSolePlate(), 26.0);
+		s.SetbLevelApply(k.level);
+		CBearingData rec;
+		rec.m_dForce = 300.0;
+		rec.m_dWidth = k.width;
+		rec.m_dLength = 600.0;
+		rec.m_dHeight = 80.0;
+		CDetShoePage::TakeCatalogue(s, rec, 1, s.GetW2SolePlate(), s.GetH2SolePlate(), "KR_포트받침", k.slope);
+		EXPECT_EQ(s.GetThickSolePlate(), k.T) << k.slope << " " << k.width << " " << (int)k.level;
+		if (!k.level)
+			EXPECT_GE(s.GetThickSolePlate() - s.GetWidthTotalSolePlate() / 2.0 * std::fabs(k.slope), 22.0);
+	}
+}
+
 TEST(DetShoePage, TheGridShowsAndStoresTheShownSupport)
 {
 	DetailProject p;
