@@ -155,10 +155,37 @@ BOOL CBoltSpacingOptionDlg::ReadGrid()
 			return FALSE;
 		}
 	}
+	const CString sMessage = SpacingFault(SpliceBoltRow(), typed);
+	if (!sMessage.IsEmpty())
+	{
+		AfxMessageBox(sMessage, MB_OK | MB_ICONINFORMATION);
+		SetGridData();
+		return FALSE;
+	}
 	const auto v = Values();
 	for (int c = 0; c < kValues; ++c)
 		*v[c] = typed[c];
 	return TRUE;
+}
+
+CString CBoltSpacingOptionDlg::SpacingFault(long nRow, const double* pValues) const
+{
+	// The bolt's least and greatest centre distance and least edge distance
+	// (도로교설계기준 강교편, 고장력볼트의 최소·최대 중심간격 and 최소 연단거리,
+	// as the bolt table keeps them).
+	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+	CSteelBolt* pBolt = pData != nullptr ? pData->GetSteelBolt() : nullptr;
+	CString sMessage;
+	if (nRow < 0 || pBolt == nullptr || nRow >= pBolt->GetSize())
+		return sMessage;
+	const double dMin = pBolt->GetCenterSpaceMin(nRow), dMax = pBolt->GetCenterSpaceMax(nRow);
+	const double dEdgeMin = pBolt->GetShearFaceDistanceMin(nRow);
+	for (int c = 0; c < 4 && sMessage.IsEmpty(); ++c)
+		if ((dMin > 0.0 && pValues[c] < dMin) || (dMax > 0.0 && pValues[c] > dMax))
+			sMessage.Format("볼트 간격은 %g ~ %g mm 사이의 값을 입력하십시오.", dMin, dMax);
+	if (sMessage.IsEmpty() && dEdgeMin > 0.0 && pValues[4] < dEdgeMin)
+		sMessage.Format("연단거리는 %g mm 이상의 값을 입력하십시오.", dEdgeMin);
+	return sMessage;
 }
 
 void CBoltSpacingOptionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
@@ -191,6 +218,24 @@ void CBoltSpacingOptionDlg::OnButtonApplyAllGirder()
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr || !ReadGrid())
 		return;
+	// Every splice takes the spacings: each is checked against its own bolt
+	// first, and nothing is applied when one cannot take them.
+	const auto vals = Values();
+	double typed[kValues];
+	for (int c = 0; c < kValues; ++c)
+		typed[c] = *vals[c];
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (long j = 0; j < pBridge->GetGirder(g)->GetQtySplice(2); ++j)
+		{
+			const CString sFault = SpacingFault(SpliceBoltRow(g, j), typed);
+			if (!sFault.IsEmpty())
+			{
+				CString sMessage;
+				sMessage.Format("G%ld SP%ld : %s", g + 1, j + 1, (LPCTSTR)sFault);
+				AfxMessageBox(sMessage, MB_OK | MB_ICONINFORMATION);
+				return;
+			}
+		}
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 		for (long j = 0; j < pBridge->GetGirder(g)->GetQtySplice(2); ++j)
 			ApplyBoltSpacing(g, j);
@@ -199,23 +244,32 @@ void CBoltSpacingOptionDlg::OnButtonApplyAllGirder()
 
 void CBoltSpacingOptionDlg::OnButtonDefault()
 {
+	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+	CSteelBolt* pBolt = pData != nullptr ? pData->GetSteelBolt() : nullptr;
+	const long nRow = SpliceBoltRow();
+	m_dEdge = nRow >= 0 && pBolt != nullptr ? std::max(kMinEdge, pBolt->GetShearFaceDistanceMin(nRow)) : kMinEdge;
+	m_dFlangeAlong = m_dFlangeAcross = m_dWebAlong = m_dWebVertical = m_dCenter = kDefaultSpacing;
+	SetGridData();
+}
+
+long CBoltSpacingOptionDlg::SpliceBoltRow() const
+{
+	return SpliceBoltRow(m_nG, m_nSp);
+}
+
+long CBoltSpacingOptionDlg::SpliceBoltRow(long nG, long nSp) const
+{
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-	CPlateGirderApp* pGir = pBridge != nullptr && m_nG >= 0 && m_nG < pBridge->GetGirdersu() ? pBridge->GetGirder(m_nG) : nullptr;
-	CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetBxBySpliceNoSPType(m_nSp) : nullptr;
+	CPlateGirderApp* pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
+	CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetBxBySpliceNoSPType(nSp) : nullptr;
 	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
 	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
 	CSteelBolt* pBolt = pData != nullptr ? pData->GetSteelBolt() : nullptr;
-	m_dEdge = kMinEdge;
-	if (pSp != nullptr && pBolt != nullptr)
-	{
-		CString sName;
-		sName.Format("%s %s", (LPCTSTR)pBridge->GetMaterial(kMarkBoltWeb, pBx, 0, 0), (LPCTSTR)pSp->GetZzsBoltSize());
-		const long nRow = pBolt->GetIndex(sName);
-		if (nRow >= 0)
-			m_dEdge = std::max(kMinEdge, pBolt->GetShearFaceDistanceMin(nRow));
-	}
-	m_dFlangeAlong = m_dFlangeAcross = m_dWebAlong = m_dWebVertical = m_dCenter = kDefaultSpacing;
-	SetGridData();
+	if (pSp == nullptr || pBolt == nullptr)
+		return -1;
+	CString sName;
+	sName.Format("%s %s", (LPCTSTR)pBridge->GetMaterial(kMarkBoltWeb, pBx, 0, 0), (LPCTSTR)pSp->GetZzsBoltSize());
+	return pBolt->GetIndex(sName);
 }
 
 void CBoltSpacingOptionDlg::ApplyBoltSpacing(long nG, long nSp)

@@ -39,6 +39,11 @@ public:
 	void OnButtonDefault();
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
 
+	// The bolt-table row of the dialog's splice bolt (material and size);
+	// -1 when the splice or the row is missing.
+	long SpliceBoltRow() const;
+	long SpliceBoltRow(long nG, long nSp) const;
+
 	// The option values in grid order.
 	double GetValue(int i) const { return *Values()[i]; }
 
@@ -60,10 +65,14 @@ protected:
 private:
 	void SetGridTitle();
 	void SetGridData();
-	// Takes the grid's values; a spacing at or below 0 or a negative
-	// distance is refused with a message, the grid shows the kept values
+	// Takes the grid's values; a spacing at or below 0, a negative
+	// distance, a spacing outside the bolt's centre distances or an edge
+	// distance below its least one is refused with a message, the grid shows the kept values
 	// again and FALSE is returned.
 	BOOL ReadGrid();
+	// Why the six values in grid order cannot be used with the bolt of
+	// table row nRow; empty when they can (or the row is missing).
+	CString SpacingFault(long nRow, const double* pValues) const;
 	void AfterApply();
 	std::array<const double*, kValues> Values() const;
 	std::array<double*, kValues> Values();

@@ -250,6 +250,19 @@ void CDetShoePage::SetDataSave()
 	}
 }
 
+namespace
+{
+// The sole plate thickness that keeps the thin end at 22 mm on the slope,
+// in whole millimetres and even.
+double SolePlateThickFor(const CShoe& s, double dSlope)
+{
+	double T = RoundUp(std::fabs(dSlope) * (s.GetWidthTotalSolePlate() / 2.0) + kDefT, 0);
+	if (std::fmod(T, 2.0) != 0.0)
+		T += 1.0;
+	return T;
+}
+}
+
 void CDetShoePage::SetShoeDefault(CShoe& s, double dSlope)
 {
 	s.SetbLevelApply(0);
@@ -268,9 +281,7 @@ void CDetShoePage::SetShoeDefault(CShoe& s, double dSlope)
 	s.SetH3(50.0);
 	// The sole plate is thick enough at its low end for the slope, in whole
 	// millimetres and even.
-	double T = RoundUp(std::fabs(dSlope) * (s.GetWidthTotalSolePlate() / 2.0) + kDefT, 0);
-	if (std::fmod(T, 2.0) != 0.0)
-		T += 1.0;
+	const double T = SolePlateThickFor(s, dSlope);
 	s.SetSolePlate_T(T);
 	s.SetH4(kShoeSetHeight - (s.GetThickMortar() + s.GetThickShoe() + T));
 }
@@ -468,6 +479,26 @@ void CDetShoePage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 		m_Grid.SetFocusCell(cell);
 		return;
 	}
+	// The sole plate is 22 mm thick at its thin end at the least (the
+	// thickness the defaults keep there); a T, W or W2 that would make it
+	// thinner under the slope is refused.
+	if (cell.row >= 1 && (cell.col == 2 || cell.col == 3 || cell.col == kColT || cell.col == kColLevel))
+	{
+		auto val = [this, &cell](int c) { return std::atof(m_Grid.GetTextMatrix(cell.row, c)); };
+		const BOOL bLevel = m_Grid.GetTextMatrix(cell.row, kColLevel) == kLevelItems[0];
+		const double S = bLevel ? 0.0 : std::fabs(SlopeAt(cell.row - 1, m_nCurJijum));
+		const double dThin = val(kColT) - (val(2) + 2.0 * val(3)) / 2.0 * S;
+		if (dThin < kDefT - 0.0005)
+		{
+			CString sMessage;
+			sMessage.Format("솔플레이트의 얇은 쪽 두께가 %.3f mm입니다.\n두께 T는 %.0f mm 이상을 확보하도록 입력하십시오.", dThin,
+			                kDefT);
+			AfxMessageBox(sMessage, MB_OK | MB_ICONINFORMATION);
+			SetDataInit();
+			m_Grid.SetFocusCell(cell);
+			return;
+		}
+	}
 	SetDataSave();
 	SetDataInit();
 	DrawInputDavaroView(TRUE);
@@ -489,7 +520,7 @@ void CDetShoePage::OnButtonCatalogue()
 }
 
 void CDetShoePage::TakeCatalogue(CShoe& shoe, const CBearingData& rec, long nReference, double dW2, double dH2,
-                                 const CString& sCatalogue)
+                                 const CString& sCatalogue, double dSlope)
 {
 	shoe.m_nShoeCode = nReference;
 	shoe.SetTon((long)rec.m_dForce);
@@ -506,6 +537,10 @@ void CDetShoePage::TakeCatalogue(CShoe& shoe, const CBearingData& rec, long nRef
 		shoe.SetSolePlate_W(Round(std::sqrt(2.0) * W, -1));
 		shoe.SetSolePlate_H(Round(std::sqrt(2.0) * H, -1));
 	}
+	// A wider sole plate drops further across the slope: T grows so that
+	// the thin end keeps its 22 mm, as the defaults give it.
+	if (!shoe.GetLevelSolePlate())
+		shoe.SetSolePlate_T(std::max(shoe.GetThickSolePlate(), SolePlateThickFor(shoe, dSlope)));
 }
 
 void CDetShoePage::OnButtonReference()
@@ -538,7 +573,8 @@ void CDetShoePage::OnButtonReference()
 		return;
 	// The chosen bearing keeps the catalogue's row, each like bearing its
 	// product number.
-	TakeCatalogue(*pShoe, rec, rec.m_nIndex, pShoe->GetW2SolePlate(), pShoe->GetH2SolePlate(), sName);
+	TakeCatalogue(*pShoe, rec, rec.m_nIndex, pShoe->GetW2SolePlate(), pShoe->GetH2SolePlate(), sName,
+	              SlopeAt(nG, m_nCurJijum));
 	if (AfxMessageBox("동일한 톤수,방향의 교량받침에 모두 적용하시겠습니까?", MB_YESNO | MB_ICONQUESTION) == IDYES)
 	{
 		for (int r = 1; r < m_Grid.GetRowCount(); ++r)
@@ -547,7 +583,8 @@ void CDetShoePage::OnButtonReference()
 			if (pOther == nullptr || pOther == pShoe || pOther->GetForceShoe() != pShoe->GetForceShoe() ||
 			    pOther->GetDirectionShoe() != pShoe->GetDirectionShoe())
 				continue;
-			TakeCatalogue(*pOther, rec, rec.m_nCode, pShoe->GetW2SolePlate(), pShoe->GetH2SolePlate(), sName);
+			TakeCatalogue(*pOther, rec, rec.m_nCode, pShoe->GetW2SolePlate(), pShoe->GetH2SolePlate(), sName,
+			              SlopeAt(pBridge->GetNumberGirderByShoe(r - 1, m_nCurJijum), m_nCurJijum));
 		}
 	}
 	SetDataInit();

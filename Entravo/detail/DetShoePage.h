@@ -63,10 +63,12 @@ public:
 	static void SetShoeDefault(CShoe& shoe, double dSlope);
 	// What the apply-to-all buttons copy from one bearing to another.
 	static void CopyShoe(const CShoe& src, CShoe& dst);
-	// A catalogue bearing given to a bearing: plan sizes less the sole-plate
-	// rims W2 and H2, the pot-bearing rule for a fixed Unison pot bearing.
+	// A catalogue bearing given to a bearing on a support of longitudinal
+	// slope dSlope: plan sizes less the sole-plate rims W2 and H2, the
+	// pot-bearing rule for a fixed Unison pot bearing, and a sole plate
+	// thickened where the wider plate would leave its thin end under 22 mm.
 	static void TakeCatalogue(CShoe& shoe, const CBearingData& rec, long nReference, double dW2, double dH2,
-	                          const CString& sCatalogue);
+	                          const CString& sCatalogue, double dSlope);
 
 	CGridCtrl& GetGrid() { return m_Grid; }
 	CXTTabCtrl& GetTab() { return m_Tab; }

@@ -37,6 +37,8 @@ enum : int
 	kColFirstSpace = 9
 };
 constexpr int kValueRow = 2;
+// The least centre distance of studs across the flange over their diameter.
+constexpr double kStudSpacingAdd = 30.0;
 // The cut of the girder section in the preview stands this far beyond it.
 constexpr double kCutMargin = 270.0;
 }
@@ -233,10 +235,36 @@ BOOL CDetSlabAnchorPage::CheckCell(int nCol)
 		}
 		return TRUE;
 	}
+	// A stud or bar without a diameter, a stud without a height and studs
+	// at no spacing cannot be built: the shear connector's strength goes
+	// with d² and its height, and the spacings lay the studs out across
+	// the flange.
+	const BOOL bSpacing = nCol >= kColFirstSpace && nCol < kColFirstSpace + (int)m_nGridStuds - 1;
+	if ((bDiameter || nCol == kColH || bSpacing) && d <= 0.0)
+	{
+		AfxMessageBox("0 보다 큰 값을 입력하십시오.", MB_OK | MB_ICONINFORMATION);
+		return FALSE;
+	}
 	if (d < 0.0)
 	{
 		AfxMessageBox("0 보다 작은 값은 입력할 수 없습니다.", MB_OK | MB_ICONINFORMATION);
 		return FALSE;
+	}
+	// Studs across the flange stand at least d + 30 mm apart, centre to
+	// centre (도로교설계기준 강교편, 전단연결재: 스터드의 교축직각방향 최소
+	// 중심간격 d + 30 mm), so that the weld of each can be made and the
+	// concrete between them takes the shear.
+	if (bSpacing)
+	{
+		const double dStud = ReadDiameter(m_Grid.GetTextMatrix(kValueRow, kColStudDia));
+		const double dMin = dStud + kStudSpacingAdd;
+		if (dStud > 0.0 && d < dMin)
+		{
+			CString sMessage;
+			sMessage.Format("전단연결재 간격은 %g mm (직경 + 30mm) 이상의 값을 입력하십시오.", dMin);
+			AfxMessageBox(sMessage, MB_OK | MB_ICONINFORMATION);
+			return FALSE;
+		}
 	}
 	return TRUE;
 }

@@ -232,6 +232,8 @@ void CSpliceCheckResultDlg::ReadCheckResult()
 {
 	for (double& d : m_dValue)
 		d = 0.0;
+	for (bool& b : m_bHave)
+		b = false;
 	m_bPositive = FALSE;
 	m_arrLines.RemoveAll();
 	CPlateStressOut::Results map;
@@ -241,25 +243,29 @@ void CSpliceCheckResultDlg::ReadCheckResult()
 		return;
 	m_bPositive = m_arrLines[nSecLine].Find(kPositiveMark) >= 0;
 	auto mapValue = [&map](const char* key) { return CPlateStressOut::Value(map, key); };
-	m_dValue[kSafu] = mapValue("Safu");
-	m_dValue[kBoltAllow] = mapValue("BOLT_ALLOW_STRESS");
-	m_dValue[kSu] = mapValue("Su");
-	m_dValue[kStressUp] = mapValue("SPLICE_STRESS_UP");
-	m_dValue[kReqBoltUp] = mapValue("REQ_BOLTSU_UP");
-	m_dValue[kUseBoltUp] = mapValue("USE_BOLTSU_UP");
+	auto take = [&](int nValue, const char* key) {
+		m_dValue[nValue] = mapValue(key);
+		m_bHave[nValue] = map.count(key) > 0;
+	};
+	take(kSafu, "Safu");
+	take(kBoltAllow, "BOLT_ALLOW_STRESS");
+	take(kSu, "Su");
+	take(kStressUp, "SPLICE_STRESS_UP");
+	take(kReqBoltUp, "REQ_BOLTSU_UP");
+	take(kUseBoltUp, "USE_BOLTSU_UP");
 	// "USE_AS_*" holds the area the splice plates need, "REQ_AS_*" the net
 	// area they have.
-	m_dValue[kUseAreaUp] = mapValue("REQ_AS_UP");
-	m_dValue[kReqAreaUp] = mapValue("USE_AS_UP");
-	m_dValue[kBoltActUp] = mapValue("BOLT_ACTING_STRESS_UP");
-	m_dValue[kSl] = mapValue("Sl");
-	m_dValue[kStressDn] = mapValue("SPLICE_STRESS_DN");
-	m_dValue[kReqBoltDn] = mapValue("REQ_BOLTSU_DN");
-	m_dValue[kUseBoltDn] = mapValue("USE_BOLTSU_DN");
-	m_dValue[kUseAreaDn] = mapValue("REQ_AS_DN");
-	m_dValue[kReqAreaDn] = mapValue("USE_AS_DN");
-	m_dValue[kBoltActDn] = mapValue("BOLT_ACTING_STRESS_DN");
-	m_dValue[kTensionFlange] = mapValue(m_bPositive ? "인장모재작용응력_DN" : "인장모재작용응력_UP");
+	take(kUseAreaUp, "REQ_AS_UP");
+	take(kReqAreaUp, "USE_AS_UP");
+	take(kBoltActUp, "BOLT_ACTING_STRESS_UP");
+	take(kSl, "Sl");
+	take(kStressDn, "SPLICE_STRESS_DN");
+	take(kReqBoltDn, "REQ_BOLTSU_DN");
+	take(kUseBoltDn, "USE_BOLTSU_DN");
+	take(kUseAreaDn, "REQ_AS_DN");
+	take(kReqAreaDn, "USE_AS_DN");
+	take(kBoltActDn, "BOLT_ACTING_STRESS_DN");
+	take(kTensionFlange, m_bPositive ? "인장모재작용응력_DN" : "인장모재작용응력_UP");
 
 	long nLine = nSecLine, nPos = nSecPos;
 	for (int i = 0; i < kBoltRows; ++i)
@@ -273,6 +279,7 @@ void CSpliceCheckResultDlg::ReadCheckResult()
 		if (!FindText(kRowForceMark, nLine, nPos))
 			return;
 		m_dValue[kRow1 + i] = NumberBefore(nLine, nPos);
+		m_bHave[kRow1 + i] = true;
 		nPos += 1;
 	}
 
@@ -281,19 +288,26 @@ void CSpliceCheckResultDlg::ReadCheckResult()
 	if (!FindText(kShearMark, nLine, nPos) || !FindText(kShearForceMark, nLine, nPos))
 		return;
 	m_dValue[kShearBolt] = NumberAt(nLine, nPos, kShearForceAfter);
+	m_bHave[kShearBolt] = true;
 	if (!FindText(kComposeMark, nLine, nPos) || !FindText(kComposeForceMark, nLine, nPos))
 		return;
 	m_dValue[kComposeBolt] = NumberAt(nLine, nPos, kComposeForceAfter);
+	m_bHave[kComposeBolt] = true;
 	if (!FindText(kPlateStressMark, nLine, nPos))
 		return;
 	m_dValue[kWebStressUp] = NumberAt(nLine, nPos, -kPlateStressBefore);
+	m_bHave[kWebStressUp] = true;
 	nPos += 1;
 	if (!FindText(kPlateStressMark, nLine, nPos))
 		return;
 	m_dValue[kWebStressDn] = NumberAt(nLine, nPos, -kPlateStressBefore);
-	m_dValue[kComposeBolt] = mapValue("WEB_COMPOSE_STRESS");
-	m_dValue[kWebStressUp] = mapValue("UP_WEB_STRESS");
-	m_dValue[kWebStressDn] = mapValue("DN_WEB_STRESS");
+	m_bHave[kWebStressDn] = true;
+	// The map's figures replace the text's where the map has them.
+	for (auto [nValue, key] : {std::pair<int, const char*>{kComposeBolt, "WEB_COMPOSE_STRESS"},
+	                           {kWebStressUp, "UP_WEB_STRESS"},
+	                           {kWebStressDn, "DN_WEB_STRESS"}})
+		if (map.count(key) > 0)
+			m_dValue[nValue] = map.at(key);
 }
 
 CString CSpliceCheckResultDlg::GetValueText(UINT nID) const
@@ -311,8 +325,25 @@ CString CSpliceCheckResultDlg::GetValueText(UINT nID) const
 	return CString();
 }
 
+BOOL CSpliceCheckResultDlg::IsJudged(UINT nID) const
+{
+	for (const Judgement& j : kJudgements)
+		if (j.nID == nID)
+		{
+			if (!m_bHave[j.nValue] || !m_bHave[j.nLimit])
+				return FALSE;
+			// An allowable stress or bolt force of 0 is a missing one: nothing
+			// can be checked against it.
+			const BOOL bAllowable = j.nLimit == kSafu || j.nLimit == kBoltAllow;
+			return !bAllowable || m_dValue[j.nLimit] > 0.0;
+		}
+	return FALSE;
+}
+
 BOOL CSpliceCheckResultDlg::IsOK(UINT nID) const
 {
+	if (!IsJudged(nID))
+		return FALSE;
 	for (const Judgement& j : kJudgements)
 		if (j.nID == nID)
 		{
@@ -351,6 +382,12 @@ void CSpliceCheckResultDlg::ShowJudgement()
 		// A bolt row the web splice does not have keeps an empty judgement.
 		if (j.nValue >= kRow1 && j.nValue <= kRow6 && m_dValue[j.nValue] < 0.0)
 			continue;
+		if (!IsJudged(j.nID))
+		{
+			pLabel->SetCaption(kNoDataText);
+			pLabel->SetForeColor(kColorNG);
+			continue;
+		}
 		const BOOL bOK = IsOK(j.nID);
 		pLabel->SetCaption(bOK ? "O.K." : "N.G.");
 		pLabel->SetForeColor(bOK ? kColorOK : kColorNG);

@@ -56,6 +56,8 @@ public:
 	// Judgement colours (COLORREF): dark blue and red.
 	static constexpr long kColorOK = 0x800000;
 	static constexpr long kColorNG = 255;
+	// The judgement of a check the report gave no figures for.
+	static constexpr const char* kNoDataText = "없음";
 	// One value text: control, value, format.
 	struct ValueText
 	{
@@ -105,7 +107,14 @@ public:
 	CString GetCaptionText() const;
 	// The text a value control shows; empty for a bolt row that is not there.
 	CString GetValueText(UINT nID) const;
-	// The judgement of a label: TRUE for O.K.
+	// TRUE when the report gave the value (a key of its map or a number
+	// beside its marker).
+	BOOL HasValue(int nValue) const { return m_bHave[nValue]; }
+	// TRUE when a label can be judged: the report gave both its value and
+	// its limit, and an allowable limit is above 0.
+	BOOL IsJudged(UINT nID) const;
+	// The judgement of a label: TRUE for O.K.; never O.K. when it cannot be
+	// judged.
 	BOOL IsOK(UINT nID) const;
 	CLabelControl* GetJudgementLabel(UINT nID);
 
@@ -130,6 +139,7 @@ private:
 	SpliceCheck m_fnCheck;
 	CStringArray m_arrLines;
 	double m_dValue[kValueCount] = {};
+	bool m_bHave[kValueCount] = {};
 	BOOL m_bPositive = FALSE;
 	CLabelControl m_labels[kJudgementCount];
 };

@@ -35,6 +35,7 @@ constexpr double kBoltPitch = 80.0;
 constexpr double kChannelEdge = 20.0;
 constexpr double kChannelDepth = 120.0;
 constexpr double kBasicSpacing = 80.0;
+constexpr long kLeastPitches = 1;
 constexpr long kUpperBoltsType0 = 3, kLowerBoltsType0 = 2, kLowerBoltsType1 = 3;
 
 const CDPoint kX(1.0, 0.0), kY(0.0, 1.0);
@@ -287,7 +288,13 @@ void CDetVBracingTypeDlg::CalcSpliceShape(long nGirder, long nIndex)
 	if (bType1)
 	{
 		v.m_uC = (long)kBoltPitch;
-		v.m_uB = (long)((std::min(v.m_uL1, v.m_uR1) + std::min(v.m_uL2, v.m_uR2)) / kBoltPitch - 1.0);
+		// uB counts the pitches of the chord's bolt line: at least one, so
+		// that the chord is held by two bolts at the least, as a bolted
+		// member connection must be (도로교설계기준 강교편, 고장력볼트 이음:
+		// 한 이음의 볼트는 2개 이상).  A small angle would otherwise get one
+		// bolt or none.
+		v.m_uB = std::max(kLeastPitches,
+		                  (long)((std::min(v.m_uL1, v.m_uR1) + std::min(v.m_uL2, v.m_uR2)) / kBoltPitch - 1.0));
 		v.m_dB = kLowerBoltsType1;
 		v.m_dC = (long)kBoltPitch;
 	}

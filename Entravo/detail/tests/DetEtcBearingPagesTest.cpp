@@ -123,6 +123,37 @@ TEST(DetShoePage, DefaultsMakeTheSolePlateThickEnoughAndEven)
 	}
 }
 
+TEST(DetShoePage, ACatalogueBearingKeepsTheSolePlateThinEndOnTheSlope)
+{
+	struct Case
+	{
+		double slope;
+		double width;
+		BYTE level;
+		double T;
+	};
+	// A 1000 mm wide plan less 2 x 50 rims: W 900, W + 2 W2 = 1000; the
+	// default T of 26 on a 1 % slope would leave 21 mm at the thin end.
+	const Case cases[] = {{0.01, 1000.0, 0, 28.0}, {-0.01, 1000.0, 0, 28.0}, {0.01, 500.0, 0, 26.0}, {0.01, 1000.0, 1, 26.0}};
+	for (const Case& k : cases)
+	{
+		CShoe s;
+		s.SetDir(3);
+		CDetShoePage::SetShoeDefault(s, k.slope);
+		ASSERT_EQ(s.GetThickSolePlate(), 26.0);
+		s.SetbLevelApply(k.level);
+		CBearingData rec;
+		rec.m_dForce = 300.0;
+		rec.m_dWidth = k.width;
+		rec.m_dLength = 600.0;
+		rec.m_dHeight = 80.0;
+		CDetShoePage::TakeCatalogue(s, rec, 1, s.GetW2SolePlate(), s.GetH2SolePlate(), "KR_포트받침", k.slope);
+		EXPECT_EQ(s.GetThickSolePlate(), k.T) << k.slope << " " << k.width << " " << (int)k.level;
+		if (!k.level)
+			EXPECT_GE(s.GetThickSolePlate() - s.GetWidthTotalSolePlate() / 2.0 * std::fabs(k.slope), 22.0);
+	}
+}
+
 TEST(DetShoePage, TheGridShowsAndStoresTheShownSupport)
 {
 	DetailProject p;
@@ -149,6 +180,32 @@ TEST(DetShoePage, TheGridShowsAndStoresTheShownSupport)
 	EXPECT_EQ(g.GetTextMatrix(2, 9), CString("30.000"));
 	EXPECT_EQ(g.GetTextMatrix(2, 11), CString("30.000"));
 	EXPECT_EQ(g.GetTextMatrix(2, 13), CString("30.000"));
+	// A T that leaves the thin end under 22 mm is refused, level or not.
+	AfxClearRecordedMessages();
+	for (const char* text : {"21", "abc"})
+	{
+		DetailProject::Type(pPage, g, 2, 10, text);
+		EXPECT_EQ(Shoe(p, 1, 0)->GetThickSolePlate(), 30.0) << text;
+		EXPECT_EQ(g.GetTextMatrix(2, 10), CString("30.000")) << text;
+	}
+	ASSERT_EQ(DetailProject::Messages().size(), 2u);
+	EXPECT_EQ(DetailProject::Messages()[0].rfind("솔플레이트의 얇은 쪽 두께가 21.000 mm", 0), 0u);
+	{
+		// Without the level option the slope thins one end: T must cover it.
+		g.SetTextMatrix(2, 17, "적용안함");
+		DetailProject::Type(pPage, g, 2, 17, "적용안함");
+		const double dNeed = std::atof(g.GetTextMatrix(2, 10)) - std::atof(g.GetTextMatrix(2, 9)) + 22.0;
+		AfxClearRecordedMessages();
+		DetailProject::Type(pPage, g, 2, 10, (LPCTSTR)NumText("%.3f", dNeed - 0.5));
+		EXPECT_EQ(DetailProject::Messages().size(), 1u);
+		DetailProject::Type(pPage, g, 2, 10, (LPCTSTR)NumText("%.3f", dNeed + 0.5));
+		EXPECT_EQ(DetailProject::Messages().size(), 1u);
+		EXPECT_GE(std::atof(g.GetTextMatrix(2, 9)), 22.0);
+		EXPECT_GE(std::atof(g.GetTextMatrix(2, 11)), 22.0);
+		g.SetTextMatrix(2, 17, "적용");
+		DetailProject::Type(pPage, g, 2, 10, "30");
+	}
+	AfxClearRecordedMessages();
 	// The other support keeps its own value; a text that is not a number is 0.
 	EXPECT_NE(Shoe(p, 1, 1)->GetThickSolePlate(), 30.0);
 	DetailProject::Type(pPage, g, 3, 14, "abc");
@@ -398,6 +455,23 @@ TEST(DetSlabAnchorPage, EditsReachEveryGirderAndACountTheRecordCannotHoldIsRefus
 		DetailProject::Type(pPage, g, 2, col, text);
 		EXPECT_EQ(DetailProject::Messages().size(), 1u) << text;
 	}
+	// A diameter, a stud height or a spacing of nothing is refused too.
+	for (const auto& [col, text] : {std::pair<int, const char*>{5, "D0"}, {5, "abc"}, {7, "0"}, {9, "0"}})
+	{
+		AfxClearRecordedMessages();
+		DetailProject::Type(pPage, g, 2, col, text);
+		EXPECT_EQ(DetailProject::Messages(), std::vector<std::string>{"0 보다 큰 값을 입력하십시오."}) << text;
+	}
+	// D25 studs stand 55 mm apart at the least across the flange.
+	AfxClearRecordedMessages();
+	DetailProject::Type(pPage, g, 2, 9, "54");
+	EXPECT_EQ(DetailProject::Messages(), std::vector<std::string>{"전단연결재 간격은 55 mm (직경 + 30mm) 이상의 값을 입력하십시오."});
+	EXPECT_EQ(p.Record(1)->m_dStudSpace[0], 60.0);
+	DetailProject::Type(pPage, g, 2, 9, "55");
+	EXPECT_EQ(p.Record(1)->m_dStudSpace[0], 55.0);
+	DetailProject::Type(pPage, g, 2, 9, "60");
+	EXPECT_EQ(p.Record(1)->m_dStud[0], 25.0);
+	EXPECT_EQ(p.Record(1)->m_dStudSpace[0], 60.0);
 	EXPECT_EQ(p.Record(1)->m_dSlabAnchor[3], 25.0);
 	EXPECT_EQ(p.Record(1)->m_bSlabAnchorOption, 0);
 	EXPECT_EQ(p.Record(1)->m_dStud[1], 140.0);

@@ -384,6 +384,13 @@ TEST(DetVBracingTypeDlg, GussetOutlinesOfAngleAndChannelChords)
 	EXPECT_DOUBLE_EQ(v->m_dL4, dL4);
 	EXPECT_DOUBLE_EQ(v->m_dR1, dR1);
 
+	// A small angle chord still gets a bolt line of two bolts (one pitch),
+	// never one bolt or none.
+	ASSERT_TRUE(VBSetMemberSection(f, v, 0, CSteelMaterialData::STEELTYPE_LSAME, 65.0));
+	f.pStep->CalcSpliceShape(0, 0);
+	EXPECT_LT((std::min(v->m_uL1, v->m_uR1) + std::min(v->m_uL2, v->m_uR2)) / 80.0 - 1.0, 1.0);
+	EXPECT_EQ(v->m_uB, 1);
+
 	// A channel upper chord of height 150 sets the upper gussets from it.
 	ASSERT_TRUE(VBSetMemberSection(f, v, 0, CSteelMaterialData::STEELTYPE_C, 150.0));
 	f.pStep->CalcSpliceShape(0, 0);

@@ -6,6 +6,7 @@
 
 #include "Entravo/detail/BoltSpacingOptionDlg.h"
 #include "Entravo/detail/SpliceCheckResultDlg.h"
+#include "VelmoData/steeltable/SteelBolt.h"
 
 #include <QImage>
 #include <QLabel>
@@ -145,10 +146,12 @@ TEST(BoltSpacingOptionDlg, TheTypeDecidesTheMomentPlate)
 	EXPECT_EQ(s.GetWebSpliceType(), 0);
 }
 
-TEST(BoltSpacingOptionDlg, ButtonsApplyDefaultsAndRefuseASpacingOfZero)
+TEST(BoltSpacingOptionDlg, ButtonsApplyDefaultsAndRefuseSpacingsTheBoltCannotTake)
 {
 	SpliceProject p;
 	p.Splice(0, 1)->SetWebSpliceType(1);
+	// The built-in bolt table, as a new project has it.
+	p.std.GetDataManage()->GetSteelBolt()->SetDataInit();
 	CBoltSpacingOptionDlg dlg(&p.std, 0, 1, p.pStep);
 	std::vector<std::string> messages;
 	RunOpen(dlg, [&] {
@@ -169,12 +172,48 @@ TEST(BoltSpacingOptionDlg, ButtonsApplyDefaultsAndRefuseASpacingOfZero)
 		messages = SpliceProject::Messages();
 		EXPECT_EQ(g.GetTextMatrix(1, 3), CString("100"));
 		EXPECT_EQ(p.Splice(0, 1)->sA, sABefore);
+		// Spacings outside the bolt's least and greatest centre distance and
+		// an edge distance below its least one are refused alike.
+		const long nTableRow = dlg.SpliceBoltRow();
+		ASSERT_GE(nTableRow, 0);
+		const CSteelBolt* pBolt = p.std.GetDataManage()->GetSteelBolt();
+		struct Wrong
+		{
+			int col;
+			double d;
+		};
+		for (const Wrong w : {Wrong{0, pBolt->GetCenterSpaceMin(nTableRow) - 5.0},
+		                      Wrong{2, pBolt->GetCenterSpaceMax(nTableRow) + 5.0},
+		                      Wrong{4, pBolt->GetShearFaceDistanceMin(nTableRow) - 1.0}})
+		{
+			CString s;
+			s.Format("%g", w.d);
+			g.SetTextMatrix(1, w.col, s);
+			dlg.SendMessage(WM_COMMAND, MAKELONG(CBoltSpacingOptionDlg::IDC_BUTTON_APPLY_SELECTED, BN_CLICKED), 0);
+			EXPECT_EQ(p.Splice(0, 1)->sA, sABefore) << w.col;
+			EXPECT_NE(g.GetTextMatrixDouble(1, w.col), w.d) << w.col;
+		}
+		messages = SpliceProject::Messages();
+		// Applied to every splice, the spacings must suit each splice's own
+		// bolt: an 80 mm pitch suits M22 but not M24 (85 at the least).
+		p.Splice(1, 0)->SetZzsBoltSize("M24");
+		g.SetTextMatrix(1, 0, "80");
+		const double sA10 = p.Splice(1, 0)->sA;
+		AfxClearRecordedMessages();
+		dlg.SendMessage(WM_COMMAND, MAKELONG(CBoltSpacingOptionDlg::IDC_BUTTON_APPLY_ALLGIRDER, BN_CLICKED), 0);
+		EXPECT_EQ(SpliceProject::Messages(), std::vector<std::string>{"G2 SP1 : 볼트 간격은 85 ~ 170 mm 사이의 값을 입력하십시오."});
+		EXPECT_EQ(p.Splice(0, 1)->sA, sABefore);
+		EXPECT_EQ(p.Splice(1, 0)->sA, sA10);
+		g.SetTextMatrix(1, 0, "100");
 		// The defaults applied to every splice of every girder.
 		g.SetTextMatrix(1, 4, "45");
 		dlg.SendMessage(WM_COMMAND, MAKELONG(CBoltSpacingOptionDlg::IDC_BUTTON_APPLY_ALLGIRDER, BN_CLICKED), 0);
 	});
-	ASSERT_EQ(messages.size(), 1u);
+	ASSERT_EQ(messages.size(), 4u);
 	EXPECT_EQ(messages[0], "볼트 간격은 0 보다 큰 값을 입력하십시오.");
+	EXPECT_EQ(messages[1].rfind("볼트 간격은 ", 0), 0u) << messages[1];
+	EXPECT_EQ(messages[2], messages[1]);
+	EXPECT_EQ(messages[3].rfind("연단거리는 ", 0), 0u) << messages[3];
 	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
 		for (long j = 0; j < p.Bridge()->GetGirder(g)->GetQtySplice(2); ++j)
 		{
@@ -192,6 +231,7 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 		FakeReport report;
 		std::map<int, double> values;
 		std::map<UINT, BOOL> ok;
+		std::map<UINT, BOOL> judged = {};
 	};
 	std::vector<Case> cases;
 	{
@@ -236,11 +276,18 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 		c.report.bSection = false;
 		for (int v = 0; v < CSpliceCheckResultDlg::kValueCount; ++v)
 			c.values[v] = 0.0;
+		// Nothing was checked: no label may read O.K.
 		for (int i = 0; i < CSpliceCheckResultDlg::kJudgementCount; ++i)
-		{
-			const auto& j = CSpliceCheckResultDlg::kJudgements[i];
-			c.ok[j.nID] = !j.bStrict;
-		}
+			c.ok[CSpliceCheckResultDlg::kJudgements[i].nID] = FALSE;
+		cases.push_back(c);
+	}
+	{
+		Case c{"allowable stress of 0 and bolt stresses left out", {}, {}, {}};
+		c.report.map["Safu"] = 0.0;
+		c.report.map.erase("USE_BOLTSU_DN");
+		c.report.map["REQ_BOLTSU_DN"] = 1.0;
+		c.ok = {{13015, FALSE}, {13035, FALSE}, {13797, FALSE}, {13697, FALSE}, {13074, FALSE}, {13047, TRUE}};
+		c.judged = {{13015, FALSE}, {13797, FALSE}, {13697, FALSE}, {13074, FALSE}, {13047, TRUE}, {13080, TRUE}};
 		cases.push_back(c);
 	}
 	for (const Case& k : cases)
@@ -252,6 +299,8 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 			EXPECT_DOUBLE_EQ(dlg.GetValue(v), d) << k.what << " value " << v;
 		for (const auto& [id, bOK] : k.ok)
 			EXPECT_EQ(dlg.IsOK(id), bOK) << k.what << " label " << id;
+		for (const auto& [id, b] : k.judged)
+			EXPECT_EQ(dlg.IsJudged(id), b) << k.what << " label " << id;
 	}
 }
 
@@ -284,6 +333,9 @@ TEST(SpliceCheckResultDlg, TheDialogShowsTitleValuesColoursAndGreyedRows)
 		EXPECT_EQ(dlg.GetJudgementLabel(13045)->GetCaption(), CString("N.G."));
 		EXPECT_EQ(dlg.GetJudgementLabel(13045)->GetForeColor(), CSpliceCheckResultDlg::kColorNG);
 		EXPECT_EQ(dlg.GetJudgementLabel(13041)->GetCaption(), CString(""));
+		// The report gives no plate stress of the upper flange splice.
+		EXPECT_EQ(dlg.GetJudgementLabel(13070)->GetCaption(), CString("없음"));
+		EXPECT_EQ(dlg.GetJudgementLabel(13070)->GetForeColor(), CSpliceCheckResultDlg::kColorNG);
 		for (UINT id : {13025u, 13024u, 13023u, 13019u, 13018u, 13017u})
 			EXPECT_FALSE(dlg.GetDlgItem((int)id)->IsWindowEnabled()) << id;
 		for (UINT id : {13028u, 13026u, 13022u, 13020u})
