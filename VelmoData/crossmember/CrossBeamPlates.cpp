@@ -541,7 +541,8 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetPlate(CPlatePieceObject* pObj) co
 	const long nKind = pObj->GetMarkBuje();
 	const int64_t pTop = CornerKind(pBridge, nKind, kGirderWeb, kBracketLowerPlate, pAt);
 	int64_t pBot = CornerKind(pBridge, nKind, kGirderWeb, kGirderLowerFlange, pAt);
-	const double dLS = bLeft ? e.pGirL->GetLengthSharpOnBx(e.pBx, TRUE) : e.pGirR->GetLengthSharpOnBx(e.pBxR, FALSE);
+	// The foot's weld runs along the girder's lower flange, on either side.
+	const double dLS = bLeft ? e.pGirL->GetLengthSharpOnBx(e.pBx, FALSE) : e.pGirR->GetLengthSharpOnBx(e.pBxR, FALSE);
 	if ((pBot & P_TYPE_SCALLOP) && MinFilletWeld() > dLS - cs.s - cs.c)
 		pBot = P_TYPE_CHAMFER;
 	const double rTop = CornerSize(pTop, cs);

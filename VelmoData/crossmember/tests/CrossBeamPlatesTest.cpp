@@ -443,10 +443,22 @@ TEST_F(CCrossBeamPlatesTest, WeldedSupportPlate)
 	ExpectTypes(v, {0x110, 0x101, 0x108, 0x110, 0x101});
 	EXPECT_EQ(v[0].pBx, BxAt(1, kSta));
 
-	// Too short a weld beside the foot's scallop on the left plate's
-	// outstand (194 - 35 - 5 < 160): a chamfer.  The plain board switch
-	// puts the plate right under the bracket end.
+	// The foot stands on the lower flange: its weld beside the scallop is
+	// measured on the lower flange's outstand (244 - 35 - 5 = 204), not on
+	// the narrower upper flange's (194), on either girder.
 	SetMinWeld(160.0);
+	for (long nSide : {0L, 1L})
+	{
+		auto wide = Piece(kKindSupportPlate, 0, nSide);
+		m_pCr->CreatePieceObjPlateGassetPlate(wide.get());
+		v = Built(*wide);
+		ASSERT_EQ(v.size(), 5u);
+		EXPECT_EQ(v[nSide == 0 ? 4 : 2].type, 0x108) << "side " << nSide;
+	}
+
+	// Too short a weld beside the foot's scallop (204 < 210): a chamfer.
+	// The plain board switch puts the plate right under the bracket end.
+	SetMinWeld(210.0);
 	SetItem(0, 19, 1.0);
 	auto narrow = Piece(kKindSupportPlate, 0, 0);
 	m_pCr->CreatePieceObjPlateGassetPlate(narrow.get());
