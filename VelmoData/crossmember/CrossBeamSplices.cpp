@@ -418,10 +418,20 @@ void FillFlangeMatrixConnection(CMatrixPoint* pMat, const CFlangeSpliceSet& s, l
 }
 
 // A lower bottom-face plate runs the full width where the cross beam is as
-// deep as the girder or no bracket board stands under the joint.
-bool IsFullLowerBottomPlate(const CPlateCrossBeam* pCr)
+// deep as the girder of its joint (the left girder for side 0, the right
+// neighbour at its matching Bx otherwise) or no bracket board stands under
+// the joint.
+bool IsFullLowerBottomPlate(const CPlateCrossBeam* pCr, long nSide)
 {
 	const CPlateBasicIndex* pBx = pCr->GetBx();
+	if (pBx != nullptr && nSide != 0)
+	{
+		CPlateGirderApp* pGir = pBx->GetGirder();
+		CPlateGirderApp* pGirR = pGir ? pGir->m_pRight : nullptr;
+		const CPlateBasicIndex* pBxR = pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, TRUE) : nullptr;
+		if (pBxR != nullptr)
+			pBx = pBxR;
+	}
 	const double h = pBx ? pBx->GetHeightGirderByBx(TRUE) : 0.0;
 	return h == pCr->m_H || pCr->m_bBracketBoard == 0;
 }
@@ -445,7 +455,7 @@ void AddFlangeSpliceBolts(CPlateCrossBeam* pCr, CPlatePieceObject* pObj, EFlange
 	const double dRad = BoltRad(pCr);
 	// A half plate beside the web takes the bolts of its own half only.
 	const bool bHalfPlate = nPlate == EFlangeSplice::UpperLower || nPlate == EFlangeSplice::LowerUpper ||
-	                        (nPlate == EFlangeSplice::LowerLower && !IsFullLowerBottomPlate(pCr));
+	                        (nPlate == EFlangeSplice::LowerLower && !IsFullLowerBottomPlate(pCr, nSide));
 	auto fill = [&](CMatrixPoint& m, int bNoStagger, int bCrossBeamSide) {
 		if (!bConn)
 		{
@@ -670,7 +680,7 @@ void CPlateCrossBeam::CreatePieceObjPlateSpliceFlange(CPlatePieceObject* pObj)
 	const double Lb = s.Lb();
 	const double Lj = s.Lj();
 	const bool bFull = nKind == kMarkSpliceUpperTop ||
-	                   (nKind == kMarkSpliceLowerBottom && IsFullLowerBottomPlate(this));
+	                   (nKind == kMarkSpliceLowerBottom && IsFullLowerBottomPlate(this, pObj->GetOption2()));
 
 	CPlateBasicIndex* pBx = GetBx();
 	bool bFirst = true;

@@ -374,6 +374,32 @@ TEST_F(CCrossBeamSplicesTest, HalfPlatesBesideTheWeb)
 	EXPECT_EQ(full->GetChild(0)->GetObjSize(), 16);
 }
 
+TEST_F(CCrossBeamSplicesTest, LowerBottomPlateFollowsTheGirderOfItsJoint)
+{
+	// The right girder is as deep as the cross beam, the left one deeper:
+	// with a bracket board the right joint's bottom-face plate runs the full
+	// width like its bracket, the left joint's is a half plate.
+	m_pCr->dA = 40.0, m_pCr->dB = 1, m_pCr->dC = 60.0, m_pCr->dC1 = 80.0;
+	m_pCr->dD = 30.0, m_pCr->dE = 1, m_pCr->dF = 50.0, m_pCr->dW = 100.0, m_pCr->m_dM = 150.0;
+	m_pCr->m_bBracketBoard = 1;
+	CPlateGirderApp* pGirR = Girder(1);
+	for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
+		pGirR->m_dHeightOnJijum[j] = m_pCr->m_H + velmo_test::kLowerThick; // the web's depth is m_H
+	pGirR->SetPOSAndEachPointer();
+	CPlateBasicIndex* pBxR = BxAt(1, kSpliceSta);
+	ASSERT_EQ(pBxR->GetHeightGirderByBx(TRUE), m_pCr->m_H);
+	ASSERT_NE(BxAt(0, kSpliceSta)->GetHeightGirderByBx(TRUE), m_pCr->m_H);
+
+	CPlatePieceObject* left = NewPiece(60, 0, 0, 1);
+	m_pCr->CreatePieceObjPlate(left, TRUE, FALSE, 0);
+	ExpectPoints(Points(*left), {{-140, -50}, {140, -50}, {140, -150}, {-140, -150}});
+	EXPECT_EQ(left->GetChild(0)->GetObjSize(), 8);
+	CPlatePieceObject* right = NewPiece(60, 0, 1, 1);
+	m_pCr->CreatePieceObjPlate(right, TRUE, FALSE, 0);
+	ExpectPoints(Points(*right), {{-140, 150}, {140, 150}, {140, -150}, {-140, -150}});
+	EXPECT_EQ(right->GetChild(0)->GetObjSize(), 16);
+}
+
 TEST_F(CCrossBeamSplicesTest, ConnectionPlateSplices)
 {
 	// Cross-beam side: one column pitch of 60 (two columns), rows 120 and
