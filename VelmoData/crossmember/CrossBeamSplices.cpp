@@ -884,11 +884,12 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetFlange(CPlatePieceObject* pObj, i
 
 	// The plate starts at the flange edge where the bracket's flange meets
 	// the girder's: a full-depth cross beam at the lower flange, a cross
-	// beam flush with both girder tops at the upper flange.
+	// beam whose top line is flush with the girder tops at the upper flange
+	// (the placement lays it flush at both ends unless both are set below).
 	double e = 0.0;
 	if (bUpper)
 	{
-		if (m_LH <= 0.0 && m_RH <= 0.0)
+		if (m_LH <= 0.0 || m_RH <= 0.0)
 			e = pGir->GetWidthOnStation(dSta, TRUE, TRUE) / 2.0 - tw / 2.0;
 	}
 	else if (h == m_H)

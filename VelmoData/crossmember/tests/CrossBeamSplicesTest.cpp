@@ -657,8 +657,11 @@ TEST_F(CCrossBeamSplicesTest, UpperBracketFlangeStartsAtTheFlangeEdgeOnlyWhenFlu
 {
 	m_pCr->m_uN = 100.0, m_pCr->m_uM1 = 150.0;
 	MakeCrossBeam(1, kSpliceSta);
-	// Flush with both girder tops the plate's girder-side edge moves out to
-	// the girder flange's edge: half the flange less half the web.
+	// Where the top line is flush with the girder tops (either end not set
+	// below them, as the placement lays it) the bracket's upper plate lies
+	// in the plane of the girder's upper flange: its girder-side edge moves
+	// out to the flange's edge, half the flange less half the web.  Below
+	// both tops it runs to the web.
 	const double e = 400.0 / 2.0 - velmo_test::kWebThick / 2.0;
 	for (long nSide : {0L, 1L})
 	{
@@ -672,8 +675,10 @@ TEST_F(CCrossBeamSplicesTest, UpperBracketFlangeStartsAtTheFlangeEdgeOnlyWhenFlu
 		const CDPoint flush = firstCorner(0.0, 0.0);
 		const CDPoint lowLeft = firstCorner(50.0, 0.0);
 		const CDPoint lowRight = firstCorner(0.0, 50.0);
-		EXPECT_NEAR((flush - lowLeft).GetLength(), e, 1e-9);
-		EXPECT_EQ(lowLeft, lowRight);
+		const CDPoint below = firstCorner(50.0, 50.0);
+		EXPECT_NEAR((flush - below).GetLength(), e, 1e-9);
+		EXPECT_NEAR((lowLeft - flush).GetLength(), 0.0, 1e-9);
+		EXPECT_NEAR((lowRight - flush).GetLength(), 0.0, 1e-9);
 	}
 }
 
