@@ -285,9 +285,24 @@ enum class EWebPlate
 	Moment
 };
 
+// A moment plate stands only with a height, rows and a row pitch on a
+// placed cross beam.
+bool HasMomentPlate(const CPlateCrossBeam* pCr)
+{
+	return pCr->GetBx() != nullptr && pCr->GetmW() != 0.0 && pCr->GetmE() != 0 && pCr->GetmF() != 0.0;
+}
+
 void AddWebBolts(CPlateCrossBeam* pCr, CPlatePieceObject* pObj, EWebPlate nPlate, int bAddHoles, int bAddLines,
                  long nHalf)
 {
+	// No holes through a moment plate that is not there; the caller still
+	// gets its two (empty) children.
+	if (nPlate == EWebPlate::Moment && !HasMomentPlate(pCr))
+	{
+		CBoltChildren none(pCr->GetGirder(), pObj->GetMarkBuje());
+		none.HandTo(pObj, bAddHoles, bAddLines);
+		return;
+	}
 	const double dRad = BoltRad(pCr);
 	CMatrixPoint m;
 	switch (nPlate)
@@ -617,7 +632,7 @@ void CPlateCrossBeam::CreatePieceObjPlateSpliceWebFiller(CPlatePieceObject* pObj
 void CPlateCrossBeam::CreatePieceObjPlateSpliceWebMoment(CPlatePieceObject* pObj)
 {
 	CPlateBasicIndex* pBx = GetBx();
-	if (pBx == nullptr || mW == 0.0 || mE == 0 || mF == 0.0)
+	if (!HasMomentPlate(this))
 		return;
 	const CWebJoint j = WebJoint(this, pObj->GetOption2());
 	const double W = mA + mB * mC + mC1 / 2.0;

@@ -261,12 +261,21 @@ TEST_F(CCrossBeamSplicesTest, MomentPlatesAboveAndBelow)
 	EXPECT_DOUBLE_EQ(lowHoles.back().y, yBottom + 60);
 	EXPECT_DOUBLE_EQ(lowHoles.front().y, yBottom + 140);
 
-	// No plate without a height, row count or pitch; its bolts still come.
-	m_pCr->mW = 0.0;
-	CPlatePieceObject* none = NewPiece(42, 0);
-	m_pCr->CreatePieceObjPlate(none, TRUE, TRUE, 0);
-	EXPECT_EQ(none->GetObjSize(), 0);
-	EXPECT_EQ(none->GetChildCount(), 2);
+	// No plate without a height, row count or pitch, and no holes or bolt
+	// lines of a plate that is not there: the two children stay, empty.
+	for (int nZero = 0; nZero < 3; ++nZero)
+	{
+		SCOPED_TRACE(nZero);
+		m_pCr->mW = nZero == 0 ? 0.0 : 200.0;
+		m_pCr->mE = nZero == 1 ? 0 : 1;
+		m_pCr->mF = nZero == 2 ? 0.0 : 80.0;
+		CPlatePieceObject* none = NewPiece(42, 0);
+		m_pCr->CreatePieceObjPlate(none, TRUE, TRUE, 0);
+		EXPECT_EQ(none->GetObjSize(), 0);
+		ASSERT_EQ(none->GetChildCount(), 2);
+		EXPECT_EQ(none->GetChild(0)->GetObjSize(), 0);
+		EXPECT_EQ(none->GetChild(1)->GetObjSize(), 0);
+	}
 }
 
 TEST_F(CCrossBeamSplicesTest, FillerPlatesRunFromTheJointInwards)
