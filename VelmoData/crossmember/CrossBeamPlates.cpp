@@ -451,8 +451,13 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetMain(CPlatePieceObject* pObj) con
 		const CDPoint XS = AtX(xy[2] - H, -vg, wf);
 		if (bFull && bTight)
 		{
-			pObj->AddElement(CDPoint(wf, xy[8].y - m_H + s), -s, -1, NULL, P_TYPE_ARC);
-			pObj->AddElement(CDPoint(wf + s, xy[8].y - m_H + s), P_TYPE_LINE, -1, NULL, 0.0);
+			// Cut out s clear of the lower flange from its edge to the web
+			// face, as at the upper flange: round at the flange edge.
+			const double xE = xy[8].x + (tw + dWl) / 2.0;
+			const double yB = xy[8].y - m_H;
+			pObj->AddElement(CDPoint(xE + s, yB), P_TYPE_LINE, -1, NULL, 0.0);
+			pObj->AddElement(CDPoint(xE, yB + s), -s, -1, NULL, P_TYPE_ARC);
+			pObj->AddElement(CDPoint(wf, yB + s), P_TYPE_LINE, -1, pBx, 0.0);
 		}
 		else if (bFull)
 		{
@@ -481,9 +486,13 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetMain(CPlatePieceObject* pObj) con
 		const CDPoint XS = AtX(xy[5] - H, CDPoint(1.0, g) / std::sqrt(1.0 + g * g), wf);
 		if (bFull && bTight)
 		{
-			pObj->AddElement(CDPoint(wf - s, xy[9].y - m_H + s), P_TYPE_LINE, -1, NULL, 0.0);
-			pObj->AddElement(CDPoint(xy[7].x, xy[7].y - m_H + s), P_TYPE_LINE, -1, NULL, 0.0);
-			pObj->AddElement(CDPoint(xy[7].x, xy[7].y - m_H), P_TYPE_SCALLOP, -1, pBx, s);
+			// Cut out s clear of the lower flange from the web face to its
+			// edge, as at the upper flange: round at the flange edge.
+			const double xE = xy[9].x - dWl / 2.0 - tw / 2.0;
+			const double yB = xy[9].y - m_H;
+			pObj->AddElement(CDPoint(wf, yB + s), P_TYPE_LINE, -1, pBx, 0.0);
+			pObj->AddElement(CDPoint(xE, yB + s), P_TYPE_LINE, -1, NULL, 0.0);
+			pObj->AddElement(CDPoint(xE - s, yB), -s, -1, NULL, P_TYPE_ARC);
 		}
 		else if (bFull)
 		{

@@ -408,9 +408,9 @@ TEST_F(CCrossBeamPlatesTest, BracketWebFullDepthAndCutOut)
 	auto right = Piece(kKindBracketWeb, 0, 1);
 	m_pCr->CreatePieceObjPlateGassetMain(right.get());
 	v = Built(*right);
-	ExpectPoints(v, {P(-2006, 0), P(-1735, 0), P(-1700, -35), P(-1506, -35), P(-1506, 0), P(-1541, -1941),
-	                 P(-1700, -1941), P(-1700, -1976), P(-2006, -1976)});
-	ExpectTypes(v, {0x110, 0x1, 0x2, 0x1, 0x100, 0x1, 0x1, 0x8, 0x110});
+	ExpectPoints(v, {P(-2006, 0), P(-1735, 0), P(-1700, -35), P(-1506, -35), P(-1506, 0), P(-1506, -1941),
+	                 P(-1750, -1941), P(-1785, -1976), P(-2006, -1976)});
+	ExpectTypes(v, {0x110, 0x1, 0x2, 0x1, 0x100, 0x1, 0x1, 0x2, 0x110});
 	EXPECT_EQ(right->GetFaceNum(), 6);
 }
 
@@ -840,4 +840,36 @@ TEST_F(CCrossBeamPlatesTest, RegeneratingGivesTheSamePieces)
 	EXPECT_NE(m_pCr->m_xyScratch[1], CDPoint(0, 0));
 	EXPECT_NE(m_pCr->m_xyScratch[2], CDPoint(0, 0));
 	EXPECT_NE(m_pCr->m_xyScratch[3], CDPoint(0, 0));
+}
+
+TEST_F(CCrossBeamPlatesTest, FullDepthBracketWebCutOutAtBothFlanges)
+{
+	// Flush with the girder tops, exactly as deep as the girder and too
+	// little outstand for the fillet weld: the bracket web is cut out s
+	// clear of the upper flange and, alike, s clear of the lower flange
+	// from the web face to the lower flange's edge (500 wide: 250 - 6
+	// from the web face), its inner edge staying on the web face.
+	SetMinWeld(150.0);
+	m_pCr->m_LH = m_pCr->m_RH = 0.0;
+	m_pCr->m_H = Height(0);
+	auto left = Piece(kKindBracketWeb, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetMain(left.get());
+	std::vector<Vtx> v = Built(*left);
+	ExpectPoints(v, {P(-4494, 0), P(-4494, -35), P(-4300, -35), P(-4265, 0), P(-3994, 0), P(-3994, -1976),
+	                 P(-4215, -1976), P(-4250, -1941), P(-4494, -1941)});
+	ExpectTypes(v, {0x100, 0x1, 0x1, 0x2, 0x110, 0x110, 0x1, 0x2, 0x1});
+	EXPECT_LT(v[7].size, 0.0);
+	EXPECT_EQ(left->GetFaceNum(), 6);
+
+	auto right = Piece(kKindBracketWeb, 0, 1);
+	m_pCr->CreatePieceObjPlateGassetMain(right.get());
+	v = Built(*right);
+	ExpectPoints(v, {P(-2006, 0), P(-1735, 0), P(-1700, -35), P(-1506, -35), P(-1506, 0), P(-1506, -1941),
+	                 P(-1750, -1941), P(-1785, -1976), P(-2006, -1976)});
+	ExpectTypes(v, {0x110, 0x1, 0x2, 0x1, 0x100, 0x1, 0x1, 0x2, 0x110});
+	EXPECT_LT(v[7].size, 0.0);
+	EXPECT_EQ(right->GetFaceNum(), 6);
+	for (auto* p : {left.get(), right.get()})
+		for (long i = 0; i < p->GetObjSize(); ++i)
+			EXPECT_TRUE(std::isfinite(p->GetPoint(i).x) && std::isfinite(p->GetPoint(i).y)) << i;
 }
