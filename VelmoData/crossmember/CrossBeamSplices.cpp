@@ -800,10 +800,19 @@ void CPlateCrossBeam::CreatePieceObjPlateFlange(CPlatePieceObject* pObj)
 	if (L23 < kZeroTol && L34 < kZeroTol)
 		return;
 
-	const double xL = m_bBracketLeft ? xy[2].x : GetLengthGirWebToCrWeb(TRUE) + xy[8].x + twL;
-	const double xR = m_bBracketRight ? xy[5].x : xy[9].x - twR - GetLengthGirWebToCrWeb(FALSE);
+	// The ends across the bridge: the joints, or past the girder stiffeners
+	// where an end has no bracket.
+	const double xLend = m_bBracketLeft ? xy[2].x : GetLengthGirWebToCrWeb(TRUE) + xy[8].x + twL;
+	const double xRend = m_bBracketRight ? xy[5].x : xy[9].x - twR - GetLengthGirWebToCrWeb(FALSE);
+	// Beyond the splice zone's inner ends the flange runs along the bracket
+	// line (the top line, or level): a run across the bridge is developed
+	// by 1 / u.x along it.
+	const CDPoint u = IsBracketAlongTopLine() ? (xy[7] - xy[0]).Unit() : CDPoint(1.0, 0.0);
+	const double k = u.x > 0.0 ? 1.0 / u.x : 1.0;
 	const double x2 = xy[2].x + L23;
 	const double x3 = x2 + L34;
+	const double xL = xy[2].x - (xy[2].x - xLend) * k;
+	const double xR = x3 + (xRend - xy[4].x) * k;
 	const bool bUpper = BaseMark(pObj->GetMarkBuje()) == kMarkFlangeUpper;
 	const double M = bUpper ? m_uM : m_dM;
 	const double t = m_T3 / 2.0;

@@ -577,6 +577,38 @@ TEST_F(CCrossBeamSplicesTest, FlangeOutlineWhateverTheRatioOfItsSegments)
 	}
 }
 
+TEST_F(CCrossBeamSplicesTest, FlangeOfASlopedBeamIsDevelopedAlongItsWholeLength)
+{
+	// Splice points along a top line that falls 100 from left to right: the
+	// flange, developed along that line, is as long as the line between its
+	// ends, the right splice zone as long as the left one.  Without
+	// brackets the ends past the stiffeners are developed alike.
+	Options()->SetDesignCrossBeamBracketType(0);
+	m_pCr->m_uM = 150.0;
+	m_pCr->m_LH = 200.0, m_pCr->m_RH = 300.0;
+	CDPoint xy[10];
+	m_pCr->GetCrossXyDom(xy);
+	const CDPoint u = (xy[7] - xy[0]).Unit();
+	ASSERT_LT(u.y, -0.02);
+	CPlatePieceObject* p = NewPiece(47);
+	m_pCr->CreatePieceObjPlate(p, FALSE, FALSE, 0);
+	ASSERT_EQ(p->GetObjSize(), 11);
+	const double x0 = p->GetPoint(0).x;
+	EXPECT_NEAR(x0, xy[2].x, 1e-9);
+	EXPECT_NEAR(p->GetPoint(1).x - x0, (xy[3] - xy[2]).GetLength(), 1e-9);
+	EXPECT_NEAR(p->GetPoint(3).x - p->GetPoint(2).x, (xy[5] - xy[4]).GetLength(), 1e-9);
+	EXPECT_NEAR(p->GetPoint(3).x - x0, (xy[5] - xy[2]).GetLength(), 1e-9);
+
+	m_pCr->m_bBracketLeft = m_pCr->m_bBracketRight = 0;
+	m_pCr->GetCrossXyDom(xy);
+	const double xLplain = m_pCr->GetLengthGirWebToCrWeb(TRUE) + xy[8].x + velmo_test::kWebThick;
+	const double xRplain = xy[9].x - velmo_test::kWebThick - m_pCr->GetLengthGirWebToCrWeb(FALSE);
+	CPlatePieceObject* q = NewPiece(47);
+	m_pCr->CreatePieceObjPlate(q, FALSE, FALSE, 0);
+	ASSERT_EQ(q->GetObjSize(), 11);
+	EXPECT_NEAR(q->GetPoint(3).x - q->GetPoint(0).x, (xRplain - xLplain) / u.x, 1e-9);
+}
+
 TEST_F(CCrossBeamSplicesTest, BracketFlanges)
 {
 	m_pCr->m_uN = 100.0, m_pCr->m_uM1 = 150.0;
