@@ -190,8 +190,9 @@ TEST_F(CCrossBeamPlatesTest, WebBoltColumnsEvenAndOdd)
 	};
 	const Case cases[] = {
 		{4, 100, {0, 100, 200, -100, -200}, {{0, 100, 200}, {0, -100, -200}}},
-		// An odd count straddles C; half of an odd pitch is cut to whole mm.
-		{3, 75, {37, 112, -37, -112}, {{37, 112}, {37.5, -37.5}, {-37, -112}}},
+		// An odd count straddles C by half a pitch, odd pitches included:
+		// the holes lie on the centre lines and 3@75 spans 225.
+		{3, 75, {37.5, 112.5, -37.5, -112.5}, {{37.5, 112.5}, {37.5, -37.5}, {-37.5, -112.5}}},
 	};
 	for (const Case& c : cases)
 	{
