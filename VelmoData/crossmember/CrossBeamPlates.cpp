@@ -427,8 +427,10 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetMain(CPlatePieceObject* pObj) con
 	const double rTop = CornerSize(pTop, cs);
 	const double rBot = CornerSize(pBot, cs);
 	// Too little flange outstand left for the fillet weld beside the
-	// corner cut: the corners are cut out instead.
+	// corner cut: the corners are cut out instead, each flange judged on
+	// its own outstand and corner.
 	const bool bTight = dLS - (rTop + s) < MinFilletWeld();
+	const bool bTightLower = pGir->GetLengthSharpOnBx(pBxSide, FALSE) - (rBot + s) < MinFilletWeld();
 	const CDPoint H(0.0, m_H);
 
 	if (bLeft)
@@ -449,7 +451,7 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetMain(CPlatePieceObject* pObj) con
 		pObj->AddElement(xy[2], kChamferCorner, -1, pBx, c);
 		pObj->AddElement(xy[2] - H, kChamferCorner, -1, pBx, c);
 		const CDPoint XS = AtX(xy[2] - H, -vg, wf);
-		if (bFull && bTight)
+		if (bFull && bTightLower)
 		{
 			// Cut out s clear of the lower flange from its edge to the web
 			// face, as at the upper flange: round at the flange edge.
@@ -484,7 +486,7 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetMain(CPlatePieceObject* pObj) con
 			pObj->AddElement(CDPoint(wf, xy[9].y), pTop | kCorner, -1, pBx, rTop);
 		}
 		const CDPoint XS = AtX(xy[5] - H, CDPoint(1.0, g) / std::sqrt(1.0 + g * g), wf);
-		if (bFull && bTight)
+		if (bFull && bTightLower)
 		{
 			// Cut out s clear of the lower flange from the web face to its
 			// edge, as at the upper flange: round at the flange edge.

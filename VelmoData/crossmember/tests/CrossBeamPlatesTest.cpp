@@ -409,9 +409,11 @@ TEST_F(CCrossBeamPlatesTest, BracketWebFullDepthAndCutOut)
 	auto right = Piece(kKindBracketWeb, 0, 1);
 	m_pCr->CreatePieceObjPlateGassetMain(right.get());
 	v = Built(*right);
-	ExpectPoints(v, {P(-2006, 0), P(-1735, 0), P(-1700, -35), P(-1506, -35), P(-1506, 0), P(-1506, -1941),
-	                 P(-1750, -1941), P(-1785, -1976), P(-2006, -1976)});
-	ExpectTypes(v, {0x110, 0x1, 0x2, 0x1, 0x100, 0x1, 0x1, 0x2, 0x110});
+	// The lower flange's outstand (244 - 5 - 35 >= 150) leaves room for the
+	// weld: the bracket stands on it down to its edge.
+	ExpectPoints(v, {P(-2006, 0), P(-1735, 0), P(-1700, -35), P(-1506, -35), P(-1506, 0), P(-1506, -1976),
+	                 P(-1750, -1976), P(-2006, -1976)});
+	ExpectTypes(v, {0x110, 0x1, 0x2, 0x1, 0x100, 0x110, 0x008, 0x110});
 	EXPECT_EQ(right->GetFaceNum(), 6);
 }
 
@@ -846,11 +848,13 @@ TEST_F(CCrossBeamPlatesTest, RegeneratingGivesTheSamePieces)
 TEST_F(CCrossBeamPlatesTest, FullDepthBracketWebCutOutAtBothFlanges)
 {
 	// Flush with the girder tops, exactly as deep as the girder and too
-	// little outstand for the fillet weld: the bracket web is cut out s
-	// clear of the upper flange and, alike, s clear of the lower flange
-	// from the web face to the lower flange's edge (500 wide: 250 - 6
-	// from the web face), its inner edge staying on the web face.
-	SetMinWeld(150.0);
+	// little outstand for the fillet weld at either flange (upper 194 less
+	// its scallop and s, lower 244 less its chamfer and s, both below 210):
+	// the bracket web is cut out s clear of
+	// the upper flange and, alike, s clear of the lower flange from the web
+	// face to the lower flange's edge (250 - 6 from the web face), its inner
+	// edge staying on the web face.
+	SetMinWeld(210.0);
 	m_pCr->m_LH = m_pCr->m_RH = 0.0;
 	m_pCr->m_H = Height(0);
 	auto left = Piece(kKindBracketWeb, 0, 0);
@@ -873,4 +877,14 @@ TEST_F(CCrossBeamPlatesTest, FullDepthBracketWebCutOutAtBothFlanges)
 	for (auto* p : {left.get(), right.get()})
 		for (long i = 0; i < p->GetObjSize(); ++i)
 			EXPECT_TRUE(std::isfinite(p->GetPoint(i).x) && std::isfinite(p->GetPoint(i).y)) << i;
+
+	// Each flange is judged on its own outstand: room for the weld on the
+	// wider lower flange (244 - 5 - 35 >= 150) keeps the bracket down on it.
+	SetMinWeld(150.0);
+	auto lowerWelded = Piece(kKindBracketWeb, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetMain(lowerWelded.get());
+	v = Built(*lowerWelded);
+	ExpectPoints(v, {P(-4494, 0), P(-4494, -35), P(-4300, -35), P(-4265, 0), P(-3994, 0), P(-3994, -1976),
+	                 P(-4250, -1976), P(-4494, -1976)});
+	ExpectTypes(v, {0x100, 0x1, 0x1, 0x2, 0x110, 0x110, 0x008, 0x110});
 }
