@@ -407,6 +407,11 @@ TEST_F(CCrossBeamSplicesTest, LowerBottomPlateFollowsTheGirderOfItsJoint)
 	m_pCr->CreatePieceObjPlate(right, TRUE, FALSE, 0);
 	ExpectPoints(Points(*right), {{-140, 150}, {140, 150}, {140, -150}, {-140, -150}});
 	EXPECT_EQ(right->GetChild(0)->GetObjSize(), 16);
+	// The member list sizes the two plates alike: a half plate's width dW
+	// at the left joint, the full width at the right one.
+	CPlateBasicIndex* pBx = BxAt(0, kSpliceSta);
+	EXPECT_EQ(Girder(0)->GetWidthJewon(60, pBx, 0, 0, 0), 100.0);
+	EXPECT_EQ(Girder(0)->GetWidthJewon(60, pBx, 0, 1, 0), 300.0);
 }
 
 TEST_F(CCrossBeamSplicesTest, ConnectionPlateSplices)
