@@ -427,8 +427,10 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetMain(CPlatePieceObject* pObj) con
 	const double rTop = CornerSize(pTop, cs);
 	const double rBot = CornerSize(pBot, cs);
 	// Too little flange outstand left for the fillet weld beside the
-	// corner cut: the corners are cut out instead.
+	// corner cut: the corners are cut out instead, each flange judged on
+	// its own outstand and corner.
 	const bool bTight = dLS - (rTop + s) < MinFilletWeld();
+	const bool bTightLower = pGir->GetLengthSharpOnBx(pBxSide, FALSE) - (rBot + s) < MinFilletWeld();
 	const CDPoint H(0.0, m_H);
 
 	if (bLeft)
@@ -449,10 +451,15 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetMain(CPlatePieceObject* pObj) con
 		pObj->AddElement(xy[2], kChamferCorner, -1, pBx, c);
 		pObj->AddElement(xy[2] - H, kChamferCorner, -1, pBx, c);
 		const CDPoint XS = AtX(xy[2] - H, -vg, wf);
-		if (bFull && bTight)
+		if (bFull && bTightLower)
 		{
-			pObj->AddElement(CDPoint(wf, xy[8].y - m_H + s), -s, -1, NULL, P_TYPE_ARC);
-			pObj->AddElement(CDPoint(wf + s, xy[8].y - m_H + s), P_TYPE_LINE, -1, NULL, 0.0);
+			// Cut out s clear of the lower flange from its edge to the web
+			// face, as at the upper flange: round at the flange edge.
+			const double xE = xy[8].x + (tw + dWl) / 2.0;
+			const double yB = xy[8].y - m_H;
+			pObj->AddElement(CDPoint(xE + s, yB), P_TYPE_LINE, -1, NULL, 0.0);
+			pObj->AddElement(CDPoint(xE, yB + s), -s, -1, NULL, P_TYPE_ARC);
+			pObj->AddElement(CDPoint(wf, yB + s), P_TYPE_LINE, -1, pBx, 0.0);
 		}
 		else if (bFull)
 		{
@@ -479,11 +486,15 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetMain(CPlatePieceObject* pObj) con
 			pObj->AddElement(CDPoint(wf, xy[9].y), pTop | kCorner, -1, pBx, rTop);
 		}
 		const CDPoint XS = AtX(xy[5] - H, CDPoint(1.0, g) / std::sqrt(1.0 + g * g), wf);
-		if (bFull && bTight)
+		if (bFull && bTightLower)
 		{
-			pObj->AddElement(CDPoint(wf - s, xy[9].y - m_H + s), P_TYPE_LINE, -1, NULL, 0.0);
-			pObj->AddElement(CDPoint(xy[7].x, xy[7].y - m_H + s), P_TYPE_LINE, -1, NULL, 0.0);
-			pObj->AddElement(CDPoint(xy[7].x, xy[7].y - m_H), P_TYPE_SCALLOP, -1, pBx, s);
+			// Cut out s clear of the lower flange from the web face to its
+			// edge, as at the upper flange: round at the flange edge.
+			const double xE = xy[9].x - dWl / 2.0 - tw / 2.0;
+			const double yB = xy[9].y - m_H;
+			pObj->AddElement(CDPoint(wf, yB + s), P_TYPE_LINE, -1, pBx, 0.0);
+			pObj->AddElement(CDPoint(xE, yB + s), P_TYPE_LINE, -1, NULL, 0.0);
+			pObj->AddElement(CDPoint(xE - s, yB), -s, -1, NULL, P_TYPE_ARC);
 		}
 		else if (bFull)
 		{
@@ -541,7 +552,8 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetPlate(CPlatePieceObject* pObj) co
 	const long nKind = pObj->GetMarkBuje();
 	const int64_t pTop = CornerKind(pBridge, nKind, kGirderWeb, kBracketLowerPlate, pAt);
 	int64_t pBot = CornerKind(pBridge, nKind, kGirderWeb, kGirderLowerFlange, pAt);
-	const double dLS = bLeft ? e.pGirL->GetLengthSharpOnBx(e.pBx, TRUE) : e.pGirR->GetLengthSharpOnBx(e.pBxR, FALSE);
+	// The foot's weld runs along the girder's lower flange, on either side.
+	const double dLS = bLeft ? e.pGirL->GetLengthSharpOnBx(e.pBx, FALSE) : e.pGirR->GetLengthSharpOnBx(e.pBxR, FALSE);
 	if ((pBot & P_TYPE_SCALLOP) && MinFilletWeld() > dLS - cs.s - cs.c)
 		pBot = P_TYPE_CHAMFER;
 	const double rTop = CornerSize(pTop, cs);

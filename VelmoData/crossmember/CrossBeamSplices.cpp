@@ -285,9 +285,24 @@ enum class EWebPlate
 	Moment
 };
 
+// A moment plate stands only with a height, rows and a row pitch on a
+// placed cross beam.
+bool HasMomentPlate(const CPlateCrossBeam* pCr)
+{
+	return pCr->GetBx() != nullptr && pCr->GetmW() != 0.0 && pCr->GetmE() != 0 && pCr->GetmF() != 0.0;
+}
+
 void AddWebBolts(CPlateCrossBeam* pCr, CPlatePieceObject* pObj, EWebPlate nPlate, int bAddHoles, int bAddLines,
                  long nHalf)
 {
+	// No holes through a moment plate that is not there; the caller still
+	// gets its two (empty) children.
+	if (nPlate == EWebPlate::Moment && !HasMomentPlate(pCr))
+	{
+		CBoltChildren none(pCr->GetGirder(), pObj->GetMarkBuje());
+		none.HandTo(pObj, bAddHoles, bAddLines);
+		return;
+	}
 	const double dRad = BoltRad(pCr);
 	CMatrixPoint m;
 	switch (nPlate)
@@ -418,10 +433,20 @@ void FillFlangeMatrixConnection(CMatrixPoint* pMat, const CFlangeSpliceSet& s, l
 }
 
 // A lower bottom-face plate runs the full width where the cross beam is as
-// deep as the girder or no bracket board stands under the joint.
-bool IsFullLowerBottomPlate(const CPlateCrossBeam* pCr)
+// deep as the girder of its joint (the left girder for side 0, the right
+// neighbour at its matching Bx otherwise) or no bracket board stands under
+// the joint.
+bool IsFullLowerBottomPlate(const CPlateCrossBeam* pCr, long nSide)
 {
 	const CPlateBasicIndex* pBx = pCr->GetBx();
+	if (pBx != nullptr && nSide != 0)
+	{
+		CPlateGirderApp* pGir = pBx->GetGirder();
+		CPlateGirderApp* pGirR = pGir ? pGir->m_pRight : nullptr;
+		const CPlateBasicIndex* pBxR = pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, TRUE) : nullptr;
+		if (pBxR != nullptr)
+			pBx = pBxR;
+	}
 	const double h = pBx ? pBx->GetHeightGirderByBx(TRUE) : 0.0;
 	return h == pCr->m_H || pCr->m_bBracketBoard == 0;
 }
@@ -445,7 +470,7 @@ void AddFlangeSpliceBolts(CPlateCrossBeam* pCr, CPlatePieceObject* pObj, EFlange
 	const double dRad = BoltRad(pCr);
 	// A half plate beside the web takes the bolts of its own half only.
 	const bool bHalfPlate = nPlate == EFlangeSplice::UpperLower || nPlate == EFlangeSplice::LowerUpper ||
-	                        (nPlate == EFlangeSplice::LowerLower && !IsFullLowerBottomPlate(pCr));
+	                        (nPlate == EFlangeSplice::LowerLower && !IsFullLowerBottomPlate(pCr, nSide));
 	auto fill = [&](CMatrixPoint& m, int bNoStagger, int bCrossBeamSide) {
 		if (!bConn)
 		{
@@ -607,7 +632,7 @@ void CPlateCrossBeam::CreatePieceObjPlateSpliceWebFiller(CPlatePieceObject* pObj
 void CPlateCrossBeam::CreatePieceObjPlateSpliceWebMoment(CPlatePieceObject* pObj)
 {
 	CPlateBasicIndex* pBx = GetBx();
-	if (pBx == nullptr || mW == 0.0 || mE == 0 || mF == 0.0)
+	if (!HasMomentPlate(this))
 		return;
 	const CWebJoint j = WebJoint(this, pObj->GetOption2());
 	const double W = mA + mB * mC + mC1 / 2.0;
@@ -670,7 +695,7 @@ void CPlateCrossBeam::CreatePieceObjPlateSpliceFlange(CPlatePieceObject* pObj)
 	const double Lb = s.Lb();
 	const double Lj = s.Lj();
 	const bool bFull = nKind == kMarkSpliceUpperTop ||
-	                   (nKind == kMarkSpliceLowerBottom && IsFullLowerBottomPlate(this));
+	                   (nKind == kMarkSpliceLowerBottom && IsFullLowerBottomPlate(this, pObj->GetOption2()));
 
 	CPlateBasicIndex* pBx = GetBx();
 	bool bFirst = true;
@@ -775,10 +800,19 @@ void CPlateCrossBeam::CreatePieceObjPlateFlange(CPlatePieceObject* pObj)
 	if (L23 < kZeroTol && L34 < kZeroTol)
 		return;
 
-	const double xL = m_bBracketLeft ? xy[2].x : GetLengthGirWebToCrWeb(TRUE) + xy[8].x + twL;
-	const double xR = m_bBracketRight ? xy[5].x : xy[9].x - twR - GetLengthGirWebToCrWeb(FALSE);
+	// The ends across the bridge: the joints, or past the girder stiffeners
+	// where an end has no bracket.
+	const double xLend = m_bBracketLeft ? xy[2].x : GetLengthGirWebToCrWeb(TRUE) + xy[8].x + twL;
+	const double xRend = m_bBracketRight ? xy[5].x : xy[9].x - twR - GetLengthGirWebToCrWeb(FALSE);
+	// Beyond the splice zone's inner ends the flange runs along the bracket
+	// line (the top line, or level): a run across the bridge is developed
+	// by 1 / u.x along it.
+	const CDPoint u = IsBracketAlongTopLine() ? (xy[7] - xy[0]).Unit() : CDPoint(1.0, 0.0);
+	const double k = u.x > 0.0 ? 1.0 / u.x : 1.0;
 	const double x2 = xy[2].x + L23;
 	const double x3 = x2 + L34;
+	const double xL = xy[2].x - (xy[2].x - xLend) * k;
+	const double xR = x3 + (xRend - xy[4].x) * k;
 	const bool bUpper = BaseMark(pObj->GetMarkBuje()) == kMarkFlangeUpper;
 	const double M = bUpper ? m_uM : m_dM;
 	const double t = m_T3 / 2.0;
@@ -874,11 +908,12 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetFlange(CPlatePieceObject* pObj, i
 
 	// The plate starts at the flange edge where the bracket's flange meets
 	// the girder's: a full-depth cross beam at the lower flange, a cross
-	// beam flush with both girder tops at the upper flange.
+	// beam whose top line is flush with the girder tops at the upper flange
+	// (the placement lays it flush at both ends unless both are set below).
 	double e = 0.0;
 	if (bUpper)
 	{
-		if (m_LH <= 0.0 && m_RH <= 0.0)
+		if (m_LH <= 0.0 || m_RH <= 0.0)
 			e = pGir->GetWidthOnStation(dSta, TRUE, TRUE) / 2.0 - tw / 2.0;
 	}
 	else if (h == m_H)

@@ -28,13 +28,6 @@ constexpr double kMinFillerThick = 9.0;
 // Bracket-board cross beams share a mark only on girders within 1 mm in height.
 constexpr double kBracketBoardHeightTol = 1.0;
 
-// The cross beam of a Bx's member set.
-CPlateCrossBeam* CrossBeamOfBx(const CPlateBasicIndex* pBx)
-{
-	CSection* pSec = pBx ? pBx->GetSection() : NULL;
-	return pSec ? pSec->GetCrossBeam() : NULL;
-}
-
 // The girder's stiffener pair held by a Bx's member set.
 CVStiff* CrossBeamVStiffOfBx(const CPlateBasicIndex* pBx)
 {
@@ -531,7 +524,9 @@ void CPlateCrossBeam::GetCrossXyDom(CDPoint* xy) const
 	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(pGirR, FALSE);
 	const double dSta = pBx->GetStation();
 	const double dStaR = pBxR ? pBxR->GetStation() : dSta;
-	const CPlateCrossBeam* pCrR = CrossBeamOfBx(pBxR);
+	// The right end laps G2's stiffener pair at bxR, whichever member its
+	// set holds (a cross beam, a bracing frame or the pair alone).
+	const CVStiff* pVStiffR = CrossBeamVStiffOfBx(pBxR);
 
 	CDPoint hl[10];
 	pGirL->GetHunchXyDom(pBx, hl, 1, 0, 0);
@@ -543,7 +538,7 @@ void CPlateCrossBeam::GetCrossXyDom(CDPoint* xy) const
 	const double oL = dWL / 2.0 - twL / 2.0;
 	const double oR = dWR / 2.0 - twR / 2.0;
 	const double vsL = m_pVStiff ? m_pVStiff->m_dWidth[1] : 0.0;
-	const double vsR = (pCrR && pCrR->m_pVStiff) ? pCrR->m_pVStiff->m_dWidth[0] : 0.0;
+	const double vsR = pVStiffR ? pVStiffR->m_dWidth[0] : 0.0;
 	const double w = m_nType == TYPE_ROLLED ? 0.0 : 2.0 * (uA + uB * uC) + uC1;
 
 	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
@@ -638,10 +633,10 @@ double CPlateCrossBeam::GetLengthGirWebToCrWeb(BOOL bLeft) const
 		return 0.0;
 	if (bLeft)
 		return (m_pVStiff ? m_pVStiff->m_dWidth[1] : 0.0) - m_bL1 - m_bL2;
-	const CPlateCrossBeam* pCrR = CrossBeamOfBx(pBx->GetBxMatchByCrossBeam(pGirR, FALSE));
-	if (pCrR == NULL || pCrR->m_pVStiff == NULL)
+	const CVStiff* pVStiffR = CrossBeamVStiffOfBx(pBx->GetBxMatchByCrossBeam(pGirR, FALSE));
+	if (pVStiffR == NULL)
 		return 0.0;
-	return pCrR->m_pVStiff->m_dWidth[0] - m_bR1 - m_bR2;
+	return pVStiffR->m_dWidth[0] - m_bR1 - m_bR2;
 }
 
 CDPoint CPlateCrossBeam::GetGassetPlateVertex(long nIndex, double dOx, double dOy, double dE, double dP, double dNK,

@@ -33,7 +33,9 @@ std::vector<double> GetBoltRowOffsets(long nSpace, long nPitch)
 	}
 	else
 	{
-		const double h = static_cast<double>(nPitch / 2);
+		// The exact half pitch, odd pitches included: the holes stay on the
+		// bolt lines and the group spans nSpace x pitch as dimensioned.
+		const double h = p * 0.5;
 		const long half = (nSpace - 1) / 2;
 		for (long i = 0; i <= half; ++i)
 			out.push_back(i * p + h);

@@ -14,8 +14,8 @@
 // p (n + 1 holes), upper run first:
 //  n even: 0, p, ..., (n/2)p, then -p, ..., -(n/2)p;
 //  n odd:  h, p + h, ..., ((n-1)/2)p + h, then the same downward, where
-//          h = p/2 by integer division (a pitch of 75 gives 37): the shop
-//          marks hole positions in whole millimetres.
+//          h = p/2 exactly (a pitch of 75 gives 37.5), so that the holes lie
+//          on the bolt lines and the row spans n x p as dimensioned.
 // A negative count gives no holes.
 std::vector<double> GetBoltRowOffsets(long nSpace, long nPitch);
 

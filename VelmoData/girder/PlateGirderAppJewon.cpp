@@ -655,8 +655,14 @@ const MarkRow kMarkRows[] = {
 	     if (pCr == NULL)
 		     return 0.0;
 	     // A girder deeper than the cross beam with a bracket board carries the
-	     // bottom-face plate as a half plate beside the board.
-	     const BOOL bHalf = pCr->m_bBracketBoard != 0 && GirderHeightAt(&q.g, q.Sta()) != pCr->m_H;
+	     // bottom-face plate as a half plate beside the board: the girder of the
+	     // joint, the right neighbour at its matching Bx for the right end (i2).
+	     double h = GirderHeightAt(&q.g, q.Sta());
+	     CPlateGirderApp* pGirR = q.g.m_pRight;
+	     CPlateBasicIndex* pBxR = q.i2 != 0 && pGirR != NULL && q.pBx != NULL ? q.pBx->GetBxMatchByCrossBeam(pGirR, TRUE) : NULL;
+	     if (pBxR != NULL)
+		     h = GirderHeightAt(pGirR, pBxR->GetStation());
+	     const BOOL bHalf = pCr->m_bBracketBoard != 0 && h != pCr->m_H;
 	     if (bHalf)
 		     return pCr->GetdW();
 	     return pCr->m_bConnectionPlate != 0 ? 2.0 * pCr->m_dM1 : 2.0 * pCr->m_dM;

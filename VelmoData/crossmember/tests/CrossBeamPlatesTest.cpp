@@ -190,8 +190,9 @@ TEST_F(CCrossBeamPlatesTest, WebBoltColumnsEvenAndOdd)
 	};
 	const Case cases[] = {
 		{4, 100, {0, 100, 200, -100, -200}, {{0, 100, 200}, {0, -100, -200}}},
-		// An odd count straddles C; half of an odd pitch is cut to whole mm.
-		{3, 75, {37, 112, -37, -112}, {{37, 112}, {37.5, -37.5}, {-37, -112}}},
+		// An odd count straddles C by half a pitch, odd pitches included:
+		// the holes lie on the centre lines and 3@75 spans 225.
+		{3, 75, {37.5, 112.5, -37.5, -112.5}, {{37.5, 112.5}, {37.5, -37.5}, {-37.5, -112.5}}},
 	};
 	for (const Case& c : cases)
 	{
@@ -408,9 +409,11 @@ TEST_F(CCrossBeamPlatesTest, BracketWebFullDepthAndCutOut)
 	auto right = Piece(kKindBracketWeb, 0, 1);
 	m_pCr->CreatePieceObjPlateGassetMain(right.get());
 	v = Built(*right);
-	ExpectPoints(v, {P(-2006, 0), P(-1735, 0), P(-1700, -35), P(-1506, -35), P(-1506, 0), P(-1541, -1941),
-	                 P(-1700, -1941), P(-1700, -1976), P(-2006, -1976)});
-	ExpectTypes(v, {0x110, 0x1, 0x2, 0x1, 0x100, 0x1, 0x1, 0x8, 0x110});
+	// The lower flange's outstand (244 - 5 - 35 >= 150) leaves room for the
+	// weld: the bracket stands on it down to its edge.
+	ExpectPoints(v, {P(-2006, 0), P(-1735, 0), P(-1700, -35), P(-1506, -35), P(-1506, 0), P(-1506, -1976),
+	                 P(-1750, -1976), P(-2006, -1976)});
+	ExpectTypes(v, {0x110, 0x1, 0x2, 0x1, 0x100, 0x110, 0x008, 0x110});
 	EXPECT_EQ(right->GetFaceNum(), 6);
 }
 
@@ -443,10 +446,22 @@ TEST_F(CCrossBeamPlatesTest, WeldedSupportPlate)
 	ExpectTypes(v, {0x110, 0x101, 0x108, 0x110, 0x101});
 	EXPECT_EQ(v[0].pBx, BxAt(1, kSta));
 
-	// Too short a weld beside the foot's scallop on the left plate's
-	// outstand (194 - 35 - 5 < 160): a chamfer.  The plain board switch
-	// puts the plate right under the bracket end.
+	// The foot stands on the lower flange: its weld beside the scallop is
+	// measured on the lower flange's outstand (244 - 35 - 5 = 204), not on
+	// the narrower upper flange's (194), on either girder.
 	SetMinWeld(160.0);
+	for (long nSide : {0L, 1L})
+	{
+		auto wide = Piece(kKindSupportPlate, 0, nSide);
+		m_pCr->CreatePieceObjPlateGassetPlate(wide.get());
+		v = Built(*wide);
+		ASSERT_EQ(v.size(), 5u);
+		EXPECT_EQ(v[nSide == 0 ? 4 : 2].type, 0x108) << "side " << nSide;
+	}
+
+	// Too short a weld beside the foot's scallop (204 < 210): a chamfer.
+	// The plain board switch puts the plate right under the bracket end.
+	SetMinWeld(210.0);
 	SetItem(0, 19, 1.0);
 	auto narrow = Piece(kKindSupportPlate, 0, 0);
 	m_pCr->CreatePieceObjPlateGassetPlate(narrow.get());
@@ -828,4 +843,48 @@ TEST_F(CCrossBeamPlatesTest, RegeneratingGivesTheSamePieces)
 	EXPECT_NE(m_pCr->m_xyScratch[1], CDPoint(0, 0));
 	EXPECT_NE(m_pCr->m_xyScratch[2], CDPoint(0, 0));
 	EXPECT_NE(m_pCr->m_xyScratch[3], CDPoint(0, 0));
+}
+
+TEST_F(CCrossBeamPlatesTest, FullDepthBracketWebCutOutAtBothFlanges)
+{
+	// Flush with the girder tops, exactly as deep as the girder and too
+	// little outstand for the fillet weld at either flange (upper 194 less
+	// its scallop and s, lower 244 less its chamfer and s, both below 210):
+	// the bracket web is cut out s clear of
+	// the upper flange and, alike, s clear of the lower flange from the web
+	// face to the lower flange's edge (250 - 6 from the web face), its inner
+	// edge staying on the web face.
+	SetMinWeld(210.0);
+	m_pCr->m_LH = m_pCr->m_RH = 0.0;
+	m_pCr->m_H = Height(0);
+	auto left = Piece(kKindBracketWeb, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetMain(left.get());
+	std::vector<Vtx> v = Built(*left);
+	ExpectPoints(v, {P(-4494, 0), P(-4494, -35), P(-4300, -35), P(-4265, 0), P(-3994, 0), P(-3994, -1976),
+	                 P(-4215, -1976), P(-4250, -1941), P(-4494, -1941)});
+	ExpectTypes(v, {0x100, 0x1, 0x1, 0x2, 0x110, 0x110, 0x1, 0x2, 0x1});
+	EXPECT_LT(v[7].size, 0.0);
+	EXPECT_EQ(left->GetFaceNum(), 6);
+
+	auto right = Piece(kKindBracketWeb, 0, 1);
+	m_pCr->CreatePieceObjPlateGassetMain(right.get());
+	v = Built(*right);
+	ExpectPoints(v, {P(-2006, 0), P(-1735, 0), P(-1700, -35), P(-1506, -35), P(-1506, 0), P(-1506, -1941),
+	                 P(-1750, -1941), P(-1785, -1976), P(-2006, -1976)});
+	ExpectTypes(v, {0x110, 0x1, 0x2, 0x1, 0x100, 0x1, 0x1, 0x2, 0x110});
+	EXPECT_LT(v[7].size, 0.0);
+	EXPECT_EQ(right->GetFaceNum(), 6);
+	for (auto* p : {left.get(), right.get()})
+		for (long i = 0; i < p->GetObjSize(); ++i)
+			EXPECT_TRUE(std::isfinite(p->GetPoint(i).x) && std::isfinite(p->GetPoint(i).y)) << i;
+
+	// Each flange is judged on its own outstand: room for the weld on the
+	// wider lower flange (244 - 5 - 35 >= 150) keeps the bracket down on it.
+	SetMinWeld(150.0);
+	auto lowerWelded = Piece(kKindBracketWeb, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetMain(lowerWelded.get());
+	v = Built(*lowerWelded);
+	ExpectPoints(v, {P(-4494, 0), P(-4494, -35), P(-4300, -35), P(-4265, 0), P(-3994, 0), P(-3994, -1976),
+	                 P(-4250, -1976), P(-4494, -1976)});
+	ExpectTypes(v, {0x100, 0x1, 0x1, 0x2, 0x110, 0x110, 0x008, 0x110});
 }

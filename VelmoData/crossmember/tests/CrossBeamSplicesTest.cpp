@@ -261,12 +261,21 @@ TEST_F(CCrossBeamSplicesTest, MomentPlatesAboveAndBelow)
 	EXPECT_DOUBLE_EQ(lowHoles.back().y, yBottom + 60);
 	EXPECT_DOUBLE_EQ(lowHoles.front().y, yBottom + 140);
 
-	// No plate without a height, row count or pitch; its bolts still come.
-	m_pCr->mW = 0.0;
-	CPlatePieceObject* none = NewPiece(42, 0);
-	m_pCr->CreatePieceObjPlate(none, TRUE, TRUE, 0);
-	EXPECT_EQ(none->GetObjSize(), 0);
-	EXPECT_EQ(none->GetChildCount(), 2);
+	// No plate without a height, row count or pitch, and no holes or bolt
+	// lines of a plate that is not there: the two children stay, empty.
+	for (int nZero = 0; nZero < 3; ++nZero)
+	{
+		SCOPED_TRACE(nZero);
+		m_pCr->mW = nZero == 0 ? 0.0 : 200.0;
+		m_pCr->mE = nZero == 1 ? 0 : 1;
+		m_pCr->mF = nZero == 2 ? 0.0 : 80.0;
+		CPlatePieceObject* none = NewPiece(42, 0);
+		m_pCr->CreatePieceObjPlate(none, TRUE, TRUE, 0);
+		EXPECT_EQ(none->GetObjSize(), 0);
+		ASSERT_EQ(none->GetChildCount(), 2);
+		EXPECT_EQ(none->GetChild(0)->GetObjSize(), 0);
+		EXPECT_EQ(none->GetChild(1)->GetObjSize(), 0);
+	}
 }
 
 TEST_F(CCrossBeamSplicesTest, FillerPlatesRunFromTheJointInwards)
@@ -372,6 +381,37 @@ TEST_F(CCrossBeamSplicesTest, HalfPlatesBesideTheWeb)
 	m_pCr->CreatePieceObjPlate(full, TRUE, FALSE, 0);
 	ExpectPoints(Points(*full), {{-140, 150}, {140, 150}, {140, -150}, {-140, -150}});
 	EXPECT_EQ(full->GetChild(0)->GetObjSize(), 16);
+}
+
+TEST_F(CCrossBeamSplicesTest, LowerBottomPlateFollowsTheGirderOfItsJoint)
+{
+	// The right girder is as deep as the cross beam, the left one deeper:
+	// with a bracket board the right joint's bottom-face plate runs the full
+	// width like its bracket, the left joint's is a half plate.
+	m_pCr->dA = 40.0, m_pCr->dB = 1, m_pCr->dC = 60.0, m_pCr->dC1 = 80.0;
+	m_pCr->dD = 30.0, m_pCr->dE = 1, m_pCr->dF = 50.0, m_pCr->dW = 100.0, m_pCr->m_dM = 150.0;
+	m_pCr->m_bBracketBoard = 1;
+	CPlateGirderApp* pGirR = Girder(1);
+	for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
+		pGirR->m_dHeightOnJijum[j] = m_pCr->m_H + velmo_test::kLowerThick; // the web's depth is m_H
+	pGirR->SetPOSAndEachPointer();
+	CPlateBasicIndex* pBxR = BxAt(1, kSpliceSta);
+	ASSERT_EQ(pBxR->GetHeightGirderByBx(TRUE), m_pCr->m_H);
+	ASSERT_NE(BxAt(0, kSpliceSta)->GetHeightGirderByBx(TRUE), m_pCr->m_H);
+
+	CPlatePieceObject* left = NewPiece(60, 0, 0, 1);
+	m_pCr->CreatePieceObjPlate(left, TRUE, FALSE, 0);
+	ExpectPoints(Points(*left), {{-140, -50}, {140, -50}, {140, -150}, {-140, -150}});
+	EXPECT_EQ(left->GetChild(0)->GetObjSize(), 8);
+	CPlatePieceObject* right = NewPiece(60, 0, 1, 1);
+	m_pCr->CreatePieceObjPlate(right, TRUE, FALSE, 0);
+	ExpectPoints(Points(*right), {{-140, 150}, {140, 150}, {140, -150}, {-140, -150}});
+	EXPECT_EQ(right->GetChild(0)->GetObjSize(), 16);
+	// The member list sizes the two plates alike: a half plate's width dW
+	// at the left joint, the full width at the right one.
+	CPlateBasicIndex* pBx = BxAt(0, kSpliceSta);
+	EXPECT_EQ(Girder(0)->GetWidthJewon(60, pBx, 0, 0, 0), 100.0);
+	EXPECT_EQ(Girder(0)->GetWidthJewon(60, pBx, 0, 1, 0), 300.0);
 }
 
 TEST_F(CCrossBeamSplicesTest, ConnectionPlateSplices)
@@ -542,6 +582,38 @@ TEST_F(CCrossBeamSplicesTest, FlangeOutlineWhateverTheRatioOfItsSegments)
 	}
 }
 
+TEST_F(CCrossBeamSplicesTest, FlangeOfASlopedBeamIsDevelopedAlongItsWholeLength)
+{
+	// Splice points along a top line that falls 100 from left to right: the
+	// flange, developed along that line, is as long as the line between its
+	// ends, the right splice zone as long as the left one.  Without
+	// brackets the ends past the stiffeners are developed alike.
+	Options()->SetDesignCrossBeamBracketType(0);
+	m_pCr->m_uM = 150.0;
+	m_pCr->m_LH = 200.0, m_pCr->m_RH = 300.0;
+	CDPoint xy[10];
+	m_pCr->GetCrossXyDom(xy);
+	const CDPoint u = (xy[7] - xy[0]).Unit();
+	ASSERT_LT(u.y, -0.02);
+	CPlatePieceObject* p = NewPiece(47);
+	m_pCr->CreatePieceObjPlate(p, FALSE, FALSE, 0);
+	ASSERT_EQ(p->GetObjSize(), 11);
+	const double x0 = p->GetPoint(0).x;
+	EXPECT_NEAR(x0, xy[2].x, 1e-9);
+	EXPECT_NEAR(p->GetPoint(1).x - x0, (xy[3] - xy[2]).GetLength(), 1e-9);
+	EXPECT_NEAR(p->GetPoint(3).x - p->GetPoint(2).x, (xy[5] - xy[4]).GetLength(), 1e-9);
+	EXPECT_NEAR(p->GetPoint(3).x - x0, (xy[5] - xy[2]).GetLength(), 1e-9);
+
+	m_pCr->m_bBracketLeft = m_pCr->m_bBracketRight = 0;
+	m_pCr->GetCrossXyDom(xy);
+	const double xLplain = m_pCr->GetLengthGirWebToCrWeb(TRUE) + xy[8].x + velmo_test::kWebThick;
+	const double xRplain = xy[9].x - velmo_test::kWebThick - m_pCr->GetLengthGirWebToCrWeb(FALSE);
+	CPlatePieceObject* q = NewPiece(47);
+	m_pCr->CreatePieceObjPlate(q, FALSE, FALSE, 0);
+	ASSERT_EQ(q->GetObjSize(), 11);
+	EXPECT_NEAR(q->GetPoint(3).x - q->GetPoint(0).x, (xRplain - xLplain) / u.x, 1e-9);
+}
+
 TEST_F(CCrossBeamSplicesTest, BracketFlanges)
 {
 	m_pCr->m_uN = 100.0, m_pCr->m_uM1 = 150.0;
@@ -631,8 +703,11 @@ TEST_F(CCrossBeamSplicesTest, UpperBracketFlangeStartsAtTheFlangeEdgeOnlyWhenFlu
 {
 	m_pCr->m_uN = 100.0, m_pCr->m_uM1 = 150.0;
 	MakeCrossBeam(1, kSpliceSta);
-	// Flush with both girder tops the plate's girder-side edge moves out to
-	// the girder flange's edge: half the flange less half the web.
+	// Where the top line is flush with the girder tops (either end not set
+	// below them, as the placement lays it) the bracket's upper plate lies
+	// in the plane of the girder's upper flange: its girder-side edge moves
+	// out to the flange's edge, half the flange less half the web.  Below
+	// both tops it runs to the web.
 	const double e = 400.0 / 2.0 - velmo_test::kWebThick / 2.0;
 	for (long nSide : {0L, 1L})
 	{
@@ -646,8 +721,10 @@ TEST_F(CCrossBeamSplicesTest, UpperBracketFlangeStartsAtTheFlangeEdgeOnlyWhenFlu
 		const CDPoint flush = firstCorner(0.0, 0.0);
 		const CDPoint lowLeft = firstCorner(50.0, 0.0);
 		const CDPoint lowRight = firstCorner(0.0, 50.0);
-		EXPECT_NEAR((flush - lowLeft).GetLength(), e, 1e-9);
-		EXPECT_EQ(lowLeft, lowRight);
+		const CDPoint below = firstCorner(50.0, 50.0);
+		EXPECT_NEAR((flush - below).GetLength(), e, 1e-9);
+		EXPECT_NEAR((lowLeft - flush).GetLength(), 0.0, 1e-9);
+		EXPECT_NEAR((lowRight - flush).GetLength(), 0.0, 1e-9);
 	}
 }
 

@@ -284,6 +284,25 @@ TEST_F(CCrossMemberFixture, CrossBeamBelowGirderTops)
 	EXPECT_DOUBLE_EQ(xy[0].y, yL);
 }
 
+TEST_F(CCrossMemberFixture, CrossBeamRightEndLapsTheRightGirdersStiffenerWhateverItsSetHolds)
+{
+	// The bay beyond the right girder is braced by a frame: the stiffener
+	// the cross beam laps at its right end is the frame's pair on G2.
+	CPlateCrossBeam* pCr = MakeCrossBeam(0, kStaGeneral);
+	CVBracing* pVb = MakeVBracing(1, kStaGeneral);
+	pVb->GetVStiff()->m_dWidth[0] = 170.0;
+	pCr->m_LH = pCr->m_RH = 200.0;
+	pCr->m_T2 = 20.0;
+	pCr->m_bBracketRight = 0;
+	pCr->m_bR1 = 40.0;
+	pCr->m_bR2 = 50.0;
+	pCr->m_bR4 = 30.0;
+	EXPECT_EQ(pCr->GetLengthGirWebToCrWeb(FALSE), 80.0);
+	CDPoint xy[10];
+	pCr->GetCrossXyDom(xy);
+	EXPECT_DOUBLE_EQ(xy[7].x, -1506.0 - 170.0 - 30.0);
+}
+
 TEST_F(CCrossMemberFixture, CrossBeamEndsStayOnADamagedUprightTopLine)
 {
 	// Webs 3000 thick close the gap between G1 and G2: both web faces of the

@@ -27,7 +27,7 @@ TEST(PlateLayoutTest, BoltRowOffsets)
 	};
 	const Case cases[] = {
 	    {4, 100, {0, 100, 200, -100, -200}}, // web plate: C, C +- 100, C +- 200
-	    {3, 75, {37, 112, -37, -112}},       // half pitch in whole millimetres
+	    {3, 75, {37.5, 112.5, -37.5, -112.5}}, // an odd pitch keeps its exact half: 3@75 spans 225
 	    {3, 80, {40, 120, -40, -120}},       // upper vertical bracing gusset
 	    {2, 60, {0, 60, -60}},               // lower vertical bracing gusset
 	    {0, 80, {0}},

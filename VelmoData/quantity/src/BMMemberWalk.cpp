@@ -732,7 +732,13 @@ struct GirderWalk
 	void CrossSplices(CPlateCrossBeam* pCr, CPlateBasicIndex* pBx, long nSide)
 	{
 		const long nBolt = pBx->IsJijum() ? kCrSpliceBolt : General(kCrSpliceBolt);
-		const BOOL bFullLower = pCr->m_bBracketBoard == 0 || pBx->GetHeightGirderByBx(TRUE) == pCr->m_H;
+		// The bottom-face plate is full where the joint's own girder (the
+		// right neighbour at the right end) is as deep as the cross beam.
+		CPlateBasicIndex* pBxJoint = pBx;
+		if (nSide != 0 && pGir->m_pRight != NULL)
+			if (CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(pGir->m_pRight, TRUE))
+				pBxJoint = pBxR;
+		const BOOL bFullLower = pCr->m_bBracketBoard == 0 || pBxJoint->GetHeightGirderByBx(TRUE) == pCr->m_H;
 		const BOOL bInnerUpper = !(pCr->m_bConnectionPlate && pCr->m_bConnectionPlateOuter);
 		const long nUpTop = AddCrossMember(pCr, kCrSpliceUpperUpper, pBx, 0, nSide, 1);
 		const long nUpBottom = bInnerUpper ? AddCrossMember(pCr, kCrSpliceUpperLower, pBx, 0, nSide, 2) : 0;
