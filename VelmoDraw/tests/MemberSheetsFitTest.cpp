@@ -254,3 +254,59 @@ TEST_F(CrossBeamSheetFit, ThePlanBoltChainsStandAtTheSpliceOnABridgeAlongX)
 	EXPECT_LT(R.bottom - R.top, 2 * W) << R.top << " " << R.bottom;
 }
 } // namespace member_sheets_fit
+
+#include "VelmoDraw/steel/PaintDetailPage.h"
+#include <Davaro/DrawEntities.h>
+
+class PaintSheetFit : public velmo_test::CCrossFixture
+{
+protected:
+	void SetUp() override
+	{
+		CCrossFixture::SetUp();
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	void TearDown() override
+	{
+		m_pStd.reset();
+		CCrossFixture::TearDown();
+	}
+	CPaintDetailPage* Sheet() { return FindSheet<CPaintDetailPage>(*m_pStd); }
+	long First() { return Sheet()->GetSttPage() + 1; }
+	void Draw(long p)
+	{
+		CDrawPageMng* pMng = m_pStd->GetPageManage();
+		pMng->InitPage();
+		EXPECT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();
+	}
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+// Both pages of the painting sheet, at the default scales and with the
+// section and splice groups drawn twice as large.
+TEST_F(PaintSheetFit, BothPagesStayInsideTheBorderAndOutOfTheTitleBlock)
+{
+	ASSERT_NE(Sheet(), nullptr);
+	for (double dPart : {20.0, 10.0})
+	{
+		m_pStd->m_Options.m_dPaintScaleSection = dPart;
+		m_pStd->m_Options.m_dPaintScaleSplice = dPart;
+		m_pStd->m_Options.m_dPaintScaleCross = dPart;
+		m_pStd->GetPageManage()->InitPage();
+		ASSERT_EQ(Sheet()->CalcPageCount(), 2);
+		for (long k = 0; k < 2; ++k)
+		{
+			Draw(First() + k);
+			EXPECT_EQ(PageFaults(*m_pStd, First() + k), "") << "scale " << dPart << " page " << k + 1;
+		}
+		// The fixture's girder does not stand inside at 1:10: the section
+		// views are drawn smaller and their titles name the scale used.
+		if (dPart == 10.0)
+		{
+			Draw(First());
+			for (CDrawObject* p : m_pStd->GetDavaro(First())->GetObjectList(ETT_TEXT))
+				EXPECT_NE(static_cast<CObText*>(p)->m_sText, "S = 1 : 10");
+		}
+	}
+}
