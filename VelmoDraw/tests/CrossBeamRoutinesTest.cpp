@@ -870,3 +870,47 @@ TEST_F(CrossBeamRoutines, TheReinforcingPlateMarksStandAlongTheBeamOrUnderTheGir
 		EXPECT_NEAR((c[1] - (CDPoint(A[7].x + wU / 2, A[7].y - dropR) - off)).GetLength(), 0.0, 1e-6) << dP;
 	}
 }
+
+#include "VelmoData/crossmember/PlateFactChain.h"
+
+namespace cross_beam_weld_front
+{
+// Whether a line of the drawing starts or ends at pt.
+bool LineAt(CDavaro& dom, CDPoint pt)
+{
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		for (const CVector& v : {l->m_SttPoint, l->m_EndPoint})
+			if (std::fabs(v.x - pt.x) < 1e-6 && std::fabs(v.y - pt.y) < 1e-6)
+				return true;
+	}
+	return false;
+}
+} // namespace cross_beam_weld_front
+
+// The weld of a start-side bracket's web to the girder web stands on the
+// start girder's web face: its web thickness, not the next girder's, sets
+// the mark's place.
+TEST_F(CrossBeamRoutines, TheStartBracketWebWeldStandsOnTheStartGirdersWeb)
+{
+	using cross_beam_weld_front::LineAt;
+	CPlateCrossBeam* pC = Cr();
+	pC->m_bBracketLeft = 1;
+	pC->m_bBracketRight = 0;
+	// The next girder's web thicker than the start girder's.
+	CPlateGirderApp* GR = Bridge()->GetGirder(m_pBx->GetNumberGirder() + 1);
+	ASSERT_NE(GR, nullptr);
+	for (long i = 0; i < GR->GetQtyFactChain(2); ++i)
+		GR->GetFactChain(2, i)->m_dThick = 30.0;
+	const double tL = m_pBx->GetGirder()->GetThickFactByStation(m_pBx->GetStation(), 2);
+	ASSERT_GT(tL, 0.0);
+	ASSERT_NE(tL, 30.0);
+	CDPoint xy[10];
+	pC->GetCrossXyDom(xy);
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	m_pSheet->DrawWeldMarkFront(&dom, m_pBx);
+	EXPECT_TRUE(LineAt(dom, CDPoint(xy[8].x + tL, xy[8].y - pC->m_H / 2)));
+	EXPECT_FALSE(LineAt(dom, CDPoint(xy[8].x + 30.0, xy[8].y - pC->m_H / 2)));
+}
