@@ -170,6 +170,40 @@ TEST_F(HBracingSheetFit, EveryPageStaysInsideTheBorderAndOutOfTheTitleBlock)
 	}
 }
 
+// The gusset details of a detail page stand side by side in their rows and
+// the second row under the first: no detail or title lies over another,
+// whatever the sizes of the details.
+TEST_F(HBracingSheetFit, TheDetailsOfADetailPageLieClearOfEachOther)
+{
+	ASSERT_NE(Sheet(), nullptr);
+	m_pStd->GetPageManage()->InitPage();
+	const long n = Sheet()->CalcPageCount();
+	const long nPlan = Sheet()->GetPlanPageCount();
+	ASSERT_GT(n, nPlan);
+	for (long k = nPlan; k < n; ++k)
+	{
+		Draw(First() + k);
+		const COutMovePoint* pMove = m_pStd->GetMovePoint(First() + k);
+		ASSERT_NE(pMove, nullptr);
+		std::vector<std::string> clash;
+		const std::vector<OUT_MOVE_PART>& parts = pMove->GetParts();
+		for (size_t i = 0; i < parts.size(); ++i)
+			for (size_t j = i + 1; j < parts.size(); ++j)
+			{
+				const OUT_MOVE_PART& a = parts[i];
+				const OUT_MOVE_PART& b = parts[j];
+				if (a.m_nID < 150 || a.m_nID >= 170 || b.m_nID < 150 || b.m_nID >= 170)
+					continue;
+				const double tol = 1.0 * Sheet()->GetScale();
+				if (std::min(a.m_rtExt.right, b.m_rtExt.right) - std::max(a.m_rtExt.left, b.m_rtExt.left) > tol &&
+				    std::min(a.m_rtExt.bottom, b.m_rtExt.bottom) - std::max(a.m_rtExt.top, b.m_rtExt.top) > tol)
+					clash.push_back(std::to_string(a.m_nID) + "/" + std::to_string(b.m_nID));
+			}
+		EXPECT_TRUE(clash.empty()) << "page " << k + 1 << ": " << ::testing::PrintToString(clash);
+		EXPECT_EQ(PageFaults(*m_pStd, First() + k), "") << "page " << k + 1;
+	}
+}
+
 #include "VelmoDraw/steel/CrossBeamDetailPage.h"
 #include "VelmoDraw/sheets/SheetOptions.h"
 
