@@ -333,6 +333,12 @@ TEST_F(PaintSheetFit, BothPagesStayInsideTheBorderAndOutOfTheTitleBlock)
 		{
 			Draw(First() + k);
 			EXPECT_EQ(PageFaults(*m_pStd, First() + k), "") << "scale " << dPart << " page " << k + 1;
+			// At the default scales no view or table lies over another.
+			if (dPart == 20.0)
+				EXPECT_TRUE(sheet_border_check::OverlappingParts(*m_pStd->GetMovePoint(First() + k),
+				                                                 1.0 * Sheet()->GetScale())
+				                .empty())
+				    << "page " << k + 1;
 		}
 		// The fixture's girder does not stand inside at 1:10: the section
 		// views are drawn smaller and their titles name the scale used.
