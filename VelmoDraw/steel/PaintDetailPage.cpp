@@ -63,6 +63,7 @@ void CPaintDetailPage::DrawCurrentPage()
 	pStd->AddMaterial(pSheet.get(), s);
 	pStd->AddJubujebubuje(pSheet.get(), s);
 
+	m_arrPlaced.clear();
 	const long nSub = pStd->m_nCurPage - m_nSttPage;
 	if (nSub == 1)
 	{
@@ -120,14 +121,22 @@ double CPaintDetailPage::FitItemScale(CDavaro* pSheet, double p, const Item& ite
 	const double s = pSheet->GetScaleDim();
 	const CDRect rDraw = pDogak->GetRectDraw(s);
 	// The view stands at a fixed base: its place, not only its size, must
-	// keep it inside.
+	// keep it inside, clear of what the page holds already.
 	double d = p;
 	for (long nStep = 0; nStep < 24; ++nStep)
 	{
 		CDavaro trial(pSheet);
 		DrawItemAtBase(trial, s, d, item, draw);
 		trial.SetCalcExtRect();
-		if (trial.GetEttCount() == 0 || SheetFit::Fits(trial.GetExtRect(), rDraw, 0.5 * s))
+		if (trial.GetEttCount() == 0)
+			return d;
+		const CDRect R = trial.GetExtRect();
+		bool bClear = SheetFit::Fits(R, rDraw, 0.5 * s);
+		// Nor over a view, table or title placed before it on the page (a
+		// group drawn larger reaches into the next group's place).
+		for (const CDRect& r : m_arrPlaced)
+			bClear = bClear && !SheetFit::Overlap(R, r, 0.5 * s);
+		if (bClear)
 			return d;
 		d = SheetFit::NextSmallerScale(d);
 	}
@@ -148,6 +157,7 @@ void CPaintDetailPage::PlaceItem(CDavaro* pSheet, CDavaro& work, double p, const
 	GetStd()->ChangeSeperateLayer(&work);
 	if (pMove)
 		pMove->AddMPE(&work, work.GetExtRect(), item.nID, item.sName, 0, 0);
+	m_arrPlaced.push_back(work.GetExtRect());
 	*pSheet << work;
 
 	// The title: the view's own scale in its scale line, none for a table.
@@ -162,6 +172,7 @@ void CPaintDetailPage::PlaceItem(CDavaro* pSheet, CDavaro& work, double p, const
 	work.SetCalcExtRect();
 	if (pMove)
 		pMove->AddMPE(&work, work.GetExtRect(), item.nID + 1, item.sName + " 제목", 0, 0);
+	m_arrPlaced.push_back(work.GetExtRect());
 	*pSheet << work;
 }
 

@@ -99,4 +99,7 @@ private:
 	double FitItemScale(CDavaro* pSheet, double p, const Item& item, const std::function<void(CDavaro*)>& draw);
 	void PlaceItem(CDavaro* pSheet, CDavaro& work, double p, const Item& item,
 	                const std::function<void(CDavaro*)>& draw);
+	// The extents of the views, tables and titles placed on the page being
+	// drawn, for the fit of the views after them.
+	std::vector<CDRect> m_arrPlaced;
 };

@@ -333,9 +333,9 @@ TEST_F(PaintSheetFit, BothPagesStayInsideTheBorderAndOutOfTheTitleBlock)
 		{
 			Draw(First() + k);
 			EXPECT_EQ(PageFaults(*m_pStd, First() + k), "") << "scale " << dPart << " page " << k + 1;
-			// At the default scales no view or table lies over another.
-			if (dPart == 20.0)
-				EXPECT_TRUE(sheet_border_check::OverlappingParts(*m_pStd->GetMovePoint(First() + k),
+			// No view or table lies over another, also where a group is
+			// drawn larger.
+			EXPECT_TRUE(sheet_border_check::OverlappingParts(*m_pStd->GetMovePoint(First() + k),
 				                                                 1.0 * Sheet()->GetScale())
 				                .empty())
 				    << "page " << k + 1;
@@ -350,3 +350,4 @@ TEST_F(PaintSheetFit, BothPagesStayInsideTheBorderAndOutOfTheTitleBlock)
 		}
 	}
 }
+
