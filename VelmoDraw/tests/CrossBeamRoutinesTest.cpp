@@ -914,3 +914,29 @@ TEST_F(CrossBeamRoutines, TheStartBracketWebWeldStandsOnTheStartGirdersWeb)
 	EXPECT_TRUE(LineAt(dom, CDPoint(xy[8].x + tL, xy[8].y - pC->m_H / 2)));
 	EXPECT_FALSE(LineAt(dom, CDPoint(xy[8].x + 30.0, xy[8].y - pC->m_H / 2)));
 }
+
+// The top edge of a bracket stiffening plate narrows from its width a4 to
+// the top width 2 a10: the chain runs a4/2 - a10, 2 a10, a4/2 - a10 and
+// closes on the plate's edge, whatever the flange half width dM.
+TEST_F(CrossBeamRoutines, TheStiffeningPlateTopChainClosesOnThePlateWidth)
+{
+	CPlateCrossBeam* pC = Cr();
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	for (long c = 0; c < 6; ++c)
+	{
+		pBridge->m_nBracketType[c] = 0;
+		pBridge->m_dBracket[24 + c] = 400.0;  // a4, the plate width
+		pBridge->m_dBracket[72 + c] = 90.0;   // a10, half the top width
+	}
+	pC->m_dM = 150.0;
+	// A cross beam in a span: the table's row of that member set.
+	m_pBx->GetSection()->SetenType(CSection::SECTION_C);
+	ASSERT_EQ(pBridge->GetGussetPlateJewon(m_pBx, 0, 10), 90.0);
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	m_pSheet->DimBracketStiffPlate(&dom, m_pBx, 800.0, 12.0, 1);
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(110.0)));  // 400/2 - 90
+	EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(180.0)));  // 2 x 90
+	EXPECT_FALSE(RoutineHas(t, CProgramSettingMng::Comma(50.0)));  // 400/2 - 150
+}
