@@ -17,8 +17,11 @@
 
 double GetBoltDiameter(CString sBolt)
 {
-	if (sBolt.Find("M") >= 0)
-		sBolt = sBolt.Mid(1);
+	// The diameter is the number after the "M" of the size (M22 22 mm);
+	// a grade written before it (F10T M22) is not a diameter.
+	const int nM = sBolt.Find("M");
+	if (nM >= 0)
+		sBolt = sBolt.Mid(nM + 1);
 	return std::atof(sBolt);
 }
 

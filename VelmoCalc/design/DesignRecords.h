@@ -20,10 +20,9 @@ inline double Cm2ToMm2(double x) { return x * 100.0; }
 inline double CmToMm(double x) { return x * 10.0; }
 inline double MmToCm(double x) { return x / 10.0; }
 
-// The diameter (mm) of a bolt size text: when the text holds an "M"
-// anywhere its first character is dropped, then the leading number of the
-// rest is read ("M22" 22, "24" 24, "" 0).  A text such as "F10T M22" loses
-// only its "F" and reads 10: the texts the data hold are "M20" to "M30".
+// The diameter (mm) of a bolt size text: the leading number after its
+// first "M", or of the whole text without one ("M22" 22, "24" 24,
+// "F10T M22" 22, "" 0).
 double GetBoltDiameter(CString sBolt);
 
 // One plate of a cross-beam I-section: upper flange, lower flange or web.

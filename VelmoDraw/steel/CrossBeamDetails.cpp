@@ -355,7 +355,9 @@ void CCrossBeamDetailPage::DimBracketStiffPlate(CDavaro* pDom, CPlateBasicIndex*
 	DrawChain(d, "LEFT", CDPoint(-a4 / 2, 0), 2, 0, CString(), Chain{Len(L)});
 	if (n == 0)
 	{
-		const double e = a4 / 2 - dM;
+		// The plate narrows from its width a4 to its top width 2 a10: the
+		// chain closes on the plate's edge (a4/2 - a10 either side).
+		const double e = a4 / 2 - a10;
 		DrawChain(d, "TOP", CDPoint(-a4 / 2, L + a9), 1, 0, Num(e), Chain{Bare(e), Len(2 * a10), Closing(e)});
 		DrawChain(d, "BOTTOM", CDPoint(-a4 / 2, -a6), 1, 0, CString(),
 		          Chain{Len((a4 - T) / 2), Len(T), Closing((a4 - T) / 2)});

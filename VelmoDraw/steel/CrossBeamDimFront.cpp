@@ -318,7 +318,10 @@ void CCrossBeamDetailPage::DrawWeldMarkFront(CDavaro* pDom, CPlateBasicIndex* pB
 	// 5. bracket web to the girder web
 	if (bL || bR)
 	{
-		const double t = f.tR;
+		// The bracket web is welded to the web of the girder it stands on:
+		// the end side's on the next girder, the start side's on the start
+		// girder, each mark set off from the far face by that web's thickness.
+		const double t = bR ? f.tR : f.tL;
 		const CDPoint p = bR ? CDPoint(f.xy[9].x - t, f.xy[9].y) : CDPoint(f.xy[8].x + t, f.xy[8].y);
 		weld(CDPoint(p.x, p.y - c.m_H / 2), J ? 31 : 50, 2, 8, 1, 1);
 	}

@@ -24,6 +24,7 @@
 
 #include "VelmoDraw/steel/SteelSheetPage.h"
 
+#include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
 
 #include <mfc/Afx.h>
@@ -70,6 +71,9 @@ public:
 	CDRect PlaceItem(CDavaro* pDom, CDavaro& item, long nID, const CString& sName);
 	// The height of the page's sheet border at the sheet scale.
 	double SheetHeight(CDavaro* pDom) const;
+	// The upper left corners of a detail page's details (drawn, at the
+	// sheet), on a sheet of height H at scale s.
+	std::vector<CDPoint> DetailSlots(const std::vector<std::unique_ptr<CDavaro>>& dets, double s, double H) const;
 	// The detail scale of detail page nSubPage: the scale of the list when
 	// every detail of the page fits its place in the two rows of four, else
 	// the first smaller scale of the ladder at which they do.

@@ -184,10 +184,9 @@ double CHBracingDetailPage::FitDetailScale(CDavaro* pDom, long nSubPage, std::ve
 {
 	// A detail shows the whole bracing panel around its gusset, across all
 	// girders: at the list's scale a wide bridge's panel runs past the
-	// border.  Every detail of the page must keep to its slot: the right edge
-	// of column c at 80 + c (w + 20) + w, the lower edge of the second row at
-	// 100 + 2 h + 40 under the border's top (paper millimetres, each detail
-	// by its own size), inside the drawable area.
+	// border.  Each row of the page, its details side by side 20 apart from
+	// 80 right of the border's edge, and the two rows 40 apart from 100 under
+	// the border's top (paper millimetres) must keep inside the drawable area.
 	const double p = Opt().GetHBracingScale(1);
 	const long d0 = nSubPage - GetPlanPageCount() - 1;
 	if (pDom == nullptr || d0 < 0 || !(p > 0))
@@ -206,7 +205,9 @@ double CHBracingDetailPage::FitDetailScale(CDavaro* pDom, long nSubPage, std::ve
 			pKept->clear();
 			pKept->resize((size_t)std::max(0L, m_nDetailsPerPage));
 		}
-		double need = 1.0;  // how many times too large the worst detail is
+		double need = 1.0;  // how many times too large the page's details are
+		double wRow[2] = {0.0, 0.0}, hRow[2] = {0.0, 0.0};
+		long nRow[2] = {0, 0};
 		for (long i = 0; i < m_nDetailsPerPage; ++i)
 		{
 			const long k = d0 * m_nDetailsPerPage + i;
@@ -224,12 +225,21 @@ double CHBracingDetailPage::FitDetailScale(CDavaro* pDom, long nSubPage, std::ve
 				(*pKept)[(size_t)i] = std::move(pC);
 			if (nEtt == 0)
 				continue;
-			const double w = R.right - R.left, h = R.bottom - R.top;
-			const long c = i < 4 ? i : i - 4;
-			const double roomW = (rDraw.right - 80 * s - 20 * s * c) / (c + 1);
-			const double roomH = i < 4 ? H - 100 * s - rDraw.top : (H - 140 * s - rDraw.top) / 2;
-			need = std::max({need, roomW > 0 ? w / roomW : 1e9, roomH > 0 ? h / roomH : 1e9});
+			const int r = i < 4 ? 0 : 1;
+			wRow[r] += R.right - R.left;
+			hRow[r] = std::max(hRow[r], R.bottom - R.top);
+			++nRow[r];
 		}
+		for (int r = 0; r < 2; ++r)
+			if (nRow[r] > 0)
+			{
+				const double roomW = rDraw.right - 80 * s - 20 * s * (nRow[r] - 1);
+				need = std::max(need, roomW > 0 ? wRow[r] / roomW : 1e9);
+			}
+		const double roomH = nRow[1] > 0 ? H - 140 * s - rDraw.top : H - 100 * s - rDraw.top;
+		const double hAll = hRow[0] + (nRow[1] > 0 ? hRow[1] : 0.0);
+		if (hAll > 0)
+			need = std::max(need, roomH > 0 ? hAll / roomH : 1e9);
 		if (need <= 1.0 + 1e-9)
 			return d;
 		if (pKept != nullptr)
@@ -255,6 +265,10 @@ void CHBracingDetailPage::DrawDetails(CDavaro* pDom, long nSubPage)
 	std::vector<std::unique_ptr<CDavaro>> kept;
 	const double p = FitDetailScale(pDom, nSubPage, &kept);
 	CVelmoDrawStandard titler(GetData());
+	// The details of the page, drawn first so that each row can be laid out
+	// by the widths of the details before it and the second row under the
+	// tallest of the first.
+	std::vector<std::unique_ptr<CDavaro>> dets;
 	for (long i = 0; i < m_nDetailsPerPage; ++i)
 	{
 		const long k = d * m_nDetailsPerPage + i;
@@ -269,20 +283,51 @@ void CHBracingDetailPage::DrawDetails(CDavaro* pDom, long nSubPage)
 			pC->RedrawByScale(s / p, 1);
 			pC->SetCalcExtRect();
 		}
-		CDavaro& C = *pC;
+		dets.push_back(std::move(pC));
+	}
+	const std::vector<CDPoint> at = DetailSlots(dets, s, H);
+	for (size_t i = 0; i < dets.size(); ++i)
+	{
+		const long k = d * m_nDetailsPerPage + (long)i;
+		CDavaro& C = *dets[i];
 		const CDRect R0 = C.GetExtRect();
-		const double w = R0.right - R0.left, h = R0.bottom - R0.top;
-		C.Move(-R0.left, -R0.bottom);
-		const long c = i < 4 ? i : i - 4;
-		const double y = H - 100 * s - (i < 4 ? 0.0 : h + 40 * s);
-		C.Move(80 * s + c * (w + 20 * s), y);
+		C.Move(at[i].x - R0.left, at[i].y - R0.bottom);
 		C.SetCalcExtRect();
 		const CDRect R = C.GetExtRect();
 		CString sName, sTitleName;
 		sName.Format("상세 %d", (int)(k + 1));
 		sTitleName.Format("상세 %d 제목", (int)(k + 1));
-		PlaceItem(pDom, C, 150 + i, sName);
+		PlaceItem(pDom, C, 150 + (long)i, sName);
 		titler.AddTitleOnDom(&C, p, R, sName, 1, 1, 0, 0, CString(), 1, 0.0);
-		PlaceItem(pDom, C, 160 + i, sTitleName);
+		PlaceItem(pDom, C, 160 + (long)i, sTitleName);
 	}
+}
+
+std::vector<CDPoint> CHBracingDetailPage::DetailSlots(const std::vector<std::unique_ptr<CDavaro>>& dets, double s,
+                                                      double H) const
+{
+	// Upper left corners: four to a row from 80 right of the border's left
+	// edge, each detail 20 right of the one before it; the first row 100
+	// under the border's top, the second 40 under the first row's tallest
+	// detail (paper millimetres).  An empty detail takes no room.
+	std::vector<CDPoint> at(dets.size());
+	double hRow0 = 0.0;
+	for (size_t i = 0; i < dets.size() && i < 4; ++i)
+	{
+		const CDRect R = dets[i]->GetExtRect();
+		if (dets[i]->GetEttCount() > 0)
+			hRow0 = std::max(hRow0, R.bottom - R.top);
+	}
+	double x = 80 * s;
+	for (size_t i = 0; i < dets.size(); ++i)
+	{
+		if (i == 4)
+			x = 80 * s;
+		const CDRect R = dets[i]->GetExtRect();
+		const double w = dets[i]->GetEttCount() > 0 ? R.right - R.left : 0.0;
+		at[i] = CDPoint(x, i < 4 ? H - 100 * s : H - 100 * s - hRow0 - 40 * s);
+		if (w > 0)
+			x += w + 20 * s;
+	}
+	return at;
 }

@@ -1,4 +1,5 @@
 // The painting detail sheet: pages, groups and reference views.
+#include "VelmoDraw/sheets/SheetFit.h"
 #include "VelmoDraw/sheets/SheetPageParts.h"
 #include "VelmoDraw/steel/PaintDetailPage.h"
 
@@ -62,6 +63,7 @@ void CPaintDetailPage::DrawCurrentPage()
 	pStd->AddMaterial(pSheet.get(), s);
 	pStd->AddJubujebubuje(pSheet.get(), s);
 
+	m_arrPlaced.clear();
 	const long nSub = pStd->m_nCurPage - m_nSttPage;
 	if (nSub == 1)
 	{
@@ -81,11 +83,9 @@ void CPaintDetailPage::DrawCurrentPage()
 	Progress("출력완료", 100);
 }
 
-void CPaintDetailPage::PlaceItem(CDavaro* pSheet, CDavaro& work, double p, const Item& item,
-                                  const std::function<void(CDavaro*)>& draw)
+void CPaintDetailPage::DrawItemAtBase(CDavaro& work, double s, double p, const Item& item,
+                                      const std::function<void(CDavaro*)>& draw)
 {
-	const double s = pSheet->GetScaleDim();
-	COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
 	if (item.bView)
 	{
 		work.SetScaleDim(p);
@@ -96,7 +96,10 @@ void CPaintDetailPage::PlaceItem(CDavaro* pSheet, CDavaro& work, double p, const
 			const CDRect R = work.GetExtRect();
 			DrawPaintNote(&work, CDPoint(R.left, R.top - 5 * s), item.nNote);
 		}
-		work.RedrawByScale(s / p, 1);
+		// The cross-beam table is drawn at the sheet's scale and keeps its
+		// paper size: only the views are brought from 1:p to the sheet.
+		if (!item.bKeepSize)
+			work.RedrawByScale(s / p, 1);
 	}
 	else
 	{
@@ -104,6 +107,48 @@ void CPaintDetailPage::PlaceItem(CDavaro* pSheet, CDavaro& work, double p, const
 		draw(&work);
 	}
 	work.Move(item.base.x * s, item.base.y * s);
+}
+
+double CPaintDetailPage::FitItemScale(CDavaro* pSheet, double p, const Item& item,
+                                      const std::function<void(CDavaro*)>& draw)
+{
+	// A view that its group's scale puts past the border (a tall girder at
+	// 1:10 from its base at 200 above the sheet's lower edge) is drawn at the
+	// first smaller scale of the ladder at which it stays inside.
+	CDrawDogak* pDogak = GetStd() ? GetStd()->GetDogak() : nullptr;
+	if (!item.bView || item.bKeepSize || pDogak == nullptr)
+		return p;
+	const double s = pSheet->GetScaleDim();
+	const CDRect rDraw = pDogak->GetRectDraw(s);
+	// The view stands at a fixed base: its place, not only its size, must
+	// keep it inside, clear of what the page holds already.
+	double d = p;
+	for (long nStep = 0; nStep < 24; ++nStep)
+	{
+		CDavaro trial(pSheet);
+		DrawItemAtBase(trial, s, d, item, draw);
+		trial.SetCalcExtRect();
+		if (trial.GetEttCount() == 0)
+			return d;
+		const CDRect R = trial.GetExtRect();
+		bool bClear = SheetFit::Fits(R, rDraw, 0.5 * s);
+		// Nor over a view, table or title placed before it on the page (a
+		// group drawn larger reaches into the next group's place).
+		for (const CDRect& r : m_arrPlaced)
+			bClear = bClear && !SheetFit::Overlap(R, r, 0.5 * s);
+		if (bClear)
+			return d;
+		d = SheetFit::NextSmallerScale(d);
+	}
+	return p;
+}
+
+void CPaintDetailPage::PlaceItem(CDavaro* pSheet, CDavaro& work, double p, const Item& item,
+                                  const std::function<void(CDavaro*)>& draw)
+{
+	const double s = pSheet->GetScaleDim();
+	COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
+	DrawItemAtBase(work, s, p, item, draw);
 	work.SetCalcExtRect();
 	const CDRect R = work.GetExtRect();
 	const CDPoint off = pMove ? pMove->GetPoint(item.nID) : CDPoint(0, 0);
@@ -112,6 +157,7 @@ void CPaintDetailPage::PlaceItem(CDavaro* pSheet, CDavaro& work, double p, const
 	GetStd()->ChangeSeperateLayer(&work);
 	if (pMove)
 		pMove->AddMPE(&work, work.GetExtRect(), item.nID, item.sName, 0, 0);
+	m_arrPlaced.push_back(work.GetExtRect());
 	*pSheet << work;
 
 	// The title: the view's own scale in its scale line, none for a table.
@@ -126,6 +172,7 @@ void CPaintDetailPage::PlaceItem(CDavaro* pSheet, CDavaro& work, double p, const
 	work.SetCalcExtRect();
 	if (pMove)
 		pMove->AddMPE(&work, work.GetExtRect(), item.nID + 1, item.sName + " 제목", 0, 0);
+	m_arrPlaced.push_back(work.GetExtRect());
 	*pSheet << work;
 }
 
@@ -144,13 +191,15 @@ void CPaintDetailPage::DrawGeneralGroup(CDavaro* pDom)
 	if (pBx == nullptr)
 		return;
 	const CSheetOptions& o = Opt();
-	const double p = PaintScale(o.m_dPaintScaleGirGen);
+	double p = PaintScale(o.m_dPaintScaleGirGen);
+	const Item view{10, "정면도(일반)", "정 면 도", CDPoint(240, 450), TRUE, 1, FALSE};
+	const auto drawView = [&](CDavaro* d) { DrawGirderFront(d, pBx); };
 	if (o.m_bPaintGirGenFront != 0)
 	{
 		Progress("정면도(일반) 출력중...", 30);
+		p = FitItemScale(pDom, p, view, drawView);
 		CDavaro work(pDom);
-		PlaceItem(pDom, work, p, Item{10, "정면도(일반)", "정 면 도", CDPoint(240, 450), TRUE, 1, FALSE},
-		           [&](CDavaro* d) { DrawGirderFront(d, pBx); });
+		PlaceItem(pDom, work, p, view, drawView);
 	}
 	if (o.m_bPaintGirGenTable != 0)
 	{
@@ -168,16 +217,20 @@ void CPaintDetailPage::DrawSectionGroup(CDavaro* pDom)
 	if (pBx == nullptr)
 		return;
 	const CSheetOptions& o = Opt();
-	const double p = PaintScale(o.m_dPaintScaleSection);
+	double p = PaintScale(o.m_dPaintScaleSection);
 	if (o.m_bPaintSectionFront != 0)
 	{
 		Progress("정면도(단면) 출력중...", 70);
+		const Item v1{20, "정면도(단면)", "정 면 도", CDPoint(150, 200), TRUE, 3, FALSE};
+		const Item v2{22, "정면도(단면)", "정 면 도", CDPoint(350, 200), TRUE, 0, FALSE};
+		const auto draw1 = [&](CDavaro* d) { DrawSectionFront(d, pBx, 1); };
+		const auto draw2 = [&](CDavaro* d) { DrawSectionFront(d, pBx, 2); };
+		// The two sections keep one scale, the one at which both fit.
+		p = std::max(FitItemScale(pDom, p, v1, draw1), FitItemScale(pDom, p, v2, draw2));
 		CDavaro w1(pDom);
-		PlaceItem(pDom, w1, p, Item{20, "정면도(단면)", "정 면 도", CDPoint(150, 200), TRUE, 3, FALSE},
-		           [&](CDavaro* d) { DrawSectionFront(d, pBx, 1); });
+		PlaceItem(pDom, w1, p, v1, draw1);
 		CDavaro w2(pDom);
-		PlaceItem(pDom, w2, p, Item{22, "정면도(단면)", "정 면 도", CDPoint(350, 200), TRUE, 0, FALSE},
-		           [&](CDavaro* d) { DrawSectionFront(d, pBx, 2); });
+		PlaceItem(pDom, w2, p, v2, draw2);
 	}
 	if (o.m_bPaintSectionTable != 0)
 	{
@@ -201,27 +254,38 @@ void CPaintDetailPage::DrawSpliceGroup(CDavaro* pDom)
 	// The web view shows the same splice as the flange views.
 	const long nSplice = std::max<long>(0, G->GetSpliceNoByBx(pBx));
 	const CSheetOptions& o = Opt();
-	const double p = PaintScale(o.m_dPaintScaleSplice);
+	double p = PaintScale(o.m_dPaintScaleSplice);
+	const Item vUp{30, "상판이음판", "상  판", CDPoint(80, 480), TRUE, 0, FALSE};
+	const Item vWeb{32, "측판이음판", "측  판", CDPoint(200, 480), TRUE, 0, FALSE};
+	const Item vDown{34, "하판이음판", "하  판", CDPoint(320, 480), TRUE, 0, FALSE};
+	const auto drawUp = [&](CDavaro* d) { DrawFlangeSplicePlan(d, pBx, 1); };
+	const auto drawWeb = [&](CDavaro* d) { DrawWebSplicePlate(d, nSplice); };
+	const auto drawDown = [&](CDavaro* d) { DrawFlangeSplicePlan(d, pBx, 0); };
+	// The three plate views keep one scale, the one at which all fit.
+	const double p0 = p;
+	if (o.m_bPaintSpliceUp != 0)
+		p = std::max(p, FitItemScale(pDom, p0, vUp, drawUp));
+	if (o.m_bPaintSpliceWeb != 0)
+		p = std::max(p, FitItemScale(pDom, p0, vWeb, drawWeb));
+	if (o.m_bPaintSpliceDown != 0)
+		p = std::max(p, FitItemScale(pDom, p0, vDown, drawDown));
 	if (o.m_bPaintSpliceUp != 0)
 	{
 		Progress("상판이음판 출력중...", 60);
 		CDavaro work(pDom);
-		PlaceItem(pDom, work, p, Item{30, "상판이음판", "상  판", CDPoint(80, 480), TRUE, 0, FALSE},
-		           [&](CDavaro* d) { DrawFlangeSplicePlan(d, pBx, 1); });
+		PlaceItem(pDom, work, p, vUp, drawUp);
 	}
 	if (o.m_bPaintSpliceWeb != 0)
 	{
 		Progress("측판이음판 출력중...", 70);
 		CDavaro work(pDom);
-		PlaceItem(pDom, work, p, Item{32, "측판이음판", "측  판", CDPoint(200, 480), TRUE, 0, FALSE},
-		           [&](CDavaro* d) { DrawWebSplicePlate(d, nSplice); });
+		PlaceItem(pDom, work, p, vWeb, drawWeb);
 	}
 	if (o.m_bPaintSpliceDown != 0)
 	{
 		Progress("하판이음판 출력중...", 80);
 		CDavaro work(pDom);
-		PlaceItem(pDom, work, p, Item{34, "하판이음판", "하  판", CDPoint(320, 480), TRUE, 0, FALSE},
-		           [&](CDavaro* d) { DrawFlangeSplicePlan(d, pBx, 0); });
+		PlaceItem(pDom, work, p, vDown, drawDown);
 	}
 	if (o.m_bPaintSpliceTable != 0)
 	{
@@ -246,33 +310,42 @@ void CPaintDetailPage::DrawCrossBeamGroup(CDavaro* pDom)
 	if (pBx == nullptr)
 		return;
 	const CSheetOptions& o = Opt();
-	const double p = PaintScale(o.m_dPaintScaleCross);
+	double p = PaintScale(o.m_dPaintScaleCross);
+	const Item vPlan{40, "가로보 평면도", "평면도", CDPoint(60, 260), TRUE, 0, FALSE};
+	const Item vFront{42, "가로보 정면도", "정면도", CDPoint(60, 160), TRUE, 0, FALSE};
+	const auto drawPlan = [&](CDavaro* d) { DrawCrossBeamPlan(d, pBx); };
+	const auto drawFront = [&](CDavaro* d) { DrawCrossBeamFront(d, pBx); };
+	// The plan and the front view keep one scale, the one at which both fit.
+	const double p0 = p;
+	if (o.m_bPaintCrossPlan != 0)
+		p = std::max(p, FitItemScale(pDom, p0, vPlan, drawPlan));
+	if (o.m_bPaintCrossFront != 0)
+		p = std::max(p, FitItemScale(pDom, p0, vFront, drawFront));
 	if (o.m_bPaintCrossPlan != 0)
 	{
 		Progress("가로보 평면도 출력중...", 70);
 		CDavaro work(pDom);
-		PlaceItem(pDom, work, p, Item{40, "가로보 평면도", "평면도", CDPoint(60, 260), TRUE, 0, FALSE},
-		           [&](CDavaro* d) { DrawCrossBeamPlan(d, pBx); });
+		PlaceItem(pDom, work, p, vPlan, drawPlan);
 	}
 	if (o.m_bPaintCrossFront != 0)
 	{
 		Progress("가로보 정면도 출력중...", 80);
 		CDavaro work(pDom);
-		PlaceItem(pDom, work, p, Item{42, "가로보 정면도", "정면도", CDPoint(60, 160), TRUE, 0, FALSE},
-		           [&](CDavaro* d) { DrawCrossBeamFront(d, pBx); });
+		PlaceItem(pDom, work, p, vFront, drawFront);
 	}
 	if (o.m_bPaintCrossTable != 0)
 	{
 		Progress("가로보 도장산출근거 출력중...", 90);
-		// Drawn at the sheet's scale like a table, then placed like a view.
+		// Drawn at the sheet's scale like a table and noted like a view; its
+		// texts keep their paper size whatever the group's scale.
 		const double s = pDom->GetScaleDim();
 		CDavaro work(pDom);
-		PlaceItem(pDom, work, p,
-		           Item{44, "가로보 도장산출근거", "도장 산출 근거 : 가로보", CDPoint(500, 260), TRUE, 2, FALSE},
-		           [&](CDavaro* d) {
-			           d->SetScaleDim(s);
-			           DrawPaintTableCross(d);
-		           });
+		Item table{44, "가로보 도장산출근거", "도장 산출 근거 : 가로보", CDPoint(500, 260), TRUE, 2, FALSE};
+		table.bKeepSize = TRUE;
+		PlaceItem(pDom, work, p, table, [&](CDavaro* d) {
+			d->SetScaleDim(s);
+			DrawPaintTableCross(d);
+		});
 	}
 }
 

@@ -90,7 +90,16 @@ private:
 		BOOL bView = TRUE;
 		long nNote = 0;
 		BOOL bTableTitleAlign = FALSE;
+		BOOL bKeepSize = FALSE;  // placed like a view but not rescaled (a table)
 	};
+	// The item drawn at p (a view) or s (a table) and moved to its base.
+	void DrawItemAtBase(CDavaro& work, double s, double p, const Item& item, const std::function<void(CDavaro*)>& draw);
+	// The scale the item is drawn at: p when it stays inside the border's
+	// drawable area, else the first smaller scale of the ladder that does.
+	double FitItemScale(CDavaro* pSheet, double p, const Item& item, const std::function<void(CDavaro*)>& draw);
 	void PlaceItem(CDavaro* pSheet, CDavaro& work, double p, const Item& item,
 	                const std::function<void(CDavaro*)>& draw);
+	// The extents of the views, tables and titles placed on the page being
+	// drawn, for the fit of the views after them.
+	std::vector<CDRect> m_arrPlaced;
 };

@@ -810,8 +810,14 @@ TEST_F(HBracingDetailSheet, DetailSlotsAndPlanMarks)
 	EXPECT_NEAR(slot(150)[0]->m_rtExt.left, 80 * s, 1e-6);
 	EXPECT_NEAR(slot(154)[0]->m_rtExt.left, 80 * s, 1e-6);  // the fifth at the left of row 2
 	const CDRect r0 = slot(150)[0]->m_rtExt, r1 = slot(151)[0]->m_rtExt, r4 = slot(154)[0]->m_rtExt;
-	EXPECT_NEAR(r1.left, 80 * s + (r1.right - r1.left) + 20 * s, 1e-6);  // its own width decides
-	EXPECT_NEAR(r0.bottom - r4.bottom, (r4.bottom - r4.top) + 40 * s, 1e-6);
+	// Each detail 20 right of the one before it, the second row 40 under the
+	// first row's tallest detail.
+	EXPECT_NEAR(r1.left, r0.right + 20 * s, 1e-6);
+	double hRow0 = 0;
+	for (long id = 150; id < 154; ++id)
+		if (!slot(id).empty())
+			hRow0 = std::max(hRow0, slot(id)[0]->m_rtExt.bottom - slot(id)[0]->m_rtExt.top);
+	EXPECT_NEAR(r0.bottom - r4.bottom, hRow0 + 40 * s, 1e-6);
 	EXPECT_NE(std::find(texts.begin(), texts.end(), CString("상세 1")), texts.end());
 
 	// The plan pages together mark every detailed gusset at least once.

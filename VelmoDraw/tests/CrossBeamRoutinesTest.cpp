@@ -870,3 +870,73 @@ TEST_F(CrossBeamRoutines, TheReinforcingPlateMarksStandAlongTheBeamOrUnderTheGir
 		EXPECT_NEAR((c[1] - (CDPoint(A[7].x + wU / 2, A[7].y - dropR) - off)).GetLength(), 0.0, 1e-6) << dP;
 	}
 }
+
+#include "VelmoData/crossmember/PlateFactChain.h"
+
+namespace cross_beam_weld_front
+{
+// Whether a line of the drawing starts or ends at pt.
+bool LineAt(CDavaro& dom, CDPoint pt)
+{
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		for (const CVector& v : {l->m_SttPoint, l->m_EndPoint})
+			if (std::fabs(v.x - pt.x) < 1e-6 && std::fabs(v.y - pt.y) < 1e-6)
+				return true;
+	}
+	return false;
+}
+} // namespace cross_beam_weld_front
+
+// The weld of a start-side bracket's web to the girder web stands on the
+// start girder's web face: its web thickness, not the next girder's, sets
+// the mark's place.
+TEST_F(CrossBeamRoutines, TheStartBracketWebWeldStandsOnTheStartGirdersWeb)
+{
+	using cross_beam_weld_front::LineAt;
+	CPlateCrossBeam* pC = Cr();
+	pC->m_bBracketLeft = 1;
+	pC->m_bBracketRight = 0;
+	// The next girder's web thicker than the start girder's.
+	CPlateGirderApp* GR = Bridge()->GetGirder(m_pBx->GetNumberGirder() + 1);
+	ASSERT_NE(GR, nullptr);
+	for (long i = 0; i < GR->GetQtyFactChain(2); ++i)
+		GR->GetFactChain(2, i)->m_dThick = 30.0;
+	const double tL = m_pBx->GetGirder()->GetThickFactByStation(m_pBx->GetStation(), 2);
+	ASSERT_GT(tL, 0.0);
+	ASSERT_NE(tL, 30.0);
+	CDPoint xy[10];
+	pC->GetCrossXyDom(xy);
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	m_pSheet->DrawWeldMarkFront(&dom, m_pBx);
+	EXPECT_TRUE(LineAt(dom, CDPoint(xy[8].x + tL, xy[8].y - pC->m_H / 2)));
+	EXPECT_FALSE(LineAt(dom, CDPoint(xy[8].x + 30.0, xy[8].y - pC->m_H / 2)));
+}
+
+// The top edge of a bracket stiffening plate narrows from its width a4 to
+// the top width 2 a10: the chain runs a4/2 - a10, 2 a10, a4/2 - a10 and
+// closes on the plate's edge, whatever the flange half width dM.
+TEST_F(CrossBeamRoutines, TheStiffeningPlateTopChainClosesOnThePlateWidth)
+{
+	CPlateCrossBeam* pC = Cr();
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	for (long c = 0; c < 6; ++c)
+	{
+		pBridge->m_nBracketType[c] = 0;
+		pBridge->m_dBracket[24 + c] = 400.0;  // a4, the plate width
+		pBridge->m_dBracket[72 + c] = 90.0;   // a10, half the top width
+	}
+	pC->m_dM = 150.0;
+	// A cross beam in a span: the table's row of that member set.
+	m_pBx->GetSection()->SetenType(CSection::SECTION_C);
+	ASSERT_EQ(pBridge->GetGussetPlateJewon(m_pBx, 0, 10), 90.0);
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	m_pSheet->DimBracketStiffPlate(&dom, m_pBx, 800.0, 12.0, 1);
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(110.0)));  // 400/2 - 90
+	EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(180.0)));  // 2 x 90
+	EXPECT_FALSE(RoutineHas(t, CProgramSettingMng::Comma(50.0)));  // 400/2 - 150
+}

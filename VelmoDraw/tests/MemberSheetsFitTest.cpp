@@ -170,6 +170,40 @@ TEST_F(HBracingSheetFit, EveryPageStaysInsideTheBorderAndOutOfTheTitleBlock)
 	}
 }
 
+// The gusset details of a detail page stand side by side in their rows and
+// the second row under the first: no detail or title lies over another,
+// whatever the sizes of the details.
+TEST_F(HBracingSheetFit, TheDetailsOfADetailPageLieClearOfEachOther)
+{
+	ASSERT_NE(Sheet(), nullptr);
+	m_pStd->GetPageManage()->InitPage();
+	const long n = Sheet()->CalcPageCount();
+	const long nPlan = Sheet()->GetPlanPageCount();
+	ASSERT_GT(n, nPlan);
+	for (long k = nPlan; k < n; ++k)
+	{
+		Draw(First() + k);
+		const COutMovePoint* pMove = m_pStd->GetMovePoint(First() + k);
+		ASSERT_NE(pMove, nullptr);
+		std::vector<std::string> clash;
+		const std::vector<OUT_MOVE_PART>& parts = pMove->GetParts();
+		for (size_t i = 0; i < parts.size(); ++i)
+			for (size_t j = i + 1; j < parts.size(); ++j)
+			{
+				const OUT_MOVE_PART& a = parts[i];
+				const OUT_MOVE_PART& b = parts[j];
+				if (a.m_nID < 150 || a.m_nID >= 170 || b.m_nID < 150 || b.m_nID >= 170)
+					continue;
+				const double tol = 1.0 * Sheet()->GetScale();
+				if (std::min(a.m_rtExt.right, b.m_rtExt.right) - std::max(a.m_rtExt.left, b.m_rtExt.left) > tol &&
+				    std::min(a.m_rtExt.bottom, b.m_rtExt.bottom) - std::max(a.m_rtExt.top, b.m_rtExt.top) > tol)
+					clash.push_back(std::to_string(a.m_nID) + "/" + std::to_string(b.m_nID));
+			}
+		EXPECT_TRUE(clash.empty()) << "page " << k + 1 << ": " << ::testing::PrintToString(clash);
+		EXPECT_EQ(PageFaults(*m_pStd, First() + k), "") << "page " << k + 1;
+	}
+}
+
 #include "VelmoDraw/steel/CrossBeamDetailPage.h"
 #include "VelmoDraw/sheets/SheetOptions.h"
 
@@ -254,3 +288,66 @@ TEST_F(CrossBeamSheetFit, ThePlanBoltChainsStandAtTheSpliceOnABridgeAlongX)
 	EXPECT_LT(R.bottom - R.top, 2 * W) << R.top << " " << R.bottom;
 }
 } // namespace member_sheets_fit
+
+#include "VelmoDraw/steel/PaintDetailPage.h"
+#include <Davaro/DrawEntities.h>
+
+class PaintSheetFit : public velmo_test::CCrossFixture
+{
+protected:
+	void SetUp() override
+	{
+		CCrossFixture::SetUp();
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	void TearDown() override
+	{
+		m_pStd.reset();
+		CCrossFixture::TearDown();
+	}
+	CPaintDetailPage* Sheet() { return FindSheet<CPaintDetailPage>(*m_pStd); }
+	long First() { return Sheet()->GetSttPage() + 1; }
+	void Draw(long p)
+	{
+		CDrawPageMng* pMng = m_pStd->GetPageManage();
+		pMng->InitPage();
+		EXPECT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();
+	}
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+// Both pages of the painting sheet, at the default scales and with the
+// section and splice groups drawn twice as large.
+TEST_F(PaintSheetFit, BothPagesStayInsideTheBorderAndOutOfTheTitleBlock)
+{
+	ASSERT_NE(Sheet(), nullptr);
+	for (double dPart : {20.0, 10.0})
+	{
+		m_pStd->m_Options.m_dPaintScaleSection = dPart;
+		m_pStd->m_Options.m_dPaintScaleSplice = dPart;
+		m_pStd->m_Options.m_dPaintScaleCross = dPart;
+		m_pStd->GetPageManage()->InitPage();
+		ASSERT_EQ(Sheet()->CalcPageCount(), 2);
+		for (long k = 0; k < 2; ++k)
+		{
+			Draw(First() + k);
+			EXPECT_EQ(PageFaults(*m_pStd, First() + k), "") << "scale " << dPart << " page " << k + 1;
+			// No view or table lies over another, also where a group is
+			// drawn larger.
+			EXPECT_TRUE(sheet_border_check::OverlappingParts(*m_pStd->GetMovePoint(First() + k),
+				                                                 1.0 * Sheet()->GetScale())
+				                .empty())
+				    << "page " << k + 1;
+		}
+		// The fixture's girder does not stand inside at 1:10: the section
+		// views are drawn smaller and their titles name the scale used.
+		if (dPart == 10.0)
+		{
+			Draw(First());
+			for (CDrawObject* p : m_pStd->GetDavaro(First())->GetObjectList(ETT_TEXT))
+				EXPECT_NE(static_cast<CObText*>(p)->m_sText, "S = 1 : 10");
+		}
+	}
+}
+

@@ -127,9 +127,13 @@ TEST_F(PaintDetailSheet, WithoutAFlaggedSpliceThe2ndPageHasTheCrossBeamGroupAlon
 TEST_F(PaintDetailSheet, TheSectionScaleDrawsTheSectionViewsLargerWithTheirScaleLine)
 {
 	ASSERT_NE(m_pSheet, nullptr);
+	// On a 1:40 sheet, so that the sections at 1:20 still stand inside the
+	// border (at 1:10 on the 1:20 sheet the fixture's girder would not).
+	O().m_dPaintScaleGirGen = 40;
+	O().m_dPaintScaleSection = 40;
 	Draw(1);
 	const CDRect a = Placed(1, 20)->m_rtExt;
-	O().m_dPaintScaleSection = 10;
+	O().m_dPaintScaleSection = 20;
 	m_pStd->GetMovePoint(First())->ClearParts();
 	CDrawPageMng* pMng = m_pStd->GetPageManage();
 	pMng->InitPage();
@@ -140,7 +144,7 @@ TEST_F(PaintDetailSheet, TheSectionScaleDrawsTheSectionViewsLargerWithTheirScale
 	EXPECT_GT(b.bottom - b.top, 1.5 * (a.bottom - a.top));
 	bool bLine = false;
 	for (CDrawObject* p : m_pStd->GetDavaro(First())->GetObjectList(ETT_TEXT))
-		if (static_cast<CObText*>(p)->m_sText == "S = 1 : 10")
+		if (static_cast<CObText*>(p)->m_sText == "S = 1 : 20")
 			bLine = true;
 	EXPECT_TRUE(bLine);
 	// A scale of 0 or below draws at 20.

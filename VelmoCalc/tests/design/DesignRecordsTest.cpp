@@ -8,7 +8,7 @@
 
 using namespace velmo_test;
 
-TEST(DesignRecords, BoltDiameterDropsTheFirstCharacterOfATextWithM)
+TEST(DesignRecords, BoltDiameterReadsTheNumberAfterTheM)
 {
 	struct Case
 	{
@@ -16,8 +16,9 @@ TEST(DesignRecords, BoltDiameterDropsTheFirstCharacterOfATextWithM)
 		double dDia;
 	} cases[] = {
 	    {"M24", 24.0}, {"M22", 22.0}, {"24", 24.0}, {"", 0.0}, {"X", 0.0},
-	    // An "M" later in the text still drops only the "F": "10T M22" reads 10.
-	    {"F10T M22", 10.0},
+	    // A size written after its grade reads the diameter after the "M",
+	    // not the grade's 10 of F10T.
+	    {"F10T M22", 22.0}, {"F8T-M20", 20.0},
 	};
 	for (const Case& c : cases)
 		EXPECT_DOUBLE_EQ(GetBoltDiameter(c.szText), c.dDia) << c.szText;
