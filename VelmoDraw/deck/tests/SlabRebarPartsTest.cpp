@@ -21,7 +21,6 @@
 
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawPageMng.h>
-#include <Kelvo/FEMManage.h>
 #include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
@@ -343,20 +342,19 @@ TEST_F(SlabRebarPartsSheet, ATurnoverGirdersMomentHoldsEveryDeadLoadStage)
 	velmo_test::RunTransverse(*m_b.pDM, calc);
 	CFemModelingCalc fem(m_b.pDM.get(), &calc);
 	ASSERT_TRUE(fem.MakeFrameModeling());
-	calc.MakeResultArray(3);
+	fem.MakeResultData();
 	for (long nKind = 0; nKind < 3; ++nKind)
 	{
-		CFEMManage* pFEM = calc.GetModelingFemData(nKind);
-		ASSERT_NE(pFEM, nullptr) << nKind;
-		calc.GetModelingResult(nKind)->MakeElementResult(pFEM->GetElementSize());
+		ASSERT_NE(calc.GetModelingResult(nKind), nullptr) << nKind;
+		ASSERT_NE(calc.GetModelingResult(nKind)->GetElementResult(0), nullptr) << nKind;
 	}
 	// model, slot: the slab stage of the first model, the two stages before
 	// the slab in the second, the second's slab stage, the after-dead load.
 	const std::pair<long, int> stages[] = {{0, 0}, {1, 3}, {1, 4}, {1, 5}, {2, 6}};
 	for (const auto& st : stages)
-		for (long e = 0; e < calc.GetModelingFemData(st.first)->GetElementSize(); ++e)
+		for (long e = 0; CElementResult* pRes = calc.GetModelingResult(st.first)->GetElementResult(e); ++e)
 			for (int k = 0; k < 5; ++k)
-				calc.GetModelingResult(st.first)->GetElementResult(e)->m_dValue[st.second][4][k] = -1000.0;
+				pRes->m_dValue[st.second][4][k] = -1000.0;
 	m_pStd->m_pCalcStd = &calc;
 	m_b.pDM->GetCalcData()->SetFrameResultFlag(0, 1);
 	CDavaro dom;
