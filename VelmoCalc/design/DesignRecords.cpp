@@ -61,11 +61,20 @@ void CFrameElementLoad::SetFrameLoad(CFemStressCalc* pStress, long nElem)
 		return;
 	static constexpr int kMask[kSets] = {9, 16, 32, 64, 512, 1024};
 	constexpr int kShearForce = 0, kAxialForce = 2, kBendingMoment = 4;
+	// The live-load and settlement minimum sets (3 and 5) go into the
+	// minimum sums: each takes its least value along the member, as each
+	// maximum set its largest (the largest value of a minimum set would be
+	// its least adverse one).
+	auto extreme = [&](int i, int nComp) {
+		const bool bMin = i == 3 || i == 5;
+		return bMin ? pStress->GetOneEleMinForce(nComp, kMask[i], (int)nElem)
+		            : pStress->GetOneEleMaxForce(nComp, kMask[i], (int)nElem);
+	};
 	for (int i = 0; i < kSets; ++i)
 	{
-		m_dMoment[i] = pStress->GetOneEleMaxForce(kBendingMoment, kMask[i], (int)nElem) * 1000000.0;
-		m_dShear[i] = pStress->GetOneEleMaxForce(kShearForce, kMask[i], (int)nElem) * 1000.0;
-		m_dAxial[i] = pStress->GetOneEleMaxForce(kAxialForce, kMask[i], (int)nElem) * 1000.0;
+		m_dMoment[i] = extreme(i, kBendingMoment) * 1000000.0;
+		m_dShear[i] = extreme(i, kShearForce) * 1000.0;
+		m_dAxial[i] = extreme(i, kAxialForce) * 1000.0;
 	}
 	auto sumMax = [](const double* v) { return v[0] + v[1] + v[2] + v[4]; };
 	auto sumMin = [](const double* v) { return v[0] + v[1] + v[3] + v[5]; };

@@ -65,7 +65,11 @@ void CDesignWebJoint::SetGussetType()
 	const BOOL bPositive = stress.IsPositive(4, m_pBx->GetNumberGirder(), m_pBx->GetStation());
 	const BOOL bSupport = m_pBx->IsJijum();
 	m_strMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkWebSupport : kMarkWebGeneral);
-	m_dShearForce = MToMm(stress.GetOneEleMaxForce(0, bPositive ? kMaskPositive : kMaskNegative, (int)nElem));
+	// The bolts carry the shear of the governing combination at its largest
+	// magnitude along the member, whichever its sign.
+	const int nMask = bPositive ? kMaskPositive : kMaskNegative;
+	const double dHi = stress.GetOneEleMaxForce(0, nMask, (int)nElem), dLo = stress.GetOneEleMinForce(0, nMask, (int)nElem);
+	m_dShearForce = MToMm(std::max(std::fabs(dHi), std::fabs(dLo)));
 
 	CString sSuffix;
 	m_strBoltGrade = member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkBoltSupport : kMarkBoltGeneral, &sSuffix);

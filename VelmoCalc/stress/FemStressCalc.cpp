@@ -185,6 +185,14 @@ double CFemStressCalc::GetOneEleMaxForce(int nComp, int nSel, int nElem) const
 	return dMax;
 }
 
+double CFemStressCalc::GetOneEleMinForce(int nComp, int nSel, int nElem) const
+{
+	double dMin = GetOneEleForce(nComp, nSel, nElem, 0.0);
+	for (double r : {0.25, 0.5, 0.75, 1.0})
+		dMin = std::min(dMin, GetOneEleForce(nComp, nSel, nElem, r));
+	return dMin;
+}
+
 long CFemStressCalc::GetElemAtStation(int nComp, long nG, double dSta, double& dRatio) const
 {
 	dRatio = 0.0;

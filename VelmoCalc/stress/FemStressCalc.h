@@ -161,6 +161,9 @@ public:
 	double GetOneEleForce(int nComp, int nSel, int nElem, double dRatio) const;
 	// The largest of the five quarter-point values.
 	double GetOneEleMaxForce(int nComp, int nSel, int nElem) const;
+	// The least of the same five values (the governing value of a minimum
+	// combination).
+	double GetOneEleMinForce(int nComp, int nSel, int nElem) const;
 	// The governing force of a girder over [dSttSta, dEndSta] (one station
 	// when dEndSta <= dSttSta); a range writes the governing station back.
 	// Kinds: 0, 3 magnitude, 1 largest, 2 smallest; 4, 5, 6 the summed

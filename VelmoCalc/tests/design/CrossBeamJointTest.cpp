@@ -473,6 +473,17 @@ TEST_F(CrossBeamJoint, GussetWebJointFromTheFrameShear)
 		EXPECT_DOUBLE_EQ(w.m_dBoltStrength, 56000.0);
 		EXPECT_NEAR(w.m_dBoltsReq, 100.0 / 56.0, 1e-12);
 	}
+	// The bolts carry the shear of largest magnitude along the member,
+	// whichever its sign: -150 kN at the beam's end, not the 30 kN beyond.
+	CElementResult* r = calc->GetModelingResult(0)->GetElementResult(nElem);
+	ASSERT_NE(r, nullptr);
+	const double along[5] = {-150.0, -40.0, 10.0, 20.0, 30.0};
+	for (int k = 0; k < 5; ++k)
+		r->m_dValue[27][kDesignShear][k] = along[k];
+	pCr->m_bBracketBoard = 0;
+	CDesignCrossBeamJoint j(calc.get(), pBx);
+	EXPECT_NEAR(j.m_pRightWebJoint->m_dShearForce, 150000.0, 1e-6);
+	EXPECT_NEAR(j.m_pRightWebJoint->m_dBoltsReq, 150.0 / 56.0, 1e-12);
 }
 
 TEST_F(CrossBeamJoint, GussetWebJointWithoutFrameElementComputesNothing)

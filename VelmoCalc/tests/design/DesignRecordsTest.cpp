@@ -99,6 +99,32 @@ TEST_F(DesignRecordsBridge, FrameLoadSumsTheSixLoadCaseSets)
 	EXPECT_NEAR(load.m_dAxialMax, 620.0, 1e-6);
 	EXPECT_NEAR(load.m_dAxialMin, 240.0, 1e-6);
 
+	// A minimum set takes its least value along the member, a maximum set
+	// its largest: live min -20 at the quarter point, settlement min -4 at
+	// the end, live max 36 at mid-length.
+	const struct
+	{
+		long nKind;
+		int nSlot;
+		double v[5];
+	} varying[] = {{3, kDesignSlotLiveMin, {-5.0, -20.0, -8.0, -3.0, -1.0}},
+	               {4, kDesignSlotSettleMin, {-1.0, -2.0, -3.0, -3.5, -4.0}},
+	               {3, kDesignSlotLiveMax, {30.0, 31.0, 36.0, 31.0, 30.0}}};
+	for (const auto& s : varying)
+	{
+		CElementResult* r = calc->GetModelingResult(s.nKind)->GetElementResult(e);
+		for (int k = 0; k < 5; ++k)
+			r->m_dValue[s.nSlot][kDesignMoment][k] = s.v[k];
+	}
+	CFrameElementLoad along;
+	along.SetFrameLoad(&stress, e);
+	EXPECT_NEAR(along.m_dMoment[3], -20e6, 1e-3);
+	EXPECT_NEAR(along.m_dMoment[5], -4e6, 1e-3);
+	EXPECT_NEAR(along.m_dMoment[2], 36e6, 1e-3);
+	// Max 10 + 20 + 36 + 2 = 68 kN·m, min 10 + 20 - 20 - 4 = 6 kN·m.
+	EXPECT_NEAR(along.m_dMomentMax, 68e6, 1e-3);
+	EXPECT_NEAR(along.m_dMomentMin, 6e6, 1e-3);
+
 	CFrameElementLoad none;
 	none.SetFrameLoad(&stress, -1);
 	for (int i = 0; i < CFrameElementLoad::kSets; ++i)
