@@ -199,8 +199,12 @@ void CRimvoData::MakeRebarJewon_GuardFence(RebarSchedule* pList, int nType)
 			continue;
 
 		// The distribution bar with its own lap rule: one lap per 8000 mm.
+		// The barrier is cast after the slab, so its bars lap in the
+		// barrier's concrete (kgf/cm²); the deck's strength stands in only
+		// when the barrier has none.
 		const double dDistDia = gf.GetDistRebarDia();
-		const double J = GetValueJoint(m_dFck * 100.0, fy, dDistDia, 1, gf.GetCover() * 0.1, ctc * 0.1, 2, 1);
+		const double fck = gf.GetFck() > 0.0 ? gf.GetFck() : m_dFck * 100.0;
+		const double J = GetValueJoint(fck, fy, dDistDia, 1, gf.GetCover() * 0.1, ctc * 0.1, 2, 1);
 		ScheduleBar dist;
 		dist.sMark = mark(nDistNo);
 		dist.sName = AfxFormatted(deck_names::kFmtGuardDist, nFence);

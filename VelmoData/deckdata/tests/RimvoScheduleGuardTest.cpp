@@ -102,7 +102,7 @@ TEST(RimvoScheduleGuard, TypeOneBarrierOverTheWholeSlab)
 	EXPECT_STREQ(dist->m_sDescription, "배력철근(방호벽1)");
 	EXPECT_EQ(dist->m_dLengthA, 30000.0);
 	EXPECT_EQ(dist->m_nJoint, 3);
-	const double J = d.m_deck.GetValueJoint(d.m_deck.m_dFck * 100.0, 3000.0, 16.0, 1, 5.0, 15.0, 2, 1);
+	const double J = d.m_deck.GetValueJoint(g.GetFck(), 3000.0, 16.0, 1, 5.0, 15.0, 2, 1);
 	EXPECT_GT(J, 0.0);
 	EXPECT_EQ(dist->m_dLengthJoint, J);
 	EXPECT_EQ(dist->m_dEa, g.GetCntDistRebar());
@@ -124,12 +124,12 @@ TEST(RimvoScheduleGuard, TypeOneBarrierOverTheWholeSlab)
 TEST(RimvoScheduleGuard, PerMetreCountsStayReal)
 {
 	GuardDeck d;
-	d.Add(1);
+	const CGuardFenceRebar& g = d.Add(1);
 	const std::vector<const CRebar*> rows = d.Run(1);
 	ASSERT_GE(rows.size(), 4u);
 	for (int i = 0; i < 3; ++i)
 		EXPECT_DOUBLE_EQ(rows[i]->m_dEa, 1000.0 / 150.0) << i;
-	const double J = d.m_deck.GetValueJoint(d.m_deck.m_dFck * 100.0, 3000.0, 16.0, 1, 5.0, 15.0, 2, 1);
+	const double J = d.m_deck.GetValueJoint(g.GetFck(), 3000.0, 16.0, 1, 5.0, 15.0, 2, 1);
 	EXPECT_EQ(rows[3]->m_dLengthA, std::round(1000.0 + J / 8.0));
 	EXPECT_EQ(rows[3]->m_nJoint, 0);
 	EXPECT_EQ(rows[3]->m_dLengthJoint, 0.0);
@@ -230,4 +230,28 @@ TEST_F(RimvoScheduleGuardOnBridge, ReadsTheBarriersOfTheBridge)
 	m_pDeck->m_nOptionJewon = 2;
 	m_pDeck->MakeRebarJewon();
 	EXPECT_EQ(m_pDeck->m_arrRebarJewonGuard.GetSize(), 0);
+}
+
+// The barrier is cast apart from the slab: its bars lap in the barrier's own
+// concrete, so the lap follows the barrier's strength, not the deck's.
+TEST(RimvoScheduleGuard, DistributionLapUsesTheBarrierConcrete)
+{
+	GuardDeck d;
+	CGuardFenceRebar& g = d.Add(1);
+	g.SetFck(210.0);
+	ASSERT_EQ(d.m_deck.m_dFck * 100.0, 270.0);
+	const double J = d.m_deck.GetValueJoint(210.0, 3000.0, 16.0, 1, 5.0, 15.0, 2, 1);
+	ASSERT_NE(J, d.m_deck.GetValueJoint(270.0, 3000.0, 16.0, 1, 5.0, 15.0, 2, 1));
+	std::vector<const CRebar*> rows = d.Run(0);
+	ASSERT_GE(rows.size(), 4u);
+	EXPECT_EQ(rows[3]->m_dLengthJoint, J);
+	rows = d.Run(1);
+	ASSERT_GE(rows.size(), 4u);
+	EXPECT_EQ(rows[3]->m_dLengthA, std::round(1000.0 + J / 8.0));
+
+	// A barrier without a strength of its own laps in the deck's concrete.
+	g.SetFck(0.0);
+	rows = d.Run(0);
+	ASSERT_GE(rows.size(), 4u);
+	EXPECT_EQ(rows[3]->m_dLengthJoint, d.m_deck.GetValueJoint(270.0, 3000.0, 16.0, 1, 5.0, 15.0, 2, 1));
 }
