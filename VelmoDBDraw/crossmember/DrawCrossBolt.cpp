@@ -17,7 +17,9 @@ namespace draw_cross
 {
 namespace
 {
-constexpr double kBoltHoleOversize = 3.0;
+// Standard hole of a high-strength bolt: 2.5 mm over the bolt diameter
+// (M20 22.5, M22 24.5, M24 26.5), as the bolt table reckons its holes.
+constexpr double kBoltHoleOversize = 2.5;
 
 double RowY(const BoltPatternArgs& b, long k, long nRows)
 {

@@ -5,6 +5,7 @@
 #include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/steeltable/SteelBolt.h"
 
 #include <Davaro/DrawEntities.h>
 #include <DelvoConfig/ProgramSettingMng.h>
@@ -59,8 +60,29 @@ TEST_F(DrawCrossBoltTest, PatternsDrawTheirRowsAndBothDrawersAgree)
 		{
 			EXPECT_EQ(la.GetEttCount(), 0) << c.pName;
 		}
+	}
+}
+
+// Standard holes of high-strength bolts are 2.5 mm over the bolt, as the
+// bolt table reckons them: M20 22.5, M22 24.5, M24 26.5.
+TEST_F(DrawCrossBoltTest, PatternHolesAreTheStandardHolesOfTheBolt)
+{
+	CVelmoDrawCross cross(DM());
+	const struct
+	{
+		const char* pSize;
+		double dBolt, dHole;
+	} cases[] = {{"M20", 20.0, 22.5}, {"M22", 22.0, 24.5}, {"M24", 24.0, 26.5}};
+	for (const auto& c : cases)
+	{
+		CDavaro dom;
+		cross.DstDrawBoltHole(&dom, 0.0, 1, 75.0, 100.0, 40.0, 1, 80.0, c.dBolt, 0.0, 0.0, 0.0, 0.0, 1, 1, 0,
+		                      CDPoint(0.0, 0.0));
+		const auto holes = RowsOfKind(Rows(dom), ETT_ARC);
+		ASSERT_EQ(holes.size(), 8u) << c.dBolt;
 		for (const EntityRow& h : holes)
-			EXPECT_NEAR(h.dRadius, 12.5, 1e-9) << "a 22 mm bolt's hole is 25 across";
+			EXPECT_NEAR(2.0 * h.dRadius, c.dHole, 1e-9) << "M" << c.dBolt;
+		EXPECT_NEAR(holes.front().dRadius, BoltHoleRadius(c.pSize), 1e-9) << c.pSize;
 	}
 }
 

@@ -70,7 +70,7 @@ TEST_F(DrawPyungCrossSpliceTest, BoltHolePatterns)
 		std::set<std::pair<long, long>> got;
 		for (const EntityRow& h : holes)
 		{
-			EXPECT_NEAR(h.dRadius, 12.5, 1e-9);
+			EXPECT_NEAR(h.dRadius, 12.25, 1e-9);
 			got.insert({std::lround(h.pts[0].x), std::lround(h.pts[0].y)});
 		}
 		for (double x : xs)
@@ -146,7 +146,7 @@ TEST_F(DrawPyungCrossSpliceTest, FlangeSpliceBolts)
 	ASSERT_EQ(h2.size(), static_cast<size_t>(2 * nCols * nRows));
 	EXPECT_EQ(h1.size(), static_cast<size_t>(nCols * nRows));
 	const double dBolt = c->GetdBoltSize() != 0.0 ? c->GetdBoltSize() : 22.0;
-	EXPECT_NEAR(h2[0].dRadius, (dBolt + 3.0) / 2.0, 1e-9);
+	EXPECT_NEAR(h2[0].dRadius, (dBolt + 2.5) / 2.0, 1e-9);
 	// Symmetric about the beam axis (x of girder 1 on this square plan).
 	const double x = Girder(1)->GetXyGirderDis(40000.0).x;
 	double sum = 0.0;
