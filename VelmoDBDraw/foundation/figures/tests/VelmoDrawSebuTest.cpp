@@ -152,19 +152,24 @@ TEST(SebuSolePlate, EdgeTextsRoundUpToWholeMillimetres)
 	EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(500)), nullptr);
 }
 
+// The level flag is a stored byte: any non-zero value sets the plate level,
+// and a level plate has no grade to mark.
 TEST(SebuSolePlate, LevelPlateIsARectangleWithoutGradeArrow)
 {
-	CDavaro dom;
-	SetDimTestStyle(dom);
-	const sebu_figure::SolePlate v = SampleSole(0.02, 1);
-	sebu_figure::DrawSolePlateSide(&dom, nullptr, v);
-	sebu_figure::DimSolePlateSide(&dom, nullptr, v, TRUE);
-	EXPECT_NE(FindLine(dom, -250, 0, -250, 40), nullptr);
-	EXPECT_NE(FindLine(dom, 250, 0, 250, 40), nullptr);
-	EXPECT_NE(FindLine(dom, -250, 40, 250, 40), nullptr);
-	EXPECT_EQ(SebuCountText(dom, "40"), 3);  // both edges and the centre thickness
-	for (const CString& s : Texts(dom))
-		EXPECT_EQ(s.Find("S "), -1) << static_cast<LPCTSTR>(s);
+	for (long nLevel : {1L, 2L, 255L})
+	{
+		CDavaro dom;
+		SetDimTestStyle(dom);
+		const sebu_figure::SolePlate v = SampleSole(0.02, nLevel);
+		sebu_figure::DrawSolePlateSide(&dom, nullptr, v);
+		sebu_figure::DimSolePlateSide(&dom, nullptr, v, TRUE);
+		EXPECT_NE(FindLine(dom, -250, 0, -250, 40), nullptr) << nLevel;
+		EXPECT_NE(FindLine(dom, 250, 0, 250, 40), nullptr) << nLevel;
+		EXPECT_NE(FindLine(dom, -250, 40, 250, 40), nullptr) << nLevel;
+		EXPECT_EQ(SebuCountText(dom, "40"), 3) << nLevel;  // both edges and the centre thickness
+		for (const CString& s : Texts(dom))
+			EXPECT_EQ(s.Find("S "), -1) << static_cast<LPCTSTR>(s) << " level " << nLevel;
+	}
 }
 
 TEST(SebuSolePlate, FortyFiveDegreePlateTurnsOnlyTheOutline)
