@@ -5,7 +5,9 @@
 #include "VelmoDBDraw/foundation/tests/DimTestSupport.h"
 
 #include "DelvoConfig/ProgramSettingMng.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
@@ -216,6 +218,43 @@ TEST(SebuStiffener, StiffenerReachingTheFlangeGetsTheScallop)
 	EXPECT_NE(FindText(dom, "35"), nullptr);
 	EXPECT_EQ(FindText(dom, "45%%d"), nullptr);
 	EXPECT_NE(FindLine(dom, -156, 500, -156, 0), nullptr);
+}
+
+// The scallop is the one the detail settings give for the plates meeting at
+// the corner, not a fixed 35.
+TEST(SebuStiffener, ScallopFollowsTheDetailSettings)
+{
+	CDavaro dom;
+	SetDimTestStyle(dom);
+	sebu_figure::VStiffDetail v;
+	v.B = 400;
+	v.tf = 30;
+	v.tw = 12;
+	v.r = 50;
+	v.side[0] = {150, 20, 0};
+	v.side[1] = {160, 20, 0};
+	sebu_figure::DrawVStiff(&dom, nullptr, v, 0, 0);
+	EXPECT_NE(SebuFindCircle(dom, -6, 0, 50), nullptr);
+	EXPECT_NE(SebuFindCircle(dom, 6, 0, 50), nullptr);
+	EXPECT_EQ(SebuFindCircle(dom, -6, 0, 35), nullptr);
+	EXPECT_NE(FindText(dom, "100"), nullptr);  // 150 - 50
+	EXPECT_NE(FindText(dom, "110"), nullptr);  // 160 - 50
+	EXPECT_EQ(SebuCountText(dom, "50"), 2);
+	EXPECT_EQ(FindText(dom, "115"), nullptr);
+}
+
+TEST_F(SebuFixture, StiffenerScallopIsReadFromTheBridge)
+{
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	CPlateGirderApp* pCR = pBridge->GetGirder(-1);
+	ASSERT_NE(pCR->GetSangse(), nullptr);
+	pCR->GetSangse()->m_dScallop[0] = 42;
+	pCR->GetSangse()->m_dScallop[1] = 42;
+	EXPECT_DOUBLE_EQ(sebu_figure::VStiffScallopRadius(pBridge, 10, 10), 42);
+	pCR->GetSangse()->m_dScallop[0] = 0;
+	pCR->GetSangse()->m_dScallop[1] = 0;
+	EXPECT_DOUBLE_EQ(sebu_figure::VStiffScallopRadius(pBridge, 10, 10), 35);
+	EXPECT_DOUBLE_EQ(sebu_figure::VStiffScallopRadius(nullptr, 10, 10), 35);
 }
 
 TEST(SebuStiffener, StiffenerAboveTheFlangeGetsTheCornerCutAndItsDimensions)
