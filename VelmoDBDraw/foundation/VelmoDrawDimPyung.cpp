@@ -88,11 +88,23 @@ public:
 	{
 		const bool bSame = m_bRounded ? Round(d, 1) == Round(m_dLast, 1) : d == m_dLast;
 		if (bSame && m_arr.GetSize() > 0)
-			m_arr[m_arr.GetSize() - 1].y += 1.0;
+		{
+			// A group drawn as count times spacing: with spacings equal only
+			// to the tenth, the mean keeps the row ending on its last point.
+			CDPoint& last = m_arr[m_arr.GetSize() - 1];
+			last.y += 1.0;
+			if (m_bOwnLast)
+			{
+				m_dSum += d;
+				last.x = m_dSum / last.y;
+			}
+		}
 		else
 		{
 			m_arr.Add(CDPoint(d, 1.0));
 			m_dLast = d;
+			m_dSum = d;
+			m_bOwnLast = true;
 		}
 	}
 	void AddSpacings(const std::vector<double>& stations)
@@ -105,6 +117,8 @@ private:
 	CDPointArray& m_arr;
 	bool m_bRounded;
 	double m_dLast = 0.0;
+	double m_dSum = 0.0;       // of the spacings in the last entry
+	bool m_bOwnLast = false;  // the last entry was opened by this panel
 };
 
 // The texts of a group of n equal spacings d.

@@ -139,7 +139,9 @@ void DimSolePlateSide(CDavaro* pDom, CDelvoOptionStd* pOpt, const SolePlate& v, 
 	Dom.DimLineTo(v.T, 0, SoleText(bValue, v.T, "T"), 1);
 	*pDom << Dom;
 
-	if (v.nLevel != 1)
+	// The same test as the outline: any non-zero level flag means a level
+	// plate, which has no grade to mark.
+	if (!v.nLevel)
 	{
 		Dom.SetDirection("TOP");
 		CString sGrade("S %");

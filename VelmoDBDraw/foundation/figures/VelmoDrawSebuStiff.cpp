@@ -29,12 +29,18 @@ constexpr long kOutline = 22;
 constexpr long kBreak = 37;
 constexpr long kDim = 40;
 constexpr double kTop = 500.0;          // the figure is cut off here
-constexpr double kScallop = 35.0;       // the scallop of a stiffener reaching the flange
+constexpr double kScallop = 35.0;       // scallop radius without detail settings
 constexpr double kHalfRoot2 = 0.7071067811865476;
 constexpr double kToDeg = 57.29577951308232;
 
 CString Num(double d) { return CProgramSettingMng::Comma(d); }
 }  // namespace stiff
+
+double VStiffScallopRadius(const CDararIzidurApp* pBridge, double tf, double tw)
+{
+	const double r = pBridge ? pBridge->GetScallopRadius(tf, tw) : 0.0;
+	return r > 0 ? r : stiff::kScallop;
+}
 
 void DrawVStiff(CDavaro* pDom, CDelvoOptionStd* pOpt, const VStiffDetail& v, double x, double y)
 {
@@ -55,7 +61,7 @@ void DrawVStiff(CDavaro* pDom, CDelvoOptionStd* pOpt, const VStiffDetail& v, dou
 		if (d.g == 0)
 		{
 			Dom.LineTo(xo, kTop, xo, 0);
-			Dom.Arc(k * tw / 2, 0, kScallop, s == 0 ? 180.0 : 90.0, -90.0);
+			Dom.Arc(k * tw / 2, 0, v.r, s == 0 ? 180.0 : 90.0, -90.0);
 		}
 		else
 		{
@@ -102,8 +108,8 @@ void DimVStiff(CDavaro* pDom, const VStiffDetail& v)
 		}
 		else
 		{
-			const double first = bLeft ? d.w - kScallop : kScallop;
-			const double second = bLeft ? kScallop : d.w - kScallop;
+			const double first = bLeft ? d.w - v.r : v.r;
+			const double second = bLeft ? v.r : d.w - v.r;
 			pDom->DimLineTo(first, 0, Num(first), 1);
 			pDom->DimLineTo(second, 0, Num(second), 1);
 		}
@@ -208,7 +214,7 @@ void DrawHStiff(CDavaro* pDom, CDelvoOptionStd* pOpt, const HStiffDetail& v, dou
 
 namespace
 {
-sebu_figure::VStiffDetail VStiffOf(CPlateBasicIndex* pBx)
+sebu_figure::VStiffDetail VStiffOf(CDataManage* pDM, CPlateBasicIndex* pBx)
 {
 	sebu_figure::VStiffDetail v;
 	CPlateGirderApp* pGir = pBx->GetGirder();
@@ -219,6 +225,7 @@ sebu_figure::VStiffDetail VStiffOf(CPlateBasicIndex* pBx)
 	if (CPlateFactChain* p = pBx->GetFactChain(2, TRUE))
 		v.tw = p->m_dThick;
 	v.B = pGir->GetWidthOnStation(dSta, FALSE, TRUE);
+	v.r = sebu_figure::VStiffScallopRadius(pDM ? pDM->GetBridge() : nullptr, v.tf, v.tw);
 	CSection* pSec = pBx->GetSection();
 	CVStiff* pV = pSec ? pSec->GetVStiff() : nullptr;
 	if (pV)
@@ -236,12 +243,13 @@ sebu_figure::VStiffDetail VStiffOf(CPlateBasicIndex* pBx)
 
 void CVelmoDrawSebu::AddVStiffDetail(CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, double /*dScale*/)
 {
-	sebu_figure::DrawVStiff(pDom, m_pDataManage ? m_pDataManage->GetOptionStd() : nullptr, VStiffOf(pBx), x, y);
+	sebu_figure::DrawVStiff(pDom, m_pDataManage ? m_pDataManage->GetOptionStd() : nullptr,
+	                        VStiffOf(m_pDataManage, pBx), x, y);
 }
 
 void CVelmoDrawSebu::DimVStiffDetail(CDavaro* pDom, CPlateBasicIndex* pBx, double /*x*/, double /*y*/, double /*dScale*/)
 {
-	sebu_figure::DimVStiff(pDom, VStiffOf(pBx));
+	sebu_figure::DimVStiff(pDom, VStiffOf(m_pDataManage, pBx));
 }
 
 void CVelmoDrawSebu::AddHStiffDetail_WithVStiff(CDavaro* pDom, CPlateBasicIndex* pBx, double dScale, BOOL bFlag)

@@ -6,6 +6,7 @@
 #include <Davaro/Davaro.h>
 
 class CDelvoOptionStd;
+class CDararIzidurApp;
 
 namespace sebu_figure
 {
@@ -39,13 +40,18 @@ struct VStiffSide
 };
 
 // The vertical-stiffener detail: lower flange width and thickness, web
-// thickness and the two sides (0 left, 1 right).
+// thickness, the two sides (0 left, 1 right) and the scallop radius at the
+// web-flange corner where a stiffener reaches the flange.
 struct VStiffDetail
 {
 	double B = 0, tf = 0, tw = 0;
 	VStiffSide side[2];
+	double r = 35;
 };
 
+// The scallop radius at the corner of the lower flange (thickness tf) and
+// the web (tw) from the bridge's detail settings; 35 without settings.
+double VStiffScallopRadius(const CDararIzidurApp* pBridge, double tf, double tw);
 void DrawVStiff(CDavaro* pDom, CDelvoOptionStd* pOpt, const VStiffDetail& v, double x, double y);
 void DimVStiff(CDavaro* pDom, const VStiffDetail& v);
 

@@ -50,16 +50,22 @@ CString OneDecimal(double d)
 }
 
 // The header texts of columns 0 .. n-1 in rows 0 and 1; an empty text
-// stands in a merged cell.  u is the column of the web height.
-void HeaderTexts(BOOL bTU, BOOL bFull, long n, std::vector<CString>& row0, std::vector<CString>& row1)
+// stands in a merged cell.  u is the column of the web height.  The
+// elevations are metres under the unit option and millimetres as stored
+// otherwise, so their headers name the unit the numbers are in; the
+// offsets are always millimetres.
+void HeaderTexts(BOOL bTU, BOOL bFull, BOOL bMetre, long n, std::vector<CString>& row0, std::vector<CString>& row1)
 {
 	row0.assign(static_cast<size_t>(n), CString());
 	row1.assign(static_cast<size_t>(n), CString());
 	const char* const first[] = {"지점\n위치",          "거더",         "STATION\n(m)",       "도로중심\n계획고\n(m)",
-	                             "도로중심\n이격거리\n(mm)", "레벨거리\n(m)", "편 경 사",            "",
+	                             "도로중심\n이격거리\n(mm)", "레벨거리\n(mm)", "편 경 사",            "",
 	                             "포장면 EL\n(m)",       "포장두께\n(mm)", "슬래브 두께\n(mm)", "거더 EL\n(m)"};
 	for (long c = 0; c < 12; ++c)
 		row0[c] = first[c];
+	if (!bMetre)
+		for (long c : {3L, 8L, 11L})
+			row0[c] = row0[c].Left(row0[c].GetLength() - 3) + "(mm)";
 	row1[kColSlope] = "편경사(%)";
 	row1[kColSlope + 1] = "높이\n(mm)";
 	long u = kColUpper;
@@ -127,7 +133,9 @@ void CVelmoDrawShoeCoord::DrawPierElevationTitle(CDavaro* pDom, CDPoint xyBase, 
 	Grid.SetMargin(kCellMargin);
 
 	std::vector<CString> row0, row1;
-	HeaderTexts(pBridge && pBridge->IsTUGir(), n == kColumnsFull, n, row0, row1);
+	const CGlobarOption* pGlo = GlobalOptionOf(m_pDataManage);
+	HeaderTexts(pBridge && pBridge->IsTUGir(), n == kColumnsFull, pGlo && pGlo->GetDesignUnitTonfMeter(), n, row0,
+	            row1);
 	for (long c = 0; c < n; ++c)
 	{
 		if (!row0[c].IsEmpty())

@@ -191,6 +191,27 @@ TEST_F(DimPyungFixture, StiffenerSpacingsGroupWithinPanels)
 	EXPECT_EQ(inner[0], CDPoint(1000.0, 3.0));
 }
 
+// In the first panel spacings that differ below the tenth of a millimetre
+// group together; the row still ends on the stretch's end, so the group's
+// spacing is their mean.
+TEST_F(DimPyungFixture, RoundedStiffenerGroupsKeepTheRowLength)
+{
+	CutLineGuard cut(0);
+	// The stretch starts at a stiffener inside the panel 25,000 - 40,000.
+	for (double s : {25500.0, 26500.04, 27500.0, 28500.04, 29500.0})
+		Add(0, s, BX_VSTIFF);
+	CVelmoDrawDimPyung dim(DM());
+	CDPointArray arr;
+	dim.GetDimArrayVStiff(BxAt(0, 25500.0), BxAt(0, 60000.0), arr, 0);
+	ASSERT_GE(arr.GetSize(), 1);
+	EXPECT_EQ(arr[0].y, 4.0);
+	EXPECT_NEAR(arr[0].x, 1000.0, 1e-9);
+	double dTotal = 0;
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		dTotal += arr[i].x * arr[i].y;
+	EXPECT_NEAR(dTotal, 34500.0, 1e-6);
+}
+
 TEST_F(DimPyungFixture, ShortSegmentsCarryTheirTextBelow)
 {
 	CutLineGuard cut(0);

@@ -5,7 +5,9 @@
 #include "VelmoDBDraw/foundation/tests/DimTestSupport.h"
 
 #include "DelvoConfig/ProgramSettingMng.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
@@ -152,19 +154,24 @@ TEST(SebuSolePlate, EdgeTextsRoundUpToWholeMillimetres)
 	EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(500)), nullptr);
 }
 
+// The level flag is a stored byte: any non-zero value sets the plate level,
+// and a level plate has no grade to mark.
 TEST(SebuSolePlate, LevelPlateIsARectangleWithoutGradeArrow)
 {
-	CDavaro dom;
-	SetDimTestStyle(dom);
-	const sebu_figure::SolePlate v = SampleSole(0.02, 1);
-	sebu_figure::DrawSolePlateSide(&dom, nullptr, v);
-	sebu_figure::DimSolePlateSide(&dom, nullptr, v, TRUE);
-	EXPECT_NE(FindLine(dom, -250, 0, -250, 40), nullptr);
-	EXPECT_NE(FindLine(dom, 250, 0, 250, 40), nullptr);
-	EXPECT_NE(FindLine(dom, -250, 40, 250, 40), nullptr);
-	EXPECT_EQ(SebuCountText(dom, "40"), 3);  // both edges and the centre thickness
-	for (const CString& s : Texts(dom))
-		EXPECT_EQ(s.Find("S "), -1) << static_cast<LPCTSTR>(s);
+	for (long nLevel : {1L, 2L, 255L})
+	{
+		CDavaro dom;
+		SetDimTestStyle(dom);
+		const sebu_figure::SolePlate v = SampleSole(0.02, nLevel);
+		sebu_figure::DrawSolePlateSide(&dom, nullptr, v);
+		sebu_figure::DimSolePlateSide(&dom, nullptr, v, TRUE);
+		EXPECT_NE(FindLine(dom, -250, 0, -250, 40), nullptr) << nLevel;
+		EXPECT_NE(FindLine(dom, 250, 0, 250, 40), nullptr) << nLevel;
+		EXPECT_NE(FindLine(dom, -250, 40, 250, 40), nullptr) << nLevel;
+		EXPECT_EQ(SebuCountText(dom, "40"), 3) << nLevel;  // both edges and the centre thickness
+		for (const CString& s : Texts(dom))
+			EXPECT_EQ(s.Find("S "), -1) << static_cast<LPCTSTR>(s) << " level " << nLevel;
+	}
 }
 
 TEST(SebuSolePlate, FortyFiveDegreePlateTurnsOnlyTheOutline)
@@ -211,6 +218,43 @@ TEST(SebuStiffener, StiffenerReachingTheFlangeGetsTheScallop)
 	EXPECT_NE(FindText(dom, "35"), nullptr);
 	EXPECT_EQ(FindText(dom, "45%%d"), nullptr);
 	EXPECT_NE(FindLine(dom, -156, 500, -156, 0), nullptr);
+}
+
+// The scallop is the one the detail settings give for the plates meeting at
+// the corner, not a fixed 35.
+TEST(SebuStiffener, ScallopFollowsTheDetailSettings)
+{
+	CDavaro dom;
+	SetDimTestStyle(dom);
+	sebu_figure::VStiffDetail v;
+	v.B = 400;
+	v.tf = 30;
+	v.tw = 12;
+	v.r = 50;
+	v.side[0] = {150, 20, 0};
+	v.side[1] = {160, 20, 0};
+	sebu_figure::DrawVStiff(&dom, nullptr, v, 0, 0);
+	EXPECT_NE(SebuFindCircle(dom, -6, 0, 50), nullptr);
+	EXPECT_NE(SebuFindCircle(dom, 6, 0, 50), nullptr);
+	EXPECT_EQ(SebuFindCircle(dom, -6, 0, 35), nullptr);
+	EXPECT_NE(FindText(dom, "100"), nullptr);  // 150 - 50
+	EXPECT_NE(FindText(dom, "110"), nullptr);  // 160 - 50
+	EXPECT_EQ(SebuCountText(dom, "50"), 2);
+	EXPECT_EQ(FindText(dom, "115"), nullptr);
+}
+
+TEST_F(SebuFixture, StiffenerScallopIsReadFromTheBridge)
+{
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	CPlateGirderApp* pCR = pBridge->GetGirder(-1);
+	ASSERT_NE(pCR->GetSangse(), nullptr);
+	pCR->GetSangse()->m_dScallop[0] = 42;
+	pCR->GetSangse()->m_dScallop[1] = 42;
+	EXPECT_DOUBLE_EQ(sebu_figure::VStiffScallopRadius(pBridge, 10, 10), 42);
+	pCR->GetSangse()->m_dScallop[0] = 0;
+	pCR->GetSangse()->m_dScallop[1] = 0;
+	EXPECT_DOUBLE_EQ(sebu_figure::VStiffScallopRadius(pBridge, 10, 10), 35);
+	EXPECT_DOUBLE_EQ(sebu_figure::VStiffScallopRadius(nullptr, 10, 10), 35);
 }
 
 TEST(SebuStiffener, StiffenerAboveTheFlangeGetsTheCornerCutAndItsDimensions)

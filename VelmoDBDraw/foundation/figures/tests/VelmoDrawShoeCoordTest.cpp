@@ -253,3 +253,32 @@ TEST_F(ShoeTablePlate, TableAsDxfAndPicture)
 #endif
 }
 }  // namespace
+
+// The unit under each header is the unit of the numbers below it: the
+// offsets are millimetres, and the elevations are metres only under the
+// unit option (else millimetres as stored).
+TEST_F(ShoeTablePlate, HeaderUnitsFollowTheNumbers)
+{
+	// The unit line of the header of column c: the text in parentheses
+	// drawn inside the column.
+	auto UnitOf = [](const CDavaroBase& dom, const std::vector<double>& x, long c) {
+		for (CObText* t : ObjectsOf<CObText>(dom, ETT_TEXT))
+			if (t->m_Pos.x > x[c] && t->m_Pos.x < x[c + 1] && t->m_sText.Left(1) == "(")
+				return t->m_sText;
+		return CString("<none>");
+	};
+	for (long nUnit : {1L, 0L})
+	{
+		Opt()->SetDesignUnitTonfMeter(nUnit);
+		CVelmoDrawShoeCoord draw(DM());
+		CDavaro dom;
+		draw.DrawPierElevationTitle(&dom, CDPoint(0, 0), kShoeRow);
+		const std::vector<double> x = ShoeColumnEdges(22, 1);
+		const CString sEl = nUnit ? "(m)" : "(mm)";
+		for (long c : {3L, 8L, 11L})
+			EXPECT_EQ(UnitOf(dom, x, c), sEl) << "column " << c << " unit " << nUnit;
+		EXPECT_EQ(UnitOf(dom, x, 4), "(mm)");
+		EXPECT_EQ(UnitOf(dom, x, 5), "(mm)");
+		EXPECT_EQ(UnitOf(dom, x, 2), "(m)");
+	}
+}
