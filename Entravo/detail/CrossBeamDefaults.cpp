@@ -150,13 +150,6 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 	p->SetHunchTopJoint(p->GetType() != CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && p->IsInclined() && bJijum ? 1 : 0);
 	const BOOL bShortP = p->m_LH == 0 || p->m_RH == 0 || !p->IsSpliceLeft() || !p->IsSpliceRight();
 	p->m_P = bShortP ? 800 : 500;
-	if (p->GetType() == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED)
-	{
-		const CDPoint az = pA->GetLine() ? pA->GetLine()->GetAngleAzimuth(b->GetStation()) : CDPoint(1, 0);
-		const CDPoint v = p->GetVectorPlan();
-		const double s = std::fabs(az.x * v.y - az.y * v.x);
-		p->m_P = p->IsSkew() ? s * p->m_vWG : p->m_vWG;
-	}
 	if (!R)
 	{
 		if (bJijum && p->IsHunchTopJoint())
@@ -189,6 +182,17 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 		CVStiff* pJ = b->GetJijumStiff();
 		p->m_vWG = pJ ? pJ->m_dWidth[0] : 0;
 		p->m_vTG = pJ ? pJ->m_dThick[0] : 0;
+	}
+	// A beam bolted to the vertical stiffener starts at the outer edge of
+	// the stiffener plate: P follows the plate width just worked out, not
+	// the width a former run left (the web height does not depend on P for
+	// this type).
+	if (p->GetType() == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED)
+	{
+		const CDPoint az = pA->GetLine() ? pA->GetLine()->GetAngleAzimuth(b->GetStation()) : CDPoint(1, 0);
+		const CDPoint v = p->GetVectorPlan();
+		const double s = std::fabs(az.x * v.y - az.y * v.x);
+		p->m_P = p->IsSkew() ? s * p->m_vWG : p->m_vWG;
 	}
 	p->m_vW1G = 0;
 	// Bolted connection.
