@@ -169,14 +169,18 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 		p->m_uM = p->m_dM = 100;
 	}
 	SetDataDefaultLevel(a, j);
+	// The connecting vertical stiffener: width at least h/30 + 50 and
+	// thickness at least a thirteenth of the width (도로교설계기준, vertical
+	// stiffeners of plate girders); the thickness follows the width the
+	// bridge kind finally gives, not the first estimate.
 	p->m_vWG = RoundUp(hA / 30 + 50, -1);
-	p->m_vTG = pBridge->IsPlateGir() ? 22 : RoundUp(p->m_vWG / 13, 0);
 	if (pBridge->IsSosuGir())
 		p->m_vWG = 250;
 	else if (pBridge->IsTUGir())
 		p->m_vWG = 300;
 	else if (p->GetType() == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && p->m_vWG <= 200)
 		p->m_vWG = 200;
+	p->m_vTG = pBridge->IsPlateGir() ? 22 : RoundUp(p->m_vWG / 13, 0);
 	if (bJijum)
 	{
 		CVStiff* pJ = b->GetJijumStiff();

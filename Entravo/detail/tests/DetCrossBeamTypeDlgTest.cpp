@@ -1020,3 +1020,25 @@ TEST(DetCrossBeamTypeDlg, AStiffenerConnectedBeamStartsAtTheEdgeOfTheStiffenerPl
 	for (CPlateCrossBeam* p : f.AllBeams())
 		EXPECT_DOUBLE_EQ(p->m_P, first[i++]);
 }
+
+// The vertical stiffener plate a beam is bolted to is at least b/13 thick
+// for the width it is finally given, also where the bridge kind widens the
+// plate past h/30 + 50.
+TEST(DetCrossBeamTypeDlg, TheConnectingStiffenerPlateIsAThirteenthOfItsFinalWidthThick)
+{
+	for (long nBridgeType : {1L, 2L})
+	{
+		CrossBeamStep f(nBridgeType);
+		ASSERT_NE(f.Beam(), nullptr) << nBridgeType;
+		long nSpan = 0;
+		for (CPlateCrossBeam* p : f.AllBeams())
+		{
+			if (p->GetBx()->IsJijum())
+				continue;
+			++nSpan;
+			EXPECT_GE(p->m_vTG * 13, p->m_vWG) << nBridgeType;
+			EXPECT_DOUBLE_EQ(p->m_vTG, RoundUp(p->m_vWG / 13, 0)) << nBridgeType;
+		}
+		EXPECT_GT(nSpan, 0) << nBridgeType;
+	}
+}
