@@ -150,13 +150,6 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 	p->SetHunchTopJoint(p->GetType() != CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && p->IsInclined() && bJijum ? 1 : 0);
 	const BOOL bShortP = p->m_LH == 0 || p->m_RH == 0 || !p->IsSpliceLeft() || !p->IsSpliceRight();
 	p->m_P = bShortP ? 800 : 500;
-	if (p->GetType() == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED)
-	{
-		const CDPoint az = pA->GetLine() ? pA->GetLine()->GetAngleAzimuth(b->GetStation()) : CDPoint(1, 0);
-		const CDPoint v = p->GetVectorPlan();
-		const double s = std::fabs(az.x * v.y - az.y * v.x);
-		p->m_P = p->IsSkew() ? s * p->m_vWG : p->m_vWG;
-	}
 	if (!R)
 	{
 		if (bJijum && p->IsHunchTopJoint())
@@ -176,19 +169,34 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 		p->m_uM = p->m_dM = 100;
 	}
 	SetDataDefaultLevel(a, j);
+	// The connecting vertical stiffener: width at least h/30 + 50 and
+	// thickness at least a thirteenth of the width (도로교설계기준, vertical
+	// stiffeners of plate girders); the thickness follows the width the
+	// bridge kind finally gives, not the first estimate.
 	p->m_vWG = RoundUp(hA / 30 + 50, -1);
-	p->m_vTG = pBridge->IsPlateGir() ? 22 : RoundUp(p->m_vWG / 13, 0);
 	if (pBridge->IsSosuGir())
 		p->m_vWG = 250;
 	else if (pBridge->IsTUGir())
 		p->m_vWG = 300;
 	else if (p->GetType() == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && p->m_vWG <= 200)
 		p->m_vWG = 200;
+	p->m_vTG = pBridge->IsPlateGir() ? 22 : RoundUp(p->m_vWG / 13, 0);
 	if (bJijum)
 	{
 		CVStiff* pJ = b->GetJijumStiff();
 		p->m_vWG = pJ ? pJ->m_dWidth[0] : 0;
 		p->m_vTG = pJ ? pJ->m_dThick[0] : 0;
+	}
+	// A beam bolted to the vertical stiffener starts at the outer edge of
+	// the stiffener plate: P follows the plate width just worked out, not
+	// the width a former run left (the web height does not depend on P for
+	// this type).
+	if (p->GetType() == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED)
+	{
+		const CDPoint az = pA->GetLine() ? pA->GetLine()->GetAngleAzimuth(b->GetStation()) : CDPoint(1, 0);
+		const CDPoint v = p->GetVectorPlan();
+		const double s = std::fabs(az.x * v.y - az.y * v.x);
+		p->m_P = p->IsSkew() ? s * p->m_vWG : p->m_vWG;
 	}
 	p->m_vW1G = 0;
 	// Bolted connection.

@@ -1,6 +1,7 @@
 #include "Entravo/detail/DetEtcPageBase.h"
 
 #include "Entravo/detail/PreviewStart.h"
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -117,7 +118,9 @@ void CDetEtcPage::SetupHeadedGrid(CGridCtrl& grid, int nRows, int nCols, const c
 
 BOOL CDetEtcPage::ReadDimension(CGridCtrl& grid, int nRow, int nCol, double& dValue)
 {
-	const double d = std::atof(grid.GetTextMatrix(nRow, nCol));
+	double d = 0.0;
+	if (!ReadNumber(grid, nRow, nCol, d))
+		return FALSE;
 	if (d <= 0.0)
 	{
 		AfxMessageBox("0 보다 큰 값을 입력하십시오.", MB_OK | MB_ICONINFORMATION);
@@ -127,9 +130,30 @@ BOOL CDetEtcPage::ReadDimension(CGridCtrl& grid, int nRow, int nCol, double& dVa
 	return TRUE;
 }
 
+// A cell's text as a whole number: a slip such as "12x" or a decimal comma
+// is refused, not cut to its leading digits; an emptied cell reads 0.
+BOOL CDetEtcPage::ReadNumber(CGridCtrl& grid, int nRow, int nCol, double& dValue)
+{
+	CString s = grid.GetTextMatrix(nRow, nCol);
+	s.Trim();
+	if (s.IsEmpty())
+	{
+		dValue = 0.0;
+		return TRUE;
+	}
+	if (!ParseCellNumber(s, dValue))
+	{
+		AfxMessageBox("숫자를 입력하십시오.", MB_OK | MB_ICONINFORMATION);
+		return FALSE;
+	}
+	return TRUE;
+}
+
 BOOL CDetEtcPage::ReadDimensionOrZero(CGridCtrl& grid, int nRow, int nCol, double& dValue)
 {
-	const double d = std::atof(grid.GetTextMatrix(nRow, nCol));
+	double d = 0.0;
+	if (!ReadNumber(grid, nRow, nCol, d))
+		return FALSE;
 	if (d < 0.0)
 	{
 		AfxMessageBox("음수는 입력할 수 없습니다.", MB_OK | MB_ICONINFORMATION);

@@ -69,8 +69,10 @@ protected:
 	static void SetupGrid(CGridCtrl& grid, int nRows, int nCols);
 	// SetupGrid with the headings pHeads along row 0, every column nWidth wide.
 	static void SetupHeadedGrid(CGridCtrl& grid, int nRows, int nCols, const char* const* pHeads, int nWidth);
-	// The number of a cell (atof); a value at or below 0 is refused with a
-	// message and FALSE is returned.
+	// The number of a cell (an empty cell reads 0); a text that is no whole
+	// number is refused with a message and FALSE is returned.
+	static BOOL ReadNumber(CGridCtrl& grid, int nRow, int nCol, double& dValue);
+	// The same, and a value at or below 0 is refused too.
 	static BOOL ReadDimension(CGridCtrl& grid, int nRow, int nCol, double& dValue);
 	// The same for a dimension that may be 0: only a negative value is
 	// refused.

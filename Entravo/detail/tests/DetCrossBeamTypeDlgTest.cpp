@@ -995,3 +995,50 @@ TEST(DetCrossBeamTypeDlg, TheGirderStiffenersAtACrossBeamTakeItsSizesOnTheFacing
 		pOpt->SetInsulationVStiffUF(dKeep);
 	}
 }
+
+// A beam bolted to the girder's vertical stiffener starts at the stiffener
+// plate's outer edge: its distance P follows the plate width the same
+// defaults give, already on the first visit, and a second press of the
+// defaults changes nothing.
+TEST(DetCrossBeamTypeDlg, AStiffenerConnectedBeamStartsAtTheEdgeOfTheStiffenerPlateItIsGiven)
+{
+	CrossBeamStep f(2);
+	ASSERT_NE(f.Beam(), nullptr);
+	std::vector<double> first;
+	for (CPlateCrossBeam* p : f.AllBeams())
+	{
+		ASSERT_EQ(p->GetType(), CPlateCrossBeam::TYPE_VSTIFF_CONNECTED);
+		if (!p->IsSkew())
+		{
+			EXPECT_DOUBLE_EQ(p->m_P, p->m_vWG);
+		}
+		EXPECT_GT(p->m_P, 0.0);
+		first.push_back(p->m_P);
+	}
+	f.pStep->SetDataDefault();
+	size_t i = 0;
+	for (CPlateCrossBeam* p : f.AllBeams())
+		EXPECT_DOUBLE_EQ(p->m_P, first[i++]);
+}
+
+// The vertical stiffener plate a beam is bolted to is at least b/13 thick
+// for the width it is finally given, also where the bridge kind widens the
+// plate past h/30 + 50.
+TEST(DetCrossBeamTypeDlg, TheConnectingStiffenerPlateIsAThirteenthOfItsFinalWidthThick)
+{
+	for (long nBridgeType : {1L, 2L})
+	{
+		CrossBeamStep f(nBridgeType);
+		ASSERT_NE(f.Beam(), nullptr) << nBridgeType;
+		long nSpan = 0;
+		for (CPlateCrossBeam* p : f.AllBeams())
+		{
+			if (p->GetBx()->IsJijum())
+				continue;
+			++nSpan;
+			EXPECT_GE(p->m_vTG * 13, p->m_vWG) << nBridgeType;
+			EXPECT_DOUBLE_EQ(p->m_vTG, RoundUp(p->m_vWG / 13, 0)) << nBridgeType;
+		}
+		EXPECT_GT(nSpan, 0) << nBridgeType;
+	}
+}

@@ -441,3 +441,27 @@ TEST(DetBracketStiffPage, TheNAFrameKeepsTheTextsWidthAndThePageTurnsTheKitsThem
 	EXPECT_NEAR(fy0, ty0 - 0.9 * h, 1e-6 * (1 + h));
 	EXPECT_NEAR(fy1, ty1 + 0.9 * h, 1e-6 * (1 + h));
 }
+
+// A scallop size or a stiffener clearance typed with a slip ("12x", a decimal
+// comma) is refused as no number, not stored cut to its leading digits.
+TEST(DetScallopPage, ATextThatIsNoWholeNumberIsRefusedOnTheScallopAndAttachmentPages)
+{
+	const char* const kNoNumber = "숫자를 입력하십시오.";
+	DetailProject p;
+	auto* pScallop = p.Page<CDetScallopPage>(12058);
+	auto* pAttach = p.Page<CDetHStiffAttachPage>(12077);
+	pAttach->SetDataDefault();
+	pAttach->SetDataInit();
+	for (const char* text : {"12x", "3,5", "4 5"})
+	{
+		TypeAndExpectMessage(pScallop, pScallop->GetGridVStiff(), 1, 1, text, kNoNumber);
+		EXPECT_EQ(ScallopVStiffR(*p.Record(-1), 0), 35.0) << text;
+		EXPECT_EQ(pScallop->GetGridVStiff().GetTextMatrix(1, 1), CString("35")) << text;
+		TypeAndExpectMessage(pAttach, pAttach->GetGrid(), 1, 1, text, kNoNumber);
+		EXPECT_EQ(HStiffAttachB(*p.Record(-1)), 35.0) << text;
+		EXPECT_EQ(pAttach->GetGrid().GetTextMatrix(1, 1), CString("35")) << text;
+	}
+	// Blanks around a number are no slip.
+	TypeAndExpectMessage(pScallop, pScallop->GetGridVStiff(), 1, 1, " 36 ", nullptr);
+	EXPECT_EQ(ScallopVStiffR(*p.Record(-1), 0), 36.0);
+}
