@@ -775,6 +775,26 @@ TEST_F(CJewonFixture, CrossBeamWebSplicePlatesKeepTheirThicknesses)
 	EXPECT_EQ(G()->GetThickJewon(43, Bx(kStaCross)), 12.0);
 }
 
+TEST_F(CJewonFixture, WebBoltsOfAShearPlateOnlySpliceGripBothShearPlates)
+{
+	CPlateSplice* pSp = Bx(kStaSplice)->GetSplice();
+	ASSERT_NE(pSp, nullptr);
+	DM()->GetOwnGlobalOption()->SetBoltLengthAuto(TRUE);
+	DM()->GetSteelBolt()->SetDataInit();
+	// No moment plates: the web bolts pass the two shear plates and the web,
+	// the same grip as the shear plate's own bolts, not the web alone.
+	pSp->SetmT(0.0);
+	pSp->SetsT(10.0);
+	EXPECT_EQ(pSp->GetmL(12.0), pSp->GetsL(12.0));
+	EXPECT_GT(pSp->GetmL(12.0), 0.0);
+	// With moment plates their thickness sets the grip.
+	pSp->SetmT(14.0);
+	pSp->SetsT(0.0);
+	EXPECT_GT(pSp->GetmL(12.0), 0.0);
+	pSp->SetmT(0.0);
+	EXPECT_EQ(pSp->GetmL(12.0), 0.0);
+}
+
 TEST_F(CJewonFixture, AutomaticBoltLengthsWithoutTheBoltInTheTableKeepTheEnteredLength)
 {
 	CPlateSplice* pSp = Bx(kStaSplice)->GetSplice();
