@@ -638,6 +638,17 @@ TEST_F(CJewonFixture, FlangeWidthExtremes)
 	EXPECT_EQ(r.y, 0.0);
 }
 
+TEST_F(CJewonFixture, WidestFlangeFromTheGirderStartStillGivesACrossBx)
+{
+	// The widest flange is the first piece: no flange change carries its
+	// width, yet the deck design needs the section there, not none.
+	Chain(G(), 0, 0)->m_dWidth = 440.0;
+	Chain(G(), 0, 1)->m_dWidth = 420.0;
+	EXPECT_EQ(G()->GetMaxWidthFlange(TRUE), 440.0);
+	EXPECT_EQ(G()->GetCrossBxAtMaxFlangeWidth(), G()->GetBxOnJijum(0));
+	EXPECT_EQ(G()->GetCrossBxAtMinFlangeWidth(), Bx(kStaPier));
+}
+
 // Horizontal stiffener panels of a cross beam with one vertical stiffener
 // 500 beyond the shear splice (half width 50 + 25 + 50 = 125): the web
 // between the far web faces splits at the two splice joints and at the
