@@ -1386,7 +1386,9 @@ CPlateBasicIndex* CPlateGirderApp::GetCrossBxAtMaxFlangeWidth() const
 	for (; pBx != NULL; pBx = finder.GetBxNext())
 		if (GetWidthFlangeUpper(pBx) == dMax)
 			return GetBxByStationDir(pBx->GetStation(), 1, BX_CROSSBEAM_VBRACING);
-	return NULL;
+	// The widest flange starts with the girder, before any flange change:
+	// the section on the first support lies on it.
+	return GetBxOnJijum(0);
 }
 
 CPlateBasicIndex* CPlateGirderApp::GetCrossBxAtMinFlangeWidth() const

@@ -800,7 +800,9 @@ double CPlatePieceObject::GetLengthOutline() const
 		a = GetNextIdx(a, P_MASK_OUTLINE, 1);
 		const CDPoint Pa = GetPoint(a);
 		const BOOL bDraw = IsContinue(GetPrevIdx(a, P_MASK_OUTLINE, 1));
-		if (IsPTType(a, P_TYPE_LINE))
+		// An arc of no rise (a radius entered as 0) is its chord: its
+		// centre would be the chord's middle and the sweep a half turn.
+		if (IsPTType(a, P_TYPE_LINE) || (IsPTType(a, P_TYPE_ARC) && GetRadius(a) == 0.0))
 		{
 			if (bDraw)
 				sum += Dist(Pa, Q);

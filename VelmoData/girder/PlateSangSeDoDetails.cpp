@@ -65,6 +65,20 @@ bool UpperTangent(CDPoint p, CDPoint c, double r, CDPoint& out)
 	return true;
 }
 
+// The rise, over the chord s-e, of the arc of radius r round c that runs
+// over the top of the lug from s (left) to e (right): a vertex stores an
+// arc by its rise, and the top may wrap more than half round the hole.
+double TopArcRise(CDPoint s, CDPoint e, CDPoint c, double r)
+{
+	const CDPoint d = e - s;
+	const double len = d.GetLength();
+	if (len == 0.0)
+		return 0.0;
+	const CDPoint up(-d.y / len, d.x / len);
+	const CDPoint m = (s + e) / 2.0;
+	return r + (c - m).Dot(up);
+}
+
 void Add3(CVectorArray& v, double x, double y, double z)
 {
 	v.Add(CVector(x, y, z));
@@ -104,7 +118,7 @@ void CPlateSangSeDo::CreatePieceObjLiftLugMainPlate(CPlatePieceObject* p, long k
 	if (UpperTangent(CDPoint(-A, C), centre, R, t))
 		p->AddElement(t, P_TYPE_LINE);
 	if (UpperTangent(CDPoint(B, C), centre, R, t))
-		p->AddElement(t, P_TYPE_ARC, -1, nullptr, R);
+		p->AddElement(t, P_TYPE_ARC, -1, nullptr, TopArcRise(p->GetPoint(p->GetObjSize() - 1), t, centre, R));
 	p->AddElement(CDPoint(B, C), P_TYPE_LINE);
 	p->AddElement(CDPoint(B, 0.0), P_TYPE_LINE);
 	p->AddElement(CDPoint(0.0, 0.0), P_TYPE_LINE);

@@ -122,7 +122,10 @@ double CPlateSpliceBase::GetmL(double dExtra) const
 {
 	if (!(mT > 0.0) && !(sT > 0.0))
 		return 0.0;
-	return GetBoltLengthOf(mL, kMarkBujeBoltWeb, 2.0 * mT + dExtra);
+	// Without moment plates the web bolts pass the pair of shear plates: the
+	// grip is theirs, else the bolt would be sized for the web alone.
+	const double t = mT > 0.0 ? mT : sT;
+	return GetBoltLengthOf(mL, kMarkBujeBoltWeb, 2.0 * t + dExtra);
 }
 
 double CPlateSpliceBase::GetsL(double dExtra) const

@@ -3,6 +3,7 @@
 #include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
+#include "common/geometry/Tangent.h"
 #include "common/geometry/VectorArray.h"
 
 #include <cmath>
@@ -46,7 +47,11 @@ TEST(DetailPieces, LiftingLugMainPlate)
 	EXPECT_LT(p.GetPoint(1).x, 0.0);
 	EXPECT_GT(p.GetPoint(2).x, 0.0);
 	EXPECT_TRUE(p.IsPTType(2, P_TYPE_ARC));
-	EXPECT_EQ(p.GetRadius(2), 60.0);
+	// The top is the arc of radius R round the hole centre: its stored rise
+	// over the chord between the tangent points puts its centre there.
+	const CDPoint cTop = GetArcCenterBySagitta(p.GetPoint(1), p.GetPoint(2), p.GetRadius(2));
+	ExpectPoint(cTop, 0, 150, "top arc centre");
+	EXPECT_NEAR(std::hypot(p.GetPoint(2).x - cTop.x, p.GetPoint(2).y - cTop.y), 60.0, 1e-9);
 	ExpectPoint(p.GetPoint(3), 120, 80, "right corner");
 	ExpectPoint(p.GetPoint(4), 120, 0, "right foot");
 	ExpectPoint(p.GetPoint(5), 0, 0, "axis");
@@ -70,6 +75,28 @@ TEST(DetailPieces, LiftingLugMainPlate)
 	CPlatePieceObject q(nullptr, 132, nullptr, 1, 0);
 	sd.CreatePieceObjLiftLug(&q);
 	EXPECT_EQ(q.GetObjSize(), 6);
+}
+
+TEST(DetailPieces, LiftingLugTopWrappingMoreThanAHalfCircle)
+{
+	// Base narrower than the top circle: the arc over the top runs more
+	// than half round the hole, its rise more than the radius.
+	CPlateSangSeDo sd;
+	SetLug(sd);
+	sd.m_dLiftLug[1][1] = 30.0;   // A
+	sd.m_dLiftLug[2][1] = 30.0;   // B
+	sd.m_dLiftLug[3][1] = 0.0;    // C
+	sd.m_dLiftLug[4][1] = 200.0;  // D
+	sd.m_dLiftLug[6][1] = 80.0;   // R
+	CPlatePieceObject p(nullptr, 132, nullptr, 1, 0);
+	sd.CreatePieceObjLiftLug(&p);
+	ASSERT_EQ(p.GetObjSize(), 7);
+	ASSERT_TRUE(p.IsPTType(2, P_TYPE_ARC));
+	EXPECT_GT(p.GetRadius(2), 80.0);
+	ExpectPoint(GetArcCenterBySagitta(p.GetPoint(1), p.GetPoint(2), p.GetRadius(2)), 0, 200, "top arc centre");
+	// Its apex is the top of the circle, D + R above the base.
+	const CDPoint m = (p.GetPoint(1) + p.GetPoint(2)) / 2.0;
+	EXPECT_NEAR(m.y + p.GetRadius(2), 280.0, 1e-9);
 }
 
 TEST(DetailPieces, LiftingLugRingSidePlateAndEmptyPart)

@@ -638,6 +638,17 @@ TEST_F(CJewonFixture, FlangeWidthExtremes)
 	EXPECT_EQ(r.y, 0.0);
 }
 
+TEST_F(CJewonFixture, WidestFlangeFromTheGirderStartStillGivesACrossBx)
+{
+	// The widest flange is the first piece: no flange change carries its
+	// width, yet the deck design needs the section there, not none.
+	Chain(G(), 0, 0)->m_dWidth = 440.0;
+	Chain(G(), 0, 1)->m_dWidth = 420.0;
+	EXPECT_EQ(G()->GetMaxWidthFlange(TRUE), 440.0);
+	EXPECT_EQ(G()->GetCrossBxAtMaxFlangeWidth(), G()->GetBxOnJijum(0));
+	EXPECT_EQ(G()->GetCrossBxAtMinFlangeWidth(), Bx(kStaPier));
+}
+
 // Horizontal stiffener panels of a cross beam with one vertical stiffener
 // 500 beyond the shear splice (half width 50 + 25 + 50 = 125): the web
 // between the far web faces splits at the two splice joints and at the
@@ -773,6 +784,26 @@ TEST_F(CJewonFixture, CrossBeamWebSplicePlatesKeepTheirThicknesses)
 	EXPECT_EQ(G()->GetThickJewon(42, Bx(kStaCross)), 16.0);
 	EXPECT_EQ(G()->GetThickJewon(61, Bx(kStaCross)), 16.0);
 	EXPECT_EQ(G()->GetThickJewon(43, Bx(kStaCross)), 12.0);
+}
+
+TEST_F(CJewonFixture, WebBoltsOfAShearPlateOnlySpliceGripBothShearPlates)
+{
+	CPlateSplice* pSp = Bx(kStaSplice)->GetSplice();
+	ASSERT_NE(pSp, nullptr);
+	DM()->GetOwnGlobalOption()->SetBoltLengthAuto(TRUE);
+	DM()->GetSteelBolt()->SetDataInit();
+	// No moment plates: the web bolts pass the two shear plates and the web,
+	// the same grip as the shear plate's own bolts, not the web alone.
+	pSp->SetmT(0.0);
+	pSp->SetsT(10.0);
+	EXPECT_EQ(pSp->GetmL(12.0), pSp->GetsL(12.0));
+	EXPECT_GT(pSp->GetmL(12.0), 0.0);
+	// With moment plates their thickness sets the grip.
+	pSp->SetmT(14.0);
+	pSp->SetsT(0.0);
+	EXPECT_GT(pSp->GetmL(12.0), 0.0);
+	pSp->SetmT(0.0);
+	EXPECT_EQ(pSp->GetmL(12.0), 0.0);
 }
 
 TEST_F(CJewonFixture, AutomaticBoltLengthsWithoutTheBoltInTheTableKeepTheEnteredLength)

@@ -305,6 +305,19 @@ TEST(PlatePiece, AssignmentCopiesOutlineDeeply)
 	EXPECT_EQ(dst.IsMirror(), 0);
 }
 
+TEST(PlatePiece, ArcOfNoRiseMeasuresAsItsChord)
+{
+	// A rounded top entered with a radius of 0 leaves an arc vertex of no
+	// rise: the edge is straight, its length the chord's.
+	CPlatePieceObject p(nullptr, 0);
+	BuildRect(p, P_TYPE_ARC, 0.0);
+	EXPECT_NEAR(p.GetLengthOutline(), 300.0, kOutlineTol);
+	CVector c;
+	EXPECT_NEAR(std::fabs(p.GetAreaInfo(c, TRUE)), 5000.0, 1e-9);
+	EXPECT_NEAR(std::fabs(p.GetAreaInfo(c, FALSE)), 5000.0, 1e-9);
+	EXPECT_NEAR(c.x, 50.0, 1e-9);
+}
+
 TEST(PlatePiece, MeasuresOfRectangleHalfDiscAndHole)
 {
 	CPlatePieceObject r(nullptr, 0);
