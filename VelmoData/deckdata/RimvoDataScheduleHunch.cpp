@@ -202,9 +202,11 @@ void CRimvoData::MakeRebarJewon_Skew(RebarSchedule* pList, BOOL bStt)
 	const double s = std::fabs((bStt ? p->GetAngleStt(-1) : p->GetAngleEnd(-1)).y);
 	if (s < 1.0e-9)
 		return;  // a slab end parallel to the alignment has no skew zone to measure
-	const long nCycles = GetRebarCycleSuBySection(SECTION_SKEW_STT);
-	const BOOL bSingle = nCycles == 1;
+	// Each slab end shares its bars among the cycles of its own skew
+	// section: a square start holds none while a skewed end still does.
 	const long nSection = bStt ? SECTION_SKEW_STT : SECTION_SKEW_END;
+	const long nCycles = GetRebarCycleSuBySection(nSection);
+	const BOOL bSingle = nCycles == 1;
 	const long base = m_nMarkCounter;
 	CDPointArray& total = m_arrCTCSabogang[bStt ? 2 : 3];  // from the slab-end cover
 	const long nTotal = GetSuRebarArray(&total, TRUE);

@@ -147,7 +147,7 @@ CDPointArray CRimvoData::CalcCTCMainRebarBase(long nRuns, long nRun, double dLen
 	CDPointArray t;
 	const double hG = m_dCTCRebar[0][0] * 0.5;
 	const double hD = m_dCTCRebar[2][0] * 0.5;
-	if (hG <= 0.0 || hD <= 0.0 || nRuns < 1)
+	if (hG <= 0.0 || hD <= 0.0 || nRuns < 1 || !(dLength > 0.0))
 		return t;
 	long nS = static_cast<long>(m_dLengthDanbuStt / hD);
 	long nE = static_cast<long>(m_dLengthDanbuEnd / hD);
@@ -176,18 +176,37 @@ CDPointArray CRimvoData::CalcCTCMainRebarBase(long nRuns, long nRun, double dLen
 		k = static_cast<long>(dLength / hG);
 		r = dLength - k * hG;
 	}
+	if (k < 0 || r < 0.0)
+	{
+		// A run shorter than its end zones: the whole run is end zone, the
+		// zones of both slab ends sharing it as their inputs do.
+		const long nFit = static_cast<long>(dLength / hD);
+		const long nWant = (bOnly || bFirst ? nS : 0) + (bOnly || bLast ? nE : 0);
+		if (bOnly)
+		{
+			nS = nWant > 0 ? static_cast<long>(static_cast<double>(nFit) * nS / nWant) : 0;
+			nE = std::min(nE, nFit - nS);
+		}
+		else if (bFirst)
+			nS = nFit;
+		else if (bLast)
+			nE = nFit;
+		k = 0;
+		r = dLength - ((bOnly || bFirst ? nS : 0) + (bOnly || bLast ? nE : 0)) * hD;
+	}
 	double h = r / 2.0;
 	if (h <= kShortRemainder)
 	{
 		// One space is given up to the remainder: an end-zone space of the
-		// run's own slab end while there is one, else a general space.
+		// run's own slab end while there is one, else a general space; a
+		// run with no space to give keeps its short remainder pieces.
 		long* pEnd = (bOnly || bFirst) ? &nS : (bLast ? &nE : nullptr);
 		if (pEnd != nullptr && *pEnd > 0)
 		{
 			--*pEnd;
 			h = (r + hD) / 2.0;
 		}
-		else
+		else if (k > 0)
 		{
 			--k;
 			h = (r + hG) / 2.0;
@@ -290,10 +309,20 @@ void CRimvoData::CalcCTCMainRebarAtSinchuk(BOOL bStt, CDPointArray& arrLeft, CDP
 		mid = k - 2;
 	}
 	CDPointArray T;
-	T.Add(CDPoint(1, end));
-	if (mid > 0)
-		T.Add(CDPoint(mid, hJ));
-	T.Add(CDPoint(1, end));
+	if (k < 1)
+	{
+		// A block-out narrower than one space holds one space across it;
+		// none at all has no bars across it.
+		if (W > 0.0)
+			T.Add(CDPoint(1, W));
+	}
+	else
+	{
+		T.Add(CDPoint(1, end));
+		if (mid > 0)
+			T.Add(CDPoint(mid, hJ));
+		T.Add(CDPoint(1, end));
+	}
 	arrLeft = T;
 	arrRight = T;
 	if (!bSkew || !IsBridgeHasCurveLine())

@@ -225,6 +225,29 @@ TEST(RimvoScheduleSkew, SkewFactorCountsPerCycleAndNames)
 	}
 }
 
+TEST(RimvoScheduleSkew, EachSlabEndTakesTheCyclesOfItsOwnSkewSection)
+{
+	// A square start whose skew section holds no cycle, a skewed end with
+	// two: the end's skew bars are listed and shared among its own cycles.
+	CScheduleFakeDeck f;
+	DeckStoreOptions o;
+	o.nMainCycles = 2;
+	f.Fill(o);
+	for (int i = 0; i < 4; ++i)
+		f.m_deck.m_arrCTCSabogang[i].RemoveAll();
+	f.m_deck.m_arrCTCSabogang[1].Add(CDPoint(1.0, 100.0));
+	f.m_deck.m_arrCTCSabogang[3].Add(CDPoint(6.0, 100.0));
+	f.m_deck.RemoveRebarCycleBySection(SECTION_SKEW_STT);
+	f.m_deck.MakeRebarJewon();
+	const auto& list = f.m_deck.m_arrRebarJewon;
+	EXPECT_EQ(FindRebarByName(list, "시점사보강상면1-1Cycle"), nullptr);
+	const CRebar* p1 = FindRebarByName(list, "종점사보강상면1-1Cycle");
+	const CRebar* p2 = FindRebarByName(list, "종점사보강하면1-2Cycle");
+	ASSERT_NE(p1, nullptr);
+	ASSERT_NE(p2, nullptr);
+	EXPECT_EQ(p1->m_nEa + p2->m_nEa, 7);
+}
+
 TEST(RimvoScheduleSkew, SkewMainBarsFromThePlanBarsOfTheSkewZone)
 {
 	CScheduleFakeDeck f;

@@ -150,6 +150,27 @@ TEST_F(RimvoSpacing, BaseTableOfARun)
 	m_deck.m_nOptionCTCMainBase = 0;
 	m_deck.m_dLengthDanbuStt = 0.0;
 	ExpectTable(m_deck.CalcCTCMainRebarBase(3, 0, 20160.0), {{1, 180}, {0, 100}, {99, 200}, {1, 180}}, "no end zone");
+	// A run shorter than its end zones is end zone throughout: no negative
+	// counts, and the spaces still close the run.
+	m_deck.m_dLengthDanbuStt = 1000.0;
+	struct Short
+	{
+		long nRuns, nRun;
+		double len;
+		Table want;
+	} shorts[] = {
+	    {1, 0, 2000.0, {{1, 50}, {7, 100}, {0, 200}, {12, 100}, {1, 50}}},
+	    {1, 0, 2350.0, {{1, 75}, {8, 100}, {0, 200}, {14, 100}, {1, 75}}},
+	    {3, 0, 650.0, {{1, 75}, {5, 100}, {0, 200}, {1, 75}}},
+	    {3, 1, 150.0, {{1, 75}, {0, 200}, {1, 75}}},
+	};
+	for (const Short& c : shorts)
+	{
+		const CDPointArray t = m_deck.CalcCTCMainRebarBase(c.nRuns, c.nRun, c.len);
+		ExpectTable(t, c.want, "short run");
+		EXPECT_NEAR(Sum(t), c.len, 1e-6);
+	}
+	EXPECT_EQ(m_deck.CalcCTCMainRebarBase(1, 0, 0.0).GetSize(), 0);
 	// Spacings of 0 give nothing, never a division by zero.
 	m_deck.m_dCTCRebar[0][0] = 0.0;
 	EXPECT_EQ(m_deck.CalcCTCMainRebarBase(1, 0, 22900.0).GetSize(), 0);
@@ -167,6 +188,9 @@ TEST_F(RimvoSpacing, BarsAcrossTheBlockOut)
 	    {780.0, {{1, 90}, {3, 200}, {1, 90}}},    // k 3, h 90
 	    {740.0, {{1, 170}, {2, 200}, {1, 170}}},  // k 3, h 70
 	    {340.0, {{1, 170}, {1, 170}}},            // k 1, h 70: no middle pair
+	    {150.0, {{1, 150}}},                      // narrower than one space
+	    {190.0, {{1, 190}}},
+	    {0.0, {}},                                // no block-out, no bars across it
 	};
 	for (const Case& c : cases)
 	{
@@ -174,6 +198,7 @@ TEST_F(RimvoSpacing, BarsAcrossTheBlockOut)
 		CDPointArray left, right;
 		m_deck.CalcCTCMainRebarAtSinchuk(TRUE, left, right);
 		ExpectTable(left, c.want, "left");
+		EXPECT_NEAR(Sum(left), c.width, 1e-6) << "the spaces close the block-out " << c.width;
 		ExpectSame(right, left, "right");
 		m_deck.CalcCTCMainRebarAtSinchuk(FALSE, left, right);
 		ExpectTable(left, c.want, "end");
