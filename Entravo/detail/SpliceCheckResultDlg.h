@@ -107,9 +107,6 @@ public:
 	CString GetCaptionText() const;
 	// The text a value control shows; empty for a bolt row that is not there.
 	CString GetValueText(UINT nID) const;
-	// TRUE when the report gave the value (a key of its map or a number
-	// beside its marker).
-	BOOL HasValue(int nValue) const { return m_bHave[nValue]; }
 	// TRUE when a label can be judged: the report gave both its value and
 	// its limit, and an allowable limit is above 0.
 	BOOL IsJudged(UINT nID) const;
@@ -139,6 +136,8 @@ private:
 	SpliceCheck m_fnCheck;
 	CStringArray m_arrLines;
 	double m_dValue[kValueCount] = {};
+	// Whether the report gave each value (a key of its map or a number beside
+	// its marker).
 	bool m_bHave[kValueCount] = {};
 	BOOL m_bPositive = FALSE;
 	CLabelControl m_labels[kJudgementCount];

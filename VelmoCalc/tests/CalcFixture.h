@@ -64,6 +64,20 @@ inline void RunTransverse(CDataManage& dm, CVelmoCalcStd& calc)
 	CFemHLLCalc hll(&dm, &calc);
 	hll.RunCrossAnalysis();
 }
+
+// A deck cross-section of barriers 450 and walkways 1,500 wide either side
+// of an 8,100 roadway.
+inline void LayBarriersAndWalkways(CDararIzidurApp* pBridge)
+{
+	const double w[] = {450.0, 1500.0, 8100.0, 1500.0, 450.0};
+	const long t[] = {1, 3, 0, 3, 1};
+	pBridge->m_nQtyHDanNode = 5;
+	for (long i = 0; i < 5; ++i)
+	{
+		pBridge->SetLengthHDanByLine(i, w[i]);
+		pBridge->SetValueTypeHDan(i, 1, t[i]);
+	}
+}
 }  // namespace velmo_test
 
 namespace velmo_test

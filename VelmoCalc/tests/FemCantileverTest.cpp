@@ -674,14 +674,7 @@ TEST(FemCantilever, WalkwayCrowdIsTheDeckSlabCrowdLoad)
 {
 	DeckSetup s(1);
 	CDararIzidurApp* pBridge = s.dm->GetBridge();
-	const double w[] = {450.0, 1500.0, 8100.0, 1500.0, 450.0};
-	const long t[] = {1, 3, 0, 3, 1};
-	pBridge->m_nQtyHDanNode = 5;
-	for (long i = 0; i < 5; ++i)
-	{
-		pBridge->SetLengthHDanByLine(i, w[i]);
-		pBridge->SetValueTypeHDan(i, 1, t[i]);
-	}
+	velmo_test::LayBarriersAndWalkways(pBridge);
 	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
 	CPlateBasicIndex* pBx = deck.GetModelingPosition();
 	CFEMManage fem;
