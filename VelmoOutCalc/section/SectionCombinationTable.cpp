@@ -533,9 +533,13 @@ void CXLSectionCheck::CombinationStressHybridCalc(int bWind, int bConcrete)
 			// name moves onto the reduced cell.
 			CString strFormula = bSteel ? Formula("=%s*%s", {static_cast<LPCTSTR>(strFactor), strName.c_str()})
 			                            : Formula("=%s", {strName.c_str()});
-			if (bMissing)
-				strFormula = bSteel ? GuardMissing(*this, strFormula, {static_cast<LPCTSTR>(strFactor), strName})
-				                    : GuardMissing(*this, strFormula, {strName});
+			// R is written at the section's end and is the text "N.G" where a
+			// yield point of the web or a flange is missing: the reduced
+			// steel allowables always pass such a text on.
+			if (bSteel)
+				strFormula = GuardMissing(*this, strFormula, {static_cast<LPCTSTR>(strFactor), strName});
+			else if (bMissing)
+				strFormula = GuardMissing(*this, strFormula, {strName});
 			m_pCalcXL->SetXLText(m_pXL, strFormula, &m_nRow, CXLControl::GetVertStrCol(kCols[2 * i]),
 			                     CXLControl::GetVertStrCol(kCols[2 * i + 1]), 0, 0, 9, 0, 6, strName.c_str(), 3);
 		}
@@ -567,7 +571,10 @@ void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid)
 	SetLines(1);
 
 	const long nRows = CombinationRowCount(bWind);
-	const bool bMissing = AllowableMissing(*this);
+	// On a hybrid section the allowables are R times the steel's, and R may
+	// be a text yet to be written: the ratios are guarded as for a missing
+	// allowable.
+	const bool bMissing = AllowableMissing(*this) || bHybrid != 0;
 	for (long n = 0; n < nRows; ++n)
 	{
 		const std::string key = kCombinationRows[n].key;

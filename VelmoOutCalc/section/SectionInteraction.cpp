@@ -47,7 +47,8 @@ void CXLSectionCheck::ComposeStress(long nG, double dSta)
 	// A section whose grade or strength is missing has N.G allowables and
 	// ratios: then the governing values of an edge whose first ratio is N.G
 	// are N.G and its check fails (MAX over texts alone would give 0).
-	bool bMissing = false;
+	// The reduced allowables of a hybrid section are texts where R is.
+	bool bMissing = bHybrid;
 	for (const char* szName : {"FTA", "FCA", "ALLOW_FCA2", "USE_FCA", "USE_FTA"})
 		bMissing = bMissing || (m_pCalcXL->HasCellRef(szName) && p.Shown(szName) == "N.G");
 	// A text sorts above every number: first>="" asks whether the edge's

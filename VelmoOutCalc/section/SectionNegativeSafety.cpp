@@ -184,7 +184,14 @@ CString YieldAllow(CVelmoOutCalcXL* pCalcXL, double dFy, BOOL bHybrid, const CSt
 	if (!strFault.IsEmpty())
 		strAllow = kMissing;
 	else if (bHybrid)
-		strAllow.Format(szHybrid, dFy, (const char*)pCalcXL->GetCellRef("Hy_Pos_R"));
+	{
+		// R is filled after this block and may be a text (no yield point of
+		// the web or a flange): the limit then says "없음" and fails.
+		const CString strR = pCalcXL->GetCellRef("Hy_Pos_R");
+		CString strTimesR;
+		strTimesR.Format(szHybrid, dFy, static_cast<LPCTSTR>(strR));
+		strAllow.Format("=IF(ISNUMBER(%s),%s,\"없음\")", static_cast<LPCTSTR>(strR), static_cast<LPCTSTR>(strTimesR.Mid(1)));
+	}
 	else
 		strAllow.Format(szPlain, dFy);
 	return strAllow;
@@ -227,7 +234,9 @@ void CXLSectionCheck::WriteYieldFlangeBlock(long nFlange, double dFy, CPlateBasi
 		const BOOL bHybrid = IsHybridBx(pBx);
 		const CString strAllow = i > 0 ? w.Formula("=%s", pAllowRef[i])
 		                               : YieldAllow(m_pCalcXL, dFy, bHybrid, strFault, "=%f*%s", "%f");
-		WriteCombination(w, pComb[i], strAllow, bHybrid, i == 0 ? 3 : 0, !strFault.IsEmpty(),
+		// A hybrid limit may be the text of a missing R: its checks are
+		// guarded as for a missing yield point.
+		WriteCombination(w, pComb[i], strAllow, bHybrid, i == 0 ? 3 : 0, !strFault.IsEmpty() || bHybrid,
 		                 i == 0 ? strFault : CString());
 	}
 }

@@ -489,6 +489,40 @@ TEST_F(CombinationTable, MissingAllowableShowsNGDownTheTables)
 	}
 }
 
+// R is written at the section's end and is the text "N.G" where a yield
+// point of the web or a flange is missing: on a hybrid section every
+// reduced steel allowable and ratio shows that text, the deck keeps its
+// values, and no cell is an error, with every base allowable at hand.
+TEST_F(CombinationTable, UnworkedHybridFactorShowsNGDownTheTables)
+{
+	for (int bPositive : {0, 1})
+	{
+		SCOPED_TRACE(bPositive ? "sagging" : "hogging");
+		SetGrades("SM490", "SM490", "SM400");
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		EnterInputs(true);
+		long r = 210;
+		pCell->SetXLText(&xl, "N.G", &r, "AJ", "AJ", 0, 3, 9, 0, 6, "Hy_Pre_R", 3);
+		TableWithMissingAllowable("Hy_Pos_R", bPositive);
+		for (const char* key : {"1", "123", "124", "1234/256-7"})
+		{
+			SCOPED_TRACE(key);
+			EXPECT_EQ(Shown(Ref(std::string("STEEL_ALLOW_UPPER_") + key)), "N.G");
+			EXPECT_EQ(Shown(Ref(std::string("F_FA_LOWER_") + key)), "N.G");
+		}
+		EXPECT_GT(Number("ALLOW_UPPER_123"), 0.0);
+		for (long row = 1; row < 40; ++row)
+			for (int col = 0; col < 31; ++col)
+			{
+				const std::string cell = std::string(CXLControl::GetCellStr(row - 1, col));
+				EXPECT_NE(Shown(cell).substr(0, 1), "#") << cell;
+				const std::string f = section_sheet_probe::FormulaAt(xl, cell);
+				EXPECT_EQ(f.find("N.G\""), std::string::npos) << cell << " " << f;
+			}
+	}
+}
+
 // The deck cells keep their plain formula when only a steel allowable is
 // missing (a flange outstand beyond its limit leaves the hogging "USE_FCA"
 // at N.G); only a missing allowable of their own guards them.

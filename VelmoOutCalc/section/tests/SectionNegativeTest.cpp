@@ -611,6 +611,36 @@ TEST_F(SectionNegativeTest, HybridAndWindYieldRows)
 	            1e-6);
 }
 
+// R is the text "N.G" where a yield point of the web or a flange is
+// missing: the flanges' R·fy limits say so and fail, never a #VALUE!.
+TEST_F(SectionNegativeTest, HybridYieldLimitsWithoutAWorkedFactorFail)
+{
+	SetGrades("SM490", "SM520", "SM490");
+	SetWind(true);
+	NewSection();
+	long r = 300;
+	pCell->SetXLText(&xl, "N.G", &r, "AE", "AE", 0, 3, 9, 0, 6, "Hy_Pos_R", 3);
+	RunLoads();
+	WriteTableStresses(-20, 20);
+	pCell->ResetUnknownCellRefCount();
+	pWriter->NegativeSafetyCheck(0, kSta);
+	xl.Recalculate();
+	for (const char* name : {"ALLOW_FY_UPPER", "ALLOW_FY_LOWER"})
+	{
+		SCOPED_TRACE(name);
+		EXPECT_EQ(Shown(name), "없음");
+		EXPECT_EQ(Text("X" + std::to_string(RowOf(name))), "...N.G");
+	}
+	// The bars keep their own yield point and their verdicts.
+	EXPECT_NEAR(Number("ALLOW_FY"), 400, 1e-9);
+	for (long row = 1; row < 400; ++row)
+		for (int col = 0; col < 30; ++col)
+		{
+			const std::string cell = std::string(CXLControl::GetCellStr(row - 1, col));
+			EXPECT_NE(Text(cell).substr(0, 1), "#") << cell;
+		}
+}
+
 TEST_F(SectionNegativeTest, OutstandThicknessAgainstOneSixteenthOfTheOutstand)
 {
 	const struct
