@@ -530,7 +530,7 @@ double CDeckBasicDataDlg::GetLengthSettle(long nDia, long nType) const
 		return 0.0;
 	const double d = in->d, F = in->F, C = in->C;
 	const CRimvoData* pDeck = Deck();
-	const double L = 0.152 * d * F / std::sqrt(C);
+	const double L = CBasicConcInfo::kTensionBasic * d * F / std::sqrt(C);
 	const double dGamma = pDeck->m_dRebarFactor[d >= 22.0 ? CBasicConcInfo::kGammaLarge : CBasicConcInfo::kGammaSmall];
 	const double dAlpha = nType == 2 ? kAlphaTopBar : 1.0;
 	const double M = std::max(0.004 * d * F, 0.08 * d * F / std::sqrt(C));

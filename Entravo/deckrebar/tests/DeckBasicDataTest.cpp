@@ -60,7 +60,7 @@ TEST(DeckBasicData, DefaultLengthTablesAtTheDeckStrengths)
 	ASSERT_EQ(s.Deck()->m_dFck * 100.0, 270.0);
 	ASSERT_EQ(s.Deck()->m_dFy * 100.0, 4000.0);
 	struct Case { long nBar; double settle0, settle3, settle4, joint4, joint5, joint6; };
-	for (const Case& c : {Case{0, 370, 200, 150, 300, 250, 230}, Case{11, 1890, 990, 750, 1470, 1220, 1100}})
+	for (const Case& c : {Case{0, 460, 200, 150, 300, 250, 230}, Case{11, 2360, 990, 750, 1470, 1220, 1100}})
 	{
 		const double* S = s.Deck()->m_dValueSettle[c.nBar];
 		const double* J = s.Deck()->m_dValueJoint[c.nBar];
@@ -119,7 +119,7 @@ TEST(DeckBasicData, DefaultsButtonResetsOnlyTheSelectedTabAndKeepsThePersonsChoi
 	EXPECT_EQ(d->m_dValueSettle[0][0], 1.0);
 	s.SelectTab(1);
 	s.Click(s.pStep, IDC_BUTTON_RECOMMEND);
-	EXPECT_EQ(d->m_dValueSettle[0][0], 370.0);
+	EXPECT_EQ(d->m_dValueSettle[0][0], 470.0);  // 463, rounded up
 }
 
 TEST(DeckBasicData, YesNoAndListCellsStoreWhatThePersonPicks)
@@ -190,16 +190,16 @@ TEST(DeckBasicData, FormulaLayoutsComputeFromCoverAndSpacing)
 	}
 	DeckRebarProject::Type(s.Grid(), 14, 1, "50");
 	EXPECT_EQ(s.pStep->m_dCover, 50.0);
-	// D22 general tension, by hand: L = 0.152·22·4000/√270 = 814.0, γ 1.0 → 814 → up to 820.
-	EXPECT_EQ(s.Grid().GetTextMatrix(6, 2), CString("820"));
+	// D22 general tension, by hand: L = 0.19·22·4000/√270 = 1017.5 (0.6·db·fy/√fck), γ 1.0 → 1018 → up to 1020.
+	EXPECT_EQ(s.Grid().GetTextMatrix(6, 2), CString("1020"));
 	EXPECT_EQ(s.Grid().GetTextMatrix(14, 3), CString("50"));  // the joined row repeats the cover
 	EXPECT_EQ(d->m_dValueSettle[4][1], d->GetValueSettle(270, 4000, 22, 1, 5.0, 12.5, 2, 1));
 
 	s.SelectTab(2);
 	ASSERT_EQ(s.Grid().GetRowCount(), 17);
 	EXPECT_EQ(d->m_dValueJoint[2][1], 2.0);  // the lap table keeps its values
-	// D13 class B by hand: 0.8·(0.152·13·4000/√270 = 481) = 385 → 1.3·385 = 500.5 → 501 → 510.
-	EXPECT_EQ(s.Grid().GetTextMatrix(4, 2), CString("510"));
+	// D13 class B by hand: 0.8·(0.19·13·4000/√270 = 601.3) = 481 → 1.3·481 = 625.3 → 625 → 630.
+	EXPECT_EQ(s.Grid().GetTextMatrix(4, 2), CString("630"));
 	EXPECT_EQ(s.Grid().GetTextMatrix(15, 1), CString("50"));  // the cover is shared by both tabs
 
 	// By correction factors the tables are edited; a negative length is refused.

@@ -76,7 +76,7 @@ protected:
 TEST_F(MainCycles, GeneralSectionStaggersTheCentralJointOfTheSecondCycle)
 {
 	const double JC = Lap(19.0);
-	ASSERT_NEAR(JC, 740.0, 1e-9);
+	ASSERT_NEAR(JC, 920.0, 1e-9);
 	const double Wb = 11400.0;
 	m_pDeck->MakeCycleMainRebar(SECTION_CEN);
 	ASSERT_EQ(m_pDeck->GetRebarCycleSuBySection(SECTION_CEN), 2);
@@ -106,7 +106,7 @@ TEST_F(MainCycles, LeftDiameterAddsTheSideJoint)
 {
 	m_pDeck->m_dDiaRebar[0][0] = 22.0;  // cycle-1 general upper left
 	const double JL = std::max(Lap(22.0), Lap(19.0));
-	ASSERT_NEAR(JL, 1060.0, 1e-9);
+	ASSERT_NEAR(JL, 1330.0, 1e-9);
 	CRimvoBridge* p = m_pDeck->GetBridgeLink();
 	CDPoint fl[4];
 	p->GetXyFrontCantilever(m_pDeck->GetBxBySection(SECTION_CEN, -1), fl, TRUE);
@@ -188,7 +188,7 @@ TEST_F(MainCycles, RecalculationMovesAJointByTheExcess)
 			for (long i = 0; i < a->GetSize(); ++i)
 				a->SetAt(i, 29.0);
 	const double lap = m_pDeck->GetValueJoint(270.0, 4000.0, 29.0, 1, 6.0, 6.25, 2, 1);
-	ASSERT_NEAR(lap, 1400.0, 1e-9);
+	ASSERT_NEAR(lap, 1750.0, 1e-9);
 	m_pDeck->MakeCycleMainRebarReCalc(SECTION_CEN);
 	const double excessUp = lap / 2.0 + up1 - 8000.0;
 	ASSERT_GT(excessUp, 0.0);

@@ -215,12 +215,12 @@ TEST_F(ShapeOnSkewSampleBridge, WholePassIsFiniteAndRepeatable)
 						EXPECT_GT(side(q) * (inward > 0.0 ? 1.0 : -1.0), -1e-3);
 		}
 	// Skew section laps shrink by the end's |y| (sin 60 degrees): the upper
-	// type-3 D19 lap of 950 becomes 822.7 at each joint.
+	// type-3 D19 lap of 1190 becomes 1030.6 at each joint.
 	const auto up = m_pDeck->GetNewRebarShapeArrBySection(SECTION_SKEW_STT, 0, TRUE);
 	ASSERT_EQ(up.size(), 3u);
 	const CDPointArray& a = up[0].m_xyArrShape;
 	const CDPointArray& b = up[1].m_xyArrShape;
-	EXPECT_NEAR(a.GetAt(a.GetSize() - 1).x - b.GetAt(0).x, 950.0 * std::sin(60.0 * 3.14159265358979323846 / 180.0),
+	EXPECT_NEAR(a.GetAt(a.GetSize() - 1).x - b.GetAt(0).x, 1190.0 * std::sin(60.0 * 3.14159265358979323846 / 180.0),
 	            0.05);
 }
 

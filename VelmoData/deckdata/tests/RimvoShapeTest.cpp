@@ -112,8 +112,10 @@ protected:
 
 TEST_F(RimvoShapeOnFake, LapRuleGivesTheDocumentedLaps)
 {
-	EXPECT_DOUBLE_EQ(Lap19(1), 740.0);
-	EXPECT_DOUBLE_EQ(Lap19(3), 950.0);
+	// D19 class B: 0.8·(0.19·19·4000/√270 = 879) = 703, 1.3·703 = 914 → 920;
+	// top bars 1.3·1.3·0.8·879 = 1188 → 1190.
+	EXPECT_DOUBLE_EQ(Lap19(1), 920.0);
+	EXPECT_DOUBLE_EQ(Lap19(3), 1190.0);
 }
 
 // One bar runs from leg to leg along the whole guide line; three bars
@@ -186,7 +188,7 @@ TEST_F(RimvoShapeOnFake, SkewSectionShrinksTheLaps)
 	ASSERT_EQ(up.size(), 2u);
 	const double overlap = Last(up[0]).x - Last(up[1]).x;
 	EXPECT_NEAR(overlap, Lap19(3) * std::sin(a), 1e-6);
-	EXPECT_NEAR(overlap, 822.7, 0.05);
+	EXPECT_NEAR(overlap, 1030.6, 0.05);
 }
 
 // Without cycles, slab lines or a bridge, or for a section outside 0 to
@@ -506,7 +508,7 @@ TEST_F(RimvoShapeOnFake, AnchorageBasisSetsTheCrossBeamBarEnds)
 	m_pFake->m_dThickWeb = 12.0;
 	const double La = m_deck.GetValueSettle(270.0, 4000.0, 19.0, 1, 4.0, m_deck.GetCTCMainForJoint(0, 0, SECTION_CEN) * 0.1,
 	                                        2, 1);
-	EXPECT_DOUBLE_EQ(La, 570.0);
+	EXPECT_DOUBLE_EQ(La, 710.0);
 	CDPoint b[10];
 	m_pFake->GetHunchXyDom(nullptr, b, FALSE);
 	const double first[] = {b[4].x - La, b[3].x - La, (b[1].x + b[2].x) / 2.0 + 6.0 - La};

@@ -99,7 +99,7 @@ double RoundUp10(double d)
 // Development length before the final rounding up.
 double Settle(const double* pFactor, double dFck, double dFy, double d, long nType)
 {
-	const double dBasic = RoundMm(0.152 * d * dFy / std::sqrt(dFck));
+	const double dBasic = RoundMm(CBasicConcInfo::kTensionBasic * d * dFy / std::sqrt(dFck));
 	switch (nType)
 	{
 	case 0:

@@ -29,7 +29,7 @@ TEST(BasicConcInfo, LapAndDevelopmentFollowTheDocumentedRule)
 	auto Up = [](double d) { return std::ceil(d / 10.0 - 1e-9) * 10.0; };
 	for (double d : {10.0, 13.0, 22.0, 32.0})
 	{
-		const double L = R(0.152 * d * F / std::sqrt(C));
+		const double L = R(0.19 * d * F / std::sqrt(C));
 		const double g = d >= 22 ? 1.0 : 0.8;
 		const double a1 = std::max(R(g * L), 300.0);
 		const double a2 = std::max(R(g * 1.3 * L), 300.0);
@@ -42,8 +42,12 @@ TEST(BasicConcInfo, LapAndDevelopmentFollowTheDocumentedRule)
 		const double H = std::max(R(0.0072 * F * d), 300.0);
 		EXPECT_EQ(info.GetValueJoint(C, F, d, 5, 6, 12.5, 2, 1), Up(R(0.83 * H))) << d;
 	}
-	EXPECT_EQ(info.GetValueJoint(C, F, 13, 1, 6, 12.5, 2, 1), 510.0);
-	EXPECT_EQ(info.GetValueJoint(C, F, 13, 3, 6, 12.5, 2, 1), 650.0);
+	// By hand: the basic length of 0.6·db·fy/√fck in MPa, 0.19·db·F/√C in
+	// kgf/cm²; D22: 0.19·22·4000/√270 = 1017.5 (0.6·22·400/√27 = 1016);
+	// D13 class B: 0.8·601 = 481, 1.3·481 = 625 → 630; top bars 1.3·625.
+	EXPECT_EQ(info.GetValueSettle(C, F, 22, 0, 6, 12.5, 2, 1), 1020.0);
+	EXPECT_EQ(info.GetValueJoint(C, F, 13, 1, 6, 12.5, 2, 1), 630.0);
+	EXPECT_EQ(info.GetValueJoint(C, F, 13, 3, 6, 12.5, 2, 1), 820.0);
 	// Above 4000 the compression lap grows with (0.013 F - 24) d.
 	EXPECT_EQ(info.GetValueJoint(C, 5000, 25, 4, 6, 12.5, 2, 1), Up(R((0.013 * 5000 - 24) * 25)));
 	// Unknown bars and types give 0.

@@ -54,9 +54,15 @@ public:
 	// nType 0: the unit mass (kg/m) of the bar; 0 for an unknown bar.
 	double GetRebarInfo(double dDia, long nType) const;
 
+	// The basic tension development length L = kTensionBasic·d·F/√C in
+	// kgf/cm²: 0.6·db·fy/√fck of the design code in MPa, with F and C ten
+	// times the MPa values (0.6/√10).  The bar-size factor γ (0.8 for D19
+	// and smaller) applies on top, never inside it.
+	static constexpr double kTensionBasic = 0.19;
+
 	// Lap and development lengths (mm) of a bar of diameter dDia (mm) with
 	// F = dFy and C = dFck in kgf/cm².  Development (GetValueSettle, by
-	// nType): 0 tension basic L = 0.152·d·F/√C; 1 tension ordinary and 2
+	// nType): 0 tension basic L = 0.19·d·F/√C; 1 tension ordinary and 2
 	// tension top bars max(γ·α·L, 300) with γ kGammaLarge from 22 mm and
 	// kGammaSmall below, α kAlphaTop for type 2 and kAlphaOther for type 1
 	// (factors from m_dRebarFactor); 3 compression basic M = max(0.004·d·F,
