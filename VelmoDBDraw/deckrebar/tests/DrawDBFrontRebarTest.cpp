@@ -340,7 +340,7 @@ TEST(DrawDBFrontRebar, TextScaleFollowsTheSwitches)
 }
 
 // The slab-edge chains: with room for the protrusion four segments (bottom
-// cover, the rest written above and below, protrusion, top cover) and the
+// cover, the rest written below the line only, protrusion, top cover) and the
 // height; without it three segments and the height.  Flag 0 turns every text by half a turn.
 TEST(DrawDBFrontRebar, EdgeChainsWithAndWithoutRoom)
 {
@@ -357,7 +357,7 @@ TEST(DrawDBFrontRebar, EdgeChainsWithAndWithoutRoom)
 			CDavaro target;
 			drawer.DimMainRebarLeft(&target, SECTION_CEN, bInput, 1.0);
 			const auto texts = ObjectsOf<CObText>(target, ETT_TEXT);
-			EXPECT_EQ(texts.size(), P < 100.0 ? 6u : 4u) << P;
+			EXPECT_EQ(texts.size(), P < 100.0 ? 5u : 4u) << P;
 			EXPECT_EQ(HasText(target, CommaOf(P)), P < 100.0) << P;
 			EXPECT_TRUE(HasText(target, CommaOf(d.m_dCoverUp)));
 			EXPECT_TRUE(HasText(target, CommaOf(d.m_dCoverDn)));

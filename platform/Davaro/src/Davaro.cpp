@@ -288,7 +288,10 @@ void CDavaro::DimSegment(double dLen, long nLevel, const CString& sUpperIn, cons
 		sLower = m_sDimPendingLower;
 	m_sDimPendingUpper = CString();
 	m_sDimPendingLower = CString();
-	if (sUpper.IsEmpty())
+	// An empty text shows the length, unless a lower text is given: then the
+	// segment carries that text alone, below the line (a value written under
+	// a short segment would otherwise stand twice).
+	if (sUpper.IsEmpty() && sLower.IsEmpty())
 		sUpper = DimValueText(dLen);
 
 	const double off = GetLevelOffset(nLevel), exe = m_dDimExe * m_dScaleDim;
@@ -365,7 +368,7 @@ void CDavaro::DrawArcSegment(double dSweep, long nLevel, const CString& sUpperIn
 	CString sUpper = m_sDimPendingUpper.IsEmpty() ? sUpperIn : m_sDimPendingUpper;
 	m_sDimPendingUpper = CString();
 	const double r = m_dArcRadius, rd = r + GetLevelOffset(nLevel);
-	if (sUpper.IsEmpty())
+	if (sUpper.IsEmpty() && sLowerIn.IsEmpty())
 		sUpper = DimValueText(r * dSweep * kDeg);
 	const CDPoint c = m_ptArcCenter;
 	Arc(c.x, c.y, rd, m_dArcAngle, dSweep);

@@ -83,6 +83,14 @@ TEST(DavaroDim, VerticalExtendedAndArcChains)
 	EXPECT_LT(texts[0]->m_Pos.x, xLine);
 	EXPECT_GT(texts[1]->m_Pos.x, xLine);
 	EXPECT_EQ(d.GetDimCursor(), CDPoint(0, 300));
+	// A lower text alone stands alone: the length is not written above it.
+	d.DimLineToExtend(200, 0, "", "200");
+	texts = Texts(d);
+	ASSERT_EQ(texts.size(), 3u);
+	EXPECT_EQ(texts[2]->m_sText, CString("200"));
+	EXPECT_GT(texts[2]->m_Pos.x, xLine);
+	d.DimLineToExtend(50, 0, "", "");
+	EXPECT_EQ(Texts(d).back()->m_sText, CString("50"));
 	d.DimLineToOver(10, 0, "");
 	texts = Texts(d);
 	EXPECT_EQ(texts.back()->m_Style.m_nAlignHorz, DAVARO_TA_LEFT);

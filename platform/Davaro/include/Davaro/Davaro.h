@@ -61,6 +61,8 @@ public:
 	CDPoint DimMoveToExt(double x, double y, long nLevel, const CString& sUpper, const CString& sLower, long bSideMark = 0, long bExtLine = 1);
 	// One segment of signed length along the chain; an empty text shows the length.
 	CDPoint DimLineTo(double dLen, long nLevel, const CString& sText = CString(), long bExtLine = 1);
+	// Upper and lower texts; an empty upper text shows the length only when
+	// the lower text is empty too.
 	CDPoint DimLineToExtend(double dLen, long nLevel, const CString& sUpper, const CString& sLower, long bExtLine = 1, long bOver = 0);
 	// Text beyond the end of the segment (short segments).
 	CDPoint DimLineToOver(double dLen, long nLevel, const CString& sText = CString(), long bExtLine = 1);
