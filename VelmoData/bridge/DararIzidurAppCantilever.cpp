@@ -132,10 +132,12 @@ CDPoint CDararIzidurApp::GetMatchRebarPoint(int bAct, int bBottom, CDPoint pt, d
 	double dLower = GetThickPave() + dCover;
 	if (bBottom)
 	{
-		// The bottom layer: the slab over the girders below the top layer,
-		// the pavement taken a second time as the layer has always been laid.
+		// The bottom layer lies the cover above the slab underside, the
+		// underside being the one the slab-bottom match takes: the slab over
+		// the girders less the haunch (kept in a girder-end taper zone), and
+		// the taper below the slab top.
 		const double dTaper = pBx ? GetTaperOfBx(pBx) : (m_pCRGirder ? m_pCRGirder->GetHeightTaper(dSta) : 0.0);
-		dLower += dTaper + m_dSlab[kSlabOverGirder] + GetThickPave() - dHunch;
+		dLower = GetThickPave() + dTaper + m_dSlab[kSlabOverGirder] - (dTaper <= 0.0 ? dHunch : 0.0) - dCover;
 	}
 	for (long i = 0; i <= nQty; ++i)
 		pts[i].y -= dLower;

@@ -534,10 +534,12 @@ TEST_F(DeckSection, RebarLayersAndPavementMatches)
 	CDPoint p = b->GetMatchRebarPointDom(pBx, CDPoint(-3000.0, -500.0), 0.0, 40.0, 0);
 	EXPECT_NEAR(p.x, -3000.0, 1e-9);
 	EXPECT_NEAR(p.y, -180.0, 1e-9);
-	// Bottom layer: further down by the slab over the girders and the
-	// pavement, less the haunch.
+	// Bottom layer: the cover above the slab underside between the
+	// haunches (slab top -140 less 260 over the girders plus the haunch 50),
+	// inside the concrete like the top layer.
 	p = b->GetMatchRebarPointDom(pBx, CDPoint(-3000.0, -500.0), 0.0, 40.0, 1);
-	EXPECT_NEAR(p.y, -180.0 - (260.0 + 80.0 - 50.0), 1e-9);
+	EXPECT_NEAR(p.y, -140.0 - (260.0 - 50.0) + 40.0, 1e-9);
+	EXPECT_NEAR(p.y - b->GetMatchPavePointDom(pBx, CDPoint(-3000.0, -1000.0), 0.0, 1).y, 40.0, 1e-9);
 	// A sloped line through the point.
 	p = b->GetMatchRebarPointDom(pBx, CDPoint(-3000.0, -180.0), 1.0, 40.0, 0);
 	EXPECT_NEAR(p.x, -3000.0, 1e-9);
