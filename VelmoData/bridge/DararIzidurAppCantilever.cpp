@@ -69,7 +69,9 @@ double CDararIzidurApp::GetElevationCantilever(double dSta, int bLeft)
 		return 0.0;
 	CDPoint pts[kMaxHDan];
 	GetXyPaveAct(dSta, pts);
-	const double dFixed = GetThickPave() + m_dSlab[kSlabHunch];
+	// The slab-edge depth is the whole slab at the tip: the haunch sits over
+	// the girders, so the tip meets the cantilever's underside.
+	const double dFixed = GetThickPave();
 	if (bLeft)
 	{
 		const CPlateGirderApp* pGir = GetGirder(0);

@@ -446,9 +446,18 @@ TEST_F(DeckSection, CantileverTipsBelowThePavement)
 {
 	CDararIzidurApp* b = Bridge();
 	SetSlab(b);
-	// Profile ends at (-6000, -120) and (6000, -120).
-	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 1), -120.0 - (80.0 + 50.0 + 250.0), 1e-9);
-	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 0), -120.0 - (80.0 + 50.0 + 240.0), 1e-9);
+	// Profile ends at (-6000, -120) and (6000, -120); the tip is the edge
+	// depth below the slab top, where the cantilever's underside starts (the
+	// haunch lies over the girders, not at the tip).
+	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 1), -120.0 - (80.0 + 250.0), 1e-9);
+	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 0), -120.0 - (80.0 + 240.0), 1e-9);
+	CDPoint c[4];
+	for (int bLeft : {1, 0})
+	{
+		CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+		b->GetXyFrontCantilever(pBx, c, bLeft);
+		EXPECT_NEAR(b->GetElevationCantilever(pBx->GetStation(), bLeft), c[0].y, 1e-9) << bLeft;
+	}
 
 	// A plate-girder bridge with a 100 mm girder-end taper over the first
 	// 1000 mm past the start bearing: the tip drops by it.
@@ -456,8 +465,8 @@ TEST_F(DeckSection, CantileverTipsBelowThePavement)
 	b->m_dGirderEnd[0] = 1000.0;
 	b->m_dGirderEnd[1] = 1000.0;
 	b->m_dGirderEnd[2] = 100.0;
-	EXPECT_NEAR(b->GetElevationCantilever(10500.0, 1), -120.0 - (100.0 + 80.0 + 50.0 + 250.0), 1e-9);
-	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 1), -120.0 - (80.0 + 50.0 + 250.0), 1e-9);
+	EXPECT_NEAR(b->GetElevationCantilever(10500.0, 1), -120.0 - (100.0 + 80.0 + 250.0), 1e-9);
+	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 1), -120.0 - (80.0 + 250.0), 1e-9);
 }
 
 TEST_F(DeckSection, CantileverUndersides)
