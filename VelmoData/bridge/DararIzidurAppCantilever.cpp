@@ -220,11 +220,14 @@ void CDararIzidurApp::GetXyFrontCantilever(CPlateBasicIndex* pBx, CDPoint* pts, 
 	{
 		// The last girder's outer step; a shorter list gives its last value.
 		const long nStep = std::min<long>(2 * nQty - 1, nSteps - 1);
-		const double x = h[9].x + m_arrCantileverStep.GetAt(nStep);
+		const double x = (nQty == 1 ? h[3].x : h[9].x) + m_arrCantileverStep.GetAt(nStep);
 		pts[1] = CDPoint(x, GetElevationPaveDomByDis(pBx, x) - GetThickPave() - m_dValueJ[1] - dTaperOwn);
 	}
-	pts[2] = h[9];
-	pts[3] = h[8];
+	// A single girder's outline holds its own four points alone: the right
+	// cantilever ends at its right foot and flange edge.
+	const BOOL bAlone = nQty == 1;
+	pts[2] = bAlone ? h[3] : h[9];
+	pts[3] = bAlone ? h[2] : h[8];
 }
 
 void CDararIzidurApp::GetXySss(long nKind, CDPoint* pts) const

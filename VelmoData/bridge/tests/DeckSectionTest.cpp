@@ -509,6 +509,29 @@ TEST_F(DeckSection, CantileverUndersides)
 	EXPECT_NEAR(pts[0].x, -6000.0, 1e-9);
 }
 
+TEST_F(DeckSection, CantileversOfASingleGirder)
+{
+	// One girder: both cantilevers start at its own haunch feet, the right
+	// one at the girder's right foot and flange edge.
+	CDararIzidurApp* b = Bridge();
+	SetSlab(b);
+	b->MakeGirder(1);
+	// The slab over it: 1500 beyond the girder on either side.
+	SetSegments({3000.0}, {0});
+	CPlateBasicIndex* pBx = BxAt(0, 25000.0);
+	CDPoint h[10];
+	Girder(0)->GetHunchXyDom(pBx, h, 1, 0, b->IsTUGir() ? 1 : 0);
+	CDPoint pts[4];
+	b->GetXyFrontCantilever(pBx, pts, 0);
+	EXPECT_NEAR(pts[0].x, -4500.0 + 1500.0, 1e-9);
+	EXPECT_EQ(pts[2], h[3]);
+	EXPECT_EQ(pts[3], h[2]);
+	EXPECT_NE(pts[2], CDPoint(0.0, 0.0));
+	b->GetXyFrontCantilever(pBx, pts, 1);
+	EXPECT_EQ(pts[2], h[0]);
+	EXPECT_EQ(pts[3], h[1]);
+}
+
 TEST_F(DeckSection, SlabAndPavementDepthAcrossTheSection)
 {
 	CDararIzidurApp* b = Bridge();
