@@ -509,6 +509,31 @@ TEST_F(DeckSection, CantileverUndersides)
 	EXPECT_NEAR(pts[0].x, -6000.0, 1e-9);
 }
 
+TEST_F(DeckSection, BarrierBaseCornersFollowTheSlabTop)
+{
+	// Guard walls filling their edge segments of a plate-girder deck: the
+	// right one's outer corner lies on the slab edge itself.
+	CDararIzidurApp* b = Bridge();
+	SetSlab(b);
+	DM()->GetOwnGlobalOption()->SetDesignBridgeType(0);
+	SetSegments({450.0, 11130.0, 420.0}, {0, 0, 0});
+	b->SetValueTypeHDan(0, 1, 1);
+	b->SetValueTypeHDan(2, 1, 1);
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	const double tp = b->GetThickPave();
+	auto slabTop = [](double x) { return -std::fabs(x) * 0.02; };
+	CDPoint pts[9];
+	b->GetXyGuardFenceDom(pBx, 2, pts, TRUE);
+	EXPECT_NEAR(pts[1].x, 5580.0, 1e-9);
+	EXPECT_NEAR(pts[1].y, slabTop(5580.0) - tp, 1e-9);
+	EXPECT_NEAR(pts[8].x, 6000.0, 1e-9);
+	EXPECT_NEAR(pts[8].y, slabTop(6000.0) - tp, 1e-9);
+	b->GetXyGuardFenceDom(pBx, 0, pts, TRUE);
+	EXPECT_NEAR(pts[1].x, -5970.0, 1e-9);
+	EXPECT_NEAR(pts[1].y, slabTop(-5970.0) - tp, 1e-9);
+	EXPECT_NEAR(pts[8].x, -5550.0, 1e-9);
+}
+
 TEST_F(DeckSection, CantileversOfASingleGirder)
 {
 	// One girder: both cantilevers start at its own haunch feet, the right
