@@ -69,7 +69,9 @@ double CDararIzidurApp::GetElevationCantilever(double dSta, int bLeft)
 		return 0.0;
 	CDPoint pts[kMaxHDan];
 	GetXyPaveAct(dSta, pts);
-	const double dFixed = GetThickPave() + m_dSlab[kSlabHunch];
+	// The slab-edge depth is the whole slab at the tip: the haunch sits over
+	// the girders, so the tip meets the cantilever's underside.
+	const double dFixed = GetThickPave();
 	if (bLeft)
 	{
 		const CPlateGirderApp* pGir = GetGirder(0);
@@ -132,10 +134,12 @@ CDPoint CDararIzidurApp::GetMatchRebarPoint(int bAct, int bBottom, CDPoint pt, d
 	double dLower = GetThickPave() + dCover;
 	if (bBottom)
 	{
-		// The bottom layer: the slab over the girders below the top layer,
-		// the pavement taken a second time as the layer has always been laid.
+		// The bottom layer lies the cover above the slab underside, the
+		// underside being the one the slab-bottom match takes: the slab over
+		// the girders less the haunch (kept in a girder-end taper zone), and
+		// the taper below the slab top.
 		const double dTaper = pBx ? GetTaperOfBx(pBx) : (m_pCRGirder ? m_pCRGirder->GetHeightTaper(dSta) : 0.0);
-		dLower += dTaper + m_dSlab[kSlabOverGirder] + GetThickPave() - dHunch;
+		dLower = GetThickPave() + dTaper + m_dSlab[kSlabOverGirder] - (dTaper <= 0.0 ? dHunch : 0.0) - dCover;
 	}
 	for (long i = 0; i <= nQty; ++i)
 		pts[i].y -= dLower;
@@ -216,11 +220,14 @@ void CDararIzidurApp::GetXyFrontCantilever(CPlateBasicIndex* pBx, CDPoint* pts, 
 	{
 		// The last girder's outer step; a shorter list gives its last value.
 		const long nStep = std::min<long>(2 * nQty - 1, nSteps - 1);
-		const double x = h[9].x + m_arrCantileverStep.GetAt(nStep);
+		const double x = (nQty == 1 ? h[3].x : h[9].x) + m_arrCantileverStep.GetAt(nStep);
 		pts[1] = CDPoint(x, GetElevationPaveDomByDis(pBx, x) - GetThickPave() - m_dValueJ[1] - dTaperOwn);
 	}
-	pts[2] = h[9];
-	pts[3] = h[8];
+	// A single girder's outline holds its own four points alone: the right
+	// cantilever ends at its right foot and flange edge.
+	const BOOL bAlone = nQty == 1;
+	pts[2] = bAlone ? h[3] : h[9];
+	pts[3] = bAlone ? h[2] : h[8];
 }
 
 void CDararIzidurApp::GetXySss(long nKind, CDPoint* pts) const

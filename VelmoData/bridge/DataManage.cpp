@@ -27,6 +27,7 @@
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <Trasso/LineInfoApp.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 #include <mfc/RecordVersion.h>
@@ -48,6 +49,7 @@ CDataManage::CDataManage()
 	// constructor may ask GetGlobalOption.
 	m_pGlobarOptionOwn = new CGlobarOption;
 	m_pGlobarOption = m_pGlobarOptionOwn;
+	LiveRoots().push_back(this);
 	m_pOptionStd = new CDelvoOptionStd(kDelvoOptionKind);
 	m_pLineInfoApp = new CLineInfoApp;
 	m_pBridge = new CDararIzidurApp(m_pLineInfoApp);
@@ -104,12 +106,22 @@ CDataManage::~CDataManage()
 	delete m_pLineInfoApp;
 	delete m_pBridge;
 	delete m_pOptionStd;
+	// A project that failed to open dies before the one still open: the
+	// modules go on with that project's options, not with none.
+	std::vector<CDataManage*>& roots = LiveRoots();
+	roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
 	if (m_pGlobarOption == m_pGlobarOptionOwn)
-		m_pGlobarOption = NULL;
+		m_pGlobarOption = roots.empty() ? NULL : roots.back()->m_pGlobarOptionOwn;
 	delete m_pGlobarOptionOwn;
 	delete m_pCalcData;
 	delete m_pDeckData;
 	delete m_pDeckDataTU;
+}
+
+std::vector<CDataManage*>& CDataManage::LiveRoots()
+{
+	static std::vector<CDataManage*> roots;
+	return roots;
 }
 
 CDavaro* CDataManage::GetDavaro() const

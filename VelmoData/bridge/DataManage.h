@@ -8,13 +8,16 @@
 //
 // Global options: each root owns its own options object.  The static
 // m_pGlobarOption points to the options of the most recently constructed
-// root (modules without a root reach them through GetGlobalOption); a root
-// whose options are the ones it points to sets it to null when destroyed.
+// root still alive (modules without a root reach them through
+// GetGlobalOption): when that root is destroyed, the options of the newest
+// root left take its place, null when none is left.
 //
 // The drawing view and the quantity builders belong to the document and
 // the outside libraries: the root only holds and hands out their pointers.
 
 #include <mfc/Afx.h>
+
+#include <vector>
 
 class CBMCreator;
 class CPaintCreator;
@@ -134,6 +137,8 @@ public:
 	static CGlobarOption* m_pGlobarOption;
 
 private:
+	// The live roots, oldest first: the options pass back along it.
+	static std::vector<CDataManage*>& LiveRoots();
 	void RebuildAlignment();
 
 	CBMCreator* m_pBMStandard;

@@ -184,6 +184,19 @@ TEST(DataManage, EachRootKeepsItsOwnOptions)
 	EXPECT_EQ(pSecond->GetOwnGlobalOption()->GetDesignPointSlope(), 5);
 	pSecond.reset();
 	EXPECT_EQ(CDataManage::GetGlobalOption(), nullptr);
+
+	// The newer root dies first (a project that failed to open): the
+	// options of the root still open are the current ones again.
+	pFirst = std::make_unique<CDataManage>();
+	pOpt1 = pFirst->GetOwnGlobalOption();
+	pSecond = std::make_unique<CDataManage>();
+	auto pThird = std::make_unique<CDataManage>();
+	pSecond.reset();
+	EXPECT_EQ(CDataManage::GetGlobalOption(), pThird->GetOwnGlobalOption());
+	pThird.reset();
+	EXPECT_EQ(CDataManage::GetGlobalOption(), pOpt1);
+	pFirst.reset();
+	EXPECT_EQ(CDataManage::GetGlobalOption(), nullptr);
 }
 
 TEST(DataManage, ConstructionOrderAndDefaults)

@@ -446,9 +446,18 @@ TEST_F(DeckSection, CantileverTipsBelowThePavement)
 {
 	CDararIzidurApp* b = Bridge();
 	SetSlab(b);
-	// Profile ends at (-6000, -120) and (6000, -120).
-	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 1), -120.0 - (80.0 + 50.0 + 250.0), 1e-9);
-	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 0), -120.0 - (80.0 + 50.0 + 240.0), 1e-9);
+	// Profile ends at (-6000, -120) and (6000, -120); the tip is the edge
+	// depth below the slab top, where the cantilever's underside starts (the
+	// haunch lies over the girders, not at the tip).
+	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 1), -120.0 - (80.0 + 250.0), 1e-9);
+	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 0), -120.0 - (80.0 + 240.0), 1e-9);
+	CDPoint c[4];
+	for (int bLeft : {1, 0})
+	{
+		CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+		b->GetXyFrontCantilever(pBx, c, bLeft);
+		EXPECT_NEAR(b->GetElevationCantilever(pBx->GetStation(), bLeft), c[0].y, 1e-9) << bLeft;
+	}
 
 	// A plate-girder bridge with a 100 mm girder-end taper over the first
 	// 1000 mm past the start bearing: the tip drops by it.
@@ -456,8 +465,8 @@ TEST_F(DeckSection, CantileverTipsBelowThePavement)
 	b->m_dGirderEnd[0] = 1000.0;
 	b->m_dGirderEnd[1] = 1000.0;
 	b->m_dGirderEnd[2] = 100.0;
-	EXPECT_NEAR(b->GetElevationCantilever(10500.0, 1), -120.0 - (100.0 + 80.0 + 50.0 + 250.0), 1e-9);
-	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 1), -120.0 - (80.0 + 50.0 + 250.0), 1e-9);
+	EXPECT_NEAR(b->GetElevationCantilever(10500.0, 1), -120.0 - (100.0 + 80.0 + 250.0), 1e-9);
+	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 1), -120.0 - (80.0 + 250.0), 1e-9);
 }
 
 TEST_F(DeckSection, CantileverUndersides)
@@ -500,6 +509,54 @@ TEST_F(DeckSection, CantileverUndersides)
 	EXPECT_NEAR(pts[0].x, -6000.0, 1e-9);
 }
 
+TEST_F(DeckSection, BarrierBaseCornersFollowTheSlabTop)
+{
+	// Guard walls filling their edge segments of a plate-girder deck: the
+	// right one's outer corner lies on the slab edge itself.
+	CDararIzidurApp* b = Bridge();
+	SetSlab(b);
+	DM()->GetOwnGlobalOption()->SetDesignBridgeType(0);
+	SetSegments({450.0, 11130.0, 420.0}, {0, 0, 0});
+	b->SetValueTypeHDan(0, 1, 1);
+	b->SetValueTypeHDan(2, 1, 1);
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	const double tp = b->GetThickPave();
+	auto slabTop = [](double x) { return -std::fabs(x) * 0.02; };
+	CDPoint pts[9];
+	b->GetXyGuardFenceDom(pBx, 2, pts, TRUE);
+	EXPECT_NEAR(pts[1].x, 5580.0, 1e-9);
+	EXPECT_NEAR(pts[1].y, slabTop(5580.0) - tp, 1e-9);
+	EXPECT_NEAR(pts[8].x, 6000.0, 1e-9);
+	EXPECT_NEAR(pts[8].y, slabTop(6000.0) - tp, 1e-9);
+	b->GetXyGuardFenceDom(pBx, 0, pts, TRUE);
+	EXPECT_NEAR(pts[1].x, -5970.0, 1e-9);
+	EXPECT_NEAR(pts[1].y, slabTop(-5970.0) - tp, 1e-9);
+	EXPECT_NEAR(pts[8].x, -5550.0, 1e-9);
+}
+
+TEST_F(DeckSection, CantileversOfASingleGirder)
+{
+	// One girder: both cantilevers start at its own haunch feet, the right
+	// one at the girder's right foot and flange edge.
+	CDararIzidurApp* b = Bridge();
+	SetSlab(b);
+	b->MakeGirder(1);
+	// The slab over it: 1500 beyond the girder on either side.
+	SetSegments({3000.0}, {0});
+	CPlateBasicIndex* pBx = BxAt(0, 25000.0);
+	CDPoint h[10];
+	Girder(0)->GetHunchXyDom(pBx, h, 1, 0, b->IsTUGir() ? 1 : 0);
+	CDPoint pts[4];
+	b->GetXyFrontCantilever(pBx, pts, 0);
+	EXPECT_NEAR(pts[0].x, -4500.0 + 1500.0, 1e-9);
+	EXPECT_EQ(pts[2], h[3]);
+	EXPECT_EQ(pts[3], h[2]);
+	EXPECT_NE(pts[2], CDPoint(0.0, 0.0));
+	b->GetXyFrontCantilever(pBx, pts, 1);
+	EXPECT_EQ(pts[2], h[0]);
+	EXPECT_EQ(pts[3], h[1]);
+}
+
 TEST_F(DeckSection, SlabAndPavementDepthAcrossTheSection)
 {
 	CDararIzidurApp* b = Bridge();
@@ -534,10 +591,12 @@ TEST_F(DeckSection, RebarLayersAndPavementMatches)
 	CDPoint p = b->GetMatchRebarPointDom(pBx, CDPoint(-3000.0, -500.0), 0.0, 40.0, 0);
 	EXPECT_NEAR(p.x, -3000.0, 1e-9);
 	EXPECT_NEAR(p.y, -180.0, 1e-9);
-	// Bottom layer: further down by the slab over the girders and the
-	// pavement, less the haunch.
+	// Bottom layer: the cover above the slab underside between the
+	// haunches (slab top -140 less 260 over the girders plus the haunch 50),
+	// inside the concrete like the top layer.
 	p = b->GetMatchRebarPointDom(pBx, CDPoint(-3000.0, -500.0), 0.0, 40.0, 1);
-	EXPECT_NEAR(p.y, -180.0 - (260.0 + 80.0 - 50.0), 1e-9);
+	EXPECT_NEAR(p.y, -140.0 - (260.0 - 50.0) + 40.0, 1e-9);
+	EXPECT_NEAR(p.y - b->GetMatchPavePointDom(pBx, CDPoint(-3000.0, -1000.0), 0.0, 1).y, 40.0, 1e-9);
 	// A sloped line through the point.
 	p = b->GetMatchRebarPointDom(pBx, CDPoint(-3000.0, -180.0), 1.0, 40.0, 0);
 	EXPECT_NEAR(p.x, -3000.0, 1e-9);
