@@ -13,7 +13,10 @@ int GetXyTangentToCircle(CDPoint p, CDPoint c, double r, CDPoint* out1, CDPoint*
 	if (r > D || D == 0.0)
 		return 0;
 	const double a = r * r / D;
-	const double h = std::sqrt(r * r - a * a);
+	// For p on the circle r * r / D can round a hair above r; the point
+	// then touches, and the root must not go negative.
+	const double h2 = r * r - a * a;
+	const double h = h2 > 0.0 ? std::sqrt(h2) : 0.0;
 	const CDPoint u = (p - c).Unit();
 	const CDPoint m = c + u * a;
 	*out1 = m + CDPoint(u.y, -u.x) * h;

@@ -24,6 +24,15 @@ TEST(Tangent, TangentToCircle)
 	EXPECT_EQ(GetXyTangentToCircle(CDPoint(3, 0), c, 5, &out1, &out2), 0);
 	EXPECT_XY_NEAR(out1, -1, -1, 0);
 	EXPECT_EQ(GetXyTangentToCircle(c, c, 0, &out1, &out2), 0);
+
+	// On circles whose r * r / r rounds a hair above r the point still
+	// touches: one tangent point, the point itself, never "nan".
+	for (double r : {0.1, 0.2, 7.7})
+	{
+		ASSERT_EQ(GetXyTangentToCircle(CDPoint(r, 0), c, r, &out1, &out2), 1) << r;
+		EXPECT_XY_NEAR(out1, r, 0, 1e-12);
+		EXPECT_XY_NEAR(out2, r, 0, 1e-12);
+	}
 }
 
 TEST(Tangent, CrossingTangentsBetweenCircles)
