@@ -19,6 +19,18 @@ double EndDot(const CDPoint& a, const CDPoint& b, const CDPoint& x)
 {
 	return (a - x).Dot(b - x);
 }
+
+// x, a point of the line through a and b, lies within the segment a-b; a
+// point within 0.00005 of an end counts, so that an end that lies on the
+// other figure is found whatever the rounding of the meeting point.
+bool IsWithinSegment(const CDPoint& a, const CDPoint& b, const CDPoint& x)
+{
+	if (Round((x - a).GetLength(), kEndDistanceDecimals) == 0.0)
+		return true;
+	if (Round((x - b).GetLength(), kEndDistanceDecimals) == 0.0)
+		return true;
+	return EndDot(a, b, x) <= 0.0;
+}
 } // namespace
 
 int GetXySegmentAndLine(CDPoint p1, CDPoint p2, CDPoint q, CDPoint dq, CDPoint* out)
@@ -26,11 +38,7 @@ int GetXySegmentAndLine(CDPoint p1, CDPoint p2, CDPoint q, CDPoint dq, CDPoint* 
 	const CDPoint d = (p2 - p1).Unit();
 	if (!GetXyLineIntersect(p1, d, q, dq, out))
 		return 0;
-	if (Round((*out - p1).GetLength(), kEndDistanceDecimals) == 0.0)
-		return 1;
-	if (Round((*out - p2).GetLength(), kEndDistanceDecimals) == 0.0)
-		return 1;
-	return EndDot(p1, p2, *out) <= 0.0 ? 1 : 0;
+	return IsWithinSegment(p1, p2, *out) ? 1 : 0;
 }
 
 int GetXySegmentAndRay(CDPoint p1, CDPoint p2, CDPoint q, CDPoint dq, CDPoint* out)
@@ -90,8 +98,8 @@ int GetXySegmentAndCircle(CDPoint p1, CDPoint p2, CDPoint c, double r, CDPoint* 
 	const int n = GetXyLineAndCircle(p1, (p2 - p1).Unit(), c, r, out1, out2);
 	if (n == 0)
 		return 0;
-	int count = EndDot(p1, p2, *out1) <= 0.0 ? 1 : 0;
-	if (n == 2 && EndDot(p1, p2, *out2) <= 0.0)
+	int count = IsWithinSegment(p1, p2, *out1) ? 1 : 0;
+	if (n == 2 && IsWithinSegment(p1, p2, *out2))
 	{
 		++count;
 		if (count == 1)
@@ -129,13 +137,13 @@ int GetXySegmentAndArc(CDPoint p1, CDPoint p2, CDPoint c, double r, double start
 	if (n == 0)
 		return 0;
 	int count = 0;
-	if (EndDot(p1, p2, *out1) > 0.0)
+	if (!IsWithinSegment(p1, p2, *out1))
 		*out1 = CDPoint(0.0, 0.0);
 	else if (IsAngleWithinArc((*out1 - c).Unit().GetAngleRadian(), start, end))
 		count = 1;
 	if (n == 2)
 	{
-		if (EndDot(p1, p2, *out2) > 0.0)
+		if (!IsWithinSegment(p1, p2, *out2))
 			*out2 = CDPoint(0.0, 0.0);
 		else if (IsAngleWithinArc((*out2 - c).Unit().GetAngleRadian(), start, end))
 		{

@@ -146,6 +146,28 @@ TEST(Intersect, LineAndArc)
 	EXPECT_XY_NEAR(out1, 5, 0, 1e-12);
 }
 
+TEST(Intersect, SegmentEndingOnACircleMeetsIt)
+{
+	// Radii from the centre to the circle, as gusset corners and scallops
+	// are drawn: the end on the circle is a meeting point whatever the
+	// rounding of cos and sin; a segment stopping 0.001 short is not.
+	const CDPoint c(120, -40);
+	for (double r : {0.5, 100.0, 1234.5})
+		for (int deg = 0; deg < 360; deg += 7)
+		{
+			const CDPoint u(std::cos(deg * kDeg), std::sin(deg * kDeg));
+			const CDPoint end = c + u * r;
+			CDPoint out1;
+			CDPoint out2;
+			ASSERT_EQ(GetXySegmentAndCircle(c, end, c, r, &out1, &out2), 1) << r << " " << deg;
+			EXPECT_XY_NEAR(out1, end.x, end.y, 1e-9);
+			ASSERT_EQ(GetXySegmentAndArc(c, end, c, r, 0, 6.2831853, &out1, &out2), 1) << r << " " << deg;
+			EXPECT_XY_NEAR(out1, end.x, end.y, 1e-9);
+			EXPECT_EQ(GetXySegmentAndCircle(c, c + u * (r - 0.001), c, r, &out1, &out2), 0);
+			EXPECT_EQ(GetXySegmentAndArc(c, c + u * (r - 0.001), c, r, 0, 6.2831853, &out1, &out2), 0);
+		}
+}
+
 TEST(Intersect, CircleAndCircle)
 {
 	CDPoint out1;
