@@ -98,6 +98,19 @@ TEST(Tangent, OffsetCornerAndLine)
 	EXPECT_XY_NEAR(GetXyOffsetCorner(CDPoint(0, 0), CDPoint(-10, 0), CDPoint(10, 0), 1, 1), 0, -1, 0);
 	// Straight through with different distances: parallel edges keep the corner.
 	EXPECT_XY_NEAR(GetXyOffsetCorner(CDPoint(0, 0), CDPoint(-10, 0), CDPoint(10, 0), 1, 2), 0, 0, 0);
+	// A straight-through corner on a slanted edge, whose two halves round to
+	// directions a hair apart: still moved square to the edge by the
+	// distance, neither left in place nor thrown far along the edge.
+	const CDPoint from(-3217.4, 1250.9);
+	const CDPoint to(4108.3, -2871.6);
+	const CDPoint right = CDPoint((to - from).Unit().y, -(to - from).Unit().x);
+	for (int k = 1; k < 200; ++k)
+	{
+		const CDPoint c = from + (to - from) * (k / 200.0);
+		const CDPoint x = GetXyOffsetCorner(c, from, to, 25, 25);
+		EXPECT_NEAR((x - c).Dot(right), 25, 1e-6) << k;
+		EXPECT_NEAR((x - c).Cross(right), 0, 1e-6) << k;
+	}
 
 	CDPoint a(0, 0);
 	CDPoint b(10, 0);
