@@ -31,6 +31,19 @@ bool IsWithinSegment(const CDPoint& a, const CDPoint& b, const CDPoint& x)
 		return true;
 	return EndDot(a, b, x) <= 0.0;
 }
+
+// x, a point of the circle (c, r), lies on the counter-clockwise sweep from
+// start to end; as for segments, a point within 0.00005 of an end of the
+// arc counts, whatever the rounding of its angle.
+bool IsWithinArc(const CDPoint& x, const CDPoint& c, double r, double start, double end)
+{
+	if (IsAngleWithinArc((x - c).Unit().GetAngleRadian(), start, end))
+		return true;
+	const CDPoint s = c + CDPoint(std::cos(start), std::sin(start)) * r;
+	const CDPoint e = c + CDPoint(std::cos(end), std::sin(end)) * r;
+	return Round((x - s).GetLength(), kEndDistanceDecimals) == 0.0
+	       || Round((x - e).GetLength(), kEndDistanceDecimals) == 0.0;
+}
 } // namespace
 
 int GetXySegmentAndLine(CDPoint p1, CDPoint p2, CDPoint q, CDPoint dq, CDPoint* out)
@@ -116,8 +129,8 @@ int GetXyLineAndArc(CDPoint p, CDPoint d, CDPoint c, double r, double start, dou
 	const int n = GetXyLineAndCircle(p, d.Unit(), c, r, out1, out2);
 	if (n == 0)
 		return 0;
-	int count = IsAngleWithinArc((*out1 - c).Unit().GetAngleRadian(), start, end) ? 1 : 0;
-	if (n == 2 && IsAngleWithinArc((*out2 - c).Unit().GetAngleRadian(), start, end))
+	int count = IsWithinArc(*out1, c, r, start, end) ? 1 : 0;
+	if (n == 2 && IsWithinArc(*out2, c, r, start, end))
 	{
 		++count;
 		if (count == 1)
@@ -139,13 +152,13 @@ int GetXySegmentAndArc(CDPoint p1, CDPoint p2, CDPoint c, double r, double start
 	int count = 0;
 	if (!IsWithinSegment(p1, p2, *out1))
 		*out1 = CDPoint(0.0, 0.0);
-	else if (IsAngleWithinArc((*out1 - c).Unit().GetAngleRadian(), start, end))
+	else if (IsWithinArc(*out1, c, r, start, end))
 		count = 1;
 	if (n == 2)
 	{
 		if (!IsWithinSegment(p1, p2, *out2))
 			*out2 = CDPoint(0.0, 0.0);
-		else if (IsAngleWithinArc((*out2 - c).Unit().GetAngleRadian(), start, end))
+		else if (IsWithinArc(*out2, c, r, start, end))
 		{
 			++count;
 			if (count == 1)
@@ -191,8 +204,7 @@ int GetXyArcAndArc(CDPoint c1, double r1, double start1, double end1, CDPoint c2
 	if (n == 0)
 		return 0;
 	auto onBoth = [&](const CDPoint& x) {
-		return IsAngleWithinArc((x - c1).Unit().GetAngleRadian(), start1, end1)
-		       && IsAngleWithinArc((x - c2).Unit().GetAngleRadian(), start2, end2);
+		return IsWithinArc(x, c1, r1, start1, end1) && IsWithinArc(x, c2, r2, start2, end2);
 	};
 	int count = onBoth(*out1) ? 1 : 0;
 	if (n == 2 && onBoth(*out2))

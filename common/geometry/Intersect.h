@@ -28,7 +28,8 @@ int GetXyBackPointsOfIntersect(CDPoint p1, CDPoint p2, CDPoint p3, CDPoint p4, C
 // out1 ahead along d, out2 behind; a tangent gives 1 with out2 = (0, 0).
 int GetXyLineAndCircle(CDPoint p, CDPoint d, CDPoint c, double r, CDPoint* out1, CDPoint* out2);
 // Segment p1-p2 with the circle and with the arc; as for the line, a
-// meeting point within 0.00005 of an end of the segment counts.
+// meeting point within 0.00005 of an end of the segment counts.  Every arc
+// function likewise counts a meeting point within 0.00005 of an arc end.
 int GetXySegmentAndCircle(CDPoint p1, CDPoint p2, CDPoint c, double r, CDPoint* out1, CDPoint* out2);
 int GetXyLineAndArc(CDPoint p, CDPoint d, CDPoint c, double r, double start, double end, CDPoint* out1,
                     CDPoint* out2);

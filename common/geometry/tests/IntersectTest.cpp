@@ -168,6 +168,43 @@ TEST(Intersect, SegmentEndingOnACircleMeetsIt)
 		}
 }
 
+TEST(Intersect, LineThroughAnArcEndMeetsIt)
+{
+	// Tendon and rebar arcs join their neighbours at their ends: a line
+	// through an end meets the arc there whatever the rounding of the angle;
+	// a point of the circle 0.001 past the end is not on the arc.
+	const CDPoint c(-350, 75);
+	for (double r : {40.0, 1500.0})
+		for (int deg = 3; deg < 360; deg += 11)
+		{
+			const double a0 = deg * kDeg;
+			const double a1 = a0 + 1.3;
+			for (double th : {a0, a1})
+			{
+				const CDPoint end = c + CDPoint(std::cos(th), std::sin(th)) * r;
+				const CDPoint d(std::cos(th + 0.7), std::sin(th + 0.7));
+				CDPoint out1;
+				CDPoint out2;
+				const int n = GetXyLineAndArc(end - d * 100.0, d, c, r, a0, a1, &out1, &out2);
+				const bool bFound = (n >= 1 && (out1 - end).GetLength() < 1e-9)
+				                    || (n == 2 && (out2 - end).GetLength() < 1e-9);
+				EXPECT_TRUE(bFound) << r << " " << deg << " " << th;
+				const int m = GetXySegmentAndArc(end - d * 100.0, end + d * 100.0, c, r, a0, a1, &out1, &out2);
+				EXPECT_TRUE((m >= 1 && (out1 - end).GetLength() < 1e-9) || (m == 2 && (out2 - end).GetLength() < 1e-9))
+				    << r << " " << deg << " " << th;
+			}
+			// Just past the end, on the circle: not on the arc.
+			const double past = a1 + 0.001 / r;
+			const CDPoint beyond = c + CDPoint(std::cos(past), std::sin(past)) * r;
+			const CDPoint d(std::cos(past + 0.7), std::sin(past + 0.7));
+			CDPoint out1;
+			CDPoint out2;
+			const int n = GetXyLineAndArc(beyond - d * 100.0, d, c, r, a0, a1, &out1, &out2);
+			EXPECT_FALSE((n >= 1 && (out1 - beyond).GetLength() < 1e-6) || (n == 2 && (out2 - beyond).GetLength() < 1e-6))
+			    << r << " " << deg;
+		}
+}
+
 TEST(Intersect, CircleAndCircle)
 {
 	CDPoint out1;
