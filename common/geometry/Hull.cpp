@@ -14,6 +14,8 @@ using geo::kPi;
 using geo::kTwoPi;
 // A vertex stays only when it turns by more than this in the polygon's sense.
 const double kConvexTurnTolerance = 1e-10;
+// Share of a triangle's area by which a point of an edge may fall outside it.
+const double kEdgeAreaShare = 1e-9;
 
 using geo::IsZeroPoint;
 
@@ -279,8 +281,11 @@ BOOL IsVectorInTriangle(const CVector& x, const CVector& a, const CVector& b, co
 			return FALSE;
 		out = x + CVector(0.0, 0.0, 1.0) * (beta / n.z);
 	}
-	const bool bIn = (a - out).Cross(b - out).Dot(n) >= 0.0 && (b - out).Cross(c - out).Dot(n) >= 0.0
-	                 && (c - out).Cross(a - out).Dot(n) >= 0.0;
+	// A point of an edge rounds to either side of it: the three part areas
+	// may fall short of zero by a hair of the whole triangle's.
+	const double tol = -kEdgeAreaShare * (b - a).Cross(c - a).GetLength();
+	const bool bIn = (a - out).Cross(b - out).Dot(n) >= tol && (b - out).Cross(c - out).Dot(n) >= tol
+	                 && (c - out).Cross(a - out).Dot(n) >= tol;
 	return bIn ? TRUE : FALSE;
 }
 
