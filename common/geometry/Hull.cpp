@@ -14,6 +14,8 @@ using geo::kPi;
 using geo::kTwoPi;
 // A vertex stays only when it turns by more than this in the polygon's sense.
 const double kConvexTurnTolerance = 1e-10;
+// Share of the area by which two enclosing rectangles count as equal.
+const double kAreaTieShare = 1e-9;
 // Share of a triangle's area by which a point of an edge may fall outside it.
 const double kEdgeAreaShare = 1e-9;
 
@@ -182,8 +184,11 @@ CDPoint GetXyRectangleOfPoints(CDPointArray& pts, BOOL bOutline, int nMode, BOOL
 			const CDPoint cand = std::fabs(normal.Dot(r)) > std::fabs(e.Dot(r)) ? normal : e;
 			const CDPoint size = GetXyRectangleOfPoints(pts, TRUE, RECT_SIZE, FALSE, cand);
 			const double area = size.x * size.y;
-			if (!bFound || area < bestArea
-			    || (area == bestArea && std::fabs(cand.Dot(r)) > std::fabs(best.Dot(r))))
+			// Areas that differ by rounding only are equal: the reference
+			// decides between them, not the last bit.
+			const double tie = kAreaTieShare * (area > bestArea ? area : bestArea);
+			if (!bFound || area < bestArea - tie
+			    || (std::fabs(area - bestArea) <= tie && std::fabs(cand.Dot(r)) > std::fabs(best.Dot(r))))
 			{
 				best = cand;
 				bestArea = area;

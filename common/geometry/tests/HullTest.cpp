@@ -101,6 +101,25 @@ TEST(Hull, SmallestRectangleOfATurnedRectangle)
 	// A square: both axes give the same area, the reference decides.
 	CDPointArray sq = Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
 	EXPECT_XY_NEAR(GetXyRectangleOfPoints(sq, TRUE, 5, TRUE, CDPoint(0, 1)), 0, 1, 0);
+
+	// A regular octagon, turned: its two axis families enclose it in equal
+	// areas up to rounding, and the reference, 5 degrees off one of them,
+	// still decides.
+	const double deg = 3.141592653589793 / 180.0;
+	for (int k = 0; k < 120; ++k)
+	{
+		const double rot = k * 1.1 * deg;
+		CDPointArray oct;
+		for (int i = 0; i < 8; ++i)
+		{
+			const double t = rot + (i * 45 + 22.5) * deg;
+			oct.Add(CDPoint(500 + 300 * std::cos(t), -200 + 300 * std::sin(t)));
+		}
+		const double want = rot + 45 * deg;
+		const CDPoint ref(std::cos(want + 5 * deg), std::sin(want + 5 * deg));
+		const CDPoint ax = GetXyRectangleOfPoints(oct, TRUE, 5, TRUE, ref);
+		EXPECT_NEAR(std::fabs(ax.Dot(CDPoint(std::cos(want), std::sin(want)))), 1.0, 1e-9) << k;
+	}
 }
 
 TEST(Hull, PairOrderTurnsIntoOutlineOrderInTheCallersList)
