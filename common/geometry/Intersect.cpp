@@ -4,6 +4,7 @@
 #include "common/geometry/PlaneTools.h"
 #include "common/text/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include "common/geometry/GeoConst.h"
 
@@ -11,6 +12,9 @@ namespace
 {
 // Decimals to which an end distance is rounded before it counts as 0.
 const int kEndDistanceDecimals = 4;
+// A line or circle that passes this near a circle touches it (mm), the
+// distance that an end distance rounds away.
+const double kTouchDistance = 0.00005;
 
 using geo::IsZeroPoint;
 
@@ -93,9 +97,12 @@ int GetXyLineAndCircle(CDPoint p, CDPoint d, CDPoint c, double r, CDPoint* out1,
 		return 0;
 	const CDPoint foot = p + u * (c - p).Dot(u);
 	const double delta = (foot - c).GetLength();
-	if (delta > r)
+	// A line laid as a tangent can land a hair outside the circle by
+	// rounding: within the touching distance it touches, at the foot.
+	if (delta - r > kTouchDistance)
 		return 0;
-	const double h = std::sqrt(r * r - delta * delta);
+	const double h2 = r * r - delta * delta;
+	const double h = h2 > 0.0 ? std::sqrt(h2) : 0.0;
 	*out1 = foot + u * h;
 	*out2 = foot - u * h;
 	if (h == 0.0)
@@ -186,10 +193,18 @@ int GetXyCircleAndCircle(CDPoint c1, double r1, CDPoint c2, double r2, CDPoint* 
 	// Concentric circles either coincide or never meet: no single points.
 	if (D == 0.0)
 		return 0;
-	const double a = (D * D + r1 * r1 - r2 * r2) / (2.0 * D);
+	double a = (D * D + r1 * r1 - r2 * r2) / (2.0 * D);
 	if (std::fabs(a) > r1)
-		return 0;
-	const double h = std::sqrt(r1 * r1 - a * a);
+	{
+		// Circles laid to touch can land a hair apart by rounding: within
+		// the touching distance (outside or inside) they touch, in one point.
+		const double gap = std::max(D - (r1 + r2), std::fabs(r1 - r2) - D);
+		if (gap > kTouchDistance)
+			return 0;
+		a = a > 0.0 ? r1 : -r1;
+	}
+	const double h2 = r1 * r1 - a * a;
+	const double h = h2 > 0.0 ? std::sqrt(h2) : 0.0;
 	const CDPoint u = (c2 - c1).Unit();
 	const CDPoint m = c1 + u * a;
 	*out1 = m + CDPoint(-u.y, u.x) * h;

@@ -168,6 +168,42 @@ TEST(Intersect, SegmentEndingOnACircleMeetsIt)
 		}
 }
 
+TEST(Intersect, TangentsWithinRoundingTouch)
+{
+	// Lines laid square to a radius at its end, as tendon and rebar
+	// straights leave their arcs, meet the circle at the tangent point
+	// whatever the rounding; 0.001 outside they miss, 0.001 inside they cut
+	// twice.
+	const CDPoint c(812.5, -96.25);
+	for (double r : {35.0, 2750.0})
+		for (int deg = 1; deg < 360; deg += 13)
+		{
+			const CDPoint u(std::cos(deg * kDeg), std::sin(deg * kDeg));
+			const CDPoint t = c + u * r;
+			const CDPoint d(-u.y, u.x);
+			CDPoint out1;
+			CDPoint out2;
+			// Two points a hair either side of the tangent point are as good.
+			const int n = GetXyLineAndCircle(t - d * 300.0, d, c, r, &out1, &out2);
+			ASSERT_GE(n, 1) << r << " " << deg;
+			EXPECT_XY_NEAR(out1, t.x, t.y, 1e-3);
+			if (n == 1)
+				EXPECT_XY_NEAR(out2, 0, 0, 0);
+			else
+				EXPECT_XY_NEAR(out2, t.x, t.y, 1e-3);
+			EXPECT_EQ(GetXyLineAndCircle(t + u * 0.001 - d * 300.0, d, c, r, &out1, &out2), 0);
+			EXPECT_EQ(GetXyLineAndCircle(t - u * 0.001 - d * 300.0, d, c, r, &out1, &out2), 2);
+			// Circles touching there from outside, or from inside, meet there.
+			ASSERT_GE(GetXyCircleAndCircle(c, r, c + u * (r + 40.0), 40.0, &out1, &out2), 1) << r << " " << deg;
+			EXPECT_XY_NEAR(out1, t.x, t.y, 1e-3);
+			EXPECT_XY_NEAR(out2, t.x, t.y, 1e-3);
+			ASSERT_GE(GetXyCircleAndCircle(c, r, c + u * (r - 20.0), 20.0, &out1, &out2), 1) << r << " " << deg;
+			EXPECT_XY_NEAR(out1, t.x, t.y, 1e-3);
+			EXPECT_XY_NEAR(out2, t.x, t.y, 1e-3);
+			EXPECT_EQ(GetXyCircleAndCircle(c, r, c + u * (r + 40.001), 40.0, &out1, &out2), 0);
+		}
+}
+
 TEST(Intersect, LineThroughAnArcEndMeetsIt)
 {
 	// Tendon and rebar arcs join their neighbours at their ends: a line
