@@ -10,13 +10,17 @@ namespace
 {
 // Sine of the turn below which two edges count as one straight run.
 const double kStraightSine = 1e-8;
+// A point this near a circle lies on it (mm), as for the intersections.
+const double kTouchDistance = 0.00005;
 } // namespace
 
 int GetXyTangentToCircle(CDPoint p, CDPoint c, double r, CDPoint* out1, CDPoint* out2)
 {
 	const double D = (p - c).GetLength();
-	// The centre itself sees no tangent, whatever the radius.
-	if (r > D || D == 0.0)
+	// The centre itself sees no tangent, whatever the radius.  A point laid
+	// on the circle can round a hair inside it: within the touching
+	// distance it is on the circle, its own tangent point.
+	if (r - D > kTouchDistance || D == 0.0)
 		return 0;
 	const double a = r * r / D;
 	// For p on the circle r * r / D can round a hair above r; the point

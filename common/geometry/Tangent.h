@@ -9,8 +9,8 @@
 class CVector;
 
 // Tangent points from p to the circle (c, r): 0 when p lies inside (or at
-// the centre), 1 when on it (both points p), else 2 with out1 right and
-// out2 left of the direction c -> p.
+// the centre), 1 when on it (both points p; within 0.00005 inside counts as
+// on it), else 2 with out1 right and out2 left of the direction c -> p.
 int GetXyTangentToCircle(CDPoint p, CDPoint c, double r, CDPoint* out1, CDPoint* out2);
 // The two crossing common tangents: out1, out2 on circle 1 and out3, out4
 // on circle 2, out1 with out3 and out2 with out4 on one tangent each.

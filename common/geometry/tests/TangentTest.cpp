@@ -33,6 +33,17 @@ TEST(Tangent, TangentToCircle)
 		EXPECT_XY_NEAR(out1, r, 0, 1e-12);
 		EXPECT_XY_NEAR(out2, r, 0, 1e-12);
 	}
+	// Points laid on a circle by their angle, which round a hair inside or
+	// outside it: the point itself is the tangent point.
+	const CDPoint m(-640.5, 215.25);
+	for (double r : {12.5, 1800.0})
+		for (int deg = 0; deg < 360; deg += 9)
+		{
+			const CDPoint p = m + CDPoint(std::cos(deg * 3.141592653589793 / 180), std::sin(deg * 3.141592653589793 / 180)) * r;
+			ASSERT_GE(GetXyTangentToCircle(p, m, r, &out1, &out2), 1) << r << " " << deg;
+			EXPECT_XY_NEAR(out1, p.x, p.y, 1e-3);
+			EXPECT_XY_NEAR(out2, p.x, p.y, 1e-3);
+		}
 }
 
 TEST(Tangent, CrossingTangentsBetweenCircles)
