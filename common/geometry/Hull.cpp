@@ -286,8 +286,8 @@ BOOL IsVectorInTriangle(const CVector& x, const CVector& a, const CVector& b, co
 			return FALSE;
 		out = x + CVector(0.0, 0.0, 1.0) * (beta / n.z);
 	}
-	// A point of an edge rounds to either side of it: the three part areas
-	// may fall short of zero by a hair of the whole triangle's.
+	// A point of an edge rounds to either side of it: the three areas it cuts
+	// the triangle into may fall short of zero by a hair of the whole one.
 	const double tol = -kEdgeAreaShare * (b - a).Cross(c - a).GetLength();
 	const bool bIn = (a - out).Cross(b - out).Dot(n) >= tol && (b - out).Cross(c - out).Dot(n) >= tol
 	                 && (c - out).Cross(a - out).Dot(n) >= tol;
