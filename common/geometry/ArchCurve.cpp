@@ -18,6 +18,13 @@ double GetVariableSectionCurveHeight(double L, double h, double s, int type)
 {
 	if (h == 0.0 || !(L > 0.0))
 		return 0.0;
+	// The distance comes as a difference of stations and can round a hair
+	// past an end of the transition, where the root and the power of the
+	// curves have no value; beyond the ends the rise is that of the end.
+	if (s < 0.0)
+		s = 0.0;
+	if (s > L)
+		s = L;
 	const double sign = h < 0.0 ? -1.0 : 1.0;
 	const double a = std::fabs(h);
 	switch (type)

@@ -16,7 +16,8 @@ enum
 
 // Rise at the distance s from the end where the curve meets the constant
 // depth, over a transition of length L and total rise h; 0 at s = 0 and h at
-// s = L.  No transition (h = 0 or L <= 0) rises 0; a negative rise mirrors
+// s = L, and a distance past either end gives that end's rise.  No
+// transition (h = 0 or L <= 0) rises 0; a negative rise mirrors
 // the curve of the positive one for every type.  A power curve over a rise
 // or a length of 1 mm or less runs straight.  Unknown types give 0.
 double GetVariableSectionCurveHeight(double L, double h, double s, int type);

@@ -20,9 +20,15 @@ void TransformPointsToPlane(CVectorArray& list, const CVector& A, const CVector&
 	MovePoints(list, move);
 
 	CVector axis = n1.Cross(n2).Unit();
-	const CDPoint ang = n1.GetBetweenAngle(n2);
-	if (ang.x == -1.0 && ang.y == 0.0)
+	CDPoint ang = n1.GetBetweenAngle(n2);
+	// Opposite normals have no common axis: the plate is turned over about
+	// the line square to the old normal and reference direction.  Their
+	// cosine can round a hair beyond -1, so the sense decides, not equality.
+	if (axis.IsZero() && ang.x < 0.0)
+	{
 		axis = n1.Cross(u1).Unit();
+		ang = CDPoint(-1.0, 0.0);
+	}
 	CVector U = u1;
 	if (!axis.IsZero())
 	{

@@ -14,6 +14,10 @@ using geo::kPi;
 using geo::kTwoPi;
 // A vertex stays only when it turns by more than this in the polygon's sense.
 const double kConvexTurnTolerance = 1e-10;
+// Share of the area by which two enclosing rectangles count as equal.
+const double kAreaTieShare = 1e-9;
+// Share of a triangle's area by which a point of an edge may fall outside it.
+const double kEdgeAreaShare = 1e-9;
 
 using geo::IsZeroPoint;
 
@@ -180,8 +184,11 @@ CDPoint GetXyRectangleOfPoints(CDPointArray& pts, BOOL bOutline, int nMode, BOOL
 			const CDPoint cand = std::fabs(normal.Dot(r)) > std::fabs(e.Dot(r)) ? normal : e;
 			const CDPoint size = GetXyRectangleOfPoints(pts, TRUE, RECT_SIZE, FALSE, cand);
 			const double area = size.x * size.y;
-			if (!bFound || area < bestArea
-			    || (area == bestArea && std::fabs(cand.Dot(r)) > std::fabs(best.Dot(r))))
+			// Areas that differ by rounding only are equal: the reference
+			// decides between them, not the last bit.
+			const double tie = kAreaTieShare * (area > bestArea ? area : bestArea);
+			if (!bFound || area < bestArea - tie
+			    || (std::fabs(area - bestArea) <= tie && std::fabs(cand.Dot(r)) > std::fabs(best.Dot(r))))
 			{
 				best = cand;
 				bestArea = area;
@@ -279,8 +286,11 @@ BOOL IsVectorInTriangle(const CVector& x, const CVector& a, const CVector& b, co
 			return FALSE;
 		out = x + CVector(0.0, 0.0, 1.0) * (beta / n.z);
 	}
-	const bool bIn = (a - out).Cross(b - out).Dot(n) >= 0.0 && (b - out).Cross(c - out).Dot(n) >= 0.0
-	                 && (c - out).Cross(a - out).Dot(n) >= 0.0;
+	// A point of an edge rounds to either side of it: the three areas it cuts
+	// the triangle into may fall short of zero by a hair of the whole one.
+	const double tol = -kEdgeAreaShare * (b - a).Cross(c - a).GetLength();
+	const bool bIn = (a - out).Cross(b - out).Dot(n) >= tol && (b - out).Cross(c - out).Dot(n) >= tol
+	                 && (c - out).Cross(a - out).Dot(n) >= tol;
 	return bIn ? TRUE : FALSE;
 }
 

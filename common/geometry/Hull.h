@@ -32,8 +32,9 @@ enum
 // Bounding rectangle in the frame of an axis a and its left normal.  With
 // bMinArea the axis of smallest area is searched (a pair-ordered list is
 // first turned into outline order in the caller's array, and its
-// non-convex points are deleted); otherwise a = vDir, or the first edge when
-// vDir is (0, 0).  vDir is expected as a unit direction.
+// non-convex points are deleted; of axes whose areas agree within a share of
+// 1e-9 the one nearer the reference vDir wins); otherwise a = vDir, or the
+// first edge when vDir is (0, 0).  vDir is expected as a unit direction.
 CDPoint GetXyRectangleOfPoints(CDPointArray& pts, BOOL bOutline, int nMode, BOOL bMinArea, CDPoint vDir);
 // The strip in pair order laid flat with every triangle side kept; dst is
 // emptied first.

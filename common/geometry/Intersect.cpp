@@ -4,6 +4,7 @@
 #include "common/geometry/PlaneTools.h"
 #include "common/text/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include "common/geometry/GeoConst.h"
 
@@ -11,6 +12,9 @@ namespace
 {
 // Decimals to which an end distance is rounded before it counts as 0.
 const int kEndDistanceDecimals = 4;
+// A line or circle that passes this near a circle touches it (mm), the
+// distance that an end distance rounds away.
+const double kTouchDistance = 0.00005;
 
 using geo::IsZeroPoint;
 
@@ -19,6 +23,31 @@ double EndDot(const CDPoint& a, const CDPoint& b, const CDPoint& x)
 {
 	return (a - x).Dot(b - x);
 }
+
+// x, a point of the line through a and b, lies within the segment a-b; a
+// point within 0.00005 of an end counts, so that an end that lies on the
+// other figure is found whatever the rounding of the meeting point.
+bool IsWithinSegment(const CDPoint& a, const CDPoint& b, const CDPoint& x)
+{
+	if (Round((x - a).GetLength(), kEndDistanceDecimals) == 0.0)
+		return true;
+	if (Round((x - b).GetLength(), kEndDistanceDecimals) == 0.0)
+		return true;
+	return EndDot(a, b, x) <= 0.0;
+}
+
+// x, a point of the circle (c, r), lies on the counter-clockwise sweep from
+// start to end; as for segments, a point within 0.00005 of an end of the
+// arc counts, whatever the rounding of its angle.
+bool IsWithinArc(const CDPoint& x, const CDPoint& c, double r, double start, double end)
+{
+	if (IsAngleWithinArc((x - c).Unit().GetAngleRadian(), start, end))
+		return true;
+	const CDPoint s = c + CDPoint(std::cos(start), std::sin(start)) * r;
+	const CDPoint e = c + CDPoint(std::cos(end), std::sin(end)) * r;
+	return Round((x - s).GetLength(), kEndDistanceDecimals) == 0.0
+	       || Round((x - e).GetLength(), kEndDistanceDecimals) == 0.0;
+}
 } // namespace
 
 int GetXySegmentAndLine(CDPoint p1, CDPoint p2, CDPoint q, CDPoint dq, CDPoint* out)
@@ -26,11 +55,7 @@ int GetXySegmentAndLine(CDPoint p1, CDPoint p2, CDPoint q, CDPoint dq, CDPoint* 
 	const CDPoint d = (p2 - p1).Unit();
 	if (!GetXyLineIntersect(p1, d, q, dq, out))
 		return 0;
-	if (Round((*out - p1).GetLength(), kEndDistanceDecimals) == 0.0)
-		return 1;
-	if (Round((*out - p2).GetLength(), kEndDistanceDecimals) == 0.0)
-		return 1;
-	return EndDot(p1, p2, *out) <= 0.0 ? 1 : 0;
+	return IsWithinSegment(p1, p2, *out) ? 1 : 0;
 }
 
 int GetXySegmentAndRay(CDPoint p1, CDPoint p2, CDPoint q, CDPoint dq, CDPoint* out)
@@ -72,9 +97,12 @@ int GetXyLineAndCircle(CDPoint p, CDPoint d, CDPoint c, double r, CDPoint* out1,
 		return 0;
 	const CDPoint foot = p + u * (c - p).Dot(u);
 	const double delta = (foot - c).GetLength();
-	if (delta > r)
+	// A line laid as a tangent can land a hair outside the circle by
+	// rounding: within the touching distance it touches, at the foot.
+	if (delta - r > kTouchDistance)
 		return 0;
-	const double h = std::sqrt(r * r - delta * delta);
+	const double h2 = r * r - delta * delta;
+	const double h = h2 > 0.0 ? std::sqrt(h2) : 0.0;
 	*out1 = foot + u * h;
 	*out2 = foot - u * h;
 	if (h == 0.0)
@@ -90,8 +118,8 @@ int GetXySegmentAndCircle(CDPoint p1, CDPoint p2, CDPoint c, double r, CDPoint* 
 	const int n = GetXyLineAndCircle(p1, (p2 - p1).Unit(), c, r, out1, out2);
 	if (n == 0)
 		return 0;
-	int count = EndDot(p1, p2, *out1) <= 0.0 ? 1 : 0;
-	if (n == 2 && EndDot(p1, p2, *out2) <= 0.0)
+	int count = IsWithinSegment(p1, p2, *out1) ? 1 : 0;
+	if (n == 2 && IsWithinSegment(p1, p2, *out2))
 	{
 		++count;
 		if (count == 1)
@@ -108,8 +136,8 @@ int GetXyLineAndArc(CDPoint p, CDPoint d, CDPoint c, double r, double start, dou
 	const int n = GetXyLineAndCircle(p, d.Unit(), c, r, out1, out2);
 	if (n == 0)
 		return 0;
-	int count = IsAngleWithinArc((*out1 - c).Unit().GetAngleRadian(), start, end) ? 1 : 0;
-	if (n == 2 && IsAngleWithinArc((*out2 - c).Unit().GetAngleRadian(), start, end))
+	int count = IsWithinArc(*out1, c, r, start, end) ? 1 : 0;
+	if (n == 2 && IsWithinArc(*out2, c, r, start, end))
 	{
 		++count;
 		if (count == 1)
@@ -129,15 +157,15 @@ int GetXySegmentAndArc(CDPoint p1, CDPoint p2, CDPoint c, double r, double start
 	if (n == 0)
 		return 0;
 	int count = 0;
-	if (EndDot(p1, p2, *out1) > 0.0)
+	if (!IsWithinSegment(p1, p2, *out1))
 		*out1 = CDPoint(0.0, 0.0);
-	else if (IsAngleWithinArc((*out1 - c).Unit().GetAngleRadian(), start, end))
+	else if (IsWithinArc(*out1, c, r, start, end))
 		count = 1;
 	if (n == 2)
 	{
-		if (EndDot(p1, p2, *out2) > 0.0)
+		if (!IsWithinSegment(p1, p2, *out2))
 			*out2 = CDPoint(0.0, 0.0);
-		else if (IsAngleWithinArc((*out2 - c).Unit().GetAngleRadian(), start, end))
+		else if (IsWithinArc(*out2, c, r, start, end))
 		{
 			++count;
 			if (count == 1)
@@ -165,10 +193,18 @@ int GetXyCircleAndCircle(CDPoint c1, double r1, CDPoint c2, double r2, CDPoint* 
 	// Concentric circles either coincide or never meet: no single points.
 	if (D == 0.0)
 		return 0;
-	const double a = (D * D + r1 * r1 - r2 * r2) / (2.0 * D);
+	double a = (D * D + r1 * r1 - r2 * r2) / (2.0 * D);
 	if (std::fabs(a) > r1)
-		return 0;
-	const double h = std::sqrt(r1 * r1 - a * a);
+	{
+		// Circles laid to touch can land a hair apart by rounding: within
+		// the touching distance (outside or inside) they touch, in one point.
+		const double gap = std::max(D - (r1 + r2), std::fabs(r1 - r2) - D);
+		if (gap > kTouchDistance)
+			return 0;
+		a = a > 0.0 ? r1 : -r1;
+	}
+	const double h2 = r1 * r1 - a * a;
+	const double h = h2 > 0.0 ? std::sqrt(h2) : 0.0;
 	const CDPoint u = (c2 - c1).Unit();
 	const CDPoint m = c1 + u * a;
 	*out1 = m + CDPoint(-u.y, u.x) * h;
@@ -183,8 +219,7 @@ int GetXyArcAndArc(CDPoint c1, double r1, double start1, double end1, CDPoint c2
 	if (n == 0)
 		return 0;
 	auto onBoth = [&](const CDPoint& x) {
-		return IsAngleWithinArc((x - c1).Unit().GetAngleRadian(), start1, end1)
-		       && IsAngleWithinArc((x - c2).Unit().GetAngleRadian(), start2, end2);
+		return IsWithinArc(x, c1, r1, start1, end1) && IsWithinArc(x, c2, r2, start2, end2);
 	};
 	int count = onBoth(*out1) ? 1 : 0;
 	if (n == 2 && onBoth(*out2))

@@ -25,8 +25,12 @@ int GetXySegmentAndPolyline(CDPoint p1, CDPoint p2, const CDPoint* pts, int n, C
 // p3->p4, towards p1 and p3.
 int GetXyBackPointsOfIntersect(CDPoint p1, CDPoint p2, CDPoint p3, CDPoint p4, CDPoint* out1, CDPoint* out2,
                                double d1, double d2);
-// out1 ahead along d, out2 behind; a tangent gives 1 with out2 = (0, 0).
+// out1 ahead along d, out2 behind; a tangent gives 1 with out2 = (0, 0),
+// also for a line that passes within 0.00005 outside the circle.
 int GetXyLineAndCircle(CDPoint p, CDPoint d, CDPoint c, double r, CDPoint* out1, CDPoint* out2);
+// Segment p1-p2 with the circle and with the arc; as for the line, a
+// meeting point within 0.00005 of an end of the segment counts.  Every arc
+// function likewise counts a meeting point within 0.00005 of an arc end.
 int GetXySegmentAndCircle(CDPoint p1, CDPoint p2, CDPoint c, double r, CDPoint* out1, CDPoint* out2);
 int GetXyLineAndArc(CDPoint p, CDPoint d, CDPoint c, double r, double start, double end, CDPoint* out1,
                     CDPoint* out2);
@@ -36,8 +40,9 @@ int GetXySegmentAndArc(CDPoint p1, CDPoint p2, CDPoint c, double r, double start
 // the circle.
 int GetXyLineAndArcBy3Points(CDPoint p, CDPoint d, CDPoint a, CDPoint b, CDPoint e, CDPoint* out1,
                              CDPoint* out2);
-// out1 left and out2 right of the direction c1 -> c2; 1 when they touch.
-// Concentric circles meet nowhere (0).
+// out1 left and out2 right of the direction c1 -> c2; 1 when they touch
+// (also within 0.00005 apart, outside or inside).  Concentric circles meet
+// nowhere (0).
 int GetXyCircleAndCircle(CDPoint c1, double r1, CDPoint c2, double r2, CDPoint* out1, CDPoint* out2);
 int GetXyArcAndArc(CDPoint c1, double r1, double start1, double end1, CDPoint c2, double r2, double start2,
                    double end2, CDPoint* out1, CDPoint* out2);

@@ -5,7 +5,14 @@
 #include "common/geometry/Intersect.h"
 #include "common/geometry/Tangent.h"
 
+#include <cmath>
 #include <vector>
+
+namespace
+{
+// Sine of the turn below which two pieces count as one straight run.
+const double kStraightSine = 1e-8;
+} // namespace
 
 BOOL OffsetPolygon(CDPointArray& pts, double d)
 {
@@ -79,8 +86,14 @@ CDPointArray OffsetPolyline(const CDPointArray& pts, double d, double bx, double
 		CDPoint b2 = p[k + 1];
 		OffsetLine(&a1, &a2, d);
 		OffsetLine(&b1, &b2, d);
-		CDPoint x;
-		if (!GetXyLineIntersect(a1, (a2 - a1).Unit(), b1, (b2 - b1).Unit(), &x))
+		// Pieces that run on within rounding (a point inside a straight run
+		// that the exact cleaning kept) have no crossing worth the name: it
+		// would land anywhere along them.  The moved point itself is the vertex.
+		const CDPoint ua = (a2 - a1).Unit();
+		const CDPoint ub = (b2 - b1).Unit();
+		const bool bStraightOn = std::fabs(ua.Cross(ub)) <= kStraightSine && ua.Dot(ub) > 0.0;
+		CDPoint x = a2;
+		if (bStraightOn || !GetXyLineIntersect(a1, ua, b1, ub, &x))
 			x = a2;
 		result.Add(x);
 	}

@@ -95,18 +95,22 @@ BOOL IsXyLeftOfLine(double px, double py, double x1, double y1, double x2, doubl
 BOOL IsXyInQuadrangle(const CVector* corners, double px, double py)
 {
 	const CDPoint p(px, py);
-	const CDPoint far(px + kRayLength, py);
 	int count = 0;
 	for (int i = 0; i < 4; ++i)
 	{
 		const CDPoint a(corners[i].x, corners[i].y);
 		const CDPoint b(corners[(i + 1) % 4].x, corners[(i + 1) % 4].y);
-		CDPoint x;
-		if (!GetXySegmentIntersect(a, b, p, far, &x))
-			continue;
-		if ((b - p).Unit() == (p - a).Unit())
+		// A corner or a point of an edge is inside.
+		if (p == a || (b - p).Unit() == (p - a).Unit())
 			return TRUE;
-		++count;
+		// The ray to +x crosses an edge that has exactly one end above it: a
+		// corner the outline passes through counts once, a corner the ray
+		// only grazes twice or not at all.
+		if ((a.y > py) == (b.y > py))
+			continue;
+		const double x = a.x + (py - a.y) * (b.x - a.x) / (b.y - a.y);
+		if (x > px && x - px < kRayLength)
+			++count;
 	}
 	return count % 2 == 1 ? TRUE : FALSE;
 }

@@ -20,7 +20,8 @@ CDPoint GetXyMirrorPoint(double x1, double y1, double x2, double y2, double px, 
 double GetMirrorAngleByLine(double x1, double y1, double x2, double y2, double angle);
 // (px, py) left of the line (x1, y1) -> (x2, y2), or on it.
 BOOL IsXyLeftOfLine(double px, double py, double x1, double y1, double x2, double y2);
-// (px, py) inside the quadrangle of the four corners' x and y, or on an edge.
+// (px, py) inside the quadrangle of the four corners' x and y, on an edge or
+// at a corner.
 BOOL IsXyInQuadrangle(const CVector* corners, double px, double py);
 // The crossing of segment p1-p2 with the polyline pts[0..n-1] nearest to p2;
 // a later crossing replaces an earlier one only when strictly nearer.

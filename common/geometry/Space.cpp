@@ -8,6 +8,9 @@ namespace
 using geo::kDegPerRad;
 // Segment end tolerance on the dot product (square length units).
 const double kSegmentDotTolerance = 0.0001;
+// A crossing nearer than this to a segment end lies at that end (mm), as
+// for the plane segment and line.
+const double kEndDistance = 0.00005;
 } // namespace
 
 CVector VectorMmToM(const CVector& v) { return CVector(v.x / 1000.0, v.y / 1000.0, v.z / 1000.0); }
@@ -64,6 +67,9 @@ BOOL GetXyzSegmentAndPlane(CVector P, CVector N, CVector Q, CVector R, CVector* 
 {
 	if (!GetXyzLineAndPlane(P, N, Q, (R - Q).Unit(), out))
 		return FALSE;
+	// An end on the plane is a crossing whatever the rounding of the point.
+	if ((*out - Q).GetLength() < kEndDistance || (*out - R).GetLength() < kEndDistance)
+		return TRUE;
 	return (Q - *out).Dot(R - *out) <= 0.0 ? TRUE : FALSE;
 }
 

@@ -18,8 +18,9 @@ CVector GetXyzOffsetVertex(CVector P0, CVector P1, CVector P2, double r);
 // Plane (P, N) with the line (Q, D); N a normal of any length.  Q itself
 // when it lies in the plane, FALSE for a line parallel to the plane.
 BOOL GetXyzLineAndPlane(CVector P, CVector N, CVector Q, CVector D, CVector* out);
-// Plane (P, N) with the segment Q-R, ends included; out keeps the line
-// crossing also when FALSE is answered for a crossing beyond the ends.
+// Plane (P, N) with the segment Q-R, ends included (a crossing within
+// 0.00005 of an end counts); out keeps the line crossing also when FALSE is
+// answered for a crossing beyond the ends.
 BOOL GetXyzSegmentAndPlane(CVector P, CVector N, CVector Q, CVector R, CVector* out);
 // Nearest points of the lines (P1, D1) and (P2, D2); FALSE for parallel lines.
 BOOL GetXyzNearestOfLines(CVector P1, CVector D1, CVector P2, CVector D2, CVector* out1, CVector* out2);

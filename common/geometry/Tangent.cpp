@@ -6,14 +6,27 @@
 
 #include <cmath>
 
+namespace
+{
+// Sine of the turn below which two edges count as one straight run.
+const double kStraightSine = 1e-8;
+// A point this near a circle lies on it (mm), as for the intersections.
+const double kTouchDistance = 0.00005;
+} // namespace
+
 int GetXyTangentToCircle(CDPoint p, CDPoint c, double r, CDPoint* out1, CDPoint* out2)
 {
 	const double D = (p - c).GetLength();
-	// The centre itself sees no tangent, whatever the radius.
-	if (r > D || D == 0.0)
+	// The centre itself sees no tangent, whatever the radius.  A point laid
+	// on the circle can round a hair inside it: within the touching
+	// distance it is on the circle, its own tangent point.
+	if (r - D > kTouchDistance || D == 0.0)
 		return 0;
 	const double a = r * r / D;
-	const double h = std::sqrt(r * r - a * a);
+	// For p on the circle r * r / D can round a hair above r; the point
+	// then touches, and the root must not go negative.
+	const double h2 = r * r - a * a;
+	const double h = h2 > 0.0 ? std::sqrt(h2) : 0.0;
 	const CDPoint u = (p - c).Unit();
 	const CDPoint m = c + u * a;
 	*out1 = m + CDPoint(u.y, -u.x) * h;
@@ -95,6 +108,13 @@ CDPoint GetXyOffsetCorner(CDPoint corner, CDPoint prev, CDPoint next, double d1,
 	const CDPoint u2 = (next - corner).Unit();
 	const CDPoint q1 = corner + CDPoint(-u1.y, u1.x) * (std::fabs(d1) * s);
 	const CDPoint q2 = corner + CDPoint(-u2.y, u2.x) * (std::fabs(d2) * s);
+	// Edges that run on within rounding have no corner to meet at: their
+	// crossing would land anywhere along them, and the sense of the turn is
+	// rounding noise.  Moved by the same distance they are one line, to the
+	// right as for collinear points; otherwise the corner stays, as for
+	// parallel edges.
+	if (std::fabs(u1.Cross(u2)) <= kStraightSine && u1.Dot(u2) > 0.0)
+		return std::fabs(d1) == std::fabs(d2) ? corner + CDPoint(u1.y, -u1.x) * std::fabs(d1) : corner;
 	CDPoint x;
 	if (GetXyLineIntersect(q1, u1, q2, u2, &x))
 		return x;

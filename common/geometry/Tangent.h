@@ -9,8 +9,8 @@
 class CVector;
 
 // Tangent points from p to the circle (c, r): 0 when p lies inside (or at
-// the centre), 1 when on it (both points p), else 2 with out1 right and
-// out2 left of the direction c -> p.
+// the centre), 1 when on it (both points p; within 0.00005 inside counts as
+// on it), else 2 with out1 right and out2 left of the direction c -> p.
 int GetXyTangentToCircle(CDPoint p, CDPoint c, double r, CDPoint* out1, CDPoint* out2);
 // The two crossing common tangents: out1, out2 on circle 1 and out3, out4
 // on circle 2, out1 with out3 and out2 with out4 on one tangent each.
@@ -29,8 +29,9 @@ int GetXyFilletTangentPoints(CDPoint corner, CDPoint a, CDPoint b, double r, CDP
 // Distance from the corner to the fillet's contact points.
 double GetFilletTangentLength(CDPoint corner, CDPoint a, CDPoint b, double r);
 // Corner of the edges prev->corner and corner->next after moving each to
-// the inside of the turn by |d1| and |d2|; the corner itself for parallel
-// edges.
+// the inside of the turn by |d1| and |d2|.  Edges running straight on
+// (within a sine of 1e-8) give the corner moved to the right when
+// |d1| = |d2|, else the corner itself, as parallel edges do.
 CDPoint GetXyOffsetCorner(CDPoint corner, CDPoint prev, CDPoint next, double d1, double d2);
 // The line p1-p2 moved sideways by d, to the right of p1->p2 for positive d.
 void OffsetLine(CDPoint* p1, CDPoint* p2, double d);

@@ -26,6 +26,16 @@ TEST(ArchCurve, VariableSectionEndsAtZeroAndFullRise)
 	EXPECT_NEAR(GetVariableSectionCurveHeight(L, h, L / 2, 0), R - std::sqrt(R * R - L * L / 4), 1e-9);
 	EXPECT_NEAR(GetVariableSectionCurveHeight(L, h, 3000, 2), h - std::pow(9000.0, std::log10(h) / std::log10(L)),
 	            1e-9);
+
+	// A distance that rounds a hair past either end of the transition (the
+	// girder takes it as a difference of stations) stays at that end's rise:
+	// no "nan" web depth.
+	for (int type = 0; type <= 2; ++type)
+	{
+		EXPECT_NEAR(GetVariableSectionCurveHeight(L, h, L * (1 + 1e-15), type), h, 1e-9) << type;
+		EXPECT_NEAR(GetVariableSectionCurveHeight(L, L, L * (1 + 1e-15), type), L, 1e-6) << type;
+		EXPECT_NEAR(GetVariableSectionCurveHeight(L, h, -1e-12, type), 0, 1e-9) << type;
+	}
 }
 
 TEST(ArchCurve, PowerCurveStaysBetweenTheTwoDepthsForRisesAndLengthsOfAMillimetreOrLess)

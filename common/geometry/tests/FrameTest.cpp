@@ -48,6 +48,16 @@ TEST(Frame, OppositeNormalsTurnHalfAboutTheReferenceSide)
 	CVector q(0, 1, 1);
 	TransformPointToPlane(q, CVector(), CVector(), kZ, -kZ, kX, kX);
 	EXPECT_XYZ_NEAR(q, 0, -1, -1, 1e-15);
+
+	// A slanted normal and its opposite: their cosine rounds a hair beyond
+	// -1, yet the plate is still turned over, and its reference side keeps
+	// its bearing.
+	const CVector n1(0.82524356765678242, -0.31238990384811544, -0.47051631429193896);
+	const CVector u1 = n1.Cross(kZ).Unit();
+	CVectorArray pts = Vectors({n1, u1});
+	TransformPointsToPlane(pts, CVector(), CVector(), n1, -n1, u1, u1);
+	EXPECT_XYZ_NEAR(pts[0], -n1.x, -n1.y, -n1.z, 1e-12);
+	EXPECT_XYZ_NEAR(pts[1], u1.x, u1.y, u1.z, 1e-12);
 }
 
 TEST(Frame, PolygonToItsOwnPlane)

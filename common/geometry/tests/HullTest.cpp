@@ -101,6 +101,25 @@ TEST(Hull, SmallestRectangleOfATurnedRectangle)
 	// A square: both axes give the same area, the reference decides.
 	CDPointArray sq = Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
 	EXPECT_XY_NEAR(GetXyRectangleOfPoints(sq, TRUE, 5, TRUE, CDPoint(0, 1)), 0, 1, 0);
+
+	// A regular octagon, turned: its two axis families enclose it in equal
+	// areas up to rounding, and the reference, 5 degrees off one of them,
+	// still decides.
+	const double deg = 3.141592653589793 / 180.0;
+	for (int k = 0; k < 120; ++k)
+	{
+		const double rot = k * 1.1 * deg;
+		CDPointArray oct;
+		for (int i = 0; i < 8; ++i)
+		{
+			const double t = rot + (i * 45 + 22.5) * deg;
+			oct.Add(CDPoint(500 + 300 * std::cos(t), -200 + 300 * std::sin(t)));
+		}
+		const double want = rot + 45 * deg;
+		const CDPoint ref(std::cos(want + 5 * deg), std::sin(want + 5 * deg));
+		const CDPoint ax = GetXyRectangleOfPoints(oct, TRUE, 5, TRUE, ref);
+		EXPECT_NEAR(std::fabs(ax.Dot(CDPoint(std::cos(want), std::sin(want)))), 1.0, 1e-9) << k;
+	}
 }
 
 TEST(Hull, PairOrderTurnsIntoOutlineOrderInTheCallersList)
@@ -158,6 +177,27 @@ TEST(Hull, VectorInTriangle)
 	EXPECT_XYZ_NEAR(out, 1, 1, 1, 1e-15);
 	EXPECT_FALSE(IsVectorInTriangle(CVector(1, 0, 0), CVector(0, 0, 0), CVector(4, 0, 0), CVector(0, 0, 4), out));
 	EXPECT_FALSE(IsVectorInTriangle(CVector(1, 1, 1), a, b, CVector(8, 0, 1), out));
+
+	// Points of the edges of a slanted triangle (a warped flange's strip)
+	// lie in it whatever the rounding of their projection; a point 0.001
+	// outside an edge does not.
+	const CVector p(1520.5, -310.25, 842.0);
+	const CVector q(4210.75, 95.5, 901.5);
+	const CVector r(1610.0, 730.0, 860.25);
+	const CVector corners[3] = {p, q, r};
+	const CVector n = (q - p).Cross(r - p).Unit();
+	for (int e = 0; e < 3; ++e)
+	{
+		const CVector& from = corners[e];
+		const CVector& to = corners[(e + 1) % 3];
+		const CVector outward = (to - from).Cross(n).Unit();
+		for (int k = 1; k < 50; ++k)
+		{
+			const CVector x = from + (to - from) * (k / 50.0);
+			EXPECT_TRUE(IsVectorInTriangle(x + n * 3.0, p, q, r, out)) << e << " " << k;
+			EXPECT_FALSE(IsVectorInTriangle(x + outward * 0.001 + n * 3.0, p, q, r, out)) << e << " " << k;
+		}
+	}
 }
 
 TEST(Hull, RectangleAxisInSpace)

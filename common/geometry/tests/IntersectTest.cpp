@@ -146,6 +146,101 @@ TEST(Intersect, LineAndArc)
 	EXPECT_XY_NEAR(out1, 5, 0, 1e-12);
 }
 
+TEST(Intersect, SegmentEndingOnACircleMeetsIt)
+{
+	// Radii from the centre to the circle, as gusset corners and scallops
+	// are drawn: the end on the circle is a meeting point whatever the
+	// rounding of cos and sin; a segment stopping 0.001 short is not.
+	const CDPoint c(120, -40);
+	for (double r : {0.5, 100.0, 1234.5})
+		for (int deg = 0; deg < 360; deg += 7)
+		{
+			const CDPoint u(std::cos(deg * kDeg), std::sin(deg * kDeg));
+			const CDPoint end = c + u * r;
+			CDPoint out1;
+			CDPoint out2;
+			ASSERT_EQ(GetXySegmentAndCircle(c, end, c, r, &out1, &out2), 1) << r << " " << deg;
+			EXPECT_XY_NEAR(out1, end.x, end.y, 1e-9);
+			ASSERT_EQ(GetXySegmentAndArc(c, end, c, r, 0, 6.2831853, &out1, &out2), 1) << r << " " << deg;
+			EXPECT_XY_NEAR(out1, end.x, end.y, 1e-9);
+			EXPECT_EQ(GetXySegmentAndCircle(c, c + u * (r - 0.001), c, r, &out1, &out2), 0);
+			EXPECT_EQ(GetXySegmentAndArc(c, c + u * (r - 0.001), c, r, 0, 6.2831853, &out1, &out2), 0);
+		}
+}
+
+TEST(Intersect, TangentsWithinRoundingTouch)
+{
+	// Lines laid square to a radius at its end, as tendon and rebar
+	// straights leave their arcs, meet the circle at the tangent point
+	// whatever the rounding; 0.001 outside they miss, 0.001 inside they cut
+	// twice.
+	const CDPoint c(812.5, -96.25);
+	for (double r : {35.0, 2750.0})
+		for (int deg = 1; deg < 360; deg += 13)
+		{
+			const CDPoint u(std::cos(deg * kDeg), std::sin(deg * kDeg));
+			const CDPoint t = c + u * r;
+			const CDPoint d(-u.y, u.x);
+			CDPoint out1;
+			CDPoint out2;
+			// Two points a hair either side of the tangent point are as good.
+			const int n = GetXyLineAndCircle(t - d * 300.0, d, c, r, &out1, &out2);
+			ASSERT_GE(n, 1) << r << " " << deg;
+			EXPECT_XY_NEAR(out1, t.x, t.y, 1e-3);
+			if (n == 1)
+				EXPECT_XY_NEAR(out2, 0, 0, 0);
+			else
+				EXPECT_XY_NEAR(out2, t.x, t.y, 1e-3);
+			EXPECT_EQ(GetXyLineAndCircle(t + u * 0.001 - d * 300.0, d, c, r, &out1, &out2), 0);
+			EXPECT_EQ(GetXyLineAndCircle(t - u * 0.001 - d * 300.0, d, c, r, &out1, &out2), 2);
+			// Circles touching there from outside, or from inside, meet there.
+			ASSERT_GE(GetXyCircleAndCircle(c, r, c + u * (r + 40.0), 40.0, &out1, &out2), 1) << r << " " << deg;
+			EXPECT_XY_NEAR(out1, t.x, t.y, 1e-3);
+			EXPECT_XY_NEAR(out2, t.x, t.y, 1e-3);
+			ASSERT_GE(GetXyCircleAndCircle(c, r, c + u * (r - 20.0), 20.0, &out1, &out2), 1) << r << " " << deg;
+			EXPECT_XY_NEAR(out1, t.x, t.y, 1e-3);
+			EXPECT_XY_NEAR(out2, t.x, t.y, 1e-3);
+			EXPECT_EQ(GetXyCircleAndCircle(c, r, c + u * (r + 40.001), 40.0, &out1, &out2), 0);
+		}
+}
+
+TEST(Intersect, LineThroughAnArcEndMeetsIt)
+{
+	// Tendon and rebar arcs join their neighbours at their ends: a line
+	// through an end meets the arc there whatever the rounding of the angle;
+	// a point of the circle 0.001 past the end is not on the arc.
+	const CDPoint c(-350, 75);
+	for (double r : {40.0, 1500.0})
+		for (int deg = 3; deg < 360; deg += 11)
+		{
+			const double a0 = deg * kDeg;
+			const double a1 = a0 + 1.3;
+			for (double th : {a0, a1})
+			{
+				const CDPoint end = c + CDPoint(std::cos(th), std::sin(th)) * r;
+				const CDPoint d(std::cos(th + 0.7), std::sin(th + 0.7));
+				CDPoint out1;
+				CDPoint out2;
+				const int n = GetXyLineAndArc(end - d * 100.0, d, c, r, a0, a1, &out1, &out2);
+				const bool bFound = (n >= 1 && (out1 - end).GetLength() < 1e-9)
+				                    || (n == 2 && (out2 - end).GetLength() < 1e-9);
+				EXPECT_TRUE(bFound) << r << " " << deg << " " << th;
+				const int m = GetXySegmentAndArc(end - d * 100.0, end + d * 100.0, c, r, a0, a1, &out1, &out2);
+				EXPECT_TRUE((m >= 1 && (out1 - end).GetLength() < 1e-9) || (m == 2 && (out2 - end).GetLength() < 1e-9))
+				    << r << " " << deg << " " << th;
+			}
+			// Just past the end, on the circle: not on the arc.
+			const double past = a1 + 0.001 / r;
+			const CDPoint beyond = c + CDPoint(std::cos(past), std::sin(past)) * r;
+			const CDPoint d(std::cos(past + 0.7), std::sin(past + 0.7));
+			CDPoint out1;
+			CDPoint out2;
+			const int n = GetXyLineAndArc(beyond - d * 100.0, d, c, r, a0, a1, &out1, &out2);
+			EXPECT_FALSE((n >= 1 && (out1 - beyond).GetLength() < 1e-6) || (n == 2 && (out2 - beyond).GetLength() < 1e-6))
+			    << r << " " << deg;
+		}
+}
+
 TEST(Intersect, CircleAndCircle)
 {
 	CDPoint out1;

@@ -55,6 +55,26 @@ TEST(Offset, Polyline)
 	// segment, whether the line comes back short of its start or past it.
 	ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}, {5, 0}}), 1, 0, -1), {{0, -1}, {10, -1}, {5, 1}}, 1e-12);
 	ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}, {-5, 0}}), 1, 0, -1), {{0, -1}, {10, -1}, {-5, 1}}, 1e-12);
+
+	// Points along a slanted straight run, whose pieces round to directions
+	// a hair apart: each keeps its place on the parallel, 25 to the right.
+	const CDPoint from(-3217.4, 1250.9);
+	const CDPoint to(4108.3, -2871.6);
+	const CDPoint u = (to - from).Unit();
+	const CDPoint right(u.y, -u.x);
+	for (int k = 1; k < 100; ++k)
+	{
+		const CDPoint c = from + (to - from) * (k / 100.0);
+		const CDPointArray par = OffsetPolyline(Points({{from.x, from.y}, {c.x, c.y}, {to.x, to.y}, {to.x, 9000}}), 25,
+		                                        right.x, right.y);
+		ASSERT_GE(par.GetSize(), 3) << k;
+		for (INT_PTR i = 0; i + 2 < par.GetSize(); ++i)
+		{
+			EXPECT_NEAR((par[i] - from).Dot(right), 25, 1e-6) << k << " " << i;
+			EXPECT_GE((par[i] - from).Dot(u), -1e-6) << k << " " << i;
+			EXPECT_LE((par[i] - from).Dot(u), (to - from).GetLength() + 1e-6) << k << " " << i;
+		}
+	}
 }
 
 TEST(Offset, RepeatedPointsKeepTheParallelAtItsDistance)

@@ -62,6 +62,17 @@ TEST(PlaneTools, SideAndInsideTests)
 	EXPECT_TRUE(IsXyInQuadrangle(quad, 5, 0));
 	EXPECT_TRUE(IsXyInQuadrangle(quad, 11, 4));
 	EXPECT_TRUE(IsXyInQuadrangle(quad, 0, 5));
+
+	// A ray through a corner where the outline passes on counts that
+	// corner once; a corner the ray only grazes counts twice or not at all.
+	const CVector diamond[4] = {{0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}};
+	EXPECT_TRUE(IsXyInQuadrangle(diamond, 0, 0));
+	EXPECT_TRUE(IsXyInQuadrangle(diamond, -0.5, 0));
+	EXPECT_FALSE(IsXyInQuadrangle(diamond, 2, 0));
+	EXPECT_FALSE(IsXyInQuadrangle(diamond, -2, 0));
+	EXPECT_FALSE(IsXyInQuadrangle(diamond, -3, 1));
+	EXPECT_FALSE(IsXyInQuadrangle(diamond, -3, -1));
+	EXPECT_TRUE(IsXyInQuadrangle(diamond, 1, 0));
 }
 
 TEST(PlaneTools, NearestCrossOfPolylineAllowsAPointSegment)

@@ -46,6 +46,20 @@ TEST(Space, LineAndPlane)
 	EXPECT_TRUE(GetXyzSegmentAndPlane(P, N, CVector(0, 0, 0), CVector(0, 0, 5), &out));
 	EXPECT_FALSE(GetXyzSegmentAndPlane(P, N, CVector(0, 0, 0), CVector(0, 0, 1), &out));
 	EXPECT_XYZ_NEAR(out, 0, 0, 2, 0);
+
+	// A segment whose far end lies on a slanted plane meets it there,
+	// whatever the rounding of the crossing; one stopping 0.001 short not.
+	const CVector Ps(1200, -300, 450);
+	const CVector Ns = CVector(0.3, -0.5, 0.8).Unit();
+	const CVector along = Ns.Cross(CVector(1, 0, 0)).Unit();
+	for (int i = 1; i <= 40; ++i)
+	{
+		const CVector R = Ps + along * (37.3 * i);
+		const CVector Q = R + CVector(11.0 * i, -7.0, 5.0 + i);
+		ASSERT_TRUE(GetXyzSegmentAndPlane(Ps, Ns, Q, R, &out)) << i;
+		EXPECT_XYZ_NEAR(out, R.x, R.y, R.z, 1e-9);
+		EXPECT_FALSE(GetXyzSegmentAndPlane(Ps, Ns, Q, R + (Q - R).Unit() * 0.001, &out)) << i;
+	}
 }
 
 TEST(Space, NearestOfLinesAndSegmentCrossing)

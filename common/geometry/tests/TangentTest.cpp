@@ -24,6 +24,26 @@ TEST(Tangent, TangentToCircle)
 	EXPECT_EQ(GetXyTangentToCircle(CDPoint(3, 0), c, 5, &out1, &out2), 0);
 	EXPECT_XY_NEAR(out1, -1, -1, 0);
 	EXPECT_EQ(GetXyTangentToCircle(c, c, 0, &out1, &out2), 0);
+
+	// On circles whose r * r / r rounds a hair above r the point still
+	// touches: one tangent point, the point itself, never "nan".
+	for (double r : {0.1, 0.2, 7.7})
+	{
+		ASSERT_EQ(GetXyTangentToCircle(CDPoint(r, 0), c, r, &out1, &out2), 1) << r;
+		EXPECT_XY_NEAR(out1, r, 0, 1e-12);
+		EXPECT_XY_NEAR(out2, r, 0, 1e-12);
+	}
+	// Points laid on a circle by their angle, which round a hair inside or
+	// outside it: the point itself is the tangent point.
+	const CDPoint m(-640.5, 215.25);
+	for (double r : {12.5, 1800.0})
+		for (int deg = 0; deg < 360; deg += 9)
+		{
+			const CDPoint p = m + CDPoint(std::cos(deg * 3.141592653589793 / 180), std::sin(deg * 3.141592653589793 / 180)) * r;
+			ASSERT_GE(GetXyTangentToCircle(p, m, r, &out1, &out2), 1) << r << " " << deg;
+			EXPECT_XY_NEAR(out1, p.x, p.y, 1e-3);
+			EXPECT_XY_NEAR(out2, p.x, p.y, 1e-3);
+		}
 }
 
 TEST(Tangent, CrossingTangentsBetweenCircles)
@@ -89,6 +109,19 @@ TEST(Tangent, OffsetCornerAndLine)
 	EXPECT_XY_NEAR(GetXyOffsetCorner(CDPoint(0, 0), CDPoint(-10, 0), CDPoint(10, 0), 1, 1), 0, -1, 0);
 	// Straight through with different distances: parallel edges keep the corner.
 	EXPECT_XY_NEAR(GetXyOffsetCorner(CDPoint(0, 0), CDPoint(-10, 0), CDPoint(10, 0), 1, 2), 0, 0, 0);
+	// A straight-through corner on a slanted edge, whose two halves round to
+	// directions a hair apart: still moved square to the edge by the
+	// distance, neither left in place nor thrown far along the edge.
+	const CDPoint from(-3217.4, 1250.9);
+	const CDPoint to(4108.3, -2871.6);
+	const CDPoint right = CDPoint((to - from).Unit().y, -(to - from).Unit().x);
+	for (int k = 1; k < 200; ++k)
+	{
+		const CDPoint c = from + (to - from) * (k / 200.0);
+		const CDPoint x = GetXyOffsetCorner(c, from, to, 25, 25);
+		EXPECT_NEAR((x - c).Dot(right), 25, 1e-6) << k;
+		EXPECT_NEAR((x - c).Cross(right), 0, 1e-6) << k;
+	}
 
 	CDPoint a(0, 0);
 	CDPoint b(10, 0);
