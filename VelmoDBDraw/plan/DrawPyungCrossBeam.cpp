@@ -838,7 +838,7 @@ void CVelmoDrawPyung::DrawVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pB
 	const long nKind = pSteel != nullptr ? pSteel->m_nType : 0;
 	const double j3 = pSec->GetBeamJewon(c, 3);
 	double j8 = pSec->GetBeamJewon(c, 8);
-	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const CGlobarOption* pOpt = draw_pyung::GlobalOptionOf(m_pDataManage);
 	if (pOpt != nullptr && !pOpt->GetInstallBeamAtCenter())
 		j8 = pSec->GetBeamBaseHeight(c, TRUE, FALSE) / 2.0;
 	const CDPoint C = pBx->GetAngleSectionCrossVBracing();

@@ -49,9 +49,9 @@ struct Corners
 	CDPoint sL, sR, eL, eR;  // start left/right, end left/right
 };
 
-Corners CornerDirections(CDPoint aS, CDPoint aE)
+Corners CornerDirections(CDataManage* pDM, CDPoint aS, CDPoint aE)
 {
-	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const CGlobarOption* pOpt = draw_pyung::GlobalOptionOf(pDM);
 	if (pOpt == nullptr || pOpt->GetDesignGirderEndType() == 0)
 		aS = aE = Square();
 	Corners c;
@@ -70,9 +70,9 @@ void ApplyChamfer(Corners& c, double dE)
 	c.eR = degE >= 180.0 - dE ? Square() : c.aE;
 }
 
-Corners CornersOf(const CDararIzidur* pBridge, CDPoint aS, CDPoint aE)
+Corners CornersOf(CDataManage* pDM, const CDararIzidur* pBridge, CDPoint aS, CDPoint aE)
 {
-	Corners c = CornerDirections(aS, aE);
+	Corners c = CornerDirections(pDM, aS, aE);
 	ApplyChamfer(c, pBridge->GetGirderEndChamferAngle());
 	return c;
 }
@@ -136,7 +136,7 @@ void CVelmoDrawPyung::DrawGirderWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 	const double wS1 = pGir->GetWidthOnStation(staS, bUpper, TRUE) / 2.0;
 	const double wE0 = pGir->GetWidthOnStation(staE, bUpper, FALSE) / 2.0;
 	const double wE1 = pGir->GetWidthOnStation(staE, bUpper, TRUE) / 2.0;
-	const Corners c = CornersOf(pBridge, pBxStt->GetAngle(), pBxEnd->GetAngle());
+	const Corners c = CornersOf(m_pDataManage, pBridge, pBxStt->GetAngle(), pBxEnd->GetAngle());
 	const auto xy = [pGir](double sta, double dis, CDPoint a) { return pGir->GetXyGirderDis(sta, dis, a); };
 
 	const CDPoint LS = xy(staS, -wS0, c.sL), CS = xy(staS, 0.0, c.aS), RS = xy(staS, wS0, c.sR);
@@ -353,7 +353,7 @@ void CVelmoDrawPyung::DrawGirderWithenStation(CDavaro* pDom, CPlateBasicIndex* p
 	const double w1 = pGir->GetWidthOnStation(dStaStt, bUpper, FALSE) / 2.0;
 	const double w2 = pGir->GetWidthOnStation(dStaEnd, bUpper, FALSE) / 2.0;
 	const double t = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
-	const Corners c = CornersOf(pBridge, pBx->GetAngle(), pBx->GetAngle());
+	const Corners c = CornersOf(m_pDataManage, pBridge, pBx->GetAngle(), pBx->GetAngle());
 	const auto xy = [pGir](double sta, double dis, CDPoint a) { return pGir->GetXyGirderDis(sta, dis, a); };
 	const auto sta = [pGir](double s, double dis, CDPoint a) { return pGir->GetStationBySc(s, dis, a); };
 	CDPoint P1 = xy(dStaStt, -w1, c.sL), P2 = xy(dStaStt, w1, c.sR);

@@ -9,6 +9,9 @@
 #include "testsupport/ScratchDir.h"
 
 #include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include <Trasso/LineInfoApp.h>
 
@@ -334,6 +337,38 @@ TEST_F(DrawPyungCrossSpliceTest, VerticalBracingChordsAndTheRangeEntry)
 	EXPECT_LE(std::max(rd.top, rd.bottom), SlabCentreY() + 1e-6);
 	EXPECT_GT(up.GetEttCount(), 0);
 	EXPECT_GT(down.GetEttCount(), 0);
+}
+
+// Where the chord stands off the bracing line is the drawn bridge's own
+// setting, whatever data root was made after it.
+TEST_F(DrawPyungCrossSpliceTest, AVerticalBracingChordReadsItsOwnBridgesBeamPlacement)
+{
+	CPlateBasicIndex* pVb = BxAt(1, kPlanVBracingSta);
+	// A chord whose centroid does not lie at half its width (3.1 cm from
+	// the back), so that the two placements differ.
+	CSteelMaterialData* pChord = pVb->GetSection()->GetVBracing()->GetSteelMaterialData(0);
+	ASSERT_NE(pChord, nullptr);
+	ASSERT_NE(pChord->m_nType, CSteelMaterialData::STEELTYPE_CT);
+	pChord->m_dCy = 3.1;
+	ASSERT_NE(pVb->GetSection()->GetBeamJewon(0, 8), pVb->GetSection()->GetBeamBaseHeight(0, TRUE, FALSE) / 2.0);
+	for (BOOL bCentre : {FALSE, TRUE})
+	{
+		DM()->GetOwnGlobalOption()->SetInstallBeamAtCenter(bCentre);
+		CVelmoDrawPyung draw(DM());
+		CDavaro alone;
+		draw.DrawVBracingFlangeOnBx(&alone, pVb, 0, 1);
+		const CDRect r0 = Extent(alone);
+		CDataManage newer;
+		newer.GetOwnGlobalOption()->SetInstallBeamAtCenter(!bCentre);
+		CDavaro beside;
+		draw.DrawVBracingFlangeOnBx(&beside, pVb, 0, 1);
+		const CDRect r1 = Extent(beside);
+		ASSERT_GT(alone.GetEttCount(), 0);
+		EXPECT_NEAR(r1.left, r0.left, 1e-6) << bCentre;
+		EXPECT_NEAR(r1.right, r0.right, 1e-6) << bCentre;
+		EXPECT_NEAR(r1.top, r0.top, 1e-6) << bCentre;
+		EXPECT_NEAR(r1.bottom, r0.bottom, 1e-6) << bCentre;
+	}
 }
 }  // namespace
 

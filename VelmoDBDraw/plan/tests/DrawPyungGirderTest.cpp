@@ -114,6 +114,26 @@ TEST_F(DrawPyungGirderTest, TheGirderEndsFollowTheEndShapeAndTheChamferAngle)
 	CDataManage::GetGlobalOption()->SetDesignGirderEndType(0);
 }
 
+// The end shape is the drawn bridge's own setting: a project opened later
+// (a newer data root, as a report run or a second document makes) does not
+// turn this bridge's skewed girder ends square.
+TEST_F(DrawPyungGirderTest, TheGirderEndsFollowTheirOwnBridgesEndShape)
+{
+	Make(PlanOptions{60.0, false, PlanLine::Straight, false});
+	DM()->GetOwnGlobalOption()->SetDesignGirderEndType(1);
+	Bridge()->SetGirderEndChamferAngle(0.0);
+	CDataManage newer;
+	newer.GetOwnGlobalOption()->SetDesignGirderEndType(0);
+	const CDPoint skew(0.5, std::sqrt(3.0) / 2.0);
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawGirderWithenBx(&dom, FirstBx(1, BX_STT_GIRDER), FirstBx(1, BX_UPPERFLANGE), TRUE, 0, 0, 0);
+	const std::vector<EntityRow> rows = ListEntities(dom);
+	const double s = kFixtureGirderStt;
+	EXPECT_EQ(CountLines(rows, Xy(1, s, -200.0, skew), Xy(1, s, 0.0, skew)), 1);
+	EXPECT_EQ(CountLines(rows, Xy(1, s, 0.0, skew), Xy(1, s, 200.0, skew)), 1);
+}
+
 TEST_F(DrawPyungGirderTest, ATUGirderIsDrawnInsideItsRestraintConcrete)
 {
 	Make(PlanOptions{90.0, true, PlanLine::Straight, false});
