@@ -88,14 +88,25 @@ double TaperLength(const CDararIzidur* pBridge, double w0, double w1)
 	return std::fabs(w1 - w0) * dLs / dLt;
 }
 
+// One number of the slope text: whole numbers without decimals, others
+// with as many as they need (up to three), so that the default slope of
+// 1.0 across to 2.5 along reads "1:2.5" and not a rounded "1:2".
+CString SlopeNumber(double v)
+{
+	CString s;
+	s.Format("%.3f", v);
+	s.TrimRight('0');
+	s.TrimRight('.');
+	return s == "-0" ? CString("0") : s;
+}
+
 // The ratio text "Lt:Ls" beside a taper line P->Q, outside the flange.
 void TaperRatioText(CDataManage* pDM, CDavaro& dom, const CDararIzidur* pBridge, CDPoint p, CDPoint q, bool bLeft,
                     bool bStartTaper)
 {
 	CDavaro sub(&dom);
 	draw_pyung::SetEnv(pDM, &sub, kEltText);
-	CString sText;
-	sText.Format("%.0f:%.0f", pBridge->m_dGirderEnd[7], pBridge->m_dGirderEnd[6]);
+	const CString sText = SlopeNumber(pBridge->m_dGirderEnd[7]) + ":" + SlopeNumber(pBridge->m_dGirderEnd[6]);
 	const CDPoint u = (q - p).Unit();
 	const double s = sub.GetScaleDim();
 	const double h = sub.GetTextHeight(1);

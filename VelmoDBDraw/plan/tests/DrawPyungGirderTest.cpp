@@ -52,12 +52,12 @@ TEST_F(DrawPyungGirderTest, AWideningFlangeTapersOutAfterTheJointWithItsRatio)
 	// The narrowing at the end joint tapers in before it.
 	EXPECT_EQ(CountLines(rows, Xy(0, e, -200.0), Xy(0, e - 125.0, -250.0)), 1);
 	EXPECT_EQ(CountLines(rows, Xy(0, e, 200.0), Xy(0, e - 125.0, 250.0)), 1);
-	// "%.0f:%.0f" of Lt 1.0 and Ls 2.5: printf rounds the tie to even.
+	// The slope of Lt 1.0 across to Ls 2.5 along, written as it is.
 	const std::vector<EntityRow> texts = RowsOfKind(rows, ETT_TEXT);
 	ASSERT_EQ(texts.size(), 4u);
 	for (const EntityRow& t : texts)
 	{
-		EXPECT_EQ(t.sText, "1:2");
+		EXPECT_EQ(t.sText, "1:2.5");
 		EXPECT_EQ(t.sLayer, "DIM");
 	}
 	// The long edges lie at the wide half width between the tapers.
@@ -74,6 +74,22 @@ TEST_F(DrawPyungGirderTest, AWideningFlangeTapersOutAfterTheJointWithItsRatio)
 	CDavaro lower;
 	draw.DrawGirderWithenBx(&lower, BxAt(0, kPlanJointWiden), BxAt(0, kPlanJointNarrow), FALSE, 0, 1, 0);
 	EXPECT_EQ(CountLines(ListEntities(lower), Xy(0, s, -250.0), Xy(0, s + 125.0, -250.0)), 0);
+
+	// Whole numbers keep no decimals; a slope of 1:2.25 keeps both.
+	const struct
+	{
+		double dLs;
+		const char* szText;
+	} slopes[] = {{5.0, "1:5"}, {2.25, "1:2.25"}};
+	for (const auto& c : slopes)
+	{
+		Bridge()->m_dGirderEnd[6] = c.dLs;
+		CDavaro one;
+		draw.DrawGirderWithenBx(&one, BxAt(0, kPlanJointWiden), BxAt(0, kPlanJointNarrow), TRUE, 1, 1, 0);
+		const std::vector<EntityRow> t = RowsOfKind(ListEntities(one), ETT_TEXT);
+		ASSERT_EQ(t.size(), 2u) << c.dLs;
+		EXPECT_EQ(t[0].sText, c.szText);
+	}
 }
 
 TEST_F(DrawPyungGirderTest, TheGirderEndsFollowTheEndShapeAndTheChamferAngle)
