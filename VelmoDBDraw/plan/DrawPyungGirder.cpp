@@ -507,7 +507,12 @@ void CVelmoDrawPyung::DrawCenterLine(CDavaro* pDom, long nG, double dStaStt, dou
 			const double w = 2.0 * sub.GetTextWidth(sRadius, 0);
 			pLine->DrawLS(&sub, dStaEnd, dStaEnd + w, o, kLineStep);
 			dom << sub;
+			// The text ends at the extension's end, on the stretch drawn for
+			// it, and is turned to the line below: it takes neither the
+			// angle nor the alignment the road label left on this drawing.
 			const CDPoint at = pGir->GetXyGirderDis(dStaEnd + w, -2.0 * s, Square());
+			sub.SetTextAngle(0.0);
+			sub.SetTextAlignHorz(2);
 			sub.TextOutA(at, sRadius);
 			sub.Rotate(pLine->GetAngleAzimuth(dStaEnd + w / 2.0).GetAngleRadian(), at.x, at.y);
 			dom << sub;

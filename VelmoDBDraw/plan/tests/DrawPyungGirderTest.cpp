@@ -3,6 +3,8 @@
 
 #include "VelmoDBDraw/tests/PlanFixture.h"
 
+#include <Trasso/LineInfo.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -359,6 +361,41 @@ TEST_F(DrawPyungGirderTest, OnTheArcTheCentreLineEndsWithItsRadius)
 	EXPECT_GT(nDim, 0);
 	// Chords of the arc: the line bends.
 	EXPECT_GT(RowsOfKind(rows, ETT_LINE).size(), 10u);
+}
+
+// With the labels that the input steps ask for as well, the radius text
+// still runs along the line at its end and lies on the stretch the line is
+// drawn on beyond the end for it, not past its end and not turned twice.
+TEST_F(DrawPyungGirderTest, TheRadiusTextLiesAlongTheLinesExtension)
+{
+	Make(PlanOptions{90.0, false, PlanLine::Circle, false});
+	const double staStt = 10000.0, staEnd = 110000.0;
+	for (int bBothEnds : {0, 1})
+	{
+		CVelmoDrawPyung draw(DM());
+		CDavaro dom;
+		draw.DrawCenterLine(&dom, -1, staStt, staEnd, 1, TRUE, 0, bBothEnds);
+		const CObText* pText = nullptr;
+		for (const auto& p : dom.GetEttList())
+			if (p->GetEttKind() == ETT_TEXT && static_cast<const CObText*>(p.get())->m_sText == "R=300000")
+				pText = static_cast<const CObText*>(p.get());
+		ASSERT_NE(pText, nullptr) << bBothEnds;
+		CDPoint box[4];
+		pText->GetBox(box);
+		const double dWidth = (box[1] - box[0]).GetLength();
+		const CLineInfo* pLine = Girder(-1)->GetLine();
+		const CDPoint base = (box[1] - box[0]).Unit();
+		const CDPoint az = pLine->GetAngleAzimuth(staEnd + dWidth);
+		EXPECT_NEAR(base.x * az.y - base.y * az.x, 0.0, 1e-3) << bBothEnds;
+		EXPECT_GT(base.x * az.x + base.y * az.y, 0.0) << bBothEnds;
+		for (const CDPoint& c : box)
+		{
+			double sta = 0.0;
+			pLine->GetStationMatchVerticalByXy(c, sta);
+			EXPECT_GE(sta, staEnd - 1e-2) << bBothEnds;
+			EXPECT_LE(sta, staEnd + 2.0 * dWidth + 1e-2) << bBothEnds;
+		}
+	}
 }
 
 TEST_F(DrawPyungGirderTest, ATUStretchBetweenStationsShowsTheConcreteAroundItsFlange)
