@@ -425,12 +425,14 @@ void CVelmoDrawPyung::DrawGirderWithenStationByLine(CDavaro* pDom, CPlateBasicIn
 	const CDPoint c = pGir->GetXyGirderDis(s0, 0.0, Square());
 	const double W = pGir->GetWidthOnStation(s0, TRUE, TRUE);
 	const double t = pGir->GetThickFactByStation(s0, 2, FALSE);
+	// The stretch runs back from the Bx to the start station and on to the
+	// end station, however unevenly the two lie about it.
 	const double L1 = std::fabs(dStaStt - s0), L2 = std::fabs(s0 - dStaEnd);
 	const auto n = [u](double w) { return CDPoint(-u.y, u.x) * (w / 2.0); };
 	CDavaro dom(pDom);
 	draw_pyung::SetEnv(m_pDataManage, &dom, kEltOutline);
 	for (const CDPoint& d : {n(W), n(W) * -1.0, n(t), n(t) * -1.0})
-		dom.LineTo(c + u * L1 + d, c - u * L2 + d);
+		dom.LineTo(c - u * L1 + d, c + u * L2 + d);
 	*pDom << dom;
 }
 

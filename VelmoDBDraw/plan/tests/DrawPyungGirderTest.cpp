@@ -308,6 +308,16 @@ TEST_F(DrawPyungGirderTest, AStretchBetweenStationsIsBrokenAtBothEnds)
 	EXPECT_EQ(CountLines(l, Xy(1, 26000.0, -200.0), Xy(1, 24000.0, -200.0)) +
 	              CountLines(l, Xy(1, 26000.0, 200.0), Xy(1, 24000.0, 200.0)),
 	          2);
+	// A stretch reaching further on one side runs from its start to its end
+	// station, not mirrored about the Bx.
+	CDavaro uneven;
+	draw.DrawGirderWithenStationByLine(&uneven, BxAt(1, 25000.0), 24500.0, 27000.0, 0, 0);
+	const std::vector<EntityRow> u = RowsOfKind(ListEntities(uneven), ETT_LINE);
+	EXPECT_EQ(CountLines(u, Xy(1, 24500.0, -200.0), Xy(1, 27000.0, -200.0)) +
+	              CountLines(u, Xy(1, 24500.0, 200.0), Xy(1, 27000.0, 200.0)) +
+	              CountLines(u, Xy(1, 24500.0, -6.0), Xy(1, 27000.0, -6.0)) +
+	              CountLines(u, Xy(1, 24500.0, 6.0), Xy(1, 27000.0, 6.0)),
+	          4);
 }
 
 TEST_F(DrawPyungGirderTest, OfFiveGirdersTheMiddleOneShowsOnlyItsHalf)
