@@ -344,8 +344,8 @@ void CVelmoDrawHBracing::DrawInputHBracingBySangseType(CDavaro* pDom, CPlateGird
 		}
 		if (r.C[0] != nullptr && r.C[1] != nullptr && r.C[2] != nullptr)
 		{
-			const double s0 = r.C[0]->GetStation(), s1 = r.C[1]->GetStation(), s2 = r.C[2]->GetStation();
-			pyung.DrawGirderWithenStationByLine(D.Dom(), r.C[1], 2.0 * s1 - s2, 2.0 * s1 - s0, 1, 0);
+			const double s0 = r.C[0]->GetStation(), s2 = r.C[2]->GetStation();
+			pyung.DrawGirderWithenStationByLine(D.Dom(), r.C[1], s0, s2, 1, 0);
 		}
 	}
 

@@ -32,7 +32,7 @@ struct Values
 	CString sLabel;   // the label, empty when none is drawn
 };
 
-Values ReadValues(CPlateBasicIndex* pBx, long nView, long nMemberKind, long nBeam, int bLabel, const char* pFormat)
+Values ReadValues(CDataManage* pDM, CPlateBasicIndex* pBx, long nView, long nMemberKind, long nBeam, int bLabel, const char* pFormat)
 {
 	Values v;
 	const CSection* pSec = pBx->GetSection();
@@ -55,7 +55,9 @@ Values ReadValues(CPlateBasicIndex* pBx, long nView, long nMemberKind, long nBea
 			v.b = pSec->GetBeamBaseHeight(nBeam, FALSE, bSide);
 		}
 	}
-	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	// The drawn bridge's own setting; the newest root's only without a root.
+	const CGlobarOption* pOpt = pDM != nullptr && pDM->GetOwnGlobalOption() != nullptr ? pDM->GetOwnGlobalOption()
+	                                                                                  : CDataManage::GetGlobalOption();
 	if (pOpt == nullptr || !pOpt->GetInstallBeamAtCenter())
 		v.e = v.b / 2.0;
 	if (bLabel)
@@ -199,7 +201,7 @@ void Figure(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, long nView, 
 {
 	if (pDom == nullptr || pBx == nullptr)
 		return;
-	const Values v = ReadValues(pBx, nView, nMemberKind, nBeam, bLabel, pFormat);
+	const Values v = ReadValues(pDM, pBx, nView, nMemberKind, nBeam, bLabel, pFormat);
 	CDavaro dom(pDom);
 	Pen pen(pDM, dom);
 	pen.Env(kEnvOutline);

@@ -36,9 +36,6 @@ constexpr long kRectElement = 40;
 // Half the width along the alignment of a general cross member drawn as a
 // rectangle (mm).
 constexpr double kRectHalf = 50.0;
-// Stations of cross members on other girders than the range's Bx count as
-// inside the range this near its ends (mm).
-constexpr double kRangeTolerance = 1.0;
 }  // namespace DrawPyungCrossBeamHelpers
 
 void CVelmoDrawPyung::DrawCRBeamCLTotalGirder(CDavaro* pDom)
@@ -838,7 +835,7 @@ void CVelmoDrawPyung::DrawVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pB
 	const long nKind = pSteel != nullptr ? pSteel->m_nType : 0;
 	const double j3 = pSec->GetBeamJewon(c, 3);
 	double j8 = pSec->GetBeamJewon(c, 8);
-	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const CGlobarOption* pOpt = draw_pyung::GlobalOptionOf(m_pDataManage);
 	if (pOpt != nullptr && !pOpt->GetInstallBeamAtCenter())
 		j8 = pSec->GetBeamBaseHeight(c, TRUE, FALSE) / 2.0;
 	const CDPoint C = pBx->GetAngleSectionCrossVBracing();
@@ -869,19 +866,24 @@ void CVelmoDrawPyung::DrawCRBeamVBracingFlangeWithenBx(CDavaro* pDom, CPlateBasi
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
-	// The range by station: the Bx may be of another girder.
-	const double dStt = pBxStt != nullptr ? pBxStt->GetStation() - kRangeTolerance : -1e300;
-	const double dEnd = pBxEnd != nullptr ? pBxEnd->GetStation() + kRangeTolerance : 1e300;
+	// Given bounds belong to one girder: the sheets call this bay by bay, so
+	// a range is its girder's bay alone, drawn once; without bounds every
+	// bay of the bridge.
+	CPlateBasicIndex* pAny = pBxStt != nullptr ? pBxStt : pBxEnd;
+	CPlateGirderApp* pOnly = pAny != nullptr ? pAny->GetGirder() : nullptr;
+	if (pAny != nullptr && pOnly == nullptr)
+		return;
 	CLineInfoApp* pLine = m_pDataManage->GetLineInfoApp();
 	CDavaro dom(pDom);
 	draw_pyung::SetEnv(m_pDataManage, &dom, kCenterElement, 0, -1);
 	for (long i = 0; i + 1 < pBridge->GetGirdersu(); ++i)
 	{
+		if (pOnly != nullptr && pBridge->GetGirder(i) != pOnly)
+			continue;
 		CPlateBxFinder finder(pBridge->GetGirder(i));
-		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxStt, pBxEnd, TRUE, TRUE); p;
+		     p = finder.GetBxNext())
 		{
-			if (p->GetStation() < dStt || p->GetStation() > dEnd)
-				continue;
 			CSection* pSec = p->GetSection();
 			if (pSec == nullptr)
 				continue;

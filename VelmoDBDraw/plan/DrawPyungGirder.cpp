@@ -49,9 +49,9 @@ struct Corners
 	CDPoint sL, sR, eL, eR;  // start left/right, end left/right
 };
 
-Corners CornerDirections(CDPoint aS, CDPoint aE)
+Corners CornerDirections(CDataManage* pDM, CDPoint aS, CDPoint aE)
 {
-	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const CGlobarOption* pOpt = draw_pyung::GlobalOptionOf(pDM);
 	if (pOpt == nullptr || pOpt->GetDesignGirderEndType() == 0)
 		aS = aE = Square();
 	Corners c;
@@ -70,9 +70,9 @@ void ApplyChamfer(Corners& c, double dE)
 	c.eR = degE >= 180.0 - dE ? Square() : c.aE;
 }
 
-Corners CornersOf(const CDararIzidur* pBridge, CDPoint aS, CDPoint aE)
+Corners CornersOf(CDataManage* pDM, const CDararIzidur* pBridge, CDPoint aS, CDPoint aE)
 {
-	Corners c = CornerDirections(aS, aE);
+	Corners c = CornerDirections(pDM, aS, aE);
 	ApplyChamfer(c, pBridge->GetGirderEndChamferAngle());
 	return c;
 }
@@ -88,14 +88,25 @@ double TaperLength(const CDararIzidur* pBridge, double w0, double w1)
 	return std::fabs(w1 - w0) * dLs / dLt;
 }
 
+// One number of the slope text: whole numbers without decimals, others
+// with as many as they need (up to three), so that the default slope of
+// 1.0 across to 2.5 along reads "1:2.5" and not a rounded "1:2".
+CString SlopeNumber(double v)
+{
+	CString s;
+	s.Format("%.3f", v);
+	s.TrimRight('0');
+	s.TrimRight('.');
+	return s == "-0" ? CString("0") : s;
+}
+
 // The ratio text "Lt:Ls" beside a taper line P->Q, outside the flange.
 void TaperRatioText(CDataManage* pDM, CDavaro& dom, const CDararIzidur* pBridge, CDPoint p, CDPoint q, bool bLeft,
                     bool bStartTaper)
 {
 	CDavaro sub(&dom);
 	draw_pyung::SetEnv(pDM, &sub, kEltText);
-	CString sText;
-	sText.Format("%.0f:%.0f", pBridge->m_dGirderEnd[7], pBridge->m_dGirderEnd[6]);
+	const CString sText = SlopeNumber(pBridge->m_dGirderEnd[7]) + ":" + SlopeNumber(pBridge->m_dGirderEnd[6]);
 	const CDPoint u = (q - p).Unit();
 	const double s = sub.GetScaleDim();
 	const double h = sub.GetTextHeight(1);
@@ -136,7 +147,7 @@ void CVelmoDrawPyung::DrawGirderWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 	const double wS1 = pGir->GetWidthOnStation(staS, bUpper, TRUE) / 2.0;
 	const double wE0 = pGir->GetWidthOnStation(staE, bUpper, FALSE) / 2.0;
 	const double wE1 = pGir->GetWidthOnStation(staE, bUpper, TRUE) / 2.0;
-	const Corners c = CornersOf(pBridge, pBxStt->GetAngle(), pBxEnd->GetAngle());
+	const Corners c = CornersOf(m_pDataManage, pBridge, pBxStt->GetAngle(), pBxEnd->GetAngle());
 	const auto xy = [pGir](double sta, double dis, CDPoint a) { return pGir->GetXyGirderDis(sta, dis, a); };
 
 	const CDPoint LS = xy(staS, -wS0, c.sL), CS = xy(staS, 0.0, c.aS), RS = xy(staS, wS0, c.sR);
@@ -353,7 +364,7 @@ void CVelmoDrawPyung::DrawGirderWithenStation(CDavaro* pDom, CPlateBasicIndex* p
 	const double w1 = pGir->GetWidthOnStation(dStaStt, bUpper, FALSE) / 2.0;
 	const double w2 = pGir->GetWidthOnStation(dStaEnd, bUpper, FALSE) / 2.0;
 	const double t = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
-	const Corners c = CornersOf(pBridge, pBx->GetAngle(), pBx->GetAngle());
+	const Corners c = CornersOf(m_pDataManage, pBridge, pBx->GetAngle(), pBx->GetAngle());
 	const auto xy = [pGir](double sta, double dis, CDPoint a) { return pGir->GetXyGirderDis(sta, dis, a); };
 	const auto sta = [pGir](double s, double dis, CDPoint a) { return pGir->GetStationBySc(s, dis, a); };
 	CDPoint P1 = xy(dStaStt, -w1, c.sL), P2 = xy(dStaStt, w1, c.sR);
@@ -414,12 +425,14 @@ void CVelmoDrawPyung::DrawGirderWithenStationByLine(CDavaro* pDom, CPlateBasicIn
 	const CDPoint c = pGir->GetXyGirderDis(s0, 0.0, Square());
 	const double W = pGir->GetWidthOnStation(s0, TRUE, TRUE);
 	const double t = pGir->GetThickFactByStation(s0, 2, FALSE);
+	// The stretch runs back from the Bx to the start station and on to the
+	// end station, however unevenly the two lie about it.
 	const double L1 = std::fabs(dStaStt - s0), L2 = std::fabs(s0 - dStaEnd);
 	const auto n = [u](double w) { return CDPoint(-u.y, u.x) * (w / 2.0); };
 	CDavaro dom(pDom);
 	draw_pyung::SetEnv(m_pDataManage, &dom, kEltOutline);
 	for (const CDPoint& d : {n(W), n(W) * -1.0, n(t), n(t) * -1.0})
-		dom.LineTo(c + u * L1 + d, c - u * L2 + d);
+		dom.LineTo(c - u * L1 + d, c + u * L2 + d);
 	*pDom << dom;
 }
 
@@ -496,7 +509,12 @@ void CVelmoDrawPyung::DrawCenterLine(CDavaro* pDom, long nG, double dStaStt, dou
 			const double w = 2.0 * sub.GetTextWidth(sRadius, 0);
 			pLine->DrawLS(&sub, dStaEnd, dStaEnd + w, o, kLineStep);
 			dom << sub;
+			// The text ends at the extension's end, on the stretch drawn for
+			// it, and is turned to the line below: it takes neither the
+			// angle nor the alignment the road label left on this drawing.
 			const CDPoint at = pGir->GetXyGirderDis(dStaEnd + w, -2.0 * s, Square());
+			sub.SetTextAngle(0.0);
+			sub.SetTextAlignHorz(2);
 			sub.TextOutA(at, sRadius);
 			sub.Rotate(pLine->GetAngleAzimuth(dStaEnd + w / 2.0).GetAngleRadian(), at.x, at.y);
 			dom << sub;

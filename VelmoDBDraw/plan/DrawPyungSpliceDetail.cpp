@@ -49,12 +49,6 @@ double NarrowWidth(CPlateBasicIndex* pBx, BOOL bUpper)
 	const double sta = pBx->GetStation();
 	return std::min(pGir->GetWidthOnStation(sta, bUpper, FALSE), pGir->GetWidthOnStation(sta, bUpper, TRUE));
 }
-
-CGlobarOption* GlobalOptionOf(CDataManage* pDM)
-{
-	CGlobarOption* p = pDM != nullptr ? pDM->GetOwnGlobalOption() : nullptr;
-	return p != nullptr ? p : CDataManage::GetGlobalOption();
-}
 }  // namespace DrawPyungSpliceDetailLocal
 
 void CVelmoDrawPyung::DrawInputDetSplicePyung(CDavaro* pDom, long nG, long nSplice)
@@ -120,7 +114,7 @@ void CVelmoDrawPyung::DrawFlangeSpliceFigure(CDavaro* pDom, CPlateBasicIndex* pB
 		dom.TextOut(0.0, 8.0 * dom.GetScaleDim(), CString(K.szTitle));
 	if (bDims)
 		DimFlangeSplice(&dom, pBx, bUpper, bNumeric, bSimple);
-	CGlobarOption* pGlobal = GlobalOptionOf(m_pDataManage);
+	CGlobarOption* pGlobal = draw_pyung::GlobalOptionOf(m_pDataManage);
 	const BOOL bBaseOnSide =
 	    pGlobal != nullptr && (bUpper ? pGlobal->GetDesignHeigtBaseUpper() : pGlobal->GetDesignHeigtBaseLower());
 	CVelmoDrawEtc etc(m_pDataManage);

@@ -9,6 +9,9 @@
 #include "testsupport/ScratchDir.h"
 
 #include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include <Trasso/LineInfoApp.h>
 
@@ -320,12 +323,12 @@ TEST_F(DrawPyungCrossSpliceTest, VerticalBracingChordsAndTheRangeEntry)
 	CPlateBasicIndex* pCr = BxAt(1, 40000.0);
 	CDavaro range, single;
 	draw.DrawCRBeamVBracingFlangeWithenBx(&range, pCr, pCr, 1, 0, 0);
-	for (long g = 0; g < 3; ++g)
-		draw.DrawCRBeamVBracingFlangeOnBx(&single, BxAt(g, 40000.0), 1, 0);
+	draw.DrawCRBeamVBracingFlangeOnBx(&single, pCr, 1, 0);
 	EXPECT_GT(range.GetEttCount(), single.GetEttCount());
-	// The trim: the upper level keeps the half left of the slab centre line
-	// (above it on this plan), the lower level the right half.
-	const std::vector<CPlateBasicIndex*> c = plan_members::CrossBx(Girder(0));
+	// The trim, in the centre bay (girder 1 to girder 2) that the sheets cut:
+	// the upper level keeps the half left of the slab centre line (above it
+	// on this plan), the lower level the right half.
+	const std::vector<CPlateBasicIndex*> c = plan_members::CrossBx(Girder(1));
 	CDavaro up, down;
 	draw.DrawCRBeamVBracingFlangeWithenBx(&up, c.front(), c.back(), 1, 1, 0);
 	draw.DrawCRBeamVBracingFlangeWithenBx(&down, c.front(), c.back(), 0, 1, 0);
@@ -334,6 +337,38 @@ TEST_F(DrawPyungCrossSpliceTest, VerticalBracingChordsAndTheRangeEntry)
 	EXPECT_LE(std::max(rd.top, rd.bottom), SlabCentreY() + 1e-6);
 	EXPECT_GT(up.GetEttCount(), 0);
 	EXPECT_GT(down.GetEttCount(), 0);
+}
+
+// Where the chord stands off the bracing line is the drawn bridge's own
+// setting, whatever data root was made after it.
+TEST_F(DrawPyungCrossSpliceTest, AVerticalBracingChordReadsItsOwnBridgesBeamPlacement)
+{
+	CPlateBasicIndex* pVb = BxAt(1, kPlanVBracingSta);
+	// A chord whose centroid does not lie at half its width (3.1 cm from
+	// the back), so that the two placements differ.
+	CSteelMaterialData* pChord = pVb->GetSection()->GetVBracing()->GetSteelMaterialData(0);
+	ASSERT_NE(pChord, nullptr);
+	ASSERT_NE(pChord->m_nType, CSteelMaterialData::STEELTYPE_CT);
+	pChord->m_dCy = 3.1;
+	ASSERT_NE(pVb->GetSection()->GetBeamJewon(0, 8), pVb->GetSection()->GetBeamBaseHeight(0, TRUE, FALSE) / 2.0);
+	for (BOOL bCentre : {FALSE, TRUE})
+	{
+		DM()->GetOwnGlobalOption()->SetInstallBeamAtCenter(bCentre);
+		CVelmoDrawPyung draw(DM());
+		CDavaro alone;
+		draw.DrawVBracingFlangeOnBx(&alone, pVb, 0, 1);
+		const CDRect r0 = Extent(alone);
+		CDataManage newer;
+		newer.GetOwnGlobalOption()->SetInstallBeamAtCenter(!bCentre);
+		CDavaro beside;
+		draw.DrawVBracingFlangeOnBx(&beside, pVb, 0, 1);
+		const CDRect r1 = Extent(beside);
+		ASSERT_GT(alone.GetEttCount(), 0);
+		EXPECT_NEAR(r1.left, r0.left, 1e-6) << bCentre;
+		EXPECT_NEAR(r1.right, r0.right, 1e-6) << bCentre;
+		EXPECT_NEAR(r1.top, r0.top, 1e-6) << bCentre;
+		EXPECT_NEAR(r1.bottom, r0.bottom, 1e-6) << bCentre;
+	}
 }
 }  // namespace
 
@@ -351,9 +386,33 @@ TEST_F(DrawPyungCrossSpliceTest, ACrossBeamWithoutAPartnerDrawsNothingInTheRange
 	ASSERT_EQ(pBx->GetBxMatchByCrossBeam(Girder(1), 1), nullptr);
 	CDavaro after;
 	draw.DrawCRBeamVBracingFlangeWithenBx(&after, pBx, pBx, 1, 0, 0);
-	const CDRect r = Extent(after);
-	EXPECT_LT(std::max(r.top, r.bottom), 1600.0) << "not even its web";
-	EXPECT_LT(after.GetEttCount(), before.GetEttCount());
+	EXPECT_EQ(after.GetEttCount(), 0) << "not even its web";
+}
+
+// A range given by Bx of one girder draws the cross members of that
+// girder's bay alone, once: the sheets call it bay by bay, choosing the bays
+// and the level of each half of the plan.
+TEST_F(DrawPyungCrossSpliceTest, TheRangeEntryDrawsTheBayOfItsGirderOnly)
+{
+	CVelmoDrawPyung draw(DM());
+	const std::vector<CPlateBasicIndex*> c = plan_members::CrossBx(Girder(1));
+	CDavaro bay;
+	draw.DrawCRBeamVBracingFlangeWithenBx(&bay, c.front(), c.back(), 1, 0, 0);
+	ASSERT_GT(bay.GetEttCount(), 0);
+	// Girder 1 (y 1,500) to girder 2 (y -1,500), the brackets' flanges
+	// reaching no further than the two girders' upper flanges.
+	const CDRect r = Extent(bay);
+	EXPECT_LE(std::max(r.top, r.bottom), 1500.0 + 200.0 + 1e-6);
+	EXPECT_GE(std::min(r.top, r.bottom), -1500.0 - 200.0 - 1e-6);
+	// The bays of all girders together make the whole bridge's entry.
+	CDavaro each, whole;
+	for (long g = 0; g + 1 < Bridge()->GetGirdersu(); ++g)
+	{
+		const std::vector<CPlateBasicIndex*> cg = plan_members::CrossBx(Girder(g));
+		draw.DrawCRBeamVBracingFlangeWithenBx(&each, cg.front(), cg.back(), 1, 0, 0);
+	}
+	draw.DrawCRBeamVBracingFlangeWithenBx(&whole, nullptr, nullptr, 1, 0, 0);
+	EXPECT_EQ(each.GetEttCount(), whole.GetEttCount());
 }
 }  // namespace
 

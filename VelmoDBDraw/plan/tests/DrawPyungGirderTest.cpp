@@ -3,6 +3,8 @@
 
 #include "VelmoDBDraw/tests/PlanFixture.h"
 
+#include <Trasso/LineInfo.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,12 +54,12 @@ TEST_F(DrawPyungGirderTest, AWideningFlangeTapersOutAfterTheJointWithItsRatio)
 	// The narrowing at the end joint tapers in before it.
 	EXPECT_EQ(CountLines(rows, Xy(0, e, -200.0), Xy(0, e - 125.0, -250.0)), 1);
 	EXPECT_EQ(CountLines(rows, Xy(0, e, 200.0), Xy(0, e - 125.0, 250.0)), 1);
-	// "%.0f:%.0f" of Lt 1.0 and Ls 2.5: printf rounds the tie to even.
+	// The slope of Lt 1.0 across to Ls 2.5 along, written as it is.
 	const std::vector<EntityRow> texts = RowsOfKind(rows, ETT_TEXT);
 	ASSERT_EQ(texts.size(), 4u);
 	for (const EntityRow& t : texts)
 	{
-		EXPECT_EQ(t.sText, "1:2");
+		EXPECT_EQ(t.sText, "1:2.5");
 		EXPECT_EQ(t.sLayer, "DIM");
 	}
 	// The long edges lie at the wide half width between the tapers.
@@ -74,6 +76,22 @@ TEST_F(DrawPyungGirderTest, AWideningFlangeTapersOutAfterTheJointWithItsRatio)
 	CDavaro lower;
 	draw.DrawGirderWithenBx(&lower, BxAt(0, kPlanJointWiden), BxAt(0, kPlanJointNarrow), FALSE, 0, 1, 0);
 	EXPECT_EQ(CountLines(ListEntities(lower), Xy(0, s, -250.0), Xy(0, s + 125.0, -250.0)), 0);
+
+	// Whole numbers keep no decimals; a slope of 1:2.25 keeps both.
+	const struct
+	{
+		double dLs;
+		const char* szText;
+	} slopes[] = {{5.0, "1:5"}, {2.25, "1:2.25"}};
+	for (const auto& c : slopes)
+	{
+		Bridge()->m_dGirderEnd[6] = c.dLs;
+		CDavaro one;
+		draw.DrawGirderWithenBx(&one, BxAt(0, kPlanJointWiden), BxAt(0, kPlanJointNarrow), TRUE, 1, 1, 0);
+		const std::vector<EntityRow> t = RowsOfKind(ListEntities(one), ETT_TEXT);
+		ASSERT_EQ(t.size(), 2u) << c.dLs;
+		EXPECT_EQ(t[0].sText, c.szText);
+	}
 }
 
 TEST_F(DrawPyungGirderTest, TheGirderEndsFollowTheEndShapeAndTheChamferAngle)
@@ -112,6 +130,26 @@ TEST_F(DrawPyungGirderTest, TheGirderEndsFollowTheEndShapeAndTheChamferAngle)
 		EXPECT_EQ(CountLines(rows, Xy(1, e, 0.0, aS), Xy(1, e, 200.0, c.eR)), 1) << c.nEndType << " " << c.dE;
 	}
 	CDataManage::GetGlobalOption()->SetDesignGirderEndType(0);
+}
+
+// The end shape is the drawn bridge's own setting: a project opened later
+// (a newer data root, as a report run or a second document makes) does not
+// turn this bridge's skewed girder ends square.
+TEST_F(DrawPyungGirderTest, TheGirderEndsFollowTheirOwnBridgesEndShape)
+{
+	Make(PlanOptions{60.0, false, PlanLine::Straight, false});
+	DM()->GetOwnGlobalOption()->SetDesignGirderEndType(1);
+	Bridge()->SetGirderEndChamferAngle(0.0);
+	CDataManage newer;
+	newer.GetOwnGlobalOption()->SetDesignGirderEndType(0);
+	const CDPoint skew(0.5, std::sqrt(3.0) / 2.0);
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawGirderWithenBx(&dom, FirstBx(1, BX_STT_GIRDER), FirstBx(1, BX_UPPERFLANGE), TRUE, 0, 0, 0);
+	const std::vector<EntityRow> rows = ListEntities(dom);
+	const double s = kFixtureGirderStt;
+	EXPECT_EQ(CountLines(rows, Xy(1, s, -200.0, skew), Xy(1, s, 0.0, skew)), 1);
+	EXPECT_EQ(CountLines(rows, Xy(1, s, 0.0, skew), Xy(1, s, 200.0, skew)), 1);
 }
 
 TEST_F(DrawPyungGirderTest, ATUGirderIsDrawnInsideItsRestraintConcrete)
@@ -270,6 +308,16 @@ TEST_F(DrawPyungGirderTest, AStretchBetweenStationsIsBrokenAtBothEnds)
 	EXPECT_EQ(CountLines(l, Xy(1, 26000.0, -200.0), Xy(1, 24000.0, -200.0)) +
 	              CountLines(l, Xy(1, 26000.0, 200.0), Xy(1, 24000.0, 200.0)),
 	          2);
+	// A stretch reaching further on one side runs from its start to its end
+	// station, not mirrored about the Bx.
+	CDavaro uneven;
+	draw.DrawGirderWithenStationByLine(&uneven, BxAt(1, 25000.0), 24500.0, 27000.0, 0, 0);
+	const std::vector<EntityRow> u = RowsOfKind(ListEntities(uneven), ETT_LINE);
+	EXPECT_EQ(CountLines(u, Xy(1, 24500.0, -200.0), Xy(1, 27000.0, -200.0)) +
+	              CountLines(u, Xy(1, 24500.0, 200.0), Xy(1, 27000.0, 200.0)) +
+	              CountLines(u, Xy(1, 24500.0, -6.0), Xy(1, 27000.0, -6.0)) +
+	              CountLines(u, Xy(1, 24500.0, 6.0), Xy(1, 27000.0, 6.0)),
+	          4);
 }
 
 TEST_F(DrawPyungGirderTest, OfFiveGirdersTheMiddleOneShowsOnlyItsHalf)
@@ -323,6 +371,41 @@ TEST_F(DrawPyungGirderTest, OnTheArcTheCentreLineEndsWithItsRadius)
 	EXPECT_GT(nDim, 0);
 	// Chords of the arc: the line bends.
 	EXPECT_GT(RowsOfKind(rows, ETT_LINE).size(), 10u);
+}
+
+// With the labels that the input steps ask for as well, the radius text
+// still runs along the line at its end and lies on the stretch the line is
+// drawn on beyond the end for it, not past its end and not turned twice.
+TEST_F(DrawPyungGirderTest, TheRadiusTextLiesAlongTheLinesExtension)
+{
+	Make(PlanOptions{90.0, false, PlanLine::Circle, false});
+	const double staStt = 10000.0, staEnd = 110000.0;
+	for (int bBothEnds : {0, 1})
+	{
+		CVelmoDrawPyung draw(DM());
+		CDavaro dom;
+		draw.DrawCenterLine(&dom, -1, staStt, staEnd, 1, TRUE, 0, bBothEnds);
+		const CObText* pText = nullptr;
+		for (const auto& p : dom.GetEttList())
+			if (p->GetEttKind() == ETT_TEXT && static_cast<const CObText*>(p.get())->m_sText == "R=300000")
+				pText = static_cast<const CObText*>(p.get());
+		ASSERT_NE(pText, nullptr) << bBothEnds;
+		CDPoint box[4];
+		pText->GetBox(box);
+		const double dWidth = (box[1] - box[0]).GetLength();
+		const CLineInfo* pLine = Girder(-1)->GetLine();
+		const CDPoint base = (box[1] - box[0]).Unit();
+		const CDPoint az = pLine->GetAngleAzimuth(staEnd + dWidth);
+		EXPECT_NEAR(base.x * az.y - base.y * az.x, 0.0, 1e-3) << bBothEnds;
+		EXPECT_GT(base.x * az.x + base.y * az.y, 0.0) << bBothEnds;
+		for (const CDPoint& c : box)
+		{
+			double sta = 0.0;
+			pLine->GetStationMatchVerticalByXy(c, sta);
+			EXPECT_GE(sta, staEnd - 1e-2) << bBothEnds;
+			EXPECT_LE(sta, staEnd + 2.0 * dWidth + 1e-2) << bBothEnds;
+		}
+	}
 }
 
 TEST_F(DrawPyungGirderTest, ATUStretchBetweenStationsShowsTheConcreteAroundItsFlange)
