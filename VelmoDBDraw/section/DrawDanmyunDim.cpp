@@ -23,11 +23,12 @@ constexpr long kDimEnvBreak = 37;
 constexpr long kDimEnvPave = 44;
 
 // The girder height at a Bx, less the taper height at the first and the
-// last support.
+// last support.  In a variable-depth span the depth at the station itself
+// (elsewhere the same as the nearer support's), the depth the section draws.
 double GirderHeightAt(const CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
 {
 	const CPlateGirderApp* pGir = pBx->GetGirder();
-	double h = pGir->GetHeightGirderBySta(pBx->GetStation(), 0);
+	double h = pGir->GetHeightFlangeLower(pBx->GetStation(), 0.0, 0);
 	if (pBx->IsDanbuJijumStt())
 		h -= pBridge->GetGirderEndDim(0, 2);
 	if (pBx->IsDanbuJijumEnd())

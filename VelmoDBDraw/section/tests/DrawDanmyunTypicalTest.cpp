@@ -102,6 +102,35 @@ TEST_F(DrawDanmyunTypicalTest, HeightAtTheLastSupportLosesTheEndTaper)
 	EXPECT_FALSE(Has(Texts(a), CProgramSettingMng::Comma(h).GetString())) << h;
 }
 
+// In a variable-depth span the height shown at a cross beam is the girder's
+// depth there, the depth the section draws, not that of the nearer support.
+TEST_F(DrawDanmyunTypicalTest, HeightInAVariableDepthSpanIsTheDepthAtTheStation)
+{
+	SetHeights(2000.0, 2000.0);
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir = Girder(0);
+	const double s0 = pGir->GetStationOnJijum(0), s1 = pGir->GetStationOnJijum(1), L = s1 - s0;
+	// Span 1 drops to 1,500 between 0.3 L and 0.7 L.
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[0][0] = 1;
+	pBridge->m_nJiganLong[0][1] = 9;
+	const double v[5] = {1500.0, 0.1 * L, 0.2 * L, 0.2 * L, 0.1 * L};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[0][i] = v[i];
+	ASSERT_TRUE(pGir->IsByunDanMyunInJigan(0));
+	CPlateBasicIndex* pMid = nullptr;
+	for (CPlateBasicIndex* p = FirstBx(0, BX_CROSSBEAM_VBRACING); p != nullptr; p = p->GetBxNext(BX_CROSSBEAM_VBRACING))
+		if (p->GetStation() > s0 + 0.3 * L && p->GetStation() < s0 + 0.7 * L)
+			pMid = p;
+	ASSERT_NE(pMid, nullptr);
+	ASSERT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(pMid->GetStation(), 0.0, CDPoint(0.0, 1.0), 0, 0), 1500.0);
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro a;
+	draw.DimHeightGirder(&a, pMid, 1, 0, 0, -1, -1);
+	EXPECT_TRUE(Has(Texts(a), "1,500"));
+	EXPECT_FALSE(Has(Texts(a), "2,000"));
+}
+
 TEST_F(DrawDanmyunTypicalTest, RestraintConcreteLeaderOnlyOnTUBridgesWhenAsked)
 {
 	ASSERT_NE(m_pBx, nullptr);
