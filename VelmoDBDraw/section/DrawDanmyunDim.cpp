@@ -267,10 +267,11 @@ void CVelmoDrawDanmyun::DrawInputGuardFence(CDavaro* pDom, long nGuard, int bUnu
 	}
 	else if (nPlace == 1)
 	{
-		// The segment after the first barrier node after node 0.
+		// The segment after the first barrier or median node after node 0
+		// (a walkway is neither).
 		long nAfter = 1;
 		for (long i = 1; i < pBridge->GetQtyHDanNode(); ++i)
-			if (pBridge->GetWallGuardTypeHDan(i) != 0)
+			if (pBridge->IsTypeGuardFenceDom(i))
 			{
 				nAfter = i + 1;
 				break;

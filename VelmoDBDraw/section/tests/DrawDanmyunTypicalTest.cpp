@@ -208,6 +208,49 @@ TEST_F(DrawDanmyunTypicalTest, PreviewOfAZeroWidthRecordHasSlabAndPavementOnly)
 	EXPECT_TRUE(none.GetEttList().empty());
 }
 
+// A median's preview stands on the road segment after the median, the first
+// barrier or median node after node 0; a walkway node before it is no
+// barrier.
+TEST_F(DrawDanmyunTypicalTest, MedianPreviewStandsOnTheSegmentAfterTheMedian)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	// Barrier, walkway, road, median, road, barrier: 12,000 in all.
+	const double kLen[] = {450.0, 1500.0, 4000.0, 600.0, 5000.0, 450.0};
+	const long kKind[] = {1, 3, 0, 2, 0, 1};
+	pBridge->SetQtyHDanNode(6);
+	for (long i = 0; i < 6; ++i)
+	{
+		pBridge->SetLengthHDanByLine(i, kLen[i]);
+		pBridge->SetValueTypeHDan(i, 0, 0);
+		pBridge->SetValueTypeHDan(i, 1, kKind[i]);
+		pBridge->SetValueTypeHDan(i, 2, 0);
+	}
+	pBridge->MakeGuardWall(3);
+	CCentSeparation* pMedian = pBridge->GetGuardWall(2);
+	ASSERT_NE(pMedian, nullptr);
+	pMedian->m_nPlace = 0;  // stored -1 left, 0 median, 1 right
+	ASSERT_EQ(pMedian->GetPlace(), 1);
+	pMedian->m_D1 = 0.0;
+	pMedian->m_W1 = 100.0;
+	pMedian->m_W3 = 400.0;
+	pMedian->m_W5 = 100.0;
+	pMedian->m_H1 = 800.0;
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawInputGuardFence(&dom, 2, 0);
+	// The slab top from the median's frame to the end of the next segment.
+	bool bTop5000 = false, bTop4000 = false;
+	for (const section_test::Seg& g : section_test::Lines(dom))
+	{
+		if (std::fabs(g.a.x) > 1e-6 || std::fabs(g.a.y) > 1e-6)
+			continue;
+		bTop5000 |= std::fabs(g.b.x - 5000.0) < 1e-6;
+		bTop4000 |= std::fabs(g.b.x - 4000.0) < 1e-6;
+	}
+	EXPECT_TRUE(bTop5000);
+	EXPECT_FALSE(bTop4000);
+}
+
 // ---- typical section ---------------------------------------------------------------------
 
 TEST_F(DrawDanmyunTypicalTest, UpperChainsGirderRowAndCentreMark)
