@@ -231,17 +231,22 @@ void CVelmoDrawDanmyun::DrawInputGuardFence(CDavaro* pDom, long nGuard, int bUnu
 	const double A = pBridge->GetThickPave();
 	const long nPlace = pGuard->GetPlace();
 	const double W = pGuard->GetWidth(), D = pGuard->m_D1;
+	// The drawn points may hold more segments than the input (a split at the
+	// road centre): the outline's points count by the former, the segment
+	// lengths by the input nodes.
 	const long nSeg = std::clamp<long>(pBridge->GetQtyHDanDom(pBx), 1, kDanPavePoints - 1);
+	const double dLastLen = pBridge->GetLengthHDanDom(pBx, std::max<long>(pBridge->GetQtyHDanNode() - 1, 0));
 
 	CDavaro dom(pDom);
 	if (W != 0.0)
 	{
-		const double x0 = nPlace == 2 ? W - (pBridge->GetLengthHDanDom(pBx, nSeg - 1) - D) : 0.0;
+		const double x0 = nPlace == 2 ? W - (dLastLen - D) : 0.0;
 		DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 		DrawGuardWall(&dom, pGuard, x0, 0.0);
 		DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
-		DimGuardWallTop(&dom, pGuard, 0.0, 0.0, 1, 20.0);
-		DimGuardWallSide(&dom, pGuard, nPlace == 1 ? -D : 0.0, 0.0, nPlace != 2, 1, 20.0);
+		// The chains measure the profile where it stands.
+		DimGuardWallTop(&dom, pGuard, x0, 0.0, 1, 20.0);
+		DimGuardWallSide(&dom, pGuard, nPlace == 1 ? -D : x0, 0.0, nPlace != 2, 1, 20.0);
 	}
 	// The stretch of slab the record stands on, with its pavement.
 	CDPoint Q[kDanPavePoints];
@@ -290,7 +295,7 @@ void CVelmoDrawDanmyun::DrawInputGuardFence(CDavaro* pDom, long nGuard, int bUnu
 	else
 	{
 		const double s = danmyun_dim::SlopeOf(Q[nSeg - 1], Q[nSeg]);
-		const double L = pBridge->GetLengthHDanDom(pBx, nSeg - 1) + 500.0;
+		const double L = dLastLen + 500.0;
 		DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 		const CDPoint top(D + W, (D + W) * s);
 		dom.LineTo(top.x, top.y, -L, -s * L);

@@ -251,6 +251,46 @@ TEST_F(DrawDanmyunTypicalTest, MedianPreviewStandsOnTheSegmentAfterTheMedian)
 	EXPECT_FALSE(bTop4000);
 }
 
+// A right barrier's lettered preview stands on the last input segment
+// (450, while the drawn outline also splits at the road centre): the profile
+// lies inside the slab edge, its chains measure it where it stands, and the
+// slab piece runs 500 past the segment.
+TEST_F(DrawDanmyunTypicalTest, RightBarrierPreviewStandsOnTheLastSegment)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CCentSeparation* g = pBridge->GetGuardWall(1);
+	ASSERT_NE(g, nullptr);
+	ASSERT_EQ(g->GetPlace(), 2);
+	g->m_D1 = 0.0;
+	g->m_W1 = 120.0;
+	g->m_W2 = 70.0;
+	g->m_W3 = 230.0;
+	g->m_W4 = g->m_W5 = 0.0;
+	const long nLast = pBridge->GetQtyHDanNode() - 1;
+	ASSERT_DOUBLE_EQ(pBridge->GetLengthHDanByLine(nLast), 450.0);
+	// The profile stands 30 left of the record's frame, 30 inside the slab
+	// edge at W + D = 420.
+	const double x0 = g->GetWidth() - (450.0 - g->m_D1);
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawInputGuardFence(&dom, 1, 0);
+	bool bTop = false, bSlab = false;
+	for (const section_test::Seg& s : section_test::Lines(dom))
+	{
+		bTop |= std::fabs(s.a.x - (x0 + 190.0)) < 1e-6 && std::fabs(s.b.x - (x0 + 420.0)) < 1e-6 &&
+		        std::fabs(s.a.y - s.b.y) < 1e-6 && s.a.y > 0.0;
+		bSlab |= std::fabs(s.a.x - 420.0) < 1e-6 && std::fabs(s.b.x + 950.0) < 1e-6;
+	}
+	EXPECT_TRUE(bTop);
+	EXPECT_TRUE(bSlab);
+	const CObText* pW3 = nullptr;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		if (static_cast<CObText*>(p)->m_sText == "W3")
+			pW3 = static_cast<CObText*>(p);
+	ASSERT_NE(pW3, nullptr);
+	EXPECT_NEAR(pW3->m_Pos.x, x0 + 190.0 + 115.0, 1e-6);
+}
+
 // ---- typical section ---------------------------------------------------------------------
 
 TEST_F(DrawDanmyunTypicalTest, UpperChainsGirderRowAndCentreMark)
