@@ -281,8 +281,16 @@ void CVelmoDrawDanmyun::DrawInputGuardFence(CDavaro* pDom, long nGuard, int bUnu
 				nAfter = i + 1;
 				break;
 			}
-		nAfter = std::min(nAfter, nSeg - 1);
-		const double s = danmyun_dim::SlopeOf(Q[nAfter], Q[nAfter + 1]);
+		// Its slope from the drawn segment of that input node (the drawn
+		// points split the segment over the road centre).
+		long kAfter = std::min(nAfter, nSeg - 1);
+		for (long k = 0; k < nSeg; ++k)
+			if (pBridge->GetNumInputNodedeDom(pBx, k) == nAfter)
+			{
+				kAfter = k;
+				break;
+			}
+		const double s = danmyun_dim::SlopeOf(Q[kAfter], Q[kAfter + 1]);
 		const double L = pBridge->GetLengthHDanDom(pBx, nAfter);
 		DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 		dom.LineTo(-D, 0.0, L - D, (L - D) * s);

@@ -7,6 +7,7 @@
 
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
@@ -249,6 +250,32 @@ TEST_F(DrawDanmyunTypicalTest, MedianPreviewStandsOnTheSegmentAfterTheMedian)
 	}
 	EXPECT_TRUE(bTop5000);
 	EXPECT_FALSE(bTop4000);
+
+	// With a level median split by the road centre, the slope is still that
+	// of the road segment after it, not of the median's own right half.
+	pBridge->SetValueTypeHDan(3, 0, 1);
+	CLineInfo* pLine = pBridge->GetGirder(-1)->GetLine();
+	pLine->SetLSlopsu(0);
+	pLine->SetRSlopsu(0);
+	pLine->InsertLSlop(0, CSlop(0.0, -0.02));
+	pLine->InsertRSlop(0, CSlop(0.0, -0.02));
+	CPlateBxFinder finder(pBridge->GetGirder(-1));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1);
+	ASSERT_NE(pBx, nullptr);
+	CDPoint Q[30];
+	pBridge->GetXyPaveDom(pBx, Q);
+	double sRoad = 0.0;
+	for (long k = 0; k < pBridge->GetQtyHDanDom(pBx); ++k)
+		if (std::fabs(Q[k + 1].x - Q[k].x - 5000.0) < 1e-6)
+			sRoad = (Q[k + 1].y - Q[k].y) / (Q[k + 1].x - Q[k].x);
+	ASSERT_NE(sRoad, 0.0);
+	CDavaro level;
+	draw.DrawInputGuardFence(&level, 2, 0);
+	bool bSlope = false;
+	for (const section_test::Seg& g : section_test::Lines(level))
+		bSlope |= std::fabs(g.a.x) < 1e-6 && std::fabs(g.a.y) < 1e-6 && std::fabs(g.b.x - 5000.0) < 1e-6 &&
+		          std::fabs(g.b.y - 5000.0 * sRoad) < 1e-6;
+	EXPECT_TRUE(bSlope);
 }
 
 // A right barrier's lettered preview stands on the last input segment
