@@ -28,8 +28,10 @@ constexpr double kMinCamber = 0.01;
 // The diagram's origin and the dimension scale per unit of R.x.
 constexpr double kOriginY = 200.0;
 constexpr double kScalePerRate = 300.0;
-// Node numbers stand this far (mm of camber) below the base line.
-constexpr double kNodeTextDepth = 3000.0;
+// Node numbers stand this many of their text heights below the base line
+// (a depth in camber millimetres would put them many diagram heights down,
+// into the second diagram of the output form).
+constexpr double kNodeTextDepth = 1.5;
 // Legend layout: text heights of the legend and the title, the legend
 // line's start and end offsets, the first group's start in text heights
 // above O and the second group's below y = 0.
@@ -170,7 +172,7 @@ void CVelmoDrawCamber::DrawCamberHeightLine(CDavaro* pDom, CDPoint* pO, CDPoint*
 		}
 		CString s;
 		s.Format("%d", static_cast<int>(i + 1));
-		pDom->TextOutA(x, pO->y - kNodeTextDepth * pR->y, s);
+		pDom->TextOutA(x, pO->y - kNodeTextDepth * pDom->GetTextHeight(), s);
 	}
 }
 

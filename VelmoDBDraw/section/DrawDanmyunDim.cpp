@@ -23,11 +23,12 @@ constexpr long kDimEnvBreak = 37;
 constexpr long kDimEnvPave = 44;
 
 // The girder height at a Bx, less the taper height at the first and the
-// last support.
+// last support.  In a variable-depth span the depth at the station itself
+// (elsewhere the same as the nearer support's), the depth the section draws.
 double GirderHeightAt(const CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
 {
 	const CPlateGirderApp* pGir = pBx->GetGirder();
-	double h = pGir->GetHeightGirderBySta(pBx->GetStation(), 0);
+	double h = pGir->GetHeightFlangeLower(pBx->GetStation(), 0.0, 0);
 	if (pBx->IsDanbuJijumStt())
 		h -= pBridge->GetGirderEndDim(0, 2);
 	if (pBx->IsDanbuJijumEnd())
@@ -230,17 +231,22 @@ void CVelmoDrawDanmyun::DrawInputGuardFence(CDavaro* pDom, long nGuard, int bUnu
 	const double A = pBridge->GetThickPave();
 	const long nPlace = pGuard->GetPlace();
 	const double W = pGuard->GetWidth(), D = pGuard->m_D1;
+	// The drawn points may hold more segments than the input (a split at the
+	// road centre): the outline's points count by the former, the segment
+	// lengths by the input nodes.
 	const long nSeg = std::clamp<long>(pBridge->GetQtyHDanDom(pBx), 1, kDanPavePoints - 1);
+	const double dLastLen = pBridge->GetLengthHDanDom(pBx, std::max<long>(pBridge->GetQtyHDanNode() - 1, 0));
 
 	CDavaro dom(pDom);
 	if (W != 0.0)
 	{
-		const double x0 = nPlace == 2 ? W - (pBridge->GetLengthHDanDom(pBx, nSeg - 1) - D) : 0.0;
+		const double x0 = nPlace == 2 ? W - (dLastLen - D) : 0.0;
 		DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 		DrawGuardWall(&dom, pGuard, x0, 0.0);
 		DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
-		DimGuardWallTop(&dom, pGuard, 0.0, 0.0, 1, 20.0);
-		DimGuardWallSide(&dom, pGuard, nPlace == 1 ? -D : 0.0, 0.0, nPlace != 2, 1, 20.0);
+		// The chains measure the profile where it stands.
+		DimGuardWallTop(&dom, pGuard, x0, 0.0, 1, 20.0);
+		DimGuardWallSide(&dom, pGuard, nPlace == 1 ? -D : x0, 0.0, nPlace != 2, 1, 20.0);
 	}
 	// The stretch of slab the record stands on, with its pavement.
 	CDPoint Q[kDanPavePoints];
@@ -266,16 +272,25 @@ void CVelmoDrawDanmyun::DrawInputGuardFence(CDavaro* pDom, long nGuard, int bUnu
 	}
 	else if (nPlace == 1)
 	{
-		// The segment after the first barrier node after node 0.
+		// The segment after the first barrier or median node after node 0
+		// (a walkway is neither).
 		long nAfter = 1;
 		for (long i = 1; i < pBridge->GetQtyHDanNode(); ++i)
-			if (pBridge->GetWallGuardTypeHDan(i) != 0)
+			if (pBridge->IsTypeGuardFenceDom(i))
 			{
 				nAfter = i + 1;
 				break;
 			}
-		nAfter = std::min(nAfter, nSeg - 1);
-		const double s = danmyun_dim::SlopeOf(Q[nAfter], Q[nAfter + 1]);
+		// Its slope from the drawn segment of that input node (the drawn
+		// points split the segment over the road centre).
+		long kAfter = std::min(nAfter, nSeg - 1);
+		for (long k = 0; k < nSeg; ++k)
+			if (pBridge->GetNumInputNodedeDom(pBx, k) == nAfter)
+			{
+				kAfter = k;
+				break;
+			}
+		const double s = danmyun_dim::SlopeOf(Q[kAfter], Q[kAfter + 1]);
 		const double L = pBridge->GetLengthHDanDom(pBx, nAfter);
 		DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 		dom.LineTo(-D, 0.0, L - D, (L - D) * s);
@@ -288,7 +303,7 @@ void CVelmoDrawDanmyun::DrawInputGuardFence(CDavaro* pDom, long nGuard, int bUnu
 	else
 	{
 		const double s = danmyun_dim::SlopeOf(Q[nSeg - 1], Q[nSeg]);
-		const double L = pBridge->GetLengthHDanDom(pBx, nSeg - 1) + 500.0;
+		const double L = dLastLen + 500.0;
 		DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 		const CDPoint top(D + W, (D + W) * s);
 		dom.LineTo(top.x, top.y, -L, -s * L);

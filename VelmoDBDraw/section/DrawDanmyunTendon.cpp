@@ -208,6 +208,61 @@ Arc Fillet(const CDPoint& p, const CDPoint& v, const CDPoint& n, double r)
 	return a;
 }
 
+// Half the angle between the legs from v to p and from v to n (0 when the
+// legs are in line); an arc of radius r there runs r / tan of it along
+// each leg.
+double HalfAngle(const CDPoint& p, const CDPoint& v, const CDPoint& n)
+{
+	const CDPoint d1 = (p - v).Unit(), d2 = (n - v).Unit();
+	const CDPoint w = d1 + d2;
+	const double wl = w.GetLength();
+	if (wl < 1e-12)
+		return 0.0;
+	return std::acos(std::clamp(d1.x * (w.x / wl) + d1.y * (w.y / wl), -1.0, 1.0));
+}
+
+// The radius of each corner's arc (V holds the two ends and the n corners
+// between them).  An arc takes its record's radius unless the legs are too
+// short for it: where two neighbouring arcs together need more than the leg
+// between them, both shrink in proportion until they meet on it, and the
+// end arcs stop short of the anchorage zones (from the slab edge to xInL
+// and from xInR to the other edge); otherwise the tendon would run back on
+// itself and its key points out of order.
+std::vector<double> FitRadii(const std::vector<CDPoint>& V, const std::vector<double>& R, double xInL, double xInR)
+{
+	const long n = static_cast<long>(R.size());
+	std::vector<double> dT(n, 0.0), cap(n, 0.0), r(R);
+	for (long i = 0; i < n; ++i)
+	{
+		const double h = HalfAngle(V[i], V[i + 1], V[i + 2]);
+		dT[i] = R[i] > 0.0 && h > 1e-12 ? R[i] / std::tan(h) : 0.0;
+		cap[i] = dT[i];
+	}
+	auto len = [&](long j) { return (V[j + 1] - V[j]).GetLength(); };
+	for (long j = 1; j < n; ++j)
+	{
+		const double need = dT[j - 1] + dT[j];
+		if (need > len(j) && need > 0.0)
+		{
+			const double f = len(j) / need;
+			cap[j - 1] = std::min(cap[j - 1], f * dT[j - 1]);
+			cap[j] = std::min(cap[j], f * dT[j]);
+		}
+	}
+	if (n > 0)
+	{
+		const double dxL = V[1].x - V[0].x, dxR = V[n + 1].x - V[n].x;
+		const double roomL = dxL > 0.0 ? std::max(0.0, (V[1].x - xInL) / dxL) * len(0) : 0.0;
+		const double roomR = dxR > 0.0 ? std::max(0.0, (xInR - V[n].x) / dxR) * len(n) : 0.0;
+		cap[0] = std::min(cap[0], roomL);
+		cap[n - 1] = std::min(cap[n - 1], roomR);
+	}
+	for (long i = 0; i < n; ++i)
+		if (dT[i] > 0.0 && cap[i] < dT[i])
+			r[i] = R[i] * cap[i] / dT[i];
+	return r;
+}
+
 CString Label(long k)
 {
 	CString s;
@@ -273,15 +328,20 @@ void CVelmoDrawDanmyun::DrawTensionBarFigure(CDavaro* pDom, CPlateBasicIndex* pB
 		V.emplace_back(xL + D, z(wL + D) - T - pBridge->m_Tendon[i].dHeight);
 	}
 	V.emplace_back(xR, z(wR) - (pBridge->GetTendonHeightRight() + T));
-	std::vector<Arc> arcs;
-	for (long i = 0; i < n; ++i)
-		arcs.push_back(Fillet(V[i], V[i + 1], V[i + 2], pBridge->m_Tendon[i].dValue));
-
 	// The two end legs and their anchors: code 1 puts the start unit at the
 	// right edge, every other code at the left.
 	const bool bStartLeft = pBridge->GetTendonFixDraw() != 1;
 	const double aS = pBridge->GetTendonTensionEdgeDis(), aE = pBridge->GetTendonFixEdgeDis();
 	const double b = pBridge->GetTendonLengthTension();
+	std::vector<double> R;
+	for (long i = 0; i < n; ++i)
+		R.push_back(pBridge->m_Tendon[i].dValue);
+	const double xInL = xL + (bStartLeft ? aS + b : aE + kEndUnitRoom);
+	const double xInR = xR - (bStartLeft ? aE + kEndUnitRoom : aS + b);
+	const std::vector<double> r = FitRadii(V, R, xInL, xInR);
+	std::vector<Arc> arcs;
+	for (long i = 0; i < n; ++i)
+		arcs.push_back(Fillet(V[i], V[i + 1], V[i + 2], r[i]));
 	const CDPoint legL1 = V[0], legL2 = arcs.front().t1;
 	const CDPoint legR1 = arcs.back().t2, legR2 = V.back();
 	const double xAncL = xL + (bStartLeft ? aS : aE);

@@ -242,9 +242,11 @@ TEST_F(GirderSheets, CamberDiagramHeightsFollowTheVerticalScale)
 	ASSERT_GT(wa, 0.0);
 	ASSERT_GT(hb, 0.0);
 	// A diagram too large for its space is shrunk whole, so compare shapes.
+	// The texts beside the curves (node numbers, leaders) keep their height,
+	// so the shape comes out a little above the half.
 	const double dRatio = (hb / wb) / (ha / wa);
 	EXPECT_GT(dRatio, 0.4) << "heights drawn half as large against the lengths";
-	EXPECT_LT(dRatio, 0.65);
+	EXPECT_LT(dRatio, 0.75);
 	ExpectInsideSheet(kCamberFamily, 1);
 }
 

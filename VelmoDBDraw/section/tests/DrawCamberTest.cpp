@@ -174,3 +174,52 @@ TEST_F(DrawCamberTest, TheOutputFormWritesItsTwoTitles)
 	// Four curves in each diagram, no cross slope.
 	EXPECT_EQ(Count(dom, ETT_BSPLINE), 8u);
 }
+
+// The node numbers stand a little below each diagram's base line, not
+// thousands of millimetres of camber below it: in the stacked output form
+// the first diagram's numbers stay above the second diagram.
+TEST_F(DrawCamberTest, TheNodeNumbersStandJustBelowTheBaseLine)
+{
+	const long nNodes = Girder(0)->GetQtyNodeCamber();
+	ASSERT_GT(nNodes, 0);
+	auto numbers = [&](const CDavaro& dom) {
+		std::vector<const CObText*> v;
+		for (const CObText* t : TextObjects(dom))
+			for (long i = 0; i < nNodes; ++i)
+			{
+				CString s;
+				s.Format("%ld", i + 1);
+				if (t->m_sText == s)
+					v.push_back(t);
+			}
+		return v;
+	};
+	{
+		CDavaro dom;
+		dom.SetDrawArea(CDRect(0, 0, 800, 600));
+		ASSERT_TRUE(CVelmoDrawCamber(m_pDM.get()).AllDrawCamber(&dom, 0, 0));
+		const auto v = numbers(dom);
+		ASSERT_EQ(v.size(), static_cast<size_t>(nNodes));
+		for (const CObText* t : v)
+		{
+			// Below the base line y = 200 by less than a few text heights.
+			EXPECT_LT(t->m_Pos.y, 200.0) << t->m_sText.GetString();
+			EXPECT_GT(t->m_Pos.y, 200.0 - 4 * t->m_Style.m_dHeight) << t->m_sText.GetString();
+		}
+	}
+	{
+		CDavaro dom;
+		dom.SetDrawArea(CDRect(0, 0, 800, 600));
+		CVelmoDrawCamber draw(m_pDM.get());
+		ASSERT_TRUE(draw.AllDrawCamberOut(&dom, 0, 0));
+		CDPoint E;
+		const CDPoint R = draw.GetDrawRate(&dom, &E, 0);
+		const double ySecond = -(1.1 * R.y * E.y) - 100;
+		const auto v = numbers(dom);
+		ASSERT_EQ(v.size(), static_cast<size_t>(2 * nNodes));
+		long nFirst = 0;
+		for (const CObText* t : v)
+			nFirst += t->m_Pos.y < 200.0 && t->m_Pos.y > ySecond + R.y * E.y ? 1 : 0;
+		EXPECT_EQ(nFirst, nNodes);
+	}
+}

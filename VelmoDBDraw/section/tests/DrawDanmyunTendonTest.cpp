@@ -207,3 +207,36 @@ TEST_F(DrawDanmyunTendonTest, WorkerThreadGivesTheSameValuesWhileAKeyPlanIsDrawn
 		EXPECT_EQ(worker.angles[i], single.angles[i]);
 	EXPECT_EQ(worker.nEntities, single.nEntities);
 }
+
+// Radii too large for the profile's short legs: neighbouring arcs would
+// overlap and the tendon run back on itself.  The arcs shrink to meet on
+// the leg between them, so the key points run from left to right and no
+// inclination of the report turns backwards.
+TEST_F(DrawDanmyunTendonTest, ArcsTooLargeForTheirLegsMeetInsteadOfOverlapping)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CDPoint P[30];
+	Bridge()->GetXyPaveDom(m_pBx, P);
+	const double xL = P[0].x, xR = P[Bridge()->GetQtyHDanDom(m_pBx)].x;
+	const double dMid = (xR - xL) / 2;
+	Bridge()->SetQtyTendon(3);
+	Bridge()->m_Tendon[0] = {dMid - 1000.0, 200.0, 60000.0, 0};
+	Bridge()->m_Tendon[1] = {1000.0, 80.0, 60000.0, 0};
+	Bridge()->m_Tendon[2] = {1000.0, 200.0, 60000.0, 0};
+	TendonOut out;
+	RunExcelOut(DM(), m_pBx, out);
+	ASSERT_EQ(out.points.GetSize(), 9);
+	for (long i = 0; i + 1 < out.points.GetSize(); ++i)
+		EXPECT_LE(out.points.GetAt(i).x, out.points.GetAt(i + 1).x + 1e-6) << i;
+	ASSERT_EQ(out.angles.GetSize(), 8);
+	for (long i = 0; i < out.angles.GetSize(); ++i)
+		EXPECT_LT(out.angles.GetAt(i), 0.5) << i;
+	// The two arcs on each inner leg meet: the exit of one is the entry of
+	// the next.
+	for (long k = 0; k < 2; ++k)
+	{
+		const CDPoint a = out.points.GetAt(3 + 2 * k), b = out.points.GetAt(4 + 2 * k);
+		EXPECT_NEAR(a.x, b.x, 1e-6) << k;
+		EXPECT_NEAR(a.y, b.y, 1e-6) << k;
+	}
+}

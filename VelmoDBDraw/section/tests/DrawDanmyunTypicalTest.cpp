@@ -7,6 +7,7 @@
 
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
@@ -102,6 +103,35 @@ TEST_F(DrawDanmyunTypicalTest, HeightAtTheLastSupportLosesTheEndTaper)
 	EXPECT_FALSE(Has(Texts(a), CProgramSettingMng::Comma(h).GetString())) << h;
 }
 
+// In a variable-depth span the height shown at a cross beam is the girder's
+// depth there, the depth the section draws, not that of the nearer support.
+TEST_F(DrawDanmyunTypicalTest, HeightInAVariableDepthSpanIsTheDepthAtTheStation)
+{
+	SetHeights(2000.0, 2000.0);
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir = Girder(0);
+	const double s0 = pGir->GetStationOnJijum(0), s1 = pGir->GetStationOnJijum(1), L = s1 - s0;
+	// Span 1 drops to 1,500 between 0.3 L and 0.7 L.
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[0][0] = 1;
+	pBridge->m_nJiganLong[0][1] = 9;
+	const double v[5] = {1500.0, 0.1 * L, 0.2 * L, 0.2 * L, 0.1 * L};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[0][i] = v[i];
+	ASSERT_TRUE(pGir->IsByunDanMyunInJigan(0));
+	CPlateBasicIndex* pMid = nullptr;
+	for (CPlateBasicIndex* p = FirstBx(0, BX_CROSSBEAM_VBRACING); p != nullptr; p = p->GetBxNext(BX_CROSSBEAM_VBRACING))
+		if (p->GetStation() > s0 + 0.3 * L && p->GetStation() < s0 + 0.7 * L)
+			pMid = p;
+	ASSERT_NE(pMid, nullptr);
+	ASSERT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(pMid->GetStation(), 0.0, CDPoint(0.0, 1.0), 0, 0), 1500.0);
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro a;
+	draw.DimHeightGirder(&a, pMid, 1, 0, 0, -1, -1);
+	EXPECT_TRUE(Has(Texts(a), "1,500"));
+	EXPECT_FALSE(Has(Texts(a), "2,000"));
+}
+
 TEST_F(DrawDanmyunTypicalTest, RestraintConcreteLeaderOnlyOnTUBridgesWhenAsked)
 {
 	ASSERT_NE(m_pBx, nullptr);
@@ -177,6 +207,115 @@ TEST_F(DrawDanmyunTypicalTest, PreviewOfAZeroWidthRecordHasSlabAndPavementOnly)
 	CDavaro none;
 	draw.DrawInputGuardFence(&none, 99, 0);
 	EXPECT_TRUE(none.GetEttList().empty());
+}
+
+// A median's preview stands on the road segment after the median, the first
+// barrier or median node after node 0; a walkway node before it is no
+// barrier.
+TEST_F(DrawDanmyunTypicalTest, MedianPreviewStandsOnTheSegmentAfterTheMedian)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	// Barrier, walkway, road, median, road, barrier: 12,000 in all.
+	const double kLen[] = {450.0, 1500.0, 4000.0, 600.0, 5000.0, 450.0};
+	const long kKind[] = {1, 3, 0, 2, 0, 1};
+	pBridge->SetQtyHDanNode(6);
+	for (long i = 0; i < 6; ++i)
+	{
+		pBridge->SetLengthHDanByLine(i, kLen[i]);
+		pBridge->SetValueTypeHDan(i, 0, 0);
+		pBridge->SetValueTypeHDan(i, 1, kKind[i]);
+		pBridge->SetValueTypeHDan(i, 2, 0);
+	}
+	pBridge->MakeGuardWall(3);
+	CCentSeparation* pMedian = pBridge->GetGuardWall(2);
+	ASSERT_NE(pMedian, nullptr);
+	pMedian->m_nPlace = 0;  // stored -1 left, 0 median, 1 right
+	ASSERT_EQ(pMedian->GetPlace(), 1);
+	pMedian->m_D1 = 0.0;
+	pMedian->m_W1 = 100.0;
+	pMedian->m_W3 = 400.0;
+	pMedian->m_W5 = 100.0;
+	pMedian->m_H1 = 800.0;
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawInputGuardFence(&dom, 2, 0);
+	// The slab top from the median's frame to the end of the next segment.
+	bool bTop5000 = false, bTop4000 = false;
+	for (const section_test::Seg& g : section_test::Lines(dom))
+	{
+		if (std::fabs(g.a.x) > 1e-6 || std::fabs(g.a.y) > 1e-6)
+			continue;
+		bTop5000 |= std::fabs(g.b.x - 5000.0) < 1e-6;
+		bTop4000 |= std::fabs(g.b.x - 4000.0) < 1e-6;
+	}
+	EXPECT_TRUE(bTop5000);
+	EXPECT_FALSE(bTop4000);
+
+	// With a level median split by the road centre, the slope is still that
+	// of the road segment after it, not of the median's own right half.
+	pBridge->SetValueTypeHDan(3, 0, 1);
+	CLineInfo* pLine = pBridge->GetGirder(-1)->GetLine();
+	pLine->SetLSlopsu(0);
+	pLine->SetRSlopsu(0);
+	pLine->InsertLSlop(0, CSlop(0.0, -0.02));
+	pLine->InsertRSlop(0, CSlop(0.0, -0.02));
+	CPlateBxFinder finder(pBridge->GetGirder(-1));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1);
+	ASSERT_NE(pBx, nullptr);
+	CDPoint Q[30];
+	pBridge->GetXyPaveDom(pBx, Q);
+	double sRoad = 0.0;
+	for (long k = 0; k < pBridge->GetQtyHDanDom(pBx); ++k)
+		if (std::fabs(Q[k + 1].x - Q[k].x - 5000.0) < 1e-6)
+			sRoad = (Q[k + 1].y - Q[k].y) / (Q[k + 1].x - Q[k].x);
+	ASSERT_NE(sRoad, 0.0);
+	CDavaro level;
+	draw.DrawInputGuardFence(&level, 2, 0);
+	bool bSlope = false;
+	for (const section_test::Seg& g : section_test::Lines(level))
+		bSlope |= std::fabs(g.a.x) < 1e-6 && std::fabs(g.a.y) < 1e-6 && std::fabs(g.b.x - 5000.0) < 1e-6 &&
+		          std::fabs(g.b.y - 5000.0 * sRoad) < 1e-6;
+	EXPECT_TRUE(bSlope);
+}
+
+// A right barrier's lettered preview stands on the last input segment
+// (450, while the drawn outline also splits at the road centre): the profile
+// lies inside the slab edge, its chains measure it where it stands, and the
+// slab piece runs 500 past the segment.
+TEST_F(DrawDanmyunTypicalTest, RightBarrierPreviewStandsOnTheLastSegment)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CCentSeparation* g = pBridge->GetGuardWall(1);
+	ASSERT_NE(g, nullptr);
+	ASSERT_EQ(g->GetPlace(), 2);
+	g->m_D1 = 0.0;
+	g->m_W1 = 120.0;
+	g->m_W2 = 70.0;
+	g->m_W3 = 230.0;
+	g->m_W4 = g->m_W5 = 0.0;
+	const long nLast = pBridge->GetQtyHDanNode() - 1;
+	ASSERT_DOUBLE_EQ(pBridge->GetLengthHDanByLine(nLast), 450.0);
+	// The profile stands 30 left of the record's frame, 30 inside the slab
+	// edge at W + D = 420.
+	const double x0 = g->GetWidth() - (450.0 - g->m_D1);
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawInputGuardFence(&dom, 1, 0);
+	bool bTop = false, bSlab = false;
+	for (const section_test::Seg& s : section_test::Lines(dom))
+	{
+		bTop |= std::fabs(s.a.x - (x0 + 190.0)) < 1e-6 && std::fabs(s.b.x - (x0 + 420.0)) < 1e-6 &&
+		        std::fabs(s.a.y - s.b.y) < 1e-6 && s.a.y > 0.0;
+		bSlab |= std::fabs(s.a.x - 420.0) < 1e-6 && std::fabs(s.b.x + 950.0) < 1e-6;
+	}
+	EXPECT_TRUE(bTop);
+	EXPECT_TRUE(bSlab);
+	const CObText* pW3 = nullptr;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		if (static_cast<CObText*>(p)->m_sText == "W3")
+			pW3 = static_cast<CObText*>(p);
+	ASSERT_NE(pW3, nullptr);
+	EXPECT_NEAR(pW3->m_Pos.x, x0 + 190.0 + 115.0, 1e-6);
 }
 
 // ---- typical section ---------------------------------------------------------------------
