@@ -55,11 +55,14 @@ void CDrawDBBaseRebarJong::DimMainRebarAtJong(CDavaro* pDom, long nJongBasePos, 
 	CStringArray upper, lower;
 	for (long i = 0; i < arrDim.GetSize(); ++i)
 	{
+		// The spacing in the number format of every other value: a spacing
+		// of 62.5 (bars of two sets between each other) must not read 62.
+		const CString sSpace = JongCommaText(arrDim[i].y);
 		CString s;
 		if (arrDim[i].x != 1.0)
-			s.Format("%.0f@%.0f", arrDim[i].x, arrDim[i].y);
+			s.Format("%.0f@%s", arrDim[i].x, static_cast<const char*>(sSpace));
 		else
-			s.Format("%.0f", arrDim[i].y);
+			s = sSpace;
 		upper.Add(s);
 		lower.Add(CString());
 	}

@@ -548,18 +548,24 @@ TEST(DrawDBBaseRebarJongRows, MainBarRowsWriteCountAtSpacingAndStandAtTheirFace)
 		for (const auto& t : JongTexts(dom))
 			texts.push_back(t.first);
 		// Every group's text appears: the spacing alone for a count of 1.
+		// A spacing of a half millimetre is written as it is: 62.5, not 62.
+		bool bHalf = false;
 		for (long i = 0; i < groups.GetSize(); ++i)
 		{
 			if (groups[i].x <= 0.0 || groups[i].y <= 0.0)
 				continue;  // no length: the row leaves it out
+			const CString sSpace = CProgramSettingMng::Comma(groups[i].y);
 			CString s;
 			if (groups[i].x == 1.0)
-				s.Format("%.0f", groups[i].y);
+				s = sSpace;
 			else
-				s.Format("%.0f@%.0f", groups[i].x, groups[i].y);
+				s.Format("%.0f@%s", groups[i].x, static_cast<const char*>(sSpace));
 			EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(static_cast<const char*>(s))), texts.end())
 			    << static_cast<const char*>(s);
+			bHalf = bHalf || groups[i].y == 62.5;
 		}
+		EXPECT_TRUE(bHalf) << "the sample's main bars stand 62.5 apart in the section";
+		EXPECT_EQ(std::find(texts.begin(), texts.end(), std::string("1595@62")), texts.end());
 		// The upper row above the slab top, the lower row below the slab
 		// bottom at its start (thickness plus start taper).
 		const double yStart = bUpper ? 0.0 : -(b.pBridge->m_dSlab[1] + 80.0);
