@@ -201,7 +201,9 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongUp(CDavaro* pDom, long nJongBaseP
 	if (bCycleRow)
 	{
 		child.DimMoveTo(x0, y, 0, CString(), 0, 1);
-		child.DimLineTo(B1, 0, JongCommaText(B1));
+		// Without block-outs their widths are 0: no dimension of nothing.
+		if (B1 > kJongSamePosition)
+			child.DimLineTo(B1, 0, JongCommaText(B1));
 		child.DimLineToExtend(E, 0, kJongNoUpper, JongCommaText(E));
 		if (_REBAR_CYCLE* pCycle = pDeck->GetRebarCycleByJongBasePos(nJongBasePos, nCycle))
 		{
@@ -213,7 +215,8 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongUp(CDavaro* pDom, long nJongBaseP
 			}
 		}
 		child.DimLineToExtend(E, 0, kJongNoUpper, JongCommaText(E));
-		child.DimLineTo(B0, 0, JongCommaText(B0));
+		if (B0 > kJongSamePosition)
+			child.DimLineTo(B0, 0, JongCommaText(B0));
 		nLevel = 1;
 	}
 

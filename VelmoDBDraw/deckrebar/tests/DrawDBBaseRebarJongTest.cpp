@@ -723,6 +723,14 @@ TEST(DrawDBBaseRebarJongRows, ValuesBelowTheLineAreWrittenOnceAndNoRowHasAZeroDi
 		nCover += t.first == C(E);
 	EXPECT_EQ(nCover, 2);
 
+	// Without block-outs the cycle row has no block-out widths of 0.
+	b.pDeck->m_bInstallMainRebarAtBlockOut = TRUE;
+	CDavaro noBlockOut;
+	jong.DimBeryukRebarAtJongUp(&noBlockOut, 0, 0, 1, 1.0);
+	for (const auto& t : written(noBlockOut))
+		EXPECT_NE(t.first, "0");
+	b.pDeck->m_bInstallMainRebarAtBlockOut = FALSE;
+
 	// The lower segment row alternates its values above and below: one
 	// value per segment, never two at one place along the row, and none 0.
 	CDavaro lower;
