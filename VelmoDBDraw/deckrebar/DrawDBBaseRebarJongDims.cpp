@@ -17,6 +17,7 @@
 #include <QzBaseDraw/QzBaseDrawStd.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace jong_dims
 {
@@ -26,6 +27,14 @@ CString JongCommaText(double d)
 {
 	return CProgramSettingMng::Comma(d);
 }
+
+// The upper text of a segment whose value stands below the line: the
+// drawing writes the length for an empty text, a blank writes nothing.
+const CString kJongNoUpper = _T(" ");
+
+// Row positions closer than this are one: a dimension of nothing is no
+// dimension.
+constexpr double kJongSamePosition = 1e-3;
 
 }  // namespace jong_dims
 
@@ -46,11 +55,14 @@ void CDrawDBBaseRebarJong::DimMainRebarAtJong(CDavaro* pDom, long nJongBasePos, 
 	CStringArray upper, lower;
 	for (long i = 0; i < arrDim.GetSize(); ++i)
 	{
+		// The spacing in the number format of every other value: a spacing
+		// of 62.5 (bars of two sets between each other) must not read 62.
+		const CString sSpace = JongCommaText(arrDim[i].y);
 		CString s;
 		if (arrDim[i].x != 1.0)
-			s.Format("%.0f@%.0f", arrDim[i].x, arrDim[i].y);
+			s.Format("%.0f@%s", arrDim[i].x, static_cast<const char*>(sSpace));
 		else
-			s.Format("%.0f", arrDim[i].y);
+			s = sSpace;
 		upper.Add(s);
 		lower.Add(CString());
 	}
@@ -88,7 +100,7 @@ void CDrawDBBaseRebarJong::DimMainRebarAtJongSd(CDavaro* pDom, long nJongBasePos
 		child.DimLineTo(Bc, 1, CString());
 		const double dMid = H - (Bc + T + J);
 		child.DimLineTo(dMid, 1, JongCommaText(dMid));
-		child.DimLineToExtend(T, 1, CString(), JongCommaText(T));
+		child.DimLineToExtend(T, 1, kJongNoUpper, JongCommaText(T));
 		child.DimLineTo(J - T, 1, CString());
 		child.DimLineToOver(T, 1, JongCommaText(T));
 		*pDom << child;
@@ -189,8 +201,10 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongUp(CDavaro* pDom, long nJongBaseP
 	if (bCycleRow)
 	{
 		child.DimMoveTo(x0, y, 0, CString(), 0, 1);
-		child.DimLineTo(B1, 0, JongCommaText(B1));
-		child.DimLineToExtend(E, 0, CString(), JongCommaText(E));
+		// Without block-outs their widths are 0: no dimension of nothing.
+		if (B1 > kJongSamePosition)
+			child.DimLineTo(B1, 0, JongCommaText(B1));
+		child.DimLineToExtend(E, 0, kJongNoUpper, JongCommaText(E));
 		if (_REBAR_CYCLE* pCycle = pDeck->GetRebarCycleByJongBasePos(nJongBasePos, nCycle))
 		{
 			for (long i = 0; i < pCycle->m_dArrJointUp.GetSize(); ++i)
@@ -200,8 +214,9 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongUp(CDavaro* pDom, long nJongBaseP
 				child.DimLineToExtend(pCycle->m_dArrJointUp[i], 0, s, JongCommaText(pCycle->m_dArrJointUp[i]));
 			}
 		}
-		child.DimLineToExtend(E, 0, CString(), JongCommaText(E));
-		child.DimLineTo(B0, 0, JongCommaText(B0));
+		child.DimLineToExtend(E, 0, kJongNoUpper, JongCommaText(E));
+		if (B0 > kJongSamePosition)
+			child.DimLineTo(B0, 0, JongCommaText(B0));
 		nLevel = 1;
 	}
 
@@ -256,6 +271,9 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongDn(CDavaro* pDom, long nJongBaseP
 		xs.push_back(p[p.GetSize() - 1].x);
 	}
 	std::stable_sort(xs.begin(), xs.end());
+	xs.erase(std::unique(xs.begin(), xs.end(),
+	                     [](double a, double b) { return std::fabs(b - a) < kJongSamePosition; }),
+	         xs.end());
 	const double y = guide[0].y;
 
 	if (bCycleRow)
@@ -275,6 +293,11 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongDn(CDavaro* pDom, long nJongBaseP
 	}
 
 	// Segment row: texts alternate above and below.
+	if (xs.size() < 2)
+	{
+		*pDom << child;
+		return;
+	}
 	const double d0 = xs[1] - xs[0];
 	child.DimMoveToExt(0.0, y, 2, JongCommaText(d0), CString(), 0);
 	child.DimLineTo(d0, 2, CString());
@@ -284,7 +307,7 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongDn(CDavaro* pDom, long nJongBaseP
 		if (i % 2 == 1)
 			child.DimLineTo(d, 2, JongCommaText(d));
 		else
-			child.DimLineToExtend(d, 2, CString(), JongCommaText(d));
+			child.DimLineToExtend(d, 2, kJongNoUpper, JongCommaText(d));
 	}
 	*pDom << child;
 }

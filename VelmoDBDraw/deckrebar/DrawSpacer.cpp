@@ -8,6 +8,7 @@
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <QzBaseDraw/ConcSymbol.h>
 
 #include <algorithm>
@@ -32,10 +33,14 @@ CString Number(double d)
 	return s;
 }
 
+// A run of the placement mesh.  Its spacing is half a main-bar spacing,
+// 62.5 for bars 125 apart: written in the number format of the drawing, not
+// rounded to a whole millimetre that the count would not multiply to.
 CString Run(long n, double s)
 {
 	CString t;
-	t.Format("%d@%0.0f=%0.0f", static_cast<int>(n), s, n * s);
+	t.Format("%d@%s=%s", static_cast<int>(n), static_cast<const char*>(CProgramSettingMng::Comma(s)),
+	         static_cast<const char*>(CProgramSettingMng::Comma(n * s)));
 	return t;
 }
 

@@ -548,18 +548,24 @@ TEST(DrawDBBaseRebarJongRows, MainBarRowsWriteCountAtSpacingAndStandAtTheirFace)
 		for (const auto& t : JongTexts(dom))
 			texts.push_back(t.first);
 		// Every group's text appears: the spacing alone for a count of 1.
+		// A spacing of a half millimetre is written as it is: 62.5, not 62.
+		bool bHalf = false;
 		for (long i = 0; i < groups.GetSize(); ++i)
 		{
 			if (groups[i].x <= 0.0 || groups[i].y <= 0.0)
 				continue;  // no length: the row leaves it out
+			const CString sSpace = CProgramSettingMng::Comma(groups[i].y);
 			CString s;
 			if (groups[i].x == 1.0)
-				s.Format("%.0f", groups[i].y);
+				s = sSpace;
 			else
-				s.Format("%.0f@%.0f", groups[i].x, groups[i].y);
+				s.Format("%.0f@%s", groups[i].x, static_cast<const char*>(sSpace));
 			EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(static_cast<const char*>(s))), texts.end())
 			    << static_cast<const char*>(s);
+			bHalf = bHalf || groups[i].y == 62.5;
 		}
+		EXPECT_TRUE(bHalf) << "the sample's main bars stand 62.5 apart in the section";
+		EXPECT_EQ(std::find(texts.begin(), texts.end(), std::string("1595@62")), texts.end());
 		// The upper row above the slab top, the lower row below the slab
 		// bottom at its start (thickness plus start taper).
 		const double yStart = bUpper ? 0.0 : -(b.pBridge->m_dSlab[1] + 80.0);
@@ -676,6 +682,67 @@ TEST(DrawDBBaseRebarJongRows, EndChainsCloseAtTheSlabTopWithTheirOwnJointDepths)
 		for (CObLine* p : JongLines(dom))
 			yMin = std::min({yMin, p->m_SttPoint.y, p->m_EndPoint.y});
 		EXPECT_NEAR(yMin, -c.H, 1e-6) << c.bStt;
+	}
+}
+
+// A value the rows put below the dimension line (a segment too narrow for
+// it above) stands there alone: the line above it carries no repeat of it.
+// Positions that coincide give no dimension of nothing.
+TEST(DrawDBBaseRebarJongRows, ValuesBelowTheLineAreWrittenOnceAndNoRowHasAZeroDimension)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	b.pBridge->SetGirderEndDim(0, 2, 100.0);
+	b.pDM->GetOwnGlobalOption()->SetSttExpansionJointHeight(150.0 + b.pBridge->GetThickPave());
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	const double T = b.pDeck->m_dCoverUp, Bc = b.pDeck->m_dCoverDn, E = b.pDeck->m_dCoverSd;
+	const double H = b.pBridge->m_dSlab[1] + 100.0;
+	auto C = [](double d) { return std::string(static_cast<const char*>(CProgramSettingMng::Comma(d))); };
+	auto written = [](const CDavaro& dom) {
+		std::vector<std::pair<std::string, CDPoint>> out;
+		for (const auto& t : JongTexts(dom))
+			if (t.first.find_first_not_of(' ') != std::string::npos)
+				out.push_back(t);
+		return out;
+	};
+
+	// The end chain: bottom cover, lower to upper bars under the block-out,
+	// the cover under it (below the line), the rest of the block-out, the
+	// top cover: five values, each once.
+	CDavaro chain;
+	jong.DimMainRebarAtJongSd(&chain, 0, 1, 0, 0, 0);
+	std::multiset<std::string> chainTexts;
+	for (const auto& t : written(chain))
+		chainTexts.insert(t.first);
+	EXPECT_EQ(chainTexts, (std::multiset<std::string>{C(Bc), C(H - (Bc + T + 150.0)), C(T), C(150.0 - T), C(T)}));
+
+	// The cycle row writes the side covers below the line only.
+	CDavaro upper;
+	jong.DimBeryukRebarAtJongUp(&upper, 0, 0, 1, 1.0);
+	long nCover = 0;
+	for (const auto& t : written(upper))
+		nCover += t.first == C(E);
+	EXPECT_EQ(nCover, 2);
+
+	// Without block-outs the cycle row has no block-out widths of 0.
+	b.pDeck->m_bInstallMainRebarAtBlockOut = TRUE;
+	CDavaro noBlockOut;
+	jong.DimBeryukRebarAtJongUp(&noBlockOut, 0, 0, 1, 1.0);
+	for (const auto& t : written(noBlockOut))
+		EXPECT_NE(t.first, "0");
+	b.pDeck->m_bInstallMainRebarAtBlockOut = FALSE;
+
+	// The lower segment row alternates its values above and below: one
+	// value per segment, never two at one place along the row, and none 0.
+	CDavaro lower;
+	jong.DimBeryukRebarAtJongDn(&lower, 0, 0, 0, 1.0);
+	const auto lowerTexts = written(lower);
+	ASSERT_GT(lowerTexts.size(), 4u);
+	for (size_t i = 0; i < lowerTexts.size(); ++i)
+	{
+		EXPECT_NE(lowerTexts[i].first, "0") << i;
+		for (size_t j = i + 1; j < lowerTexts.size(); ++j)
+			EXPECT_GT(std::fabs(lowerTexts[i].second.x - lowerTexts[j].second.x), 1e-6)
+			    << lowerTexts[i].first << " and " << lowerTexts[j].first;
 	}
 }
 

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace open_drawer_test
@@ -168,9 +170,9 @@ TEST_F(OpenDrawer, MarkNeedsTheDrainBarRecordWhileBarsAndRowsDoNot)
 TEST_F(OpenDrawer, DiagonalRowExtendsTheSegmentsOfOneSpacing)
 {
 	// On a square opening the corner bars cross the reference bar square,
-	// one spacing apart: those segments are written above and below (the
-	// extended form); on an oblong opening they cross at a slant, farther
-	// apart, and every segment is written once.
+	// one spacing apart: those segments write their value below the line
+	// (the extended form), once; on an oblong opening they cross at a
+	// slant, farther apart, and are written above.
 	auto count = [](const CDavaro& dom, const CString& s) {
 		long n = 0;
 		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
@@ -185,11 +187,48 @@ TEST_F(OpenDrawer, DiagonalRowExtendsTheSegmentsOfOneSpacing)
 	draw.DimBoxDiagonalBar(&square);
 	const long nSquare = count(square, sSpace);
 	EXPECT_GT(nSquare, 0);
-	EXPECT_EQ(nSquare % 2, 0) << "each such segment writes its value twice";
+	// One text per segment: no two texts stand at one place along the row.
+	const CDPointArray ref = box.GetPosDiagonalBar(3);
+	ASSERT_GE(ref.GetSize(), 2);
+	const CDPoint u = (ref[ref.GetSize() - 1] - ref[ref.GetSize() - 2]).Unit();
+	std::vector<double> along;
+	for (CDrawObject* p : square.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		if (CString(t->m_sText).Trim().IsEmpty())
+			continue;
+		const double a = t->m_Pos.x * u.x + t->m_Pos.y * u.y;
+		for (double b : along)
+			EXPECT_GT(std::fabs(a - b), 1e-6) << static_cast<const char*>(t->m_sText);
+		along.push_back(a);
+	}
 
 	box.SetWidthOpen(600.0);
 	CDavaro oblong;
 	draw.DimBoxDiagonalBar(&oblong);
 	EXPECT_GT(oblong.GetObjectList(ETT_TEXT).size(), 0u);
 	EXPECT_EQ(count(oblong, sSpace), 0);
+}
+
+TEST_F(OpenDrawer, LegRowsWriteTheAnchorageOnceBelowTheLine)
+{
+	// Each straight leg of the last upper bar: the anchorage (extended, its
+	// value below the line) and the rest of the leg; then the arc.
+	const CRoundOpenBar& round = m_pDeck->m_RoundOpenBar;
+	const CString sAnchor = CProgramSettingMng::Comma(round.GetLengthAnchorage());
+	const CString sRest = CProgramSettingMng::Comma(round.GetLengthLine() - round.GetLengthAnchorage());
+	ASSERT_NE(sAnchor, sRest);
+	CDrawOpenRebar draw(m_pDM.get());
+	CDavaro dom;
+	draw.DimRebar(&dom, 1);
+	std::vector<std::string> texts;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+	{
+		CString s = static_cast<CObText*>(p)->m_sText;
+		if (!s.Trim().IsEmpty())
+			texts.push_back(static_cast<const char*>(s));
+	}
+	EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(static_cast<const char*>(sAnchor))), 2);
+	EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(static_cast<const char*>(sRest))), 2);
+	EXPECT_EQ(texts.size(), 6u) << "two legs of two values, the arc's length and radius";
 }

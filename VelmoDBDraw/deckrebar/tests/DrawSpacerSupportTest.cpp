@@ -155,6 +155,15 @@ TEST(DrawSpacer, PlacementPositionsAndMesh)
 	const auto texts = TextsOf(place);
 	EXPECT_TRUE(Contains(texts, "2@200=400"));
 	EXPECT_TRUE(Contains(texts, "3@125=375"));
+
+	// Main bars 125 apart put the mesh lines 62.5 apart: the run reads so,
+	// and its total is three of them.
+	s.deck->m_dCTCRebar[0][0] = 125.0;
+	CDavaro half;
+	drawer.DimPlaceRebar(&half);
+	const auto halfTexts = TextsOf(half);
+	EXPECT_TRUE(Contains(halfTexts, "3@62.5=187.5"));
+	EXPECT_FALSE(Contains(halfTexts, "3@62=188"));
 }
 
 TEST(DrawSpacer, MarkOnlyWithItsDeckBar)
