@@ -519,7 +519,7 @@ TEST(GuardFenceRebarBars, SpacingRunHelpers)
 		int n;
 	};
 	for (const CntCase c : {CntCase{0, 1000, 165, 5}, CntCase{0, 1040, 165, 6}, CntCase{500, 0, 100, 4},
-	                        CntCase{0, 0, 100, -1}, CntCase{0, 100, 0, 0}})
+	                        CntCase{0, 0, 100, 0}, CntCase{0, 100, 0, 0}})
 		EXPECT_EQ(CGuardFenceRebar::GetCntDimInfo(c.a, c.b, c.ctc), c.n) << c.a << " " << c.b << " " << c.ctc;
 
 	const CDPointArray p =
@@ -607,6 +607,35 @@ TEST(GuardFenceRebarBars, DistributionAndShearBarsOfTheDefaults)
 	EXPECT_EQ(t4.GetCntShearRebar(), 0);
 	EXPECT_EQ(t4.GetCntDistRebar(),
 	          static_cast<int>(groups[0].GetSize() + groups[1].GetSize() + groups[2].GetSize() + 2));
+}
+
+// An upper slope less than 50 high leaves no room for a 165 space: the
+// defaults hold no negative count, and the last bar still sits at the top
+// corner of the main bar.
+TEST(GuardFenceRebarBars, ShortUpperSlopeKeepsTheTopBarOnTheMainBar)
+{
+	CGuardFenceRebar g;
+	MakeGuardFence(g, 1, GuardOutline({{0, 0}, {0, 75}, {180, 1050}, {230, 1080}, {430, 1080}, {430, 0}}));
+	const CDPointArray n = g.GetPosMainRebarNormal();
+	ASSERT_GE(n.GetSize(), 8);
+	ASSERT_LT(n[4].y - n[3].y, 50.0);
+	const CDPointArray runs = g.GetDistBarDimInfo(0);
+	double dTop = g.GetHeightGround();
+	int nBars = 0;
+	for (INT_PTR i = 0; i < runs.GetSize(); ++i)
+	{
+		EXPECT_GE(runs[i].x, 0.0) << i;
+		if (runs[i].x > 0.0)
+		{
+			dTop += runs[i].x * runs[i].y;
+			nBars += static_cast<int>(runs[i].x);
+		}
+	}
+	EXPECT_NEAR(dTop, n[4].y, 1e-9);
+	CDPointArray front, back;
+	g.GetPosDistRebarNormal(front, back);
+	EXPECT_EQ(front.GetSize(), nBars);
+	EXPECT_EQ(CGuardFenceRebar::GetCntDimInfo(0, 30, 165), 0);
 }
 
 namespace guard_fence_test
