@@ -455,7 +455,9 @@ std::vector<CDPointArray> CGuardFenceRebar::GetPosDistRebarType4() const
 	CDPoint c1, c2;
 	if (GetRoundCenter(1, c1, c2))
 	{
-		const double r = GetRoundRadius(m_dDistRebarDia) - kDistInset;
+		// Inside the main bar's bend (the bend drawn and laid out with the
+		// main-bar diameter), as far in as the dots along the walls.
+		const double r = GetRoundRadius(m_dMainRebarDia[0]) - kDistInset;
 		const double h = std::sqrt(0.5);
 		corners.Add(c1 + CDPoint(-h, h) * r);
 		corners.Add(c2 + CDPoint(h, h) * r);

@@ -638,6 +638,29 @@ TEST(GuardFenceRebarBars, ShortUpperSlopeKeepsTheTopBarOnTheMainBar)
 	EXPECT_EQ(CGuardFenceRebar::GetCntDimInfo(0, 30, 165), 0);
 }
 
+// The top corner dots of an upright wall sit inside the bends of its main
+// bar, as far inside as the dots along the straight walls: the bend is the
+// main bar's, whatever the distribution bar's diameter.
+TEST(GuardFenceRebarBars, WallCornerDotsSitInsideTheMainBarBends)
+{
+	CGuardFenceRebar t4;
+	MakeGuardFence(t4, 4, GuardOutlineFour());
+	t4.SetMainRebarDia(0, 22.0);
+	t4.SetDistRebarDia(13.0);
+	const CDPointArray p = t4.GetPosMainRebarType4();
+	ASSERT_EQ(p.GetSize(), 10);
+	const std::vector<CDPointArray> groups = t4.GetPosDistRebarType4();
+	ASSERT_EQ(groups.size(), 4u);
+	ASSERT_GT(groups[0].GetSize(), 0);
+	EXPECT_NEAR(groups[0][0].x - p[2].x, 11.25, 1e-9);
+	CDPoint c1, c2;
+	ASSERT_TRUE(t4.GetRoundCenter(1, c1, c2));
+	ASSERT_EQ(groups[3].GetSize(), 2);
+	const double r = CGuardFenceRebar::GetRoundRadius(22.0) - 11.25;
+	EXPECT_NEAR((groups[3][0] - c1).GetLength(), r, 1e-9);
+	EXPECT_NEAR((groups[3][1] - c2).GetLength(), r, 1e-9);
+}
+
 namespace guard_fence_test
 {
 std::string DxfDimTexts(const std::filesystem::path& dxf)
