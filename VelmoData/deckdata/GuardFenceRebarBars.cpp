@@ -9,6 +9,7 @@
 #include <common/geometry/Tangent.h>
 #include <common/text/Rounding.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace guard_fence_bars
@@ -341,7 +342,10 @@ int CGuardFenceRebar::GetCntDimInfo(double a, double b, double dCTC)
 		return 0;
 	const double d = std::fabs(b - a);
 	const int n = static_cast<int>(d / dCTC);
-	return d - n * dCTC < 50.0 ? n - 1 : n;
+	// A remainder under 50 joins the last space; a length shorter than one
+	// space has no space to join and holds none (a negative count would put
+	// the next bar of the run beyond the end of the length).
+	return std::max(0, d - n * dCTC < 50.0 ? n - 1 : n);
 }
 
 CDPointArray CGuardFenceRebar::GetPosFromDimInfo(CDPoint start, const CDPointArray& runs, int bX, int bStart)
@@ -451,7 +455,9 @@ std::vector<CDPointArray> CGuardFenceRebar::GetPosDistRebarType4() const
 	CDPoint c1, c2;
 	if (GetRoundCenter(1, c1, c2))
 	{
-		const double r = GetRoundRadius(m_dDistRebarDia) - kDistInset;
+		// Inside the main bar's bend (the bend drawn and laid out with the
+		// main-bar diameter), as far in as the dots along the walls.
+		const double r = GetRoundRadius(m_dMainRebarDia[0]) - kDistInset;
 		const double h = std::sqrt(0.5);
 		corners.Add(c1 + CDPoint(-h, h) * r);
 		corners.Add(c2 + CDPoint(h, h) * r);

@@ -130,7 +130,6 @@ void CRimvoData::MakeRebarMarkPosPlanSangseDanbu(long nJigan, MarkList& list)
 	const double tRS = p->GetStationBySc(-1, sS, dRS, p->GetAAA(-1, rimvo_query::kSlabStt));
 	const double tRE = p->GetStationBySc(-1, sE, dRE, p->GetAAA(-1, rimvo_query::kSlabEnd));
 	const double m = GetNearstMidPointAtCTCArr(m_arrCTCSinchuk, kSlabEndViewTarget);
-	const double c = GetLengthCoverSd(nJigan == 0, 0);
 	const CRimvoBridge::SlabDims dims = p->GetSlabDims();
 
 	for (INT_PTR k = 0; k < m_arrMarkPosSangseDanbu.GetSize(); ++k)
@@ -141,6 +140,9 @@ void CRimvoData::MakeRebarMarkPosPlanSangseDanbu(long nJigan, MarkList& list)
 			continue;
 		const bool bStt = view.z == kSideStartOrLower;
 		const long nEndKind = bStt ? rimvo_query::kSlabStt : rimvo_query::kSlabEnd;
+		// The end layer lies behind the cover of the view's own slab end (on
+		// a bridge of one span both ends are in span 0).
+		const double c = GetLengthCoverSd(bStt, 0);
 		const double dSta = bStt ? pLine->GetStationByDisLength(tRS, c + m, dRS)
 		                         : pLine->GetStationByDisLength(tRE, -(c + m), dRE);
 		const double dC = bStt ? dims.dDs : dims.dDe;

@@ -205,8 +205,10 @@ CDPoint CSupportRFBar::GetCalcStudCenter() const
 
 double CSupportRFBar::GetStudLength() const
 {
+	// From the first to the last stud of the row, so that the legs pass
+	// outside the end studs for a row of two as for a longer one.
 	const INT_PTR n = m_xyArrStud.GetSize();
-	return n >= 3 ? support_bar_geometry::Dist(m_xyArrStud[0], m_xyArrStud[n - 1]) : 0.0;
+	return n >= 2 ? support_bar_geometry::Dist(m_xyArrStud[0], m_xyArrStud[n - 1]) : 0.0;
 }
 
 double CSupportRFBar::GetAngleStud() const

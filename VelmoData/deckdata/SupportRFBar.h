@@ -95,7 +95,7 @@ public:
 	CDPointArray m_xyArrStud;
 
 private:
-	// First to last stud with three studs or more, else 0.
+	// First to last stud with two studs or more, else 0.
 	double GetStudLength() const;
 };
 

@@ -90,24 +90,25 @@ TEST(SupportRFBarGeometry, LengthsAndRowAngle)
 
 TEST(SupportRFBarGeometry, BarsEncloseTheRow)
 {
-	// Two studs: the stud length counts 0, so the legs pass 20 from the
-	// row's centre; the detail radius is 1.2 x their distance.
+	// Two studs 100 apart: the legs pass 20 beyond the end studs, at 70
+	// from the row's centre, as they do for a longer row; the detail radius
+	// is 1.2 x the studs' distance.
 	CSupportRFBar two = Group(0.0, {{1000, 500}, {1000, 600}});
 	EXPECT_DOUBLE_EQ(two.GetDetailRadius(), 120.0);
 	for (int nSide : {0, 1})
 	{
 		CDPoint up, low;
 		two.GetXyMatchStudAndRebar(up, low, nSide);
-		EXPECT_NEAR(up.y, 20.0, 1e-9);
-		EXPECT_NEAR(low.y, -20.0, 1e-9);
+		EXPECT_NEAR(up.y, 70.0, 1e-9);
+		EXPECT_NEAR(low.y, -70.0, 1e-9);
 		// On the placed bar the legs cross the row's line (x 1,000) at
-		// y 550 -+ 20.
+		// y 550 -+ 70, outside the studs at 500 and 600.
 		const CDPointArray P = two.GetPosRebar(nSide);
 		ASSERT_EQ(P.GetSize(), 4);
 		const double t0 = (1000.0 - P[1].x) / (P[0].x - P[1].x);
-		EXPECT_NEAR(P[1].y + t0 * (P[0].y - P[1].y), 530.0, 1e-6) << nSide;
+		EXPECT_NEAR(P[1].y + t0 * (P[0].y - P[1].y), 480.0, 1e-6) << nSide;
 		const double t3 = (1000.0 - P[2].x) / (P[3].x - P[2].x);
-		EXPECT_NEAR(P[2].y + t3 * (P[3].y - P[2].y), 570.0, 1e-6) << nSide;
+		EXPECT_NEAR(P[2].y + t3 * (P[3].y - P[2].y), 620.0, 1e-6) << nSide;
 		// Arc centre at R from both arc ends; the arc on its own side.
 		const CDPoint c = two.GetArcCenter(P, nSide);
 		EXPECT_NEAR(std::hypot(P[1].x - c.x, P[1].y - c.y), 100.0, 1e-9);
@@ -115,6 +116,11 @@ TEST(SupportRFBarGeometry, BarsEncloseTheRow)
 		// The two arcs lie on opposite sides of the row.
 		EXPECT_TRUE(nSide == 1 ? c.x > 1000.0 : c.x < 1000.0) << nSide;
 	}
+	// A single stud: the legs pass 20 from it.
+	CSupportRFBar one = Group(0.0, {{1000, 500}});
+	CDPoint up1, low1;
+	one.GetXyMatchStudAndRebar(up1, low1, 1);
+	EXPECT_NEAR(up1.y, 20.0, 1e-9);
 	// Three studs along +x: the bar is turned by -90 about the centre.
 	CSupportRFBar row = Group(0.0, {{0, 0}, {100, 0}, {200, 0}});
 	const CDPointArray org = row.GetPosRebar(1);

@@ -519,7 +519,7 @@ TEST(GuardFenceRebarBars, SpacingRunHelpers)
 		int n;
 	};
 	for (const CntCase c : {CntCase{0, 1000, 165, 5}, CntCase{0, 1040, 165, 6}, CntCase{500, 0, 100, 4},
-	                        CntCase{0, 0, 100, -1}, CntCase{0, 100, 0, 0}})
+	                        CntCase{0, 0, 100, 0}, CntCase{0, 100, 0, 0}})
 		EXPECT_EQ(CGuardFenceRebar::GetCntDimInfo(c.a, c.b, c.ctc), c.n) << c.a << " " << c.b << " " << c.ctc;
 
 	const CDPointArray p =
@@ -607,6 +607,58 @@ TEST(GuardFenceRebarBars, DistributionAndShearBarsOfTheDefaults)
 	EXPECT_EQ(t4.GetCntShearRebar(), 0);
 	EXPECT_EQ(t4.GetCntDistRebar(),
 	          static_cast<int>(groups[0].GetSize() + groups[1].GetSize() + groups[2].GetSize() + 2));
+}
+
+// An upper slope less than 50 high leaves no room for a 165 space: the
+// defaults hold no negative count, and the last bar still sits at the top
+// corner of the main bar.
+TEST(GuardFenceRebarBars, ShortUpperSlopeKeepsTheTopBarOnTheMainBar)
+{
+	CGuardFenceRebar g;
+	MakeGuardFence(g, 1, GuardOutline({{0, 0}, {0, 75}, {180, 1050}, {230, 1080}, {430, 1080}, {430, 0}}));
+	const CDPointArray n = g.GetPosMainRebarNormal();
+	ASSERT_GE(n.GetSize(), 8);
+	ASSERT_LT(n[4].y - n[3].y, 50.0);
+	const CDPointArray runs = g.GetDistBarDimInfo(0);
+	double dTop = g.GetHeightGround();
+	int nBars = 0;
+	for (INT_PTR i = 0; i < runs.GetSize(); ++i)
+	{
+		EXPECT_GE(runs[i].x, 0.0) << i;
+		if (runs[i].x > 0.0)
+		{
+			dTop += runs[i].x * runs[i].y;
+			nBars += static_cast<int>(runs[i].x);
+		}
+	}
+	EXPECT_NEAR(dTop, n[4].y, 1e-9);
+	CDPointArray front, back;
+	g.GetPosDistRebarNormal(front, back);
+	EXPECT_EQ(front.GetSize(), nBars);
+	EXPECT_EQ(CGuardFenceRebar::GetCntDimInfo(0, 30, 165), 0);
+}
+
+// The top corner dots of an upright wall sit inside the bends of its main
+// bar, as far inside as the dots along the straight walls: the bend is the
+// main bar's, whatever the distribution bar's diameter.
+TEST(GuardFenceRebarBars, WallCornerDotsSitInsideTheMainBarBends)
+{
+	CGuardFenceRebar t4;
+	MakeGuardFence(t4, 4, GuardOutlineFour());
+	t4.SetMainRebarDia(0, 22.0);
+	t4.SetDistRebarDia(13.0);
+	const CDPointArray p = t4.GetPosMainRebarType4();
+	ASSERT_EQ(p.GetSize(), 10);
+	const std::vector<CDPointArray> groups = t4.GetPosDistRebarType4();
+	ASSERT_EQ(groups.size(), 4u);
+	ASSERT_GT(groups[0].GetSize(), 0);
+	EXPECT_NEAR(groups[0][0].x - p[2].x, 11.25, 1e-9);
+	CDPoint c1, c2;
+	ASSERT_TRUE(t4.GetRoundCenter(1, c1, c2));
+	ASSERT_EQ(groups[3].GetSize(), 2);
+	const double r = CGuardFenceRebar::GetRoundRadius(22.0) - 11.25;
+	EXPECT_NEAR((groups[3][0] - c1).GetLength(), r, 1e-9);
+	EXPECT_NEAR((groups[3][1] - c2).GetLength(), r, 1e-9);
 }
 
 namespace guard_fence_test

@@ -678,6 +678,32 @@ TEST_F(RimvoMarks, DetailViews)
 	EXPECT_TRUE(middle.empty());
 }
 
+TEST_F(RimvoMarks, SlabEndViewAtTheEndOfOneSpanTakesTheEndCover)
+{
+	// One span; the end cover (200) differs from the start cover (100), and
+	// the slab end is thickened, so the end view labels its end-layer bars.
+	m_deck.SetSlabEndLines([this](long nKind, CDPoint* pts) {
+		const double sta = nKind == 11 ? 30800.0 : m_pFake->StaOfKind(nKind);
+		for (int i = 0; i < 4; ++i)
+			pts[i] = CDPoint(sta, 5000.0 - i * 10000.0 / 3.0);
+		return true;
+	});
+	ASSERT_NEAR(m_deck.GetLengthCoverSd(TRUE, 0), 100.0, 1e-9);
+	ASSERT_NEAR(m_deck.GetLengthCoverSd(FALSE, 0), 200.0, 1e-9);
+	m_pFake->m_dims.dDe = 200.0;
+	m_deck.m_dMarkPos[3] = 2000.0;
+	m_deck.m_arrCTCBeryukDan[1] = Points({CDPoint(2, 300)});
+	m_deck.m_arrMarkPosSangseDanbu.Add(CVector(30700, -4500, 1));
+	CRimvoData::MarkList list;
+	m_deck.MakeRebarMarkPosPlanSangseDanbu(0, list);
+	ASSERT_EQ(NamesOf(list), std::vector<std::string>{"배력단부하면1-0"});
+	const CDPointArray& pts = list[0].second;
+	ASSERT_GT(pts.GetSize(), 0);
+	const double m = m_deck.GetNearstMidPointAtCTCArr(m_deck.m_arrCTCSinchuk, 100.0);
+	for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+		EXPECT_NEAR(pts.GetAt(i).x, 31000.0 - 200.0 - m, 1e-6) << i;
+}
+
 TEST_F(RimvoMarks, CrossBeamViewsFollowTheirKeys)
 {
 	m_deck.m_dMarkPos[0] = 2000.0;
