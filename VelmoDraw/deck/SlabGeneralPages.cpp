@@ -152,6 +152,7 @@ void CSlabGeneralPage::DrawCurrentPage()
 	m_pBxStt = GetBxSttPage(nPage, m_nG, TRUE);
 	m_pBxEnd = GetBxEndPage(nPage, m_nG, TRUE);
 	m_dPlanLower = 0.0;
+	m_dPlanScale = 0.0;
 	const double dScale = GetScale();
 	CDavaro* pPage = frame.BeginPage(dScale);
 	// The plan waits in its own drawing: the section markers go into it
@@ -321,6 +322,7 @@ void CSlabGeneralPage::DrawPlanPage(CDavaro* pPage, CDavaro* pWork, CDavaro* pPl
 	const CDRect rPlan = frame.PlacePart(pPlan, 10, "평면도", CDPoint(220 * s, yRow));
 	frame.PlaceTitle(pWork, rPlan, "평 면 도", dPlan, TRUE, 11, "평면도 제목");
 	m_dPlanLower = rPlan.top;
+	m_dPlanScale = o.m_bSlabGenPlanView ? dPlan : 0.0;
 	if (o.m_bSlabGenJongView)
 	{
 		frame.Progress("종단면도 출력중...", 90);

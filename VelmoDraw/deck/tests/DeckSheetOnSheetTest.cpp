@@ -241,3 +241,53 @@ TEST_F(WideDeckSheets, SlabGeneralDetailsCoverNoOtherPart)
 		}
 }
 } // namespace deck_on_sheet
+
+#include "VelmoDraw/tests/SheetBorderCheck.h"
+
+namespace deck_on_sheet
+{
+// Six spans of 20 m on one sheet: at 1:100 the stretch is 1.2 m of paper,
+// longer than an A1 sheet.  The plan takes a smaller scale, and the
+// longitudinal section under it takes the same, so that nothing of the page
+// runs past the border and the section's title names the plan's scale.
+TEST(LongDeckSheet, TheLongitudinalSectionTakesThePlansScaleOnAStretchLongerThanTheSheet)
+{
+	auto pDM = std::make_unique<CDataManage>();
+	velmo_bench::MakeSpansGirderBridge(*pDM, 6, 4, 90.0, false);
+	auto pStd = std::make_unique<CVelmoDrawStd>(pDM.get());
+	pStd->m_pBridge = pDM->GetBridge();
+	pStd->m_Options.m_nSlabGenDivType = 3;
+	pStd->GetPageManage()->InitPage();
+	pStd->GetPageManage()->RecountPages();
+	CDrawPageMng* pMng = pStd->GetPageManage();
+	CSlabGeneralPage* pSheet = nullptr;
+	for (long i = 0; i < pMng->GetPagesSize() && pSheet == nullptr; ++i)
+		pSheet = dynamic_cast<CSlabGeneralPage*>(pMng->GetPage(i));
+	ASSERT_NE(pSheet, nullptr);
+	ASSERT_EQ(pSheet->GetPage(), 2);
+	const long p = pSheet->GetSttPage() + 1;
+	ASSERT_TRUE(pMng->DrawPage(p)) << (LPCTSTR)pMng->GetLastFailure();
+	const double s = pStd->GetDogak()->GetLastScale();
+	const CDRect sheet = pStd->GetDogak()->GetRectSheet(s);
+	const sheet_border_check::PastBorder past = sheet_border_check::EntitiesPast(*pStd->GetDavaro(p), sheet, 0.5 * s);
+	EXPECT_EQ(past.nEntities, 0) << past.sFirst << ", up to " << past.dWorst / s << " mm past the border";
+	const OUT_MOVE_PART* pPlan = pStd->GetMovePoint(p)->FindPart(10);
+	const OUT_MOVE_PART* pJong = pStd->GetMovePoint(p)->FindPart(20);
+	ASSERT_NE(pPlan, nullptr);
+	ASSERT_NE(pJong, nullptr);
+	EXPECT_TRUE(sheet_border_check::Inside(pJong->m_rtExt, sheet, 0.5 * s));
+	// Both titles name one scale, smaller than the sheet's (the cross
+	// section beside the plan keeps the sheet's).
+	std::map<CString, int> scales;
+	for (CDrawObject* e : pStd->GetDavaro(p)->GetObjectList(ETT_TEXT))
+	{
+		const CString t = static_cast<CObText*>(e)->m_sText;
+		if (t.Find("S = 1 : ") == 0)
+			++scales[t];
+	}
+	bool bShared = false;
+	for (const auto& [t, n] : scales)
+		bShared = bShared || (n >= 2 && t != "S = 1 : 100");
+	EXPECT_TRUE(bShared) << "the plan and the longitudinal section name different scales";
+}
+} // namespace deck_on_sheet
