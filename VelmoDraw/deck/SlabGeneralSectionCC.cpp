@@ -13,6 +13,7 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDraw/deck/DeckSheetFrame.h"
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
@@ -423,7 +424,19 @@ void CSlabGeneralPage::DrawJongDanmyun(CDavaro* pDom, long nPage)
 	// (stations shrink with the section's own scale).
 	const double f = s / d;
 	jong.Move(-staStt * f, -e.bottom);
-	jong.Move((staStt - (pCen ? pCen->GetStation() : staStt)) * f, m_dPlanLower - 10 * du);
+	// Its title stands over it: the 10 mm are counted from the title's top,
+	// so that the title keeps clear of the plan's lower dimension row.
+	double dTitleRise = 0.0;
+	{
+		const CDRect rTop = CDeckSheetFrame::Extent(&jong);
+		CDavaro trial(pDom);
+		trial.SetScaleDim(GetScale());
+		CVelmoDrawStandard titles(pStd->GetDataManage());
+		titles.AddTitleOnDom(&trial, d, rTop, "종단면도", 1, 1, 0, 0, CString(), 1, 0.0);
+		if (trial.GetEttCount() > 0)
+			dTitleRise = std::max(0.0, CDeckSheetFrame::Extent(&trial).bottom - rTop.bottom);
+	}
+	jong.Move((staStt - (pCen ? pCen->GetStation() : staStt)) * f, m_dPlanLower - 10 * du - dTitleRise);
 	jong.Move(220 * du, 0);
 	if (m_pFrame == nullptr)
 	{

@@ -291,3 +291,38 @@ TEST(LongDeckSheet, TheLongitudinalSectionTakesThePlansScaleOnAStretchLongerThan
 	EXPECT_TRUE(bShared) << "the plan and the longitudinal section name different scales";
 }
 } // namespace deck_on_sheet
+
+namespace deck_on_sheet
+{
+// The longitudinal section stands under the plan with its title over it:
+// the title keeps clear of the plan's lower dimension row on every plan page.
+TEST(LongDeckSheet, TheLongitudinalSectionsTitleStandsClearOfThePlan)
+{
+	auto pDM = std::make_unique<CDataManage>();
+	velmo_bench::MakeSpansGirderBridge(*pDM, 3, 4, 90.0, false);
+	auto pStd = std::make_unique<CVelmoDrawStd>(pDM.get());
+	pStd->m_pBridge = pDM->GetBridge();
+	pStd->GetPageManage()->InitPage();
+	pStd->GetPageManage()->RecountPages();
+	CDrawPageMng* pMng = pStd->GetPageManage();
+	CSlabGeneralPage* pSheet = nullptr;
+	for (long i = 0; i < pMng->GetPagesSize() && pSheet == nullptr; ++i)
+		pSheet = dynamic_cast<CSlabGeneralPage*>(pMng->GetPage(i));
+	ASSERT_NE(pSheet, nullptr);
+	ASSERT_GT(pSheet->GetPage(), 1);
+	for (long a = 1; a < pSheet->GetPage(); ++a)
+	{
+		const long p = pSheet->GetSttPage() + a;
+		ASSERT_TRUE(pMng->DrawPage(p)) << (LPCTSTR)pMng->GetLastFailure();
+		const double s = pStd->GetDogak()->GetLastScale();
+		const OUT_MOVE_PART* pPlan = pStd->GetMovePoint(p)->FindPart(10);
+		const OUT_MOVE_PART* pJong = pStd->GetMovePoint(p)->FindPart(20);
+		const OUT_MOVE_PART* pTitle = pStd->GetMovePoint(p)->FindPart(21);
+		ASSERT_TRUE(pPlan != nullptr && pJong != nullptr && pTitle != nullptr) << "page " << a;
+		EXPECT_LE(pTitle->m_rtExt.bottom, pPlan->m_rtExt.top + 1e-6 * s)
+		    << "page " << a << ": the title reaches " << (pTitle->m_rtExt.bottom - pPlan->m_rtExt.top) / s
+		    << " mm into the plan";
+		EXPECT_LE(pJong->m_rtExt.bottom, pTitle->m_rtExt.top + 1e-6 * s) << "page " << a;
+	}
+}
+} // namespace deck_on_sheet
