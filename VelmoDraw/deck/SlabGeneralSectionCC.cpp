@@ -437,7 +437,7 @@ void CSlabGeneralPage::DrawJongDanmyun(CDavaro* pDom, long nPage)
 			dTitleRise = std::max(0.0, CDeckSheetFrame::Extent(&trial).bottom - rTop.bottom);
 	}
 	jong.Move((staStt - (pCen ? pCen->GetStation() : staStt)) * f, m_dPlanLower - 10 * du - dTitleRise);
-	jong.Move(220 * du, 0);
+	jong.Move(220 * du + m_dPlanShiftX, 0);
 	if (m_pFrame == nullptr)
 	{
 		*pDom << jong;

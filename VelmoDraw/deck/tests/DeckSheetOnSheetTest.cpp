@@ -326,3 +326,52 @@ TEST(LongDeckSheet, TheLongitudinalSectionsTitleStandsClearOfThePlan)
 	}
 }
 } // namespace deck_on_sheet
+
+namespace deck_on_sheet
+{
+// The last plan page of the three-span bridge runs to the girders' far end:
+// at 1:100 its plan is wider than the room between the left and right cross
+// sections that stand at its height.
+// The plan takes the scale at which it fits between them, and the
+// longitudinal section under it keeps clear of them too.
+TEST(LongDeckSheet, ThePlanStandsBetweenTheCrossSectionsBesideIt)
+{
+	auto pDM = std::make_unique<CDataManage>();
+	velmo_bench::MakeSpansGirderBridge(*pDM, 3, 4, 90.0, false);
+	auto pStd = std::make_unique<CVelmoDrawStd>(pDM.get());
+	pStd->m_pBridge = pDM->GetBridge();
+	pStd->m_Options.m_bSlabGenFrontViewRight = 1;
+	pStd->GetPageManage()->InitPage();
+	pStd->GetPageManage()->RecountPages();
+	CDrawPageMng* pMng = pStd->GetPageManage();
+	CSlabGeneralPage* pSheet = nullptr;
+	for (long i = 0; i < pMng->GetPagesSize() && pSheet == nullptr; ++i)
+		pSheet = dynamic_cast<CSlabGeneralPage*>(pMng->GetPage(i));
+	ASSERT_NE(pSheet, nullptr);
+	long nWide = 0;
+	for (long a = 1; a < pSheet->GetPage(); ++a)
+	{
+		const long p = pSheet->GetSttPage() + a;
+		ASSERT_TRUE(pMng->DrawPage(p)) << (LPCTSTR)pMng->GetLastFailure();
+		const double s = pStd->GetDogak()->GetLastScale();
+		std::map<long, CDRect> ext;
+		for (const OUT_MOVE_PART& part : pStd->GetMovePoint(p)->GetParts())
+			ext[part.m_nID] = part.m_rtExt;
+		ASSERT_TRUE(ext.count(10)) << "page " << a;
+		if (ext[10].Width() > 500 * s)
+			++nWide;
+		for (long nSide : {70L, 71L, 75L, 76L})
+			for (long nView : {10L, 20L})
+			{
+				if (!ext.count(nSide) || !ext.count(nView))
+					continue;
+				const CDRect& v = ext[nView];
+				const CDRect& c = ext[nSide];
+				const bool bCover = v.left < c.right && c.left < v.right && v.top < c.bottom && c.top < v.bottom;
+				EXPECT_FALSE(bCover) << "page " << a << ": part " << nView << " (" << v.left / s << " - " << v.right / s
+				                     << ") covers part " << nSide << " (" << c.left / s << " - " << c.right / s << ")";
+			}
+	}
+	EXPECT_GT(nWide, 0) << "no plan page of this bridge is wide";
+}
+} // namespace deck_on_sheet
