@@ -17,6 +17,8 @@
 #include <mfcwnd/DialogTemplate.h>
 #include <mfcwnd/FileDialog.h>
 
+#include <algorithm>
+
 const CDeckBMOptionDlg::ItemButton CDeckBMOptionDlg::kItemButtons[kItemCount] = {
     {1001, 14165, "콘크리트 구입"}, {1002, 14164, "콘크리트 타설"}, {1003, 14133, "거푸집"},
     {1004, 14105, "스페이셔"},      {1005, 14123, "철근가공조립"},  {1006, 14125, "아스콘 포장"},
@@ -288,12 +290,15 @@ void CDeckBMOptionDlg::SetDataDefault()
 	if (pCalc != nullptr && pBridge != nullptr && pBridge->GetGuardWallSu() > 0)
 	{
 		// The panel stands on the barrier: its height is what the noise wall
-		// rises above the outermost barrier of that edge.
+		// rises above the outermost barrier of that edge (none when the wall
+		// is no taller than the barrier).
 		if (IsNoisePanelEdge(0))
-			pOpt->m_dSoundProofHeightLeft = pCalc->m_PartTable[0].m_dSoundWall[1] - pBridge->GetGuardFence(0)->GetHeight();
+			pOpt->m_dSoundProofHeightLeft =
+			    std::max(0.0, pCalc->m_PartTable[0].m_dSoundWall[1] - pBridge->GetGuardFence(0)->GetHeight());
 		if (IsNoisePanelEdge(1))
-			pOpt->m_dSoundProofHeightRight = pCalc->m_PartTable[1].m_dSoundWall[1] -
-			                                 pBridge->GetGuardFence(pBridge->GetGuardWallSu() - 1)->GetHeight();
+			pOpt->m_dSoundProofHeightRight =
+			    std::max(0.0, pCalc->m_PartTable[1].m_dSoundWall[1] -
+			                      pBridge->GetGuardFence(pBridge->GetGuardWallSu() - 1)->GetHeight());
 	}
 	SetGridByItem();
 }

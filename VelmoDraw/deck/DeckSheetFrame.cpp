@@ -144,6 +144,22 @@ double CDeckSheetFrame::FitPartScale(double dScale, const std::function<void(CDa
 	    room);
 }
 
+double CDeckSheetFrame::FitPartScaleIn(const CDRect& rcRoom, double dScale,
+                                       const std::function<void(CDavaro*, double)>& draw)
+{
+	if (!m_bKeepOnSheet || m_pPage == nullptr)
+		return dScale;
+	return DeckSheetFit::ScaleThatFits(
+	    dScale,
+	    [&](double d) {
+		    auto pTrial = std::make_unique<CDavaro>(m_pPage);
+		    pTrial->SetScaleDim(m_pPage->GetScaleDim());
+		    draw(pTrial.get(), d);
+		    return pTrial->GetEttCount() > 0 ? Extent(pTrial.get()) : CDRect();
+	    },
+	    rcRoom);
+}
+
 std::unique_ptr<CDavaro> CDeckSheetFrame::TakePart(SheetFit::CFitTrials& trials, double dScale,
                                                    const std::function<void(CDavaro*, double)>& draw)
 {

@@ -197,6 +197,12 @@ public:
 	CPlateBasicIndex* m_pBxStt = nullptr;
 	CPlateBasicIndex* m_pBxEnd = nullptr;
 	double m_dPlanLower = 0.0;
+	// The scale the placed plan took (a stretch longer than the sheet holds
+	// takes a smaller one); 0 until a plan was placed.
+	double m_dPlanScale = 0.0;
+	// How far the placed plan moved from its default place to stand between
+	// the cross sections beside it; the longitudinal section follows it.
+	double m_dPlanShiftX = 0.0;
 	long m_nCountV = 0;
 	long m_nCountH = 0;
 	// Slab runs of the longitudinal section: point i of one list joins point i of the other.

@@ -152,6 +152,8 @@ void CSlabGeneralPage::DrawCurrentPage()
 	m_pBxStt = GetBxSttPage(nPage, m_nG, TRUE);
 	m_pBxEnd = GetBxEndPage(nPage, m_nG, TRUE);
 	m_dPlanLower = 0.0;
+	m_dPlanScale = 0.0;
+	m_dPlanShiftX = 0.0;
 	const double dScale = GetScale();
 	CDavaro* pPage = frame.BeginPage(dScale);
 	// The plan waits in its own drawing: the section markers go into it
@@ -252,11 +254,56 @@ void CSlabGeneralPage::DrawPlanPage(CDavaro* pPage, CDavaro* pWork, CDavaro* pPl
 	// A plan longer or wider than the sheet at the sheet scale takes the next
 	// smaller scale that fits; the section markers are drawn into it at that
 	// scale and it is brought to the sheet scale when it is placed.
+	// The cross sections stand beside the plan at its height: their places
+	// are found first, so that the plan takes the room between them.
+	struct SIDE
+	{
+		BOOL bOn;
+		BOOL bLeft;
+		const char* szProgress;
+		double dPercent;
+		double x;
+		long nID;
+		const char* szName;
+		const char* szTitleName;
+	};
+	const SIDE sides[2] = {
+	    {o.m_bSlabGenFrontViewLeft, TRUE, "좌측 횡단면도 출력중...", 93, 120, 70, "좌측 횡단면도", "좌측 횡단면도 제목"},
+	    {o.m_bSlabGenFrontViewRight, FALSE, "우측 횡단면도 출력중...", 97, 770, 75, "우측 횡단면도", "우측 횡단면도 제목"},
+	};
+	// Upright beside the plan: a deck wider than the sheet is high takes the
+	// next smaller scale that fits.
+	auto drawSide = [&](const SIDE& side, CDavaro* pDom, double d) {
+		pDom->SetScaleDim(d);
+		const BOOL bDrawn = DrawDanmyun(pDom, nPage, side.bLeft);
+		pDom->SetScaleDim(s);
+		CDeckSheetFrame::RedrawPartScale(pDom, s, d);
+		return bDrawn;
+	};
+	double dSide[2] = {s, s};
+	CDRect room = frame.GetDrawArea();
+	for (int i = 0; i < 2 && o.m_bSlabGenFrontView; ++i)
+	{
+		if (!sides[i].bOn)
+			continue;
+		dSide[i] = frame.FitPartScale(s, [&](CDavaro* pDom, double d) { drawSide(sides[i], pDom, d); });
+		CDavaro trial(pPage);
+		trial.SetScaleDim(s);
+		if (!drawSide(sides[i], &trial, dSide[i]) || trial.GetEttCount() == 0)
+			continue;
+		const CDRect e = CDeckSheetFrame::Extent(&trial);
+		if (sides[i].bLeft)
+			room.left = std::max(room.left, e.right + sides[i].x * s + kDetailsGap * s);
+		else
+			room.right = std::min(room.right, e.left + sides[i].x * s - kDetailsGap * s);
+	}
+	if (room.right - room.left <= 0)
+		room = frame.GetDrawArea();
 	double dPlan = s;
 	if (o.m_bSlabGenPlanView)
 	{
 		frame.Progress("평면도 출력중...", 10);
-		dPlan = frame.FitPartScale(s, [&](CDavaro* pWork, double d) {
+		dPlan = frame.FitPartScaleIn(room, s, [&](CDavaro* pWork, double d) {
 			pWork->SetScaleDim(d);
 			DrawPlan(pWork, nPage);
 			pWork->SetScaleDim(s);
@@ -314,13 +361,24 @@ void CSlabGeneralPage::DrawPlanPage(CDavaro* pPage, CDavaro* pWork, CDavaro* pPl
 		frame.Progress("위치도 출력중...", 75);
 		DrawKeyPlan(pWork, nPage, 650 * s, 50 * s);
 	}
-	// The plan, its upper edge 90 mm under the frame's.
+	// The plan, its upper edge 90 mm under the frame's, between the cross
+	// sections beside it.
 	const double yRow = F.bottom - P.bottom - 90 * s;
+	m_dPlanShiftX = 0.0;
+	if (pPlan->GetEttCount() > 0)
+	{
+		const double xLeft = P.left + 220 * s, xRight = P.right + 220 * s;
+		if (xRight > room.right)
+			m_dPlanShiftX = room.right - xRight;
+		if (xLeft + m_dPlanShiftX < room.left)
+			m_dPlanShiftX = room.left - xLeft;
+	}
 	pPlan->SetScaleDim(s);
 	CDeckSheetFrame::RedrawPartScale(pPlan, s, dPlan);
-	const CDRect rPlan = frame.PlacePart(pPlan, 10, "평면도", CDPoint(220 * s, yRow));
+	const CDRect rPlan = frame.PlacePart(pPlan, 10, "평면도", CDPoint(220 * s + m_dPlanShiftX, yRow));
 	frame.PlaceTitle(pWork, rPlan, "평 면 도", dPlan, TRUE, 11, "평면도 제목");
 	m_dPlanLower = rPlan.top;
+	m_dPlanScale = o.m_bSlabGenPlanView ? dPlan : 0.0;
 	if (o.m_bSlabGenJongView)
 	{
 		frame.Progress("종단면도 출력중...", 90);
@@ -328,40 +386,16 @@ void CSlabGeneralPage::DrawPlanPage(CDavaro* pPage, CDavaro* pWork, CDavaro* pPl
 	}
 	if (o.m_bSlabGenFrontView)
 	{
-		struct SIDE
+		for (int i = 0; i < 2; ++i)
 		{
-			BOOL bOn;
-			BOOL bLeft;
-			const char* szProgress;
-			double dPercent;
-			double x;
-			long nID;
-			const char* szName;
-			const char* szTitleName;
-		};
-		const SIDE sides[2] = {
-		    {o.m_bSlabGenFrontViewLeft, TRUE, "좌측 횡단면도 출력중...", 93, 120, 70, "좌측 횡단면도", "좌측 횡단면도 제목"},
-		    {o.m_bSlabGenFrontViewRight, FALSE, "우측 횡단면도 출력중...", 97, 770, 75, "우측 횡단면도", "우측 횡단면도 제목"},
-		};
-		for (const SIDE& side : sides)
-		{
+			const SIDE& side = sides[i];
 			if (!side.bOn)
 				continue;
 			frame.Progress(side.szProgress, side.dPercent);
-			// Upright beside the plan: a deck wider than the sheet is high
-			// takes the next smaller scale that fits.
-			auto drawSide = [&](CDavaro* pDom, double d) {
-				pDom->SetScaleDim(d);
-				const BOOL bDrawn = DrawDanmyun(pDom, nPage, side.bLeft);
-				pDom->SetScaleDim(s);
-				CDeckSheetFrame::RedrawPartScale(pDom, s, d);
-				return bDrawn;
-			};
-			const double dSide = frame.FitPartScale(s, [&](CDavaro* pDom, double d) { drawSide(pDom, d); });
-			if (!drawSide(pWork, dSide))
+			if (!drawSide(side, pWork, dSide[i]))
 				continue;
 			const CDRect r = frame.PlacePart(pWork, side.nID, side.szName, CDPoint(side.x * s, yRow));
-			frame.PlaceTitle(pWork, r, "횡단면도", dSide, TRUE, side.nID + 1, side.szTitleName);
+			frame.PlaceTitle(pWork, r, "횡단면도", dSide[i], TRUE, side.nID + 1, side.szTitleName);
 		}
 	}
 }

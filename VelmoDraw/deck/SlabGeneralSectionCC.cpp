@@ -13,6 +13,7 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoDraw/deck/DeckSheetFrame.h"
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
@@ -396,20 +397,47 @@ void CSlabGeneralPage::DrawJongDanmyun(CDavaro* pDom, long nPage)
 	CVelmoDrawStd* pStd = GetStd();
 	if (pDom == nullptr || pStd == nullptr || m_pBxStt == nullptr || m_pBxEnd == nullptr)
 		return;
+	const double s = pDom->GetScaleDim();
+	// Drawn at 1 : d with its texts at paper size, then brought to the sheet
+	// scale: the section stands under the plan at the plan's scale, and a
+	// stretch longer than the sheet holds takes the next smaller scale.
+	auto drawAt = [&](CDavaro* pJong, double d) {
+		pJong->SetScaleDim(d);
+		SetEnv(pStd, pJong, kElemOutline);
+		DrawJongDanmyunSlab(pJong, m_pBxStt, m_pBxEnd);
+		DimJongDanmyun(pJong, nPage);
+		pJong->SetScaleDim(s);
+		CDeckSheetFrame::RedrawPartScale(pJong, s, d);
+	};
+	double d = std::max(s, m_dPlanScale);
+	if (m_pFrame != nullptr)
+		d = std::max(d, m_pFrame->FitPartScale(d, drawAt));
 	CDavaro jong(pDom);
-	SetEnv(pStd, &jong, kElemOutline);
-	DrawJongDanmyunSlab(&jong, m_pBxStt, m_pBxEnd);
-	DimJongDanmyun(&jong, nPage);
+	drawAt(&jong, d);
 	if (jong.GetEttCount() == 0)
 		return;
 	const CDRect e = CDeckSheetFrame::Extent(&jong);
 	CPlateBasicIndex* pCen = GetBxSttPage(nPage, -1, TRUE);
 	const double staStt = m_pBxStt->GetStation();
 	const double du = jong.Always(1);
-	// Its upper edge 10 mm under the plan, its start under the plan's start.
-	jong.Move(-staStt, -e.bottom);
-	jong.Move(staStt - (pCen ? pCen->GetStation() : staStt), m_dPlanLower - 10 * du);
-	jong.Move(220 * du, 0);
+	// Its upper edge 10 mm under the plan, its start under the plan's start
+	// (stations shrink with the section's own scale).
+	const double f = s / d;
+	jong.Move(-staStt * f, -e.bottom);
+	// Its title stands over it: the 10 mm are counted from the title's top,
+	// so that the title keeps clear of the plan's lower dimension row.
+	double dTitleRise = 0.0;
+	{
+		const CDRect rTop = CDeckSheetFrame::Extent(&jong);
+		CDavaro trial(pDom);
+		trial.SetScaleDim(GetScale());
+		CVelmoDrawStandard titles(pStd->GetDataManage());
+		titles.AddTitleOnDom(&trial, d, rTop, "종단면도", 1, 1, 0, 0, CString(), 1, 0.0);
+		if (trial.GetEttCount() > 0)
+			dTitleRise = std::max(0.0, CDeckSheetFrame::Extent(&trial).bottom - rTop.bottom);
+	}
+	jong.Move((staStt - (pCen ? pCen->GetStation() : staStt)) * f, m_dPlanLower - 10 * du - dTitleRise);
+	jong.Move(220 * du + m_dPlanShiftX, 0);
 	if (m_pFrame == nullptr)
 	{
 		*pDom << jong;
@@ -418,5 +446,5 @@ void CSlabGeneralPage::DrawJongDanmyun(CDavaro* pDom, long nPage)
 	const CDRect rc = m_pFrame->PlacePart(&jong, 20, "종단면도");
 	CDavaro title(pDom);
 	title.SetScaleDim(GetScale());
-	m_pFrame->PlaceTitle(&title, rc, "종단면도", GetScale(), TRUE, 21, "종단면도 제목");
+	m_pFrame->PlaceTitle(&title, rc, "종단면도", d, TRUE, 21, "종단면도 제목");
 }

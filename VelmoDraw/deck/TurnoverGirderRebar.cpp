@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -139,7 +140,13 @@ void CTurnoverGirderPage::DrawRebarDetailTU(CDavaro* pDom, long nPage)
 	CConcSymbol sym(pStd->m_pDelvoOptionStd);
 	const double dHalfBar = pDom->Always(sym.GetJewonBarLength()) / 2;
 
-
+	struct Piece
+	{
+		std::unique_ptr<CDavaro> pDom;
+		long nID;
+		CString sName;
+	};
+	std::vector<Piece> pieces;
 	double v = 0, r = 0, w = 0, e = 0;
 	long k = 0, nID = kFirstGroupId;
 	auto pGroup = std::make_unique<CDavaro>(pDom);
@@ -169,8 +176,7 @@ void CTurnoverGirderPage::DrawRebarDetailTU(CDavaro* pDom, long nPage)
 		pGroup->Move(x0 + c * (w + kColumnGap * s), y0 + v);
 		if (c == 1)
 			v -= kRowGap * s + r;
-		CDeckSheetFrame::PlaceAtUserOffset(pStd, pMove, pGroup.get(), pDom, nID,
-		                                   "철근 상세도" + CProgramSettingMng::Comma(k + 1));
+		pieces.push_back({std::move(pGroup), nID, "철근 상세도" + CProgramSettingMng::Comma(k + 1)});
 		++k;
 		nID += kGroupIdStep;
 		e = -kPictureStep * s;
@@ -178,7 +184,31 @@ void CTurnoverGirderPage::DrawRebarDetailTU(CDavaro* pDom, long nPage)
 		deck_sheet::SetEnv(pStd, pGroup.get(), deck_sheet::kElemDim);
 	}
 
-	const double dHeading = k > 0 ? w + kColumnGap * s : kEmptyHeading * s;
+	// Many bending shapes make the columns run down past the title block and
+	// the border: the whole layout then closes up towards the heading's start
+	// until its lowest row stands a row gap above the title block.
+	double f = 1.0;
+	if (m_pFrame != nullptr && !pieces.empty())
+	{
+		double yLowest = y0;
+		for (const Piece& piece : pieces)
+			yLowest = std::min(yLowest, ExtentOf(piece.pDom.get()).top);
+		const double yLimit = std::max(m_pFrame->GetTitleArea().bottom, m_pFrame->GetDrawArea().top) + kRowGap * s;
+		if (yLowest < yLimit && y0 > yLimit)
+			f = (y0 - yLimit) / (y0 - yLowest);
+	}
+	for (Piece& piece : pieces)
+	{
+		if (f < 1.0)
+		{
+			piece.pDom->Move(-x0, -y0);
+			piece.pDom->RedrawByScale(f, TRUE);
+			piece.pDom->Move(x0, y0);
+		}
+		CDeckSheetFrame::PlaceAtUserOffset(pStd, pMove, piece.pDom.get(), pDom, piece.nID, piece.sName);
+	}
+
+	const double dHeading = k > 0 ? (w + kColumnGap * s) * f : kEmptyHeading * s;
 	{
 		CDavaro line(pDom);
 		deck_sheet::SetEnv(pStd, &line, kElemHeading);

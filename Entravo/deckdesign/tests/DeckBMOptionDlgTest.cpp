@@ -505,6 +505,24 @@ TEST(DeckBMOption, NoiseWallOnTheRightEdgeOnly)
 	EXPECT_EQ(v[n20].find("(좌)"), std::string::npos);
 }
 
+// A noise wall no taller than the barrier it stands beside leaves no panel
+// above the barrier: the default height is 0, never a negative length.
+TEST(DeckBMOption, ANoiseWallBelowTheBarrierTopGivesNoPanelHeight)
+{
+	OptionStep s;
+	CCalcData* pCalc = s.w.m_pData->GetCalcData();
+	pCalc->m_PartTable[1].m_nSoundWall = 1;
+	CDararIzidurApp* b = s.w.Bridge();
+	ASSERT_GT(b->GetGuardWallSu(), 0);
+	const double dBarrier = b->GetGuardFence(b->GetGuardWallSu() - 1)->GetHeight();
+	ASSERT_GT(dBarrier, 100.0);
+	pCalc->m_PartTable[1].m_dSoundWall[1] = dBarrier - 100.0;
+	if (!s.pStep->IsNoisePanelEdge(1))
+		GTEST_SKIP() << "the right barrier of this bridge is not a designed profile";
+	s.pStep->SetDataDefault();
+	EXPECT_DOUBLE_EQ(s.Opt().m_dSoundProofHeightRight, 0.0);
+}
+
 TEST(DeckBMOption, ScreenshotShowsSummaryButtonsAndGrid)
 {
 	OptionStep s;

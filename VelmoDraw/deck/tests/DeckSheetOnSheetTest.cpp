@@ -241,3 +241,137 @@ TEST_F(WideDeckSheets, SlabGeneralDetailsCoverNoOtherPart)
 		}
 }
 } // namespace deck_on_sheet
+
+#include "VelmoDraw/tests/SheetBorderCheck.h"
+
+namespace deck_on_sheet
+{
+// Six spans of 20 m on one sheet: at 1:100 the stretch is 1.2 m of paper,
+// longer than an A1 sheet.  The plan takes a smaller scale, and the
+// longitudinal section under it takes the same, so that nothing of the page
+// runs past the border and the section's title names the plan's scale.
+TEST(LongDeckSheet, TheLongitudinalSectionTakesThePlansScaleOnAStretchLongerThanTheSheet)
+{
+	auto pDM = std::make_unique<CDataManage>();
+	velmo_bench::MakeSpansGirderBridge(*pDM, 6, 4, 90.0, false);
+	auto pStd = std::make_unique<CVelmoDrawStd>(pDM.get());
+	pStd->m_pBridge = pDM->GetBridge();
+	pStd->m_Options.m_nSlabGenDivType = 3;
+	pStd->GetPageManage()->InitPage();
+	pStd->GetPageManage()->RecountPages();
+	CDrawPageMng* pMng = pStd->GetPageManage();
+	CSlabGeneralPage* pSheet = nullptr;
+	for (long i = 0; i < pMng->GetPagesSize() && pSheet == nullptr; ++i)
+		pSheet = dynamic_cast<CSlabGeneralPage*>(pMng->GetPage(i));
+	ASSERT_NE(pSheet, nullptr);
+	ASSERT_EQ(pSheet->GetPage(), 2);
+	const long p = pSheet->GetSttPage() + 1;
+	ASSERT_TRUE(pMng->DrawPage(p)) << (LPCTSTR)pMng->GetLastFailure();
+	const double s = pStd->GetDogak()->GetLastScale();
+	const CDRect sheet = pStd->GetDogak()->GetRectSheet(s);
+	const sheet_border_check::PastBorder past = sheet_border_check::EntitiesPast(*pStd->GetDavaro(p), sheet, 0.5 * s);
+	EXPECT_EQ(past.nEntities, 0) << past.sFirst << ", up to " << past.dWorst / s << " mm past the border";
+	const OUT_MOVE_PART* pPlan = pStd->GetMovePoint(p)->FindPart(10);
+	const OUT_MOVE_PART* pJong = pStd->GetMovePoint(p)->FindPart(20);
+	ASSERT_NE(pPlan, nullptr);
+	ASSERT_NE(pJong, nullptr);
+	EXPECT_TRUE(sheet_border_check::Inside(pJong->m_rtExt, sheet, 0.5 * s));
+	// Both titles name one scale, smaller than the sheet's (the cross
+	// section beside the plan keeps the sheet's).
+	std::map<CString, int> scales;
+	for (CDrawObject* e : pStd->GetDavaro(p)->GetObjectList(ETT_TEXT))
+	{
+		const CString t = static_cast<CObText*>(e)->m_sText;
+		if (t.Find("S = 1 : ") == 0)
+			++scales[t];
+	}
+	bool bShared = false;
+	for (const auto& [t, n] : scales)
+		bShared = bShared || (n >= 2 && t != "S = 1 : 100");
+	EXPECT_TRUE(bShared) << "the plan and the longitudinal section name different scales";
+}
+} // namespace deck_on_sheet
+
+namespace deck_on_sheet
+{
+// The longitudinal section stands under the plan with its title over it:
+// the title keeps clear of the plan's lower dimension row on every plan page.
+TEST(LongDeckSheet, TheLongitudinalSectionsTitleStandsClearOfThePlan)
+{
+	auto pDM = std::make_unique<CDataManage>();
+	velmo_bench::MakeSpansGirderBridge(*pDM, 3, 4, 90.0, false);
+	auto pStd = std::make_unique<CVelmoDrawStd>(pDM.get());
+	pStd->m_pBridge = pDM->GetBridge();
+	pStd->GetPageManage()->InitPage();
+	pStd->GetPageManage()->RecountPages();
+	CDrawPageMng* pMng = pStd->GetPageManage();
+	CSlabGeneralPage* pSheet = nullptr;
+	for (long i = 0; i < pMng->GetPagesSize() && pSheet == nullptr; ++i)
+		pSheet = dynamic_cast<CSlabGeneralPage*>(pMng->GetPage(i));
+	ASSERT_NE(pSheet, nullptr);
+	ASSERT_GT(pSheet->GetPage(), 1);
+	for (long a = 1; a < pSheet->GetPage(); ++a)
+	{
+		const long p = pSheet->GetSttPage() + a;
+		ASSERT_TRUE(pMng->DrawPage(p)) << (LPCTSTR)pMng->GetLastFailure();
+		const double s = pStd->GetDogak()->GetLastScale();
+		const OUT_MOVE_PART* pPlan = pStd->GetMovePoint(p)->FindPart(10);
+		const OUT_MOVE_PART* pJong = pStd->GetMovePoint(p)->FindPart(20);
+		const OUT_MOVE_PART* pTitle = pStd->GetMovePoint(p)->FindPart(21);
+		ASSERT_TRUE(pPlan != nullptr && pJong != nullptr && pTitle != nullptr) << "page " << a;
+		EXPECT_LE(pTitle->m_rtExt.bottom, pPlan->m_rtExt.top + 1e-6 * s)
+		    << "page " << a << ": the title reaches " << (pTitle->m_rtExt.bottom - pPlan->m_rtExt.top) / s
+		    << " mm into the plan";
+		EXPECT_LE(pJong->m_rtExt.bottom, pTitle->m_rtExt.top + 1e-6 * s) << "page " << a;
+	}
+}
+} // namespace deck_on_sheet
+
+namespace deck_on_sheet
+{
+// The last plan page of the three-span bridge runs to the girders' far end:
+// at 1:100 its plan is wider than the room between the left and right cross
+// sections that stand at its height.
+// The plan takes the scale at which it fits between them, and the
+// longitudinal section under it keeps clear of them too.
+TEST(LongDeckSheet, ThePlanStandsBetweenTheCrossSectionsBesideIt)
+{
+	auto pDM = std::make_unique<CDataManage>();
+	velmo_bench::MakeSpansGirderBridge(*pDM, 3, 4, 90.0, false);
+	auto pStd = std::make_unique<CVelmoDrawStd>(pDM.get());
+	pStd->m_pBridge = pDM->GetBridge();
+	pStd->m_Options.m_bSlabGenFrontViewRight = 1;
+	pStd->GetPageManage()->InitPage();
+	pStd->GetPageManage()->RecountPages();
+	CDrawPageMng* pMng = pStd->GetPageManage();
+	CSlabGeneralPage* pSheet = nullptr;
+	for (long i = 0; i < pMng->GetPagesSize() && pSheet == nullptr; ++i)
+		pSheet = dynamic_cast<CSlabGeneralPage*>(pMng->GetPage(i));
+	ASSERT_NE(pSheet, nullptr);
+	long nWide = 0;
+	for (long a = 1; a < pSheet->GetPage(); ++a)
+	{
+		const long p = pSheet->GetSttPage() + a;
+		ASSERT_TRUE(pMng->DrawPage(p)) << (LPCTSTR)pMng->GetLastFailure();
+		const double s = pStd->GetDogak()->GetLastScale();
+		std::map<long, CDRect> ext;
+		for (const OUT_MOVE_PART& part : pStd->GetMovePoint(p)->GetParts())
+			ext[part.m_nID] = part.m_rtExt;
+		ASSERT_TRUE(ext.count(10)) << "page " << a;
+		if (ext[10].Width() > 500 * s)
+			++nWide;
+		for (long nSide : {70L, 71L, 75L, 76L})
+			for (long nView : {10L, 20L})
+			{
+				if (!ext.count(nSide) || !ext.count(nView))
+					continue;
+				const CDRect& v = ext[nView];
+				const CDRect& c = ext[nSide];
+				const bool bCover = v.left < c.right && c.left < v.right && v.top < c.bottom && c.top < v.bottom;
+				EXPECT_FALSE(bCover) << "page " << a << ": part " << nView << " (" << v.left / s << " - " << v.right / s
+				                     << ") covers part " << nSide << " (" << c.left / s << " - " << c.right / s << ")";
+			}
+	}
+	EXPECT_GT(nWide, 0) << "no plan page of this bridge is wide";
+}
+} // namespace deck_on_sheet

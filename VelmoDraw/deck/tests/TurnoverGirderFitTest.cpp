@@ -90,3 +90,51 @@ TEST_F(TurnoverGirderFit, EveryGirderPageFitsItsBorderAtTheScaleItsTitleBlockNam
 		EXPECT_GT(m_pStd->GetDavaro(p)->STMakeCursor(sScale), 0) << (LPCTSTR)sScale;
 	}
 }
+
+#include "VelmoData/deckdata/RimvoDataTU.h"
+
+#include <QzBaseConc/Rebar.h>
+
+// A girder with bars of twelve more bending shapes: the two columns of
+// detail pieces would reach far below the border from their place under the
+// heading; the pieces close up towards the heading so that the lowest row
+// stands above the title block.
+TEST_F(TurnoverGirderFit, ManyBarShapesKeepTheRebarDetailsAboveTheTitleBlock)
+{
+	CRimvoDataTU* pTU = m_b.pDM->GetDeckDataTU();
+	ASSERT_NE(pTU, nullptr);
+	const CRebar* pSeed = nullptr;
+	for (INT_PTR i = 0; i < pTU->m_arrRebarJewonTU.GetSize() && pSeed == nullptr; ++i)
+		if (CTurnoverGirderPage::GirderNumberOfRebarName(pTU->m_arrRebarJewonTU.GetAt(i)->m_sDescription) == 1)
+			pSeed = pTU->m_arrRebarJewonTU.GetAt(i);
+	ASSERT_NE(pSeed, nullptr);
+	for (int t = 1; t <= 12; ++t)
+	{
+		CRebar* p = new CRebar(*pSeed);
+		p->m_nTypeRebar = t;
+		p->m_sDescription.Format("추가철근%d_G1", t);
+		p->m_sMark.Format("X%d", t);
+		pTU->m_arrRebarJewonTU.Add(p);
+	}
+	ASSERT_NE(Sheet(), nullptr);
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	pMng->RecountPages();
+	const long p = Sheet()->GetSttPage() + 1;
+	ASSERT_TRUE(pMng->DrawPage(p)) << (LPCTSTR)pMng->GetLastFailure();
+	const double s = m_pStd->GetDogak()->GetLastScale();
+	const sheet_border_check::PastBorder past =
+	    sheet_border_check::EntitiesPast(*m_pStd->GetDavaro(p), m_pStd->GetDogak()->GetRectSheet(s), 1e-6 * s);
+	EXPECT_EQ(past.nEntities, 0) << past.sFirst << " " << past.dWorst / s << " mm";
+	const CDRect title = m_pStd->GetDogak()->GetRectTitle(s);
+	const CDRect area = m_pStd->GetDogak()->GetRectDraw(s);
+	long nPieces = 0;
+	for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(p)->GetParts())
+	{
+		if (part.m_nID < 100 || part.m_nID >= 1000 || part.m_nID % 10 != 0)
+			continue;
+		++nPieces;
+		EXPECT_TRUE(sheet_border_check::Inside(part.m_rtExt, area, 1e-6 * s)) << part.m_nID;
+		EXPECT_FALSE(IntoTitleBlock(part.m_rtExt, title, 1e-6 * s)) << part.m_nID << " " << part.m_rtExt.top / s;
+	}
+	EXPECT_GE(nPieces, 10);
+}
