@@ -394,3 +394,58 @@ TEST(DimPieceLabels, ChamferLeaderStandsSquareToTheCut)
 	EXPECT_NEAR(t->m_Pos.y, 10 + 10, 1e-9) << "one S beside the leader";
 	EXPECT_NEAR(c.dim->GetTextAngle(), 0.0, 1e-9) << "the text angle is given back";
 }
+
+// A vertex that meets no mask between two that do (a bent edge the chain
+// passes over) must not add its detour to a text of a straight dimension:
+// each text is the distance its dimension line measures.
+TEST(DimPieceObj, TextsAreTheDistancesTheDimensionLinesMeasure)
+{
+	const auto bentPlate = [](PlateCase& c)
+	{
+		c.Add(0, 0);
+		c.Add(500, 100, P_TYPE_ARC_MARK);
+		c.Add(1000, 0);
+		c.Add(1000, 500);
+		c.Add(0, 500);
+	};
+	{
+		PlateCase c;
+		bentPlate(c);
+		c.dim->DimPieceObj(&c.plate, P_TYPE_LINE, 0, 1, -1, 0, 0, 0, 0);
+		const std::vector<CString> texts = Texts(*c.dim);
+		ASSERT_EQ(texts.size(), 3u);
+		EXPECT_EQ(texts[0], PlateNum(1000)) << "the straight span from (0,0) to (1000,0)";
+		EXPECT_NE(FindLine(*c.dim, 0, -100, 1100, -100), nullptr);
+	}
+	{
+		PlateCase c;
+		bentPlate(c);
+		c.dim->DimPieceObj(&c.plate, P_TYPE_LINE, 0, 1, -1, 0, 1, 0, 0);
+		const auto texts = c.TextObjs();
+		ASSERT_EQ(texts.size(), 1u);
+		EXPECT_EQ(texts[0]->m_sText, PlateNum(2500)) << "the three straight spans drawn";
+		EXPECT_NEAR(texts[0]->m_Pos.x, 1110.0, 1e-9);
+		EXPECT_NEAR(texts[0]->m_Pos.y, 150.0, 1e-9);
+	}
+	{
+		// A total between Bx vertices ends where the walk's last span ends,
+		// and its line follows the outline as the per-span lines do.
+		CPlateBasicIndex bx0, bx2;
+		bx0.AddFlag(BX_SPLICE);
+		bx2.AddFlag(BX_SPLICE);
+		PlateCase c;
+		c.Add(0, 0, P_TYPE_LINE, &bx0);
+		c.Add(1000, 0);
+		c.Add(1000, 500, P_TYPE_LINE, &bx2);
+		c.Add(0, 500);
+		c.dim->DimPieceObjOnBx(&c.plate, BX_SPLICE, P_TYPE_LINE, 0, 1, -1, 0, 1, 0, 0);
+		const auto texts = c.TextObjs();
+		ASSERT_EQ(texts.size(), 1u);
+		EXPECT_EQ(texts[0]->m_sText, PlateNum(1500));
+		EXPECT_NE(FindLine(*c.dim, 0, -100, 1100, -100), nullptr);
+		EXPECT_NE(FindLine(*c.dim, 1100, -100, 1100, 600), nullptr);
+		EXPECT_NE(FindLine(*c.dim, 1020, 520, 1120, 620), nullptr) << "extension line at the last span's end";
+		EXPECT_NEAR(texts[0]->m_Pos.x, 900.0, 1e-9);
+		EXPECT_NEAR(texts[0]->m_Pos.y, -90.0, 1e-9);
+	}
+}
