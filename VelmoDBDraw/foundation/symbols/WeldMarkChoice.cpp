@@ -27,8 +27,10 @@ CWeldMarkChoice ChooseWeldMark(const CWeldMarkJoint& j)
 	case 1:
 		c.dThick1 = j.dThickJewon1;
 		c.dThick2 = j.dThickJewon2;
+		// Girder plates meet with full penetration, whose throat is the
+		// thinner plate; a groove deeper than that plate cannot be laid.
 		if (g1 && g2)
-			c.dSize = std::max(c.dThick1, c.dThick2);
+			c.dSize = std::min(c.dThick1, c.dThick2);
 		else if (g1)
 			c.dSize = c.dThick2 - 2;
 		else if (g2)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace
 {
 CWeldMarkJoint WeldJoint(long nWeld, long nGroove, long nLay, long m1, long m2, BOOL bSide)
@@ -87,12 +89,15 @@ TEST(WeldMarkChoice, VOrXByThickness)
 
 TEST(WeldMarkChoice, ButtSizes)
 {
-	// Upper flange to web: the thicker plate; flange (member 1) to a 12 mm
+	// Upper flange to web, a full-penetration groove: its throat is the
+	// thinner plate, whichever side it is on; flange (member 1) to a 12 mm
 	// stiffener: the stiffener less 2; two other plates: the thinner less 2.
 	CWeldMarkJoint j = WeldJoint(1, 0, 1, 0, 2, FALSE);
 	j.dThickJewon1 = 22.0;
 	j.dThickJewon2 = 12.0;
-	EXPECT_EQ(ChooseWeldMark(j).dSize, 22.0);
+	EXPECT_EQ(ChooseWeldMark(j).dSize, 12.0);
+	std::swap(j.dThickJewon1, j.dThickJewon2);
+	EXPECT_EQ(ChooseWeldMark(j).dSize, 12.0);
 	j.nMember1 = 1;
 	j.nMember2 = 9;
 	j.dThickJewon1 = 24.0;
