@@ -192,14 +192,12 @@ void WheelLoads(CDavaro& dom, const Cantilever& c, double dIn, double y, double 
 	}
 	if (bSecond)
 	{
-		double dFar = dCarM;
-		if (c.bTank && c.bTrailer)
-			dFar = std::max(dTankM, dTrailerM);
-		else if (c.bTank)
-			dFar = dTankM;
-		else if (c.bTrailer)
-			dFar = dTrailerM;
-		const double g = 1000.0 * (1.8 - (dFar - dCarM));
+		// The chain stands at the last load drawn (the trailer, else the
+		// tank, else the truck): the segment runs from there to the wheel
+		// 1.8 m beyond the first, whichever load stands farther out.
+		if (c.bTrailer)
+			dLast = dTrailerM;
+		const double g = 1000.0 * (1.8 - (dLast - dCarM));
 		dom.DimLineTo(s * g, 0, len(g), 1);
 		dom.TextOutA(x0 + s * dPr2, y, "Pr2");
 	}

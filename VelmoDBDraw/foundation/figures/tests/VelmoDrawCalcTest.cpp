@@ -824,3 +824,22 @@ TEST_F(CalcFigureFixture, FloorLoadRightFigureMeasuresFromTheRightEnd)
 	for (const CString& s : Texts(dom))
 		EXPECT_NE(s.Left(1), "-") << s;
 }
+
+// The second truck wheel's dimension runs on from the load the chain ended
+// at, the trailer, even when the tank stands farther out: its text is the
+// distance from that load to the wheel.
+TEST_F(CalcFigureFixture, DivisionSecondWheelRunsOnFromTheLastLoad)
+{
+	Bridge()->m_dWidthSlabLeft = 3000.0;
+	Calc()->m_nTank = 1;
+	Calc()->m_nTankTrailer = 1;
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.6, 0.4875);
+	calc.SetGuardType(99);
+	calc.DrawGuardDivideDimLeft(&dom, nullptr, 0.0, 0);
+	ASSERT_NE(FindText(dom, "Pr2"), nullptr);
+	EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(300.0 + 1800.0 - 487.5)), nullptr)
+	    << "from the trailer at 487.5 to the wheel at 2100";
+	EXPECT_EQ(FindText(dom, CProgramSettingMng::Comma(1500.0)), nullptr);
+}
