@@ -6,6 +6,9 @@
 namespace weld_choice
 {
 bool IsGirderPlate(long nMember) { return nMember >= 0 && nMember <= 2; }
+// The thickness of a member's shop piece at the Bx; a member that has none
+// there (a stiffener or cross-member plate) is taken at its own thickness.
+double ShopThick(double dFact, double dJewon) { return dFact > 0.0 ? dFact : dJewon; }
 // One side, the other side marked by the side argument, or both sides.
 long BySide(const CWeldMarkJoint& j, long nBoth, long nOne, long nOneSide)
 {
@@ -52,8 +55,8 @@ CWeldMarkChoice ChooseWeldMark(const CWeldMarkJoint& j)
 		break;
 	case 3:
 		c.nKind = j.nLayType != 0 ? 8 : 9;
-		c.dThick1 = j.dThickFact1;
-		c.dThick2 = j.dThickFact2;
+		c.dThick1 = wc::ShopThick(j.dThickFact1, j.dThickJewon1);
+		c.dThick2 = wc::ShopThick(j.dThickFact2, j.dThickJewon2);
 		c.dSize = std::min(c.dThick1, c.dThick2);
 		break;
 	case 4:
@@ -65,8 +68,8 @@ CWeldMarkChoice ChooseWeldMark(const CWeldMarkJoint& j)
 	case 5:
 		if (g1 && g2)
 		{
-			c.dThick1 = j.dThickFact1;
-			c.dThick2 = j.dThickFact2;
+			c.dThick1 = wc::ShopThick(j.dThickFact1, j.dThickJewon1);
+			c.dThick2 = wc::ShopThick(j.dThickFact2, j.dThickJewon2);
 			c.bSingleSize = FALSE;
 			c.dSize = std::min(c.dThick1, c.dThick2);
 		}

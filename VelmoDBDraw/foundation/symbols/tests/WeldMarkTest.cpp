@@ -215,3 +215,22 @@ TEST_F(WeldMarkLookup, NoRowOrNoBxDrawsNothing)
 		EXPECT_EQ(c.dSize, SomeBx()->GetGirder()->GetSizeWeldFillet(SomeBx(), 0, 2, 0));
 	}
 }
+
+// A V groove to a plate that is no shop piece of the girder (a stiffener or
+// a cross-member plate has no shop piece at the Bx) takes that plate's own
+// thickness, so the mark never reads a size of 0.
+TEST(WeldMarkChoice, VGrooveToAPlateWithoutShopPieceTakesItsThickness)
+{
+	CWeldMarkJoint j = WeldJoint(1, 3, 1, 0, 7, FALSE);
+	j.dThickFact1 = 20.0;   // the flange's shop piece
+	j.dThickFact2 = 0.0;    // member 7 has none
+	j.dThickJewon1 = 20.0;
+	j.dThickJewon2 = 12.0;
+	CWeldMarkChoice c = ChooseWeldMark(j);
+	EXPECT_EQ(c.dSize, 12.0);
+	EXPECT_EQ(c.dThick2, 12.0);
+	std::swap(j.nMember1, j.nMember2);
+	std::swap(j.dThickFact1, j.dThickFact2);
+	std::swap(j.dThickJewon1, j.dThickJewon2);
+	EXPECT_EQ(ChooseWeldMark(j).dSize, 12.0);
+}
