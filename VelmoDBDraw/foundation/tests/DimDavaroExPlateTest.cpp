@@ -294,19 +294,41 @@ TEST(DimPieceObjEx, TextsThatDoNotFitAlternate)
 	EXPECT_EQ(objs[4]->m_sText, PlateNum(1000));
 }
 
-TEST(DimPieceObjEx, UnsignedLengthsAndBxFilter)
+// A face that runs toward -x is measured where its vertices stand: the
+// chain runs back from the first vertex to the next, the text the length.
+TEST(DimPieceObjEx, BackwardFaceAndBxFilter)
 {
 	CPlateBasicIndex bx;
 	bx.AddFlag(BX_SPLICE);
-	PlateCase c;
-	c.Add(600, 0, P_TYPE_LINE, &bx);
-	c.Add(400, 0);
-	c.Add(0, 0, P_TYPE_LINE, &bx);
-	c.Add(0, 300);
-	c.Face(0, 2);
-	c.dim->DimPieceObjEx(&c.plate, 0, BX_SPLICE, "TOP", 1, 0, 0, 0, 0);
-	EXPECT_EQ(Texts(*c.dim), std::vector<CString>{"600"}) << "only the Bx vertices";
-	EXPECT_NE(FindLine(*c.dim, 600, 120, 1200, 120), nullptr) << "the chain advances toward +x";
+	{
+		PlateCase c;
+		c.Add(600, 0, P_TYPE_LINE, &bx);
+		c.Add(400, 0);
+		c.Add(0, 0, P_TYPE_LINE, &bx);
+		c.Add(0, 300);
+		c.Face(0, 2);
+		c.dim->DimPieceObjEx(&c.plate, 0, BX_SPLICE, "TOP", 1, 0, 0, 0, 0);
+		EXPECT_EQ(Texts(*c.dim), std::vector<CString>{"600"}) << "only the Bx vertices";
+		EXPECT_NE(FindLine(*c.dim, 600, 120, 0, 120), nullptr) << "the dimension line from 600 back to 0";
+		EXPECT_NE(FindLine(*c.dim, 0, 20, 0, 140), nullptr) << "the extension line at the vertex at 0";
+		EXPECT_EQ(FindLine(*c.dim, 600, 120, 1200, 120), nullptr);
+	}
+	{
+		// Steps too short for their texts: the last one stands beyond the
+		// last extension line, on the side the chain runs to.
+		PlateCase c;
+		for (double x : {2030.0, 1030.0, 1020.0})
+			c.Add(x, 0);
+		c.Add(1020, 300);
+		c.Face(0, 2);
+		c.dim->DimPieceObjEx(&c.plate, 0, 0, "TOP", 1, 0, 0, 0, 0);
+		const auto objs = c.TextObjs();
+		ASSERT_EQ(objs.size(), 2u);
+		EXPECT_EQ(objs[0]->m_sText, PlateNum(1000));
+		EXPECT_NEAR(objs[0]->m_Pos.x, 1530.0, 1e-9);
+		EXPECT_EQ(objs[1]->m_sText, "10");
+		EXPECT_LT(objs[1]->m_Pos.x, 1020.0) << "beyond the vertex at 1020, toward -x";
+	}
 }
 
 TEST(DimPieceLabels, LevelTexts)
