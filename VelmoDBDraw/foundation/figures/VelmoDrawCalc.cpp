@@ -98,6 +98,16 @@ Cantilever ReadCantilever(CDataManage* pDM, int nSide)
 	return c;
 }
 
+// The height of the walkway load diagram at the fraction r of the walkway's
+// width: hs stands for T1 (for T2 when T1 is 0) and the intensity runs
+// straight from T1 to T2, so a diagram cut short ends at its own height.
+double WalkwayHeight(const Cantilever& c, double r)
+{
+	if (c.T1 != 0.0)
+		return c.hs + (c.T2 / c.T1 - 1.0) * c.hs * r;
+	return c.T2 != 0.0 ? c.hs * r : 0.0;
+}
+
 void ApplyElement(CDataManage* pDM, CDavaro* pDom, long nElement)
 {
 	if (CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr)
@@ -429,7 +439,7 @@ void CVelmoDrawCalc::DrawGuardWallInput(CDavaro* pDom, CCentSeparation* pSep, do
 			w = c.Lc - dIn;
 		const double ratio = ws != 0.0 ? w / ws : 0.0;
 		const double h0 = c.T1 != 0.0 ? c.hs : 0.0;
-		const double h1 = c.T1 != 0.0 ? (c.T2 / c.T1 - 1.0) * c.hs * ratio + c.hs : (c.T2 != 0.0 ? c.hs : 0.0);
+		const double h1 = velmo_calc_figure::WalkwayHeight(c, ratio);
 		dom.LineTo(E.x + s * dIn, E.y + h0, E.x + s * (dIn + w), E.y + h1);
 		dom.LineTo(E.x + s * dIn, E.y + h0, E.x + s * dIn, E.y);
 		if (!bCut)
@@ -535,7 +545,7 @@ void CVelmoDrawCalc::DrawFloorLoadInputDim(CDavaro* pDom, CCentSeparation* pSep,
 			w = dCutAt - dIn;
 		const double ratio = ws != 0.0 ? w / ws : 0.0;
 		const double h0 = c.T1 != 0.0 ? c.hs : 0.0;
-		const double h1 = c.T1 != 0.0 ? (c.T2 / c.T1 - 1.0) * c.hs * ratio + c.hs : (c.T2 != 0.0 ? c.hs : 0.0);
+		const double h1 = velmo_calc_figure::WalkwayHeight(c, ratio);
 		CString t1, t2;
 		t1.Format("%.3f kN/m2", 1000.0 * c.T1);
 		t2.Format("%.3f kN/m2", 1000.0 * (bCut ? c.T1 + (c.T2 - c.T1) * ratio : c.T2));
@@ -752,8 +762,7 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 		t1.Format("%.3f kN/m2", c.T1 * 1000.0);
 		t2.Format("%.3f kN/m2", q * 1000.0);
 		const double ha1 = c.T1 != 0.0 ? c.hs : 0.0;
-		const double ha2 = c.T1 != 0.0 ? c.hs + (c.T2 / c.T1 - 1.0) * c.hs * (Ls != 0.0 ? Lcut / Ls : 0.0)
-		                               : (c.T2 != 0.0 ? c.hs : 0.0);
+		const double ha2 = velmo_calc_figure::WalkwayHeight(c, Ls != 0.0 ? Lcut / Ls : 0.0);
 		// The leaders lean outwards over the wall: up-left on the left, up-right on the right.
 		const long nLean = bLeft ? 1 : 0;
 		M.GiSiArrowExtend(x0 + sg * dIn, ys + ha1, 10.0 * sc, sg * 20.0 * sc, nLean, "보도하중 T1", t1, 0);

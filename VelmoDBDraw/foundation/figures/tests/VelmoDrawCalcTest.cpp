@@ -843,3 +843,40 @@ TEST_F(CalcFigureFixture, DivisionSecondWheelRunsOnFromTheLastLoad)
 	    << "from the trailer at 487.5 to the wheel at 2100";
 	EXPECT_EQ(FindText(dom, CProgramSettingMng::Comma(1500.0)), nullptr);
 }
+
+// A walkway load rising from 0 (T1 = 0) and cut short by the girder stands
+// at the height of its intensity where it is cut, in the input figure and
+// under the T2' arrow of the division figure, not at the full T2 height.
+TEST_F(CalcFigureFixture, WalkwayLoadRisingFromZeroIsCutAtItsOwnHeight)
+{
+	const double Lc = 3000.0, ws = 4000.0, dIn = 450.0, hs = 300.0;
+	MakeWalkway(ws);
+	Bridge()->m_dWidthSlabLeft = Lc;
+	Calc()->m_PartTable[0].m_dSidewalk[1] = 0.0;
+	Calc()->m_PartTable[0].m_dSidewalk[2] = 0.004;
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	const CDPoint E = LeftEnd();
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawGuardWallInputLeft(&dom, pSep, dIn);
+		const double w = Lc - dIn;
+		EXPECT_NE(FindLine(dom, E.x + dIn, E.y, E.x + dIn + w, E.y + hs * w / ws), nullptr);
+	}
+	{
+		const double S = 20.0, d45 = 10.0 * S / std::sqrt(2.0);
+		const double o = Girder(0)->GetLengthSharpOnBx(LeftBx(), TRUE);
+		const double Lcut = Lc + o / 2.0 - dIn, h = hs * Lcut / ws;
+		CDavaro dom;
+		dom.SetScaleDim(S);
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawGuardDivideDimLeft(&dom, pSep, dIn, 0);
+		CString sT2;
+		sT2.Format("%.3f kN/m2", 0.004 * Lcut / ws * 1000.0);
+		EXPECT_NE(FindText(dom, sT2), nullptr);
+		const double x = E.x + dIn + Lcut;
+		EXPECT_NE(FindLine(dom, x, E.y + h, x - d45, E.y + h + d45), nullptr) << "the T2' arrow at the cut's height";
+	}
+}
