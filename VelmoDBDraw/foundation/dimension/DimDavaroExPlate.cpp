@@ -134,11 +134,15 @@ void CDimDavaroEx::DimPieceObjWalk(CPlatePieceObject* pObj, uint64_t bxMask, int
 		s.Format("%s(%+.1f)", N.GetString(), pObj->GetFlangeLMove(i, j, n));
 		return s;
 	};
+	// A text stands Tvp off its line along the text's own up direction
+	// (-sin, cos), as on the polyline dimensions: so the glyphs of a text
+	// turned to a sloped or vertical edge stay clear of the line.
 	const auto writeText = [&](CDPoint M, CDPoint u, const CString& s)
 	{
 		const double theta = DirectionAngle(u);
 		SetTextAngle((theta + (bFlip ? kDimPi : 0.0)) * kDimRadToDeg);
-		BlockText(Always(GetDimTvp()) * sT * std::sin(theta), Always(GetDimTvp()) * sT * std::cos(theta), M.x, M.y, s);
+		BlockText(-Always(GetDimTvp()) * sT * std::sin(theta), Always(GetDimTvp()) * sT * std::cos(theta), M.x, M.y,
+		          s);
 	};
 	const auto extLine = [&](long v)
 	{

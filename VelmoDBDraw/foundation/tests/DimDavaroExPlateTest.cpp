@@ -70,6 +70,11 @@ TEST(DimPieceObj, SpansAlongTheOutlineOnTheRow)
 	EXPECT_NEAR(t->m_Pos.x, 550.0, 1e-9);
 	EXPECT_NEAR(t->m_Pos.y, -90.0, 1e-9) << "Tvp * S beside the line";
 	EXPECT_NEAR(c.TextObjs()[1]->m_Style.m_dAngle, 90.0, 1e-9) << "turned to the edge";
+	// Every text stands Tvp * S off its line on the plate's side, along its
+	// own up direction, as the bottom one does: clear of the line.
+	EXPECT_NEAR(c.TextObjs()[1]->m_Pos.x, 1090.0, 1e-9) << "the right edge's text inside its line at 1100";
+	EXPECT_NEAR(c.TextObjs()[1]->m_Pos.y, 250.0, 1e-9);
+	EXPECT_NEAR(c.TextObjs()[2]->m_Pos.y, 590.0, 1e-9) << "the top edge's text under its line at 600";
 }
 
 TEST(DimPieceObj, SideRowFlipAndReverse)
@@ -115,7 +120,7 @@ TEST(DimPieceObj, TotalModeAndFlangeMove)
 		ASSERT_EQ(texts.size(), 1u);
 		EXPECT_EQ(texts[0]->m_sText, PlateNum(2500));
 		// The half point 1250 lies 250 up the right side.
-		EXPECT_NEAR(texts[0]->m_Pos.x, 1100.0 + 10.0, 1e-9);
+		EXPECT_NEAR(texts[0]->m_Pos.x, 1100.0 - 10.0, 1e-9);
 		EXPECT_NEAR(texts[0]->m_Pos.y, 150.0, 1e-9);
 		// Extension lines only at the walk's two ends.
 		EXPECT_NE(FindLine(*c.dim, 0, -20, 0, -120), nullptr);
@@ -446,7 +451,7 @@ TEST(DimPieceObj, TextsAreTheDistancesTheDimensionLinesMeasure)
 		const auto texts = c.TextObjs();
 		ASSERT_EQ(texts.size(), 1u);
 		EXPECT_EQ(texts[0]->m_sText, PlateNum(2500)) << "the three straight spans drawn";
-		EXPECT_NEAR(texts[0]->m_Pos.x, 1110.0, 1e-9);
+		EXPECT_NEAR(texts[0]->m_Pos.x, 1090.0, 1e-9);
 		EXPECT_NEAR(texts[0]->m_Pos.y, 150.0, 1e-9);
 	}
 	{
