@@ -84,7 +84,14 @@ CWeldMarkChoice ChooseWeldMark(const CWeldMarkJoint& j)
 	}
 	c.bAllAround = j.nLayType == 3;
 	const bool bFlangeOnly = (j.nMember1 == 0 || j.nMember1 == 1) && (j.nMember2 == 0 || j.nMember2 == 1);
-	if (j.dNoCut > 0.0 && j.nWeldType == 1 && std::abs(c.dThick1 - c.dThick2) <= j.dNoCut && c.dSize < j.dThickX && bFlangeOnly)
+	// A square butt (no groove) is laid only where both plates stay under
+	// the X threshold: a full-penetration joint of girder plates is judged
+	// by the thicker one, though its mark reads the thinner.
+	const bool bFullPen = j.nWeldType == 1 && g1 && g2 && j.nImproveType != 2 && j.nImproveType != 3 &&
+	                      j.nImproveType != 5;
+	const double dJudged = bFullPen ? std::max(c.dThick1, c.dThick2) : c.dSize;
+	if (j.dNoCut > 0.0 && j.nWeldType == 1 && std::abs(c.dThick1 - c.dThick2) <= j.dNoCut && dJudged < j.dThickX &&
+	    bFlangeOnly)
 		c.nKind = wc::BySide(j, 12, 13, 14);
 	return c;
 }

@@ -142,6 +142,18 @@ TEST(WeldMarkChoice, SquareButtRule)
 	j.dThickFact2 = 12.0;
 	j.dNoCut = 0.0;
 	EXPECT_EQ(ChooseWeldMark(j).nKind, 9);
+	// A square butt needs both plates under the threshold: a 20 mm flange
+	// meeting a 14 mm one keeps its X groove, though the mark reads 14.
+	CWeldMarkJoint x = WeldJoint(1, 4, 1, 0, 0, FALSE);
+	x.dThickJewon1 = 20.0;
+	x.dThickJewon2 = 14.0;
+	x.dThickX = 16.0;
+	x.dNoCut = 8.0;
+	const CWeldMarkChoice c = ChooseWeldMark(x);
+	EXPECT_EQ(c.nKind, 7);
+	EXPECT_EQ(c.dSize, 14.0);
+	x.dThickJewon1 = 15.0;
+	EXPECT_EQ(ChooseWeldMark(x).nKind, 12) << "both under 16";
 }
 
 class WeldMarkLookup : public velmo_test::CGirderFixture
