@@ -618,8 +618,18 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 	const long n = c.n;
 	const long k = m_nGuardType;
 	const double D = pSep ? pSep->m_D1 : 0.0;
-	const double W1 = pSep ? pSep->m_W1 : 0.0, W2 = pSep ? pSep->m_W2 : 0.0, W3 = pSep ? pSep->m_W3 : 0.0;
-	const double W4 = pSep ? pSep->m_W4 : 0.0, W5 = pSep ? pSep->m_W5 : 0.0;
+	// The widths as seen from the slab edge: the right wall stores its
+	// profile from the bridge's left (W1 at the road), is drawn from its
+	// outer face inwards and is classified so by the deck calculation, so
+	// its runs are taken mirrored, W5 first.
+	double Wr[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+	if (pSep)
+	{
+		const double w[5] = {pSep->m_W1, pSep->m_W2, pSep->m_W3, pSep->m_W4, pSep->m_W5};
+		for (int i = 0; i < 5; ++i)
+			Wr[i] = bLeft ? w[i] : w[4 - i];
+	}
+	const double W1 = Wr[0], W2 = Wr[1], W3 = Wr[2], W4 = Wr[3], W5 = Wr[4];
 	const double H1 = pSep ? pSep->m_H1 : 0.0, H2 = pSep ? pSep->m_H2 : 0.0, H3 = pSep ? pSep->m_H3 : 0.0;
 	const double Ww = W1 + W2 + W3 + W4 + W5, Hw = H1 + H2 + H3;
 	const double Lc = c.Lc, T = c.T, Te = c.Te, A = c.A, Ld = c.Ld;

@@ -880,3 +880,38 @@ TEST_F(CalcFigureFixture, WalkwayLoadRisingFromZeroIsCutAtItsOwnHeight)
 		EXPECT_NE(FindLine(dom, x, E.y + h, x - d45, E.y + h + d45), nullptr) << "the T2' arrow at the cut's height";
 	}
 }
+
+// The right guard wall is drawn from its outer face inwards with its
+// profile mirrored (W5 at the face, W1 at the road), so the division figure
+// dimensions and numbers its parts in that order too: each width text stands
+// over the part of the wall it measures.
+TEST_F(CalcFigureFixture, RightDivisionMeasuresTheWallAsDrawn)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(2);
+	ASSERT_NE(pSep, nullptr);
+	pSep->m_D1 = 0.0;
+	pSep->m_W1 = 151.0;
+	pSep->m_W2 = 61.0;
+	pSep->m_W3 = 181.0;
+	pSep->m_W4 = 41.0;
+	pSep->m_W5 = 21.0;
+	const double dIn = pSep->GetWidth();
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetGuardType(5);
+	calc.DrawGuardDivideDimRight(&dom, pSep, dIn, 0);
+	const CDPoint E = RightEnd();
+	const auto textX = [&](const char* s)
+	{
+		for (CObText* t : ObjectsOf<CObText>(dom, ETT_TEXT))
+			if (t->m_sText == s && t->m_Pos.y > E.y)
+				return t->m_Pos.x;
+		return 1e30;
+	};
+	// From the right edge inwards: W5 21, W4 41, W3 181, W2 61, W1 151.
+	EXPECT_NEAR(textX("21"), E.x - 10.5, 1e-6);
+	EXPECT_NEAR(textX("41"), E.x - 21 - 20.5, 1e-6);
+	EXPECT_NEAR(textX("181"), E.x - 62 - 90.5, 1e-6);
+	EXPECT_NEAR(textX("61"), E.x - 243 - 30.5, 1e-6);
+	EXPECT_NEAR(textX("151"), E.x - 304 - 75.5, 1e-6);
+}
