@@ -98,6 +98,26 @@ Cantilever ReadCantilever(CDataManage* pDM, int nSide)
 	return c;
 }
 
+// The segment a right guard wall's outline is placed against (the first
+// girder's Bx on support 0) and its width: the outline puts its outer face
+// at that width + x - D.
+double RightWallSegmentWidth(CDararIzidurApp* pBridge, CPlateBasicIndex** ppBx = nullptr)
+{
+	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetBxOnJijum(0);
+	if (ppBx)
+		*ppBx = pBx;
+	const long n = std::min(29L, std::max(1L, pBridge->GetQtyHDanNode()));
+	return pBridge->GetLengthHDanDom(pBx, n - 1);
+}
+
+// A right guard wall keeps its offset D from the road side of its segment
+// (the cross section lays every wall from its segment's left end): its
+// outer face stands dIn - W - D in from the right slab edge.
+double RightWallEdgeGap(const CCentSeparation* pSep, double dIn)
+{
+	return pSep ? dIn - pSep->GetWidth() - pSep->m_D1 : 0.0;
+}
+
 // The height of the walkway load diagram at the fraction r of the walkway's
 // width: hs stands for T1 (for T2 when T1 is 0) and the intensity runs
 // straight from T1 to T2, so a diagram cut short ends at its own height.
@@ -224,7 +244,8 @@ CVelmoDrawCalc::CVelmoDrawCalc(CDataManage* pDataManage)
 void CVelmoDrawCalc::DrawGuardWall(CDavaro* pDom, CCentSeparation* pSep, double x, double y)
 {
 	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
-	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetBxOnJijum(0);
+	CPlateBasicIndex* pBx = nullptr;
+	const double dRightSegment = velmo_calc_figure::RightWallSegmentWidth(pBridge, &pBx);
 	CDPoint P[30];
 	for (CDPoint& p : P)
 		p = CDPoint(0.0, 0.0);
@@ -250,7 +271,7 @@ void CVelmoDrawCalc::DrawGuardWall(CDavaro* pDom, CCentSeparation* pSep, double 
 	{
 		w[0] = -pSep->m_W5, w[1] = -pSep->m_W4, w[2] = -pSep->m_W3, w[3] = -pSep->m_W2, w[4] = -pSep->m_W1;
 		y0 = pBridge->GetCurGuardWall(2) ? -(w[0] + w[1] + w[2] + w[3] + w[4]) * sn : 0.0;
-		x = pBridge->GetLengthHDanDom(pBx, n - 1) + x - pSep->m_D1;
+		x = dRightSegment + x - pSep->m_D1;
 	}
 	const double H1 = pSep->m_H1, H2 = pSep->m_H2, H3 = pSep->m_H3;
 	CDavaro dom(pDom);
@@ -337,7 +358,11 @@ void CVelmoDrawCalc::DrawGuardWallInput(CDavaro* pDom, CCentSeparation* pSep, do
 		if (bLeft)
 			DrawGuardWall(&dom, pSep, E.x + pSep->m_D1, E.y);
 		else
-			DrawGuardWall(&dom, pSep, E.x - (pSep->m_D1 + pSep->GetWidth()), E.y);
+		{
+			// The outer face dIn - W - D in from the edge (D lies on the road side).
+			const double dFace = E.x - velmo_calc_figure::RightWallEdgeGap(pSep, dIn);
+			DrawGuardWall(&dom, pSep, dFace - velmo_calc_figure::RightWallSegmentWidth(pBridge) + pSep->m_D1, E.y);
+		}
 	}
 	if (m_nGuardType == 99)
 		dIn = 0.0;
@@ -617,7 +642,9 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 	const double x0 = c.E.x, ys = c.E.y;
 	const long n = c.n;
 	const long k = m_nGuardType;
-	const double D = pSep ? pSep->m_D1 : 0.0;
+	// The gap between the slab edge and the wall's outer face: D on the left;
+	// on the right D lies on the road side of the segment, the gap is dIn - W - D.
+	const double D = !pSep ? 0.0 : bLeft ? pSep->m_D1 : velmo_calc_figure::RightWallEdgeGap(pSep, dIn);
 	// The widths as seen from the slab edge: the right wall stores its
 	// profile from the bridge's left (W1 at the road), is drawn from its
 	// outer face inwards and is classified so by the deck calculation, so

@@ -915,3 +915,51 @@ TEST_F(CalcFigureFixture, RightDivisionMeasuresTheWallAsDrawn)
 	EXPECT_NEAR(textX("61"), E.x - 243 - 30.5, 1e-6);
 	EXPECT_NEAR(textX("151"), E.x - 304 - 75.5, 1e-6);
 }
+
+// A right guard wall keeps its offset D from the road side of its segment,
+// as the cross section draws it and the deck calculation reads it: its
+// outer face stands dIn - W - D from the right slab edge, in the input
+// figure and in the division figure's first dimension.
+TEST_F(CalcFigureFixture, RightGuardWallStandsWhereTheCrossSectionHasIt)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(2);
+	ASSERT_NE(pSep, nullptr);
+	const long n = Bridge()->GetQtyHDanNode();
+	const double dIn = Bridge()->GetLengthHDanDom(nullptr, n - 1);
+	pSep->m_W1 = pSep->m_W2 = pSep->m_W4 = pSep->m_W5 = 0.0;
+	pSep->m_W3 = dIn - 100.0;
+	pSep->m_D1 = 60.0;
+	const double dOuter = dIn - pSep->GetWidth() - pSep->m_D1;  // 40
+	const CDPoint E = RightEnd();
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(4);
+		calc.DrawGuardWallInputRight(&dom, pSep, dIn);
+		bool bFace = false, bInner = false;
+		for (CObLine* p : ObjectsOf<CObLine>(dom, ETT_LINE))
+		{
+			const double top = std::max(p->m_SttPoint.y, p->m_EndPoint.y);
+			if (Near(p->m_SttPoint.x, p->m_EndPoint.x) && Near(top, E.y + pSep->m_H1))
+			{
+				bFace = bFace || Near(p->m_SttPoint.x, E.x - dOuter);
+				bInner = bInner || Near(p->m_SttPoint.x, E.x - dOuter - pSep->GetWidth());
+			}
+		}
+		EXPECT_TRUE(bFace) << "the outer face " << dOuter << " in from the edge";
+		EXPECT_TRUE(bInner) << "the road-side face D from the segment's road side";
+	}
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(4);
+		calc.DrawGuardDivideDimRight(&dom, pSep, dIn, 0);
+		const CObText* t = nullptr;
+		for (CObText* p : ObjectsOf<CObText>(dom, ETT_TEXT))
+			if (p->m_sText == "40" && p->m_Pos.y > E.y)
+				t = p;
+		ASSERT_NE(t, nullptr) << "the gap at the edge";
+		EXPECT_NEAR(t->m_Pos.x, E.x - 20.0, 1e-6);
+		EXPECT_EQ(FindText(dom, "60"), nullptr) << "D is no gap at the edge on the right";
+	}
+}
