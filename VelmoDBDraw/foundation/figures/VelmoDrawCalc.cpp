@@ -712,7 +712,11 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 	if (k != 99)
 	{
 		M.DimMoveTo(x0, yT, r, CString(), 0, 1);
-		for (double d : {D, W1, W2, W3, W4, W5})
+		// The wall's runs from the edge, then any gap left between the wall
+		// and its segment's road-side end, so that the last dimension runs
+		// from that end (dIn) to the design section.
+		const double dInner = pSep ? dIn - D - Ww : 0.0;
+		for (double d : {D, W1, W2, W3, W4, W5, dInner})
 			if (d != 0.0)
 				M.DimLineToExtend(sg * d, r, num(d), nextL(), 1, 0);
 		const double dLast = c.bTU ? Lc - b / 4.0 - dIn : Ld - dIn;

@@ -960,6 +960,38 @@ TEST_F(CalcFigureFixture, RightGuardWallStandsWhereTheCrossSectionHasIt)
 				t = p;
 		ASSERT_NE(t, nullptr) << "the gap at the edge";
 		EXPECT_NEAR(t->m_Pos.x, E.x - 20.0, 1e-6);
-		EXPECT_EQ(FindText(dom, "60"), nullptr) << "D is no gap at the edge on the right";
+		const CObText* d = FindText(dom, "60");
+		ASSERT_NE(d, nullptr);
+		EXPECT_NEAR(d->m_Pos.x, E.x - dOuter - pSep->GetWidth() - 30.0, 1e-6) << "D on the road side of the wall";
 	}
+}
+
+// A guard wall narrower than its segment leaves a gap on the road side of
+// it; the guard row measures that gap too, so that its last dimension runs
+// from the segment's end to the design section as its text says.
+TEST_F(CalcFigureFixture, GuardRowMeasuresTheGapBesideANarrowWall)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	ASSERT_NE(pSep, nullptr);
+	const double dIn = 450.0;
+	pSep->m_D1 = 0.0;
+	pSep->m_W1 = pSep->m_W2 = pSep->m_W4 = pSep->m_W5 = 0.0;
+	pSep->m_W3 = 377.0;
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetGuardType(4);
+	calc.DrawGuardDivideDimLeft(&dom, pSep, dIn, 0);
+	const CDPoint E = LeftEnd();
+	const double yRow = E.y + pSep->GetHeight();
+	const auto textX = [&](const CString& s)
+	{
+		for (CObText* t : ObjectsOf<CObText>(dom, ETT_TEXT))
+			if (t->m_sText == s && t->m_Pos.y > yRow)
+				return t->m_Pos.x;
+		return 1e30;
+	};
+	EXPECT_NEAR(textX("377"), E.x + 188.5, 1e-6);
+	EXPECT_NEAR(textX("73"), E.x + 377 + 36.5, 1e-6) << "the gap beside the wall";
+	const double dLast = Ld() - dIn;
+	EXPECT_NEAR(textX(CProgramSettingMng::Comma(dLast)), E.x + dIn + dLast / 2, 1e-6) << "segment end to design section";
 }
