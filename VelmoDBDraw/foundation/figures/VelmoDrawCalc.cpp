@@ -458,10 +458,12 @@ void CVelmoDrawCalc::DrawGuardWallInput(CDavaro* pDom, CCentSeparation* pSep, do
 	else if ((k0 == 1 || k0 == 2) && k1 == 3)
 	{
 		const double ws = pBridge->GetLengthHDanDom(c.pBx, nNext);
+		// The deck calculation loads the walkway up to the design section
+		// (Ld): a walkway reaching past it is cut there.
 		double w = ws;
-		const BOOL bCut = dIn + ws > c.Lc;
+		const BOOL bCut = dIn + ws > c.Ld;
 		if (bCut)
-			w = c.Lc - dIn;
+			w = c.Ld - dIn;
 		const double ratio = ws != 0.0 ? w / ws : 0.0;
 		const double h0 = c.T1 != 0.0 ? c.hs : 0.0;
 		const double h1 = velmo_calc_figure::WalkwayHeight(c, ratio);
@@ -794,9 +796,11 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 		const long nNext = bLeft ? 1 : n - 2;
 		const double Ls = nNext >= 0 ? pBridge->GetLengthHDanDom(c.pBx, nNext) : 0.0;
 		double Lcut = Ls, q = c.T2;
-		if (Ls + dIn > Lc + c.o / 2.0)
+		// Cut where the walkway load ends, at the design section, as the
+		// input figure's diagram is.
+		if (Ls + dIn > Ld)
 		{
-			Lcut = Lc + c.o / 2.0 - dIn;
+			Lcut = Ld - dIn;
 			q = c.T1 + (c.T2 - c.T1) * (Ls != 0.0 ? Lcut / Ls : 0.0);
 		}
 		CString t1, t2;

@@ -368,12 +368,15 @@ TEST_F(CalcFigureFixture, WalkwayLoadDiagram)
 		EXPECT_NE(FindLine(dom, E.x + dIn, E.y + 300.0, E.x + dIn, E.y), nullptr);
 	}
 	{
-		// Wider than the room to the girder: cut at its centre line.
+		// Wider than the room to the design section, where the deck
+		// calculation ends the walkway load: cut there.
 		MakeWalkway(Bridge()->m_dWidthSlabLeft);
 		CDavaro dom;
 		draw(dom, 0.005, 0.005);
-		EXPECT_NE(FindLine(dom, E.x + dIn, E.y + 300.0, G, E.y + 300.0), nullptr);
-		EXPECT_EQ(FindLine(dom, G, E.y + 300.0, G, E.y), nullptr);
+		const double xLd = E.x + Ld();
+		EXPECT_NE(FindLine(dom, E.x + dIn, E.y + 300.0, xLd, E.y + 300.0), nullptr);
+		EXPECT_EQ(FindLine(dom, xLd, E.y + 300.0, xLd, E.y), nullptr);
+		EXPECT_EQ(FindLine(dom, E.x + dIn, E.y + 300.0, G, E.y + 300.0), nullptr);
 		for (CObLine* p : ObjectsOf<CObLine>(dom, ETT_LINE))
 			EXPECT_FALSE(Near(p->m_SttPoint.y, E.y + A) && Near(p->m_EndPoint.y, E.y + A)) << "no pavement line";
 	}
@@ -844,9 +847,9 @@ TEST_F(CalcFigureFixture, DivisionSecondWheelRunsOnFromTheLastLoad)
 	EXPECT_EQ(FindText(dom, CProgramSettingMng::Comma(1500.0)), nullptr);
 }
 
-// A walkway load rising from 0 (T1 = 0) and cut short by the girder stands
-// at the height of its intensity where it is cut, in the input figure and
-// under the T2' arrow of the division figure, not at the full T2 height.
+// A walkway load rising from 0 (T1 = 0) and cut short at the design section
+// stands at the height of its intensity where it is cut, in the input figure
+// and under the T2' arrow of the division figure, not at the full T2 height.
 TEST_F(CalcFigureFixture, WalkwayLoadRisingFromZeroIsCutAtItsOwnHeight)
 {
 	const double Lc = 3000.0, ws = 4000.0, dIn = 450.0, hs = 300.0;
@@ -861,13 +864,12 @@ TEST_F(CalcFigureFixture, WalkwayLoadRisingFromZeroIsCutAtItsOwnHeight)
 		CVelmoDrawCalc calc(DM());
 		calc.SetGuardType(1);
 		calc.DrawGuardWallInputLeft(&dom, pSep, dIn);
-		const double w = Lc - dIn;
+		const double w = Ld() - dIn;
 		EXPECT_NE(FindLine(dom, E.x + dIn, E.y, E.x + dIn + w, E.y + hs * w / ws), nullptr);
 	}
 	{
 		const double S = 20.0, d45 = 10.0 * S / std::sqrt(2.0);
-		const double o = Girder(0)->GetLengthSharpOnBx(LeftBx(), TRUE);
-		const double Lcut = Lc + o / 2.0 - dIn, h = hs * Lcut / ws;
+		const double Lcut = Ld() - dIn, h = hs * Lcut / ws;
 		CDavaro dom;
 		dom.SetScaleDim(S);
 		CVelmoDrawCalc calc(DM());
