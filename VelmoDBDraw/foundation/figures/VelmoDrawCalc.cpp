@@ -716,11 +716,14 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 		M.DimMoveTo(x0, yT, r, CString(), 0, 1);
 		// The wall's runs from the edge, then any gap left between the wall
 		// and its segment's road-side end, so that the last dimension runs
-		// from that end (dIn) to the design section.
-		const double dInner = pSep ? dIn - D - Ww : 0.0;
-		for (double d : {D, W1, W2, W3, W4, W5, dInner})
+		// from that end (dIn) to the design section.  The gap is no row of
+		// the report's length table, so it takes no L label.
+		for (double d : {D, W1, W2, W3, W4, W5})
 			if (d != 0.0)
 				M.DimLineToExtend(sg * d, r, num(d), nextL(), 1, 0);
+		const double dInner = pSep ? dIn - D - Ww : 0.0;
+		if (dInner != 0.0)
+			M.DimLineToExtend(sg * dInner, r, num(dInner), CString(), 1, 0);
 		const double dLast = c.bTU ? Lc - b / 4.0 - dIn : Ld - dIn;
 		M.DimLineToExtend(sg * dLast, r, num(dLast), nextL(), 1, 0);
 	}

@@ -996,4 +996,11 @@ TEST_F(CalcFigureFixture, GuardRowMeasuresTheGapBesideANarrowWall)
 	EXPECT_NEAR(textX("73"), E.x + 377 + 36.5, 1e-6) << "the gap beside the wall";
 	const double dLast = Ld() - dIn;
 	EXPECT_NEAR(textX(CProgramSettingMng::Comma(dLast)), E.x + dIn + dLast / 2, 1e-6) << "segment end to design section";
+	// In the report the gap is no row of the length table: the wall is L1,
+	// the run to the design section L2, as the sheet numbers them.
+	CDavaro rep;
+	calc.DrawGuardDivideDimLeft(&rep, pSep, dIn, 1);
+	const CObText* l2 = FindText(rep, "L2");
+	ASSERT_NE(l2, nullptr);
+	EXPECT_NEAR(l2->m_Pos.x, E.x + dIn + dLast / 2, 1e-6) << "L2 under the run to the design section";
 }
