@@ -210,22 +210,29 @@ void CDimDavaroEx::DimPieceObjEx(CPlatePieceObject* pObj, int64_t ptypeMask, uin
 	if (c == 0)
 		return;
 	const bool bHor = IsHorizontalText(sDir);
-	std::vector<double> dist(c, 0.0), width(c, 0.0);
+	// Each step is measured where its vertices stand: a face that runs
+	// toward -x (or -y) is dimensioned backwards, its texts the lengths.
+	std::vector<double> step(c, 0.0), dist(c, 0.0), width(c, 0.0);
 	std::vector<CString> texts(c);
 	for (size_t k = 1; k < c; ++k)
 	{
+		step[k] = bHor ? P[k].x - P[k - 1].x : P[k].y - P[k - 1].y;
 		dist[k] = GetDist(P[k - 1], P[k], sDir);
 		texts[k] = CProgramSettingMng::Comma(dist[k]);
 		width[k] = GetTextWidth(texts[k], 0);
 	}
-	const bool bLeadIn = c >= 2 && width[1] > dist[1];
+	// A lead-in text stands before the chain's start toward -x (-y), so only
+	// a chain that runs forward takes one.
+	const bool bLeadIn = c >= 2 && width[1] > dist[1] && step[1] >= 0;
 	DimMoveTo(P[0], nDan, 0, bLeadIn ? texts[1] : CString(), 0, 0, 0);
+	// A text beyond the last extension line goes the way the chain runs.
 	const auto draw = [&](size_t k, const CString& sUpper, const CString& sLower, int bOutside)
 	{
+		const double dWidth = bOutside && step[k] < 0 ? -LongerTextWidth(sUpper, sLower) : 0.0;
 		if (bHor)
-			DimLineTo(dist[k], P[k].y, sUpper, sLower, 0, bOutside);
+			DimLineTo(step[k], P[k].y, sUpper, sLower, 0, bOutside, dWidth);
 		else
-			DimLineTo(P[k].x, dist[k], sUpper, sLower, 0, bOutside);
+			DimLineTo(P[k].x, step[k], sUpper, sLower, 0, bOutside, dWidth);
 	};
 	bool bUpperFree = true;
 	for (size_t k = 1; k + 1 < c; ++k)

@@ -117,20 +117,32 @@ void CDimDavaroEx::DimPieceObjWalk(CPlatePieceObject* pObj, uint64_t bxMask, int
 	const auto D = [&](long v) { return walk.Offset(v, d); };
 	const auto H = [&](long v) { return walk.Offset(v, GetDimExe() + d); };
 
-	const auto text = [&](long i, long j)
+	// The length a dimension between vertices i and j measures: the
+	// straight distance for a straight dimension line, the way along the
+	// outline for one that follows it (OnBx), so the text is the distance
+	// drawn even where vertices that meet no mask bend the edge between.
+	const auto measured = [&](long i, long j)
 	{
-		const CString N = CProgramSettingMng::Comma(pObj->GetDistance(i, j, 0));
+		return bOnBx ? pObj->GetDistance(i, j, 0) : (pObj->GetPoint(j) - pObj->GetPoint(i)).GetLength();
+	};
+	const auto text = [&](long i, long j, double dLen)
+	{
+		const CString N = CProgramSettingMng::Comma(dLen);
 		if (!bWithLMove)
 			return N;
 		CString s;
 		s.Format("%s(%+.1f)", N.GetString(), pObj->GetFlangeLMove(i, j, n));
 		return s;
 	};
+	// A text stands Tvp off its line along the text's own up direction
+	// (-sin, cos), as on the polyline dimensions: so the glyphs of a text
+	// turned to a sloped or vertical edge stay clear of the line.
 	const auto writeText = [&](CDPoint M, CDPoint u, const CString& s)
 	{
 		const double theta = DirectionAngle(u);
 		SetTextAngle((theta + (bFlip ? kDimPi : 0.0)) * kDimRadToDeg);
-		BlockText(Always(GetDimTvp()) * sT * std::sin(theta), Always(GetDimTvp()) * sT * std::cos(theta), M.x, M.y, s);
+		BlockText(-Always(GetDimTvp()) * sT * std::sin(theta), Always(GetDimTvp()) * sT * std::cos(theta), M.x, M.y,
+		          s);
 	};
 	const auto extLine = [&](long v)
 	{
@@ -172,6 +184,20 @@ void CDimDavaroEx::DimPieceObjWalk(CPlatePieceObject* pObj, uint64_t bxMask, int
 		v = w;
 	}
 
+	// The dimension points of every vertex from v to w in walk order: the
+	// line of an OnBx span, which follows the outline.
+	const auto outlineLine = [&](long v, long w)
+	{
+		std::vector<CDPoint> line;
+		for (long j = v;; j += walk.Step())
+		{
+			line.push_back(D(j));
+			if (j == w)
+				break;
+		}
+		return line;
+	};
+
 	if (!bTotal)
 	{
 		for (size_t k = 0; k < spans.size(); ++k)
@@ -189,16 +215,10 @@ void CDimDavaroEx::DimPieceObjWalk(CPlatePieceObject* pObj, uint64_t bxMask, int
 			{
 				const CDPoint Dv = D(v), Dw = D(w);
 				LineTo(Dv, Dw, -1);
-				writeText((Dv + Dw) * 0.5, (Dw - Dv).Unit(), text(v, w));
+				writeText((Dv + Dw) * 0.5, (Dw - Dv).Unit(), text(v, w, measured(v, w)));
 				continue;
 			}
-			std::vector<CDPoint> line;
-			for (long j = v;; j += walk.Step())
-			{
-				line.push_back(D(j));
-				if (j == w)
-					break;
-			}
+			const std::vector<CDPoint> line = outlineLine(v, w);
 			double L = 0.0;
 			for (size_t i = 1; i < line.size(); ++i)
 				L += (line[i] - line[i - 1]).GetLength();
@@ -219,36 +239,45 @@ void CDimDavaroEx::DimPieceObjWalk(CPlatePieceObject* pObj, uint64_t bxMask, int
 				}
 				run += seg;
 			}
-			writeText(M, u, text(v, w));
+			writeText(M, u, text(v, w, measured(v, w)));
 		}
 		return;
 	}
 
+	// One total over the spans the walk found: extension lines at their two
+	// ends, the text where the line passes half its length.
+	if (spans.empty())
+		return;
+	const long nStt = spans.front().first, nEnd = spans.back().second;
+	std::vector<std::vector<CDPoint>> lines;
 	double total = 0.0;
-	if (!bOnBx)
-		total = pObj->GetDistance(a, b, 0);
-	else
-		for (long j = a; j < b; ++j)
-			total += (D(j + 1) - D(j)).GetLength();
+	for (const auto& [v, w] : spans)
+	{
+		lines.push_back(bOnBx ? outlineLine(v, w) : std::vector<CDPoint>{D(v), D(w)});
+		total += bOnBx ? 0.0 : measured(v, w);
+		for (size_t i = 1; bOnBx && i < lines.back().size(); ++i)
+			total += (lines.back()[i] - lines.back()[i - 1]).GetLength();
+	}
+	extLine(nStt);
+	extLine(nEnd);
 	const double half = total / 2;
 	double run = 0.0;
 	bool bPlaced = false;
 	for (size_t k = 0; k < spans.size(); ++k)
 	{
-		const long v = spans[k].first, w = spans[k].second;
-		if (k == 0)
-			extLine(v);
-		if (w == walk.nLast)
-			extLine(w);
-		const CDPoint Dv = D(v), Dw = D(w);
-		LineTo(Dv, Dw, -1);
-		const double span = bOnBx ? (Dw - Dv).GetLength() : pObj->GetDistance(v, w, 0);
-		run += span;
-		if (!bPlaced && run > half)
+		const std::vector<CDPoint>& line = lines[k];
+		for (size_t i = 1; i < line.size(); ++i)
 		{
-			const CDPoint u = (Dw - Dv).Unit();
-			writeText(Dv + u * (half - (run - span)), u, text(walk.nFirst, walk.nLast));
-			bPlaced = true;
+			LineTo(line[i - 1], line[i], -1);
+			const double seg = bOnBx ? (line[i] - line[i - 1]).GetLength() : measured(spans[k].first, spans[k].second);
+			run += seg;
+			if (!bPlaced && run > half)
+			{
+				const CDPoint u = (line[i] - line[i - 1]).Unit();
+				const double dLen = bOnBx ? pObj->GetDistance(nStt, nEnd, 0) : total;
+				writeText(line[i - 1] + u * (half - (run - seg)), u, text(nStt, nEnd, dLen));
+				bPlaced = true;
+			}
 		}
 	}
 }

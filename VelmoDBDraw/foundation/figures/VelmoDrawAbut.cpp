@@ -138,16 +138,18 @@ void CVelmoDrawAbut::DrawPier(CDavaro* pDom, CPierInfo* pInfo)
 	const double K1 = v[P_K1], K2 = v[P_K2], B1 = v[P_B1], B2 = v[P_B2], B3 = v[P_B3], B4 = v[P_B4];
 	const double D = v[P_D], W = v[P_W], X = v[P_X], H1 = v[P_H1], H2 = v[P_H2], H3 = v[P_H3], H4 = v[P_H4];
 	const double yF = K2 + H4, top = yF + H3 + H2 + H1;
-	const double cF = K1 + (B1 + D + B2) / 2;
 	const double Dp = v[P_D2_P] + v[P_D2_N];
 	const double S = kSideViewShift;
-	const double cS = S + K1 + (B3 + B4 + Dp) / 2;
+	// The coping sits on the column, whatever the footing's outstands on
+	// either side: its hatching and dimensions are centred on the column
+	// (front view K1 + B1 + D/2, side view from the toe B3), where it is drawn.
+	const double cF = K1 + B1 + D / 2;
+	const double cS = S + K1 + B3 + Dp / 2;
 
 	CDavaro Dom(pDom);
 	Dom.SetScaleDim(kFigureScale);
 	ApplyElement(m_pDataManage, &Dom, kElemOutline);
-	// Front view: lean concrete, footing, column and coping (the coping
-	// centred on the column; its hatching and dimensions on the footing).
+	// Front view: lean concrete, footing, column and coping.
 	const double xFoot = K1 + B1 + D + B2;
 	Dom.Rectangle(0, 0, 2 * K1 + B1 + D + B2, K2);
 	Polyline(Dom, {CDPoint(K1, K2), CDPoint(K1, yF), CDPoint(xFoot, yF), CDPoint(xFoot, K2)});

@@ -98,6 +98,36 @@ Cantilever ReadCantilever(CDataManage* pDM, int nSide)
 	return c;
 }
 
+// The segment a right guard wall's outline is placed against (the first
+// girder's Bx on support 0) and its width: the outline puts its outer face
+// at that width + x - D.
+double RightWallSegmentWidth(CDararIzidurApp* pBridge, CPlateBasicIndex** ppBx = nullptr)
+{
+	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetBxOnJijum(0);
+	if (ppBx)
+		*ppBx = pBx;
+	const long n = std::min(29L, std::max(1L, pBridge->GetQtyHDanNode()));
+	return pBridge->GetLengthHDanDom(pBx, n - 1);
+}
+
+// A right guard wall keeps its offset D from the road side of its segment
+// (the cross section lays every wall from its segment's left end): its
+// outer face stands dIn - W - D in from the right slab edge.
+double RightWallEdgeGap(const CCentSeparation* pSep, double dIn)
+{
+	return pSep ? dIn - pSep->GetWidth() - pSep->m_D1 : 0.0;
+}
+
+// The height of the walkway load diagram at the fraction r of the walkway's
+// width: hs stands for T1 (for T2 when T1 is 0) and the intensity runs
+// straight from T1 to T2, so a diagram cut short ends at its own height.
+double WalkwayHeight(const Cantilever& c, double r)
+{
+	if (c.T1 != 0.0)
+		return c.hs + (c.T2 / c.T1 - 1.0) * c.hs * r;
+	return c.T2 != 0.0 ? c.hs * r : 0.0;
+}
+
 void ApplyElement(CDataManage* pDM, CDavaro* pDom, long nElement)
 {
 	if (CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr)
@@ -192,14 +222,12 @@ void WheelLoads(CDavaro& dom, const Cantilever& c, double dIn, double y, double 
 	}
 	if (bSecond)
 	{
-		double dFar = dCarM;
-		if (c.bTank && c.bTrailer)
-			dFar = std::max(dTankM, dTrailerM);
-		else if (c.bTank)
-			dFar = dTankM;
-		else if (c.bTrailer)
-			dFar = dTrailerM;
-		const double g = 1000.0 * (1.8 - (dFar - dCarM));
+		// The chain stands at the last load drawn (the trailer, else the
+		// tank, else the truck): the segment runs from there to the wheel
+		// 1.8 m beyond the first, whichever load stands farther out.
+		if (c.bTrailer)
+			dLast = dTrailerM;
+		const double g = 1000.0 * (1.8 - (dLast - dCarM));
 		dom.DimLineTo(s * g, 0, len(g), 1);
 		dom.TextOutA(x0 + s * dPr2, y, "Pr2");
 	}
@@ -216,7 +244,8 @@ CVelmoDrawCalc::CVelmoDrawCalc(CDataManage* pDataManage)
 void CVelmoDrawCalc::DrawGuardWall(CDavaro* pDom, CCentSeparation* pSep, double x, double y)
 {
 	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
-	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetBxOnJijum(0);
+	CPlateBasicIndex* pBx = nullptr;
+	const double dRightSegment = velmo_calc_figure::RightWallSegmentWidth(pBridge, &pBx);
 	CDPoint P[30];
 	for (CDPoint& p : P)
 		p = CDPoint(0.0, 0.0);
@@ -242,7 +271,7 @@ void CVelmoDrawCalc::DrawGuardWall(CDavaro* pDom, CCentSeparation* pSep, double 
 	{
 		w[0] = -pSep->m_W5, w[1] = -pSep->m_W4, w[2] = -pSep->m_W3, w[3] = -pSep->m_W2, w[4] = -pSep->m_W1;
 		y0 = pBridge->GetCurGuardWall(2) ? -(w[0] + w[1] + w[2] + w[3] + w[4]) * sn : 0.0;
-		x = pBridge->GetLengthHDanDom(pBx, n - 1) + x - pSep->m_D1;
+		x = dRightSegment + x - pSep->m_D1;
 	}
 	const double H1 = pSep->m_H1, H2 = pSep->m_H2, H3 = pSep->m_H3;
 	CDavaro dom(pDom);
@@ -329,7 +358,11 @@ void CVelmoDrawCalc::DrawGuardWallInput(CDavaro* pDom, CCentSeparation* pSep, do
 		if (bLeft)
 			DrawGuardWall(&dom, pSep, E.x + pSep->m_D1, E.y);
 		else
-			DrawGuardWall(&dom, pSep, E.x - (pSep->m_D1 + pSep->GetWidth()), E.y);
+		{
+			// The outer face dIn - W - D in from the edge (D lies on the road side).
+			const double dFace = E.x - velmo_calc_figure::RightWallEdgeGap(pSep, dIn);
+			DrawGuardWall(&dom, pSep, dFace - velmo_calc_figure::RightWallSegmentWidth(pBridge) + pSep->m_D1, E.y);
+		}
 	}
 	if (m_nGuardType == 99)
 		dIn = 0.0;
@@ -425,13 +458,15 @@ void CVelmoDrawCalc::DrawGuardWallInput(CDavaro* pDom, CCentSeparation* pSep, do
 	else if ((k0 == 1 || k0 == 2) && k1 == 3)
 	{
 		const double ws = pBridge->GetLengthHDanDom(c.pBx, nNext);
+		// The deck calculation loads the walkway up to the design section
+		// (Ld): a walkway reaching past it is cut there.
 		double w = ws;
-		const BOOL bCut = dIn + ws > c.Lc;
+		const BOOL bCut = dIn + ws > c.Ld;
 		if (bCut)
-			w = c.Lc - dIn;
+			w = c.Ld - dIn;
 		const double ratio = ws != 0.0 ? w / ws : 0.0;
 		const double h0 = c.T1 != 0.0 ? c.hs : 0.0;
-		const double h1 = c.T1 != 0.0 ? (c.T2 / c.T1 - 1.0) * c.hs * ratio + c.hs : (c.T2 != 0.0 ? c.hs : 0.0);
+		const double h1 = velmo_calc_figure::WalkwayHeight(c, ratio);
 		dom.LineTo(E.x + s * dIn, E.y + h0, E.x + s * (dIn + w), E.y + h1);
 		dom.LineTo(E.x + s * dIn, E.y + h0, E.x + s * dIn, E.y);
 		if (!bCut)
@@ -537,7 +572,7 @@ void CVelmoDrawCalc::DrawFloorLoadInputDim(CDavaro* pDom, CCentSeparation* pSep,
 			w = dCutAt - dIn;
 		const double ratio = ws != 0.0 ? w / ws : 0.0;
 		const double h0 = c.T1 != 0.0 ? c.hs : 0.0;
-		const double h1 = c.T1 != 0.0 ? (c.T2 / c.T1 - 1.0) * c.hs * ratio + c.hs : (c.T2 != 0.0 ? c.hs : 0.0);
+		const double h1 = velmo_calc_figure::WalkwayHeight(c, ratio);
 		CString t1, t2;
 		t1.Format("%.3f kN/m2", 1000.0 * c.T1);
 		t2.Format("%.3f kN/m2", 1000.0 * (bCut ? c.T1 + (c.T2 - c.T1) * ratio : c.T2));
@@ -609,9 +644,21 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 	const double x0 = c.E.x, ys = c.E.y;
 	const long n = c.n;
 	const long k = m_nGuardType;
-	const double D = pSep ? pSep->m_D1 : 0.0;
-	const double W1 = pSep ? pSep->m_W1 : 0.0, W2 = pSep ? pSep->m_W2 : 0.0, W3 = pSep ? pSep->m_W3 : 0.0;
-	const double W4 = pSep ? pSep->m_W4 : 0.0, W5 = pSep ? pSep->m_W5 : 0.0;
+	// The gap between the slab edge and the wall's outer face: D on the left;
+	// on the right D lies on the road side of the segment, the gap is dIn - W - D.
+	const double D = !pSep ? 0.0 : bLeft ? pSep->m_D1 : velmo_calc_figure::RightWallEdgeGap(pSep, dIn);
+	// The widths as seen from the slab edge: the right wall stores its
+	// profile from the bridge's left (W1 at the road), is drawn from its
+	// outer face inwards and is classified so by the deck calculation, so
+	// its runs are taken mirrored, W5 first.
+	double Wr[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+	if (pSep)
+	{
+		const double w[5] = {pSep->m_W1, pSep->m_W2, pSep->m_W3, pSep->m_W4, pSep->m_W5};
+		for (int i = 0; i < 5; ++i)
+			Wr[i] = bLeft ? w[i] : w[4 - i];
+	}
+	const double W1 = Wr[0], W2 = Wr[1], W3 = Wr[2], W4 = Wr[3], W5 = Wr[4];
 	const double H1 = pSep ? pSep->m_H1 : 0.0, H2 = pSep ? pSep->m_H2 : 0.0, H3 = pSep ? pSep->m_H3 : 0.0;
 	const double Ww = W1 + W2 + W3 + W4 + W5, Hw = H1 + H2 + H3;
 	const double Lc = c.Lc, T = c.T, Te = c.Te, A = c.A, Ld = c.Ld;
@@ -667,9 +714,16 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 	if (k != 99)
 	{
 		M.DimMoveTo(x0, yT, r, CString(), 0, 1);
+		// The wall's runs from the edge, then any gap left between the wall
+		// and its segment's road-side end, so that the last dimension runs
+		// from that end (dIn) to the design section.  The gap is no row of
+		// the report's length table, so it takes no L label.
 		for (double d : {D, W1, W2, W3, W4, W5})
 			if (d != 0.0)
 				M.DimLineToExtend(sg * d, r, num(d), nextL(), 1, 0);
+		const double dInner = pSep ? dIn - D - Ww : 0.0;
+		if (dInner != 0.0)
+			M.DimLineToExtend(sg * dInner, r, num(dInner), CString(), 1, 0);
 		const double dLast = c.bTU ? Lc - b / 4.0 - dIn : Ld - dIn;
 		M.DimLineToExtend(sg * dLast, r, num(dLast), nextL(), 1, 0);
 	}
@@ -745,17 +799,18 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 		const long nNext = bLeft ? 1 : n - 2;
 		const double Ls = nNext >= 0 ? pBridge->GetLengthHDanDom(c.pBx, nNext) : 0.0;
 		double Lcut = Ls, q = c.T2;
-		if (Ls + dIn > Lc + c.o / 2.0)
+		// Cut where the walkway load ends, at the design section, as the
+		// input figure's diagram is.
+		if (Ls + dIn > Ld)
 		{
-			Lcut = Lc + c.o / 2.0 - dIn;
+			Lcut = Ld - dIn;
 			q = c.T1 + (c.T2 - c.T1) * (Ls != 0.0 ? Lcut / Ls : 0.0);
 		}
 		CString t1, t2;
 		t1.Format("%.3f kN/m2", c.T1 * 1000.0);
 		t2.Format("%.3f kN/m2", q * 1000.0);
 		const double ha1 = c.T1 != 0.0 ? c.hs : 0.0;
-		const double ha2 = c.T1 != 0.0 ? c.hs + (c.T2 / c.T1 - 1.0) * c.hs * (Ls != 0.0 ? Lcut / Ls : 0.0)
-		                               : (c.T2 != 0.0 ? c.hs : 0.0);
+		const double ha2 = velmo_calc_figure::WalkwayHeight(c, Ls != 0.0 ? Lcut / Ls : 0.0);
 		// The leaders lean outwards over the wall: up-left on the left, up-right on the right.
 		const long nLean = bLeft ? 1 : 0;
 		M.GiSiArrowExtend(x0 + sg * dIn, ys + ha1, 10.0 * sc, sg * 20.0 * sc, nLean, "보도하중 T1", t1, 0);

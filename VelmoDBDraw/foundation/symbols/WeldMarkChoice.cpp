@@ -6,6 +6,9 @@
 namespace weld_choice
 {
 bool IsGirderPlate(long nMember) { return nMember >= 0 && nMember <= 2; }
+// The thickness of a member's shop piece at the Bx; a member that has none
+// there (a stiffener or cross-member plate) is taken at its own thickness.
+double ShopThick(double dFact, double dJewon) { return dFact > 0.0 ? dFact : dJewon; }
 // One side, the other side marked by the side argument, or both sides.
 long BySide(const CWeldMarkJoint& j, long nBoth, long nOne, long nOneSide)
 {
@@ -27,8 +30,10 @@ CWeldMarkChoice ChooseWeldMark(const CWeldMarkJoint& j)
 	case 1:
 		c.dThick1 = j.dThickJewon1;
 		c.dThick2 = j.dThickJewon2;
+		// Girder plates meet with full penetration, whose throat is the
+		// thinner plate; a groove deeper than that plate cannot be laid.
 		if (g1 && g2)
-			c.dSize = std::max(c.dThick1, c.dThick2);
+			c.dSize = std::min(c.dThick1, c.dThick2);
 		else if (g1)
 			c.dSize = c.dThick2 - 2;
 		else if (g2)
@@ -50,8 +55,8 @@ CWeldMarkChoice ChooseWeldMark(const CWeldMarkJoint& j)
 		break;
 	case 3:
 		c.nKind = j.nLayType != 0 ? 8 : 9;
-		c.dThick1 = j.dThickFact1;
-		c.dThick2 = j.dThickFact2;
+		c.dThick1 = wc::ShopThick(j.dThickFact1, j.dThickJewon1);
+		c.dThick2 = wc::ShopThick(j.dThickFact2, j.dThickJewon2);
 		c.dSize = std::min(c.dThick1, c.dThick2);
 		break;
 	case 4:
@@ -63,8 +68,8 @@ CWeldMarkChoice ChooseWeldMark(const CWeldMarkJoint& j)
 	case 5:
 		if (g1 && g2)
 		{
-			c.dThick1 = j.dThickFact1;
-			c.dThick2 = j.dThickFact2;
+			c.dThick1 = wc::ShopThick(j.dThickFact1, j.dThickJewon1);
+			c.dThick2 = wc::ShopThick(j.dThickFact2, j.dThickJewon2);
 			c.bSingleSize = FALSE;
 			c.dSize = std::min(c.dThick1, c.dThick2);
 		}
@@ -79,7 +84,14 @@ CWeldMarkChoice ChooseWeldMark(const CWeldMarkJoint& j)
 	}
 	c.bAllAround = j.nLayType == 3;
 	const bool bFlangeOnly = (j.nMember1 == 0 || j.nMember1 == 1) && (j.nMember2 == 0 || j.nMember2 == 1);
-	if (j.dNoCut > 0.0 && j.nWeldType == 1 && std::abs(c.dThick1 - c.dThick2) <= j.dNoCut && c.dSize < j.dThickX && bFlangeOnly)
+	// A square butt (no groove) is laid only where both plates stay under
+	// the X threshold: a full-penetration joint of girder plates is judged
+	// by the thicker one, though its mark reads the thinner.
+	const bool bFullPen = j.nWeldType == 1 && g1 && g2 && j.nImproveType != 2 && j.nImproveType != 3 &&
+	                      j.nImproveType != 5;
+	const double dJudged = bFullPen ? std::max(c.dThick1, c.dThick2) : c.dSize;
+	if (j.dNoCut > 0.0 && j.nWeldType == 1 && std::abs(c.dThick1 - c.dThick2) <= j.dNoCut && dJudged < j.dThickX &&
+	    bFlangeOnly)
 		c.nKind = wc::BySide(j, 12, 13, 14);
 	return c;
 }

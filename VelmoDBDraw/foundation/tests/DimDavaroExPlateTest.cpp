@@ -70,6 +70,11 @@ TEST(DimPieceObj, SpansAlongTheOutlineOnTheRow)
 	EXPECT_NEAR(t->m_Pos.x, 550.0, 1e-9);
 	EXPECT_NEAR(t->m_Pos.y, -90.0, 1e-9) << "Tvp * S beside the line";
 	EXPECT_NEAR(c.TextObjs()[1]->m_Style.m_dAngle, 90.0, 1e-9) << "turned to the edge";
+	// Every text stands Tvp * S off its line on the plate's side, along its
+	// own up direction, as the bottom one does: clear of the line.
+	EXPECT_NEAR(c.TextObjs()[1]->m_Pos.x, 1090.0, 1e-9) << "the right edge's text inside its line at 1100";
+	EXPECT_NEAR(c.TextObjs()[1]->m_Pos.y, 250.0, 1e-9);
+	EXPECT_NEAR(c.TextObjs()[2]->m_Pos.y, 590.0, 1e-9) << "the top edge's text under its line at 600";
 }
 
 TEST(DimPieceObj, SideRowFlipAndReverse)
@@ -115,7 +120,7 @@ TEST(DimPieceObj, TotalModeAndFlangeMove)
 		ASSERT_EQ(texts.size(), 1u);
 		EXPECT_EQ(texts[0]->m_sText, PlateNum(2500));
 		// The half point 1250 lies 250 up the right side.
-		EXPECT_NEAR(texts[0]->m_Pos.x, 1100.0 + 10.0, 1e-9);
+		EXPECT_NEAR(texts[0]->m_Pos.x, 1100.0 - 10.0, 1e-9);
 		EXPECT_NEAR(texts[0]->m_Pos.y, 150.0, 1e-9);
 		// Extension lines only at the walk's two ends.
 		EXPECT_NE(FindLine(*c.dim, 0, -20, 0, -120), nullptr);
@@ -294,19 +299,41 @@ TEST(DimPieceObjEx, TextsThatDoNotFitAlternate)
 	EXPECT_EQ(objs[4]->m_sText, PlateNum(1000));
 }
 
-TEST(DimPieceObjEx, UnsignedLengthsAndBxFilter)
+// A face that runs toward -x is measured where its vertices stand: the
+// chain runs back from the first vertex to the next, the text the length.
+TEST(DimPieceObjEx, BackwardFaceAndBxFilter)
 {
 	CPlateBasicIndex bx;
 	bx.AddFlag(BX_SPLICE);
-	PlateCase c;
-	c.Add(600, 0, P_TYPE_LINE, &bx);
-	c.Add(400, 0);
-	c.Add(0, 0, P_TYPE_LINE, &bx);
-	c.Add(0, 300);
-	c.Face(0, 2);
-	c.dim->DimPieceObjEx(&c.plate, 0, BX_SPLICE, "TOP", 1, 0, 0, 0, 0);
-	EXPECT_EQ(Texts(*c.dim), std::vector<CString>{"600"}) << "only the Bx vertices";
-	EXPECT_NE(FindLine(*c.dim, 600, 120, 1200, 120), nullptr) << "the chain advances toward +x";
+	{
+		PlateCase c;
+		c.Add(600, 0, P_TYPE_LINE, &bx);
+		c.Add(400, 0);
+		c.Add(0, 0, P_TYPE_LINE, &bx);
+		c.Add(0, 300);
+		c.Face(0, 2);
+		c.dim->DimPieceObjEx(&c.plate, 0, BX_SPLICE, "TOP", 1, 0, 0, 0, 0);
+		EXPECT_EQ(Texts(*c.dim), std::vector<CString>{"600"}) << "only the Bx vertices";
+		EXPECT_NE(FindLine(*c.dim, 600, 120, 0, 120), nullptr) << "the dimension line from 600 back to 0";
+		EXPECT_NE(FindLine(*c.dim, 0, 20, 0, 140), nullptr) << "the extension line at the vertex at 0";
+		EXPECT_EQ(FindLine(*c.dim, 600, 120, 1200, 120), nullptr);
+	}
+	{
+		// Steps too short for their texts: the last one stands beyond the
+		// last extension line, on the side the chain runs to.
+		PlateCase c;
+		for (double x : {2030.0, 1030.0, 1020.0})
+			c.Add(x, 0);
+		c.Add(1020, 300);
+		c.Face(0, 2);
+		c.dim->DimPieceObjEx(&c.plate, 0, 0, "TOP", 1, 0, 0, 0, 0);
+		const auto objs = c.TextObjs();
+		ASSERT_EQ(objs.size(), 2u);
+		EXPECT_EQ(objs[0]->m_sText, PlateNum(1000));
+		EXPECT_NEAR(objs[0]->m_Pos.x, 1530.0, 1e-9);
+		EXPECT_EQ(objs[1]->m_sText, "10");
+		EXPECT_LT(objs[1]->m_Pos.x, 1020.0) << "beyond the vertex at 1020, toward -x";
+	}
 }
 
 TEST(DimPieceLabels, LevelTexts)
@@ -393,4 +420,59 @@ TEST(DimPieceLabels, ChamferLeaderStandsSquareToTheCut)
 	EXPECT_NEAR(t->m_Pos.x, 20 + head + w / 2 + 20, 1e-9);
 	EXPECT_NEAR(t->m_Pos.y, 10 + 10, 1e-9) << "one S beside the leader";
 	EXPECT_NEAR(c.dim->GetTextAngle(), 0.0, 1e-9) << "the text angle is given back";
+}
+
+// A vertex that meets no mask between two that do (a bent edge the chain
+// passes over) must not add its detour to a text of a straight dimension:
+// each text is the distance its dimension line measures.
+TEST(DimPieceObj, TextsAreTheDistancesTheDimensionLinesMeasure)
+{
+	const auto bentPlate = [](PlateCase& c)
+	{
+		c.Add(0, 0);
+		c.Add(500, 100, P_TYPE_ARC_MARK);
+		c.Add(1000, 0);
+		c.Add(1000, 500);
+		c.Add(0, 500);
+	};
+	{
+		PlateCase c;
+		bentPlate(c);
+		c.dim->DimPieceObj(&c.plate, P_TYPE_LINE, 0, 1, -1, 0, 0, 0, 0);
+		const std::vector<CString> texts = Texts(*c.dim);
+		ASSERT_EQ(texts.size(), 3u);
+		EXPECT_EQ(texts[0], PlateNum(1000)) << "the straight span from (0,0) to (1000,0)";
+		EXPECT_NE(FindLine(*c.dim, 0, -100, 1100, -100), nullptr);
+	}
+	{
+		PlateCase c;
+		bentPlate(c);
+		c.dim->DimPieceObj(&c.plate, P_TYPE_LINE, 0, 1, -1, 0, 1, 0, 0);
+		const auto texts = c.TextObjs();
+		ASSERT_EQ(texts.size(), 1u);
+		EXPECT_EQ(texts[0]->m_sText, PlateNum(2500)) << "the three straight spans drawn";
+		EXPECT_NEAR(texts[0]->m_Pos.x, 1090.0, 1e-9);
+		EXPECT_NEAR(texts[0]->m_Pos.y, 150.0, 1e-9);
+	}
+	{
+		// A total between Bx vertices ends where the walk's last span ends,
+		// and its line follows the outline as the per-span lines do.
+		CPlateBasicIndex bx0, bx2;
+		bx0.AddFlag(BX_SPLICE);
+		bx2.AddFlag(BX_SPLICE);
+		PlateCase c;
+		c.Add(0, 0, P_TYPE_LINE, &bx0);
+		c.Add(1000, 0);
+		c.Add(1000, 500, P_TYPE_LINE, &bx2);
+		c.Add(0, 500);
+		c.dim->DimPieceObjOnBx(&c.plate, BX_SPLICE, P_TYPE_LINE, 0, 1, -1, 0, 1, 0, 0);
+		const auto texts = c.TextObjs();
+		ASSERT_EQ(texts.size(), 1u);
+		EXPECT_EQ(texts[0]->m_sText, PlateNum(1500));
+		EXPECT_NE(FindLine(*c.dim, 0, -100, 1100, -100), nullptr);
+		EXPECT_NE(FindLine(*c.dim, 1100, -100, 1100, 600), nullptr);
+		EXPECT_NE(FindLine(*c.dim, 1020, 520, 1120, 620), nullptr) << "extension line at the last span's end";
+		EXPECT_NEAR(texts[0]->m_Pos.x, 900.0, 1e-9);
+		EXPECT_NEAR(texts[0]->m_Pos.y, -90.0, 1e-9);
+	}
 }

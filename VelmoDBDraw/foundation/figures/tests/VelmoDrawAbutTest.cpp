@@ -112,7 +112,7 @@ TEST_F(AbutFixture, PierCopingHatchAndXDimensions)
 	CDavaro without;
 	CVelmoDrawAbut(DM()).DrawPier(&without, Info(1));
 	// Twelve hatch lines over the two end zones of the coping top (X = 300,
-	// footing centre cF = 2100, W = 4000), besides the coping's own sides.
+	// column centre 2100, W = 4000), besides the coping's own sides.
 	EXPECT_EQ(CopingVerticals(with, top, H1) - CopingVerticals(without, top, H1), 12);
 	for (int i = 0; i <= 5; ++i)
 	{
@@ -164,5 +164,44 @@ TEST_F(AbutFixture, PierAsDxfAndPicture)
 	EXPECT_GT(img.At(2, 2), 200);
 	EXPECT_GT(img.At(W - 3, 2), 200);
 #endif
+}
+// On footings that stand out unequally the coping still sits on its
+// column: its hatching and its W, X, P and N dimensions are measured where
+// the coping is drawn, not about the middle of the footing.
+TEST_F(AbutFixture, PierCopingDimensionsFollowTheColumnOnAnUnequalFooting)
+{
+	CPierInfo* p = Info(1);
+	p->m_dDim[23] = 3000;  // B2: the front footing stands out 3000 on the right
+	p->m_dDim[25] = 3000;  // B4: the side footing stands out 3000 on the right
+	CDavaro dom;
+	CVelmoDrawAbut(DM()).DrawPier(&dom, p);
+	const double H1 = 1000, top = 100 + 2000 + 5000 + 1000 + 1000;
+	// Front view: column centre K1 + B1 + D/2 = 2100, coping 2100 -+ (W/2 + X).
+	EXPECT_NE(FindLine(dom, 2100 - 2300, top, 2100 + 2300, top), nullptr) << "the coping top";
+	for (int i = 0; i <= 5; ++i)
+	{
+		EXPECT_NE(FindLine(dom, 2100 - 2300 + i * 60, top, 2100 - 2300 + i * 60, top - H1), nullptr) << i;
+		EXPECT_NE(FindLine(dom, 2100 + 2300 - i * 60, top, 2100 + 2300 - i * 60, top - H1), nullptr) << i;
+	}
+	const CObText* w = FindText(dom, "W");
+	ASSERT_NE(w, nullptr);
+	EXPECT_NEAR(w->m_Pos.x, 2100.0, 1e-6) << "W stands over the coping's middle";
+	std::vector<double> xs;
+	for (CObText* t : ObjectsOf<CObText>(dom, ETT_TEXT))
+		if (t->m_sText == "X")
+			xs.push_back(t->m_Pos.x);
+	ASSERT_EQ(xs.size(), 2u);
+	std::sort(xs.begin(), xs.end());
+	EXPECT_NEAR(xs[0], 2100.0 - 2000 - 150, 1e-6);
+	EXPECT_NEAR(xs[1], 2100.0 + 2000 + 150, 1e-6);
+	// Side view: the column from 20000 + K1 + B3 = 21100, Dp = 2000 wide.
+	for (int i = 0; i <= 10; ++i)
+		EXPECT_NE(FindLine(dom, 21100 + i * 200, top, 21100 + i * 200, top - H1), nullptr) << i;
+	std::vector<double> ps;
+	for (CObText* t : ObjectsOf<CObText>(dom, ETT_TEXT))
+		if (t->m_sText == "P" && t->m_Pos.y > top)
+			ps.push_back(t->m_Pos.x);
+	ASSERT_EQ(ps.size(), 1u);
+	EXPECT_NEAR(ps[0], 21100.0 + 500, 1e-6) << "P over the column's own width";
 }
 }  // namespace

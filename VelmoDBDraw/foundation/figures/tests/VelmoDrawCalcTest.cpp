@@ -368,12 +368,15 @@ TEST_F(CalcFigureFixture, WalkwayLoadDiagram)
 		EXPECT_NE(FindLine(dom, E.x + dIn, E.y + 300.0, E.x + dIn, E.y), nullptr);
 	}
 	{
-		// Wider than the room to the girder: cut at its centre line.
+		// Wider than the room to the design section, where the deck
+		// calculation ends the walkway load: cut there.
 		MakeWalkway(Bridge()->m_dWidthSlabLeft);
 		CDavaro dom;
 		draw(dom, 0.005, 0.005);
-		EXPECT_NE(FindLine(dom, E.x + dIn, E.y + 300.0, G, E.y + 300.0), nullptr);
-		EXPECT_EQ(FindLine(dom, G, E.y + 300.0, G, E.y), nullptr);
+		const double xLd = E.x + Ld();
+		EXPECT_NE(FindLine(dom, E.x + dIn, E.y + 300.0, xLd, E.y + 300.0), nullptr);
+		EXPECT_EQ(FindLine(dom, xLd, E.y + 300.0, xLd, E.y), nullptr);
+		EXPECT_EQ(FindLine(dom, E.x + dIn, E.y + 300.0, G, E.y + 300.0), nullptr);
 		for (CObLine* p : ObjectsOf<CObLine>(dom, ETT_LINE))
 			EXPECT_FALSE(Near(p->m_SttPoint.y, E.y + A) && Near(p->m_EndPoint.y, E.y + A)) << "no pavement line";
 	}
@@ -823,4 +826,181 @@ TEST_F(CalcFigureFixture, FloorLoadRightFigureMeasuresFromTheRightEnd)
 		}
 	for (const CString& s : Texts(dom))
 		EXPECT_NE(s.Left(1), "-") << s;
+}
+
+// The second truck wheel's dimension runs on from the load the chain ended
+// at, the trailer, even when the tank stands farther out: its text is the
+// distance from that load to the wheel.
+TEST_F(CalcFigureFixture, DivisionSecondWheelRunsOnFromTheLastLoad)
+{
+	Bridge()->m_dWidthSlabLeft = 3000.0;
+	Calc()->m_nTank = 1;
+	Calc()->m_nTankTrailer = 1;
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.6, 0.4875);
+	calc.SetGuardType(99);
+	calc.DrawGuardDivideDimLeft(&dom, nullptr, 0.0, 0);
+	ASSERT_NE(FindText(dom, "Pr2"), nullptr);
+	EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(300.0 + 1800.0 - 487.5)), nullptr)
+	    << "from the trailer at 487.5 to the wheel at 2100";
+	EXPECT_EQ(FindText(dom, CProgramSettingMng::Comma(1500.0)), nullptr);
+}
+
+// A walkway load rising from 0 (T1 = 0) and cut short at the design section
+// stands at the height of its intensity where it is cut, in the input figure
+// and under the T2' arrow of the division figure, not at the full T2 height.
+TEST_F(CalcFigureFixture, WalkwayLoadRisingFromZeroIsCutAtItsOwnHeight)
+{
+	const double Lc = 3000.0, ws = 4000.0, dIn = 450.0, hs = 300.0;
+	MakeWalkway(ws);
+	Bridge()->m_dWidthSlabLeft = Lc;
+	Calc()->m_PartTable[0].m_dSidewalk[1] = 0.0;
+	Calc()->m_PartTable[0].m_dSidewalk[2] = 0.004;
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	const CDPoint E = LeftEnd();
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawGuardWallInputLeft(&dom, pSep, dIn);
+		const double w = Ld() - dIn;
+		EXPECT_NE(FindLine(dom, E.x + dIn, E.y, E.x + dIn + w, E.y + hs * w / ws), nullptr);
+	}
+	{
+		const double S = 20.0, d45 = 10.0 * S / std::sqrt(2.0);
+		const double Lcut = Ld() - dIn, h = hs * Lcut / ws;
+		CDavaro dom;
+		dom.SetScaleDim(S);
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawGuardDivideDimLeft(&dom, pSep, dIn, 0);
+		CString sT2;
+		sT2.Format("%.3f kN/m2", 0.004 * Lcut / ws * 1000.0);
+		EXPECT_NE(FindText(dom, sT2), nullptr);
+		const double x = E.x + dIn + Lcut;
+		EXPECT_NE(FindLine(dom, x, E.y + h, x - d45, E.y + h + d45), nullptr) << "the T2' arrow at the cut's height";
+	}
+}
+
+// The right guard wall is drawn from its outer face inwards with its
+// profile mirrored (W5 at the face, W1 at the road), so the division figure
+// dimensions and numbers its parts in that order too: each width text stands
+// over the part of the wall it measures.
+TEST_F(CalcFigureFixture, RightDivisionMeasuresTheWallAsDrawn)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(2);
+	ASSERT_NE(pSep, nullptr);
+	pSep->m_D1 = 0.0;
+	pSep->m_W1 = 151.0;
+	pSep->m_W2 = 61.0;
+	pSep->m_W3 = 181.0;
+	pSep->m_W4 = 41.0;
+	pSep->m_W5 = 21.0;
+	const double dIn = pSep->GetWidth();
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetGuardType(5);
+	calc.DrawGuardDivideDimRight(&dom, pSep, dIn, 0);
+	const CDPoint E = RightEnd();
+	const auto textX = [&](const char* s)
+	{
+		for (CObText* t : ObjectsOf<CObText>(dom, ETT_TEXT))
+			if (t->m_sText == s && t->m_Pos.y > E.y)
+				return t->m_Pos.x;
+		return 1e30;
+	};
+	// From the right edge inwards: W5 21, W4 41, W3 181, W2 61, W1 151.
+	EXPECT_NEAR(textX("21"), E.x - 10.5, 1e-6);
+	EXPECT_NEAR(textX("41"), E.x - 21 - 20.5, 1e-6);
+	EXPECT_NEAR(textX("181"), E.x - 62 - 90.5, 1e-6);
+	EXPECT_NEAR(textX("61"), E.x - 243 - 30.5, 1e-6);
+	EXPECT_NEAR(textX("151"), E.x - 304 - 75.5, 1e-6);
+}
+
+// A right guard wall keeps its offset D from the road side of its segment,
+// as the cross section draws it and the deck calculation reads it: its
+// outer face stands dIn - W - D from the right slab edge, in the input
+// figure and in the division figure's first dimension.
+TEST_F(CalcFigureFixture, RightGuardWallStandsWhereTheCrossSectionHasIt)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(2);
+	ASSERT_NE(pSep, nullptr);
+	const long n = Bridge()->GetQtyHDanNode();
+	const double dIn = Bridge()->GetLengthHDanDom(nullptr, n - 1);
+	pSep->m_W1 = pSep->m_W2 = pSep->m_W4 = pSep->m_W5 = 0.0;
+	pSep->m_W3 = dIn - 100.0;
+	pSep->m_D1 = 60.0;
+	const double dOuter = dIn - pSep->GetWidth() - pSep->m_D1;  // 40
+	const CDPoint E = RightEnd();
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(4);
+		calc.DrawGuardWallInputRight(&dom, pSep, dIn);
+		bool bFace = false, bInner = false;
+		for (CObLine* p : ObjectsOf<CObLine>(dom, ETT_LINE))
+		{
+			const double top = std::max(p->m_SttPoint.y, p->m_EndPoint.y);
+			if (Near(p->m_SttPoint.x, p->m_EndPoint.x) && Near(top, E.y + pSep->m_H1))
+			{
+				bFace = bFace || Near(p->m_SttPoint.x, E.x - dOuter);
+				bInner = bInner || Near(p->m_SttPoint.x, E.x - dOuter - pSep->GetWidth());
+			}
+		}
+		EXPECT_TRUE(bFace) << "the outer face " << dOuter << " in from the edge";
+		EXPECT_TRUE(bInner) << "the road-side face D from the segment's road side";
+	}
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(4);
+		calc.DrawGuardDivideDimRight(&dom, pSep, dIn, 0);
+		const CObText* t = nullptr;
+		for (CObText* p : ObjectsOf<CObText>(dom, ETT_TEXT))
+			if (p->m_sText == "40" && p->m_Pos.y > E.y)
+				t = p;
+		ASSERT_NE(t, nullptr) << "the gap at the edge";
+		EXPECT_NEAR(t->m_Pos.x, E.x - 20.0, 1e-6);
+		const CObText* d = FindText(dom, "60");
+		ASSERT_NE(d, nullptr);
+		EXPECT_NEAR(d->m_Pos.x, E.x - dOuter - pSep->GetWidth() - 30.0, 1e-6) << "D on the road side of the wall";
+	}
+}
+
+// A guard wall narrower than its segment leaves a gap on the road side of
+// it; the guard row measures that gap too, so that its last dimension runs
+// from the segment's end to the design section as its text says.
+TEST_F(CalcFigureFixture, GuardRowMeasuresTheGapBesideANarrowWall)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	ASSERT_NE(pSep, nullptr);
+	const double dIn = 450.0;
+	pSep->m_D1 = 0.0;
+	pSep->m_W1 = pSep->m_W2 = pSep->m_W4 = pSep->m_W5 = 0.0;
+	pSep->m_W3 = 377.0;
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetGuardType(4);
+	calc.DrawGuardDivideDimLeft(&dom, pSep, dIn, 0);
+	const CDPoint E = LeftEnd();
+	const double yRow = E.y + pSep->GetHeight();
+	const auto textX = [&](const CString& s)
+	{
+		for (CObText* t : ObjectsOf<CObText>(dom, ETT_TEXT))
+			if (t->m_sText == s && t->m_Pos.y > yRow)
+				return t->m_Pos.x;
+		return 1e30;
+	};
+	EXPECT_NEAR(textX("377"), E.x + 188.5, 1e-6);
+	EXPECT_NEAR(textX("73"), E.x + 377 + 36.5, 1e-6) << "the gap beside the wall";
+	const double dLast = Ld() - dIn;
+	EXPECT_NEAR(textX(CProgramSettingMng::Comma(dLast)), E.x + dIn + dLast / 2, 1e-6) << "segment end to design section";
+	// In the report the gap is no row of the length table: the wall is L1,
+	// the run to the design section L2, as the sheet numbers them.
+	CDavaro rep;
+	calc.DrawGuardDivideDimLeft(&rep, pSep, dIn, 1);
+	const CObText* l2 = FindText(rep, "L2");
+	ASSERT_NE(l2, nullptr);
+	EXPECT_NEAR(l2->m_Pos.x, E.x + dIn + dLast / 2, 1e-6) << "L2 under the run to the design section";
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace
 {
 CWeldMarkJoint WeldJoint(long nWeld, long nGroove, long nLay, long m1, long m2, BOOL bSide)
@@ -87,12 +89,15 @@ TEST(WeldMarkChoice, VOrXByThickness)
 
 TEST(WeldMarkChoice, ButtSizes)
 {
-	// Upper flange to web: the thicker plate; flange (member 1) to a 12 mm
+	// Upper flange to web, a full-penetration groove: its throat is the
+	// thinner plate, whichever side it is on; flange (member 1) to a 12 mm
 	// stiffener: the stiffener less 2; two other plates: the thinner less 2.
 	CWeldMarkJoint j = WeldJoint(1, 0, 1, 0, 2, FALSE);
 	j.dThickJewon1 = 22.0;
 	j.dThickJewon2 = 12.0;
-	EXPECT_EQ(ChooseWeldMark(j).dSize, 22.0);
+	EXPECT_EQ(ChooseWeldMark(j).dSize, 12.0);
+	std::swap(j.dThickJewon1, j.dThickJewon2);
+	EXPECT_EQ(ChooseWeldMark(j).dSize, 12.0);
 	j.nMember1 = 1;
 	j.nMember2 = 9;
 	j.dThickJewon1 = 24.0;
@@ -137,6 +142,18 @@ TEST(WeldMarkChoice, SquareButtRule)
 	j.dThickFact2 = 12.0;
 	j.dNoCut = 0.0;
 	EXPECT_EQ(ChooseWeldMark(j).nKind, 9);
+	// A square butt needs both plates under the threshold: a 20 mm flange
+	// meeting a 14 mm one keeps its X groove, though the mark reads 14.
+	CWeldMarkJoint x = WeldJoint(1, 4, 1, 0, 0, FALSE);
+	x.dThickJewon1 = 20.0;
+	x.dThickJewon2 = 14.0;
+	x.dThickX = 16.0;
+	x.dNoCut = 8.0;
+	const CWeldMarkChoice c = ChooseWeldMark(x);
+	EXPECT_EQ(c.nKind, 7);
+	EXPECT_EQ(c.dSize, 14.0);
+	x.dThickJewon1 = 15.0;
+	EXPECT_EQ(ChooseWeldMark(x).nKind, 12) << "both under 16";
 }
 
 class WeldMarkLookup : public velmo_test::CGirderFixture
@@ -209,4 +226,23 @@ TEST_F(WeldMarkLookup, NoRowOrNoBxDrawsNothing)
 	{
 		EXPECT_EQ(c.dSize, SomeBx()->GetGirder()->GetSizeWeldFillet(SomeBx(), 0, 2, 0));
 	}
+}
+
+// A V groove to a plate that is no shop piece of the girder (a stiffener or
+// a cross-member plate has no shop piece at the Bx) takes that plate's own
+// thickness, so the mark never reads a size of 0.
+TEST(WeldMarkChoice, VGrooveToAPlateWithoutShopPieceTakesItsThickness)
+{
+	CWeldMarkJoint j = WeldJoint(1, 3, 1, 0, 7, FALSE);
+	j.dThickFact1 = 20.0;   // the flange's shop piece
+	j.dThickFact2 = 0.0;    // member 7 has none
+	j.dThickJewon1 = 20.0;
+	j.dThickJewon2 = 12.0;
+	CWeldMarkChoice c = ChooseWeldMark(j);
+	EXPECT_EQ(c.dSize, 12.0);
+	EXPECT_EQ(c.dThick2, 12.0);
+	std::swap(j.nMember1, j.nMember2);
+	std::swap(j.dThickFact1, j.dThickFact2);
+	std::swap(j.dThickJewon1, j.dThickJewon2);
+	EXPECT_EQ(ChooseWeldMark(j).dSize, 12.0);
 }
