@@ -172,7 +172,10 @@ void CFemCantileverCalc::MakePostSelfLoad(CFEMManage* pFEM, CPlateBasicIndex* pB
 				else if (t == kMedian)
 					gamma = pCalc->m_nUnitWtMedian ? pUW->m_dPlainConcrete : pUW->m_dReinforcedConcrete;
 				open("CURB");
-				AddPointForceAtLeft(pFEM, x + pG->GetDistCentroid() / kMm, CVector(0, 0, -pG->GetArea() * gamma), nOpen,
+				// The base starts D1 from the segment's start (on the roadway
+				// side of a right barrier); the centroid counts from the base.
+				AddPointForceAtLeft(pFEM, x + (pG->m_D1 + pG->GetDistCentroid()) / kMm,
+				                    CVector(0, 0, -pG->GetArea() * gamma), nOpen,
 				                    "CURB", szGroup);
 			}
 		x += pBridge->GetLengthHDanDom(pBx, i) / kMm;

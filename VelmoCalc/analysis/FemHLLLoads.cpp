@@ -295,7 +295,9 @@ void CFemHLLCalc::MakeForcePostDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx,
 					cGuard = open("GUARD", "방호벽");
 				CString sz;
 				sz.Format("방호벽자중-%d", (int)(k + 1));
-				AddPointForceAtLeft(pFEM, x + pGuard->GetDistCentroid() / kMm,
+				// The base starts D1 from the segment's start; the centroid
+				// counts from the base.
+				AddPointForceAtLeft(pFEM, x + (pGuard->m_D1 + pGuard->GetDistCentroid()) / kMm,
 				                    CVector(0, 0, -pGuard->GetArea() * gamma), cGuard, sz);
 				++k;
 			}

@@ -268,6 +268,37 @@ TEST(FemCantilever, MedianUnitWeightAndCollision)
 	EXPECT_NEAR(CFemCantileverCalc::GetCrashForce(80, 0), 15.83, 0.005);
 }
 
+// A barrier's weight stands at its centroid: the base starts D1 from the
+// segment's start, and the centroid distance counts from the base.
+TEST(FemCantilever, BarrierWeightStandsAtItsCentroid)
+{
+	DeckSetup s(1);
+	CDararIzidurApp* pBridge = s.dm->GetBridge();
+	CCentSeparation* pG = pBridge->GetGuardFence(0);
+	ASSERT_NE(pG, nullptr);
+	pG->m_D1 = 30.0;
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CPlateBasicIndex* pBx = deck.GetModelingPosition();
+	CFEMManage fem;
+	deck.MakeJointData(&fem, pBx);
+	deck.MakeElementData(&fem, pBx);
+	long nLC = 0;
+	deck.MakePostSelfLoad(&fem, pBx, nLC);
+	ASSERT_EQ(fem.GetLoadCaseName(0), "CURB");
+	double x = -1.0;
+	for (long e = 0; e < fem.GetElementSize() && x < 0.0; ++e)
+		if (CLoadForce* l = fem.GetElement((WORD)e)->GetLoadForce(0))
+			if (CLoadForcePoint* p = l->GetPointForce(0))
+			{
+				const double xi = fem.GetJoint(fem.GetElement((WORD)e)->m_nJStt)->m_vPoint.x;
+				const double xj = fem.GetJoint(fem.GetElement((WORD)e)->m_nJEnd)->m_vPoint.x;
+				x = xi + p->m_dDist * (xj - xi);
+			}
+	ASSERT_GE(x, 0.0);
+	const double x0 = fem.GetJoint(0)->m_vPoint.x;
+	EXPECT_NEAR(x - x0, (30.0 + pG->GetDistCentroid()) / 1000.0, 1e-9);
+}
+
 TEST(FemCantilever, TrucksTankAndWheelLoads)
 {
 	DeckSetup s(1);

@@ -5,6 +5,7 @@
 #include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
+#include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/HLLLane.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/Shoe.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -429,6 +431,46 @@ TEST(FemHLL, DeadLoadCasesByGirderKind)
 			EXPECT_NEAR(AppliedZ(&fem, 1, hll), -4 * 1.6 * 0.45 * 25.0, 1e-9);
 		}
 	}
+}
+
+// The first barrier's weight stands at its centroid: the base starts D1
+// from the slab edge, and the centroid distance counts from the base, so
+// moving the base moves the load as much.
+TEST(FemHLL, BarrierWeightStandsAtItsCentroid)
+{
+	HLLSetup s(1);
+	CCentSeparation* pG = s.Bridge()->GetGuardFence(0);
+	ASSERT_NE(pG, nullptr);
+	auto loadX = [&](double dD1) {
+		pG->m_D1 = dD1;
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		CPlateBasicIndex* pBx = MidBx(s.Bridge());
+		CFEMManage fem;
+		hll.MakeJointOnBx(&fem, pBx, 0);
+		hll.MakeElement(&fem, 0);
+		long nLC = 0;
+		hll.MakeForcePreDeadLoad(&fem, pBx, nLC);
+		hll.MakeForcePostDeadLoad(&fem, pBx, nLC);
+		const long c = fem.GetLoadCaseIndex("GUARD");
+		EXPECT_GE(c, 0);
+		for (long e = 0; c >= 0 && e < fem.GetElementSize(); ++e)
+			if (CLoadForce* l = fem.GetElement((WORD)e)->GetLoadForce(c))
+				if (l->GetPointForceSize() > 0)
+				{
+					const CLoadForcePoint* p = l->GetPointForce(0);
+					const double xi = fem.GetJoint(fem.GetElement((WORD)e)->m_nJStt)->m_vPoint.x;
+					const double xj = fem.GetJoint(fem.GetElement((WORD)e)->m_nJEnd)->m_vPoint.x;
+					return xi + p->m_dDist * (xj - xi);
+				}
+		return -1.0;
+	};
+	const double x0 = loadX(0.0), x30 = loadX(30.0);
+	ASSERT_GE(x0, 0.0);
+	// The grillage's lines across the deck follow the skew of the supports,
+	// so the 30 mm stand a little longer along them; before, they moved
+	// nothing.
+	EXPECT_GE(x30 - x0, 0.030 - 1e-9);
+	EXPECT_LT(x30 - x0, 0.030 * 1.25);
 }
 
 // The slab, restraint-concrete and pavement weights take the calculation
