@@ -114,7 +114,15 @@ void WriteSpanLine(const GirderContext& c, long r, long nSpan, double dMax)
 	const double dSpan =
 	    nSpan - 1 < c.pBridge->m_nQtyJigan ? c.pBridge->m_dLengthJigan[nSpan - 1] * 0.001 : 0.0;
 	CString strRule, strValue, strSpan;
-	const double dAllow = CXLUsingCheck::GetAllowDeflection(dSpan, strRule, strValue);
+	// A span the bridge gives no length has no allowable deflection: the
+	// line says so and does not pass, rather than judging against 0.
+	const bool bSpan = dSpan > 0.0;
+	const double dAllow = bSpan ? CXLUsingCheck::GetAllowDeflection(dSpan, strRule, strValue) : 0.0;
+	if (!bSpan)
+	{
+		strRule = "δa = -";
+		strValue = "지간 길이 없음";
+	}
 	strSpan.Format("δ%ld  =", nSpan);
 	x->SetXL(R, 1, strSpan, 0);
 	x->SetXL(R, 2, Fmt("%.3f mm", dMax), 0);
@@ -122,10 +130,11 @@ void WriteSpanLine(const GirderContext& c, long r, long nSpan, double dMax)
 	x->SetMergeCell(CXLControl::GetCellStr(r, 6), CXLControl::GetCellStr(r, 7));
 	x->SetXL(R, 4, strRule, 0);
 	x->SetXL(R, 6, strValue, 0);
-	x->SetXL(R, 8, Fmt("%.2f mm", dAllow), 0);
-	// A deflection equal to the allowed one passes.
-	const bool bOK = dAllow >= dMax;
-	x->SetXL(R, 3, bOK ? "<" : ">", 0);
+	x->SetXL(R, 8, bSpan ? Fmt("%.2f mm", dAllow) : CString("-"), 0);
+	// A deflection equal to the allowed one passes (도로교설계기준: δ ≤ δa).
+	const bool bOK = bSpan && dAllow >= dMax;
+	if (bSpan)
+		x->SetXL(R, 3, bOK ? "<" : ">", 0);
 	x->SetXL(R, (int)kLastCol, bOK ? "O.K" : "N.G", 0);
 	if (!bOK)
 		x->SetFonts(R, (int)kLastCol, 9, checklist_cells::kFace, checklist_cells::kRed, 0);

@@ -207,6 +207,34 @@ TEST_F(DeflectionSheet, TenNodesOneBlockAndSpanLinesByLength)
 	EXPECT_EQ(Cell(t2 + 2 + 9, 1), "δ1  =");
 }
 
+// A span the bridge gives no length has no allowable deflection: the line
+// says so in words and does not pass, even where nothing moves downward.
+TEST_F(DeflectionSheet, SpanWithoutLengthSaysSoAndDoesNotPass)
+{
+	const long nCase = GiveDeflections(3.0);
+	long nFirst = 0, nLast = -1;
+	const std::vector<long> sup = Supports(0, nFirst, nLast);
+	ASSERT_EQ(sup.size(), 4u);
+	dm.GetBridge()->m_dLengthJigan[2] = 0.0;
+	for (long j = sup[2] + 1; j <= sup[3]; ++j)
+		SetNode(j, nCase, 0.004);
+	pWriter->WriteDeflectionCheck();
+	const long r = 5 + 9 + 2;
+	EXPECT_EQ(Cell(r, 1), "δ3  =");
+	EXPECT_EQ(Cell(r, 2), "0.000 mm");
+	EXPECT_EQ(Cell(r, 4), "δa = -");
+	EXPECT_EQ(Cell(r, 6), "지간 길이 없음");
+	EXPECT_EQ(Cell(r, 8), "-");
+	EXPECT_TRUE(Cell(r, 3).empty());
+	EXPECT_EQ(Cell(r, 10), "N.G");
+	const CXLStyle* p = report_test::CellStyle(xl, (int)r, 10);
+	ASSERT_NE(p, nullptr);
+	EXPECT_EQ(p->m_nFontColor.value_or(0), 3);
+	// The spans with a length are judged as before.
+	EXPECT_EQ(Cell(r - 1, 8), Cell(r - 2, 8));
+	EXPECT_EQ(Cell(r - 1, 10), "O.K");
+}
+
 TEST_F(DeflectionSheetTwoBlocks, EleventhNodeOpensASecondBlockTwoRowsLower)
 {
 	GiveDeflections(2.0);
