@@ -30,6 +30,9 @@
 #include <VelmoData/bridge/DataManage.h>
 #include <mfcwnd/WinApp.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 constexpr long kNodesPerBlock = 10;
@@ -55,9 +58,47 @@ struct GirderContext
 	CFEMManage* pFEM;
 	CFemModelingCalc* pFem;
 	CCalcDisplacement* pDisp;
-	long nCase;
+	std::vector<long> cases;  // the result sets whose envelope is the deflection
 	double dScale;
 };
+
+// Whether a result set of the model was read: some node moves in it.
+bool IsCaseRead(CFEMManage* pFEM, long nCase)
+{
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+		if (CXLUsingCheck::GetJointDeflection(pFEM, j, nCase) != 0.0)
+			return true;
+	return false;
+}
+
+// The result sets the deflection check reads.  도로교설계기준 limits the
+// deflection under the live load with impact; the design envelope "DESIGN"
+// of the live-load model also holds the vehicles with half the wind, so
+// the envelope of the vehicle sets with and without pedestrians is taken
+// where they were read.  A listing with the design envelope alone keeps it
+// (it contains the live load, so the check stays on the safe side).
+std::vector<long> LiveLoadCases(CFEMManage* pFEM, long nDesign)
+{
+	std::vector<long> v;
+	for (const char* sz : {"CAR MIN", "PEOCAR MIN"})
+	{
+		const long n = pFEM->GetLoadCaseIndex(sz);
+		if (n >= 0 && IsCaseRead(pFEM, n))
+			v.push_back(n);
+	}
+	if (v.empty())
+		v.push_back(nDesign);
+	return v;
+}
+
+// The downward deflection (mm) of node j: the largest of the sets read.
+double Deflection(const GirderContext& c, long j)
+{
+	double d = CXLUsingCheck::GetJointDeflection(c.pFEM, j, c.cases.front());
+	for (size_t k = 1; k < c.cases.size(); ++k)
+		d = std::max(d, CXLUsingCheck::GetJointDeflection(c.pFEM, j, c.cases[k]));
+	return d;
+}
 
 // The node table: blocks of two rows and up to ten nodes from t + 2 on.
 // Returns the first row of the last block, or -1 for a girder without nodes.
@@ -80,7 +121,7 @@ long WriteNodeTable(const GirderContext& c, long t, long nFirst, long nLast)
 		x->SetXL((int)b, nCol, strNo, 0);
 		x->SetNumberFormat((int)b, nCol, "0");
 		// A support does not move, whatever the model holds there.
-		const double d = c.pFem->IsRestraintJoint(j) ? 0.0 : CXLUsingCheck::GetJointDeflection(c.pFEM, j, c.nCase);
+		const double d = c.pFem->IsRestraintJoint(j) ? 0.0 : Deflection(c, j);
 		x->SetXL((int)b + 1, nCol, Fmt("'%.3f", d), 0);
 	}
 	if (b >= 0)
@@ -95,7 +136,7 @@ void PlaceDrawing(const GirderContext& c, long g, long b)
 		return;
 	CDavaro dom;
 	dom.SetScaleDim(kDrawingDimScale);
-	c.pDisp->DisplacementOutput(&dom, g, c.nCase);
+	c.pDisp->DisplacementOutput(&dom, g, c.cases.back());
 	dom.SetCalcExtRect();
 	const CDRect rc = dom.GetExtRect();
 	const double dW = rc.right - rc.left, dH = rc.bottom - rc.top;
@@ -168,7 +209,7 @@ long WriteGirder(const GirderContext& c, long g, long t)
 	double dMax = 0.0;
 	for (long j = nFirst; j <= nLast; ++j)
 	{
-		const double d = CXLUsingCheck::GetJointDeflection(c.pFEM, j, c.nCase);
+		const double d = Deflection(c, j);
 		if (d > dMax)
 			dMax = d;
 		if (j == nFirst || !c.pFem->IsRestraintJoint(j))
@@ -216,7 +257,7 @@ void CXLCheckListUsing::WriteDeflectionCheck()
 	                      src.pFEM,
 	                      &fem,
 	                      pInput ? pInput->GetCalcSlabDisplacement() : nullptr,
-	                      src.nCase,
+	                      LiveLoadCases(src.pFEM, src.nCase),
 	                      CXLUsingCheck::GetDrawingScale(pBridge->GetLengthBridge())};
 	long t = 3;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
