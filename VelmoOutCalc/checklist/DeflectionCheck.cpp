@@ -30,6 +30,9 @@
 #include <VelmoData/bridge/DataManage.h>
 #include <mfcwnd/WinApp.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 constexpr long kNodesPerBlock = 10;
@@ -55,9 +58,47 @@ struct GirderContext
 	CFEMManage* pFEM;
 	CFemModelingCalc* pFem;
 	CCalcDisplacement* pDisp;
-	long nCase;
+	std::vector<long> cases;  // the result sets whose envelope is the deflection
 	double dScale;
 };
+
+// Whether a result set of the model was read: some node moves in it.
+bool IsCaseRead(CFEMManage* pFEM, long nCase)
+{
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+		if (CXLUsingCheck::GetJointDeflection(pFEM, j, nCase) != 0.0)
+			return true;
+	return false;
+}
+
+// The result sets the deflection check reads.  도로교설계기준 limits the
+// deflection under the live load with impact; the design envelope "DESIGN"
+// of the live-load model also holds the vehicles with half the wind, so
+// the envelope of the vehicle sets with and without pedestrians is taken
+// where they were read.  A listing with the design envelope alone keeps it
+// (it contains the live load, so the check stays on the safe side).
+std::vector<long> LiveLoadCases(CFEMManage* pFEM, long nDesign)
+{
+	std::vector<long> v;
+	for (const char* sz : {"CAR MIN", "PEOCAR MIN"})
+	{
+		const long n = pFEM->GetLoadCaseIndex(sz);
+		if (n >= 0 && IsCaseRead(pFEM, n))
+			v.push_back(n);
+	}
+	if (v.empty())
+		v.push_back(nDesign);
+	return v;
+}
+
+// The downward deflection (mm) of node j: the largest of the sets read.
+double Deflection(const GirderContext& c, long j)
+{
+	double d = CXLUsingCheck::GetJointDeflection(c.pFEM, j, c.cases.front());
+	for (size_t k = 1; k < c.cases.size(); ++k)
+		d = std::max(d, CXLUsingCheck::GetJointDeflection(c.pFEM, j, c.cases[k]));
+	return d;
+}
 
 // The node table: blocks of two rows and up to ten nodes from t + 2 on.
 // Returns the first row of the last block, or -1 for a girder without nodes.
@@ -80,7 +121,7 @@ long WriteNodeTable(const GirderContext& c, long t, long nFirst, long nLast)
 		x->SetXL((int)b, nCol, strNo, 0);
 		x->SetNumberFormat((int)b, nCol, "0");
 		// A support does not move, whatever the model holds there.
-		const double d = c.pFem->IsRestraintJoint(j) ? 0.0 : CXLUsingCheck::GetJointDeflection(c.pFEM, j, c.nCase);
+		const double d = c.pFem->IsRestraintJoint(j) ? 0.0 : Deflection(c, j);
 		x->SetXL((int)b + 1, nCol, Fmt("'%.3f", d), 0);
 	}
 	if (b >= 0)
@@ -95,7 +136,7 @@ void PlaceDrawing(const GirderContext& c, long g, long b)
 		return;
 	CDavaro dom;
 	dom.SetScaleDim(kDrawingDimScale);
-	c.pDisp->DisplacementOutput(&dom, g, c.nCase);
+	c.pDisp->DisplacementOutput(&dom, g, c.cases.back());
 	dom.SetCalcExtRect();
 	const CDRect rc = dom.GetExtRect();
 	const double dW = rc.right - rc.left, dH = rc.bottom - rc.top;
@@ -114,7 +155,15 @@ void WriteSpanLine(const GirderContext& c, long r, long nSpan, double dMax)
 	const double dSpan =
 	    nSpan - 1 < c.pBridge->m_nQtyJigan ? c.pBridge->m_dLengthJigan[nSpan - 1] * 0.001 : 0.0;
 	CString strRule, strValue, strSpan;
-	const double dAllow = CXLUsingCheck::GetAllowDeflection(dSpan, strRule, strValue);
+	// A span the bridge gives no length has no allowable deflection: the
+	// line says so and does not pass, rather than judging against 0.
+	const bool bSpan = dSpan > 0.0;
+	const double dAllow = bSpan ? CXLUsingCheck::GetAllowDeflection(dSpan, strRule, strValue) : 0.0;
+	if (!bSpan)
+	{
+		strRule = "δa = -";
+		strValue = "지간 길이 없음";
+	}
 	strSpan.Format("δ%ld  =", nSpan);
 	x->SetXL(R, 1, strSpan, 0);
 	x->SetXL(R, 2, Fmt("%.3f mm", dMax), 0);
@@ -122,10 +171,11 @@ void WriteSpanLine(const GirderContext& c, long r, long nSpan, double dMax)
 	x->SetMergeCell(CXLControl::GetCellStr(r, 6), CXLControl::GetCellStr(r, 7));
 	x->SetXL(R, 4, strRule, 0);
 	x->SetXL(R, 6, strValue, 0);
-	x->SetXL(R, 8, Fmt("%.2f mm", dAllow), 0);
-	// A deflection equal to the allowed one passes.
-	const bool bOK = dAllow >= dMax;
-	x->SetXL(R, 3, bOK ? "<" : ">", 0);
+	x->SetXL(R, 8, bSpan ? Fmt("%.2f mm", dAllow) : CString("-"), 0);
+	// A deflection equal to the allowed one passes (도로교설계기준: δ ≤ δa).
+	const bool bOK = bSpan && dAllow >= dMax;
+	if (bSpan)
+		x->SetXL(R, 3, bOK ? "<" : ">", 0);
 	x->SetXL(R, (int)kLastCol, bOK ? "O.K" : "N.G", 0);
 	if (!bOK)
 		x->SetFonts(R, (int)kLastCol, 9, checklist_cells::kFace, checklist_cells::kRed, 0);
@@ -159,7 +209,7 @@ long WriteGirder(const GirderContext& c, long g, long t)
 	double dMax = 0.0;
 	for (long j = nFirst; j <= nLast; ++j)
 	{
-		const double d = CXLUsingCheck::GetJointDeflection(c.pFEM, j, c.nCase);
+		const double d = Deflection(c, j);
 		if (d > dMax)
 			dMax = d;
 		if (j == nFirst || !c.pFem->IsRestraintJoint(j))
@@ -207,7 +257,7 @@ void CXLCheckListUsing::WriteDeflectionCheck()
 	                      src.pFEM,
 	                      &fem,
 	                      pInput ? pInput->GetCalcSlabDisplacement() : nullptr,
-	                      src.nCase,
+	                      LiveLoadCases(src.pFEM, src.nCase),
 	                      CXLUsingCheck::GetDrawingScale(pBridge->GetLengthBridge())};
 	long t = 3;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)

@@ -207,6 +207,76 @@ TEST_F(DeflectionSheet, TenNodesOneBlockAndSpanLinesByLength)
 	EXPECT_EQ(Cell(t2 + 2 + 9, 1), "δ1  =");
 }
 
+// A span the bridge gives no length has no allowable deflection: the line
+// says so in words and does not pass, even where nothing moves downward.
+TEST_F(DeflectionSheet, SpanWithoutLengthSaysSoAndDoesNotPass)
+{
+	const long nCase = GiveDeflections(3.0);
+	long nFirst = 0, nLast = -1;
+	const std::vector<long> sup = Supports(0, nFirst, nLast);
+	ASSERT_EQ(sup.size(), 4u);
+	dm.GetBridge()->m_dLengthJigan[2] = 0.0;
+	for (long j = sup[2] + 1; j <= sup[3]; ++j)
+		SetNode(j, nCase, 0.004);
+	pWriter->WriteDeflectionCheck();
+	const long r = 5 + 9 + 2;
+	EXPECT_EQ(Cell(r, 1), "δ3  =");
+	EXPECT_EQ(Cell(r, 2), "0.000 mm");
+	EXPECT_EQ(Cell(r, 4), "δa = -");
+	EXPECT_EQ(Cell(r, 6), "지간 길이 없음");
+	EXPECT_EQ(Cell(r, 8), "-");
+	EXPECT_TRUE(Cell(r, 3).empty());
+	EXPECT_EQ(Cell(r, 10), "N.G");
+	const CXLStyle* p = report_test::CellStyle(xl, (int)r, 10);
+	ASSERT_NE(p, nullptr);
+	EXPECT_EQ(p->m_nFontColor.value_or(0), 3);
+	// The spans with a length are judged as before.
+	EXPECT_EQ(Cell(r - 1, 8), Cell(r - 2, 8));
+	EXPECT_EQ(Cell(r - 1, 10), "O.K");
+}
+
+// The allowable deflection is one of the live load with impact: the design
+// envelope of the live-load model also holds the vehicles with half the
+// wind, which the deflection check leaves out.  Where the vehicle and the
+// vehicle-with-pedestrian sets were read, each node takes the larger
+// downward deflection of the two; where they were not (an older listing
+// with the design envelope only) the design envelope stands.
+TEST_F(DeflectionSheet, DeflectionsAreTheLiveLoadsWithoutWind)
+{
+	CFEMManage* p3 = calc->GetModelingFemData(3);
+	p3->m_szLCName.Add("CAR MIN");
+	p3->m_szLCName.Add("PEOCAR MIN");
+	p3->m_szLCName.Add("WINCAR MIN");
+	const long nDesign = GiveDeflections(9.0);
+	const long nCar = p3->GetLoadCaseIndex("CAR MIN"), nPeo = p3->GetLoadCaseIndex("PEOCAR MIN"),
+	           nWind = p3->GetLoadCaseIndex("WINCAR MIN");
+	long nFirst = 0, nLast = -1;
+	const std::vector<long> sup = Supports(0, nFirst, nLast);
+	ASSERT_EQ(sup.size(), 4u);
+	ASSERT_EQ(sup[0], nFirst);
+	for (long j = 0; j < p3->GetJointSize(); ++j)
+	{
+		p3->GetJoint((WORD)j)->MakeResultForce(nCar)->m_vDisp.z = -0.002;
+		p3->GetJoint((WORD)j)->MakeResultForce(nPeo)->m_vDisp.z = -0.001;
+		p3->GetJoint((WORD)j)->MakeResultForce(nWind)->m_vDisp.z = -0.009;
+	}
+	SetNode(sup[0] + 1, nPeo, -0.0025);
+	pWriter->WriteDeflectionCheck();
+	EXPECT_EQ(Cell(6, 2), "2.500");
+	EXPECT_EQ(Cell(6, 3), "2.000");
+	EXPECT_EQ(Cell(5 + 9, 2), "2.500 mm");
+	EXPECT_EQ(Cell(5 + 10, 2), "2.000 mm");
+
+	// Without the live-load sets read, the design envelope.
+	for (long j = 0; j < p3->GetJointSize(); ++j)
+		for (long c : {nCar, nPeo})
+			p3->GetJoint((WORD)j)->GetResultForce(c)->m_vDisp.z = 0.0;
+	ASSERT_GE(nDesign, 0);
+	pWriter->WriteDeflectionCheck();
+	EXPECT_EQ(Cell(6, 2), "9.000");
+	EXPECT_EQ(Cell(5 + 9, 2), "9.000 mm");
+}
+
 TEST_F(DeflectionSheetTwoBlocks, EleventhNodeOpensASecondBlockTwoRowsLower)
 {
 	GiveDeflections(2.0);
