@@ -109,8 +109,15 @@ double CVelmoBMXL::GetRebarWeight(const CRebar* pRB, BOOL bReal) const
 	return dUnit * dLength * dCount * 0.001;
 }
 
+double CVelmoBMXL::GetBarAddRate(double dDia, BOOL bMainBar) const
+{
+	const CRimvoData* pDeck = GetDeckData();
+	const double dRate = pDeck != nullptr ? pDeck->m_AddRate.GetOneAddRate(dDia, bMainBar) : 0.0;
+	return dRate > 0.0 ? dRate : 1.0;
+}
+
 void CVelmoBMXL::AddRebarWeight(
-	CRebarWeightMap& mapWeight, const CRebar* pRB, long nComponent, BOOL bReal)
+	CRebarWeightMap& mapWeight, const CRebar* pRB, long nComponent, BOOL bReal, CRebarWeightMap* pMapRated)
 {
 	if (pRB == nullptr)
 		return;
@@ -122,17 +129,22 @@ void CVelmoBMXL::AddRebarWeight(
 	// Summed unrounded for every diameter and component: a weight rounded
 	// bar by bar loses up to half a kilogram a record, and the per-metre
 	// barrier bars multiply that loss by the slab length.
-	mapWeight[strDia] += GetRebarWeight(pRB, bReal);
+	const double dWeight = GetRebarWeight(pRB, bReal);
+	mapWeight[strDia] += dWeight;
+	// The rate by the table's basis: by diameter, or main against other
+	// bars, so one diameter may carry both rates.
+	if (pMapRated != nullptr)
+		(*pMapRated)[strDia] += dWeight * GetBarAddRate(pRB->m_dDia, pRB->m_bMainRebar);
 }
 
-void CVelmoBMXL::WriteRebarDiaColumn(CXLControl* pXL, CRebarWeightMap& mapWeight, long* pRow, double dFactor)
+void CVelmoBMXL::WriteRebarDiaColumn(CXLControl* pXL, CRebarWeightMap& mapWeight, long* pRow, double dFactor,
+	const CRebarWeightMap* pMapRated, BOOL bMainBars)
 {
 	using namespace bm_rebar_sheet;
 	CVelmoOutBMFormat* pFormat = GetFormat();
 	const CRimvoData* pDeck = GetDeckData();
 	if (pXL == nullptr || pRow == nullptr || pFormat == nullptr || pDeck == nullptr)
 		return;
-	const CAddRate rate(pDeck->m_AddRate);
 	const CString col = GetTableColumn();
 	for (int k = 0; k < 18; ++k)
 	{
@@ -140,9 +152,22 @@ void CVelmoBMXL::WriteRebarDiaColumn(CXLControl* pXL, CRebarWeightMap& mapWeight
 		if (v != 0.0)
 			pFormat->SetXLValue(pXL, v, pRow, col, col, 0, 3, 8, 0, 0, "", 3);
 		*pRow += 1;
+		// The template surcharges every column of the row by this one cell:
+		// the mean rate of all bars weighed against it, so the surcharged
+		// weights add up to those of the bars at their own rates.
+		double dRated = v * GetBarAddRate(kRowDia[k], FALSE);
+		if (pMapRated != nullptr)
+		{
+			double d = 0.0;
+			dRated = pMapRated->Lookup(kRowTexts[k], d) ? dFactor * d : 0.0;
+		}
+		std::pair<double, double>& cell = m_mapRateCell[*pRow];
+		cell.first += v;
+		cell.second += dRated;
+		const double dRate = cell.first > 0.0 ? cell.second / cell.first : GetBarAddRate(kRowDia[k], bMainBars);
 		CString sCell, sRate;
 		sCell.Format("H%ld", *pRow);
-		sRate.Format("%.2f", (rate.GetAddRateFromDia(kRowDia[k]) - 1.0) * 100.0);
+		sRate.Format("%.2f", (dRate - 1.0) * 100.0);
 		pXL->SetXL(sCell, sRate, 0);
 		*pRow += 1;
 	}
@@ -189,17 +214,18 @@ void CVelmoBMXL::WriteSlabRebarTable(CXLControl* pXL)
 	pDeck->ShellSortRebarList(&pDeck->m_arrRebarJewon, &CRebar::CompareForTable);
 	m_nTableCol = 0;
 	const CString col = GetTableColumn();
-	CRebarWeightMap mapWeight;
+	CRebarWeightMap mapWeight, mapRated;
 	bm_rebar_sheet::InitWeightMap(mapWeight);
+	bm_rebar_sheet::InitWeightMap(mapRated);
 	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewon.GetSize(); ++i)
-		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewon.GetAt(i), REBAR_SLAB, FALSE);
+		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewon.GetAt(i), REBAR_SLAB, FALSE, &mapRated);
 	long nRow = 2;
 	pFormat->SetXLText(pXL, "(SD40)", &nRow, "A", "A", 0, 3, 9, 1, 0, "", 3);
 	pFormat->SetXLText(pXL, "방향", &nRow, "L", "L", 0, 3, 9, 1, 6, "", 3);
 	nRow = 3;
 	pFormat->SetXLText(pXL, "슬래브", &nRow, col, col, 0, 0, 9, 1, 6, "", 3);
 	nRow = bm_rebar_sheet::kMainFirstRow;
-	WriteRebarDiaColumn(pXL, mapWeight, &nRow, 1.0);
+	WriteRebarDiaColumn(pXL, mapWeight, &nRow, 1.0, &mapRated);
 	m_nTableCol += 1;
 }
 
@@ -211,15 +237,16 @@ void CVelmoBMXL::WriteGuardFenceRebarTable(CXLControl* pXL)
 		return;
 	pDeck->ShellSortRebarList(&pDeck->m_arrRebarJewonGuard, &CRebar::CompareForTable);
 	const CString col = GetTableColumn();
-	CRebarWeightMap mapWeight;
+	CRebarWeightMap mapWeight, mapRated;
 	bm_rebar_sheet::InitWeightMap(mapWeight);
+	bm_rebar_sheet::InitWeightMap(mapRated);
 	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewonGuard.GetSize(); ++i)
-		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewonGuard.GetAt(i), REBAR_GUARD, TRUE);
+		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewonGuard.GetAt(i), REBAR_GUARD, TRUE, &mapRated);
 	const double dFactor = pDeck->m_nOptionJewon ? pDeck->GetLengthSlabTotal(1) * 0.001 : 1.0;
 	long nRow = 3;
 	pFormat->SetXLText(pXL, "방호벽", &nRow, col, col, 0, 0, 9, 1, 6, "", 3);
 	nRow = bm_rebar_sheet::kMainFirstRow;
-	WriteRebarDiaColumn(pXL, mapWeight, &nRow, dFactor);
+	WriteRebarDiaColumn(pXL, mapWeight, &nRow, dFactor, &mapRated);
 	m_nTableCol += 1;
 }
 
@@ -232,14 +259,15 @@ void CVelmoBMXL::WriteBindConcRebarTable(CXLControl* pXL)
 		return;
 	pDeck->ShellSortRebarList(&pDeckTU->m_arrRebarJewonTU, &CRebar::CompareForTable);
 	const CString col = GetTableColumn();
-	CRebarWeightMap mapWeight;
+	CRebarWeightMap mapWeight, mapRated;
 	bm_rebar_sheet::InitWeightMap(mapWeight);
+	bm_rebar_sheet::InitWeightMap(mapRated);
 	for (INT_PTR i = 0; i < pDeckTU->m_arrRebarJewonTU.GetSize(); ++i)
-		AddRebarWeight(mapWeight, pDeckTU->m_arrRebarJewonTU.GetAt(i), REBAR_BINDCONC, FALSE);
+		AddRebarWeight(mapWeight, pDeckTU->m_arrRebarJewonTU.GetAt(i), REBAR_BINDCONC, FALSE, &mapRated);
 	long nRow = 3;
 	pFormat->SetXLText(pXL, "구속콘크리트", &nRow, col, col, 0, 0, 9, 1, 6, "", 3);
 	nRow = bm_rebar_sheet::kMainFirstRow;
-	WriteRebarDiaColumn(pXL, mapWeight, &nRow, 1.0);
+	WriteRebarDiaColumn(pXL, mapWeight, &nRow, 1.0, &mapRated);
 	m_nTableCol += 1;
 	pXL->DeleteRowLine(bm_rebar_sheet::kSecondBlockFirst + 1, bm_rebar_sheet::kSecondBlockLast + 1);
 	pXL->DeleteRowLineEnd();
@@ -271,10 +299,11 @@ void WriteSplitComponent(CVelmoBMXL* pBMXL, CXLControl* pXL, const bm_rebar_shee
 	if (t.nComponent == CVelmoBMXL::REBAR_SLAB)
 		pBMXL->m_nTableCol = 0;
 	const CString col = pBMXL->GetTableColumn();
-	CRebarWeightMap mapWeight;
+	CRebarWeightMap mapWeight, mapRated;
 	bm_rebar_sheet::InitWeightMap(mapWeight);
+	bm_rebar_sheet::InitWeightMap(mapRated);
 	for (INT_PTR i = 0; i < listMain.GetSize(); ++i)
-		pBMXL->AddRebarWeight(mapWeight, listMain.GetAt(i), t.nComponent, t.bReal);
+		pBMXL->AddRebarWeight(mapWeight, listMain.GetAt(i), t.nComponent, t.bReal, &mapRated);
 	long nRow = 1;
 	if (t.bTitles)
 	{
@@ -287,20 +316,21 @@ void WriteSplitComponent(CVelmoBMXL* pBMXL, CXLControl* pXL, const bm_rebar_shee
 	nRow = 3;
 	pFormat->SetXLText(pXL, t.szLabel, &nRow, col, col, 0, 0, 9, 1, 6, "", 3);
 	nRow = bm_rebar_sheet::kMainFirstRow;
-	pBMXL->WriteRebarDiaColumn(pXL, mapWeight, &nRow, t.dFactor);
+	pBMXL->WriteRebarDiaColumn(pXL, mapWeight, &nRow, t.dFactor, &mapRated, TRUE);
 
 	collect(2, &listOther);
 	pDeck->ShellSortRebarList(&listOther, &CRebar::CompareForTable);
 	bm_rebar_sheet::InitWeightMap(mapWeight);
+	bm_rebar_sheet::InitWeightMap(mapRated);
 	for (INT_PTR i = 0; i < listOther.GetSize(); ++i)
-		pBMXL->AddRebarWeight(mapWeight, listOther.GetAt(i), t.nComponent, t.bReal);
+		pBMXL->AddRebarWeight(mapWeight, listOther.GetAt(i), t.nComponent, t.bReal, &mapRated);
 	if (t.bTitles)
 	{
 		nRow = 51;
 		pFormat->SetXLText(pXL, "슬래브 철근 집계표 (기타철근)", &nRow, "A", "H", 0, 0, 16, 1, 6, "", 3);
 	}
 	nRow = t.nOtherRow;
-	pBMXL->WriteRebarDiaColumn(pXL, mapWeight, &nRow, t.dFactor);
+	pBMXL->WriteRebarDiaColumn(pXL, mapWeight, &nRow, t.dFactor, &mapRated, FALSE);
 	pBMXL->m_nTableCol += 1;
 	bm_rebar_sheet::FreeRebarCopies(listMain);
 	bm_rebar_sheet::FreeRebarCopies(listOther);
@@ -398,6 +428,7 @@ void CVelmoBMXL::WriteRebarTableSheet(CXLControl* pXL, CStringArray& arrUsed)
 		return;
 	pXL->SetActiveSheet(kSheet);
 	arrUsed.Add(kSheet);
+	m_mapRateCell.clear();
 	const BOOL bTU = IsTUBridge();
 	if (GetRebarTableOpt() == 0)
 	{

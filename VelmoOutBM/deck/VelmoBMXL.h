@@ -15,6 +15,9 @@
 #include <mfc/Afx.h>
 #include <mfc/Collections.h>
 
+#include <map>
+#include <utility>
+
 class CVelmoOutBMStd;
 class CDararIzidurApp;
 class CDataManage;
@@ -80,9 +83,22 @@ public:
 	static long GetRebarTableDiaIndex(CString strDia);
 	// Weight of one bar in tonnes (bReal: the real count of barrier bars).
 	double GetRebarWeight(const CRebar* pRB, BOOL bReal) const;
-	// Adds a bar to the map and sets the component's grade flag.
-	void AddRebarWeight(CRebarWeightMap& mapWeight, const CRebar* pRB, long nComponent, BOOL bReal);
-	void WriteRebarDiaColumn(CXLControl* pXL, CRebarWeightMap& mapWeight, long* pRow, double dFactor);
+	// Adds a bar to the map and sets the component's grade flag; pMapRated,
+	// when given, sums the weights times the add-on rate the bar takes.
+	void AddRebarWeight(CRebarWeightMap& mapWeight, const CRebar* pRB, long nComponent, BOOL bReal,
+		CRebarWeightMap* pMapRated = nullptr);
+	// The column of one component from *pRow: per diameter the weight
+	// (times dFactor) and, in H of the row below, the add-on rate in %.
+	// The rate cell serves every component column of the row, so it takes
+	// the mean rate of all bars weighed against it so far (pMapRated: the
+	// rated weights of this column; without it the table's rate of the
+	// diameter); a row without bars the table's rate of the diameter for
+	// main bars (bMainBars) or the others.
+	void WriteRebarDiaColumn(CXLControl* pXL, CRebarWeightMap& mapWeight, long* pRow, double dFactor,
+		const CRebarWeightMap* pMapRated = nullptr, BOOL bMainBars = FALSE);
+	// The add-on rate (a factor) a bar of the diameter takes by the deck's
+	// table; 1 (no surcharge) where the table holds no rate for it.
+	double GetBarAddRate(double dDia, BOOL bMainBar) const;
 	// --- barrier sheets (one copy of a model sheet per distinct barrier)
 	void WriteGuardFenceSheets(CXLControl* pXL, CStringArray& arrUsed);
 	// The model sheet of the barrier's shape; empty for a shape of no
@@ -191,6 +207,9 @@ public:
 	int m_nTableCol = 0;
 	CXLControl* m_pXLPicture = nullptr;
 	int m_bRebarUsed[4][2] = {};
+	// Per rate cell row of "철근집계표": the weight (t) weighed against it
+	// and that weight times the rates (emptied for each sheet).
+	std::map<long, std::pair<double, double>> m_mapRateCell;
 	CMap<CString, LPCTSTR, CString, LPCTSTR> m_mapRef;
 
 private:

@@ -456,6 +456,40 @@ TEST(deck_rebar_jewon, WeightLabelByTab)
 	pDeck->m_pDB = pDB;
 }
 
+// Barrier bars counted per metre weigh, in the barrier tab's total, over
+// the slab length they are made for, as the quantity book weighs them.
+TEST(deck_rebar_jewon, BarrierWeightPerMetreCountsOverTheSlabLength)
+{
+	JewonProject p;
+	CRimvoData* pDeck = p.Deck();
+	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewonGuard.GetSize(); ++i)
+		delete pDeck->m_arrRebarJewonGuard[i];
+	pDeck->m_arrRebarJewonGuard.RemoveAll();
+	// 10 bars H16 of 1,000 mm: 15.6 kg per metre of barrier.
+	CRebar* pRB = new CRebar;
+	pRB->m_sMark = "G1";
+	pRB->m_dDia = 16.0;
+	pRB->m_nTypeRebar = 1;
+	pRB->m_dLengthA = 1000.0;
+	pRB->m_dEa = 10.0;
+	pDeck->m_arrRebarJewonGuard.Add(pRB);
+	const double dPerMetre = 0.01 * pDeck->GetRebarInfo(16.0, 0);  // t per metre
+	const double L = pDeck->GetLengthSlabTotal(1) / 1000.0;
+	const double A = Round(pDeck->GetAreaSlab() / 1000000.0, 3);
+	ASSERT_GT(L, 10.0);
+	ASSERT_GT(A, 0.0);
+	for (int nPerMetre : {0, 1})
+	{
+		pDeck->m_nOptionJewon = nPerMetre;
+		p.SelectTab("방호벽철근");
+		p.s->SetTotalWeightText();
+		const double W = Round(nPerMetre ? dPerMetre * L : dPerMetre, 3);
+		CString szExpected;
+		szExpected.Format("총중량 : %0.3f tonf, 면적당중량 : %0.3f tonf/m²(방호벽만)", W, W / A);
+		EXPECT_EQ(p.s->GetTotalWeightText(), szExpected) << nPerMetre;
+	}
+}
+
 // A diameter reads the same with or without its bar letter.
 TEST(deck_rebar_jewon, DiametersReadWithOrWithoutTheirBarLetter)
 {

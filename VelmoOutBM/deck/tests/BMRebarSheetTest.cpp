@@ -292,3 +292,50 @@ TEST_F(BMRebarSheetTest, TUBridgeAddsConfiningConcreteAndCutsBothBlocks)
 	// in row 50.
 	EXPECT_NE(Cell("A50").Find("철근 단위중량"), -1);
 }
+
+TEST_F(BMRebarSheetTest, RatesByBarKindSurchargeEachDiameterByItsBars)
+{
+	// Rates by main against other bars, the diameter rates never set: each
+	// row takes the rate its bars take, weighed over every column that the
+	// rate cell serves.
+	pDeck->m_AddRate.m_nType = 1;
+	pDeck->m_AddRate.m_dRateMainBar = 1.06;
+	pDeck->m_AddRate.m_dRateEtcBar = 1.03;
+	pDeck->m_AddRate.m_dRateUnderDia = pDeck->m_AddRate.m_dRateOverDia = pDeck->m_AddRate.m_dDiaBase = 0.0;
+	pDeck->m_arrRebarJewon.Add(MakeBar("1", 13, 1000, 10, 0, 1));   // main H13 0.00995 t
+	pDeck->m_arrRebarJewon.Add(MakeBar("2", 16, 1000, 10, 0, 0));   // other H16 0.0156 t
+	pDeck->m_arrRebarJewon.Add(MakeBar("3", 19, 1000, 10, 0, 1));   // main H19 0.0225 t
+	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G1", 19, 1000, 0, 10.0, 0));  // other H19 0.0225 t
+	Write();
+	EXPECT_EQ(Cell("H20"), "6.00");
+	EXPECT_EQ(Cell("H18"), "3.00");
+	// H19: half main, half other, slab and barrier alike: 4.5 %.
+	EXPECT_EQ(Cell("H16"), "4.50");
+	// A row without bars shows the other bars' rate, never -100 %.
+	EXPECT_EQ(Cell("H6"), "3.00");
+	// The surcharged weights are there: 0.00995 x 1.06, 0.0156 x 1.03.
+	EXPECT_NEAR(Num(Cell("B20")), 0.011, 1e-9);
+	EXPECT_NEAR(Num(Cell("B18")), 0.016, 1e-9);
+	// 0.0225 x 1.045 in each column (0.047 t of H19 in all, rounded per column).
+	EXPECT_NEAR(Num(Cell("B16")), 0.024, 1e-9);
+	EXPECT_NEAR(Num(Cell("C16")), 0.024, 1e-9);
+}
+
+TEST_F(BMRebarSheetTest, RatesByBarKindInTheTwoTableLayoutFollowTheirTable)
+{
+	pDeck->m_AddRate.m_nType = 1;
+	pDeck->m_AddRate.m_dRateMainBar = 1.06;
+	pDeck->m_AddRate.m_dRateEtcBar = 1.03;
+	pDeck->m_AddRate.m_dRateUnderDia = pDeck->m_AddRate.m_dRateOverDia = 0.0;
+	pDeck->m_arrRebarJewon.Add(MakeBar("1", 13, 1000, 10, 0, 1));
+	pDeck->m_arrRebarJewon.Add(MakeBar("2", 16, 1000, 10, 0, 0));
+	nTableOpt = 1;
+	Write();
+	// Main-bar table: every row the main bars' rate, with or without bars.
+	for (const char* c : {"H6", "H18", "H20", "H40"})
+		EXPECT_EQ(Cell(c), "6.00") << c;
+	// Other-bar table from row 53: H16 on row 65, its rate in H66.
+	EXPECT_EQ(Cell("H66"), "3.00");
+	EXPECT_EQ(Cell("H54"), "3.00");
+	EXPECT_NEAR(Num(Cell("B20")), 0.011, 1e-9);
+}
