@@ -39,8 +39,9 @@ constexpr const char* kIndexTexts[17] = {"H13", "H16", "H19", "H22", "H25", "H29
 	"D19", "D22", "D25", "D29", "D32", "D35"};
 constexpr const char* kClassColumns[4] = {"L", "N", "P", "R"};
 constexpr long kMainFirstRow = 5;
+// The other bars' block: its diameter rows start at 53 for every component
+// (the barrier's weights stand on the same rows as their labels).
 constexpr long kOtherFirstRow = 53;
-constexpr long kOtherFirstRowGuard = 55;
 constexpr long kSecondBlockFirst = 50;
 constexpr long kSecondBlockLast = 100;
 
@@ -354,7 +355,7 @@ void CVelmoBMXL::WriteGuardFenceRebarTableSplit(CXLControl* pXL)
 		return;
 	const double dFactor = pDeck->m_nOptionJewon ? pDeck->GetLengthSlabTotal(1) * 0.001 : 1.0;
 	bm_rebar_sheet::WriteSplitComponent(this, pXL,
-		{REBAR_GUARD, "방호벽", TRUE, FALSE, bm_rebar_sheet::kOtherFirstRowGuard, dFactor},
+		{REBAR_GUARD, "방호벽", TRUE, FALSE, bm_rebar_sheet::kOtherFirstRow, dFactor},
 		[&](long nType, CObArray* pList) { CollectGuardFenceRebar(nType, pList); });
 }
 

@@ -264,8 +264,11 @@ TEST_F(BMRebarSheetTest, TwoTableLayoutWritesMainAndOtherBars)
 	EXPECT_EQ(Cell("B65"), "0.016");
 	// The bar without a mark is left out here.
 	EXPECT_EQ(Cell("B63"), "");
-	// Barrier other bars from row 55: H22 the fifth row (55 + 8).
-	EXPECT_EQ(Cell("C63"), "0.003");
+	// Barrier other bars on the same rows: H22 the fifth row (53 + 8), the
+	// row labelled H22, and nothing on the H19 row below it.
+	EXPECT_EQ(Cell("A61"), "H22");
+	EXPECT_EQ(Cell("C61"), "0.003");
+	EXPECT_EQ(Cell("C63"), "");
 	xl.SetActiveSheet("철근총괄집계");
 	EXPECT_EQ(xl.GetXL("A1"), "슬래브 철근 집계표 (주철근)");
 	EXPECT_EQ(xl.GetXL("A51"), "슬래브 철근 집계표 (기타철근)");
