@@ -134,7 +134,9 @@ void DrawConnector(CDavaro* pDom, const CPlateSangSeDo* pSang, double x, double 
 	switch (pSang->m_bStudKind)
 	{
 	case kConnectorAnchor:
-		pDom->AnchorBarFront(x, y0, pSang->m_dStud[0], 0.0, pSang->m_dStud[1], pSang->m_dStud[2]);
+		// The anchor bar's own sizes (the anchor input's A, B, C and
+		// diameter), not the stud's.
+		pDom->AnchorBarFront(x, y0, pSang->m_dSlabAnchor[3], 0.0, pSang->m_dSlabAnchor[0], pSang->m_dSlabAnchor[1]);
 		break;
 	case kConnectorStud: DrawStud(pDom, pSang, x, y0); break;
 	case kConnectorBlock:

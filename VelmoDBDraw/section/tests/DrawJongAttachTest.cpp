@@ -86,6 +86,49 @@ TEST_F(JongAttachTest, ConnectorsStandAtTheBoundariesOfTheLayoutSegments)
 	}
 }
 
+TEST_F(JongAttachTest, SlabAnchorsTakeTheAnchorBarSizesNotTheStuds)
+{
+	// The slab anchor is drawn with its own bar: diameter and the two
+	// anchor dimensions A (leg) and B (middle run) of the anchor input,
+	// whatever the stud values hold.
+	CPlateSangSeDo* pSang = pGir->GetSangse();
+	pSang->m_bStudKind = 0;
+	pSang->m_dStud[0] = 22.0;
+	pSang->m_dStud[1] = 120.0;
+	pSang->m_dStud[2] = 10.0;
+	pSang->m_dSlabAnchor[0] = 283.0;
+	pSang->m_dSlabAnchor[1] = 100.0;
+	pSang->m_dSlabAnchor[2] = 50.0;
+	pSang->m_dSlabAnchor[3] = 19.0;
+	const long kC[3] = {10, 20, 10};
+	const double kD[3] = {200.0, 150.0, 200.0};
+	for (int k = 0; k < 3; ++k)
+	{
+		pSang->m_nTableC[k] = kC[k];
+		pSang->m_dTableD[k] = kD[k];
+	}
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	draw.DrawStudBx(&dom, pStt, pEnd, 0);
+	// Each bar's lower middle run is B long and horizontal; its upper face
+	// lies one diameter above it.
+	std::vector<Seg> runs;
+	const std::vector<Seg> lines = Lines(dom);
+	for (const Seg& l : lines)
+		if (std::fabs(l.a.y - l.b.y) < 1e-9 && std::fabs(std::fabs(l.b.x - l.a.x) - 100.0) < 1e-6)
+			runs.push_back(l);
+	ASSERT_EQ(runs.size(), 2u);
+	for (const Seg& r : runs)
+	{
+		const double xm = (r.a.x + r.b.x) / 2;
+		bool bUpper = false;
+		for (const Seg& l : lines)
+			bUpper = bUpper || (std::fabs(l.a.y - l.b.y) < 1e-9 && std::fabs(l.a.y - (r.a.y + 19.0)) < 1e-6 &&
+			                    std::fabs((l.a.x + l.b.x) / 2 - xm) < 1e-6);
+		EXPECT_TRUE(bUpper) << "no upper face one diameter above the bar at " << xm;
+	}
+}
+
 TEST_F(JongAttachTest, WebFactoryJointsAndTheirMarks)
 {
 	const double s = 45000.0;
