@@ -55,15 +55,25 @@ double CPlateSplice::GetWebSpliceDepth() const
 	CPlateGirderApp* pGir = GetGirder();
 	if (!pBx || !pGir)
 		return 0.0;
-	double H = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+	// The plates stand in the web both sides of the joint share: where a
+	// flange that the girder depth includes (the upper one unless the depth
+	// is taken from the web top, the lower one when it is taken to the
+	// flange underside) changes thickness, the thicker plate bounds the web,
+	// on whichever side of the joint it lies. The girder's own web depth at
+	// the joint takes the plate of one side only.
+	const double sta = pBx->GetStation();
+	const double dFull = pGir->GetHeightGirderByStaAng(sta, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	const double dWeb = pGir->GetHeightGirderByStaAng(sta, 0.0, CDPoint(0.0, 1.0), 1, 0);
 	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	const BOOL bBaseUpper = pOpt && pOpt->GetDesignHeigtBaseUpper();
 	const BOOL bBaseLower = pOpt && pOpt->GetDesignHeigtBaseLower();
+	double dFlanges = 0.0;
 	if (!bBaseUpper)
-		H -= std::max(0.0, ChainThick(pBx, 0, TRUE) - ChainThick(pBx, 0, FALSE));
+		dFlanges += std::max(ChainThick(pBx, 0, TRUE), ChainThick(pBx, 0, FALSE));
 	if (bBaseLower)
-		H -= std::max(0.0, ChainThick(pBx, 1, TRUE) - ChainThick(pBx, 1, FALSE));
-	return H;
+		dFlanges += std::max(ChainThick(pBx, 1, TRUE), ChainThick(pBx, 1, FALSE));
+	// Without plate segments the girder's web depth stands.
+	return dFlanges > 0.0 ? std::min(dWeb, dFull - dFlanges) : dWeb;
 }
 
 void CPlateSplice::GetXyMatrix(CMatrixPoint& mat, long nMark, long nOpt1, long nOpt2)

@@ -221,23 +221,45 @@ protected:
 };
 }  // namespace
 
-// The lower web plates stand on the web's lower edge: a thicker upper
-// flange after the joint lowers the web top when the girder depth is taken
-// to the upper flange's top, so they move up by the 4 mm step.
-TEST_F(CWebSpliceOnGirder, LowerPlatesFollowTheWebDepth)
+// The lower and shear plates stand in the web that both sides of the joint
+// share: where a flange the girder depth includes changes thickness, the
+// thicker one bounds it, whichever side of the joint it is on. Against a
+// joint without a step, the lower plates rise by the step, the shear plate
+// by half of it; a flange outside the girder depth moves nothing.
+TEST_F(CWebSpliceOnGirder, LowerPlatesStandInTheWebBothSidesShare)
 {
 	CGlobarOption* pOpt = DM()->GetOwnGlobalOption();
-	for (long nBase : {1L, 2L})
+	auto lowerEdge = [this]() {
+		CPlatePieceObject p(G(), 23, nullptr, 1, 0);
+		m_pSp->CreatePlatePieceObj(&p, FALSE, FALSE, 0, 0, -1);
+		return p.GetPoint(1).y;  // (0, Yb): the outer edge at the joint
+	};
+	auto shearBottom = [this]() {
+		CPlatePieceObject p(G(), 24);
+		m_pSp->CreatePlatePieceObj(&p, FALSE, FALSE, 0, 0, -1);
+		return p.GetPoint(1).y;  // (0, Yc - sW/2)
+	};
+	struct Step
+	{
+		double dBefore, dAfter;
+	};
+	for (long nBase : {0L, 1L, 2L, 3L})
 	{
 		pOpt->SetDesignHeigtBase(nBase);
-		const double dStep = pOpt->GetDesignHeigtBaseUpper() ? 0.0 : 4.0;
-		EXPECT_DOUBLE_EQ(m_pSp->GetWebSpliceDepth(), Depth() - dStep) << nBase;
-		CPlatePieceObject p(G(), 23, nullptr, 1, 0);
-		m_pSp->CreatePlatePieceObj(&p, FALSE, FALSE, 0, 0, 0);
-		ASSERT_EQ(p.GetObjSize(), 5);
-		const double g0 = G()->GetGiulWebSplice(m_pBx, FALSE);
-		// (Lm, Yb + g0 Lm) with Yb = -H' + mG, Lm = 247.5
-		EXPECT_NEAR(p.GetPoint(1).y, -(Depth() - dStep) + 30.0 + g0 * 247.5, 1e-9) << nBase;
+		const double dRise = pOpt->GetDesignHeigtBaseUpper() ? 0.0 : 4.0;
+		Chain(0, 0)->m_dThick = Chain(0, 1)->m_dThick = 20.0;
+		const double dLower = lowerEdge(), dShear = shearBottom();
+		const double dLevel = m_pSp->GetWebSpliceDepth();
+		EXPECT_DOUBLE_EQ(dLevel, Depth()) << "base " << nBase;
+		for (const Step& st : {Step{20.0, 24.0}, Step{24.0, 20.0}})
+		{
+			Chain(0, 0)->m_dThick = st.dBefore;
+			Chain(0, 1)->m_dThick = st.dAfter;
+			SCOPED_TRACE(testing::Message() << "base " << nBase << ", flange " << st.dBefore << " to " << st.dAfter);
+			EXPECT_NEAR(m_pSp->GetWebSpliceDepth(), dLevel - dRise, 1e-9);
+			EXPECT_NEAR(lowerEdge() - dLower, dRise, 1e-9);
+			EXPECT_NEAR(shearBottom() - dShear, dRise / 2.0, 1e-9);
+		}
 	}
 }
 
