@@ -127,14 +127,25 @@ void CPlateSplice::GetXyMatrixWebShear(CMatrixPoint& mat, long nLower, long)
 	mat.SetSize(static_cast<int>(nRows), static_cast<int>(2 * (sB + 1)));
 	const double g1 = GetWebSpliceSlope(TRUE);
 	const double g0 = GetWebSpliceSlope(FALSE);
-	const double k = (mW == 0.0 && !IsHoleArrangeLevel() && sE != 0) ? (g0 - g1) / sE : 0.0;
+	// Without moment plates the shear plate spans the web: its rows turn
+	// from the upper edge's slope at the top row to the lower edge's at the
+	// bottom row in step with their height, so that the extra rows at their
+	// own pitch lean no further than the web edges and keep their edge
+	// distances to the plate.
+	const BOOL bTurn = mW == 0.0 && !IsHoleArrangeLevel() && sE != 0;
 	// Extra rows at pitch sF1 above and below the main group, which is
 	// centred on mid-depth.
-	double y = -GetWebSpliceDepth() / 2.0 + sE * sF / 2.0 + sE1 * sF1;
+	const double yTop = -GetWebSpliceDepth() / 2.0 + sE * sF / 2.0 + sE1 * sF1;
+	const double dSpan = sE * sF + 2.0 * sE1 * sF1;
+	double y = yTop;
 	for (long i = 0; i < nRows; ++i)
 	{
-		double v = g1 + i * k;
-		if (sE1 == 0 && mW == 0.0 && nLower == 1 && i == nRows - 1)
+		double v = g1;
+		if (bTurn && i == nRows - 1)
+			v = g0;
+		else if (bTurn)
+			v = dSpan != 0.0 ? g1 + (g0 - g1) * (yTop - y) / dSpan : g1 + i * (g0 - g1) / sE;
+		else if (sE1 == 0 && mW == 0.0 && nLower == 1 && i == nRows - 1)
 			v = g0;
 		FillRow(mat, static_cast<int>(i), sB, sC, sC1, y, v);
 		y -= (i < sE1 || i >= sE1 + sE) ? sF1 : sF;

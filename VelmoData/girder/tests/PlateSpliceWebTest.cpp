@@ -1,6 +1,7 @@
 // Web splice plates, their bolt-hole layouts and bolts: on a splice not yet
 // placed on a girder (web depth 0, level web edges), and on the sample
 // bridge's girder.
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateOutline.h"
@@ -288,6 +289,61 @@ TEST_F(CWebSpliceOnGirder, PlatesFollowTheWebEdgeSlopes)
 	// Above the thresholds (the defaults) the plates lie level.
 	pOpt->SetDesignBoltJongVSlopApplyDn(1.0);
 	EXPECT_EQ(m_pSp->GetWebSpliceSlope(FALSE), 0.0);
+}
+
+// Without moment plates the shear plate spans the web, and its bolt rows
+// turn from the upper edge's slope at the top row to the lower edge's at
+// the bottom row in step with their height, the extra rows at their own
+// pitch included: no row leans beyond the web edges.
+TEST_F(CWebSpliceOnGirder, ShearRowsTurnFromTheUpperToTheLowerEdgeSlope)
+{
+	CGlobarOption* pOpt = DM()->GetOwnGlobalOption();
+	pOpt->SetDesignBoltJongVSlopApplyUp(0.0);
+	pOpt->SetDesignBoltJongVSlopApplyDn(0.0);
+	pOpt->SetDesignByundanVSlopRoundPos(6);
+	pOpt->SetDesignBoltHoleArrangeByunSectionType(0);
+	// The splice at 34,000 stands in the second transition
+	// (25,000 to 35,000, a parabola) of a variable-depth first span.
+	CDararIzidurApp* pBridge = Bridge();
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[0][0] = 1;
+	pBridge->m_nJiganLong[0][1] = 1;
+	const double v[5] = {1500.0, 5000.0, 10000.0, 10000.0, 5000.0};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[0][i] = v[i];
+	m_pSp->SetmW(0);
+	m_pSp->SetWebType(0);
+	const double g1 = m_pSp->GetWebSpliceSlope(TRUE);
+	const double g0 = m_pSp->GetWebSpliceSlope(FALSE);
+	ASSERT_GT(std::fabs(g0 - g1), 1e-6);
+	for (long nLower : {0L, 1L})
+	{
+		CMatrixPoint mat;
+		m_pSp->GetXyMatrix(mat, 24, nLower, 0);
+		ASSERT_EQ(mat.GetRows(), 5);  // sE 2, sE1 1
+		const int nCol = mat.GetCols();
+		auto slope = [&](int i) {
+			const CDPoint a = mat.GetAt(i, 0), b = mat.GetAt(i, nCol - 1);
+			return (b.y - a.y) / (b.x - a.x);
+		};
+		const double yTop = mat.GetAt(0, nCol / 2).y - mat.GetAt(0, nCol / 2).x * slope(0);
+		const double yBot = mat.GetAt(4, nCol / 2).y - mat.GetAt(4, nCol / 2).x * slope(4);
+		for (int i = 0; i < 5; ++i)
+		{
+			const double y = mat.GetAt(i, nCol / 2).y - mat.GetAt(i, nCol / 2).x * slope(i);
+			EXPECT_NEAR(slope(i), g1 + (g0 - g1) * (yTop - y) / (yTop - yBot), 1e-12) << "row " << i << ", lower " << nLower;
+		}
+		EXPECT_NEAR(slope(4), g0, 1e-12);
+	}
+	// Level rows when the holes are set out level in variable sections.
+	pOpt->SetDesignBoltHoleArrangeByunSectionType(1);
+	CMatrixPoint level;
+	m_pSp->GetXyMatrix(level, 24, 0, 0);
+	for (int i = 0; i < level.GetRows(); ++i)
+	{
+		const CDPoint a = level.GetAt(i, 0), b = level.GetAt(i, level.GetCols() - 1);
+		EXPECT_NEAR((b.y - a.y) / (b.x - a.x), g1, 1e-12) << "row " << i;
+	}
 }
 
 // Web 12 before and 14 after the joint: a 1 mm filler on each face, on the
