@@ -87,13 +87,21 @@ double CPlateGirderApp::GetLengthFlangeLowerByByun(double x1, double x2, long n,
 		return 0.0;
 	if (dRise == 0.0)
 		return x2 - x1;
+	// A span deeper at mid-span than at its supports falls where others
+	// rise; the curve is the same mirrored, and so is its length.
+	const double h = std::fabs(dRise);
+	const double dChord = dLen != 0.0 ? (x2 - x1) * std::sqrt(dLen * dLen + h * h) / dLen : x2 - x1;
 	const long nCurve = (m_pBridge && n >= 0 && n < CDararIzidur::kMaxJigan) ? m_pBridge->m_nJiganLong[n][1] : -1;
 	switch (nCurve)
 	{
-	case 0: return GetCircleArcLengthBetweenX(x1, x2, (dLen * dLen + dRise * dRise) / (2.0 * dRise));
-	case 1: return GetCurveLengthByPower(x1, x2, dRise / (dLen * dLen), 2.0, kCurveStep);
-	case 2: return GetCurveLengthByPower(x1, x2, 1.0, std::log10(dRise) / std::log10(dLen), kCurveStep);
-	default: return dLen != 0.0 ? (x2 - x1) * std::sqrt(dLen * dLen + dRise * dRise) / dLen : x2 - x1;
+	case 0: return GetCircleArcLengthBetweenX(x1, x2, (dLen * dLen + h * h) / (2.0 * h));
+	case 1: return GetCurveLengthByPower(x1, x2, h / (dLen * dLen), 2.0, kCurveStep);
+	case 2:
+		// y = x^p through (len, rise) needs p > 0: both above 1 mm.
+		if (h <= 1.0 || dLen <= 1.0)
+			return dChord;
+		return GetCurveLengthByPower(x1, x2, 1.0, std::log10(h) / std::log10(dLen), kCurveStep);
+	default: return dChord;
 	}
 }
 

@@ -55,15 +55,25 @@ double CPlateSplice::GetWebSpliceDepth() const
 	CPlateGirderApp* pGir = GetGirder();
 	if (!pBx || !pGir)
 		return 0.0;
-	double H = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+	// The plates stand in the web both sides of the joint share: where a
+	// flange that the girder depth includes (the upper one unless the depth
+	// is taken from the web top, the lower one when it is taken to the
+	// flange underside) changes thickness, the thicker plate bounds the web,
+	// on whichever side of the joint it lies. The girder's own web depth at
+	// the joint takes the plate of one side only.
+	const double sta = pBx->GetStation();
+	const double dFull = pGir->GetHeightGirderByStaAng(sta, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	const double dWeb = pGir->GetHeightGirderByStaAng(sta, 0.0, CDPoint(0.0, 1.0), 1, 0);
 	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	const BOOL bBaseUpper = pOpt && pOpt->GetDesignHeigtBaseUpper();
 	const BOOL bBaseLower = pOpt && pOpt->GetDesignHeigtBaseLower();
+	double dFlanges = 0.0;
 	if (!bBaseUpper)
-		H -= std::max(0.0, ChainThick(pBx, 0, TRUE) - ChainThick(pBx, 0, FALSE));
+		dFlanges += std::max(ChainThick(pBx, 0, TRUE), ChainThick(pBx, 0, FALSE));
 	if (bBaseLower)
-		H -= std::max(0.0, ChainThick(pBx, 1, TRUE) - ChainThick(pBx, 1, FALSE));
-	return H;
+		dFlanges += std::max(ChainThick(pBx, 1, TRUE), ChainThick(pBx, 1, FALSE));
+	// Without plate segments the girder's web depth stands.
+	return dFlanges > 0.0 ? std::min(dWeb, dFull - dFlanges) : dWeb;
 }
 
 void CPlateSplice::GetXyMatrix(CMatrixPoint& mat, long nMark, long nOpt1, long nOpt2)
@@ -117,14 +127,25 @@ void CPlateSplice::GetXyMatrixWebShear(CMatrixPoint& mat, long nLower, long)
 	mat.SetSize(static_cast<int>(nRows), static_cast<int>(2 * (sB + 1)));
 	const double g1 = GetWebSpliceSlope(TRUE);
 	const double g0 = GetWebSpliceSlope(FALSE);
-	const double k = (mW == 0.0 && !IsHoleArrangeLevel() && sE != 0) ? (g0 - g1) / sE : 0.0;
+	// Without moment plates the shear plate spans the web: its rows turn
+	// from the upper edge's slope at the top row to the lower edge's at the
+	// bottom row in step with their height, so that the extra rows at their
+	// own pitch lean no further than the web edges and keep their edge
+	// distances to the plate.
+	const BOOL bTurn = mW == 0.0 && !IsHoleArrangeLevel() && sE != 0;
 	// Extra rows at pitch sF1 above and below the main group, which is
 	// centred on mid-depth.
-	double y = -GetWebSpliceDepth() / 2.0 + sE * sF / 2.0 + sE1 * sF1;
+	const double yTop = -GetWebSpliceDepth() / 2.0 + sE * sF / 2.0 + sE1 * sF1;
+	const double dSpan = sE * sF + 2.0 * sE1 * sF1;
+	double y = yTop;
 	for (long i = 0; i < nRows; ++i)
 	{
-		double v = g1 + i * k;
-		if (sE1 == 0 && mW == 0.0 && nLower == 1 && i == nRows - 1)
+		double v = g1;
+		if (bTurn && i == nRows - 1)
+			v = g0;
+		else if (bTurn)
+			v = dSpan != 0.0 ? g1 + (g0 - g1) * (yTop - y) / dSpan : g1 + i * (g0 - g1) / sE;
+		else if (sE1 == 0 && mW == 0.0 && nLower == 1 && i == nRows - 1)
 			v = g0;
 		FillRow(mat, static_cast<int>(i), sB, sC, sC1, y, v);
 		y -= (i < sE1 || i >= sE1 + sE) ? sF1 : sF;

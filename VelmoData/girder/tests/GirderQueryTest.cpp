@@ -418,6 +418,52 @@ TEST_F(CGirderQueryFixture, LowerFlangeAlongVariableDepthSpans)
 	EXPECT_NEAR(pGir->GetLengthDimType(40000.0, 80000.0, 0.0, TRUE, 0), 40000.0, 1e-6);
 }
 
+
+TEST_F(CGirderQueryFixture, LowerFlangeOfASpanDeeperAtMidSpanThanAtItsSupports)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir = Girder(1);
+	// Span 2 (40,000 to 80,000) deepens towards mid-span in curved
+	// transitions of 10,000 after 5,000 at each support: a curve's length
+	// does not depend on which way it rises.
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[1][0] = 1;
+	const double H1 = pGir->GetHeightGirderByJijum(1, 1), H2 = pGir->GetHeightGirderByJijum(2, 1);
+	const double hm = std::max(H1, H2) + 500.0;
+	const double v[5] = {hm, 5000.0, 10000.0, 10000.0, 5000.0};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[1][i] = v[i];
+	ASSERT_TRUE(pGir->IsByunDanMyunInJigan(1));
+	const double L = 10000.0;
+	auto arc = [L](double h) {
+		const double r = (L * L + h * h) / (2.0 * h);
+		return r * std::asin(L / r);
+	};
+	auto chord = [L](double h) { return std::sqrt(L * L + h * h); };
+	const double h1 = hm - H1, h2 = hm - H2;
+	struct Case
+	{
+		long nCurve;
+		double dExpect;  // both transitions
+		double dTol;
+	};
+	const Case cases[] = {
+		{0, arc(h1) + arc(h2), 1e-6},
+		// The parabola in chords of 0.1 mm lies close to the arc.
+		{1, arc(h1) + arc(h2), 5.0},
+		// The power curve: between its chords and the two legs L + h.
+		{2, (chord(h1) + chord(h2) + 2.0 * L + h1 + h2) / 2.0, (2.0 * L + h1 + h2 - chord(h1) - chord(h2)) / 2.0},
+		{9, chord(h1) + chord(h2), 1e-6},
+	};
+	for (const Case& c : cases)
+	{
+		pBridge->m_nJiganLong[1][1] = c.nCurve;
+		const double d = pGir->GetLengthDimType(40000.0, 80000.0, 0.0, FALSE, 0);
+		EXPECT_TRUE(std::isfinite(d)) << "curve " << c.nCurve;
+		EXPECT_NEAR(d, 20000.0 + c.dExpect, c.dTol) << "curve " << c.nCurve;
+	}
+}
+
 TEST_F(CGirderQueryFixture, WebSpliceSlopesAndDerivedValues)
 {
 	CPlateGirderApp* pGir = Girder(1);

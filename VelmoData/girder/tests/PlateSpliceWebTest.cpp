@@ -1,6 +1,7 @@
 // Web splice plates, their bolt-hole layouts and bolts: on a splice not yet
 // placed on a girder (web depth 0, level web edges), and on the sample
 // bridge's girder.
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateOutline.h"
@@ -221,23 +222,45 @@ protected:
 };
 }  // namespace
 
-// The lower web plates stand on the web's lower edge: a thicker upper
-// flange after the joint lowers the web top when the girder depth is taken
-// to the upper flange's top, so they move up by the 4 mm step.
-TEST_F(CWebSpliceOnGirder, LowerPlatesFollowTheWebDepth)
+// The lower and shear plates stand in the web that both sides of the joint
+// share: where a flange the girder depth includes changes thickness, the
+// thicker one bounds it, whichever side of the joint it is on. Against a
+// joint without a step, the lower plates rise by the step, the shear plate
+// by half of it; a flange outside the girder depth moves nothing.
+TEST_F(CWebSpliceOnGirder, LowerPlatesStandInTheWebBothSidesShare)
 {
 	CGlobarOption* pOpt = DM()->GetOwnGlobalOption();
-	for (long nBase : {1L, 2L})
+	auto lowerEdge = [this]() {
+		CPlatePieceObject p(G(), 23, nullptr, 1, 0);
+		m_pSp->CreatePlatePieceObj(&p, FALSE, FALSE, 0, 0, -1);
+		return p.GetPoint(1).y;  // (0, Yb): the outer edge at the joint
+	};
+	auto shearBottom = [this]() {
+		CPlatePieceObject p(G(), 24);
+		m_pSp->CreatePlatePieceObj(&p, FALSE, FALSE, 0, 0, -1);
+		return p.GetPoint(1).y;  // (0, Yc - sW/2)
+	};
+	struct Step
+	{
+		double dBefore, dAfter;
+	};
+	for (long nBase : {0L, 1L, 2L, 3L})
 	{
 		pOpt->SetDesignHeigtBase(nBase);
-		const double dStep = pOpt->GetDesignHeigtBaseUpper() ? 0.0 : 4.0;
-		EXPECT_DOUBLE_EQ(m_pSp->GetWebSpliceDepth(), Depth() - dStep) << nBase;
-		CPlatePieceObject p(G(), 23, nullptr, 1, 0);
-		m_pSp->CreatePlatePieceObj(&p, FALSE, FALSE, 0, 0, 0);
-		ASSERT_EQ(p.GetObjSize(), 5);
-		const double g0 = G()->GetGiulWebSplice(m_pBx, FALSE);
-		// (Lm, Yb + g0 Lm) with Yb = -H' + mG, Lm = 247.5
-		EXPECT_NEAR(p.GetPoint(1).y, -(Depth() - dStep) + 30.0 + g0 * 247.5, 1e-9) << nBase;
+		const double dRise = pOpt->GetDesignHeigtBaseUpper() ? 0.0 : 4.0;
+		Chain(0, 0)->m_dThick = Chain(0, 1)->m_dThick = 20.0;
+		const double dLower = lowerEdge(), dShear = shearBottom();
+		const double dLevel = m_pSp->GetWebSpliceDepth();
+		EXPECT_DOUBLE_EQ(dLevel, Depth()) << "base " << nBase;
+		for (const Step& st : {Step{20.0, 24.0}, Step{24.0, 20.0}})
+		{
+			Chain(0, 0)->m_dThick = st.dBefore;
+			Chain(0, 1)->m_dThick = st.dAfter;
+			SCOPED_TRACE(testing::Message() << "base " << nBase << ", flange " << st.dBefore << " to " << st.dAfter);
+			EXPECT_NEAR(m_pSp->GetWebSpliceDepth(), dLevel - dRise, 1e-9);
+			EXPECT_NEAR(lowerEdge() - dLower, dRise, 1e-9);
+			EXPECT_NEAR(shearBottom() - dShear, dRise / 2.0, 1e-9);
+		}
 	}
 }
 
@@ -266,6 +289,61 @@ TEST_F(CWebSpliceOnGirder, PlatesFollowTheWebEdgeSlopes)
 	// Above the thresholds (the defaults) the plates lie level.
 	pOpt->SetDesignBoltJongVSlopApplyDn(1.0);
 	EXPECT_EQ(m_pSp->GetWebSpliceSlope(FALSE), 0.0);
+}
+
+// Without moment plates the shear plate spans the web, and its bolt rows
+// turn from the upper edge's slope at the top row to the lower edge's at
+// the bottom row in step with their height, the extra rows at their own
+// pitch included: no row leans beyond the web edges.
+TEST_F(CWebSpliceOnGirder, ShearRowsTurnFromTheUpperToTheLowerEdgeSlope)
+{
+	CGlobarOption* pOpt = DM()->GetOwnGlobalOption();
+	pOpt->SetDesignBoltJongVSlopApplyUp(0.0);
+	pOpt->SetDesignBoltJongVSlopApplyDn(0.0);
+	pOpt->SetDesignByundanVSlopRoundPos(6);
+	pOpt->SetDesignBoltHoleArrangeByunSectionType(0);
+	// The splice at 34,000 stands in the second transition
+	// (25,000 to 35,000, a parabola) of a variable-depth first span.
+	CDararIzidurApp* pBridge = Bridge();
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[0][0] = 1;
+	pBridge->m_nJiganLong[0][1] = 1;
+	const double v[5] = {1500.0, 5000.0, 10000.0, 10000.0, 5000.0};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[0][i] = v[i];
+	m_pSp->SetmW(0);
+	m_pSp->SetWebType(0);
+	const double g1 = m_pSp->GetWebSpliceSlope(TRUE);
+	const double g0 = m_pSp->GetWebSpliceSlope(FALSE);
+	ASSERT_GT(std::fabs(g0 - g1), 1e-6);
+	for (long nLower : {0L, 1L})
+	{
+		CMatrixPoint mat;
+		m_pSp->GetXyMatrix(mat, 24, nLower, 0);
+		ASSERT_EQ(mat.GetRows(), 5);  // sE 2, sE1 1
+		const int nCol = mat.GetCols();
+		auto slope = [&](int i) {
+			const CDPoint a = mat.GetAt(i, 0), b = mat.GetAt(i, nCol - 1);
+			return (b.y - a.y) / (b.x - a.x);
+		};
+		const double yTop = mat.GetAt(0, nCol / 2).y - mat.GetAt(0, nCol / 2).x * slope(0);
+		const double yBot = mat.GetAt(4, nCol / 2).y - mat.GetAt(4, nCol / 2).x * slope(4);
+		for (int i = 0; i < 5; ++i)
+		{
+			const double y = mat.GetAt(i, nCol / 2).y - mat.GetAt(i, nCol / 2).x * slope(i);
+			EXPECT_NEAR(slope(i), g1 + (g0 - g1) * (yTop - y) / (yTop - yBot), 1e-12) << "row " << i << ", lower " << nLower;
+		}
+		EXPECT_NEAR(slope(4), g0, 1e-12);
+	}
+	// Level rows when the holes are set out level in variable sections.
+	pOpt->SetDesignBoltHoleArrangeByunSectionType(1);
+	CMatrixPoint level;
+	m_pSp->GetXyMatrix(level, 24, 0, 0);
+	for (int i = 0; i < level.GetRows(); ++i)
+	{
+		const CDPoint a = level.GetAt(i, 0), b = level.GetAt(i, level.GetCols() - 1);
+		EXPECT_NEAR((b.y - a.y) / (b.x - a.x), g1, 1e-12) << "row " << i;
+	}
 }
 
 // Web 12 before and 14 after the joint: a 1 mm filler on each face, on the
