@@ -121,6 +121,7 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_Detail_KeyPlanDimension = opt.m_bDetailKeyDimension;
 	o.m_Detail_KeyPlanDirection = opt.m_bDetailDirection;
 	o.m_Detail_KeyPlanOneLine = opt.m_bDetailKeyPlanOneLine;
+	o.m_Detail_KeyPlanRotate = opt.m_bDetailKeyPlanRover;
 	o.m_Detail_Legend = opt.m_bDetailLegend;
 	o.m_Detail_SttEndStationPyung = opt.m_bDetailSttEndStationPyung;
 	o.m_Detail_PierAbutPyung = opt.m_bDetailPierAbutPyung;

@@ -198,6 +198,7 @@ struct CSheetOptions
 	BOOL m_Detail_KeyPlanDimension = TRUE;
 	BOOL m_Detail_KeyPlanDirection = TRUE;
 	BOOL m_Detail_KeyPlanOneLine = TRUE;
+	BOOL m_Detail_KeyPlanRotate = FALSE;  // "요약도 수직 회전": the bridge up the sheet
 	BOOL m_Detail_Legend = TRUE;
 	BOOL m_Detail_SttEndStationPyung = TRUE;
 	BOOL m_Detail_PierAbutPyung = FALSE;
