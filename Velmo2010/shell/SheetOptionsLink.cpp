@@ -148,6 +148,7 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_nBMPaintLineCount = opt.m_nBMPaintLineCount;
 	o.m_nBMWeldTableCount = opt.m_nBMWeldTableCount;
 	o.m_nBMWeldLineCount = opt.m_nBMWeldLineCount;
+	o.m_nBMOutJewonType = opt.m_nBMOutJewonType;
 	for (int i = 0; i < 18; ++i)
 		o.m_Gen_TitleNumber[i] = i < (int)opt.m_arrGenTitleNo.GetSize() ? (long)opt.m_arrGenTitleNo.GetAt(i) : 1;
 	o.m_Camber_Type = opt.m_nCamberType;

@@ -228,6 +228,8 @@ struct CSheetOptions
 	long m_nBMPaintLineCount = 50;
 	long m_nBMWeldTableCount = 2;
 	long m_nBMWeldLineCount = 50;
+	// "제원출력 방식": a plate's dimensions as 0 T-W-L, 1 L-W-T, 2 W-T-L, 3 L-T-W.
+	long m_nBMOutJewonType = 0;
 
 	static double DefaultDetailScale(int i)
 	{

@@ -387,6 +387,18 @@ TEST_F(OptionSheetPictureTest, TheDetailKeyPlanTurnReachesTheSheets)
 	}
 }
 
+// "제원출력 방식" of the steel material table page: the sheet's plate columns.
+TEST_F(OptionSheetPictureTest, ThePlateDimensionOrderReachesTheSheets)
+{
+	for (int nOrder : {3, 0})
+	{
+		m_pDoc->m_pOptionStd->m_nBMOutJewonType = nOrder;
+		CSheetOptions o;
+		m_pDoc->m_pDrawStd->m_fnSyncOptions(o);
+		EXPECT_EQ(o.m_nBMOutJewonType, nOrder);
+	}
+}
+
 // "전체 거더 출력" of the side view and the member texts of "제원표현" chosen on
 // the girder general page are what the girder general sheet then draws by.
 TEST_F(OptionSheetPictureTest, TheSideViewGirdersAndMemberTextsReachTheSheets)
