@@ -121,6 +121,7 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_Detail_KeyPlanDimension = opt.m_bDetailKeyDimension;
 	o.m_Detail_KeyPlanDirection = opt.m_bDetailDirection;
 	o.m_Detail_KeyPlanOneLine = opt.m_bDetailKeyPlanOneLine;
+	o.m_Detail_KeyPlanRotate = opt.m_bDetailKeyPlanRover;
 	o.m_Detail_Legend = opt.m_bDetailLegend;
 	o.m_Detail_SttEndStationPyung = opt.m_bDetailSttEndStationPyung;
 	o.m_Detail_PierAbutPyung = opt.m_bDetailPierAbutPyung;
@@ -147,6 +148,7 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_nBMPaintLineCount = opt.m_nBMPaintLineCount;
 	o.m_nBMWeldTableCount = opt.m_nBMWeldTableCount;
 	o.m_nBMWeldLineCount = opt.m_nBMWeldLineCount;
+	o.m_nBMOutJewonType = opt.m_nBMOutJewonType;
 	for (int i = 0; i < 18; ++i)
 		o.m_Gen_TitleNumber[i] = i < (int)opt.m_arrGenTitleNo.GetSize() ? (long)opt.m_arrGenTitleNo.GetAt(i) : 1;
 	o.m_Camber_Type = opt.m_nCamberType;

@@ -331,6 +331,10 @@ void CVelmoDoc::ApplyProcessState()
 {
 	if (m_pDataManage != nullptr)
 		CQzBaseDrawStd::m_pDelvoOptionStd = m_pDataManage->GetOptionStd();
+	// Symbols as CAD blocks or as plain entities is the project's own
+	// drawing option ("QZCAD Block"), kept by the drawing library for all.
+	if (m_pOptionStd != nullptr)
+		CQzBaseDrawStd::SetUseQzCadBlock(m_pOptionStd->m_bGenQzCadBlock != 0);
 	SetNumberTextFlags();
 }
 

@@ -198,6 +198,7 @@ struct CSheetOptions
 	BOOL m_Detail_KeyPlanDimension = TRUE;
 	BOOL m_Detail_KeyPlanDirection = TRUE;
 	BOOL m_Detail_KeyPlanOneLine = TRUE;
+	BOOL m_Detail_KeyPlanRotate = FALSE;  // "요약도 수직 회전": the bridge up the sheet
 	BOOL m_Detail_Legend = TRUE;
 	BOOL m_Detail_SttEndStationPyung = TRUE;
 	BOOL m_Detail_PierAbutPyung = FALSE;
@@ -227,6 +228,8 @@ struct CSheetOptions
 	long m_nBMPaintLineCount = 50;
 	long m_nBMWeldTableCount = 2;
 	long m_nBMWeldLineCount = 50;
+	// "제원출력 방식": a plate's dimensions as 0 T-W-L, 1 L-W-T, 2 W-T-L, 3 L-T-W.
+	long m_nBMOutJewonType = 0;
 
 	static double DefaultDetailScale(int i)
 	{

@@ -726,7 +726,11 @@ void CSteelMaterialTablePage::DrawTable(CDavaro* pDom, const CStringMatrix& mat,
 	body.SetMargin(3.0);
 	body.SetBasePoint(CDPoint(xy.x, xy.y - 16 * s));
 	const long nMatCols = mat.GetCols();
-	auto cell = [&](long r, long c) { return c < nMatCols ? mat.GetTextMatrix((int)(nFirst + r), (int)c) : CString(); };
+	auto cell = [&](long r, long c) {
+		if (c < (long)look.m_nSourceCols.size())
+			c = look.m_nSourceCols[(size_t)c];
+		return c < nMatCols ? mat.GetTextMatrix((int)(nFirst + r), (int)c) : CString();
+	};
 	for (long r = 0; r < nRows; ++r)
 		for (long c = 0; c < nCols; ++c)
 		{

@@ -88,6 +88,9 @@ public:
 		std::vector<int> m_nNumberCols;
 		EMerge m_nMerge = MERGE_NONE;
 		BOOL m_bOwnStyle = FALSE;  // applies elements 32 and 35 itself
+		// Drawn column c shows column m_nSourceCols[c] of the table's rows
+		// (empty: column c itself).
+		std::vector<int> m_nSourceCols;
 	};
 
 	CSteelMaterialTablePage();
@@ -152,6 +155,7 @@ public:
 	// The look of a kind's table (eKindTable: the table member's index, see
 	// GetTable).
 	TABLE_LOOK GetTableLook(int nTable) const;
+	static void OrderPlateDimensions(TABLE_LOOK& t, long nOrder);
 
 	// The nineteen tables by index (page-order kinds first, then the
 	// vehicle-load summary, grade and thickness, girder summary, paint

@@ -2,6 +2,8 @@
 // their subtotals and totals, and how each table is drawn.
 #include "VelmoDraw/steel/SteelMaterialTablePage.h"
 
+#include <algorithm>
+
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -10,6 +12,7 @@
 #include <Steelrol/BMCreator.h>
 #include <Steelrol/GangjeBase.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace SteelMaterialTableSteel
@@ -418,5 +421,33 @@ CSteelMaterialTablePage::TABLE_LOOK CSteelMaterialTablePage::GetTableLook(int nT
 		break;
 	default: break;
 	}
+	OrderPlateDimensions(t, Opt().m_nBMOutJewonType);
 	return t;
+}
+
+// The thickness, width and length of a plate stand in the order that the
+// option "제원출력 방식" gives: 0 T-W-L (the rows' own), 1 L-W-T, 2 W-T-L,
+// 3 L-T-W.  The three columns are moved in the drawing, heads with values.
+void CSteelMaterialTablePage::OrderPlateDimensions(TABLE_LOOK& t, long nOrder)
+{
+	static const int kOrder[4][3] = {{0, 1, 2}, {2, 1, 0}, {1, 0, 2}, {2, 0, 1}};
+	if (nOrder <= 0 || nOrder > 3)
+		return;
+	const std::vector<CString> triple = {"두께\n(mm)", "너비\n(mm)", "길이\n(mm)"};
+	auto at = std::search(t.m_sHeads.begin(), t.m_sHeads.end(), triple.begin(), triple.end());
+	if (at == t.m_sHeads.end())
+		return;
+	const size_t k = (size_t)(at - t.m_sHeads.begin());
+	t.m_nSourceCols.resize(t.m_sHeads.size());
+	for (size_t c = 0; c < t.m_sHeads.size(); ++c)
+		t.m_nSourceCols[c] = (int)c;
+	const std::vector<double> widths = t.m_dWidths;
+	for (size_t j = 0; j < 3; ++j)
+	{
+		const size_t from = k + (size_t)kOrder[nOrder][j];
+		t.m_sHeads[k + j] = triple[(size_t)kOrder[nOrder][j]];
+		t.m_nSourceCols[k + j] = (int)from;
+		if (from < widths.size())
+			t.m_dWidths[k + j] = widths[from];
+	}
 }

@@ -543,6 +543,31 @@ TEST_F(GirderDetailSheet, SeatsInPlanOnlyWhenAskedAndTheUpperPlanHasNoStiffenerR
 	EXPECT_EQ(none.GetEttCount(), 0);
 }
 
+// "요약도 수직 회전": the key plan turned a quarter, the bridge running up
+// the sheet instead of across it.
+TEST_F(GirderDetailSheet, TheKeyPlanTurnsUpTheSheetWhenAsked)
+{
+	CPlateBxFinder finder(DM()->GetBridge()->GetGirder(0));
+	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* pEnd = finder.GetBxLast(BX_END_GIRDER);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	auto extent = [&](BOOL bRotate) {
+		O().m_Detail_KeyPlanRotate = bRotate;
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		Sheet()->DrawKeyPlan(&dom, pStt, pEnd);
+		dom.SetCalcExtRect();
+		return dom.GetExtRect();
+	};
+	const CDRect across = extent(FALSE);
+	const CDRect up = extent(TRUE);
+	ASSERT_GT(across.Width(), 0.0);
+	EXPECT_GT(across.Width(), 2 * std::fabs(across.bottom - across.top));
+	EXPECT_GT(std::fabs(up.bottom - up.top), 2 * up.Width());
+	EXPECT_NEAR(std::fabs(up.bottom - up.top), across.Width(), 0.05 * across.Width());
+}
+
 TEST_F(GirderDetailSheet, ScaleEntriesOutsideTheTableOrNotPositiveReadTheirDefaults)
 {
 	struct CASE

@@ -762,3 +762,53 @@ TEST_F(SteelMaterialTable, ALongWeldTextWrapsInsideItsCell)
 		EXPECT_LE(t->GetWidth(), 30 * s) << (LPCTSTR)t->m_sText;
 	EXPECT_NE(parts[0]->m_Pos.y, parts[1]->m_Pos.y);
 }
+
+// "제원출력 방식" of the option page: the order in which every table that
+// lists a plate's thickness, width and length writes the three, heads and
+// values alike.
+TEST_F(SteelMaterialTable, PlateDimensionsStandInTheChosenOrder)
+{
+	using P = CSteelMaterialTablePage;
+	const CString T = "두께\n(mm)", W = "너비\n(mm)", L = "길이\n(mm)";
+	const std::vector<CString> kOrder[4] = {{T, W, L}, {L, W, T}, {W, T, L}, {L, T, W}};
+	const std::pair<int, size_t> kTables[] = {{P::TB_BM_SANG, 4},    {P::TB_BM_SECTION, 2}, {P::TB_BM_BUJE, 1},
+	                                          {P::TB_PAINT_SANG, 4}, {P::TB_PAINT_BUJE, 1}, {P::TB_WELD_SANG, 4}};
+	for (int nOrder = 0; nOrder < 4; ++nOrder)
+	{
+		m_pStd->m_Options.m_nBMOutJewonType = nOrder;
+		for (const auto& [nTable, nFirst] : kTables)
+		{
+			const std::vector<CString> heads = Sheet()->GetTableLook(nTable).m_sHeads;
+			ASSERT_GE(heads.size(), nFirst + 3);
+			EXPECT_EQ(std::vector<CString>(heads.begin() + nFirst, heads.begin() + nFirst + 3), kOrder[nOrder])
+			    << "order " << nOrder << ", table " << nTable;
+		}
+	}
+	// Drawn: length, width, thickness from the left under "길이,너비,두께".
+	m_pStd->m_Options.m_nBMOutJewonType = 1;
+	Only(0x1, 0, 0);
+	CBMRecord r = Steel(0, "주부재", "상판", 100);
+	r.m_dThick = 14;
+	r.m_dWidth = 420;
+	r.m_dLength = 7350;
+	m_pBM->Fill({{BM_LIST_DETAIL, {r}}});
+	ASSERT_GE(Sheet()->CalcPageCount(), 1);
+	const CStringMatrix& d = Sheet()->m_matBMSang;
+	const CString sThick = d.GetTextMatrix(0, 4), sWidth = d.GetTextMatrix(0, 5), sLength = d.GetTextMatrix(0, 6);
+	const long p = PageOf(1);
+	ASSERT_TRUE(m_pStd->GetPageManage()->DrawPage(p)) << (LPCTSTR)m_pStd->GetPageManage()->GetLastFailure();
+	double xThick = 0, xWidth = 0, xLength = 0;
+	for (CDrawObject* pObj : m_pStd->GetDavaro(p)->GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<const CObText*>(pObj);
+		if (t->m_sText == sThick)
+			xThick = t->m_Pos.x;
+		else if (t->m_sText == sWidth)
+			xWidth = t->m_Pos.x;
+		else if (t->m_sText == sLength)
+			xLength = t->m_Pos.x;
+	}
+	ASSERT_TRUE(xThick != 0 && xWidth != 0 && xLength != 0) << (LPCTSTR)sThick << " " << (LPCTSTR)sWidth;
+	EXPECT_LT(xLength, xWidth);
+	EXPECT_LT(xWidth, xThick);
+}

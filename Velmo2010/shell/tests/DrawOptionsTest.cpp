@@ -9,6 +9,7 @@
 #include "VelmoUI/option/OptionStd.h"
 
 #include <mfcwnd/AfxMsg.h>
+#include <QzBaseDraw/QzBaseDrawStd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -97,6 +98,31 @@ TEST_F(DrawOptionsTest, OptionsTravelWithTheProject)
 	EXPECT_EQ(doc.m_pOptionStd->m_arrCrossBeamScale[16], 42.0);
 	EXPECT_STREQ(doc.m_pOptionStd->m_strGenForwardText, "서울 방향");
 	EXPECT_EQ(doc.m_nSavedOptionPage, 0);
+}
+
+// "QZCAD Block" ("사용"/"사용 안함") is the project's own: the symbols of
+// every drawing follow the open project's choice, not the one the last
+// project applied on its general items page.
+TEST_F(DrawOptionsTest, SymbolBlocksFollowTheOpenProject)
+{
+	const BOOL bWas = CQzBaseDrawStd::IsUseQzCadBlock();
+	const QString dir = ShellTestDir() + "/DrawOptions";
+	QDir().mkpath(dir);
+	const QByteArray path = (dir + "/NoBlocks.brp").toUtf8();
+	{
+		CVelmoDoc doc;
+		ASSERT_TRUE(doc.OnNewDocument());
+		MakeSampleBridge(&doc);
+		doc.m_pOptionStd->m_bGenQzCadBlock = 0;
+		ASSERT_TRUE(doc.DoSave(path.constData()));
+	}
+	CQzBaseDrawStd::SetUseQzCadBlock(TRUE);
+	ASSERT_NE(m_pApp->OpenDocumentFile(path.constData()), nullptr);
+	EXPECT_FALSE(CQzBaseDrawStd::IsUseQzCadBlock()) << "the opened project says 사용 안함";
+	// A new project holds the store's default, "사용".
+	ASSERT_NE(m_pApp->OpenDocumentFile(nullptr), nullptr);
+	EXPECT_TRUE(CQzBaseDrawStd::IsUseQzCadBlock());
+	CQzBaseDrawStd::SetUseQzCadBlock(bWas);
 }
 
 namespace

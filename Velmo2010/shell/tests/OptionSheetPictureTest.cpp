@@ -375,6 +375,30 @@ TEST_F(OptionSheetPictureTest, ThePlanChainAndStationSwitchesReachTheSheets)
 	}
 }
 
+// "요약도 수직 회전" of the girder detail page, stored as -1 by that page.
+TEST_F(OptionSheetPictureTest, TheDetailKeyPlanTurnReachesTheSheets)
+{
+	for (int bRover : {-1, 0})
+	{
+		m_pDoc->m_pOptionStd->m_bDetailKeyPlanRover = bRover;
+		CSheetOptions o;
+		m_pDoc->m_pDrawStd->m_fnSyncOptions(o);
+		EXPECT_EQ(o.m_Detail_KeyPlanRotate != 0, bRover != 0) << bRover;
+	}
+}
+
+// "제원출력 방식" of the steel material table page: the sheet's plate columns.
+TEST_F(OptionSheetPictureTest, ThePlateDimensionOrderReachesTheSheets)
+{
+	for (int nOrder : {3, 0})
+	{
+		m_pDoc->m_pOptionStd->m_nBMOutJewonType = nOrder;
+		CSheetOptions o;
+		m_pDoc->m_pDrawStd->m_fnSyncOptions(o);
+		EXPECT_EQ(o.m_nBMOutJewonType, nOrder);
+	}
+}
+
 // "전체 거더 출력" of the side view and the member texts of "제원표현" chosen on
 // the girder general page are what the girder general sheet then draws by.
 TEST_F(OptionSheetPictureTest, TheSideViewGirdersAndMemberTextsReachTheSheets)
