@@ -170,8 +170,10 @@ double CVelmoDrawPyung::DrawHBracingCalcForXL(CDavaro* pDom, long nPanel, int bF
 	t.Format("%.3lf", std::fabs(N.y - kBaseY) / kOrdinate);
 	dom.TextOut(N - CDPoint(0.0, 4.0 * s), t);
 	dom.SetTextHeight(3.0);
+	// Ordinates have no unit: the area of the influence line is a length,
+	// mm of the figure over 3,000 per unit ordinate and 1,000 per metre.
 	const double A = (TriangleArea(O, M, C) + TriangleArea(C, N, E)) / 3000000.0;
-	t.Format("단면적(Area) = %.3lf m²", A);
+	t.Format("단면적(Area) = %.3lf m", A);
 	const double w = dom.GetTextWidth(t);
 	dom.TextOut(CDPoint(0.0, kBaseY - kOrdinate) + CDPoint(w / 2.0, -dom.Always(10.0)), t);
 	*pDom << dom;

@@ -45,7 +45,8 @@ bool CalcHas(const std::vector<std::string>& v, const std::string& s) { return s
 TEST_F(DrawPyungBracingCalcTest, InfluenceLineAreaAndOrdinates)
 {
 	// Cross members along the second girder 0, 15,000, 30,000, 50,000,
-	// 70,000, 85,000 and 100,000 from its first support.
+	// 70,000, 85,000 and 100,000 from its first support.  The ordinates
+	// have no unit, so the area is a length: metres, not square metres.
 	struct Case
 	{
 		long nPanel;
@@ -54,8 +55,8 @@ TEST_F(DrawPyungBracingCalcTest, InfluenceLineAreaAndOrdinates)
 		const char* szN;
 		const char* szArea;
 	};
-	const Case cases[] = {{0, 42.5, "0.000", "0.850", "단면적(Area) = 42.500 m²"},
-	                      {2, 21.25, "0.300", "0.500", "단면적(Area) = 21.250 m²"}};
+	const Case cases[] = {{0, 42.5, "0.000", "0.850", "단면적(Area) = 42.500 m"},
+	                      {2, 21.25, "0.300", "0.500", "단면적(Area) = 21.250 m"}};
 	for (const Case& c : cases)
 	{
 		const CalcFigure f = CalcDraw(DM(), c.nPanel, 1);
