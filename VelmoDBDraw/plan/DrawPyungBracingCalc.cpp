@@ -161,7 +161,11 @@ double CVelmoDrawPyung::DrawHBracingCalcForXL(CDavaro* pDom, long nPanel, int bF
 			poly.Add(p);
 		dom.HatchingByCDPointArray(poly, 45.0, 500.0);
 	}
-	const double s = dom.GetDimTxt() * dom.GetScaleDim();
+	// The ordinates stand just off their points by the dimension text size
+	// itself: at the plan's scale (0.005 of its diagonal) the same size in
+	// model units would throw them thousands of millimetres away, out of
+	// the figure and into the area text below it.
+	const double s = dom.GetDimTxt();
 	CString t;
 	dom.TextOut(-1000.0, kBaseY - kOrdinate / 2.0, "+1");
 	dom.TextOut(L + 1000.0, kBaseY + kOrdinate / 2.0, "-1");
