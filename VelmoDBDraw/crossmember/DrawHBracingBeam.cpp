@@ -78,7 +78,11 @@ void CVelmoDrawHBracing::DrawMembers(CDavaro* pDom, CPlateBasicIndex* pBx, int b
 		return;
 	const CSteelMaterialData* pSteel = pBr->GetSteelMaterialData();
 	const long nKind = pSteel != nullptr ? pSteel->m_nType : 0;
-	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	// The drawn bridge's own options; the newest root's belong to whatever
+	// project or report run was opened last.
+	const CGlobarOption* pOpt = m_pDataManage->GetOwnGlobalOption();
+	if (pOpt == nullptr)
+		pOpt = CDataManage::GetGlobalOption();
 	const long d = pOpt != nullptr ? pOpt->GetDesignHBracingDirChange() : 0;
 	const long orient[4] = {d, d, 0, d};
 	const bool bUpward = d == 1;

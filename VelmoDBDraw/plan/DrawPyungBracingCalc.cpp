@@ -161,7 +161,11 @@ double CVelmoDrawPyung::DrawHBracingCalcForXL(CDavaro* pDom, long nPanel, int bF
 			poly.Add(p);
 		dom.HatchingByCDPointArray(poly, 45.0, 500.0);
 	}
-	const double s = dom.GetDimTxt() * dom.GetScaleDim();
+	// The ordinates stand just off their points by the dimension text size
+	// itself: at the plan's scale (0.005 of its diagonal) the same size in
+	// model units would throw them thousands of millimetres away, out of
+	// the figure and into the area text below it.
+	const double s = dom.GetDimTxt();
 	CString t;
 	dom.TextOut(-1000.0, kBaseY - kOrdinate / 2.0, "+1");
 	dom.TextOut(L + 1000.0, kBaseY + kOrdinate / 2.0, "-1");
@@ -170,8 +174,10 @@ double CVelmoDrawPyung::DrawHBracingCalcForXL(CDavaro* pDom, long nPanel, int bF
 	t.Format("%.3lf", std::fabs(N.y - kBaseY) / kOrdinate);
 	dom.TextOut(N - CDPoint(0.0, 4.0 * s), t);
 	dom.SetTextHeight(3.0);
+	// Ordinates have no unit: the area of the influence line is a length,
+	// mm of the figure over 3,000 per unit ordinate and 1,000 per metre.
 	const double A = (TriangleArea(O, M, C) + TriangleArea(C, N, E)) / 3000000.0;
-	t.Format("단면적(Area) = %.3lf m²", A);
+	t.Format("단면적(Area) = %.3lf m", A);
 	const double w = dom.GetTextWidth(t);
 	dom.TextOut(CDPoint(0.0, kBaseY - kOrdinate) + CDPoint(w / 2.0, -dom.Always(10.0)), t);
 	*pDom << dom;

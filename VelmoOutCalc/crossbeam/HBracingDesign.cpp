@@ -114,7 +114,8 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	     3, 6, "SINCETA", 3);
 	Label("bc 구간에 작용하는 전단력 영향선의 면적 =", "D");
 	Number(dArea, "N", "O", 0, 3, 6, "AREA_SHEAR", 3);
-	Label("m²", "P", "P", 1);
+	// Ordinates without unit: the area is a length, m (times N/m gives N).
+	Label("m", "P", "P", 1);
 	Text(F("= \"Sbc = \" &ROUND(%s, 3)& \" × \" &%s& \" = \"", {"PW'", "AREA_SHEAR"}), "D", "I", 0, 1, 0);
 	Text(F("= ROUND(%s, 3)*ROUND(%s,3)", {"PW'", "AREA_SHEAR"}), "J", "K", 0, 0, 6, "Sbc", 1);
 	Label("N", "L", "L", 1);

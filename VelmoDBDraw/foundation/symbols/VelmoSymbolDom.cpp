@@ -46,7 +46,11 @@ BOOL CVelmoSymbolDom::GetWeldMarkChoice(long nMember1, long nMember2, CPlateBasi
 	const CSteelWeldData* pRow = pWeld->GetBaseWeldByIndex(nIndex);
 	if (!pRow)
 		return FALSE;
-	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	// The weld thresholds of the drawn bridge: the newest root's options
+	// belong to whatever project or report run was opened last.
+	const CGlobarOption* pOpt = m_pDataManage->GetOwnGlobalOption();
+	if (pOpt == nullptr)
+		pOpt = CDataManage::GetGlobalOption();
 	CWeldMarkJoint j;
 	j.nWeldType = pRow->m_nWeldType;
 	j.nImproveType = pRow->m_nImproveType;

@@ -45,7 +45,8 @@ bool CalcHas(const std::vector<std::string>& v, const std::string& s) { return s
 TEST_F(DrawPyungBracingCalcTest, InfluenceLineAreaAndOrdinates)
 {
 	// Cross members along the second girder 0, 15,000, 30,000, 50,000,
-	// 70,000, 85,000 and 100,000 from its first support.
+	// 70,000, 85,000 and 100,000 from its first support.  The ordinates
+	// have no unit, so the area is a length: metres, not square metres.
 	struct Case
 	{
 		long nPanel;
@@ -54,8 +55,8 @@ TEST_F(DrawPyungBracingCalcTest, InfluenceLineAreaAndOrdinates)
 		const char* szN;
 		const char* szArea;
 	};
-	const Case cases[] = {{0, 42.5, "0.000", "0.850", "단면적(Area) = 42.500 m²"},
-	                      {2, 21.25, "0.300", "0.500", "단면적(Area) = 21.250 m²"}};
+	const Case cases[] = {{0, 42.5, "0.000", "0.850", "단면적(Area) = 42.500 m"},
+	                      {2, 21.25, "0.300", "0.500", "단면적(Area) = 21.250 m"}};
 	for (const Case& c : cases)
 	{
 		const CalcFigure f = CalcDraw(DM(), c.nPanel, 1);
@@ -116,4 +117,49 @@ TEST_F(DrawPyungBracingCalcTest, SameValuesOnAWorkerThread)
 	EXPECT_EQ(worker.texts, alone.texts);
 	EXPECT_EQ(worker.nEntities, alone.nEntities);
 	EXPECT_EQ(nKey, keyAlone.GetEttList().size());
+}
+
+// The ordinates are written at their points of the influence line, inside
+// its figure: on a plan 100 m long the dimension scale is about 500, and
+// offsets taken in model units at that scale put the ordinate below the
+// first panel's end into the area text beneath the figure.
+TEST_F(DrawPyungBracingCalcTest, OrdinatesStandAtTheirPointsClearOfTheAreaText)
+{
+	struct Case
+	{
+		long nPanel;
+		const char* szM;
+		CDPoint M;
+		const char* szN;
+		CDPoint N;
+	};
+	const Case cases[] = {{0, "0.000", CDPoint(0.0, -8000.0), "0.850", CDPoint(15000.0, -10550.0)},
+	                      {2, "0.300", CDPoint(30000.0, -7100.0), "0.500", CDPoint(50000.0, -9500.0)}};
+	for (const Case& c : cases)
+	{
+		CVelmoDrawPyung draw(DM());
+		CDavaro dom;
+		draw.DrawHBracingCalcForXL(&dom, c.nPanel, 1);
+		const EntityRow* pM = nullptr;
+		const EntityRow* pN = nullptr;
+		const EntityRow* pArea = nullptr;
+		const std::vector<EntityRow> rows = ListEntities(dom);
+		for (const EntityRow& r : rows)
+		{
+			if (r.nKind != ETT_TEXT)
+				continue;
+			if (r.sText == c.szM)
+				pM = &r;
+			else if (r.sText == c.szN)
+				pN = &r;
+			else if (r.sText.rfind("단면적", 0) == 0)
+				pArea = &r;
+		}
+		ASSERT_TRUE(pM && pN && pArea) << c.nPanel;
+		EXPECT_LT(std::hypot(pM->pts[0].x - c.M.x, pM->pts[0].y - c.M.y), 100.0) << c.nPanel;
+		EXPECT_LT(std::hypot(pN->pts[0].x - c.N.x, pN->pts[0].y - c.N.y), 100.0) << c.nPanel;
+		// The area text, 3 mm high on paper (1,500 at this scale), stays
+		// wholly below the lower ordinate.
+		EXPECT_GT(pN->pts[0].y - pArea->pts[0].y, 1500.0) << c.nPanel;
+	}
 }

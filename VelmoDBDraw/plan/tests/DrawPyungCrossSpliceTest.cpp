@@ -297,6 +297,36 @@ TEST_F(DrawPyungCrossSpliceTest, BracingGussetsAndMembersWithTheTrim)
 	draw.DrawHBracingBeamWithenBx(&last, c3.front(), c3.back(), 0, 0);
 	EXPECT_EQ(last.GetEttCount(), 0);
 }
+
+// The members are laid the way the drawn bridge's own design options turn
+// them: a data root made later (a report run, a second document) with the
+// other direction does not turn them.
+TEST_F(DrawPyungCrossSpliceTest, BracingMembersFollowTheirOwnBridgesDirection)
+{
+	const std::vector<CPlateBasicIndex*> c = plan_members::CrossBx(Girder(1));
+	const auto members = [&] {
+		CVelmoDrawPyung draw(DM());
+		CDavaro dom;
+		draw.DrawHBracingBeamWithenBx(&dom, c.front(), c.back(), 0, 0);
+		std::string key;
+		for (const EntityRow& r : ListEntities(dom))
+		{
+			key += std::to_string(r.nKind) + r.sLineType;
+			for (const CDPoint& p : r.pts)
+				key += " " + std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y));
+			key += ";";
+		}
+		return key;
+	};
+	DM()->GetOwnGlobalOption()->SetDesignHBracingDirChange(0);
+	const auto down = members();
+	DM()->GetOwnGlobalOption()->SetDesignHBracingDirChange(1);
+	const auto up = members();
+	ASSERT_NE(up, down);
+	CDataManage newer;
+	newer.GetOwnGlobalOption()->SetDesignHBracingDirChange(0);
+	EXPECT_EQ(members(), up);
+}
 }  // namespace
 
 namespace

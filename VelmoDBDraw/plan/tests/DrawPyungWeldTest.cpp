@@ -115,6 +115,29 @@ TEST_F(DrawPyungWeldTest, FlangeMarksAtPlateChanges)
 	EXPECT_NEAR(pts[0].y, 4500.0 + kPlanUpperWideWidth / 4.0, 1e-6);
 }
 
+// The butt weld of a flange change between plates of one thickness is a
+// square butt where the bridge's own design options allow it (no bevel up
+// to a thickness difference of 2 and below 30): a data root made later with
+// other options (a report run, a second document) does not change its mark.
+TEST_F(DrawPyungWeldTest, FlangeMarksFollowTheirOwnBridgesWeldOptions)
+{
+	DM()->GetOwnGlobalOption()->SetDesignThickWeldNoCut(2.0);
+	DM()->GetOwnGlobalOption()->SetDesignThickXWeldApply(30.0);
+	const auto marks = [&] {
+		CVelmoDrawPyung draw(DM());
+		CDavaro dom;
+		draw.AddWeldPyungFlange(&dom, FirstBx(0, BX_STT_GIRDER), FirstBx(0, BX_END_GIRDER), 0.0, TRUE, 1, 0);
+		std::vector<long> kinds;
+		for (const EntityRow& r : ListEntities(dom))
+			kinds.push_back(r.nKind);
+		return kinds;
+	};
+	const std::vector<long> own = marks();
+	CDataManage newer;
+	newer.GetOwnGlobalOption()->SetDesignThickWeldNoCut(0.0);
+	EXPECT_EQ(marks(), own);
+}
+
 TEST_F(DrawPyungWeldTest, JackupMarkOnUpperFlangeOnlyWhenItsPlatesReachIt)
 {
 	// The jack-up input gives both faces the girder height; the plates'

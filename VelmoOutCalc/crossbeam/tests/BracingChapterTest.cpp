@@ -972,6 +972,11 @@ TEST_F(BracingChapter, HorizontalBlockLoadsAndFigure)
 	EXPECT_EQ(Named("PW'"), 75.0);
 	const double area = Named("AREA_SHEAR");
 	EXPECT_GT(area, 0.0);
+	// The influence line's ordinates have no unit: its area is a length in
+	// m, which times PW' in N/m gives Sbc in N.
+	const std::string sArea = Cell("AREA_SHEAR");
+	ASSERT_EQ(sArea.rfind("N", 0), 0u) << sArea;
+	EXPECT_EQ(At("P", std::stol(sArea.substr(1))), "m");
 	EXPECT_NEAR(Named("Sbc"), 75.0 * std::round(area * 1000.0) / 1000.0, 1e-9);
 	const double sin = Named("SINCETA");
 	EXPECT_NEAR(Named("N1"), -Named("Sbc") / sin, 1e-9);
