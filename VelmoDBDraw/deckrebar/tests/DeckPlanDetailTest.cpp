@@ -220,6 +220,22 @@ TEST_F(DeckPlanHaunch, HalvesOfTheHaunchBarsAndTheirDimension)
 	EXPECT_EQ(none.GetEttCount(), 0);
 }
 
+TEST_F(DeckPlanHaunch, NoSpacingRecordWritesNoSpacingDimension)
+{
+	// A cross beam without a spacing record of its own holds a single bar:
+	// there is no spacing to dimension, so no "0@0=0" of length 0.
+	CPlateBasicIndex* pBx = CrossBeamAt(0, 25000.0);
+	ASSERT_NE(pBx, nullptr);
+	m_b.pDeck->m_arrKeyBogangCrossBeam.RemoveAll();
+	CDrawDBBaseRebarPlan plan(m_b.pDM.get());
+	CDavaro bars;
+	plan.DrawBogangRebarAtCrossBeamBx(&bars, pBx, 0, 1);
+	EXPECT_GT(bars.GetEttCount(), 0);
+	CDavaro dim;
+	plan.DimBogangRebarAtCrossBeamBx(&dim, pBx, 0, 1);
+	EXPECT_EQ(dim.GetEttCount(), 0);
+}
+
 TEST_F(DeckPlanHaunch, GirdersVisitedAlongTheSpan)
 {
 	CRimvoBridge* p = m_b.pDeck->GetBridgeLink();
