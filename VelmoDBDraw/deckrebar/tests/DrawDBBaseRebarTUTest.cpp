@@ -451,6 +451,20 @@ TEST_F(DrawTU, PlanRowsShowTheEndCoversAndStepOutWithTheMarks)
 	EXPECT_NEAR(xWidth[0] - xWidth[1], probe.GetDimLevelDis() * 20.0, 1e-6);
 }
 
+TEST_F(DrawTU, PlanRowWritesASecondSingleSpaceOnceBelowTheLine)
+{
+	// Of two short single spaces in a row the second carries its value as
+	// the lower text alone: no length stands above it as well.
+	m_pDeck->m_bShowRebarMark = 0;
+	m_pTU->m_arrDimJong[1].RemoveAll();
+	for (const CDPoint& g : {CDPoint(4, 200), CDPoint(1, 150), CDPoint(1, 150), CDPoint(1, 150)})
+		m_pTU->m_arrDimJong[1].Add(g);
+	CDavaro dom;
+	CDrawDBBaseRebarTU(m_pDM.get()).DimMainRebarTUAtPlan(&dom, 1, 1);
+	EXPECT_TRUE(HasRun(dom, {Num(4) + "@" + Num(200), "=" + Num(800), Num(150), Num(150), Num(150)}));
+	EXPECT_EQ(CountText(dom, Num(150)), 3);
+}
+
 TEST_F(DrawTU, SkewRowsOnlyAtSkewedEnds)
 {
 	ASSERT_FALSE(m_pDeck->IsSkewStt());
