@@ -234,7 +234,9 @@ void CDrawDBBaseRebarTU::DimSabogangRebarTUAtPlan(CDavaro* pDom, long nG, int)
 		return;
 	const BOOL bSkewStt = v.pDeck->IsSkewStt();
 	const BOOL bSkewEnd = v.pDeck->IsSkewEnd();
-	if (!bSkewStt && !bSkewEnd)
+	// The skew bars lie at P / 2, at least one of them: a single bar has no
+	// space to dimension.
+	if ((!bSkewStt && !bSkewEnd) || v.nSk < 2)
 		return;
 	const double tA = v.pTU->GetStaAtGir(v.sStt, CDPoint(0.0, 1.0), nG) - v.C1 + v.e;
 	const double tB = v.pTU->GetStaAtGir(v.sEnd, CDPoint(0.0, 1.0), nG) + v.C2 - v.e;

@@ -474,6 +474,32 @@ TEST_F(DrawTU, SkewRowsOnlyAtSkewedEnds)
 	EXPECT_EQ(dom.GetEttCount(), 0);
 }
 
+TEST_F(DrawTU, SkewRowOfASkewedStartMatchesItsBars)
+{
+	// A start skewed to 70 degrees: the row spans the skew bars' spaces,
+	// nSk - 1 of P / 2; a single bar (or none asked for) has no space to
+	// dimension, and the row is left out rather than written negative.
+	const double a = 70.0 * M_PI / 180.0;
+	m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
+	m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
+	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+		m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	ASSERT_TRUE(m_pDeck->IsSkewStt());
+	CDrawDBBaseRebarTU draw(m_pDM.get());
+	m_pTU->m_nQtySabogang = 10;
+	CDavaro dom;
+	draw.DimSabogangRebarTUAtPlan(&dom, 1, 0);
+	const double P = m_pTU->m_dCTCBasic;
+	EXPECT_EQ(CountText(dom, Num(9) + "@" + Num(P / 2) + "=" + Num(9 * P / 2)), 1);
+	for (long nSk : {1L, 0L})
+	{
+		m_pTU->m_nQtySabogang = nSk;
+		CDavaro one;
+		draw.DimSabogangRebarTUAtPlan(&one, 1, 0);
+		EXPECT_EQ(one.GetEttCount(), 0) << nSk;
+	}
+}
+
 // ---- Sections.
 
 TEST_F(DrawTU, StirrupsOfAHalfSpacedGroupAlternateShortAndFull)
