@@ -338,9 +338,11 @@ void CDrawDBBaseRebarTU::DimBincConcRebarAtCross(CDavaro* pDom, long nG, int bIn
 	CDavaro dom(pDom);
 	deck_tu_draw::ApplyElement(v.pOpt, &dom, 40);
 	dom.SetDirection("TOP");
-	if (bAnchorHaunch)
+	// The anchors along the top; a section without anchors shows the
+	// division of the longitudinal bars there instead.
+	if (bAnchorHaunch && v.nA >= 1)
 	{
-		const long nA = std::max<long>(v.nA, 1);
+		const long nA = v.nA;
 		const double xA = D - ((nA - 1) * v.Ad + nA * v.Aw) / 2.0;
 		dom.DimMoveTo(xL, y0, r0, CString(), 0, 1);
 		const double left = xA - xL;

@@ -426,6 +426,21 @@ TEST_F(DrawTU, CrossSectionTopRowByAnchors)
 	EXPECT_TRUE(HasRun(dom, {"Hd", Num(460), "Sc", Num(70), "E@" + Num(182.5)}));
 }
 
+TEST_F(DrawTU, CrossSectionWithoutAnchorsDimensionsTheBarDivision)
+{
+	// No anchor is drawn when none is asked for: the top row shows no
+	// anchor either, but the division of the longitudinal bars.
+	m_pDeck->m_bShowRebarMark = 0;
+	m_pTU->m_nQtyAnchor = 0;
+	CDavaro dom;
+	CDrawDBBaseRebarTU(m_pDM.get()).DimBincConcRebarAtCross(&dom, 1, 1, 1, 1);
+	EXPECT_EQ(CountText(dom, "Aw"), 0);
+	EXPECT_EQ(CountText(dom, Num(180)), 0);
+	EXPECT_TRUE(HasRun(dom, {Num(70), Num(8) + "@" + Num(182.5), "=" + Num(1460), Num(70)}));
+	// The haunch row on the right stays.
+	EXPECT_EQ(CountText(dom, "Hc"), 1);
+}
+
 TEST_F(DrawTU, PlanRowsShowTheEndCoversAndStepOutWithTheMarks)
 {
 	CDrawDBBaseRebarTU draw(m_pDM.get());
