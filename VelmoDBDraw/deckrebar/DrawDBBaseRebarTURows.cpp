@@ -171,17 +171,27 @@ void CDrawDBBaseRebarTU::DimMainRebarTUAtPlan(CDavaro* pDom, long nG, int bInput
 		deck_tu_draw::ApplyElement(v.pOpt, &dim, 40);
 		dim.SetDirection("TOP");
 		const std::vector<deck_tu_rows::GroupRow> rows = deck_tu_rows::MakeGroupRows(v);
+		// The end cover stands square to the deck end: along the girder it
+		// reaches e / sin of the end's skew, where the bars begin.
+		auto along = [&](const CDPoint& dir) {
+			const double sy = std::fabs(dir.y);
+			return sy > 1e-12 ? v.e / sy : v.e;
+		};
+		const double eStt = along(v.vStt), eEnd = along(v.vEnd);
 		row.MoveTo(tM, -v.b / 2.0, 0);
 		double sum = 0.0;
 		for (size_t i = 0; i < rows.size(); ++i)
 		{
-			sum += rows[i].t;
 			if (i == 0 || i + 1 == rows.size())
 			{
-				dim.DimLineOverText(N(v.e), CString(), i == 0 ? 1 : 0, 0.0, 0, 1);
-				row.LineTo(v.e, CString(), CString(), 15);
+				const double eI = i == 0 ? eStt : eEnd;
+				sum += eI;
+				dim.DimLineOverText(N(eI), CString(), i == 0 ? 1 : 0, 0.0, 0, 1);
+				row.LineTo(eI, CString(), CString(), 15);
+				continue;
 			}
-			else if (!deck_tu_rows::IsEmptyMiddle(rows, i))
+			sum += rows[i].t;
+			if (!deck_tu_rows::IsEmptyMiddle(rows, i))
 				row.LineTo(rows[i].t, rows[i].first, rows[i].second, 15);
 		}
 		row.MoveTo(tM, -v.b / 2.0, 1);

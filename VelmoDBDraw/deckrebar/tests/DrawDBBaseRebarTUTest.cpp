@@ -480,6 +480,26 @@ TEST_F(DrawTU, PlanRowWritesASecondSingleSpaceOnceBelowTheLine)
 	EXPECT_EQ(CountText(dom, Num(150)), 3);
 }
 
+TEST_F(DrawTU, PlanRowOfASkewedStartReachesTheBars)
+{
+	// A start skewed to 70 degrees: the bars begin e / sin 70 along the
+	// girder from the deck end, and the row runs from end to end.
+	const double a = 70.0 * M_PI / 180.0;
+	m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
+	m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
+	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+		m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	Generate();
+	m_pDeck->m_bShowRebarMark = 0;
+	const double eAlong = m_pTU->m_dCoverEnd / std::fabs(m_pBridge->GetGirder(1)->GetAAA(OFF_STT_SLAB, 0.0).y);
+	ASSERT_GT(eAlong, m_pTU->m_dCoverEnd + 1.0);
+	const double whole = m_pTU->GetStaMainRebar(FALSE, 1, TRUE) - m_pTU->GetStaMainRebar(TRUE, 1, TRUE);
+	CDavaro dom;
+	CDrawDBBaseRebarTU(m_pDM.get()).DimMainRebarTUAtPlan(&dom, 1, 1);
+	EXPECT_EQ(CountText(dom, Num(eAlong)), 1);
+	EXPECT_EQ(CountText(dom, Num(whole)), 1) << Num(whole).GetString();
+}
+
 TEST_F(DrawTU, SkewRowsOnlyAtSkewedEnds)
 {
 	ASSERT_FALSE(m_pDeck->IsSkewStt());
