@@ -509,7 +509,7 @@ TEST_F(DrawTU, SkewRowsOnlyAtSkewedEnds)
 	EXPECT_EQ(dom.GetEttCount(), 0);
 }
 
-TEST_F(DrawTU, SkewRowOfASkewedStartMatchesItsBars)
+TEST_F(DrawTU, SkewRowOfASkewedStartSpansTheSpacesOfItsBars)
 {
 	// A start skewed to 70 degrees: the row spans the skew bars' spaces,
 	// nSk - 1 of P / 2; a single bar (or none asked for) has no space to
