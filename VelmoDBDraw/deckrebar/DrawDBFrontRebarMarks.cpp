@@ -326,12 +326,15 @@ void CDrawDBFrontRebar::DrawMarkShearRebar(CDavaro* pDomP, long nSection, int bM
 	auto segment = [&](const CDPoint& a, const CDPoint& b)
 	{ return CTwinVector(CVector(a.x, a.y, 0.0), CVector(b.x, b.y, 0.0)); };
 	CTwinVectorArray barLines, leaders;
+	// The first third of the spacers, and at least the first one: a mark
+	// over fewer than three spacers still ties one.
+	const long nTied = std::max<long>(B / 3, B > 0 ? 1 : 0);
 	if (bMirror)
-		for (long i = B / 3 - 1; i >= 0; --i)
+		for (long i = nTied - 1; i >= 0; --i)
 			barLines.Add(segment(front_rebar_marks::Mirrored(xyTop.GetAt(i), TRUE),
 			                     front_rebar_marks::Mirrored(xyBot.GetAt(i), TRUE)));
 	else
-		for (long i = 0; i < B / 3; ++i)
+		for (long i = 0; i < nTied; ++i)
 			barLines.Add(segment(xyTop.GetAt(i), xyBot.GetAt(i)));
 	auto leader = [&](const CDPointArray& pts)
 	{

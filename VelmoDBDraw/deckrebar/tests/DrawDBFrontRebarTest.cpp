@@ -22,6 +22,7 @@
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <QzBaseConc/RebarPlacing.h>
+#include <QzBaseDraw/ConcSymbol.h>
 
 #include <gtest/gtest.h>
 
@@ -661,6 +662,34 @@ TEST(DrawDBFrontRebar, DistributionAndSpacerMarks)
 	drawer.DrawMarkShearRebar(&none, SECTION_CEN, 1);
 	EXPECT_EQ(none.GetEttCount(), 0);
 }
+// A spacer mark over two spacers still ties one: its leaders carry the
+// count tick where they cross it.
+TEST(DrawDBFrontRebar, SpacerMarkOfTwoSpacersTicksOne)
+{
+	FrontBridge b;
+	CRimvoData& d = *b.deck;
+	d.m_Spacer.SetDataDefault(1);
+	d.MakeRebarJewon();
+	ASSERT_NE(d.GetRebarByName(deck_names::kSpacerBar), nullptr);
+	CDrawDBFrontRebar drawer(b.dm);
+	CDPointArray guide = d.GetXyArrGuideLineForMainRebar(SECTION_CEN, TRUE);
+	const long nDots = static_cast<long>(
+	    d.MakePointRebarArr(&guide, d.GetCTCBeryukRebar(SECTION_CEN, TRUE), TRUE, TRUE).GetSize());
+	// A step of over a third of the bars: two spacers between the ends.
+	d.m_Spacer.SetCntDistRebarSet(2 * (nDots * 5 / 12));
+	CDavaro spacers;
+	drawer.DrawMainRebarShear(&spacers, SECTION_CEN);
+	const size_t nSpacers = ObjectsOf<CObLine>(spacers, ETT_LINE).size();
+	ASSERT_EQ(nSpacers, 2u);
+	CDavaro dom;
+	drawer.DrawMarkShearRebar(&dom, SECTION_CEN, 0);
+	const double tick = CConcSymbol::kCountTick * dom.GetScaleDim();
+	long nTicks = 0;
+	for (CObLine* l : ObjectsOf<CObLine>(dom, ETT_LINE))
+		nTicks += std::fabs(l->GetLength() - tick) < 1e-6 ? 1 : 0;
+	EXPECT_GE(nTicks, 1);
+}
+
 // Each distribution mark leads only to bars of its own zone: a cantilever
 // zone of fewer than five bars is marked on the bars it holds, not on those
 // of the centre zone that carry another mark.
