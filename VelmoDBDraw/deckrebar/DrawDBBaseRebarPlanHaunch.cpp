@@ -142,7 +142,9 @@ void CDrawDBBaseRebarPlan::DimBogangRebarAtCrossBeamBx(CDavaro* pDom, CPlateBasi
 	const CDPoint ctc = pDeck->GetCTCRebarAtCB(pBx, nIndex);
 	CDoubleArray offsets;
 	pDeck->GetBoganRebarArrAtCrossBeam(offsets, pBx);
-	if (offsets.GetSize() == 0)
+	// A single bar (no spacing record for this cross beam) has no spacing
+	// to dimension.
+	if (offsets.GetSize() < 2 || ctc.x * ctc.y <= 0.0)
 		return;
 	const CDPoint base1 = c.pLink->GetXyPlanSlabCrossbeamBase(pBx, TRUE);
 	const CDPoint base0 = c.pLink->GetXyPlanSlabCrossbeamBase(pBx, FALSE);

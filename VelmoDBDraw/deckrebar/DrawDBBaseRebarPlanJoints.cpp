@@ -226,7 +226,8 @@ void CDrawDBBaseRebarPlan::DrawStudBogangRebarAtDanbu(CDavaro* pDom, long nG, in
 	const double a = bStt ? 1.0 : -1.0;
 	const double s = bSide ? -1.0 : 1.0;
 	const double W = pGir->GetWidthFlangeUpper(pGir->GetBxByStation(S0));
-	const double r = -W / 2.0 - dis[0];
+	// The first stud stands its edge distance in from the flange edge.
+	const double r = -W / 2.0 + dis[0];
 	// Stations are the girder's: across is taken on the girder's own alignment.
 	const CLineInfo* pLine = pGir->GetLine() != nullptr ? pGir->GetLine() : c.pLine;
 	double d = dFirst;
@@ -290,7 +291,8 @@ void CDrawDBBaseRebarPlan::DrawStudBogangRebarAtCenJijum(CDavaro* pDom, long nG,
 	const CPlateSangSeDo* pSangse = pGir->GetSangse();
 	const double dStep = pSangse != nullptr ? pSangse->GetStudMinSpace() : 0.0;
 	const double W = pGir->GetWidthFlangeUpper(pGir->GetBxByStation(S0));
-	const double r = -W / 2.0 - dis[0];
+	// The first stud stands its edge distance in from the flange edge.
+	const double r = -W / 2.0 + dis[0];
 	const double s = bSide ? -1.0 : 1.0;
 	CDavaro dom(pDom);
 	for (int i = iFrom; i <= iTo; ++i)

@@ -261,7 +261,9 @@ void CDrawDBBaseRebarPlan::DrawMarkCB_ST_OBK(CDavaro* pDom, long nJigan)
 		if (pos.GetSize() < 2)
 			continue;
 		PlanMarkLineAndLeader(*this, pDom, child, c.pDeck, pos, g.sName, true, [&](CRebar& rb) {
-			const long nSeg = g.bMidSeg ? static_cast<long>(pos.GetSize() / 2) : g.nSeg;
+			// The middle segment; a group of two bars has only segment 0.
+			const long nSeg = g.bMidSeg ? static_cast<long>(std::min<INT_PTR>(pos.GetSize() / 2, pos.GetSize() - 2))
+			                            : g.nSeg;
 			DrawRebarMark(&child, pos, rb.m_sMark, rb.GetStringDia(), g.nDir, g.bShift, g.dLen, nSeg, g.bReverse);
 		});
 	}

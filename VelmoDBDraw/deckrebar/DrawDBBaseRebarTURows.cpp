@@ -171,17 +171,27 @@ void CDrawDBBaseRebarTU::DimMainRebarTUAtPlan(CDavaro* pDom, long nG, int bInput
 		deck_tu_draw::ApplyElement(v.pOpt, &dim, 40);
 		dim.SetDirection("TOP");
 		const std::vector<deck_tu_rows::GroupRow> rows = deck_tu_rows::MakeGroupRows(v);
+		// The end cover stands square to the deck end: along the girder it
+		// reaches e / sin of the end's skew, where the bars begin.
+		auto along = [&](const CDPoint& dir) {
+			const double sy = std::fabs(dir.y);
+			return sy > 1e-12 ? v.e / sy : v.e;
+		};
+		const double eStt = along(v.vStt), eEnd = along(v.vEnd);
 		row.MoveTo(tM, -v.b / 2.0, 0);
 		double sum = 0.0;
 		for (size_t i = 0; i < rows.size(); ++i)
 		{
-			sum += rows[i].t;
 			if (i == 0 || i + 1 == rows.size())
 			{
-				dim.DimLineOverText(N(v.e), CString(), i == 0 ? 1 : 0, 0.0, 0, 1);
-				row.LineTo(v.e, CString(), CString(), 15);
+				const double eI = i == 0 ? eStt : eEnd;
+				sum += eI;
+				dim.DimLineOverText(N(eI), CString(), i == 0 ? 1 : 0, 0.0, 0, 1);
+				row.LineTo(eI, CString(), CString(), 15);
+				continue;
 			}
-			else if (!deck_tu_rows::IsEmptyMiddle(rows, i))
+			sum += rows[i].t;
+			if (!deck_tu_rows::IsEmptyMiddle(rows, i))
 				row.LineTo(rows[i].t, rows[i].first, rows[i].second, 15);
 		}
 		row.MoveTo(tM, -v.b / 2.0, 1);
@@ -234,7 +244,9 @@ void CDrawDBBaseRebarTU::DimSabogangRebarTUAtPlan(CDavaro* pDom, long nG, int)
 		return;
 	const BOOL bSkewStt = v.pDeck->IsSkewStt();
 	const BOOL bSkewEnd = v.pDeck->IsSkewEnd();
-	if (!bSkewStt && !bSkewEnd)
+	// The skew bars lie at P / 2, at least one of them: a single bar has no
+	// space to dimension.
+	if ((!bSkewStt && !bSkewEnd) || v.nSk < 2)
 		return;
 	const double tA = v.pTU->GetStaAtGir(v.sStt, CDPoint(0.0, 1.0), nG) - v.C1 + v.e;
 	const double tB = v.pTU->GetStaAtGir(v.sEnd, CDPoint(0.0, 1.0), nG) + v.C2 - v.e;
@@ -336,9 +348,11 @@ void CDrawDBBaseRebarTU::DimBincConcRebarAtCross(CDavaro* pDom, long nG, int bIn
 	CDavaro dom(pDom);
 	deck_tu_draw::ApplyElement(v.pOpt, &dom, 40);
 	dom.SetDirection("TOP");
-	if (bAnchorHaunch)
+	// The anchors along the top; a section without anchors shows the
+	// division of the longitudinal bars there instead.
+	if (bAnchorHaunch && v.nA >= 1)
 	{
-		const long nA = std::max<long>(v.nA, 1);
+		const long nA = v.nA;
 		const double xA = D - ((nA - 1) * v.Ad + nA * v.Aw) / 2.0;
 		dom.DimMoveTo(xL, y0, r0, CString(), 0, 1);
 		const double left = xA - xL;

@@ -282,25 +282,28 @@ void CDrawDBFrontRebar::DrawMarkBeryukRebar(CDavaro* pDomP, long nSection, int b
 		const long nR = pDeck->GetsuBeryukAtCantilever(1, bEnd, bUpper);
 		if (nSection == SECTION_PIER)
 			nL = 1;
-		auto markZone = [&](const CString& sName, long nFirst)
+		// Bars nFirst, nFirst + 2 and nFirst + 4 of the zone that ends before
+		// bar nEnd: a mark leads only to bars of its own name.
+		auto markZone = [&](const CString& sName, long nFirst, long nEnd)
 		{
 			CDPointArray taken;
 			for (long k = 0; k < 3; ++k)
 			{
 				const long i = nFirst + 2 * k;
-				if (i >= 0 && i < pts.GetSize())
+				if (i >= 0 && i < nEnd && i < pts.GetSize())
 					taken.Add(front_rebar_marks::Mirrored(pts.GetAt(i), bMirror));
 			}
 			CRebar* pRB = deck_lookup::FindRebar(pDeck, sName);
 			if (pRB != nullptr && taken.GetSize() > 0)
 				sym.RebarMarkPoint(&child, taken, pRB->m_sMark, pRB->GetStringDia(), bUpper ? 0 : 1, 0, 0.0, CString());
 		};
+		// The support zone's one name covers the whole layer.
 		if (nL >= 1)
-			markZone(nm.sLeft, 0);
+			markZone(nm.sLeft, 0, nSection == SECTION_PIER ? static_cast<long>(pts.GetSize()) : nL);
 		if (nSection != SECTION_PIER && nC >= 1)
-			markZone(nm.sCentre, nL);
+			markZone(nm.sCentre, nL, nL + nC);
 		if (nSection != SECTION_PIER && nR >= 1)
-			markZone(nm.sRight, nL + nC);
+			markZone(nm.sRight, nL + nC, nL + nC + nR);
 	}
 	*pDomP << child;
 }
@@ -323,12 +326,15 @@ void CDrawDBFrontRebar::DrawMarkShearRebar(CDavaro* pDomP, long nSection, int bM
 	auto segment = [&](const CDPoint& a, const CDPoint& b)
 	{ return CTwinVector(CVector(a.x, a.y, 0.0), CVector(b.x, b.y, 0.0)); };
 	CTwinVectorArray barLines, leaders;
+	// The first third of the spacers, and at least the first one: a mark
+	// over fewer than three spacers still ties one.
+	const long nTied = std::max<long>(B / 3, B > 0 ? 1 : 0);
 	if (bMirror)
-		for (long i = B / 3 - 1; i >= 0; --i)
+		for (long i = nTied - 1; i >= 0; --i)
 			barLines.Add(segment(front_rebar_marks::Mirrored(xyTop.GetAt(i), TRUE),
 			                     front_rebar_marks::Mirrored(xyBot.GetAt(i), TRUE)));
 	else
-		for (long i = 0; i < B / 3; ++i)
+		for (long i = 0; i < nTied; ++i)
 			barLines.Add(segment(xyTop.GetAt(i), xyBot.GetAt(i)));
 	auto leader = [&](const CDPointArray& pts)
 	{

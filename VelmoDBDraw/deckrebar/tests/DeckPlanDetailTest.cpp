@@ -133,6 +133,39 @@ TEST(DeckPlanDetailMarks, LeadersOfTheCrossBeamAndStringerGroups)
 	EXPECT_EQ(nMarks, 2);
 }
 
+TEST(DeckPlanDetailMarks, TwoBarStringerGroupsAreMarkedOnTheirOneSegment)
+{
+	// Two bars have one segment between them: the middle-segment marks of
+	// the stringer haunch and upper face fall on it, not beyond the list.
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	CRimvoData& d = *b.pDeck;
+	for (auto& list : d.m_arrMarkPosPlan)
+		list.clear();
+	d.m_dMarkPos[1] = 1600.0;
+	d.m_bInstallS3 = TRUE;
+	CDPointArray st;
+	st.Add(CDPoint(60000.0, 2000.0));
+	st.Add(CDPoint(60200.0, 2000.0));
+	for (const char* sName : {deck_names::kPlanStringerHunch, deck_names::kPlanStringerUpper})
+	{
+		d.m_arrMarkPosPlan[1].push_back({sName, st});
+		auto* p = new CRebar;
+		p->m_sDescription = sName;
+		p->m_sMark = "S1";
+		p->m_dDia = 16.0;
+		d.m_arrRebarJewon.Add(p);
+	}
+	CDavaro dom;
+	dom.SetScaleDim(50.0);
+	CDrawDBBaseRebarPlan(b.pDM.get()).DrawMarkCB_ST_OBK(&dom, 1);
+	int nMarks = 0;
+	for (const CObInsert* pIns : velmo_test::DeckDrawInserts(dom))
+		nMarks += velmo_test::DeckDrawAttrib(pIns, "RB_NO") == "S1" ? 1 : 0;
+	EXPECT_EQ(nMarks, 2);
+	// The haunch leader, 3 x 50 + 1,600 / 4 = 550, from the segment's middle.
+	EXPECT_TRUE(DetailHasLength(DetailLinesAt(dom, CDPoint(60100.0, 2000.0)), 550.0));
+}
+
 class DeckPlanHaunch : public ::testing::Test
 {
 protected:
@@ -218,6 +251,22 @@ TEST_F(DeckPlanHaunch, HalvesOfTheHaunchBarsAndTheirDimension)
 	plan.DrawBogangRebarAtCrossBeamBx(&none, pBx, 2, 1);
 	plan.DimBogangRebarAtCrossBeamBx(&none, nullptr, 0, 1);
 	EXPECT_EQ(none.GetEttCount(), 0);
+}
+
+TEST_F(DeckPlanHaunch, NoSpacingRecordWritesNoSpacingDimension)
+{
+	// A cross beam without a spacing record of its own holds a single bar:
+	// there is no spacing to dimension, so no "0@0=0" of length 0.
+	CPlateBasicIndex* pBx = CrossBeamAt(0, 25000.0);
+	ASSERT_NE(pBx, nullptr);
+	m_b.pDeck->m_arrKeyBogangCrossBeam.RemoveAll();
+	CDrawDBBaseRebarPlan plan(m_b.pDM.get());
+	CDavaro bars;
+	plan.DrawBogangRebarAtCrossBeamBx(&bars, pBx, 0, 1);
+	EXPECT_GT(bars.GetEttCount(), 0);
+	CDavaro dim;
+	plan.DimBogangRebarAtCrossBeamBx(&dim, pBx, 0, 1);
+	EXPECT_EQ(dim.GetEttCount(), 0);
 }
 
 TEST_F(DeckPlanHaunch, GirdersVisitedAlongTheSpan)

@@ -369,6 +369,55 @@ TEST_F(DeckPlanStuds, SlabEndRowRunsAcrossTheGirdersOwnAlignment)
 		EXPECT_NEAR(std::remainder(after[i] - before[i] - phi, 2 * M_PI), 0.0, 1e-6) << i;
 }
 
+TEST_F(DeckPlanStuds, BarsSitOnTheStudsOfTheFlange)
+{
+	// Three studs across the flange, 40 from each edge: the bar of either
+	// side encloses the same row, centred on the girder's centre line, at
+	// the slab end and before the first inner support.
+	for (bool bInner : {false, true})
+	{
+		SCOPED_TRACE(bInner);
+		Make(3, 4, 1, 4);
+		CPlateGirderApp* pGir = m_pDM->GetBridge()->GetGirder(3);
+		const double W = pGir->GetWidthFlangeUpper(pGir->GetBxByStation(pGir->GetSSS(OFF_STT_GIRDER)));
+		ASSERT_GE(W, 200.0);
+		for (long g = -1; g < 4; ++g)
+		{
+			CPlateSangSeDo* pSangse = m_pDM->GetBridge()->GetGirder(g)->GetSangse();
+			ASSERT_NE(pSangse, nullptr);
+			pSangse->m_dStudSpace[0] = 40.0;
+			pSangse->m_dStudSpace[1] = (W - 80.0) / 2.0;
+			pSangse->m_dStudSpace[2] = (W - 80.0) / 2.0;
+			pSangse->m_dStudSpace[3] = 40.0;
+		}
+		auto centre = [&](int bSide) {
+			CDavaro dom;
+			if (bInner)
+				CDrawDBBaseRebarPlan(m_pDM.get()).DrawStudBogangRebarAtCenJijum(&dom, 3, bSide, 0, 0);
+			else
+				CDrawDBBaseRebarPlan(m_pDM.get()).DrawStudBogangRebarAtDanbu(&dom, 3, bSide, 1);
+			EXPECT_GT(dom.GetEttCount(), 0);
+			CDPoint sum(0.0, 0.0);
+			long n = 0;
+			for (CDrawObject* o : dom.GetObjectList(ETT_LINE))
+			{
+				const CObLine* l = static_cast<CObLine*>(o);
+				sum = sum + CDPoint(l->m_SttPoint.x + l->m_EndPoint.x, l->m_SttPoint.y + l->m_EndPoint.y);
+				n += 2;
+			}
+			return n > 0 ? sum / static_cast<double>(n) : sum;
+		};
+		const CDPoint c0 = centre(0), c1 = centre(1);
+		EXPECT_NEAR(c0.x, c1.x, 1e-6);
+		EXPECT_NEAR(c0.y, c1.y, 1e-6);
+		// On the centre line: the girder's own distance of the point is 0.
+		double s = 0.0;
+		pGir->GetLine()->GetStationMatchVerticalByXy(c0, s);
+		const CDPoint onLine = pGir->GetXyGirderDis(s, 0.0, CDPoint(0.0, 1.0));
+		EXPECT_NEAR(std::hypot(c0.x - onLine.x, c0.y - onLine.y), 0.0, 1.0);
+	}
+}
+
 TEST_F(DeckPlanStuds, DetailCutsTheSlabEndBarsByItsCircle)
 {
 	auto length = [](const CDavaro& dom) {

@@ -426,6 +426,21 @@ TEST_F(DrawTU, CrossSectionTopRowByAnchors)
 	EXPECT_TRUE(HasRun(dom, {"Hd", Num(460), "Sc", Num(70), "E@" + Num(182.5)}));
 }
 
+TEST_F(DrawTU, CrossSectionWithoutAnchorsDimensionsTheBarDivision)
+{
+	// No anchor is drawn when none is asked for: the top row shows no
+	// anchor either, but the division of the longitudinal bars.
+	m_pDeck->m_bShowRebarMark = 0;
+	m_pTU->m_nQtyAnchor = 0;
+	CDavaro dom;
+	CDrawDBBaseRebarTU(m_pDM.get()).DimBincConcRebarAtCross(&dom, 1, 1, 1, 1);
+	EXPECT_EQ(CountText(dom, "Aw"), 0);
+	EXPECT_EQ(CountText(dom, Num(180)), 0);
+	EXPECT_TRUE(HasRun(dom, {Num(70), Num(8) + "@" + Num(182.5), "=" + Num(1460), Num(70)}));
+	// The haunch row on the right stays.
+	EXPECT_EQ(CountText(dom, "Hc"), 1);
+}
+
 TEST_F(DrawTU, PlanRowsShowTheEndCoversAndStepOutWithTheMarks)
 {
 	CDrawDBBaseRebarTU draw(m_pDM.get());
@@ -451,6 +466,40 @@ TEST_F(DrawTU, PlanRowsShowTheEndCoversAndStepOutWithTheMarks)
 	EXPECT_NEAR(xWidth[0] - xWidth[1], probe.GetDimLevelDis() * 20.0, 1e-6);
 }
 
+TEST_F(DrawTU, PlanRowWritesASecondSingleSpaceOnceBelowTheLine)
+{
+	// Of two short single spaces in a row the second carries its value as
+	// the lower text alone: no length stands above it as well.
+	m_pDeck->m_bShowRebarMark = 0;
+	m_pTU->m_arrDimJong[1].RemoveAll();
+	for (const CDPoint& g : {CDPoint(4, 200), CDPoint(1, 150), CDPoint(1, 150), CDPoint(1, 150)})
+		m_pTU->m_arrDimJong[1].Add(g);
+	CDavaro dom;
+	CDrawDBBaseRebarTU(m_pDM.get()).DimMainRebarTUAtPlan(&dom, 1, 1);
+	EXPECT_TRUE(HasRun(dom, {Num(4) + "@" + Num(200), "=" + Num(800), Num(150), Num(150), Num(150)}));
+	EXPECT_EQ(CountText(dom, Num(150)), 3);
+}
+
+TEST_F(DrawTU, PlanRowOfASkewedStartReachesTheBars)
+{
+	// A start skewed to 70 degrees: the bars begin e / sin 70 along the
+	// girder from the deck end, and the row runs from end to end.
+	const double a = 70.0 * M_PI / 180.0;
+	m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
+	m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
+	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+		m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	Generate();
+	m_pDeck->m_bShowRebarMark = 0;
+	const double eAlong = m_pTU->m_dCoverEnd / std::fabs(m_pBridge->GetGirder(1)->GetAAA(OFF_STT_SLAB, 0.0).y);
+	ASSERT_GT(eAlong, m_pTU->m_dCoverEnd + 1.0);
+	const double whole = m_pTU->GetStaMainRebar(FALSE, 1, TRUE) - m_pTU->GetStaMainRebar(TRUE, 1, TRUE);
+	CDavaro dom;
+	CDrawDBBaseRebarTU(m_pDM.get()).DimMainRebarTUAtPlan(&dom, 1, 1);
+	EXPECT_EQ(CountText(dom, Num(eAlong)), 1);
+	EXPECT_EQ(CountText(dom, Num(whole)), 1) << Num(whole).GetString();
+}
+
 TEST_F(DrawTU, SkewRowsOnlyAtSkewedEnds)
 {
 	ASSERT_FALSE(m_pDeck->IsSkewStt());
@@ -458,6 +507,32 @@ TEST_F(DrawTU, SkewRowsOnlyAtSkewedEnds)
 	CDavaro dom;
 	CDrawDBBaseRebarTU(m_pDM.get()).DimSabogangRebarTUAtPlan(&dom, 1, 0);
 	EXPECT_EQ(dom.GetEttCount(), 0);
+}
+
+TEST_F(DrawTU, SkewRowOfASkewedStartSpansTheSpacesOfItsBars)
+{
+	// A start skewed to 70 degrees: the row spans the skew bars' spaces,
+	// nSk - 1 of P / 2; a single bar (or none asked for) has no space to
+	// dimension, and the row is left out rather than written negative.
+	const double a = 70.0 * M_PI / 180.0;
+	m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
+	m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
+	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+		m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	ASSERT_TRUE(m_pDeck->IsSkewStt());
+	CDrawDBBaseRebarTU draw(m_pDM.get());
+	m_pTU->m_nQtySabogang = 10;
+	CDavaro dom;
+	draw.DimSabogangRebarTUAtPlan(&dom, 1, 0);
+	const double P = m_pTU->m_dCTCBasic;
+	EXPECT_EQ(CountText(dom, Num(9) + "@" + Num(P / 2) + "=" + Num(9 * P / 2)), 1);
+	for (long nSk : {1L, 0L})
+	{
+		m_pTU->m_nQtySabogang = nSk;
+		CDavaro one;
+		draw.DimSabogangRebarTUAtPlan(&one, 1, 0);
+		EXPECT_EQ(one.GetEttCount(), 0) << nSk;
+	}
 }
 
 // ---- Sections.

@@ -22,6 +22,7 @@
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <QzBaseConc/RebarPlacing.h>
+#include <QzBaseDraw/ConcSymbol.h>
 
 #include <gtest/gtest.h>
 
@@ -660,5 +661,83 @@ TEST(DrawDBFrontRebar, DistributionAndSpacerMarks)
 	CDavaro none;
 	drawer.DrawMarkShearRebar(&none, SECTION_CEN, 1);
 	EXPECT_EQ(none.GetEttCount(), 0);
+}
+// A spacer mark over two spacers still ties one: its leaders carry the
+// count tick where they cross it.
+TEST(DrawDBFrontRebar, SpacerMarkOfTwoSpacersTicksOne)
+{
+	FrontBridge b;
+	CRimvoData& d = *b.deck;
+	d.m_Spacer.SetDataDefault(1);
+	d.MakeRebarJewon();
+	ASSERT_NE(d.GetRebarByName(deck_names::kSpacerBar), nullptr);
+	CDrawDBFrontRebar drawer(b.dm);
+	CDPointArray guide = d.GetXyArrGuideLineForMainRebar(SECTION_CEN, TRUE);
+	const long nDots = static_cast<long>(
+	    d.MakePointRebarArr(&guide, d.GetCTCBeryukRebar(SECTION_CEN, TRUE), TRUE, TRUE).GetSize());
+	// A step of over a third of the bars: two spacers between the ends.
+	d.m_Spacer.SetCntDistRebarSet(2 * (nDots * 5 / 12));
+	CDavaro spacers;
+	drawer.DrawMainRebarShear(&spacers, SECTION_CEN);
+	const size_t nSpacers = ObjectsOf<CObLine>(spacers, ETT_LINE).size();
+	ASSERT_EQ(nSpacers, 2u);
+	CDavaro dom;
+	drawer.DrawMarkShearRebar(&dom, SECTION_CEN, 0);
+	const double tick = CConcSymbol::kCountTick * dom.GetScaleDim();
+	long nTicks = 0;
+	for (CObLine* l : ObjectsOf<CObLine>(dom, ETT_LINE))
+		nTicks += std::fabs(l->GetLength() - tick) < 1e-6 ? 1 : 0;
+	EXPECT_GE(nTicks, 1);
+}
+
+// Each distribution mark leads only to bars of its own zone: a cantilever
+// zone of fewer than five bars is marked on the bars it holds, not on those
+// of the centre zone that carry another mark.
+TEST(DrawDBFrontRebar, DistributionMarksStayInTheirZones)
+{
+	FrontBridge b;
+	CRimvoData& d = *b.deck;
+	CDrawDBFrontRebar drawer(b.dm);
+	CDPointArray guide = d.GetXyArrGuideLineForMainRebar(SECTION_CEN, TRUE);
+	const CDPointArray dots = d.MakePointRebarArr(&guide, d.GetCTCBeryukRebar(SECTION_CEN, TRUE), TRUE, TRUE);
+	// A left cantilever range just past the first bars, its bars of another
+	// diameter than the centre's (row 4: the general zone's upper layer).
+	d.m_dDistLC = 1.0;
+	d.m_dDiaRebar[4][0] = d.m_dDiaRebar[4][2] == 16.0 ? 13.0 : 16.0;
+	d.MakeRebarJewon();
+	const long nL = d.GetsuBeryukAtCantilever(0, 0, TRUE);
+	const long nC = d.GetsuBeryukAtCantilever(2, 0, TRUE);
+	ASSERT_GE(nL, 1);
+	ASSERT_LT(nL, 5);
+	ASSERT_GT(nC, 5);
+	// The generation names no cantilever strips: records by hand, in both
+	// the one-cycle and the cycle form.
+	for (const char* sName : {"배력일반부상면L1", "배력일반부상면L1-1Cycle"})
+	{
+		auto* p = new CRebar;
+		p->m_sDescription = sName;
+		p->m_sMark = "L9";
+		p->m_dDia = 16.0;
+		d.m_arrRebarJewon.Add(p);
+	}
+	auto zoneOf = [&](long i) { return i < nL ? 0 : (i < nL + nC ? 1 : 2); };
+	CDavaro dom;
+	drawer.DrawMarkBeryukRebar(&dom, SECTION_CEN, 0);
+	// The leaders of one mark meet at its elbow: group them by that end.
+	std::map<std::pair<long long, long long>, std::vector<long>> byElbow;
+	for (CObLine* l : ObjectsOf<CObLine>(dom, ETT_LINE))
+		for (INT_PTR i = 0; i < dots.GetSize(); ++i)
+			if (std::hypot(l->m_SttPoint.x - dots[i].x, l->m_SttPoint.y - dots[i].y) < 1e-6)
+				byElbow[{std::llround(l->m_EndPoint.x * 1000), std::llround(l->m_EndPoint.y * 1000)}].push_back(
+				    static_cast<long>(i));
+	ASSERT_FALSE(byElbow.empty());
+	bool bLeft = false;
+	for (const auto& [elbow, bars] : byElbow)
+	{
+		for (long i : bars)
+			EXPECT_EQ(zoneOf(i), zoneOf(bars.front())) << "bar " << i << " with bar " << bars.front();
+		bLeft = bLeft || zoneOf(bars.front()) == 0;
+	}
+	EXPECT_TRUE(bLeft);
 }
 }  // namespace front_rebar_test

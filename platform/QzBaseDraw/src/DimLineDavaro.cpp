@@ -101,7 +101,9 @@ double CDimLineDavaro::DimLineToOnLine(double dLen, const CString& sUpperIn, con
 	// Texts, turned with the alignment at the middle.
 	CString sUpper = sUpperIn;
 	CString sLower = sLowerIn;
-	if (sUpper.IsEmpty())
+	// The length stands above only when no text is given: a lower text
+	// alone is written alone, below the line.
+	if (sUpper.IsEmpty() && sLower.IsEmpty())
 		sUpper = CProgramSettingMng::Comma(std::fabs(dLen));
 	const double sm = (s0 + s1) / 2;
 	const CDPoint dirMid = GetDirOnLine(sm);

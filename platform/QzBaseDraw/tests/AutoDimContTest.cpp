@@ -235,6 +235,19 @@ TEST(DimLineDavaro, KindsCutTheirEnds)
 	}
 }
 
+TEST(DimLineDavaro, ALowerTextAloneStandsAlone)
+{
+	CDavaro parent;
+	CDimLineDavaro dim(&parent, nullptr);
+	dim.SetDirection("TOP");
+	dim.DimMoveToOnLine(0, 0, 0);
+	dim.DimLineToOnLine(150, "", "150", 15);
+	// Written once, below the line: no length above it as well.
+	const std::vector<std::string> t = Texts(dim);
+	EXPECT_EQ(std::count(t.begin(), t.end(), std::string("150")), 1);
+	EXPECT_EQ(t.size(), 1u);
+}
+
 TEST(DimLineDavaro, RowsLieOutsideTheirSideAndOverTextGoesBeyond)
 {
 	CDavaro parent;
