@@ -470,8 +470,12 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 		const CDPoint E = G + d * L;
 		const double wk = H / 2.0 + m_gW[k];
 		const bool bBack = k == 0 || k == 2;
-		pt[bBack ? 1 : 5] = E + d.Rotate90() * wk;
-		pt[bBack ? 2 : 6] = E - d.Rotate90() * wk;
+		// Slots 1 and 6 are the end corners nearer the web, 2 and 5 the
+		// outer ones, on either plate: the right plate is the mirror of the
+		// left, so its side of the member axis turns the other way.
+		const CDPoint side = k <= 1 ? d.Rotate90() : d.RotateInv90();
+		pt[bBack ? 1 : 5] = E + side * wk;
+		pt[bBack ? 2 : 6] = E - side * wk;
 
 		const CDPoint P = k <= 1 ? PL : PR;
 		if (m_W[k] < 0.0)
@@ -522,9 +526,16 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 		}
 		else if (bBackMember || bFwdMember)
 		{
-			const CDPoint c = bBackMember ? pt[2] : pt[5];
-			const CDPoint f = MeetFresh(c, A, G - A * (tw / 2.0), u);
-			m_dPlateLength[side] = (c - f).GetLength();
+			// Square from the web face the plate lies on to the outer end
+			// corner of its longer member.
+			for (const long k : {kBack, kBack + 1})
+			{
+				if (m_nMatch[k] == 0)
+					continue;
+				const CDPoint c = k == kBack ? pt[2] : pt[5];
+				const CDPoint f = MeetFresh(c, A, F, u);
+				m_dPlateLength[side] = std::max(m_dPlateLength[side], (c - f).GetLength());
+			}
 		}
 		if (bBackMember != bFwdMember)
 			SetOneHPieceXy(pObj, pt, side == 0, bBackMember, pCr != NULL, A);

@@ -457,3 +457,40 @@ TEST_F(CHBracingGussetFixture, StiffenerSlotsWithinThePlateWidthInStationOrder)
 		EXPECT_EQ(piece.GetBx(base)->GetStation(), kStaMid + at[i]);
 	}
 }
+
+TEST_F(CHBracingGussetFixture, RightPlateMirrorsTheLeftAndIsMeasuredFromItsOwnWebFace)
+{
+	// Mid-panel gusset, one backward member on each plate running to
+	// equally spaced neighbours: the two plates are mirror images about the
+	// girder line, each member end's outer corner is the plate's far corner
+	// (slot 2), and each plate length is measured square from the web face
+	// the plate lies on.
+	CHBracingGusset* pGu = GussetAt(1, kStaMid);
+	pGu->m_nMatch[0] = pGu->m_nMatch[2] = 1;
+	pGu->m_sA = 40.0;
+	pGu->m_sB = 2;
+	pGu->m_sC = 70.0;
+	pGu->m_sD = 40.0;
+	CPlates plates(Girder(1));
+	pGu->CreatePieceObj(&plates.left, &plates.right, FALSE);
+	plates.left.SetUseConvData(FALSE);
+	plates.right.SetUseConvData(FALSE);
+	const CDPoint G = GirderPoint(1, kStaMid);
+	const CDPoint u = Azimuth(1, kStaMid);
+	const CDPoint n = u.Rotate90(); // toward the left girder
+	ASSERT_EQ(plates.left.GetObjSize(), 5);
+	ASSERT_EQ(plates.right.GetObjSize(), 5);
+	for (long i = 0; i < 5; ++i)
+	{
+		const CDPoint l = plates.left.GetPoint(i) - G;
+		const CDPoint r = plates.right.GetPoint(i) - G;
+		EXPECT_NEAR(r.Dot(u), l.Dot(u), 1e-9) << "vertex " << i;
+		EXPECT_NEAR(r.Dot(n), -l.Dot(n), 1e-9) << "vertex " << i;
+	}
+	// The far corner is the one farthest from the web of the member end.
+	EXPECT_GT((plates.left.GetPoint(2) - G).Dot(n), (plates.left.GetPoint(1) - G).Dot(n));
+	const double half = velmo_test::kWebThick / 2.0;
+	EXPECT_NEAR(pGu->m_dPlateLength[0], (plates.left.GetPoint(2) - G).Dot(n) - half, 1e-9);
+	EXPECT_NEAR(pGu->m_dPlateLength[1], -(plates.right.GetPoint(2) - G).Dot(n) - half, 1e-9);
+	EXPECT_NEAR(pGu->m_dPlateLength[0], pGu->m_dPlateLength[1], 1e-9);
+}
