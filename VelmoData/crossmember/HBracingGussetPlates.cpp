@@ -482,7 +482,9 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 		{
 			const double e = (P - Foot(pt[bBack ? 1 : 6], P, u)).GetLength();
 			const long partner = k <= 1 ? k + 2 : k - 2;
-			m_W[k] = std::max(e, m_W[partner]);
+			// Both plates of a gusset take one extent along the web; the
+			// value stored for a plate without a member belongs to no plate.
+			m_W[k] = IsReal(k <= 1 ? 1 : 0) ? std::max(e, m_W[partner]) : e;
 			bAutoW[k] = true;
 			// Both plates automatic: both take the larger extent.
 			if (k >= 2 && bAutoW[partner] && e > m_W[partner])

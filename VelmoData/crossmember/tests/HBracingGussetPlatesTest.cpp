@@ -494,3 +494,23 @@ TEST_F(CHBracingGussetFixture, RightPlateMirrorsTheLeftAndIsMeasuredFromItsOwnWe
 	EXPECT_NEAR(pGu->m_dPlateLength[1], -(plates.right.GetPoint(2) - G).Dot(n) - half, 1e-9);
 	EXPECT_NEAR(pGu->m_dPlateLength[0], pGu->m_dPlateLength[1], 1e-9);
 }
+
+TEST_F(CHBracingGussetFixture, AbsentPlateLeavesTheAutomaticExtentAsMeasured)
+{
+	// Only the left plate has a member: the extent stored for the absent
+	// right plate belongs to no plate and does not widen the left one.
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+	pGu->m_nMatch[0] = 1;
+	pGu->m_W[0] = -1.0;
+	pGu->m_W[2] = 2500.0;
+	CPlates plates(Girder(1));
+	pGu->CreatePieceObj(&plates.left, &plates.right, FALSE);
+	plates.left.SetUseConvData(FALSE);
+	EXPECT_EQ(plates.right.GetObjSize(), 0);
+	ASSERT_GE(plates.left.GetObjSize(), 2);
+	// The web point lies just behind the near end corner of the member.
+	const CDPoint u = Azimuth(1, kGussetStaFrame);
+	EXPECT_GT(pGu->m_W[0], 0.0);
+	EXPECT_LT(pGu->m_W[0], 2500.0);
+	EXPECT_NEAR((plates.left.GetPoint(1) - plates.left.GetPoint(0)).Dot(u), 0.0, 1e-9);
+}
