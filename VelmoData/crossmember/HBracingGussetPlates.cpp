@@ -553,26 +553,24 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 	pLeft->RegenVertex();
 	pRight->RegenVertex();
 
-	// 11. Holes and bolt lines: each plate takes those of every member.
+	// 11. Holes and bolt lines: a member's bolts pass through its own plate
+	// only, so each plate takes those of its members and every bolt is
+	// drawn and counted once.
 	const double dHoleRadius = BoltHoleRadius(m_ZzsBoltSize) > 0.0 ? BoltHoleRadius(m_ZzsBoltSize) : kGussetHoleRadiusUnsized;
-	const bool bToLeft = bBolt && pLeft->GetObjSize() > 0;
-	const bool bToRight = bBolt && pRight->GetObjSize() > 0;
 	for (long k = 0; k < 4; ++k)
 	{
 		if (m_nMatch[k] == 0)
 			continue;
-		CPlatePieceObject* pH[2] = {new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1),
-		                            new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1)};
-		CPlatePieceObject* pB[2] = {new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1),
-		                            new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1)};
+		CPlatePieceObject* pPlate = k <= 1 ? pLeft : pRight;
+		if (!bBolt || pPlate->GetObjSize() == 0)
+			continue;
+		auto* pH = new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1);
+		auto* pB = new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1);
 		const CDPoint d = m_vBracingDir[k];
 		auto add = [&](const CDPoint& p, bool bHole) {
-			for (int i = 0; i < 2; ++i)
-			{
-				if (bHole)
-					pH[i]->AddCircle(p, dHoleRadius, nullptr);
-				pB[i]->AddElement(p, kPtDrawn, -1, nullptr, 0.0);
-			}
+			if (bHole)
+				pH->AddCircle(p, dHoleRadius, nullptr);
+			pB->AddElement(p, kPtDrawn, -1, nullptr, 0.0);
 		};
 		auto pj = [&](long j) { return G + d * (j * m_sC + m_sA + m_dis[k]); };
 		if (m_sE == 0)
@@ -590,27 +588,10 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 				add(pj(j) - o, true);
 			add(pj(0) + o, false);
 		}
-		for (int i = 0; i < 2; ++i)
-		{
-			pB[i]->SetEnd();
-			pH[i]->SetBoltHole(TRUE);
-			pH[i]->SetSolid(FALSE);
-		}
-		const bool bAttach[2] = {bToLeft, bToRight};
-		CPlatePieceObject* pPlate[2] = {pLeft, pRight};
-		for (int i = 0; i < 2; ++i)
-		{
-			if (bAttach[i])
-				pPlate[i]->AddChildObj(pH[i]);
-			else
-				delete pH[i];
-		}
-		for (int i = 0; i < 2; ++i)
-		{
-			if (bAttach[i])
-				pPlate[i]->AddChildObj(pB[i]);
-			else
-				delete pB[i];
-		}
+		pB->SetEnd();
+		pH->SetBoltHole(TRUE);
+		pH->SetSolid(FALSE);
+		pPlate->AddChildObj(pH);
+		pPlate->AddChildObj(pB);
 	}
 }

@@ -112,20 +112,25 @@ TEST_F(CHBracingGussetFixture, BoltHolesAndLinesAlongEachMember)
 		pGu->CreatePieceObj(&plates.left, &plates.right, TRUE);
 		ASSERT_GT(plates.left.GetObjSize(), 0);
 		ASSERT_GT(plates.right.GetObjSize(), 0);
-		// Each plate carries the holes and lines of both members.
-		ASSERT_EQ(plates.left.GetChildCount(), 4);
-		ASSERT_EQ(plates.right.GetChildCount(), 4);
+		// Each plate carries the holes and bolt line of its own member, so
+		// the gusset's holes are its bolts, each once.
+		ASSERT_EQ(plates.left.GetChildCount(), 2);
+		ASSERT_EQ(plates.right.GetChildCount(), 2);
 		const long k[2] = {0, 3};
+		long nHoles = 0;
 		for (int m = 0; m < 2; ++m)
 		{
 			const CDPoint d = pGu->m_vBracingDir[k[m]];
 			EXPECT_NEAR(d.GetLength(), 1.0, 1e-12);
-			const CPlatePieceObject* holes = plates.left.GetChild(2 * m);
-			const CPlatePieceObject* line = plates.left.GetChild(2 * m + 1);
+			const CPlatePieceObject& plate = m == 0 ? plates.left : plates.right;
+			const CPlatePieceObject* holes = plate.GetChild(0);
+			const CPlatePieceObject* line = plate.GetChild(1);
 			EXPECT_TRUE(holes->IsBoltHole());
 			EXPECT_FALSE(holes->IsSolid());
+			EXPECT_FALSE(line->IsBoltHole());
 			ASSERT_EQ(holes->GetObjSize(), 3);
 			ASSERT_EQ(line->GetObjSize(), 3);
+			nHoles += holes->GetObjSize();
 			for (long j = 0; j < 3; ++j)
 			{
 				const CDPoint want = G + d * (pGu->m_dis[k[m]] + 40.0 + j * 70.0);
@@ -136,15 +141,15 @@ TEST_F(CHBracingGussetFixture, BoltHolesAndLinesAlongEachMember)
 				EXPECT_TRUE(holes->IsPTType(j, 0x80));
 				EXPECT_NEAR(line->GetPoint(j).x, want.x, 1e-9);
 			}
-			ExpectSamePoints(Outline(*plates.right.GetChild(2 * m)), Outline(*holes));
 		}
+		EXPECT_EQ(nHoles, pGu->GetBoltsu());
 	}
 	// Two lines sC apart: 6 holes, and the bolt line closes round them.
 	pGu->m_sE = 1;
 	{
 		CPlates plates(Girder(1));
 		pGu->CreatePieceObj(&plates.left, &plates.right, TRUE);
-		ASSERT_EQ(plates.left.GetChildCount(), 4);
+		ASSERT_EQ(plates.left.GetChildCount(), 2);
 		const CDPoint d = pGu->m_vBracingDir[0];
 		const CDPoint o = d.Rotate90() * 35.0;
 		const CPlatePieceObject* holes = plates.left.GetChild(0);
