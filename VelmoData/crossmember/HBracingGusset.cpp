@@ -242,11 +242,12 @@ double CHBracingGusset::GetSL() const
 	CPlateBasicIndex* pBxBracing = GetBxBracing();
 	CBracing* pBracing = pBxBracing ? pBxBracing->GetBracing() : NULL;
 	const CSteelMaterialData* pData = pBracing ? pBracing->GetSteelMaterialData() : NULL;
+	// The bolt grips the plate and the part of the section lying on it: the
+	// face whose width the member shows in the plate plane, a cut T's
+	// flange (T2), an angle's leg or a channel's, I's or H's web (T1).
 	double t = 0.0;
 	if (pData != NULL)
-		t = (pData->m_nType == CSteelMaterialData::STEELTYPE_LSAME || pData->m_nType == CSteelMaterialData::STEELTYPE_LDIFF)
-				? pData->m_dT1
-				: pData->m_dT2;
+		t = pData->m_nType == CSteelMaterialData::STEELTYPE_CT ? pData->m_dT2 : pData->m_dT1;
 	CPlateGirderApp* pGir = GetGirder();
 	CDararIzidurApp* pBridge = pGir ? pGir->GetBridgeApp() : NULL;
 	CDataManage* pDM = pBridge ? pBridge->GetDataManage() : NULL;

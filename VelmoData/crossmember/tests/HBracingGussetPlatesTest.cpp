@@ -4,10 +4,14 @@
 
 #include "CrossMemberFixture.h"
 
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/crossmember/Bracing.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/PlateLayout.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/steeltable/SteelBolt.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include <Trasso/LineInfo.h>
 
@@ -518,4 +522,47 @@ TEST_F(CHBracingGussetFixture, AbsentPlateLeavesTheAutomaticExtentAsMeasured)
 	EXPECT_GT(pGu->m_W[0], 0.0);
 	EXPECT_LT(pGu->m_W[0], 2500.0);
 	EXPECT_NEAR((plates.left.GetPoint(1) - plates.left.GetPoint(0)).Dot(u), 0.0, 1e-9);
+}
+
+TEST_F(CHBracingGussetFixture, ComputedBoltLengthGripsThePartOfTheSectionOnThePlate)
+{
+	// The member lies on the plate with the face whose width it shows in
+	// the plate plane: an angle's leg, a channel's or an I or H section's
+	// web, a cut T's flange.  The bolt grips that part and the plate.
+	CPlateGirderApp* pGir = Girder(1);
+	pGir->MakeBracing(pGir->m_CrossSectionArr.GetSize());
+	pGir->SetLKPOS(LK_BRACING);
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+	CBracing* pBr = pGu->GetBxBracing() ? pGu->GetBxBracing()->GetBracing() : nullptr;
+	ASSERT_NE(pBr, nullptr);
+	CSteelMaterialData* pSec = pBr->GetSteelMaterialData();
+	pSec->m_dT1 = 7.0;
+	pSec->m_dT2 = 16.0;
+	pGu->m_dT = 10.0;
+	pGu->m_sL = 999.0;
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const BOOL bOld = pOpt->GetBoltLengthAuto();
+	pOpt->SetBoltLengthAuto(TRUE);
+	// S10T bolts from the built-in table.
+	CSteelBolt* pBolt = DM()->GetSteelBolt();
+	pBolt->SetDataInit();
+	pBolt->SetBoltGradeLookup([](long, CPlateBasicIndex*) { return CString("S10T"); });
+	const double dWeb = pBolt->GetBoltLength(pGu->GetBx(), 14, "M22", 17.0);
+	const double dFlange = pBolt->GetBoltLength(pGu->GetBx(), 14, "M22", 26.0);
+	ASSERT_NE(dWeb, dFlange);
+	const struct
+	{
+		long nType;
+		double dWant;
+	} cases[] = {{CSteelMaterialData::STEELTYPE_LSAME, dWeb}, {CSteelMaterialData::STEELTYPE_LDIFF, dWeb},
+	             {CSteelMaterialData::STEELTYPE_C, dWeb},     {CSteelMaterialData::STEELTYPE_CT, dFlange},
+	             {CSteelMaterialData::STEELTYPE_I, dWeb},     {CSteelMaterialData::STEELTYPE_H, dWeb}};
+	for (const auto& c : cases)
+	{
+		pSec->m_nType = c.nType;
+		EXPECT_EQ(pGu->GetSL(), c.dWant) << "section type " << c.nType;
+	}
+	pOpt->SetBoltLengthAuto(FALSE);
+	EXPECT_EQ(pGu->GetSL(), 999.0);
+	pOpt->SetBoltLengthAuto(bOld);
 }
