@@ -253,5 +253,7 @@ double CHBracingGusset::GetSL() const
 	CDataManage* pDM = pBridge ? pBridge->GetDataManage() : NULL;
 	if (pDM == NULL || pDM->GetSteelBolt() == NULL)
 		return m_sL;
-	return pDM->GetSteelBolt()->GetBoltLength(GetBx(), kMarkBujeBolt, m_ZzsBoltSize, t + m_dT);
+	// A grade or size the bolt table lacks gives no length: the stored one stands.
+	const double dLength = pDM->GetSteelBolt()->GetBoltLength(GetBx(), kMarkBujeBolt, m_ZzsBoltSize, t + m_dT);
+	return dLength > 0.0 ? dLength : m_sL;
 }

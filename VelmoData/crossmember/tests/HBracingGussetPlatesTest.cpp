@@ -562,6 +562,10 @@ TEST_F(CHBracingGussetFixture, ComputedBoltLengthGripsThePartOfTheSectionOnThePl
 		pSec->m_nType = c.nType;
 		EXPECT_EQ(pGu->GetSL(), c.dWant) << "section type " << c.nType;
 	}
+	// A grade the bolt table does not hold gives no computed length: the
+	// stored one stands, never a bolt 0 long.
+	pBolt->SetBoltGradeLookup([](long, CPlateBasicIndex*) { return CString("X99"); });
+	EXPECT_EQ(pGu->GetSL(), 999.0);
 	pOpt->SetBoltLengthAuto(FALSE);
 	EXPECT_EQ(pGu->GetSL(), 999.0);
 	pOpt->SetBoltLengthAuto(bOld);
