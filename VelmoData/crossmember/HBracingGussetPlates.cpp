@@ -284,6 +284,10 @@ void CHBracingGusset::SetScallopXy(CPlatePieceObject* pObj, BOOL bLeft, CDPoint 
 		CSection* pSec = pB->GetSection();
 		const CVStiff* pVs = pSec ? pSec->GetVStiff() : pB->GetJijumStiff();
 		const double ws = pVs ? pVs->m_dWidth[f] : kDefaultStiffWidth;
+		// A stiffener with no plate on this face of the web (a one-sided
+		// intermediate stiffener) leaves this plate whole.
+		if (ws <= 0.0)
+			continue;
 
 		const CDPoint Wf = Q + v.Rotate90() * (tw / 2.0);
 		const CDPoint Se = Q + A * (ws + tw / 2.0);

@@ -570,3 +570,28 @@ TEST_F(CHBracingGussetFixture, ComputedBoltLengthGripsThePartOfTheSectionOnThePl
 	EXPECT_EQ(pGu->GetSL(), 999.0);
 	pOpt->SetBoltLengthAuto(bOld);
 }
+
+TEST_F(CHBracingGussetFixture, OneSidedStiffenerSlotsOnlyThePlateOnItsFace)
+{
+	// The frame's stiffener has a plate on the right face only: the left
+	// gusset plate has nothing to pass round, the right one gets its slot.
+	CVStiff* pVs = BxAt(1, kGussetStaFrame)->GetSection()->GetVStiff();
+	ASSERT_NE(pVs, nullptr);
+	pVs->m_dWidth[0] = 0.0;
+	pVs->m_dWidth[1] = 150.0;
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+	const CDPoint G = GirderPoint(1, kGussetStaFrame);
+	const CDPoint u = Azimuth(1, kGussetStaFrame);
+	const CDPoint n = u.Rotate90();
+	const double half = velmo_test::kWebThick / 2.0;
+	CPlatePieceObject left(Girder(1), -1, nullptr, 0, 0, 1), right(Girder(1), -1, nullptr, 0, 0, 1);
+	left.AddElement(G + n * half + u * 200.0, 0x1, -1, nullptr, 0.0);
+	left.AddElement(G + n * half - u * 200.0, 0x1, -1, nullptr, 0.0);
+	right.AddElement(G - n * half - u * 200.0, 0x1, -1, nullptr, 0.0);
+	right.AddElement(G - n * half + u * 200.0, 0x1, -1, nullptr, 0.0);
+	pGu->SetScallopXy(&left, TRUE, u.RotateInv90());
+	pGu->SetScallopXy(&right, FALSE, u.RotateInv90());
+	EXPECT_EQ(left.GetObjSize(), 2);
+	ASSERT_EQ(right.GetObjSize(), 10);
+	EXPECT_NEAR(-(right.GetPoint(5) - G).Dot(n), 150.0 + half + Bridge()->m_dValueM2[0], 1e-9);
+}
