@@ -195,8 +195,10 @@ BOOL CHBracingGusset::IsSamePlateJewon(const CHBracingGusset* pOther) const
 		return FALSE;
 	if (m_sA != o.m_sA || m_sB != o.m_sB || m_sC != o.m_sC || m_sD != o.m_sD || m_sE != o.m_sE || m_sL != o.m_sL)
 		return FALSE;
+	// The plate's extents along the web and its margins are its size: the
+	// bracing detail sheet draws and dimensions one detail per plate.
 	for (int k = 0; k < 4; ++k)
-		if (m_gW[k] != o.m_gW[k])
+		if (m_gW[k] != o.m_gW[k] || m_W[k] != o.m_W[k])
 			return FALSE;
 	return m_dT == o.m_dT && m_dHeight == o.m_dHeight;
 }

@@ -435,8 +435,11 @@ TEST(HBracingGusset, PlateComparisonAndCopies)
 	CHBracingGusset b;
 	b = a;
 	EXPECT_TRUE(a.IsSamePlateJewon(&b));
+	// A plate of another width along the web is another plate: the
+	// bracing detail sheet dimensions it.
 	b.m_W[2] = 1.0;
-	EXPECT_TRUE(a.IsSamePlateJewon(&b));
+	EXPECT_FALSE(a.IsSamePlateJewon(&b));
+	b = a;
 	b.m_gW[3] += 1.0;
 	EXPECT_FALSE(a.IsSamePlateJewon(&b));
 	b = a;
