@@ -222,9 +222,10 @@ BOOL CHBracingGusset::IsReal() const
 
 long CHBracingGusset::GetBoltsu() const
 {
-	// Two bolt lines for any non-zero line setting.
-	const long nLines = std::min(m_sE + 1, 2L);
-	return GetMatchSu() * (m_sB + 1) * nLines;
+	// Two bolt lines for any non-zero line setting, negative ones included,
+	// as the plates lay them; no spaces below zero.
+	const long nLines = m_sE == 0 ? 1 : 2;
+	return GetMatchSu() * std::max(m_sB + 1, 0L) * nLines;
 }
 
 CPlateBasicIndex* CHBracingGusset::GetBxBracing() const
