@@ -195,8 +195,10 @@ BOOL CHBracingGusset::IsSamePlateJewon(const CHBracingGusset* pOther) const
 		return FALSE;
 	if (m_sA != o.m_sA || m_sB != o.m_sB || m_sC != o.m_sC || m_sD != o.m_sD || m_sE != o.m_sE || m_sL != o.m_sL)
 		return FALSE;
+	// The plate's extents along the web and its margins are its size: the
+	// bracing detail sheet draws and dimensions one detail per plate.
 	for (int k = 0; k < 4; ++k)
-		if (m_gW[k] != o.m_gW[k])
+		if (m_gW[k] != o.m_gW[k] || m_W[k] != o.m_W[k])
 			return FALSE;
 	return m_dT == o.m_dT && m_dHeight == o.m_dHeight;
 }
@@ -220,9 +222,10 @@ BOOL CHBracingGusset::IsReal() const
 
 long CHBracingGusset::GetBoltsu() const
 {
-	// Two bolt lines for any non-zero line setting.
-	const long nLines = std::min(m_sE + 1, 2L);
-	return GetMatchSu() * (m_sB + 1) * nLines;
+	// Two bolt lines for any non-zero line setting, negative ones included,
+	// as the plates lay them; no spaces below zero.
+	const long nLines = m_sE == 0 ? 1 : 2;
+	return GetMatchSu() * std::max(m_sB + 1, 0L) * nLines;
 }
 
 CPlateBasicIndex* CHBracingGusset::GetBxBracing() const
@@ -242,15 +245,18 @@ double CHBracingGusset::GetSL() const
 	CPlateBasicIndex* pBxBracing = GetBxBracing();
 	CBracing* pBracing = pBxBracing ? pBxBracing->GetBracing() : NULL;
 	const CSteelMaterialData* pData = pBracing ? pBracing->GetSteelMaterialData() : NULL;
+	// The bolt grips the plate and the part of the section lying on it: the
+	// face whose width the member shows in the plate plane, a cut T's
+	// flange (T2), an angle's leg or a channel's, I's or H's web (T1).
 	double t = 0.0;
 	if (pData != NULL)
-		t = (pData->m_nType == CSteelMaterialData::STEELTYPE_LSAME || pData->m_nType == CSteelMaterialData::STEELTYPE_LDIFF)
-				? pData->m_dT1
-				: pData->m_dT2;
+		t = pData->m_nType == CSteelMaterialData::STEELTYPE_CT ? pData->m_dT2 : pData->m_dT1;
 	CPlateGirderApp* pGir = GetGirder();
 	CDararIzidurApp* pBridge = pGir ? pGir->GetBridgeApp() : NULL;
 	CDataManage* pDM = pBridge ? pBridge->GetDataManage() : NULL;
 	if (pDM == NULL || pDM->GetSteelBolt() == NULL)
 		return m_sL;
-	return pDM->GetSteelBolt()->GetBoltLength(GetBx(), kMarkBujeBolt, m_ZzsBoltSize, t + m_dT);
+	// A grade or size the bolt table lacks gives no length: the stored one stands.
+	const double dLength = pDM->GetSteelBolt()->GetBoltLength(GetBx(), kMarkBujeBolt, m_ZzsBoltSize, t + m_dT);
+	return dLength > 0.0 ? dLength : m_sL;
 }

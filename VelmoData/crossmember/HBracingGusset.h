@@ -70,8 +70,8 @@ public:
 	// section links, automatic distances and extents (which become fixed)
 	// and the plate lengths.
 	// Fills the left and right plates (empty pieces of the caller) and,
-	// with bBolt, hangs the holes and bolt lines of every member under each
-	// plate that has points.  The last argument is not used.
+	// with bBolt, hangs the holes and bolt line of each member under its own
+	// plate when that plate has points.  The last argument is not used.
 	void CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject* pRight, BOOL bBolt, int nUnused = 0);
 	// Completes and appends the outline slots of a plate with one member.
 	void SetOneHPieceXy(CPlatePieceObject* pObj, CDPoint* pts, BOOL bLeft, BOOL bBackward, BOOL bCrossBeam, CDPoint A);

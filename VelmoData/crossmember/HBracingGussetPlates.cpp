@@ -284,6 +284,10 @@ void CHBracingGusset::SetScallopXy(CPlatePieceObject* pObj, BOOL bLeft, CDPoint 
 		CSection* pSec = pB->GetSection();
 		const CVStiff* pVs = pSec ? pSec->GetVStiff() : pB->GetJijumStiff();
 		const double ws = pVs ? pVs->m_dWidth[f] : kDefaultStiffWidth;
+		// A stiffener with no plate on this face of the web (a one-sided
+		// intermediate stiffener) leaves this plate whole.
+		if (ws <= 0.0)
+			continue;
 
 		const CDPoint Wf = Q + v.Rotate90() * (tw / 2.0);
 		const CDPoint Se = Q + A * (ws + tw / 2.0);
@@ -470,15 +474,21 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 		const CDPoint E = G + d * L;
 		const double wk = H / 2.0 + m_gW[k];
 		const bool bBack = k == 0 || k == 2;
-		pt[bBack ? 1 : 5] = E + d.Rotate90() * wk;
-		pt[bBack ? 2 : 6] = E - d.Rotate90() * wk;
+		// Slots 1 and 6 are the end corners nearer the web, 2 and 5 the
+		// outer ones, on either plate: the right plate is the mirror of the
+		// left, so its side of the member axis turns the other way.
+		const CDPoint side = k <= 1 ? d.Rotate90() : d.RotateInv90();
+		pt[bBack ? 1 : 5] = E + side * wk;
+		pt[bBack ? 2 : 6] = E - side * wk;
 
 		const CDPoint P = k <= 1 ? PL : PR;
 		if (m_W[k] < 0.0)
 		{
 			const double e = (P - Foot(pt[bBack ? 1 : 6], P, u)).GetLength();
 			const long partner = k <= 1 ? k + 2 : k - 2;
-			m_W[k] = std::max(e, m_W[partner]);
+			// Both plates of a gusset take one extent along the web; the
+			// value stored for a plate without a member belongs to no plate.
+			m_W[k] = IsReal(k <= 1 ? 1 : 0) ? std::max(e, m_W[partner]) : e;
 			bAutoW[k] = true;
 			// Both plates automatic: both take the larger extent.
 			if (k >= 2 && bAutoW[partner] && e > m_W[partner])
@@ -522,9 +532,16 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 		}
 		else if (bBackMember || bFwdMember)
 		{
-			const CDPoint c = bBackMember ? pt[2] : pt[5];
-			const CDPoint f = MeetFresh(c, A, G - A * (tw / 2.0), u);
-			m_dPlateLength[side] = (c - f).GetLength();
+			// Square from the web face the plate lies on to the outer end
+			// corner of its longer member.
+			for (const long k : {kBack, kBack + 1})
+			{
+				if (m_nMatch[k] == 0)
+					continue;
+				const CDPoint c = k == kBack ? pt[2] : pt[5];
+				const CDPoint f = MeetFresh(c, A, F, u);
+				m_dPlateLength[side] = std::max(m_dPlateLength[side], (c - f).GetLength());
+			}
 		}
 		if (bBackMember != bFwdMember)
 			SetOneHPieceXy(pObj, pt, side == 0, bBackMember, pCr != NULL, A);
@@ -540,26 +557,24 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 	pLeft->RegenVertex();
 	pRight->RegenVertex();
 
-	// 11. Holes and bolt lines: each plate takes those of every member.
+	// 11. Holes and bolt lines: a member's bolts pass through its own plate
+	// only, so each plate takes those of its members and every bolt is
+	// drawn and counted once.
 	const double dHoleRadius = BoltHoleRadius(m_ZzsBoltSize) > 0.0 ? BoltHoleRadius(m_ZzsBoltSize) : kGussetHoleRadiusUnsized;
-	const bool bToLeft = bBolt && pLeft->GetObjSize() > 0;
-	const bool bToRight = bBolt && pRight->GetObjSize() > 0;
 	for (long k = 0; k < 4; ++k)
 	{
 		if (m_nMatch[k] == 0)
 			continue;
-		CPlatePieceObject* pH[2] = {new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1),
-		                            new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1)};
-		CPlatePieceObject* pB[2] = {new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1),
-		                            new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1)};
+		CPlatePieceObject* pPlate = k <= 1 ? pLeft : pRight;
+		if (!bBolt || pPlate->GetObjSize() == 0)
+			continue;
+		auto* pH = new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1);
+		auto* pB = new CPlatePieceObject(pGir, -1, nullptr, 0, 0, 1);
 		const CDPoint d = m_vBracingDir[k];
 		auto add = [&](const CDPoint& p, bool bHole) {
-			for (int i = 0; i < 2; ++i)
-			{
-				if (bHole)
-					pH[i]->AddCircle(p, dHoleRadius, nullptr);
-				pB[i]->AddElement(p, kPtDrawn, -1, nullptr, 0.0);
-			}
+			if (bHole)
+				pH->AddCircle(p, dHoleRadius, nullptr);
+			pB->AddElement(p, kPtDrawn, -1, nullptr, 0.0);
 		};
 		auto pj = [&](long j) { return G + d * (j * m_sC + m_sA + m_dis[k]); };
 		if (m_sE == 0)
@@ -577,27 +592,10 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 				add(pj(j) - o, true);
 			add(pj(0) + o, false);
 		}
-		for (int i = 0; i < 2; ++i)
-		{
-			pB[i]->SetEnd();
-			pH[i]->SetBoltHole(TRUE);
-			pH[i]->SetSolid(FALSE);
-		}
-		const bool bAttach[2] = {bToLeft, bToRight};
-		CPlatePieceObject* pPlate[2] = {pLeft, pRight};
-		for (int i = 0; i < 2; ++i)
-		{
-			if (bAttach[i])
-				pPlate[i]->AddChildObj(pH[i]);
-			else
-				delete pH[i];
-		}
-		for (int i = 0; i < 2; ++i)
-		{
-			if (bAttach[i])
-				pPlate[i]->AddChildObj(pB[i]);
-			else
-				delete pB[i];
-		}
+		pB->SetEnd();
+		pH->SetBoltHole(TRUE);
+		pH->SetSolid(FALSE);
+		pPlate->AddChildObj(pH);
+		pPlate->AddChildObj(pB);
 	}
 }

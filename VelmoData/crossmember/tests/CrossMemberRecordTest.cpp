@@ -312,11 +312,15 @@ TEST(HBracingGusset, MatchesAndBolts)
 	g.m_nMatch[1] = 0;
 	g.m_nMatch[3] = 1;
 	g.m_sB = 2;
-	const struct { long sE; long nBolts; } kCases[] = {{0, 6}, {1, 12}, {7, 12}};
+	// Any non-zero line setting lays two lines, as the plates are drawn;
+	// a negative number of spaces lays no bolt.
+	const struct { long sB; long sE; long nBolts; } kCases[] = {
+		{2, 0, 6}, {2, 1, 12}, {2, 7, 12}, {2, -1, 12}, {2, -5, 12}, {0, 0, 2}, {-1, 0, 0}, {-4, 1, 0}};
 	for (const auto& c : kCases)
 	{
+		g.m_sB = c.sB;
 		g.m_sE = c.sE;
-		EXPECT_EQ(g.GetBoltsu(), c.nBolts) << c.sE;
+		EXPECT_EQ(g.GetBoltsu(), c.nBolts) << c.sB << " " << c.sE;
 	}
 }
 
@@ -435,8 +439,11 @@ TEST(HBracingGusset, PlateComparisonAndCopies)
 	CHBracingGusset b;
 	b = a;
 	EXPECT_TRUE(a.IsSamePlateJewon(&b));
+	// A plate of another width along the web is another plate: the
+	// bracing detail sheet dimensions it.
 	b.m_W[2] = 1.0;
-	EXPECT_TRUE(a.IsSamePlateJewon(&b));
+	EXPECT_FALSE(a.IsSamePlateJewon(&b));
+	b = a;
 	b.m_gW[3] += 1.0;
 	EXPECT_FALSE(a.IsSamePlateJewon(&b));
 	b = a;

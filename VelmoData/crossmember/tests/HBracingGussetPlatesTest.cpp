@@ -4,10 +4,14 @@
 
 #include "CrossMemberFixture.h"
 
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/crossmember/Bracing.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/PlateLayout.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/steeltable/SteelBolt.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include <Trasso/LineInfo.h>
 
@@ -112,20 +116,25 @@ TEST_F(CHBracingGussetFixture, BoltHolesAndLinesAlongEachMember)
 		pGu->CreatePieceObj(&plates.left, &plates.right, TRUE);
 		ASSERT_GT(plates.left.GetObjSize(), 0);
 		ASSERT_GT(plates.right.GetObjSize(), 0);
-		// Each plate carries the holes and lines of both members.
-		ASSERT_EQ(plates.left.GetChildCount(), 4);
-		ASSERT_EQ(plates.right.GetChildCount(), 4);
+		// Each plate carries the holes and bolt line of its own member, so
+		// the gusset's holes are its bolts, each once.
+		ASSERT_EQ(plates.left.GetChildCount(), 2);
+		ASSERT_EQ(plates.right.GetChildCount(), 2);
 		const long k[2] = {0, 3};
+		long nHoles = 0;
 		for (int m = 0; m < 2; ++m)
 		{
 			const CDPoint d = pGu->m_vBracingDir[k[m]];
 			EXPECT_NEAR(d.GetLength(), 1.0, 1e-12);
-			const CPlatePieceObject* holes = plates.left.GetChild(2 * m);
-			const CPlatePieceObject* line = plates.left.GetChild(2 * m + 1);
+			const CPlatePieceObject& plate = m == 0 ? plates.left : plates.right;
+			const CPlatePieceObject* holes = plate.GetChild(0);
+			const CPlatePieceObject* line = plate.GetChild(1);
 			EXPECT_TRUE(holes->IsBoltHole());
 			EXPECT_FALSE(holes->IsSolid());
+			EXPECT_FALSE(line->IsBoltHole());
 			ASSERT_EQ(holes->GetObjSize(), 3);
 			ASSERT_EQ(line->GetObjSize(), 3);
+			nHoles += holes->GetObjSize();
 			for (long j = 0; j < 3; ++j)
 			{
 				const CDPoint want = G + d * (pGu->m_dis[k[m]] + 40.0 + j * 70.0);
@@ -136,15 +145,15 @@ TEST_F(CHBracingGussetFixture, BoltHolesAndLinesAlongEachMember)
 				EXPECT_TRUE(holes->IsPTType(j, 0x80));
 				EXPECT_NEAR(line->GetPoint(j).x, want.x, 1e-9);
 			}
-			ExpectSamePoints(Outline(*plates.right.GetChild(2 * m)), Outline(*holes));
 		}
+		EXPECT_EQ(nHoles, pGu->GetBoltsu());
 	}
 	// Two lines sC apart: 6 holes, and the bolt line closes round them.
 	pGu->m_sE = 1;
 	{
 		CPlates plates(Girder(1));
 		pGu->CreatePieceObj(&plates.left, &plates.right, TRUE);
-		ASSERT_EQ(plates.left.GetChildCount(), 4);
+		ASSERT_EQ(plates.left.GetChildCount(), 2);
 		const CDPoint d = pGu->m_vBracingDir[0];
 		const CDPoint o = d.Rotate90() * 35.0;
 		const CPlatePieceObject* holes = plates.left.GetChild(0);
@@ -456,4 +465,133 @@ TEST_F(CHBracingGussetFixture, StiffenerSlotsWithinThePlateWidthInStationOrder)
 		EXPECT_NEAR((piece.GetPoint(base + 3) - G).Dot(n), 150.0 + 6.0 + r, 1e-9);
 		EXPECT_EQ(piece.GetBx(base)->GetStation(), kStaMid + at[i]);
 	}
+}
+
+TEST_F(CHBracingGussetFixture, RightPlateMirrorsTheLeftAndIsMeasuredFromItsOwnWebFace)
+{
+	// Mid-panel gusset, one backward member on each plate running to
+	// equally spaced neighbours: the two plates are mirror images about the
+	// girder line, each member end's outer corner is the plate's far corner
+	// (slot 2), and each plate length is measured square from the web face
+	// the plate lies on.
+	CHBracingGusset* pGu = GussetAt(1, kStaMid);
+	pGu->m_nMatch[0] = pGu->m_nMatch[2] = 1;
+	pGu->m_sA = 40.0;
+	pGu->m_sB = 2;
+	pGu->m_sC = 70.0;
+	pGu->m_sD = 40.0;
+	CPlates plates(Girder(1));
+	pGu->CreatePieceObj(&plates.left, &plates.right, FALSE);
+	plates.left.SetUseConvData(FALSE);
+	plates.right.SetUseConvData(FALSE);
+	const CDPoint G = GirderPoint(1, kStaMid);
+	const CDPoint u = Azimuth(1, kStaMid);
+	const CDPoint n = u.Rotate90(); // toward the left girder
+	ASSERT_EQ(plates.left.GetObjSize(), 5);
+	ASSERT_EQ(plates.right.GetObjSize(), 5);
+	for (long i = 0; i < 5; ++i)
+	{
+		const CDPoint l = plates.left.GetPoint(i) - G;
+		const CDPoint r = plates.right.GetPoint(i) - G;
+		EXPECT_NEAR(r.Dot(u), l.Dot(u), 1e-9) << "vertex " << i;
+		EXPECT_NEAR(r.Dot(n), -l.Dot(n), 1e-9) << "vertex " << i;
+	}
+	// The far corner is the one farthest from the web of the member end.
+	EXPECT_GT((plates.left.GetPoint(2) - G).Dot(n), (plates.left.GetPoint(1) - G).Dot(n));
+	const double half = velmo_test::kWebThick / 2.0;
+	EXPECT_NEAR(pGu->m_dPlateLength[0], (plates.left.GetPoint(2) - G).Dot(n) - half, 1e-9);
+	EXPECT_NEAR(pGu->m_dPlateLength[1], -(plates.right.GetPoint(2) - G).Dot(n) - half, 1e-9);
+	EXPECT_NEAR(pGu->m_dPlateLength[0], pGu->m_dPlateLength[1], 1e-9);
+}
+
+TEST_F(CHBracingGussetFixture, AbsentPlateLeavesTheAutomaticExtentAsMeasured)
+{
+	// Only the left plate has a member: the extent stored for the absent
+	// right plate belongs to no plate and does not widen the left one.
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+	pGu->m_nMatch[0] = 1;
+	pGu->m_W[0] = -1.0;
+	pGu->m_W[2] = 2500.0;
+	CPlates plates(Girder(1));
+	pGu->CreatePieceObj(&plates.left, &plates.right, FALSE);
+	plates.left.SetUseConvData(FALSE);
+	EXPECT_EQ(plates.right.GetObjSize(), 0);
+	ASSERT_GE(plates.left.GetObjSize(), 2);
+	// The web point lies just behind the near end corner of the member.
+	const CDPoint u = Azimuth(1, kGussetStaFrame);
+	EXPECT_GT(pGu->m_W[0], 0.0);
+	EXPECT_LT(pGu->m_W[0], 2500.0);
+	EXPECT_NEAR((plates.left.GetPoint(1) - plates.left.GetPoint(0)).Dot(u), 0.0, 1e-9);
+}
+
+TEST_F(CHBracingGussetFixture, ComputedBoltLengthGripsThePartOfTheSectionOnThePlate)
+{
+	// The member lies on the plate with the face whose width it shows in
+	// the plate plane: an angle's leg, a channel's or an I or H section's
+	// web, a cut T's flange.  The bolt grips that part and the plate.
+	CPlateGirderApp* pGir = Girder(1);
+	pGir->MakeBracing(pGir->m_CrossSectionArr.GetSize());
+	pGir->SetLKPOS(LK_BRACING);
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+	CBracing* pBr = pGu->GetBxBracing() ? pGu->GetBxBracing()->GetBracing() : nullptr;
+	ASSERT_NE(pBr, nullptr);
+	CSteelMaterialData* pSec = pBr->GetSteelMaterialData();
+	pSec->m_dT1 = 7.0;
+	pSec->m_dT2 = 16.0;
+	pGu->m_dT = 10.0;
+	pGu->m_sL = 999.0;
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const BOOL bOld = pOpt->GetBoltLengthAuto();
+	pOpt->SetBoltLengthAuto(TRUE);
+	// S10T bolts from the built-in table.
+	CSteelBolt* pBolt = DM()->GetSteelBolt();
+	pBolt->SetDataInit();
+	pBolt->SetBoltGradeLookup([](long, CPlateBasicIndex*) { return CString("S10T"); });
+	const double dWeb = pBolt->GetBoltLength(pGu->GetBx(), 14, "M22", 17.0);
+	const double dFlange = pBolt->GetBoltLength(pGu->GetBx(), 14, "M22", 26.0);
+	ASSERT_NE(dWeb, dFlange);
+	const struct
+	{
+		long nType;
+		double dWant;
+	} cases[] = {{CSteelMaterialData::STEELTYPE_LSAME, dWeb}, {CSteelMaterialData::STEELTYPE_LDIFF, dWeb},
+	             {CSteelMaterialData::STEELTYPE_C, dWeb},     {CSteelMaterialData::STEELTYPE_CT, dFlange},
+	             {CSteelMaterialData::STEELTYPE_I, dWeb},     {CSteelMaterialData::STEELTYPE_H, dWeb}};
+	for (const auto& c : cases)
+	{
+		pSec->m_nType = c.nType;
+		EXPECT_EQ(pGu->GetSL(), c.dWant) << "section type " << c.nType;
+	}
+	// A grade the bolt table does not hold gives no computed length: the
+	// stored one stands, never a bolt 0 long.
+	pBolt->SetBoltGradeLookup([](long, CPlateBasicIndex*) { return CString("X99"); });
+	EXPECT_EQ(pGu->GetSL(), 999.0);
+	pOpt->SetBoltLengthAuto(FALSE);
+	EXPECT_EQ(pGu->GetSL(), 999.0);
+	pOpt->SetBoltLengthAuto(bOld);
+}
+
+TEST_F(CHBracingGussetFixture, OneSidedStiffenerSlotsOnlyThePlateOnItsFace)
+{
+	// The frame's stiffener has a plate on the right face only: the left
+	// gusset plate has nothing to pass round, the right one gets its slot.
+	CVStiff* pVs = BxAt(1, kGussetStaFrame)->GetSection()->GetVStiff();
+	ASSERT_NE(pVs, nullptr);
+	pVs->m_dWidth[0] = 0.0;
+	pVs->m_dWidth[1] = 150.0;
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+	const CDPoint G = GirderPoint(1, kGussetStaFrame);
+	const CDPoint u = Azimuth(1, kGussetStaFrame);
+	const CDPoint n = u.Rotate90();
+	const double half = velmo_test::kWebThick / 2.0;
+	CPlatePieceObject left(Girder(1), -1, nullptr, 0, 0, 1), right(Girder(1), -1, nullptr, 0, 0, 1);
+	left.AddElement(G + n * half + u * 200.0, 0x1, -1, nullptr, 0.0);
+	left.AddElement(G + n * half - u * 200.0, 0x1, -1, nullptr, 0.0);
+	right.AddElement(G - n * half - u * 200.0, 0x1, -1, nullptr, 0.0);
+	right.AddElement(G - n * half + u * 200.0, 0x1, -1, nullptr, 0.0);
+	pGu->SetScallopXy(&left, TRUE, u.RotateInv90());
+	pGu->SetScallopXy(&right, FALSE, u.RotateInv90());
+	EXPECT_EQ(left.GetObjSize(), 2);
+	ASSERT_EQ(right.GetObjSize(), 10);
+	EXPECT_NEAR(-(right.GetPoint(5) - G).Dot(n), 150.0 + half + Bridge()->m_dValueM2[0], 1e-9);
 }

@@ -120,9 +120,10 @@ TEST(VBracingPlatesTest, RegeneratingGivesTheSamePiecesAndOffsets)
 		for (int i = 0; i < 8; ++i)
 			EXPECT_EQ(vb.m_dEndOffset[i], offsets[i]) << i;
 	}
-	// Chord end offsets: gusset width less the lap, from the frame point.
-	EXPECT_DOUBLE_EQ(vb.m_dEndOffset[0], 100 + 200 - 200.0);
-	EXPECT_DOUBLE_EQ(vb.m_dEndOffset[6], 100 + 150 - 200.0);
+	// Chord end offsets: the gusset's inward extent less the lap, from the
+	// frame point, here at the gusset centre.
+	EXPECT_DOUBLE_EQ(vb.m_dEndOffset[0], 200 - 200.0);
+	EXPECT_DOUBLE_EQ(vb.m_dEndOffset[6], 150 - 200.0);
 }
 
 // --- diagonals, centre gusset and horizontal web stiffeners on the shared
@@ -489,4 +490,29 @@ TEST_F(CVBracingPlatesFixture, EveryGussetRepeatsItsPiecesWeldsAndOffsets)
 		EXPECT_GT(vb.m_c2LG, 0.0);
 		EXPECT_GT(vb.m_c2RG, 0.0);
 	}
+}
+
+TEST_F(CVBracingPlatesFixture, ChordsEndTheirLapInsideEachCornerGussetsInnerEdge)
+{
+	// A chord runs in from the middle of the frame and laps its gusset by
+	// its lap length from the gusset's inner edge: its end lies there,
+	// whatever the distance of the gusset centre from the frame point.
+	CVBracing& vb = *m_pVb;
+	for (long n = CVBracing::SPLICE_LT; n <= CVBracing::SPLICE_RD; ++n)
+	{
+		CPlatePieceObject piece(Girder(0), -1);
+		vb.CreatePieceObj(&piece, FALSE, FALSE, n);
+	}
+	const CDPoint P0 = vb.GetPointFrame(0), P1 = vb.GetPointFrame(1);
+	const CDPoint P2 = vb.GetPointFrame(2), P3 = vb.GetPointFrame(3);
+	const double xLT = vb.GetCenterSplice(CVBracing::SPLICE_LT).x;
+	const double xLD = vb.GetCenterSplice(CVBracing::SPLICE_LD).x;
+	const double xRT = vb.GetCenterSplice(CVBracing::SPLICE_RT).x;
+	const double xRD = vb.GetCenterSplice(CVBracing::SPLICE_RD).x;
+	// The gusset centres stand off the frame points (at the stiffeners' edges).
+	ASSERT_GT(std::fabs(xLT - P0.x), 1.0);
+	EXPECT_NEAR(P0.x + vb.m_dEndOffset[0], xLT + vb.m_uL4 - vb.m_uLG, 1e-9);
+	EXPECT_NEAR(P1.x + vb.m_dEndOffset[6], xLD + vb.m_dL4 - vb.m_dLG, 1e-9);
+	EXPECT_NEAR(P2.x - vb.m_dEndOffset[1], xRT - vb.m_uR4 + vb.m_uRG, 1e-9);
+	EXPECT_NEAR(P3.x - vb.m_dEndOffset[7], xRD - vb.m_dR4 + vb.m_dRG, 1e-9);
 }

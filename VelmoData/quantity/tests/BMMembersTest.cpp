@@ -393,6 +393,16 @@ TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
 	// The gusset plates of the horizontal bracing on every girder.
 	EXPECT_GT(qty[13], 0);
 	EXPECT_GT(qty[10], 0);
+	// Each bolt of a gusset is listed once: a member's bolts pass through
+	// its own plate only.
+	long nGussetBolts = 0;
+	for (long g = 0; g < nGirders; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CHBracingGusset* pHg = pGir->GetBxByStation(kStaCrossBeam, BX_CROSSBEAM_VBRACING)->GetHBracingGusset();
+		nGussetBolts += pHg->GetBoltsu();
+	}
+	EXPECT_EQ(qty[14], nGussetBolts);
 	// Every list weighs what the detail list weighs.
 	for (long nKind : {BM_LIST_STANDARD, BM_LIST_THICK, BM_LIST_SECTION, BM_LIST_MEMBER, BM_LIST_MEMBER_TOTAL,
 			 BM_LIST_GIRDER_TOTAL, BM_LIST_SIZECLASS_TOTAL})
