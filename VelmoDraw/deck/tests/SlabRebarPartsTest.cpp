@@ -591,6 +591,44 @@ TEST_F(SlabRebarPartsSheet, ThePagesAndTheDiagramWriteDxfsThatPassTheAudit)
 	EXPECT_TRUE(nAudited == 0 || nAudited == nFiles) << nAudited;
 }
 
+// Every detail of the standard detail page keeps its title just beyond its
+// larger-y edge, also a detail that its default place put past the border's
+// drawable area and that was moved back onto the sheet (the end slab-end
+// detail, shifted down by its own drawing, is one on both bridges).
+TEST_F(SlabRebarPartsSheet, DetailTitlesStandOverTheirDetailsOnTheSheet)
+{
+	for (int nBridge = 0; nBridge < 2; ++nBridge)
+	{
+		if (nBridge == 1)
+			Use(velmo_test::MakeGirderDeckDraw());
+		const long a = SangsePage();
+		Draw(a);
+		COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(a));
+		const double s = Sheet()->GetScale();
+		long nChecked = 0;
+		for (long id : Sheet()->SangseDetailIDs())
+		{
+			if (id == 180)
+				continue;  // the spacers in plan share the front view's title
+			const OUT_MOVE_PART* pPart = pMove->FindPart(id);
+			const OUT_MOVE_PART* pTitle = pMove->FindPart(id == 179 ? 181 : id + 1);
+			ASSERT_NE(pPart, nullptr) << id;
+			if (pPart->m_rtExt.Width() <= 0)
+				continue;
+			ASSERT_NE(pTitle, nullptr) << id;
+			const CDRect& d = pPart->m_rtExt;
+			const CDRect& t = pTitle->m_rtExt;
+			++nChecked;
+			EXPECT_GE(t.top, d.bottom - 1e-6 * s)
+			    << "bridge " << nBridge << ": the title of " << id << " reaches " << (d.bottom - t.top) / s
+			    << " mm into its detail";
+			EXPECT_LE(t.top - d.bottom, 20 * s) << "bridge " << nBridge << ": the title of " << id << " stands off";
+			EXPECT_TRUE(t.left < d.right && d.left < t.right) << "bridge " << nBridge << ": " << id;
+		}
+		EXPECT_GT(nChecked, 5) << nBridge;
+	}
+}
+
 #if defined(VELMO_DRAW_PICTURES)
 TEST_F(SlabRebarPartsSheet, TheDetailPagePictureShowsEveryDetail)
 {
