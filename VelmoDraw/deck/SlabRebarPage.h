@@ -207,7 +207,10 @@ public:
 	void DrawGuardSections(CDavaro* pDom);
 	void DrawGuardRebarDetails(CDavaro* pDom);
 	void DrawGuardRebarTables(CDavaro* pDom);
-	CDPoint DrawGuardRebarMaterialTable(CDavaro* pDom, CRebarPtrList* pList, CString sTitle, int nTable, CDPoint pos);
+	// Table 0 stands at (650s, 525s) unless bFirstAtPos, which puts it at pos
+	// (the row of parts moved left to end at the border).
+	CDPoint DrawGuardRebarMaterialTable(CDavaro* pDom, CRebarPtrList* pList, CString sTitle, int nTable, CDPoint pos,
+	                                    BOOL bFirstAtPos = FALSE);
 
 private:
 	CSlabRebarCountInputs GatherCountInputs() const;

@@ -282,7 +282,8 @@ void DrawDetailColumns(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrL
 // running sums and dropped.  The title stands over the first part on the
 // page, and not at all on a page without a part of the table.
 CDPoint DrawTable(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrList* pList, const CString& sTitle,
-                  int nTable, CDPoint pos, const BarPageIds& ids, long nFirstPart = 0, long nLastPart = -1)
+                  int nTable, CDPoint pos, const BarPageIds& ids, long nFirstPart = 0, long nLastPart = -1,
+                  bool bFirstAtPos = false)
 {
 	const double s = pDom->GetScaleDim();
 	CString sText = "철 근 재 료 표";
@@ -290,7 +291,7 @@ CDPoint DrawTable(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrList* 
 		sText += "(" + sTitle + ")";
 	const bool bSecond = nTable == 1;
 	const long nBase = ids.nTableBase[bSecond ? 1 : 0];
-	if (!bSecond)
+	if (!bSecond && !bFirstAtPos)
 		pos = CDPoint(kTableX * s, kTableY * s);
 
 	const long nRows = TableRows(env.o);
@@ -336,6 +337,24 @@ CDPoint DrawTable(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrList* 
 
 namespace
 {
+// Where the row of the guard walls' table parts starts: at the tables' own
+// place, or farther left when nSlots parts from there would run past the
+// right edge of the border's drawable area (the guard walls have one page).
+CDPoint GuardTableStart(CVelmoDrawStd* pStd, double s, long nSlots)
+{
+	double wPart = 0;
+	for (double d : CQzBaseDrawStd::kTableColumns)
+		wPart += d;
+	CDrawDogak* pDogak = pStd ? pStd->GetDogak() : nullptr;
+	const CDRect r = pDogak ? pDogak->GetRectDraw(s) : CDRect();
+	const double dLeft = r.right > r.left ? r.left : DOGAK_LAYOUT::kFrameL * s;
+	const double dRight = r.right > r.left ? r.right : DOGAK_LAYOUT::kFrameR * s;
+	const double x = dRight - (wPart + kTablePitch * (std::max(1L, nSlots) - 1)) * s;
+	return CDPoint(std::max(dLeft, std::min(kTableX * s, x)), kTableY * s);
+}
+
+long PartsOf(long nBars, long nRows) { return (nBars + nRows - 1) / nRows; }
+
 slab_rebar_tables::Env MakeEnv(CSlabRebarPage& page, CVelmoDrawStd* pStd)
 {
 	COutMovePoint* pMove = pStd ? pStd->GetMovePoint(pStd->m_nCurPage) : nullptr;
@@ -484,11 +503,12 @@ void CSlabRebarPage::CollectGuardRebars(int nType, CRebarPtrList* pList)
 }
 
 CDPoint CSlabRebarPage::DrawGuardRebarMaterialTable(CDavaro* pDom, CRebarPtrList* pList, CString sTitle, int nTable,
-                                                    CDPoint pos)
+                                                    CDPoint pos, BOOL bFirstAtPos)
 {
 	if (pDom == nullptr)
 		return pos;
-	return slab_rebar_tables::DrawTable(MakeEnv(*this, GetStd()), pDom, pList, sTitle, nTable, pos, kGuardIds);
+	return slab_rebar_tables::DrawTable(MakeEnv(*this, GetStd()), pDom, pList, sTitle, nTable, pos, kGuardIds, 0, -1,
+	                                    bFirstAtPos != FALSE);
 }
 
 void CSlabRebarPage::DrawGuardRebarDetails(CDavaro* pDom)
@@ -509,19 +529,30 @@ void CSlabRebarPage::DrawGuardRebarTables(CDavaro* pDom)
 		if (m_pFrame)
 			m_pFrame->Progress(sText, d);
 	};
+	const double s = pDom->GetScaleDim();
+	const long nRows = TableRows(Opt());
 	if (Opt().m_nDeckRebarRebarTableOpt == 0)
 	{
 		progress("철근재료표 출력중...", 80);
 		pDeck->ShellSortRebarList(&pDeck->m_arrRebarJewonGuard, &CRebar::CompareForTable);
-		DrawGuardRebarMaterialTable(pDom, &pDeck->m_arrRebarJewonGuard, CString(), 0, CDPoint(0, 0));
+		const long nSlots = PartsOf((long)pDeck->m_arrRebarJewonGuard.GetSize(), nRows);
+		DrawGuardRebarMaterialTable(pDom, &pDeck->m_arrRebarJewonGuard, CString(), 0,
+		                            GuardTableStart(GetStd(), s, nSlots), TRUE);
 		return;
 	}
 	RebarCopies main, other;
 	CollectGuardRebars(1, main.List());
+	CollectGuardRebars(2, other.List());
+	// Both tables in one row; an empty table still takes a part's place for
+	// its title.
+	const long n0 = PartsOf((long)main.List()->GetSize(), nRows);
+	const long n1 = PartsOf((long)other.List()->GetSize(), nRows);
 	progress("철근재료표 출력중...", 80);
 	pDeck->ShellSortRebarList(main.List(), &CRebar::CompareForTable);
-	const CDPoint p = DrawGuardRebarMaterialTable(pDom, main.List(), "주철근", 0, CDPoint(0, 0));
-	CollectGuardRebars(2, other.List());
+	CDPoint p = DrawGuardRebarMaterialTable(pDom, main.List(), "주철근", 0,
+	                                        GuardTableStart(GetStd(), s, std::max(1L, n0) + std::max(1L, n1)), TRUE);
+	if (n0 == 0)
+		p.x += kTablePitch * s;
 	progress("철근재료표 출력중...", 80);
 	pDeck->ShellSortRebarList(other.List(), &CRebar::CompareForTable);
 	DrawGuardRebarMaterialTable(pDom, other.List(), "기타철근", 1, p);

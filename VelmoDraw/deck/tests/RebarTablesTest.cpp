@@ -8,6 +8,7 @@
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
 #include <QzBaseConc/Rebar.h>
@@ -475,6 +476,57 @@ TEST_F(RebarTables, TwoGuardWallsGetTwoPlacedSectionsAndTheirTitles)
 	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
 		nG2 += static_cast<CObText*>(p)->m_sText == "G2" ? 1 : 0;
 	EXPECT_EQ(nG2, 2);
+}
+
+// The guard walls' tables stand in one row of parts on the sheet: split into
+// the main and the other bars' tables, or one table of more rows than a part
+// holds, the row ends at the border's right edge instead of running past it;
+// with no bars the two split tables' titles stand apart.
+TEST_F(RebarTables, GuardTablesStayInsideTheBorderAndApart)
+{
+	struct Case
+	{
+		long nTableOpt, nMain, nOther;
+		std::vector<long> ids;  // the table parts and titles registered
+		const char* what;
+	};
+	const Case cases[] = {
+	    {1, 3, 2, {3620, 3719, 3630, 3729}, "split, both tables"},
+	    {1, 0, 0, {3719, 3729}, "split, no bars"},
+	    {0, 90, 0, {3620, 3621, 3719}, "one table of two parts"},
+	};
+	for (const Case& c : cases)
+	{
+		std::vector<CRebar*> bars;
+		for (long i = 0; i < c.nMain + c.nOther; ++i)
+		{
+			CString sMark;
+			sMark.Format("G%ld", i + 1);
+			bars.push_back(NewBar(sMark, 1, i < c.nMain ? 1 : 0));
+		}
+		Refill(m_b.pDeck->m_arrRebarJewonGuard, bars);
+		m_pStd->m_Options.m_nDeckRebarRebarTableOpt = c.nTableOpt;
+		COutMovePoint* pMove = OnRebarPage(GuardPage());
+		CDavaro dom(m_pStd->GetDavaro(m_pStd->m_nCurPage));
+		dom.SetScaleDim(s);
+		Rebar()->DrawGuardPage(&dom, GuardPage());
+		const CDRect area = m_pStd->GetDogak()->GetRectDraw(s);
+		std::vector<CDRect> placed;
+		for (long id : c.ids)
+		{
+			const OUT_MOVE_PART* pPart = pMove->FindPart(id);
+			ASSERT_NE(pPart, nullptr) << c.what << " " << id;
+			const CDRect& r = pPart->m_rtExt;
+			EXPECT_TRUE(r.left >= area.left - 1e-6 && r.right <= area.right + 1e-6 && r.top >= area.top - 1e-6 &&
+			            r.bottom <= area.bottom + 1e-6)
+			    << c.what << ": part " << id << " (" << r.left / s << ", " << r.top / s << ") - (" << r.right / s
+			    << ", " << r.bottom / s << ") mm, the drawable area ends at x " << area.right / s;
+			for (const CDRect& q : placed)
+				EXPECT_FALSE(r.left < q.right && q.left < r.right && r.top < q.bottom && q.top < r.bottom)
+				    << c.what << ": part " << id << " covers another table part";
+			placed.push_back(r);
+		}
+	}
 }
 
 TEST_F(RebarTables, ABridgeWithoutGuardWallsStillCompletesItsPage)
