@@ -494,6 +494,53 @@ TEST_F(SlabRebarPartsSheet, TheSlabEndDetailsStandStartAboveEnd)
 	EXPECT_LT(ee.top + ee.bottom, 0.0);
 }
 
+// The dimension rows of a slab end detail end at its cut: the overall row
+// gives the length shown (slab end to the cut), not the whole slab's, and a
+// spacing group the cut runs through is written with the spaces the detail
+// holds; every "n@s=t" text adds up (n x s = t) and stays within the detail.
+TEST_F(SlabRebarPartsSheet, SlabEndDetailDimensionsEndAtTheCut)
+{
+	CommaOn comma;
+	for (int nBridge = 0; nBridge < 2; ++nBridge)
+	{
+		if (nBridge == 1)
+			Use(velmo_test::MakeGirderDeckDraw());
+		const CRimvoBridge::SlabDims d = m_b.pDeck->GetBridgeLink()->GetSlabDims();
+		const double L = m_b.pDeck->GetLengthSlabTotal(0);
+		for (BOOL bStt : {TRUE, FALSE})
+		{
+			const double dShown =
+			    m_b.pDeck->GetLengthSlabToTaper(bStt, 0) + (bStt ? d.dLs : d.dLe) + 2000.0;
+			CDavaro dom;
+			dom.SetScaleDim(30);
+			Sheet()->DrawSlabEndDetail(&dom, bStt);
+			const std::vector<CString> texts = TextsOf(dom);
+			auto number = [](CString t) {
+				t.Replace(",", "");
+				return std::atof(t);
+			};
+			EXPECT_EQ(std::count(texts.begin(), texts.end(), CProgramSettingMng::Comma(L)), 0)
+			    << "bridge " << nBridge << (bStt ? " start" : " end") << ": the whole slab's length";
+			EXPECT_EQ(std::count(texts.begin(), texts.end(), CProgramSettingMng::Comma(dShown)), 2)
+			    << "bridge " << nBridge << (bStt ? " start" : " end") << ": the upper and lower overall rows";
+			long nGroups = 0;
+			for (const CString& t : texts)
+			{
+				const int at = t.Find('@'), eq = t.Find('=');
+				if (at <= 0 || eq <= at)
+					continue;
+				++nGroups;
+				const double n = number(t.Left(at)), sp = number(t.Mid(at + 1, eq - at - 1)),
+				             tot = number(t.Mid(eq + 1));
+				EXPECT_NEAR(n * sp, tot, 0.6) << (LPCTSTR)t;
+				EXPECT_LE(tot, dShown + 1.0) << "bridge " << nBridge << (bStt ? " start" : " end") << ": "
+				                             << (LPCTSTR)t;
+			}
+			EXPECT_GT(nGroups, 0) << nBridge;
+		}
+	}
+}
+
 // The bars under the expansion joint fill a joint detail circle where that
 // slab end is tapered (its end dimension C above 0), whichever end it is:
 // tapered at the start only, at the end only, at both or at neither.
