@@ -146,8 +146,10 @@ public:
 	// The deck section kind of a cross section at position dPos (0 support
 	// part, 1 general part) on the left or right of the page's stretch.
 	static long FrontSectionKind(double dPos, BOOL bLeft, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
-	// "지점부 <support>", "중앙부 <support>~<support>" or empty.
-	static CString FrontSectionText(double dPos, BOOL bLeft, long nPage, const CDararIzidurApp& bridge);
+	// "지점부 <support>", "중앙부 <support>~<support>" or empty; nDivType the
+	// page division ("DIVTYPE").
+	static CString FrontSectionText(double dPos, BOOL bLeft, long nPage, const CDararIzidurApp& bridge,
+	                                long nDivType = 0);
 	// The moment curves, zero points and maxima of the diagram for the
 	// moment along the girder fnMoment(station); the points of its dimension
 	// chain are added to Z.  The sample grid: four per cross-beam bay.

@@ -186,6 +186,21 @@ TEST_F(SlabRebarPartsSheet, CrossSectionsAreNamedByTheirSupports)
 	EXPECT_EQ(P::FrontSectionText(1, TRUE, 2, br), "중앙부 " + br.m_strJijumName[1] + "~" + br.m_strJijumName[2]);
 	EXPECT_EQ(P::FrontSectionKind(1, TRUE, pSup1, pGir->GetBxOnJijum(2)), SECTION_CEN);
 	EXPECT_TRUE(P::FrontSectionText(2, TRUE, 2, br).IsEmpty());
+	// The whole bridge on one page: the right support-part section is the
+	// slab end at the bridge's end, named after the last support.
+	const long nLast = br.m_nQtyJigan;
+	ASSERT_GE(nLast, 2);
+	EXPECT_EQ(P::FrontSectionText(0, TRUE, 1, br, 1), "지점부 " + br.m_strJijumName[0]);
+	EXPECT_EQ(P::FrontSectionText(0, FALSE, 1, br, 1), "지점부 " + br.m_strJijumName[nLast]);
+	{
+		m_pStd->m_Options.m_nDeckRebarDivType = 1;
+		m_pStd->m_Options.m_dDeckRebarFrontPosRight = 0.0;
+		CDavaro* pWhole = Draw(1);
+		const std::vector<CString> t = TextsOf(*pWhole);
+		const CString sEnd = "횡 단 면 도 (지점부 " + br.m_strJijumName[nLast] + ")";
+		EXPECT_EQ(std::count(t.begin(), t.end(), sEnd), 1) << (LPCTSTR)sEnd;
+		m_pStd->m_Options.m_nDeckRebarDivType = 0;
+	}
 
 	// On the drawn page the title carries that name.
 	m_pStd->m_Options.m_dDeckRebarFrontPosRight = 1.0;
