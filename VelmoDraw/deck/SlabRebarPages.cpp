@@ -14,6 +14,7 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
 
@@ -443,8 +444,14 @@ void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
 	                                         "사보강철근 조립도 출력중..."};
 	static const char* const kGroup[3] = {"단부 주철근 조립도", "중앙부 주철근 조립도", "사보강철근 조립도"};
 	const double B = m_rcFrame.bottom, T = m_rcFrame.top;
-	// The width of the last end-part cycle drawn sets the other columns' place.
-	double w = 0.0;
+	// The end column stands at 300 (drawing units), the next column 100 past
+	// the right edge of the columns before it as they stand on the sheet
+	// (the end column moved inside the border where 300 lies past it), so
+	// that a wide or moved column never runs into its neighbour.
+	constexpr double kFirstColumnX = 300.0, kColumnGap = 100.0;
+	double dColumnsRight = 0.0, dx = kFirstColumnX;
+	bool bAnyPlaced = false;
+	long nColumn = -1;
 	for (size_t i = 0; i < items.size(); ++i)
 	{
 		const CSlabRebarAssemblyItem& it = items[i];
@@ -454,14 +461,20 @@ void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
 		CDavaro& cycle = *pCycle;
 		if (cycle.GetEttCount() == 0)
 			continue;
+		if (it.nColumn != nColumn)
+		{
+			nColumn = it.nColumn;
+			dx = bAnyPlaced ? dColumnsRight + kColumnGap : kFirstColumnX;
+		}
 		const CDRect e = CDeckSheetFrame::Extent(&cycle);
-		if (it.nColumn == 0)
-			w = e.right - e.left;
-		const double dx = it.nColumn == 0 ? 300.0 : (it.nColumn == 1 ? w + 400.0 : 2 * w + 400.0);
 		const double dy = 0.8 * (B - T) - (120 + 150 * it.nSlot) * s;
 		CString sName;
 		sName.Format("CYCLE - %d", (int)(it.nCycle + 1));
 		const CDRect rc = frame.PlacePart(&cycle, it.nID, sName, CDPoint(dx - e.left, dy - e.top));
+		// The default place, without the user's offset, sets the next column.
+		const double dOffset = frame.GetMovePoint() ? frame.GetMovePoint()->GetPoint(it.nID).x : 0.0;
+		dColumnsRight = bAnyPlaced ? std::max(dColumnsRight, rc.right - dOffset) : rc.right - dOffset;
+		bAnyPlaced = true;
 		PlaceItemTitles(frame, pPage, rc, sName, S, it, kGroup[it.nColumn]);
 	}
 	m_dMainAssemblyFit = 0.0;

@@ -653,6 +653,41 @@ TEST_F(SlabRebarPartsSheet, ThePagesAndTheDiagramWriteDxfsThatPassTheAudit)
 	EXPECT_TRUE(nAudited == 0 || nAudited == nFiles) << nAudited;
 }
 
+// The main-bar assembly columns (end part, central part, skew zone) stand
+// side by side: a column moved onto the sheet moves the columns to its right
+// with it, so that no cycle covers a cycle of another column.
+TEST_F(SlabRebarPartsSheet, MainBarAssemblyColumnsStandApart)
+{
+	for (int nBridge = 0; nBridge < 2; ++nBridge)
+	{
+		if (nBridge == 1)
+			Use(velmo_test::MakeGirderDeckDraw(60.0));
+		Sheet()->CalcPageCount();
+		const long a = Sheet()->GetPagePlan().m_nSttPageMainRebar;
+		ASSERT_LT(a, Sheet()->GetPagePlan().m_nSttPageBeryuk) << nBridge;
+		Draw(a);
+		const double s = Sheet()->GetScale();
+		std::vector<const OUT_MOVE_PART*> cycles;
+		for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(PageOf(a))->GetParts())
+			if (part.m_nID >= 200 && part.m_nID < 400 && part.m_nID % 2 == 0 && part.m_rtExt.Width() > 0)
+				cycles.push_back(&part);
+		ASSERT_GE(cycles.size(), 2u) << nBridge;
+		auto column = [](long id) { return id >= 320 ? 2 : (id >= 240 ? 1 : 0); };
+		long nPairs = 0;
+		for (const OUT_MOVE_PART* x : cycles)
+			for (const OUT_MOVE_PART* y : cycles)
+			{
+				if (column(x->m_nID) >= column(y->m_nID))
+					continue;
+				++nPairs;
+				EXPECT_LE(x->m_rtExt.right, y->m_rtExt.left + 1e-6 * s)
+				    << "bridge " << nBridge << ": cycle " << x->m_nID << " reaches "
+				    << (x->m_rtExt.right - y->m_rtExt.left) / s << " mm into cycle " << y->m_nID;
+			}
+		EXPECT_GT(nPairs, 0) << nBridge;
+	}
+}
+
 // Every detail of the standard detail page keeps its title just beyond its
 // larger-y edge, also a detail that its default place put past the border's
 // drawable area and that was moved back onto the sheet (the end slab-end
