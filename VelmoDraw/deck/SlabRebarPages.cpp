@@ -505,6 +505,27 @@ void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
 	std::vector<SheetFit::CFitTrials> trials;
 	const double S = FitItems(frame, S0, items, 1, 4, m_dDistAssemblyFit, trials, drawItem);
 	m_dDistAssemblyFit = S;
+	std::vector<std::unique_ptr<CDavaro>> drawn(items.size());
+	double hMax = 0.0;
+	long nLastSlot = 0;
+	for (size_t i = 0; i < items.size(); ++i)
+	{
+		const CSlabRebarAssemblyItem& it = items[i];
+		drawn[i] = frame.TakePart(trials[i], S, [&](CDavaro* pWork, double d) { drawItem(pWork, d, it); });
+		drawn[i]->SetScaleDim(s);
+		if (drawn[i]->GetEttCount() == 0)
+			continue;
+		const CDRect e = CDeckSheetFrame::Extent(drawn[i].get());
+		hMax = std::max(hMax, e.bottom - e.top);
+		nLastSlot = std::max(nLastSlot, it.nSlot);
+	}
+	// The slots stand 160 apart (paper mm) from 120 under the frame's upper
+	// edge; where the last slot would reach past the border's lower edge the
+	// pitch closes up to what the sheet holds.
+	double dPitch = 160 * s;
+	const CDRect rcArea = frame.GetDrawArea();
+	if (nLastSlot > 0 && rcArea.bottom > rcArea.top)
+		dPitch = std::min(dPitch, (B - 120 * s - hMax - rcArea.top) / nLastSlot);
 	for (size_t i = 0; i < items.size(); ++i)
 	{
 		const CSlabRebarAssemblyItem& it = items[i];
@@ -514,16 +535,13 @@ void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
 			sName = "고정하중 모멘트도";
 		else
 			sName.Format("CYCLE - %d", (int)(it.nCycle + 1));
-		const std::unique_ptr<CDavaro> pItem =
-		    frame.TakePart(trials[i], S, [&](CDavaro* pWork, double d) { drawItem(pWork, d, it); });
-		CDavaro& item = *pItem;
-		item.SetScaleDim(s);
+		CDavaro& item = *drawn[i];
 		if (item.GetEttCount() == 0)
 			continue;
 		const CDRect e = CDeckSheetFrame::Extent(&item);
 		const double w = e.right - e.left;
 		// Centred across the frame, the items stacked from its top.
-		const CDPoint move((R - L - w) / 2 - e.left + L, B - e.bottom - (120 + 160 * it.nSlot) * s);
+		const CDPoint move((R - L - w) / 2 - e.left + L, B - e.bottom - 120 * s - dPitch * it.nSlot);
 		const CDRect rc = frame.PlacePart(&item, it.nID, sName, move);
 		PlaceItemTitles(frame, pPage, rc, sName, S, it, "배력철근 조립도");
 	}

@@ -688,6 +688,40 @@ TEST_F(SlabRebarPartsSheet, MainBarAssemblyColumnsStandApart)
 	}
 }
 
+// The four items of a distribution-bar assembly page stand one under
+// another on the sheet: where four slots at their usual pitch would run
+// past the border's lower edge the pitch closes up, so that the last item
+// is not pushed back onto the one above it.
+TEST_F(SlabRebarPartsSheet, DistributionAssemblyItemsStandApart)
+{
+	Use(velmo_test::MakeGirderDeckDraw());
+	Sheet()->CalcPageCount();
+	const CSlabRebarPagePlan plan = Sheet()->GetPagePlan();
+	ASSERT_LT(plan.m_nSttPageBeryuk, plan.m_nSttPageSangse);
+	long nFull = 0;
+	for (long a = plan.m_nSttPageBeryuk; a < plan.m_nSttPageSangse; ++a)
+	{
+		Draw(a);
+		const double s = Sheet()->GetScale();
+		std::vector<const OUT_MOVE_PART*> parts;
+		for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(PageOf(a))->GetParts())
+			if (part.m_nID >= 280 && part.m_nID < 400 && part.m_rtExt.Width() > 0)
+				parts.push_back(&part);
+		nFull += parts.size() >= 8 ? 1 : 0;
+		for (size_t i = 0; i < parts.size(); ++i)
+			for (size_t j = i + 1; j < parts.size(); ++j)
+			{
+				const CDRect& x = parts[i]->m_rtExt;
+				const CDRect& y = parts[j]->m_rtExt;
+				const bool bCover = x.left < y.right && y.left < x.right && x.top < y.bottom && y.top < x.bottom;
+				EXPECT_FALSE(bCover) << "page " << a << ": part " << parts[i]->m_nID << " (" << x.top / s << " - "
+				                     << x.bottom / s << ") covers part " << parts[j]->m_nID << " (" << y.top / s
+				                     << " - " << y.bottom / s << ")";
+			}
+	}
+	EXPECT_GT(nFull, 0) << "no page holds four items";
+}
+
 // Every detail of the standard detail page keeps its title just beyond its
 // larger-y edge, also a detail that its default place put past the border's
 // drawable area and that was moved back onto the sheet (the end slab-end
