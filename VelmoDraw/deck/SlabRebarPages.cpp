@@ -3,6 +3,7 @@
 #include "VelmoDraw/deck/SlabRebarPage.h"
 
 #include "VelmoDBDraw/deckrebar/PlanMarkHeads.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -328,6 +329,15 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 	// The plan is drawn once per scale its search tries: the scale-free
 	// part of its marks is made once for the page.
 	CPlanMarkHeads heads;
+	// The lowest lower edge (least y) of the plan and the cross sections at
+	// their default places: the longitudinal section stands under them.
+	double dLowest = 0.0;
+	bool bLowest = false;
+	auto keepBelow = [&](const CDRect& rc, long nID) {
+		const double off = frame.GetMovePoint() ? frame.GetMovePoint()->GetPoint(nID).y : 0.0;
+		dLowest = bLowest ? std::min(dLowest, rc.top - off) : rc.top - off;
+		bLowest = true;
+	};
 	if (o.m_bDeckRebarPlanView)
 	{
 		frame.Progress("평면도 출력중...", 10);
@@ -343,6 +353,7 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 		{
 			b0 = b;
 			r0 = rc.right;
+			keepBelow(rc, 10);
 		}
 		CDavaro title(pPage);
 		frame.PlaceTitle(&title, rc, "평 면 도", dPlan, TRUE, 11, "평면도 제목");
@@ -374,6 +385,7 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 		if (front.GetEttCount() == 0)
 			continue;
 		const CDRect rc = frame.PlacePart(&front, f.nID, f.pszName, CDPoint(f.dx, B - b0 - 55 * s));
+		keepBelow(rc, f.nID);
 		CDavaro title(pPage);
 		frame.PlaceTitle(&title, rc, "횡 단 면 도 (" + sText + ")", dFront, TRUE, f.nTitleID,
 		                 CString(f.pszName) + " 제목");
@@ -404,7 +416,28 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 		CDavaro& jong = *pJong;
 		if (jong.GetEttCount() > 0)
 		{
-			const CDRect rc = frame.PlacePart(&jong, 20, "좌측 종단면도", CDPoint(190 * s, B - b0 - 300 * s));
+			CDPoint move(190 * s, B - b0 - 300 * s);
+			if (bLowest)
+			{
+				// Its title's top 10 mm under the plan and the cross sections:
+				// a plan taller than the usual 300 mm pushes it down.
+				CDRect e = CDeckSheetFrame::Extent(&jong);
+				e = CDRect(e.left + move.x, e.top + move.y, e.right + move.x, e.bottom + move.y);
+				double dTitleRise = 0.0;
+				if (CVelmoDrawStd* pStd = GetStd())
+				{
+					CDavaro trial(pPage);
+					trial.SetScaleDim(s);
+					CVelmoDrawStandard titles(pStd->GetDataManage());
+					titles.AddTitleOnDom(&trial, dJong, e, "종단면도", 1, 1, 0, 0, CString(), 1, 0.0);
+					if (trial.GetEttCount() > 0)
+						dTitleRise = std::max(0.0, CDeckSheetFrame::Extent(&trial).bottom - e.bottom);
+				}
+				const double dMaxUpper = dLowest - 10 * s - dTitleRise;
+				if (e.bottom > dMaxUpper)
+					move.y -= e.bottom - dMaxUpper;
+			}
+			const CDRect rc = frame.PlacePart(&jong, 20, "좌측 종단면도", move);
 			CDavaro title(pPage);
 			frame.PlaceTitle(&title, rc, "종단면도", dJong, TRUE, 21, "좌측 종단면도 제목");
 		}

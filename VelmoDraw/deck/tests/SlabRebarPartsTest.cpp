@@ -722,6 +722,37 @@ TEST_F(SlabRebarPartsSheet, DistributionAssemblyItemsStandApart)
 	EXPECT_GT(nFull, 0) << "no page holds four items";
 }
 
+// On every plan page the longitudinal section and its title stand under the
+// plan, clear of it and of the cross sections beside it.
+TEST_F(SlabRebarPartsSheet, TheLongitudinalSectionStandsClearOfThePlanAndTheCrossSections)
+{
+	Use(velmo_test::MakeGirderDeckDraw());
+	m_pStd->m_Options.m_dDeckRebarFrontPosRight = 1.0;
+	Sheet()->CalcPageCount();
+	const long nPlanPages = Sheet()->GetPlanPageCount();
+	ASSERT_GT(nPlanPages, 1);
+	for (long a = 1; a <= nPlanPages; ++a)
+	{
+		Draw(a);
+		const double s = Sheet()->GetScale();
+		COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(a));
+		for (long nJong : {20L, 21L})
+			for (long nOther : {10L, 11L, 40L, 139L, 50L, 51L})
+			{
+				const OUT_MOVE_PART* x = pMove->FindPart(nJong);
+				const OUT_MOVE_PART* y = pMove->FindPart(nOther);
+				ASSERT_TRUE(x != nullptr && y != nullptr) << a << " " << nJong << " " << nOther;
+				const CDRect& r = x->m_rtExt;
+				const CDRect& q = y->m_rtExt;
+				const bool bCover = r.left < q.right && q.left < r.right && r.top < q.bottom && q.top < r.bottom;
+				EXPECT_FALSE(bCover) << "page " << a << ": part " << nJong << " (" << r.left / s << ", " << r.top / s
+				                     << ") - (" << r.right / s << ", " << r.bottom / s << ") covers part " << nOther
+				                     << " (" << q.left / s << ", " << q.top / s << ") - (" << q.right / s << ", "
+				                     << q.bottom / s << ")";
+			}
+	}
+}
+
 // Every detail of the standard detail page keeps its title just beyond its
 // larger-y edge, also a detail that its default place put past the border's
 // drawable area and that was moved back onto the sheet (the end slab-end
