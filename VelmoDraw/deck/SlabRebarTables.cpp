@@ -57,6 +57,7 @@ constexpr double kDetailColumnWidth = 100.0;
 constexpr double kGuardSectionX = 300.0;
 constexpr double kGuardSectionPitch = 200.0;
 constexpr double kGuardSectionY = 100.0;
+constexpr double kGuardRowGap = 20.0;
 
 constexpr double kDefaultRowPitch = 1000.0;
 using deck_sheet::kDefaultTableRows;
@@ -581,6 +582,13 @@ void CSlabRebarPage::DrawGuardSections(CDavaro* pDom)
 	CVelmoDrawDanmyun section(pStd->GetDataManage());
 	CDrawGuardFenceRebar rebar(pStd->GetDataManage());
 	CVelmoDrawStandard titles(pStd->GetDataManage());
+	CDrawDogak* pDogak = pStd->GetDogak();
+	const CDRect rcArea = pDogak ? pDogak->GetRectDraw(s) : CDRect();
+	// The sections stand in a row from (300s, 100s), 200s apart; one that
+	// would pass the border's right edge starts a new row over the titles of
+	// the row before.
+	double y = kGuardSectionY * s, dRowUpper = y;
+	long j = 0;
 	for (long i = 0; i < nWalls; ++i)
 	{
 		CDavaro V(pDom);
@@ -593,8 +601,16 @@ void CSlabRebarPage::DrawGuardSections(CDavaro* pDom)
 		V.RedrawByScale(dSheet / dGuard, TRUE);
 		// The section's lower-left corner goes to its default place.
 		CDRect E = CDeckSheetFrame::Extent(&V);
-		V.Move(-E.left + kGuardSectionX * s + kGuardSectionPitch * s * i, -E.top + kGuardSectionY * s);
+		double x = kGuardSectionX * s + kGuardSectionPitch * s * j;
+		if (j > 0 && rcArea.right > rcArea.left && x + (E.right - E.left) > rcArea.right)
+		{
+			y = dRowUpper + kGuardRowGap * s;
+			x = kGuardSectionX * s;
+			j = 0;
+		}
+		V.Move(-E.left + x, -E.top + y);
 		E = CDeckSheetFrame::Extent(&V);
+		++j;
 		const long nId = kGuardSectionId + kGuardIdStep * i;
 		env.Place(&V, pDom, nId, "방호벽철근 단면도");
 
@@ -603,6 +619,7 @@ void CSlabRebarPage::DrawGuardSections(CDavaro* pDom)
 		CString sTitle;
 		sTitle.Format("방호벽철근 단면 %d ", (int)(i + 1));
 		titles.AddTitleOnDom(&T, dGuard, E, sTitle, 1, 1, 0, 0, CString(), 1, 0.0);
+		dRowUpper = std::max(dRowUpper, T.GetEttCount() > 0 ? CDeckSheetFrame::Extent(&T).bottom : E.bottom);
 		env.Place(&T, pDom, kGuardTitleId + kGuardIdStep * i, "방호벽철근 단면도 제목");
 	}
 }
