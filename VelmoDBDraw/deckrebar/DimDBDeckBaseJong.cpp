@@ -104,6 +104,11 @@ void CDimDBDeckBaseJong::DrawRows(CDavaro* pDom, double x0, double x1, CDPointAr
 	const CRimvoBridge* pLink = pDeck->GetBridgeLink();
 	const CRimvoBridge::SlabDims dims = pLink ? pLink->GetSlabDims() : CRimvoBridge::SlabDims();
 	const double L = pDeck->GetLengthSlabTotal(nJongBasePos);
+	if (bDetail)
+	{
+		DrawDetailRows(pDom, x0, x1, arrDim, arrReal, bUpper, nDan, -(dims.dT) - dims.dDs);
+		return;
+	}
 	CDavaro dom(pDom);
 
 	// The groups shown: those with their start or end in the range.
@@ -205,6 +210,101 @@ void CDimDBDeckBaseJong::DrawRows(CDavaro* pDom, double x0, double x1, CDPointAr
 	dTot.Add(dTotal);
 	CStringArray sTotUp, sTotLo;
 	sTotUp.Add(NumJong(L));
+	sTotLo.Add(CString());
+	CQzBaseDrawStd::AutoDimCont(&dom, xyStt, dTot, sTotUp, sTotLo, nDan + 1, sDir, -1.0, 0, 0, 0, 1, 0, 1, 1, 90.0,
+	                            1, CString(), 0.0, CString(), 0);
+	*pDom << dom;
+}
+
+namespace DimDBDeckBaseJongLocal
+{
+// One row's segments and their texts.
+struct DetailRow
+{
+	CDoubleArray dist;
+	CStringArray sUpper, sLower;
+	void Add(double d, const CString& sUp, const CString& sLo = CString())
+	{
+		dist.Add(d);
+		sUpper.Add(sUp);
+		sLower.Add(sLo);
+	}
+};
+} // namespace DimDBDeckBaseJongLocal
+
+void CDimDBDeckBaseJong::DrawDetailRows(CDavaro* pDom, double x0, double x1, CDPointArray& arrDim,
+                                        CDoubleArray& arrReal, BOOL bUpper, long nDan, double yLower)
+{
+	// A slab end detail is cut off past the slab's taper: its rows end at
+	// the cut.  A group of spaces the cut runs through is written with the
+	// spaces the detail holds, the piece between its last bar and the cut
+	// on its own; the overall row gives the length shown.
+	constexpr double kEps = 1e-6;
+	CDavaro dom(pDom);
+	DetailRow row;
+	double a = 0.0, cursor = x0;
+	auto gapTo = [&](double x) {
+		if (x > cursor + kEps)
+			row.Add(x - cursor, NumJong(x - cursor));
+		cursor = std::max(cursor, x);
+	};
+	auto spaces = [&](long n, double s, double dLen) {
+		if (n <= 1)
+		{
+			row.Add(dLen, NumJong(s));
+			return;
+		}
+		CString sUp, sLo;
+		sUp.Format(_T("%ld@%s=%s"), n, (LPCTSTR)NumJong(s), (LPCTSTR)NumJong(n * s));
+		if (dom.GetTextWidth(sUp, 0) > dLen)
+		{
+			sUp.Format(_T("%ld@%s"), n, (LPCTSTR)NumJong(s));
+			sLo.Format(_T("=%s"), (LPCTSTR)NumJong(n * s));
+		}
+		row.Add(dLen, sUp, sLo);
+	};
+	for (INT_PTR i = 0; i < arrDim.GetSize() && cursor < x1 - kEps; ++i)
+	{
+		const long n = (long)arrDim[i].x;
+		const double s = arrDim[i].y;
+		const double dReal = i < arrReal.GetSize() ? arrReal[i] : n * s;
+		if (n <= 0 || dReal <= 0)
+			continue;
+		const double b = a + dReal;
+		const double lo = std::max(a, x0), hi = std::min(b, x1);
+		if (hi > lo + kEps)
+		{
+			if (lo <= a + kEps && hi >= b - kEps)
+			{
+				gapTo(a);
+				spaces(n, s, dReal);
+				cursor = b;
+			}
+			else
+			{
+				// The bars of the group stand every dReal / n from a.
+				const double sp = dReal / n;
+				const long j0 = (long)std::ceil((lo - a) / sp - kEps), j1 = (long)std::floor((hi - a) / sp + kEps);
+				gapTo(a + j0 * sp);
+				if (j1 > j0)
+				{
+					spaces(j1 - j0, s, (j1 - j0) * sp);
+					cursor = a + j1 * sp;
+				}
+			}
+		}
+		a = b;
+	}
+	gapTo(x1);
+
+	const CDPoint xyStt(x0, bUpper ? 0.0 : yLower);
+	const CString sDir = bUpper ? _T("TOP") : _T("BOTTOM");
+	CQzBaseDrawStd::AutoDimCont(&dom, xyStt, row.dist, row.sUpper, row.sLower, nDan, sDir, -1.0, 0, 0, 0, 1, 0, 1, 1,
+	                            90.0, 1, CString(), 0.0, CString(), 0);
+	CDoubleArray dTot;
+	dTot.Add(x1 - x0);
+	CStringArray sTotUp, sTotLo;
+	sTotUp.Add(NumJong(x1 - x0));
 	sTotLo.Add(CString());
 	CQzBaseDrawStd::AutoDimCont(&dom, xyStt, dTot, sTotUp, sTotLo, nDan + 1, sDir, -1.0, 0, 0, 0, 1, 0, 1, 1, 90.0,
 	                            1, CString(), 0.0, CString(), 0);

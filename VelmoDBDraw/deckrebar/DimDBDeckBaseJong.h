@@ -32,11 +32,16 @@ public:
 	// overall row labelled with the total slab length.  sName is not drawn.
 	void DimBaseJong(CDavaro* pDom, long nJigan, long nJongBasePos, CDPointArray& arrDim, CDoubleArray& arrReal,
 	                 CString sName, BOOL bUpper, long nDan, BOOL bAll);
-	// The same over the end detail range (slab end to 2000 past the taper).
+	// The rows of the end detail range (slab end to 2000 past the taper),
+	// ending at the cut: the overall row gives the range's length.
 	void DimBaseJongDanbuDetail(CDavaro* pDom, BOOL bStt, long nJongBasePos, CDPointArray& arrDim,
 	                            CDoubleArray& arrReal, CString sName, BOOL bUpper, long nDan);
 
 protected:
 	void DrawRows(CDavaro* pDom, double x0, double x1, CDPointArray& arrDim, CDoubleArray& arrReal, BOOL bUpper,
 	              long nDan, BOOL bDetail, long nJongBasePos);
+	// The rows of a slab end detail, from x0 to the cut x1 (or from the cut
+	// x0 to the slab end x1): the lower row at yLower.
+	void DrawDetailRows(CDavaro* pDom, double x0, double x1, CDPointArray& arrDim, CDoubleArray& arrReal,
+	                    BOOL bUpper, long nDan, double yLower);
 };

@@ -69,13 +69,7 @@ CDRect CDeckSheetFrame::PlacePart(CDavaro* pWork, long nID, const CString& sName
 	pWork->Move(dMove.x, dMove.y);
 	// A default place past the border's drawable area moves back inside it;
 	// the user's own offset then applies as it stands.
-	if (m_bKeepOnSheet && pWork->GetEttCount() > 0)
-	{
-		double dx = 0, dy = 0;
-		DeckSheetFit::ShiftOnSheet(Extent(pWork), GetDrawArea(), GetTitleArea(), dx, dy);
-		if (dx != 0 || dy != 0)
-			pWork->Move(dx, dy);
-	}
+	KeepOnSheet(pWork);
 	const CDPoint off = m_pMove ? m_pMove->GetPoint(nID) : CDPoint(0, 0);
 	const CDRect ext = PlaceAtUserOffset(m_pStd, m_pMove, pWork, m_pPage, nID, sName);
 	if (ext.Width() > 0)
@@ -84,6 +78,16 @@ CDRect CDeckSheetFrame::PlacePart(CDavaro* pWork, long nID, const CString& sName
 		m_bAnyPlaced = TRUE;
 	}
 	return ext;
+}
+
+void CDeckSheetFrame::KeepOnSheet(CDavaro* pWork) const
+{
+	if (!m_bKeepOnSheet || pWork == nullptr || pWork->GetEttCount() == 0)
+		return;
+	double dx = 0, dy = 0;
+	DeckSheetFit::ShiftOnSheet(Extent(pWork), GetDrawArea(), GetTitleArea(), dx, dy);
+	if (dx != 0 || dy != 0)
+		pWork->Move(dx, dy);
 }
 
 CDRect CDeckSheetFrame::PlaceAtUserOffset(CVelmoDrawStd* pStd, COutMovePoint* pMove, CDavaro* pWork,

@@ -84,6 +84,11 @@ public:
 	// inside it (DeckSheetFit) before the user's offset applies.  Off by
 	// default.
 	void SetKeepOnSheet(BOOL b) { m_bKeepOnSheet = b; }
+	// Moves a part that its default place puts past the border's drawable
+	// area back inside it (nothing while the parts are not kept on the
+	// sheet).  PlacePart does it itself; a part whose title is drawn against
+	// its default place calls it first, so that the title follows the part.
+	void KeepOnSheet(CDavaro* pWork) const;
 	// The border's drawable area of the page at its scale (empty before the
 	// frame is drawn).
 	CDRect GetDrawArea() const;

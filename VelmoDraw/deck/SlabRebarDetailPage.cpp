@@ -211,7 +211,9 @@ void CSlabRebarPage::DrawSangsePage(CDavaro* pDom, long nPage)
 		else
 			move = CDPoint(d.place.dx * s, PB - b - d.place.dy * s);
 		W.Move(move.x, move.y);
-		// The title stands against the default place, before the user's offset.
+		// The title stands against the default place, before the user's
+		// offset; a detail moved back onto the sheet takes its title along.
+		frame.KeepOnSheet(&W);
 		const CDRect E = W.GetEttCount() > 0 ? CDeckSheetFrame::Extent(&W) : CDRect();
 		frame.PlacePart(&W, d.nID, d.pszName);
 		if (d.nTitleID < 0)

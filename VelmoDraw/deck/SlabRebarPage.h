@@ -146,8 +146,10 @@ public:
 	// The deck section kind of a cross section at position dPos (0 support
 	// part, 1 general part) on the left or right of the page's stretch.
 	static long FrontSectionKind(double dPos, BOOL bLeft, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
-	// "지점부 <support>", "중앙부 <support>~<support>" or empty.
-	static CString FrontSectionText(double dPos, BOOL bLeft, long nPage, const CDararIzidurApp& bridge);
+	// "지점부 <support>", "중앙부 <support>~<support>" or empty; nDivType the
+	// page division ("DIVTYPE").
+	static CString FrontSectionText(double dPos, BOOL bLeft, long nPage, const CDararIzidurApp& bridge,
+	                                long nDivType = 0);
 	// The moment curves, zero points and maxima of the diagram for the
 	// moment along the girder fnMoment(station); the points of its dimension
 	// chain are added to Z.  The sample grid: four per cross-beam bay.
@@ -207,7 +209,10 @@ public:
 	void DrawGuardSections(CDavaro* pDom);
 	void DrawGuardRebarDetails(CDavaro* pDom);
 	void DrawGuardRebarTables(CDavaro* pDom);
-	CDPoint DrawGuardRebarMaterialTable(CDavaro* pDom, CRebarPtrList* pList, CString sTitle, int nTable, CDPoint pos);
+	// Table 0 stands at (650s, 525s) unless bFirstAtPos, which puts it at pos
+	// (the row of parts moved left to end at the border).
+	CDPoint DrawGuardRebarMaterialTable(CDavaro* pDom, CRebarPtrList* pList, CString sTitle, int nTable, CDPoint pos,
+	                                    BOOL bFirstAtPos = FALSE);
 
 private:
 	CSlabRebarCountInputs GatherCountInputs() const;

@@ -3,6 +3,7 @@
 #include "VelmoDraw/deck/SlabRebarPage.h"
 
 #include "VelmoDBDraw/deckrebar/PlanMarkHeads.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -14,6 +15,7 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
 
@@ -327,6 +329,15 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 	// The plan is drawn once per scale its search tries: the scale-free
 	// part of its marks is made once for the page.
 	CPlanMarkHeads heads;
+	// The lowest lower edge (least y) of the plan and the cross sections at
+	// their default places: the longitudinal section stands under them.
+	double dLowest = 0.0;
+	bool bLowest = false;
+	auto keepBelow = [&](const CDRect& rc, long nID) {
+		const double off = frame.GetMovePoint() ? frame.GetMovePoint()->GetPoint(nID).y : 0.0;
+		dLowest = bLowest ? std::min(dLowest, rc.top - off) : rc.top - off;
+		bLowest = true;
+	};
 	if (o.m_bDeckRebarPlanView)
 	{
 		frame.Progress("평면도 출력중...", 10);
@@ -342,6 +353,7 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 		{
 			b0 = b;
 			r0 = rc.right;
+			keepBelow(rc, 10);
 		}
 		CDavaro title(pPage);
 		frame.PlaceTitle(&title, rc, "평 면 도", dPlan, TRUE, 11, "평면도 제목");
@@ -373,6 +385,7 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 		if (front.GetEttCount() == 0)
 			continue;
 		const CDRect rc = frame.PlacePart(&front, f.nID, f.pszName, CDPoint(f.dx, B - b0 - 55 * s));
+		keepBelow(rc, f.nID);
 		CDavaro title(pPage);
 		frame.PlaceTitle(&title, rc, "횡 단 면 도 (" + sText + ")", dFront, TRUE, f.nTitleID,
 		                 CString(f.pszName) + " 제목");
@@ -403,7 +416,28 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 		CDavaro& jong = *pJong;
 		if (jong.GetEttCount() > 0)
 		{
-			const CDRect rc = frame.PlacePart(&jong, 20, "좌측 종단면도", CDPoint(190 * s, B - b0 - 300 * s));
+			CDPoint move(190 * s, B - b0 - 300 * s);
+			if (bLowest)
+			{
+				// Its title's top 10 mm under the plan and the cross sections:
+				// a plan taller than the usual 300 mm pushes it down.
+				CDRect e = CDeckSheetFrame::Extent(&jong);
+				e = CDRect(e.left + move.x, e.top + move.y, e.right + move.x, e.bottom + move.y);
+				double dTitleRise = 0.0;
+				if (CVelmoDrawStd* pStd = GetStd())
+				{
+					CDavaro trial(pPage);
+					trial.SetScaleDim(s);
+					CVelmoDrawStandard titles(pStd->GetDataManage());
+					titles.AddTitleOnDom(&trial, dJong, e, "종단면도", 1, 1, 0, 0, CString(), 1, 0.0);
+					if (trial.GetEttCount() > 0)
+						dTitleRise = std::max(0.0, CDeckSheetFrame::Extent(&trial).bottom - e.bottom);
+				}
+				const double dMaxUpper = dLowest - 10 * s - dTitleRise;
+				if (e.bottom > dMaxUpper)
+					move.y -= e.bottom - dMaxUpper;
+			}
+			const CDRect rc = frame.PlacePart(&jong, 20, "좌측 종단면도", move);
 			CDavaro title(pPage);
 			frame.PlaceTitle(&title, rc, "종단면도", dJong, TRUE, 21, "좌측 종단면도 제목");
 		}
@@ -443,8 +477,14 @@ void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
 	                                         "사보강철근 조립도 출력중..."};
 	static const char* const kGroup[3] = {"단부 주철근 조립도", "중앙부 주철근 조립도", "사보강철근 조립도"};
 	const double B = m_rcFrame.bottom, T = m_rcFrame.top;
-	// The width of the last end-part cycle drawn sets the other columns' place.
-	double w = 0.0;
+	// The end column stands at 300 (drawing units), the next column 100 past
+	// the right edge of the columns before it as they stand on the sheet
+	// (the end column moved inside the border where 300 lies past it), so
+	// that a wide or moved column never runs into its neighbour.
+	constexpr double kFirstColumnX = 300.0, kColumnGap = 100.0;
+	double dColumnsRight = 0.0, dx = kFirstColumnX;
+	bool bAnyPlaced = false;
+	long nColumn = -1;
 	for (size_t i = 0; i < items.size(); ++i)
 	{
 		const CSlabRebarAssemblyItem& it = items[i];
@@ -454,14 +494,20 @@ void CSlabRebarPage::DrawMainRebarPage(CDavaro* pPage, long n)
 		CDavaro& cycle = *pCycle;
 		if (cycle.GetEttCount() == 0)
 			continue;
+		if (it.nColumn != nColumn)
+		{
+			nColumn = it.nColumn;
+			dx = bAnyPlaced ? dColumnsRight + kColumnGap : kFirstColumnX;
+		}
 		const CDRect e = CDeckSheetFrame::Extent(&cycle);
-		if (it.nColumn == 0)
-			w = e.right - e.left;
-		const double dx = it.nColumn == 0 ? 300.0 : (it.nColumn == 1 ? w + 400.0 : 2 * w + 400.0);
 		const double dy = 0.8 * (B - T) - (120 + 150 * it.nSlot) * s;
 		CString sName;
 		sName.Format("CYCLE - %d", (int)(it.nCycle + 1));
 		const CDRect rc = frame.PlacePart(&cycle, it.nID, sName, CDPoint(dx - e.left, dy - e.top));
+		// The default place, without the user's offset, sets the next column.
+		const double dOffset = frame.GetMovePoint() ? frame.GetMovePoint()->GetPoint(it.nID).x : 0.0;
+		dColumnsRight = bAnyPlaced ? std::max(dColumnsRight, rc.right - dOffset) : rc.right - dOffset;
+		bAnyPlaced = true;
 		PlaceItemTitles(frame, pPage, rc, sName, S, it, kGroup[it.nColumn]);
 	}
 	m_dMainAssemblyFit = 0.0;
@@ -492,6 +538,27 @@ void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
 	std::vector<SheetFit::CFitTrials> trials;
 	const double S = FitItems(frame, S0, items, 1, 4, m_dDistAssemblyFit, trials, drawItem);
 	m_dDistAssemblyFit = S;
+	std::vector<std::unique_ptr<CDavaro>> drawn(items.size());
+	double hMax = 0.0;
+	long nLastSlot = 0;
+	for (size_t i = 0; i < items.size(); ++i)
+	{
+		const CSlabRebarAssemblyItem& it = items[i];
+		drawn[i] = frame.TakePart(trials[i], S, [&](CDavaro* pWork, double d) { drawItem(pWork, d, it); });
+		drawn[i]->SetScaleDim(s);
+		if (drawn[i]->GetEttCount() == 0)
+			continue;
+		const CDRect e = CDeckSheetFrame::Extent(drawn[i].get());
+		hMax = std::max(hMax, e.bottom - e.top);
+		nLastSlot = std::max(nLastSlot, it.nSlot);
+	}
+	// The slots stand 160 apart (paper mm) from 120 under the frame's upper
+	// edge; where the last slot would reach past the border's lower edge the
+	// pitch closes up to what the sheet holds.
+	double dPitch = 160 * s;
+	const CDRect rcArea = frame.GetDrawArea();
+	if (nLastSlot > 0 && rcArea.bottom > rcArea.top)
+		dPitch = std::min(dPitch, (B - 120 * s - hMax - rcArea.top) / nLastSlot);
 	for (size_t i = 0; i < items.size(); ++i)
 	{
 		const CSlabRebarAssemblyItem& it = items[i];
@@ -501,16 +568,13 @@ void CSlabRebarPage::DrawBeryukPage(CDavaro* pPage, long n)
 			sName = "고정하중 모멘트도";
 		else
 			sName.Format("CYCLE - %d", (int)(it.nCycle + 1));
-		const std::unique_ptr<CDavaro> pItem =
-		    frame.TakePart(trials[i], S, [&](CDavaro* pWork, double d) { drawItem(pWork, d, it); });
-		CDavaro& item = *pItem;
-		item.SetScaleDim(s);
+		CDavaro& item = *drawn[i];
 		if (item.GetEttCount() == 0)
 			continue;
 		const CDRect e = CDeckSheetFrame::Extent(&item);
 		const double w = e.right - e.left;
 		// Centred across the frame, the items stacked from its top.
-		const CDPoint move((R - L - w) / 2 - e.left + L, B - e.bottom - (120 + 160 * it.nSlot) * s);
+		const CDPoint move((R - L - w) / 2 - e.left + L, B - e.bottom - 120 * s - dPitch * it.nSlot);
 		const CDRect rc = frame.PlacePart(&item, it.nID, sName, move);
 		PlaceItemTitles(frame, pPage, rc, sName, S, it, "배력철근 조립도");
 	}

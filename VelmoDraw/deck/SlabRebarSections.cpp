@@ -116,16 +116,20 @@ long CSlabRebarPage::FrontSectionKind(double dPos, BOOL bLeft, CPlateBasicIndex*
 	return SECTION_DAN;
 }
 
-CString CSlabRebarPage::FrontSectionText(double dPos, BOOL bLeft, long nPage, const CDararIzidurApp& bridge)
+CString CSlabRebarPage::FrontSectionText(double dPos, BOOL bLeft, long nPage, const CDararIzidurApp& bridge,
+                                         long nDivType)
 {
-	// The support index follows the page index whatever the page division.
 	auto name = [&](long j) {
 		return j >= 0 && j < CDararIzidurApp::kMaxJijum ? bridge.m_strJijumName[j] : CString();
 	};
 	CString s;
 	const long nPos = (long)dPos;
+	// A support-part section stands at the end of the page's stretch: on a
+	// page of the whole bridge the right one is the slab end at the last
+	// support, not at the page's index.
+	const long nRight = nDivType == 1 ? bridge.m_nQtyJigan : nPage;
 	if (nPos == 0)
-		s.Format("지점부 %s", (LPCTSTR)name(bLeft ? nPage - 1 : nPage));
+		s.Format("지점부 %s", (LPCTSTR)name(bLeft ? nPage - 1 : nRight));
 	else if (nPos == 1)
 		s.Format("중앙부 %s~%s", (LPCTSTR)name(nPage - 1), (LPCTSTR)name(nPage));
 	return s;
@@ -140,7 +144,7 @@ CString CSlabRebarPage::DrawDanmyunRebar(CDavaro* pDom, long nPage, BOOL bLeft)
 		return CString();
 	const CSheetOptions& o = Opt();
 	const double dPos = bLeft ? o.m_dDeckRebarFrontPosLeft : o.m_dDeckRebarFrontPosRight;
-	const CString sText = FrontSectionText(dPos, bLeft, nPage, *pBridge);
+	const CString sText = FrontSectionText(dPos, bLeft, nPage, *pBridge, o.m_nDeckRebarDivType);
 	const long c = FrontSectionKind(dPos, bLeft, m_pBxStt, m_pBxEnd);
 
 	// The section is mirrored and turned a quarter so that its transverse

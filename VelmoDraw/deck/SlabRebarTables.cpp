@@ -57,6 +57,7 @@ constexpr double kDetailColumnWidth = 100.0;
 constexpr double kGuardSectionX = 300.0;
 constexpr double kGuardSectionPitch = 200.0;
 constexpr double kGuardSectionY = 100.0;
+constexpr double kGuardRowGap = 20.0;
 
 constexpr double kDefaultRowPitch = 1000.0;
 using deck_sheet::kDefaultTableRows;
@@ -282,7 +283,8 @@ void DrawDetailColumns(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrL
 // running sums and dropped.  The title stands over the first part on the
 // page, and not at all on a page without a part of the table.
 CDPoint DrawTable(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrList* pList, const CString& sTitle,
-                  int nTable, CDPoint pos, const BarPageIds& ids, long nFirstPart = 0, long nLastPart = -1)
+                  int nTable, CDPoint pos, const BarPageIds& ids, long nFirstPart = 0, long nLastPart = -1,
+                  bool bFirstAtPos = false)
 {
 	const double s = pDom->GetScaleDim();
 	CString sText = "철 근 재 료 표";
@@ -290,7 +292,7 @@ CDPoint DrawTable(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrList* 
 		sText += "(" + sTitle + ")";
 	const bool bSecond = nTable == 1;
 	const long nBase = ids.nTableBase[bSecond ? 1 : 0];
-	if (!bSecond)
+	if (!bSecond && !bFirstAtPos)
 		pos = CDPoint(kTableX * s, kTableY * s);
 
 	const long nRows = TableRows(env.o);
@@ -336,6 +338,24 @@ CDPoint DrawTable(const Env& env, CDavaro* pDom, CSlabRebarPage::CRebarPtrList* 
 
 namespace
 {
+// Where the row of the guard walls' table parts starts: at the tables' own
+// place, or farther left when nSlots parts from there would run past the
+// right edge of the border's drawable area (the guard walls have one page).
+CDPoint GuardTableStart(CVelmoDrawStd* pStd, double s, long nSlots)
+{
+	double wPart = 0;
+	for (double d : CQzBaseDrawStd::kTableColumns)
+		wPart += d;
+	CDrawDogak* pDogak = pStd ? pStd->GetDogak() : nullptr;
+	const CDRect r = pDogak ? pDogak->GetRectDraw(s) : CDRect();
+	const double dLeft = r.right > r.left ? r.left : DOGAK_LAYOUT::kFrameL * s;
+	const double dRight = r.right > r.left ? r.right : DOGAK_LAYOUT::kFrameR * s;
+	const double x = dRight - (wPart + kTablePitch * (std::max(1L, nSlots) - 1)) * s;
+	return CDPoint(std::max(dLeft, std::min(kTableX * s, x)), kTableY * s);
+}
+
+long PartsOf(long nBars, long nRows) { return (nBars + nRows - 1) / nRows; }
+
 slab_rebar_tables::Env MakeEnv(CSlabRebarPage& page, CVelmoDrawStd* pStd)
 {
 	COutMovePoint* pMove = pStd ? pStd->GetMovePoint(pStd->m_nCurPage) : nullptr;
@@ -484,11 +504,12 @@ void CSlabRebarPage::CollectGuardRebars(int nType, CRebarPtrList* pList)
 }
 
 CDPoint CSlabRebarPage::DrawGuardRebarMaterialTable(CDavaro* pDom, CRebarPtrList* pList, CString sTitle, int nTable,
-                                                    CDPoint pos)
+                                                    CDPoint pos, BOOL bFirstAtPos)
 {
 	if (pDom == nullptr)
 		return pos;
-	return slab_rebar_tables::DrawTable(MakeEnv(*this, GetStd()), pDom, pList, sTitle, nTable, pos, kGuardIds);
+	return slab_rebar_tables::DrawTable(MakeEnv(*this, GetStd()), pDom, pList, sTitle, nTable, pos, kGuardIds, 0, -1,
+	                                    bFirstAtPos != FALSE);
 }
 
 void CSlabRebarPage::DrawGuardRebarDetails(CDavaro* pDom)
@@ -509,19 +530,30 @@ void CSlabRebarPage::DrawGuardRebarTables(CDavaro* pDom)
 		if (m_pFrame)
 			m_pFrame->Progress(sText, d);
 	};
+	const double s = pDom->GetScaleDim();
+	const long nRows = TableRows(Opt());
 	if (Opt().m_nDeckRebarRebarTableOpt == 0)
 	{
 		progress("철근재료표 출력중...", 80);
 		pDeck->ShellSortRebarList(&pDeck->m_arrRebarJewonGuard, &CRebar::CompareForTable);
-		DrawGuardRebarMaterialTable(pDom, &pDeck->m_arrRebarJewonGuard, CString(), 0, CDPoint(0, 0));
+		const long nSlots = PartsOf((long)pDeck->m_arrRebarJewonGuard.GetSize(), nRows);
+		DrawGuardRebarMaterialTable(pDom, &pDeck->m_arrRebarJewonGuard, CString(), 0,
+		                            GuardTableStart(GetStd(), s, nSlots), TRUE);
 		return;
 	}
 	RebarCopies main, other;
 	CollectGuardRebars(1, main.List());
+	CollectGuardRebars(2, other.List());
+	// Both tables in one row; an empty table still takes a part's place for
+	// its title.
+	const long n0 = PartsOf((long)main.List()->GetSize(), nRows);
+	const long n1 = PartsOf((long)other.List()->GetSize(), nRows);
 	progress("철근재료표 출력중...", 80);
 	pDeck->ShellSortRebarList(main.List(), &CRebar::CompareForTable);
-	const CDPoint p = DrawGuardRebarMaterialTable(pDom, main.List(), "주철근", 0, CDPoint(0, 0));
-	CollectGuardRebars(2, other.List());
+	CDPoint p = DrawGuardRebarMaterialTable(pDom, main.List(), "주철근", 0,
+	                                        GuardTableStart(GetStd(), s, std::max(1L, n0) + std::max(1L, n1)), TRUE);
+	if (n0 == 0)
+		p.x += kTablePitch * s;
 	progress("철근재료표 출력중...", 80);
 	pDeck->ShellSortRebarList(other.List(), &CRebar::CompareForTable);
 	DrawGuardRebarMaterialTable(pDom, other.List(), "기타철근", 1, p);
@@ -550,6 +582,13 @@ void CSlabRebarPage::DrawGuardSections(CDavaro* pDom)
 	CVelmoDrawDanmyun section(pStd->GetDataManage());
 	CDrawGuardFenceRebar rebar(pStd->GetDataManage());
 	CVelmoDrawStandard titles(pStd->GetDataManage());
+	CDrawDogak* pDogak = pStd->GetDogak();
+	const CDRect rcArea = pDogak ? pDogak->GetRectDraw(s) : CDRect();
+	// The sections stand in a row from (300s, 100s), 200s apart; one that
+	// would pass the border's right edge starts a new row over the titles of
+	// the row before.
+	double y = kGuardSectionY * s, dRowUpper = y;
+	long j = 0;
 	for (long i = 0; i < nWalls; ++i)
 	{
 		CDavaro V(pDom);
@@ -562,8 +601,16 @@ void CSlabRebarPage::DrawGuardSections(CDavaro* pDom)
 		V.RedrawByScale(dSheet / dGuard, TRUE);
 		// The section's lower-left corner goes to its default place.
 		CDRect E = CDeckSheetFrame::Extent(&V);
-		V.Move(-E.left + kGuardSectionX * s + kGuardSectionPitch * s * i, -E.top + kGuardSectionY * s);
+		double x = kGuardSectionX * s + kGuardSectionPitch * s * j;
+		if (j > 0 && rcArea.right > rcArea.left && x + (E.right - E.left) > rcArea.right)
+		{
+			y = dRowUpper + kGuardRowGap * s;
+			x = kGuardSectionX * s;
+			j = 0;
+		}
+		V.Move(-E.left + x, -E.top + y);
 		E = CDeckSheetFrame::Extent(&V);
+		++j;
 		const long nId = kGuardSectionId + kGuardIdStep * i;
 		env.Place(&V, pDom, nId, "방호벽철근 단면도");
 
@@ -572,6 +619,7 @@ void CSlabRebarPage::DrawGuardSections(CDavaro* pDom)
 		CString sTitle;
 		sTitle.Format("방호벽철근 단면 %d ", (int)(i + 1));
 		titles.AddTitleOnDom(&T, dGuard, E, sTitle, 1, 1, 0, 0, CString(), 1, 0.0);
+		dRowUpper = std::max(dRowUpper, T.GetEttCount() > 0 ? CDeckSheetFrame::Extent(&T).bottom : E.bottom);
 		env.Place(&T, pDom, kGuardTitleId + kGuardIdStep * i, "방호벽철근 단면도 제목");
 	}
 }

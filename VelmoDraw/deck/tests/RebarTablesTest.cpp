@@ -8,6 +8,7 @@
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
 #include <QzBaseConc/Rebar.h>
@@ -475,6 +476,107 @@ TEST_F(RebarTables, TwoGuardWallsGetTwoPlacedSectionsAndTheirTitles)
 	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
 		nG2 += static_cast<CObText*>(p)->m_sText == "G2" ? 1 : 0;
 	EXPECT_EQ(nG2, 2);
+}
+
+// The guard walls' tables stand in one row of parts on the sheet: split into
+// the main and the other bars' tables, or one table of more rows than a part
+// holds, the row ends at the border's right edge instead of running past it;
+// with no bars the two split tables' titles stand apart.
+TEST_F(RebarTables, GuardTablesStayInsideTheBorderAndApart)
+{
+	struct Case
+	{
+		long nTableOpt, nMain, nOther;
+		std::vector<long> ids;  // the table parts and titles registered
+		const char* what;
+	};
+	const Case cases[] = {
+	    {1, 3, 2, {3620, 3719, 3630, 3729}, "split, both tables"},
+	    {1, 0, 0, {3719, 3729}, "split, no bars"},
+	    {0, 90, 0, {3620, 3621, 3719}, "one table of two parts"},
+	};
+	for (const Case& c : cases)
+	{
+		std::vector<CRebar*> bars;
+		for (long i = 0; i < c.nMain + c.nOther; ++i)
+		{
+			CString sMark;
+			sMark.Format("G%ld", i + 1);
+			bars.push_back(NewBar(sMark, 1, i < c.nMain ? 1 : 0));
+		}
+		Refill(m_b.pDeck->m_arrRebarJewonGuard, bars);
+		m_pStd->m_Options.m_nDeckRebarRebarTableOpt = c.nTableOpt;
+		COutMovePoint* pMove = OnRebarPage(GuardPage());
+		CDavaro dom(m_pStd->GetDavaro(m_pStd->m_nCurPage));
+		dom.SetScaleDim(s);
+		Rebar()->DrawGuardPage(&dom, GuardPage());
+		const CDRect area = m_pStd->GetDogak()->GetRectDraw(s);
+		std::vector<CDRect> placed;
+		for (long id : c.ids)
+		{
+			const OUT_MOVE_PART* pPart = pMove->FindPart(id);
+			ASSERT_NE(pPart, nullptr) << c.what << " " << id;
+			const CDRect& r = pPart->m_rtExt;
+			EXPECT_TRUE(r.left >= area.left - 1e-6 && r.right <= area.right + 1e-6 && r.top >= area.top - 1e-6 &&
+			            r.bottom <= area.bottom + 1e-6)
+			    << c.what << ": part " << id << " (" << r.left / s << ", " << r.top / s << ") - (" << r.right / s
+			    << ", " << r.bottom / s << ") mm, the drawable area ends at x " << area.right / s;
+			for (const CDRect& q : placed)
+				EXPECT_FALSE(r.left < q.right && q.left < r.right && r.top < q.bottom && q.top < r.bottom)
+				    << c.what << ": part " << id << " covers another table part";
+			placed.push_back(r);
+		}
+	}
+}
+
+// Four guard walls (two medians): the sections that their places along the
+// row would put past the border's right edge start a new row above the
+// first, so that every section stands on the sheet, clear of the others.
+TEST_F(RebarTables, GuardSectionsPastTheBorderStartANewRow)
+{
+	CDararIzidurApp* pBr = m_b.pBridge;
+	const double w[7] = {450, 3000, 600, 3300, 600, 3000, 450};
+	pBr->m_nQtyHDanNode = 7;
+	for (long i = 0; i < 7; ++i)
+	{
+		pBr->SetLengthHDanByLine(i, w[i]);
+		pBr->SetValueTypeHDan(i, 1, i % 2 == 0 ? (i == 0 || i == 6 ? 1 : 2) : 0);
+	}
+	CStringArray sTypes;
+	for (const char* t : {"방호벽(좌)", "중분대", "중분대", "방호벽(우)"})
+		sTypes.Add(t);
+	pBr->MakeGuardFence(4, sTypes);
+	for (long i = 0; i < 4; ++i)
+		pBr->GetGuardWall(i)->SetDataDefault1(pBr->GetGuardWall(i), i == 0 ? 0 : (i == 3 ? 1 : 2), i == 0);
+	ASSERT_EQ(pBr->GetGuardFencesu(), 4);
+	COutMovePoint* pMove = OnRebarPage(GuardPage());
+	CDavaro dom(m_pStd->GetDavaro(m_pStd->m_nCurPage));
+	dom.SetScaleDim(s);
+	Rebar()->DrawGuardPage(&dom, GuardPage());
+	const CDRect area = m_pStd->GetDogak()->GetRectDraw(s);
+	// The third section's id is the bar details' title's (3609): the
+	// sections are taken by their name, in the order they were placed.
+	std::vector<const OUT_MOVE_PART*> sections;
+	for (const OUT_MOVE_PART& part : pMove->GetParts())
+		if (part.m_sName == "방호벽철근 단면도")
+			sections.push_back(&part);
+	ASSERT_EQ(sections.size(), 4u);
+	std::vector<CDRect> placed;
+	for (long i = 0; i < 4; ++i)
+	{
+		EXPECT_EQ(sections[i]->m_nID, 3601 + 4 * i);
+		const CDRect& r = sections[i]->m_rtExt;
+		ASSERT_GT(r.Width(), 0) << i;
+		EXPECT_TRUE(r.left >= area.left && r.right <= area.right && r.top >= area.top && r.bottom <= area.bottom)
+		    << "section " << i + 1 << ": (" << r.left / s << ", " << r.top / s << ") - (" << r.right / s << ", "
+		    << r.bottom / s << ") mm";
+		for (const CDRect& q : placed)
+			EXPECT_FALSE(r.left < q.right && q.left < r.right && r.top < q.bottom && q.top < r.bottom) << i;
+		placed.push_back(r);
+	}
+	// The first three keep their places along the row.
+	for (long i = 0; i < 3; ++i)
+		EXPECT_NEAR(placed[i].left, 300 * s + 200 * s * i, 1e-6) << i;
 }
 
 TEST_F(RebarTables, ABridgeWithoutGuardWallsStillCompletesItsPage)

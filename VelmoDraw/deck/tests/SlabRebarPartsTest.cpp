@@ -186,6 +186,21 @@ TEST_F(SlabRebarPartsSheet, CrossSectionsAreNamedByTheirSupports)
 	EXPECT_EQ(P::FrontSectionText(1, TRUE, 2, br), "중앙부 " + br.m_strJijumName[1] + "~" + br.m_strJijumName[2]);
 	EXPECT_EQ(P::FrontSectionKind(1, TRUE, pSup1, pGir->GetBxOnJijum(2)), SECTION_CEN);
 	EXPECT_TRUE(P::FrontSectionText(2, TRUE, 2, br).IsEmpty());
+	// The whole bridge on one page: the right support-part section is the
+	// slab end at the bridge's end, named after the last support.
+	const long nLast = br.m_nQtyJigan;
+	ASSERT_GE(nLast, 2);
+	EXPECT_EQ(P::FrontSectionText(0, TRUE, 1, br, 1), "지점부 " + br.m_strJijumName[0]);
+	EXPECT_EQ(P::FrontSectionText(0, FALSE, 1, br, 1), "지점부 " + br.m_strJijumName[nLast]);
+	{
+		m_pStd->m_Options.m_nDeckRebarDivType = 1;
+		m_pStd->m_Options.m_dDeckRebarFrontPosRight = 0.0;
+		CDavaro* pWhole = Draw(1);
+		const std::vector<CString> t = TextsOf(*pWhole);
+		const CString sEnd = "횡 단 면 도 (지점부 " + br.m_strJijumName[nLast] + ")";
+		EXPECT_EQ(std::count(t.begin(), t.end(), sEnd), 1) << (LPCTSTR)sEnd;
+		m_pStd->m_Options.m_nDeckRebarDivType = 0;
+	}
 
 	// On the drawn page the title carries that name.
 	m_pStd->m_Options.m_dDeckRebarFrontPosRight = 1.0;
@@ -494,6 +509,53 @@ TEST_F(SlabRebarPartsSheet, TheSlabEndDetailsStandStartAboveEnd)
 	EXPECT_LT(ee.top + ee.bottom, 0.0);
 }
 
+// The dimension rows of a slab end detail end at its cut: the overall row
+// gives the length shown (slab end to the cut), not the whole slab's, and a
+// spacing group the cut runs through is written with the spaces the detail
+// holds; every "n@s=t" text adds up (n x s = t) and stays within the detail.
+TEST_F(SlabRebarPartsSheet, SlabEndDetailDimensionsEndAtTheCut)
+{
+	CommaOn comma;
+	for (int nBridge = 0; nBridge < 2; ++nBridge)
+	{
+		if (nBridge == 1)
+			Use(velmo_test::MakeGirderDeckDraw());
+		const CRimvoBridge::SlabDims d = m_b.pDeck->GetBridgeLink()->GetSlabDims();
+		const double L = m_b.pDeck->GetLengthSlabTotal(0);
+		for (BOOL bStt : {TRUE, FALSE})
+		{
+			const double dShown =
+			    m_b.pDeck->GetLengthSlabToTaper(bStt, 0) + (bStt ? d.dLs : d.dLe) + 2000.0;
+			CDavaro dom;
+			dom.SetScaleDim(30);
+			Sheet()->DrawSlabEndDetail(&dom, bStt);
+			const std::vector<CString> texts = TextsOf(dom);
+			auto number = [](CString t) {
+				t.Replace(",", "");
+				return std::atof(t);
+			};
+			EXPECT_EQ(std::count(texts.begin(), texts.end(), CProgramSettingMng::Comma(L)), 0)
+			    << "bridge " << nBridge << (bStt ? " start" : " end") << ": the whole slab's length";
+			EXPECT_EQ(std::count(texts.begin(), texts.end(), CProgramSettingMng::Comma(dShown)), 2)
+			    << "bridge " << nBridge << (bStt ? " start" : " end") << ": the upper and lower overall rows";
+			long nGroups = 0;
+			for (const CString& t : texts)
+			{
+				const int at = t.Find('@'), eq = t.Find('=');
+				if (at <= 0 || eq <= at)
+					continue;
+				++nGroups;
+				const double n = number(t.Left(at)), sp = number(t.Mid(at + 1, eq - at - 1)),
+				             tot = number(t.Mid(eq + 1));
+				EXPECT_NEAR(n * sp, tot, 0.6) << (LPCTSTR)t;
+				EXPECT_LE(tot, dShown + 1.0) << "bridge " << nBridge << (bStt ? " start" : " end") << ": "
+				                             << (LPCTSTR)t;
+			}
+			EXPECT_GT(nGroups, 0) << nBridge;
+		}
+	}
+}
+
 // The bars under the expansion joint fill a joint detail circle where that
 // slab end is tapered (its end dimension C above 0), whichever end it is:
 // tapered at the start only, at the end only, at both or at neither.
@@ -589,6 +651,144 @@ TEST_F(SlabRebarPartsSheet, ThePagesAndTheDiagramWriteDxfsThatPassTheAudit)
 	EXPECT_EQ(nFiles, 4);
 	// Without the system Python's ezdxf nothing is audited; with it, every file.
 	EXPECT_TRUE(nAudited == 0 || nAudited == nFiles) << nAudited;
+}
+
+// The main-bar assembly columns (end part, central part, skew zone) stand
+// side by side: a column moved onto the sheet moves the columns to its right
+// with it, so that no cycle covers a cycle of another column.
+TEST_F(SlabRebarPartsSheet, MainBarAssemblyColumnsStandApart)
+{
+	for (int nBridge = 0; nBridge < 2; ++nBridge)
+	{
+		if (nBridge == 1)
+			Use(velmo_test::MakeGirderDeckDraw(60.0));
+		Sheet()->CalcPageCount();
+		const long a = Sheet()->GetPagePlan().m_nSttPageMainRebar;
+		ASSERT_LT(a, Sheet()->GetPagePlan().m_nSttPageBeryuk) << nBridge;
+		Draw(a);
+		const double s = Sheet()->GetScale();
+		std::vector<const OUT_MOVE_PART*> cycles;
+		for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(PageOf(a))->GetParts())
+			if (part.m_nID >= 200 && part.m_nID < 400 && part.m_nID % 2 == 0 && part.m_rtExt.Width() > 0)
+				cycles.push_back(&part);
+		ASSERT_GE(cycles.size(), 2u) << nBridge;
+		auto column = [](long id) { return id >= 320 ? 2 : (id >= 240 ? 1 : 0); };
+		long nPairs = 0;
+		for (const OUT_MOVE_PART* x : cycles)
+			for (const OUT_MOVE_PART* y : cycles)
+			{
+				if (column(x->m_nID) >= column(y->m_nID))
+					continue;
+				++nPairs;
+				EXPECT_LE(x->m_rtExt.right, y->m_rtExt.left + 1e-6 * s)
+				    << "bridge " << nBridge << ": cycle " << x->m_nID << " reaches "
+				    << (x->m_rtExt.right - y->m_rtExt.left) / s << " mm into cycle " << y->m_nID;
+			}
+		EXPECT_GT(nPairs, 0) << nBridge;
+	}
+}
+
+// The four items of a distribution-bar assembly page stand one under
+// another on the sheet: where four slots at their usual pitch would run
+// past the border's lower edge the pitch closes up, so that the last item
+// is not pushed back onto the one above it.
+TEST_F(SlabRebarPartsSheet, DistributionAssemblyItemsStandApart)
+{
+	Use(velmo_test::MakeGirderDeckDraw());
+	Sheet()->CalcPageCount();
+	const CSlabRebarPagePlan plan = Sheet()->GetPagePlan();
+	ASSERT_LT(plan.m_nSttPageBeryuk, plan.m_nSttPageSangse);
+	long nFull = 0;
+	for (long a = plan.m_nSttPageBeryuk; a < plan.m_nSttPageSangse; ++a)
+	{
+		Draw(a);
+		const double s = Sheet()->GetScale();
+		std::vector<const OUT_MOVE_PART*> parts;
+		for (const OUT_MOVE_PART& part : m_pStd->GetMovePoint(PageOf(a))->GetParts())
+			if (part.m_nID >= 280 && part.m_nID < 400 && part.m_rtExt.Width() > 0)
+				parts.push_back(&part);
+		nFull += parts.size() >= 8 ? 1 : 0;
+		for (size_t i = 0; i < parts.size(); ++i)
+			for (size_t j = i + 1; j < parts.size(); ++j)
+			{
+				const CDRect& x = parts[i]->m_rtExt;
+				const CDRect& y = parts[j]->m_rtExt;
+				const bool bCover = x.left < y.right && y.left < x.right && x.top < y.bottom && y.top < x.bottom;
+				EXPECT_FALSE(bCover) << "page " << a << ": part " << parts[i]->m_nID << " (" << x.top / s << " - "
+				                     << x.bottom / s << ") covers part " << parts[j]->m_nID << " (" << y.top / s
+				                     << " - " << y.bottom / s << ")";
+			}
+	}
+	EXPECT_GT(nFull, 0) << "no page holds four items";
+}
+
+// On every plan page the longitudinal section and its title stand under the
+// plan, clear of it and of the cross sections beside it.
+TEST_F(SlabRebarPartsSheet, TheLongitudinalSectionStandsClearOfThePlanAndTheCrossSections)
+{
+	Use(velmo_test::MakeGirderDeckDraw());
+	m_pStd->m_Options.m_dDeckRebarFrontPosRight = 1.0;
+	Sheet()->CalcPageCount();
+	const long nPlanPages = Sheet()->GetPlanPageCount();
+	ASSERT_GT(nPlanPages, 1);
+	for (long a = 1; a <= nPlanPages; ++a)
+	{
+		Draw(a);
+		const double s = Sheet()->GetScale();
+		COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(a));
+		for (long nJong : {20L, 21L})
+			for (long nOther : {10L, 11L, 40L, 139L, 50L, 51L})
+			{
+				const OUT_MOVE_PART* x = pMove->FindPart(nJong);
+				const OUT_MOVE_PART* y = pMove->FindPart(nOther);
+				ASSERT_TRUE(x != nullptr && y != nullptr) << a << " " << nJong << " " << nOther;
+				const CDRect& r = x->m_rtExt;
+				const CDRect& q = y->m_rtExt;
+				const bool bCover = r.left < q.right && q.left < r.right && r.top < q.bottom && q.top < r.bottom;
+				EXPECT_FALSE(bCover) << "page " << a << ": part " << nJong << " (" << r.left / s << ", " << r.top / s
+				                     << ") - (" << r.right / s << ", " << r.bottom / s << ") covers part " << nOther
+				                     << " (" << q.left / s << ", " << q.top / s << ") - (" << q.right / s << ", "
+				                     << q.bottom / s << ")";
+			}
+	}
+}
+
+// Every detail of the standard detail page keeps its title just beyond its
+// larger-y edge, also a detail that its default place put past the border's
+// drawable area and that was moved back onto the sheet (the end slab-end
+// detail, shifted down by its own drawing, is one on both bridges).
+TEST_F(SlabRebarPartsSheet, DetailTitlesStandOverTheirDetailsOnTheSheet)
+{
+	for (int nBridge = 0; nBridge < 2; ++nBridge)
+	{
+		if (nBridge == 1)
+			Use(velmo_test::MakeGirderDeckDraw());
+		const long a = SangsePage();
+		Draw(a);
+		COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(a));
+		const double s = Sheet()->GetScale();
+		long nChecked = 0;
+		for (long id : Sheet()->SangseDetailIDs())
+		{
+			if (id == 180)
+				continue;  // the spacers in plan share the front view's title
+			const OUT_MOVE_PART* pPart = pMove->FindPart(id);
+			const OUT_MOVE_PART* pTitle = pMove->FindPart(id == 179 ? 181 : id + 1);
+			ASSERT_NE(pPart, nullptr) << id;
+			if (pPart->m_rtExt.Width() <= 0)
+				continue;
+			ASSERT_NE(pTitle, nullptr) << id;
+			const CDRect& d = pPart->m_rtExt;
+			const CDRect& t = pTitle->m_rtExt;
+			++nChecked;
+			EXPECT_GE(t.top, d.bottom - 1e-6 * s)
+			    << "bridge " << nBridge << ": the title of " << id << " reaches " << (d.bottom - t.top) / s
+			    << " mm into its detail";
+			EXPECT_LE(t.top - d.bottom, 20 * s) << "bridge " << nBridge << ": the title of " << id << " stands off";
+			EXPECT_TRUE(t.left < d.right && d.left < t.right) << "bridge " << nBridge << ": " << id;
+		}
+		EXPECT_GT(nChecked, 5) << nBridge;
+	}
 }
 
 #if defined(VELMO_DRAW_PICTURES)
