@@ -63,7 +63,8 @@ void CGuardFenceRebarTypeDlg::OnOK()
 	if (!UpdateData(TRUE))
 		return;
 	const int nChosen = m_nRadio + 1;
-	if (!IsTypeAllowed(m_nRebarType, nChosen))
+	// No radio checked is no type: the barrier rebar has only the types 1 to 7.
+	if (nChosen < 1 || nChosen > kTypes || !IsTypeAllowed(m_nRebarType, nChosen))
 	{
 		AfxMessageBox("선택할수 없는 타입입니다.");
 		m_nRadio = m_nRebarType - 1;

@@ -180,7 +180,9 @@ void CRebarDetailSelDlg::OnOK()
 	if (RefuseWhileBusy())
 		return;
 	const int i = m_listSmall.GetNextItem(-1, LVNI_SELECTED);
-	m_strText.Format("%d", i + 1);
+	// With no item selected the rebar keeps its detail: there is no type 0.
+	if (i >= 0)
+		m_strText.Format("%d", i + 1);
 	EndDialog(IDOK);
 }
 

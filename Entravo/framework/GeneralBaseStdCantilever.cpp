@@ -214,8 +214,10 @@ void AddCantileverLoadPositions(const CFEMManage* pFEM, const CElement* pE, long
 			continue;
 		const double r = p->m_dDist;
 		// A moment sits where a force of the same entry sits: by ratio of the
-		// member length, or by distance from the start joint.
-		const double x = p->m_nRelative ? a.x + dir.x * dLen * r : a.x + r;
+		// member length, or by distance from the start joint along the member
+		// (as the frame solves it), so a plumb or sloped member moves the
+		// point across by its run only.
+		const double x = a.x + dir.x * (p->m_nRelative ? dLen * r : r);
 		// The two force components in the model's plane: across (x) and up (z).
 		for (double dForce : {p->m_vForce.x, p->m_vForce.z})
 			if (dForce != 0.0)

@@ -206,6 +206,35 @@ TEST(BridgePopups, BarrierRebarTypeRefusesTheTypesItCannotTake)
 	}
 }
 
+// A barrier rebar is placed by one of the types 1 to 7: a type the
+// barrier does not hold yet (0, or one out of the list) opens with no
+// radio, and OK with nothing picked must not hand back type 0.
+TEST(BridgePopups, BarrierRebarTypeWantsAPickedType)
+{
+	EntravoApp();
+	for (int nFrom : {0, 8})
+	{
+		CGuardFenceRebarTypeDlg dlg;
+		dlg.SetRebarType(nFrom);
+		CMessageRecorder messages;
+		std::vector<UINT> shown;
+		bool bOpenAfterOk = false;
+		QTimer::singleShot(0, [&] {
+			shown = CheckedOf(dlg, {13560, 13559, 13558, 13557, 13553, 13552, 13551});
+			dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+			bOpenAfterOk = dlg.GetSafeHwnd() != nullptr && dlg.GetModalResult() == -1;
+			if (bOpenAfterOk)
+				dlg.SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+		});
+		const INT_PTR r = dlg.DoModal();
+		EXPECT_TRUE(shown.empty()) << nFrom;
+		EXPECT_TRUE(bOpenAfterOk) << nFrom;
+		EXPECT_EQ(messages.m_texts, std::vector<std::string>{"선택할수 없는 타입입니다."}) << nFrom;
+		EXPECT_EQ(r, IDCANCEL) << nFrom;
+		EXPECT_EQ(dlg.GetRebarType(), nFrom);
+	}
+}
+
 TEST(BridgePopups, GirderHeightBaseCell)
 {
 	EntravoApp();

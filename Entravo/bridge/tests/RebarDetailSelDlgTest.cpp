@@ -35,7 +35,10 @@ TEST(RebarDetailSelDlg, OpensOnTheCellTypeAndReturnsTheChoice)
 		int nClickLarge; // -1: none
 		bool bClearSmall;
 		const char* after;
-	} cases[] = {{"12", -1, false, "12"}, {"12", 39, false, "40"}, {"5", -1, true, "0"}};
+	} cases[] = {{"12", -1, false, "12"},
+	             {"12", 39, false, "40"},
+	             // Nothing picked: the rebar keeps its detail (there is no type 0).
+	             {"5", -1, true, "5"}};
 	for (const Case& k : cases)
 	{
 		CRebarDetailSelDlg popup;

@@ -234,6 +234,34 @@ TEST(CantileverDrawing, MomentByDistanceSitsAtItsDistance)
 	EXPECT_EQ(TextsOf(r), (std::vector<std::string>{Comma(1300), Comma(450), Comma(2250)}));
 }
 
+// A load placed by its distance from the start joint lies that distance
+// along the member, as the frame solves and draws it: on a plumb member
+// (a barrier post) it stays at the post's x, on a sloped one it moves by
+// the member's run, not by the whole distance.
+TEST(CantileverDrawing, LoadByDistanceOnASlopedMemberSitsAlongIt)
+{
+	WalkedBridge w;
+	CFEMManage fem;
+	MakeDeckModel(fem, TRUE);
+	// A post up from x = 4 m and a strut from x = 1 m to (1.6, 0.8) m.
+	fem.AddJoint(4, 4.0, 0.0, 1.0);
+	fem.AddJoint(5, 1.6, 0.0, 0.8);
+	fem.AddElement(3, 3, 4);
+	fem.AddElement(4, 1, 5);
+	fem.m_szLCName.Add("LIVE");
+	fem.MakeElementLoadForce(1);
+	fem.GetElement(3)->GetLoadForce(0)->SetDistForce(0.7, CVector(10, 0, 0), "H", 0);
+	// The strut is 1.0 m long: 0.5 m along it is x = 1.3 m.
+	fem.GetElement(4)->GetLoadForce(0)->SetDistForce(0.5, CVector(0, 0, -5), "S", 0);
+	CForceDiagram diagram(&fem);
+	w.m_pStd->DrawDimLoadCase(&diagram, &fem, 0, 1.5);
+	const DxfRead r = ReadBack(diagram, "sloped.dxf");
+	if (!r.bAvailable)
+		GTEST_SKIP() << "python3-ezdxf is not available";
+	// Positions 0, 1.3 and 4 m.
+	EXPECT_EQ(TextsOf(r), (std::vector<std::string>{Comma(1300), Comma(2700)}));
+}
+
 // Loads switched off in the model are kept but not solved; they mark no
 // position in the chain.
 TEST(CantileverDrawing, SwitchedOffLoadsMarkNoPosition)
