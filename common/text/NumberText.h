@@ -11,7 +11,7 @@ CString FormatIntAsDouble(int i, int n);
 // x * 100 with n decimals; no percent sign is added.
 CString FormatPercent(double x, int n);
 // Dimension text with 0 or 1 decimals; empty for 0.  A tiny negative
-// value reads "-0".
+// value reads "0": no number text of the program shows a negative nought.
 CString FormatDimValue(double x);
 // Signed text with n decimals (n = -1: 0 or 1 chosen); empty for 0.
 CString FormatNumberText(double x, int n);

@@ -100,7 +100,7 @@ TEST(NumberTextTest, Texts)
 		{ FormatThousands(0), "" },
 		{ FormatThousands(-2147483647 - 1), "-2.147.483.648" },
 		{ FormatDimValue(0.04), "0" },
-		{ FormatDimValue(-0.04), "-0" },
+		{ FormatDimValue(-0.04), "0" },
 		{ FormatDimValue(12.25), "12.3" },
 		{ FormatDimValue(12.96), "13" },
 		{ FormatDimValue(0.0), "" },
@@ -135,6 +135,34 @@ TEST(NumberTextTest, Texts)
 	EXPECT_STREQ(s, "  ab ");
 	PadSpaces(s, -3, FALSE);
 	EXPECT_STREQ(s, "  ab ");
+}
+
+// A value that prints as nought carries no sign: a dimension or a report
+// cell never reads "-0" or "-0.00".
+TEST(NumberTextTest, NoughtHasNoSign)
+{
+	struct Case
+	{
+		CString actual;
+		const char* expected;
+	};
+	const Case cases[] = {
+		{ FormatDimValue(-0.04), "0" },
+		{ FormatDimValue(-0.04999), "0" },
+		{ FormatDimValue(-0.05), "-0.1" },
+		{ FormatNumberText(-0.001, 2), "0.00" },
+		{ FormatNumberText(-0.04, -1), "0" },
+		{ FormatNumberText(-0.006, 2), "-0.01" },
+		{ FormatDouble(-0.0004, 3), "0.000" },
+		{ FormatDouble(-0.0, 1), "0.0" },
+		{ FormatDouble(-0.4, 0), "0" },
+		{ FormatDouble(-0.6, 0), "-1" },
+		{ FormatDoubleByDec(-0.00001, 2), "0.00" },
+		{ FormatPercent(-0.00001, 1), "0.0" },
+		{ FormatPercent(-0.5, 0), "-50" },
+	};
+	for (const Case& c : cases)
+		EXPECT_STREQ(c.actual, c.expected);
 }
 
 TEST(NumberTextTest, WholeNumbersOfATypedText)
