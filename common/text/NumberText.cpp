@@ -56,7 +56,8 @@ CString FormatPercent(double x, int n)
 
 CString FormatDimValue(double x)
 {
-	if (x == 0.0)
+	// Nothing to show for 0, nor for a value that is not a number.
+	if (x == 0.0 || !std::isfinite(x))
 		return CString();
 	const BOOL bNegative = x < 0.0;
 	const double v = Round(std::fabs(x), 1);
@@ -72,7 +73,7 @@ CString FormatDimValue(double x)
 
 CString FormatNumberText(double x, int n)
 {
-	if (x == 0.0)
+	if (x == 0.0 || !std::isfinite(x))
 		return CString();
 	double v = std::fabs(x);
 	if (n == -1)

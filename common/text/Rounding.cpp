@@ -19,13 +19,16 @@ double Round(double x, int n)
 double RoundUp(double x, int n)
 {
 	const double p = std::pow(10.0, n);
-	return std::ceil(p * x) / p;
+	const double r = std::ceil(p * x) / p;
+	// ceil of a small negative value is -0; the rounded value is +0.
+	return r == 0.0 ? 0.0 : r;
 }
 
 double RoundDown(double x, int n)
 {
 	const double p = std::pow(10.0, n);
-	return std::floor(p * x) / p;
+	const double r = std::floor(p * x) / p;
+	return r == 0.0 ? 0.0 : r;
 }
 
 CDPoint RoundPoint(const CDPoint& p, int n)

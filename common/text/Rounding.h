@@ -12,7 +12,7 @@ class CVector;
 // x rounded half up (toward +infinity) at the n-th decimal; n may be
 // negative (tens, hundreds ...).  Never returns a negative zero.
 double Round(double x, int n);
-// Toward +infinity / -infinity at the n-th decimal.
+// Toward +infinity / -infinity at the n-th decimal; never a negative zero.
 double RoundUp(double x, int n);
 double RoundDown(double x, int n);
 CDPoint RoundPoint(const CDPoint& p, int n);

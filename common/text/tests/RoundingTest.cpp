@@ -37,6 +37,12 @@ TEST(RoundingTest, RoundUpDownAndPoints)
 	EXPECT_EQ(RoundDown(1.29, 1), 1.2);
 	EXPECT_EQ(RoundDown(-1.21, 1), -1.3);
 	EXPECT_EQ(RoundUp(4.899, 0), 5.0);
+	// A value rounded to nought is +0, so that no text made from it reads "-0".
+	for (const double r : { RoundUp(-0.4, 0), RoundUp(-0.004, 2), RoundDown(-0.0, 1), RoundUp(-0.0, 0) })
+	{
+		EXPECT_EQ(r, 0.0);
+		EXPECT_FALSE(std::signbit(r));
+	}
 
 	const CDPoint p(1.25, -2.5);
 	EXPECT_EQ(RoundPoint(p, 1), CDPoint(1.3, -2.5));
@@ -163,6 +169,20 @@ TEST(NumberTextTest, NoughtHasNoSign)
 	};
 	for (const Case& c : cases)
 		EXPECT_STREQ(c.actual, c.expected);
+}
+
+// A dimension or signed number text of a value that is not a number shows
+// nothing, as for 0, never "nan" or "inf" on a drawing.
+TEST(NumberTextTest, NoNumberShowsNothing)
+{
+	const double kNotANumber = std::nan("");
+	const double kInfinite = HUGE_VAL;
+	for (const double x : { kNotANumber, kInfinite, -kInfinite })
+	{
+		EXPECT_STREQ(FormatDimValue(x), "") << x;
+		EXPECT_STREQ(FormatNumberText(x, -1), "") << x;
+		EXPECT_STREQ(FormatNumberText(x, 2), "") << x;
+	}
 }
 
 TEST(NumberTextTest, WholeNumbersOfATypedText)
