@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-TEST(RoundingTest, RoundHalfUpOnTheBinaryValue)
+TEST(RoundingTest, RoundHalfUpTowardPlusInfinity)
 {
 	struct Case
 	{
@@ -15,7 +15,7 @@ TEST(RoundingTest, RoundHalfUpOnTheBinaryValue)
 		double expected;
 	};
 	const Case cases[] = {
-		{ 2.5, 0, 3 },        { -2.5, 0, -2 },     { 1.005, 2, 1.0 },  { 2.675, 2, 2.68 }, { 0.125, 2, 0.13 },
+		{ 2.5, 0, 3 },        { -2.5, 0, -2 },     { 1.005, 2, 1.01 },  { 2.675, 2, 2.68 }, { 0.125, 2, 0.13 },
 		{ -0.6, 0, -1 },      { 1234.5, -1, 1230 }, { 1235, -1, 1240 }, { 0.5, 0, 1 },     { 1.5, 0, 2 },
 		{ -0.5, 0, 0 },       { -1.5, 0, -1 },     { -0.4, 0, 0 },     { -0.004, 2, 0 },
 	};
@@ -28,6 +28,45 @@ TEST(RoundingTest, RoundHalfUpOnTheBinaryValue)
 			EXPECT_FALSE(std::signbit(r)) << "negative zero from " << c.x;
 		}
 	}
+}
+
+// A value typed or printed as a decimal half rounds up even where its
+// binary form lies a hair below the half (0.35 is 0.34999999999999998), and
+// a value already at n decimals stays as it is under RoundUp and RoundDown
+// (0.07 * 100 is 7.000000000000001).
+TEST(RoundingTest, DecimalHalvesAndWholeStepsHold)
+{
+	struct Case
+	{
+		double (*round)(double, int);
+		double x;
+		int n;
+		double expected;
+	};
+	const Case cases[] = {
+		{ Round, 1.005, 2, 1.01 },      { Round, 0.35, 1, 0.4 },         { Round, 2.05, 1, 2.1 },
+		{ Round, 0.285, 2, 0.29 },      { Round, 4.85, 1, 4.9 },         { Round, 12345.675, 2, 12345.68 },
+		{ Round, -1.115, 2, -1.11 },    { Round, -0.35, 1, -0.3 },       { Round, 1.0049, 2, 1.0 },
+		{ Round, 1.00499999, 2, 1.0 },  { Round, 0.3449999, 1, 0.3 },    { Round, 1234.5, -1, 1230 },
+		{ RoundUp, 0.07, 2, 0.07 },     { RoundUp, 1.1, 2, 1.1 },        { RoundUp, 0.56, 2, 0.56 },
+		{ RoundUp, 0.071, 2, 0.08 },    { RoundUp, -0.07, 2, -0.07 },    { RoundUp, 1234.0, -1, 1240 },
+		{ RoundDown, 0.29, 2, 0.29 },   { RoundDown, 0.57, 2, 0.57 },    { RoundDown, 0.58, 2, 0.58 },
+		{ RoundDown, 0.289, 2, 0.28 },  { RoundDown, -0.29, 2, -0.29 },  { RoundDown, 1239.0, -1, 1230 },
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(c.round(c.x, c.n), c.expected) << c.x << " at " << c.n;
+
+	// Every decimal half of two decimals up to 100 rounds up, and every
+	// value of two decimals stays under RoundUp and RoundDown.
+	int nWrong = 0;
+	for (int k = 0; k < 10000; ++k)
+	{
+		const double x = k / 100.0;
+		const double half = (2 * k + 1) / 200.0;
+		if (Round(half, 2) != (k + 1) / 100.0 || RoundUp(x, 2) != x || RoundDown(x, 2) != x)
+			++nWrong;
+	}
+	EXPECT_EQ(nWrong, 0);
 }
 
 TEST(RoundingTest, RoundUpDownAndPoints)
