@@ -12,6 +12,7 @@ namespace
 const double kHighStrengthFck = 300.0;
 const double kNormalUnitWeight = 2.3;  // t/m³
 
+// Nominal areas of deformed bars, KS D 3504.
 struct BarArea
 {
 	double dDia;   // mm
@@ -20,7 +21,7 @@ struct BarArea
 
 const BarArea kBarAreas[] = {
 	{ 6, 0.3167 }, { 10, 0.7133 }, { 13, 1.267 }, { 16, 1.986 }, { 19, 2.865 }, { 22, 3.871 }, { 25, 5.067 },
-	{ 29, 6.424 }, { 32, 7.942 },  { 35, 9.566 },  { 38, 11.4 },  { 41, 13.4 },  { 51, 20.07 },
+	{ 29, 6.424 }, { 32, 7.942 },  { 35, 9.566 },  { 38, 11.4 },  { 41, 13.4 },  { 51, 20.27 },
 };
 
 const double kDiaWithD10[] = { 10, 13, 16, 19, 22, 25, 29, 32, 35 };

@@ -5,11 +5,28 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace
+{
+
+// A negative value that prints as nought ("-0", "-0.00") reads without its
+// sign: a dimension or a report cell never shows a negative zero.
+CString WithoutSignOfNought(const CString& s)
+{
+	if (s.GetLength() < 2 || s[0] != '-')
+		return s;
+	for (int k = 1; k < s.GetLength(); ++k)
+		if (s[k] != '0' && s[k] != '.')
+			return s;
+	return s.Mid(1);
+}
+
+} // namespace
+
 CString FormatDouble(double x, int n)
 {
 	CString s;
 	s.Format("%.*f", n, x);
-	return s;
+	return WithoutSignOfNought(s);
 }
 
 CString FormatDoubleByDec(double x, int n)
@@ -18,7 +35,7 @@ CString FormatDoubleByDec(double x, int n)
 	fmt.Format("%%.%df", n);
 	CString s;
 	s.Format(fmt, x);
-	return s;
+	return WithoutSignOfNought(s);
 }
 
 CString FormatIntAsDouble(int i, int n)
@@ -34,12 +51,13 @@ CString FormatPercent(double x, int n)
 	fmt.Format("%%.%df", n);
 	CString s;
 	s.Format(fmt, x * 100);
-	return s;
+	return WithoutSignOfNought(s);
 }
 
 CString FormatDimValue(double x)
 {
-	if (x == 0.0)
+	// Nothing to show for 0, nor for a value that is not a number.
+	if (x == 0.0 || !std::isfinite(x))
 		return CString();
 	const BOOL bNegative = x < 0.0;
 	const double v = Round(std::fabs(x), 1);
@@ -50,12 +68,12 @@ CString FormatDimValue(double x)
 		s.Format("%.0f", v);
 	if (bNegative)
 		s = "-" + s;
-	return s;
+	return WithoutSignOfNought(s);
 }
 
 CString FormatNumberText(double x, int n)
 {
-	if (x == 0.0)
+	if (x == 0.0 || !std::isfinite(x))
 		return CString();
 	double v = std::fabs(x);
 	if (n == -1)
@@ -69,7 +87,7 @@ CString FormatNumberText(double x, int n)
 	s.Format(fmt, v);
 	if (x < 0.0)
 		s = "-" + s;
-	return s;
+	return WithoutSignOfNought(s);
 }
 
 CString FormatThousands(int i)

@@ -10,10 +10,12 @@ CString FormatDoubleByDec(double x, int n);
 CString FormatIntAsDouble(int i, int n);
 // x * 100 with n decimals; no percent sign is added.
 CString FormatPercent(double x, int n);
-// Dimension text with 0 or 1 decimals; empty for 0.  A tiny negative
-// value reads "-0".
+// Dimension text with 0 or 1 decimals; empty for 0 and for a value that
+// is not a number.  A tiny negative
+// value reads "0": no number text of the program shows a negative nought.
 CString FormatDimValue(double x);
-// Signed text with n decimals (n = -1: 0 or 1 chosen); empty for 0.
+// Signed text with n decimals (n = -1: 0 or 1 chosen); empty for 0 and
+// for a value that is not a number.
 CString FormatNumberText(double x, int n);
 // Digits grouped by three with "." ("1.234.567"); empty for 0.
 CString FormatThousands(int i);

@@ -3,15 +3,35 @@
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/Vector.h>
 
+#include <cfloat>
 #include <cmath>
+
+namespace
+{
+
+// A decimal's binary form and the scaling by the power of ten are each off
+// by a unit or so in the last place: 1.005 is 1.00499999999999989, and
+// 0.07 * 100 is 7.000000000000001.  A scaled value this close to a whole
+// number (relative to its size) stands for that number, so that a decimal
+// half rounds up and a value already at n decimals stays as it is.
+const double kWholeTolerance = 16 * DBL_EPSILON;
+
+double SnapToWhole(double y)
+{
+	const double w = std::nearbyint(y);
+	if (std::fabs(y - w) <= std::fabs(y) * kWholeTolerance)
+		return w;
+	return y;
+}
+
+} // namespace
 
 double Round(double x, int n)
 {
 	const double p = std::pow(10.0, n);
-	// The half is added before scaling; no tolerance, so a value whose
-	// binary form lies just below the half rounds down (1.005 -> 1.0).
+	// The half is added before scaling; ties go toward +infinity.
 	const double h = std::pow(10.0, -(n + 1)) * 5.0;
-	const double r = std::floor((x + h) * p) / p;
+	const double r = std::floor(SnapToWhole((x + h) * p)) / p;
 	// floor can only give -0 from a negative zero; 0.0 + -0.0 is +0.
 	return r == 0.0 ? 0.0 : r;
 }
@@ -19,13 +39,16 @@ double Round(double x, int n)
 double RoundUp(double x, int n)
 {
 	const double p = std::pow(10.0, n);
-	return std::ceil(p * x) / p;
+	const double r = std::ceil(SnapToWhole(p * x)) / p;
+	// ceil of a small negative value is -0; the rounded value is +0.
+	return r == 0.0 ? 0.0 : r;
 }
 
 double RoundDown(double x, int n)
 {
 	const double p = std::pow(10.0, n);
-	return std::floor(p * x) / p;
+	const double r = std::floor(SnapToWhole(p * x)) / p;
+	return r == 0.0 ? 0.0 : r;
 }
 
 CDPoint RoundPoint(const CDPoint& p, int n)

@@ -10,9 +10,12 @@ class CDPoint;
 class CVector;
 
 // x rounded half up (toward +infinity) at the n-th decimal; n may be
-// negative (tens, hundreds ...).  Never returns a negative zero.
+// negative (tens, hundreds ...).  A decimal half rounds up also where its
+// binary form lies a hair below it (1.005 -> 1.01).  Never returns a
+// negative zero.
 double Round(double x, int n);
-// Toward +infinity / -infinity at the n-th decimal.
+// Toward +infinity / -infinity at the n-th decimal; a value already at n
+// decimals (0.07 at 2) stays as it is.  Never a negative zero.
 double RoundUp(double x, int n);
 double RoundDown(double x, int n);
 CDPoint RoundPoint(const CDPoint& p, int n);

@@ -12,8 +12,8 @@ struct UnitPair
 {
 	const char* pszFrom;
 	const char* pszTo;
-	double dFactor;   // fixed factor; ignored when nGravityExp is set
-	int nGravityExp;  // 0: fixed factor; else the factor is g to this power
+	double dFactor;   // fixed factor, times g to nGravityExp when that is set
+	int nGravityExp;  // 0: fixed factor; else the factor carries g to this power
 	bool bMultiply;   // forward: value * factor, else value / factor
 };
 
@@ -21,20 +21,22 @@ const int kFixed = 0;
 
 // Gravitational to SI, tried first forward and then reversed.
 const UnitPair kGravityPairs[] = {
-	{ "kgf.m", "N.m", 0, 1, true },
-	{ "tonf.m", "kN.m", 0, 1, true },
-	{ "kgf/cm²", "N/mm²", 0, -1, true },
-	{ "kgf/cm²", "kN/m²", 0, 2, true },
-	{ "kgf/cm²", "MPa", 0, -1, true },
-	{ "kgf/cm³", "kN/m³", 0, 4, true },
-	{ "kgf/m", "N/m", 0, 1, true },
-	{ "kgf/m²", "N/m²", 0, 1, true },
-	{ "kgf/m³", "kN/m³", 0, -2, true },
-	{ "tonf/m³", "kN/m³", 0, 1, true },
-	{ "tonf/m²", "kN/m²", 0, 1, true },
-	{ "tonf/m", "kN/m", 0, 1, true },
-	{ "tonf", "kN", 0, 1, true },
-	{ "kgf", "N", 0, 1, true },
+	{ "kgf.m", "N.m", 1.0, 1, true },
+	{ "tonf.m", "kN.m", 1.0, 1, true },
+	{ "kgf/cm²", "N/mm²", 1.0, -1, true },
+	{ "kgf/cm²", "kN/m²", 1.0, 2, true },
+	{ "kgf/cm²", "MPa", 1.0, -1, true },
+	{ "kgf/cm³", "kN/m³", 1.0, 4, true },
+	{ "kgf/m", "N/m", 1.0, 1, true },
+	{ "kgf/m²", "N/m²", 1.0, 1, true },
+	{ "kgf/m³", "kN/m³", 1.0, -2, true },
+	{ "tonf/m³", "kN/m³", 1.0, 1, true },
+	{ "tonf/m²", "kN/m²", 1.0, 1, true },
+	{ "tonf/m", "kN/m", 1.0, 1, true },
+	{ "tonf", "kN", 1.0, 1, true },
+	{ "kgf", "N", 1.0, 1, true },
+	// 1 kgf.cm = 0.01 kgf.m: the SI name of kgf.cm is N.m.
+	{ "kgf.cm", "N.m", 0.01, 1, true },
 	{ "cm", "mm", 10.0, kFixed, true },
 	{ "cm²", "mm²", 100.0, kFixed, true },
 	{ "cm³", "mm³", 1000.0, kFixed, true },
@@ -74,7 +76,7 @@ const UnitPair kLengthPairs[] = {
 double Factor(const UnitPair& pair, double dGravity)
 {
 	if (pair.nGravityExp != kFixed)
-		return std::pow(dGravity, static_cast<double>(pair.nGravityExp));
+		return pair.dFactor * std::pow(dGravity, static_cast<double>(pair.nGravityExp));
 	return pair.dFactor;
 }
 
@@ -152,12 +154,15 @@ double ConvertFromBaseUnit(double dValue, CString unit, int nSystem)
 		return bSI ? dValue / 1000 * g : dValue / 1000;
 	if (unit == "tonf.m")
 		return bSI ? dValue / 1000000 * g : dValue / 1000000;
+	// A stress shown in SI is in MPa (the SI name of kgf/cm²): from the
+	// base kgf/mm² that is g, not the 100 g of N/cm².
 	if (unit == "kgf/cm²")
-		return bSI ? dValue * 100 * g : dValue * 100;
+		return bSI ? dValue * g : dValue * 100;
 	if (unit == "kgf/m²")
 		return bSI ? dValue * 1000000 * g : dValue * 1000000;
+	// A unit weight shown in SI is in kN/m³, the SI name of kgf/m³.
 	if (unit == "kgf/m³")
-		return bSI ? dValue * 1000000000 * g : dValue * 1000000000;
+		return bSI ? dValue * 1000000000 * g / 1000 : dValue * 1000000000;
 	if (unit == "tonf/m")
 		return bSI ? dValue * g : dValue;
 	if (unit == "tonf/m²")

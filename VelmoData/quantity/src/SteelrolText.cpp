@@ -47,8 +47,6 @@ CString FixedText(double v, int nDec, int nWidth)
 			return CString(' ', nWidth - n) + CString(buf, n);
 		}
 	}
-	if (nWidth == 0)
-		return FormatDoubleByDec(v, nDec);
 	CString s;
 	s.Format("%*.*f", nWidth, nDec, v);
 	return s;

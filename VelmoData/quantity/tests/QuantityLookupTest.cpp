@@ -118,7 +118,10 @@ TEST(QuantityLookup, NumberTextsReadAsPrintfWritesThem)
 				std::snprintf(buf, sizeof buf, "%*.*f", nWidth, nDec, v);
 				EXPECT_EQ(std::string((LPCTSTR)steelrol::FixedText(v, nDec, nWidth)), std::string(buf))
 					<< v << " %" << nWidth << "." << nDec << "f";
-				if (nWidth == 0)
+				// The helper writes a negative nought ("-0.00") without its sign.
+				const std::string sPrintf(buf);
+				const bool bNegativeNought = sPrintf[0] == '-' && sPrintf.find_first_not_of("-0.") == std::string::npos;
+				if (nWidth == 0 && !bNegativeNought)
 				{
 					EXPECT_EQ(std::string((LPCTSTR)steelrol::FixedText(v, nDec)),
 						std::string((LPCTSTR)FormatDoubleByDec(v, nDec)));

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-TEST(RoundingTest, RoundHalfUpOnTheBinaryValue)
+TEST(RoundingTest, RoundHalfUpTowardPlusInfinity)
 {
 	struct Case
 	{
@@ -15,7 +15,7 @@ TEST(RoundingTest, RoundHalfUpOnTheBinaryValue)
 		double expected;
 	};
 	const Case cases[] = {
-		{ 2.5, 0, 3 },        { -2.5, 0, -2 },     { 1.005, 2, 1.0 },  { 2.675, 2, 2.68 }, { 0.125, 2, 0.13 },
+		{ 2.5, 0, 3 },        { -2.5, 0, -2 },     { 1.005, 2, 1.01 },  { 2.675, 2, 2.68 }, { 0.125, 2, 0.13 },
 		{ -0.6, 0, -1 },      { 1234.5, -1, 1230 }, { 1235, -1, 1240 }, { 0.5, 0, 1 },     { 1.5, 0, 2 },
 		{ -0.5, 0, 0 },       { -1.5, 0, -1 },     { -0.4, 0, 0 },     { -0.004, 2, 0 },
 	};
@@ -30,6 +30,45 @@ TEST(RoundingTest, RoundHalfUpOnTheBinaryValue)
 	}
 }
 
+// A value typed or printed as a decimal half rounds up even where its
+// binary form lies a hair below the half (0.35 is 0.34999999999999998), and
+// a value already at n decimals stays as it is under RoundUp and RoundDown
+// (0.07 * 100 is 7.000000000000001).
+TEST(RoundingTest, DecimalHalvesAndWholeStepsHold)
+{
+	struct Case
+	{
+		double (*round)(double, int);
+		double x;
+		int n;
+		double expected;
+	};
+	const Case cases[] = {
+		{ Round, 1.005, 2, 1.01 },      { Round, 0.35, 1, 0.4 },         { Round, 2.05, 1, 2.1 },
+		{ Round, 0.285, 2, 0.29 },      { Round, 4.85, 1, 4.9 },         { Round, 12345.675, 2, 12345.68 },
+		{ Round, -1.115, 2, -1.11 },    { Round, -0.35, 1, -0.3 },       { Round, 1.0049, 2, 1.0 },
+		{ Round, 1.00499999, 2, 1.0 },  { Round, 0.3449999, 1, 0.3 },    { Round, 1234.5, -1, 1230 },
+		{ RoundUp, 0.07, 2, 0.07 },     { RoundUp, 1.1, 2, 1.1 },        { RoundUp, 0.56, 2, 0.56 },
+		{ RoundUp, 0.071, 2, 0.08 },    { RoundUp, -0.07, 2, -0.07 },    { RoundUp, 1234.0, -1, 1240 },
+		{ RoundDown, 0.29, 2, 0.29 },   { RoundDown, 0.57, 2, 0.57 },    { RoundDown, 0.58, 2, 0.58 },
+		{ RoundDown, 0.289, 2, 0.28 },  { RoundDown, -0.29, 2, -0.29 },  { RoundDown, 1239.0, -1, 1230 },
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(c.round(c.x, c.n), c.expected) << c.x << " at " << c.n;
+
+	// Every decimal half of two decimals up to 100 rounds up, and every
+	// value of two decimals stays under RoundUp and RoundDown.
+	int nWrong = 0;
+	for (int k = 0; k < 10000; ++k)
+	{
+		const double x = k / 100.0;
+		const double half = (2 * k + 1) / 200.0;
+		if (Round(half, 2) != (k + 1) / 100.0 || RoundUp(x, 2) != x || RoundDown(x, 2) != x)
+			++nWrong;
+	}
+	EXPECT_EQ(nWrong, 0);
+}
+
 TEST(RoundingTest, RoundUpDownAndPoints)
 {
 	EXPECT_EQ(RoundUp(1.21, 1), 1.3);
@@ -37,6 +76,12 @@ TEST(RoundingTest, RoundUpDownAndPoints)
 	EXPECT_EQ(RoundDown(1.29, 1), 1.2);
 	EXPECT_EQ(RoundDown(-1.21, 1), -1.3);
 	EXPECT_EQ(RoundUp(4.899, 0), 5.0);
+	// A value rounded to nought is +0, so that no text made from it reads "-0".
+	for (const double r : { RoundUp(-0.4, 0), RoundUp(-0.004, 2), RoundDown(-0.0, 1), RoundUp(-0.0, 0) })
+	{
+		EXPECT_EQ(r, 0.0);
+		EXPECT_FALSE(std::signbit(r));
+	}
 
 	const CDPoint p(1.25, -2.5);
 	EXPECT_EQ(RoundPoint(p, 1), CDPoint(1.3, -2.5));
@@ -100,7 +145,7 @@ TEST(NumberTextTest, Texts)
 		{ FormatThousands(0), "" },
 		{ FormatThousands(-2147483647 - 1), "-2.147.483.648" },
 		{ FormatDimValue(0.04), "0" },
-		{ FormatDimValue(-0.04), "-0" },
+		{ FormatDimValue(-0.04), "0" },
 		{ FormatDimValue(12.25), "12.3" },
 		{ FormatDimValue(12.96), "13" },
 		{ FormatDimValue(0.0), "" },
@@ -135,6 +180,48 @@ TEST(NumberTextTest, Texts)
 	EXPECT_STREQ(s, "  ab ");
 	PadSpaces(s, -3, FALSE);
 	EXPECT_STREQ(s, "  ab ");
+}
+
+// A value that prints as nought carries no sign: a dimension or a report
+// cell never reads "-0" or "-0.00".
+TEST(NumberTextTest, NoughtHasNoSign)
+{
+	struct Case
+	{
+		CString actual;
+		const char* expected;
+	};
+	const Case cases[] = {
+		{ FormatDimValue(-0.04), "0" },
+		{ FormatDimValue(-0.04999), "0" },
+		{ FormatDimValue(-0.05), "-0.1" },
+		{ FormatNumberText(-0.001, 2), "0.00" },
+		{ FormatNumberText(-0.04, -1), "0" },
+		{ FormatNumberText(-0.006, 2), "-0.01" },
+		{ FormatDouble(-0.0004, 3), "0.000" },
+		{ FormatDouble(-0.0, 1), "0.0" },
+		{ FormatDouble(-0.4, 0), "0" },
+		{ FormatDouble(-0.6, 0), "-1" },
+		{ FormatDoubleByDec(-0.00001, 2), "0.00" },
+		{ FormatPercent(-0.00001, 1), "0.0" },
+		{ FormatPercent(-0.5, 0), "-50" },
+	};
+	for (const Case& c : cases)
+		EXPECT_STREQ(c.actual, c.expected);
+}
+
+// A dimension or signed number text of a value that is not a number shows
+// nothing, as for 0, never "nan" or "inf" on a drawing.
+TEST(NumberTextTest, NoNumberShowsNothing)
+{
+	const double kNotANumber = std::nan("");
+	const double kInfinite = HUGE_VAL;
+	for (const double x : { kNotANumber, kInfinite, -kInfinite })
+	{
+		EXPECT_STREQ(FormatDimValue(x), "") << x;
+		EXPECT_STREQ(FormatNumberText(x, -1), "") << x;
+		EXPECT_STREQ(FormatNumberText(x, 2), "") << x;
+	}
 }
 
 TEST(NumberTextTest, WholeNumbersOfATypedText)

@@ -50,11 +50,29 @@ TEST(UnitConvertTest, NamesAndBaseUnits)
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.0, "kgf", 1), 20);
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(3000.0, "tonf", 0), 3);
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(3000.0, "kgf . m", 1), 30);
-	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(0.5, "kgf/cm²", 1), 500);
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(0.5, "kgf/cm²", 1), 5);
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(100.0, "cm⁴", 1), 0.01);
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.0, "MPa", 0), 2);
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.0, "MPa", 1), 20);
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.0, "kgf", 2), 2);
+}
+
+// A value in the base units shown in SI must be in the unit GetUnitNameSI
+// names for it, and a conversion to that name must exist.
+TEST(UnitConvertTest, SiValuesAreInTheUnitsTheirNamesSay)
+{
+	// 2.4 kgf/mm² = 240 kgf/cm² = 24 MPa (g = 10).
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.4, "kgf/cm²", 1), 24.0);
+	EXPECT_STREQ(GetUnitNameSI("kgf/cm²", TRUE, 0), "MPa");
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.4, "kgf/cm²", 0), 240.0);
+	// Concrete 2.5e-6 kgf/mm³ = 2500 kgf/m³ = 25 kN/m³.
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.5e-6, "kgf/m³", 1), 25.0);
+	EXPECT_STREQ(GetUnitNameSI("kgf/m³", TRUE), "kN/m³");
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.5e-6, "kgf/m³", 0), 2500.0);
+	// 1000 kgf.cm = 10 kgf.m = 100 N.m, and back.
+	EXPECT_STREQ(GetUnitNameSI("kgf.cm", TRUE), "N.m");
+	EXPECT_DOUBLE_EQ(ConvertUnit(1000.0, "kgf.cm", "N.m", 10.0), 100.0);
+	EXPECT_DOUBLE_EQ(ConvertUnit(100.0, "N.m", "kgf.cm", 10.0), 1000.0);
 }
 
 TEST(MaterialRulesTest, ConcreteAndStressBlock)
@@ -79,6 +97,9 @@ TEST(MaterialRulesTest, BarsWeldsCurvesAndTables)
 {
 	EXPECT_EQ(GetRebarArea(13), 1.267);
 	EXPECT_EQ(GetRebarArea(14), 0.0);
+	// KS D 3504: D51 is 50.8 mm across, pi * 5.08² / 4 = 20.27 cm².
+	EXPECT_EQ(GetRebarArea(51), 20.27);
+	EXPECT_EQ(GetRebarArea(41), 13.40);
 	const double dist[10] = { 50, 100 };
 	const double dia[10] = { 13, 16 };
 	const double count[10] = { 2, 1 };

@@ -61,9 +61,33 @@ BOOL CThreadWork::Begin(IThreadWorkOwner* pOwner, UINT nMessage)
 	return TRUE;
 }
 
+namespace
+{
+
+// A job that fails with an exception of its own ends as a finished job with
+// the result 0: an exception leaving a worker thread would end the whole
+// program, with the user's unsaved project in it.
+UINT RunJob(CThreadWork* pThis)
+{
+	try
+	{
+		return pThis->DoWork();
+	}
+	catch (CException* e)
+	{
+		e->Delete();
+	}
+	catch (...)
+	{
+	}
+	return 0;
+}
+
+} // namespace
+
 UINT CThreadWork::ThreadProc(CThreadWork* pThis)
 {
-	const UINT nResult = pThis->DoWork();
+	const UINT nResult = RunJob(pThis);
 	pThis->m_nResult.store(nResult);
 	if (pThis->m_bAutoDelete)
 	{

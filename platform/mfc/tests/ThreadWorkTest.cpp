@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -179,4 +180,47 @@ TEST(ThreadWorkTest, DestroyingAFinishedOrIdleJobDoesNotWait)
 	const auto t0 = std::chrono::steady_clock::now();
 	pJob.reset();
 	EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+}
+
+namespace
+{
+
+// A job whose step fails with an exception it does not catch itself.
+class CFailingJob : public CThreadWork
+{
+public:
+	explicit CFailingJob(int nKind) : m_nKind(nKind) {}
+	~CFailingJob() override { WaitForWork(); }
+	UINT DoWork() override
+	{
+		PostToOwner(0, 5);
+		if (m_nKind == 0)
+			throw std::runtime_error("workbook cannot be written");
+		if (m_nKind == 1)
+			AfxThrowMemoryException();
+		throw 3;
+	}
+
+private:
+	int m_nKind;
+};
+
+} // namespace
+
+// An exception out of a job ends the job, not the program: the owner that
+// waits for it on close gets it back, and the object can start again.
+TEST(ThreadWorkTest, AnExceptionEndsTheJobNotTheProgram)
+{
+	for (int nKind = 0; nKind < 3; ++nKind)
+	{
+		CRecordingOwner owner;
+		CFailingJob job(nKind);
+		ASSERT_TRUE(job.Begin(&owner, kMsgProgress));
+		job.WaitForWork();
+		EXPECT_FALSE(job.IsRunning()) << nKind;
+		EXPECT_EQ(job.GetResult(), 0u) << nKind;
+		ASSERT_TRUE(job.Begin(&owner, kMsgProgress));
+		job.WaitForWork();
+		EXPECT_EQ(owner.Posts().size(), 2u) << nKind;
+	}
 }

@@ -32,7 +32,8 @@ public:
 	virtual BOOL IsAbort() const;
 
 	BOOL IsRunning() const { return m_bRunning.load(); }
-	// The value DoWork returned (0 until then).
+	// The value DoWork returned (0 until then, and 0 when DoWork ended by
+	// an exception).
 	UINT GetResult() const { return m_nResult.load(); }
 	// The last status text handed to the owner.
 	CString GetText() const;
