@@ -528,12 +528,15 @@ void CVelmoDrawCross::DimVBracingDetailOne(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const double Hc = j.Pc.y + j.ym - b.m_LH1 + b.m_uL1 - OverX(j.e, j.Vc);
 
 	Child c(m_pDataManage, pDom, false);
-	Chain ch = OpenChain(c, "LEFT", CDPoint(j.x1, yb - B));
+	const CDPoint start(j.x1, yb - B);
+	Chain ch = OpenChain(c, "LEFT", start);
 	ch.Seg(B, true);
 	const double B1 = BoltGroup(ch, *j.plate, b.m_uB, b.m_uC, B);
 	ch.Seg(B1, true);
 	ch.Seg(j.y2 - Hc, true);
-	c->DimMoveTo(CDPoint(j.x1, yb - B1), 1, CString(), 1, 1);
+	// The overall height spans its parts: it starts where they start, also
+	// when the gaps of the bolt group leave a closing edge other than B.
+	c->DimMoveTo(start, 1, CString(), 1, 1);
 	c->DimLineTo(j.y2 - Hc + b.m_uL1 + b.m_uL2, 1, Num(ch.T), 1);
 
 	LeftJointWidths(c, j, CDPoint(j.x1, j.y1 - (b.m_LH1 + b.m_uL1 + b.m_uL2)), b.m_uL3, b.m_uE, b.m_uL4);

@@ -316,3 +316,44 @@ TEST_F(DrawCrossVBracingDetailTest, ABoltGroupMissingAHoleIsDimensionedByItsGaps
 	EXPECT_EQ(t.count("3@80=240"), 0u);
 	EXPECT_EQ(leftmostText(gaps), sTotal);
 }
+
+TEST_F(DrawCrossVBracingDetailTest, TheUpperLeftOverallHeightSpansItsParts)
+{
+	// The overall segment of the upper-left joint starts where its parts
+	// start, also when the bolt group is dimensioned by its gaps.
+	const auto leftmost = [](const CDavaro& dom) {
+		EntityRow best;
+		double x = 1e300;
+		for (const EntityRow& r : ListEntities(dom))
+			if (r.nKind == ETT_TEXT && r.pts[0].x < x)
+				x = r.pts[0].x, best = r;
+		return best;
+	};
+	CVelmoDrawCross draw(DM());
+	CDavaro whole;
+	draw.DimVBracingDetail(&whole, VBx(), 1);
+	const EntityRow tWhole = leftmost(whole);
+
+	CVBracing* pVb = Vb();
+	const CDPoint C = pVb->GetCenterSplice(CVBracing::SPLICE_LT);
+	CPlateGirderApp* pGir = Girder(0);
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	pGir->SetPOSAndEachPointer();
+	CWebHStiff* pHs = VBx()->GetWebHStiff();
+	ASSERT_NE(pHs, nullptr);
+	CDPoint hl[10];
+	pGir->GetHunchXyDom(VBx(), hl, 1, 0, 0);
+	const double top = (hl[1].y + hl[2].y) / 2.0;
+	const double h = pGir->GetHeightGirderByStaAng(kPlanVBracingSta, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	pHs->m_nSide = 0;
+	pHs->m_dHeight[1][0] = (top - (C.y + 40.0)) / h;
+	pHs->m_dWidth[1] = 100.0;
+	CDavaro gaps;
+	draw.DimVBracingDetail(&gaps, VBx(), 1);
+	CPlatePieceObject plate(pGir, -1);
+	pVb->CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_LT);
+	ASSERT_NE(plate.GetChild(0)->GetObjSize(), 4);
+	const EntityRow tGaps = leftmost(gaps);
+	EXPECT_EQ(tGaps.sText, tWhole.sText);
+	EXPECT_NEAR(tGaps.pts[0].y, tWhole.pts[0].y, 1e-6);
+}
