@@ -5,6 +5,10 @@
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
 
+#include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include <Trasso/LineInfo.h>
+
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -198,3 +202,41 @@ TEST_F(DrawCrossDimPlanTest, SplitPlanAndItsSplicePlateFigure)
 	EXPECT_TRUE(none.GetEttList().empty());
 }
 }  // namespace
+
+TEST_F(DrawCrossDimPlanTest, TheSpliceBoltChainStartsAtThePlateEnd)
+{
+	// The one-end splice's figure: the plate drawn by the plan drawer and
+	// the bolt chain over it, both in the plan frame with the left girder's
+	// centre in the origin.  The chain's first edge distance runs from the
+	// plate's end, which lies half a web past the splice distance P.
+	struct Case
+	{
+		int bUpper, bLeft;
+	};
+	for (const Case k : {Case{0, 1}, Case{1, 0}})
+	{
+		CPlateCrossBeam* pCr = Cr();
+		pCr->m_bBracketLeft = k.bLeft;
+		pCr->m_bBracketRight = !k.bLeft;
+		CPlateBasicIndex* pBx = BxC();
+		CPlateGirderApp* pGir = pBx->GetGirder();
+		const double s = pBx->GetStation();
+		CVelmoDrawPyung plan(DM());
+		CDavaro plate;
+		plan.DrawCRBeamSplicePlateOnBx(&plate, pBx, k.bUpper, k.bLeft, 1);
+		const CDPoint G0 = pGir->GetXyGirderDis(s, 0.0, CDPoint(0.0, 1.0));
+		const CDPoint a = pGir->GetLine()->GetAngleAzimuth(s);
+		plate.Move(-G0.x, -G0.y);
+		plate.Rotate(-std::atan2(a.y, a.x), 0.0, 0.0);
+		plate.Rotate(M_PI / 2.0, 0.0, 0.0);
+		plate.SetCalcExtRect();
+		const double xPlate = plate.GetExtRect().left;
+		CDavaro dim;
+		CVelmoDrawCross draw(DM());
+		draw.DimCRBeamPlanFlSp(&dim, pBx, k.bUpper, k.bLeft, 0, 0);
+		double xChain = 1e300;
+		for (const EntityRow& e : RowsOfKind(ListEntities(dim), ETT_LINE))
+			xChain = std::min({xChain, e.pts[0].x, e.pts[1].x});
+		EXPECT_NEAR(xChain, xPlate, 1e-6) << "upper " << k.bUpper;
+	}
+}
