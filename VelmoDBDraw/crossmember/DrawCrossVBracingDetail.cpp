@@ -564,9 +564,10 @@ void CVelmoDrawCross::DimVBracingDetailTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 	if (pDom == nullptr || !ReadSplice(pBx, pBx, 1, CVBracing::SPLICE_LD, j))
 		return;
 	CVBracing& b = *j.pVb;
-	const double C = b.m_dL2 - OverX(j.e, j.Vc);
-	const double Hc = j.ym - (j.h - b.m_LH2) + j.Pc.y - C;
 	const double B = (b.m_dL1 + b.m_dL2 - b.m_dB * b.m_dC) / 2.0;
+	// The gusset's lower edge under the bolts the splice was just built
+	// with (it records its lowest bolt): the chain stands on the drawn bolts.
+	const double Hc = b.m_xyScratch[0].y - B;
 	const double yg = j.ym - j.h;
 
 	Child c(m_pDataManage, pDom, false);
@@ -656,9 +657,9 @@ void CVelmoDrawCross::DimVBracingDetailFour(CDavaro* pDom, CPlateBasicIndex* pBx
 		return;
 	CVBracing& b = *j.pVb;
 	const double yg = j.y7 - j.h;
-	const double C = b.m_dR2 - OverX(j.e, j.Vc);
-	const double Hc = j.y7 - (j.h - b.m_RH2) - j.Pc.y + C;
 	const double B = (b.m_dR1 + b.m_dR2 - b.m_dB * b.m_dC) / 2.0;
+	// As at the lower-left joint: from the lowest bolt the splice recorded.
+	const double Hc = b.m_xyScratch[0].y - B;
 
 	Child c(m_pDataManage, pDom, false);
 	LowerSpliceHeights(c, "RIGHT", CDPoint(j.x7 + j.wU, yg), Hc, B, j, b.m_dB, b.m_dC, b.m_dR1, b.m_dR2);

@@ -357,3 +357,36 @@ TEST_F(DrawCrossVBracingDetailTest, TheUpperLeftOverallHeightSpansItsParts)
 	EXPECT_EQ(tGaps.sText, tWhole.sText);
 	EXPECT_NEAR(tGaps.pts[0].y, tWhole.pts[0].y, 1e-6);
 }
+
+TEST_F(DrawCrossVBracingDetailTest, EveryJointsBoltChainStandsOnItsBolts)
+{
+	// The height chain of each chord joint measures the splice's bolts where
+	// they are drawn: the bolt group's segment spans the drawn holes, and the
+	// girder-side segment reaches the gusset plate's edge.
+	for (long nSet = 1; nSet <= 4; ++nSet)
+	{
+		CVBracing* pVb = nSet <= 2 ? Vb() : Vb(Bridge()->GetGirdersu() - 2);
+		CPlatePieceObject plate(pVb->GetBx()->GetGirder(), -1);
+		pVb->CreatePieceObj(&plate, TRUE, TRUE, nSet - 1);
+		ASSERT_GT(plate.GetChildCount(), 0);
+		const CPlatePieceObject* pHoles = plate.GetChild(0);
+		double y0 = 1e300, y1 = -1e300;
+		for (long i = 0; i < pHoles->GetObjSize(); ++i)
+			y0 = std::min(y0, pHoles->GetPoint(i).y), y1 = std::max(y1, pHoles->GetPoint(i).y);
+		const long n = nSet == 1 || nSet == 3 ? pVb->m_uB : pVb->m_dB;
+		const long p = nSet == 1 || nSet == 3 ? pVb->m_uC : pVb->m_dC;
+		CString sGroup;
+		sGroup.Format("%ld@%ld=%ld", n, p, n * p);
+		CVelmoDrawCross draw(DM());
+		CDavaro dom;
+		draw.DimVBracingDetail(&dom, VBx(), nSet);
+		bool bFound = false;
+		for (const EntityRow& r : ListEntities(dom))
+			if (r.nKind == ETT_TEXT && r.sText == sGroup.GetString())
+			{
+				bFound = true;
+				EXPECT_NEAR(r.pts[0].y, (y0 + y1) / 2.0, 1e-6) << "joint " << nSet;
+			}
+		EXPECT_TRUE(bFound) << "joint " << nSet;
+	}
+}
