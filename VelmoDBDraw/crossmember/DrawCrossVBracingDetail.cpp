@@ -90,7 +90,9 @@ bool ReadJoint(CPlateBasicIndex* pBxVb, CPlateBasicIndex* pBxJoint, long nChord,
 	const double s = pBxJoint->GetStation();
 	j.tw = j.pGir->GetThickFactByStation(s, 2);
 	j.tf = j.pGir->GetThickFactByStation(s, 1);
-	j.h = j.pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	// The web height: the chains start at the web's lower end, on the lower
+	// flange, as the girder front draws it.
+	j.h = j.pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0);
 	j.wU = j.pGir->GetWidthOnStation(s, 1, 1);
 	j.wL = j.pGir->GetWidthOnStation(s, 0, 1);
 	j.Ls = j.pGir->GetLengthSharpOnBx(pBxJoint, 1);

@@ -390,3 +390,52 @@ TEST_F(DrawCrossVBracingDetailTest, EveryJointsBoltChainStandsOnItsBolts)
 		EXPECT_TRUE(bFound) << "joint " << nSet;
 	}
 }
+
+TEST_F(DrawCrossVBracingDetailTest, ADeepeningSpanDrawsTheBracingOnItsGussets)
+{
+	// In a span of varying depth the girder's whole height holds both
+	// flanges: the front view draws the web the height less its flanges,
+	// the chords on the bracing's own work lines, where its gussets are
+	// built, and the gusset chains on the drawn gussets.
+	CPlateGirderApp* pGir = Girder(0);
+	const double s = VBx()->GetStation();
+	const double tU = pGir->GetThickFactByStation(s, 0, 0), tL = pGir->GetThickFactByStation(s, 1, 0);
+	const double dWhole = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	const double dWeb = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0);
+	ASSERT_NEAR(dWhole - dWeb, tU + tL, 1e-6);
+	CVelmoDrawCross draw(DM());
+	CDavaro girder;
+	draw.DrawGirderFront(&girder, VBx(), 3);
+	double y0 = 1e300, y1 = -1e300;
+	for (const EntityRow& r : ListEntities(girder))
+		for (const CDPoint& p : r.pts)
+			y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+	EXPECT_NEAR(y1 - y0, dWhole, 1e-6);
+
+	CVBracing* pVb = Vb();
+	CDavaro members;
+	draw.DrawVBracingBeamOnCRBx(&members, VBx(), 0);
+	const CDPoint Ld = pVb->GetPointFrame(1);
+	bool bLower = false;
+	for (const EntityRow& r : ListEntities(members))
+		if (r.nKind == ETT_LINE && r.sLayer == "CENTER" && std::fabs(r.pts[0].x - Ld.x) < 1e-6 &&
+		    std::fabs(r.pts[1].y - r.pts[0].y) < 1.0 && std::fabs(r.pts[1].x - r.pts[0].x) > 1.0)
+			bLower = bLower || std::fabs(r.pts[0].y - Ld.y) < 1e-6;
+	EXPECT_TRUE(bLower);
+
+	CPlatePieceObject plate(pGir, -1);
+	pVb->CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_LD);
+	double g0 = 1e300;
+	for (long i = 0; i < plate.GetObjSize(); ++i)
+		g0 = std::min(g0, plate.GetPoint(i).y);
+	CDavaro dims;
+	draw.DimVBracingFront(&dims, VBx());
+	bool bChain = false;
+	for (const EntityRow& r : ListEntities(dims))
+		if (r.nKind == ETT_TEXT && r.sText == "dL2")
+		{
+			bChain = true;
+			EXPECT_NEAR(r.pts[0].y, g0 + pVb->m_dL2 / 2.0, 1e-6);
+		}
+	EXPECT_TRUE(bChain);
+}
