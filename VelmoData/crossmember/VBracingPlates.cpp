@@ -119,14 +119,16 @@ void CVBracing::CreatePieceObjCornerSplice(CPlatePieceObject* pObj, long nSplice
 	if (!outline.empty())
 		pObj->AddType(pObj->GetUpperBound(), kPtDesignCorner);
 
-	// Chord end offsets: the gusset's width less the chord's lap, measured
-	// from the frame point at the girder.
+	// Chord end offsets, measured from the frame point at the girder: the
+	// gusset runs from the stiffener's edge C the inward extent toward the
+	// bracing, and the chord laps it by its lap from that edge back, so the
+	// chord ends at C plus the inward extent less the lap.
 	switch (nSplice)
 	{
-	case SPLICE_LT: m_dEndOffset[0] = (m_uL3 + m_uL4 - m_uLG) - (C.x - GetPointFrame(0).x); break;
-	case SPLICE_LD: m_dEndOffset[6] = (m_dL3 + m_dL4 - m_dLG) - (C.x - GetPointFrame(1).x); break;
-	case SPLICE_RT: m_dEndOffset[1] = (m_uR3 + m_uR4 - m_uRG) - (GetPointFrame(2).x - C.x); break;
-	default: m_dEndOffset[7] = (m_dR3 + m_dR4 - m_dRG) - (GetPointFrame(3).x - C.x); break;
+	case SPLICE_LT: m_dEndOffset[0] = (C.x - GetPointFrame(0).x) + (m_uL4 - m_uLG); break;
+	case SPLICE_LD: m_dEndOffset[6] = (C.x - GetPointFrame(1).x) + (m_dL4 - m_dLG); break;
+	case SPLICE_RT: m_dEndOffset[1] = (GetPointFrame(2).x - C.x) + (m_uR4 - m_uRG); break;
+	default: m_dEndOffset[7] = (GetPointFrame(3).x - C.x) + (m_dR4 - m_dRG); break;
 	}
 
 	if (bDiagonal && outline.size() == 4)

@@ -439,3 +439,35 @@ TEST_F(DrawCrossVBracingDetailTest, ADeepeningSpanDrawsTheBracingOnItsGussets)
 		}
 	EXPECT_TRUE(bChain);
 }
+
+TEST_F(DrawCrossVBracingDetailTest, EachChordLapsItsGussetByItsLap)
+{
+	// The chords are drawn from the end offsets their gussets record: each
+	// chord end lies its lap (uLG, dLG, uRG, dRG) inside the bracing-side
+	// edge of its gusset, so that it stops at the stiffener's edge and clears
+	// the gusset's bolts to the stiffener.
+	CVBracing* pVb = Vb();
+	struct Case
+	{
+		long nSplice, nOffset, nFrame, nChord;
+		double dLap;
+		bool bLeft;
+	};
+	const Case cases[] = {{CVBracing::SPLICE_LT, 0, 0, 0, pVb->m_uLG, true},
+	                      {CVBracing::SPLICE_LD, 6, 1, 1, pVb->m_dLG, true},
+	                      {CVBracing::SPLICE_RT, 1, 2, 0, pVb->m_uRG, false},
+	                      {CVBracing::SPLICE_RD, 7, 3, 1, pVb->m_dRG, false}};
+	for (const Case& k : cases)
+	{
+		CPlatePieceObject plate(Girder(0), -1);
+		pVb->CreatePieceObj(&plate, TRUE, TRUE, k.nSplice);
+		double x0 = 1e300, x1 = -1e300;
+		for (long i = 0; i < plate.GetObjSize(); ++i)
+			x0 = std::min(x0, plate.GetPoint(i).x), x1 = std::max(x1, plate.GetPoint(i).x);
+		const CDPoint u = pVb->GetVectorFrame(k.nChord);
+		const CDPoint P = pVb->GetPointFrame(k.nFrame);
+		const CDPoint end = k.bLeft ? P + u * pVb->m_dEndOffset[k.nOffset] : P - u * pVb->m_dEndOffset[k.nOffset];
+		const double dLapDrawn = k.bLeft ? x1 - end.x : end.x - x0;
+		EXPECT_NEAR(dLapDrawn, k.dLap * std::fabs(u.x), 1e-6) << "splice " << k.nSplice;
+	}
+}

@@ -120,9 +120,10 @@ TEST(VBracingPlatesTest, RegeneratingGivesTheSamePiecesAndOffsets)
 		for (int i = 0; i < 8; ++i)
 			EXPECT_EQ(vb.m_dEndOffset[i], offsets[i]) << i;
 	}
-	// Chord end offsets: gusset width less the lap, from the frame point.
-	EXPECT_DOUBLE_EQ(vb.m_dEndOffset[0], 100 + 200 - 200.0);
-	EXPECT_DOUBLE_EQ(vb.m_dEndOffset[6], 100 + 150 - 200.0);
+	// Chord end offsets from the frame point (here on the gusset's stiffener
+	// edge): the inward extent less the lap.
+	EXPECT_DOUBLE_EQ(vb.m_dEndOffset[0], 200 - 200.0);
+	EXPECT_DOUBLE_EQ(vb.m_dEndOffset[6], 150 - 200.0);
 }
 
 // --- diagonals, centre gusset and horizontal web stiffeners on the shared
