@@ -204,7 +204,9 @@ void CVelmoDrawCross::DimVBracingFrontAllGirder(CDavaro* pDom, CPlateBasicIndex*
 		d->SetStartPointExtend(1);
 		d->SetDimVLen(kStepVLen);
 		d->SetDimExo(0.0);
-		d->DimMoveTo(a.x, yA, 0, Num(dy), 0, 1);
+		// The step is a length: written without a sign, whichever girder
+		// of the bay stands lower.
+		d->DimMoveTo(a.x, yA, 0, Num(std::fabs(dy)), 0, 1);
 		d->Move(dx / 2.0 - d->GetScaleDim() * kStepVLen, 0.0, 0.0);
 		child.Merge();
 		d->SetDirection("LEFT");

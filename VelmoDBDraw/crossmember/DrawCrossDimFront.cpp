@@ -37,7 +37,8 @@ Girder ReadGirder(const CPlateGirderApp* pGir, const CPlateBasicIndex* pBx)
 {
 	Girder g;
 	const double s = pBx->GetStation();
-	g.D = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	// The web height, which the bracing's work lines are measured on.
+	g.D = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0);
 	g.wU = pGir->GetWidthOnStation(s, 1, 1);
 	g.tL = pGir->GetThickFactByStation(s, 1, 0);
 	g.tW = pGir->GetThickFactByStation(s, 2, 0);

@@ -321,10 +321,15 @@ void CVelmoDrawCross::DimCRBeamPlanFlSp(CDavaro* pDom, CPlateBasicIndex* pBx, in
 		return;
 	const CPlateCrossBeam& c = *f.pCr;
 	const CDPoint sec = pBx->GetAngleSection();
-	const double cc = -sec.x, sy = sec.y != 0.0 ? sec.y : 1.0;
+	// The plate runs along the section line, rising sx over sy across the
+	// girders as the plan drawer lays it out.
+	const double cc = sec.x, sy = sec.y != 0.0 ? sec.y : 1.0;
 	const double H = bUpper ? f.Uh : f.Dh, m = bUpper ? c.m_uM : c.m_dM;
 	const double A = bUpper ? c.uA : c.dA, BC = bUpper ? c.uB * c.uC : c.dB * c.dC, C1 = bUpper ? c.uC1 : c.dC1;
-	double x0 = bLeft ? c.m_P - H : f.W - c.m_P - H * sec.y;
+	// The frame's origin is the left girder's centre: the splice lines lie
+	// half a web further, P off the web faces; the half plate H runs along
+	// the skewed beam, across the girders H sy.
+	double x0 = f.tW / 2.0 + (bLeft ? c.m_P : f.W - c.m_P) - H * sy;
 	x0 += cc * m;
 	const double y0 = x0 * cc / sy - m / sy;
 	draw_cross::Child child(m_pDataManage, pDom, false);

@@ -86,7 +86,9 @@ void CVelmoDrawCross::DrawGirderFront(CDavaro* pDom, CPlateBasicIndex* pBx, long
 	const double tW = pGir->GetThickFactByStation(s, 2, 0);
 	const double wU = pGir->GetWidthOnStation(s, 1, 1);
 	const double wL = pGir->GetWidthOnStation(s, 0, 1);
-	const double D = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	// The web between the flanges: in a span of varying depth the girder's
+	// height holds its flanges, which are drawn outside the web.
+	const double D = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0);
 	CDPoint A[draw_cross::kHunchPoints];
 	pGir->GetHunchXyDom(pBx, A, 0, 0, pBridge->IsTUGir());
 	const double r = ScallopRadius(pBridge);

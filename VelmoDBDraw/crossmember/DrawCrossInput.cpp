@@ -88,7 +88,7 @@ struct Detail
 	bool bLeft = true;
 };
 
-bool ReadDetail(CDataManage* pDM, CPlateBasicIndex* pBx, const CPlateCrossBeam& c, bool bSharpOfRight, Detail& d)
+bool ReadDetail(CDataManage* pDM, CPlateBasicIndex* pBx, const CPlateCrossBeam& c, Detail& d)
 {
 	const CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
 	CPlateGirderApp* pGir = pBx->GetGirder();
@@ -103,7 +103,6 @@ bool ReadDetail(CDataManage* pDM, CPlateBasicIndex* pBx, const CPlateCrossBeam& 
 	const CDPoint v = c.GetVectorCross();
 	const double slope = v.x != 0.0 ? v.y / v.x : 0.0;
 	const double tU = c.m_T2;
-	const double s = (bSharpOfRight ? pGirR : pGir)->GetLengthSharpOnBx(pBx, TRUE);
 	const CSection* pSetR = pBxR->GetSection();
 	const double hL = pSetR && pSetR->GetVStiff() ? pSetR->GetVStiff()->m_dWidth[0] : 0.0;
 	const double hR = c.GetVStiff() ? c.GetVStiff()->m_dWidth[1] : 0.0;
@@ -115,6 +114,9 @@ bool ReadDetail(CDataManage* pDM, CPlateBasicIndex* pBx, const CPlateCrossBeam& 
 		const double F = twR / 2.0 + hL + c.m_bR4;
 		if (c.m_RH == 0.0)
 		{
+			// From the flange edge of the girder the corner stands at: its
+			// own outstand leads to its web face.
+			const double s = pGirR->GetLengthSharpOnBx(pBxR, TRUE);
 			const double u = hL + c.m_bR4 - s;
 			d.P = CDPoint(A[7].x - u, A[7].y - u * slope);
 		}
@@ -128,6 +130,7 @@ bool ReadDetail(CDataManage* pDM, CPlateBasicIndex* pBx, const CPlateCrossBeam& 
 	const double F = tw / 2.0 + hR + c.m_bL4;
 	if (c.m_LH == 0.0)
 	{
+		const double s = pGir->GetLengthSharpOnBx(pBx, TRUE);
 		const double u = hR + c.m_bL4 - s;
 		d.P = CDPoint(A[2].x + u, A[2].y + u * slope);
 	}
@@ -171,7 +174,7 @@ void CVelmoDrawCross::DrawInputCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx,
 	}
 	child.Env(draw_cross::kEnvDim);
 	Detail det;
-	if (!(pCr->m_bBracketLeft && pCr->m_bBracketRight) && ReadDetail(m_pDataManage, pBx, *pCr, false, det))
+	if (!(pCr->m_bBracketLeft && pCr->m_bBracketRight) && ReadDetail(m_pDataManage, pBx, *pCr, det))
 		d->Circle(det.P.x, det.P.y, kDetailMarkRate * pCr->m_wB, FALSE, 0.0);
 	CDPoint A[draw_cross::kHunchPoints];
 	pBx->GetGirder()->GetHunchXyDom(pBx, A, 1, 0, 0);
@@ -288,7 +291,7 @@ void CVelmoDrawCross::DrawInputCRBeamSangse(CDavaro* pDom, CPlateBasicIndex* pBx
 	if (pCr->m_bBracketLeft && pCr->m_bBracketRight)
 		return;
 	Detail det;
-	if (!ReadDetail(m_pDataManage, pBx, *pCr, true, det))
+	if (!ReadDetail(m_pDataManage, pBx, *pCr, det))
 		return;
 	const double dCaller = pDom->GetScaleDim();
 	draw_cross::Child child(m_pDataManage, pDom);

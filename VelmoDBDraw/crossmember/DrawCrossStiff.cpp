@@ -28,6 +28,8 @@ constexpr double kKneeScale = 10.0;
 constexpr double kInputScale = 20.0;
 constexpr double kInputShift = 100.0;
 constexpr double kPlateThin = 16.0;
+// A cross-member line within this of square to the girders reads square.
+constexpr double kGussetSkewTolerance = 0.001;
 
 CDPoint UnitOr(const CDPoint& v)
 {
@@ -234,15 +236,22 @@ void CVelmoDrawCross::DrawFrontHGussetSplice(CDavaro* pDom, CPlateBasicIndex* pB
 		const bool bNext = sR > 0.0;
 		const double dLevel = pBx->GetOffsetFromLowerFlange();
 		const double dHeight = pGir->GetHeightGirderByStaAng(pBx2->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
-		const double xEnd = bNext ? xw + tw / 2.0 + sR : xw - tw / 2.0 - sL;
+		// The extents are measured along the cross beam: across the girders,
+		// where the plates are drawn, they span the extent times the skew
+		// sine, and a skewed line names the extent itself in parentheses.
+		const double len = bNext ? sR : sL;
+		const double drawn = len * k;
+		const double xEnd = bNext ? xw + tw / 2.0 + drawn : xw - tw / 2.0 - drawn;
 		d->SetDirection(bNext ? "RIGHT" : "LEFT");
 		d->DimMoveTo(xEnd, yt - dHeight, 1);
 		d->DimLineTo(dLevel - T, 1, "vH");
 		d->DimLineTo(T, 1, "vT");
 		d->SetDirection("BOTTOM");
-		const double len = bNext ? sR : sL;
+		CString sLen = CProgramSettingMng::Comma(len);
+		if (std::fabs(k - 1.0) > kGussetSkewTolerance)
+			sLen = CProgramSettingMng::Comma(drawn) + "(" + CProgramSettingMng::Comma(len) + ")";
 		d->DimMoveTo(bNext ? xw + tw / 2.0 : xEnd, yt - dLevel, 0);
-		d->DimLineTo(len, 0, CProgramSettingMng::Comma(len));
+		d->DimLineTo(drawn, 0, sLen);
 	}
 	child.Merge();
 }

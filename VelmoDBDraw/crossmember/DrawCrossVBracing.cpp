@@ -53,8 +53,10 @@ bool ReadFrame(CDataManage* pDM, CPlateBasicIndex* pBx, const CVBracing* pVb, Fr
 	const CDPoint up(0.0, 1.0);
 	const double xL = (A[1].x + A[2].x) / 2.0, yL = (A[1].y + A[2].y) / 2.0;
 	const double xR = A[7].x + pRight->GetWidthOnStation(pBxR->GetStation(), 1, 1) / 2.0, yR = A[7].y;
-	const double DL = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, up, 0, 0);
-	const double DR = pRight->GetHeightGirderByStaAng(pBxR->GetStation(), 0.0, up, 0, 0);
+	// The web heights, as the bracing builds its gussets on them: the lower
+	// chords stand LH2 and RH2 above the webs' lower ends.
+	const double DL = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, up, 1, 0);
+	const double DR = pRight->GetHeightGirderByStaAng(pBxR->GetStation(), 0.0, up, 1, 0);
 	f.Lu = CDPoint(xL + pVb->m_S, yL - pVb->m_LH1);
 	f.Ru = CDPoint(xR - pVb->m_S, yR - pVb->m_RH1);
 	f.Ld = CDPoint(xL + pVb->m_S, yL - (DL - pVb->m_LH2));

@@ -90,7 +90,9 @@ bool ReadJoint(CPlateBasicIndex* pBxVb, CPlateBasicIndex* pBxJoint, long nChord,
 	const double s = pBxJoint->GetStation();
 	j.tw = j.pGir->GetThickFactByStation(s, 2);
 	j.tf = j.pGir->GetThickFactByStation(s, 1);
-	j.h = j.pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	// The web height: the chains start at the web's lower end, on the lower
+	// flange, as the girder front draws it.
+	j.h = j.pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0);
 	j.wU = j.pGir->GetWidthOnStation(s, 1, 1);
 	j.wL = j.pGir->GetWidthOnStation(s, 0, 1);
 	j.Ls = j.pGir->GetLengthSharpOnBx(pBxJoint, 1);
@@ -528,12 +530,15 @@ void CVelmoDrawCross::DimVBracingDetailOne(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const double Hc = j.Pc.y + j.ym - b.m_LH1 + b.m_uL1 - OverX(j.e, j.Vc);
 
 	Child c(m_pDataManage, pDom, false);
-	Chain ch = OpenChain(c, "LEFT", CDPoint(j.x1, yb - B));
+	const CDPoint start(j.x1, yb - B);
+	Chain ch = OpenChain(c, "LEFT", start);
 	ch.Seg(B, true);
 	const double B1 = BoltGroup(ch, *j.plate, b.m_uB, b.m_uC, B);
 	ch.Seg(B1, true);
 	ch.Seg(j.y2 - Hc, true);
-	c->DimMoveTo(CDPoint(j.x1, yb - B1), 1, CString(), 1, 1);
+	// The overall height spans its parts: it starts where they start, also
+	// when the gaps of the bolt group leave a closing edge other than B.
+	c->DimMoveTo(start, 1, CString(), 1, 1);
 	c->DimLineTo(j.y2 - Hc + b.m_uL1 + b.m_uL2, 1, Num(ch.T), 1);
 
 	LeftJointWidths(c, j, CDPoint(j.x1, j.y1 - (b.m_LH1 + b.m_uL1 + b.m_uL2)), b.m_uL3, b.m_uE, b.m_uL4);
@@ -561,9 +566,10 @@ void CVelmoDrawCross::DimVBracingDetailTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 	if (pDom == nullptr || !ReadSplice(pBx, pBx, 1, CVBracing::SPLICE_LD, j))
 		return;
 	CVBracing& b = *j.pVb;
-	const double C = b.m_dL2 - OverX(j.e, j.Vc);
-	const double Hc = j.ym - (j.h - b.m_LH2) + j.Pc.y - C;
 	const double B = (b.m_dL1 + b.m_dL2 - b.m_dB * b.m_dC) / 2.0;
+	// The gusset's lower edge under the bolts the splice was just built
+	// with (it records its lowest bolt): the chain stands on the drawn bolts.
+	const double Hc = b.m_xyScratch[0].y - B;
 	const double yg = j.ym - j.h;
 
 	Child c(m_pDataManage, pDom, false);
@@ -653,9 +659,9 @@ void CVelmoDrawCross::DimVBracingDetailFour(CDavaro* pDom, CPlateBasicIndex* pBx
 		return;
 	CVBracing& b = *j.pVb;
 	const double yg = j.y7 - j.h;
-	const double C = b.m_dR2 - OverX(j.e, j.Vc);
-	const double Hc = j.y7 - (j.h - b.m_RH2) - j.Pc.y + C;
 	const double B = (b.m_dR1 + b.m_dR2 - b.m_dB * b.m_dC) / 2.0;
+	// As at the lower-left joint: from the lowest bolt the splice recorded.
+	const double Hc = b.m_xyScratch[0].y - B;
 
 	Child c(m_pDataManage, pDom, false);
 	LowerSpliceHeights(c, "RIGHT", CDPoint(j.x7 + j.wU, yg), Hc, B, j, b.m_dB, b.m_dC, b.m_dR1, b.m_dR2);

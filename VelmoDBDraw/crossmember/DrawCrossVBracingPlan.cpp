@@ -172,7 +172,10 @@ void CVelmoDrawCross::DimVBracingPlanTop(CDavaro* pDom, CPlateBasicIndex* pBx, d
 	const CVBracing& v = *p.pVb;
 	const double sx = p.sec.x, sy = p.sec.y;
 	const double G = (p.GL0 - p.GR0).GetLength() - (p.tWL + p.tWR) / 2.0;
-	const double q = Divide(-sx, sy);
+	// The bracing line rises across the turned plan by sx over sy; the
+	// chain starts that much higher, and over the whole clear width higher
+	// still where the line rises to the right, so that it clears the bracing.
+	const double q = Divide(sx, sy);
 	const CDPoint n(p.v.y, -p.v.x);
 	const CDPoint PL = p.GL0 + p.v * (p.f * p.FL + v.m_S) + n * ((p.Bw - p.eL) / 2.0);
 	const CDPoint PR = p.GR0 - p.v * (p.f * p.FR + v.m_S) + n * ((p.Bw - p.eR) / 2.0);
@@ -183,7 +186,7 @@ void CVelmoDrawCross::DimVBracingPlanTop(CDavaro* pDom, CPlateBasicIndex* pBx, d
 	const double d1 = ((GL1 - PL).GetLength() - Divide(p.tWL / 2.0, sy)) * std::fabs(sy);
 	const double d2 = ((GR1 - PR).GetLength() - Divide(p.tWR / 2.0, sy)) * std::fabs(sy);
 	double y0 = (p.tWL / 2.0) * q + kAnchorRise;
-	if (-sx > 0.0)
+	if (sx > 0.0)
 		y0 += q * G;
 	const double k = p.k;
 	const auto paren = [&](double x) { return p.bSkew ? "(" + Num(x) + ")" : CString(); };

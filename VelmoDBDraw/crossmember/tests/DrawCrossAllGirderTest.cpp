@@ -9,6 +9,7 @@
 
 #include <Davaro/DrawEntities.h>
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Trasso/Slop.h>
 
 #include <algorithm>
 
@@ -161,3 +162,39 @@ TEST_F(DrawCrossAllGirderTest, CrossBeamLineChains)
 	EXPECT_TRUE(Has(Texts(rolled), N(W + t).c_str()));
 }
 }  // namespace
+
+TEST_F(DrawCrossAllGirderTest, GirderBottomStepsAreWrittenAsLengths)
+{
+	// A step between girder bottoms is a length: the same text whichever
+	// girder of the bay stands lower: a crowned deck lowers both edges.
+	CLineInfo* pLine = Bridge()->GetGirder(-1)->GetLine();
+	pLine->SetLSlopsu(0);
+	pLine->SetRSlopsu(0);
+	pLine->InsertLSlop(0, CSlop(0.0, -0.02));
+	pLine->InsertRSlop(0, CSlop(0.0, -0.02));
+	std::vector<double> steps;
+	const long n = Bridge()->GetGirdersu();
+	for (long g = 0; g + 1 < n; ++g)
+	{
+		CPlateBasicIndex* a = VBx()->GetBxMatchByCrossBeam(Girder(g), TRUE);
+		CPlateBasicIndex* b = VBx()->GetBxMatchByCrossBeam(Girder(g + 1), TRUE);
+		ASSERT_TRUE(a != nullptr && b != nullptr);
+		CDPoint A[10], B[10];
+		Girder(g)->GetHunchXyDom(a, A, 1, 0, 0);
+		Girder(g + 1)->GetHunchXyDom(b, B, 1, 0, 0);
+		const double ha = Girder(g)->GetHeightGirderByStaAng(a->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+		const double hb = Girder(g + 1)->GetHeightGirderByStaAng(b->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+		steps.push_back((A[2].y - ha) - (B[1].y - hb));
+	}
+	ASSERT_TRUE(std::any_of(steps.begin(), steps.end(), [](double d) { return d < -0.5; }));
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	draw.DimVBracingFrontAllGirder(&dom, VBx());
+	const auto s = Texts(dom);
+	for (double d : steps)
+	{
+		if (std::fabs(d) > 0.5)
+			EXPECT_EQ(s.count(N(-std::fabs(d))), 0u) << d;
+		EXPECT_GE(s.count(N(std::fabs(d))), 1u) << d;
+	}
+}

@@ -3,6 +3,9 @@
 #include "VelmoDBDraw/crossmember/DrawCross.h"
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
@@ -230,5 +233,42 @@ TEST_F(DrawCrossDimFrontTest, OuterStiffenersOnTheFirstAndLastPairOnly)
 	// Nor without a width.
 	Cr(0)->m_vW1G = 0.0;
 	EXPECT_FALSE(Has(bottom(0), "vW1G"));
+}
+
+TEST_F(DrawCrossDimFrontTest, TheBoltedCornerMarkStandsAtItsOwnGirder)
+{
+	// A cross beam flush with the girder tops and bolted at its right end:
+	// the corner of its web cut-out lies the stiffener and bR4 inside the
+	// right girder's web face, whatever the left girder's flange.
+	CPlateCrossBeam* pCr = Cr();
+	pCr->m_wB = 30.0;
+	pCr->m_bBracketLeft = 1;
+	pCr->m_bBracketRight = 0;
+	pCr->m_LH = pCr->m_RH = 0.0;
+	pCr->m_bR4 = 25.0;
+	CPlateGirderApp* pGirR = Girder(1);
+	for (long i = 0; pGirR->GetFactChain(0, i) != nullptr; ++i)
+		pGirR->GetFactChain(0, i)->m_dWidth += 200.0;
+	CPlateBasicIndex* pBxR = BxC()->GetBxMatchByCrossBeam(pGirR, TRUE);
+	ASSERT_NE(pBxR, nullptr);
+	const double sR = pBxR->GetStation();
+	ASSERT_NE(pGirR->GetWidthOnStation(sR, 1, 1), Girder(0)->GetWidthOnStation(kCrossSta, 1, 1));
+	CDPoint A[10];
+	Girder(0)->GetHunchXyDom(BxC(), A, 1, 0, 0);
+	const double xR = A[7].x + pGirR->GetWidthOnStation(sR, 1, 1) / 2.0;
+	const CSection* pSetR = pBxR->GetSection();
+	const double hL = pSetR->GetVStiff() ? pSetR->GetVStiff()->m_dWidth[0] : 0.0;
+	const double xCorner = xR - pGirR->GetThickFactByStation(sR, 2, 0) / 2.0 - hL - pCr->m_bR4;
+	CVelmoDrawCross draw(DM());
+	CDavaro front;
+	draw.DrawInputCRBeamFront(&front, BxC(), 0);
+	bool bMark = false;
+	for (const EntityRow& r : RowsOfKind(Rows(front), ETT_ARC))
+		if (r.sLayer == "DIM" && std::fabs(r.dRadius - 90.0) < 1e-9)
+		{
+			bMark = true;
+			EXPECT_NEAR(r.pts[0].x, xCorner - (A[1].x + A[2].x) / 2.0, 1e-6);
+		}
+	EXPECT_TRUE(bMark);
 }
 }  // namespace

@@ -5,6 +5,10 @@
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
 
+#include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include <Trasso/LineInfo.h>
+
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -198,3 +202,98 @@ TEST_F(DrawCrossDimPlanTest, SplitPlanAndItsSplicePlateFigure)
 	EXPECT_TRUE(none.GetEttList().empty());
 }
 }  // namespace
+
+TEST_F(DrawCrossDimPlanTest, TheSpliceBoltChainStartsAtThePlateEnd)
+{
+	// The one-end splice's figure: the plate drawn by the plan drawer and
+	// the bolt chain over it, both in the plan frame with the left girder's
+	// centre in the origin.  The chain's first edge distance runs from the
+	// plate's end, which lies half a web past the splice distance P.
+	struct Case
+	{
+		int bUpper, bLeft;
+	};
+	for (const Case k : {Case{0, 1}, Case{1, 0}})
+	{
+		CPlateCrossBeam* pCr = Cr();
+		pCr->m_bBracketLeft = k.bLeft;
+		pCr->m_bBracketRight = !k.bLeft;
+		CPlateBasicIndex* pBx = BxC();
+		CPlateGirderApp* pGir = pBx->GetGirder();
+		const double s = pBx->GetStation();
+		CVelmoDrawPyung plan(DM());
+		CDavaro plate;
+		plan.DrawCRBeamSplicePlateOnBx(&plate, pBx, k.bUpper, k.bLeft, 1);
+		const CDPoint G0 = pGir->GetXyGirderDis(s, 0.0, CDPoint(0.0, 1.0));
+		const CDPoint a = pGir->GetLine()->GetAngleAzimuth(s);
+		plate.Move(-G0.x, -G0.y);
+		plate.Rotate(-std::atan2(a.y, a.x), 0.0, 0.0);
+		plate.Rotate(M_PI / 2.0, 0.0, 0.0);
+		plate.SetCalcExtRect();
+		const double xPlate = plate.GetExtRect().left;
+		CDavaro dim;
+		CVelmoDrawCross draw(DM());
+		draw.DimCRBeamPlanFlSp(&dim, pBx, k.bUpper, k.bLeft, 0, 0);
+		double xChain = 1e300;
+		for (const EntityRow& e : RowsOfKind(ListEntities(dim), ETT_LINE))
+			xChain = std::min({xChain, e.pts[0].x, e.pts[1].x});
+		EXPECT_NEAR(xChain, xPlate, 1e-6) << "upper " << k.bUpper;
+	}
+}
+
+TEST_F(DrawCrossDimPlanTest, ASkewedSpliceBoltChainRunsAlongItsPlate)
+{
+	// The beam's right end 500 further along than its left end, the Bx's
+	// section direction stored as the layout step keeps it: the bolt chain
+	// of the one-end splice starts at the plate's corner and runs along the
+	// plate's edge.
+	CPlateBasicIndex* pL = BxC();
+	CPlateBasicIndex* pR = pL->GetBxMatchByCrossBeam(Girder(1), TRUE);
+	ASSERT_NE(pR, nullptr);
+	pR->SetStation(pR->GetStation() + 500.0);
+	const CDPoint a0 = Girder(0)->GetXyGirderDis(pL->GetStation());
+	const CDPoint b0 = Girder(1)->GetXyGirderDis(pR->GetStation());
+	const CDPoint ax = Girder(0)->GetLine()->GetAngleAzimuth(pL->GetStation()).Unit();
+	const CDPoint dd = (b0 - a0).Unit();
+	const CDPoint v(dd.x * ax.x + dd.y * ax.y, std::fabs(ax.x * dd.y - ax.y * dd.x));
+	pL->SetAngle(v);
+	pR->SetAngle(v);
+	ASSERT_GT(std::fabs(pL->GetAngleSection().x), 0.1);
+	for (const int bLeft : {1, 0})
+	{
+		const int bUpper = bLeft ? 0 : 1;
+		CPlateCrossBeam* pCr = Cr();
+		pCr->m_bBracketLeft = bLeft;
+		pCr->m_bBracketRight = !bLeft;
+		CPlateGirderApp* pGir = pL->GetGirder();
+		const double s = pL->GetStation();
+		CVelmoDrawPyung plan(DM());
+		CDavaro plate;
+		plan.DrawCRBeamSplicePlateOnBx(&plate, pL, bUpper, bLeft, 1);
+		const CDPoint G0 = pGir->GetXyGirderDis(s, 0.0, CDPoint(0.0, 1.0));
+		const CDPoint a = pGir->GetLine()->GetAngleAzimuth(s);
+		plate.Move(-G0.x, -G0.y);
+		plate.Rotate(-std::atan2(a.y, a.x), 0.0, 0.0);
+		plate.Rotate(M_PI / 2.0, 0.0, 0.0);
+		const auto edges = RowsOfKind(ListEntities(plate), ETT_LINE);
+		ASSERT_GE(edges.size(), 4u);
+		CDPoint along;
+		for (size_t i = 0; i < 4; ++i)
+			if ((edges[i].pts[1] - edges[i].pts[0]).GetLength() > along.GetLength())
+				along = edges[i].pts[1] - edges[i].pts[0];
+		CDavaro dim;
+		CVelmoDrawCross draw(DM());
+		draw.DimCRBeamPlanFlSp(&dim, pL, bUpper, bLeft, 0, 0);
+		const auto lines = RowsOfKind(ListEntities(dim), ETT_LINE);
+		ASSERT_GE(lines.size(), 2u);
+		const CDPoint start = lines[0].pts[0];
+		bool bCorner = false;
+		for (size_t i = 0; i < 4; ++i)
+			for (const CDPoint& p : edges[i].pts)
+				bCorner = bCorner || (p - start).GetLength() < 1e-6;
+		EXPECT_TRUE(bCorner) << "left " << bLeft << " at " << start.x << ", " << start.y;
+		const CDPoint run = lines[1].pts[1] - lines[1].pts[0];
+		EXPECT_NEAR(std::fabs(run.Unit().x * along.Unit().y - run.Unit().y * along.Unit().x), 0.0, 1e-9)
+		    << "left " << bLeft;
+	}
+}

@@ -8,6 +8,10 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Trasso/LineInfo.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <set>
 
@@ -119,6 +123,47 @@ TEST_F(DrawCrossStiffTest, GussetPlatesEdgeOn)
 	CDavaro input;
 	draw.DrawInputHBracingFront(&input, Girder(0), 999);
 	EXPECT_TRUE(input.GetEttList().empty());
+}
+
+TEST_F(DrawCrossStiffTest, ASkewedGussetPlateIsDimensionedAsDrawn)
+{
+	// The plate's extent is measured along the cross beam: across the
+	// girders, where the front view draws it, it spans the extent times the
+	// skew sine, and its chain says so with the extent in parentheses.
+	CPlateBasicIndex* pGuBx = plan_members::GussetAtSta(CrossAt(1, kCrossSta), kCrossSta);
+	ASSERT_NE(pGuBx, nullptr);
+	CHBracingGusset* pGu = pGuBx->GetHBracingGusset();
+	pGu->m_dT = 10.0;
+	pGu->m_dPlateLength[0] = 0.0;
+	pGu->m_dPlateLength[1] = 250.0;
+	for (int k = 0; k < 4; ++k)
+		pGu->m_nMatch[k] = k == 2 ? 1 : 0;
+	CPlateBasicIndex* pRight = CrossAt(1, kCrossSta)->GetBxMatchByCrossBeam(Girder(2), TRUE);
+	ASSERT_NE(pRight, nullptr);
+	pRight->SetStation(pRight->GetStation() + 1500.0);
+	CPlateBasicIndex* pBx2 = Girder(1)->GetBxByStation(pGuBx->GetStation(), BX_CROSSBEAM_VBRACING);
+	const CDPoint a = Girder(1)->GetLine()->GetAngleAzimuth(pBx2->GetStation());
+	const CDPoint sv = pBx2->GetAngleSectionCrossVBracing();
+	const double k = std::fabs(sv.y * a.x - a.y * sv.x);
+	ASSERT_LT(k, 0.99);
+	CVelmoDrawCross draw(DM());
+	CDavaro plate, dims;
+	draw.DrawFrontHGussetSplice(&plate, pGuBx, 0);
+	draw.DrawFrontHGussetSplice(&dims, pGuBx, 1);
+	double x0 = 1e300, x1 = -1e300;
+	for (const EntityRow& r : RowsOfKind(Rows(plate), ETT_LINE))
+		for (const CDPoint& p : r.pts)
+			x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+	const std::string sText = std::string(CProgramSettingMng::Comma(250.0 * k).GetString()) + "(" +
+	                          CProgramSettingMng::Comma(250.0).GetString() + ")";
+	bool bFound = false;
+	for (const EntityRow& r : Rows(dims))
+		if (r.sText == sText)
+		{
+			bFound = true;
+			EXPECT_NEAR(r.pts[0].x, (x0 + x1) / 2.0, 1.0);
+		}
+	EXPECT_TRUE(bFound) << sText;
 }
 }  // namespace
 

@@ -174,7 +174,8 @@ TEST_F(DrawCrossTest, GirderFrontByPortion)
 	const double tU = pGir->GetThickFactByStation(s, 0, 0), tL = pGir->GetThickFactByStation(s, 1, 0);
 	const double tW = pGir->GetThickFactByStation(s, 2, 0);
 	const double wU = pGir->GetWidthOnStation(s, 1, 1), wL = pGir->GetWidthOnStation(s, 0, 1);
-	const double D = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	// The web between the flanges.
+	const double D = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0);
 	CDPoint A[10];
 	pGir->GetHunchXyDom(pBx, A, 0, 0, 0);
 	// The girder height leaves the upper flange out under basis 1 or 3.

@@ -316,3 +316,158 @@ TEST_F(DrawCrossVBracingDetailTest, ABoltGroupMissingAHoleIsDimensionedByItsGaps
 	EXPECT_EQ(t.count("3@80=240"), 0u);
 	EXPECT_EQ(leftmostText(gaps), sTotal);
 }
+
+TEST_F(DrawCrossVBracingDetailTest, TheUpperLeftOverallHeightSpansItsParts)
+{
+	// The overall segment of the upper-left joint starts where its parts
+	// start, also when the bolt group is dimensioned by its gaps.
+	const auto leftmost = [](const CDavaro& dom) {
+		EntityRow best;
+		double x = 1e300;
+		for (const EntityRow& r : ListEntities(dom))
+			if (r.nKind == ETT_TEXT && r.pts[0].x < x)
+				x = r.pts[0].x, best = r;
+		return best;
+	};
+	CVelmoDrawCross draw(DM());
+	CDavaro whole;
+	draw.DimVBracingDetail(&whole, VBx(), 1);
+	const EntityRow tWhole = leftmost(whole);
+
+	CVBracing* pVb = Vb();
+	const CDPoint C = pVb->GetCenterSplice(CVBracing::SPLICE_LT);
+	CPlateGirderApp* pGir = Girder(0);
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	pGir->SetPOSAndEachPointer();
+	CWebHStiff* pHs = VBx()->GetWebHStiff();
+	ASSERT_NE(pHs, nullptr);
+	CDPoint hl[10];
+	pGir->GetHunchXyDom(VBx(), hl, 1, 0, 0);
+	const double top = (hl[1].y + hl[2].y) / 2.0;
+	const double h = pGir->GetHeightGirderByStaAng(kPlanVBracingSta, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	pHs->m_nSide = 0;
+	pHs->m_dHeight[1][0] = (top - (C.y + 40.0)) / h;
+	pHs->m_dWidth[1] = 100.0;
+	CDavaro gaps;
+	draw.DimVBracingDetail(&gaps, VBx(), 1);
+	CPlatePieceObject plate(pGir, -1);
+	pVb->CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_LT);
+	ASSERT_NE(plate.GetChild(0)->GetObjSize(), 4);
+	const EntityRow tGaps = leftmost(gaps);
+	EXPECT_EQ(tGaps.sText, tWhole.sText);
+	EXPECT_NEAR(tGaps.pts[0].y, tWhole.pts[0].y, 1e-6);
+}
+
+TEST_F(DrawCrossVBracingDetailTest, EveryJointsBoltChainStandsOnItsBolts)
+{
+	// The height chain of each chord joint measures the splice's bolts where
+	// they are drawn: the bolt group's segment spans the drawn holes, and the
+	// girder-side segment reaches the gusset plate's edge.
+	for (long nSet = 1; nSet <= 4; ++nSet)
+	{
+		CVBracing* pVb = nSet <= 2 ? Vb() : Vb(Bridge()->GetGirdersu() - 2);
+		CPlatePieceObject plate(pVb->GetBx()->GetGirder(), -1);
+		pVb->CreatePieceObj(&plate, TRUE, TRUE, nSet - 1);
+		ASSERT_GT(plate.GetChildCount(), 0);
+		const CPlatePieceObject* pHoles = plate.GetChild(0);
+		double y0 = 1e300, y1 = -1e300;
+		for (long i = 0; i < pHoles->GetObjSize(); ++i)
+			y0 = std::min(y0, pHoles->GetPoint(i).y), y1 = std::max(y1, pHoles->GetPoint(i).y);
+		const long n = nSet == 1 || nSet == 3 ? pVb->m_uB : pVb->m_dB;
+		const long p = nSet == 1 || nSet == 3 ? pVb->m_uC : pVb->m_dC;
+		CString sGroup;
+		sGroup.Format("%ld@%ld=%ld", n, p, n * p);
+		CVelmoDrawCross draw(DM());
+		CDavaro dom;
+		draw.DimVBracingDetail(&dom, VBx(), nSet);
+		bool bFound = false;
+		for (const EntityRow& r : ListEntities(dom))
+			if (r.nKind == ETT_TEXT && r.sText == sGroup.GetString())
+			{
+				bFound = true;
+				EXPECT_NEAR(r.pts[0].y, (y0 + y1) / 2.0, 1e-6) << "joint " << nSet;
+			}
+		EXPECT_TRUE(bFound) << "joint " << nSet;
+	}
+}
+
+TEST_F(DrawCrossVBracingDetailTest, ADeepeningSpanDrawsTheBracingOnItsGussets)
+{
+	// In a span of varying depth the girder's whole height holds both
+	// flanges: the front view draws the web the height less its flanges,
+	// the chords on the bracing's own work lines, where its gussets are
+	// built, and the gusset chains on the drawn gussets.
+	CPlateGirderApp* pGir = Girder(0);
+	const double s = VBx()->GetStation();
+	const double tU = pGir->GetThickFactByStation(s, 0, 0), tL = pGir->GetThickFactByStation(s, 1, 0);
+	const double dWhole = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	const double dWeb = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0);
+	ASSERT_NEAR(dWhole - dWeb, tU + tL, 1e-6);
+	CVelmoDrawCross draw(DM());
+	CDavaro girder;
+	draw.DrawGirderFront(&girder, VBx(), 3);
+	double y0 = 1e300, y1 = -1e300;
+	for (const EntityRow& r : ListEntities(girder))
+		for (const CDPoint& p : r.pts)
+			y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+	EXPECT_NEAR(y1 - y0, dWhole, 1e-6);
+
+	CVBracing* pVb = Vb();
+	CDavaro members;
+	draw.DrawVBracingBeamOnCRBx(&members, VBx(), 0);
+	const CDPoint Ld = pVb->GetPointFrame(1);
+	bool bLower = false;
+	for (const EntityRow& r : ListEntities(members))
+		if (r.nKind == ETT_LINE && r.sLayer == "CENTER" && std::fabs(r.pts[0].x - Ld.x) < 1e-6 &&
+		    std::fabs(r.pts[1].y - r.pts[0].y) < 1.0 && std::fabs(r.pts[1].x - r.pts[0].x) > 1.0)
+			bLower = bLower || std::fabs(r.pts[0].y - Ld.y) < 1e-6;
+	EXPECT_TRUE(bLower);
+
+	CPlatePieceObject plate(pGir, -1);
+	pVb->CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_LD);
+	double g0 = 1e300;
+	for (long i = 0; i < plate.GetObjSize(); ++i)
+		g0 = std::min(g0, plate.GetPoint(i).y);
+	CDavaro dims;
+	draw.DimVBracingFront(&dims, VBx());
+	bool bChain = false;
+	for (const EntityRow& r : ListEntities(dims))
+		if (r.nKind == ETT_TEXT && r.sText == "dL2")
+		{
+			bChain = true;
+			EXPECT_NEAR(r.pts[0].y, g0 + pVb->m_dL2 / 2.0, 1e-6);
+		}
+	EXPECT_TRUE(bChain);
+}
+
+TEST_F(DrawCrossVBracingDetailTest, EachChordLapsItsGussetByItsLap)
+{
+	// The chords are drawn from the end offsets their gussets record: each
+	// chord end lies its lap (uLG, dLG, uRG, dRG) inside the bracing-side
+	// edge of its gusset, so that it stops at the stiffener's edge and clears
+	// the gusset's bolts to the stiffener.
+	CVBracing* pVb = Vb();
+	struct Case
+	{
+		long nSplice, nOffset, nFrame, nChord;
+		double dLap;
+		bool bLeft;
+	};
+	const Case cases[] = {{CVBracing::SPLICE_LT, 0, 0, 0, pVb->m_uLG, true},
+	                      {CVBracing::SPLICE_LD, 6, 1, 1, pVb->m_dLG, true},
+	                      {CVBracing::SPLICE_RT, 1, 2, 0, pVb->m_uRG, false},
+	                      {CVBracing::SPLICE_RD, 7, 3, 1, pVb->m_dRG, false}};
+	for (const Case& k : cases)
+	{
+		CPlatePieceObject plate(Girder(0), -1);
+		pVb->CreatePieceObj(&plate, TRUE, TRUE, k.nSplice);
+		double x0 = 1e300, x1 = -1e300;
+		for (long i = 0; i < plate.GetObjSize(); ++i)
+			x0 = std::min(x0, plate.GetPoint(i).x), x1 = std::max(x1, plate.GetPoint(i).x);
+		const CDPoint u = pVb->GetVectorFrame(k.nChord);
+		const CDPoint P = pVb->GetPointFrame(k.nFrame);
+		const CDPoint end = k.bLeft ? P + u * pVb->m_dEndOffset[k.nOffset] : P - u * pVb->m_dEndOffset[k.nOffset];
+		const double dLapDrawn = k.bLeft ? x1 - end.x : end.x - x0;
+		EXPECT_NEAR(dLapDrawn, k.dLap * std::fabs(u.x), 1e-6) << "splice " << k.nSplice;
+	}
+}

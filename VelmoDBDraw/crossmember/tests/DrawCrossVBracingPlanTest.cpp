@@ -258,3 +258,30 @@ TEST_F(DrawCrossVBracingPlanTest, InputFiguresAuditClean)
 	EXPECT_GE(nKorean, 5);
 }
 }  // namespace
+
+TEST_F(DrawCrossVBracingPlanTest, TheAnchorChainClearsASkewedBracing)
+{
+	// The plan turned so that the girders run up the sheet: a bracing line
+	// skewed forward to the right rises across the sheet, and the slab
+	// anchor chain is raised with it so that it stands above the bracing.
+	for (const bool bSkew : {false, true})
+	{
+		if (bSkew)
+			ASSERT_TRUE(MakeSkewedBracingLine());
+		CVelmoDrawCross draw(DM());
+		CDavaro dom;
+		draw.DrawInputVBracingPlan(&dom, VBx());
+		double yChain = -1e300, yTop = -1e300;
+		for (const EntityRow& r : ListEntities(dom))
+		{
+			if (r.nKind == ETT_TEXT && r.sText == "ANCHOR-BAR")
+				yChain = r.pts[0].y;
+			if (r.nKind == ETT_LINE && r.sLayer != "DIM")
+				for (const CDPoint& p : r.pts)
+					if (p.x > 200.0 && p.x < 2800.0)
+						yTop = std::max(yTop, p.y);
+		}
+		ASSERT_GT(yChain, -1e300);
+		EXPECT_GT(yChain, yTop) << "skewed " << bSkew;
+	}
+}
