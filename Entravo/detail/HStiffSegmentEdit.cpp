@@ -211,6 +211,26 @@ void CDetHStiffJewonDlg::OnBeforeColumnDelete(int nCol)
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		const int r = kRowsPerGirder * (int)g + 1;
+		// A girder whose segments end before the deleted column keeps its
+		// empty cells: a 0 there would read as one more segment.
+		if (m_Grid.GetTextMatrix(r, nCol).IsEmpty() && m_Grid.GetTextMatrix(r, nCol + 1).IsEmpty())
+			continue;
+		if (m_Grid.GetTextMatrix(r, nCol + 1).IsEmpty())
+		{
+			// The deleted column holds the girder's last segment: its length
+			// goes to the segment before it; a girder's only segment moves
+			// whole into the next column, so that no girder loses its values.
+			if (nCol > 1)
+			{
+				CString s;
+				s.Format("%.lf", m_Grid.GetTextMatrixDouble(r, nCol - 1) + m_Grid.GetTextMatrixDouble(r, nCol));
+				m_Grid.SetTextMatrix(r, nCol - 1, s);
+			}
+			else
+				for (int k = 0; k < kRowsPerGirder; ++k)
+					m_Grid.SetTextMatrix(r + k, nCol + 1, m_Grid.GetTextMatrix(r + k, nCol));
+			continue;
+		}
 		CString s;
 		s.Format("%.lf", m_Grid.GetTextMatrixDouble(r, nCol) + m_Grid.GetTextMatrixDouble(r, nCol + 1));
 		m_Grid.SetTextMatrix(r, nCol + 1, s);

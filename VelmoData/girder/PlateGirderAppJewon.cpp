@@ -766,9 +766,11 @@ const MarkRow kMarkRows[] = {
 	     CPlateSangSeDo* pCen = CenterSangse(&q.g);
 	     return pCen ? pCen->m_dStagingRing[6] : 0.0;
      },
+     // The ring is typed once, into the centre-line girder's record (the
+     // shoring ring page); the thickness comes from there like the sizes.
      [](const Ask& q) {
-	     CPlateSangSeDo* pSang = SangseOf(q);
-	     return pSang ? pSang->m_dStagingRing[7] : 0.0;
+	     CPlateSangSeDo* pCen = CenterSangse(&q.g);
+	     return pCen ? pCen->m_dStagingRing[7] : 0.0;
      }},
 };
 

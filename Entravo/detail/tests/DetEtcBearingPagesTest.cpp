@@ -9,7 +9,9 @@
 #include "Entravo/detail/DetSlabAnchorPage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/MemberMark.h"
 
 #include <Davaro/DrawEntities.h>
 #include <Rulbor/DlgBearingDB.h>
@@ -529,6 +531,24 @@ TEST(DetShoringRingPage, TheTypeChangesTheGridAndOnlyTheCentreLineRecord)
 	EXPECT_EQ(DetailProject::Messages().size(), 1u);
 	EXPECT_EQ(p.Record(1)->m_bStagingRingType, 0);
 	EXPECT_EQ(p.Record(1)->m_dStagingRing[CDetShoringRingPage::kD], otherD);
+}
+
+// The page keeps the ring in the centre-line record only; the ring plate
+// of every girder takes its thickness from there like its other sizes.
+TEST(DetShoringRingPage, TheTypedThicknessReachesTheRingPlateOfEveryGirder)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetShoringRingPage>(CDetShoringRingPage::IDD);
+	DetailProject::Type(pPage, pPage->GetGrid(), 1, 8, "14");
+	ASSERT_EQ(p.Record(-1)->m_dStagingRing[CDetShoringRingPage::kT], 14.0);
+	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = p.Bridge()->GetGirder(g);
+		CPlateBxFinder finder(pGir);
+		CPlateBasicIndex* pBx = finder.GetBxFirst(BX_STT_GIRDER);
+		EXPECT_DOUBLE_EQ(pGir->GetThickJewon(member_mark::kStagingRingB, pBx), 14.0) << g;
+		EXPECT_DOUBLE_EQ(pGir->GetWidthJewon(member_mark::kStagingRingB, pBx), 90.0) << g;
+	}
 }
 
 TEST(DetEtcBearingPagesRoundTrip, EditedBearingsAndDetailRecordsComeBackEqual)

@@ -376,6 +376,50 @@ TEST(DetHStiffJewonDlg, InsertingAColumnSplitsItsNeighbourAndDeletingGivesTheLen
 	EXPECT_NE(g.GetItemState(1, 2) & GVIS_READONLY, 0);
 }
 
+// A girder with fewer segments than the grid has columns gets no segment
+// of length 0 when a column past its last one is deleted.
+TEST(DetHStiffJewonDlg, DeletingAColumnPastAGirdersLastSegmentAddsNoSegmentToIt)
+{
+	StiffProject p(30026);
+	CGridCtrl& g = p.pH->GetGrid();
+	p.pH->SetGridFrame(4);
+	g.SetTextMatrix(1, 1, "10000");
+	g.SetTextMatrix(1, 2, "20000");
+	g.SetTextMatrix(1, 3, "30000");
+	for (int c = 1; c <= 3; ++c)
+		g.SetTextMatrix(7, c, c == 1 ? "60000" : "");
+	p.pH->OnBeforeColumnDelete(2);
+	g.DeleteColumn(2);
+	p.pH->OnAfterColumnDelete();
+	EXPECT_EQ(g.GetTextMatrix(1, 2), CString("50000"));
+	EXPECT_EQ(g.GetTextMatrix(7, 1), CString("60000"));
+	EXPECT_EQ(g.GetTextMatrix(7, 2), CString(""));
+	EXPECT_EQ(g.GetValidCol(7, 1), 1);
+
+	// The deleted column held girder 2's last segment: its length goes to
+	// the segment before; a girder's only segment keeps its values.
+	p.pH->SetGridFrame(4);
+	for (int r : {7, 13})
+		for (int c = 1; c <= 3; ++c)
+			g.SetTextMatrix(r, c, "");
+	g.SetTextMatrix(7, 1, "60000");
+	g.SetTextMatrix(7, 2, "5000");
+	g.SetTextMatrix(7 + 3, 1, "1");
+	g.SetTextMatrix(13, 1, "40000");
+	g.SetTextMatrix(13 + 3, 1, "2");
+	p.pH->OnBeforeColumnDelete(2);
+	g.DeleteColumn(2);
+	p.pH->OnAfterColumnDelete();
+	EXPECT_EQ(g.GetTextMatrix(7, 1), CString("65000"));
+	EXPECT_EQ(g.GetTextMatrix(7, 2), CString(""));
+	EXPECT_EQ(g.GetTextMatrix(7 + 3, 1), CString("1"));
+	p.pH->OnBeforeColumnDelete(1);
+	g.DeleteColumn(1);
+	p.pH->OnAfterColumnDelete();
+	EXPECT_EQ(g.GetTextMatrix(13, 1), CString("40000"));
+	EXPECT_EQ(g.GetTextMatrix(13 + 3, 1), CString("2"));
+}
+
 TEST(DetHStiffJewonDlg, SymmetryMirrorsTheSegmentEndsAboutTheGirderMiddle)
 {
 	StiffProject p(30026);
