@@ -134,6 +134,14 @@ double CDeckSheetFrame::FitPartScale(double dScale, const std::function<void(CDa
 	CDRect room = GetDrawArea();
 	room.right = room.left + (room.right - room.left) / std::max(1L, nColumns);
 	room.bottom = room.top + (room.bottom - room.top) / std::max(1L, nRows);
+	return FitPartScaleIn(room, dScale, draw, pTrials);
+}
+
+double CDeckSheetFrame::FitPartScaleIn(const CDRect& rcRoom, double dScale,
+                                       const std::function<void(CDavaro*, double)>& draw, SheetFit::CFitTrials* pTrials)
+{
+	if (!m_bKeepOnSheet || m_pPage == nullptr)
+		return dScale;
 	return DeckSheetFit::ScaleThatFits(
 	    dScale,
 	    [&](double d) {
@@ -144,22 +152,6 @@ double CDeckSheetFrame::FitPartScale(double dScale, const std::function<void(CDa
 		    if (pTrials != nullptr)
 			    pTrials->Keep(d, std::move(pTrial));
 		    return e;
-	    },
-	    room);
-}
-
-double CDeckSheetFrame::FitPartScaleIn(const CDRect& rcRoom, double dScale,
-                                       const std::function<void(CDavaro*, double)>& draw)
-{
-	if (!m_bKeepOnSheet || m_pPage == nullptr)
-		return dScale;
-	return DeckSheetFit::ScaleThatFits(
-	    dScale,
-	    [&](double d) {
-		    auto pTrial = std::make_unique<CDavaro>(m_pPage);
-		    pTrial->SetScaleDim(m_pPage->GetScaleDim());
-		    draw(pTrial.get(), d);
-		    return pTrial->GetEttCount() > 0 ? Extent(pTrial.get()) : CDRect();
 	    },
 	    rcRoom);
 }

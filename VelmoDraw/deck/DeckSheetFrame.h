@@ -105,7 +105,8 @@ public:
 	                    long nRows = 1, SheetFit::CFitTrials* pTrials = nullptr);
 	// The same for a part that has only rcRoom of the drawable area (drawing
 	// units of the page): the scale at which it is no larger than rcRoom.
-	double FitPartScaleIn(const CDRect& rcRoom, double dScale, const std::function<void(CDavaro*, double)>& draw);
+	double FitPartScaleIn(const CDRect& rcRoom, double dScale, const std::function<void(CDavaro*, double)>& draw,
+	                      SheetFit::CFitTrials* pTrials = nullptr);
 	// The part at dScale: the trial kept at it, else draw(part, dScale) into
 	// a fresh work drawing of the page.
 	std::unique_ptr<CDavaro> TakePart(SheetFit::CFitTrials& trials, double dScale,
