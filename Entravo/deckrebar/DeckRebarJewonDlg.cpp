@@ -646,11 +646,10 @@ void CDeckRebarJewonDlg::SetTotalWeightText()
 	else if (const CRimvoData* pDeck = Deck())
 	{
 		const BOOL bGuard = nKind == kKindGuard;
-		// Barrier bars counted per metre of barrier weigh over the slab
-		// length they are made for (the line of the slab's left edge), as
-		// the quantity book counts them; otherwise the "total" would be the
+		// Barrier bars counted per metre weigh over the slab length, as the
+		// quantity book counts them; otherwise the "total" would be the
 		// weight of one metre.
-		const double dFactor = bGuard && pDeck->m_nOptionJewon == 1 ? pDeck->GetLengthSlabTotal(1) / 1000.0 : 1.0;
+		const double dFactor = bGuard ? pDeck->GetGuardRebarWeightFactor() : 1.0;
 		W = Round(pDeck->GetRebarWeightTotal(!bGuard, bGuard) * dFactor / 1000.0, 3);
 		A = Round(pDeck->GetAreaSlab() / 1000000.0, 3);
 	}

@@ -28,9 +28,6 @@ namespace fem_cantilever_loads
 constexpr double kMm = 1000.0;
 constexpr double kUnitWeight = 1.0e6;
 constexpr long kRoad = 0, kBarrier = 1, kMedian = 2, kWalk = 3;
-// Crowd load on walkways for the deck slab and its supporting members
-// (kN/m²); 3.5 is the main girders' value, not the slab's.
-constexpr double kDeckCrowd = 5.0;
 }  // namespace fem_cantilever_loads
 
 void CFemCantileverCalc::OpenCase(CFEMManage* pFEM, long nLC, const CString& szName, bool bDead)
@@ -251,7 +248,7 @@ void CFemCantileverCalc::MakePeopleLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx,
 		{
 			const char* szName = i <= nNode / 2 ? "L-PEOPLE" : "R-PEOPLE";
 			OpenCase(pFEM, nLC, szName, false);
-			AddTrapForceAtLeft(pFEM, x, x + w, -fem_cantilever_loads::kDeckCrowd, -fem_cantilever_loads::kDeckCrowd,
+			AddTrapForceAtLeft(pFEM, x, x + w, -deck_record::kCrowdLoad, -deck_record::kCrowdLoad,
 			                   nLC, szName, "활하중", 1);
 			++nLC;
 		}

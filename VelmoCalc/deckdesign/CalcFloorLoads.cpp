@@ -12,8 +12,7 @@
 
 namespace calc_floor_loads
 {
-// Crowd load on a walkway, kN/m².
-constexpr double kCrowdLoad = 5.0;
+using deck_record::kCrowdLoad;
 // Distribution width of a wheel on no lever (m).
 constexpr double kWidthNoLever = 1.14;
 // The second wheel of the truck stands this far nearer the design section (m).

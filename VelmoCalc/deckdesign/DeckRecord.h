@@ -16,6 +16,11 @@
 
 namespace deck_record
 {
+// Crowd load on a walkway for the deck slab and the members that carry it
+// (kN/m²): the deck design and the cantilever model take the same; 3.5 is
+// the main girders' value, not the slab's.
+constexpr double kCrowdLoad = 5.0;
+
 // ---- deck loads of a portion (stored by the deck load calculation) ----
 // Crowd load of the edge's walkway counted in the girders' live loads; the
 // deck design of the edge follows its walkway flag (Walkway) alone.

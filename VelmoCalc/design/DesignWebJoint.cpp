@@ -68,7 +68,8 @@ void CDesignWebJoint::SetGussetType()
 	// The bolts carry the shear of the governing combination at its largest
 	// magnitude along the member, whichever its sign.
 	const int nMask = bPositive ? kMaskPositive : kMaskNegative;
-	const double dHi = stress.GetOneEleMaxForce(0, nMask, (int)nElem), dLo = stress.GetOneEleMinForce(0, nMask, (int)nElem);
+	double dLo = 0.0, dHi = 0.0;
+	stress.GetOneEleForceRange(0, nMask, (int)nElem, dLo, dHi);
 	m_dShearForce = MToMm(std::max(std::fabs(dHi), std::fabs(dLo)));
 
 	CString sSuffix;

@@ -177,19 +177,28 @@ double CFemStressCalc::GetOneEleForce(int nComp, int nSel, int nElem, double dRa
 	return P + (Q - P) / d * (dRatio * L - d * k);
 }
 
+void CFemStressCalc::GetOneEleForceRange(int nComp, int nSel, int nElem, double& dMin, double& dMax) const
+{
+	dMin = dMax = GetOneEleForce(nComp, nSel, nElem, 0.0);
+	for (double r : {0.25, 0.5, 0.75, 1.0})
+	{
+		const double v = GetOneEleForce(nComp, nSel, nElem, r);
+		dMin = std::min(dMin, v);
+		dMax = std::max(dMax, v);
+	}
+}
+
 double CFemStressCalc::GetOneEleMaxForce(int nComp, int nSel, int nElem) const
 {
-	double dMax = GetOneEleForce(nComp, nSel, nElem, 0.0);
-	for (double r : {0.25, 0.5, 0.75, 1.0})
-		dMax = std::max(dMax, GetOneEleForce(nComp, nSel, nElem, r));
+	double dMin = 0.0, dMax = 0.0;
+	GetOneEleForceRange(nComp, nSel, nElem, dMin, dMax);
 	return dMax;
 }
 
 double CFemStressCalc::GetOneEleMinForce(int nComp, int nSel, int nElem) const
 {
-	double dMin = GetOneEleForce(nComp, nSel, nElem, 0.0);
-	for (double r : {0.25, 0.5, 0.75, 1.0})
-		dMin = std::min(dMin, GetOneEleForce(nComp, nSel, nElem, r));
+	double dMin = 0.0, dMax = 0.0;
+	GetOneEleForceRange(nComp, nSel, nElem, dMin, dMax);
 	return dMin;
 }
 

@@ -164,6 +164,8 @@ public:
 	// The least of the same five values (the governing value of a minimum
 	// combination).
 	double GetOneEleMinForce(int nComp, int nSel, int nElem) const;
+	// Both of them from one pass over the five values.
+	void GetOneEleForceRange(int nComp, int nSel, int nElem, double& dMin, double& dMax) const;
 	// The governing force of a girder over [dSttSta, dEndSta] (one station
 	// when dEndSta <= dSttSta); a range writes the governing station back.
 	// Kinds: 0, 3 magnitude, 1 largest, 2 smallest; 4, 5, 6 the summed

@@ -653,30 +653,31 @@ TEST(FemCantilever, SlabEdgeLoadsTurnAboutTheirOwnHeight)
 			EXPECT_NEAR(p->m_vMoment.y, e * p->m_vForce.x, 1e-9) << r.bL << r.bR << " " << szCase;
 		}
 	}
-	// The crowd's thrust on the railing of a walkway edge (the deck design's
-	// values, 2.5 kN/m across and 1.0 kN/m down), the vehicles' collision on
+	// The crowd's thrust on the railing of a walkway edge, or on the
+	// barrier's top without one, with the deck design's forces (here 3.0 kN/m
+	// across and 1.5 kN/m down, not the defaults); the vehicles' collision on
 	// an edge without a walkway, a railing on its barrier or not.
 	const struct
 	{
 		int bRailing, bWalkway;
-	} edges[] = {{0, 0}, {1, 1}, {1, 0}};
+	} edges[] = {{0, 0}, {1, 1}, {1, 0}, {0, 1}};
 	for (const auto& edge : edges)
 	{
 		DeckSetup s(1);
-		const int bRailing = edge.bWalkway;
 		for (int k = 0; k < 2; ++k)
 		{
 			s.Calc()->m_PartTable[k].m_nRailing = edge.bRailing;
 			s.Calc()->m_PartTable[k].m_dRailing[2] = 1100.0;
 			s.Calc()->m_PartTable[k].m_nSidewalk = edge.bWalkway;
-			s.Calc()->m_PartData[k].m_dValue7[6] = edge.bWalkway ? 2.5 : 0.0;
-			s.Calc()->m_PartData[k].m_dValue7[5] = edge.bWalkway ? 1.0 : 0.0;
+			s.Calc()->m_PartData[k].m_dValue7[6] = edge.bWalkway ? 3.0 : 0.0;
+			s.Calc()->m_PartData[k].m_dValue7[5] = edge.bWalkway ? 1.5 : 0.0;
 		}
 		s.Calc()->m_dDesignSpeed = 60.0;
 		CFEMManage* pFEM = s.Build();
 		CDararIzidurApp* pBridge = s.dm->GetBridge();
 		for (int k = 0; k < 2; ++k)
 		{
+			SCOPED_TRACE(testing::Message() << "railing " << edge.bRailing << ", walkway " << edge.bWalkway << ", edge " << k);
 			const char* szCase = k == 0 ? "LRACRASH" : "RRACRASH";
 			const char* szFence = k == 0 ? "방호벽(좌)" : "방호벽(우)";
 			double dFence = 0.0;
@@ -689,11 +690,14 @@ TEST(FemCantilever, SlabEdgeLoadsTurnAboutTheirOwnHeight)
 			CLoadForceJoint* p = EdgeLoad(pFEM, szCase);
 			ASSERT_NE(p, nullptr) << szCase;
 			const double dOut = k == 0 ? -1.0 : 1.0;
-			const double H = ((bRailing ? 1100.0 : pBridge->GetThickPave()) + dFence) / 1000.0;
-			EXPECT_DOUBLE_EQ(p->m_vForce.x, dOut * (bRailing ? 2.5 : 10.0)) << szCase << bRailing;
-			EXPECT_DOUBLE_EQ(p->m_vForce.y, 0.0) << szCase << bRailing;
-			EXPECT_DOUBLE_EQ(p->m_vForce.z, bRailing ? -1.0 : 0.0) << szCase << bRailing;
-			EXPECT_NEAR(p->m_vMoment.y, H * p->m_vForce.x, 1e-12) << szCase << bRailing;
+			// A walkway pushes at the railing's top (or the barrier's), the
+			// vehicles at the barrier's top above the pavement.
+			const double H = edge.bWalkway ? ((edge.bRailing ? 1100.0 : 0.0) + dFence) / 1000.0
+			                               : (pBridge->GetThickPave() + dFence) / 1000.0;
+			EXPECT_DOUBLE_EQ(p->m_vForce.x, dOut * (edge.bWalkway ? 3.0 : 10.0));
+			EXPECT_DOUBLE_EQ(p->m_vForce.y, 0.0);
+			EXPECT_DOUBLE_EQ(p->m_vForce.z, edge.bWalkway ? -1.5 : 0.0);
+			EXPECT_NEAR(p->m_vMoment.y, H * p->m_vForce.x, 1e-12);
 		}
 	}
 }

@@ -7,6 +7,7 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/girder/PlateOutline.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
@@ -17,9 +18,6 @@ namespace draw_cross
 {
 namespace
 {
-// Standard hole of a high-strength bolt: 2.5 mm over the bolt diameter
-// (M20 22.5, M22 24.5, M24 26.5), as the bolt table reckons its holes.
-constexpr double kBoltHoleOversize = 2.5;
 
 double RowY(const BoltPatternArgs& b, long k, long nRows)
 {
@@ -64,7 +62,8 @@ void DrawBoltPattern(CDavaro* pDom, const BoltPatternArgs& b, bool bHoles)
 		cols.insert(cols.end(), right.begin(), right.end());
 	if (bHoles)
 	{
-		const double r = (b.dBoltDia + kBoltHoleOversize) / 2.0;
+		// The standard hole of the bolt table (2.5 mm over the bolt).
+		const double r = BoltHoleRadius(b.dBoltDia);
 		for (long k = 0; k < nRows; ++k)
 			for (double x : cols)
 				dom.Circle(x, RowY(b, k, nRows) + RowSlope(b, k) * x, r, TRUE, 0.0);

@@ -80,9 +80,7 @@ void CVelmoDrawHBracing::DrawMembers(CDavaro* pDom, CPlateBasicIndex* pBx, int b
 	const long nKind = pSteel != nullptr ? pSteel->m_nType : 0;
 	// The drawn bridge's own options; the newest root's belong to whatever
 	// project or report run was opened last.
-	const CGlobarOption* pOpt = m_pDataManage->GetOwnGlobalOption();
-	if (pOpt == nullptr)
-		pOpt = CDataManage::GetGlobalOption();
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(m_pDataManage);
 	const long d = pOpt != nullptr ? pOpt->GetDesignHBracingDirChange() : 0;
 	const long orient[4] = {d, d, 0, d};
 	const bool bUpward = d == 1;

@@ -56,8 +56,7 @@ Values ReadValues(CDataManage* pDM, CPlateBasicIndex* pBx, long nView, long nMem
 		}
 	}
 	// The drawn bridge's own setting; the newest root's only without a root.
-	const CGlobarOption* pOpt = pDM != nullptr && pDM->GetOwnGlobalOption() != nullptr ? pDM->GetOwnGlobalOption()
-	                                                                                  : CDataManage::GetGlobalOption();
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(pDM);
 	if (pOpt == nullptr || !pOpt->GetInstallBeamAtCenter())
 		v.e = v.b / 2.0;
 	if (bLabel)

@@ -28,9 +28,6 @@ CString JongCommaText(double d)
 	return CProgramSettingMng::Comma(d);
 }
 
-// The upper text of a segment whose value stands below the line: the
-// drawing writes the length for an empty text, a blank writes nothing.
-const CString kJongNoUpper = _T(" ");
 
 // Row positions closer than this are one: a dimension of nothing is no
 // dimension.
@@ -100,7 +97,7 @@ void CDrawDBBaseRebarJong::DimMainRebarAtJongSd(CDavaro* pDom, long nJongBasePos
 		child.DimLineTo(Bc, 1, CString());
 		const double dMid = H - (Bc + T + J);
 		child.DimLineTo(dMid, 1, JongCommaText(dMid));
-		child.DimLineToExtend(T, 1, kJongNoUpper, JongCommaText(T));
+		child.DimLineToExtend(T, 1, CString(), JongCommaText(T));
 		child.DimLineTo(J - T, 1, CString());
 		child.DimLineToOver(T, 1, JongCommaText(T));
 		*pDom << child;
@@ -204,7 +201,7 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongUp(CDavaro* pDom, long nJongBaseP
 		// Without block-outs their widths are 0: no dimension of nothing.
 		if (B1 > kJongSamePosition)
 			child.DimLineTo(B1, 0, JongCommaText(B1));
-		child.DimLineToExtend(E, 0, kJongNoUpper, JongCommaText(E));
+		child.DimLineToExtend(E, 0, CString(), JongCommaText(E));
 		if (_REBAR_CYCLE* pCycle = pDeck->GetRebarCycleByJongBasePos(nJongBasePos, nCycle))
 		{
 			for (long i = 0; i < pCycle->m_dArrJointUp.GetSize(); ++i)
@@ -214,7 +211,7 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongUp(CDavaro* pDom, long nJongBaseP
 				child.DimLineToExtend(pCycle->m_dArrJointUp[i], 0, s, JongCommaText(pCycle->m_dArrJointUp[i]));
 			}
 		}
-		child.DimLineToExtend(E, 0, kJongNoUpper, JongCommaText(E));
+		child.DimLineToExtend(E, 0, CString(), JongCommaText(E));
 		if (B0 > kJongSamePosition)
 			child.DimLineTo(B0, 0, JongCommaText(B0));
 		nLevel = 1;
@@ -307,7 +304,7 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongDn(CDavaro* pDom, long nJongBaseP
 		if (i % 2 == 1)
 			child.DimLineTo(d, 2, JongCommaText(d));
 		else
-			child.DimLineToExtend(d, 2, kJongNoUpper, JongCommaText(d));
+			child.DimLineToExtend(d, 2, CString(), JongCommaText(d));
 	}
 	*pDom << child;
 }

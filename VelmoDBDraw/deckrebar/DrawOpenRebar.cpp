@@ -31,9 +31,6 @@ CString OpenValueText(double d)
 	return s;
 }
 
-// The upper text of a segment whose value stands below the line: the
-// drawing writes the length for an empty text, a blank writes nothing.
-const CString kOpenNoUpper = " ";
 
 CDPoint OpenMid(const CDPoint& a, const CDPoint& b)
 {
@@ -206,7 +203,7 @@ void CDrawOpenRebar::DimRoundRebar(CDavaro* pDom, int)
 		SetEnvType(&child, kOpenElemDim);
 		child.SetDirection("TOP");
 		child.DimMoveTo(P0, 0, CString(), 0, 1);
-		child.DimLineToExtend(La, 0, kOpenNoUpper, OpenValueText(La), 1, 0);
+		child.DimLineToExtend(La, 0, CString(), OpenValueText(La), 1, 0);
 		child.DimLineTo(Ll - La, 0, OpenValueText(Ll - La), 1);
 		child.Rotate(A / 2.0 * geo::kPi / 180.0, P0.x, P0.y);
 		*pDom << child;
@@ -217,7 +214,7 @@ void CDrawOpenRebar::DimRoundRebar(CDavaro* pDom, int)
 		child.SetDirection("TOP");
 		child.DimMoveTo(P3, 0, CString(), 0, 1);
 		child.DimLineTo(Ll - La, 0, OpenValueText(Ll - La), 1);
-		child.DimLineToExtend(La, 0, kOpenNoUpper, OpenValueText(La), 1, 0);
+		child.DimLineToExtend(La, 0, CString(), OpenValueText(La), 1, 0);
 		child.Rotate(-A / 2.0 * geo::kPi / 180.0, P3.x, P3.y);
 		*pDom << child;
 	}
@@ -293,7 +290,7 @@ void CDrawOpenRebar::DimBoxDiagonalBar(CDavaro* pDom)
 	{
 		const double d = Round((pts[i + 1] - pts[i]).GetLength(), 2);
 		if (d == dSpace)
-			child.DimLineToExtend(d, 0, kOpenNoUpper, OpenValueText(d), 1, 0);
+			child.DimLineToExtend(d, 0, CString(), OpenValueText(d), 1, 0);
 		else
 			child.DimLineTo(d, 0, OpenValueText(d), 1);
 	}
@@ -337,7 +334,7 @@ void CDrawOpenRebar::DimBoxStraightBar(CDavaro* pDom)
 		if (next->second == 1)
 			child.DimLineTo(d, 0, OpenValueText(d), 1);
 		else
-			child.DimLineToExtend(d, 0, kOpenNoUpper, OpenValueText(d), 1, 0);
+			child.DimLineToExtend(d, 0, CString(), OpenValueText(d), 1, 0);
 	}
 	*pDom << child;
 }

@@ -27,14 +27,8 @@ inline CDPoint Square() { return CDPoint(0.0, 1.0); }
 
 inline CDararIzidurApp* BridgeOf(CDataManage* pDM) { return pDM != nullptr ? pDM->GetBridge() : nullptr; }
 
-// The drawn bridge's own design options; the newest root's only for a
-// drawer without a root.  A root opened later (a second project, a report
-// run) must not lend this bridge its settings.
-inline CGlobarOption* GlobalOptionOf(CDataManage* pDM)
-{
-	CGlobarOption* p = pDM != nullptr ? pDM->GetOwnGlobalOption() : nullptr;
-	return p != nullptr ? p : CDataManage::GetGlobalOption();
-}
+// The drawn bridge's own design options (CDataManage::GetGlobalOptionOf).
+inline CGlobarOption* GlobalOptionOf(CDataManage* pDM) { return CDataManage::GetGlobalOptionOf(pDM); }
 
 // The girder line's direction at a station; +x without a girder or a line.
 inline CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)

@@ -34,11 +34,6 @@ double StationOr(const CPlateBasicIndex* pBx, double dOtherwise)
 	return pBx != nullptr ? pBx->GetStation() : dOtherwise;
 }
 
-CGlobarOption* GlobalOptionOf(CDataManage* pDM)
-{
-	CGlobarOption* p = pDM != nullptr ? pDM->GetOwnGlobalOption() : nullptr;
-	return p != nullptr ? p : CDataManage::GetGlobalOption();
-}
 }  // namespace DrawPyungWeldLocal
 
 void CVelmoDrawPyung::AddWeldPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dParam,
@@ -112,7 +107,7 @@ void CVelmoDrawPyung::AddWeldPyungFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
 	const long nPlate = bUpper ? 0 : 1;
-	CGlobarOption* pGlobal = GlobalOptionOf(m_pDataManage);
+	CGlobarOption* pGlobal = CDataManage::GetGlobalOptionOf(m_pDataManage);
 	const long h = pGlobal != nullptr ? pGlobal->GetDesignHeigtBase() : 0;
 	CVelmoSymbolDom sym(pDom, m_pDataManage);
 	draw_pyung::SetEnv(m_pDataManage, &sym, 40);

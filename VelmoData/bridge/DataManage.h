@@ -133,6 +133,14 @@ public:
 	CSteelMark* GetSteelMark() const { return m_pSteelMark; }
 	// This root's own options (GetGlobalOption answers the newest root's).
 	CGlobarOption* GetOwnGlobalOption() const { return m_pGlobarOptionOwn; }
+	// The design options a reader of pDM's bridge takes: pDM's own; the
+	// newest root's only without a root.  A root opened later (a second
+	// project, a report run) must not lend a bridge its settings.
+	static CGlobarOption* GetGlobalOptionOf(const CDataManage* pDM)
+	{
+		CGlobarOption* p = pDM != nullptr ? pDM->GetOwnGlobalOption() : nullptr;
+		return p != nullptr ? p : GetGlobalOption();
+	}
 
 	static CGlobarOption* m_pGlobarOption;
 

@@ -249,6 +249,10 @@ public:
 	// Slab length over all spans along a longitudinal base line, and the
 	// length of the thickened end zone at the start (bStt) or end.
 	double GetLengthSlabTotal(long nLine) const;
+	// The factor of the barrier bars' weights: barrier bars counted per metre
+	// (m_nOptionJewon 1) weigh over the slab length of the slab's left edge
+	// line, in metres; bars counted over the whole bridge by 1.
+	double GetGuardRebarWeightFactor() const;
 	double GetLengthSlabToTaper(int bStt, long nLine) const;
 	using SlabLengthFn = std::function<double(long nKind, long nLine)>;
 	void SetSlabLengths(SlabLengthFn fn) { m_fnSlabLength = std::move(fn); }

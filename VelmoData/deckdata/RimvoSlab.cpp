@@ -308,6 +308,11 @@ double CRimvoData::GetLengthSlabTotalByDist(double dDist) const
 	return p ? GetLengthSlabAccumlByDist(std::max(1L, p->GetQtyJigan()) - 1, dDist, TRUE) : 0.0;
 }
 
+double CRimvoData::GetGuardRebarWeightFactor() const
+{
+	return m_nOptionJewon == 1 ? GetLengthSlabTotal(1) * 0.001 : 1.0;
+}
+
 double CRimvoData::GetLengthSlabTotal(long nLine) const
 {
 	if (m_fnSlabLength)

@@ -57,11 +57,15 @@ double CSteelBoltData::GetBoltSize() const
 	return m_sSize.GetLength() > 0 ? std::atof(m_sSize.Mid(1)) : 0;
 }
 
-double BoltHoleRadius(const CString& sBoltSize)
+double BoltHoleRadius(double dBoltDia)
 {
 	const double dClearance = 2.5;
-	const double dDia = sBoltSize.GetLength() > 0 ? std::atof(sBoltSize.Mid(1)) : 0.0;
-	return dDia > 0.0 ? (dDia + dClearance) / 2.0 : 0.0;
+	return dBoltDia > 0.0 ? (dBoltDia + dClearance) / 2.0 : 0.0;
+}
+
+double BoltHoleRadius(const CString& sBoltSize)
+{
+	return BoltHoleRadius(sBoltSize.GetLength() > 0 ? std::atof(sBoltSize.Mid(1)) : 0.0);
 }
 
 void CSteelBoltData::Serialize(CArchive& ar)

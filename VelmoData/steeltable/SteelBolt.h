@@ -61,6 +61,8 @@ class CSteelBoltData : public CObject {
 // ("M22"): holes are 2.5 mm wider than the bolt (M20 22.5, M22 24.5, M24
 // 26.5); a size text without a diameter has no hole (0).
 double BoltHoleRadius(const CString& sBoltSize);
+// The same for a bolt diameter (mm); 0 for no diameter.
+double BoltHoleRadius(double dBoltDia);
 
 #define VELMO_BOLT_COLUMN(stem, field)                                    \
 	double Get##stem(long nIndex) const { return GetRow(nIndex)->field; } \

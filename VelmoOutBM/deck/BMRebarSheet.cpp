@@ -156,12 +156,11 @@ void CVelmoBMXL::WriteRebarDiaColumn(CXLControl* pXL, CRebarWeightMap& mapWeight
 		// The template surcharges every column of the row by this one cell:
 		// the mean rate of all bars weighed against it, so the surcharged
 		// weights add up to those of the bars at their own rates.
-		double dRated = v * GetBarAddRate(kRowDia[k], FALSE);
-		if (pMapRated != nullptr)
-		{
-			double d = 0.0;
-			dRated = pMapRated->Lookup(kRowTexts[k], d) ? dFactor * d : 0.0;
-		}
+		double dRated = 0.0;
+		if (pMapRated == nullptr)
+			dRated = v * GetBarAddRate(kRowDia[k], FALSE);
+		else if (double d = 0.0; pMapRated->Lookup(kRowTexts[k], d))
+			dRated = dFactor * d;
 		std::pair<double, double>& cell = m_mapRateCell[*pRow];
 		cell.first += v;
 		cell.second += dRated;
@@ -243,7 +242,7 @@ void CVelmoBMXL::WriteGuardFenceRebarTable(CXLControl* pXL)
 	bm_rebar_sheet::InitWeightMap(mapRated);
 	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewonGuard.GetSize(); ++i)
 		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewonGuard.GetAt(i), REBAR_GUARD, TRUE, &mapRated);
-	const double dFactor = pDeck->m_nOptionJewon ? pDeck->GetLengthSlabTotal(1) * 0.001 : 1.0;
+	const double dFactor = pDeck->GetGuardRebarWeightFactor();
 	long nRow = 3;
 	pFormat->SetXLText(pXL, "방호벽", &nRow, col, col, 0, 0, 9, 1, 6, "", 3);
 	nRow = bm_rebar_sheet::kMainFirstRow;
@@ -353,7 +352,7 @@ void CVelmoBMXL::WriteGuardFenceRebarTableSplit(CXLControl* pXL)
 	CRimvoData* pDeck = GetDeckData();
 	if (pDeck == nullptr)
 		return;
-	const double dFactor = pDeck->m_nOptionJewon ? pDeck->GetLengthSlabTotal(1) * 0.001 : 1.0;
+	const double dFactor = pDeck->GetGuardRebarWeightFactor();
 	bm_rebar_sheet::WriteSplitComponent(this, pXL,
 		{REBAR_GUARD, "방호벽", TRUE, FALSE, bm_rebar_sheet::kOtherFirstRow, dFactor},
 		[&](long nType, CObArray* pList) { CollectGuardFenceRebar(nType, pList); });

@@ -18,6 +18,13 @@ inline constexpr double kFourPi = 12.566370614359172;
 inline constexpr double kDegPerRad = 57.29577951308232;
 inline constexpr double kMmPerM = 1000.0;
 
+// Sine of the turn below which two pieces or edges count as one straight run.
+inline constexpr double kStraightSine = 1e-8;
+// A point, line or circle this near a circle, a segment end or a plane lies
+// on it (mm): the distance that an end distance rounded to four decimals
+// rounds away.
+inline constexpr double kTouchDistance = 0.00005;
+
 // The square direction: a line crossing the girder at right angles.
 inline const CDPoint kSquare(0.0, 1.0);
 

@@ -12,9 +12,7 @@ namespace
 {
 // Decimals to which an end distance is rounded before it counts as 0.
 const int kEndDistanceDecimals = 4;
-// A line or circle that passes this near a circle touches it (mm), the
-// distance that an end distance rounds away.
-const double kTouchDistance = 0.00005;
+using geo::kTouchDistance;
 
 using geo::IsZeroPoint;
 

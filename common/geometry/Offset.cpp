@@ -1,6 +1,7 @@
 #include "common/geometry/Offset.h"
 
 #include <DavaroGeo/DPointArray.h>
+#include "common/geometry/GeoConst.h"
 #include "common/geometry/Hull.h"
 #include "common/geometry/Intersect.h"
 #include "common/geometry/Tangent.h"
@@ -10,8 +11,7 @@
 
 namespace
 {
-// Sine of the turn below which two pieces count as one straight run.
-const double kStraightSine = 1e-8;
+using geo::kStraightSine;
 } // namespace
 
 BOOL OffsetPolygon(CDPointArray& pts, double d)
@@ -93,7 +93,7 @@ CDPointArray OffsetPolyline(const CDPointArray& pts, double d, double bx, double
 		const CDPoint ub = (b2 - b1).Unit();
 		const bool bStraightOn = std::fabs(ua.Cross(ub)) <= kStraightSine && ua.Dot(ub) > 0.0;
 		CDPoint x = a2;
-		if (bStraightOn || !GetXyLineIntersect(a1, ua, b1, ub, &x))
+		if (!bStraightOn && !GetXyLineIntersect(a1, ua, b1, ub, &x))
 			x = a2;
 		result.Add(x);
 	}

@@ -10,7 +10,7 @@ using geo::kDegPerRad;
 const double kSegmentDotTolerance = 0.0001;
 // A crossing nearer than this to a segment end lies at that end (mm), as
 // for the plane segment and line.
-const double kEndDistance = 0.00005;
+const double kEndDistance = geo::kTouchDistance;
 } // namespace
 
 CVector VectorMmToM(const CVector& v) { return CVector(v.x / 1000.0, v.y / 1000.0, v.z / 1000.0); }

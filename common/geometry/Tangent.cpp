@@ -1,5 +1,6 @@
 #include "common/geometry/Tangent.h"
 
+#include "common/geometry/GeoConst.h"
 #include "common/geometry/Angle.h"
 #include "common/geometry/Intersect.h"
 #include <DavaroGeo/Vector.h>
@@ -8,10 +9,8 @@
 
 namespace
 {
-// Sine of the turn below which two edges count as one straight run.
-const double kStraightSine = 1e-8;
-// A point this near a circle lies on it (mm), as for the intersections.
-const double kTouchDistance = 0.00005;
+using geo::kStraightSine;
+using geo::kTouchDistance;
 } // namespace
 
 int GetXyTangentToCircle(CDPoint p, CDPoint c, double r, CDPoint* out1, CDPoint* out2)

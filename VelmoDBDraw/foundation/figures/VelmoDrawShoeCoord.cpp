@@ -36,12 +36,6 @@ constexpr long kColUpper = 12;
 constexpr long kUpperFlange = 0;
 constexpr long kLowerFlange = 1;
 
-CGlobarOption* GlobalOptionOf(CDataManage* pDM)
-{
-	CGlobarOption* pOwn = pDM ? pDM->GetOwnGlobalOption() : nullptr;
-	return pOwn ? pOwn : CDataManage::GetGlobalOption();
-}
-
 CString OneDecimal(double d)
 {
 	CString s;
@@ -90,7 +84,7 @@ long CVelmoDrawShoeCoord::GetColumnCount() const
 {
 	using namespace velmo_shoe_table;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	const CGlobarOption* pOpt = GlobalOptionOf(m_pDataManage);
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(m_pDataManage);
 	const BOOL bTU = pBridge && pBridge->IsTUGir();
 	return (!bTU && pOpt && pOpt->GetDesignHeigtBaseUpper()) ? kColumnsFull - 1 : kColumnsFull;
 }
@@ -133,7 +127,7 @@ void CVelmoDrawShoeCoord::DrawPierElevationTitle(CDavaro* pDom, CDPoint xyBase, 
 	Grid.SetMargin(kCellMargin);
 
 	std::vector<CString> row0, row1;
-	const CGlobarOption* pGlo = GlobalOptionOf(m_pDataManage);
+	const CGlobarOption* pGlo = CDataManage::GetGlobalOptionOf(m_pDataManage);
 	HeaderTexts(pBridge && pBridge->IsTUGir(), n == kColumnsFull, pGlo && pGlo->GetDesignUnitTonfMeter(), n, row0,
 	            row1);
 	for (long c = 0; c < n; ++c)
@@ -173,7 +167,7 @@ void CVelmoDrawShoeCoord::FillBearingRow(CGridDavaroEx& Grid, long i, long nJiju
 {
 	using namespace velmo_shoe_table;
 	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
-	const CGlobarOption* pOpt = GlobalOptionOf(m_pDataManage);
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(m_pDataManage);
 	const BOOL bUnit = pOpt && pOpt->GetDesignUnitTonfMeter();
 	const BOOL bBaseUpper = pOpt && pOpt->GetDesignHeigtBaseUpper();
 	const long nSlopeDec = pOpt ? pOpt->GetDesignPointSlope() : 2;

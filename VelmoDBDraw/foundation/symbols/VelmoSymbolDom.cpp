@@ -48,9 +48,7 @@ BOOL CVelmoSymbolDom::GetWeldMarkChoice(long nMember1, long nMember2, CPlateBasi
 		return FALSE;
 	// The weld thresholds of the drawn bridge: the newest root's options
 	// belong to whatever project or report run was opened last.
-	const CGlobarOption* pOpt = m_pDataManage->GetOwnGlobalOption();
-	if (pOpt == nullptr)
-		pOpt = CDataManage::GetGlobalOption();
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(m_pDataManage);
 	CWeldMarkJoint j;
 	j.nWeldType = pRow->m_nWeldType;
 	j.nImproveType = pRow->m_nImproveType;
