@@ -179,7 +179,6 @@ void CCalcFloor::CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CS
 
 	std::vector<Block> blocks;
 	double dBlockWeight = 0.0;
-	double dBlockMoment = 0.0;
 	for (const BlockRow& row : kBlocks)
 	{
 		if (row.nType != nType)
@@ -188,7 +187,6 @@ void CCalcFloor::CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CS
 		const double dArm = dL - row.fFromEdge(prof);
 		blocks.push_back({&row, dWeight, dArm});
 		dBlockWeight += dWeight;
-		dBlockMoment += dWeight * dArm;
 	}
 
 	CStringArray arrSlab;
@@ -202,9 +200,7 @@ void CCalcFloor::CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CS
 	const double dPaveSpan = dL - dW;
 	const double dPaveWeight = dPaveSpan * dPave * dGammaP * kStrip;
 	const double dPaveArm = dPaveSpan / 2.0;
-	// Fixed before the walkway choice: the barrier and the pavement only.
 	m_dMomentPreDead[nPart] = dSlabMoment;
-	m_dMomentPostDead[nPart] = dBlockMoment + dPaveWeight * dPaveArm;
 
 	double dTotalWeight = dBlockWeight + dSlabWeight;
 	double dTotalMoment = dSlabMoment;
@@ -315,6 +311,11 @@ void CCalcFloor::CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CS
 	arrCells.Add(AfxFormatted("%.5f ", dTotalMoment / 1000000.0));
 	deck_record::WeightDead(pCalc, nPart) = dTotalWeight;
 	deck_record::MomentDead(pCalc, nPart) = dTotalMoment;
+	// After the slab has hardened everything else of the table is laid on
+	// it: the barrier, the pavement or the walkway in its place, a noise
+	// wall, a railing and the additional loads.  The prestressed deck is
+	// checked for this moment, so none of them may drop out of it.
+	m_dMomentPostDead[nPart] = dTotalMoment - dSlabMoment;
 }
 
 void CCalcFloor::CalcSlabEdge(long nEdge, CPlateBasicIndex* pBx, CStringArray& arrCells, double& dLoad, double& dMoment)

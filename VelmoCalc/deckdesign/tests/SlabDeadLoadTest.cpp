@@ -252,8 +252,12 @@ TEST_F(SlabDead, WalkwayNoiseWallAndRailingRows)
 	EXPECT_EQ(v[42], "1.10000 ");
 	// Total weight: 16.132 - 1.242 + 2.7 + 2.0 + 0.5.
 	EXPECT_EQ(v[44], "20.09000 ");
-	// The moment after composite action keeps the pavement.
-	EXPECT_DOUBLE_EQ(floor.m_dMomentPostDead[0], dPost);
+	// Everything laid on the hardened slab is in the moment after composite
+	// action: the walkway in the pavement's place (2.7 kN x 0.365625 m
+	// against 1.242 kN x 0.3375 m), the noise wall (2 kN x 1.025 m) and the
+	// railing (0.5 kN x 1.1 m); with the slab's moment it is the table's.
+	EXPECT_NEAR(floor.m_dMomentPostDead[0] - dPost, 3168012.5, 0.01);
+	EXPECT_NEAR(floor.m_dMomentPostDead[0] + floor.m_dMomentPreDead[0], rec::MomentDead(p, 0), 1e-6);
 
 	// No walkway load at all: a row of zeros, no division by zero; a
 	// weightless noise wall gives no row on the left (the right type 1 writes one).
