@@ -503,3 +503,40 @@ TEST(CrossBeamPositionDlg, SkewedSupportsHaveOneMemberEachAndNoLongGap)
 			    << "girder " << g << " from " << bx[i - 1]->GetStation();
 	}
 }
+
+TEST(CrossBeamAutoLayout, OnACurveThePierMethodsDifferOnlyByTheReferenceDistance)
+{
+	// The whole bridge on a circular curve: a step of the equal-angle method
+	// is measured at the reference distance from the alignment, one of the
+	// equal-spacing method on the alignment itself.
+	WalkedBridge w;
+	CLineInfo* pLine = w.m_pStd->GetLineInfoApp()->GetLine(0);
+	const double s0 = w.Bridge()->GetGirder(-1)->GetSSS(OFF_STT_SHOE);
+	const double R = 300000.0, dArc = 200000.0, delta = dArc / R;
+	const double T = R * std::tan(delta / 2.0);
+	const CDPoint ip(s0 - 50000.0 + T - pLine->GetStationBpLine(), 0.0);
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, ip);
+	pLine->SetRadiusIp(0, R);
+	pLine->SetXyEp(ip + CDPoint(std::cos(delta), std::sin(delta)) * 300000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	w.m_pStd->GetCrossSectionDlg()->SetDataBx();
+	CDararIzidurApp* b = w.Bridge();
+	ASSERT_FALSE(b->GetGirder(0)->IsExtLineGirder());
+	auto sum = [](const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); };
+	for (long g : {-1L, 0L})
+	{
+		const std::vector<double> v1 = CCrossBeamAutoLayout(b, 5000.0, 1, 0.0).GetIntervals(g);
+		EXPECT_EQ(v1, CCrossBeamAutoLayout(b, 5000.0, 2, 0.0).GetIntervals(g)) << g;
+		// A reference distance moves the steps of method 2 only.
+		EXPECT_EQ(v1, CCrossBeamAutoLayout(b, 5000.0, 1, 3000.0).GetIntervals(g)) << g;
+		const std::vector<double> v2 = CCrossBeamAutoLayout(b, 5000.0, 2, 3000.0).GetIntervals(g);
+		ASSERT_EQ(v2.size(), v1.size()) << g;
+		EXPECT_GT(std::fabs(v2[1] - v1[1]), 1.0) << g;
+		// Either way the intervals close at the end support.
+		const double dSpan = b->GetGirder(g)->GetStationOnJijum(b->m_nQtyJigan) - b->GetGirder(g)->GetStationOnJijum(0);
+		EXPECT_NEAR(sum(v1), dSpan, 1e-6) << g;
+		EXPECT_NEAR(sum(v2), dSpan, 1e-6) << g;
+	}
+}

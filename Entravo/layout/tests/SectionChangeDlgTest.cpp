@@ -794,3 +794,39 @@ TEST(SectionChangeDlg, OnATUBridgeWithTwoSplicesMethod2MovesBothUpperEnds)
 	std::sort(expected.begin(), expected.end());
 	EXPECT_EQ(LayoutBridge::Stations(pGir, BX_UPPERFLANGE), expected);
 }
+
+TEST(SectionChangeDlg, HiddenShiftAndSteelRowsKeepTheirValuesAndTheSteelIsStillSaved)
+{
+	ZoneFixture f;
+	CGridCtrl& g = f.Grid(0);
+	// The shift rows shown, the steel rows hidden.
+	f.pStep->CheckDlgButton(CSectionChangeDlg::IDC_CHECK_VIEWMOVE, 1);
+	f.pStep->CheckDlgButton(CSectionChangeDlg::IDC_CHECK_VIEWSTEEL, 0);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_CHECK_VIEWSTEEL, BN_CLICKED), 0);
+	ASSERT_EQ(f.pStep->m_bViewMove, 1);
+	ASSERT_EQ(f.pStep->m_bViewSteel, 0);
+	for (long gi = -1; gi < f.Bridge()->GetGirdersu(); ++gi)
+	{
+		EXPECT_EQ(g.GetRowHeight(CSectionChangeDlg::SteelRow(0, gi)), 0) << gi;
+		EXPECT_GT(g.GetRowHeight(CSectionChangeDlg::ShiftRow(0, gi)), 0) << gi;
+	}
+	const int nSteel = CSectionChangeDlg::SteelRow(0, 0);
+	g.SetTextMatrix(nSteel, 1, "SM570");
+	f.pStep->SaveZoneGrid(0);
+	EXPECT_EQ(f.Gir(0)->GetFactChain(0, 0)->m_strMaterial, "SM570");
+
+	// Hidden shift rows still hold the shift of each zone end from its panel middle.
+	const int nShift = CSectionChangeDlg::ShiftRow(0, -1);
+	std::vector<CString> shifts;
+	for (int c = 1; c < g.GetColumnCount(); ++c)
+		shifts.push_back(g.GetTextMatrix(nShift, c));
+	f.pStep->CheckDlgButton(CSectionChangeDlg::IDC_CHECK_VIEWMOVE, 0);
+	f.pStep->CheckDlgButton(CSectionChangeDlg::IDC_CHECK_VIEWSTEEL, 1);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_CHECK_VIEWMOVE, BN_CLICKED), 0);
+	EXPECT_EQ(g.GetRowHeight(nShift), 0);
+	EXPECT_GT(g.GetRowHeight(nSteel), 0);
+	for (int c = 1; c < g.GetColumnCount(); ++c)
+		EXPECT_EQ(g.GetTextMatrix(nShift, c), shifts[(size_t)c - 1]) << c;
+	EXPECT_FALSE(shifts.front().IsEmpty());
+	EXPECT_EQ(g.GetTextMatrix(nSteel, 1), "SM570");
+}

@@ -121,6 +121,30 @@ TEST(VStiffPositionDlg, EqualDivisionAndNoStiffeners)
 	EXPECT_TRUE(BxOf(f.Bridge()->GetGirder(0), BX_VSTIFF).empty());
 }
 
+TEST(VStiffPositionDlg, AStiffenerWithinAMillimetreOfTheCrossMemberIsTheCrossMembersColumn)
+{
+	// A spacing a hair under a quarter of the 5 m panels: RoundUp gives five
+	// intervals, but the fourth stiffener falls 0.1 mm before the cross
+	// member and goes into its column; the panel keeps four intervals.
+	VStiffFixture f;
+	const double s = 5000.0 / 4.0001;
+	CString sSpacing;
+	sSpacing.Format("%.4f", s);
+	f.pStep->SetDlgItemText(CVStiffPositionDlg::IDC_EDIT_SPACING, sSpacing);
+	f.pStep->OnButtonLayout();
+	const std::vector<double> v = f.Lengths(3);
+	ASSERT_EQ(v.size(), 80u);
+	double dPanel = 0.0;
+	for (size_t i = 4; i < 8; ++i)
+		dPanel += v[i];
+	EXPECT_NEAR(dPanel, 5000.0, 0.2);
+	EXPECT_NEAR(v[7], 5000.0 - 3 * s, 0.1);
+	for (double d : v)
+		EXPECT_GT(d, 1.0);
+	EXPECT_FALSE(f.Grid().IsCellEditable(3, 8));
+	EXPECT_EQ(f.Grid().GetTextMatrix(4, 8), "-");
+}
+
 TEST(VStiffPositionDlg, EditsKeepTheCrossMembers)
 {
 	VStiffFixture f;
