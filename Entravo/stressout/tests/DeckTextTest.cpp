@@ -846,6 +846,31 @@ TEST(DeckRebarQuantity, EmpiricalSlabOfLessThan240Fails)
 	}
 }
 
+// The empirical design asks concrete of 27 MPa or more: the condition states
+// the limit, not the strength entered, and 27 passes while 24 fails.
+TEST(DeckRebarQuantity, EmpiricalConcreteBelow27MPaFails)
+{
+	const struct
+	{
+		double dFck;
+		const char* pszLine;
+		const char* pszVerdict;
+	} cases[] = {{27.0, "          fck = 27.0 MPa  ≥  27 MPa", "    ... O.K\n blue"},
+	             {24.0, "          fck = 24.0 MPa  <  27 MPa", "    ... N.G\n red"},
+	             {40.0, "          fck = 40.0 MPa  ≥  27 MPa", "    ... O.K\n blue"}};
+	for (const auto& k : cases)
+	{
+		DeckProject p;
+		p.C()->m_dFck = k.dFck;
+		CPlateStressOut w = p.Writer();
+		CXvRichEdit edit;
+		w.Output_RebarQtyExperienceCheck(edit);
+		const std::vector<TextRun> runs = Runs(edit);
+		EXPECT_EQ(VerdictAfter(runs, k.pszLine), k.pszVerdict) << Joined(runs);
+		EXPECT_NE(Joined(runs).find("     ⑨ 콘크리트의 28일 압축강도는 27 MPa 이상\n"), std::string::npos);
+	}
+}
+
 // The empirical slab end holds twice the general bars: the general bottom
 // bars run on through it beside the end bars, and the text judges the sum as
 // the design does (2 A = 1,760 main, 1,320 distribution).  End bars alone far
