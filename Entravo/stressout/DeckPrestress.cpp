@@ -243,7 +243,11 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 		DeckText(ctlReport, DeckFmt(sLine, bWall ? "방호책 있음" : "방호책 없음", dLen, t / 1000.0, k * t / 1000.0));
 		Verdict(ctlReport, bOk);
 	}
-	DeckText(ctlReport, DeckFmt("     ⑨ 콘크리트의 28일 압축강도는 %.0f MPa 이상\n", c->m_dFck));
+	// ⑨ the concrete the empirical design asks: 27 MPa or more at 28 days.
+	const double kEmpFck = 27.0;
+	DeckText(ctlReport, DeckFmt("     ⑨ 콘크리트의 28일 압축강도는 %.0f MPa 이상\n", kEmpFck));
+	DeckText(ctlReport, DeckFmt(c->m_dFck >= kEmpFck ? "          fck = %.1f MPa  ≥  %.0f MPa" : "          fck = %.1f MPa  <  %.0f MPa", c->m_dFck, kEmpFck));
+	Verdict(ctlReport, c->m_dFck >= kEmpFck);
 	DeckText(ctlReport, "     ⑩ 철근 콘크리트 바닥판은 바닥판을 지지하는 구조부재들과 완전합성거동\n\n");
 
 	DeckMsg(ctlReport, "  (2) 철근배근량\n\n");

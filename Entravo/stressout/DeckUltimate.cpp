@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 using namespace deck_text;
 namespace deck_rec = deck_record;
@@ -45,6 +47,28 @@ void AtMost(CXvRichEdit& e, const char* szLabel, const char* szValue, double v, 
 {
 	const bool bOk = v <= a;
 	CheckLine(e, szLabel, DeckFmt(szValue, v), bOk ? "＜" : "＞", szMiddle, DeckFmt(szLimit, a), bOk, szEnd);
+}
+
+// The inputs of a check that are missing (not above 0), named as the input
+// lines name them; empty when the check has them all.
+CString MissingInputs(std::initializer_list<std::pair<double, const char*>> inputs)
+{
+	CString s;
+	for (const auto& [v, szName] : inputs)
+		if (!(v > 0.0))
+			s += (s.IsEmpty() ? CString() : CString(", ")) + szName;
+	return s;
+}
+// A check line that lacks inputs: "-" where a value cannot be had, no glyph,
+// and a red "∴ N.G" that names what is missing.
+void NoInputLine(CXvRichEdit& e, const char* szLabel, const CString& sValue, const char* szMiddle, const CString& sLimit,
+                 const CString& sMissing, const char* szTail)
+{
+	DeckText(e, szLabel);
+	DeckMsg(e, sValue);
+	DeckText(e, DeckFmt(szMiddle, ""));
+	DeckMsg(e, sLimit);
+	DeckMsg(e, "∴ N.G  (입력 없음 : " + sMissing + ")" + szTail, CPlateStressOut::kColorRed);
 }
 
 const char* const kUltimateNoResult =
@@ -168,11 +192,11 @@ void CPlateStressOut::Output_FixingPlate(CXvRichEdit& ctlReport)
 	// printed equation gives the printed result.
 	const Block kBlocks[3] = {
 	    {"    ① 횡방향 파열력에 대한 보강 철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T2)\t=\t0.20 x Pu x ( 1 - a / s ) \n", "dAH",
-	     "dSH", "T2H", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%.3f mm² \n", "Req_AsT2H", "Dia_T2H", "Qty_T2H", "Use_AsT2H", 0.20},
+	     "dSH", "T2H", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT2H", "Dia_T2H", "Qty_T2H", "Use_AsT2H", 0.20},
 	    {"    ② 수직방향 파열력에 대한 보강철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T2)\t=\t0.20 x Pu x ( 1 - a / s ) \n", "dAV",
-	     "dSV", "T2V", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%.3f mm² \n", "Req_AsT2V", "Dia_T2V", "Qty_T2V", "Use_AsT2V", 0.20},
+	     "dSV", "T2V", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT2V", "Dia_T2V", "Qty_T2V", "Use_AsT2V", 0.20},
 	    {"    ③ 단부 인장력에 대한 보강철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T1)\t=\t0.10 x Pu x ( 1 - a / s ) \n", "dAH",
-	     "dSH", "T1", "       Req As\t=\tT₁/ fsa\t=\t%.3f / %.1f\t=\t%.3f mm² \n", "Req_AsT1", "Dia_T1", "Qty_T1", "Use_AsT1", 0.10},
+	     "dSH", "T1", "       Req As\t=\tT₁/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT1", "Dia_T1", "Qty_T1", "Use_AsT1", 0.10},
 	};
 	for (const Block& b : kBlocks)
 	{
@@ -182,19 +206,42 @@ void CPlateStressOut::Output_FixingPlate(CXvRichEdit& ctlReport)
 		DeckText(ctlReport, DeckFmt("\t\t=\t%.2f × %.3f ×( 1 - %.1f / %.1f )\t=\t%.3f\tkN \n", b.dCoef, Pu, calc.Get(b.szA), calc.Get(b.szS), dForce));
 		DeckText(ctlReport, "       철근량 검토 \n");
 		const double dReq = calc.Get(b.szReq);
-		DeckText(ctlReport, DeckFmt(b.szReqLine, dForce * 1000.0, calc.Get("Fsa"), dReq));
+		// Without the jacking force or the allowable of the bars there is no
+		// required area: the check says which is missing and fails.
+		const CString sMissing = MissingInputs({{Pu, "강연선 긴장력(Pu)"}, {calc.Get("Fsa"), "fsa"}});
+		DeckText(ctlReport, DeckFmt(b.szReqLine, dForce * 1000.0, calc.Get("Fsa"), DeckNumOrDash("%.3f", dReq, sMissing.IsEmpty())));
 		const CString sLabel = DeckFmt("       Use As\t=\tH %.0f × %.0f    =    ", calc.Get(b.szDia), calc.Get(b.szQty));
-		AtLeast(ctlReport, sLabel, "%.3f mm²\t", calc.Get(b.szUse), "%s\tReq As\t=\t", "%.3f mm²\t", dReq, "%s \n\n");
+		if (sMissing.IsEmpty())
+			AtLeast(ctlReport, sLabel, "%.3f mm²\t", calc.Get(b.szUse), "%s\tReq As\t=\t", "%.3f mm²\t", dReq, "%s \n\n");
+		else
+			NoInputLine(ctlReport, sLabel, DeckFmt("%.3f mm²\t", calc.Get(b.szUse)), "%s\tReq As\t=\t", "- mm²\t", sMissing, " \n\n");
 	}
 	const double Fb = calc.Get("Fb"), Fct = calc.Get("Fct"), Fba = calc.Get("Fba");
+	// A bearing stress without the plate or the jacking stress, or an allowable
+	// without the concrete strength or the areas, is no value: "-", and the
+	// check names the missing input and fails (never 0 against 0).
+	const CString sNoFb = MissingInputs({{calc.Get("Tdn_Str"), "최대 긴장응력"}, {calc.Get("Tdn_Area"), "강연선 단면적"}, {calc.Get("Fix_Width"), "정착판 폭원(a)"},
+	                                     {calc.Get("Fix_Height"), "정착판 높이(b)"}});
+	const CString sNoFct = MissingInputs({{Fct, "fct'"}});
+	const CString sNoFba = MissingInputs({{Fct, "fct'"}, {calc.Get("Ao"), "A"}, {calc.Get("Ag"), "Ag"}});
+	const bool bFb = sNoFb.IsEmpty(), bFba = sNoFba.IsEmpty();
 	DeckText(ctlReport, "    ④ 정착구 지압응력 검토 \n");
 	DeckText(ctlReport, "    ㆍ허용지압응력 산정 (fba) \n");
-	DeckText(ctlReport, DeckFmt("       fb\t= %.3f × %.3f × / ( %.3f × %.3f )\t=\t%.3f MPa \n", calc.Get("Tdn_Str"), calc.Get("Tdn_Area"), calc.Get("Fix_Height"),
-	                    calc.Get("Fix_Width"), Fb));
+	DeckText(ctlReport, DeckFmt("       fb\t= %.3f × %.3f × / ( %.3f × %.3f )\t=\t%s MPa \n", calc.Get("Tdn_Str"), calc.Get("Tdn_Area"), calc.Get("Fix_Height"),
+	                    calc.Get("Fix_Width"), DeckNumOrDash("%.3f", Fb, bFb)));
 	DeckText(ctlReport, "       fba\t= 0.7 × φ × fct' × √(A/Ag) \n");
-	DeckText(ctlReport, DeckFmt("       \t= 0.70 × 0.80 × %.1f × √(%.1f / %.1f)\t=\t%.3f MPa \n", Fct, calc.Get("Ao"), calc.Get("Ag"), Fba));
-	AtMost(ctlReport, "    ∴ fb\t=\t", "%.3f MPa\t", Fb, "%s\tfba\t=\t", "%.3f  MPa\t", Fba, "%s \n");
-	AtMost(ctlReport, "    ∴ fb\t=\t", "%.3f MPa\t", Fb, "%s\t2.25φfct'\t=\t", "%.3f  MPa\t", 1.8 * Fct, "%s \n");
+	DeckText(ctlReport, DeckFmt("       \t= 0.70 × 0.80 × %.1f × √(%.1f / %.1f)\t=\t%s MPa \n", Fct, calc.Get("Ao"), calc.Get("Ag"), DeckNumOrDash("%.3f", Fba, bFba)));
+	const CString sFb = bFb ? DeckFmt("%.3f MPa\t", Fb) : CString("- MPa\t");
+	const CString sNo1 = sNoFb + (!sNoFb.IsEmpty() && !sNoFba.IsEmpty() ? ", " : "") + sNoFba;
+	if (sNo1.IsEmpty())
+		AtMost(ctlReport, "    ∴ fb\t=\t", "%.3f MPa\t", Fb, "%s\tfba\t=\t", "%.3f  MPa\t", Fba, "%s \n");
+	else
+		NoInputLine(ctlReport, "    ∴ fb\t=\t", sFb, "%s\tfba\t=\t", bFba ? DeckFmt("%.3f  MPa\t", Fba) : CString("-  MPa\t"), sNo1, " \n");
+	const CString sNo2 = sNoFb + (!sNoFb.IsEmpty() && !sNoFct.IsEmpty() ? ", " : "") + sNoFct;
+	if (sNo2.IsEmpty())
+		AtMost(ctlReport, "    ∴ fb\t=\t", "%.3f MPa\t", Fb, "%s\t2.25φfct'\t=\t", "%.3f  MPa\t", 1.8 * Fct, "%s \n");
+	else
+		NoInputLine(ctlReport, "    ∴ fb\t=\t", sFb, "%s\t2.25φfct'\t=\t", sNoFct.IsEmpty() ? DeckFmt("%.3f  MPa\t", 1.8 * Fct) : CString("-  MPa\t"), sNo2, " \n");
 }
 
 // ---- deck over intermediate supports ------------------------------------------------------

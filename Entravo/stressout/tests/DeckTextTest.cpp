@@ -479,12 +479,39 @@ std::vector<Case> Cases()
 	     {}},
 	    {"AnchorageAtItsLimitsPasses",
 	     [](DeckProject& p) {
-		     p.maps.values = {{"Use_AsT2H", 500.0}, {"Req_AsT2H", 500.0}, {"Fb", 20.0}, {"Fba", 20.0}, {"Fct", 5.0}};
+		     p.maps.values = {{"Use_AsT2H", 500.0}, {"Req_AsT2H", 500.0}, {"Fb", 20.0}, {"Fba", 20.0}, {"Fct", 5.0}, {"Tdn_Pu", 100.0},
+		                      {"Fsa", 180.0}, {"Tdn_Str", 1000.0}, {"Tdn_Area", 400.0}, {"Fix_Width", 200.0}, {"Fix_Height", 100.0},
+		                      {"Ao", 1.0e5}, {"Ag", 2.0e4}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
 	     {{"500.000 mm²\t", kBlack}, {"＞\tReq As\t=\t", kBlack}, {"∴ O.K \n\n", kRed}, {"＜\tfba\t=\t", kBlack},
 	      {"＞\t2.25φfct'\t=\t", kBlack}, {"9.000  MPa\t", kBlack}, {"∴ N.G \n", kRed}},
+	     {"입력 없음"}},
+	// An anchor plate of no size gives no bearing stress and no allowable: the
+	// checks name what is missing and fail, never 0 against 0.
+	    {"AnchorageWithoutItsPlateFails",
+	     [](DeckProject& p) {
+		     p.maps.values = {{"Fct", 30.0}, {"Tdn_Pu", 100.0}, {"Fsa", 180.0}, {"Tdn_Str", 1000.0}, {"Tdn_Area", 400.0}, {"Ao", 1.0e5}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
+	     {{"       fb\t= 1000.000 × 400.000 × / ( 0.000 × 0.000 )\t=\t- MPa \n", kBlack},
+	      {"       \t= 0.70 × 0.80 × 30.0 × √(100000.0 / 0.0)\t=\t- MPa \n", kBlack},
+	      {"- MPa\t", kBlack},
+	      {"\tfba\t=\t", kBlack},
+	      {"∴ N.G  (입력 없음 : 정착판 폭원(a), 정착판 높이(b), Ag) \n", kRed},
+	      {"\t2.25φfct'\t=\t", kBlack},
+	      {"54.000  MPa\t", kBlack},
+	      {"∴ N.G  (입력 없음 : 정착판 폭원(a), 정착판 높이(b)) \n", kRed}},
 	     {}},
+	// Without the allowable of the bars no area is required: the blocks say so.
+	    {"AnchorageWithoutTheBarAllowableFails",
+	     [](DeckProject& p) { p.maps.values = {{"Tdn_Pu", 100.0}, {"T2H", 10.0}, {"Use_AsT2H", 500.0}}; },
+	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
+	     {{"       Req As\t=\tT₂/ fsa\t=\t10000.000 / 0.0\t=\t- mm² \n", kBlack},
+	      {"500.000 mm²\t", kBlack},
+	      {"- mm²\t", kBlack},
+	      {"∴ N.G  (입력 없음 : fsa) \n\n", kRed}},
+	     {"∴ O.K \n\n"}},
 	// L = 4 m: 120/√4 = 60 % of the 1000 mm² main bars = 600 mm² required, more
 	// than the design's 400 mm²; 500 mm² provided is short of what the line shows.
 	    {"UltimateDistributionBarsJudgedAgainstTheRequiredAreaShown",
@@ -843,6 +870,31 @@ TEST(DeckRebarQuantity, EmpiricalSlabOfLessThan240Fails)
 		CXvRichEdit edit;
 		w.Output_RebarQtyExperienceCheck(edit);
 		EXPECT_EQ(VerdictAfter(Runs(edit), k.pszLine), k.pszVerdict) << Joined(Runs(edit));
+	}
+}
+
+// The empirical design asks concrete of 27 MPa or more: the condition states
+// the limit, not the strength entered, and 27 passes while 24 fails.
+TEST(DeckRebarQuantity, EmpiricalConcreteBelow27MPaFails)
+{
+	const struct
+	{
+		double dFck;
+		const char* pszLine;
+		const char* pszVerdict;
+	} cases[] = {{27.0, "          fck = 27.0 MPa  ≥  27 MPa", "    ... O.K\n blue"},
+	             {24.0, "          fck = 24.0 MPa  <  27 MPa", "    ... N.G\n red"},
+	             {40.0, "          fck = 40.0 MPa  ≥  27 MPa", "    ... O.K\n blue"}};
+	for (const auto& k : cases)
+	{
+		DeckProject p;
+		p.C()->m_dFck = k.dFck;
+		CPlateStressOut w = p.Writer();
+		CXvRichEdit edit;
+		w.Output_RebarQtyExperienceCheck(edit);
+		const std::vector<TextRun> runs = Runs(edit);
+		EXPECT_EQ(VerdictAfter(runs, k.pszLine), k.pszVerdict) << Joined(runs);
+		EXPECT_NE(Joined(runs).find("     ⑨ 콘크리트의 28일 압축강도는 27 MPa 이상\n"), std::string::npos);
 	}
 }
 
