@@ -25,7 +25,8 @@ void BM_AutoDesignEverySplice(benchmark::State& state)
 		CPlateSplice* pSp = pDlg->Splice(g, j);
 		lines.Add("check");
 		const double uT = pSp != nullptr ? pSp->uT : 10.0;
-		r = {{"Safu", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}, {"SPLICE_STRESS_UP", 4000.0 / uT}};
+		r = {{"Safu", 210.0}, {"Safl", 210.0}, {"WEB_ALLOW_STRESS", 210.0}, {"BOLT_ALLOW_STRESS", 50.0},
+		     {"SPLICE_STRESS_UP", 4000.0 / uT}};
 	});
 	long nSplices = 0;
 	for (auto _ : state)

@@ -155,9 +155,14 @@ BOOL CDetFieldJoinDlg::AutoDesignSplice(long nG, long nSp)
 		if (m_fnCheck)
 			m_fnCheck(lines, nG, nSp, r);
 		auto v = [&r](const char* k) { return CPlateStressOut::Value(r, k); };
-		const double Safu = v("Safu"), dBoltAllow = v("BOLT_ALLOW_STRESS");
+		// Each splice plate against the allowable of its own grade and
+		// thickness, as the splice check judges it: the upper flange's, the
+		// lower flange's and the web's (a hybrid girder's web is the lower
+		// grade).  The web bolts carry bending and shear together.
+		const double Safu = v("Safu"), Safl = v("Safl"), dBoltAllow = v("BOLT_ALLOW_STRESS");
+		const double dWebAllow = v("WEB_ALLOW_STRESS");
 		// No ratio can be formed against a zero allowance.
-		if (Safu <= 0.0 || dBoltAllow <= 0.0)
+		if (Safu <= 0.0 || Safl <= 0.0 || dWebAllow <= 0.0 || dBoltAllow <= 0.0)
 		{
 			bMet = FALSE;
 			break;
@@ -166,9 +171,9 @@ BOOL CDetFieldJoinDlg::AutoDesignSplice(long nG, long nSp)
 		bChanged = FALSE;
 		if (over(v("SPLICE_STRESS_UP"), Safu))
 			s.SetuT(s.uT + 2.0), bChanged = TRUE;
-		if (over(v("SPLICE_STRESS_DN"), Safu))
+		if (over(v("SPLICE_STRESS_DN"), Safl))
 			s.SetdT(s.dT + 2.0), bChanged = TRUE;
-		if (over(std::max(v("UP_WEB_STRESS"), v("DN_WEB_STRESS")), Safu))
+		if (over(std::max(v("UP_WEB_STRESS"), v("DN_WEB_STRESS")), dWebAllow))
 			s.SetsT(s.sT + 2.0), bChanged = TRUE;
 		if (over(v("BOLT_ACTING_STRESS_UP"), dBoltAllow))
 			s.SetuB(s.uB + 1), bChanged = TRUE;
@@ -178,7 +183,7 @@ BOOL CDetFieldJoinDlg::AutoDesignSplice(long nG, long nSp)
 			s.SetmB(s.mB + 1), bChanged = TRUE;
 		CString sRow;
 		sRow.Format("BOLT_ALLOW_%d", s.mE >= 1 ? (int)s.mE + 2 : 1);
-		if (over(v(sRow), dBoltAllow))
+		if (over(v(sRow), dBoltAllow) || over(v("WEB_COMPOSE_STRESS"), dBoltAllow))
 			s.SetsB(s.sB + 1), bChanged = TRUE;
 		if (bMoment)
 			s.SetmT(s.sT);

@@ -291,12 +291,12 @@ void CDetStudPositionDlg::OnCellDeletedBase(NMHDR* pNotifyStruct, LRESULT*)
 		// girder whose row ends before the column is passed over, but the
 		// clicked girder's two rows always lose the cell together.
 		const bool bZone = HasStudCell(m_GridBase, r, col);
+		// Written as every length cell is (to 0.1 mm), so that the girder's
+		// total stays also for girder-line lengths with tenths.
 		if (bZone)
-		{
-			CString s;
-			s.Format("%.0f", m_GridBase.GetTextMatrixDouble(r, col) + m_GridBase.GetTextMatrixDouble(r, col + 1));
-			m_GridBase.SetTextMatrix(r, col + 1, s);
-		}
+			m_GridBase.SetTextMatrix(r, col + 1,
+			                         FormatDimValue(m_GridBase.GetTextMatrixDouble(r, col) +
+			                                        m_GridBase.GetTextMatrixDouble(r, col + 1)));
 		if (bZone || g == gFocus)
 		{
 			m_rowsDeleteFollow.push_back(r);

@@ -397,7 +397,7 @@ TEST(DetFieldJoinDlg, AutomaticDesignStartsFromHalfThePlates)
 		CPlateSplice* s = p.Splice(0, 0);
 		s->SetmT(0.0), s->SetmA(0.0), s->SetmB(0), s->SetmC(0.0);
 		auto fake = std::make_shared<FakeCheck>();
-		fake->values = {{"Safu", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}};
+		fake->values = {{"Safu", 210.0}, {"Safl", 210.0}, {"WEB_ALLOW_STRESS", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}};
 		p.pStep->SetSpliceCheck([fake](CStringArray& l, long g, long j, CPlateStressOut::Results& r) { (*fake)(l, g, j, r); });
 		EXPECT_TRUE(p.pStep->AutoDesignSplice(0, 0));
 		EXPECT_EQ(s->sT, k.sT) << k.tWeb;
@@ -418,7 +418,7 @@ TEST(DetFieldJoinDlg, AutomaticDesignAddsRowsUntilTheRatioHoldsAndStopsWhenItCan
 	// Web row 5 over the allowance for two rounds: two bolt columns added.
 	int nCalls = 0;
 	p.pStep->SetSpliceCheck([&nCalls](CStringArray&, long, long, CPlateStressOut::Results& r) {
-		r = {{"Safu", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}, {"BOLT_ALLOW_5", nCalls < 2 ? 60.0 : 10.0}};
+		r = {{"Safu", 210.0}, {"Safl", 210.0}, {"WEB_ALLOW_STRESS", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}, {"BOLT_ALLOW_5", nCalls < 2 ? 60.0 : 10.0}};
 		++nCalls;
 	});
 	EXPECT_TRUE(p.pStep->AutoDesignSplice(0, 0));
@@ -433,7 +433,7 @@ TEST(DetFieldJoinDlg, AutomaticDesignAddsRowsUntilTheRatioHoldsAndStopsWhenItCan
 		CPlateStressOut::Results r;
 		int nRounds;
 	};
-	const Case cases[] = {{{{"Safu", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}, {"SPLICE_STRESS_UP", 500.0}},
+	const Case cases[] = {{{{"Safu", 210.0}, {"Safl", 210.0}, {"WEB_ALLOW_STRESS", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}, {"SPLICE_STRESS_UP", 500.0}},
 	                       CDetFieldJoinDlg::kMaxDesignRounds},
 	                      {{{"Safu", 0.0}, {"BOLT_ALLOW_STRESS", 50.0}}, 1}};
 	for (const Case& k : cases)
@@ -451,6 +451,63 @@ TEST(DetFieldJoinDlg, AutomaticDesignAddsRowsUntilTheRatioHoldsAndStopsWhenItCan
 		ASSERT_EQ(p.Messages().size(), 1u);
 		EXPECT_EQ(p.Messages()[0], "G1 SP1: 허용률을 만족하는 제원을 찾지 못했습니다.\n");
 		EXPECT_EQ(p.pStep->GetProgress().GetPos(), 100);
+	}
+}
+
+TEST(DetFieldJoinDlg, AutomaticDesignJudgesEachPlateByItsOwnAllowableAndTheWebBoltsByTheirCombinedForce)
+{
+	// Upper flange SM490 (210 MPa), lower flange and web of other grades:
+	// the splice check judges each splice plate by its own allowable, and
+	// the web bolts also by bending and shear together.  One round reports
+	// the case's values, the next round finds everything within the ratio.
+	const CPlateStressOut::Results within = {{"Safu", 210.0}, {"Safl", 210.0}, {"WEB_ALLOW_STRESS", 210.0},
+	                                         {"BOLT_ALLOW_STRESS", 50.0}};
+	struct Case
+	{
+		const char* name;
+		CPlateStressOut::Results r;
+		double ddT, dsT;
+		long dsB;
+	};
+	const Case cases[] = {
+	    {"lower plate over its own 150 MPa", {{"Safl", 150.0}, {"SPLICE_STRESS_DN", 150.0}}, 2.0, 0.0, 0},
+	    {"lower plate within its own 255 MPa", {{"Safl", 255.0}, {"SPLICE_STRESS_DN", 200.0}}, 0.0, 0.0, 0},
+	    {"web plate over the web's 140 MPa", {{"WEB_ALLOW_STRESS", 140.0}, {"DN_WEB_STRESS", 135.0}}, 0.0, 2.0, 0},
+	    {"web bolts over by bending and shear", {{"BOLT_ALLOW_1", 30.0}, {"WEB_COMPOSE_STRESS", 48.0}}, 0.0, 0.0, 1},
+	};
+	for (const Case& k : cases)
+	{
+		SpliceProject p;
+		p.data.GetCalcData()->SetFrameResultFlag(0, 1);
+		CPlateSplice* s = p.Splice(0, 0);
+		s->SetmT(0.0), s->SetmA(0.0), s->SetmB(0), s->SetmC(0.0);
+		p.pStep->m_dAllowRatio = 90.0;
+		p.pStep->SetSpliceCheck([&within](CStringArray&, long, long, CPlateStressOut::Results& r) { r = within; });
+		ASSERT_TRUE(p.pStep->AutoDesignSplice(0, 0));
+		const double dT = s->dT, sT = s->sT;
+		const long sB = s->sB;
+		int nCalls = 0;
+		p.pStep->SetSpliceCheck([&](CStringArray&, long, long, CPlateStressOut::Results& r) {
+			r = within;
+			if (nCalls++ == 0)
+				for (const auto& [key, value] : k.r)
+					r[key] = value;
+		});
+		EXPECT_TRUE(p.pStep->AutoDesignSplice(0, 0)) << k.name;
+		EXPECT_EQ(s->dT, dT + k.ddT) << k.name;
+		EXPECT_EQ(s->sT, sT + k.dsT) << k.name;
+		EXPECT_EQ(s->sB, sB + k.dsB) << k.name;
+	}
+
+	// A plate without an allowable (a grade the steel table lacks) cannot
+	// be judged: the design stops and says so.
+	for (const char* key : {"Safl", "WEB_ALLOW_STRESS"})
+	{
+		SpliceProject p;
+		CPlateStressOut::Results r = within;
+		r.erase(key);
+		p.pStep->SetSpliceCheck([r](CStringArray&, long, long, CPlateStressOut::Results& out) { out = r; });
+		EXPECT_FALSE(p.pStep->AutoDesignSplice(0, 0)) << key;
 	}
 }
 
@@ -502,7 +559,7 @@ TEST(DetFieldJoinDlg, AutomaticDesignShowsItsProgressInTheMainWindowsMessageBar)
 	};
 	std::vector<Seen> seen;
 	p.pStep->SetSpliceCheck([&](CStringArray&, long g, long j, CPlateStressOut::Results& r) {
-		r = {{"Safu", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}};
+		r = {{"Safu", 210.0}, {"Safl", 210.0}, {"WEB_ALLOW_STRESS", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}};
 		CProgressCtrl& bar = p.pStep->GetProgress();
 		seen.push_back({g, j, bar.GetPos(), bar.GetSafeHwnd() != nullptr && !bar.GetSafeHwnd()->isHidden()});
 	});
@@ -556,7 +613,7 @@ TEST(DetFieldJoinDlg, AutomaticDesignNeedsResultsAndAsksBelowHalf)
 	EXPECT_EQ(p.Messages()[0], "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
 	p.data.GetCalcData()->SetFrameResultFlag(0, 1);
 	p.pStep->SetSpliceCheck([](CStringArray&, long, long, CPlateStressOut::Results& r) {
-		r = {{"Safu", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}};
+		r = {{"Safu", 210.0}, {"Safl", 210.0}, {"WEB_ALLOW_STRESS", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}};
 	});
 	for (auto [ratio, asks] : {std::pair{45.0, true}, std::pair{50.0, false}})
 	{

@@ -455,6 +455,21 @@ TEST(DetStudPositionDlg, DeletingAGirdersLastZoneKeepsItsTotalAndItsTwoRowsToget
 	EXPECT_EQ(t.Row(g, 1), (std::vector<std::string>{"500", "5500", "4000", "10000", "6000", "4000", "1000"}));
 }
 
+TEST(DetStudPositionDlg, DeletingAZoneHandsOnItsLengthToTheTenthOfAMillimetre)
+{
+	// Girder-line lengths carry tenths (the cells show 0.1 mm): the zone
+	// that takes over a deleted one keeps the girder's total exactly.
+	StudStep t({30000}, 0, 2000.0);
+	CGridCtrl& g = t.Base();
+	t.Bridge()->SetStudSameZone(FALSE);
+	t.pStep->SetDataInit();
+	g.SetTextMatrix(1, 2, "5499.6");
+	g.SetTextMatrix(1, 3, "4000.2");
+	g.SetFocusCell(1, 2);
+	g.DeleteColumnByMenu(2, FALSE);
+	EXPECT_EQ(t.Row(g, 1), (std::vector<std::string>{"500", "9499.8", "10000", "6000", "4000", "1000", ""}));
+}
+
 TEST(DetStudPositionDlg, TheZoneAtTheGirderEndCannotBeDeleted)
 {
 	StudStep t({30000}, 0, 2000.0);
