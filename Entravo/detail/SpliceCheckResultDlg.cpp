@@ -101,13 +101,13 @@ const CSpliceCheckResultDlg::ValueText CSpliceCheckResultDlg::kValueTexts[] = {
     {13076, V::kReqAreaUp, "%.2f"},    {13073, V::kUseAreaUp, "%.2f"},     {13078, V::kSafu, "%.2f"},
     {13071, V::kStressUp, "%.2f"},     {13079, V::kBoltAllow, "%.2f"},     {13075, V::kBoltActUp, "%.2f"},
     {13694, V::kSl, "%.1f"},           {13699, V::kReqBoltDn, "%.1f"},     {13698, V::kUseBoltDn, "%g"},
-    {13693, V::kReqAreaDn, "%.2f"},    {13690, V::kUseAreaDn, "%.2f"},     {13695, V::kSafu, "%.2f"},
+    {13693, V::kReqAreaDn, "%.2f"},    {13690, V::kUseAreaDn, "%.2f"},     {13695, V::kSafl, "%.2f"},
     {13688, V::kStressDn, "%.2f"},     {13696, V::kBoltAllow, "%.2f"},     {13692, V::kBoltActDn, "%.2f"},
     {13031, V::kBoltAllow, "%.2f"},    {13048, V::kRow1, "%.2f"},          {13046, V::kRow1 + 1, "%.2f"},
     {13044, V::kRow1 + 2, "%.2f"},     {13042, V::kRow1 + 3, "%.2f"},      {13040, V::kRow1 + 4, "%.2f"},
     {13038, V::kRow1 + 5, "%.2f"},     {13030, V::kShearBolt, "%.2f"},     {13033, V::kComposeBolt, "%.2f"},
-    {13034, V::kSafu, "%.2f"},         {13016, V::kWebStressUp, "%.2f"},   {13036, V::kWebStressDn, "%.2f"},
-    {13799, V::kSafu, "%.2f"},         {13798, V::kTensionFlange, "%.2f"}};
+    {13034, V::kSaw, "%.2f"},         {13016, V::kWebStressUp, "%.2f"},   {13036, V::kWebStressDn, "%.2f"},
+    {13799, V::kTensionAllow, "%.2f"},         {13798, V::kTensionFlange, "%.2f"}};
 const int CSpliceCheckResultDlg::kValueTextCount = (int)(sizeof(kValueTexts) / sizeof(kValueTexts[0]));
 
 // The flange checks are N.G. only when the value exceeds its limit; a web
@@ -116,13 +116,13 @@ const CSpliceCheckResultDlg::Judgement CSpliceCheckResultDlg::kJudgements[kJudge
     {13080, V::kReqBoltUp, V::kUseBoltUp, false},  {13072, V::kReqAreaUp, V::kUseAreaUp, false},
     {13070, V::kStressUp, V::kSafu, false},        {13074, V::kBoltActUp, V::kBoltAllow, false},
     {13697, V::kReqBoltDn, V::kUseBoltDn, false},  {13689, V::kReqAreaDn, V::kUseAreaDn, false},
-    {13687, V::kStressDn, V::kSafu, false},        {13691, V::kBoltActDn, V::kBoltAllow, false},
+    {13687, V::kStressDn, V::kSafl, false},        {13691, V::kBoltActDn, V::kBoltAllow, false},
     {13047, V::kRow1, V::kBoltAllow, true},        {13045, V::kRow1 + 1, V::kBoltAllow, true},
     {13043, V::kRow1 + 2, V::kBoltAllow, true},    {13041, V::kRow1 + 3, V::kBoltAllow, true},
     {13039, V::kRow1 + 4, V::kBoltAllow, true},    {13037, V::kRow1 + 5, V::kBoltAllow, true},
     {13029, V::kShearBolt, V::kBoltAllow, false},  {13032, V::kComposeBolt, V::kBoltAllow, false},
-    {13015, V::kWebStressUp, V::kSafu, false},     {13035, V::kWebStressDn, V::kSafu, false},
-    {13797, V::kTensionFlange, V::kSafu, false}};
+    {13015, V::kWebStressUp, V::kSaw, false},      {13035, V::kWebStressDn, V::kSaw, false},
+    {13797, V::kTensionFlange, V::kTensionAllow, false}};
 
 BEGIN_MESSAGE_MAP(CSpliceCheckResultDlg, CDialog)
 ON_BN_CLICKED(CSpliceCheckResultDlg::IDC_BUTTON_TEXTOUT, &CSpliceCheckResultDlg::OnButtonTextOut)
@@ -266,6 +266,13 @@ void CSpliceCheckResultDlg::ReadCheckResult()
 	take(kReqAreaDn, "USE_AS_DN");
 	take(kBoltActDn, "BOLT_ACTING_STRESS_DN");
 	take(kTensionFlange, m_bPositive ? "인장모재작용응력_DN" : "인장모재작용응력_UP");
+	// Each plate is held to its own steel, as the listing checks it: the
+	// lower splice plates to the lower flange's allowable, the web splice
+	// plates to the web's, the tension flange (lower under a positive
+	// moment) to its own.
+	take(kSafl, "Safl");
+	take(kSaw, "Saw");
+	take(kTensionAllow, m_bPositive ? "Safl" : "Safu");
 
 	long nLine = nSecLine, nPos = nSecPos;
 	for (int i = 0; i < kBoltRows; ++i)
@@ -334,7 +341,8 @@ BOOL CSpliceCheckResultDlg::IsJudged(UINT nID) const
 				return FALSE;
 			// An allowable stress or bolt force of 0 is a missing one: nothing
 			// can be checked against it.
-			const BOOL bAllowable = j.nLimit == kSafu || j.nLimit == kBoltAllow;
+			const BOOL bAllowable = j.nLimit == kSafu || j.nLimit == kSafl || j.nLimit == kSaw ||
+			                        j.nLimit == kTensionAllow || j.nLimit == kBoltAllow;
 			return !bAllowable || m_dValue[j.nLimit] > 0.0;
 		}
 	return FALSE;

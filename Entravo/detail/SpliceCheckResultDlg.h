@@ -50,6 +50,11 @@ public:
 		kWebStressUp,
 		kWebStressDn,
 		kTensionFlange,
+		// The allowable stresses of the lower flange's splice plates, of the
+		// web's splice plates and of the tension flange's base metal.
+		kSafl,
+		kSaw,
+		kTensionAllow,
 		kValueCount
 	};
 	static constexpr int kBoltRows = 6;

@@ -42,6 +42,8 @@ struct FakeReport
 	double dShear = 700.0;
 	double dCompose = 800.0, dUpper = 90.0, dLower = 95.0;
 	std::map<std::string, double> map = {{"Safu", 210.0},
+	                                     {"Safl", 210.0},
+	                                     {"Saw", 210.0},
 	                                     {"BOLT_ALLOW_STRESS", 48000.0},
 	                                     {"REQ_BOLTSU_UP", 10.0},
 	                                     {"USE_BOLTSU_UP", 12.0},
@@ -272,6 +274,28 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 		cases.push_back(c);
 	}
 	{
+		// A weaker lower flange and web: the lower splice plates, the web
+		// splice plates and the tension flange (the lower one under a
+		// positive moment) are each held to their own steel's allowable.
+		Case c{"plates of three steels", {}, {}, {}};
+		c.report.map["Safl"] = 140.0;
+		c.report.map["Saw"] = 93.0;
+		c.report.map["SPLICE_STRESS_DN"] = 150.0;
+		c.report.map["SPLICE_STRESS_UP"] = 150.0;
+		c.report.map["인장모재작용응력_DN"] = 180.0;
+		c.values = {{CSpliceCheckResultDlg::kSafl, 140.0}, {CSpliceCheckResultDlg::kSaw, 93.0},
+		            {CSpliceCheckResultDlg::kTensionAllow, 140.0}};
+		c.ok = {{13070, TRUE}, {13687, FALSE}, {13015, TRUE}, {13035, FALSE}, {13797, FALSE}};
+		cases.push_back(c);
+		// Under a negative moment the upper flange is the tension flange.
+		Case n{"plates of three steels, negative moment", c.report, {}, {}};
+		n.report.bPositive = false;
+		n.report.map["인장모재작용응력_UP"] = 180.0;
+		n.values = {{CSpliceCheckResultDlg::kTensionAllow, 210.0}};
+		n.ok = {{13797, TRUE}};
+		cases.push_back(n);
+	}
+	{
 		Case c{"no section line", {}, {}, {}};
 		c.report.bSection = false;
 		for (int v = 0; v < CSpliceCheckResultDlg::kValueCount; ++v)
@@ -284,6 +308,8 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 	{
 		Case c{"allowable stress of 0 and bolt stresses left out", {}, {}, {}};
 		c.report.map["Safu"] = 0.0;
+		c.report.map["Safl"] = 0.0;
+		c.report.map["Saw"] = 0.0;
 		c.report.map.erase("USE_BOLTSU_DN");
 		c.report.map["REQ_BOLTSU_DN"] = 1.0;
 		c.ok = {{13015, FALSE}, {13035, FALSE}, {13797, FALSE}, {13697, FALSE}, {13074, FALSE}, {13047, TRUE}};
