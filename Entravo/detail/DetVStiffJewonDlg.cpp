@@ -50,6 +50,14 @@ enum : long { kVSEnvSection = 22 };
 constexpr double kVSHeightDivisor = 30.0, kVSWidthAdd = 50.0, kVSThickDivisor = 13.0;
 constexpr double kVSTUWidth = 250.0, kVSTUThick = 22.0, kVSCutG = 20.0;
 
+// The depth the stiffener rule takes: the web between the flanges (b ≥
+// h / 30 + 50 with h the web depth), also in spans of varying depth,
+// measured square to the girder as the stiffener check measures it.
+double WebDepthAt(const CPlateGirderApp* pGir, const CPlateBasicIndex* pBx)
+{
+	return pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), TRUE, FALSE);
+}
+
 // The source stiffener's plates onto another stiffener, and its gusset's
 // thickness and height onto the gusset at the other stiffener's Bx.
 void CopyStiffener(const CVStiff& src, const CHBracingGusset* pSrcGu, CVStiff* pDst, CHBracingGusset* pGu)
@@ -340,7 +348,7 @@ void CDetVStiffJewonDlg::SetDataDefault()
 		{
 			CSection* pSec = pBx->GetSection();
 			if (CVStiff* pV = pSec != nullptr ? pSec->GetVStiff() : nullptr)
-				SetDefaultDimensions(pV, pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, pBx->GetAngle()));
+				SetDefaultDimensions(pV, WebDepthAt(pGir, pBx));
 		}
 	}
 	if (pBridge->IsTUGir())
@@ -365,8 +373,7 @@ void CDetVStiffJewonDlg::OnButtonRecommend()
 	CPlateBasicIndex* pBx = GetVStiffBx(m_nGirder, m_nCurPos);
 	if (pBridge == nullptr || pBx == nullptr)
 		return;
-	SetDefaultDimensions(GetVStiff(m_nGirder, m_nCurPos),
-	                     pBx->GetGirder()->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, pBx->GetAngle()));
+	SetDefaultDimensions(GetVStiff(m_nGirder, m_nCurPos), WebDepthAt(pBx->GetGirder(), pBx));
 	if (pBridge->IsTUGir())
 	{
 		hstiff_options::VStiffOneSidedMode(*pBridge) = 3;

@@ -41,11 +41,52 @@ TEST(DetVStiffJewonDlg, DefaultPlatesFollowTheGirderHeight)
 	}
 	// The step's first visit gave every stiffener the plates of its height.
 	CPlateBasicIndex* pBx = p.Bx(1, BX_VSTIFF)[3];
-	const double H = p.Girder(1)->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, pBx->GetAngle());
+	const double H = p.Girder(1)->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), TRUE, FALSE);
 	CVStiff ref;
 	p.pV->SetDefaultDimensions(&ref, H);
 	EXPECT_EQ(pBx->GetSection()->GetVStiff()->m_dWidth[0], ref.m_dWidth[0]);
 	EXPECT_EQ(pBx->GetSection()->GetVStiff()->m_dThick[1], ref.m_dThick[1]);
+}
+
+TEST(DetVStiffJewonDlg, DefaultPlatesTakeTheWebDepthBetweenTheFlanges)
+{
+	StiffProject p;
+	// Girder 2 stands 2,110 deep over both flanges: the web between them is
+	// at most 2,100, which gives W = 2100 / 30 + 50 = 120 and T = 120 / 13
+	// = 9.2, up to 10.  The whole depth would give 120.3, up to 130.
+	// The section-change step puts the flange plates on the girders.
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	p.frame.Show(30016);
+	p.frame.Show(30024);
+	AfxSetMessageBoxHandler(nullptr);
+	CPlateGirderApp* pGir = p.Girder(1);
+	for (long j = 0; j <= p.Bridge()->m_nQtyJigan; ++j)
+		pGir->m_dHeightOnJijum[j] = 2110.0;
+	const std::vector<CPlateBasicIndex*> bx = p.Bx(1, BX_VSTIFF);
+	ASSERT_GT(bx.size(), 4u);
+	for (CPlateBasicIndex* pBx : {bx[1], bx[bx.size() / 2]})
+	{
+		const double tU = pGir->GetThickFactByStation(pBx->GetStation(), 0, 0);
+		const double tL = pGir->GetThickFactByStation(pBx->GetStation(), 1, 0);
+		ASSERT_GE(tU + tL, 10.0) << pBx->GetStation();
+	}
+	p.pV->SetDataDefault();
+	for (CPlateBasicIndex* pBx : bx)
+	{
+		const CVStiff* pV = pBx->GetSection()->GetVStiff();
+		EXPECT_EQ(pV->m_dWidth[0], 120.0) << pBx->GetStation();
+		EXPECT_EQ(pV->m_dWidth[1], 120.0) << pBx->GetStation();
+		EXPECT_EQ(pV->m_dThick[0], 10.0) << pBx->GetStation();
+	}
+	// The recommend button on one stiffener takes the same depth.
+	p.pV->m_nGirder = 1;
+	p.pV->m_nCurPos = 0;
+	p.pV->SetDataInit();
+	CVStiff* pFirst = bx[0]->GetSection()->GetVStiff();
+	pFirst->m_dWidth[0] = pFirst->m_dWidth[1] = 300.0;
+	p.Click(p.pV, IDC_BUTTON_RECOMMEND);
+	EXPECT_EQ(pFirst->m_dWidth[0], 120.0);
+	EXPECT_EQ(pFirst->m_dWidth[1], 120.0);
 }
 
 TEST(DetVStiffJewonDlg, SavingRecordsTheWebSideOfEachGirder)
