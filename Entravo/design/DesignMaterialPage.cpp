@@ -312,7 +312,6 @@ void CDesignMaterialPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 		m_Grid.SetRedraw(TRUE, TRUE);
 		return;
 	}
-	const double dEp = pCalc->m_Tendon.m_dEp;
 	switch (cell.row)
 	{
 	case kRowFck:
@@ -328,12 +327,16 @@ void CDesignMaterialPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 	default: return;
 	}
 	const double w = TableUnitWeight();
+	// n is the steel girder's to the deck concrete's, the ratio every
+	// composite section, stud and section check of the girders reads: Est
+	// over Ec, as nc is Est over the binding concrete's modulus.  The
+	// strands' Ep has no part in it.
 	switch (cell.row)
 	{
 	case kRowFck:
 		pCalc->m_dEc = ModulusOf(pCalc->m_dFck, w);
-		if (pCalc->m_dEc > 0)
-			pCalc->m_nN = (int)(dEp / pCalc->m_dEc);
+		if (pCalc->m_dEc > 0 && pCalc->m_dEst > 0)
+			pCalc->m_nN = (int)(pCalc->m_dEst / pCalc->m_dEc);
 		break;
 	case kRowFci: pCalc->m_dEci = ModulusOf(pCalc->m_dFci, w); break;
 	case kRowFckBind:
@@ -342,11 +345,14 @@ void CDesignMaterialPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 			pCalc->m_nNc = (int)(pCalc->m_dEst / pCalc->m_dEcConfined);
 		break;
 	case kRowEc:
-		if (pCalc->m_dEc > 0)
-			pCalc->m_nN = (int)(dEp / pCalc->m_dEc);
+		if (pCalc->m_dEc > 0 && pCalc->m_dEst > 0)
+			pCalc->m_nN = (int)(pCalc->m_dEst / pCalc->m_dEc);
 		break;
-	case kRowEcBind:
 	case kRowEst:
+		if (pCalc->m_dEc > 0 && pCalc->m_dEst > 0)
+			pCalc->m_nN = (int)(pCalc->m_dEst / pCalc->m_dEc);
+		[[fallthrough]];
+	case kRowEcBind:
 		if (pCalc->m_dEcConfined > 0)
 			pCalc->m_nNc = (int)(pCalc->m_dEst / pCalc->m_dEcConfined);
 		break;

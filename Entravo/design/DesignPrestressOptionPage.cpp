@@ -306,10 +306,10 @@ void CDesignPrestressOptionPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT
 		g.SetCellType(kRowJack, kValueCol, g.GetTextMatrix(kRowJack, kValueCol) == kJackDefault ? GVET_NOEDIT : GVET_LIST);
 	else if (cell.row == kRowEp && cell.col == kValueCol)
 	{
+		// The strands' modulus only: the girders' modular ratio n is the
+		// steel's to the concrete's and stays as the material page set it.
 		SetDataSave();
 		t.m_dEp = g.GetTextMatrixDouble(cell.row, cell.col);
-		if (pCalc->m_dEc > 0)
-			pCalc->m_nN = (int)(t.m_dEp / pCalc->m_dEc);
 		SetDataInit();
 	}
 	SetDataSave();

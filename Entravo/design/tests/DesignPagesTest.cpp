@@ -251,8 +251,19 @@ TEST_F(DesignPagesTest, MaterialConstants)
 	const double dEc = CalcConcreteElasticModulus(300.0, w, TRUE, FALSE) / 10;
 	EXPECT_EQ(Calc()->m_dFck, 30.0);
 	EXPECT_NEAR(Calc()->m_dEc, dEc, 1e-9);
-	EXPECT_EQ(Calc()->m_nN, (int)(Calc()->m_Tendon.m_dEp / dEc));
+	// n is the steel's modulus over the concrete's, the ratio of the
+	// composite girder, not the strands' Ep over Ec.
+	EXPECT_EQ(Calc()->m_nN, (int)(Calc()->m_dEst / dEc));
 	EXPECT_EQ(Calc()->m_dPoisson, 0.2);
+	// Where the two differ n is the steel's: an Ec of 26000 MPa gives
+	// 210000 / 26000 = 8.08, so 8, where the strands' 200000 / 26000 is 7.
+	Type(p, CDesignMaterialPage::kRowEc, 3, "26000");
+	ASSERT_EQ(Calc()->m_dEst, 210000.0);
+	EXPECT_EQ((int)(Calc()->m_Tendon.m_dEp / Calc()->m_dEc), 7);
+	EXPECT_EQ(Calc()->m_nN, 8);
+	// A steel modulus typed follows into n as well.
+	Type(p, CDesignMaterialPage::kRowEst, 3, "230000");
+	EXPECT_EQ(Calc()->m_nN, (int)(230000.0 / Calc()->m_dEc));
 	EXPECT_EQ(g.GetTextMatrix(CDesignMaterialPage::kRowPoisson, 3), CString("0.2"));
 	// The grades of main and secondary members are not typed here.
 	EXPECT_FALSE(g.IsCellEditable(CDesignMaterialPage::kRowSteelMain, 3));
@@ -455,6 +466,12 @@ TEST_F(DesignPagesTest, PrestressValueOutOfRangeIsRefused)
 	Type(p, CDesignPrestressOptionPage::kRowHumidity, 2, "65");
 	EXPECT_TRUE(Messages().empty());
 	EXPECT_EQ(Calc()->m_Tendon.m_dHumidity, 65.0);
+	// The strands' modulus typed is theirs alone: the girders' modular ratio
+	// stays what the steel and the concrete give.
+	Calc()->m_nN = 8;
+	Type(p, CDesignPrestressOptionPage::kRowEp, 2, "150000");
+	EXPECT_EQ(Calc()->m_Tendon.m_dEp, 150000.0);
+	EXPECT_EQ(Calc()->m_nN, 8);
 }
 
 TEST_F(DesignPagesTest, PrestressTableAndFrictionTable)
