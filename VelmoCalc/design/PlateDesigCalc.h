@@ -81,6 +81,10 @@ inline constexpr double kCoeffLong = 9.4, kCoeffShort = 1.72;
 bool IsLongStud(double d, double H);
 // 0 when d or fck is not positive.
 double AllowableShear(double d, double H, double fck);
+// The modular ratio of the slab's drying shrinkage with the creep it takes
+// (도로교설계기준 3.9.5.3, the creep coefficient of shrinkage φ₂):
+// n₂ = n·(1 + φ₂/2), 24 for n = 8 and φ₂ = 4, as the section check takes it.
+double ShrinkageModularRatio(double n, double phi2);
 }  // namespace plate_stud
 
 // The weld formulas of the section review.

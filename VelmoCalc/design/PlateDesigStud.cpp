@@ -35,6 +35,8 @@ double AllowableShear(double d, double H, double fck)
 		return kCoeffLong * d * d * std::sqrt(fck);
 	return kCoeffShort * d * std::max(H, 0.0) * std::sqrt(fck);
 }
+
+double ShrinkageModularRatio(double n, double phi2) { return n * (1.0 + phi2 / 2.0); }
 }  // namespace plate_stud
 
 double CPlateDesigCalc::GetStudGirderSpacing(CDararIzidurApp* pBridge, long nG, CPlateBasicIndex* pBx)
@@ -111,16 +113,23 @@ void CPlateDesigCalc::GetMapStud(long nJoint, CValueMap& map) const
 	const double dTenth = pBridge->GetLengthBridge() / 10.0;
 	const double ae = dSpace > 0.0 && dSpace < dTenth ? dSpace : dTenth;
 
-	// 6.-7. Shrinkage (ratio 24) and temperature (ratio n).
+	// 6.-7. Shrinkage (ratio n₂, creep included) and temperature (ratio n).
+	// A fixed 24 was n₂ of n = 8 alone: with another n the studs took
+	// another shrinkage force than the girder's own section check.
 	const double Es = pCalc->GetElasticModulusSteel();
 	const double nr = pCalc->GetModularRatioSlab();
+	const double n2 = plate_stud::ShrinkageModularRatio(nr, pCalc->GetCreepCoef2());
 	auto slabShear = [&](double dStrain, double dRatio) {
+		// Without a modular ratio or an effective length no force is made
+		// up of a division by 0.
+		if (!(dRatio > 0.0) || !(ae > 0.0))
+			return 0.0;
 		const double P = Es * dStrain * Acon / dRatio;
 		const double k = Acon / (As * dRatio) + 1.0;
 		const double beta = 1.0 / (dv * dv * Acon / (dRatio * I33 + Igc) + k);
 		return 2.0 * (Round(P, 3) * Round(beta, 3)) / ae;
 	};
-	const double Ss = slabShear(pCalc->GetShrinkageStrain(), 24.0);
+	const double Ss = slabShear(pCalc->GetShrinkageStrain(), n2);
 	const double St = slabShear(pCalc->GetThermalExpansion() * pCalc->GetTemperatureDiff(), nr);
 
 	// 8. One row of studs.

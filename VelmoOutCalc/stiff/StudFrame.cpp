@@ -379,6 +379,12 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 	const double dEps = pData ? pData->GetShrinkageStrain() : 0.0;
 	const double dAlpha = pData ? pData->GetThermalExpansion() : 0.0;
 	const double dDt = pData ? pData->GetTemperatureDiff() : 0.0;
+	// The modular ratios the stud design takes: n of the slab for the
+	// temperature, n₂ = n·(1 + φ₂/2) with the creep of shrinkage for the
+	// shrinkage (24 and 8 only for n = 8, φ₂ = 4).
+	const double dN = pData ? pData->GetModularRatioSlab() : 0.0;
+	const double dN2 = pData ? plate_stud::ShrinkageModularRatio(dN, pData->GetCreepCoef2()) : 0.0;
+	const long nDecN2 = std::fabs(dN2 - std::round(dN2)) < 1e-9 ? 0 : 1;
 
 	// The section quantities written under n, in the order of kBase: symbol,
 	// "=", value and unit, the left block at C..J and the right one at U..AD.
@@ -464,7 +470,7 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 	const double dVals[] = {dIs, dAc, dIc, dAs, dD, dEs};
 	sectionRows("n₂", [&](const char* c1, const char* c2, long k) {
 		if (k < 0)
-			StudValue(24.0, c1, c2, 0, 0, 6, "N2", 0);
+			StudValue(dN2, c1, c2, 0, 0, 6, "N2", nDecN2);
 		else
 			StudValue(dVals[k], c1, c2, 0, 3, 6, kBase[k], kDec[k]);
 	});
@@ -511,7 +517,7 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 	StudText("-  시점부", "Y", "Y", 1, 3, 0);
 	sectionRows("n", [&](const char* c1, const char* c2, long k) {
 		if (k < 0)
-			StudValue(8.0, c1, c2, 0, 0, 6, "T_N", 0);
+			StudValue(dN, c1, c2, 0, 0, 6, "T_N", 0);
 		else
 			StudText(StudFormula("=%s", {kBase[k]}), c1, c2, 0, 0, 6, CString("T_") + kBase[k], kDec[k]);
 	});

@@ -16,6 +16,9 @@
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/steeltable/Steel.h"
 
+#include "VelmoData/bridge/CalcData.h"
+#include "common/text/Rounding.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -413,6 +416,49 @@ TEST_F(PlateStud, ShortBridgeTakesATenthOfItsLength)
 		ASSERT_NE(Ss, 0.0);
 		EXPECT_NEAR(Get(shortMap[i], "Ss"), Ss * 3000.0 / 2000.0, 1e-9 * std::fabs(Ss));
 		EXPECT_NEAR(Get(shortMap[i], "St"), St * 3000.0 / 2000.0, 1e-9 * std::fabs(St));
+	}
+}
+
+// The slab's shrinkage acts on the composite section with the creep it
+// takes: n₂ = n·(1 + φ₂/2) (도로교설계기준 3.9.5.3), as the girder's section
+// check takes it; 24 only for n = 8 and φ₂ = 4.
+TEST_F(PlateStud, ShrinkageTakesTheModularRatioWithItsCreep)
+{
+	using namespace plate_desig_test;
+	ASSERT_GE(nJoint, 0);
+	CCalcData* pCalc = dm.GetCalcData();
+	pCalc->m_dConcConst[0] = 0.0002;
+	CPlateDesigCalc c(&dm, calc.get());
+	CFEMManage* pFEM = calc->GetModelingFemData(2);
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint((WORD)nJoint));
+	ASSERT_NE(pBx, nullptr);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	const double dSpace = CPlateDesigCalc::GetStudGirderSpacing(pBridge, pBx->GetNumberGirder(), pBx);
+	const double ae = std::min(dSpace, pBridge->GetLengthBridge() / 10.0);
+	ASSERT_GT(ae, 0.0);
+	const struct
+	{
+		int n;
+		double phi2, n2;
+	} cases[] = {{8, 4.0, 24.0}, {7, 4.0, 21.0}, {8, 2.0, 16.0}};
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.n2);
+		pCalc->m_nN = k.n;
+		pCalc->m_dConcConst[3] = k.phi2;
+		EXPECT_DOUBLE_EQ(plate_stud::ShrinkageModularRatio(k.n, k.phi2), k.n2);
+		CPlateDesigCalc::CValueMap map;
+		c.GetMapStud(nJoint, map);
+		CFemModelingCalc fem(&dm, calc.get());
+		fem.GetSectionCoefficient(pBx->GetNumberGirder(), pBx->GetStation(), 1, 0.0, 0);
+		const double Acon = fem.GetMapValueSecCo("As_SLAB"), As = fem.GetMapValueSecCo("As_SUM");
+		const double dv = fem.GetMapValueSecCo("dv"), I33 = fem.GetMapValueSecCo("I33");
+		const double Igc = fem.GetMapValueSecCo("Igc");
+		ASSERT_GT(Acon, 0.0);
+		const double P = pCalc->GetElasticModulusSteel() * 0.0002 * Acon / k.n2;
+		const double beta = 1.0 / (dv * dv * Acon / (k.n2 * I33 + Igc) + Acon / (As * k.n2) + 1.0);
+		const double Ss = 2.0 * Round(P, 3) * Round(beta, 3) / ae;
+		EXPECT_NEAR(Get(map, "Ss"), Ss, 1e-9 * Ss);
 	}
 }
 

@@ -234,6 +234,29 @@ TEST_F(StudChapter, ShrinkageAndTemperatureShearFollowTheirFormulas)
 	EXPECT_EQ(RowOf("T_ST"), RowOf("SS") + 16);
 }
 
+// The modular ratios are the design's: n of the slab for the temperature
+// and n₂ = n·(1 + φ₂/2) for the shrinkage, not 8 and 24 whatever n is.
+TEST_F(StudChapter, ShrinkageAndTemperatureTakeTheSlabsModularRatios)
+{
+	CCalcData* pData = dm.GetCalcData();
+	pData->m_nN = 7;
+	long nFirst = 0, nLast = 0;
+	JointRange(nFirst, nLast);
+	pCell->ClearCellNames();
+	pStud->m_nRow = 3;
+	pStud->WritePostCompositeShear(pStud->GetStudChapterGirder(), nFirst, nLast);
+	pStud->WriteShrinkageTemperatureShear(pStud->GetStudChapterGirder(), nFirst, nLast);
+	xl.Recalculate();
+	const double n2 = 7.0 * (1.0 + pData->GetCreepCoef2() / 2.0);
+	ASSERT_GT(pData->GetCreepCoef2(), 0.0);
+	EXPECT_DOUBLE_EQ(Number("N2"), n2);
+	EXPECT_DOUBLE_EQ(Number("T_N"), 7.0);
+	const double p2 = Number("ES") * Number("EPSILONS") * Number("AC") / n2;
+	EXPECT_NEAR(Number("P2"), p2, 1e-3 * std::max(1.0, p2));
+	const double p1 = Number("ES") * pData->GetThermalExpansion() * pData->GetTemperatureDiff() * Number("AC") / 7.0;
+	EXPECT_NEAR(Number("P1"), p1, 1e-3 * std::max(1.0, p1));
+}
+
 // The last girder has no right-hand neighbour: its effective width takes
 // the spacing to its left neighbour, as the stud design does, not 0.
 TEST_F(StudChapter, TheLastGirderTakesTheSpacingToItsLeftNeighbour)
