@@ -149,7 +149,9 @@ BOOL CXLDesignOfMold::WriteMemberForceTable(long nForce)
 		if (pDriver && pDriver->IsAbort())
 			return FALSE;
 		const CElement* pE = pFEM->GetElement((WORD)e);
-		if ((pE->m_nFlag & 7) == 0)
+		// The girder elements only: a cross beam's first joint lies on a
+		// girder too, but its forces are not the girder's.
+		if ((pE->m_nFlag & ELEMENT_GIRDER) == 0)
 			continue;
 		const CJoint* pJ = pFEM->GetJoint(pE->m_nJStt);
 		const long nG = pJ ? pJ->m_nGirder : 0;

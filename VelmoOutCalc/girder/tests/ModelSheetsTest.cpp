@@ -939,6 +939,39 @@ TEST_F(ForceSheetsTest, MemberForcesOfAGeneralGirderLoseTheStageColumns)
 	EXPECT_EQ(area->m_nCol2, 11) << "column L";
 }
 
+// The member-force tables list the girder elements only: the cross beams of
+// the frame model, whose first joint lies on a girder too, make no girder
+// block of their own.
+TEST_F(ForceSheetsTest, MemberForceTablesListTheGirderElementsOnly)
+{
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	long nGirderElems = 0, nCrossElems = 0;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		const long nFlag = pFEM->GetElement((WORD)e)->m_nFlag;
+		nGirderElems += (nFlag & ELEMENT_GIRDER) != 0;
+		nCrossElems += (nFlag & ELEMENT_CROSSBEAM) != 0;
+	}
+	ASSERT_GT(nCrossElems, 0) << "the sample has cross beams in its frame model";
+	Open("Calcbook3.dll", "4.4 라) 부재력집계");
+	pMold->WriteMemberForce();
+	const long nG = dm.GetBridge()->GetGirdersu();
+	for (long g = 1; g <= nG; ++g)
+		EXPECT_EQ(Count("A", "  < Girder " + std::to_string(g) + " >"), 3) << "one block a component, girder " << g;
+	long nRows = 0;
+	for (long r = 1; r < 3000; ++r)
+	{
+		const std::string t = Text("A" + std::to_string(r));
+		if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos)
+			continue;
+		++nRows;
+		const long e = std::stol(t) - 1;
+		ASSERT_TRUE(e >= 0 && e < pFEM->GetElementSize()) << t;
+		EXPECT_NE(pFEM->GetElement((WORD)e)->m_nFlag & ELEMENT_GIRDER, 0) << "element " << t << " in row " << r;
+	}
+	EXPECT_EQ(nRows, 3 * nGirderElems);
+}
+
 TEST_F(ForceSheetsTest, VehicleForcesAndTheSummaryPerGirder)
 {
 	Open("Calcbook3.dll", "4.4 마) 작용하중별 부재력집계");
