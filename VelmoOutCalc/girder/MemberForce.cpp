@@ -367,7 +367,11 @@ void CXLDesignOfMold::WriteForceSummary()
 				BOOL bPoint = FALSE;
 				if (!bSplice)
 					bPoint = calc.GetMaxForcePositionOfSection(k + 1, nG, dSta, 4, 2, 1) >= 0;
-				else if (CPlateBasicIndex* pBx = pBridge->GetGirder(g)->GetBxBySpliceNo(k - nSec))
+				// A splice the girder has: past its last one the Bx search
+				// answers with the girder end, which is no splice.
+				else if (CPlateBasicIndex* pBx = k - nSec < pBridge->GetGirder(g)->GetQtySplice(2)
+				                                     ? pBridge->GetGirder(g)->GetBxBySpliceNo(k - nSec)
+				                                     : nullptr)
 				{
 					dSta = pBx->GetStation();
 					bPoint = TRUE;

@@ -1007,6 +1007,59 @@ TEST_F(ForceSheetsTest, VehicleForcesAndTheSummaryPerGirder)
 	EXPECT_EQ(area->m_nCol2, 7) << "column H";
 }
 
+// A field splice that only some girders have: the girders without it show
+// "-" in its rows, not the forces at their girder end.
+TEST_F(ForceSheetsTest, ASpliceThatOnlySomeGirdersHaveLeavesTheOthersBlank)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	const long nG = pBridge->GetGirdersu();
+	// Two field splices on every girder but the last, which keeps the first.
+	const long nSplice = 2;
+	for (long g = 0; g < nG; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		if (g == nG - 1)
+		{
+			CPlateBasicIndex* pBx = pGir->GetBxBySpliceNo(1);
+			ASSERT_NE(pBx, nullptr);
+			ASSERT_TRUE(pBx->IsState(BX_SPLICE));
+			pBx->SetState(BX_SPLICE, FALSE);
+		}
+		pGir->MakeSplice(g == nG - 1 ? 1 : nSplice);
+		pGir->SetLKPOS(LK_SPLICE);
+	}
+	ASSERT_EQ(pBridge->GetGirder(nG - 1)->GetQtySplice(2), 1);
+
+	Open("Calcbook3.dll", "4.4 바) 부재력 요약");
+	pMold->WriteForceSummary();
+	CString sTitle;
+	sTitle.Format("현장이음 - %d", (int)nSplice);
+	long t = 0;
+	for (long r = 1; r < 3000 && t == 0; ++r)
+		if (Text("A" + std::to_string(r)).find(std::string(sTitle)) != std::string::npos)
+			t = r;
+	ASSERT_GT(t, 0) << "the splice that girder 1 has is listed";
+	// Its three components, each a title, two header rows, one row per girder
+	// and a blank row; a plate girder's sheet has lost columns D and E, so
+	// the distance text of J stands in H.
+	for (long c = 0; c < 3; ++c)
+	{
+		const long first = t + 1 + c * (nG + 4) + 3;
+		for (long g = 0; g < nG; ++g)
+		{
+			const std::string row = std::to_string(first + g);
+			ASSERT_EQ(Text("A" + row), "G" + std::to_string(g + 1)) << "component " << c;
+			if (g == nG - 1)
+			{
+				for (const char* col : {"B", "D", "G", "H"})
+					EXPECT_EQ(Text(col + row), "-") << col << row;
+			}
+			else
+				EXPECT_NE(Text("H" + row).find("절점"), std::string::npos) << "girder " << g + 1 << " has the splice";
+		}
+	}
+}
+
 TEST_F(ForceSheetsTest, ReactionsPerSideLoadAndSupport)
 {
 	// Live-load cases of the moving-load model: DB on the left with two
