@@ -697,6 +697,31 @@ TEST_F(FrameSheetsTest, KeptLookUpsEqualTheLookUpsOneByOne)
 	pMold->m_NumberLineValues = CXLDesignOfMold::SNumberLineValues();
 }
 
+// On the plan picture of the built frame model the girders and the cross
+// beams stand apart by colour: girder elements 2, cross beams 4.
+TEST_F(FrameSheetsTest, FrameModelPictureColoursGirdersAndCrossBeamsApart)
+{
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	CDavaro dom;
+	pMold->DrawFrameModel(&dom);
+	const auto& ents = dom.GetEttList();
+	ASSERT_GE((long)ents.size(), pFEM->GetElementSize());
+	// The element lines come first, in element order.
+	long nGirder = 0, nCross = 0;
+	auto it = ents.begin();
+	for (long e = 0; e < pFEM->GetElementSize(); ++e, ++it)
+	{
+		ASSERT_EQ((*it)->GetEttKind(), ETT_LINE) << e;
+		const long nFlag = pFEM->GetElement((WORD)e)->m_nFlag;
+		const long nWant = (nFlag & ELEMENT_GIRDER) ? 2 : (nFlag & ELEMENT_CROSSBEAM) ? 4 : 1;
+		EXPECT_EQ((*it)->GetColor(), nWant) << "element " << e + 1 << " flag " << nFlag;
+		nGirder += nWant == 2;
+		nCross += nWant == 4;
+	}
+	EXPECT_GT(nGirder, 0);
+	EXPECT_GT(nCross, 0);
+}
+
 TEST_F(FrameSheetsTest, SectionBlocksAndTheirTitles)
 {
 	Open("Calcbook2.dll", "4.4 나) 단면제원");
