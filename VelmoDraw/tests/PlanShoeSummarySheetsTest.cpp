@@ -484,6 +484,24 @@ TEST_F(SheetsB, SummaryPagesBySplicesOrCrossBeamsCoverTheWholeGirder)
 			EXPECT_EQ(Summary()->GetPageEndBx(a, 1), c.edges[a]) << c.nDiv << " " << c.K << " page " << a;
 		}
 	}
+	// Every page of the last girder, whose cross beams are recorded on its
+	// left neighbour, has a stretch and draws both views.
+	for (const long nDiv : {1L, 2L})
+	{
+		Opt().m_Summary_DivDom = nDiv;
+		Opt().m_Summary_UnitCount = 2;
+		Mng()->RecountPages();
+		const long G = Summary()->GetPagesPerGirder();
+		for (long a = 1; a <= G; ++a)
+		{
+			EXPECT_NE(Summary()->GetPageSttBx(a, N - 1), nullptr) << nDiv << " page " << a;
+			EXPECT_NE(Summary()->GetPageEndBx(a, N - 1), nullptr) << nDiv << " page " << a;
+			const long k = G * (N - 1) + a;
+			Draw(kSummaryFamily, k);
+			EXPECT_NE(Moves(kSummaryFamily, k)->FindPart(10), nullptr) << nDiv << " page " << a;
+			EXPECT_NE(Moves(kSummaryFamily, k)->FindPart(20), nullptr) << nDiv << " page " << a;
+		}
+	}
 	// A girder without splices is one field segment: one page.
 	for (long g = 0; g < N; ++g)
 		pBridge->GetGirder(g)->MakeSplice(0);
