@@ -18,6 +18,8 @@
 
 #include <Davaro/Davaro.h>
 
+#include <algorithm>
+
 CSummaryPage::CSummaryPage() { m_dScale = 300.0; }
 
 CSummaryPage::~CSummaryPage() = default;
@@ -58,10 +60,13 @@ long CSummaryPage::GetPagesPerGirder()
 		U = pBridge->m_nQtyJigan;
 		break;
 	case 1:
-		U = pGir0 ? pGir0->GetQtySplice(2) : 0;
+		// The field segments: n splices cut a girder into n + 1.
+		U = pGir0 ? pGir0->GetQtySplice(2) + 1 : 0;
 		break;
 	case 2:
-		U = pGir0 ? pGir0->GetQtyCrossBeamVBracing() : 0;
+		// The bays between cross beams; a girder with fewer than two cross
+		// beams is one stretch.
+		U = pGir0 ? std::max(1L, pGir0->GetQtyCrossBeamVBracing() - 1) : 0;
 		break;
 	default:
 		return 1;
@@ -133,14 +138,28 @@ CPlateBasicIndex* CSummaryPage::GetPageEdgeBx(long a, long nG, BOOL bEnd)
 	case 0:
 		return a == (bEnd ? GetPagesPerGirder() : 1) ? girderEnd() : pGir->GetBxOnJijum(nUnit);
 	case 1:
-		return pGir->GetBxBySpliceNoCenter(nUnit);
+		// Field segment u runs from splice u - 1 (the girder start for the
+		// first) to splice u (the girder end for the last).
+		if (a == (bEnd ? GetPagesPerGirder() : 1))
+			return girderEnd();
+		return pGir->GetBxBySpliceNoCenter(nUnit - 1);
 	case 2:
-		if (N > 1 && nG == N - 1)
+	{
+		// Bay u runs from cross beam u to cross beam u + 1; the last page
+		// ends at the girder's last cross beam.
+		CPlateGirderApp* pOwner = N > 1 && nG == N - 1 ? pBridge->GetGirder(nG - 1) : pGir;
+		const long nCross = pOwner->GetQtyCrossBeamVBracing();
+		if (nCross < 2)
+			return girderEnd();
+		const long nNo = bEnd && a == GetPagesPerGirder() ? nCross - 1 : std::min(nUnit, nCross - 1);
+		// The cross beams of the last girder are recorded on the girder to its left.
+		if (pOwner != pGir)
 		{
-			CPlateBasicIndex* pLeft = pBridge->GetGirder(nG - 1)->GetBxByCrossNo(nUnit);
+			CPlateBasicIndex* pLeft = pOwner->GetBxByCrossNo(nNo);
 			return pLeft ? pLeft->GetBxMatchByCrossBeam(pGir, 0) : nullptr;
 		}
-		return pGir->GetBxByCrossNo(nUnit);
+		return pGir->GetBxByCrossNo(nNo);
+	}
 	default:
 		return girderEnd();
 	}

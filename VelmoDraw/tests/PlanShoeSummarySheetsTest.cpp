@@ -12,6 +12,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <Drovan/DrawDogak.h>
@@ -29,6 +30,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #ifndef VELMO_SOURCE_DIR
 #define VELMO_SOURCE_DIR "."
@@ -440,6 +442,74 @@ TEST_F(SheetsB, SummaryPagesFollowTheDivision)
 	// The scale is the option's, kept as the page's.
 	Opt().m_Summary_Scale = 250;
 	EXPECT_EQ(ScaleOf(kSummaryFamily, 1), 250.0);
+}
+
+// Divided by field splices or by cross beams, the pages of a girder cover it
+// whole: the first field segment (girder start to the first splice) and the
+// last bay between cross beams each have their page, and the pages meet.
+TEST_F(SheetsB, SummaryPagesBySplicesOrCrossBeamsCoverTheWholeGirder)
+{
+	CDararIzidurApp* pBridge = m_pDM->GetBridge();
+	const long N = pBridge->GetGirdersu();
+	for (long g = 0; g < N; ++g)
+	{
+		pBridge->GetGirder(g)->MakeSplice(2);
+		pBridge->GetGirder(g)->SetLKPOS(LK_SPLICE);
+	}
+	CPlateGirderApp* pGir = pBridge->GetGirder(1);
+	ASSERT_EQ(pGir->GetQtySplice(2), 2);
+	const long nCross = pGir->GetQtyCrossBeamVBracing();
+	ASSERT_EQ(nCross, 7);
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* pEnd = finder.GetBxLast(BX_END_GIRDER);
+	const struct
+	{
+		long nDiv, K, nPages;
+		std::vector<CPlateBasicIndex*> edges;  // where the pages of girder 2 begin and end
+	} cases[] = {
+	    {1, 1, 3, {pStt, pGir->GetBxBySpliceNoCenter(0), pGir->GetBxBySpliceNoCenter(1), pEnd}},
+	    {1, 2, 2, {pStt, pGir->GetBxBySpliceNoCenter(1), pEnd}},
+	    {2, 2, 3, {pGir->GetBxByCrossNo(0), pGir->GetBxByCrossNo(2), pGir->GetBxByCrossNo(4), pGir->GetBxByCrossNo(6)}},
+	    {2, 4, 2, {pGir->GetBxByCrossNo(0), pGir->GetBxByCrossNo(4), pGir->GetBxByCrossNo(6)}},
+	};
+	for (const auto& c : cases)
+	{
+		Opt().m_Summary_DivDom = c.nDiv;
+		Opt().m_Summary_UnitCount = c.K;
+		EXPECT_EQ(Summary()->CalcPageCount(), c.nPages * N) << c.nDiv << " " << c.K;
+		for (long a = 1; a <= c.nPages; ++a)
+		{
+			EXPECT_EQ(Summary()->GetPageSttBx(a, 1), c.edges[a - 1]) << c.nDiv << " " << c.K << " page " << a;
+			EXPECT_EQ(Summary()->GetPageEndBx(a, 1), c.edges[a]) << c.nDiv << " " << c.K << " page " << a;
+		}
+	}
+	// Every page of the last girder, whose cross beams are recorded on its
+	// left neighbour, has a stretch and draws both views.
+	for (const long nDiv : {1L, 2L})
+	{
+		Opt().m_Summary_DivDom = nDiv;
+		Opt().m_Summary_UnitCount = 2;
+		Mng()->RecountPages();
+		const long G = Summary()->GetPagesPerGirder();
+		for (long a = 1; a <= G; ++a)
+		{
+			EXPECT_NE(Summary()->GetPageSttBx(a, N - 1), nullptr) << nDiv << " page " << a;
+			EXPECT_NE(Summary()->GetPageEndBx(a, N - 1), nullptr) << nDiv << " page " << a;
+			const long k = G * (N - 1) + a;
+			Draw(kSummaryFamily, k);
+			EXPECT_NE(Moves(kSummaryFamily, k)->FindPart(10), nullptr) << nDiv << " page " << a;
+			EXPECT_NE(Moves(kSummaryFamily, k)->FindPart(20), nullptr) << nDiv << " page " << a;
+		}
+	}
+	// A girder without splices is one field segment: one page.
+	for (long g = 0; g < N; ++g)
+		pBridge->GetGirder(g)->MakeSplice(0);
+	Opt().m_Summary_DivDom = 1;
+	Opt().m_Summary_UnitCount = 1;
+	EXPECT_EQ(Summary()->CalcPageCount(), N);
+	EXPECT_EQ(Summary()->GetPageSttBx(1, 1), pStt);
+	EXPECT_EQ(Summary()->GetPageEndBx(1, 1), pEnd);
 }
 
 TEST_F(SheetsB, SummaryDiagramsSitAboveThePageOriginWithOneShift)

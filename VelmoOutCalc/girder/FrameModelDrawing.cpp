@@ -21,16 +21,16 @@
 
 namespace mold_frame_drawing
 {
-// Colours of the element kinds on the plan picture.
-long ElementColour(long nKind)
+// Colours of the element classes on the plan picture: girders 2, cross
+// beams 4, anything else 1.  The class is the element's class bits (a
+// girder element at a support carries the support bit as well).
+long ElementColour(const CElement* pE)
 {
-	switch (nKind)
-	{
-	case 1: return 2;
-	case 2: return 4;
-	case 4: return 3;
-	default: return 1;
-	}
+	if (pE->m_nFlag & ELEMENT_GIRDER)
+		return 2;
+	if (pE->m_nFlag & ELEMENT_CROSSBEAM)
+		return 4;
+	return 1;
 }
 
 CFEMManage* FrameModel(CVelmoOutCalcStd* pStd)
@@ -109,7 +109,7 @@ void CXLDesignOfMold::DrawFrameModel(CDavaro* pDom)
 		const CElement* pE = pFEM->GetElement((WORD)e);
 		CDPoint a, b;
 		lineOf(pE, a, b);
-		dom.LineTo(a, b, ElementColour(pE->m_nKind));
+		dom.LineTo(a, b, ElementColour(pE));
 	}
 
 	// Axes below and left of the first joint.

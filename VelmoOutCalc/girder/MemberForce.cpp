@@ -149,7 +149,9 @@ BOOL CXLDesignOfMold::WriteMemberForceTable(long nForce)
 		if (pDriver && pDriver->IsAbort())
 			return FALSE;
 		const CElement* pE = pFEM->GetElement((WORD)e);
-		if ((pE->m_nFlag & 7) == 0)
+		// The girder elements only: a cross beam's first joint lies on a
+		// girder too, but its forces are not the girder's.
+		if ((pE->m_nFlag & ELEMENT_GIRDER) == 0)
 			continue;
 		const CJoint* pJ = pFEM->GetJoint(pE->m_nJStt);
 		const long nG = pJ ? pJ->m_nGirder : 0;
@@ -365,7 +367,11 @@ void CXLDesignOfMold::WriteForceSummary()
 				BOOL bPoint = FALSE;
 				if (!bSplice)
 					bPoint = calc.GetMaxForcePositionOfSection(k + 1, nG, dSta, 4, 2, 1) >= 0;
-				else if (CPlateBasicIndex* pBx = pBridge->GetGirder(g)->GetBxBySpliceNo(k - nSec))
+				// A splice the girder has: past its last one the Bx search
+				// answers with the girder end, which is no splice.
+				else if (CPlateBasicIndex* pBx = k - nSec < pBridge->GetGirder(g)->GetQtySplice(2)
+				                                     ? pBridge->GetGirder(g)->GetBxBySpliceNo(k - nSec)
+				                                     : nullptr)
 				{
 					dSta = pBx->GetStation();
 					bPoint = TRUE;

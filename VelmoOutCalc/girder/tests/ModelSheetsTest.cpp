@@ -697,6 +697,31 @@ TEST_F(FrameSheetsTest, KeptLookUpsEqualTheLookUpsOneByOne)
 	pMold->m_NumberLineValues = CXLDesignOfMold::SNumberLineValues();
 }
 
+// On the plan picture of the built frame model the girders and the cross
+// beams stand apart by colour: girder elements 2, cross beams 4.
+TEST_F(FrameSheetsTest, FrameModelPictureColoursGirdersAndCrossBeamsApart)
+{
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	CDavaro dom;
+	pMold->DrawFrameModel(&dom);
+	const auto& ents = dom.GetEttList();
+	ASSERT_GE((long)ents.size(), pFEM->GetElementSize());
+	// The element lines come first, in element order.
+	long nGirder = 0, nCross = 0;
+	auto it = ents.begin();
+	for (long e = 0; e < pFEM->GetElementSize(); ++e, ++it)
+	{
+		ASSERT_EQ((*it)->GetEttKind(), ETT_LINE) << e;
+		const long nFlag = pFEM->GetElement((WORD)e)->m_nFlag;
+		const long nWant = (nFlag & ELEMENT_GIRDER) ? 2 : (nFlag & ELEMENT_CROSSBEAM) ? 4 : 1;
+		EXPECT_EQ((*it)->GetColor(), nWant) << "element " << e + 1 << " flag " << nFlag;
+		nGirder += nWant == 2;
+		nCross += nWant == 4;
+	}
+	EXPECT_GT(nGirder, 0);
+	EXPECT_GT(nCross, 0);
+}
+
 TEST_F(FrameSheetsTest, SectionBlocksAndTheirTitles)
 {
 	Open("Calcbook2.dll", "4.4 나) 단면제원");
@@ -939,6 +964,39 @@ TEST_F(ForceSheetsTest, MemberForcesOfAGeneralGirderLoseTheStageColumns)
 	EXPECT_EQ(area->m_nCol2, 11) << "column L";
 }
 
+// The member-force tables list the girder elements only: the cross beams of
+// the frame model, whose first joint lies on a girder too, make no girder
+// block of their own.
+TEST_F(ForceSheetsTest, MemberForceTablesListTheGirderElementsOnly)
+{
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	long nGirderElems = 0, nCrossElems = 0;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		const long nFlag = pFEM->GetElement((WORD)e)->m_nFlag;
+		nGirderElems += (nFlag & ELEMENT_GIRDER) != 0;
+		nCrossElems += (nFlag & ELEMENT_CROSSBEAM) != 0;
+	}
+	ASSERT_GT(nCrossElems, 0) << "the sample has cross beams in its frame model";
+	Open("Calcbook3.dll", "4.4 라) 부재력집계");
+	pMold->WriteMemberForce();
+	const long nG = dm.GetBridge()->GetGirdersu();
+	for (long g = 1; g <= nG; ++g)
+		EXPECT_EQ(Count("A", "  < Girder " + std::to_string(g) + " >"), 3) << "one block a component, girder " << g;
+	long nRows = 0;
+	for (long r = 1; r < 3000; ++r)
+	{
+		const std::string t = Text("A" + std::to_string(r));
+		if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos)
+			continue;
+		++nRows;
+		const long e = std::stol(t) - 1;
+		ASSERT_TRUE(e >= 0 && e < pFEM->GetElementSize()) << t;
+		EXPECT_NE(pFEM->GetElement((WORD)e)->m_nFlag & ELEMENT_GIRDER, 0) << "element " << t << " in row " << r;
+	}
+	EXPECT_EQ(nRows, 3 * nGirderElems);
+}
+
 TEST_F(ForceSheetsTest, VehicleForcesAndTheSummaryPerGirder)
 {
 	Open("Calcbook3.dll", "4.4 마) 작용하중별 부재력집계");
@@ -972,6 +1030,59 @@ TEST_F(ForceSheetsTest, VehicleForcesAndTheSummaryPerGirder)
 	const auto& area = Sheet().m_PrintArea;
 	ASSERT_TRUE(area.has_value());
 	EXPECT_EQ(area->m_nCol2, 7) << "column H";
+}
+
+// A field splice that only some girders have: the girders without it show
+// "-" in its rows, not the forces at their girder end.
+TEST_F(ForceSheetsTest, ASpliceThatOnlySomeGirdersHaveLeavesTheOthersBlank)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	const long nG = pBridge->GetGirdersu();
+	// Two field splices on every girder but the last, which keeps the first.
+	const long nSplice = 2;
+	for (long g = 0; g < nG; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		if (g == nG - 1)
+		{
+			CPlateBasicIndex* pBx = pGir->GetBxBySpliceNo(1);
+			ASSERT_NE(pBx, nullptr);
+			ASSERT_TRUE(pBx->IsState(BX_SPLICE));
+			pBx->SetState(BX_SPLICE, FALSE);
+		}
+		pGir->MakeSplice(g == nG - 1 ? 1 : nSplice);
+		pGir->SetLKPOS(LK_SPLICE);
+	}
+	ASSERT_EQ(pBridge->GetGirder(nG - 1)->GetQtySplice(2), 1);
+
+	Open("Calcbook3.dll", "4.4 바) 부재력 요약");
+	pMold->WriteForceSummary();
+	CString sTitle;
+	sTitle.Format("현장이음 - %d", (int)nSplice);
+	long t = 0;
+	for (long r = 1; r < 3000 && t == 0; ++r)
+		if (Text("A" + std::to_string(r)).find(std::string(sTitle)) != std::string::npos)
+			t = r;
+	ASSERT_GT(t, 0) << "the splice that girder 1 has is listed";
+	// Its three components, each a title, two header rows, one row per girder
+	// and a blank row; a plate girder's sheet has lost columns D and E, so
+	// the distance text of J stands in H.
+	for (long c = 0; c < 3; ++c)
+	{
+		const long first = t + 1 + c * (nG + 4) + 3;
+		for (long g = 0; g < nG; ++g)
+		{
+			const std::string row = std::to_string(first + g);
+			ASSERT_EQ(Text("A" + row), "G" + std::to_string(g + 1)) << "component " << c;
+			if (g == nG - 1)
+			{
+				for (const char* col : {"B", "D", "G", "H"})
+					EXPECT_EQ(Text(col + row), "-") << col << row;
+			}
+			else
+				EXPECT_NE(Text("H" + row).find("절점"), std::string::npos) << "girder " << g + 1 << " has the splice";
+		}
+	}
 }
 
 TEST_F(ForceSheetsTest, ReactionsPerSideLoadAndSupport)
