@@ -778,8 +778,9 @@ TEST_F(GirderGeneralSheet, TheHorizontalNotesRunDownFourColumnPairsAndTheKeyPlan
 
 TEST_F(GirderGeneralSheet, AKeyPlanOfTwoScalesIsStretchedAcrossTheBridgeNotAlongIt)
 {
-	// The key plan runs along x; a vertical scale of half the horizontal one
-	// widens it across the bridge (y) and leaves its length alone.
+	// The key plan runs along x, or along y when it is turned upright; a
+	// vertical scale of half the horizontal one widens it across the bridge
+	// and leaves its length alone, whichever way it stands.
 	m_pStd->m_nCurPage = 1;
 	const double dPage = 100;
 	auto extentAt = [&](double kh, double kv) {
@@ -789,12 +790,21 @@ TEST_F(GirderGeneralSheet, AKeyPlanOfTwoScalesIsStretchedAcrossTheBridgeNotAlong
 		key.SetCalcExtRect();
 		return key.GetExtRect();
 	};
-	const CDRect same = extentAt(800, 800);
-	const CDRect wide = extentAt(800, 400);
-	ASSERT_GT(same.Width(), 0);
-	ASSERT_GT(same.bottom - same.top, 0);
-	EXPECT_NEAR(wide.Width() / same.Width(), 1.0, 0.05);
-	EXPECT_GT((wide.bottom - wide.top) / (same.bottom - same.top), 1.3);
+	for (BOOL bUpright : {FALSE, TRUE})
+	{
+		SCOPED_TRACE(bUpright ? "upright" : "flat");
+		m_pStd->m_Options.m_General_KeyPlanRotate = bUpright;
+		const CDRect same = extentAt(800, 800);
+		const CDRect wide = extentAt(800, 400);
+		const double dAlongSame = bUpright ? same.bottom - same.top : same.Width();
+		const double dAcrossSame = bUpright ? same.Width() : same.bottom - same.top;
+		const double dAlongWide = bUpright ? wide.bottom - wide.top : wide.Width();
+		const double dAcrossWide = bUpright ? wide.Width() : wide.bottom - wide.top;
+		ASSERT_GT(dAlongSame, 0);
+		ASSERT_GT(dAcrossSame, 0);
+		EXPECT_NEAR(dAlongWide / dAlongSame, 1.0, 0.05);
+		EXPECT_GT(dAcrossWide / dAcrossSame, 1.3);
+	}
 }
 
 TEST(SheetManagerTables, MemberListsWrapAfterTheWordThatOverflows)
