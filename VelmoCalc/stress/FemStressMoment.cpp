@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/RangePress.h"
@@ -231,9 +232,14 @@ int CFemStressCalc::IsMomentPos(long nG, double dSta) const
 	if (!pRange)
 		return 0;
 	const double dTarget = Round(dSta, 3);
+	// The ranges run end to end from the girder start (as the compression
+	// test of a Bx and the range input lay them), not from the slab start.
+	CPlateBxFinder finder(pGir);
+	const CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_GIRDER);
+	const double dStt = pStt ? pStt->GetStation() : pGir->GetSSS(OFF_STT_GIRDER, 0.0);
 	for (BOOL bUpper : {TRUE, FALSE})
 	{
-		double dRun = pGir->GetSSS(OFF_STT_SLAB, 0.0);
+		double dRun = dStt;
 		for (long i = 0; i < pRange->GetSize(bUpper); ++i)
 		{
 			const CRangePressData* p = pRange->GetRange(bUpper, i);

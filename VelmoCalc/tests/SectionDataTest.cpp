@@ -7,6 +7,8 @@
 #include "VelmoCalc/tests/CalcFixture.h"
 #include "VelmoCalc/tests/StressFixture.h"
 #include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/RangePress.h"
 
 #include <Kelvo/FEMManage.h>
 #include <gtest/gtest.h>
@@ -409,6 +411,40 @@ TEST(SectionDataSmall, OneThicknessThroughout)
 	EXPECT_EQ(stress.InsertMomentPos(0), 0);
 	pGir->GetFactChain(2, 1)->m_dThick = 12.0;
 	EXPECT_EQ(stress.InsertMomentPos(0), 1);
+}
+
+// The compression ranges run end to end from the girder start: a station
+// is a range boundary where the running length of the upper or of the
+// lower ranges ends, to a thousandth of a millimetre.
+TEST(SectionDataSmall, MomentPositionsAreTheEndsOfTheCompressionRanges)
+{
+	CDataManage dm;
+	MakeSampleGirderBridge(dm, 90.0);
+	CVelmoCalcStd calc(&dm);
+	CFemStressCalc stress(&dm, &calc);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CRangePress* pRange = pGir->GetRangePress();
+	ASSERT_NE(pRange, nullptr);
+	CPlateBxFinder finder(pGir);
+	const CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_GIRDER);
+	ASSERT_NE(pStt, nullptr);
+	const double a = pStt->GetStation();
+	// The slab overhangs the girder start: the two starts differ.
+	ASSERT_GT(std::fabs(pGir->GetSSS(OFF_STT_SLAB, 0.0) - a), 1.0);
+	pRange->MakeArray(2, TRUE);
+	pRange->GetRange(TRUE, 0)->m_dLength = 20000.0;
+	pRange->GetRange(TRUE, 1)->m_dLength = 15000.0;
+	pRange->MakeArray(1, FALSE);
+	pRange->GetRange(FALSE, 0)->m_dLength = 27000.0;
+	const struct
+	{
+		double dSta;
+		int nPos;
+	} rows[] = {{a + 20000.0, 1}, {a + 35000.0, 1}, {a + 27000.0, 1}, {a + 20000.0004, 1},
+	            {a + 20000.002, 0}, {a + 15000.0, 0}, {a, 0}};
+	for (const auto& r : rows)
+		EXPECT_EQ(stress.IsMomentPos(0, r.dSta), r.nPos) << r.dSta - a;
+	EXPECT_EQ(stress.IsMomentPos(7, a + 20000.0), 0);
 }
 
 TEST(SectionDataSmall, StationQueries)

@@ -124,10 +124,11 @@ BOOL CGirderGeneralPage::BuildKeyPlan(CDavaro& key, long nPage, double kh, doubl
 	const CDPoint org = pCentre->GetXyGirderDis(pB->GetStation(), 0, CDPoint(0, 1));
 	key.Move(-org.x, -org.y);
 	key.Rotate(pyung.GetRotateAnglePyung(pB, pB2 ? pB2 : pEnd), 0, 0);
+	// Across the bridge at the vertical scale, along it at the horizontal one,
+	// before the key plan is turned upright (it then runs along y).
+	key.RedrawByHVScale(1.0, kh / kv, TRUE);
 	if (o.m_General_KeyPlanRotate)
 		key.Rotate(3.14159265358979323846 / 2, 0, 0);
-	// Across the bridge at the vertical scale, along it at the horizontal one.
-	key.RedrawByHVScale(1.0, kh / kv, TRUE);
 	key.RedrawByScale(dPageScale / kh, TRUE);
 	return TRUE;
 }

@@ -194,7 +194,7 @@ void DrawGirderMarkLegend(CVelmoDrawStd* pStd, CDavaro& legend, double s)
 	SheetPageParts::Env(pStd, &legend, 33);
 	const double x0 = rt.left, x1 = rt.right, yLow = rt.top, yHigh = rt.bottom;
 	const double xc = (x0 + x1) / 2;
-	legend.TextCircle(xc, yHigh, "범 례", 0.0, 1);
+	legend.TextCircle(xc, yHigh, "범 례", 0.0, 0);
 	const double half = legend.GetTextWidth("범 례") / 2 + 1.3 * legend.GetTextHeight();
 	legend.LineTo(x0, yHigh, xc - half, yHigh);
 	legend.LineTo(xc + half, yHigh, x1, yHigh);

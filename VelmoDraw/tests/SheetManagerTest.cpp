@@ -778,8 +778,9 @@ TEST_F(GirderGeneralSheet, TheHorizontalNotesRunDownFourColumnPairsAndTheKeyPlan
 
 TEST_F(GirderGeneralSheet, AKeyPlanOfTwoScalesIsStretchedAcrossTheBridgeNotAlongIt)
 {
-	// The key plan runs along x; a vertical scale of half the horizontal one
-	// widens it across the bridge (y) and leaves its length alone.
+	// The key plan runs along x, or along y when it is turned upright; a
+	// vertical scale of half the horizontal one widens it across the bridge
+	// and leaves its length alone, whichever way it stands.
 	m_pStd->m_nCurPage = 1;
 	const double dPage = 100;
 	auto extentAt = [&](double kh, double kv) {
@@ -789,12 +790,96 @@ TEST_F(GirderGeneralSheet, AKeyPlanOfTwoScalesIsStretchedAcrossTheBridgeNotAlong
 		key.SetCalcExtRect();
 		return key.GetExtRect();
 	};
-	const CDRect same = extentAt(800, 800);
-	const CDRect wide = extentAt(800, 400);
-	ASSERT_GT(same.Width(), 0);
-	ASSERT_GT(same.bottom - same.top, 0);
-	EXPECT_NEAR(wide.Width() / same.Width(), 1.0, 0.05);
-	EXPECT_GT((wide.bottom - wide.top) / (same.bottom - same.top), 1.3);
+	for (BOOL bUpright : {FALSE, TRUE})
+	{
+		SCOPED_TRACE(bUpright ? "upright" : "flat");
+		m_pStd->m_Options.m_General_KeyPlanRotate = bUpright;
+		const CDRect same = extentAt(800, 800);
+		const CDRect wide = extentAt(800, 400);
+		const double dAlongSame = bUpright ? same.bottom - same.top : same.Width();
+		const double dAcrossSame = bUpright ? same.Width() : same.bottom - same.top;
+		const double dAlongWide = bUpright ? wide.bottom - wide.top : wide.Width();
+		const double dAcrossWide = bUpright ? wide.Width() : wide.bottom - wide.top;
+		ASSERT_GT(dAlongSame, 0);
+		ASSERT_GT(dAcrossSame, 0);
+		EXPECT_NEAR(dAlongWide / dAlongSame, 1.0, 0.05);
+		EXPECT_GT(dAcrossWide / dAcrossSame, 1.3);
+	}
+}
+
+// The legend: its marks in rows under the title "범 례" circled on the
+// middle of the upper edge, which stops short of the circle on both sides;
+// the first and last rows keep their drawing-unit heights at any scale and
+// the table's lower-left corner stands at (680, 50) paper millimetres.
+TEST_F(GirderGeneralSheet, TheLegendNamesItsMarksUnderACircledTitle)
+{
+	struct LEGEND
+	{
+		double dHeight = 0, dTop = 0, x0 = 0, x1 = 0;
+	};
+	auto draw = [&](double s) {
+		CDavaro d;
+		d.SetScaleDim(s);
+		Sheet()->DrawLegend(&d);
+		for (const char* sz : {"M.L", ": Match Line", "TF", ": 공장이음(상판)", "WF", ": 공장이음(복부)", "BF",
+		                       ": 공장이음(하판)", "SP", ": 현장이음", "FW", ": 현장용접"})
+			EXPECT_EQ(d.STMakeCursor(sz), 1) << sz;
+		LEGEND L;
+		double yLow = 0;
+		bool bAny = false;
+		for (CDrawObject* o : d.GetObjectList(ETT_LINE))
+		{
+			const auto* l = static_cast<CObLine*>(o);
+			if (std::fabs(l->m_SttPoint.x - l->m_EndPoint.x) > 1e-6)
+				continue;
+			const double h = std::fabs(l->m_EndPoint.y - l->m_SttPoint.y);
+			if (h > L.dHeight)
+			{
+				L.dHeight = h;
+				L.dTop = std::max(l->m_SttPoint.y, l->m_EndPoint.y);
+				yLow = std::min(l->m_SttPoint.y, l->m_EndPoint.y);
+			}
+			L.x0 = bAny ? std::min(L.x0, l->m_SttPoint.x) : l->m_SttPoint.x;
+			L.x1 = bAny ? std::max(L.x1, l->m_SttPoint.x) : l->m_SttPoint.x;
+			bAny = true;
+		}
+		EXPECT_NEAR(L.x0, 680 * s, 1e-6);
+		EXPECT_NEAR(yLow, 50 * s, 1e-6);
+		// One circle, centred on the upper edge's middle, around the title.
+		std::vector<CObArc*> circles;
+		for (CDrawObject* o : d.GetObjectList(ETT_ARC))
+			if (static_cast<CObArc*>(o)->IsCircle())
+				circles.push_back(static_cast<CObArc*>(o));
+		EXPECT_EQ(d.GetObjectList(ETT_POLYLINE).size(), 0u);
+		if (circles.size() != 1u)
+		{
+			ADD_FAILURE() << "circles around the title: " << circles.size();
+			return L;
+		}
+		const CVector c = circles[0]->GetCenter();
+		const double r = circles[0]->GetRadius();
+		EXPECT_NEAR(c.x, (L.x0 + L.x1) / 2, 1e-6);
+		EXPECT_NEAR(c.y, L.dTop, 1e-6);
+		EXPECT_EQ(d.STMakeCursor("범 례"), 1);
+		// The upper edge in two pieces, each ending outside the circle.
+		long nPieces = 0;
+		for (CDrawObject* o : d.GetObjectList(ETT_LINE))
+		{
+			const auto* l = static_cast<CObLine*>(o);
+			if (std::fabs(l->m_SttPoint.y - L.dTop) > 1e-6 || std::fabs(l->m_EndPoint.y - L.dTop) > 1e-6)
+				continue;
+			++nPieces;
+			const double xNear = std::fabs(l->m_SttPoint.x - c.x) < std::fabs(l->m_EndPoint.x - c.x) ? l->m_SttPoint.x
+			                                                                                          : l->m_EndPoint.x;
+			EXPECT_GT(std::fabs(xNear - c.x), r);
+		}
+		EXPECT_EQ(nPieces, 2);
+		return L;
+	};
+	const LEGEND a = draw(50), b = draw(100);
+	// Rows 1 to 6 grow with the scale; rows 0 and 7 are 400 and 50 units.
+	EXPECT_NEAR(b.dHeight - 450, 2 * (a.dHeight - 450), 1e-6);
+	EXPECT_GT(a.dHeight - 450, 0);
 }
 
 TEST(SheetManagerTables, MemberListsWrapAfterTheWordThatOverflows)
