@@ -143,9 +143,12 @@ void CPlateDesigCalc::GetMapWeldReview(long nSection, CValueMap& map) const
 	const double Qu = FlangeFirstMoment(Yu, tfu, bfu), Ql = FlangeFirstMoment(Yl, tfl, bfl);
 	const double Tu = WeldShearStress(S, Qu, I, u.dLeg), Tl = WeldShearStress(S, Ql, I, l.dLeg);
 
-	// 9. Allowances of the flange steels.
-	const double Tau = ShearAllow(m_pDataManage, pBridge->GetMaterial(0), tfu);
-	const double Tal = ShearAllow(m_pDataManage, pBridge->GetMaterial(1), tfl);
+	// 9. Allowances of the welds: of the flange and the web they join, the
+	// weaker steel's (도로교설계기준 3.3.2.1); none where either has none.
+	const double Taw = ShearAllow(m_pDataManage, pBridge->GetMaterial(2), tw);
+	auto joint = [Taw](double dFlange) { return dFlange > 0.0 && Taw > 0.0 ? std::min(dFlange, Taw) : 0.0; };
+	const double Tau = joint(ShearAllow(m_pDataManage, pBridge->GetMaterial(0), tfu));
+	const double Tal = joint(ShearAllow(m_pDataManage, pBridge->GetMaterial(1), tfl));
 
 	// 10. The 17 values.
 	const double v[WELD_KEYS] = {S, tfu, tfl, tw, Yu, Yl, I, u.dLeg, l.dLeg, Tu, Tl, u.dMin, u.dMax, l.dMin, l.dMax,

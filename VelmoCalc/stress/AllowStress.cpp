@@ -395,6 +395,13 @@ double CAllowStress::GetAllowStress(const CString& sGrade, double dThick) const
 	return pRow ? pRow->m_dAllow : 0.0;
 }
 
+double CAllowStress::GetAllowStressOfJoint(const CString& sGradeA, double dThickA, const CString& sGradeB,
+                                           double dThickB) const
+{
+	const double a = GetAllowStress(sGradeA, dThickA), b = GetAllowStress(sGradeB, dThickB);
+	return a > 0.0 && b > 0.0 ? std::min(a, b) : 0.0;
+}
+
 CString CAllowStress::GetAllowStressFault(const CString& sGrade, double dThick) const
 {
 	using namespace AllowStressTable;

@@ -49,6 +49,12 @@ public:
 	// The value of the grade (exact, case-sensitive text) in the range of the
 	// thickness or count; 0 when the grade has no row there.
 	double GetAllowStress(const CString& sGrade, double dThick) const;
+	// The value of a weld that joins two base metals, each by its own grade
+	// and thickness: the smaller of the two (a weld between plates of
+	// different steels takes the weaker one's allowable, 도로교설계기준
+	// 3.3.2.1); 0 when either has none.
+	double GetAllowStressOfJoint(const CString& sGradeA, double dThickA, const CString& sGradeB,
+	                             double dThickB) const;
 	// The row of the grade in the range of the thickness, or null where the
 	// range holds no such row (kind 8 with a zero input, kind 10 beyond
 	// range 0, an unknown grade).  Readers of whole rows use this instead of

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -414,4 +415,29 @@ TEST(AllowStress, FormulaCurvesAreContinuousAndFallWithThickness)
 			}
 		}
 	}
+}
+
+// A weld between two base metals takes the smaller of their allowables,
+// each by its own grade and thickness; a metal without one leaves none.
+TEST(AllowStress, AJointTakesTheWeakerOfItsTwoMetals)
+{
+	const CAllowStress shear(0, 0);
+	struct Case
+	{
+		const char* szA;
+		double tA;
+		const char* szB;
+		double tB;
+	};
+	const Case cases[] = {{"SM490", 20.0, "SS400", 12.0}, {"SS400", 12.0, "SM490", 20.0}, {"SM490", 20.0, "SM490", 50.0}};
+	for (const Case& c : cases)
+	{
+		const double a = shear.GetAllowStress(c.szA, c.tA), b = shear.GetAllowStress(c.szB, c.tB);
+		ASSERT_GT(a, 0.0);
+		ASSERT_GT(b, 0.0);
+		EXPECT_EQ(shear.GetAllowStressOfJoint(c.szA, c.tA, c.szB, c.tB), std::min(a, b)) << c.szA << " " << c.szB;
+	}
+	EXPECT_EQ(shear.GetAllowStressOfJoint("SM490", 20.0, "SS400", 12.0), shear.GetAllowStress("SS400", 12.0));
+	EXPECT_EQ(shear.GetAllowStressOfJoint("SM490", 20.0, "XX999", 12.0), 0.0);
+	EXPECT_EQ(shear.GetAllowStressOfJoint("", 20.0, "SM490", 12.0), 0.0);
 }

@@ -285,16 +285,19 @@ void CXLCheckListSection::ReadWeldStress(CFemModelingCalc& fem, CFemStressCalc& 
 	double dSta = w.dSta;
 	s.dSmax = std::fabs(stress.GetElementForce(0, 0, nG, dSta, 4));
 
-	// The welds take the allowable shear stress of the flange they join at
-	// this section, by its own grade and thickness (도로교설계기준 3.3.2.1: a
-	// fillet weld's allowable shear is that of its base metal), as the
-	// report's weld chapter does, not the bridge's first grade at the web's
-	// thickness.  A grade the tables do not hold has no allowable (0): the
-	// row names it and fails.
-	CString strGrade, strOther;
+	// The welds take the allowable shear stress of the plates they join at
+	// this section, each by its own grade and thickness, and of the two the
+	// smaller (도로교설계기준 3.3.2.1: a fillet weld's allowable shear is that
+	// of its base metal, the weaker one between different steels), as the
+	// report's weld chapter does.  A grade the tables do not hold has no
+	// allowable (0): the row names it and fails.
+	CString strGrade, strWebGrade, strOther;
 	if (CCalcGeneral* pGeneral = m_pStd->GetCalcGeneral(); pGeneral && w.pBx)
+	{
 		pGeneral->GetMaterial(w.pBx, nPass, strGrade, strOther);
-	s.dAllow = CAllowStress(0, nPass).GetAllowStress(strGrade, nPass == 0 ? w.dTu : w.dTl);
+		pGeneral->GetMaterial(w.pBx, 2, strWebGrade, strOther);
+	}
+	s.dAllow = CAllowStress(0, nPass).GetAllowStressOfJoint(strGrade, nPass == 0 ? w.dTu : w.dTl, strWebGrade, w.dTw);
 
 	const bool bPositive = stress.IsPositive(4, w.nG, w.dSta) != 0;
 	const char* szYvs = nPass == 0 ? "Yvsu" : "Yvsl";

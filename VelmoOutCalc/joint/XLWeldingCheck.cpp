@@ -353,9 +353,12 @@ void CXLWeldingCheck::WriteWeldStress()
 			stress.GetSectionStress(place.nG, dSta, 1, place.dStaSec, 0);
 			const bool bPositive = stress.IsPositive(4, place.nG, dSta) != 0;
 			CAllowStress allow(0, k);
-			CString strGrade, strOther;
+			CString strGrade, strWebGrade, strOther;
 			if (pCalcGeneral)
+			{
 				pCalcGeneral->GetMaterial(place.pBx, k, strGrade, strOther);
+				pCalcGeneral->GetMaterial(place.pBx, 2, strWebGrade, strOther);
+			}
 			auto value = [&](const char* szKey)
 			{ return bPositive ? fem.GetMapValueSecCo(szKey) : stress.GetMapValueSecStress(szKey); };
 			const double dYv = std::fabs(value(k == 0 ? "Yvsu" : "Yvsl"));
@@ -363,7 +366,10 @@ void CXLWeldingCheck::WriteWeldStress()
 			CPlateGirderApp* pGir = pDM->GetBridge()->GetGirder(place.nG);
 			const double dBf = pGir ? pGir->GetWidthOnStation(dSta, k == 0, TRUE) : 0.0;
 			const double dS = GetUseFilletSize(place.pBx, k);
-			const double dAllow = allow.GetAllowStress(strGrade, dTf);
+			// The weld joins the flange to the web: the weaker of the two
+			// steels' allowables (도로교설계기준 3.3.2.1).
+			const double dAllow =
+			    allow.GetAllowStressOfJoint(strGrade, dTf, strWebGrade, weld_chapter::Thick(place.pBx, 2));
 			const double dIv = bPositive ? fem.GetMapValueSecCo(bTU ? "Ivd33" : "Iv33") : stress.GetMapValueSecStress("Irv");
 			WriteWeldStressRow(weld_chapter::kFlangeKey[k], i++, dSmax, dTf, dBf, dYv, dIv, dS, dAllow);
 		}

@@ -144,6 +144,19 @@ TEST_F(PlateWeldReview, SectionReviewWritesItsSeventeenValues)
 	none.GetMapWeldReview(0, other);
 	EXPECT_EQ(other.GetCount(), 1);
 
+	// A web of a weaker steel than the flanges: both welds take the web's
+	// allowance, the smaller of the two base metals'.
+	const CString sWeb = dm.GetBridge()->GetMaterial(2);
+	dm.GetSteelSection()->SetSymbol(2, "SS400");
+	c.GetMapWeldReview(0, map);
+	ASSERT_GE(pSteel->GetIndex("SS400"), 0);
+	const double dWeb = pSteel->GetShearStressAllow(pSteel->GetIndex("SS400"), tw);
+	ASSERT_GT(dWeb, 0.0);
+	ASSERT_LT(dWeb, pSteel->GetShearStressAllow(pSteel->GetIndex(sUpper), tfu));
+	EXPECT_EQ(Get(map, "Tau"), dWeb);
+	EXPECT_EQ(Get(map, "Tal"), dWeb);
+	dm.GetSteelSection()->SetSymbol(2, sWeb);
+
 	// A grade that CSteel does not hold: allowance 0.
 	dm.GetSteelSection()->SetSymbol(0, "XX999");
 	c.GetMapWeldReview(0, map);

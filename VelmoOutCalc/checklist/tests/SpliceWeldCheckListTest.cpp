@@ -534,6 +534,41 @@ TEST_F(SectionCheckListSheet, WeldStressAllowableIsThatOfEachPassFlange)
 	}
 }
 
+// A weld joins its flange to the web: between different steels it takes
+// the weaker one's allowable.  An SS400 web under SM490 flanges holds both
+// passes to 80 MPa, where the flanges alone allowed 110.
+TEST_F(SectionCheckListSheet, WeldStressAllowableIsTheWeakerOfFlangeAndWeb)
+{
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	std::vector<long> numbers;
+	for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
+		if (pFEM->GetFrameSection(k)->m_nKind == 0)
+			numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
+	ASSERT_GE(numbers.size(), 1u);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		GiveSectionRecords(g, numbers);
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		for (long i = 0;; ++i)
+		{
+			CPlateFactChain* pChain = static_cast<CPlateFactChain*>(pGir->GetFactChain(2, i));
+			if (!pChain)
+				break;
+			pChain->m_strMaterial = "SS400";
+		}
+	}
+	FillAll(0, 27, velmo_test::kShear, 300.0);
+	FillAll(0, 28, velmo_test::kShear, 300.0);
+	pSheet->WriteWeldCheck();
+	for (const char* szTitle : {"① 상부 플랜지와 복부판", "② 하부 플랜지와 복부판"})
+	{
+		const auto title = RowsShowing(Col("B"), szTitle);
+		ASSERT_EQ(title.size(), 1u);
+		for (size_t n = 0; n < numbers.size(); ++n)
+			EXPECT_EQ(Shown(title[0] + 2 + (int)n, Col("AL") - 1), "80") << szTitle << " row " << n + 1;
+	}
+}
+
 // A grade the steel table lacks has no allowable shear stress, and a
 // section without its second moment of area no stress: the row names what
 // is missing and fails, instead of an "OK" against an allowable of 0 (a

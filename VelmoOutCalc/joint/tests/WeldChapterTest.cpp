@@ -8,8 +8,10 @@
 #include <Tabwerk/XLSheet.h>
 #include <testsupport/ScratchDir.h>
 #include "VelmoOutCalc/report/OutExcel.h"
+#include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/crossmember/VStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
@@ -139,6 +141,33 @@ TEST_F(WeldChapter, SheetChecksTheGirdersOwnFilletSize)
 		EXPECT_DOUBLE_EQ(NumOf("S_UPPER_0"), c.dUpperUse);
 		EXPECT_DOUBLE_EQ(NumOf("S_LOWER_0"), c.dLowerUse);
 	}
+}
+
+// A flange-to-web weld between different steels takes the weaker one's
+// allowable shear: an SS400 web under the girders' flanges holds both
+// passes to the SS400 value, where the flange steel alone gave more.
+TEST_F(WeldChapter, StressTableTakesTheWeakerOfFlangeAndWeb)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	auto allowables = [&]() {
+		EXPECT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pWeld->m_nRow = 1;
+		pWeld->WriteWeldStress();
+		xl.Recalculate();
+		return std::make_pair(NumOf("ANU_UPPER_0"), NumOf("ANU_LOWER_0"));
+	};
+	const auto before = allowables();
+	const double dSS400 = CAllowStress(0, 0).GetAllowStress("SS400", pBridge->GetGirder(0)->GetFactChain(2, 0)->m_dThick);
+	ASSERT_GT(dSS400, 0.0);
+	ASSERT_GT(before.first, dSS400);
+	ASSERT_GT(before.second, dSS400);
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (long i = 0; pBridge->GetGirder(g)->GetFactChain(2, i) != nullptr; ++i)
+			pBridge->GetGirder(g)->GetFactChain(2, i)->m_strMaterial = "SS400";
+	const auto after = allowables();
+	EXPECT_EQ(after.first, dSS400);
+	EXPECT_EQ(after.second, dSS400);
 }
 
 TEST_F(WeldChapter, StressRow)
