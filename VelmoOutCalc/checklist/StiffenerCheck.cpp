@@ -53,7 +53,10 @@ void Verdict(const Cells& c, const char* c1, const char* c2, const char* szTempl
 	c.BlockText(c1, c2, c.Fill(szTemplate, {name1, name2}), 1, checklist_cells::kAuto, 0, "", nDec);
 }
 
-const char* const kStrictlyAbove = "=IF(%s<%s,\"OK\",\"NG\")";
+// The limit first, the used value second.  A ratio or an acting stress may
+// reach its limit and a size or stiffness must reach its requirement
+// (도로교설계기준, 복부판의 보강재: a/b ≤ its limit, b ≥ h/30 + 50,
+// t ≥ b/13, I ≥ Ireq; f ≤ fa): a value equal to its limit passes.
 const char* const kAtMost = "=IF(%s>=%s,\"OK\",\"NG\")";
 const char* const kAtLeast = "=IF(%s<=%s,\"OK\",\"NG\")";
 
@@ -104,7 +107,7 @@ void StressPair(const Cells& c, const StressCols& k, double dAllow, const char* 
 	if (dAllow > 0.0)
 	{
 		Value(c, k.c1, k.c2, dAllow, nameAllow, 1);
-		Verdict(c, k.v1, k.v2, kStrictlyAbove, nameActing, nameAllow, 0);
+		Verdict(c, k.v1, k.v2, kAtLeast, nameActing, nameAllow, 0);
 		return;
 	}
 	MissingInput(c, k.c1, k.c2, "허용응력 없음", nameAllow, k.v1, k.v2);
@@ -128,7 +131,7 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	{
 		Value(c, "K", "M", design.m_dThickMin, "Req1", 1);
 		Value(c, "N", "P", design.m_dStiffThick, "Use1", 1);
-		Verdict(c, "Q", "R", kStrictlyAbove, "Req1", "Use1", 0);
+		Verdict(c, "Q", "R", kAtLeast, "Req1", "Use1", 0);
 		Value(c, "S", "U", design.m_dFc, "Req2", 1);
 		StressPair(c, {"V", "X", "Y", "Z"}, design.m_dFca, "Req2", "Use2");
 	}
@@ -146,7 +149,7 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	}
 	Value(c, "AA", "AC", design.m_dJThickMin, "Req3", 1);
 	Value(c, "AD", "AF", design.m_dJThick, "Use3", 1);
-	Verdict(c, "AG", "AH", kStrictlyAbove, "Req3", "Use3", 0);
+	Verdict(c, "AG", "AH", kAtLeast, "Req3", "Use3", 0);
 	// A jack-up stiffener whose row gives no jack-up point has no load: the
 	// stress cell names the missing input and the line fails.
 	// A pier of one jack-up row keeps no row beside the bearing: no section
@@ -242,7 +245,6 @@ void CXLCheckListStiff::WriteVerStiffCheck()
 		if (bSpacing)
 		{
 			Value(c, "H", "J", design.m_dAB, "GapUse", 2);
-			// The ratio may reach its limit; the sizes must exceed theirs.
 			Verdict(c, "K", "L", kAtMost, "GapMax", "GapUse");
 		}
 		else
@@ -251,15 +253,15 @@ void CXLCheckListStiff::WriteVerStiffCheck()
 		}
 		Value(c, "M", "P", design.m_dWidthMin, "bMin", 1);
 		Value(c, "Q", "T", design.m_dStiffWidth, "bUse", 1);
-		Verdict(c, "U", "V", kStrictlyAbove, "bMin", "bUse");
+		Verdict(c, "U", "V", kAtLeast, "bMin", "bUse");
 		Value(c, "W", "Z", design.m_dThickMin, "TMin", 1);
 		Value(c, "AA", "AD", design.m_dStiffThick, "TUse", 1);
-		Verdict(c, "AE", "AF", kStrictlyAbove, "TMin", "TUse");
+		Verdict(c, "AE", "AF", kAtLeast, "TMin", "TUse");
 		if (bSpacing)
 		{
 			Value(c, "AG", "AJ", design.m_dIReq, "Ireq", 0);
 			Value(c, "AK", "AN", design.m_dIUse, "IUsed", 0);
-			Verdict(c, "AO", "AP", kStrictlyAbove, "Ireq", "IUsed");
+			Verdict(c, "AO", "AP", kAtLeast, "Ireq", "IUsed");
 		}
 		else
 		{
@@ -305,8 +307,7 @@ void CXLCheckListStiff::WriteHorStiffCheck()
 		design.SetHorStiff(pBx);
 		const double b = std::max(pH->m_dWidth[0], pH->m_dWidth[1]);
 		// A horizontal stiffener needs t ≥ b/16 (도로교설계기준, 수평보강재의
-		// 판두께): the required thickness is b/16 of the widest plate, and a
-		// plate of exactly b/16 passes.
+		// 판두께): the required thickness is b/16 of the widest plate.
 		const double dReq = b / 16.0;
 		c.BlockText("E", "G", checklist_cells::FormatFixed(dReq), 1, checklist_cells::kAuto, 0, "Req2", 1);
 		Value(c, "H", "J", design.m_dHStiffThick, "Use2", 1);
@@ -325,7 +326,7 @@ void CXLCheckListStiff::WriteHorStiffCheck()
 		{
 			Value(c, "M", "P", design.m_dHIReq, "Req3", 0);
 			Value(c, "Q", "T", design.m_dHIUse, "Use3", 0);
-			Verdict(c, "U", "V", kStrictlyAbove, "Req3", "Use3");
+			Verdict(c, "U", "V", kAtLeast, "Req3", "Use3");
 		}
 		SetLines(1);
 	});

@@ -231,9 +231,9 @@ TEST_F(StiffSheet, TitleAndVerticalRowsNumberOnlyGirderSections)
 	EXPECT_EQ(rHor, 8 + nSections + 1) << "one empty line below the vertical table";
 	EXPECT_EQ(SectionLabels(rHor + 3, rHor + 3 + nSections), expected);
 	EXPECT_EQ(Formula(8, 11), "=IF(E8>=H8,\"OK\",\"NG\")");
-	EXPECT_EQ(Formula(8, 21), "=IF(M8<Q8,\"OK\",\"NG\")");
-	EXPECT_EQ(Formula(8, 31), "=IF(W8<AA8,\"OK\",\"NG\")");
-	EXPECT_EQ(Formula(8, 41), "=IF(AG8<AK8,\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(8, 21), "=IF(M8<=Q8,\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(8, 31), "=IF(W8<=AA8,\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(8, 41), "=IF(AG8<=AK8,\"OK\",\"NG\")");
 }
 
 TEST_F(StiffSheet, VerticalStiffenersNotInstalledLeaveTheMessageAndAnEmptyLine)
@@ -247,9 +247,10 @@ TEST_F(StiffSheet, VerticalStiffenersNotInstalledLeaveTheMessageAndAnEmptyLine)
 	EXPECT_EQ(Shown(9, 2), "구 분");
 }
 
-// A ratio may reach its limit; a width, thickness or stiffness must exceed
-// its requirement.  The verdicts are formulas, so the edited values decide.
-TEST_F(StiffSheet, VerticalVerdictsPassAnEqualRatioAndFailAnEqualSize)
+// A ratio may reach its limit and a width, thickness or stiffness its
+// requirement: a web of 1800 asks for b ≥ 110, and a 110 plate passes.  The
+// verdicts are formulas, so the edited values decide.
+TEST_F(StiffSheet, VerticalVerdictsPassAValueEqualToItsLimit)
 {
 	PlaceSectionsAt(40000.0);
 	pSheet->WriteStiffenerCheck();
@@ -260,7 +261,7 @@ TEST_F(StiffSheet, VerticalVerdictsPassAnEqualRatioAndFailAnEqualSize)
 		int nVerdictCol;
 	};
 	const Case kCases[] = {{"E8", "H8", 11}, {"M8", "Q8", 21}, {"W8", "AA8", 31}, {"AG8", "AK8", 41}};
-	const std::string kExpected[] = {"OK", "NG", "NG", "NG"};
+	const std::string kExpected[] = {"OK", "OK", "OK", "OK"};
 	for (size_t i = 0; i < 4; ++i)
 	{
 		xl.SetXL(kCases[i].szLimit, "1.5", 0);
@@ -269,11 +270,43 @@ TEST_F(StiffSheet, VerticalVerdictsPassAnEqualRatioAndFailAnEqualSize)
 	xl.Recalculate();
 	for (size_t i = 0; i < 4; ++i)
 		EXPECT_EQ(Shown(8, kCases[i].nVerdictCol), kExpected[i]) << kCases[i].szLimit;
-	xl.SetXL("Q8", "1.6", 0);
+	xl.SetXL("Q8", "1.4", 0);
 	xl.SetXL("E8", "1.4", 0);
 	xl.Recalculate();
-	EXPECT_EQ(Shown(8, 21), "OK");
+	EXPECT_EQ(Shown(8, 21), "NG");
 	EXPECT_EQ(Shown(8, 11), "NG");
+}
+
+// A support or jack-up stiffener of exactly the required thickness, or at
+// exactly its allowable stress, passes; a hair beyond fails.
+TEST_F(StiffSheet, SupportVerdictsPassAValueEqualToItsLimit)
+{
+	GiveBearingStiffeners();
+	pSheet->WriteStiffenerCheck();
+	const int r = RowsShowing(2, "지점").front() + 1;
+	const std::string R = std::to_string(r);
+	struct Case
+	{
+		const char* szLimitCol;
+		const char* szUsedCol;
+		int nVerdictCol;
+	};
+	// Thickness required / used, stress acting / allowable, for the support
+	// and then the jack-up stiffener.
+	const Case kCases[] = {{"K", "N", 17}, {"S", "V", 25}, {"AA", "AD", 33}, {"AI", "AL", 41}};
+	for (const Case& k : kCases)
+	{
+		xl.SetXL((k.szLimitCol + R).c_str(), "12", 0);
+		xl.SetXL((k.szUsedCol + R).c_str(), "12", 0);
+	}
+	xl.Recalculate();
+	for (const Case& k : kCases)
+		EXPECT_EQ(Shown(r, k.nVerdictCol), "OK") << k.szLimitCol;
+	for (const Case& k : kCases)
+		xl.SetXL((k.szLimitCol + R).c_str(), "12.01", 0);
+	xl.Recalculate();
+	for (const Case& k : kCases)
+		EXPECT_EQ(Shown(r, k.nVerdictCol), "NG") << k.szLimitCol;
 }
 
 // A horizontal stiffener needs t ≥ b/16: the required cell holds b/16
@@ -334,7 +367,7 @@ TEST_F(StiffSheet, HorizontalStiffnessNamesAMissingDepthOrSpacing)
 			EXPECT_TRUE(Formula(r, 21).empty()) << k.szReq;
 		}
 		else
-			EXPECT_EQ(Formula(r, 21), "=IF(M" + R + "<Q" + R + ",\"OK\",\"NG\")");
+			EXPECT_EQ(Formula(r, 21), "=IF(M" + R + "<=Q" + R + ",\"OK\",\"NG\")");
 	}
 }
 
@@ -371,8 +404,8 @@ TEST_F(StiffSheet, SupportRowsGroupBearingJointsUnderTheSupportName)
 		EXPECT_EQ(Shown(r, 2), std::string((LPCTSTR)pBridge->m_strJijumName[s])) << s;
 		for (long g = 0; g < nGirders; ++g)
 			EXPECT_EQ(Shown(r + g, 5), "G" + std::to_string(g + 1)) << s;
-		EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<N" + std::to_string(r) + ",\"OK\",\"NG\")");
-		EXPECT_EQ(Formula(r, 41), "=IF(AI" + std::to_string(r) + "<AL" + std::to_string(r) + ",\"OK\",\"NG\")");
+		EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<=N" + std::to_string(r) + ",\"OK\",\"NG\")");
+		EXPECT_EQ(Formula(r, 41), "=IF(AI" + std::to_string(r) + "<=AL" + std::to_string(r) + ",\"OK\",\"NG\")");
 		r += (int)nGirders;
 	}
 	EXPECT_EQ(Sheet().GetRowCount(), r - 1) << "no empty line after the support table";
@@ -492,7 +525,7 @@ TEST_F(StiffSheet, VerticalLineNamesAMissingDepthOrSpacing)
 			EXPECT_EQ(Shown(r, 33), k.szIreq) << r;
 			EXPECT_EQ(Shown(r, 41), "NG") << r;
 			// Width and thickness keep their own checks.
-			EXPECT_EQ(Formula(r, 21), "=IF(M" + std::to_string(r) + "<Q" + std::to_string(r) + ",\"OK\",\"NG\")");
+			EXPECT_EQ(Formula(r, 21), "=IF(M" + std::to_string(r) + "<=Q" + std::to_string(r) + ",\"OK\",\"NG\")");
 		}
 	}
 }
@@ -516,8 +549,8 @@ TEST_F(StiffSheet, BearingWithoutStiffenersSaysSo)
 	ASSERT_TRUE(xl.NewXL());
 	pSheet->WriteStiffenerCheck();
 	xl.Recalculate();
-	EXPECT_EQ(Formula(r, 25), "=IF(S" + std::to_string(r) + "<V" + std::to_string(r) + ",\"OK\",\"NG\")");
-	EXPECT_EQ(Formula(r, 33), "=IF(AA" + std::to_string(r) + "<AD" + std::to_string(r) + ",\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(r, 25), "=IF(S" + std::to_string(r) + "<=V" + std::to_string(r) + ",\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(r, 33), "=IF(AA" + std::to_string(r) + "<=AD" + std::to_string(r) + ",\"OK\",\"NG\")");
 	EXPECT_NE(Shown(r, 22), "0.0");
 	EXPECT_NE(Shown(r, 38), "0.0");
 }
@@ -536,7 +569,7 @@ TEST_F(StiffSheet, UnlistedStiffenerGradeNamesTheMissingAllowable)
 	EXPECT_EQ(Shown(r, 38), "허용응력 없음");
 	EXPECT_EQ(Shown(r, 41), "NG");
 	// The thickness checks keep their formulas.
-	EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<N" + std::to_string(r) + ",\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<=N" + std::to_string(r) + ",\"OK\",\"NG\")");
 }
 
 }  // namespace checklist_stiff
