@@ -251,6 +251,15 @@ void CXLCheckListStiff::WriteVerStiffCheck()
 		{
 			MissingInput(c, "H", "J", "간격 없음", "GapUse", "K", "L");
 		}
+		// Without a stiffener plate at the section there is no width,
+		// thickness or stiffness to judge (a plate of 0 would meet its own
+		// least thickness b/13 = 0): the line says so and fails.
+		if (!(design.m_dStiffWidth > 0.0 && design.m_dStiffThick > 0.0))
+		{
+			MissingInput(c, "M", "AN", "설치된 수직보강재가 없습니다.", "", "AO", "AP");
+			SetLines(1);
+			return;
+		}
 		Value(c, "M", "P", design.m_dWidthMin, "bMin", 1);
 		Value(c, "Q", "T", design.m_dStiffWidth, "bUse", 1);
 		Verdict(c, "U", "V", kAtLeast, "bMin", "bUse");

@@ -20,6 +20,7 @@
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/steeltable/SteelSection.h>
+#include <VelmoData/crossmember/Section.h>
 #include <VelmoData/crossmember/VStiff.h>
 #include <VelmoData/girder/JackupStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
@@ -138,6 +139,43 @@ protected:
 		}
 		return n;
 	}
+	// A vertical stiffener with its own member set on girder 0 at dSta (the
+	// bare fixture has none), plates b x t on both faces; then every
+	// stiffener of girder 0 gets those plates.  The number of stiffeners.
+	long GiveVerStiffeners(double b, double t, double dSta = 40000.0)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+		if (pGir->GetBxByStation(dSta, BX_VSTIFF) == nullptr ||
+		    pGir->GetBxByStation(dSta, BX_VSTIFF)->GetStation() != dSta)
+		{
+			CPlateBasicIndex bx;
+			bx.SetStation(dSta);
+			bx.AddFlag(BX_VSTIFF);
+			pGir->InsertBx(&bx)->AddFlag(BX_VSTIFF);
+			long nStiff = 0;
+			for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+				nStiff += pGir->GetBx(pos)->IsState(BX_VSTIFF) ? 1 : 0;
+			pGir->MakeVStiffSection(nStiff);
+			pGir->SetLKPOS(LK_VSTIFF);
+			pGir->SetPOSAndEachPointer();
+			for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+				if (pGir->GetBx(pos)->IsState(BX_VSTIFF) && !pGir->GetBx(pos)->IsState(BX_CROSSBEAM_VBRACING))
+					pGir->GetBx(pos)->GetSection()->SetenDetType(CSection::SECDET_VSTIFF);
+		}
+		long n = 0;
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+		{
+			CPlateBasicIndex* pBx = pGir->GetBx(pos);
+			CSection* pSec = pBx && pBx->IsState(BX_VSTIFF) ? pBx->GetSection() : nullptr;
+			CVStiff* pV = pSec ? pSec->GetVStiff() : nullptr;
+			if (pV == nullptr)
+				continue;
+			pV->m_dWidth[0] = pV->m_dWidth[1] = b;
+			pV->m_dThick[0] = pV->m_dThick[1] = t;
+			++n;
+		}
+		return n;
+	}
 	// Every girder section gets a check point on girder 0 at dSta, so the
 	// sheet's walk finds it there (the bare fixture has none: its places
 	// fall on the reference girder, off the bridge).
@@ -208,6 +246,7 @@ protected:
 TEST_F(StiffSheet, TitleAndVerticalRowsNumberOnlyGirderSections)
 {
 	PlaceSectionsAt(40000.0);
+	ASSERT_GT(GiveVerStiffeners(120.0, 10.0), 0);
 	pSheet->WriteStiffenerCheck();
 	EXPECT_EQ(Shown(1, 1), "구조계산 CHECK LIST");
 	EXPECT_EQ(Shown(2, 1), "8. 보강재 검토");
@@ -247,12 +286,38 @@ TEST_F(StiffSheet, VerticalStiffenersNotInstalledLeaveTheMessageAndAnEmptyLine)
 	EXPECT_EQ(Shown(9, 2), "구 분");
 }
 
+// A section without a vertical stiffener plate has no width, thickness or
+// stiffness to judge: the line says so and fails, where a plate of 0 met
+// its own least thickness b/13 = 0.  The ratio keeps its own check.
+TEST_F(StiffSheet, VerticalLineWithoutAStiffenerPlateSaysSoAndFails)
+{
+	PlaceSectionsAt(40000.0);
+	struct Case
+	{
+		double b, t;
+	};
+	for (const Case& k : {Case{0.0, 0.0}, Case{120.0, 0.0}, Case{0.0, 10.0}})
+	{
+		ASSERT_GT(GiveVerStiffeners(k.b, k.t), 0);
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStiffenerCheck();
+		xl.Recalculate();
+		EXPECT_EQ(Shown(8, 2), "단면 1");
+		EXPECT_EQ(Formula(8, 11), "=IF(E8>=H8,\"OK\",\"NG\")");
+		EXPECT_EQ(Shown(8, 13), "설치된 수직보강재가 없습니다.") << k.b << " " << k.t;
+		EXPECT_EQ(Shown(8, 41), "NG") << k.b << " " << k.t;
+		for (int c : {21, 31})
+			EXPECT_NE(Shown(8, c), "OK") << c;
+	}
+}
+
 // A ratio may reach its limit and a width, thickness or stiffness its
 // requirement: a web of 1800 asks for b ≥ 110, and a 110 plate passes.  The
 // verdicts are formulas, so the edited values decide.
 TEST_F(StiffSheet, VerticalVerdictsPassAValueEqualToItsLimit)
 {
 	PlaceSectionsAt(40000.0);
+	ASSERT_GT(GiveVerStiffeners(120.0, 10.0), 0);
 	pSheet->WriteStiffenerCheck();
 	struct Case
 	{
@@ -464,6 +529,7 @@ TEST_F(StiffSheet, SupportsOfTheSameNameKeepTheirOwnJoints)
 TEST_F(StiffSheet, ValuesShowInTheirBlocks)
 {
 	PlaceSectionsAt(40000.0);
+	ASSERT_GT(GiveVerStiffeners(120.0, 10.0), 0);
 	GiveBearingStiffeners();
 	pSheet->WriteStiffenerCheck();
 	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
@@ -499,6 +565,7 @@ TEST_F(StiffSheet, VerticalLineNamesAMissingDepthOrSpacing)
 	};
 	// At 25,000 the web is known but the bridge gives no stiffener spacing.
 	const Case kCases[] = {{0.0, "", ""}, {25000.0, "간격 없음", "간격 없음"}};
+	ASSERT_GT(GiveVerStiffeners(120.0, 10.0), 0);
 	for (const Case& k : kCases)
 	{
 		if (k.dSta > 0.0)
