@@ -315,6 +315,14 @@ void CXLCheckListStiff::WriteHorStiffCheck()
 		CDesignStiff design(m_pStd->GetVelmoCalcStd());
 		design.SetHorStiff(pBx);
 		const double b = std::max(pH->m_dWidth[0], pH->m_dWidth[1]);
+		// Levels without a plate (no width or no thickness) have nothing to
+		// judge; a plate of 0 would meet its own b/16 = 0.
+		if (!(b > 0.0 && design.m_dHStiffThick > 0.0))
+		{
+			MissingInput(c, "E", "T", "설치된 수평보강재가 없습니다.", "", "U", "V");
+			SetLines(1);
+			return;
+		}
 		// A horizontal stiffener needs t ≥ b/16 (도로교설계기준, 수평보강재의
 		// 판두께): the required thickness is b/16 of the widest plate.
 		const double dReq = b / 16.0;

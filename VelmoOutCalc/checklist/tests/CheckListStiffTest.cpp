@@ -436,6 +436,28 @@ TEST_F(StiffSheet, HorizontalStiffnessNamesAMissingDepthOrSpacing)
 	}
 }
 
+// Levels whose plates have no width or no thickness have no plate to judge:
+// the line says so and fails, where a plate of 0 met its own b/16 = 0.
+TEST_F(StiffSheet, HorizontalLevelsWithoutAPlateSaySoAndFail)
+{
+	struct Case
+	{
+		double t, b;
+	};
+	for (const Case& k : {Case{0.0, 0.0}, Case{12.0, 0.0}, Case{0.0, 150.0}})
+	{
+		ASSERT_GT(GiveHorStiffeners(k.t, k.b), 0);
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStiffenerCheck();
+		xl.Recalculate();
+		const int r = HorTitleRow() + 3;
+		EXPECT_EQ(Shown(r, 2), "단면 1");
+		EXPECT_EQ(Shown(r, 5), "설치된 수평보강재가 없습니다.") << k.t << " " << k.b;
+		EXPECT_EQ(Shown(r, 21), "NG") << k.t << " " << k.b;
+		EXPECT_NE(Shown(r, 11), "OK") << k.t << " " << k.b;
+	}
+}
+
 TEST_F(StiffSheet, SectionWithoutHorizontalLevelKeepsItsNumber)
 {
 	GiveHorStiffeners(12.0, 150.0);
