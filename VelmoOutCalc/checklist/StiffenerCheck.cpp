@@ -26,6 +26,7 @@
 #include <VelmoData/girder/WebHStiff.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -113,6 +114,27 @@ void StressPair(const Cells& c, const StressCols& k, double dAllow, const char* 
 	MissingInput(c, k.c1, k.c2, "허용응력 없음", nameAllow, k.v1, k.v2);
 }
 
+// The acting stress of a bearing's stiffener and its allowable one with the
+// verdict.  A stress of exactly 0 means no reaction was read for the
+// bearing (the analysis has not run, or the joint has no result): the cell
+// says so and the line fails, rather than passing 0 MPa against the
+// allowable.
+void ActingAndAllowable(const Cells& c, const char* a1, const char* a2, const StressCols& k, double dActing,
+                        double dAllow, const char* nameActing, const char* nameAllow)
+{
+	if (dActing != 0.0 && std::isfinite(dActing))
+	{
+		Value(c, a1, a2, dActing, nameActing, 1);
+		StressPair(c, k, dAllow, nameActing, nameAllow);
+		return;
+	}
+	MissingInput(c, a1, a2, "반력 없음", nameActing, k.v1, k.v2);
+	if (dAllow > 0.0)
+		Value(c, k.c1, k.c2, dAllow, nameAllow, 1);
+	else
+		c.BlockText(k.c1, k.c2, "허용응력 없음", 1, checklist_cells::kAuto, 0, nameAllow, 0);
+}
+
 // One bearing joint's line: support and jack-up stiffener of its Bx.
 void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoint)
 {
@@ -132,8 +154,7 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 		Value(c, "K", "M", design.m_dThickMin, "Req1", 1);
 		Value(c, "N", "P", design.m_dStiffThick, "Use1", 1);
 		Verdict(c, "Q", "R", kAtLeast, "Req1", "Use1", 0);
-		Value(c, "S", "U", design.m_dFc, "Req2", 1);
-		StressPair(c, {"V", "X", "Y", "Z"}, design.m_dFca, "Req2", "Use2");
+		ActingAndAllowable(c, "S", "U", {"V", "X", "Y", "Z"}, design.m_dFc, design.m_dFca, "Req2", "Use2");
 	}
 	else
 	{
@@ -167,8 +188,7 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	}
 	else
 	{
-		Value(c, "AI", "AK", design.m_dJFc, "Req4", 1);
-		StressPair(c, {"AL", "AN", "AO", "AP"}, design.m_dJFca, "Req4", "Use4");
+		ActingAndAllowable(c, "AI", "AK", {"AL", "AN", "AO", "AP"}, design.m_dJFc, design.m_dJFca, "Req4", "Use4");
 	}
 	*c.pRow += 1;
 }

@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
+#include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/tests/StressFixture.h"
 
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,10 +194,28 @@ protected:
 			calc->m_vByundanInfo[0].push_back(rec);
 		}
 	}
+	// Every joint of models 0, 2 and 3 gets the reaction dKN in every load
+	// case (0: none read).
+	void GiveReactions(double dKN)
+	{
+		const long nJoints = calc->GetModelingFemData(0)->GetJointSize();
+		for (long nModel : {0L, 2L, 3L})
+		{
+			CResultArray* pRes = calc->GetModelingResult(nModel);
+			if (pRes && pRes->GetJointResult(nJoints - 1) == nullptr)
+				pRes->MakeJointResult(nJoints);
+			for (long j = 0; pRes && j < nJoints; ++j)
+				if (CJointResult* p = pRes->GetJointResult(j))
+					for (int nSlot = 0; nSlot < CJointResult::kSlot; ++nSlot)
+						p->m_vValue[nSlot][CJointResult::kReaction].z = dKN;
+		}
+	}
 	// Every bearing of every girder gets a support stiffener (200 x 20) and a
-	// jack-up stiffener with a jack-up point on either side.
+	// jack-up stiffener with a jack-up point on either side, and every
+	// bearing a reaction of 500 kN.
 	void GiveBearingStiffeners()
 	{
+		GiveReactions(500.0);
 		CDararIzidurApp* pBridge = dm.GetBridge();
 		for (long s = 0; s <= pBridge->m_nQtyJigan; ++s)
 		{
@@ -642,6 +662,28 @@ TEST_F(StiffSheet, BearingWithoutStiffenersSaysSo)
 	EXPECT_EQ(Formula(r, 33), "=IF(AA" + std::to_string(r) + "<=AD" + std::to_string(r) + ",\"OK\",\"NG\")");
 	EXPECT_NE(Shown(r, 22), "0.0");
 	EXPECT_NE(Shown(r, 38), "0.0");
+}
+
+// A bearing without a reaction read (no analysis results) has no acting
+// stress: both stress cells say so and fail, where 0 MPa passed.  The
+// thickness checks keep their formulas.
+TEST_F(StiffSheet, BearingWithoutAReactionNamesTheMissingReaction)
+{
+	GiveBearingStiffeners();
+	GiveReactions(0.0);
+	pSheet->WriteStiffenerCheck();
+	xl.Recalculate();
+	const int r = RowsShowing(2, "지점").front() + 1;
+	for (int c : {19, 35})
+		EXPECT_EQ(Shown(r, c), "반력 없음") << c;
+	for (int c : {25, 41})
+	{
+		EXPECT_EQ(Shown(r, c), "NG") << c;
+		EXPECT_TRUE(Formula(r, c).empty()) << c;
+	}
+	for (int c : {22, 38})
+		EXPECT_GT(std::atof(Shown(r, c).c_str()), 0.0) << c;
+	EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<=N" + std::to_string(r) + ",\"OK\",\"NG\")");
 }
 
 // A stiffener grade the allowable-stress tables do not hold gives no
