@@ -44,10 +44,33 @@ using namespace fatigue_loads;
 // What a line without a check position shows in place of its ranges.
 const char* const kNoPosition = "검토위치 없음";
 
-const char* const kFlexCategory[4] = {"B", "C", "E", "E"};
 const char* const kFlexNo[4] = {"①", "②", "③", "④"};
-const char* const kFlexText[4] = {"플랜지와 복부판의 연속 필렛 용접부", "인장측 플랜지와 다이어프램의 필렛 용접부",
-                                  "복부판에 부착된 가로보 거셋판 용접 끝부분", "수평보강재 용접 끝부분"};
+
+// The four welded details of a section type, each with the allowable-range
+// row of its category (도로교설계기준 3.3.4.1), in the order of their
+// distances from the neutral axis (CXLUsingCheck::GetFatigueDistances):
+// ③ stands at the horizontal stiffener, ④ at the cross-beam gusset above
+// the bottom flange, or where the moment hogs at the tension flange under
+// the studs.  The gusset is category D with a round end of 50 mm or more,
+// else E, as the fatigue chapter takes it.  A line's category text is the
+// row its allowable ranges come from.
+struct FlexDetail
+{
+	const char* szText;
+	long nRow;
+};
+
+void FlexDetails(long nType, CDararIzidurApp* pBridge, FlexDetail out[4])
+{
+	out[0] = {"플랜지와 복부판의 연속 필렛 용접부", CCalcFatigue::CAT_B};
+	out[1] = {"인장측 플랜지와 다이어프램의 필렛 용접부", CCalcFatigue::CAT_C};
+	out[2] = {"수평보강재 용접 끝부분", CCalcFatigue::CAT_E};
+	if (nType == 2)
+		out[3] = {"스터드에 인접한 인장측 플랜지부", CCalcFatigue::CAT_C};
+	else
+		out[3] = {"복부판에 부착된 가로보 거셋판 용접 끝부분",
+		          CXLUsingCheck::GetGussetCategory(pBridge) == "D" ? CCalcFatigue::CAT_D : CCalcFatigue::CAT_E};
+}
 
 using sheet_text::Cell;
 
@@ -324,14 +347,13 @@ void CXLCheckListUsing::WriteFatigueCheck()
 			}
 			strMissing = std::isfinite(dIv) && dIv > 0.0 ? CString() : CString("Iv 없음");
 		}
-		// The fourth detail reads "E" but takes its ranges from row D, or
-		// from row C on the negative-moment type.
-		const long kRows[4] = {CCalcFatigue::CAT_B, CCalcFatigue::CAT_C, CCalcFatigue::CAT_E,
-		                       nType == 2 ? CCalcFatigue::CAT_C : CCalcFatigue::CAT_D};
+		FlexDetail details[4];
+		FlexDetails(nType, pBridge, details);
 		for (int d = 0; d < 4; ++d)
 		{
-			WriteFatigueLine(nRow, kFlexNo[d], kFlexText[d], kFlexCategory[d], dDB[d], dDL[d],
-			                 Allow(kRows[d], nRoad, nStruct, FALSE), Allow(kRows[d], nRoad, nStruct, TRUE), strMissing);
+			const long nCat = details[d].nRow;
+			WriteFatigueLine(nRow, kFlexNo[d], details[d].szText, CCalcFatigue::GetCategoryName(nCat), dDB[d], dDL[d],
+			                 Allow(nCat, nRoad, nStruct, FALSE), Allow(nCat, nRoad, nStruct, TRUE), strMissing);
 			nRow += d < 3 ? 1 : 2;
 		}
 	}

@@ -26,6 +26,7 @@
 #include <VelmoData/girder/WebHStiff.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -53,7 +54,10 @@ void Verdict(const Cells& c, const char* c1, const char* c2, const char* szTempl
 	c.BlockText(c1, c2, c.Fill(szTemplate, {name1, name2}), 1, checklist_cells::kAuto, 0, "", nDec);
 }
 
-const char* const kStrictlyAbove = "=IF(%s<%s,\"OK\",\"NG\")";
+// The limit first, the used value second.  A ratio or an acting stress may
+// reach its limit and a size or stiffness must reach its requirement
+// (도로교설계기준, 복부판의 보강재: a/b ≤ its limit, b ≥ h/30 + 50,
+// t ≥ b/13, I ≥ Ireq; f ≤ fa): a value equal to its limit passes.
 const char* const kAtMost = "=IF(%s>=%s,\"OK\",\"NG\")";
 const char* const kAtLeast = "=IF(%s<=%s,\"OK\",\"NG\")";
 
@@ -104,10 +108,31 @@ void StressPair(const Cells& c, const StressCols& k, double dAllow, const char* 
 	if (dAllow > 0.0)
 	{
 		Value(c, k.c1, k.c2, dAllow, nameAllow, 1);
-		Verdict(c, k.v1, k.v2, kStrictlyAbove, nameActing, nameAllow, 0);
+		Verdict(c, k.v1, k.v2, kAtLeast, nameActing, nameAllow, 0);
 		return;
 	}
 	MissingInput(c, k.c1, k.c2, "허용응력 없음", nameAllow, k.v1, k.v2);
+}
+
+// The acting stress of a bearing's stiffener and its allowable one with the
+// verdict.  A stress of exactly 0 means no reaction was read for the
+// bearing (the analysis has not run, or the joint has no result): the cell
+// says so and the line fails, rather than passing 0 MPa against the
+// allowable.
+void ActingAndAllowable(const Cells& c, const char* a1, const char* a2, const StressCols& k, double dActing,
+                        double dAllow, const char* nameActing, const char* nameAllow)
+{
+	if (dActing != 0.0 && std::isfinite(dActing))
+	{
+		Value(c, a1, a2, dActing, nameActing, 1);
+		StressPair(c, k, dAllow, nameActing, nameAllow);
+		return;
+	}
+	MissingInput(c, a1, a2, "반력 없음", nameActing, k.v1, k.v2);
+	if (dAllow > 0.0)
+		Value(c, k.c1, k.c2, dAllow, nameAllow, 1);
+	else
+		c.BlockText(k.c1, k.c2, "허용응력 없음", 1, checklist_cells::kAuto, 0, nameAllow, 0);
 }
 
 // One bearing joint's line: support and jack-up stiffener of its Bx.
@@ -128,9 +153,8 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	{
 		Value(c, "K", "M", design.m_dThickMin, "Req1", 1);
 		Value(c, "N", "P", design.m_dStiffThick, "Use1", 1);
-		Verdict(c, "Q", "R", kStrictlyAbove, "Req1", "Use1", 0);
-		Value(c, "S", "U", design.m_dFc, "Req2", 1);
-		StressPair(c, {"V", "X", "Y", "Z"}, design.m_dFca, "Req2", "Use2");
+		Verdict(c, "Q", "R", kAtLeast, "Req1", "Use1", 0);
+		ActingAndAllowable(c, "S", "U", {"V", "X", "Y", "Z"}, design.m_dFc, design.m_dFca, "Req2", "Use2");
 	}
 	else
 	{
@@ -146,7 +170,7 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	}
 	Value(c, "AA", "AC", design.m_dJThickMin, "Req3", 1);
 	Value(c, "AD", "AF", design.m_dJThick, "Use3", 1);
-	Verdict(c, "AG", "AH", kStrictlyAbove, "Req3", "Use3", 0);
+	Verdict(c, "AG", "AH", kAtLeast, "Req3", "Use3", 0);
 	// A jack-up stiffener whose row gives no jack-up point has no load: the
 	// stress cell names the missing input and the line fails.
 	// A pier of one jack-up row keeps no row beside the bearing: no section
@@ -164,8 +188,7 @@ void WriteJijumRow(CVelmoOutCalcStd* pStd, const Cells& c, CJoint* pJ, long nJoi
 	}
 	else
 	{
-		Value(c, "AI", "AK", design.m_dJFc, "Req4", 1);
-		StressPair(c, {"AL", "AN", "AO", "AP"}, design.m_dJFca, "Req4", "Use4");
+		ActingAndAllowable(c, "AI", "AK", {"AL", "AN", "AO", "AP"}, design.m_dJFc, design.m_dJFca, "Req4", "Use4");
 	}
 	*c.pRow += 1;
 }
@@ -242,24 +265,32 @@ void CXLCheckListStiff::WriteVerStiffCheck()
 		if (bSpacing)
 		{
 			Value(c, "H", "J", design.m_dAB, "GapUse", 2);
-			// The ratio may reach its limit; the sizes must exceed theirs.
 			Verdict(c, "K", "L", kAtMost, "GapMax", "GapUse");
 		}
 		else
 		{
 			MissingInput(c, "H", "J", "간격 없음", "GapUse", "K", "L");
 		}
+		// Without a stiffener plate at the section there is no width,
+		// thickness or stiffness to judge (a plate of 0 would meet its own
+		// least thickness b/13 = 0): the line says so and fails.
+		if (!(design.m_dStiffWidth > 0.0 && design.m_dStiffThick > 0.0))
+		{
+			MissingInput(c, "M", "AN", "설치된 수직보강재가 없습니다.", "", "AO", "AP");
+			SetLines(1);
+			return;
+		}
 		Value(c, "M", "P", design.m_dWidthMin, "bMin", 1);
 		Value(c, "Q", "T", design.m_dStiffWidth, "bUse", 1);
-		Verdict(c, "U", "V", kStrictlyAbove, "bMin", "bUse");
+		Verdict(c, "U", "V", kAtLeast, "bMin", "bUse");
 		Value(c, "W", "Z", design.m_dThickMin, "TMin", 1);
 		Value(c, "AA", "AD", design.m_dStiffThick, "TUse", 1);
-		Verdict(c, "AE", "AF", kStrictlyAbove, "TMin", "TUse");
+		Verdict(c, "AE", "AF", kAtLeast, "TMin", "TUse");
 		if (bSpacing)
 		{
 			Value(c, "AG", "AJ", design.m_dIReq, "Ireq", 0);
 			Value(c, "AK", "AN", design.m_dIUse, "IUsed", 0);
-			Verdict(c, "AO", "AP", kStrictlyAbove, "Ireq", "IUsed");
+			Verdict(c, "AO", "AP", kAtLeast, "Ireq", "IUsed");
 		}
 		else
 		{
@@ -304,9 +335,16 @@ void CXLCheckListStiff::WriteHorStiffCheck()
 		CDesignStiff design(m_pStd->GetVelmoCalcStd());
 		design.SetHorStiff(pBx);
 		const double b = std::max(pH->m_dWidth[0], pH->m_dWidth[1]);
+		// Levels without a plate (no width or no thickness) have nothing to
+		// judge; a plate of 0 would meet its own b/16 = 0.
+		if (!(b > 0.0 && design.m_dHStiffThick > 0.0))
+		{
+			MissingInput(c, "E", "T", "설치된 수평보강재가 없습니다.", "", "U", "V");
+			SetLines(1);
+			return;
+		}
 		// A horizontal stiffener needs t ≥ b/16 (도로교설계기준, 수평보강재의
-		// 판두께): the required thickness is b/16 of the widest plate, and a
-		// plate of exactly b/16 passes.
+		// 판두께): the required thickness is b/16 of the widest plate.
 		const double dReq = b / 16.0;
 		c.BlockText("E", "G", checklist_cells::FormatFixed(dReq), 1, checklist_cells::kAuto, 0, "Req2", 1);
 		Value(c, "H", "J", design.m_dHStiffThick, "Use2", 1);
@@ -325,7 +363,7 @@ void CXLCheckListStiff::WriteHorStiffCheck()
 		{
 			Value(c, "M", "P", design.m_dHIReq, "Req3", 0);
 			Value(c, "Q", "T", design.m_dHIUse, "Use3", 0);
-			Verdict(c, "U", "V", kStrictlyAbove, "Req3", "Use3");
+			Verdict(c, "U", "V", kAtLeast, "Req3", "Use3");
 		}
 		SetLines(1);
 	});

@@ -36,6 +36,9 @@ constexpr int kSlabHaunch = 3;
 
 CString Lf(double d) { return sheet_text::Fmt("%lf", d); }
 
+// A joint row without a stud pitch laid at its station.
+const char* const kNoPitch = "배치간격 없음";
+
 // The girder whose slab is widest; a later girder wins only when wider.
 long WidestSlabGirder(CFemModelingCalc& fem, long nGirders)
 {
@@ -72,7 +75,7 @@ void WriteHeading(const Cells& c)
 
 // The layout rules under " 나) 배치간격규정 검토" for the girder's first Bx.
 void WriteRules(const Cells& c, CDararIzidurApp* pBridge, CPlateGirderApp* pGir, CPlateBasicIndex* pBx,
-                const CString& strFirst, const CString& strLast)
+                const CString& strFirst, const CString& strLast, bool bPitches)
 {
 	const CPlateSangSeDo* pSang = pGir ? pGir->GetSangse() : nullptr;
 	const double d = pSang ? pSang->m_dStud[0] : 0.0;
@@ -116,13 +119,25 @@ void WriteRules(const Cells& c, CDararIzidurApp* pBridge, CPlateGirderApp* pGir,
 	auto verdict = [&](const char* c1, const char* c2, const char* szTemplate, const char* n1, const char* n2) {
 		c.BlockText(c1, c2, c.Fill(szTemplate, {n1, n2}), 1, kAuto, 0, "", 3);
 	};
+	// The largest and smallest pitch laid along the joint rows; rows without
+	// a pitch hold a text, which MAX and MIN pass over.  With no pitch at all
+	// there is nothing to judge, and both rules fail.
 	const CString strRange = strFirst + ":" + strLast;
+	auto usedPitch = [&](const char* c1, const char* c2, const char* szFn, const char* name, const char* v1,
+	                     const char* v2, const char* szTemplate, const char* szLimit) {
+		if (!bPitches)
+		{
+			value(c1, c2, kNoPitch, name);
+			c.BlockText(v1, v2, "N.G", 1, kAuto, 0, "", 3);
+			return;
+		}
+		value(c1, c2, CString("=") + szFn + "(" + strRange + ")", name);
+		verdict(v1, v2, szTemplate, name, szLimit);
+	};
 	value("B", "E", Lf(dMaxLong), "ALLOW_CENT_MAX");
-	value("F", "I", "=MAX(" + strRange + ")", "USE_CENT_MAX");
-	verdict("J", "K", "=IF(%s<=%s,\"O.K\",\"N.G\")", "USE_CENT_MAX", "ALLOW_CENT_MAX");
+	usedPitch("F", "I", "MAX", "USE_CENT_MAX", "J", "K", "=IF(%s<=%s,\"O.K\",\"N.G\")", "ALLOW_CENT_MAX");
 	value("L", "O", checklist_cells::FormatFixed(dMinLong), "ALLOW_CENT_MIN");
-	value("P", "S", "=MIN(" + strRange + ")", "USE_CENT_MIN");
-	verdict("T", "U", "=IF(%s>=%s,\"O.K\",\"N.G\")", "USE_CENT_MIN", "ALLOW_CENT_MIN");
+	usedPitch("P", "S", "MIN", "USE_CENT_MIN", "T", "U", "=IF(%s>=%s,\"O.K\",\"N.G\")", "ALLOW_CENT_MIN");
 	value("V", "Y", checklist_cells::FormatFixed(dMinTrans), "ALLOW_RA");
 	if (nGaps > 0)
 	{
@@ -169,6 +184,7 @@ void CXLCheckListStud::WriteStudCheck()
 	CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(nG) : nullptr;
 	CPlateDesigCalc design(pDM, pCalcStd);
 	CString strFirst, strLast;
+	long nPitches = 0;
 	for (long j = nFirst; j <= nLast; ++j)
 	{
 		if (checklist_section_cells::IsCancelled(m_pStd))
@@ -216,10 +232,16 @@ void CXLCheckListStud::WriteStudCheck()
 		if (bReq)
 			strReq.Format("=%.3f/MAX(%s, %s)", dQa, (LPCTSTR)c.Ref("Sv_St"), (LPCTSTR)c.Ref("Ss_St"));
 		c.BlockText("AD", "AG", strReq, 1, kAuto, 0, "REQ_SPACE", 1);
-		c.BlockText("AH", "AK", Lf(dPitch), 1, kAuto, 0, "USE_SPACE", 1);
+		// A station past the girder's stud table (or a table without
+		// spacings) has no pitch laid: the cell says so and the row fails,
+		// rather than a pitch of 0 that every required spacing would pass.
+		const bool bPitch = dPitch > 0.0 && std::isfinite(dPitch);
+		nPitches += bPitch ? 1 : 0;
+		c.BlockText("AH", "AK", bPitch ? Lf(dPitch) : CString(kNoPitch), 1, kAuto, 0, "USE_SPACE", 1);
 		c.BlockText("AL", "AP",
-		            bReq ? c.Fill("=IF(%s>=%s, \"O.K\", \"N.G\")", {"REQ_SPACE", "USE_SPACE"}) : CString("N.G"), 1,
-		            kAuto, 0, "", 3);
+		            bReq && bPitch ? c.Fill("=IF(%s>=%s, \"O.K\", \"N.G\")", {"REQ_SPACE", "USE_SPACE"})
+		                           : CString("N.G"),
+		            1, kAuto, 0, "", 3);
 		const CString strAt = checklist_cells::CellAt("AH", m_nRow);
 		if (j == nFirst)
 			strFirst = strAt;
@@ -232,5 +254,5 @@ void CXLCheckListStud::WriteStudCheck()
 	CJoint* pFirst = pFEM ? pFEM->GetJoint((WORD)nFirst) : nullptr;
 	CPlateBasicIndex* pBx = pFirst ? pCalcStd->GetBxByJoint(pFirst) : nullptr;
 	if (pBridge)
-		WriteRules(c, pBridge, pGir, pBx, strFirst, strLast);
+		WriteRules(c, pBridge, pGir, pBx, strFirst, strLast, nPitches > 0);
 }

@@ -53,7 +53,11 @@ CString RowTemplate(const char* szTemplate, long nRow)
 
 CString CXLUsingCheck::GetGussetCategory() const
 {
-	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	return GetGussetCategory(m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr);
+}
+
+CString CXLUsingCheck::GetGussetCategory(CDararIzidurApp* pBridge)
+{
 	if (pBridge == nullptr)
 		return "E";
 	return detail_fields::BracketPlateR(*pBridge, fatigue_sheet::kCrossBeamLowerBracket) >=

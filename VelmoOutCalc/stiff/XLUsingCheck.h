@@ -81,8 +81,9 @@ public:
 	static double GetJointDeflection(CFEMManage* pFEM, long nJoint, long nCase);
 
 	// "D" when the round radius of the cross beams' lower bracket plate is
-	// 50 mm or more, else "E".
+	// 50 mm or more, else "E" (also without a bridge).
 	CString GetGussetCategory() const;
+	static CString GetGussetCategory(CDararIzidurApp* pBridge);
 
 private:
 	BOOL IsStopRequested() const;

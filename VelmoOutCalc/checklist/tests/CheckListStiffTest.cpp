@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
+#include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/tests/StressFixture.h"
 
@@ -20,6 +21,7 @@
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/steeltable/SteelSection.h>
+#include <VelmoData/crossmember/Section.h>
 #include <VelmoData/crossmember/VStiff.h>
 #include <VelmoData/girder/JackupStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +141,43 @@ protected:
 		}
 		return n;
 	}
+	// A vertical stiffener with its own member set on girder 0 at dSta (the
+	// bare fixture has none), plates b x t on both faces; then every
+	// stiffener of girder 0 gets those plates.  The number of stiffeners.
+	long GiveVerStiffeners(double b, double t, double dSta = 40000.0)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+		if (pGir->GetBxByStation(dSta, BX_VSTIFF) == nullptr ||
+		    pGir->GetBxByStation(dSta, BX_VSTIFF)->GetStation() != dSta)
+		{
+			CPlateBasicIndex bx;
+			bx.SetStation(dSta);
+			bx.AddFlag(BX_VSTIFF);
+			pGir->InsertBx(&bx)->AddFlag(BX_VSTIFF);
+			long nStiff = 0;
+			for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+				nStiff += pGir->GetBx(pos)->IsState(BX_VSTIFF) ? 1 : 0;
+			pGir->MakeVStiffSection(nStiff);
+			pGir->SetLKPOS(LK_VSTIFF);
+			pGir->SetPOSAndEachPointer();
+			for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+				if (pGir->GetBx(pos)->IsState(BX_VSTIFF) && !pGir->GetBx(pos)->IsState(BX_CROSSBEAM_VBRACING))
+					pGir->GetBx(pos)->GetSection()->SetenDetType(CSection::SECDET_VSTIFF);
+		}
+		long n = 0;
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+		{
+			CPlateBasicIndex* pBx = pGir->GetBx(pos);
+			CSection* pSec = pBx && pBx->IsState(BX_VSTIFF) ? pBx->GetSection() : nullptr;
+			CVStiff* pV = pSec ? pSec->GetVStiff() : nullptr;
+			if (pV == nullptr)
+				continue;
+			pV->m_dWidth[0] = pV->m_dWidth[1] = b;
+			pV->m_dThick[0] = pV->m_dThick[1] = t;
+			++n;
+		}
+		return n;
+	}
 	// Every girder section gets a check point on girder 0 at dSta, so the
 	// sheet's walk finds it there (the bare fixture has none: its places
 	// fall on the reference girder, off the bridge).
@@ -154,10 +194,28 @@ protected:
 			calc->m_vByundanInfo[0].push_back(rec);
 		}
 	}
+	// Every joint of models 0, 2 and 3 gets the reaction dKN in every load
+	// case (0: none read).
+	void GiveReactions(double dKN)
+	{
+		const long nJoints = calc->GetModelingFemData(0)->GetJointSize();
+		for (long nModel : {0L, 2L, 3L})
+		{
+			CResultArray* pRes = calc->GetModelingResult(nModel);
+			if (pRes && pRes->GetJointResult(nJoints - 1) == nullptr)
+				pRes->MakeJointResult(nJoints);
+			for (long j = 0; pRes && j < nJoints; ++j)
+				if (CJointResult* p = pRes->GetJointResult(j))
+					for (int nSlot = 0; nSlot < CJointResult::kSlot; ++nSlot)
+						p->m_vValue[nSlot][CJointResult::kReaction].z = dKN;
+		}
+	}
 	// Every bearing of every girder gets a support stiffener (200 x 20) and a
-	// jack-up stiffener with a jack-up point on either side.
+	// jack-up stiffener with a jack-up point on either side, and every
+	// bearing a reaction of 500 kN.
 	void GiveBearingStiffeners()
 	{
+		GiveReactions(500.0);
 		CDararIzidurApp* pBridge = dm.GetBridge();
 		for (long s = 0; s <= pBridge->m_nQtyJigan; ++s)
 		{
@@ -208,6 +266,7 @@ protected:
 TEST_F(StiffSheet, TitleAndVerticalRowsNumberOnlyGirderSections)
 {
 	PlaceSectionsAt(40000.0);
+	ASSERT_GT(GiveVerStiffeners(120.0, 10.0), 0);
 	pSheet->WriteStiffenerCheck();
 	EXPECT_EQ(Shown(1, 1), "구조계산 CHECK LIST");
 	EXPECT_EQ(Shown(2, 1), "8. 보강재 검토");
@@ -231,9 +290,9 @@ TEST_F(StiffSheet, TitleAndVerticalRowsNumberOnlyGirderSections)
 	EXPECT_EQ(rHor, 8 + nSections + 1) << "one empty line below the vertical table";
 	EXPECT_EQ(SectionLabels(rHor + 3, rHor + 3 + nSections), expected);
 	EXPECT_EQ(Formula(8, 11), "=IF(E8>=H8,\"OK\",\"NG\")");
-	EXPECT_EQ(Formula(8, 21), "=IF(M8<Q8,\"OK\",\"NG\")");
-	EXPECT_EQ(Formula(8, 31), "=IF(W8<AA8,\"OK\",\"NG\")");
-	EXPECT_EQ(Formula(8, 41), "=IF(AG8<AK8,\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(8, 21), "=IF(M8<=Q8,\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(8, 31), "=IF(W8<=AA8,\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(8, 41), "=IF(AG8<=AK8,\"OK\",\"NG\")");
 }
 
 TEST_F(StiffSheet, VerticalStiffenersNotInstalledLeaveTheMessageAndAnEmptyLine)
@@ -247,11 +306,38 @@ TEST_F(StiffSheet, VerticalStiffenersNotInstalledLeaveTheMessageAndAnEmptyLine)
 	EXPECT_EQ(Shown(9, 2), "구 분");
 }
 
-// A ratio may reach its limit; a width, thickness or stiffness must exceed
-// its requirement.  The verdicts are formulas, so the edited values decide.
-TEST_F(StiffSheet, VerticalVerdictsPassAnEqualRatioAndFailAnEqualSize)
+// A section without a vertical stiffener plate has no width, thickness or
+// stiffness to judge: the line says so and fails, where a plate of 0 met
+// its own least thickness b/13 = 0.  The ratio keeps its own check.
+TEST_F(StiffSheet, VerticalLineWithoutAStiffenerPlateSaysSoAndFails)
 {
 	PlaceSectionsAt(40000.0);
+	struct Case
+	{
+		double b, t;
+	};
+	for (const Case& k : {Case{0.0, 0.0}, Case{120.0, 0.0}, Case{0.0, 10.0}})
+	{
+		ASSERT_GT(GiveVerStiffeners(k.b, k.t), 0);
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStiffenerCheck();
+		xl.Recalculate();
+		EXPECT_EQ(Shown(8, 2), "단면 1");
+		EXPECT_EQ(Formula(8, 11), "=IF(E8>=H8,\"OK\",\"NG\")");
+		EXPECT_EQ(Shown(8, 13), "설치된 수직보강재가 없습니다.") << k.b << " " << k.t;
+		EXPECT_EQ(Shown(8, 41), "NG") << k.b << " " << k.t;
+		for (int c : {21, 31})
+			EXPECT_NE(Shown(8, c), "OK") << c;
+	}
+}
+
+// A ratio may reach its limit and a width, thickness or stiffness its
+// requirement: a web of 1800 asks for b ≥ 110, and a 110 plate passes.  The
+// verdicts are formulas, so the edited values decide.
+TEST_F(StiffSheet, VerticalVerdictsPassAValueEqualToItsLimit)
+{
+	PlaceSectionsAt(40000.0);
+	ASSERT_GT(GiveVerStiffeners(120.0, 10.0), 0);
 	pSheet->WriteStiffenerCheck();
 	struct Case
 	{
@@ -260,7 +346,7 @@ TEST_F(StiffSheet, VerticalVerdictsPassAnEqualRatioAndFailAnEqualSize)
 		int nVerdictCol;
 	};
 	const Case kCases[] = {{"E8", "H8", 11}, {"M8", "Q8", 21}, {"W8", "AA8", 31}, {"AG8", "AK8", 41}};
-	const std::string kExpected[] = {"OK", "NG", "NG", "NG"};
+	const std::string kExpected[] = {"OK", "OK", "OK", "OK"};
 	for (size_t i = 0; i < 4; ++i)
 	{
 		xl.SetXL(kCases[i].szLimit, "1.5", 0);
@@ -269,11 +355,43 @@ TEST_F(StiffSheet, VerticalVerdictsPassAnEqualRatioAndFailAnEqualSize)
 	xl.Recalculate();
 	for (size_t i = 0; i < 4; ++i)
 		EXPECT_EQ(Shown(8, kCases[i].nVerdictCol), kExpected[i]) << kCases[i].szLimit;
-	xl.SetXL("Q8", "1.6", 0);
+	xl.SetXL("Q8", "1.4", 0);
 	xl.SetXL("E8", "1.4", 0);
 	xl.Recalculate();
-	EXPECT_EQ(Shown(8, 21), "OK");
+	EXPECT_EQ(Shown(8, 21), "NG");
 	EXPECT_EQ(Shown(8, 11), "NG");
+}
+
+// A support or jack-up stiffener of exactly the required thickness, or at
+// exactly its allowable stress, passes; a hair beyond fails.
+TEST_F(StiffSheet, SupportVerdictsPassAValueEqualToItsLimit)
+{
+	GiveBearingStiffeners();
+	pSheet->WriteStiffenerCheck();
+	const int r = RowsShowing(2, "지점").front() + 1;
+	const std::string R = std::to_string(r);
+	struct Case
+	{
+		const char* szLimitCol;
+		const char* szUsedCol;
+		int nVerdictCol;
+	};
+	// Thickness required / used, stress acting / allowable, for the support
+	// and then the jack-up stiffener.
+	const Case kCases[] = {{"K", "N", 17}, {"S", "V", 25}, {"AA", "AD", 33}, {"AI", "AL", 41}};
+	for (const Case& k : kCases)
+	{
+		xl.SetXL((k.szLimitCol + R).c_str(), "12", 0);
+		xl.SetXL((k.szUsedCol + R).c_str(), "12", 0);
+	}
+	xl.Recalculate();
+	for (const Case& k : kCases)
+		EXPECT_EQ(Shown(r, k.nVerdictCol), "OK") << k.szLimitCol;
+	for (const Case& k : kCases)
+		xl.SetXL((k.szLimitCol + R).c_str(), "12.01", 0);
+	xl.Recalculate();
+	for (const Case& k : kCases)
+		EXPECT_EQ(Shown(r, k.nVerdictCol), "NG") << k.szLimitCol;
 }
 
 // A horizontal stiffener needs t ≥ b/16: the required cell holds b/16
@@ -334,7 +452,29 @@ TEST_F(StiffSheet, HorizontalStiffnessNamesAMissingDepthOrSpacing)
 			EXPECT_TRUE(Formula(r, 21).empty()) << k.szReq;
 		}
 		else
-			EXPECT_EQ(Formula(r, 21), "=IF(M" + R + "<Q" + R + ",\"OK\",\"NG\")");
+			EXPECT_EQ(Formula(r, 21), "=IF(M" + R + "<=Q" + R + ",\"OK\",\"NG\")");
+	}
+}
+
+// Levels whose plates have no width or no thickness have no plate to judge:
+// the line says so and fails, where a plate of 0 met its own b/16 = 0.
+TEST_F(StiffSheet, HorizontalLevelsWithoutAPlateSaySoAndFail)
+{
+	struct Case
+	{
+		double t, b;
+	};
+	for (const Case& k : {Case{0.0, 0.0}, Case{12.0, 0.0}, Case{0.0, 150.0}})
+	{
+		ASSERT_GT(GiveHorStiffeners(k.t, k.b), 0);
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStiffenerCheck();
+		xl.Recalculate();
+		const int r = HorTitleRow() + 3;
+		EXPECT_EQ(Shown(r, 2), "단면 1");
+		EXPECT_EQ(Shown(r, 5), "설치된 수평보강재가 없습니다.") << k.t << " " << k.b;
+		EXPECT_EQ(Shown(r, 21), "NG") << k.t << " " << k.b;
+		EXPECT_NE(Shown(r, 11), "OK") << k.t << " " << k.b;
 	}
 }
 
@@ -371,8 +511,8 @@ TEST_F(StiffSheet, SupportRowsGroupBearingJointsUnderTheSupportName)
 		EXPECT_EQ(Shown(r, 2), std::string((LPCTSTR)pBridge->m_strJijumName[s])) << s;
 		for (long g = 0; g < nGirders; ++g)
 			EXPECT_EQ(Shown(r + g, 5), "G" + std::to_string(g + 1)) << s;
-		EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<N" + std::to_string(r) + ",\"OK\",\"NG\")");
-		EXPECT_EQ(Formula(r, 41), "=IF(AI" + std::to_string(r) + "<AL" + std::to_string(r) + ",\"OK\",\"NG\")");
+		EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<=N" + std::to_string(r) + ",\"OK\",\"NG\")");
+		EXPECT_EQ(Formula(r, 41), "=IF(AI" + std::to_string(r) + "<=AL" + std::to_string(r) + ",\"OK\",\"NG\")");
 		r += (int)nGirders;
 	}
 	EXPECT_EQ(Sheet().GetRowCount(), r - 1) << "no empty line after the support table";
@@ -431,6 +571,7 @@ TEST_F(StiffSheet, SupportsOfTheSameNameKeepTheirOwnJoints)
 TEST_F(StiffSheet, ValuesShowInTheirBlocks)
 {
 	PlaceSectionsAt(40000.0);
+	ASSERT_GT(GiveVerStiffeners(120.0, 10.0), 0);
 	GiveBearingStiffeners();
 	pSheet->WriteStiffenerCheck();
 	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>{});
@@ -466,6 +607,7 @@ TEST_F(StiffSheet, VerticalLineNamesAMissingDepthOrSpacing)
 	};
 	// At 25,000 the web is known but the bridge gives no stiffener spacing.
 	const Case kCases[] = {{0.0, "", ""}, {25000.0, "간격 없음", "간격 없음"}};
+	ASSERT_GT(GiveVerStiffeners(120.0, 10.0), 0);
 	for (const Case& k : kCases)
 	{
 		if (k.dSta > 0.0)
@@ -492,7 +634,7 @@ TEST_F(StiffSheet, VerticalLineNamesAMissingDepthOrSpacing)
 			EXPECT_EQ(Shown(r, 33), k.szIreq) << r;
 			EXPECT_EQ(Shown(r, 41), "NG") << r;
 			// Width and thickness keep their own checks.
-			EXPECT_EQ(Formula(r, 21), "=IF(M" + std::to_string(r) + "<Q" + std::to_string(r) + ",\"OK\",\"NG\")");
+			EXPECT_EQ(Formula(r, 21), "=IF(M" + std::to_string(r) + "<=Q" + std::to_string(r) + ",\"OK\",\"NG\")");
 		}
 	}
 }
@@ -516,10 +658,32 @@ TEST_F(StiffSheet, BearingWithoutStiffenersSaysSo)
 	ASSERT_TRUE(xl.NewXL());
 	pSheet->WriteStiffenerCheck();
 	xl.Recalculate();
-	EXPECT_EQ(Formula(r, 25), "=IF(S" + std::to_string(r) + "<V" + std::to_string(r) + ",\"OK\",\"NG\")");
-	EXPECT_EQ(Formula(r, 33), "=IF(AA" + std::to_string(r) + "<AD" + std::to_string(r) + ",\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(r, 25), "=IF(S" + std::to_string(r) + "<=V" + std::to_string(r) + ",\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(r, 33), "=IF(AA" + std::to_string(r) + "<=AD" + std::to_string(r) + ",\"OK\",\"NG\")");
 	EXPECT_NE(Shown(r, 22), "0.0");
 	EXPECT_NE(Shown(r, 38), "0.0");
+}
+
+// A bearing without a reaction read (no analysis results) has no acting
+// stress: both stress cells say so and fail, where 0 MPa passed.  The
+// thickness checks keep their formulas.
+TEST_F(StiffSheet, BearingWithoutAReactionNamesTheMissingReaction)
+{
+	GiveBearingStiffeners();
+	GiveReactions(0.0);
+	pSheet->WriteStiffenerCheck();
+	xl.Recalculate();
+	const int r = RowsShowing(2, "지점").front() + 1;
+	for (int c : {19, 35})
+		EXPECT_EQ(Shown(r, c), "반력 없음") << c;
+	for (int c : {25, 41})
+	{
+		EXPECT_EQ(Shown(r, c), "NG") << c;
+		EXPECT_TRUE(Formula(r, c).empty()) << c;
+	}
+	for (int c : {22, 38})
+		EXPECT_GT(std::atof(Shown(r, c).c_str()), 0.0) << c;
+	EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<=N" + std::to_string(r) + ",\"OK\",\"NG\")");
 }
 
 // A stiffener grade the allowable-stress tables do not hold gives no
@@ -536,7 +700,7 @@ TEST_F(StiffSheet, UnlistedStiffenerGradeNamesTheMissingAllowable)
 	EXPECT_EQ(Shown(r, 38), "허용응력 없음");
 	EXPECT_EQ(Shown(r, 41), "NG");
 	// The thickness checks keep their formulas.
-	EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<N" + std::to_string(r) + ",\"OK\",\"NG\")");
+	EXPECT_EQ(Formula(r, 17), "=IF(K" + std::to_string(r) + "<=N" + std::to_string(r) + ",\"OK\",\"NG\")");
 }
 
 }  // namespace checklist_stiff

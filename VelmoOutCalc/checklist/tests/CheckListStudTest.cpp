@@ -61,10 +61,25 @@ protected:
 			pSang->m_nStudCount = 3;
 			pSang->m_dStudSpace[0] = pSang->m_dStudSpace[1] = 100.0;
 		}
+		SetPitchTable(1.0e7, 200.0);
 		dm.GetCalcData()->m_dFck = 27.0;
 		FillAll(2, velmo_test::kSlotPostDead, velmo_test::kShear, 100.0);
 		FillAll(0, kSlotTotalMax, velmo_test::kShear, 400.0);
 		FillAll(0, kSlotTotalMin, velmo_test::kShear, -100.0);
+	}
+	// One zone of stud pitch dPitch over the first dLength of every girder
+	// (the rest of the table empty), and the pitch at the girders' ends.
+	void SetPitchTable(double dLength, double dPitch, double dEndPitch = 125.0)
+	{
+		for (long g = -1; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateSangSeDo* pSang = dm.GetBridge()->GetGirder(g)->GetSangse();
+			for (int i = 0; i < CPlateSangSeDo::kTable; ++i)
+				pSang->StudBaseLength()[i] = pSang->StudBaseSpace()[i] = 0.0;
+			pSang->StudBaseLength()[0] = dLength;
+			pSang->StudBaseSpace()[0] = dPitch;
+			pSang->SetStudMinSpace(dEndPitch);
+		}
 	}
 	// The total shear envelope of model 0.
 	static constexpr int kSlotTotalMax = 27, kSlotTotalMin = 28;
@@ -171,6 +186,61 @@ TEST_F(StudSheet, RequiredSpacingNamesWhatIsMissingAndFails)
 		EXPECT_EQ(Shown(7, 30), k.szShown);
 		EXPECT_EQ(Shown(7, kColAL), "N.G");
 		EXPECT_EQ(Formula(7, 30), "");
+	}
+}
+
+// A joint whose station lies past the girder's stud table has no pitch
+// laid: the row says so and fails, where a pitch of 0 passed every required
+// spacing.  The longitudinal rules judge the pitches laid; with none laid
+// they have nothing to judge and fail.
+TEST_F(StudSheet, JointWithoutAPitchLaidSaysSoAndFails)
+{
+	SetStudsAndShear();
+	const long nG = 0;
+	long nFirst = 0, nLast = 0;
+	CFemModelingCalc(&dm, calc.get()).GetJointRangeByGirder(nG, nFirst, nLast);
+	ASSERT_GT(nLast - nFirst, 2);
+	const double dGirderStt = dm.GetBridge()->GetGirder(nG)->GetStationStt();
+	// A table that ends 1 mm past the first joint's station: only the first
+	// joint and the last (the end pitch) have a pitch.
+	CPlateBasicIndex* pBx0 = calc->GetBxByJoint(calc->GetModelingFemData(2)->GetJoint((WORD)nFirst));
+	ASSERT_NE(pBx0, nullptr);
+	struct Case
+	{
+		double dLength, dEndPitch;
+		bool bAnyPitch;
+	};
+	for (const Case& k : {Case{pBx0->GetStation() - dGirderStt + 1.0, 125.0, true}, Case{0.0, 0.0, false}})
+	{
+		SCOPED_TRACE(k.dLength);
+		SetPitchTable(k.dLength, 200.0, k.dEndPitch);
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStudCheck();
+		xl.Recalculate();
+		const int rFirst = 6, rLast = 6 + (int)(nLast - nFirst);
+		for (int r = rFirst; r <= rLast; ++r)
+		{
+			const bool bPitch = k.bAnyPitch && (r == rFirst || r == rLast);
+			if (bPitch)
+			{
+				EXPECT_GT(Number(r, 34), 0.0) << r;
+				EXPECT_EQ(Formula(r, kColAL), "=IF(AD" + std::to_string(r) + ">=AH" + std::to_string(r) + ",\"O.K\",\"N.G\")");
+				continue;
+			}
+			EXPECT_EQ(Shown(r, 34), "배치간격 없음") << r;
+			EXPECT_EQ(Shown(r, kColAL), "N.G") << r;
+		}
+		const int rRule = rLast + 5;
+		if (k.bAnyPitch)
+		{
+			EXPECT_DOUBLE_EQ(Number(rRule, kColF), 200.0);
+			EXPECT_DOUBLE_EQ(Number(rRule, kColP), 125.0);
+			continue;
+		}
+		for (int c : {kColF, kColP})
+			EXPECT_EQ(Shown(rRule, c), "배치간격 없음") << c;
+		for (int c : {10, 20})
+			EXPECT_EQ(Shown(rRule, c), "N.G") << c;
 	}
 }
 

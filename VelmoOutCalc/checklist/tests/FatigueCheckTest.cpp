@@ -16,6 +16,7 @@
 #include <Tabwerk/XLStyle.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DetailStepFields.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
@@ -129,25 +130,15 @@ TEST_F(FatigueSheet, ThreeSpansWriteThreeTablesAndTheShearLines)
 		EXPECT_EQ(At("AF", h + 1), "DB 하중") << h;
 		EXPECT_TRUE(report_test::IsMerged(xl, (int)h - 1, 1, (int)h, 2)) << h;
 		const char* const kNo[4] = {"①", "②", "③", "④"};
-		const char* const kCat[4] = {"B", "C", "E", "E"};
 		for (long d = 0; d < 4; ++d)
 		{
 			EXPECT_EQ(At("B", h + 2 + d), kNo[d]) << h << d;
-			EXPECT_EQ(At("AC", h + 2 + d), kCat[d]) << h << d;
 			EXPECT_EQ(At("U", h + 2 + d), "검토위치 없음") << h << d;
 			EXPECT_EQ(At("Y", h + 2 + d), "검토위치 없음") << h << d;
 			EXPECT_EQ(At("AN", h + 2 + d), "N.G.") << h << d;
 			EXPECT_TRUE(Red("AN", h + 2 + d)) << h << d;
 		}
 	}
-	EXPECT_EQ(Cell("D12"), "수평보강재 용접 끝부분");
-	// The fourth detail reads "E" but takes row D (70, 112) on sections I and
-	// III and row C (91, 147) on section II.
-	EXPECT_EQ(Cell("AF12"), "70");
-	EXPECT_EQ(Cell("AJ12"), "112");
-	EXPECT_EQ(Cell("AF20"), "91");
-	EXPECT_EQ(Cell("AJ20"), "147");
-	EXPECT_EQ(Cell("AF28"), "70");
 	// Row B for the first detail, row E for the third.
 	EXPECT_EQ(Cell("AF9"), "126");
 	EXPECT_EQ(Cell("AJ9"), "203");
@@ -172,6 +163,49 @@ TEST_F(FatigueSheet, ThreeSpansWriteThreeTablesAndTheShearLines)
 	}
 	EXPECT_TRUE(At("A", 36).empty());
 	EXPECT_TRUE(At("B", 36).empty());
+}
+
+// Each line names the detail its distance measures and shows the category
+// its allowable ranges come from: ③ the horizontal stiffener's weld end
+// (E); ④ the cross-beam gusset on the web, D with a round end of 50 mm or
+// more and E below, on sections I and III, and on section II, where the
+// moment hogs, the tension flange under the studs (C).  A main road of
+// several load paths: D 70 / 112, E 56 / 91, C 91 / 147.
+TEST_F(FatigueSheet, EachDetailLineNamesTheDetailAndCategoryItIsCheckedFor)
+{
+	SetRoad(0, 0);
+	struct Case
+	{
+		double dRound;
+		const char* szGussetCat;
+		const char* szGussetDB;
+		const char* szGussetDL;
+	};
+	for (const Case& c : {Case{60.0, "D", "70", "112"}, Case{50.0, "D", "70", "112"}, Case{20.0, "E", "56", "91"}})
+	{
+		SCOPED_TRACE(c.dRound);
+		detail_fields::BracketPlateR(*dm.GetBridge(), 1) = c.dRound;
+		NewBook();
+		pWriter->WriteFatigueCheck();
+		for (long h : {7L, 15L, 23L})
+		{
+			const long r = h + 2;
+			EXPECT_EQ(At("D", r), "플랜지와 복부판의 연속 필렛 용접부") << h;
+			EXPECT_EQ(At("AC", r), "B") << h;
+			EXPECT_EQ(At("D", r + 1), "인장측 플랜지와 다이어프램의 필렛 용접부") << h;
+			EXPECT_EQ(At("AC", r + 1), "C") << h;
+			EXPECT_EQ(At("D", r + 2), "수평보강재 용접 끝부분") << h;
+			EXPECT_EQ(At("AC", r + 2), "E") << h;
+			EXPECT_EQ(At("AF", r + 2), "56") << h;
+			EXPECT_EQ(At("AJ", r + 2), "91") << h;
+			const bool bHogging = h == 15;
+			EXPECT_EQ(At("D", r + 3), bHogging ? "스터드에 인접한 인장측 플랜지부" : "복부판에 부착된 가로보 거셋판 용접 끝부분")
+			    << h;
+			EXPECT_EQ(At("AC", r + 3), bHogging ? "C" : c.szGussetCat) << h;
+			EXPECT_EQ(At("AF", r + 3), bHogging ? "91" : c.szGussetDB) << h;
+			EXPECT_EQ(At("AJ", r + 3), bHogging ? "147" : c.szGussetDL) << h;
+		}
+	}
 }
 
 // The allowable ranges of the first detail (row B) by road class and load
