@@ -4,7 +4,6 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/design/DesignRecords.h"
 #include "VelmoCalc/stress/AllowStress.h"
-#include "VelmoCalc/stress/FemStressCalc.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -132,11 +131,15 @@ void CDesignJijumStiff::SetJijumStiff()
 	const long nJijum = pGir->GetNumberJijumByBx(m_pBx);
 	const double dSta = m_pBx->GetStation();
 
-	// 1. Grade; 2. the envelope reaction by the sign of the girder moment.
+	// 1. Grade; 2. the reaction the bearing gives the stiffener: the larger
+	// of the envelope's maximum and minimum.  The girder moment's sign has no
+	// part in it: over a pier, where the moment is negative, the minimum is
+	// the least compression (an uplift at worst), and the stiffener is there
+	// for the largest; the report's support-stiffener chapter takes the same.
 	m_strMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, kMarkStiff);
-	CFemStressCalc stress(m_pCalcStd->GetDataManage(), m_pCalcStd);
-	const BOOL bPositive = stress.IsPositive(4, m_pBx->GetNumberGirder(), dSta);
-	m_dRMax = Reaction(m_pCalcStd, 0, m_nJoint, bPositive ? kSlotEnvelopeMax : kSlotEnvelopeMin);
+	const double dMax = Reaction(m_pCalcStd, 0, m_nJoint, kSlotEnvelopeMax);
+	const double dMin = Reaction(m_pCalcStd, 0, m_nJoint, kSlotEnvelopeMin);
+	m_dRMax = std::fabs(dMax) > std::fabs(dMin) ? dMax : dMin;
 
 	// 3. The bearing stiffener at the station: the nearest one counts only
 	// when it stands at this support, never another support's plates under

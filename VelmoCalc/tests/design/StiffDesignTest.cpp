@@ -5,6 +5,7 @@
 #include "VelmoCalc/design/DesignRecords.h"
 #include "VelmoCalc/design/DesignStiff.h"
 #include "VelmoCalc/stress/AllowStress.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoCalc/tests/design/DesignFixture.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -225,6 +226,28 @@ TEST_F(StiffDesign, BearingStiffenerAtTheAbutment)
 // rows -150 and 150 stand 300 apart, a support without its own stiffener has
 // none to design, and a capped effective area leaves the jack-up column's
 // axis at the centroid of its plates.
+// Over a pier, under a negative moment, the bearing stiffener still carries
+// the largest compression the bearing gives: the envelope's maximum
+// reaction, not its minimum (the least compression, an uplift at worst).
+TEST_F(StiffDesign, BearingStiffenerUnderANegativeMomentTakesTheLargestReaction)
+{
+	CPlateBasicIndex* pP1 = Bx(0, 40000.0);
+	ASSERT_TRUE(pP1->IsPier());
+	for (long e = 0; e < calc->GetModelingFemData(0)->GetElementSize(); ++e)
+		SetElementForce(0, e, kDesignSlotSteel, kDesignMoment, -1000.0);
+	for (long e = 0; e < calc->GetModelingFemData(3)->GetElementSize(); ++e)
+	{
+		SetElementForce(3, e, kDesignSlotLiveMax, kDesignMoment, 10.0);
+		SetElementForce(3, e, kDesignSlotLiveMin, kDesignMoment, -500.0);
+	}
+	ASSERT_FALSE(CFemStressCalc(&dm, calc.get()).IsPositive(4, 0, pP1->GetStation()));
+	const long nJoint = 5;
+	CJointResult* r = calc->GetModelingResult(0)->GetJointResult(nJoint);
+	r->m_vValue[13][CJointResult::kReaction].z = 2500.0;
+	r->m_vValue[14][CJointResult::kReaction].z = 300.0;
+	EXPECT_DOUBLE_EQ(CDesignJijumStiff(calc.get(), pP1, nJoint).m_dRMax, 2500.0);
+}
+
 TEST_F(StiffDesign, SupportColumnsAreThoseOfTheirOwnSupport)
 {
 	CPlateBasicIndex* pA1 = Bx(0, 10000.0);
