@@ -186,10 +186,11 @@ void CGirderDetailPage::DrawKeyPlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 		key.Move(-org.x, -org.y);
 		key.Rotate(a, 0, 0);
 	}
+	// The vertical key-plan scale stretches the plan across the bridge (y
+	// while it runs along x) by h / v, before it is turned upright.
+	key.RedrawByHVScale(1.0, h / v, TRUE);
 	if (o.m_Detail_KeyPlanRotate)
 		key.Rotate(3.14159265358979323846 / 2, 0, 0);
-	// The vertical key-plan scale stretches y by h / v.
-	key.RedrawByHVScale(1.0, h / v, TRUE);
 	key.RedrawByScale(s / h, 1);
 	*pDom << key;
 }

@@ -568,6 +568,42 @@ TEST_F(GirderDetailSheet, TheKeyPlanTurnsUpTheSheetWhenAsked)
 	EXPECT_NEAR(std::fabs(up.bottom - up.top), across.Width(), 0.05 * across.Width());
 }
 
+// A vertical key-plan scale of half the horizontal one widens the key plan
+// across the bridge and leaves its length alone, whether it runs across the
+// sheet or, turned, up it.
+TEST_F(GirderDetailSheet, AKeyPlanOfTwoScalesIsStretchedAcrossTheBridgeNotAlongIt)
+{
+	CPlateBxFinder finder(DM()->GetBridge()->GetGirder(0));
+	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* pEnd = finder.GetBxLast(BX_END_GIRDER);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	const std::vector<double> kept = O().m_Detail_Scale;
+	auto extent = [&](double h, double v) {
+		O().m_Detail_Scale = {25.0, h, v};
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		Sheet()->DrawKeyPlan(&dom, pStt, pEnd);
+		dom.SetCalcExtRect();
+		return dom.GetExtRect();
+	};
+	for (BOOL bUpright : {FALSE, TRUE})
+	{
+		SCOPED_TRACE(bUpright ? "upright" : "across");
+		O().m_Detail_KeyPlanRotate = bUpright;
+		const CDRect same = extent(600.0, 600.0);
+		const CDRect wide = extent(600.0, 300.0);
+		auto along = [&](const CDRect& r) { return bUpright ? std::fabs(r.bottom - r.top) : r.Width(); };
+		auto across = [&](const CDRect& r) { return bUpright ? r.Width() : std::fabs(r.bottom - r.top); };
+		ASSERT_GT(along(same), 0.0);
+		ASSERT_GT(across(same), 0.0);
+		EXPECT_NEAR(along(wide) / along(same), 1.0, 0.05);
+		EXPECT_GT(across(wide) / across(same), 1.3);
+	}
+	O().m_Detail_Scale = kept;
+	O().m_Detail_KeyPlanRotate = FALSE;
+}
+
 TEST_F(GirderDetailSheet, ScaleEntriesOutsideTheTableOrNotPositiveReadTheirDefaults)
 {
 	struct CASE
