@@ -493,50 +493,11 @@ TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 }
 
-// Each pass judges its welds by the allowable shear stress of the flange they
-// join at the section, by that flange's grade and thickness, as the report's
-// weld chapter does: an SS400 lower flange allows 80 MPa where the SM490
-// upper flange allows 110 (thicknesses up to 40 mm).
-TEST_F(SectionCheckListSheet, WeldStressAllowableIsThatOfEachPassFlange)
-{
-	CFEMManage* pFEM = calc->GetModelingFemData(0);
-	std::vector<long> numbers;
-	for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
-		if (pFEM->GetFrameSection(k)->m_nKind == 0)
-			numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
-	ASSERT_GE(numbers.size(), 1u);
-	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
-	{
-		GiveSectionRecords(g, numbers);
-		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
-		for (long i = 0;; ++i)
-		{
-			CPlateFactChain* pChain = static_cast<CPlateFactChain*>(pGir->GetFactChain(1, i));
-			if (!pChain)
-				break;
-			pChain->m_strMaterial = "SS400";
-		}
-	}
-	FillAll(0, 27, velmo_test::kShear, 300.0);
-	FillAll(0, 28, velmo_test::kShear, 300.0);
-	pSheet->WriteWeldCheck();
-	struct Pass
-	{
-		const char* szTitle;
-		const char* szAllow;
-	};
-	for (const Pass& p : {Pass{"① 상부 플랜지와 복부판", "110"}, Pass{"② 하부 플랜지와 복부판", "80"}})
-	{
-		const auto title = RowsShowing(Col("B"), p.szTitle);
-		ASSERT_EQ(title.size(), 1u);
-		for (size_t n = 0; n < numbers.size(); ++n)
-			EXPECT_EQ(Shown(title[0] + 2 + (int)n, Col("AL") - 1), p.szAllow) << p.szTitle << " row " << n + 1;
-	}
-}
-
-// A weld joins its flange to the web: between different steels it takes
-// the weaker one's allowable.  An SS400 web under SM490 flanges holds both
-// passes to 80 MPa, where the flanges alone allowed 110.
+// Each pass judges its welds by the allowable shear stress of the plates
+// they join at the section, each by its grade and thickness, as the report's
+// weld chapter does, and between different steels by the weaker one's: an
+// SS400 lower flange allows 80 MPa on its pass where the SM490 upper flange
+// allows 110 (thicknesses up to 40 mm); an SS400 web holds both passes to 80.
 TEST_F(SectionCheckListSheet, WeldStressAllowableIsTheWeakerOfFlangeAndWeb)
 {
 	CFEMManage* pFEM = calc->GetModelingFemData(0);
@@ -545,27 +506,40 @@ TEST_F(SectionCheckListSheet, WeldStressAllowableIsTheWeakerOfFlangeAndWeb)
 		if (pFEM->GetFrameSection(k)->m_nKind == 0)
 			numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
 	ASSERT_GE(numbers.size(), 1u);
-	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	struct Case
 	{
+		long nPlate;  // the plate kind made SS400: 1 lower flange, 2 web
+		const char* szUpper;
+		const char* szLower;
+	};
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
 		GiveSectionRecords(g, numbers);
-		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
-		for (long i = 0;; ++i)
-		{
-			CPlateFactChain* pChain = static_cast<CPlateFactChain*>(pGir->GetFactChain(2, i));
-			if (!pChain)
-				break;
-			pChain->m_strMaterial = "SS400";
-		}
-	}
 	FillAll(0, 27, velmo_test::kShear, 300.0);
 	FillAll(0, 28, velmo_test::kShear, 300.0);
-	pSheet->WriteWeldCheck();
-	for (const char* szTitle : {"① 상부 플랜지와 복부판", "② 하부 플랜지와 복부판"})
+	// The plates of a kind, each girder's, all of one grade.
+	auto grade = [&](long nPlate, const char* szGrade) {
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+			for (long i = 0; dm.GetBridge()->GetGirder(g)->GetFactChain(nPlate, i) != nullptr; ++i)
+				static_cast<CPlateFactChain*>(dm.GetBridge()->GetGirder(g)->GetFactChain(nPlate, i))->m_strMaterial =
+				    szGrade;
+	};
+	for (const Case& c : {Case{1, "110", "80"}, Case{2, "80", "80"}})
 	{
-		const auto title = RowsShowing(Col("B"), szTitle);
-		ASSERT_EQ(title.size(), 1u);
-		for (size_t n = 0; n < numbers.size(); ++n)
-			EXPECT_EQ(Shown(title[0] + 2 + (int)n, Col("AL") - 1), "80") << szTitle << " row " << n + 1;
+		SCOPED_TRACE(c.nPlate);
+		for (long nPlate : {0L, 1L, 2L})
+			grade(nPlate, nPlate == c.nPlate ? "SS400" : "SM490");
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pSheet->m_nRow = 1;
+		pSheet->WriteWeldCheck();
+		for (const auto& [szTitle, szAllow] : {std::pair{"① 상부 플랜지와 복부판", c.szUpper},
+		                                        std::pair{"② 하부 플랜지와 복부판", c.szLower}})
+		{
+			const auto title = RowsShowing(Col("B"), szTitle);
+			ASSERT_EQ(title.size(), 1u);
+			for (size_t n = 0; n < numbers.size(); ++n)
+				EXPECT_EQ(Shown(title[0] + 2 + (int)n, Col("AL") - 1), szAllow) << szTitle << " row " << n + 1;
+		}
 	}
 }
 
