@@ -522,7 +522,9 @@ BOOL ExportZrv(CDataManage* pData, CVelmoCalcStd* pCalcStd, CSharvoStd* pSharvo,
 			pRec->m_dFck100 = dFck * 100.0;
 			pRec->m_dStation = dSta;
 			pRec->m_nJijum = nJijum;
-			const double dDepth = velmo_brx::GirderDepthAt(pB, pG, dSta);
+			// The section's own depth for the earthquake analysis, not the
+			// girder height as the project measures it.
+			const double dDepth = velmo_brx::WholeDepthAt(pB, pG, dSta);
 			double* v = pRec->m_dValue;
 			v[0] = ThickSlabStd(pB) * 0.001;
 			v[1] = (pModel ? pModel->GetWidthSlab(g, dSta) : 0.0) * 0.001;

@@ -10,6 +10,8 @@
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
@@ -176,6 +178,44 @@ TEST_F(ZrvExportTest, SupportsBearingsSpansAndCrossSection)
 	// No reaction flag: nothing handed over.
 	EXPECT_TRUE(p->GetBearingReactions().empty());
 	EXPECT_FALSE(p->GetEarthQuakeDiaphramList().empty());
+}
+
+// The earthquake records carry the section's whole depth (web and both
+// flanges), also where the girder heights leave a flange out.
+TEST_F(ZrvExportTest, EarthquakeRecordsCarryTheWholeDepth)
+{
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nBasis = pOpt->GetDesignHeigtBase();
+	CDararIzidurApp* pB = m_doc.m_pDataManage->GetBridge();
+	// Uniform plates: upper flange 14, lower flange 22, web 10.
+	for (long g = 0; g < pB->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pB->GetGirder(g);
+		const double kThick[3] = {14.0, 22.0, 10.0};
+		for (long nRow = 0; nRow < 3; ++nRow)
+		{
+			pGir->MakeFactChain(1, nRow);
+			pGir->SetLKPOS(nRow);
+			pGir->GetFactChain(nRow, 0)->m_dThick = kThick[nRow];
+		}
+		pGir->SetPOSAndEachPointer();
+	}
+	for (long nCase = 0; nCase <= 3; ++nCase)
+	{
+		pOpt->SetDesignHeigtBase(nCase);
+		ASSERT_TRUE(m_doc.ExportZrv());
+		auto p = ReadBack();
+		ASSERT_FALSE(p->GetEarthQuakeDiaphramList().empty());
+		for (const auto& r : p->GetEarthQuakeDiaphramList())
+		{
+			CPlateGirderApp* pG = pB->GetGirder(r->m_nGirder);
+			const double s = r->m_dStation;
+			const double dWhole = pG->GetHeightGirderByStaAng(s, 0.0, CDPoint(0, 1), 1, 0) + 14.0 + 22.0;
+			EXPECT_NEAR(r->m_dValue[2], dWhole * 0.001, 1e-9) << nCase << " " << r->m_nGirder << " " << s;
+		}
+	}
+	pOpt->SetDesignHeigtBase(nBasis);
 }
 
 TEST_F(ZrvExportTest, ReactionsOfTheFakeModel)
