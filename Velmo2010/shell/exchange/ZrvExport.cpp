@@ -403,8 +403,17 @@ BOOL ExportZrv(CDataManage* pData, CVelmoCalcStd* pCalcStd, CSharvoStd* pSharvo,
 					const double t0 = pBxEnd[k] != nullptr ? pG->GetThickJewon(0, pBxEnd[k], 0, 0, 0, 1, 1) : 0.0;
 					h[k] = dWeb + t0 - pB->m_dDepthGirderEmbed + t1[k];
 				}
-				else if (nHeightBase == 1 || nHeightBase == 2)
-					h[k] -= t1[k];
+				else
+				{
+					// The beam's height is its web and upper flange, the lower
+					// flange going in the section's thickness: heights measured
+					// to the lower flange's underside lose it, heights that
+					// leave the upper flange out gain it.
+					if (nHeightBase == 1 || nHeightBase == 2)
+						h[k] -= t1[k];
+					if (nHeightBase == 0 || nHeightBase == 2)
+						h[k] += pBxEnd[k] != nullptr ? pG->GetThickJewon(0, pBxEnd[k], 0, 0, 0, 1, 1) : 0.0;
+				}
 			}
 			const double dUpper = pBxEnd[0] != nullptr ? pG->GetWidthFlangeUpper(pBxEnd[0]) : 0.0;
 			for (int k = 0; k < 2; ++k)

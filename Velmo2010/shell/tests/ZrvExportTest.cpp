@@ -181,8 +181,9 @@ TEST_F(ZrvExportTest, SupportsBearingsSpansAndCrossSection)
 }
 
 // The earthquake records carry the section's whole depth (web and both
-// flanges), also where the girder heights leave a flange out.
-TEST_F(ZrvExportTest, EarthquakeRecordsCarryTheWholeDepth)
+// flanges) and the beams their web and upper flange, also where the girder
+// heights leave a flange out.
+TEST_F(ZrvExportTest, DepthsAndBeamHeightsHoldForEveryHeightBasis)
 {
 	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	ASSERT_NE(pOpt, nullptr);
@@ -214,6 +215,19 @@ TEST_F(ZrvExportTest, EarthquakeRecordsCarryTheWholeDepth)
 			const double dWhole = pG->GetHeightGirderByStaAng(s, 0.0, CDPoint(0, 1), 1, 0) + 14.0 + 22.0;
 			EXPECT_NEAR(r->m_dValue[2], dWhole * 0.001, 1e-9) << nCase << " " << r->m_nGirder << " " << s;
 		}
+		// Each beam end: the web at its support and the upper flange, the
+		// lower flange as the section's thickness.
+		CSegData* pSeg = p->GetConvertPontavo()->GetPontavoData()->GetSegData(0);
+		ASSERT_NE(pSeg, nullptr);
+		for (long U = 0; U < pSeg->GetSizeSpan(); ++U)
+			for (long i = 0; i < pSeg->GetSpan(U)->GetSizeBeam(); ++i)
+				for (int k = 0; k < 2; ++k)
+				{
+					const CBeamSection& sec = pSeg->GetSpan(U)->GetBeamData(i)->m_Section[k];
+					EXPECT_NEAR(sec.m_dHeight, pB->GetGirder(i)->GetHeightGirderByJijum(U + k, 1) + 14.0, 1e-9)
+					    << nCase << " " << U << " " << i << " " << k;
+					EXPECT_EQ(sec.m_dThick, 22.0);
+				}
 	}
 	pOpt->SetDesignHeigtBase(nBasis);
 }
