@@ -397,8 +397,10 @@ BOOL ExportZrv(CDataManage* pData, CVelmoCalcStd* pCalcStd, CSharvoStd* pSharvo,
 				t1[k] = pBxEnd[k] != nullptr ? pG->GetThickJewon(1, pBxEnd[k], 0, 0, 0, 1, 1) : 0.0;
 				if (pB->IsTUGir())
 				{
-					const double dWeb = pBxEnd[0] != nullptr
-					                        ? pG->GetHeightGirderByStaAng(pBxEnd[0]->GetStation(), 0.0, CDPoint(0, 1), 1, 0)
+					// Each end its own web: supports of different depth give a
+					// beam of two heights.
+					const double dWeb = pBxEnd[k] != nullptr
+					                        ? pG->GetHeightGirderByStaAng(pBxEnd[k]->GetStation(), 0.0, CDPoint(0, 1), 1, 0)
 					                        : 0.0;
 					const double t0 = pBxEnd[k] != nullptr ? pG->GetThickJewon(0, pBxEnd[k], 0, 0, 0, 1, 1) : 0.0;
 					h[k] = dWeb + t0 - pB->m_dDepthGirderEmbed + t1[k];

@@ -12,6 +12,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
@@ -230,6 +231,43 @@ TEST_F(ZrvExportTest, DepthsAndBeamHeightsHoldForEveryHeightBasis)
 				}
 	}
 	pOpt->SetDesignHeigtBase(nBasis);
+}
+
+// A turnover-girder beam takes at each end the web of its own support, from
+// the restraint concrete's top: supports of different depth give two heights.
+TEST_F(ZrvExportTest, TurnoverBeamEndsTakeTheirOwnSupportsDepth)
+{
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nType = pOpt->GetDesignBridgeType();
+	pOpt->SetDesignBridgeType(2);
+	CDararIzidurApp* pB = m_doc.m_pDataManage->GetBridge();
+	ASSERT_TRUE(pB->IsTUGir());
+	pB->m_dDepthGirderEmbed = 150.0;
+	for (long g = 0; g < pB->GetGirdersu(); ++g)
+		for (long j = 0; j <= pB->m_nQtyJigan; ++j)
+			pB->GetGirder(g)->SetHeightGirderAtJijum(j, 1800.0 + 200.0 * j);
+	ASSERT_TRUE(m_doc.ExportZrv());
+	auto p = ReadBack();
+	CSegData* pSeg = p->GetConvertPontavo()->GetPontavoData()->GetSegData(0);
+	ASSERT_NE(pSeg, nullptr);
+	ASSERT_GT(pSeg->GetSizeSpan(), 0);
+	for (long U = 0; U < pSeg->GetSizeSpan(); ++U)
+		for (long i = 0; i < pSeg->GetSpan(U)->GetSizeBeam(); ++i)
+		{
+			CPlateGirderApp* pG = pB->GetGirder(i);
+			for (int k = 0; k < 2; ++k)
+			{
+				CPlateBasicIndex* pBx = pG->GetBxOnJijum(U + k);
+				ASSERT_NE(pBx, nullptr);
+				const double dWeb = pG->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0, 1), 1, 0);
+				const double dWant = dWeb + pG->GetThickJewon(0, pBx, 0, 0, 0, 1, 1) - 150.0 + pG->GetThickJewon(1, pBx, 0, 0, 0, 1, 1);
+				EXPECT_NEAR(pSeg->GetSpan(U)->GetBeamData(i)->m_Section[k].m_dHeight, dWant, 1e-9) << U << " " << i << " " << k;
+			}
+			EXPECT_NE(pSeg->GetSpan(U)->GetBeamData(i)->m_Section[0].m_dHeight,
+			          pSeg->GetSpan(U)->GetBeamData(i)->m_Section[1].m_dHeight);
+		}
+	pOpt->SetDesignBridgeType(nType);
 }
 
 TEST_F(ZrvExportTest, ReactionsOfTheFakeModel)
