@@ -355,6 +355,10 @@ BOOL CMainFrame::LoadFrame()
 		m_pCommandBars->SetCommandText(t.nID, t.pszText);
 	// The page-order button's prompt goes to the status bar; its tip is its name.
 	m_pCommandBars->GetAction(ID_PAGE_ORDER)->setStatusTip("페이지 순서를 설정합니다.");
+	// The exports for the abutment and pier product say in the status bar
+	// which of its versions reads the file.
+	m_pCommandBars->GetAction(ID_EXPORT_32829)->setStatusTip("Pelkor 2003 Import 용 Brx 파일을 생성합니다");
+	m_pCommandBars->GetAction(ID_EXPORT_32884)->setStatusTip("Pelkor 2007 Import 용 Brx 파일을 생성합니다");
 	m_pCommandBars->GetAction(ID_NEW_PROJECT)->setShortcut(QKeySequence("Ctrl+N"));
 	m_pCommandBars->GetAction(ID_FILE_OPEN)->setShortcut(QKeySequence("Ctrl+O"));
 	m_pCommandBars->GetAction(ID_FILE_SAVE)->setShortcut(QKeySequence("Ctrl+S"));

@@ -205,7 +205,8 @@ long CVelmoView::CursorLengthForPercent(double dPercent, int nClientWidth)
 		return 30;
 	if (dPercent == 100.0)
 		return 0;
-	return (long)(nClientWidth / 2 * dPercent * 0.01);
+	// Half the width as it is, an odd pixel included.
+	return (long)(nClientWidth * 0.5 * dPercent * 0.01);
 }
 
 void CVelmoView::SetAutoSave(BOOL bOn)

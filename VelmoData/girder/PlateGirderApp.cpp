@@ -943,8 +943,11 @@ double CPlateGirderApp::GetThickFlangeByBase(long nJijum, BOOL bUpper) const
 
 double CPlateGirderApp::GetThickFlangeByBase(double dSta, BOOL bUpper) const
 {
-	if (!IsFlangeIncluded(bUpper))
-		return 0.0;
+	return IsFlangeIncluded(bUpper) ? GetThickFlangeOnStation(dSta, bUpper) : 0.0;
+}
+
+double CPlateGirderApp::GetThickFlangeOnStation(double dSta, BOOL bUpper) const
+{
 	const lookup_memo::Key key{lookup_memo::kFlangeThickOnStation, this, nullptr, lookup_memo::Bits(dSta), bUpper};
 	double dThick = 0.0;
 	if (lookup_memo::Find(key, dThick))

@@ -116,6 +116,8 @@ public:
 	double GetHeightGirderBySta(double dSta, int nKind = 0) const;
 	double GetThickFlangeByBase(long nJijum, BOOL bUpper) const;
 	double GetThickFlangeByBase(double dSta, BOOL bUpper) const;
+	// The flange's thickness at the station, whatever the height basis.
+	double GetThickFlangeOnStation(double dSta, BOOL bUpper) const;
 	// "WEB_H", "WEB_T", "FLANGE_W", "FLANGE_T" of a new girder; 0 for another key.
 	double GetValueBasicDefault(const CString& sKey) const;
 	double GetHeightTaper(double dSta, double dDis = 0.0, CDPoint vAng = CDPoint(0.0, 1.0)) const;

@@ -188,8 +188,10 @@ void WriteCrossBeamBlock(CArchive& ar, CDataManage* pData, CFemModelingCalc* pMo
 		CPlateBasicIndex* pPrev = finder.GetBxFixPrev();
 		CPlateGirderApp* pCR = pB->GetGirder(-1);
 		ar << (pPrev != NULL && pCR->GetLine() != NULL ? pCR->GetLine()->GetLengthByDis(pPrev->GetStation(), dSta, 0.0) : 0.0);
+		// The whole steel depth: a height basis that leaves the upper flange
+		// out of the girder heights does not take it off the section.
 		ar << (pG->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0, 1), 1, 0) + pG->GetThickFactByStation(dSta, 1, FALSE) +
-		       pG->GetThickFlangeByBase(dSta, TRUE)) *
+		       pG->GetThickFlangeOnStation(dSta, TRUE)) *
 		          0.001;
 		ar << (pModel != NULL ? pModel->GetWidthSlab(g, dSta) : 0.0) * 0.001;
 		ar << pG->GetWidthFlangeLower(pBx) * 0.001;
@@ -642,6 +644,15 @@ BOOL ImportBrx(CArchive& ar, CDataManage* pData, CString& sMsg)
 			*d = ReadReal(ar);
 	}
 	return TRUE;
+}
+
+double WholeDepthAt(CDararIzidurApp* pB, CPlateGirderApp* pG, double dSta)
+{
+	const double dSteel = pG->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0, 1), 1, 0) +
+	                      pG->GetThickFlangeOnStation(dSta, TRUE) + pG->GetThickFlangeOnStation(dSta, FALSE);
+	if (pB->IsTUGir())
+		return pB->m_dHeightBindConc + dSteel - pB->m_dDepthGirderEmbed;
+	return dSteel;
 }
 
 double GirderDepthAt(CDararIzidurApp* pB, CPlateGirderApp* pG, double dSta)

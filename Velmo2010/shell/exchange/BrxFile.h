@@ -109,4 +109,8 @@ int GetReactionFlag(CDataManage* pData);
 // flange thicknesses the height basis includes; on a turnover-girder bridge
 // from the top of the restraint concrete: h + that depth - S2.
 double GirderDepthAt(CDararIzidurApp* pB, CPlateGirderApp* pG, double dSta);
+// The girder's whole depth at a station: web height and both flanges,
+// whichever faces the project's girder heights are measured to; on a
+// turnover-girder bridge from the top of the restraint concrete as above.
+double WholeDepthAt(CDararIzidurApp* pB, CPlateGirderApp* pG, double dSta);
 }  // namespace velmo_brx

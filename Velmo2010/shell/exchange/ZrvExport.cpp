@@ -397,14 +397,25 @@ BOOL ExportZrv(CDataManage* pData, CVelmoCalcStd* pCalcStd, CSharvoStd* pSharvo,
 				t1[k] = pBxEnd[k] != nullptr ? pG->GetThickJewon(1, pBxEnd[k], 0, 0, 0, 1, 1) : 0.0;
 				if (pB->IsTUGir())
 				{
-					const double dWeb = pBxEnd[0] != nullptr
-					                        ? pG->GetHeightGirderByStaAng(pBxEnd[0]->GetStation(), 0.0, CDPoint(0, 1), 1, 0)
+					// Each end its own web: supports of different depth give a
+					// beam of two heights.
+					const double dWeb = pBxEnd[k] != nullptr
+					                        ? pG->GetHeightGirderByStaAng(pBxEnd[k]->GetStation(), 0.0, CDPoint(0, 1), 1, 0)
 					                        : 0.0;
 					const double t0 = pBxEnd[k] != nullptr ? pG->GetThickJewon(0, pBxEnd[k], 0, 0, 0, 1, 1) : 0.0;
 					h[k] = dWeb + t0 - pB->m_dDepthGirderEmbed + t1[k];
 				}
-				else if (nHeightBase == 1 || nHeightBase == 2)
-					h[k] -= t1[k];
+				else
+				{
+					// The beam's height is its web and upper flange, the lower
+					// flange going in the section's thickness: heights measured
+					// to the lower flange's underside lose it, heights that
+					// leave the upper flange out gain it.
+					if (nHeightBase == 1 || nHeightBase == 2)
+						h[k] -= t1[k];
+					if (nHeightBase == 0 || nHeightBase == 2)
+						h[k] += pBxEnd[k] != nullptr ? pG->GetThickJewon(0, pBxEnd[k], 0, 0, 0, 1, 1) : 0.0;
+				}
 			}
 			const double dUpper = pBxEnd[0] != nullptr ? pG->GetWidthFlangeUpper(pBxEnd[0]) : 0.0;
 			for (int k = 0; k < 2; ++k)
@@ -522,7 +533,9 @@ BOOL ExportZrv(CDataManage* pData, CVelmoCalcStd* pCalcStd, CSharvoStd* pSharvo,
 			pRec->m_dFck100 = dFck * 100.0;
 			pRec->m_dStation = dSta;
 			pRec->m_nJijum = nJijum;
-			const double dDepth = velmo_brx::GirderDepthAt(pB, pG, dSta);
+			// The section's own depth for the earthquake analysis, not the
+			// girder height as the project measures it.
+			const double dDepth = velmo_brx::WholeDepthAt(pB, pG, dSta);
 			double* v = pRec->m_dValue;
 			v[0] = ThickSlabStd(pB) * 0.001;
 			v[1] = (pModel ? pModel->GetWidthSlab(g, dSta) : 0.0) * 0.001;

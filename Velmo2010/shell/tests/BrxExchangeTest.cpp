@@ -14,6 +14,8 @@
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/Shoe.h"
@@ -479,6 +481,49 @@ TEST_F(BrxExchangeTest, CrossBeamRecordsShareTheDeckLoadsPerGirder)
 			EXPECT_NEAR(walk[i].dAttach - none[i].dAttach, want, 1e-9) << c.nLeft << c.nRight << " " << i;
 		}
 	}
+}
+
+// The depth of a cross-beam record is the whole steel section's, whichever
+// faces the project's girder heights are measured to; the support-girder
+// record keeps the height as measured (its import stores it back).
+TEST_F(BrxExchangeTest, CrossBeamRecordDepthCountsBothFlangesForEveryHeightBasis)
+{
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nBasis = pOpt->GetDesignHeigtBase();
+	CDararIzidurApp* pB = m_doc.m_pDataManage->GetBridge();
+	// Uniform plates: upper flange 14, lower flange 22, web 10.
+	for (long g = 0; g < pB->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pB->GetGirder(g);
+		const double kThick[3] = {14.0, 22.0, 10.0};
+		for (long nRow = 0; nRow < 3; ++nRow)
+		{
+			pGir->MakeFactChain(1, nRow);
+			pGir->SetLKPOS(nRow);
+			pGir->GetFactChain(nRow, 0)->m_dThick = kThick[nRow];
+		}
+		pGir->SetPOSAndEachPointer();
+	}
+	CPlateGirderApp* pG = pB->GetGirder(0);
+	const std::vector<CPlateBasicIndex*> bx = CrossBeamBx(pG);
+	ASSERT_FALSE(bx.empty());
+	for (long nCase = 0; nCase <= 3; ++nCase)
+	{
+		pOpt->SetDesignHeigtBase(nCase);
+		const std::vector<BrxCrossRecord> rec = ParseBrx(Export("Depth.brx"), LineBytes(m_doc).size()).blocks[0];
+		ASSERT_EQ(rec.size(), bx.size());
+		for (size_t i = 0; i < bx.size(); ++i)
+		{
+			const double dSta = bx[i]->GetStation();
+			const double tUp = pG->GetThickFactChainJewon(0, bx[i]), tLo = pG->GetThickFactChainJewon(1, bx[i]);
+			ASSERT_GT(tUp, 0.0);
+			ASSERT_GT(tLo, 0.0);
+			const double dWeb = pG->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0, 1), 1, 0);
+			EXPECT_NEAR(rec[i].d[8], (dWeb + tUp + tLo) * 0.001, 1e-9) << nCase << " " << i;
+		}
+	}
+	pOpt->SetDesignHeigtBase(nBasis);
 }
 
 // The centre-line girder's records reach the first girder as every girder's

@@ -116,6 +116,10 @@ TEST_F(MainFrameTest, TheProjectsFileMenuOffersEveryExport)
 	for (UINT id : {ID_EXPORT_LIN, ID_EXPORT_32829, ID_EXPORT_32884, ID_EXPORT_32875})
 		want << pBars->GetAction(id);
 	EXPECT_EQ(pExport->actions(), want);
+	// The two exports for the abutment and pier product name its version in
+	// the status bar.
+	EXPECT_EQ(pBars->GetAction(ID_EXPORT_32829)->statusTip(), "Pelkor 2003 Import 용 Brx 파일을 생성합니다");
+	EXPECT_EQ(pBars->GetAction(ID_EXPORT_32884)->statusTip(), "Pelkor 2007 Import 용 Brx 파일을 생성합니다");
 	EXPECT_FALSE(Enabled(ID_EXPORT_32829));
 	m_pFrame->SendMessage(WM_COMMAND, 30000);
 	EXPECT_TRUE(Enabled(ID_EXPORT_32829));

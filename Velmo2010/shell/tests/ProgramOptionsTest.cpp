@@ -122,3 +122,22 @@ TEST_F(ProgramOptionsTest, TheFirstProjectOfAProgramNeverSetUpOpensTheSheet)
 	ASSERT_NE(m_pApp->OpenDocumentFile(nullptr), nullptr);
 	EXPECT_EQ(m_titles.size(), 1);
 }
+
+namespace
+{
+// Environment entry 3 gives the cursor lines as a percentage of half the
+// view's width: 0 keeps the 30-pixel cross, 100 hides it.
+TEST(CursorLengthTest, PercentOfHalfTheViewWidth)
+{
+	struct Case
+	{
+		double dPercent;
+		int nWidth;
+		long nLength;
+	};
+	const Case cases[] = {{0.0, 1000, 30}, {100.0, 1000, 0}, {50.0, 1000, 250},
+	                      {50.0, 1001, 250}, {90.0, 3, 1}};
+	for (const Case& c : cases)
+		EXPECT_EQ(CVelmoView::CursorLengthForPercent(c.dPercent, c.nWidth), c.nLength) << c.dPercent << " " << c.nWidth;
+}
+}  // namespace

@@ -10,6 +10,9 @@
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
@@ -176,6 +179,95 @@ TEST_F(ZrvExportTest, SupportsBearingsSpansAndCrossSection)
 	// No reaction flag: nothing handed over.
 	EXPECT_TRUE(p->GetBearingReactions().empty());
 	EXPECT_FALSE(p->GetEarthQuakeDiaphramList().empty());
+}
+
+// The earthquake records carry the section's whole depth (web and both
+// flanges) and the beams their web and upper flange, also where the girder
+// heights leave a flange out.
+TEST_F(ZrvExportTest, DepthsAndBeamHeightsHoldForEveryHeightBasis)
+{
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nBasis = pOpt->GetDesignHeigtBase();
+	CDararIzidurApp* pB = m_doc.m_pDataManage->GetBridge();
+	// Uniform plates: upper flange 14, lower flange 22, web 10.
+	for (long g = 0; g < pB->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pB->GetGirder(g);
+		const double kThick[3] = {14.0, 22.0, 10.0};
+		for (long nRow = 0; nRow < 3; ++nRow)
+		{
+			pGir->MakeFactChain(1, nRow);
+			pGir->SetLKPOS(nRow);
+			pGir->GetFactChain(nRow, 0)->m_dThick = kThick[nRow];
+		}
+		pGir->SetPOSAndEachPointer();
+	}
+	for (long nCase = 0; nCase <= 3; ++nCase)
+	{
+		pOpt->SetDesignHeigtBase(nCase);
+		ASSERT_TRUE(m_doc.ExportZrv());
+		auto p = ReadBack();
+		ASSERT_FALSE(p->GetEarthQuakeDiaphramList().empty());
+		for (const auto& r : p->GetEarthQuakeDiaphramList())
+		{
+			CPlateGirderApp* pG = pB->GetGirder(r->m_nGirder);
+			const double s = r->m_dStation;
+			const double dWhole = pG->GetHeightGirderByStaAng(s, 0.0, CDPoint(0, 1), 1, 0) + 14.0 + 22.0;
+			EXPECT_NEAR(r->m_dValue[2], dWhole * 0.001, 1e-9) << nCase << " " << r->m_nGirder << " " << s;
+		}
+		// Each beam end: the web at its support and the upper flange, the
+		// lower flange as the section's thickness.
+		CSegData* pSeg = p->GetConvertPontavo()->GetPontavoData()->GetSegData(0);
+		ASSERT_NE(pSeg, nullptr);
+		for (long U = 0; U < pSeg->GetSizeSpan(); ++U)
+			for (long i = 0; i < pSeg->GetSpan(U)->GetSizeBeam(); ++i)
+				for (int k = 0; k < 2; ++k)
+				{
+					const CBeamSection& sec = pSeg->GetSpan(U)->GetBeamData(i)->m_Section[k];
+					EXPECT_NEAR(sec.m_dHeight, pB->GetGirder(i)->GetHeightGirderByJijum(U + k, 1) + 14.0, 1e-9)
+					    << nCase << " " << U << " " << i << " " << k;
+					EXPECT_EQ(sec.m_dThick, 22.0);
+				}
+	}
+	pOpt->SetDesignHeigtBase(nBasis);
+}
+
+// A turnover-girder beam takes at each end the web of its own support, from
+// the restraint concrete's top: supports of different depth give two heights.
+TEST_F(ZrvExportTest, TurnoverBeamEndsTakeTheirOwnSupportsDepth)
+{
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nType = pOpt->GetDesignBridgeType();
+	pOpt->SetDesignBridgeType(2);
+	CDararIzidurApp* pB = m_doc.m_pDataManage->GetBridge();
+	ASSERT_TRUE(pB->IsTUGir());
+	pB->m_dDepthGirderEmbed = 150.0;
+	for (long g = 0; g < pB->GetGirdersu(); ++g)
+		for (long j = 0; j <= pB->m_nQtyJigan; ++j)
+			pB->GetGirder(g)->SetHeightGirderAtJijum(j, 1800.0 + 200.0 * j);
+	ASSERT_TRUE(m_doc.ExportZrv());
+	auto p = ReadBack();
+	CSegData* pSeg = p->GetConvertPontavo()->GetPontavoData()->GetSegData(0);
+	ASSERT_NE(pSeg, nullptr);
+	ASSERT_GT(pSeg->GetSizeSpan(), 0);
+	for (long U = 0; U < pSeg->GetSizeSpan(); ++U)
+		for (long i = 0; i < pSeg->GetSpan(U)->GetSizeBeam(); ++i)
+		{
+			CPlateGirderApp* pG = pB->GetGirder(i);
+			for (int k = 0; k < 2; ++k)
+			{
+				CPlateBasicIndex* pBx = pG->GetBxOnJijum(U + k);
+				ASSERT_NE(pBx, nullptr);
+				const double dWeb = pG->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0, 1), 1, 0);
+				const double dWant = dWeb + pG->GetThickJewon(0, pBx, 0, 0, 0, 1, 1) - 150.0 + pG->GetThickJewon(1, pBx, 0, 0, 0, 1, 1);
+				EXPECT_NEAR(pSeg->GetSpan(U)->GetBeamData(i)->m_Section[k].m_dHeight, dWant, 1e-9) << U << " " << i << " " << k;
+			}
+			EXPECT_NE(pSeg->GetSpan(U)->GetBeamData(i)->m_Section[0].m_dHeight,
+			          pSeg->GetSpan(U)->GetBeamData(i)->m_Section[1].m_dHeight);
+		}
+	pOpt->SetDesignBridgeType(nType);
 }
 
 TEST_F(ZrvExportTest, ReactionsOfTheFakeModel)
