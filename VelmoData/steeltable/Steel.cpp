@@ -57,10 +57,36 @@ void CSteelData::Serialize(CArchive& ar)
 		}
 		else
 		{
+			// The first row layout had no values by thickness class.  A grade
+			// the program knows takes them from its built-in row, so an old
+			// project is not checked against allowable stresses of 0; another
+			// grade keeps 0, which its checks report as no allowable.
+			double dBuiltIn[STEEL_COLUMN_COUNT] = {};
+			GetSteelBuiltInColumns(m_sSymbol, dBuiltIn);
 			for (int c : kThickColumns)
-				m_dCol[c] = 0;
+				m_dCol[c] = dBuiltIn[c];
 		}
 	}
+}
+
+BOOL GetSteelBuiltInColumns(const CString& sSymbol, double* pCol)
+{
+	CStringArray texts;
+	GetSteelBuiltInRows(texts);
+	CStringArray items;
+	for (INT_PTR r = 0; r < texts.GetSize(); ++r)
+	{
+		if (!SplitSteelRowText(items, texts.GetAt(r)) || items.GetSize() <= STEEL_SYMBOL ||
+			items.GetAt(STEEL_SYMBOL) != sSymbol)
+			continue;
+		for (int c = 0; c < STEEL_COLUMN_COUNT; ++c)
+		{
+			const BOOL bText = c == STEEL_STANDARD || c == STEEL_SYMBOL || c == STEEL_MARK;
+			pCol[c] = bText || c >= items.GetSize() ? 0.0 : SteelItemDouble(items.GetAt(c));
+		}
+		return TRUE;
+	}
+	return FALSE;
 }
 
 CSteel::CSteel()

@@ -110,3 +110,7 @@ class CSteel {
 
 // The 91 built-in row texts of 44 items each, in table order (SteelRows.cpp).
 void GetSteelBuiltInRows(CStringArray& rows);
+// The number columns of the built-in row of a grade, at their column
+// number (text columns 0); FALSE, pCol untouched, when no built-in row
+// has the symbol.
+BOOL GetSteelBuiltInColumns(const CString& sSymbol, double* pCol);

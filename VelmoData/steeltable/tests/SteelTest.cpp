@@ -137,20 +137,47 @@ TEST(Steel, StoresAndLoadsEveryColumn)
 	}
 }
 
-TEST(Steel, RowOfVersionZeroHasNoThicknessValues)
+TEST(Steel, RowOfVersionZeroTakesTheThicknessValuesOfItsBuiltInGrade)
 {
-	CSteel steel;
-	CSteelData* pSource = steel.GetRow(7);
-	std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { pSource->Serialize(ar); });
-	bytes[0] = 0;  // row version
-	bytes.resize(bytes.size() - 16 * 8);
+	// The first row layout ends before the sixteen values by thickness
+	// class.  A known grade gets them from its built-in row (SM490B: 190,
+	// 175, 175 tensile, 110, 100, 100 shear), never allowables of 0; a grade
+	// the program does not know keeps 0, which its checks report.
+	auto versionZeroBytes = [](const char* szSymbol) {
+		CSteelData source;
+		source.m_sSymbol = szSymbol;
+		source.m_dCol[13] = 40;
+		source.m_dCol[36] = 490;
+		std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { source.Serialize(ar); });
+		bytes[0] = 0;  // row version
+		bytes.resize(bytes.size() - 16 * 8);
+		return bytes;
+	};
 	CSteelData row;
-	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { row.Serialize(ar); });
+	velmo_test::LoadBytes(versionZeroBytes("SM490B"), [&](CArchive& ar) { row.Serialize(ar); });
 	EXPECT_EQ(row.m_sSymbol, CString("SM490B"));
-	EXPECT_DOUBLE_EQ(row.m_dCol[2], 0);
-	EXPECT_DOUBLE_EQ(row.m_dCol[35], 0);
-	EXPECT_DOUBLE_EQ(row.m_dCol[36], 490);
-	EXPECT_DOUBLE_EQ(row.m_dCol[13], 40);
+	const struct { int col; double value; } kCols[] = {
+		{2, 190}, {3, 175}, {4, 175}, {7, 110}, {8, 100}, {9, 100}, {21, 190}, {24, 320},
+		{26, 300}, {28, 280}, {30, 260}, {35, 295}, {36, 490}, {13, 40}};
+	for (const auto& c : kCols)
+		EXPECT_DOUBLE_EQ(row.m_dCol[c.col], c.value) << c.col;
+
+	// Through the table: an old project's grade answers its allowables.
+	const std::vector<BYTE> rowBytes = versionZeroBytes("SM490B");
+	const std::vector<BYTE> tableBytes = velmo_test::StoreBytes([&](CArchive& ar) {
+		ar << 0 << 1;
+		ar.Write(rowBytes.data(), static_cast<UINT>(rowBytes.size()));
+	});
+	CSteel table;
+	velmo_test::LoadBytes(tableBytes, [&](CArchive& ar) { table.Serialize(ar); });
+	ASSERT_EQ(table.GetSize(), 1);
+	EXPECT_DOUBLE_EQ(table.GetStretchStressAllow(0, 50), 175);
+	EXPECT_DOUBLE_EQ(table.GetShearStressAllow(0, 20), 110);
+
+	CSteelData other;
+	velmo_test::LoadBytes(versionZeroBytes("SM400X"), [&](CArchive& ar) { other.Serialize(ar); });
+	for (int c : {2, 3, 4, 7, 8, 9, 21, 24, 28, 35})
+		EXPECT_DOUBLE_EQ(other.m_dCol[c], 0) << c;
 }
 
 TEST(Steel, DamagedRowCountIsRefused)
