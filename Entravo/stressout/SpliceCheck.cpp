@@ -17,6 +17,7 @@
 #include <cassert>
 #include <vector>
 #include <cmath>
+#include <cstdlib>
 
 namespace splice_check
 {
@@ -180,7 +181,14 @@ void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, long nG, long nS
 	h.bBolt = pBolt != nullptr;
 	if (pBolt != nullptr)
 	{
-		h.dHole = pBolt->GetBoltSize() + pBolt->m_dHoleMargin;
+		// The hole is the splice's own bolt's.  Where the grade has no row of
+		// that size the table lends its M22 row, whose allowable force errs on
+		// the safe side, but an M27 bolt still needs an M27's hole (d + 3 below
+		// 27 mm, d + 4 from 27 on): the M22's would leave the net sections of
+		// the plates and flanges too large.
+		const double dDia = std::atof(h.sBoltSize.GetLength() > 1 ? (LPCTSTR)h.sBoltSize.Mid(1) : "");
+		const bool bOwnRow = !(dDia > 0.0) || std::fabs(pBolt->GetBoltSize() - dDia) < 1e-9;
+		h.dHole = bOwnRow ? pBolt->GetBoltSize() + pBolt->m_dHoleMargin : dDia + (dDia < 27.0 ? 3.0 : 4.0);
 		h.rhoA = pBolt->m_dForceAllow;
 	}
 	if (!splice_check::WriteHead(arrLines, h, mapValues))

@@ -60,6 +60,41 @@ void UseTableBoltGrade(SpliceProject& p)
 		p.data.GetSteelBolt()->SetDataInit();
 }
 
+// A bolt size the grade's table lacks borrows the grade's M22 row for its
+// allowable force, but its holes stay its own: F13T has no M27, and an M27
+// splice checked with M22 holes (25 mm for 31) overstated the net sections
+// of the tension side (the compression plates count whole either way).
+TEST(SpliceCheckOnBridge, ABorrowedBoltRowKeepsTheSplicesOwnHole)
+{
+	auto netAreas = [](const char* szSize) {
+		SpliceProject p;
+		if (p.data.GetSteelBolt()->GetSize() == 0)
+			p.data.GetSteelBolt()->SetDataInit();
+		for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+			for (long s = 0; s < p.Bridge()->GetGirder(g)->GetQtySplice(0); ++s)
+				p.Bridge()->GetGirder(g)->GetSplice(s)->SetStrBoltSize(szSize);
+		CPlateStressOut out(&p.std);
+		CStringArray arr;
+		CPlateStressOut::Results map;
+		out.SpliceCheckOutput(arr, 0, 0, map);
+		EXPECT_GT(map["BOLT_ALLOW_STRESS"], 0.0) << szSize;
+		return std::make_pair(map["REQ_AS_DN"], map["인장모재작용응력_DN"]);
+	};
+	{
+		SpliceProject q;
+		q.data.GetSteelBolt()->SetDataInit();
+		CString sName = "F13T M27";
+		ASSERT_EQ(q.data.GetSteelBolt()->GetIndex(sName), -1);
+	}
+	const auto m22 = netAreas("M22");
+	const auto m27 = netAreas("M27");
+	ASSERT_GT(m22.first, 0.0);
+	ASSERT_GT(m22.second, 0.0);
+	// Larger holes: less net plate area, more stress in the flange's net section.
+	EXPECT_LT(m27.first, m22.first);
+	EXPECT_GT(m27.second, m22.second);
+}
+
 TEST(SpliceCheckOnBridge, OneSpliceListsEverySectionAndItsKeys)
 {
 	SpliceProject p;
