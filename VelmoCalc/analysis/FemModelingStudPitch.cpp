@@ -20,7 +20,10 @@ double CFemModelingCalc::GetUseBasePitchByStation(long nG, double dSta, int bEnd
 	const CPlateSangSeDo* pS = pGir ? pGir->GetSangse() : nullptr;
 	if (!pS)
 		return 0.0;
-	const double dDis = dSta - pGir->GetStationStt();
+	// The zones run from the girder's own start, past the bridge's start
+	// line by the slab-end and girder-end distances, as the stud layout lays
+	// them.
+	const double dDis = dSta - pGir->GetSSS(OFF_STT_GIRDER);
 	double dSum = 0.0;
 	// Zones 1 to 799 counted from 1: the table's first entry is the zone
 	// that starts at the girder start.

@@ -5,6 +5,7 @@
 #include "VelmoCalc/tests/CalcFixture.h"
 
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include <Kelvo/FEMAnalysis.h>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace velmo_test;
@@ -287,4 +289,35 @@ TEST(FemQuery, GoverningPositionOfASectionUsedOnTheLeftOfItsChangePoint)
 	nG = 0;
 	ASSERT_GE(s.fem->GetMaxForcePositionOfSection(3, nG, dSta, 4, 2, 1), 0);
 	EXPECT_LE(dSta, at[1]);
+}
+
+// The stud zones of a girder run from the girder's own start (its end past
+// the bridge's start line by the slab-end and girder-end distances), as the
+// stud layout lays them: the pitch in use changes where a zone ends
+// measured from there; the end flag reads the centre-line girder's end pitch.
+TEST(FemQuery, StudPitchInUseCountsTheZonesFromTheGirderStart)
+{
+	QuerySetup s(false);
+	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(0);
+	CPlateSangSeDo* pS = pGir->GetSangse();
+	ASSERT_NE(pS, nullptr);
+	const double sGir = pGir->GetSSS(OFF_STT_GIRDER);
+	ASSERT_GT(sGir - pGir->GetStationStt(), 1.0) << "the fixture's girder must start past the bridge's start line";
+	std::fill(pS->StudBaseLength(), pS->StudBaseLength() + CPlateSangSeDo::kTable, 0.0);
+	std::fill(pS->StudBaseSpace(), pS->StudBaseSpace() + CPlateSangSeDo::kTable, 0.0);
+	pS->StudBaseLength()[0] = 1000.0;
+	pS->StudBaseSpace()[0] = 100.0;
+	pS->StudBaseLength()[1] = 2000.0;
+	pS->StudBaseSpace()[1] = 200.0;
+	s.dm->GetBridge()->GetGirder(-1)->GetSangse()->SetStudMinSpace(125.0);
+	struct Case
+	{
+		double dDis;  // from the girder start
+		int bEnd;
+		double dPitch;
+	};
+	const Case cases[] = {{0.0, 0, 100.0},    {999.5, 0, 100.0}, {1000.0, 0, 100.0}, {1000.5, 0, 200.0},
+	                      {2999.5, 0, 200.0}, {3000.5, 0, 0.0},  {1500.0, 1, 125.0}};
+	for (const Case& c : cases)
+		EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + c.dDis, c.bEnd), c.dPitch) << c.dDis << " " << c.bEnd;
 }
