@@ -119,7 +119,14 @@ long CFemModelingCalc::GetElemNoAndRatioAtInfK(long nG, double dSta, double& dRa
 			++e;
 	}
 	dRatio = dEnd == dStt ? 0.0 : (dSta - dStt) / (dEnd - dStt);
-	// Past the girder's last joint: the end of its last element.
+	// Ahead of the girder's first joint (its overhang past the end
+	// support): the start of its first element; past its last joint: the
+	// end of its last element.  Neither is extrapolated.
+	if (!joints.empty() && dSta < joints.front()->GetStation())
+	{
+		dRatio = 0.0;
+		return 0;
+	}
 	if (!joints.empty() && dSta > joints.back()->GetStation())
 		dRatio = 1.0;
 	return e;

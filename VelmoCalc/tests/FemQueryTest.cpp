@@ -321,3 +321,19 @@ TEST(FemQuery, StudPitchInUseCountsTheZonesFromTheGirderStart)
 	for (const Case& c : cases)
 		EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + c.dDis, c.bEnd), c.dPitch) << c.dDis << " " << c.bEnd;
 }
+
+// The influence-line element of a station ahead of the girder's first
+// joint (the girder's overhang past its end support) is the first element
+// at its start, not the last one extrapolated back over the whole girder.
+TEST(FemQuery, InfluenceElementAheadOfTheFirstJoint)
+{
+	QuerySetup s(false);
+	long nFirst = 0, nLast = 0;
+	s.fem->GetJointRangeByGirder(0, nFirst, nLast);
+	const double s0 = s.Model()->GetJoint((WORD)nFirst)->GetStation();
+	double r = -1.0;
+	EXPECT_EQ(s.fem->GetElemNoAndRatioAtInfK(0, s0 - 100.0, r), 0);
+	EXPECT_EQ(r, 0.0);
+	EXPECT_EQ(s.fem->GetElemNoAndRatioAtInfK(0, s0, r), 0);
+	EXPECT_EQ(r, 0.0);
+}
