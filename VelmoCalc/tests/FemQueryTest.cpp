@@ -337,3 +337,46 @@ TEST(FemQuery, InfluenceElementAheadOfTheFirstJoint)
 	EXPECT_EQ(s.fem->GetElemNoAndRatioAtInfK(0, s0, r), 0);
 	EXPECT_EQ(r, 0.0);
 }
+
+// The stud rows of the layout runs on either side of a station, counted
+// from the girder start: a run the station lies in counts its whole
+// spacings up to it; the outer side is towards the girder start in the
+// first span and towards the girder end beyond it.
+TEST(FemQuery, StudRowsOnEitherSideOfAStation)
+{
+	QuerySetup s(false);
+	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(1);
+	CPlateSangSeDo* pS = pGir->GetSangse();
+	ASSERT_NE(pS, nullptr);
+	ASSERT_GE(s.dm->GetBridge()->m_nQtyJigan, 2);
+	std::fill(pS->StudSpaceCount(), pS->StudSpaceCount() + CPlateSangSeDo::kTable, 0L);
+	std::fill(pS->StudSpace(), pS->StudSpace() + CPlateSangSeDo::kTable, 0.0);
+	// 10 x 100 then 20 x 200 and, far into the second span, 5 x 300.
+	pS->StudSpaceCount()[0] = 10;
+	pS->StudSpace()[0] = 100.0;
+	pS->StudSpaceCount()[1] = 20;
+	pS->StudSpace()[1] = 200.0;
+	const double sGir = pGir->GetSSS(OFF_STT_GIRDER), sP1 = pGir->GetStationOnJijum(1);
+	pS->StudSpaceCount()[2] = 5;
+	pS->StudSpace()[2] = 300.0;
+	pS->StudSpaceCount()[3] = 1;
+	pS->StudSpace()[3] = sP1 + 10000.0 - sGir - 5000.0 - 1500.0;
+	const long nTotal = 36;
+	struct Case
+	{
+		double dDis;  // from the girder start
+		int bOuter;
+		long nRows;
+	};
+	const Case cases[] = {{0.0, 1, 0},     {0.0, 0, nTotal},     {550.0, 1, 5},  {550.0, 0, nTotal - 5},
+	                      {1000.0, 1, 10}, {1450.0, 1, 12},      {1450.0, 0, nTotal - 12}};
+	for (const Case& c : cases)
+		EXPECT_EQ(s.fem->GetUseStudSuByStation(1, sGir + c.dDis, c.bOuter), c.nRows) << c.dDis << " " << c.bOuter;
+	// In the second span the outer side is the girder end's.
+	const double dSecond = sP1 + 10000.0 - sGir + 100.0;
+	EXPECT_EQ(s.fem->GetUseStudSuByStation(1, sGir + dSecond, 1), 0);
+	EXPECT_EQ(s.fem->GetUseStudSuByStation(1, sGir + dSecond, 0), nTotal);
+	EXPECT_EQ(s.fem->GetUseStudSuByStation(1, sGir + 5300.0, 1), 31);
+	// A girder past the last has none.
+	EXPECT_EQ(s.fem->GetUseStudSuByStation(9, sGir, 1), 0);
+}
