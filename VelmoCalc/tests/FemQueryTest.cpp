@@ -380,3 +380,21 @@ TEST(FemQuery, StudRowsOnEitherSideOfAStation)
 	// A girder past the last has none.
 	EXPECT_EQ(s.fem->GetUseStudSuByStation(9, sGir, 1), 0);
 }
+
+// A station past the girder's last joint (its overhang past the end
+// support) reads the end of the girder's last element, where the support
+// is, not the start of that element one panel back into the span.
+TEST(FemQuery, AStationPastTheLastJointReadsTheLastElementsEnd)
+{
+	QuerySetup s(false);
+	long nFirst = 0, nLast = 0, eFirst = 0, eLast = 0;
+	s.fem->GetJointRangeByGirder(0, nFirst, nLast);
+	s.fem->GetElemRangeByGirder(0, eFirst, eLast);
+	const double sLast = s.Model()->GetJoint((WORD)nLast)->GetStation();
+	double r = -1.0;
+	EXPECT_EQ(s.fem->GetElemNoAndRatio(0, sLast, r), eLast);
+	EXPECT_EQ(r, 1.0);
+	r = -1.0;
+	EXPECT_EQ(s.fem->GetElemNoAndRatio(0, sLast + 100.0, r), eLast);
+	EXPECT_EQ(r, 1.0);
+}
