@@ -212,6 +212,13 @@ public:
 	// adding the zone lengths from the first zone up to the 799th; 0 when
 	// none does.
 	double GetUseBasePitchByStation(long nG, double dSta, int bEnd) const;
+	// Stud rows of the girder's layout runs (count x spacing, from the
+	// girder start) on one side of the station.  With bOuter the side
+	// towards the girder end its span leads to: in the first span the rows
+	// between the girder start and the station, beyond it those between the
+	// station and the girder end; without bOuter the other side.  A run the
+	// station lies in counts its whole spacings up to the station.
+	long GetUseStudSuByStation(long nG, double dSta, int bOuter) const;
 	static void RemoveDupTypedArray(CTypedPtrArray<CObArray, CPlateBasicIndex*>& arr);
 	void GetBxArrayOfVBracing(CTypedPtrArray<CObArray, CPlateBasicIndex*>& arr);
 

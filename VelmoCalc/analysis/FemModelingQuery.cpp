@@ -83,11 +83,19 @@ long CFemModelingCalc::GetElemNoAndRatio(long nG, double dSta, double& dRatio) c
 		}
 		++e;
 	}
-	// Outside the girder's joints: its first element before them, its last
-	// after them, with ratio 0 (the walk alone would run into the next
-	// girder's numbers).
+	// Outside the girder's joints: the start of its first element before
+	// them, the end of its last after them (the walk alone would run into
+	// the next girder's numbers, and the start of the last element lies a
+	// panel back into the span).
 	if (dEnd == dStt && !joints.empty())
-		e = dSta < joints.front()->GetStation() ? nFirst : nLast;
+	{
+		if (dSta > joints.back()->GetStation() && nLast >= nFirst)
+		{
+			dRatio = 1.0;
+			return std::max(nLast, 0L);
+		}
+		e = nFirst;
+	}
 	e = std::max(e, 0L);
 	dRatio = (dSta - dStt) / (dEnd - dStt);
 	if (!(dRatio >= 0.0 && dRatio <= 1.0))
@@ -119,7 +127,14 @@ long CFemModelingCalc::GetElemNoAndRatioAtInfK(long nG, double dSta, double& dRa
 			++e;
 	}
 	dRatio = dEnd == dStt ? 0.0 : (dSta - dStt) / (dEnd - dStt);
-	// Past the girder's last joint: the end of its last element.
+	// Ahead of the girder's first joint (its overhang past the end
+	// support): the start of its first element; past its last joint: the
+	// end of its last element.  Neither is extrapolated.
+	if (!joints.empty() && dSta < joints.front()->GetStation())
+	{
+		dRatio = 0.0;
+		return 0;
+	}
 	if (!joints.empty() && dSta > joints.back()->GetStation())
 		dRatio = 1.0;
 	return e;

@@ -5,6 +5,7 @@
 #include "VelmoCalc/tests/CalcFixture.h"
 
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include <Kelvo/FEMAnalysis.h>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace velmo_test;
@@ -287,4 +289,112 @@ TEST(FemQuery, GoverningPositionOfASectionUsedOnTheLeftOfItsChangePoint)
 	nG = 0;
 	ASSERT_GE(s.fem->GetMaxForcePositionOfSection(3, nG, dSta, 4, 2, 1), 0);
 	EXPECT_LE(dSta, at[1]);
+}
+
+// The stud zones of a girder run from the girder's own start (its end past
+// the bridge's start line by the slab-end and girder-end distances), as the
+// stud layout lays them: the pitch in use changes where a zone ends
+// measured from there; the end flag reads the centre-line girder's end pitch.
+TEST(FemQuery, StudPitchInUseCountsTheZonesFromTheGirderStart)
+{
+	QuerySetup s(false);
+	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(0);
+	CPlateSangSeDo* pS = pGir->GetSangse();
+	ASSERT_NE(pS, nullptr);
+	const double sGir = pGir->GetSSS(OFF_STT_GIRDER);
+	ASSERT_GT(sGir - pGir->GetStationStt(), 1.0) << "the fixture's girder must start past the bridge's start line";
+	std::fill(pS->StudBaseLength(), pS->StudBaseLength() + CPlateSangSeDo::kTable, 0.0);
+	std::fill(pS->StudBaseSpace(), pS->StudBaseSpace() + CPlateSangSeDo::kTable, 0.0);
+	pS->StudBaseLength()[0] = 1000.0;
+	pS->StudBaseSpace()[0] = 100.0;
+	pS->StudBaseLength()[1] = 2000.0;
+	pS->StudBaseSpace()[1] = 200.0;
+	s.dm->GetBridge()->GetGirder(-1)->GetSangse()->SetStudMinSpace(125.0);
+	struct Case
+	{
+		double dDis;  // from the girder start
+		int bEnd;
+		double dPitch;
+	};
+	const Case cases[] = {{0.0, 0, 100.0},    {999.5, 0, 100.0}, {1000.0, 0, 100.0}, {1000.5, 0, 200.0},
+	                      {2999.5, 0, 200.0}, {3000.5, 0, 0.0},  {1500.0, 1, 125.0}};
+	for (const Case& c : cases)
+		EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + c.dDis, c.bEnd), c.dPitch) << c.dDis << " " << c.bEnd;
+}
+
+// The influence-line element of a station ahead of the girder's first
+// joint (the girder's overhang past its end support) is the first element
+// at its start, not the last one extrapolated back over the whole girder.
+TEST(FemQuery, InfluenceElementAheadOfTheFirstJoint)
+{
+	QuerySetup s(false);
+	long nFirst = 0, nLast = 0;
+	s.fem->GetJointRangeByGirder(0, nFirst, nLast);
+	const double s0 = s.Model()->GetJoint((WORD)nFirst)->GetStation();
+	double r = -1.0;
+	EXPECT_EQ(s.fem->GetElemNoAndRatioAtInfK(0, s0 - 100.0, r), 0);
+	EXPECT_EQ(r, 0.0);
+	EXPECT_EQ(s.fem->GetElemNoAndRatioAtInfK(0, s0, r), 0);
+	EXPECT_EQ(r, 0.0);
+}
+
+// The stud rows of the layout runs on either side of a station, counted
+// from the girder start: a run the station lies in counts its whole
+// spacings up to it; the outer side is towards the girder start in the
+// first span and towards the girder end beyond it.
+TEST(FemQuery, StudRowsOnEitherSideOfAStation)
+{
+	QuerySetup s(false);
+	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(1);
+	CPlateSangSeDo* pS = pGir->GetSangse();
+	ASSERT_NE(pS, nullptr);
+	ASSERT_GE(s.dm->GetBridge()->m_nQtyJigan, 2);
+	std::fill(pS->StudSpaceCount(), pS->StudSpaceCount() + CPlateSangSeDo::kTable, 0L);
+	std::fill(pS->StudSpace(), pS->StudSpace() + CPlateSangSeDo::kTable, 0.0);
+	// 10 x 100 then 20 x 200 and, far into the second span, 5 x 300.
+	pS->StudSpaceCount()[0] = 10;
+	pS->StudSpace()[0] = 100.0;
+	pS->StudSpaceCount()[1] = 20;
+	pS->StudSpace()[1] = 200.0;
+	const double sGir = pGir->GetSSS(OFF_STT_GIRDER), sP1 = pGir->GetStationOnJijum(1);
+	pS->StudSpaceCount()[2] = 5;
+	pS->StudSpace()[2] = 300.0;
+	pS->StudSpaceCount()[3] = 1;
+	pS->StudSpace()[3] = sP1 + 10000.0 - sGir - 5000.0 - 1500.0;
+	const long nTotal = 36;
+	struct Case
+	{
+		double dDis;  // from the girder start
+		int bOuter;
+		long nRows;
+	};
+	const Case cases[] = {{0.0, 1, 0},     {0.0, 0, nTotal},     {550.0, 1, 5},  {550.0, 0, nTotal - 5},
+	                      {1000.0, 1, 10}, {1450.0, 1, 12},      {1450.0, 0, nTotal - 12}};
+	for (const Case& c : cases)
+		EXPECT_EQ(s.fem->GetUseStudSuByStation(1, sGir + c.dDis, c.bOuter), c.nRows) << c.dDis << " " << c.bOuter;
+	// In the second span the outer side is the girder end's.
+	const double dSecond = sP1 + 10000.0 - sGir + 100.0;
+	EXPECT_EQ(s.fem->GetUseStudSuByStation(1, sGir + dSecond, 1), 0);
+	EXPECT_EQ(s.fem->GetUseStudSuByStation(1, sGir + dSecond, 0), nTotal);
+	EXPECT_EQ(s.fem->GetUseStudSuByStation(1, sGir + 5300.0, 1), 31);
+	// A girder past the last has none.
+	EXPECT_EQ(s.fem->GetUseStudSuByStation(9, sGir, 1), 0);
+}
+
+// A station past the girder's last joint (its overhang past the end
+// support) reads the end of the girder's last element, where the support
+// is, not the start of that element one panel back into the span.
+TEST(FemQuery, AStationPastTheLastJointReadsTheLastElementsEnd)
+{
+	QuerySetup s(false);
+	long nFirst = 0, nLast = 0, eFirst = 0, eLast = 0;
+	s.fem->GetJointRangeByGirder(0, nFirst, nLast);
+	s.fem->GetElemRangeByGirder(0, eFirst, eLast);
+	const double sLast = s.Model()->GetJoint((WORD)nLast)->GetStation();
+	double r = -1.0;
+	EXPECT_EQ(s.fem->GetElemNoAndRatio(0, sLast, r), eLast);
+	EXPECT_EQ(r, 1.0);
+	r = -1.0;
+	EXPECT_EQ(s.fem->GetElemNoAndRatio(0, sLast + 100.0, r), eLast);
+	EXPECT_EQ(r, 1.0);
 }

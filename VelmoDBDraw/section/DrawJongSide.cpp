@@ -665,7 +665,10 @@ void CVelmoDrawJong::AddEndChains(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlat
 	dim.SetDirection(bStt ? "LEFT" : "RIGHT");
 	const double scale = dim.GetScaleDim(), step = dim.GetDimLevelDis() * scale;
 	const double k = bStt ? -1.0 : 1.0;
-	const double xS = bStt ? s : JongX(pGir, pBxStt->GetStation(), s);
+	// The end chains stand beyond the girder end, also where its depths
+	// come from the last stiffener before it.
+	CPlateBasicIndex* pEndBx = pBxEnd != nullptr ? pBxEnd : pBx;
+	const double xS = bStt ? s : JongX(pGir, pBxStt->GetStation(), pEndBx->GetStation());
 	double xChain = xS + k * kChainOut * scale;
 	const double taper = pGir->GetHeightFlangeUpperByTaper(s);
 	const double yT = JongTop(pGir, s) + taper;
@@ -676,7 +679,6 @@ void CVelmoDrawJong::AddEndChains(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlat
 			dim.DimLineTo(xS, -v, JongComma(v), CString());
 		xChain += k * step;
 	};
-	CPlateBasicIndex* pEndBx = pBxEnd != nullptr ? pBxEnd : pBx;
 	const bool bGirderEnd = bStt ? pBx->IsState(BX_STT_GIRDER) != FALSE : pEndBx->IsState(BX_END_GIRDER) != FALSE;
 	if (bGirderEnd)
 	{

@@ -1,5 +1,6 @@
 // The whole-bridge side view of the girder layout steps and its cursor.
 #include "VelmoDBDraw/section/DrawJong.h"
+#include "VelmoDBDraw/section/DrawJongCommon.h"
 #include "VelmoDBDraw/section/tests/SectionTestSupport.h"
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
@@ -322,4 +323,43 @@ TEST(JongSideOneGirder, AOneGirderBridgeDrawsTheCentreLineRowAndItsGirder)
 		EXPECT_TRUE(Has(t, c.sRow)) << c.nStart;
 		EXPECT_FALSE(Has(t, c.sNot)) << c.nStart;
 	}
+}
+
+// The stiffener chains at the girder end stand beyond the girder end, also
+// where the end has no stiffener record and the depths come from the last
+// stiffener or member position before it.
+TEST_F(JongSideTest, TheEndChainsStandBeyondTheGirderEnd)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	CPlateBasicIndex* pStt = CPlateBxFinder(pGir).GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* pEnd = CPlateBxFinder(pGir).GetBxLast(BX_END_GIRDER);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	ASSERT_EQ(pEnd->GetWebHStiff(), nullptr) << "the fixture's girder end must have no stiffener record";
+	// The small bridge's support stiffeners and jack-ups past its girder
+	// end are taken away, so that the last stiffener lies inside the girder.
+	constexpr uint64_t kStiffs = BX_JIJUMSTIFF | BX_JACKUP;
+	for (long k = 0; k < 8; ++k)
+	{
+		CPlateBasicIndex* p = CPlateBxFinder(pGir).GetBxLast(kStiffs);
+		if (p == nullptr || p->GetStation() <= pEnd->GetStation())
+			break;
+		p->SetState(kStiffs, FALSE);
+	}
+	CPlateBasicIndex* pUsed = CPlateBxFinder(pGir).GetBxLast(BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING |
+	                                                         BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE);
+	ASSERT_NE(pUsed, nullptr);
+	ASSERT_NE(pUsed->GetWebHStiff(), nullptr);
+	ASSERT_LT(pUsed->GetStation(), pEnd->GetStation() - 1.0);
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	draw.AddEndDimJongBx(&dom, pStt, pEnd);
+	const std::vector<Seg> lines = Lines(dom);
+	ASSERT_FALSE(lines.empty());
+	const double xEnd = jong_common::JongX(pGir, pStt->GetStation(), pEnd->GetStation());
+	double xMin = 1e300;
+	for (const Seg& l : lines)
+		xMin = std::min({xMin, l.a.x, l.b.x});
+	EXPECT_GE(xMin, xEnd - 1e-6) << "chains from x " << xMin << ", girder end at " << xEnd;
 }

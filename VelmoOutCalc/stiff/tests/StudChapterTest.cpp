@@ -722,7 +722,7 @@ TEST_F(StudChapter, PitchInUseByZone)
 	pS->StudBaseLength()[1] = 2000.0;
 	pS->StudBaseSpace()[1] = 200.0;
 	dm.GetBridge()->GetGirder(-1)->GetSangse()->SetStudMinSpace(125.0);
-	const double s0 = pGir->GetStationStt();
+	const double s0 = pGir->GetSSS(OFF_STT_GIRDER);
 	struct Case
 	{
 		double dDis;
