@@ -317,7 +317,7 @@ void CBMOutSangPage::DrawGrid()
 	{
 		const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
 		if (pList == nullptr || pList->IsEmpty())
-			ClearRows();
+			ClearTable();
 		else
 			(this->*pKind->drawGrid)();
 	}
@@ -345,10 +345,9 @@ void CBMOutSangPage::DrawGrid()
 // A table whose list holds no record: the rows and the summary of an
 // earlier creation go, so that no weight of a model that changed since is
 // shown as the present one.
-void CBMOutSangPage::ClearRows()
+void CBMOutSangPage::ClearTable()
 {
-	m_nRow = 0;
-	m_pGrid->SetRowCount(1, 1);
+	ClearRows();
 	std::lock_guard<std::mutex> lock(m_textLock);
 	m_strRecord.Empty();
 	m_strWeight.Empty();
