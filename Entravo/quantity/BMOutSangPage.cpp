@@ -108,8 +108,11 @@ BOOL CBMOutSangPage::OnSetActive()
 	if (m_pSheet != nullptr)
 	{
 		const CString sRecord = GetRecordText(), sWeight = GetWeightText(), sArea = GetAreaText();
-		ShowInLabel(m_pSheet->m_stcRecord, sRecord);
-		ShowInLabel(m_pSheet->m_stcWeight, sWeight);
+		// A table of rows with no record clears the labels; a table of
+		// titles only leaves the last page's.
+		const BOOL bRows = !IsTitleOnlyKind(m_nKind);
+		ShowInLabel(m_pSheet->m_stcRecord, sRecord, bRows);
+		ShowInLabel(m_pSheet->m_stcWeight, sWeight, bRows);
 		// The area label is shown even empty: it clears the last page's.
 		ShowInLabel(m_pSheet->m_stcArea, sArea, TRUE);
 	}
@@ -311,7 +314,13 @@ void CBMOutSangPage::DrawGrid()
 	const BOOL bListsBusy = !AfxIsGuiThread() && pBM != nullptr && pBM->IsRunning();
 	const KindRoutines* pKind = bListsBusy ? nullptr : RoutinesOf(m_nKind);
 	if (pKind != nullptr && pKind->drawGrid != nullptr)
-		(this->*pKind->drawGrid)();
+	{
+		const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
+		if (pList == nullptr || pList->IsEmpty())
+			ClearTable();
+		else
+			(this->*pKind->drawGrid)();
+	}
 	if (IsFillCut())
 		return;
 	// Stripes; a "SUB TOTAL" or "총중량" label and its right neighbour stand out.
@@ -331,6 +340,18 @@ void CBMOutSangPage::DrawGrid()
 			}
 		}
 	});
+}
+
+// A table whose list holds no record: the rows and the summary of an
+// earlier creation go, so that no weight of a model that changed since is
+// shown as the present one.
+void CBMOutSangPage::ClearTable()
+{
+	ClearRows();
+	std::lock_guard<std::mutex> lock(m_textLock);
+	m_strRecord.Empty();
+	m_strWeight.Empty();
+	m_strArea.Empty();
 }
 
 void CBMOutSangPage::SetColorSubTotal(long nRow)

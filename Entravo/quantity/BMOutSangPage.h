@@ -55,6 +55,8 @@ private:
 	// The routines of a kind; nullptr for a kind the page does not know.
 	static const KindRoutines* RoutinesOf(long nKind);
 
+	// The grid back to its title row and the summary texts empty.
+	void ClearTable();
 	void SetColorSubTotal(long nRow);
 	// A new row of a label and the weight beside it (a subtotal or the
 	// total), right-aligned; tinted as a total row when bTint.

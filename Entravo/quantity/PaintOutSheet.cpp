@@ -73,7 +73,7 @@ BOOL CPaintOutAssembly::OnInitDialog()
 BOOL CPaintOutAssembly::OnSetActive()
 {
 	if (m_pSheet)
-		ShowInLabel(m_pSheet->m_stcRecord, GetRecordText());
+		ShowInLabel(m_pSheet->m_stcRecord, GetRecordText(), TRUE);
 	return CPropertyPage::OnSetActive();
 }
 
@@ -122,13 +122,21 @@ void CPaintOutAssembly::DrawGrid()
 	// filled when the run ends.
 	CPaintCreator* pRun = m_pSheet ? m_pSheet->GetCreator() : nullptr;
 	const BOOL bListsBusy = !AfxIsGuiThread() && pRun != nullptr && pRun->IsRunning();
-	switch (bListsBusy ? 0 : m_nKind)
+	const CPaintRecordList* pList = bListsBusy || m_pSheet == nullptr ? nullptr : m_pSheet->GetRecordList(m_nKind);
+	if (!bListsBusy && (pList == nullptr || pList->IsEmpty()))
 	{
-	case 1: DrawGridSang(); break;
-	case 2: DrawGridBujeSang(); break;
-	case 1024: DrawGridSummary(); break;
-	default: break;
+		// No record: the rows and the note of an earlier creation go.
+		ClearRows();
+		SetRecordText(CString());
 	}
+	else
+		switch (bListsBusy ? 0 : m_nKind)
+		{
+		case 1: DrawGridSang(); break;
+		case 2: DrawGridBujeSang(); break;
+		case 1024: DrawGridSummary(); break;
+		default: break;
+		}
 	if (IsFillCut())
 		return;
 	EndRows();

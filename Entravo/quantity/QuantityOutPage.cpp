@@ -191,6 +191,12 @@ long CQuantityOutPage::AppendRow()
 	return m_nRow;
 }
 
+void CQuantityOutPage::ClearRows()
+{
+	m_nRow = 0;
+	m_pGrid->SetRowCount(1, 1);
+}
+
 void CQuantityOutPage::WaitForFill()
 {
 	while (IsRunning())

@@ -133,6 +133,9 @@ protected:
 	BOOL IsFillCut() const { return IsAbort(); }
 	// A new row below the last written one.
 	long AppendRow();
+	// A table whose list holds no record: the grid goes back to its title
+	// row, so that no row of an earlier creation stays on show.
+	void ClearRows();
 	void SetCell(long nRow, long nCol, const CString& s, int nAlign);
 	// Trims the grid to the rows written and stripes them from nFirst on;
 	// markRow, when given, is called for each striped row after its stripes

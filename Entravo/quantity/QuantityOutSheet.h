@@ -88,7 +88,7 @@ public:
 	CString m_strXLFile;
 
 	// The proposed name of a saved book, without its extension: the
-	// project's path cut at its first '.' followed by the save suffix.
+	// project's path without its extension followed by the save suffix.
 	virtual CString DefaultSaveName() const;
 
 	// Whether a creator run is under way (the bar's running look).
@@ -159,7 +159,7 @@ protected:
 	// The filter of the save dialogs of every quantity sheet: the books are
 	// written in the newer workbook format.
 	static LPCTSTR SaveFilter() { return "Microsoft Excel 통합 문서 (*.xlsx)|*.xlsx||"; }
-	// The project's path cut at its first '.' followed by szSuffix.
+	// The project's path without its extension followed by szSuffix.
 	CString SaveNameWith(LPCTSTR szSuffix) const;
 
 	// A text of the bar: a label made in code, hidden until shown.

@@ -65,7 +65,7 @@ CWeldOutAssembly::~CWeldOutAssembly() { WaitForWork(); }
 BOOL CWeldOutAssembly::OnSetActive()
 {
 	if (m_pSheet)
-		ShowInLabel(m_pSheet->m_stcSummary, GetSummaryText());
+		ShowInLabel(m_pSheet->m_stcSummary, GetSummaryText(), TRUE);
 	return CPropertyPage::OnSetActive();
 }
 
@@ -204,7 +204,12 @@ void CWeldOutAssembly::DrawRows()
 	default: return;
 	}
 	if (pList->IsEmpty())
+	{
+		// No record: the rows and the summary of an earlier creation go.
+		ClearRows();
+		SetLockedText(m_strSummary, CString());
 		return;
+	}
 	const long nCount = static_cast<long>(pList->GetCount());
 	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
 	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();

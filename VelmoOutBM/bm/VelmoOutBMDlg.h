@@ -36,7 +36,7 @@ public:
 	explicit CVelmoOutBMDlg(CVelmoOutBMStd* pStd, CWnd* pParent = nullptr);
 	~CVelmoOutBMDlg() override;
 
-	// The proposed book name: the title cut at its first "." and "_수량산출서".
+	// The proposed book name: the title without its extension and "_수량산출서".
 	static CString ProposedName(const CString& szTitle);
 
 	void BuildOptionTree(BOOL bAll);

@@ -20,7 +20,8 @@ public:
 	};
 	~CWeldBookOutputDlg() override;
 
-	// "<project path cut at its first '.'>" and the dialog's suffix.
+	// The project path without its extension (a dot of a folder or inside
+	// the name stays) and the dialog's suffix.
 	CString ProposedName(const CString& szPath) const;
 	void OnOutput();
 	void OnOpenFile();

@@ -763,6 +763,60 @@ TEST(BMOutSheet, HandWrittenListsGroupAndLabelTheirRows)
 	dm.SetBMStandard(nullptr);
 }
 
+// A creation that leaves a table without records (the model changed since
+// the last one) clears the rows, the summary texts and the sheet's labels:
+// no weight of the earlier model stays on show as the present one.
+TEST(BMOutSheet, AnEmptyListClearsTheRowsAndTheSummaryOfAnEarlierCreation)
+{
+	EntravoApp();
+	CDataManage dm;
+	velmo_test::MakeSampleWithPlates(dm);
+	CHandBMCreator bm(&dm);
+	dm.SetBMStandard(&bm);
+	std::map<long, std::vector<CBMRecord>> lists;
+	lists[BM_LIST_DETAIL] = {Rec(0, 0, "일반", "상판", "SM490", 100.0), Rec(1, 0, "일반", "하판", "SM490", 300.0)};
+	lists[BM_LIST_GIRDER_TOTAL] = {Rec(0, 0, "", "", "SM490", 100.0), Rec(1, 0, "", "", "SM490", 300.0)};
+	bm.Fill(lists);
+	{
+		CBMOutSheet sheet;
+		sheet.m_pDataManage = &dm;
+		ASSERT_TRUE(sheet.Create(nullptr, 0x1 | 0x10000000, 0, 0));
+		std::vector<CBMOutSangPage*> pages;
+		for (int i = 0; i < sheet.GetPageCount(); ++i)
+		{
+			sheet.SetActivePage(i);
+			auto* p = static_cast<CBMOutSangPage*>(sheet.GetPage(i));
+			ASSERT_TRUE(SheetFixture::PumpUntil([p] { return !p->IsRunning(); }));
+			pages.push_back(p);
+		}
+		for (CBMOutSangPage* p : pages)
+		{
+			ASSERT_GT(p->GetGrid()->GetRowCount(), 1) << p->GetKind();
+			ASSERT_FALSE(p->GetWeightText().IsEmpty()) << p->GetKind();
+		}
+		CString sLabel;
+		sheet.m_stcWeight.GetWindowText(sLabel);
+		ASSERT_FALSE(sLabel.IsEmpty());
+
+		bm.Fill({});
+		for (CBMOutSangPage* p : pages)
+		{
+			p->FillQuietly([p] { p->DrawGrid(); });
+			EXPECT_EQ(p->GetGrid()->GetRowCount(), 1) << p->GetKind();
+			EXPECT_TRUE(p->GetRecordText().IsEmpty()) << p->GetKind();
+			EXPECT_TRUE(p->GetWeightText().IsEmpty()) << p->GetKind();
+			EXPECT_TRUE(p->GetAreaText().IsEmpty()) << p->GetKind();
+		}
+		static_cast<CBMOutSangPage*>(sheet.GetActivePage())->OnSetActive();
+		sheet.m_stcRecord.GetWindowText(sLabel);
+		EXPECT_TRUE(sLabel.IsEmpty()) << (LPCTSTR)sLabel;
+		sheet.m_stcWeight.GetWindowText(sLabel);
+		EXPECT_TRUE(sLabel.IsEmpty()) << (LPCTSTR)sLabel;
+		sheet.DestroyWindow();
+	}
+	dm.SetBMStandard(nullptr);
+}
+
 // The vehicle-load, girder and member-class tables on lists written by
 // hand: a truck carries one girder segment, so the vehicle-load subtotals
 // follow girder and splice together, as the vehicle-load totals list them.

@@ -157,6 +157,21 @@ TEST(PaintOutSheet, DetailSubtotalsByGroupAndAreasInSquareMetres)
 	EXPECT_EQ(pSum->GetGrid()->GetTextMatrix(1, 1), "     2.235");
 	EXPECT_EQ(pSum->GetGrid()->GetTextMatrix(2, 1), "     0.000");
 	pOpt->SetPointValueOfGangJae(nOld);
+	// A creation that leaves the list empty drops the rows, the note and the
+	// label of the earlier one, on every table.
+	for (POSITION pos = sheet.list.GetHeadPosition(); pos;)
+		delete sheet.list.GetNext(pos);
+	sheet.list.RemoveAll();
+	for (CPaintOutAssembly* pPage : {p, pSum})
+	{
+		pPage->FillQuietly([pPage] { pPage->DrawGrid(); });
+		EXPECT_EQ(pPage->GetGrid()->GetRowCount(), 1) << pPage->GetKind();
+		EXPECT_TRUE(pPage->GetRecordText().IsEmpty()) << pPage->GetKind();
+	}
+	pSum->OnSetActive();
+	CString sLabel;
+	sheet.m_stcRecord.GetWindowText(sLabel);
+	EXPECT_TRUE(sLabel.IsEmpty()) << (LPCTSTR)sLabel;
 	sheet.DestroyWindow();
 }
 

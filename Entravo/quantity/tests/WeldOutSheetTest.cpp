@@ -134,6 +134,15 @@ TEST(WeldOutSheet, DetailSubtotalsSumLengthsRoundedToWholeMillimetres)
 	for (POSITION pos = f.pWeld->m_listWeld.GetHeadPosition(); pos;)
 		delete f.pWeld->m_listWeld.GetNext(pos);
 	f.pWeld->m_listWeld.RemoveAll();
+	// A creation that leaves the list empty drops the rows, the summary and
+	// the label of the earlier one.
+	p->FillQuietly([p] { p->DrawGrid(); });
+	EXPECT_EQ(g->GetRowCount(), 1);
+	EXPECT_TRUE(p->GetSummaryText().IsEmpty());
+	p->OnSetActive();
+	CString sLabel;
+	f.sheet.m_stcSummary.GetWindowText(sLabel);
+	EXPECT_TRUE(sLabel.IsEmpty()) << (LPCTSTR)sLabel;
 }
 
 TEST(WeldOutSheet, CreationRunFillsTheTablesOfTheMask)
