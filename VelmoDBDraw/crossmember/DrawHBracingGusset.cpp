@@ -342,6 +342,9 @@ void CVelmoDrawHBracing::DrawInputHBracingBySangseType(CDavaro* pDom, CPlateGird
 			else
 				pyung.DrawVStiffOnBx(D.Dom(), pC, 1, 0);
 		}
+		// The girder runs over the panel's own cross members, first to last:
+		// with unequal panels a stretch mirrored about the middle one would
+		// stop short of a gusset drawn on it.
 		if (r.C[0] != nullptr && r.C[1] != nullptr && r.C[2] != nullptr)
 		{
 			const double s0 = r.C[0]->GetStation(), s2 = r.C[2]->GetStation();

@@ -11,6 +11,7 @@
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
 #include <Trasso/LineInfo.h>
+#include <Trasso/Slop.h>
 
 #include <Davaro/Davaro.h>
 
@@ -216,6 +217,27 @@ TEST_F(CrossBeamDetailSheet, DimensionTableRowsNameTheCrossMemberPositionsOfEach
 	EXPECT_EQ(rows.mark[6], "2CR01");
 	EXPECT_EQ(rows.group[17], "CR3");
 	EXPECT_EQ(rows.slope[0].Right(2), " %");
+}
+
+// The superelevation of a row is the road's cross slope on the side of the
+// row's girder, in percent.
+TEST_F(CrossBeamDetailSheet, DimensionTableRowsTakeTheCrossSlopeOnTheirGirdersSide)
+{
+	CLineInfo* pRoad = Bridge()->m_pCRGirder->GetLine();
+	ASSERT_NE(pRoad, nullptr);
+	pRoad->SetLSlopsu(0);
+	pRoad->SetRSlopsu(0);
+	pRoad->InsertLSlop(0, CSlop(-1e6, -0.02));
+	pRoad->InsertRSlop(0, CSlop(-1e6, 0.035));
+	CCrossBeamDetailPage::DimTableRows rows;
+	Sheet()->CollectDimTableRows(rows);
+	ASSERT_EQ(rows.mark.GetSize(), 18);
+	for (long i = 0; i < 18; ++i)
+	{
+		const long g0 = i / 6;
+		const double x = Girder(g0)->m_dGirderCenter;
+		EXPECT_EQ(rows.slope[i], x < 0 ? CString("-2.00 %") : CString("3.50 %")) << i << " at " << x;
+	}
 }
 
 // The fixture's 18 rows in tables of the option's rows: three tables of

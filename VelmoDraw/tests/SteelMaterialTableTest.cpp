@@ -541,6 +541,32 @@ TEST_F(SteelMaterialTable, WeldRowsSumUnroundedLengths)
 	EXPECT_EQ(Sheet()->CalcPageCount(), 2);
 }
 
+// Welds by detail: a new group key closes the group with its weld length
+// under the member name; pieces get separators, the connected member's
+// thickness whole millimetres.
+TEST_F(SteelMaterialTable, WeldsByDetailCloseEachGroupOnItsWeldLength)
+{
+	Only(0, 0, 0xFFFFFFFF);
+	CWeldRecord a = Weld("필렛", 6, 1000.4, 1), b = Weld("필렛", 8, 500.4, 1), c = Weld("맞대기", 10, 250, 2);
+	a.m_nQty = 1200;
+	a.m_strSubEleName = "상부플랜지";
+	a.m_strEleConnectName = "복부판";
+	a.m_dConnectThick = 12.4;
+	AddWeld(m_pWeld->m_listWeld, {a, b, c});
+	Sheet()->CalcPageCount();
+	const CStringMatrix& t = Sheet()->m_matWeldSang;
+	ASSERT_EQ(t.GetCols(), 16);
+	EXPECT_EQ(Column(t, 3), (std::vector<CString>{"상부플랜지", "", "SUB TOTAL", "", "SUB TOTAL", "GRAND TOTAL"}));
+	EXPECT_EQ(Column(t, 10), (std::vector<CString>{"1000", "500", "1501", "250", "250", "1751"}));
+	EXPECT_EQ(Column(t, 8), (std::vector<CString>{"필렛", "필렛", "", "맞대기", "", ""}));
+	EXPECT_EQ(Column(t, 9), (std::vector<CString>{"6", "8", "", "10", "", ""}));
+	EXPECT_EQ(t.GetTextMatrix(0, 7), "1,200");
+	EXPECT_EQ(t.GetTextMatrix(0, 13), "복부판");
+	EXPECT_EQ(t.GetTextMatrix(0, 15), "12");
+	EXPECT_EQ(t.GetTextMatrix(0, 11), "I");
+	EXPECT_EQ(t.GetTextMatrix(0, 12), "1층");
+}
+
 TEST_F(SteelMaterialTable, APageSetsItsTablesSideBySideAsMovableParts)
 {
 	Only(0x1, 0, 0);

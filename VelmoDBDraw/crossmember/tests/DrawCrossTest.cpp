@@ -111,6 +111,16 @@ std::vector<NamedOp> Operations()
 	    VELMO_OP(CrossBeam, DimCRBeamSangseOne(p, b)),
 	    VELMO_OP(CrossBeam, DimCRBeamSangseTwo(p, b)),
 	    VELMO_OP(CrossBeam, DstDrawGassetSupPlate(p, b, 600, 12, 1)),
+	    VELMO_OP(VBracing, DrawVBracingDetailAA(p, b, 0)),
+	    VELMO_OP(VBracing, DrawVBracingDetailBB(p, b, 1)),
+	    VELMO_OP(VBracing, DrawVBracingDetail(p, b, 1)),
+	    VELMO_OP(VBracing, DrawVBracingDetail(p, b, 5)),
+	    VELMO_OP(VBracing, DimVBracingDetail(p, b, 3)),
+	    VELMO_OP(VBracing, DimVBracingDetailOne(p, b)),
+	    VELMO_OP(VBracing, DimVBracingDetailTwo(p, b)),
+	    VELMO_OP(VBracing, DimVBracingDetailThree(p, b)),
+	    VELMO_OP(VBracing, DimVBracingDetailFour(p, b)),
+	    VELMO_OP(VBracing, DimVBracingDetailFive(p, b)),
 	};
 }
 #undef VELMO_OP

@@ -396,6 +396,24 @@ TEST_F(DrawHBracingTest, DetailTypeFigure)
 	EXPECT_GT(detail.GetEttCount(), 10);
 }
 
+// The panel of index 1 runs from the cross member at 10,000 to the one at
+// 25,000, its middle gusset taking the first as its cross member: the
+// girders are drawn over that panel, not mirrored about its middle
+// station onto the panel before it.
+TEST_F(DrawHBracingTest, DetailTypeFigureDrawsTheGirdersOverItsOwnPanel)
+{
+	CVelmoDrawHBracing draw(DM());
+	CDavaro dom;
+	draw.DrawInputHBracingBySangseType(&dom, Girder(1), 1, 0, 0, 1, 0);
+	double lo = 1e300, hi = -1e300;
+	for (const EntityRow& r : ListEntities(dom))
+		if (r.nKind == ETT_LINE || r.nKind == ETT_POLYLINE)
+			for (const CDPoint& q : r.pts)
+				lo = std::min(lo, q.x), hi = std::max(hi, q.x);
+	EXPECT_GT(lo, 10000.0 - 1000.0);
+	EXPECT_GT(hi, 25000.0 - 1.0);
+}
+
 TEST_F(DrawHBracingTest, DetailTypeFigureOfOneGirderDrawsNoMember)
 {
 	MakeOneGirder();
