@@ -370,6 +370,10 @@ double CDararIzidurApp::GetWeightTotal(long nMarkBuje, CPlateBasicIndex* pBx, CV
 {
 	const long nCode = GetMarkBujeByMarkBujeAndBx(nMarkBuje, pBx);
 	const double w = GetWeightUnit(nMarkBuje, pBx, vSize);
+	// A bolt set missing from the bolt table (-1) weighs nothing: a negative
+	// total would take weight off the bill.
+	if (w <= 0.0)
+		return 0.0;
 	const BOOL bPiece = IsMaterialBolt(nCode) || IsMaterialStudWeld(nCode) || IsMaterialReBar(nCode);
 	const double dVolume = bPiece ? 1.0 : vSize.x * vSize.y * vSize.z;
 	return RoundUp(nCount * w * dVolume, 1);

@@ -367,7 +367,9 @@ long CDararIzidurApp::GetQtyHDanReal(int bAct, double dSta, CPlateBasicIndex* pB
 {
 	const double dLeft = bAct ? GetDisSlabLeftAct(dSta) : GetDisSlabLeftDom(pBx);
 	const double dWidth = bAct ? GetWidthAct(dSta) : GetWidthSlabDom(pBx);
-	return (dLeft < 0.0 && dLeft + dWidth > 0.0) ? m_nQtyHDanNode + 1 : m_nQtyHDanNode;
+	// A slab that starts on the road centre gets its centre vertex too: the
+	// profile puts one at the start of the segment that leaves the centre.
+	return (dLeft <= 0.0 && dLeft + dWidth > 0.0) ? m_nQtyHDanNode + 1 : m_nQtyHDanNode;
 }
 
 long CDararIzidurApp::GetQtyHDanNodeByCenterLinePositionAct(CPlateBasicIndex* pBx)

@@ -531,6 +531,18 @@ CSection* CPlateBasicIndex::GetSectionLeft() const
 	return pBx ? pBx->GetSection() : NULL;
 }
 
+CPlateCrossBeam* CPlateBasicIndex::GetCrossBeam() const
+{
+	CSection* pSec = GetSection();
+	return pSec ? pSec->GetCrossBeam() : NULL;
+}
+
+CPlateCrossBeam* CPlateBasicIndex::GetCrossBeamLeft() const
+{
+	CSection* pSec = GetSectionLeft();
+	return pSec ? pSec->GetCrossBeam() : NULL;
+}
+
 BOOL CPlateBasicIndex::IsCrossBeamRight() const
 {
 	CSection* pSec = GetSection();

@@ -27,6 +27,7 @@ class CVStiff;
 class CWebHStiff;
 class CSection;
 class CPlateFactChain;
+class CPlateCrossBeam;
 
 // Bx flags (low 32 bits; the high half is carried and archived unused).
 constexpr uint64_t BX_STT_GIRDER = 0x1;
@@ -172,6 +173,11 @@ public:
 
 	// --- sections
 	CSection* GetSectionLeft() const;
+	// The cross beam of this section / of the matching section in the left
+	// neighbour girder; null where that section holds another member.
+	CPlateCrossBeam* GetCrossBeam() const;
+	CPlateCrossBeam* GetCrossBeamLeft() const;
+	BOOL IsCrossBeamLeft() const { return GetCrossBeamLeft() != NULL; }
 	BOOL IsCrossBeamRight() const;
 	long GetNumberCrossBeam() const;
 	CDPoint GetAngleSection() const;

@@ -154,6 +154,8 @@ TEST_F(DeckMaterial, WeightsOfPlatesBoltsAndBars)
 	// A grade without bolt rows gives no set.
 	DM()->GetSteelSection()->SetSymbol(11, "X10T");
 	EXPECT_EQ(b->GetWeightUnit(11, NULL, CVector(0.0, 22.0, 100.0)), -1.0);
+	// ... and no weight in the bill, never a negative one.
+	EXPECT_EQ(b->GetWeightTotal(11, NULL, CVector(5.0, 22.0, 100.0), 10), 0.0);
 }
 
 TEST_F(DeckMaterial, WeldAndScallopRows)

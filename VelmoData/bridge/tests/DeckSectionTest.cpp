@@ -228,6 +228,31 @@ TEST_F(DeckSection, SlabWhollyRightOfTheCentre)
 	EXPECT_EQ(b->GetDisSlabLeftLevelAct(50000.0), 0.0);
 }
 
+TEST_F(DeckSection, SlabStartingOnTheRoadCentre)
+{
+	// The left slab edge lies on the alignment (the inner edge of one deck
+	// of a divided road): the first segment starts at the centre, which
+	// takes its vertex there, and the right edge is still the last vertex
+	// counted by every query.
+	CDararIzidurApp* b = Bridge();
+	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+		Girder(g)->m_dGirderCenter = velmo_test::kFixtureGirderOffset[g] + 6000.0;
+	ASSERT_EQ(b->GetDisSlabLeftAct(50000.0), 0.0);
+	EXPECT_EQ(b->GetQtyHDanAct(50000.0), 3);
+	ExpectPoints(Pave(50000.0, 4), {{0, 0}, {0, 0}, {5000, -100}, {12000, -240}}, "from the centre");
+	EXPECT_NEAR(b->GetElevationPaveActByDis(50000.0, 12000.0), -240.0, 1e-9);
+	EXPECT_NEAR(b->GetElevationPaveActByDis(50000.0, 8500.0), -170.0, 1e-9);
+	EXPECT_NEAR(b->GetPaveMinEleAct(50000.0), -240.0, 1e-9);
+	CDPoint slab[30];
+	b->GetXySlabAct(50000.0, slab);
+	EXPECT_NEAR(slab[3].y, -240.0 - b->GetThickPave(), 1e-9);
+	// The section at a Bx counts its vertices alike.
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	EXPECT_EQ(b->GetQtyHDanDom(pBx), 3);
+	EXPECT_NEAR(b->GetHeightSlabFromRoadCenterDom(pBx, 12000.0), -240.0, 1e-9);
+	EXPECT_EQ(b->GetNumSlabNodeDom(pBx, 1), 2);
+}
+
 TEST_F(DeckSection, LevelLengthLeftOfTheCentre)
 {
 	CDararIzidurApp* b = Bridge();

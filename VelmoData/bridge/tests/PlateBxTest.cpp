@@ -463,3 +463,48 @@ TEST_F(CCrossMemberFixture, CrossFrameDirectionOfTheMemberAtTheSection)
 	EXPECT_NEAR(v.x, 0.0, 1e-12);
 	EXPECT_NEAR(v.y, -1.0, 1e-12);
 }
+
+TEST_F(CCrossMemberFixture, CrossBeamHereAndInTheLeftGirder)
+{
+	CPlateCrossBeam* pCr0 = MakeCrossBeam(0, 25000.0);
+	MakeVBracing(1, 25000.0);
+	CPlateCrossBeam* pCr2 = MakeCrossBeam(2, 25000.0);
+	CPlateCrossBeam* pCr3 = MakeCrossBeam(3, 25000.0);
+	struct Case
+	{
+		long nGir;
+		CPlateCrossBeam* pHere;
+		CPlateCrossBeam* pLeft;
+	} cases[] = {
+	    {0, pCr0, nullptr},  // no left neighbour
+	    {1, nullptr, pCr0},  // a vertical bracing here, the cross beam to its left
+	    {2, pCr2, nullptr},  // the left neighbour holds the bracing
+	    {3, pCr3, pCr2},
+	};
+	for (const Case& c : cases)
+	{
+		CPlateBasicIndex* pBx = BxAt(c.nGir, 25000.0);
+		EXPECT_EQ(pBx->GetCrossBeam(), c.pHere) << c.nGir;
+		EXPECT_EQ(pBx->GetCrossBeamLeft(), c.pLeft) << c.nGir;
+		EXPECT_EQ(pBx->IsCrossBeamLeft(), c.pLeft != nullptr) << c.nGir;
+	}
+	// A splice point has no section and so no cross beam.
+	EXPECT_EQ(BxAt(1, 34000.0)->GetCrossBeam(), nullptr);
+	EXPECT_FALSE(BxAt(1, 34000.0)->IsCrossBeamLeft());
+}
+
+TEST_F(CBridgeFixture, CrossBeamMatchByDirectionStepsToTheNextFullLine)
+{
+	// Girder 2's cross beam at 60000 belongs to no column of girder 1: the
+	// match is looked for at the next (or previous) cross-beam line of
+	// girder 1 that has cross beams to both sides.
+	BxAt(2, 60000.0)->SetMatchCol(99);
+	CPlateBasicIndex* pBx = BxAt(1, 60000.0);
+	EXPECT_EQ(pBx->GetBxMatchByCrossBeamByDir(Girder(2), 1), BxAt(2, 80000.0));
+	EXPECT_EQ(pBx->GetBxMatchByCrossBeamByDir(Girder(2), -1), BxAt(2, 40000.0));
+	// Where the match exists it is the answer in both directions.
+	EXPECT_EQ(BxAt(1, 25000.0)->GetBxMatchByCrossBeamByDir(Girder(2), -1), BxAt(2, 25000.0));
+	// Past the last full line there is nothing to step to.
+	BxAt(2, 110000.0)->SetMatchCol(98);
+	EXPECT_EQ(BxAt(1, 110000.0)->GetBxMatchByCrossBeamByDir(Girder(2), 1), nullptr);
+}
