@@ -91,7 +91,10 @@ void CVelmoDrawPyung::DrawAbutPier(CDavaro* pDom)
 		const CDPoint P0 = pFirst->GetXyGirderDis(s0, 0.0, a0), P1 = pLast->GetXyGirderDis(s1, 0.0, a1);
 		const double L = std::hypot(P1.x - P0.x, P1.y - P0.y);
 		const double r = pPier->m_dDim[kPlanAbutPierRadius];
-		const double e = std::fabs((pPier->GetHorWidth() - L - 2.0 * r) / 2.0);
+		// The cap's straight part ends e beyond each outer girder; a cap
+		// shorter than the girders' spread ends inside them (e < 0) and is
+		// drawn at its own length, so that bearings off the cap show.
+		const double e = (pPier->GetHorWidth() - L - 2.0 * r) / 2.0;
 		const CDPoint H = pFirst->GetXyGirderDis(s0, -e, a0), I = pLast->GetXyGirderDis(s1, e, a1);
 		CDPoint u = I - H;
 		if (std::hypot(u.x, u.y) == 0.0)

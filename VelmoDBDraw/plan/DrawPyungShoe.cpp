@@ -27,6 +27,8 @@ constexpr double kPlanShoeHeadHalf = 50.0;
 constexpr double kPlanShoeNumberAhead = 600.0;
 constexpr double kPlanShoeNumberOut = 1.3;
 constexpr double kPlanShoeDegToRad = 0.017453292519943295;
+// Direction code of a fixed bearing set at 45 degrees.
+constexpr long kPlanShoeFixed45 = 4;
 
 // A solid arrowhead with its tip at t pointing along u.
 void PlanShoeHead(CDavaro& dom, const CDPoint& t, const CDPoint& u, double f)
@@ -85,11 +87,13 @@ void CVelmoDrawPyung::DrawShoeSymbol(CDavaro* pDom, long nG, long nJijum)
 
 void CVelmoDrawPyung::DrawShoeSymbolPlan(CDavaro* pDom, long nDir, double x, double y, CDPoint vDir, double dFactor)
 {
-	if (pDom == nullptr || nDir < 0 || nDir > 3)
+	// A bearing fixed at 45 degrees is a fixed bearing: its solid disc has
+	// no direction to turn.
+	if (pDom == nullptr || nDir < 0 || nDir > kPlanShoeFixed45)
 		return;
 	const double f = dFactor;
 	CDavaro dom(pDom);
-	dom.Circle(0.0, 0.0, kPlanShoeDisc * f, nDir == 0 ? 1 : 0, 0.0);
+	dom.Circle(0.0, 0.0, kPlanShoeDisc * f, nDir == 0 || nDir == kPlanShoeFixed45 ? 1 : 0, 0.0);
 	if (nDir == 1 || nDir == 3)
 	{
 		dom.LineTo(0.0, -kPlanShoeArm * f, 0.0, kPlanShoeArm * f);

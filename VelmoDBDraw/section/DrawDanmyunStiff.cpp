@@ -278,7 +278,9 @@ void CVelmoDrawDanmyun::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 		double c2 = 0.0;
 		if (bBotCut)
 			c2 = gl > 0.0 ? std::max(0.0, D[side] - pVs->m_dCut[side]) : ChamferLeg(f.al(), D[side]);
-		const double yTop = bTopCut ? f.T.y : f.T.y - gu;
+		// The plate stands its upper gap below the girder top, chamfered or
+		// not, so that it ends its lower gap above the bottom as dimensioned.
+		const double yTop = f.T.y - gu;
 		const double yBot = yTop - h[side];
 		std::vector<CDPoint> pts;
 		pts.emplace_back(xw, yTop);

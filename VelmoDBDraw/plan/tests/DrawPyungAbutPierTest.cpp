@@ -75,7 +75,7 @@ TEST_F(DrawPyungAbutPierTest, TheAbutmentReachesTheRightOverhangBeyondTheLastGir
 	EXPECT_NEAR(lo, -4500.0 - 1500.0, 1e-6);
 }
 
-TEST_F(DrawPyungAbutPierTest, AShortPierCapStillReachesBeyondTheOuterGirders)
+TEST_F(DrawPyungAbutPierTest, APierCapIsDrawnAtItsOwnStraightLength)
 {
 	OnlySupport(1, false);
 	CPierInfo* p = Bridge()->GetPierInfo(1);
@@ -84,7 +84,9 @@ TEST_F(DrawPyungAbutPierTest, AShortPierCapStillReachesBeyondTheOuterGirders)
 		double dStraight, dRadius;
 		double dBeyond;  // beyond each outer girder
 		long nArcs;
-	} cases[] = {{6000.0, 0.0, 1500.0, 0}, {9000.0, 0.0, 0.0, 0}, {6000.0, 500.0, 1500.0, 2}};
+	} cases[] = {{12000.0, 0.0, 1500.0, 0}, {9000.0, 0.0, 0.0, 0}, {12000.0, 500.0, 1500.0, 2},
+	             // Shorter than the girders' spread of 9,000: it ends inside them.
+	             {6000.0, 0.0, -1500.0, 0}, {6000.0, 500.0, -1500.0, 2}};
 	for (const Case& c : cases)
 	{
 		p->m_dDim[CPierInfo::PIER_W] = c.dStraight;
@@ -97,7 +99,8 @@ TEST_F(DrawPyungAbutPierTest, AShortPierCapStillReachesBeyondTheOuterGirders)
 		const auto rows = ListEntities(dom);
 		const auto arcs = RowsOfKind(rows, ETT_ARC);
 		EXPECT_EQ((long)arcs.size(), c.nArcs) << c.dStraight;
-		// The long faces run between the outer girders plus e on each side.
+		// The long faces run over the straight part, centred between the
+		// outer girders: e beyond each of them.
 		const auto lines = RowsOfKind(rows, ETT_LINE);
 		const auto [lo, hi] = Range(LinesAt(lines, Girder(0)->GetStationOnJijum(1), 1001.0), &CDPoint::y);
 		EXPECT_NEAR(hi, 4500.0 + c.dBeyond, 1e-6) << c.dStraight;

@@ -58,8 +58,10 @@ TEST_F(DrawPyungShoeTest, EachDirectionCodeHasItsSymbol)
 		long nFilled, nOpen, nAlongX, nAlongY, nHeads;
 	} cases[] = {
 	    // Turned to (0, 1): the figure's x arms end up along y.
-	    {0, 1, 0, 0, 0, 0}, {1, 0, 1, 1, 1, 4}, {2, 0, 1, 0, 1, 2}, {3, 0, 1, 1, 0, 2}, {4, 0, 0, 0, 0, 0},
-	    {-1, 0, 0, 0, 0, 0},
+	    {0, 1, 0, 0, 0, 0}, {1, 0, 1, 1, 1, 4}, {2, 0, 1, 0, 1, 2}, {3, 0, 1, 1, 0, 2},
+	    // Fixed at 45 degrees: a fixed bearing's solid disc.
+	    {4, 1, 0, 0, 0, 0},
+	    {-1, 0, 0, 0, 0, 0}, {5, 0, 0, 0, 0, 0},
 	};
 	for (const Case& c : cases)
 	{

@@ -278,6 +278,32 @@ TEST_F(DrawDanmyunTest, StiffenerOutlinesScallopsAndChamfer)
 	}
 }
 
+TEST_F(DrawDanmyunTest, AChamferedStiffenerKeepsItsGaps)
+{
+	CPlateBasicIndex* pBx = Bx(0, kCrossSta);
+	CVStiff* pVs = pBx->GetSection()->GetVStiff();
+	ASSERT_NE(pVs, nullptr);
+	const CDPoint T = Top(pBx);
+	const double H = Girder(0)->GetHeightGirderByStaAng(kCrossSta, 0.0, CDPoint(0, 1), 1, 0);
+	const double xl = T.x - 6;
+	// Wider than the upper overhang (194): the top corner is chamfered with
+	// legs 41, whatever the upper gap.
+	const double c = 41.0 * std::tan(M_PI / 4);
+	pVs->m_dWidth[0] = 220.0;
+	for (double gu : {0.0, 50.0})
+	{
+		pVs->m_dGap[0] = gu;
+		CDavaro dom;
+		CVelmoDrawDanmyun(m_pDM.get()).DrawVStiffOnBx(&dom, pBx);
+		const auto v = Lines(dom);
+		EXPECT_TRUE(HasLine(v, CDPoint(xl, T.y - gu), CDPoint(xl - (220 - c), T.y - gu), 1e-9)) << gu;
+		EXPECT_TRUE(HasLine(v, CDPoint(xl - (220 - c), T.y - gu), CDPoint(xl - 220, T.y - gu - c), 1e-9)) << gu;
+		// The plate still reaches the girder bottom (no lower gap).
+		EXPECT_TRUE(HasLine(v, CDPoint(xl - 220, T.y - gu - c), CDPoint(xl - 220, T.y - H), 1e-9)) << gu;
+		EXPECT_TRUE(HasLine(v, CDPoint(xl - 220, T.y - H), CDPoint(xl, T.y - H), 1e-9)) << gu;
+	}
+}
+
 TEST_F(DrawDanmyunTest, JackUpStiffenerPlates)
 {
 	CPlateGirderApp* pGir = Girder(0);
