@@ -219,7 +219,6 @@ sebu_figure::VStiffDetail VStiffOf(CDataManage* pDM, CPlateBasicIndex* pBx)
 	sebu_figure::VStiffDetail v;
 	CPlateGirderApp* pGir = pBx->GetGirder();
 	const double dSta = pBx->GetStation();
-	const double H = pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 1, 0);
 	if (CPlateFactChain* p = pBx->GetFactChain(1, TRUE))
 		v.tf = p->m_dThick;
 	if (CPlateFactChain* p = pBx->GetFactChain(2, TRUE))
@@ -234,7 +233,10 @@ sebu_figure::VStiffDetail VStiffOf(CDataManage* pDM, CPlateBasicIndex* pBx)
 		{
 			v.side[s].w = pV->m_dWidth[s];
 			v.side[s].a = pV->m_dCut[s];
-			v.side[s].g = H - pV->GetVStiffHeight(s == 0 ? TRUE : FALSE, H);
+			// The gap drawn at the lower flange is that side's lower cut-back
+			// alone: a stiffener cut back at the upper flange (a tension upper
+			// flange over a pier) still reaches the lower one.
+			v.side[s].g = pV->m_dGap[s == 0 ? 1 : 3];
 		}
 	}
 	return v;

@@ -464,6 +464,55 @@ TEST_F(SebuFixture, VerticalStiffenerDetailReadsTheMemberSet)
 	EXPECT_EQ(SebuCountText(m_dom, "수직보강재"), 1);
 }
 
+// The detail shows the stiffener's lower end: only the lower cut-back of a
+// side opens a gap there; a cut-back at the upper flange leaves the
+// stiffener on the lower flange with its scallop.
+TEST_F(SebuFixture, VerticalStiffenerGapIsItsLowerCutBack)
+{
+	CPlateBasicIndex* pBxV = nullptr;
+	CPlateGirderApp* pGir = Girder(0);
+	for (POSITION pos = pGir->GetPOSHead(); pos && !pBxV; pos = pGir->GetPOSNext(pos, 1))
+	{
+		CPlateBasicIndex* pBx = pGir->GetBx(pos);
+		if (pBx->GetSection() && pBx->GetSection()->GetVStiff())
+			pBxV = pBx;
+	}
+	ASSERT_NE(pBxV, nullptr);
+	CVStiff* pV = pBxV->GetSection()->GetVStiff();
+	const CPlateFactChain* pWeb = pBxV->GetFactChain(2, TRUE);
+	const double tw = pWeb ? pWeb->m_dThick : 0.0;
+	struct Case
+	{
+		double gapUpper, gapLower;  // cut-backs of the left side
+		bool bScallop;
+	};
+	for (const Case c : {Case{40, 0, true}, Case{0, 60, false}, Case{40, 60, false}})
+	{
+		pV->m_dWidth[0] = 150;
+		pV->m_dCut[0] = 20;
+		pV->m_dWidth[1] = 0;
+		for (double& d : pV->m_dGap)
+			d = 0;
+		pV->m_dGap[0] = c.gapUpper;
+		pV->m_dGap[1] = c.gapLower;
+		CDavaro dom;
+		SetDimTestStyle(dom);
+		CVelmoDrawSebu(DM()).AddVStiffDetail(&dom, pBxV, 0, 0, 20);
+		const double xo = -(150 + tw / 2);
+		EXPECT_EQ(FindLine(dom, xo, 500, xo, 0) != nullptr, c.bScallop) << c.gapUpper << " " << c.gapLower;
+		EXPECT_EQ(FindText(dom, "45%%d") == nullptr, c.bScallop) << c.gapUpper << " " << c.gapLower;
+		if (!c.bScallop)
+		{
+			// Corner cut from the outer edge down to the lower end at the gap.
+			EXPECT_NE(FindLine(dom, xo, c.gapLower + 130, -(20 + tw / 2), c.gapLower), nullptr) << c.gapUpper;
+			EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(c.gapLower)), nullptr) << c.gapUpper;
+		}
+		EXPECT_EQ(FindText(dom, CProgramSettingMng::Comma(c.gapUpper + c.gapLower)) != nullptr,
+		          !c.bScallop && c.gapUpper == 0)
+		    << "no gap of both cut-backs together";
+	}
+}
+
 TEST_F(SebuFixture, FrontViewOfTheBearingReadsTheCrossSizes)
 {
 	CVelmoDrawSebu(DM()).DrawShoeBoxDetail(&m_dom, m_pBx, 0, 0, 1, FALSE, 0);
