@@ -493,18 +493,7 @@ TEST_F(BrxExchangeTest, CrossBeamRecordDepthCountsBothFlangesForEveryHeightBasis
 	const long nBasis = pOpt->GetDesignHeigtBase();
 	CDararIzidurApp* pB = m_doc.m_pDataManage->GetBridge();
 	// Uniform plates: upper flange 14, lower flange 22, web 10.
-	for (long g = 0; g < pB->GetGirdersu(); ++g)
-	{
-		CPlateGirderApp* pGir = pB->GetGirder(g);
-		const double kThick[3] = {14.0, 22.0, 10.0};
-		for (long nRow = 0; nRow < 3; ++nRow)
-		{
-			pGir->MakeFactChain(1, nRow);
-			pGir->SetLKPOS(nRow);
-			pGir->GetFactChain(nRow, 0)->m_dThick = kThick[nRow];
-		}
-		pGir->SetPOSAndEachPointer();
-	}
+	velmo_test::GiveUniformPlates(pB, 14.0, 22.0, 10.0);
 	CPlateGirderApp* pG = pB->GetGirder(0);
 	const std::vector<CPlateBasicIndex*> bx = CrossBeamBx(pG);
 	ASSERT_FALSE(bx.empty());

@@ -6,6 +6,7 @@
 // and 110200.  The skewed variant turns every support line to 60 degrees.
 
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <cmath>
@@ -46,4 +47,22 @@ protected:
 		MakeSampleGirderBridge(*m_pDM, 60.0);
 	}
 };
+
+// Every girder of the bridge gets one plate of each kind along its whole
+// length: upper flange tu, lower flange tl, web tw thick.
+inline void GiveUniformPlates(CDararIzidurApp* pBridge, double tu, double tl, double tw)
+{
+	const double kThick[3] = {tu, tl, tw};
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		for (long nRow = 0; nRow < 3; ++nRow)
+		{
+			pGir->MakeFactChain(1, nRow);
+			pGir->SetLKPOS(nRow);
+			pGir->GetFactChain(nRow, 0)->m_dThick = kThick[nRow];
+		}
+		pGir->SetPOSAndEachPointer();
+	}
+}
 }  // namespace velmo_test

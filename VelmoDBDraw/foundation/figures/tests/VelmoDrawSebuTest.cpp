@@ -90,6 +90,18 @@ protected:
 		m_pShoe->SetSolePlate_T(40);
 		m_pShoe->SetbLevelApply(0);
 	}
+	// The first Bx of girder 1 that holds a vertical stiffener.
+	CPlateBasicIndex* FirstVStiffBx()
+	{
+		CPlateGirderApp* pGir = Girder(0);
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+		{
+			CPlateBasicIndex* pBx = pGir->GetBx(pos);
+			if (pBx->GetSection() && pBx->GetSection()->GetVStiff())
+				return pBx;
+		}
+		return nullptr;
+	}
 	CDavaro m_dom;
 	CPlateBasicIndex* m_pBx = nullptr;
 	CShoe* m_pShoe = nullptr;
@@ -435,14 +447,7 @@ TEST_F(SebuFixture, HorizontalStiffenerOnTheBridgeWithoutSpliceSizes)
 
 TEST_F(SebuFixture, VerticalStiffenerDetailReadsTheMemberSet)
 {
-	CPlateBasicIndex* pBxV = nullptr;
-	CPlateGirderApp* pGir = Girder(0);
-	for (POSITION pos = pGir->GetPOSHead(); pos && !pBxV; pos = pGir->GetPOSNext(pos, 1))
-	{
-		CPlateBasicIndex* pBx = pGir->GetBx(pos);
-		if (pBx->GetSection() && pBx->GetSection()->GetVStiff())
-			pBxV = pBx;
-	}
+	CPlateBasicIndex* pBxV = FirstVStiffBx();
 	ASSERT_NE(pBxV, nullptr);
 	CVStiff* pV = pBxV->GetSection()->GetVStiff();
 	pV->m_dWidth[0] = 150;
@@ -469,14 +474,7 @@ TEST_F(SebuFixture, VerticalStiffenerDetailReadsTheMemberSet)
 // stiffener on the lower flange with its scallop.
 TEST_F(SebuFixture, VerticalStiffenerGapIsItsLowerCutBack)
 {
-	CPlateBasicIndex* pBxV = nullptr;
-	CPlateGirderApp* pGir = Girder(0);
-	for (POSITION pos = pGir->GetPOSHead(); pos && !pBxV; pos = pGir->GetPOSNext(pos, 1))
-	{
-		CPlateBasicIndex* pBx = pGir->GetBx(pos);
-		if (pBx->GetSection() && pBx->GetSection()->GetVStiff())
-			pBxV = pBx;
-	}
+	CPlateBasicIndex* pBxV = FirstVStiffBx();
 	ASSERT_NE(pBxV, nullptr);
 	CVStiff* pV = pBxV->GetSection()->GetVStiff();
 	const CPlateFactChain* pWeb = pBxV->GetFactChain(2, TRUE);
