@@ -92,18 +92,31 @@ void GenFlangeStresses(const CSecStressMap& map, const FlangeKeys& k, double sig
 {
 	const double s = Peek(map, k.s), v = Peek(map, k.v), vl = Peek(map, k.vl), vw = Peek(map, k.vw);
 	const double v1 = Peek(map, k.v1), v2 = Peek(map, k.v2), t = Peek(map, k.t);
-	// The warping normal stress adds in the sign of the acting composite stress.
-	const double Fw = Peek(map, kFw), alpha = Peek(map, kAlpha);
-	const double sum = v + vl;
-	const double W = alpha >= kAlphaNoWarping ? 0.0 : (sum > 0.0 ? Fw : (sum < 0.0 ? -Fw : 0.0));
+	// The warping normal stress adds in the sign of the acting composite
+	// stress.  Each combination takes the warping stress of its own torsion:
+	// dead + live "Fw", dead + wind "Fw_w", dead + half wind + live "Fw_wl"
+	// (the torsion of the live load is not in the wind combination, nor is
+	// that of the wind missing from the other), as its web shear takes
+	// "Tau_shear_w" and "Tau_shear_wl".  Its magnitude adds to the flange
+	// tip whose bending stress it raises.
+	const double alpha = Peek(map, kAlpha);
+	auto warping = [&](const char* szFw, double dComposite) {
+		const double Fw = std::fabs(Peek(map, szFw));
+		if (alpha >= kAlphaNoWarping)
+			return 0.0;
+		return dComposite > 0.0 ? Fw : (dComposite < 0.0 ? -Fw : 0.0);
+	};
+	const double W = warping(kFw, v + vl);
+	const double Ww = warping(kFwW, v + vw);
+	const double Wwl = warping(kFwWl, v + vl + vw / 2.0);
 	sig[0] = s;
 	sig[1] = s + v + vl + W;
 	sig[2] = sig[1] + v1;
 	sig[3] = sig[2] + v2;
 	sig[4] = sig[3] + t;
 	sig[5] = sig[3] - t;
-	sig[6] = s + v + vw + W;
-	sig[7] = s + v + vl + vw / 2.0 + W;
+	sig[6] = s + v + vw + Ww;
+	sig[7] = s + v + vl + vw / 2.0 + Wwl;
 	sig[8] = sig[7] + v1;
 	sig[9] = sig[8] + v2;
 	sig[10] = sig[9] + t;

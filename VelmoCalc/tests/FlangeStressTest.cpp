@@ -129,11 +129,14 @@ TEST(FlangeCombination, GeneralGirderSelection)
 	s.m_mapSecStress[CString(kAlpha)] = 9.99;
 	o = Gen(s, TRUE, 190, 150, 190, 0, 110);
 	EXPECT_EQ(o.su, 50 + 30 + 40 + 7.0);
-	// With wind the dead + wind combination governs, with its shear.
+	// With wind the dead + wind combination governs, with its shear and the
+	// warping stress of its own torsion (dead + wind, not dead + live).
 	dm.GetCalcData()->SetWindLoad(1);
 	fill(2.0);
+	s.m_mapSecStress[CString(kFwW)] = 9;
+	s.m_mapSecStress[CString(kFwWl)] = 8;
 	o = Gen(s, TRUE, 190, 150, 190, 0, 110);
-	EXPECT_EQ(o.su, 50 + 30 + 200 + 7.0);
+	EXPECT_EQ(o.su, 50 + 30 + 200 + 9.0);
 	EXPECT_NEAR(o.sau, 1.2 * 150, 1e-12);
 	EXPECT_EQ(o.tu, 30.0);
 	EXPECT_NEAR(o.tau, 1.2 * 110, 1e-12);
@@ -155,6 +158,41 @@ TEST(FlangeCombination, GeneralGirderSelection)
 	o = Gen(s, TRUE, 0, 0, 0, 0, 0);
 	EXPECT_EQ(o.su, 50.0);
 	EXPECT_EQ(o.sau, 0.0);
+}
+
+// Each wind combination adds the warping stress of the torsion it carries,
+// by the sign of its own composite stress at that flange: a wind that turns
+// the bottom flange's composite stress into compression turns the warping
+// stress with it.
+TEST(FlangeCombination, WindCombinationsTakeTheWarpingOfTheirOwnTorsion)
+{
+	CDataManage dm;
+	CFemStressCalc s(&dm, nullptr);
+	dm.GetCalcData()->SetWindLoad(1);
+	// The live-load torsion is small, the wind's large; the dead + wind run
+	// of a negative-moment section stores its warping stress with its sign.
+	Put(s, {{kSigmaSu, 10}, {kSigmaVsu, 5}, {kSigmaVsuL, 5}, {kSigmaVsuW, 100}, {kSigmaSl, -10}, {kSigmaVsl, 5},
+	        {kSigmaVslL, 5}, {kSigmaVslW, -100}, {kFw, 1}, {kFwW, -40}, {kFwWl, 25}, {kAlpha, 2.0},
+	        {kHyRPre, 1.0}, {kHyRPos, 1.0}, {kTauShear, 10}, {kTauShearW, 12}, {kTauShearWl, 11}});
+	const struct
+	{
+		double Ft, Fk, Fb;
+		double su, sl;  // governing stresses expected
+	} cases[] = {
+	    // The dead + wind combination governs both flanges (Fk, Ft low):
+	    // top 10 + 5 + 100 + 40, bottom −10 + 5 − 100 − 40.
+	    {100, 100, 1000, 155, -145},
+	    // With Fk high, dead + half wind + live governs the top flange:
+	    // 10 + 5 + 5 + 50 + 25; the bottom one still dead + wind.
+	    {100, 10000, 100, 95, -145},
+	};
+	for (const auto& c : cases)
+	{
+		const Outputs o = Gen(s, TRUE, c.Ft, c.Fk, c.Fb, 0, 110);
+		EXPECT_EQ(o.su, c.su) << c.Fk;
+		EXPECT_EQ(o.sl, c.sl) << c.Fk;
+	}
+	dm.GetCalcData()->SetWindLoad(0);
 }
 
 TEST(FlangeCombination, TUGirderEntries)
