@@ -60,8 +60,14 @@ void CCalcFloor::SetCantileverUltimateLoad(long nSide, DeckMap& map)
 
 	const double b = rec::WidthUnit(p, n);
 	const double h = n == 2 ? rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge) : rec::SlabThick(pBridge);
-	const double dT = h - p->GetRebarDistLower();
-	const double dC = h - p->GetRebarDistUpper();
+	// Depths of the tension and the compression bars from the compression
+	// face, the face the tendon's depth dp is measured from: a cantilever
+	// hogs, so its tension bars lie under the top cover; the slab between
+	// the girders sags and has them over the bottom cover.
+	const double dCoverTens = n == 2 ? p->GetRebarDistLower() : p->GetRebarDistUpper();
+	const double dCoverComp = n == 2 ? p->GetRebarDistUpper() : p->GetRebarDistLower();
+	const double dT = h - dCoverTens;
+	const double dC = h - dCoverComp;
 	const double fck = p->m_dFck;
 	const double fy = p->m_dFy;
 	const double fpu = p->m_Tendon.m_dFpu;

@@ -210,6 +210,40 @@ TEST_F(SlabUltimate, UltimateLoadEmptiesTheMapAndWritesTheBarAreas)
 	EXPECT_NEAR(rec::PsArea2(p, 0, 1), 198.6 * 4.0, 1e-9);
 }
 
+// The bar depths are measured from the compression face, as the tendon's is:
+// the cantilevers hog, so their tension bars lie under the top cover and
+// their compression bars over the bottom cover; the slab between the girders
+// sags and has them the other way round.
+TEST_F(SlabUltimate, BarRatiosOverTheDepthsFromTheCompressionFace)
+{
+	CCalcData* p = Calc();
+	p->m_dCover[0] = 60.0;
+	p->m_dCover[1] = 40.0;
+	const double T = rec::SlabThick(Bridge());
+	const double h2 = T - rec::SlabHaunch(Bridge());
+	const struct
+	{
+		long nPart;
+		double dTension, dCompression;  // depths of the bars
+	} kCases[] = {{0, T - 60.0, T - 40.0}, {1, T - 60.0, T - 40.0}, {2, h2 - 40.0, h2 - 60.0}};
+	CCalcFloor floor(&DM());
+	for (const auto& c : kCases)
+	{
+		SCOPED_TRACE(c.nPart);
+		rec::WidthUnit(p, c.nPart) = 1000.0;
+		for (int tc = 0; tc < 2; ++tc)
+		{
+			rec::PsIndex(p, c.nPart, tc, 0) = 2;
+			rec::PsIndex(p, c.nPart, tc, 1) = tc == 0 ? 2 : 1;
+			rec::PsSpacing(p, c.nPart, tc) = 250.0;
+		}
+		CCalcFloor::DeckMap map;
+		floor.SetCantileverUltimateLoad(c.nPart, map);
+		EXPECT_NEAR(map["Rate_Tension"], 2.0 * 286.5 * 4.0 / (1000.0 * c.dTension), 1e-12);
+		EXPECT_NEAR(map["Rate_Compre"], (286.5 + 198.6) * 4.0 / (1000.0 * c.dCompression), 1e-12);
+	}
+}
+
 // The end zone under service loads: the fibre stresses of the slab at its
 // top and bottom faces (y = t / 2, as the prestress run takes them), and the
 // tension zone's force over the 1 m strip, so that its bar area is an area
