@@ -21,6 +21,7 @@
 #include <VelmoData/crossmember/Bracing.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/steeltable/SteelMaterial.h>
+#include <VelmoData/steeltable/SteelMaterialData.h>
 
 #include <cmath>
 #include <memory>
@@ -159,12 +160,14 @@ void CXLDesignCrossBeam::WriteHBracing(CStringArray& arrSheet, long* pChapter)
 		text(0, s, "D", "I", 0, 0, 3);
 		print(0, "%g", pMax->m_dMemberLength * 0.001, "N", "P", 3);
 		const CBracingJewon* pJ = pMax->m_pJewon;
-		const bool bCT = pJ && pJ->m_nType == 3;
-		text(1, bCT ? "CT" : "L", "G", "G", 3, 0, 3);
+		// A tee and a channel show their flange thickness t2 after the web's t1.
+		const bool bCT = pJ && pJ->m_nType == CSteelMaterialData::STEELTYPE_CT;
+		const bool bChannel = pJ && pJ->m_nType == CSteelMaterialData::STEELTYPE_C;
+		text(1, bCT ? "CT" : bChannel ? "ㄷ" : "L", "G", "G", 3, 0, 3);
 		print(1, "%g", pJ ? pJ->m_dH : 0.0, "J", "K", 0);
 		print(1, "%g", pJ ? pJ->m_dB : 0.0, "M", "N", 0);
 		print(1, "%g", pJ ? pJ->m_dT1 : 0.0, "P", "Q", 0);
-		if (bCT)
+		if (bCT || bChannel)
 			print(1, "%g", pJ->m_dT2, "S", "T", 0);
 		else
 		{

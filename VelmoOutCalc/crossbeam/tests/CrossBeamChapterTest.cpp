@@ -755,6 +755,41 @@ TEST_F(HBracingChapter, AGradeTheTablesLackIsNamedAndItsMemberCheckFails)
 			EXPECT_FALSE(xl.GetBook()->GetValue(nSheet, (int)r - 1, c).IsError()) << "r" << r << " c" << c + 1;
 }
 
+// The member block names the section as it is: an angle "L", a tee "CT"
+// and a channel "ㄷ", the last two with their flange thickness t2.
+TEST_F(HBracingChapter, MemberBlockNamesTheSectionKindWithItsFlangeThickness)
+{
+	const struct
+	{
+		long nType;
+		const char* szMark;
+		bool bT2;
+	} cases[] = {{CSteelMaterialData::STEELTYPE_LSAME, "L", false},
+	             {CSteelMaterialData::STEELTYPE_CT, "CT", true},
+	             {CSteelMaterialData::STEELTYPE_C, "ㄷ", true}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.szMark);
+		for (long j = 0; j < nBracings; ++j)
+		{
+			CBracing* pBr = pGir->GetBracingInTotal(j);
+			pBr->m_nOption = 0;
+			pBr->GetSteelMaterialData()->m_nType = c.nType;
+			pBr->GetSteelMaterialData()->m_dT2 = 11.0;
+		}
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook7.dll", ""));
+		Write();
+		ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+		const long R = HBracingBlockRow(nBracings);
+		ASSERT_EQ(At("D", R).rfind("G1-D", 0), 0u);
+		EXPECT_EQ(At("G", R + 1), c.szMark);
+		if (c.bT2)
+			EXPECT_EQ(Num("S" + std::to_string(R + 1)), 11.0);
+		else
+			EXPECT_EQ(At("R", R + 1), " ");
+	}
+}
+
 TEST_F(CrossBeamChapter, ACancelledRunLeavesTheSheetUnderItsTemplateName)
 {
 	CheckOnly({{0, 25000.0}}, true);
