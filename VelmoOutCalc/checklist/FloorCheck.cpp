@@ -228,7 +228,9 @@ void CXLCheckListFloor::WriteFloorDesignCode()
 	for (long p = 0; p < 3; ++p)
 	{
 		// The empirical method does without the centre part when either
-		// overhang is too long for it; its table then follows the cantilevers.
+		// overhang reaches the length the method asks of it (5 t beyond the
+		// outer girder, 3 t with a barrier); its table then follows the
+		// cantilevers.
 		if (p == 2 && nMethod == kEmpiricalMethod &&
 		    (general.CheckExperienceDesign(1) != 0 || general.CheckExperienceDesign(0) != 0))
 			continue;

@@ -73,14 +73,22 @@ void WriteRequirementLine(const FloorCells& c, const CString& strArea, const cha
 // A bar line: the bar, its spacing and its area per metre width.
 void WriteBarLine(const FloorCells& c, const CString& strMark, const BarChoice& bar, long nAreaAlign)
 {
+	// A bar index outside the standard sizes has no size and no area: its
+	// size shows "-" and it adds nothing to the provided area, as the deck
+	// report's table counts it, instead of a negative area of -1 mm² per bar.
+	const double dBarArea = GetRebarAreaByDia(bar.nDia);
+	const bool bSize = dBarArea > 0.0;
 	c.T("R", "R", strMark, checklist_cells::kAlign, 0, "", 3, checklist_cells::kRed);
-	c.N("S", "T", bar.nDia, "", 0, checklist_cells::kAlign, checklist_cells::kRed);
+	if (bSize)
+		c.N("S", "T", bar.nDia, "", 0, checklist_cells::kAlign, checklist_cells::kRed);
+	else
+		c.T("S", "T", "-", checklist_cells::kAlign, 0, "", 0, checklist_cells::kRed);
 	c.T("U", "U", "@", checklist_cells::kAlign);
 	c.N("V", "W", bar.dSpacing, "", 0, checklist_cells::kAlign, checklist_cells::kRed);
 	c.T("Y", "Y", "=", checklist_cells::kAlign);
 	// A spacing of 0 has no bars per metre; its area shows 0 instead of a
 	// division by zero.
-	const double dArea = bar.dSpacing != 0.0 ? GetRebarAreaByDia(bar.nDia) * 1000.0 / bar.dSpacing : 0.0;
+	const double dArea = bSize && bar.dSpacing > 0.0 ? dBarArea * 1000.0 / bar.dSpacing : 0.0;
 	c.N("Z", "AB", dArea, "", 1, nAreaAlign);
 	c.T("AC", "AC", "㎟", checklist_cells::kAlign);
 }

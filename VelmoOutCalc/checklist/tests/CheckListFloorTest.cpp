@@ -351,6 +351,19 @@ TEST_F(CheckListDeckEmpirical, EndVerdictsCountTheBottomBarsThatRunThroughTheEnd
 	EXPECT_EQ(Cell("AF", r0 + 11), "O.K");
 }
 
+// A bar index outside the standard sizes (no bar chosen) adds no area: the
+// top main bars are then the D13 alone, which falls short of 0.3 %.
+TEST_F(CheckListDeckEmpirical, BarOutsideTheStandardSizesAddsNoArea)
+{
+	rec::EmpTopIndex(Calc(), 1) = 8;
+	pFloor->WriteFloorCheck();
+	r0 = FindRow("A", "중앙부 바닥판 (경험적 설계법)") + 1;
+	EXPECT_EQ(Cell("S", r0 + 3), "-");
+	EXPECT_EQ(Cell("Z", r0 + 3), "0.0");
+	EXPECT_EQ(Cell("Z", r0 + 2), "506.8");
+	EXPECT_EQ(Cell("AF", r0 + 1), "N.G");  // 506.8 against 750
+}
+
 TEST_F(CheckListDeckEmpirical, FrameLeavesTheRowWhereItWas)
 {
 	pFloor->m_nRow = 200;
