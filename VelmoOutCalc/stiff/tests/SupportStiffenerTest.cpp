@@ -83,8 +83,9 @@ TEST_F(SupportStiffener, ReactionAndThicknessAtTheirLimits)
 		const char* szThick;
 	} cases[] = {
 	    {3500.0, 20.0, 160.139, "... N.G", "... O.K"},
-	    // ts = b/16 fails the thickness check.
-	    {1500.0, 12.5, 0.0, nullptr, "... N.G"},
+	    // ts = b/16 meets the least thickness; a thinner plate fails.
+	    {1500.0, 12.5, 0.0, nullptr, "... O.K"},
+	    {1500.0, 12.4, 0.0, nullptr, "... N.G"},
 	    // A negative reaction keeps its sign.
 	    {-1500.0, 20.0, -68.631, "... O.K", "... O.K"},
 	};
@@ -101,6 +102,7 @@ TEST_F(SupportStiffener, ReactionAndThicknessAtTheirLimits)
 		EXPECT_EQ(TextAt("B", 1), "나) 중간지점부");
 		const long R = 10;
 		EXPECT_EQ(TextAt("X", R + 4), c.szThick) << c.dTs;
+		EXPECT_EQ(TextAt("N", R + 4), c.dTs > 12.5 ? ">" : c.dTs == 12.5 ? "=" : "<") << c.dTs;
 		if (c.szStress != nullptr)
 		{
 			EXPECT_NEAR(NumOf("FC"), c.dFc, 1e-9);
