@@ -216,7 +216,9 @@ void CDesignJijumStiff::SetJackupStiff()
 	m_dJWidth2 = pJack->GetWidth(0);
 	m_dJLength = pJack->GetHeight(1);
 	m_dJThick = pJack->GetThick(1);
-	m_dJThickMin = m_dJWidth2 / 16.0;
+	// Both plates stand out from the web with the one thickness ts: the
+	// wider of them governs the least thickness and the local buckling.
+	m_dJThickMin = JackupOutstand(m_dJWidth1, m_dJWidth2) / 16.0;
 	m_dJRows = pGir->GetQtyRowJackupByBx(m_pBx);
 	// A pier carries the jack on one row less: the spacing counts from two
 	// rows carrying.
@@ -245,6 +247,6 @@ void CDesignJijumStiff::SetJackupStiff()
 	// 10. Radius, length, allowables, stress.
 	m_dJR = col.Radius();
 	m_dJLe = m_dJLength / 2.0;
-	SetColumnAllow(m_strJackMaterial, m_dJLe, m_dJR, ts, b1, m_dJFcag, m_dJFcal, m_dJFcao, m_dJFca);
+	SetColumnAllow(m_strJackMaterial, m_dJLe, m_dJR, ts, JackupOutstand(b1, b2), m_dJFcag, m_dJFcal, m_dJFcao, m_dJFca);
 	m_dJFc = m_dJAe != 0.0 ? m_dJLoad * 1000.0 / m_dJAe : 0.0;
 }

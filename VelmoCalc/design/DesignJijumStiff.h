@@ -63,6 +63,9 @@ public:
 	// Plates b1 and b2 (ts thick) on the two faces in n rows s apart; the
 	// axis passes through the centroid of the web strip and all plates.
 	static Column JackupColumn(double tw, double s, double b1, double b2, double ts, double n);
+	// The outstand width that governs the jack-up plates of one thickness:
+	// the wider of the two faces' plates.
+	static double JackupOutstand(double b1, double b2) { return b1 > b2 ? b1 : b2; }
 
 	// Bearing stiffener.
 	CString m_strMaterial;

@@ -42,11 +42,12 @@ void CXLDesignStiff::WriteHorStiffenerBlock(const WebPoint& pt)
 	c.Text("U", "U", "16", kS, 0, "", 0);
 	c.Text("V", "V", "=", kS);
 	c.Text("W", "X", c.Fill("=%s/16", {"BHS"}), kS, 0, "TMIN", 1);
-	c.Text("O", "O", c.Fill("=IF(%s<%s, \"<\", \">\")", {"THS", "TMIN"}), kV);
+	c.Text("O", "O", c.Fill("=IF(%s<%s, \"<\", IF(%s=%s, \"=\", \">\"))", {"THS", "TMIN", "THS", "TMIN"}), kV);
 	c.Text("Y", "Y", "mm", kS);
 	// The plate must be at least bhs/16 thick (도로교설계기준 3.8.6.1): a plate
-	// of exactly that thickness passes, as the check list has it.
-	c.Text("Z", "AA", c.Fill("=IF(%s>=%s, \"... O.K\", \"... N.G\")", {"THS", "TMIN"}), kV, 1);
+	// of exactly that thickness passes, as the check list has it; a plate of
+	// no thickness never does.
+	c.Text("Z", "AA", c.Fill("=IF(AND(%s>0,%s>=%s), \"... O.K\", \"... N.G\")", {"THS", "THS", "TMIN"}), kV, 1);
 	// H+5 .. H+7
 	ClauseHeading(c, "·수평보강재의 강도 검토", "( ☞ 도.설.기 3.8.6.1 )");
 	WriteGamma(false);

@@ -104,7 +104,7 @@ void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
 	CAllowStress a9(9, 6), a4(4, 6), a1(1, 6);
 	// fcag of the slenderness le / r the sheet shows, of its own column.
 	a9.SetAllowBucklingUnconsider(d.dL / 2.0, JackUpColumnRadius(d));
-	a4.SetAllowBuckling(d.dTs, d.dB1);
+	a4.SetAllowBuckling(d.dTs, CDesignJijumStiff::JackupOutstand(d.dB1, d.dB2));
 	d.dFcag = a9.GetAllowStress(d.sGrade, d.dTs);
 	d.dFcal = a4.GetAllowStress(d.sGrade, d.dTs);
 	d.dFcao = a1.GetAllowStress(d.sGrade, d.dTs);
@@ -164,7 +164,9 @@ void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
 	c.Text("S", "S", "mm", kL, 1);
 	// R+3, R+4
 	NumRow(c, "보강재의 길이", "l", "L", d.dL, "mm", 1);
-	WriteStiffenerThickness(d.dTs, "b2", "B2");
+	// The least thickness of the wider plate, which governs both.
+	const bool bWide1 = d.dB1 > d.dB2;
+	WriteStiffenerThickness(d.dTs, bWide1 ? "b1" : "b2", bWide1 ? "B1" : "B2");
 	// R+5 .. R+8
 	WriteRowsAndWeb(d.dD, d.nN, "Web의 두께", d.dTw);
 	c.Text("C", "C", "SHOE 1개소당 JACK UP장치 설치개소 :", kL);

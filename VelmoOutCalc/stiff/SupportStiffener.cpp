@@ -211,8 +211,10 @@ void CXLDesignStiff::WriteStiffenerThickness(double dTs, const char* szWidthSym,
 	c.Text("S", "S", "=", kS);
 	c.Text("T", "U", c.Fill("=%s/%s", {szWidth, "TS_COEFF"}), kS, 0, "TS_MIN", 3);
 	c.Text("V", "V", "mm", kS);
-	c.Text("N", "N", c.Fill("=IF(%s>%s, \">\", \"<\")", {"TS", "TS_MIN"}), kV);
-	c.Text("X", "X", c.Fill("=IF(%s>%s, \"... O.K\", \"... N.G\")", {"TS", "TS_MIN"}), kK, 1);
+	// The plates need at least b/16 (도로교설계기준 3.8.7.2): a plate of
+	// exactly that thickness passes, as the check list has it.
+	c.Text("N", "N", c.Fill("=IF(%s>%s, \">\", IF(%s=%s, \"=\", \"<\"))", {"TS", "TS_MIN", "TS", "TS_MIN"}), kV);
+	c.Text("X", "X", c.Fill("=IF(AND(%s>0,%s>=%s), \"... O.K\", \"... N.G\")", {"TS", "TS", "TS_MIN"}), kK, 1);
 }
 
 void CXLDesignStiff::WriteRowsAndWeb(double dD, long nRows, const char* szWebLabel, double dTw)

@@ -346,9 +346,12 @@ void CXLDesignStiff::WriteUsedInertia(const char* szPrefix, const char* szThick,
 	c.Text("N", "N", "=", kS);
 	c.Text("O", "Q", c.Fill("=ROUND(1/3*%s*%s^3,3)", {sCoeff1, sCoeff2}), kS, 0, sUsed, 1);
 	c.Text("R", "R", "mm⁴", kL);
-	c.Text("T", "T", c.Fill("=IF(%s>%s, \">\", \"<\")", {sUsed, sReq}), kV);
+	// The stiffener needs at least I(req) (도로교설계기준 3.8.5.2, 3.8.6.1): a
+	// stiffness of exactly I(req) passes, as the check list has it; a
+	// stiffener of no size never does.
+	c.Text("T", "T", c.Fill("=IF(%s>%s, \">\", IF(%s=%s, \"=\", \"<\"))", {sUsed, sReq, sUsed, sReq}), kV);
 	c.Text("U", "U", "I(req)", kL);
-	c.Text("Y", "Y", c.Fill("=IF(%s>%s, \"... O.K\", \"... N.G\")", {sUsed, sReq}), kK, 1);
+	c.Text("Y", "Y", c.Fill("=IF(AND(%s>0,%s>=%s), \"... O.K\", \"... N.G\")", {sUsed, sUsed, sReq}), kK, 1);
 }
 
 namespace web_stiffener
@@ -387,9 +390,12 @@ void UsedAgainstMinimum(const Cells& c, const char* szMin, const char* szSym, co
 	c.Text("S", "S", szSym, kL);
 	c.Text("U", "U", "=", kS);
 	c.Text("V", "W", c.Fill("=%s", {szUsed}), kS, 0, szCopy, 1);
-	c.Text("R", "R", c.Fill("=IF(%s<%s, \"<\", \">\")", {szMin, szCopy}), kV);
+	// A least size (bmin = b/30 + 50, tmin = bvs/13, 도로교설계기준 3.8.5.2)
+	// is met by a plate of exactly that size, as the check list has it; a
+	// plate of no size (no stiffener record) never meets it.
+	c.Text("R", "R", c.Fill("=IF(%s<%s, \"<\", IF(%s=%s, \"=\", \">\"))", {szMin, szCopy, szMin, szCopy}), kV);
 	c.Text("X", "X", "mm", kL);
-	c.Text("Y", "Y", c.Fill("=IF(%s<%s, \"... O.K\", \"... N.G\")", {szMin, szCopy}), kK, nAdd);
+	c.Text("Y", "Y", c.Fill("=IF(AND(%s>0,%s<=%s), \"... O.K\", \"... N.G\")", {szCopy, szMin, szCopy}), kK, nAdd);
 }
 
 // Six pairs of "N_COEFF", "A_B".

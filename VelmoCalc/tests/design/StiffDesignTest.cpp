@@ -347,7 +347,8 @@ TEST_F(StiffDesign, JackupStiffenerAtAPier)
 	EXPECT_DOUBLE_EQ(d.m_dJWidth2, 180.0);
 	EXPECT_DOUBLE_EQ(d.m_dJThick, 16.0);
 	EXPECT_DOUBLE_EQ(d.m_dJLength, 1600.0);
-	EXPECT_DOUBLE_EQ(d.m_dJThickMin, 180.0 / 16.0);
+	// The wider plate (b1) governs the least thickness of both.
+	EXPECT_DOUBLE_EQ(d.m_dJThickMin, 200.0 / 16.0);
 	// One of the pier's two rows carries the jack: no spacing.
 	EXPECT_DOUBLE_EQ(d.m_dJSpacing, 0.0);
 	// A pier designs with one row: Be = 288; As = 380·16 = 6080; Ae = min(3456 + 6080, 10,336).
@@ -364,6 +365,21 @@ TEST_F(StiffDesign, JackupStiffenerAtAPier)
 	EXPECT_NEAR(d.m_dJR, std::sqrt(I / 9536.0), 1e-9);
 	EXPECT_DOUBLE_EQ(d.m_dJLe, 800.0);
 	EXPECT_NEAR(d.m_dJFc, 240000.0 / 9536.0, 1e-9);
+	// The same plates on the other faces: the wider one still governs the
+	// least thickness and the local buckling stress.
+	// At ts = 14 the narrow plate (180 / 14) keeps the full allowable and the
+	// wide one (200 / 14) does not.
+	pJ->m_vJewon[0] = CVector(180.0, 14.0, 1600.0);
+	pJ->m_vJewon[1] = CVector(200.0, 14.0, 1600.0);
+	CDesignJijumStiff w(calc.get(), pP1, nJoint);
+	EXPECT_DOUBLE_EQ(w.m_dJThickMin, 200.0 / 16.0);
+	CAllowStress wide(4, 6);
+	wide.SetAllowBuckling(14.0, 200.0);
+	const double dFcalWide = wide.GetAllowStress(w.m_strJackMaterial, 14.0);
+	EXPECT_LT(dFcalWide, CAllowStress(1, 6).GetAllowStress(w.m_strJackMaterial, 14.0));
+	EXPECT_DOUBLE_EQ(w.m_dJFcal, dFcalWide);
+	pJ->m_vJewon[0] = CVector(200.0, 16.0, 1600.0);
+	pJ->m_vJewon[1] = CVector(180.0, 14.0, 1500.0);
 
 	// No jack-up position in the row: 0 points; the load and stress cannot be
 	// computed and stay 0, never inf or nan.

@@ -16,6 +16,8 @@
 #include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
+#include <algorithm>
+
 namespace support_stiffener_test
 {
 using SupportStiffener = stiff_book::StiffBook;
@@ -81,8 +83,9 @@ TEST_F(SupportStiffener, ReactionAndThicknessAtTheirLimits)
 		const char* szThick;
 	} cases[] = {
 	    {3500.0, 20.0, 160.139, "... N.G", "... O.K"},
-	    // ts = b/16 fails the thickness check.
-	    {1500.0, 12.5, 0.0, nullptr, "... N.G"},
+	    // ts = b/16 meets the least thickness; a thinner plate fails.
+	    {1500.0, 12.5, 0.0, nullptr, "... O.K"},
+	    {1500.0, 12.4, 0.0, nullptr, "... N.G"},
 	    // A negative reaction keeps its sign.
 	    {-1500.0, 20.0, -68.631, "... O.K", "... O.K"},
 	};
@@ -99,6 +102,7 @@ TEST_F(SupportStiffener, ReactionAndThicknessAtTheirLimits)
 		EXPECT_EQ(TextAt("B", 1), "나) 중간지점부");
 		const long R = 10;
 		EXPECT_EQ(TextAt("X", R + 4), c.szThick) << c.dTs;
+		EXPECT_EQ(TextAt("N", R + 4), c.dTs > 12.5 ? ">" : c.dTs == 12.5 ? "=" : "<") << c.dTs;
 		if (c.szStress != nullptr)
 		{
 			EXPECT_NEAR(NumOf("FC"), c.dFc, 1e-9);
@@ -289,6 +293,39 @@ TEST_F(SupportStiffener, UnknownGradeNamesItAndFailsTheStressCheck)
 				const std::string sText = TextAt(szCol, r);
 				EXPECT_TRUE(sText.empty() || sText[0] != '#') << szCol << r << " " << sText << bJack;
 			}
+	}
+}
+
+// The jack-up plates share one thickness ts: the wider plate of the two
+// faces governs the least thickness, whichever face it stands on.
+TEST_F(SupportStiffener, JackUpThicknessIsCheckedOnTheWiderPlate)
+{
+	struct Case
+	{
+		double b1, b2;
+		const char* szLabel;
+		const char* szVerdict;
+	};
+	// ts = 12: 200 / 16 = 12.5 needs more, 180 / 16 = 11.25 is met.
+	const Case cases[] = {{200.0, 180.0, "tsmin = b1 /", "... N.G"},
+	                      {180.0, 200.0, "tsmin = b2 /", "... N.G"},
+	                      {180.0, 180.0, "tsmin = b2 /", "... O.K"}};
+	for (const Case& k : cases)
+	{
+		xl.NewXL();
+		pCell->ClearCellNames();
+		pStiff->SetLines(0);
+		CXLDesignStiff::JackUpData d = HandJackUp();
+		d.dB1 = k.b1;
+		d.dB2 = k.b2;
+		d.dTs = 12.0;
+		pStiff->WriteJackUpHeading(0);
+		pStiff->WriteJackUpBody(d);
+		xl.Recalculate();
+		const long r = RowOf("TS_MIN");
+		EXPECT_EQ(TextAt("O", r), k.szLabel) << k.b1 << " " << k.b2;
+		EXPECT_NEAR(NumOf("TS_MIN"), std::max(k.b1, k.b2) / 16.0, 1e-9) << k.b1 << " " << k.b2;
+		EXPECT_EQ(TextAt("X", r), k.szVerdict) << k.b1 << " " << k.b2;
 	}
 }
 

@@ -98,10 +98,14 @@ TEST_F(WebStiffener, ComparisonsAtEqualityAndAboveTheLimit)
 	    {"a/b at the limit", [](CXLDesignStiff::WebPoint& p) { p.dA = 5400.0; }, 15, "O", "≤", "... O.K"},
 	    {"a/b above", [](CXLDesignStiff::WebPoint& p) { p.dA = 5401.0; }, 15, "O", "＞", "... N.G"},
 	    {"f 300 buckles", [](CXLDesignStiff::WebPoint& p) { p.dF = 300.0; }, 17, "T", ">", "... N.G"},
-	    // bmin = 1800/30 + 50 = 110.
-	    {"bmin equal to bvs", [](CXLDesignStiff::WebPoint& p) { p.dBvs = 110.0; }, 25, "R", ">", "... N.G"},
+	    // bmin = 1800/30 + 50 = 110: a plate of the least size passes, a
+	    // smaller one fails.
+	    {"bmin equal to bvs", [](CXLDesignStiff::WebPoint& p) { p.dBvs = 110.0; }, 25, "R", "=", "... O.K"},
+	    {"bvs below bmin", [](CXLDesignStiff::WebPoint& p) { p.dBvs = 109.0; }, 25, "R", ">", "... N.G"},
 	    // tmin = 130/13 = 10.
-	    {"tmin equal to tvs", [](CXLDesignStiff::WebPoint& p) { p.dBvs = 130.0; p.dTvs = 10.0; }, 27, "R", ">",
+	    {"tmin equal to tvs", [](CXLDesignStiff::WebPoint& p) { p.dBvs = 130.0; p.dTvs = 10.0; }, 27, "R", "=",
+	     "... O.K"},
+	    {"tvs below tmin", [](CXLDesignStiff::WebPoint& p) { p.dBvs = 130.0; p.dTvs = 9.0; }, 27, "R", ">",
 	     "... N.G"},
 	};
 	for (const Case& c : cases)
@@ -119,7 +123,7 @@ TEST_F(WebStiffener, ComparisonsAtEqualityAndAboveTheLimit)
 	EXPECT_NEAR(NumOf("T_MIN"), 10.0, 1e-9);
 }
 
-TEST_F(WebStiffener, EqualStiffnessAndUnitBucklingFail)
+TEST_F(WebStiffener, EqualStiffnessPassesAndUnitBucklingFails)
 {
 	// I(used) = I(req): tvs·bvs³/3 = b t³/10.92 · 8 (b/a)² with a = b: 1800·1728·8/10.92.
 	CXLDesignStiff::WebPoint pt = HandPoint();
@@ -136,8 +140,8 @@ TEST_F(WebStiffener, EqualStiffnessAndUnitBucklingFail)
 	xl.SetXL(Ref("I_USED_COEFF2"), "=1", 0);
 	xl.SetXL(Ref("I_USED"), CString("=") + Ref("I_REQ"), 0);
 	xl.Recalculate();
-	EXPECT_EQ(TextAt("T", 24), "<");
-	EXPECT_EQ(TextAt("Y", 24), "... N.G");
+	EXPECT_EQ(TextAt("T", 24), "=");
+	EXPECT_EQ(TextAt("Y", 24), "... O.K");
 	// A buckling value of exactly 1.
 	xl.SetXL(Ref("HSTIFF_COEFF1"), "=1", 0);
 	xl.Recalculate();
@@ -216,7 +220,7 @@ TEST_F(WebStiffener, HorizontalStiffenerBlockByTiers)
 		EXPECT_NEAR(NumOf("H_GAMMA"), 25.0, 1e-9);
 		EXPECT_EQ(TextAt("J", H + 12), c.szPosition) << c.nDan;
 		EXPECT_EQ(TextAt("Z", H + 4), c.szThsVerdict) << c.dThs;
-		EXPECT_EQ(TextAt("O", H + 4), c.dThs < 7.5 ? "<" : ">") << c.dThs;
+		EXPECT_EQ(TextAt("O", H + 4), c.dThs < 7.5 ? "<" : c.dThs == 7.5 ? "=" : ">") << c.dThs;
 		// I(used) = 12·120³/3 against I(req) = 1800·12³/10.92·25.
 		EXPECT_NEAR(NumOf("H_I_REQ"), std::round(1800.0 * 1728.0 / 10.92 * 25.0 * 1000.0) / 1000.0, 1e-6);
 		EXPECT_EQ(pStiff->m_nRow, H + 13);
