@@ -238,17 +238,18 @@ void CXLDesignFloor::WriteCantileverLoadCombination()
 	std::vector<Combination> combos;
 	std::vector<const char*> suffixes;
 	std::vector<const char*> maxKeys;
-	BOOL bAny = TRUE;
 	BOOL bWalkwayCase = FALSE;
 	if (bWalkway && bWalkwayDesign)
 	{
 		bWalkwayCase = TRUE;
 		combos = Walkway(HasKey("WINDLOAD"));
 	}
-	else if ((bWalkway && dLw < 0.0) || (!bWalkway && dLw < 0.0))
+	// A walkway whose crowd load is not designed carries no vehicle items
+	// either, wherever a wheel could stand: its design moment is that of the
+	// dead and the wind load, as on a cantilever without live load, and never
+	// a missing one.
+	else if (bWalkway || dLw < 0.0)
 		combos = NoLiveLoad(HasKey("WINDLOAD"));
-	else if (bWalkway)
-		bAny = FALSE;
 	else
 	{
 		const bool bCent = HasKey("CENTLOAD");
@@ -259,27 +260,23 @@ void CXLDesignFloor::WriteCantileverLoadCombination()
 		suffixes.assign(4, bTank || bTrailer ? kSuffixGeneral : nullptr);
 		for (const char* k : {"COMPOSEMU1", "COMPOSEMU2", "COMPOSEMU3", "COMPOSEMU4"})
 			maxKeys.push_back(k);
-		// ⑤ and ⑥ are written for a positive or zero radius only, but the
-		// maximum names them whenever the wheel stands on the cantilever.
+		// ⑤ and ⑥ whenever the wheel stands on the cantilever.  Only a
+		// positive radius adds the centrifugal term: the centrifugal items
+		// are written for such a radius alone, and a tank on a negative one
+		// still bears on the cantilever.
 		if (bTank && aT > 0.0)
 		{
-			if (dR >= 0.0)
-			{
-				// The tank's centrifugal moment exists only where its wheel
-				// stands on the side (side value > 0); without it the curve
-				// adds nothing rather than an empty term.
-				combos.push_back(TankCombination(dR > 0.0 && HasKey("CENTLOAD_TANK")));
-				suffixes.push_back(kSuffixTank);
-			}
+			// The tank's centrifugal moment exists only where its wheel
+			// stands on the side (side value > 0); without it the curve
+			// adds nothing rather than an empty term.
+			combos.push_back(TankCombination(dR > 0.0 && HasKey("CENTLOAD_TANK")));
+			suffixes.push_back(kSuffixTank);
 			maxKeys.push_back("COMPOSEMU5");
 		}
 		if (bTrailer && aR > 0.0)
 		{
-			if (dR >= 0.0)
-			{
-				combos.push_back(TrailerCombination(dR > 0.0 && HasKey("CENTLOAD_TRAILER")));
-				suffixes.push_back(kSuffixTrailer);
-			}
+			combos.push_back(TrailerCombination(dR > 0.0 && HasKey("CENTLOAD_TRAILER")));
+			suffixes.push_back(kSuffixTrailer);
 			maxKeys.push_back("COMPOSEMU6");
 		}
 	}
@@ -298,20 +295,17 @@ void CXLDesignFloor::WriteCantileverLoadCombination()
 		WriteCombinationRows(nIndex, c.szTitle, szSuffix, c.szFormula, c.szDisplay, c.keys, bWalkwayCase);
 	}
 
-	if (bAny)
+	SetLines(1);
+	if (combos.size() > 1)
 	{
-		SetLines(1);
-		if (combos.size() > 1)
-		{
-			PutText("▷ 극한모멘트는 하중조합중에서 가장 큰 값을 사용", "C", "C", 1, 1, 0);
-			PutText("Mu", "C", "D", 0, 0, 6);
-			PutText("=", "E", "E", 0, 0, 6);
-			const size_t n = maxKeys.size() < 3 ? 3 : (maxKeys.size() > 6 ? 6 : maxKeys.size());
-			PutText(FillCombination(kMaxTemplates[n - 3], maxKeys, FALSE), "F", "H", 0, 3, 6, 1, "MAXMOMENT", 3);
-			PutText("kN·m/m", "I", "I", 1, 1, 0);
-		}
-		else if (m_pXLCell)
-			m_pXLCell->AddCellAlias(m_pXL, "COMPOSEMU1", "MAXMOMENT");
+		PutText("▷ 극한모멘트는 하중조합중에서 가장 큰 값을 사용", "C", "C", 1, 1, 0);
+		PutText("Mu", "C", "D", 0, 0, 6);
+		PutText("=", "E", "E", 0, 0, 6);
+		const size_t n = maxKeys.size() < 3 ? 3 : (maxKeys.size() > 6 ? 6 : maxKeys.size());
+		PutText(FillCombination(kMaxTemplates[n - 3], maxKeys, FALSE), "F", "H", 0, 3, 6, 1, "MAXMOMENT", 3);
+		PutText("kN·m/m", "I", "I", 1, 1, 0);
 	}
+	else if (m_pXLCell)
+		m_pXLCell->AddCellAlias(m_pXL, "COMPOSEMU1", "MAXMOMENT");
 	SetLines(1);
 }

@@ -143,7 +143,11 @@ TEST_F(CantileverCombinationTest, CasesChooseTheirCombinations)
 	     13},
 	    {"no live load without wind", 0, 0, -1.0, false, {"① 1.3 × Md"}, 0, 5},
 	    {"walkway flag alone, no live load", 1, 0, -1.0, false, {"① 1.3 × Md"}, 0, 5},
-	    {"walkway flag alone with live load", 1, 0, 375.0, true, {}, 0, 1},
+	    // The crowd load not designed: dead and wind load still give a
+	    // design moment, wherever a wheel could stand.
+	    {"walkway flag alone with live load", 1, 0, 375.0, true,
+	     {"① 1.3 × Md", "② 1.3 × Md + 0.65 × Mw", "③ 1.2 × Md + 1.2 × Mw"}, 3, 13},
+	    {"walkway flag alone with live load, no wind", 1, 0, 375.0, false, {"① 1.3 × Md"}, 0, 5},
 	};
 	for (const Case& c : cases)
 	{
@@ -261,21 +265,27 @@ TEST_F(CantileverCombinationTest, TankAndTrailerCombinationsFollowArmsAndRadius)
 	}
 }
 
-// A tank on a negative radius: ⑤ is not written, yet the maximum names
-// "COMPOSEMU5", whose reference is empty; the spreadsheet takes the omitted
-// argument as 0, so the maximum of the other four stands.
-TEST_F(CantileverCombinationTest, NegativeRadiusLeavesAnEmptyReferenceInTheMaximum)
+// A tank and a trailer on a negative radius still stand on the cantilever:
+// ⑤ and ⑥ are written without a centrifugal term (no centrifugal item is
+// written for such a radius), and the tank governs the maximum.
+TEST_F(CantileverCombinationTest, NegativeRadiusKeepsTankAndTrailerInTheMaximum)
 {
 	rec::TankOn(Calc()) = 1;
+	rec::TrailerOn(Calc()) = 1;
 	rec::Radius(Calc(), 0) = -100.0;
 	SampleLoads();
-	Load("TANKLOAD", 50.0);
+	Load("TANKLOAD", 100.0);
+	Load("TRAILERLOAD", 60.0);
 	Write();
-	EXPECT_EQ(Titles().size(), 5u);
-	EXPECT_EQ(Ref("COMPOSEMU5"), "");
+	const std::vector<std::string> titles = Titles();
+	ASSERT_EQ(titles.size(), 7u);
+	EXPECT_EQ(titles[4], "⑤ 1.3 × 사하중 + 1.3 × 탱크궤도하중");
+	EXPECT_EQ(titles[5], "⑥ 1.3 × 사하중 + 1.3  × 탱크트레일러하중");
 	EXPECT_EQ(MaxFormula(), "=MAX(" + Ref("COMPOSEMU1") + "," + Ref("COMPOSEMU2") + "," + Ref("COMPOSEMU3") + "," +
-	                            Ref("COMPOSEMU4") + ",)");
-	EXPECT_NEAR(Value("MAXMOMENT"), 100.88, 1e-9);
+	                            Ref("COMPOSEMU4") + "," + Ref("COMPOSEMU5") + "," + Ref("COMPOSEMU6") + ")");
+	EXPECT_NEAR(Value("COMPOSEMU6"), 1.3 * 10.0 + 1.3 * 60.0, 1e-9);
+	EXPECT_NEAR(Value("MAXMOMENT"), 1.3 * 10.0 + 1.3 * 100.0, 1e-9);
+	EXPECT_EQ(ErrorCells(), "");
 }
 
 // The right sheet measures the wheel arms with F of girder 0 and its own
