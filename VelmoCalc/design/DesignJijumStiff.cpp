@@ -174,7 +174,8 @@ void CDesignJijumStiff::SetJijumStiff()
 
 	// 8. Allowables; 9. stress.
 	SetColumnAllow(m_strMaterial, m_dLe, m_dR, ts, bs, m_dFcag, m_dFcal, m_dFcao, m_dFca);
-	m_dFc = m_dAe != 0.0 ? m_dRMax * 1000.0 / m_dAe : 0.0;
+	// The reaction's size: a negative stress would pass any allowable.
+	m_dFc = m_dAe != 0.0 ? std::fabs(m_dRMax) * 1000.0 / m_dAe : 0.0;
 }
 
 double CDesignJijumStiff::JackupLiveReactionKN(CVelmoCalcStd* pCalcStd, long nJoint)

@@ -362,7 +362,10 @@ void CXLDesignStiff::WriteColumnCheck(double dFcag, double dFcal, double dFcao, 
 	c.Text("E", "E", "=", kS);
 	c.Text("F", "F", "Rmax / Ae", kL);
 	c.Text("I", "I", "=", kS);
-	c.Text("J", "L", c.Fill("=ROUND(%s*1000/%s,3)", {szLoad, "USE_AE"}), kS, 0, "FC", 3);
+	// The column takes the reaction's size: an uplift larger than the
+	// largest compression is the larger load on the plates, and a negative
+	// stress would pass any allowable.
+	c.Text("J", "L", c.Fill("=ROUND(ABS(%s)*1000/%s,3)", {szLoad, "USE_AE"}), kS, 0, "FC", 3);
 	c.Text("M", "M", "MPa", kL);
 	c.Text("Q", "Q", "fca", kL);
 	if (bGrade)

@@ -214,6 +214,13 @@ TEST_F(StiffDesign, BearingStiffenerAtTheAbutment)
 	EXPECT_EQ(d.m_dJLoad + d.m_dJAe + d.m_dJRd, 0.0);
 	EXPECT_EQ(d.m_strJackMaterial, "");
 
+	// An uplift larger than the compression loads the column by its size.
+	calc->GetModelingResult(0)->GetJointResult(nJoint)->m_vValue[14][CJointResult::kReaction].z = -2000.0;
+	CDesignJijumStiff u(calc.get(), pA1, nJoint);
+	EXPECT_DOUBLE_EQ(u.m_dRMax, -2000.0);
+	EXPECT_NEAR(u.m_dFc, 2.0e6 / 22912.0, 1e-9);
+	calc->GetModelingResult(0)->GetJointResult(nJoint)->m_vValue[14][CJointResult::kReaction].z = -99.0;
+
 	// A narrow stiffener: Be·tw + As above 1.7·As limits Ae.
 	pStiff->m_dWidth[0] = pStiff->m_dWidth[1] = 50.0;
 	pStiff->m_dThick[0] = pStiff->m_dThick[1] = 10.0;

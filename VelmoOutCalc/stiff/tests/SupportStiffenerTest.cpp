@@ -86,8 +86,11 @@ TEST_F(SupportStiffener, ReactionAndThicknessAtTheirLimits)
 	    // ts = b/16 meets the least thickness; a thinner plate fails.
 	    {1500.0, 12.5, 0.0, nullptr, "... O.K"},
 	    {1500.0, 12.4, 0.0, nullptr, "... N.G"},
-	    // A negative reaction keeps its sign.
-	    {-1500.0, 20.0, -68.631, "... O.K", "... O.K"},
+	    // An uplift loads the column by its size: no negative stress that
+	    // passes whatever the allowable; 3500 kN of it fails as 3500 kN of
+	    // compression does.
+	    {-1500.0, 20.0, 68.631, "... O.K", "... O.K"},
+	    {-3500.0, 20.0, 160.139, "... N.G", "... O.K"},
 	};
 	for (const Case& c : cases)
 	{
