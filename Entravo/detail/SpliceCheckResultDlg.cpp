@@ -271,7 +271,9 @@ void CSpliceCheckResultDlg::ReadCheckResult()
 	// plates to the web's, the tension flange (lower under a positive
 	// moment) to its own.
 	take(kSafl, "Safl");
-	take(kSaw, "Saw");
+	// The web splice plates' allowable as the listing's web check compares
+	// them with it.
+	take(kSaw, "WEB_ALLOW_STRESS");
 	take(kTensionAllow, m_bPositive ? "Safl" : "Safu");
 
 	long nLine = nSecLine, nPos = nSecPos;

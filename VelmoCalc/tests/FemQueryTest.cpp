@@ -351,7 +351,8 @@ TEST(FemQuery, StudRowsOnEitherSideOfAStation)
 	ASSERT_GE(s.dm->GetBridge()->m_nQtyJigan, 2);
 	std::fill(pS->StudSpaceCount(), pS->StudSpaceCount() + CPlateSangSeDo::kTable, 0L);
 	std::fill(pS->StudSpace(), pS->StudSpace() + CPlateSangSeDo::kTable, 0.0);
-	// 10 x 100 then 20 x 200 and, far into the second span, 5 x 300.
+	// 10 x 100, 20 x 200 and 5 x 300 in the first span, then one spacing
+	// reaching into the second.
 	pS->StudSpaceCount()[0] = 10;
 	pS->StudSpace()[0] = 100.0;
 	pS->StudSpaceCount()[1] = 20;

@@ -232,12 +232,17 @@ TEST_F(CrossBeamDetailSheet, DimensionTableRowsTakeTheCrossSlopeOnTheirGirdersSi
 	CCrossBeamDetailPage::DimTableRows rows;
 	Sheet()->CollectDimTableRows(rows);
 	ASSERT_EQ(rows.mark.GetSize(), 18);
+	long nLeft = 0, nRight = 0;
 	for (long i = 0; i < 18; ++i)
 	{
 		const long g0 = i / 6;
 		const double x = Girder(g0)->m_dGirderCenter;
+		(x < 0 ? nLeft : nRight) += 1;
 		EXPECT_EQ(rows.slope[i], x < 0 ? CString("-2.00 %") : CString("3.50 %")) << i << " at " << x;
 	}
+	// Rows on both sides of the road line, so that both slopes are read.
+	EXPECT_GT(nLeft, 0);
+	EXPECT_GT(nRight, 0);
 }
 
 // The fixture's 18 rows in tables of the option's rows: three tables of

@@ -466,9 +466,12 @@ TEST_F(DesignPagesTest, PrestressValueOutOfRangeIsRefused)
 	Type(p, CDesignPrestressOptionPage::kRowHumidity, 2, "65");
 	EXPECT_TRUE(Messages().empty());
 	EXPECT_EQ(Calc()->m_Tendon.m_dHumidity, 65.0);
-	// The strands' modulus typed is theirs alone: the girders' modular ratio
-	// stays what the steel and the concrete give.
+	// The strands' modulus typed is theirs alone: it leaves the girders'
+	// modular ratio untouched, where the old rule would have made it
+	// 150000 / Ec.
 	Calc()->m_nN = 8;
+	ASSERT_GT(Calc()->m_dEc, 0.0);
+	ASSERT_NE((int)(150000.0 / Calc()->m_dEc), 8);
 	Type(p, CDesignPrestressOptionPage::kRowEp, 2, "150000");
 	EXPECT_EQ(Calc()->m_Tendon.m_dEp, 150000.0);
 	EXPECT_EQ(Calc()->m_nN, 8);

@@ -43,7 +43,7 @@ struct FakeReport
 	double dCompose = 800.0, dUpper = 90.0, dLower = 95.0;
 	std::map<std::string, double> map = {{"Safu", 210.0},
 	                                     {"Safl", 210.0},
-	                                     {"Saw", 210.0},
+	                                     {"WEB_ALLOW_STRESS", 210.0},
 	                                     {"BOLT_ALLOW_STRESS", 48000.0},
 	                                     {"REQ_BOLTSU_UP", 10.0},
 	                                     {"USE_BOLTSU_UP", 12.0},
@@ -279,7 +279,7 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 		// positive moment) are each held to their own steel's allowable.
 		Case c{"plates of three steels", {}, {}, {}};
 		c.report.map["Safl"] = 140.0;
-		c.report.map["Saw"] = 93.0;
+		c.report.map["WEB_ALLOW_STRESS"] = 93.0;
 		c.report.map["SPLICE_STRESS_DN"] = 150.0;
 		c.report.map["SPLICE_STRESS_UP"] = 150.0;
 		c.report.map["인장모재작용응력_DN"] = 180.0;
@@ -309,7 +309,7 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 		Case c{"allowable stress of 0 and bolt stresses left out", {}, {}, {}};
 		c.report.map["Safu"] = 0.0;
 		c.report.map["Safl"] = 0.0;
-		c.report.map["Saw"] = 0.0;
+		c.report.map["WEB_ALLOW_STRESS"] = 0.0;
 		c.report.map.erase("USE_BOLTSU_DN");
 		c.report.map["REQ_BOLTSU_DN"] = 1.0;
 		c.ok = {{13015, FALSE}, {13035, FALSE}, {13797, FALSE}, {13697, FALSE}, {13074, FALSE}, {13047, TRUE}};

@@ -229,10 +229,6 @@ TEST_F(StiffDesign, BearingStiffenerAtTheAbutment)
 	EXPECT_DOUBLE_EQ(n.m_dAe, 3400.0);
 }
 
-// The section the support check and the report's support chapter share:
-// rows -150 and 150 stand 300 apart, a support without its own stiffener has
-// none to design, and a capped effective area leaves the jack-up column's
-// axis at the centroid of its plates.
 // Over a pier, under a negative moment, the bearing stiffener still carries
 // the largest compression the bearing gives: the envelope's maximum
 // reaction, not its minimum (the least compression, an uplift at worst).
@@ -255,6 +251,10 @@ TEST_F(StiffDesign, BearingStiffenerUnderANegativeMomentTakesTheLargestReaction)
 	EXPECT_DOUBLE_EQ(CDesignJijumStiff(calc.get(), pP1, nJoint).m_dRMax, 2500.0);
 }
 
+// The section the support check and the report's support chapter share:
+// rows -150 and 150 stand 300 apart, a support without its own stiffener has
+// none to design, and a capped effective area leaves the jack-up column's
+// axis at the centroid of its plates.
 TEST_F(StiffDesign, SupportColumnsAreThoseOfTheirOwnSupport)
 {
 	CPlateBasicIndex* pA1 = Bx(0, 10000.0);

@@ -504,6 +504,7 @@ TEST_F(CBridgeFixture, CrossBeamMatchByDirectionStepsToTheNextFullLine)
 	EXPECT_EQ(pBx->GetBxMatchByCrossBeamByDir(Girder(2), -1), BxAt(2, 40000.0));
 	// Where the match exists it is the answer in both directions.
 	EXPECT_EQ(BxAt(1, 25000.0)->GetBxMatchByCrossBeamByDir(Girder(2), -1), BxAt(2, 25000.0));
+	EXPECT_EQ(BxAt(1, 25000.0)->GetBxMatchByCrossBeamByDir(Girder(2), 1), BxAt(2, 25000.0));
 	// Past the last full line there is nothing to step to.
 	BxAt(2, 110000.0)->SetMatchCol(98);
 	EXPECT_EQ(BxAt(1, 110000.0)->GetBxMatchByCrossBeamByDir(Girder(2), 1), nullptr);

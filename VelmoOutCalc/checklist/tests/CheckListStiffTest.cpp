@@ -332,8 +332,8 @@ TEST_F(StiffSheet, VerticalLineWithoutAStiffenerPlateSaysSoAndFails)
 }
 
 // A ratio may reach its limit and a width, thickness or stiffness its
-// requirement: a web of 1800 asks for b ≥ 110, and a 110 plate passes.  The
-// verdicts are formulas, so the edited values decide.
+// requirement: each verdict formula gives OK where the used value equals its
+// limit (the cells are edited to equal values; the formulas decide).
 TEST_F(StiffSheet, VerticalVerdictsPassAValueEqualToItsLimit)
 {
 	PlaceSectionsAt(40000.0);
