@@ -7,6 +7,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/ListingLines.h"
 #include "Entravo/stressout/PlateStressOut.h"
+#include "VelmoCalc/design/CrossBeamStiffCheck.h"
 #include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -43,28 +44,29 @@ const char* const kSpacingHead = "  ② 수직보강재의 간격검토         
 const char* const kSpacingLine = "    a/b = %.1f / %.1f = %.1f   %s   3.0     ===> %s";
 
 // The web panel by rows of horizontal stiffeners and a/b: the limit of
-// a/b, the factors k1, k2, k3 above and at or below it, and the two lines.
+// a/b and the lines above and at or below it.  The value itself is the
+// code's (도.설.기 3.8.5.1) with f and υ in MPa, as the cross-member checks
+// and the calculation report take it.
 struct PanelRow
 {
 	double dLimit;
-	double k1, k2, k3;
 	const char* szCase;
 	const char* szFormula;
 };
 // [rows 0, 1, 2 or more][0 above the limit, 1 at or below]
 const PanelRow kPanel[3][2] = {
-    {{1.0, 3650, 810, 610, "   ·수평보강재를 %d단으로하고 a/b > 1 이므로",
-      "     (b/100t)⁴[(f/3650)²+ { υ / 810+610(b/a)²}²] = %.3f %s 1  ===> %s"},
-     {1.0, 3650, 610, 810, "   ·수평보강재를 %d단으로하고 a/b ≤ 1 이므로",
-      "     (b/100t)⁴[(f/3650)²+ { υ / 610+810(b/a)²}²] = %.3f %s 1  ===> %s"}},
-    {{0.8, 9500, 1270, 610, "   ·수평보강재를 %d단으로하고 ＞ 0.80 이므로",
-      "     (b/100t)⁴[(f/9500)²+ { υ / 1270+610(b/a)²}²] = %.3f %s 1  ===> %s"},
-     {0.8, 9500, 950, 810, "   ·수평보강재를 %d단으로하고 a/b ≤ 0.80 이므로",
-      "     (b/100t)⁴[(f/9500)²+ { υ / 950+810(b/a)²}²] = %.3f %s 1  ===> %s"}},
-    {{0.64, 31500, 1970, 610, "   ·수평보강재를 %d단으로하고 ＞ 0.64 이므로",
-      "     (b/100t)⁴[(f/31500)²+ { υ / 1970+610(b/a)²}²] = %.3f %s 1  ===> %s"},
-     {0.64, 31500, 1480, 810, "   ·수평보강재를 %d단으로하고 a/b ≤ 0.64 이므로",
-      "     (b/100t)⁴[(f/31500)²+ { υ / 1480+810(b/a)²}²] = %.3f %s 1  ===> %s"}},
+    {{1.0, "   ·수평보강재를 %d단으로하고 a/b > 1 이므로",
+      "     (b/100t)⁴[(f/365)²+ { υ / 81+61(b/a)²}²] = %.3f %s 1  ===> %s"},
+     {1.0, "   ·수평보강재를 %d단으로하고 a/b ≤ 1 이므로",
+      "     (b/100t)⁴[(f/365)²+ { υ / 61+81(b/a)²}²] = %.3f %s 1  ===> %s"}},
+    {{0.8, "   ·수평보강재를 %d단으로하고 ＞ 0.80 이므로",
+      "     (b/100t)⁴[(f/950)²+ { υ / 127+61(b/a)²}²] = %.3f %s 1  ===> %s"},
+     {0.8, "   ·수평보강재를 %d단으로하고 a/b ≤ 0.80 이므로",
+      "     (b/100t)⁴[(f/950)²+ { υ / 95+81(b/a)²}²] = %.3f %s 1  ===> %s"}},
+    {{0.64, "   ·수평보강재를 %d단으로하고 ＞ 0.64 이므로",
+      "     (b/100t)⁴[(f/3150)²+ { υ / 197+61(b/a)²}²] = %.3f %s 1  ===> %s"},
+     {0.64, "   ·수평보강재를 %d단으로하고 a/b ≤ 0.64 이므로",
+      "     (b/100t)⁴[(f/3150)²+ { υ / 148+81(b/a)²}²] = %.3f %s 1  ===> %s"}},
 };
 
 const char* const kStiffHead = "  ③ 수직보강재의 강도 검토           ( ☞ 도.설.기 3.8.5.2 )";
@@ -146,11 +148,12 @@ void CPlateStressOut::VStiffCheckLines(CStringArray& arrLines, const VStiffInput
 	const double dAB = Ratio(a, b);
 	arrLines.Add(kSpacingHead);
 	Put(arrLines, kSpacingLine, a, b, dAB, Sign(dAB < 3.0), Verdict(bSizes && dAB < 3.0));
-	const PanelRow* pRows = kPanel[std::clamp(in.nRows, 0L, 2L)];
+	const long nRows = std::clamp(in.nRows, 0L, 2L);
+	const PanelRow* pRows = kPanel[nRows];
 	const PanelRow& row = dAB > pRows[0].dLimit ? pRows[0] : pRows[1];
 	const double dBA2 = Ratio(b, a) * Ratio(b, a);
 	const double r = std::pow(Ratio(b, 100.0 * t), 4.0);
-	const double v = r * (std::pow(in.dF / row.k1, 2.0) + std::pow(in.dTau / (row.k2 + row.k3 * dBA2), 2.0));
+	const double v = member_design::WebPanelValue(nRows, dAB, r, dBA2, in.dF, in.dTau);
 	Put(arrLines, row.szCase, in.nRows);
 	Put(arrLines, row.szFormula, v, Sign(v < 1.0), Verdict(bSizes && v < 1.0));
 	arrLines.Add("");

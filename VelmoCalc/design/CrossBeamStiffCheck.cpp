@@ -22,17 +22,12 @@ double WebPanelValue(long nRows, double dAB, double r, double dBeta, double dSig
 		const double s = dSigma / dSigmaBase, t = dTau / dTauBase;
 		return r * (s * s + t * t);
 	};
-	switch (nRows)
-	{
-	case 0:
+	// Three rows or more are checked as two, the code's last case.
+	if (nRows <= 0)
 		return dAB > 1.0 ? value(365.0, 81.0 + 61.0 * dBeta) : value(365.0, 61.0 + 81.0 * dBeta);
-	case 1:
+	if (nRows == 1)
 		return dAB > 0.8 ? value(950.0, 127.0 + 61.0 * dBeta) : value(950.0, 95.0 + 81.0 * dBeta);
-	case 2:
-		return dAB > 0.64 ? value(3150.0, 197.0 + 61.0 * dBeta) : value(3150.0, 148.0 + 81.0 * dBeta);
-	default:
-		return 0.0;
-	}
+	return dAB > 0.64 ? value(3150.0, 197.0 + 61.0 * dBeta) : value(3150.0, 148.0 + 81.0 * dBeta);
 }
 }  // namespace member_design
 

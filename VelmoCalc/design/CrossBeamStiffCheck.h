@@ -92,7 +92,7 @@ void SetJointOfType(J& j, void (J::*pGusset)(), void (J::*pPlate)())
 		(j.*pPlate)();
 }
 // The web-panel buckling value for r = (b/(100 t))⁴, σ, τ, a/b, β = (b/a)²
-// and the number of horizontal stiffener rows; 0 for another row count.
+// and the number of horizontal stiffener rows (three or more as two).
 double WebPanelValue(long nRows, double dAB, double r, double dBeta, double dSigma, double dTau);
 }  // namespace member_design
 

@@ -75,8 +75,8 @@ TEST(StressOutVStiff, TheCheckOfAPassingStiffener)
 	    "  ② 수직보강재의 간격검토            ( ☞ 도.설.기 3.8.5.1 )",
 	    "    a/b = 1500.0 / 1000.0 = 1.5   <   3.0     ===> O.K",
 	    "   ·수평보강재를 0단으로하고 a/b > 1 이므로",
-	    // (1000/1200)⁴·[(50/3650)² + (40/(810 + 610·0.4444))²] = 0.000751
-	    "     (b/100t)⁴[(f/3650)²+ { υ / 810+610(b/a)²}²] = 0.001 < 1  ===> O.K",
+	    // (1000/1200)⁴·[(50/365)² + (40/(81 + 61·0.4444))²] = 0.0751, f and υ in MPa
+	    "     (b/100t)⁴[(f/365)²+ { υ / 81+61(b/a)²}²] = 0.075 < 1  ===> O.K",
 	    "",
 	    "  ③ 수직보강재의 강도 검토           ( ☞ 도.설.기 3.8.5.2 )",
 	    "        γ = 8.0 × ( b / a )²= 8.0 × ( 1000.000 / 1500.000 )² = 3.556",
@@ -158,15 +158,42 @@ TEST(StressOutVStiff, EveryCheckAtItsLimit)
 		     in.dA = 650.0;
 	     },
 	     {"   ·수평보강재를 2단으로하고 ＞ 0.64 이므로"}},
-	    // b = 100·t and υ = 810 + 610·(b/a)²: the panel value is exactly 1.
+	    // b = 100·t and υ = 81 + 61·(b/a)² MPa: the panel value is exactly 1.
 	    {"v = 1",
 	     [](Inputs& in) {
 		     in.dT = 10.0;
 		     in.dA = 2000.0;
 		     in.dF = 0.0;
-		     in.dTau = 962.5;
+		     in.dTau = 96.25;
 	     },
-	     {"     (b/100t)⁴[(f/3650)²+ { υ / 810+610(b/a)²}²] = 1.000 > 1  ===> N.G"}},
+	     {"     (b/100t)⁴[(f/365)²+ { υ / 81+61(b/a)²}²] = 1.000 > 1  ===> N.G"}},
+	    // A 9 mm web 1000 deep under 150 and 80 MPa buckles between its
+	    // stiffeners: (1000/900)⁴·[(150/365)² + (80/(81 + 61·0.4444))²] = 1.092.
+	    {"a thin web under MPa stresses",
+	     [](Inputs& in) {
+		     in.dT = 9.0;
+		     in.dF = 150.0;
+		     in.dTau = 80.0;
+	     },
+	     {"     (b/100t)⁴[(f/365)²+ { υ / 81+61(b/a)²}²] = 1.092 > 1  ===> N.G"}},
+	    // One row and two rows of horizontal stiffeners take the code's
+	    // factors of their own row count; three rows are checked as two.
+	    {"one row, f at its limit",
+	     [](Inputs& in) {
+		     in.nRows = 1;
+		     in.dT = 10.0;
+		     in.dF = 950.0;
+		     in.dTau = 0.0;
+	     },
+	     {"     (b/100t)⁴[(f/950)²+ { υ / 127+61(b/a)²}²] = 1.000 > 1  ===> N.G"}},
+	    {"three rows, f at the two-row limit",
+	     [](Inputs& in) {
+		     in.nRows = 3;
+		     in.dT = 10.0;
+		     in.dF = 3150.0;
+		     in.dTau = 0.0;
+	     },
+	     {"     (b/100t)⁴[(f/3150)²+ { υ / 197+61(b/a)²}²] = 1.000 > 1  ===> N.G"}},
 	    {"I(used) below I(req)", [](Inputs& in) { in.dBvs = 50.0; },
 	     {"   I(used) = ⅓ × 13.000 × 50.000³= 541666.667 mm⁴ <  I(req)   ===> N.G"}},
 	    {"bmin = bvs",
