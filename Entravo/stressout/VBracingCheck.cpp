@@ -41,9 +41,27 @@ void MemberBlock(CStringArray& arr, const char* szLabel, const CPlateStressOut::
 	const double lambda = Ratio(lm, m.dRx);
 	Put(arr, "        ℓ/γy   = %.1lf / %.1lf = %.3lf  ( %s  ℓ/γy  %s )", lm, m.dRx, lambda, lambda > 20.0 ? "20 <" : "",
 	    lambda < 93.0 ? "< 93" : "");
-	const double dSca = 1400.0 - 8.4 * (lambda - 20.0);
-	Put(arr, "          σca   = 1400 - 8.4·(ℓ/γ - 20) = 1400 - 8.4·(%.1lf/%.1lf - 20) = %.3lf kgf/cm²", lm, m.dRx,
-	    dSca);
+	// The allowable compressive stress of the kgf/cm² rules by slenderness:
+	// 1400 up to 20, the straight line to 93, 12,000,000 / (6700 + (ℓ/γ)²)
+	// beyond; the line alone would allow more than 1400 for a stocky member.
+	double dSca = 0.0;
+	if (lambda <= 20.0)
+	{
+		dSca = 1400.0;
+		Put(arr, "          σca   = 1400 (ℓ/γ ≤ 20) = %.3lf kgf/cm²", dSca);
+	}
+	else if (lambda <= 93.0)
+	{
+		dSca = 1400.0 - 8.4 * (lambda - 20.0);
+		Put(arr, "          σca   = 1400 - 8.4·(ℓ/γ - 20) = 1400 - 8.4·(%.1lf/%.1lf - 20) = %.3lf kgf/cm²", lm, m.dRx,
+		    dSca);
+	}
+	else
+	{
+		dSca = 12000000.0 / (6700.0 + lambda * lambda);
+		Put(arr, "          σca   = 12,000,000 / (6,700 + (ℓ/γ)²) = 12,000,000 / (6,700 + (%.1lf/%.1lf)²) = %.3lf kgf/cm²",
+		    lm, m.dRx, dSca);
+	}
 	arr.Add("          ∴ GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여야 한다.");
 	arr.Add("");
 	arr.Add("           저감률은 0.5 + (ℓ/γx) / 1000");

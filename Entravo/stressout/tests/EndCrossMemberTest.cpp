@@ -550,6 +550,14 @@ TEST(SpanBracing, LinesAtTheirLimits)
 	      "       He = 600.0 × 5.0 m = 3000.0 kgf"}},
 	    {"slenderness exactly 120 fails", [](auto& in) { in.chord.dLength = 2100.0; },
 	     {"        ℓ/γmin = 210.0 / 1.8 = 120.000  >  120   N.G"}},
+	    // The allowable compressive stress by slenderness: the straight line
+	    // between 20 and 93 only, 1400 below, the hyperbola above.
+	    {"chord of slenderness 80", [](auto&) {},
+	     {"          σca   = 1400 - 8.4·(ℓ/γ - 20) = 1400 - 8.4·(240.0/2.7 - 20) = 832.234 kgf/cm²"}},
+	    {"stocky chord keeps 1400", [](auto& in) { in.chord.dLength = 500.0; },
+	     {"          σca   = 1400 (ℓ/γ ≤ 20) = 1400.000 kgf/cm²"}},
+	    {"slender chord beyond 93", [](auto& in) { in.chord.dLength = 2740.0; },
+	     {"          σca   = 12,000,000 / (6,700 + (ℓ/γ)²) = 12,000,000 / (6,700 + (274.0/2.7)²) = 718.563 kgf/cm²"}},
 	    {"zero spacing: no load and no forces", [](auto& in) { in.dSpacing = 0.0; },
 	     {"     수직브레이싱의 간격 : 0.0 m  (최소 간격 규정 6m)", "       He = 960.0 × 0.0 m = 0.0 kgf",
 	      "        Nℓ = -1/2 * He = 0 kgf  (인장)", "        Nd(bf) = - Nd(af) = 0.000 kgf (인장)"}},
