@@ -3,6 +3,7 @@
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
 #include "Entravo/bridge/JijumAngleDlg.h"
+#include "Entravo/bridge/tests/WalkedBridge.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -10,11 +11,13 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
 
 #include <mfc/AfxMessage.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -170,4 +173,44 @@ TEST_F(JijumAngleDlgTest, TheOptionsAndTheStartAngleAreKeptInTheModel)
 	m_pDlg->SetDataDefault();
 	EXPECT_EQ(Bridge()->GetShoeDirType(), 0);
 	EXPECT_NEAR(m_pData->GetCalcData()->GetSkewAngleStt(), 75.0, 1e-9);
+}
+
+TEST(JijumAngleOnACurve, LinesParallelToTheStartKeepItsDirectionInPlan)
+{
+	// The whole bridge on a circular curve: the tangent turns along it, so a
+	// line parallel in plan to the start line makes another angle with it.
+	WalkedBridge w;
+	CDararIzidurApp* b = w.Bridge();
+	CPlateGirderApp* pCR = b->GetGirder(-1);
+	CLineInfo* pLine = w.m_pStd->GetLineInfoApp()->GetLine(0);
+	const double s0 = b->m_dStationBridgeStt;
+	const double R = 300000.0, delta = 200000.0 / R;
+	const double T = R * std::tan(delta / 2.0);
+	const CDPoint ip(s0 - 50000.0 + T - pLine->GetStationBpLine(), 0.0);
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, ip);
+	pLine->SetRadiusIp(0, R);
+	pLine->SetXyEp(ip + CDPoint(std::cos(delta), std::sin(delta)) * 300000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	const long n = b->m_nQtyJigan;
+	ASSERT_GE(n, 2);
+
+	CJijumAngleDlg* pDlg = w.m_pStd->GetJijumAngleDlg();
+	pDlg->CreateWindow(nullptr);
+	pDlg->GetGrid().SetTextMatrix(1, 1, "75");
+	pDlg->OnButtonParallelToStart();
+	const CLineInfo* pCRLine = pCR->GetLine();
+	ASSERT_NE(pCRLine, nullptr);
+	const CDPoint vStart = pCRLine->GetAngleAzimuth(s0).Rotate(b->m_vAngJijum[0]);
+	EXPECT_NEAR(b->m_vAngJijum[0].GetAngleDegree(), 75.0, 1e-9);
+	for (long j = 1; j <= n; ++j)
+	{
+		const double dSta = j == n ? pCR->GetStationEnd() : pCR->GetStationOnJijum(j);
+		const CDPoint vPlan = pCRLine->GetAngleAzimuth(dSta).Rotate(b->m_vAngJijum[j]);
+		EXPECT_NEAR(vPlan.x, vStart.x, 1e-4) << j;
+		EXPECT_NEAR(vPlan.y, vStart.y, 1e-4) << j;
+		// Against the turned tangent the angle is no longer the start's.
+		EXPECT_GT(std::fabs(b->m_vAngJijum[j].GetAngleDegree() - 75.0), 1.0) << j;
+	}
 }

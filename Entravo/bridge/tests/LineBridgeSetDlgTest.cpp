@@ -197,19 +197,34 @@ TEST_F(LineBridgeSetDlgTest, TheTurnoverGirderBringsItsRestraintConcrete)
 	m_pDlg->CreateWindow(nullptr);
 	auto* pType = static_cast<CComboBox*>(m_pDlg->GetDlgItem(14077));
 	ASSERT_EQ(pType->GetCount(), 3);
+	CDararIzidurApp* pBridge = m_pData->GetBridge();
+	pBridge->MakeGirder(3, TRUE);
+	pBridge->MakeSlab();
 	pType->SetCurSel(2);
 	m_pDlg->OnSelChangeBridgeType();
-	CDararIzidurApp* pBridge = m_pData->GetBridge();
 	EXPECT_TRUE(pBridge->IsTUGir());
 	EXPECT_EQ(pBridge->m_dWidthBindConc, 2500.0);
 	EXPECT_EQ(pBridge->m_dHeightBindConc, 200.0);
 	EXPECT_EQ(pBridge->m_dLengthBindConcStt, 100.0);
 	EXPECT_EQ(pBridge->m_dDisEnd[1], 150.0);
+	EXPECT_EQ(pBridge->m_dDepthBindConcEmbed, 36.0);
+	EXPECT_EQ(pBridge->m_dDepthGirderEmbed, 100.0);
+	// A turnover-girder deck is prestressed across, its field splices at
+	// most 20 m apart, its heights taken from the slab top.
+	EXPECT_TRUE(pBridge->IsTendonOn());
+	EXPECT_EQ(pBridge->GetQtyTendon(), 5) << "one over each of the three girders, one between each two";
+	EXPECT_EQ(CDataManage::GetGlobalOption()->GetDesignMaxLengthOfFieldSplice(), 20000.0);
+	EXPECT_EQ(CDataManage::GetGlobalOption()->GetDesignHeigtBase(), 1);
 	pType->SetCurSel(0);
 	m_pDlg->OnSelChangeBridgeType();
 	EXPECT_TRUE(pBridge->IsPlateGir());
 	EXPECT_EQ(pBridge->m_dWidthBindConc, 0.0);
 	EXPECT_EQ(pBridge->m_dDisEnd[4], 50.0);
+	EXPECT_EQ(pBridge->m_dLengthBindConcEnd, 0.0);
+	EXPECT_FALSE(pBridge->IsTendonOn());
+	EXPECT_EQ(pBridge->GetQtyTendon(), 0) << "no inflection points";
+	EXPECT_EQ(pBridge->GetTendonLengthTension(), 0.0);
+	EXPECT_EQ(CDataManage::GetGlobalOption()->GetDesignHeigtBase(), 0);
 }
 
 TEST_F(LineBridgeSetDlgTest, AGroundTabWithoutPointsSavesOnePointAtZero)
