@@ -849,3 +849,45 @@ TEST(FemCantilever, LaneWidthOfTheTrucksInARoadway)
 		EXPECT_NEAR(unit.m_Elements[1].m_dLeftPos - unit.m_Elements[0].m_dLeftPos, r.dLane, 1e-9) << r.dWidth;
 	}
 }
+
+// The deck members take their loads at fractions of their length: a load
+// from 0.5 to 3.5 m over members [0, 1], [1, 2], [2, 4] is cut into 0.5 to
+// 1, 0 to 1 and 0 to 0.75; wheels and truck forces on an inner joint stand
+// at the start of the member beginning there, and none at the last joint.
+TEST(FemCantilever, DeckLoadsStandAtFractionsOfTheirMembers)
+{
+	DeckSetup s(1);
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CFEMManage fem;
+	const double x[] = {0.0, 1.0, 2.0, 4.0};
+	for (int j = 0; j < 4; ++j)
+		fem.AddJoint((unsigned short)j, x[j], 0.0, 0.0);
+	for (int e = 0; e < 3; ++e)
+		fem.AddElement((unsigned short)e, (unsigned short)e, (unsigned short)(e + 1), 4);
+	fem.MakeElementLoadForce(1);
+	deck.AddTrapForceAtLeft(&fem, 0.5, 3.5, -10.0, -40.0, 0, "T", "G", 1);
+	const double want[3][4] = {{0.5, 1.0, -10.0, -15.0}, {0.0, 1.0, -15.0, -25.0}, {0.0, 0.75, -25.0, -40.0}};
+	for (int e = 0; e < 3; ++e)
+	{
+		CLoadForce* p = fem.GetElement((WORD)e)->GetLoadForce(0);
+		ASSERT_EQ(p->GetTrapForceSize(), 1) << e;
+		const CLoadForceTrap* t = p->GetTrapForce(0);
+		EXPECT_NEAR(t->m_dDistStt, want[e][0], 1e-12) << e;
+		EXPECT_NEAR(t->m_dDistEnd, want[e][1], 1e-12) << e;
+		EXPECT_NEAR(t->m_vForceStt.z, want[e][2], 1e-12) << e;
+		EXPECT_NEAR(t->m_vForceEnd.z, want[e][3], 1e-12) << e;
+		EXPECT_EQ(t->m_nRelative, 1) << e;
+		EXPECT_EQ(t->m_szGroup, "G") << e;
+	}
+	EXPECT_TRUE(deck.AddUnitPointForceAtLeft(&fem, 3.0, 0, "W", "G", 50.0));
+	const CLoadForcePoint* w = fem.GetElement(2)->GetLoadForce(0)->GetPointForce(0);
+	ASSERT_NE(w, nullptr);
+	EXPECT_NEAR(w->m_dDist, 0.5, 1e-12);
+	EXPECT_DOUBLE_EQ(w->m_vForce.z, -50.0);
+	EXPECT_FALSE(deck.AddUnitPointForceAtLeft(&fem, 4.0, 0, "W", "G", 50.0));
+	EXPECT_EQ(deck.AddPointForceMomentAtLeft(&fem, 1.0, 0, CVector(2, 0, 0), CVector(0, 3.6, 0), "CF", "G"), 1);
+	const CLoadForce* p1 = fem.GetElement(1)->GetLoadForce(0);
+	ASSERT_GE(p1->GetPointForceSize(), 1);
+	EXPECT_EQ(p1->GetPointForce(0)->m_dDist, 0.0);
+	EXPECT_EQ(deck.AddPointForceMomentAtLeft(&fem, 4.0, 0, CVector(2, 0, 0), CVector(0, 3.6, 0), "CF", "G"), 0);
+}
