@@ -741,3 +741,153 @@ TEST(FemCantilever, WalkwayCrowdIsTheDeckSlabCrowdLoad)
 			EXPECT_NEAR(dSum, -7.5, 1e-9);
 	}
 }
+
+// Two roadways with a median between: the cases of the second roadway of a
+// pass also carry every truck of the last case of the first, and the lane
+// factor of a DB case follows the trucks it carries (lane 3: 0.9); the
+// centrifugal cases count their lane within the roadway.
+TEST(FemCantilever, TrucksOfTheFirstRoadwayStayOnTheSecond)
+{
+	DeckSetup s(1);
+	hll_input::DBWheelEdge(s.Calc()) = 0.6;
+	hll_input::LiveLoadPlace(s.Calc()) = 1;
+	s.Calc()->m_PartData[0].m_dValue18[3] = 150.0;
+	s.Calc()->m_PartData[1].m_dValue18[3] = 150.0;
+	CDararIzidurApp* pBridge = s.dm->GetBridge();
+	// Barrier, a 7.0 m roadway (two lanes), median, a 3.45 m roadway (one
+	// lane), barrier.
+	const double w[] = {450.0, 7000.0, 1000.0, 3450.0, 450.0};
+	const long t[] = {1, 0, 2, 0, 1};
+	pBridge->m_nQtyHDanNode = 5;
+	for (long i = 0; i < 5; ++i)
+	{
+		pBridge->SetLengthHDanByLine(i, w[i]);
+		pBridge->SetValueTypeHDan(i, 1, t[i]);
+	}
+	CFEMManage* pFEM = s.Build();
+	ASSERT_NE(pFEM, nullptr);
+	auto wheels = [&](const char* szCase) {
+		const long c = pFEM->GetLoadCaseIndex(szCase);
+		long n = 0;
+		for (long e = 0; c >= 0 && e < pFEM->GetElementSize(); ++e)
+			if (CLoadForce* p = pFEM->GetElement((WORD)e)->GetLoadForce(c))
+				n += p->GetPointForceSize();
+		return c < 0 ? -1 : n;
+	};
+	const struct
+	{
+		const char* szCase;
+		long nWheels;
+		double dFactor;
+	} rows[] = {
+	    {"DBL-1", 2, 1.0}, {"DBL-2", 4, 1.0}, {"DBL-3", 6, 0.9},
+	    {"DBR-1", 2, 1.0}, {"DBR-2", 4, 1.0}, {"DBR-3", 6, 0.9},
+	};
+	const CCombo* pDB = pFEM->GetCombo("DB");
+	ASSERT_NE(pDB, nullptr);
+	ASSERT_EQ(pDB->m_Member.size(), 6u);
+	for (const auto& r : rows)
+	{
+		EXPECT_EQ(wheels(r.szCase), r.nWheels) << r.szCase;
+		const auto it = std::find_if(pDB->m_Member.begin(), pDB->m_Member.end(),
+		                             [&](const CCombo::Member& m) { return m.m_szName == r.szCase; });
+		ASSERT_NE(it, pDB->m_Member.end()) << r.szCase;
+		EXPECT_DOUBLE_EQ(it->m_dFactor, r.dFactor) << r.szCase;
+	}
+	// The centrifugal cases: one horizontal force per truck, lane factors
+	// within the roadway.
+	const CCombo* pCF = pFEM->GetCombo("CF");
+	ASSERT_NE(pCF, nullptr);
+	for (const char* szCase : {"LCF-3", "RCF-3"})
+	{
+		const long c = pFEM->GetLoadCaseIndex(szCase);
+		ASSERT_GE(c, 0) << szCase;
+		long n = 0;
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+			if (CLoadForce* p = pFEM->GetElement((WORD)e)->GetLoadForce(c))
+				for (int i = 0; i < p->GetPointForceSize(); ++i)
+					n += p->GetPointForce(i)->m_vForce.x != 0.0 ? 1 : 0;
+		EXPECT_EQ(n, 3) << szCase;
+	}
+	for (const CCombo::Member& m : pCF->m_Member)
+		EXPECT_DOUBLE_EQ(m.m_dFactor, 1.0) << m.m_szName.GetString();
+}
+
+// The lane width of a roadway: its width over its lanes to the millimetre,
+// at most 3.6 m, or the user's lane width by the third placing method; the
+// second truck stands one lane width beside the first.
+TEST(FemCantilever, LaneWidthOfTheTrucksInARoadway)
+{
+	DeckSetup s(1);
+	hll_input::DBWheelEdge(s.Calc()) = 0.6;
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CFEMManage fem;
+	for (int j = 0; j < 3; ++j)
+		fem.AddJoint((unsigned short)j, j * 10.0, 0.0, 0.0);
+	fem.AddElement(0, 0, 1, 4);
+	fem.AddElement(1, 1, 2, 4);
+	fem.MakeElementLoadForce(1);
+	const struct
+	{
+		double dWidth;
+		int nPlace;
+		double dUser, dLane;
+	} rows[] = {
+	    {7.0, 1, 0.0, 3.5},   // two lanes of 3.5 m
+	    {8.0, 1, 0.0, 3.6},   // two lanes of 4.0 m, held to 3.6 m
+	    {7.0, 2, 3.25, 3.25}, // the user's lane width
+	};
+	for (const auto& r : rows)
+	{
+		hll_input::LiveLoadPlace(s.Calc()) = r.nPlace;
+		s.Calc()->m_dLaneWidth = r.dUser;
+		long nLC = 0;
+		CHLLLaneUnit unit;
+		ASSERT_EQ(deck.SetDBLoad(&fem, nullptr, 0, 1.0, 1.0 + r.dWidth, nLC, &unit, 2, "DB", "활하중"), 1)
+		    << r.dWidth;
+		ASSERT_EQ(unit.m_Elements.size(), 2u);
+		EXPECT_NEAR(unit.m_Elements[1].m_dLeftPos - unit.m_Elements[0].m_dLeftPos, r.dLane, 1e-9) << r.dWidth;
+	}
+}
+
+// The deck members take their loads at fractions of their length: a load
+// from 0.5 to 3.5 m over members [0, 1], [1, 2], [2, 4] is cut into 0.5 to
+// 1, 0 to 1 and 0 to 0.75; wheels and truck forces on an inner joint stand
+// at the start of the member beginning there, and none at the last joint.
+TEST(FemCantilever, DeckLoadsStandAtFractionsOfTheirMembers)
+{
+	DeckSetup s(1);
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CFEMManage fem;
+	const double x[] = {0.0, 1.0, 2.0, 4.0};
+	for (int j = 0; j < 4; ++j)
+		fem.AddJoint((unsigned short)j, x[j], 0.0, 0.0);
+	for (int e = 0; e < 3; ++e)
+		fem.AddElement((unsigned short)e, (unsigned short)e, (unsigned short)(e + 1), 4);
+	fem.MakeElementLoadForce(1);
+	deck.AddTrapForceAtLeft(&fem, 0.5, 3.5, -10.0, -40.0, 0, "T", "G", 1);
+	const double want[3][4] = {{0.5, 1.0, -10.0, -15.0}, {0.0, 1.0, -15.0, -25.0}, {0.0, 0.75, -25.0, -40.0}};
+	for (int e = 0; e < 3; ++e)
+	{
+		CLoadForce* p = fem.GetElement((WORD)e)->GetLoadForce(0);
+		ASSERT_EQ(p->GetTrapForceSize(), 1) << e;
+		const CLoadForceTrap* t = p->GetTrapForce(0);
+		EXPECT_NEAR(t->m_dDistStt, want[e][0], 1e-12) << e;
+		EXPECT_NEAR(t->m_dDistEnd, want[e][1], 1e-12) << e;
+		EXPECT_NEAR(t->m_vForceStt.z, want[e][2], 1e-12) << e;
+		EXPECT_NEAR(t->m_vForceEnd.z, want[e][3], 1e-12) << e;
+		EXPECT_EQ(t->m_nRelative, 1) << e;
+		EXPECT_EQ(t->m_szGroup, "G") << e;
+	}
+	EXPECT_TRUE(deck.AddUnitPointForceAtLeft(&fem, 3.0, 0, "W", "G", 50.0));
+	const CLoadForcePoint* w = fem.GetElement(2)->GetLoadForce(0)->GetPointForce(0);
+	ASSERT_NE(w, nullptr);
+	EXPECT_NEAR(w->m_dDist, 0.5, 1e-12);
+	EXPECT_DOUBLE_EQ(w->m_vForce.z, -50.0);
+	EXPECT_FALSE(deck.AddUnitPointForceAtLeft(&fem, 4.0, 0, "W", "G", 50.0));
+	EXPECT_EQ(deck.AddPointForceMomentAtLeft(&fem, 1.0, 0, CVector(2, 0, 0), CVector(0, 3.6, 0), "CF", "G"), 1);
+	const CLoadForce* p1 = fem.GetElement(1)->GetLoadForce(0);
+	ASSERT_GE(p1->GetPointForceSize(), 1);
+	EXPECT_EQ(p1->GetPointForce(0)->m_dDist, 0.0);
+	EXPECT_EQ(deck.AddPointForceMomentAtLeft(&fem, 4.0, 0, CVector(2, 0, 0), CVector(0, 3.6, 0), "CF", "G"), 0);
+}
