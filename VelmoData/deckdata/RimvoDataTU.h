@@ -107,6 +107,7 @@ public:
 	// ---- Bar list (RimvoDataTUSchedule.cpp).
 	void MakeRebarJewonTU();
 	double GetRebarWeightTotal() const;
+	// Plan area in mm² of the blocks of every girder (the bar list's).
 	double GetAreaSlab() const;
 	BOOL AddRebar();
 	// Deletes the first record with that mark; an added bar ("ADD…")

@@ -321,18 +321,27 @@ double CRimvoDataTU::GetRebarWeightTotal() const
 	return dSum;
 }
 
+// The weight per area shown under the bar list divides the bars of every
+// girder by this area, so it is the plan area of every girder's block: each
+// block b wide from C1 before its girder's start to C2 beyond its end.
 double CRimvoDataTU::GetAreaSlab() const
 {
 	CRimvoBridge* p = GetBridgeLink();
 	if (p == nullptr)
 		return 0.0;
-	CPlateBasicIndex* pBxS = p->GetBxGirderEnd(-1, TRUE);
-	CPlateBasicIndex* pBxE = p->GetBxGirderEnd(-1, FALSE);
-	if (pBxS == nullptr || pBxE == nullptr)
-		return 0.0;
 	const CRimvoBridge::BindConcDims bc = p->GetBindConcDims();
-	const double L = p->GetLengthDimType(-1, p->GetBxStation(pBxS) - bc.dC1, p->GetBxStation(pBxE) + bc.dC2, 0.0);
-	return L * bc.dB;
+	const long nGirders = std::min(p->GetGirdersu(), static_cast<long>(kMaxGirders));
+	double dArea = 0.0;
+	for (long g = 0; g < nGirders; ++g)
+	{
+		CPlateBasicIndex* pBxS = p->GetBxGirderEnd(g, TRUE);
+		CPlateBasicIndex* pBxE = p->GetBxGirderEnd(g, FALSE);
+		if (pBxS == nullptr || pBxE == nullptr)
+			continue;
+		const double L = p->GetLengthDimType(g, p->GetBxStation(pBxS) - bc.dC1, p->GetBxStation(pBxE) + bc.dC2, 0.0);
+		dArea += L * bc.dB;
+	}
+	return dArea;
 }
 
 BOOL CRimvoDataTU::AddRebar()

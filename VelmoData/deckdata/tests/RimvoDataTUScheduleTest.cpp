@@ -104,7 +104,17 @@ TEST_F(CTUScheduleFixture, GirderOneListsElevenBarsInOrder)
 	EXPECT_EQ(second[0]->m_sMark, CString("1-2"));
 	EXPECT_EQ(second[0]->m_sDescription, CString("스트럽일반_G2"));
 	EXPECT_GT(m_pTU->GetRebarWeightTotal(), 0.0);
-	EXPECT_NEAR(m_pTU->GetAreaSlab(), (110300.0 - 9700.0) * 1600.0, 1e-3);
+}
+
+// The weight per area under the bar list divides the bars of all four
+// girders by this area: it holds the four blocks, each 1,600 wide from 100
+// before its girder's start (9,800) to 100 beyond its end (110,200).
+TEST_F(CTUScheduleFixture, AreaHoldsTheBlockOfEveryGirder)
+{
+	const double dBlock = (110300.0 - 9700.0) * 1600.0;
+	EXPECT_NEAR(m_pTU->GetAreaSlab(), 4.0 * dBlock, 1e-3);
+	m_pTU->m_pDB = nullptr;
+	EXPECT_EQ(m_pTU->GetAreaSlab(), 0.0);
 }
 
 TEST_F(CTUScheduleFixture, DivisionsAnchorsAndChamferedEnds)
