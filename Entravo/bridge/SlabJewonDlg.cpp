@@ -230,9 +230,15 @@ void CSlabJewonDlg::SetDataDefault()
 	m_dWidthLane = 3500.0;
 	long n = (long)((Ws - (m_dWidthBarrierLeft + m_dWidthBarrierRight + m_dWidthMarginLeft + m_dWidthMarginRight)) /
 	                m_dWidthLane);
-	if (n % 2 != 0)
-		n = n + 1;
 	const BOOL bTU = pBridge->IsTUGir();
+	// An even count of lanes, half for each direction, as long as the extra
+	// lane still fits between the barriers: else the variable margins would
+	// take the slab width less more than it has and go negative. On a
+	// turnover-girder deck the median stands in for one lane, so the extra
+	// lane always fits there.
+	if (n % 2 != 0 &&
+	    (bTU || Ws - (m_dWidthBarrierLeft + m_dWidthBarrierRight) >= (double)(n + 1) * m_dWidthLane))
+		n = n + 1;
 	const long N = std::clamp(bTU ? n + 3 : n + 4, 1L, CDararIzidur::kMaxHDan);
 	m_dWidthMarginLeft = m_dWidthMarginRight = (Ws - (m_dWidthBarrierLeft + m_dWidthBarrierRight + n * m_dWidthLane)) / 2;
 	for (long k = 1; k <= N; ++k)

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ struct Segment
 	bool operator==(const Segment& o) const
 	{
 		return dLength == o.dLength && nLevel == o.nLevel && nWall == o.nWall && nVar == o.nVar;
+	}
+	friend void PrintTo(const Segment& s, std::ostream* os)
+	{
+		*os << "{" << s.dLength << ", " << s.nLevel << ", " << s.nWall << ", " << s.nVar << "}";
 	}
 };
 std::vector<Segment> Segments(CDararIzidurApp* b)
@@ -95,9 +100,17 @@ TEST(SlabJewonDlg, DefaultLayoutByBridgeTypeAndSlabWidth)
 	} cases[] = {
 	    {0, 10000, {{450, 1, 1, 0}, {1050, 0, 0, 1}, {3500, 0, 0, 0}, {3500, 0, 0, 0}, {1050, 0, 0, 1}, {450, 1, 1, 0}}},
 	    {2, 10000, {{450, 1, 1, 0}, {4265, 0, 0, 1}, {570, 1, 2, 0}, {4265, 0, 0, 1}, {450, 1, 1, 0}}},
+	    // Three lanes fit 14,000 with their margins, a fourth does not
+	    // (900 + 4 x 3,500 = 14,900): the lanes stay three and the margins
+	    // keep (14,000 - 11,400) / 2 = 1,300 each.
 	    {0, 14000,
-	     {{450, 1, 1, 0}, {-450, 0, 0, 1}, {3500, 0, 0, 0}, {3500, 0, 0, 0}, {3500, 0, 0, 0}, {3500, 0, 0, 0},
-	      {-450, 0, 0, 1}, {450, 1, 1, 0}}},
+	     {{450, 1, 1, 0}, {1300, 0, 0, 1}, {3500, 0, 0, 0}, {3500, 0, 0, 0}, {3500, 0, 0, 0}, {1300, 0, 0, 1},
+	      {450, 1, 1, 0}}},
+	    {0, 7000, {{450, 1, 1, 0}, {1300, 0, 0, 1}, {3500, 0, 0, 0}, {1300, 0, 0, 1}, {450, 1, 1, 0}}},
+	    // 16,000 takes a fourth lane: (16,000 - 14,900) / 2 = 550.
+	    {0, 16000,
+	     {{450, 1, 1, 0}, {550, 0, 0, 1}, {3500, 0, 0, 0}, {3500, 0, 0, 0}, {3500, 0, 0, 0}, {3500, 0, 0, 0},
+	      {550, 0, 0, 1}, {450, 1, 1, 0}}},
 	};
 	for (const Case& c : cases)
 	{
