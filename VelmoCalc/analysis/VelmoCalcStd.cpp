@@ -71,6 +71,7 @@ void CVelmoCalcStd::Serialize(CArchive& ar)
 			for (CFemArray* a :
 			     {&m_arrHLLFem, &m_arrModelingFem, &m_arrWindFem, &m_arrInfluenceFem, &m_arrCantileverFem})
 				Resize(*a, 0);
+			MakeResultArray(0);
 			return;
 		}
 	}
@@ -78,6 +79,11 @@ void CVelmoCalcStd::Serialize(CArchive& ar)
 	m_arrReservedText.Serialize(ar);
 	for (CFemArray* a : {&m_arrHLLFem, &m_arrModelingFem, &m_arrWindFem, &m_arrInfluenceFem, &m_arrCantileverFem})
 		SerializeModels(ar, *a);
+	// One result set per frame model read, without records: the results held
+	// before belong to the models the project read has replaced, and are
+	// summarised again from the models read.
+	if (ar.IsLoading())
+		EmptyResultArray(GetSizeModelingFemData());
 }
 
 CDararIzidurApp* CVelmoCalcStd::GetBridge() const { return m_pDataManage ? m_pDataManage->GetBridge() : nullptr; }

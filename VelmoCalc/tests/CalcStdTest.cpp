@@ -108,6 +108,36 @@ TEST(CalcStdArchive, StoredCountsResizeTheModelListsAndNewerVersionsAreRefused)
 	EXPECT_NE(ArchiveFault([&] { LoadBytes(w.b, [&](CArchive& ar) { dst.Serialize(ar); }); }), -1);
 }
 
+// The result sets stay one per frame model: a project read into a manager
+// that held the results of other models leaves one empty set per model
+// read, never those results under the new models' kinds.
+TEST(CalcStdArchive, AProjectReadLeavesOneEmptyResultSetPerFrameModel)
+{
+	CDataManage dm;
+	CVelmoCalcStd src(&dm);
+	src.MakeModelingFemData(2);
+	const std::vector<BYTE> bytes = StoreCalc(src);
+
+	CVelmoCalcStd calc(&dm);
+	calc.MakeModelingFemData(4);
+	calc.GetModelingResult(0)->MakeElementResult(3);
+	calc.GetModelingResult(0)->GetElementResult(0)->m_dValue[27][4][0] = 1234.0;
+	LoadBytes(bytes, [&](CArchive& ar) { calc.Serialize(ar); });
+	ASSERT_EQ(calc.GetSizeModelingFemData(), 2);
+	ASSERT_EQ(calc.GetSizeModelingResultArray(), 2);
+	EXPECT_EQ(calc.GetModelingResult(0)->GetElementResult(0), nullptr);
+	EXPECT_TRUE(calc.GetModelingResult(0)->m_arrElementResult.empty());
+
+	// A version without models leaves no result set either.
+	calc.GetModelingResult(0)->MakeElementResult(1);
+	ByteWriter w;
+	w.I(2).I(0).I(1).D(1.0).I(0).I(0).Bytes(ExpansionJointBytes());
+	LoadBytes(w.b, [&](CArchive& ar) { calc.Serialize(ar); });
+	EXPECT_EQ(calc.GetSizeModelingFemData(), 0);
+	EXPECT_EQ(calc.GetSizeModelingResultArray(), 0);
+	EXPECT_EQ(calc.GetModelingResult(0), nullptr);
+}
+
 TEST(CalcStdIndex, FrameModelOfAKindFollowsTheBridgeType)
 {
 	CDataManage dm;

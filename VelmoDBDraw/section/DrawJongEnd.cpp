@@ -223,7 +223,7 @@ struct EndSketch
 	EndValues v;
 	double Tp = 0.0, Ts = 0.0, Hb = 0.0, Bt = 0.0, Db = 0.0, Lbind = 0.0;
 	double Wj = 0.0, Hx = 0.0;
-	double Hj = 0.0, hIO = 0.0, hIOReal = 0.0;
+	double Hj = 0.0, hIO = 0.0, hIOReal = 0.0, hTop = 0.0;
 	double Xs = 0.0, Xg = 0.0, Xb = 0.0, XA = 0.0, XB = 0.0, Xf = 0.0;
 	double Zb = 0.0, yG = 0.0, yT = 0.0;
 	bool bTU = false, bManhole = false, bPlate = false, bRound = false;
@@ -276,8 +276,15 @@ bool MakeSketch(CDataManage* pDM, BOOL bStt, EndSketch& k)
 	k.XB = k.XA + k.v.B;
 	k.Xf = k.XB + kSketchRunOn;
 	k.bTU = pBridge->IsTUGir() != FALSE;
-	k.Zb = k.Tp + k.Ts + k.Hj + k.Db - k.Hb - k.Bt;
+	// The girder top lies Hb - Bt - Db below the slab underside (Hb the
+	// restraint concrete's height, Bt its rise into the slab, Db the
+	// girder's embedment in it), and the girder bottom Hj below that top:
+	// the depth the end support's girder has and the end dimensions measure.
+	k.Zb = k.Tp + k.Ts + k.Hj + k.Hb - k.Bt - k.Db;
 	k.yG = (k.bTU ? -(k.Tp + k.Ts) : -(k.Tp + k.Ts + k.v.C)) + k.Bt - k.Hb + k.Db;
+	// The manhole's top stands D + E above the girder bottom; below the
+	// lowered girder top of a thickened slab end that is the in-out height.
+	k.hTop = k.yG + k.Zb - k.v.D - k.v.E;
 	k.yT = -(k.Tp + k.Ts) + k.Bt;
 	k.bManhole = EndSwitch(pBridge, CDararIzidur::kManhole);
 	k.bPlate = EndSwitch(pBridge, CDararIzidur::kReinforcePlate);
@@ -318,7 +325,7 @@ void CVelmoDrawJong::DrawJongSttEnd(CDavaro* pDom, BOOL bStt)
 		L(k.Xg, k.yG, k.Xf, k.yG);
 	}
 	L(k.Xb, k.yG, k.Xb, -k.Zb);
-	const double yIO = k.yG - k.hIO;
+	const double yIO = k.yG - k.hTop;
 	L(k.Xg, k.yG, k.Xg, yIO);
 	double yEndLine = yIO;
 	if (k.bManhole)
@@ -381,7 +388,7 @@ void DrawFacePlate(CDataManage* pDM, CDavaro* pDom, BOOL bStt)
 		L(G + w, w, G + w, -(E + w));
 		L(G + w, -(E + w), x0, -(E + w));
 	}
-	child.Move(k.m * (k.Xs + k.Lg), k.Db - (k.hIO + k.v.C + k.Tp + k.Ts + k.Hb) + k.Bt);
+	child.Move(k.m * (k.Xs + k.Lg), k.yG - k.hTop);
 	*pDom << child;
 }
 }  // namespace jong_end

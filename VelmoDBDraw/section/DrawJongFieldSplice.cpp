@@ -80,6 +80,8 @@ void CVelmoDrawJong::DrawFieldSpliceHatchJong(CDavaro* pDom, CPlateBasicIndex* p
 					child.Arc(CDPoint(x, yA), R, aU, sU);
 				yA -= R;
 			}
+			else
+				yA = yTop;  // no scallop: the joint runs straight through the flange
 			if (pBridge != nullptr && pBridge->GetIndexBaseScallop(1, 1, 2, pBx) == 0)
 			{
 				JongLine(&child, CDPoint(x, yB), CDPoint(x, yBot));
@@ -87,6 +89,8 @@ void CVelmoDrawJong::DrawFieldSpliceHatchJong(CDavaro* pDom, CPlateBasicIndex* p
 					child.Arc(CDPoint(x, yB), R, aL, sL);
 				yB += R;
 			}
+			else
+				yB = yBot;
 			JongStyle(m_pDataManage, &child, kJongEnvOutline);
 			JongLine(&child, CDPoint(x, yA), CDPoint(x, yB));
 		}

@@ -171,6 +171,48 @@ TEST_F(JongEndTest, TheEndSketchIsTheStartSketchMirrored)
 		EXPECT_TRUE(Has(t, s)) << s;
 }
 
+// On a TU girder the girder top lies Hb - Bt - Db below the slab underside;
+// the sketch's girder must be the end support's depth Hj deep from there, as
+// its own end dimensions (Hj - D - E, E, D from the girder top) say, with
+// the bearing under that bottom and the manhole D above it.
+TEST(JongEndSketch, TheTUGirderEndIsTheSupportDepthDeepBelowItsTop)
+{
+	CDataManage dm;
+	velmo_test::PlanOptions opt;
+	opt.bTU = true;
+	MakeSectionBridge(dm, opt);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	ASSERT_TRUE(pBridge->IsTUGir());
+	const double Hb = pBridge->m_dHeightBindConc, Bt = pBridge->m_dDepthBindConcEmbed,
+	             Db = pBridge->m_dDepthGirderEmbed;
+	ASSERT_GT(std::fabs(Hb - Db), 1.0) << "the fixture must set the restraint concrete";
+	const double E = 800.0, G = 600.0, R = 100.0, D = 300.0;
+	pBridge->SetGirderEndDim(0, 3, D);
+	pBridge->SetGirderEndDim(0, 4, E);
+	pBridge->SetGirderEndDim(0, 5, G);
+	pBridge->SetGirderEndDim(0, 6, R);
+	pBridge->m_cGirderEndSwitch[CDararIzidur::kManhole] = 1;
+	const double Tp = pBridge->GetThickPave(), Ts = pBridge->m_dSlab[1];
+	// The sketch takes the depth at the end support of the centre-line girder.
+	pBridge->GetGirder(-1)->m_dHeightOnJijum[0] = 2000.0;
+	const double Hj = pBridge->GetGirder(-1)->GetHeightGirderByJijum(0, FALSE);
+	ASSERT_GT(Hj, D + E);
+	const double yTop = -(Tp + Ts) + Bt - Hb + Db, yBottom = yTop - Hj;
+	const double Xg = pBridge->m_dDisEnd[0] + pBridge->m_dDisEnd[1], Xb = Xg + pBridge->m_dDisEnd[2];
+
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	draw.DrawJongSttEnd(&dom, TRUE);
+	const auto l = Lines(dom);
+	const auto at = [&](double x, double y) {
+		return std::any_of(l.begin(), l.end(), [&](const Seg& g) { return Near(g.a, x, y) || Near(g.b, x, y); });
+	};
+	EXPECT_TRUE(at(Xg, yBottom)) << "the girder end reaches the bottom Hj below the girder top";
+	EXPECT_TRUE(at(Xb, yBottom)) << "the bearing stands under the girder bottom";
+	EXPECT_TRUE(at(Xg, yBottom + D)) << "the manhole's lower edge D above the bottom";
+	EXPECT_TRUE(at(Xg, yBottom + D + E)) << "the manhole's upper edge E above that";
+}
+
 TEST_F(JongEndTest, TheRoadLineStartsOnTheCamberAndTheJointsAreHatched)
 {
 	CVelmoDrawJong draw(&dm);

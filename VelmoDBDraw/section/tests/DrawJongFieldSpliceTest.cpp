@@ -7,6 +7,7 @@
 #include "VelmoData/bridge/DetailStepFields.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/steeltable/SteelScallop.h"
 
 #include <gtest/gtest.h>
 
@@ -133,4 +134,46 @@ TEST_F(JongFieldSpliceTest, WeldedSpliceScallopsTakeTheFieldWeldRadiusOfTheWebTh
 		for (CDrawObject* p : arcs)
 			EXPECT_NEAR(static_cast<CObArc*>(p)->m_dRadius, c.dRadius, 1e-9) << c.sCase;
 	}
+}
+
+// A flange whose joint with the web has no scallop (the scallop table's cut
+// type "없음") is still butt-welded through: the joint line runs straight
+// from the girder top through the flange into the web, while the other
+// flange keeps its scallop.
+TEST_F(JongFieldSpliceTest, AWeldedSpliceWithoutAScallopRunsItsJointLineThroughTheFlange)
+{
+	CPlateBasicIndex* pW = SpliceAt(velmo_test::kPlanWeldSpliceSta);
+	ASSERT_NE(pW, nullptr);
+	ASSERT_EQ(pW->GetSplice()->m_bSpliceBolt, 0);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	detail_fields::ScallopFieldWeldR(*pBridge, 0) = 35.0;
+	detail_fields::ScallopFieldWeldR(*pBridge, 1) = 35.0;
+	// Row 0 of the table: upper flange, web and the field joint.
+	dm.GetSteelScallop()->GetBaseScallopByIndex(0)->m_nCutType = 3;
+	ASSERT_NE(pBridge->GetIndexBaseScallop(0, 0, 2, pW), 0);
+	ASSERT_EQ(pBridge->GetIndexBaseScallop(1, 1, 2, pW), 0);
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	draw.DrawFieldSpliceHatchJong(&dom, pW, pEnd, 0, TRUE, FALSE, 1.0, 1.0, TRUE, -1);
+	ASSERT_EQ(dom.GetObjectList(ETT_ARC).size(), 1u) << "the lower flange's scallop only";
+	const double s = velmo_test::kPlanWeldSpliceSta;
+	const double yTop = pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0, 1), TRUE) +
+	                    (CDataManage::GetGlobalOption()->GetDesignHeigtBaseUpper() ? velmo_test::kPlanUpperThick : 0.0);
+	const double yBot = pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0, 1), FALSE) -
+	                    (CDataManage::GetGlobalOption()->GetDesignHeigtBaseLower() ? 0.0 : velmo_test::kPlanLowerThick);
+	const double yScallopTop = yBot + velmo_test::kPlanLowerThick + 35.0;
+	// The joint's vertical pieces at x = s cover the girder from its top down
+	// to the lower scallop without a gap.
+	std::vector<std::pair<double, double>> v;
+	for (const Seg& g : Lines(dom))
+		if (std::fabs(g.a.x - s) < 1e-6 && std::fabs(g.b.x - s) < 1e-6)
+			v.emplace_back(std::min(g.a.y, g.b.y), std::max(g.a.y, g.b.y));
+	std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+	double yReached = yTop;
+	for (const auto& iv : v)
+		if (iv.second >= yReached - 1e-6)
+			yReached = std::min(yReached, iv.first);
+	ASSERT_FALSE(v.empty());
+	EXPECT_NEAR(v.front().second, yTop, 0.01) << "the joint starts at the girder top";
+	EXPECT_LE(yReached, yScallopTop + 0.01) << "the joint line stops short at " << yReached;
 }
