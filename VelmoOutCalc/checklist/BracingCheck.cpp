@@ -21,6 +21,7 @@
 #include <VelmoData/steeltable/SteelMaterialData.h>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 using namespace checklist_cells;
@@ -74,10 +75,9 @@ void TakeGussets(const CDesignInverseVBracing& d, GussetLine lines[3])
 {
 	lines[0] = {"상현재", d.m_dGpABStress, d.m_dGpABFa, d.m_dGpABBoltNeed, d.m_dGpABBoltUsed, 0.0, 0.0};
 	// The welded middle gusset is checked for direct and shear stress; the
-	// sheet shows the pair with the smaller reserve.
-	const double dRatioDirect = d.m_dGpCEFa / d.m_dGpCEStress;
-	const double dRatioShear = d.m_dGpCEShearAllow / d.m_dGpCEShear;
-	const bool bDirect = dRatioDirect > dRatioShear;
+	// sheet shows the pair that governs, the one with the smaller reserve.
+	const bool bDirect = CXLCheckListCrossBeam::IsFirstPairGoverning(d.m_dGpCEStress, d.m_dGpCEFa, d.m_dGpCEShear,
+	                                                                 d.m_dGpCEShearAllow);
 	lines[1] = {"사재/상현재", bDirect ? d.m_dGpCEStress : d.m_dGpCEShear,
 	            bDirect ? d.m_dGpCEFa : d.m_dGpCEShearAllow, 0.0, 0.0, d.m_dGpCEWeldStress, d.m_dGpCEWeldAllow};
 	lines[2] = {"하현재/사재", d.m_dGpDStress, d.m_dGpDFa, d.m_dGpDBoltNeed, d.m_dGpDBoltUsed, 0.0, 0.0};
@@ -225,6 +225,16 @@ void CXLCheckListCrossBeam::WriteVBracingRows(long nKind, CPlateBasicIndex* pBx,
 		TakeGussets(*pV, lines);
 	for (const GussetLine& g : lines)
 		WriteGussetLine(g);
+}
+
+bool CXLCheckListCrossBeam::IsFirstPairGoverning(double dActing1, double dAllow1, double dActing2, double dAllow2)
+{
+	// How much of its allowable a stress takes; without an allowable the
+	// pair cannot pass and so governs.
+	auto demand = [](double dActing, double dAllow) {
+		return dAllow > 0.0 ? std::fabs(dActing) / dAllow : std::numeric_limits<double>::infinity();
+	};
+	return demand(dActing1, dAllow1) >= demand(dActing2, dAllow2);
 }
 
 void CXLCheckListCrossBeam::WriteGussetLine(const SGussetLine& g)

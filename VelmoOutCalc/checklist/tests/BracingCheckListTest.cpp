@@ -257,11 +257,36 @@ TEST_F(BracingSheet, InvertedVBracingShowsItsConnectionAsRecordedAndAJointWithou
 		EXPECT_TRUE(s == "'-" || s == "-") << c << " " << s;
 	}
 	EXPECT_EQ(Shown(15, "AC"), "-");
-	// The plate pair with the smaller reserve.
-	const bool bDirect = d.m_dGpCEFa / d.m_dGpCEStress > d.m_dGpCEShearAllow / d.m_dGpCEShear;
+	// The plate pair that governs: the stress taking the larger share of
+	// its allowable.
+	ASSERT_NE(d.m_dGpCEStress / d.m_dGpCEFa, d.m_dGpCEShear / d.m_dGpCEShearAllow);
+	const bool bDirect = d.m_dGpCEStress / d.m_dGpCEFa > d.m_dGpCEShear / d.m_dGpCEShearAllow;
 	EXPECT_EQ(Shown(15, "J"), Fixed(bDirect ? d.m_dGpCEStress : d.m_dGpCEShear, 3));
 	EXPECT_EQ(Shown(15, "N"), Fixed(bDirect ? d.m_dGpCEFa : d.m_dGpCEShearAllow, 3));
 	EXPECT_EQ(Shown(15, "AF"), Fixed(d.m_dGpCEWeldStress, 3));
+}
+
+// Of the middle gusset's direct and shear stress the sheet shows the one
+// nearer its allowable; one without an allowable governs, so that its line
+// names it and fails.
+TEST(BracingGussetPair, TheStressNearerItsAllowableGoverns)
+{
+	struct SCase
+	{
+		double dActing1, dAllow1, dActing2, dAllow2;
+		bool bFirst;
+	};
+	const SCase cases[] = {
+	    {100.0, 140.0, 30.0, 80.0, true},   // 0.71 against 0.38
+	    {50.0, 140.0, 60.0, 80.0, false},   // 0.36 against 0.75
+	    {-120.0, 140.0, 60.0, 80.0, true},  // a compression counts by its size
+	    {40.0, 80.0, 70.0, 140.0, true},    // equal shares: the first
+	    {10.0, 0.0, 60.0, 80.0, true},      // no allowable for the first
+	    {100.0, 140.0, 1.0, 0.0, false},    // no allowable for the second
+	};
+	for (const SCase& c : cases)
+		EXPECT_EQ(CXLCheckListCrossBeam::IsFirstPairGoverning(c.dActing1, c.dAllow1, c.dActing2, c.dAllow2), c.bFirst)
+		    << c.dActing1 << "/" << c.dAllow1 << " against " << c.dActing2 << "/" << c.dAllow2;
 }
 
 // A chord whose grade the code's tables do not know has no allowable: the
