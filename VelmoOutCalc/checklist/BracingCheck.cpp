@@ -40,16 +40,18 @@ struct MemberLine
 
 using GussetLine = CXLCheckListCrossBeam::SGussetLine;
 
-// The V bracing shows half of each member's connection stress, and tension
-// only in its diagonal.
+// The V bracing has tension only in its diagonal.  Each member's connection
+// shows the weld shear the design checks, its force over the throat of the
+// whole weld length (the report's bracing chapter judges the same figure):
+// half of it would pass a weld loaded up to twice its allowable.
 void TakeMembers(const CDesignVBracing& d, MemberLine lines[3])
 {
 	lines[0] = {"상현", d.m_strUpMaterial, d.m_strUpSection, d.m_dUpSlender, d.m_dUpFc, d.m_dUpFca, 0.0, 0.0,
-	            d.m_dUpWeldStress * 0.5, d.m_dUpWeldAllow, false};
+	            d.m_dUpWeldStress, d.m_dUpWeldAllow, false};
 	lines[1] = {"사재", d.m_strDgMaterial, d.m_strDgSection, d.m_dDgSlender, d.m_dDgFc, d.m_dDgFca, d.m_dDgFt,
-	            d.m_dDgFta, d.m_dDgWeldStress * 0.5, d.m_dDgWeldAllow};
+	            d.m_dDgFta, d.m_dDgWeldStress, d.m_dDgWeldAllow};
 	lines[2] = {"하현", d.m_strLoMaterial, d.m_strLoSection, d.m_dLoSlender, d.m_dLoFc, d.m_dLoFca, 0.0, 0.0,
-	            d.m_dLoWeldStress * 0.5, d.m_dLoWeldAllow, false};
+	            d.m_dLoWeldStress, d.m_dLoWeldAllow, false};
 }
 
 // The inverted V bracing's upper chord carries compression, not tension: it

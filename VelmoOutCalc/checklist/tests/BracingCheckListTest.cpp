@@ -185,7 +185,9 @@ TEST_F(BracingSheet, VerticalBracingsAreNamedByTheirPlaceAmongTheCrossMembers)
 	EXPECT_EQ(Shown(24, "A"), "수평 브레이싱 타입이 없습니다. ");
 }
 
-TEST_F(BracingSheet, VBracingValuesHalveTheConnectionAndLeaveTheChordsWithoutTension)
+// The connection columns show the weld shear the design judges, not half of
+// it; the chords carry no tension.
+TEST_F(BracingSheet, VBracingConnectionShowsTheDesignsWeldStressAndTheChordsNoTension)
 {
 	CPlateBasicIndex* pBx = Bx(0, 25000.0);
 	MakeVBracing(pBx, 0);
@@ -200,7 +202,10 @@ TEST_F(BracingSheet, VBracingValuesHalveTheConnectionAndLeaveTheChordsWithoutTen
 	EXPECT_EQ(Shown(8, "Z"), Fixed(d.m_dDgFca, 1));
 	EXPECT_EQ(Shown(8, "AC"), Fixed(d.m_dDgFt, 1));
 	EXPECT_EQ(Shown(8, "AF"), Fixed(d.m_dDgFta, 1));
-	EXPECT_EQ(Shown(8, "AI"), Fixed(d.m_dDgWeldStress * 0.5, 1));
+	ASSERT_GT(d.m_dDgWeldStress, 0.0);
+	EXPECT_EQ(Shown(8, "AI"), Fixed(d.m_dDgWeldStress, 1));
+	EXPECT_EQ(Shown(7, "AI"), Fixed(d.m_dUpWeldStress, 1));
+	EXPECT_EQ(Shown(9, "AI"), Fixed(d.m_dLoWeldStress, 1));
 	EXPECT_EQ(Shown(8, "AL"), Fixed(d.m_dDgWeldAllow, 1));
 	for (int r : {7, 9})
 	{
