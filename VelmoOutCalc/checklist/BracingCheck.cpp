@@ -21,6 +21,7 @@
 #include <VelmoData/steeltable/SteelMaterialData.h>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 using namespace checklist_cells;
@@ -39,16 +40,18 @@ struct MemberLine
 
 using GussetLine = CXLCheckListCrossBeam::SGussetLine;
 
-// The V bracing shows half of each member's connection stress, and tension
-// only in its diagonal.
+// The V bracing has tension only in its diagonal.  Each member's connection
+// shows the weld shear the design checks, its force over the throat of the
+// whole weld length (the report's bracing chapter judges the same figure):
+// half of it would pass a weld loaded up to twice its allowable.
 void TakeMembers(const CDesignVBracing& d, MemberLine lines[3])
 {
 	lines[0] = {"상현", d.m_strUpMaterial, d.m_strUpSection, d.m_dUpSlender, d.m_dUpFc, d.m_dUpFca, 0.0, 0.0,
-	            d.m_dUpWeldStress * 0.5, d.m_dUpWeldAllow, false};
+	            d.m_dUpWeldStress, d.m_dUpWeldAllow, false};
 	lines[1] = {"사재", d.m_strDgMaterial, d.m_strDgSection, d.m_dDgSlender, d.m_dDgFc, d.m_dDgFca, d.m_dDgFt,
-	            d.m_dDgFta, d.m_dDgWeldStress * 0.5, d.m_dDgWeldAllow};
+	            d.m_dDgFta, d.m_dDgWeldStress, d.m_dDgWeldAllow};
 	lines[2] = {"하현", d.m_strLoMaterial, d.m_strLoSection, d.m_dLoSlender, d.m_dLoFc, d.m_dLoFca, 0.0, 0.0,
-	            d.m_dLoWeldStress * 0.5, d.m_dLoWeldAllow, false};
+	            d.m_dLoWeldStress, d.m_dLoWeldAllow, false};
 }
 
 // The inverted V bracing's upper chord carries compression, not tension: it
@@ -74,10 +77,9 @@ void TakeGussets(const CDesignInverseVBracing& d, GussetLine lines[3])
 {
 	lines[0] = {"상현재", d.m_dGpABStress, d.m_dGpABFa, d.m_dGpABBoltNeed, d.m_dGpABBoltUsed, 0.0, 0.0};
 	// The welded middle gusset is checked for direct and shear stress; the
-	// sheet shows the pair with the smaller reserve.
-	const double dRatioDirect = d.m_dGpCEFa / d.m_dGpCEStress;
-	const double dRatioShear = d.m_dGpCEShearAllow / d.m_dGpCEShear;
-	const bool bDirect = dRatioDirect > dRatioShear;
+	// sheet shows the pair that governs, the one with the smaller reserve.
+	const bool bDirect = CXLCheckListCrossBeam::IsFirstPairGoverning(d.m_dGpCEStress, d.m_dGpCEFa, d.m_dGpCEShear,
+	                                                                 d.m_dGpCEShearAllow);
 	lines[1] = {"사재/상현재", bDirect ? d.m_dGpCEStress : d.m_dGpCEShear,
 	            bDirect ? d.m_dGpCEFa : d.m_dGpCEShearAllow, 0.0, 0.0, d.m_dGpCEWeldStress, d.m_dGpCEWeldAllow};
 	lines[2] = {"하현재/사재", d.m_dGpDStress, d.m_dGpDFa, d.m_dGpDBoltNeed, d.m_dGpDBoltUsed, 0.0, 0.0};
@@ -225,6 +227,16 @@ void CXLCheckListCrossBeam::WriteVBracingRows(long nKind, CPlateBasicIndex* pBx,
 		TakeGussets(*pV, lines);
 	for (const GussetLine& g : lines)
 		WriteGussetLine(g);
+}
+
+bool CXLCheckListCrossBeam::IsFirstPairGoverning(double dActing1, double dAllow1, double dActing2, double dAllow2)
+{
+	// How much of its allowable a stress takes; without an allowable the
+	// pair cannot pass and so governs.
+	auto demand = [](double dActing, double dAllow) {
+		return dAllow > 0.0 ? std::fabs(dActing) / dAllow : std::numeric_limits<double>::infinity();
+	};
+	return demand(dActing1, dAllow1) >= demand(dActing2, dAllow2);
 }
 
 void CXLCheckListCrossBeam::WriteGussetLine(const SGussetLine& g)

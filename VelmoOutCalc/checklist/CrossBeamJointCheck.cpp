@@ -200,11 +200,16 @@ void CXLCheckListCrossBeam::WriteCrossBeamJointBlock(const CString& strName, con
 	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
 	const bool bWebPlate =
 	    v.left.nKind == CDesignWebJoint::TYPE_PLATE || v.right.nKind == CDesignWebJoint::TYPE_PLATE;
+	// The flanges carry bolts to judge where a bracket splices them (a web
+	// side of the shear-force layout) or where they are bolted to connection
+	// plates; a dash there would let a bolt group or plate past its
+	// allowable read as no check at all.
+	const bool bFlangeBolted = bWebPlate || v.nTitleFlag == CDesignFlangeJoint::TYPE_GUSSET;
 
 	// The title: the member name, with the flange joint's kind when the
 	// flanges are bolted to connection plates.  The name is never a format.
 	CString strTitle = strName;
-	if (v.nTitleFlag == 0)
+	if (v.nTitleFlag == CDesignFlangeJoint::TYPE_GUSSET)
 		strTitle += " (컨넥션플레이트방식)";
 	c.Text("B", "B", strTitle, 1, checklist_cells::kAuto, 0, "", 3, 9, 0);
 
@@ -228,7 +233,7 @@ void CXLCheckListCrossBeam::WriteCrossBeamJointBlock(const CString& strName, con
 	// A value of 0 shows as the text "-"; an allowable of 0 is none, and a
 	// check against it fails rather than comparing numbers with that text.
 	auto judged = [&](double dAllow, std::initializer_list<const char*> names) {
-		return !bWebPlate ? CString("-") : dAllow == 0.0 ? CString("N.G") : c.Fill(szFlangeOK, names);
+		return !bFlangeBolted ? CString("-") : dAllow == 0.0 ? CString("N.G") : c.Fill(szFlangeOK, names);
 	};
 	c.BlockText("I", "N", judged(v.upper.dBoltAllow, {"Fu1", "Fu2", "Fu3", "Fu4"}), 1);
 	c.BlockText("O", "T", judged(v.lower.dBoltAllow, {"Fl1", "Fl2", "Fl3", "Fl4"}), 1);

@@ -116,4 +116,8 @@ public:
 		double dStress, dAllow, dBoltNeed, dBoltUsed, dWeld, dWeldAllow;
 	};
 	void WriteGussetLine(const SGussetLine& g);
+	// Of two stresses checked on one plate, whether the first (with its
+	// allowable) governs: it takes the larger share of its allowable, or it
+	// has no allowable.  Equal shares give the first.
+	static bool IsFirstPairGoverning(double dActing1, double dAllow1, double dActing2, double dAllow2);
 };

@@ -185,7 +185,9 @@ TEST_F(BracingSheet, VerticalBracingsAreNamedByTheirPlaceAmongTheCrossMembers)
 	EXPECT_EQ(Shown(24, "A"), "수평 브레이싱 타입이 없습니다. ");
 }
 
-TEST_F(BracingSheet, VBracingValuesHalveTheConnectionAndLeaveTheChordsWithoutTension)
+// The connection columns show the weld shear the design judges, not half of
+// it; the chords carry no tension.
+TEST_F(BracingSheet, VBracingConnectionShowsTheDesignsWeldStressAndTheChordsNoTension)
 {
 	CPlateBasicIndex* pBx = Bx(0, 25000.0);
 	MakeVBracing(pBx, 0);
@@ -200,7 +202,10 @@ TEST_F(BracingSheet, VBracingValuesHalveTheConnectionAndLeaveTheChordsWithoutTen
 	EXPECT_EQ(Shown(8, "Z"), Fixed(d.m_dDgFca, 1));
 	EXPECT_EQ(Shown(8, "AC"), Fixed(d.m_dDgFt, 1));
 	EXPECT_EQ(Shown(8, "AF"), Fixed(d.m_dDgFta, 1));
-	EXPECT_EQ(Shown(8, "AI"), Fixed(d.m_dDgWeldStress * 0.5, 1));
+	ASSERT_GT(d.m_dDgWeldStress, 0.0);
+	EXPECT_EQ(Shown(8, "AI"), Fixed(d.m_dDgWeldStress, 1));
+	EXPECT_EQ(Shown(7, "AI"), Fixed(d.m_dUpWeldStress, 1));
+	EXPECT_EQ(Shown(9, "AI"), Fixed(d.m_dLoWeldStress, 1));
 	EXPECT_EQ(Shown(8, "AL"), Fixed(d.m_dDgWeldAllow, 1));
 	for (int r : {7, 9})
 	{
@@ -257,11 +262,36 @@ TEST_F(BracingSheet, InvertedVBracingShowsItsConnectionAsRecordedAndAJointWithou
 		EXPECT_TRUE(s == "'-" || s == "-") << c << " " << s;
 	}
 	EXPECT_EQ(Shown(15, "AC"), "-");
-	// The plate pair with the smaller reserve.
-	const bool bDirect = d.m_dGpCEFa / d.m_dGpCEStress > d.m_dGpCEShearAllow / d.m_dGpCEShear;
+	// The plate pair that governs: the stress taking the larger share of
+	// its allowable.
+	ASSERT_NE(d.m_dGpCEStress / d.m_dGpCEFa, d.m_dGpCEShear / d.m_dGpCEShearAllow);
+	const bool bDirect = d.m_dGpCEStress / d.m_dGpCEFa > d.m_dGpCEShear / d.m_dGpCEShearAllow;
 	EXPECT_EQ(Shown(15, "J"), Fixed(bDirect ? d.m_dGpCEStress : d.m_dGpCEShear, 3));
 	EXPECT_EQ(Shown(15, "N"), Fixed(bDirect ? d.m_dGpCEFa : d.m_dGpCEShearAllow, 3));
 	EXPECT_EQ(Shown(15, "AF"), Fixed(d.m_dGpCEWeldStress, 3));
+}
+
+// Of the middle gusset's direct and shear stress the sheet shows the one
+// nearer its allowable; one without an allowable governs, so that its line
+// names it and fails.
+TEST(BracingGussetPair, TheStressNearerItsAllowableGoverns)
+{
+	struct SCase
+	{
+		double dActing1, dAllow1, dActing2, dAllow2;
+		bool bFirst;
+	};
+	const SCase cases[] = {
+	    {100.0, 140.0, 30.0, 80.0, true},   // 0.71 against 0.38
+	    {50.0, 140.0, 60.0, 80.0, false},   // 0.36 against 0.75
+	    {-120.0, 140.0, 60.0, 80.0, true},  // a compression counts by its size
+	    {40.0, 80.0, 70.0, 140.0, true},    // equal shares: the first
+	    {10.0, 0.0, 60.0, 80.0, true},      // no allowable for the first
+	    {100.0, 140.0, 1.0, 0.0, false},    // no allowable for the second
+	};
+	for (const SCase& c : cases)
+		EXPECT_EQ(CXLCheckListCrossBeam::IsFirstPairGoverning(c.dActing1, c.dAllow1, c.dActing2, c.dAllow2), c.bFirst)
+		    << c.dActing1 << "/" << c.dAllow1 << " against " << c.dActing2 << "/" << c.dAllow2;
 }
 
 // A chord whose grade the code's tables do not know has no allowable: the

@@ -258,9 +258,13 @@ protected:
 	}
 };
 
-TEST_F(CrossBeamJointBlock, BoltCountWebsLeaveTheFlangeVerdictsAsDashes)
+// Flanges bolted to connection plates are judged beside webs of the
+// bolt-count layout: their 40,000 N per bolt against 24,000 fails.  Only
+// flanges with neither connection plates nor a bracket show dashes.
+TEST_F(CrossBeamJointBlock, ConnectionPlateFlangesAreJudgedBesideBoltCountWebs)
 {
 	Write(BoltCountJoints());
+	xl.Recalculate();
 	EXPECT_EQ(pSheet->m_nRow, 5 + 17);
 	EXPECT_EQ(Shown("B5"), "2CR03 (컨넥션플레이트방식)");
 	EXPECT_EQ(Shown("B6"), "구 분");
@@ -268,8 +272,13 @@ TEST_F(CrossBeamJointBlock, BoltCountWebsLeaveTheFlangeVerdictsAsDashes)
 	EXPECT_EQ(Shown("E8"), "필요볼트수");
 	EXPECT_EQ(Shown("I8"), "7.2");
 	EXPECT_EQ(Shown("I11"), "24000");  // the joint's own strength per bolt
-	for (const char* cell : {"I12", "O12", "I17", "O17", "O20"})
-		EXPECT_EQ(Shown(cell), "-") << cell;
+	EXPECT_EQ(Formula(12, Col("I")), "=IF(AND(I8<=I9,I10<=I11),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Formula(12, Col("O")), "=IF(AND(O8<=O9,O10<=O11),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Shown("I12"), "N.G");
+	EXPECT_EQ(Shown("O12"), "N.G");
+	EXPECT_EQ(Formula(17, Col("I")), "=IF(AND(I13<=I14,I15<=I16),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Shown("I17"), "O.K");
+	EXPECT_EQ(Shown("O20"), "-");
 	// The tension part has no stress: a dash kept as text.
 	EXPECT_TRUE(Shown("O18") == "'-" || Shown("O18") == "-") << Shown("O18");
 	EXPECT_EQ(Shown("B18"), "인장부");
@@ -281,6 +290,13 @@ TEST_F(CrossBeamJointBlock, BoltCountWebsLeaveTheFlangeVerdictsAsDashes)
 	EXPECT_EQ(Formula(12, Col("U")), "=IF(AND(Z8<=Z9,Z10<=Z11),\"O.K\",\"N.G\")");
 	EXPECT_EQ(Formula(12, Col("AF")), "=IF(AND(AK8<=AK9,AK10<=AK11),\"O.K\",\"N.G\")");
 	EXPECT_EQ(Shown("U12"), "N.G");
+
+	auto bare = BoltCountJoints();
+	bare.nTitleFlag = CDesignFlangeJoint::TYPE_PLATE;
+	Write(bare, 30);
+	EXPECT_EQ(Shown("B30"), "2CR03");
+	for (const char* cell : {"I37", "O37", "I42", "O42", "O45"})
+		EXPECT_EQ(Shown(cell), "-") << cell;
 }
 
 TEST_F(CrossBeamJointBlock, ShearForceWebsEvaluateTheFlangeChecks)
