@@ -172,7 +172,7 @@ void CPlateStressOut::Output_DroopReview(long nSide, CXvRichEdit& ctlReport)
 	CCalcData* c = d.pCalc;
 	const long n = DeckPortionOf(nSide);
 	const double T = deck_rec::Thick(c, n), L = deck_rec::Span(c, n), fy = c->m_dFy;
-	const double dN = n == 2 ? 28.0 : 10.0;
+	const double dN = CCalcGeneral(d.pDm).DeflectionSpanDivisor(n);
 	CCalcFloor floor(d.pDm);
 	const double tmin = floor.GetCantileverDroop(n);
 	DeckText(ctlReport, DeckFmt("       처짐계산을 하지 않는 부재의 최소두께  T  = %.1f mm\n", T));

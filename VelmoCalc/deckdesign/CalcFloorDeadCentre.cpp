@@ -75,8 +75,10 @@ long CCalcFloor::CalcSlabCenterDeadLoad(CStringArray& arrCells)
 		return 0;
 	const double dT = deck_record::SlabThick(pBridge) - deck_record::SlabHaunch(pBridge);
 	CCalcGeneral general(m_pDataManage);
-	// Md = W L² / 10 over the span of the central slab's moments.
+	// Md = W L² / 10 over the span of the central slab's moments, W L² / 8
+	// on a slab simply supported by two girders.
 	const double dL = general.CalcCentPart_Span();
+	const double k = general.CentralDeadMomentDivisor();
 	const double dGammaC = m_pDataManage->GetSteelUWeight()->m_dReinforcedConcrete;
 	const double dGammaP = deck_record::UnitWeightPave(pCalc);
 	const double dPave = pBridge->GetThickPave();
@@ -86,21 +88,21 @@ long CCalcFloor::CalcSlabCenterDeadLoad(CStringArray& arrCells)
 	arrCells.Add(s);
 	arrCells.Add(AfxFormatted("%.5f ", dT / 1000.0 * dGammaC * 1000000.0));
 	AddBlank(arrCells, 2);
-	m_dMomentPreDead[2] = 1000.0 * dT * dGammaC * dL * dL / 10.0;
+	m_dMomentPreDead[2] = 1000.0 * dT * dGammaC * dL * dL / k;
 
 	s.Format("포        장 :  %.3f x %.3f  =", dPave / 1000.0, dGammaP * 1000000.0);
 	arrCells.Add(s);
 	arrCells.Add(AfxFormatted("%.5f ", dPave / 1000.0 * dGammaP * 1000000.0));
 	AddBlank(arrCells, 2);
-	m_dMomentPostDead[2] = 1000.0 * dPave * dGammaP * dL * dL / 10.0;
+	m_dMomentPostDead[2] = 1000.0 * dPave * dGammaP * dL * dL / k;
 
-	// W in kN/m² (N/mm² x 1000); Md = W L² / 10 in N.mm on the 1 m strip.
+	// W in kN/m² (N/mm² x 1000); Md = W L² / k in N.mm on the 1 m strip.
 	const double dW = 1000.0 * (dT * dGammaC + dPave * dGammaP);
-	const double dMd = dW * dL * dL / 10.0;
+	const double dMd = dW * dL * dL / k;
 	arrCells.Add("합   계");
 	arrCells.Add(AfxFormatted("%.5f", dW));
 	AddBlank(arrCells, 2);
-	s.Format(" Md = WL²/ 10 = %.3f × %.3f²/ 10 = %.3f kN·m", dW, dL / 1000.0, dMd / 1000000.0);
+	s.Format(" Md = WL²/ %.0f = %.3f × %.3f²/ %.0f = %.3f kN·m", k, dW, dL / 1000.0, k, dMd / 1000000.0);
 	arrCells.Add(s);
 	AddBlank(arrCells, 2);
 	arrCells.Add(AfxFormatted(" %.5f", dMd / 1000000.0));

@@ -1,5 +1,6 @@
 #include "VelmoCalc/deckdesign/DeckFlexure.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
 
 #include "VelmoCalc/deckdesign/DeckBarTable.h"
 #include "VelmoCalc/deckdesign/DeckPrestressModel.h"
@@ -136,8 +137,8 @@ double CCalcFloor::GetCantileverDroop(long nSide) const
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
 	if (pCalc == nullptr || nSide < 0 || nSide >= CCalcData::kParts)
 		return 0.0;
-	// Span over 10 on a cantilever, over 28 between the girders.
-	const double dN = nSide == 2 ? 28.0 : 10.0;
+	// Span over 10 on a cantilever, over 28 or 20 between the girders.
+	const double dN = CCalcGeneral(m_pDataManage).DeflectionSpanDivisor(nSide);
 	const double dMin = deck_record::LengthCant(pCalc, nSide) / dN;
 	return pCalc->m_dFy == 400.0 ? dMin : dMin * (0.43 + pCalc->m_dFy / 700.0);
 }

@@ -96,6 +96,19 @@ bool HasCrossBeam(CPlateBasicIndex* pBx)
 constexpr int kSortMax = 100;
 }  // namespace calc_general
 
+bool CCalcGeneral::IsCentralSlabContinuous() const
+{
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	return pBridge != nullptr && pBridge->GetGirdersu() > 2;
+}
+
+double CCalcGeneral::DeflectionSpanDivisor(long nPart) const
+{
+	if (nPart != 2)
+		return 10.0;
+	return IsCentralSlabContinuous() ? 28.0 : 20.0;
+}
+
 double CCalcGeneral::CalcMoveCoeff() const
 {
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;

@@ -63,7 +63,17 @@ public:
 	// on two girders the girder spacing, but never more than CalcCentPart_L
 	// plus the slab thickness (ts − haunch).
 	double CalcCentPart_Span() const;
-	double CalcCentPart_Md(double dW, double dL) const { return dW * dL * dL * 1000.0 / 10.0; }
+	// The slab between the girders is continuous over three or more girders
+	// and simply supported on two.
+	bool IsCentralSlabContinuous() const;
+	// Its dead-load moment is W L² / 10 continuous and W L² / 8 simply
+	// supported (도로교설계기준, 바닥판의 설계휨모멘트).
+	double CentralDeadMomentDivisor() const { return IsCentralSlabContinuous() ? 10.0 : 8.0; }
+	double CalcCentPart_Md(double dW, double dL) const { return dW * dL * dL * 1000.0 / CentralDeadMomentDivisor(); }
+	// The least thickness without a deflection check is the span over this
+	// (콘크리트구조설계기준 표 4.3.1, one-way slab): 10 on a cantilever (part 0
+	// or 1), 28 between girders continuous at both ends, 20 simply supported.
+	double DeflectionSpanDivisor(long nPart) const;
 	double CalcCentPart_P(double dP, double dI) const { return dP * (1.0 + dI); }
 	// (L + 0.6) / 9.6 P (1 + I), times 0.8 on more than two girders; k is not used.
 	double CalcCentPart_Ml(double dL, double dI, double dP, double dK) const;

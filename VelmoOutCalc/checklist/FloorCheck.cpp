@@ -247,7 +247,7 @@ void CXLCheckListFloor::WriteFloorDesignCode()
 		// between them; together they are twice the general slab's.
 		v.dUseEndAs = deck_record::AsMain(pCalc, p, 2) + deck_record::AsEnd(pCalc, p, 2);
 		v.dTmin = maps.GetCantileverDroop(floor, p);
-		v.strTminText = MakeTminText(dFy, p == 2 ? 28.0 : 10.0);
+		v.strTminText = MakeTminText(dFy, general.DeflectionSpanDivisor(p));
 		v.dCrackW = mapCrack["CRACK_W"];
 		v.dCrackWa = mapCrack["CRACK_Wa"];
 		v.bMainBars = deck_record::MainSpacing(pCalc, p) > 0.0;

@@ -137,9 +137,15 @@ void CXLDesignFloor::WriteCenterDeadLoad()
 	PutText("∴", "D", "D", 0, 0, 6);
 	PutText("Md", "E", "E", 0, 0, 6);
 	PutText("=", "F", "F", 0, 0, 6);
-	PutText("Wd × L²/10", "G", "J", 0, 1, 0);
+	// W L² / 10 on a slab continuous over the girders, W L² / 8 on one simply
+	// supported by two.
+	const double k = CCalcGeneral(pDM).CentralDeadMomentDivisor();
+	CString strLabel, strFormula;
+	strLabel.Format("Wd × L²/%.0f", k);
+	strFormula.Format("=%%s*%%s^2/%.0f", k);
+	PutText(strLabel, "G", "J", 0, 1, 0);
 	PutText("=", "K", "K", 0, 0, 6);
-	PutText(FillFormula("=%s*%s^2/10", {"WD", "CEN_DEAD_L"}), "L", "N", 0, 0, 6, 0, "DEADLOAD", 3);
+	PutText(FillFormula(strFormula, {"WD", "CEN_DEAD_L"}), "L", "N", 0, 0, 6, 0, "DEADLOAD", 3);
 	PutText("kN·m", "O", "O", 2, 1, 0);
 }
 

@@ -10,6 +10,7 @@
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
 #include <VelmoCalc/deckdesign/DeckRecord.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -139,10 +140,12 @@ void CXLDesignFloor::WriteDeflectionCheck(long nPart)
 	PutText("- 처짐을 계산하지 않는 부재의 최소 두께", "E", "E", 0, 1, 0);
 	PutText("(☞ 콘.설.기 4.3)", "T", "T", 1, 1, 0);
 
-	// Tmin = L/28 between the girders, L/10 on a cantilever, for fy = 400;
-	// other yield strengths multiply by 0.43 + fy/700.
+	// Tmin = L/28 between girders continuous over the slab, L/20 on a slab
+	// simply supported by two, L/10 on a cantilever, for fy = 400; other
+	// yield strengths multiply by 0.43 + fy/700.
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
 	CString strDivisor;
-	strDivisor.Format("%.0lf", nPart == 2 ? 28.0 : 10.0);
+	strDivisor.Format("%.0lf", CCalcGeneral(pDM).DeflectionSpanDivisor(nPart));
 	const CString strDisplay = "=\"\"&IF(%s=400, %s, %s*(0.43+%s/700))&\" / " + strDivisor + "\"";
 	const CString strFormula = "=IF(%s=400, %s, %s*(0.43+%s/700)) / " + strDivisor;
 	PutText("Tmin", "C", "E", 0, 0, 2);

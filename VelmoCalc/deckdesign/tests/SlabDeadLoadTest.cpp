@@ -409,6 +409,7 @@ TEST_F(SlabDead, SlabBetweenTheGirders)
 	EXPECT_NEAR(rec::MomentDead(Calc(), 2), 8.34 * 2850.0 * 2850.0 / 10.0, 1e-6);
 	EXPECT_NEAR(floor.m_dMomentPreDead[2], 6.5 * 2850.0 * 2850.0 / 10.0, 1e-6);
 	EXPECT_NEAR(floor.CalcCantileverPostDeadLoad(2), 1.84 * 2850.0 * 2850.0 / 10.0, 1e-6);
+	EXPECT_EQ(CCalcGeneral(&DM()).DeflectionSpanDivisor(2), 28.0);
 }
 
 // A slab on two girders spans the girder spacing, but never more than its
@@ -430,7 +431,15 @@ TEST_F(SlabDead, SlabOnTwoGirdersSpansAtMostTheClearSpanPlusItsThickness)
 	const double t = rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge);
 	ASSERT_GT(S, 0.0);
 	const double dSpan = std::min(L + t, S);
-	EXPECT_NEAR(rec::MomentDead(Calc(), 2), rec::WeightDead(Calc(), 2) * dSpan * dSpan / 10.0, 1e-6);
+	// Simply supported by the two girders: W L² / 8, not the continuous
+	// slab's W L² / 10, and its least thickness without a deflection check is
+	// L / 20 (a cantilever's L / 10).
+	EXPECT_NEAR(rec::MomentDead(Calc(), 2), rec::WeightDead(Calc(), 2) * dSpan * dSpan / 8.0, 1e-6);
+	EXPECT_EQ(Lines(arr)[12].Find(" Md = WL²/ 8 = "), 0) << (LPCTSTR)Lines(arr)[12];
+	const CCalcGeneral general(&DM());
+	EXPECT_EQ(general.DeflectionSpanDivisor(2), 20.0);
+	EXPECT_EQ(general.DeflectionSpanDivisor(0), 10.0);
+	EXPECT_NEAR(floor.GetCantileverDroop(2), rec::LengthCant(Calc(), 2) / 20.0 * (Calc()->m_dFy == 400.0 ? 1.0 : 0.43 + Calc()->m_dFy / 700.0), 1e-9);
 }
 
 TEST_F(SlabDead, RerunOfTheCantileverMoments)
