@@ -225,10 +225,14 @@ void CXLDesignFloor::WriteServiceMoment(long nPart)
 		BOOL bEmptyThird = FALSE;
 		if (bWalkway)
 		{
-			// Every cantilever sheet registers "WINDLOAD", so no test is made.
-			szLabel = "Md   +   Ml   +   0.3Mw";
-			terms = {FillFormula("=%s", {"DEADLOAD"}), FillFormula("=%s", {"WALKLOAD"}),
-			         FillFormula("=0.3 * %s", {"WINDLOAD"})};
+			// The wind term only where a wind moment was written: the centre
+			// span has no wind item, nor has a cantilever whose edge carries
+			// no barrier; a term naming no cell would leave the whole crack
+			// check without a moment.
+			szLabel = bWind ? "Md   +   Ml   +   0.3Mw" : "Md   +   Ml";
+			terms = {FillFormula("=%s", {"DEADLOAD"}), FillFormula("=%s", {"WALKLOAD"})};
+			if (bWind)
+				terms.push_back(FillFormula("=0.3 * %s", {"WINDLOAD"}));
 		}
 		else if (dR > 0.0)
 		{

@@ -118,9 +118,12 @@ void CXLDesignFloor::WriteSlabMinThickness(long nPart)
 	PutText(FillFormula(strMax, {"CALTHICK"}), "F", "H", 0, 0, 6, 0, "MINTHICK", 1);
 	PutText("mm", "I", "I", 0, 0, 6);
 	PutNumber(dSlabThick, "M", "O", 0, 0, 6, 0, "USETHICK", 1);
-	PutText(FillFormula(R"~(=IF(%s>%s, ">", "<"))~", {"MINTHICK", "USETHICK"}), "K", "K", 0, 3, 6, 0);
+	// The slab must be at least the minimum thickness (도로교설계기준 3.6.1.5):
+	// a slab of exactly that thickness passes, as the check list judges it.
+	PutText(FillFormula(R"~(=IF(%s>%s, ">", IF(%s=%s, "=", "<")))~", {"MINTHICK", "USETHICK", "MINTHICK", "USETHICK"}),
+	        "K", "K", 0, 3, 6, 0);
 	PutText("mm 사용 ⇒", "P", "R", 0, 0, 6);
-	PutText(FillFormula(R"~(=IF(%s<%s, "...O.K", "...N.G"))~", {"MINTHICK", "USETHICK"}), "S", "U", 1, 3, 6, 1, "",
+	PutText(FillFormula(R"~(=IF(%s<=%s, "...O.K", "...N.G"))~", {"MINTHICK", "USETHICK"}), "S", "U", 1, 3, 6, 1, "",
 	        3);
 	if (bPrestressed)
 	{

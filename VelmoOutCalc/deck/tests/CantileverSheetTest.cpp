@@ -820,9 +820,24 @@ TEST(CantileverSlabChecks, MinimumThicknessByStrip)
 		     EXPECT_NEAR(t.Num("MINTHICK"), 260.0, 1e-9);
 		     EXPECT_NE(t.Formula("MINTHICK").find(",220)"), std::string::npos);
 		     EXPECT_NEAR(t.Num("USETHICK"), 260.0, 1e-9);
-		     // The minimum must stay below the thickness used: equal fails.
-		     EXPECT_TRUE(t.Shows("...N.G"));
+		     // A slab of exactly the minimum thickness meets it.
+		     int r = 0, c = 0;
+		     T::ParseCell(t.Ref("MINTHICK"), r, c);
+		     EXPECT_EQ(t.Shown(r, 11), "=");
+		     EXPECT_EQ(t.Shown(r, 19), "...O.K");
 		     EXPECT_TRUE(t.Shows("· 최소두께 계산값과 220 mm 중에서 큰값을 사용한다. (☞ 도.설.기 3.6.1.5)"));
+	     }},
+	    {"a slab thinner than the minimum fails, a thicker one passes",
+	     [](T& t) { t.source.dSlabThick = 259.0; },
+	     [](T& t) {
+		     int r = 0, c = 0;
+		     T::ParseCell(t.Ref("MINTHICK"), r, c);
+		     EXPECT_EQ(t.Shown(r, 11), ">");
+		     EXPECT_EQ(t.Shown(r, 19), "...N.G");
+		     t.xl.SetXL(t.Ref("USETHICK").c_str(), "261", 0);
+		     t.xl.Recalculate();
+		     EXPECT_EQ(t.Shown(r, 11), "<");
+		     EXPECT_EQ(t.Shown(r, 19), "...O.K");
 	     }},
 	    {"arm exactly 0.25 m: 280 L + 180, and the sign cell shows <",
 	     [](T& t) { rec::LengthLoad(t.pCalc, 0) = 250.0; },

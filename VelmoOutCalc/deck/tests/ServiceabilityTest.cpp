@@ -156,6 +156,10 @@ TEST_F(ServiceabilityTest, ServiceMomentVariants)
 		long nTotalRow;  // rows below the moment row where the total stands
 	} cases[] = {
 	    {"walkway", 0, 1, -1.0, 300.0, true, false, false, "Md   +   Ml   +   0.3Mw", 10.0 + 2.0 + 0.3 * 6.0, 1},
+	    // The centre span has no wind item, nor has a cantilever edge without
+	    // a barrier: the walkway moment is then dead load and crowd alone.
+	    {"walkway of the centre span", 2, 1, -1.0, 0.0, false, false, false, "Md   +   Ml", 10.0 + 2.0, 1},
+	    {"walkway without wind", 0, 1, 375.0, 0.0, false, false, false, "Md   +   Ml", 10.0 + 2.0, 1},
 	    {"no wheel, wind", 0, 0, 0.0, 0.0, true, false, false, "Md   +   0.3Mw", 10.0 + 0.3 * 6.0, 1},
 	    {"no wheel, no wind", 0, 0, -5.0, 0.0, false, false, false, "Md   +   0.3Mw", 10.0, 0},
 	    {"curved with tank", 0, 0, 375.0, 300.0, true, true, true, "Md  +  Ml+i  +  Mcf  +  0.3Mw",
