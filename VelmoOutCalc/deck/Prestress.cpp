@@ -272,14 +272,20 @@ void CXLDesignFloor::WriteUltimateSection(long nBase, long nRegion, double dThic
 	PutSheetNumber(pCalc->m_dFck, nBase + 5 + k, "P", "V", 3, 0);
 	PutSheetNumber(pCalc->m_dFy, nBase + 6 + k, "N", "P", 3, 0);
 	PutSheetNumber(dSlabToPs, nBase + 12 + k, "S", "S", 3, 0);
+	// The bars are entered by role, tension and compression; the sheet lists
+	// them by face.  The slab between the girders sags, so its tension bars
+	// are the lower ones; a cantilever hogs and its tension bars are the upper
+	// ones, which its strength rows take at h less the upper cover.
+	const int nLowerRole = nRegion == 2 ? 0 : 1;
+	const int nUpperRole = 1 - nLowerRole;
 	PutSheetNumber(dThick - pCalc->GetRebarDistLower(), nBase + 13 + k, "S", "S", 3, 0);
 	for (int i = 0; i < 2; ++i)
-		WriteUltimateBars(nBase + 14 + k + i, "J", "K", "M", "N", rec::PsText(pCalc, nRegion, 0, i),
-		                  rec::PsSpacing(pCalc, nRegion, 0), FALSE);
+		WriteUltimateBars(nBase + 14 + k + i, "J", "K", "M", "N", rec::PsText(pCalc, nRegion, nLowerRole, i),
+		                  rec::PsSpacing(pCalc, nRegion, nLowerRole), FALSE);
 	PutSheetNumber(dThick - pCalc->GetRebarDistUpper(), nBase + 17 + k, "T", "T", 3, 0);
 	for (int i = 0; i < 2; ++i)
-		WriteUltimateBars(nBase + 18 + k + i, "J", "K", "M", "N", rec::PsText(pCalc, nRegion, 1, i),
-		                  rec::PsSpacing(pCalc, nRegion, 1), FALSE);
+		WriteUltimateBars(nBase + 18 + k + i, "J", "K", "M", "N", rec::PsText(pCalc, nRegion, nUpperRole, i),
+		                  rec::PsSpacing(pCalc, nRegion, nUpperRole), FALSE);
 	PutSheetNumber(dSlabThickCell, nBase + 34 + k, "Q", "R", 3, 1);
 	CString s;
 	s.Format("=F%ld", nMomentRow);

@@ -528,6 +528,60 @@ TEST_F(UltimateSheet, CentreRowsFollowTheCombinationBlock)
 	}
 }
 
+// The bars are entered as tension and compression bars.  Between the girders
+// the tension bars are the lower ones; over a cantilever they are the upper
+// ones, and the cantilever's strength takes its tension steel from the upper
+// rows at h less the upper cover: the tension bars must stand there.
+TEST_F(UltimateSheet, TensionBarsStandOnTheFaceTheirRegionPullsOn)
+{
+	source.m_length = {{2, 500.0}, {0, 500.0}, {1, 500.0}};
+	AddCantileverSheets();
+	for (long n = 0; n < 3; ++n)
+	{
+		for (int i = 0; i < 2; ++i)
+		{
+			rec::PsText(pCalc, n, 0, i) = "22";
+			rec::PsText(pCalc, n, 1, i) = "13";
+		}
+		rec::PsSpacing(pCalc, n, 0) = 125.0;
+		rec::PsSpacing(pCalc, n, 1) = 250.0;
+	}
+	WriteLoss();
+	WriteUltimate(kUltimate, 18, 99, 202);
+	const double dTension = 2.0 * 387.1 * 1000.0 / 125.0;
+	const double dCompression = 2.0 * 126.7 * 1000.0 / 250.0;
+	struct Block
+	{
+		long nFck;            // the row of fck
+		const char* szLower;  // the size on the lower rows
+		const char* szUpper;
+		double dLower;        // the area the lower rows sum to
+		double dUpper;
+	};
+	// The right block's fck row 207 moved up with the seven rows the left
+	// block left unused.
+	const Block blocks[] = {{25, "22", "13", dTension, dCompression},
+	                        {104, "13", "22", dCompression, dTension},
+	                        {200, "13", "22", dCompression, dTension}};
+	const int kColK = 11, kColP = 16, kColS = 19, kColT = 20;
+	for (const Block& b : blocks)
+	{
+		SCOPED_TRACE(b.nFck);
+		const long r = b.nFck;
+		EXPECT_EQ(Shown(kUltimate, r + 9, kColK), b.szLower);
+		EXPECT_EQ(Shown(kUltimate, r + 13, kColK), b.szUpper);
+		EXPECT_NEAR(Value(kUltimate, r + 11, kColP).m_dNumber, b.dLower, 1e-6);
+		EXPECT_NEAR(Value(kUltimate, r + 15, kColP).m_dNumber, b.dUpper, 1e-6);
+		// The section's tension steel, as its strength row takes it.
+		EXPECT_NEAR(Value(kUltimate, r + 17, kColP).m_dNumber, dTension, 1e-6);
+	}
+	// The depths of the faces: the lower bars under the top, the upper bars
+	// over the bottom.
+	const double h = rec::SlabThick(pBridge);
+	EXPECT_EQ(Value(kUltimate, 104 + 8, kColS).m_dNumber, h - pCalc->GetRebarDistLower());
+	EXPECT_EQ(Value(kUltimate, 104 + 12, kColT).m_dNumber, h - pCalc->GetRebarDistUpper());
+}
+
 // Rows the centre and left blocks did not use are deleted; the template's
 // right heading (row 178) and left heading (row 75) show where they went.
 TEST_F(UltimateSheet, UnusedRowsOfCentreAndLeftBlocksGo)
