@@ -307,9 +307,6 @@ void CXLDesignFloor::WriteUltimateCantilever(long nSide, const CString& strLossS
 	const long nMoment = m_nCantileverUltimateMomentRow[nSide] > 0 ? m_nCantileverUltimateMomentRow[nSide] : L - 2;
 	WriteUltimateSection(L, nSide, h, dSlabToPs, dSlabThickCell, nMoment);
 
-	CCalcFloor floor(pDM);
-	DeckMap ult;
-	GetDeckMaps().UltimateLoad(floor, nSide, ult);
 	const char* szSheet = nSide == 0 ? "'3.1 좌측 캔틸레버부'" : "'3.2 우측 캔틸레버부'";
 	// A moment or prestress row the earlier sheets never wrote (no wheel on
 	// the cantilever, no loss sheet) is a value of 0, not a reference to row 0.
@@ -329,9 +326,12 @@ void CXLDesignFloor::WriteUltimateCantilever(long nSide, const CString& strLossS
 	const long nStress = m_nSlabStressRow[nSide];
 	reference("=%s!K%ld/1000", strLossSheet, nStress, L + 60, "Q", "S");
 	reference("=%s!Q%ld/10^6", strLossSheet, nStress > 0 ? nStress + 1 : 0, L + 61, "Q", "S");
-	CString s;
-	PutSheetText(Fmt("%f", ult["D_Upper"]), L + 62, "H", "J", 3, 6, 3);
-	PutSheetText(Fmt("%f", ult["D_Lower"]), L + 62, "Q", "S", 3, 6, 3);
+	// The service stress of the end-zone bars takes their lever from the
+	// depths of the bars: the upper and the lower depth written above.  The
+	// deck design's map holds the fibre stresses (MPa) of that zone under
+	// these keys, which are no depths.
+	PutSheetText(Fmt("=T%ld", L + 17), L + 62, "H", "J", 0, 6, 3);
+	PutSheetText(Fmt("=S%ld", L + 13), L + 62, "Q", "S", 0, 6, 3);
 	for (int i = 0; i < 2; ++i)
 		WriteUltimateBars(L + 64 + i, "I", "J", "L", "M", rec::BarText(pCalc, nSide, i ? rec::kMainEnd2 : rec::kMainEnd1),
 		                  rec::EndMainSpacing(pCalc, nSide), TRUE);
