@@ -303,11 +303,14 @@ void CXLDesignFloor::WriteFemDesignData()
 		for (int r : {58, 62, 71})
 			m_pXL->SetCellHeight(r, r, 0);
 	}
+	// The cantilevers hog under the wheels and take the minimum envelope; the
+	// slab between the girders sags at midspan, where the model's moments are
+	// positive: it takes the maximum envelope.
 	put("H77", Fmt("%.3f", d));
-	put("H78", Fmt("%.3f", std::fabs(GetRegionMaxMoment(1, "DB MIN")) * 1000.0));
+	put("H78", Fmt("%.3f", std::fabs(GetRegionMaxMoment(1, "DB MAX")) * 1000.0));
 	put("H98", Fmt("%.3f", d));
-	put("H99", Fmt("%.3f", std::fabs(GetRegionMaxMoment(1, "TK MIN")) * 1000.0));
-	put("H100", Fmt("%.3f", std::fabs(GetRegionMaxMoment(1, "TR MIN")) * 1000.0));
+	put("H99", Fmt("%.3f", std::fabs(GetRegionMaxMoment(1, "TK MAX")) * 1000.0));
+	put("H100", Fmt("%.3f", std::fabs(GetRegionMaxMoment(1, "TR MAX")) * 1000.0));
 
 	const double XR = (dRight - dBarrierRight - 300.0 - tw * 0.5 - (bf * 0.25 - tw * 0.25)) * 0.001;
 	put("L104", Fmt("%.3f", 15.0 / (XR + 40.0)));

@@ -272,14 +272,20 @@ void CXLDesignFloor::WriteUltimateSection(long nBase, long nRegion, double dThic
 	PutSheetNumber(pCalc->m_dFck, nBase + 5 + k, "P", "V", 3, 0);
 	PutSheetNumber(pCalc->m_dFy, nBase + 6 + k, "N", "P", 3, 0);
 	PutSheetNumber(dSlabToPs, nBase + 12 + k, "S", "S", 3, 0);
+	// The bars are entered by role, tension and compression; the sheet lists
+	// them by face.  The slab between the girders sags, so its tension bars
+	// are the lower ones; a cantilever hogs and its tension bars are the upper
+	// ones, which its strength rows take at h less the upper cover.
+	const int nLowerRole = nRegion == 2 ? 0 : 1;
+	const int nUpperRole = 1 - nLowerRole;
 	PutSheetNumber(dThick - pCalc->GetRebarDistLower(), nBase + 13 + k, "S", "S", 3, 0);
 	for (int i = 0; i < 2; ++i)
-		WriteUltimateBars(nBase + 14 + k + i, "J", "K", "M", "N", rec::PsText(pCalc, nRegion, 0, i),
-		                  rec::PsSpacing(pCalc, nRegion, 0), FALSE);
+		WriteUltimateBars(nBase + 14 + k + i, "J", "K", "M", "N", rec::PsText(pCalc, nRegion, nLowerRole, i),
+		                  rec::PsSpacing(pCalc, nRegion, nLowerRole), FALSE);
 	PutSheetNumber(dThick - pCalc->GetRebarDistUpper(), nBase + 17 + k, "T", "T", 3, 0);
 	for (int i = 0; i < 2; ++i)
-		WriteUltimateBars(nBase + 18 + k + i, "J", "K", "M", "N", rec::PsText(pCalc, nRegion, 1, i),
-		                  rec::PsSpacing(pCalc, nRegion, 1), FALSE);
+		WriteUltimateBars(nBase + 18 + k + i, "J", "K", "M", "N", rec::PsText(pCalc, nRegion, nUpperRole, i),
+		                  rec::PsSpacing(pCalc, nRegion, nUpperRole), FALSE);
 	PutSheetNumber(dSlabThickCell, nBase + 34 + k, "Q", "R", 3, 1);
 	CString s;
 	s.Format("=F%ld", nMomentRow);
@@ -301,9 +307,6 @@ void CXLDesignFloor::WriteUltimateCantilever(long nSide, const CString& strLossS
 	const long nMoment = m_nCantileverUltimateMomentRow[nSide] > 0 ? m_nCantileverUltimateMomentRow[nSide] : L - 2;
 	WriteUltimateSection(L, nSide, h, dSlabToPs, dSlabThickCell, nMoment);
 
-	CCalcFloor floor(pDM);
-	DeckMap ult;
-	GetDeckMaps().UltimateLoad(floor, nSide, ult);
 	const char* szSheet = nSide == 0 ? "'3.1 좌측 캔틸레버부'" : "'3.2 우측 캔틸레버부'";
 	// A moment or prestress row the earlier sheets never wrote (no wheel on
 	// the cantilever, no loss sheet) is a value of 0, not a reference to row 0.
@@ -323,9 +326,12 @@ void CXLDesignFloor::WriteUltimateCantilever(long nSide, const CString& strLossS
 	const long nStress = m_nSlabStressRow[nSide];
 	reference("=%s!K%ld/1000", strLossSheet, nStress, L + 60, "Q", "S");
 	reference("=%s!Q%ld/10^6", strLossSheet, nStress > 0 ? nStress + 1 : 0, L + 61, "Q", "S");
-	CString s;
-	PutSheetText(Fmt("%f", ult["D_Upper"]), L + 62, "H", "J", 3, 6, 3);
-	PutSheetText(Fmt("%f", ult["D_Lower"]), L + 62, "Q", "S", 3, 6, 3);
+	// The service stress of the end-zone bars takes their lever from the
+	// depths of the bars: the upper and the lower depth written above.  The
+	// deck design's map holds the fibre stresses (MPa) of that zone under
+	// these keys, which are no depths.
+	PutSheetText(Fmt("=T%ld", L + 17), L + 62, "H", "J", 0, 6, 3);
+	PutSheetText(Fmt("=S%ld", L + 13), L + 62, "Q", "S", 0, 6, 3);
 	for (int i = 0; i < 2; ++i)
 		WriteUltimateBars(L + 64 + i, "I", "J", "L", "M", rec::BarText(pCalc, nSide, i ? rec::kMainEnd2 : rec::kMainEnd1),
 		                  rec::EndMainSpacing(pCalc, nSide), TRUE);

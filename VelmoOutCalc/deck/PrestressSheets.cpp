@@ -167,7 +167,13 @@ void CXLDesignFloor::WriteDistributionRegion(long nRegion)
 	// The copied row may carry the general bar's note: this bar's own stands.
 	PutText(rec::EndDistSpacing(pCalc, nRegion) > 0.0 ? "" : kMissingSpacing, "Z", "Z", 0, 3, 0);
 	PutNumber(rec::EndDistSpacing(pCalc, nRegion), "N", "O", 1, 0, 6, 0, "CTCB", 0);
-	s.Format("=IF(AND(%%s>0,U%ld>=%%s), \"... O.K\", \"... N.G\")", r + 16);
+	// The general bars run on through the end zone and the end bars are laid
+	// between them: the end zone holds both, as the strip sheets and the deck
+	// design count it.
+	PutText("일반부 포함 합계 :", "E", "M", 0, 0, 0);
+	s.Format("=%%s+U%ld", r + 16);
+	PutText(FillFormula(s, {"USEAS_BAERUCK"}), "U", "W", 0, 0, 6, 0, "", 3);
+	s.Format("=IF(AND(%%s>0,U%ld>=%%s), \"... O.K\", \"... N.G\")", r + 17);
 	PutText(FillFormula(s, {"RATE", "AS_REQ_B"}), "Z", "Z", 2, 0, 6);
 }
 

@@ -254,12 +254,12 @@ cell D63 "설계지간 S : 거더 중심간격"
 cell D64 "설계지간 L = S - tw - (bf - tw) / 2  (가장 넓은 거더 간격)"
 cell D72 "거더 2개 : 단순판"
 cell D73 "거더 3개 이상 : 연속판"
-cell C75 "▷ 최소 활하중 포락선의 휨모멘트 (구조해석 결과)"
+cell C75 "▷ 최대 활하중 포락선의 휨모멘트 (구조해석 결과)"
 cell D77 "설계지간 L"
 cell G77 "="
 cell K77 "m"
 merge H77:J77
-cell D78 "Mℓ (DB MIN)"
+cell D78 "Mℓ (DB MAX)"
 cell G78 "="
 cell K78 "N·mm/mm"
 merge H78:J78
@@ -273,11 +273,11 @@ cell D98 "설계지간 L"
 cell G98 "="
 cell K98 "m"
 merge H98:J98
-cell D99 "M (TK MIN)"
+cell D99 "M (TK MAX)"
 cell G99 "="
 cell K99 "N·mm/mm"
 merge H99:J99
-cell D100 "M (TR MIN)"
+cell D100 "M (TR MAX)"
 cell G100 "="
 cell K100 "N·mm/mm"
 merge H100:J100

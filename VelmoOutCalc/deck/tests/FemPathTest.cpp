@@ -304,8 +304,13 @@ TEST_F(FemPathTest, DesignDataShowsTheRegionMomentsAndTheSpansOfFourGirders)
 	pR->m_W3 = pL->m_W3;
 	pR->m_W4 = pL->m_W4;
 	pR->m_W5 = pL->m_W5;
-	Model().JointMoments("DB MIN", {{0, -12.0}, {1, 8.0}, {5, 4.5}, {10, -2.0}});
-	Model().JointMoments("TK MIN", {{4, 7.0}});
+	// The cantilevers hog (the minimum envelope), the slab between the
+	// girders sags at midspan (the maximum envelope): each region's sheet
+	// moment comes from its own envelope, never from the other one.
+	Model().JointMoments("DB MIN", {{0, -12.0}, {1, 8.0}, {5, -1.5}, {10, -2.0}});
+	Model().JointMoments("DB MAX", {{0, 0.5}, {5, 4.5}, {10, 0.25}});
+	Model().JointMoments("TK MIN", {{4, -0.5}});
+	Model().JointMoments("TK MAX", {{4, 7.0}});
 	Sheet("3. 바닥판 설계");
 	writer->WriteFemDesignData();
 	xl.Recalculate();
@@ -314,6 +319,9 @@ TEST_F(FemPathTest, DesignDataShowsTheRegionMomentsAndTheSpansOfFourGirders)
 	EXPECT_DOUBLE_EQ(Num("H99"), 7000.0);
 	EXPECT_DOUBLE_EQ(Num("H100"), 0.0);  // no trailer case
 	EXPECT_DOUBLE_EQ(Num("H120"), 2000.0);
+	EXPECT_EQ(Text("D78"), "Mℓ (DB MAX)");
+	EXPECT_EQ(Text("D99"), "M (TK MAX)");
+	EXPECT_EQ(Text("D55"), "Mℓ (DB MIN)");
 	for (int r = 1; r <= 28; ++r)
 		EXPECT_TRUE(Hidden(r)) << r;
 
@@ -547,9 +555,10 @@ class FemSheetValueWidths : public FemPathTest
 TEST_F(FemSheetValueWidths, EveryWrittenNumberShows)
 {
 	velmo_test::GivePlates(dm);
-	Model().JointMoments("DB MIN", {{0, -77.8}, {5, -70.2}, {10, -78.1}});
-	Model().JointMoments("TK MIN", {{4, -65.0}});
-	Model().JointMoments("TR MIN", {{6, -61.0}});
+	Model().JointMoments("DB MIN", {{0, -77.8}, {10, -78.1}});
+	Model().JointMoments("DB MAX", {{5, 70.2}});
+	Model().JointMoments("TK MAX", {{4, 65.0}});
+	Model().JointMoments("TR MAX", {{6, 61.0}});
 	CCalcData* pCalc = dm.GetCalcData();
 	for (int nPart = 0; nPart < 3; ++nPart)
 	{
@@ -1071,7 +1080,11 @@ TEST(FemPathSolved, TheSheetsReadTheSolvedDeckModel)
 	const double dLeft = writer.GetRegionMaxMoment(0, "DB MIN");
 	EXPECT_NE(dLeft, 0.0);
 	EXPECT_NEAR(num(55, 8), std::fabs(dLeft) * 1000.0, 5e-4);  // H55
-	EXPECT_NEAR(num(78, 8), std::fabs(writer.GetRegionMaxMoment(1, "DB MIN")) * 1000.0, 5e-4);
+	// Between the girders the sagging moment of the maximum envelope, which
+	// is positive and larger than the minimum envelope's there.
+	const double dCentre = writer.GetRegionMaxMoment(1, "DB MAX");
+	EXPECT_GT(dCentre, std::fabs(writer.GetRegionMaxMoment(1, "DB MIN")));
+	EXPECT_NEAR(num(78, 8), dCentre * 1000.0, 5e-4);
 	ASSERT_TRUE(xl.SetActiveSheet("3.4 단면력 집계(1)"));
 	// The dead-load combination comes back as "BEFORE MAX" and "BEFORE MIN":
 	// its plain name takes the MAX set, never a zero.

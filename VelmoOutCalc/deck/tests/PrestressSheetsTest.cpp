@@ -151,10 +151,13 @@ TEST_F(PrestressSheetBook, DistributionRebarByRegion)
 		EXPECT_EQ(Shown(cell("Z", 13).c_str()), "... O.K");
 	}
 	// The left cantilever's end zone: twice the requirement (2 × 480 = 960)
-	// against H16 at 125 (1588.8), in the copied rows.
+	// against the general H13 at 250 and the end H16 at 125 laid between
+	// them (506.8 + 1588.8), in the copied rows.
 	EXPECT_EQ(Shown("C32"), "4) 단부 사용철근량");
 	EXPECT_NEAR(Num("N33"), 2.0 * 480.0, 1e-6);
 	EXPECT_NEAR(Num("U34"), 198.6 * 1000.0 / 125.0, 1e-9);
+	EXPECT_NEAR(Num("U35"), 506.8 + 198.6 * 1000.0 / 125.0, 1e-9);
+	EXPECT_EQ(Shown("E35"), "일반부 포함 합계 :");
 	EXPECT_EQ(Shown("H34"), "");
 	EXPECT_EQ(Shown("Z35"), "... O.K");
 	// The centre has no end zone: the left cantilever begins at row 18.
@@ -188,6 +191,32 @@ TEST_F(PrestressSheetBook, DistributionRebarByRegion)
 	// The right general bar's note is copied down, the end bar has its spacing.
 	EXPECT_EQ(Shown("Z49"), CXLDesignFloor::kMissingSpacing);
 	EXPECT_EQ(Shown("Z53"), "");
+
+	// The end zone holds the general bars as well: an end bar H13 at 250
+	// (506.8) alone is short of 960, with the general H13 at 250 it passes;
+	// without the general bars it fails.
+	struct EndCase
+	{
+		double dGeneral;  // spacing of the general bar, 0: none
+		const char* szVerdict;
+	};
+	const EndCase ends[] = {{250.0, "... O.K"}, {0.0, "... N.G"}};
+	int nSheet = 10;
+	for (const EndCase& k : ends)
+	{
+		SCOPED_TRACE(k.dGeneral);
+		rec::DistSpacing(pCalc, 0) = k.dGeneral;
+		rec::BarText(pCalc, 0, rec::kDistEnd) = "13";
+		rec::EndDistSpacing(pCalc, 0) = 250.0;
+		const std::string strName = "3." + std::to_string(nSheet++) + " 바닥판 배력 철근량산정";
+		ASSERT_TRUE(xl.AddSheet());
+		ASSERT_TRUE(xl.SetSheetName(strName.c_str()));
+		pFloor->WriteDistributionRebar(strName.c_str());
+		xl.Recalculate();
+		EXPECT_NEAR(Num("N33"), 960.0, 1e-6);
+		EXPECT_NEAR(Num("U34"), 506.8, 1e-9);
+		EXPECT_EQ(Shown("Z35"), k.szVerdict);
+	}
 }
 
 // ---- slab end at the expansion joint -----------------------------------------------

@@ -61,8 +61,9 @@ public:
 	}
 	void UltimateLoad(CCalcFloor&, long nSide, DeckMap& map) const override
 	{
-		map["D_Upper"] = nSide == 0 ? 201.5 : 202.5;
-		map["D_Lower"] = nSide == 0 ? 181.5 : 182.5;
+		// The end zone's fibre stresses (MPa), as the deck design keeps them.
+		map["D_Upper"] = nSide == 0 ? -2.5 : -3.5;
+		map["D_Lower"] = nSide == 0 ? 4.5 : 5.5;
 	}
 	std::map<long, double> m_length;
 };
@@ -428,7 +429,7 @@ TEST_F(UltimateSheet, ReferencesFollowTheLossSheetsRealName)
 		EXPECT_NE(pe.m_dNumber, 0.0);
 		EXPECT_EQ(Value(strUlt, b + 59, 10).m_dNumber, 12.5);
 		EXPECT_EQ(Value(strUlt, b + 59, 14).m_dNumber, 7.25);
-		EXPECT_EQ(Shown(strUlt, b + 62, 8), s == 0 ? "201.500" : "202.500");
+		EXPECT_DOUBLE_EQ(Value(strUlt, b + 62, 8).m_dNumber, rec::SlabThick(pBridge) - pCalc->GetRebarDistUpper());
 	}
 	// No used cell of the sheet shows an error.
 	const int nSheet = xl.GetBook()->FindSheet(strUlt);
@@ -525,6 +526,102 @@ TEST_F(UltimateSheet, CentreRowsFollowTheCombinationBlock)
 		EXPECT_EQ(b.Value(kUltimate, B + 8, 19).m_dNumber, hc - b.pCalc->GetRebarDistLower());
 		EXPECT_EQ(b.Value(kUltimate, 105 + 13, 19).m_dNumber,
 		          rec::SlabThick(b.pBridge) - b.pCalc->GetRebarDistLower());
+	}
+}
+
+// The bars are entered as tension and compression bars.  Between the girders
+// the tension bars are the lower ones; over a cantilever they are the upper
+// ones, and the cantilever's strength takes its tension steel from the upper
+// rows at h less the upper cover: the tension bars must stand there.
+TEST_F(UltimateSheet, TensionBarsStandOnTheFaceTheirRegionPullsOn)
+{
+	source.m_length = {{2, 500.0}, {0, 500.0}, {1, 500.0}};
+	AddCantileverSheets();
+	for (long n = 0; n < 3; ++n)
+	{
+		for (int i = 0; i < 2; ++i)
+		{
+			rec::PsText(pCalc, n, 0, i) = "22";
+			rec::PsText(pCalc, n, 1, i) = "13";
+		}
+		rec::PsSpacing(pCalc, n, 0) = 125.0;
+		rec::PsSpacing(pCalc, n, 1) = 250.0;
+	}
+	WriteLoss();
+	WriteUltimate(kUltimate, 18, 99, 202);
+	const double dTension = 2.0 * 387.1 * 1000.0 / 125.0;
+	const double dCompression = 2.0 * 126.7 * 1000.0 / 250.0;
+	struct Block
+	{
+		long nFck;            // the row of fck
+		const char* szLower;  // the size on the lower rows
+		const char* szUpper;
+		double dLower;        // the area the lower rows sum to
+		double dUpper;
+	};
+	// The right block's fck row 207 moved up with the seven rows the left
+	// block left unused.
+	const Block blocks[] = {{25, "22", "13", dTension, dCompression},
+	                        {104, "13", "22", dCompression, dTension},
+	                        {200, "13", "22", dCompression, dTension}};
+	const int kColK = 11, kColP = 16, kColS = 19, kColT = 20;
+	for (const Block& b : blocks)
+	{
+		SCOPED_TRACE(b.nFck);
+		const long r = b.nFck;
+		EXPECT_EQ(Shown(kUltimate, r + 9, kColK), b.szLower);
+		EXPECT_EQ(Shown(kUltimate, r + 13, kColK), b.szUpper);
+		EXPECT_NEAR(Value(kUltimate, r + 11, kColP).m_dNumber, b.dLower, 1e-6);
+		EXPECT_NEAR(Value(kUltimate, r + 15, kColP).m_dNumber, b.dUpper, 1e-6);
+		// The section's tension steel, as its strength row takes it.
+		EXPECT_NEAR(Value(kUltimate, r + 17, kColP).m_dNumber, dTension, 1e-6);
+	}
+	// The depths of the faces: the lower bars under the top, the upper bars
+	// over the bottom.
+	const double h = rec::SlabThick(pBridge);
+	EXPECT_EQ(Value(kUltimate, 104 + 8, kColS).m_dNumber, h - pCalc->GetRebarDistLower());
+	EXPECT_EQ(Value(kUltimate, 104 + 12, kColT).m_dNumber, h - pCalc->GetRebarDistUpper());
+}
+
+// The service stress of a cantilever's end-zone bars, fs = Ms / (As × 0.875
+// × d상), takes d상 as the depth of the upper bars, never the fibre stress
+// the deck design keeps beside it; the right block's rows follow the rows
+// the left block left unused.
+TEST_F(UltimateSheet, EndZoneServiceStressTakesTheDepthOfTheUpperBars)
+{
+	source.m_length = {{2, 500.0}, {0, 500.0}, {1, 500.0}};
+	AddCantileverSheets();
+	// A live moment that outweighs the prestress moment: the bars carry a stress.
+	for (const char* sz : {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부"})
+	{
+		ASSERT_TRUE(xl.SetActiveSheet(sz));
+		xl.SetXL("F40", "60", 0);
+	}
+	for (long n = 0; n < 2; ++n)
+	{
+		rec::BarText(pCalc, n, rec::kMainEnd1) = "16";
+		rec::BarText(pCalc, n, rec::kMainEnd2) = "16";
+		rec::EndMainSpacing(pCalc, n) = 125.0;
+	}
+	WriteLoss();
+	WriteUltimate(kUltimate, 18, 99, 202);
+	const double d = rec::SlabThick(pBridge) - pCalc->GetRebarDistUpper();
+	const int kColH = 8, kColO = 15;
+	// The left block from row 99, the right one from 202 moved up by the
+	// seven rows 171 to 177.
+	for (long b : {99L, 195L})
+	{
+		SCOPED_TRACE(b);
+		EXPECT_DOUBLE_EQ(Value(kUltimate, b + 62, kColH).m_dNumber, d);
+		EXPECT_DOUBLE_EQ(Value(kUltimate, b + 62, kColQ).m_dNumber,
+		                 rec::SlabThick(pBridge) - pCalc->GetRebarDistLower());
+		const double Ms = Value(kUltimate, b + 63, kColQ).m_dNumber;
+		const double As = Value(kUltimate, b + 66, kColO).m_dNumber;
+		EXPECT_NEAR(As, 2.0 * 198.6 * 1000.0 / 125.0, 1e-6);
+		ASSERT_GT(Ms, 0.0);
+		const double fs = Value(kUltimate, b + 67, kColO).m_dNumber;
+		EXPECT_NEAR(fs, Ms * 1e6 / (As * 0.875 * d), 1e-6);
+		EXPECT_GT(fs, 0.0);
 	}
 }
 
