@@ -476,15 +476,24 @@ void CCalcFatigue::CheckShear()
 	const double dShearDL = 1000.0 * (stress.GetOneEleForce(kCompShear, kSelLaneMax, (int)nElem, dRatio) -
 	                                  stress.GetOneEleForce(kCompShear, kSelLaneMin, (int)nElem, dRatio));
 	const double dSta = pBx->GetStation();
+	// The flange's first moment is taken about the neutral axis of the
+	// section whose Iv divides it: the composite section where the moment
+	// sags (and at an end support), the cracked section of steel and deck
+	// rebar where it hogs.  The composite axis with the cracked Iv would
+	// understate the shear flow in the upper weld over the supports.
 	modeling.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
-	const double dYvsu = modeling.GetMapValueSecCo("Yvsu");
-	const double dYvsl = modeling.GetMapValueSecCo("Yvsl");
-	double dIv = 0.0;
+	double dYvsu = 0.0, dYvsl = 0.0, dIv = 0.0;
 	if (stress.IsPositive(kCompMoment, nG, dSta) || bEnd)
+	{
+		dYvsu = modeling.GetMapValueSecCo("Yvsu");
+		dYvsl = modeling.GetMapValueSecCo("Yvsl");
 		dIv = modeling.GetSectionCoeffI33(2, nullptr, 1);
+	}
 	else
 	{
 		stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
+		dYvsu = stress.GetMapValueSecStress("Yvsu");
+		dYvsl = stress.GetMapValueSecStress("Yvsl");
 		dIv = stress.GetMapValueSecStress("Irv");
 	}
 	if (!std::isfinite(dIv) || dIv <= 0.0)

@@ -7,6 +7,9 @@
 
 #include "VelmoData/bridge/GlobarOption.h"
 #include "platform/mfc/tests/ArchiveBytes.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include <Kelvo/Joint.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -182,6 +185,54 @@ TEST(CalcFatigue, WeldShearOverTheTwoThroatsOfTheGirdersOwnWeld)
 			ASSERT_GT(std::fabs(dv), 0.5) << r;
 			EXPECT_NEAR(std::atof(g->GetTextMatrix(r, 10)), dv, 0.05 + 0.005 * std::fabs(dv)) << r;
 		}
+	}
+}
+
+// Over an interior support the shear flow S·Q/(Iv·Σa) divides by the cracked
+// section's Iv: the flange's first moment Q is taken about that section's
+// neutral axis too, not the composite section's, which lies higher and gave
+// the upper weld a smaller Q than the section it is divided by.
+TEST(CalcFatigue, WeldShearAtAHoggingSupportTakesTheCrackedSectionsNeutralAxis)
+{
+	CalcProject p;
+	p.BuildModels();
+	p.Solve();
+	p.data.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	p.Open(30053);
+	auto* s = p.Step<CCalcFatigue>(30053);
+
+	CFemModelingCalc fem(&p.data, &p.calc);
+	CFemStressCalc stress(&p.data, &p.calc);
+	long nElem = 0;
+	double dRatio = 0.0;
+	const long nJoint = fem.GetMaxFatigueIndex(4, nElem, dRatio, 1);
+	ASSERT_GE(nJoint, 0);
+	CPlateBasicIndex* pBx = p.calc.GetBxByJoint(p.calc.GetModelingFemData(3)->GetJoint((WORD)nJoint));
+	ASSERT_NE(pBx, nullptr);
+	const long nG = fem.GetGirderNoByJointID(nJoint);
+	const double dSta = pBx->GetStation();
+	ASSERT_FALSE(pBx->IsDanbuJijum());
+	ASSERT_FALSE(stress.IsPositive(4, nG, dSta));
+	stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
+	const double dYvsu = stress.GetMapValueSecStress("Yvsu");
+	const double dYvsl = stress.GetMapValueSecStress("Yvsl");
+	const double dIrv = stress.GetMapValueSecStress("Irv");
+	fem.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
+	// The two axes lie far enough apart for the grids to tell them apart.
+	ASSERT_GT(std::fabs(fem.GetMapValueSecCo("Yvsu") - dYvsu), 1.0);
+
+	const struct
+	{
+		CGridCtrl* pGrid;
+		double dY;
+	} sides[] = {{&s->GetGridShearUpper(), dYvsu}, {&s->GetGridShearLower(), -dYvsl}};
+	for (const auto& side : sides)
+	{
+		CGridCtrl& g = *side.pGrid;
+		EXPECT_NEAR(std::atof(g.GetTextMatrix(1, 5)), side.dY, 0.051);
+		EXPECT_NEAR(std::atof(g.GetTextMatrix(1, 7)), dIrv, 0.5 + 1e-9 * dIrv);
+		const double t = std::atof(g.GetTextMatrix(1, 2)), A = std::atof(g.GetTextMatrix(1, 4));
+		EXPECT_NEAR(std::atof(g.GetTextMatrix(1, 6)), (side.dY - t / 2.0) * A, 0.5 + 1e-6 * std::fabs(side.dY * A));
 	}
 }
 }
