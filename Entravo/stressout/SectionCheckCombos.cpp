@@ -286,6 +286,7 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 		double dLimit;
 		int nMinusFormula;
 		const char* pszMissing;  // the missing section property, or null
+		const char* pszNoLimit;  // the design strength the limit lacks, or null
 	};
 	const double Iv = d.Co("Iv33"), Irv = d.Sec("Irv");
 	// Without the moment of inertia (or the modular ratio at the deck) the
@@ -296,14 +297,21 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 	const double dDeckPost = pszNoDeck ? 0.0 : (bPos ? Md / Iv * d.Co("Yvcu") / n : Md / Irv * d.Sec("Yvru"));
 	const double dUpPost = pszNoI ? 0.0 : (bPos ? Md / Iv * d.Co("Yvsu") : Md / Irv * d.Sec("Yvsu"));
 	const double dDnPost = pszNoI ? 0.0 : (bPos ? Md / Iv * d.Co("Yvsl") : Md / Irv * d.Sec("Yvsl"));
+	// The deck: concrete at 3/5 fck, unreduced on a hybrid section (R is the
+	// steel girder's, whose web yields before its flanges, as the calculation
+	// report takes it); the upper reinforcement at its own yield strength from
+	// the design data times R.  A strength not given leaves no limit.
+	const double dDeckLimit = bPos ? d.dFck * 3.0 / 5.0 : d.dFyRebar * R;
+	const char* pszNoDeckLimit = bPos ? (d.dFck > 0.0 ? nullptr : kNoLimitConc)
+	                                  : (d.dFyRebar > 0.0 ? nullptr : kNoLimitRebar);
 	const Place places[3] = {
 	    {bPos ? kPlaceDeckPos : kPlaceDeckNeg, true, 0.0, dDeckPost, d.Sec("Sigma_vcu_l"), d.Sec("Sigma_vcu_w"),
-	     d.Sec("Sigma_cu1"), d.Sec("Sigma_cu2"), std::fabs(d.Sec("Sigma_cut")), bPos,
-	     bPos ? d.dFck * 3.0 / 5.0 * R : 400.0 * R, 1, pszNoDeck},
+	     d.Sec("Sigma_cu1"), d.Sec("Sigma_cu2"), std::fabs(d.Sec("Sigma_cut")), bPos, dDeckLimit, 1, pszNoDeck,
+	     pszNoDeckLimit},
 	    {kPlaceUpper, false, d.Sec("Sigma_su"), dUpPost, d.Sec("Sigma_vsu_l"), d.Sec("Sigma_vsu_w"),
-	     d.Sec("Sigma_vsu1"), d.Sec("Sigma_vsu2"), std::fabs(d.Sec("Sigma_sut")), bPos, fyUp * R, 3, pszNoI},
+	     d.Sec("Sigma_vsu1"), d.Sec("Sigma_vsu2"), std::fabs(d.Sec("Sigma_sut")), bPos, fyUp * R, 3, pszNoI, nullptr},
 	    {kPlaceLower, false, d.Sec("Sigma_sl"), dDnPost, d.Sec("Sigma_vsl_l"), d.Sec("Sigma_vsl_w"),
-	     d.Sec("Sigma_vsl1"), d.Sec("Sigma_vsl2"), std::fabs(d.Sec("Sigma_slt")), !bPos, fyDn * R, 4, pszNoI},
+	     d.Sec("Sigma_vsl1"), d.Sec("Sigma_vsl2"), std::fabs(d.Sec("Sigma_slt")), !bPos, fyDn * R, 4, pszNoI, nullptr},
 	};
 
 	for (const Place& pl : places)
@@ -312,6 +320,11 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 		if (pl.pszMissing)
 		{
 			s.Format(kYieldMissing, pl.pszMissing);
+			arrLines.Add(s);
+		}
+		if (pl.pszNoLimit)
+		{
+			s.Format(kYieldNoLimit, pl.pszNoLimit);
 			arrLines.Add(s);
 		}
 		if (bWind)
@@ -366,15 +379,20 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 			}
 			arrLines.Add(f);
 			// Equality fails: |Σf| must stay below the limit.
-			const bool bOk = pl.pszMissing == nullptr && std::fabs(dSum) < pl.dLimit;
+			const bool bOk = pl.pszMissing == nullptr && pl.pszNoLimit == nullptr && std::fabs(dSum) < pl.dLimit;
 			CString sCmp;
 			if (pl.bDeck && bPos)
-				sCmp = CString(bOk ? kCmpDeckLess : kCmpDeckNotLess) + (d.bHybrid ? kCmpDeckR : "") + kCmpDeckFck;
+				sCmp = (pl.pszNoLimit ? CString(kCmpNoLimit) + "(3/5)" : CString(bOk ? kCmpDeckLess : kCmpDeckNotLess)) +
+				       kCmpDeckFck;
 			else
-				sCmp = CString(bOk ? kCmpFyLess : kCmpFyNotLess) + (d.bHybrid ? kCmpFyR : "");
+				sCmp = (pl.pszNoLimit ? CString(kCmpNoLimit) + "f y" : CString(bOk ? kCmpFyLess : kCmpFyNotLess)) +
+				       (d.bHybrid ? kCmpFyR : "");
 			CString sSum, sVerdict;
 			sSum.Format(kYieldSum, dSum);
-			sVerdict.Format(kYieldVerdict[nCheck][bOk ? 0 : 1], (LPCTSTR)sCmp, pl.dLimit);
+			if (pl.pszNoLimit)
+				sVerdict.Format(kYieldVerdictNoLimit, (LPCTSTR)sCmp, kYieldCaseLabel[nCheck]);
+			else
+				sVerdict.Format(kYieldVerdict[nCheck][bOk ? 0 : 1], (LPCTSTR)sCmp, pl.dLimit);
 			arrLines.Add(sSum + sVerdict);
 		};
 		check(0, D + 2.15 * pl.v + pl.c1 + pl.c2 + st);

@@ -417,9 +417,16 @@ constexpr const char* kYieldSum = "         = %.3f MPa ";
 // A section property the stress after composite action needs is missing:
 // the place's checks cannot pass.
 constexpr const char* kYieldMissing = "     합성후 고정하중 응력 : %s 없음    .... N.G";
+// The limit of a place has no value: its design strength is not given.
+constexpr const char* kYieldNoLimit = "     입력 없음 : %s    .... N.G";
+constexpr const char* kNoLimitConc = "바닥판 콘크리트 fck";
+constexpr const char* kNoLimitRebar = "철근 항복강도 fy";
+constexpr const char* kYieldVerdictNoLimit = "%s = -  MPa  -------- N.G %s";
+constexpr const char* kYieldCaseLabel[4] = {"(크리프,건조수축 포함시)", "(크리프,건조수축 제외시)", "(활하중 비재하시)",
+                                            "(활하중 재하시)"};
+constexpr const char* kCmpNoLimit = "  :  ";
 constexpr const char* kCmpDeckLess = "  <  (3/5)";
 constexpr const char* kCmpDeckNotLess = "  ≥ (3/5)";
-constexpr const char* kCmpDeckR = "R × ";
 constexpr const char* kCmpDeckFck = "f ck";
 constexpr const char* kCmpFyLess = "  <  f y";
 constexpr const char* kCmpFyNotLess = "  ≥ f y";

@@ -891,14 +891,55 @@ TEST(SectionCheck, YieldCheckFailsAtTheLimit)
 	EXPECT_EQ(v[(size_t)n + 1], "     합성전 고정하중 응력 = 100.000 MPa");
 	EXPECT_EQ(v[(size_t)n + 6], "     Σf = 1.3 × (100.000 + 0.000) + 2.15 × 20.000 + (62.000)");
 	EXPECT_EQ(v[(size_t)n + 7], "         = 235.000 MPa   ≥ f y = 235.00 MPa  -------- N.G (크리프,건조수축 제외시)");
-	// The deck check of a hybrid positive section names R × f ck.
-	d.bHybrid = TRUE;
-	d.mapStress["HyR_Pos"] = 0.5;
-	arr.RemoveAll();
-	CPlateStressOut::SectionCheckYield(arr, d);
-	const auto w = SectionLines(arr);
-	EXPECT_NE(StartingWith(w, "         = 0.000 MPa   <  (3/5)R × f ck = 8.10 MPa  -------- O.K").size(), 0u);
-	EXPECT_EQ(w.back(), "");
+	EXPECT_EQ(v.back(), "");
+}
+
+// The deck's limit: the concrete at 3/5 fck whether the girder is hybrid or
+// not (R belongs to the steel girder), the upper reinforcement at the yield
+// strength the design data gives it, times R; a strength not given leaves
+// no limit and the deck's checks fail, naming it.
+TEST(SectionCheck, DeckYieldLimitTakesTheDesignStrengths)
+{
+	const struct
+	{
+		const char* what;
+		bool bPositive, bHybrid;
+		double R, fck, fyRebar;
+		const char* pszVerdict;  // check A of the deck, after "= 0.000 MPa "
+		const char* pszNote;     // the line under the heading, or null
+	} cases[] = {
+	    {"plain concrete", true, false, 1.0, 27.0, 400.0, "  <  (3/5)f ck = 16.20 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
+	    {"hybrid concrete", true, true, 0.8, 27.0, 400.0, "  <  (3/5)f ck = 16.20 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
+	    {"SD30 bars", false, false, 1.0, 27.0, 300.0, "  <  f y = 300.00 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
+	    {"hybrid SD40 bars", false, true, 0.9, 27.0, 400.0, "  <  f y × R = 360.00 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
+	    {"no fck", true, false, 1.0, 0.0, 400.0, "  :  (3/5)f ck = -  MPa  -------- N.G (크리프,건조수축 포함시)",
+	     "     입력 없음 : 바닥판 콘크리트 fck    .... N.G"},
+	    {"no bar fy", false, false, 1.0, 27.0, 0.0, "  :  f y = -  MPa  -------- N.G (크리프,건조수축 포함시)",
+	     "     입력 없음 : 철근 항복강도 fy    .... N.G"},
+	};
+	for (const auto& c : cases)
+	{
+		Data d = Section(c.bPositive, false);
+		d.bHybrid = c.bHybrid;
+		d.mapStress["HyR_Pos"] = c.R;
+		d.dFck = c.fck;
+		d.dFyRebar = c.fyRebar;
+		d.mapCoef["Iv33"] = 1.0;
+		d.mapStress["Irv"] = 1.0;
+		d.mapStress["N"] = 8.0;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckYield(arr, d);
+		const auto v = SectionLines(arr);
+		const long n = IndexOf(v, c.bPositive ? "   ① 바닥판 콘크리트" : "   ① 상부바닥판 REBAR");
+		ASSERT_GE(n, 0) << c.what;
+		size_t k = (size_t)n + 1;
+		if (c.pszNote)
+			EXPECT_EQ(v[k++], c.pszNote) << c.what;
+		// The two value lines, then check A's formula and its verdict.
+		EXPECT_EQ(v[k + 3], std::string("         = 0.000 MPa ") + c.pszVerdict) << c.what;
+		for (const auto& l : v)
+			EXPECT_EQ(l.find(" 0.00 MPa"), std::string::npos) << c.what << ": " << l;
+	}
 }
 
 // Each flange is held to its own plate's yield point, by grade and thickness
