@@ -4,6 +4,7 @@
 
 #include "Entravo/stressout/PlateStressOut.h"
 #include "Entravo/stressout/SectionCheckData.h"
+#include "Entravo/stressout/SectionCheckFormat.h"
 #include "Entravo/stressout/SectionCheckText.h"
 #include "VelmoCalc/stress/AllowStress.h"
 
@@ -333,12 +334,12 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 		{
 			if (!pl.bDeck)
 			{
-				s.Format(kValPreDead, pl.p);
+				s = section_check_format::FormatValues(kValPreDead, {pl.p});
 				arrLines.Add(s);
 			}
-			s.Format(kValPostDead, pl.dd);
+			s = section_check_format::FormatValues(kValPostDead, {pl.dd});
 			arrLines.Add(s);
-			s.Format(kValPostLive, pl.v);
+			s = section_check_format::FormatValues(kValPostLive, {pl.v});
 			arrLines.Add(s);
 		}
 		const double D = pl.bDeck ? 1.3 * pl.dd : 1.3 * (pl.p + pl.dd);
@@ -347,34 +348,21 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 
 		// One check: its formula line, then Σf and the verdict in one line.
 		auto check = [&](int nCheck, double dSum) {
+			using section_check_format::FormatValues;
 			const char* pszF = kYieldFormula[nCheck][nFormula];
 			const double p = pl.p, dd = pl.dd, v = pl.v, w = pl.w, c1 = pl.c1, c2 = pl.c2, t = pl.t;
 			CString f;
 			switch (nCheck)
 			{
 			case 0:
-				if (pl.bDeck)
-					f.Format(pszF, dd, v, c1, c2, t);
-				else
-					f.Format(pszF, p, dd, v, c1, c2, t);
+				f = pl.bDeck ? FormatValues(pszF, {dd, v, c1, c2, t}) : FormatValues(pszF, {p, dd, v, c1, c2, t});
 				break;
-			case 1:
-				if (pl.bDeck)
-					f.Format(pszF, dd, v, t);
-				else
-					f.Format(pszF, p, dd, v, t);
-				break;
+			case 1: f = pl.bDeck ? FormatValues(pszF, {dd, v, t}) : FormatValues(pszF, {p, dd, v, t}); break;
 			case 2:
-				if (pl.bDeck)
-					f.Format(pszF, dd, w, c1, c2, t);
-				else
-					f.Format(pszF, p, dd, w, c1, c2, t);
+				f = pl.bDeck ? FormatValues(pszF, {dd, w, c1, c2, t}) : FormatValues(pszF, {p, dd, w, c1, c2, t});
 				break;
 			default:
-				if (pl.bDeck)
-					f.Format(pszF, dd, v, w, c1, c2, t);
-				else
-					f.Format(pszF, p, dd, v, w, c1, c2, t);
+				f = pl.bDeck ? FormatValues(pszF, {dd, v, w, c1, c2, t}) : FormatValues(pszF, {p, dd, v, w, c1, c2, t});
 				break;
 			}
 			arrLines.Add(f);
@@ -388,7 +376,9 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 				sCmp = (pl.pszNoLimit ? CString(kCmpNoLimit) + "f y" : CString(bOk ? kCmpFyLess : kCmpFyNotLess)) +
 				       (d.bHybrid ? kCmpFyR : "");
 			CString sSum, sVerdict;
-			sSum.Format(kYieldSum, dSum);
+			// A stress the calculation could not give leaves Σf without a
+			// value: shown as "-", and the check fails (no comparison holds).
+			sSum = section_check_format::FormatValues(kYieldSum, {dSum});
 			if (pl.pszNoLimit)
 				sVerdict.Format(kYieldVerdictNoLimit, (LPCTSTR)sCmp, kYieldCaseLabel[nCheck]);
 			else

@@ -280,8 +280,11 @@ constexpr const char* kFlangeNg = "     υflange = υ + υt   = %4.1f   MPa  >  
 // A grade or thickness the allowable-stress table has no row for: the
 // allowable is missing, the check cannot pass, and the line names the plate.
 constexpr const char* kNoAllowNote = "(허용응력 없음 : %s%s, t = %.1f mm)";
-constexpr const char* kWebNoAllow = "     υweb    = υ + υt   = %4.1f   MPa  :  υa = -  %s  ------ N.G";
-constexpr const char* kFlangeNoAllow = "     υflange = υ + υt   = %4.1f   MPa  :  υa = -  %s  ------ N.G";
+constexpr const char* kWebNoAllow = "     υweb    = υ + υt   = %s   MPa  :  υa = -  %s  ------ N.G";
+constexpr const char* kFlangeNoAllow = "     υflange = υ + υt   = %s   MPa  :  υa = -  %s  ------ N.G";
+// Beside a shear check whose stress the calculation could not give (a
+// section property it divides by is missing).
+constexpr const char* kShearNoValue = "  (계산값 없음)";
 constexpr const char* kWindCheckNoAllow = "                            υ,υt,υw  : υa = -  %s  ------ N.G";
 constexpr const char* kWindShear = "- 풍하중 재하시의 전단응력";
 constexpr const char* kWithoutLive = "  · 활하중 비재하시";

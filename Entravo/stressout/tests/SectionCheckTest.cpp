@@ -535,6 +535,41 @@ TEST(SectionCheck, ShearChecksFailAtTheAllowable)
 	EXPECT_NE(StartingWith(SectionLines(arr), "                            υ,υt,υw").find("N.G"), std::string::npos);
 }
 
+// Where a section property the stresses divide by is missing the
+// calculation leaves inf or NaN: the shear lines show "-", never "nan" or
+// "inf", and every check they reach fails, saying the value is missing.
+TEST(SectionCheck, ShearWithoutAValueFailsAndShowsADash)
+{
+	Data d = Section(true, true);
+	for (const char* k : {"Nut_Web", "Nut_FL", "Nuw", "Mwa", "Twa", "Fw"})
+		d.mapStress[k] = NAN;
+	for (const char* k : {"Nut_Web_w", "Nuw_w", "Nu_wl"})
+		d.mapStress[k] = INFINITY;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckShearTorsion(arr, d);
+	const auto v = SectionLines(arr);
+	ASSERT_GT(d.dShearAllow, 0.0);
+	for (const auto& l : v)
+	{
+		EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+		EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+		EXPECT_EQ(l.find("O.K"), std::string::npos) << l;
+	}
+	char szWeb[160];
+	std::snprintf(szWeb, sizeof szWeb, "     υweb    = υ + υt   = -   MPa  >  υa = %.3f Mpa  ------ N.G  (계산값 없음)",
+	              d.dShearAllow);
+	EXPECT_TRUE(Has(v, szWeb)) << StartingWith(v, "     υweb");
+	EXPECT_TRUE(Has(v, "  fw = 뒴비틀림에 의한 수직응력          : Mwa·Wn / Iw                 = - MPa"));
+	long nWindChecks = 0;
+	for (const auto& l : v)
+		if (l.find("υ,υt,υw") != std::string::npos)
+		{
+			++nWindChecks;
+			EXPECT_NE(l.find("N.G  (계산값 없음)"), std::string::npos) << l;
+		}
+	EXPECT_EQ(nWindChecks, 2);
+}
+
 // The wind blocks judge the web's υ + υt and the flange's υt + υw against
 // the raised allowable, as the check without wind does, not each part alone.
 TEST(SectionCheck, WindShearChecksJudgeTheSumsOfWebAndFlange)
@@ -1020,6 +1055,44 @@ TEST(SectionCheck, YieldCheckWithoutTheCompositeInertiaFailsWithoutInfOrNan)
 		else
 			EXPECT_EQ(v[(size_t)nUp + 1].find("없음"), std::string::npos);
 	}
+}
+
+// A stress of a place the calculation could not give: Σf has no value, the
+// lines show "-" and the place's checks fail.
+TEST(SectionCheck, YieldCheckWithoutAStressFailsAndShowsADash)
+{
+	Data d = Section(true, true);
+	d.mapCoef["Iv33"] = 1.0e10;
+	d.mapStress["N"] = 8.0;
+	d.mapStress["Sigma_vsu_l"] = NAN;
+	d.mapStress["Sigma_vsl_w"] = INFINITY;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckYield(arr, d);
+	const auto v = SectionLines(arr);
+	for (const auto& l : v)
+	{
+		EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+		EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+	}
+	const long nUp = IndexOf(v, "   ② 강재 주형 상판"), nDn = IndexOf(v, "   ③ 강재 주형 하판");
+	ASSERT_GE(nUp, 0);
+	ASSERT_GT(nDn, nUp);
+	// The upper flange: the three checks that hold the live-load stress fail,
+	// the one with wind and without live load stands.
+	EXPECT_EQ(v[(size_t)nUp + 2], "     Σf = 1.3 × (0.000 + 0.000) + 2.15 × - + (0.000) + (0.000) + (0.000)");
+	EXPECT_EQ(v[(size_t)nUp + 3].rfind("         = - MPa   ≥ f y = ", 0), 0u) << v[(size_t)nUp + 3];
+	auto count = [&](long nFrom, long nTo, const char* psz) {
+		long n = 0;
+		for (long i = nFrom; i < nTo; ++i)
+			n += v[(size_t)i].find(psz) != std::string::npos ? 1 : 0;
+		return n;
+	};
+	EXPECT_EQ(count(nUp, nDn, "N.G"), 3);
+	EXPECT_NE(StartingWith(std::vector<std::string>(v.begin() + nUp, v.begin() + nDn), "         = 0.000 MPa ")
+	              .find("O.K (활하중 비재하시)"),
+	          std::string::npos);
+	// The lower flange: the two checks with wind.
+	EXPECT_EQ(count(nDn, (long)v.size(), "N.G"), 2);
 }
 
 namespace section_check_test
