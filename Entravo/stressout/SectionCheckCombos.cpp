@@ -275,7 +275,8 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 		if (dFy > 0.0)
 			return dFy;
 		const CString& sName = nPlate == 0 || d.sLowerGradeName.IsEmpty() ? d.sUpperGradeName : d.sLowerGradeName;
-		return SectionCheckYieldStress(sName);
+		// A flange without a grade has no yield point to take.
+		return sName.IsEmpty() ? 0.0 : SectionCheckYieldStress(sName);
 	};
 	const double fyUp = plateYield(0), fyDn = plateYield(1);
 	struct Place
@@ -310,9 +311,11 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 	     d.Sec("Sigma_cu1"), d.Sec("Sigma_cu2"), std::fabs(d.Sec("Sigma_cut")), bPos, dDeckLimit, 1, pszNoDeck,
 	     pszNoDeckLimit},
 	    {kPlaceUpper, false, d.Sec("Sigma_su"), dUpPost, d.Sec("Sigma_vsu_l"), d.Sec("Sigma_vsu_w"),
-	     d.Sec("Sigma_vsu1"), d.Sec("Sigma_vsu2"), std::fabs(d.Sec("Sigma_sut")), bPos, fyUp * R, 3, pszNoI, nullptr},
+	     d.Sec("Sigma_vsu1"), d.Sec("Sigma_vsu2"), std::fabs(d.Sec("Sigma_sut")), bPos, fyUp * R, 3, pszNoI,
+	     fyUp > 0.0 ? nullptr : kNoLimitSteelUp},
 	    {kPlaceLower, false, d.Sec("Sigma_sl"), dDnPost, d.Sec("Sigma_vsl_l"), d.Sec("Sigma_vsl_w"),
-	     d.Sec("Sigma_vsl1"), d.Sec("Sigma_vsl2"), std::fabs(d.Sec("Sigma_slt")), !bPos, fyDn * R, 4, pszNoI, nullptr},
+	     d.Sec("Sigma_vsl1"), d.Sec("Sigma_vsl2"), std::fabs(d.Sec("Sigma_slt")), !bPos, fyDn * R, 4, pszNoI,
+	     fyDn > 0.0 ? nullptr : kNoLimitSteelDn},
 	};
 
 	for (const Place& pl : places)

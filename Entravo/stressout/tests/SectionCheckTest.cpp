@@ -1007,6 +1007,18 @@ TEST(SectionCheck, EachFlangeYieldsAtItsOwnPlatesYieldPoint)
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckYield(arr, d);
 	EXPECT_EQ(limitAfter(SectionLines(arr), "   ③ 강재 주형 하판"), "f y = 360.00 MP");
+	// Flanges without a grade have no yield point: their checks fail, naming it.
+	for (auto& g : d.sGrade)
+		g[0] = "";
+	d.sUpperGradeName = d.sLowerGradeName = "";
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckYield(arr, d);
+	const auto w = SectionLines(arr);
+	EXPECT_EQ(limitAfter(w, "   ② 강재 주형 상판"), "f y = -  MPa  -");
+	EXPECT_EQ(w[(size_t)IndexOf(w, "   ② 강재 주형 상판") + 1], "     입력 없음 : 상판 강종 (항복점 fy)    .... N.G");
+	EXPECT_EQ(w[(size_t)IndexOf(w, "   ③ 강재 주형 하판") + 1], "     입력 없음 : 하판 강종 (항복점 fy)    .... N.G");
+	for (size_t i = (size_t)IndexOf(w, "   ② 강재 주형 상판"); i < w.size(); ++i)
+		EXPECT_EQ(w[i].find("O.K"), std::string::npos) << w[i];
 }
 
 TEST(SectionCheck, YieldCheckWithoutTheCompositeInertiaFailsWithoutInfOrNan)
