@@ -4,6 +4,7 @@
 
 #include "Entravo/stressout/PlateStressOut.h"
 #include "Entravo/stressout/SectionCheckData.h"
+#include "Entravo/stressout/SectionCheckFormat.h"
 #include "Entravo/stressout/SectionCheckText.h"
 #include "VelmoCalc/stress/AllowStress.h"
 
@@ -274,7 +275,8 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 		if (dFy > 0.0)
 			return dFy;
 		const CString& sName = nPlate == 0 || d.sLowerGradeName.IsEmpty() ? d.sUpperGradeName : d.sLowerGradeName;
-		return SectionCheckYieldStress(sName);
+		// A flange without a grade has no yield point to take.
+		return sName.IsEmpty() ? 0.0 : SectionCheckYieldStress(sName);
 	};
 	const double fyUp = plateYield(0), fyDn = plateYield(1);
 	struct Place
@@ -286,6 +288,7 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 		double dLimit;
 		int nMinusFormula;
 		const char* pszMissing;  // the missing section property, or null
+		const char* pszNoLimit;  // the design strength the limit lacks, or null
 	};
 	const double Iv = d.Co("Iv33"), Irv = d.Sec("Irv");
 	// Without the moment of inertia (or the modular ratio at the deck) the
@@ -296,14 +299,23 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 	const double dDeckPost = pszNoDeck ? 0.0 : (bPos ? Md / Iv * d.Co("Yvcu") / n : Md / Irv * d.Sec("Yvru"));
 	const double dUpPost = pszNoI ? 0.0 : (bPos ? Md / Iv * d.Co("Yvsu") : Md / Irv * d.Sec("Yvsu"));
 	const double dDnPost = pszNoI ? 0.0 : (bPos ? Md / Iv * d.Co("Yvsl") : Md / Irv * d.Sec("Yvsl"));
+	// The deck: concrete at 3/5 fck, unreduced on a hybrid section (R is the
+	// steel girder's, whose web yields before its flanges, as the calculation
+	// report takes it); the upper reinforcement at its own yield strength from
+	// the design data times R.  A strength not given leaves no limit.
+	const double dDeckLimit = bPos ? d.dFck * 3.0 / 5.0 : d.dFyRebar * R;
+	const char* pszNoDeckLimit = bPos ? (d.dFck > 0.0 ? nullptr : kNoLimitConc)
+	                                  : (d.dFyRebar > 0.0 ? nullptr : kNoLimitRebar);
 	const Place places[3] = {
 	    {bPos ? kPlaceDeckPos : kPlaceDeckNeg, true, 0.0, dDeckPost, d.Sec("Sigma_vcu_l"), d.Sec("Sigma_vcu_w"),
-	     d.Sec("Sigma_cu1"), d.Sec("Sigma_cu2"), std::fabs(d.Sec("Sigma_cut")), bPos,
-	     bPos ? d.dFck * 3.0 / 5.0 * R : 400.0 * R, 1, pszNoDeck},
+	     d.Sec("Sigma_cu1"), d.Sec("Sigma_cu2"), std::fabs(d.Sec("Sigma_cut")), bPos, dDeckLimit, 1, pszNoDeck,
+	     pszNoDeckLimit},
 	    {kPlaceUpper, false, d.Sec("Sigma_su"), dUpPost, d.Sec("Sigma_vsu_l"), d.Sec("Sigma_vsu_w"),
-	     d.Sec("Sigma_vsu1"), d.Sec("Sigma_vsu2"), std::fabs(d.Sec("Sigma_sut")), bPos, fyUp * R, 3, pszNoI},
+	     d.Sec("Sigma_vsu1"), d.Sec("Sigma_vsu2"), std::fabs(d.Sec("Sigma_sut")), bPos, fyUp * R, 3, pszNoI,
+	     fyUp > 0.0 ? nullptr : kNoLimitSteelUp},
 	    {kPlaceLower, false, d.Sec("Sigma_sl"), dDnPost, d.Sec("Sigma_vsl_l"), d.Sec("Sigma_vsl_w"),
-	     d.Sec("Sigma_vsl1"), d.Sec("Sigma_vsl2"), std::fabs(d.Sec("Sigma_slt")), !bPos, fyDn * R, 4, pszNoI},
+	     d.Sec("Sigma_vsl1"), d.Sec("Sigma_vsl2"), std::fabs(d.Sec("Sigma_slt")), !bPos, fyDn * R, 4, pszNoI,
+	     fyDn > 0.0 ? nullptr : kNoLimitSteelDn},
 	};
 
 	for (const Place& pl : places)
@@ -314,18 +326,23 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 			s.Format(kYieldMissing, pl.pszMissing);
 			arrLines.Add(s);
 		}
+		if (pl.pszNoLimit)
+		{
+			s.Format(kYieldNoLimit, pl.pszNoLimit);
+			arrLines.Add(s);
+		}
 		if (bWind)
 			arrLines.Add(kYieldWindText[0]);
 		else
 		{
 			if (!pl.bDeck)
 			{
-				s.Format(kValPreDead, pl.p);
+				s = section_check_format::FormatValues(kValPreDead, {pl.p});
 				arrLines.Add(s);
 			}
-			s.Format(kValPostDead, pl.dd);
+			s = section_check_format::FormatValues(kValPostDead, {pl.dd});
 			arrLines.Add(s);
-			s.Format(kValPostLive, pl.v);
+			s = section_check_format::FormatValues(kValPostLive, {pl.v});
 			arrLines.Add(s);
 		}
 		const double D = pl.bDeck ? 1.3 * pl.dd : 1.3 * (pl.p + pl.dd);
@@ -334,47 +351,41 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 
 		// One check: its formula line, then Σf and the verdict in one line.
 		auto check = [&](int nCheck, double dSum) {
+			using section_check_format::FormatValues;
 			const char* pszF = kYieldFormula[nCheck][nFormula];
 			const double p = pl.p, dd = pl.dd, v = pl.v, w = pl.w, c1 = pl.c1, c2 = pl.c2, t = pl.t;
 			CString f;
 			switch (nCheck)
 			{
 			case 0:
-				if (pl.bDeck)
-					f.Format(pszF, dd, v, c1, c2, t);
-				else
-					f.Format(pszF, p, dd, v, c1, c2, t);
+				f = pl.bDeck ? FormatValues(pszF, {dd, v, c1, c2, t}) : FormatValues(pszF, {p, dd, v, c1, c2, t});
 				break;
-			case 1:
-				if (pl.bDeck)
-					f.Format(pszF, dd, v, t);
-				else
-					f.Format(pszF, p, dd, v, t);
-				break;
+			case 1: f = pl.bDeck ? FormatValues(pszF, {dd, v, t}) : FormatValues(pszF, {p, dd, v, t}); break;
 			case 2:
-				if (pl.bDeck)
-					f.Format(pszF, dd, w, c1, c2, t);
-				else
-					f.Format(pszF, p, dd, w, c1, c2, t);
+				f = pl.bDeck ? FormatValues(pszF, {dd, w, c1, c2, t}) : FormatValues(pszF, {p, dd, w, c1, c2, t});
 				break;
 			default:
-				if (pl.bDeck)
-					f.Format(pszF, dd, v, w, c1, c2, t);
-				else
-					f.Format(pszF, p, dd, v, w, c1, c2, t);
+				f = pl.bDeck ? FormatValues(pszF, {dd, v, w, c1, c2, t}) : FormatValues(pszF, {p, dd, v, w, c1, c2, t});
 				break;
 			}
 			arrLines.Add(f);
 			// Equality fails: |Σf| must stay below the limit.
-			const bool bOk = pl.pszMissing == nullptr && std::fabs(dSum) < pl.dLimit;
+			const bool bOk = pl.pszMissing == nullptr && pl.pszNoLimit == nullptr && std::fabs(dSum) < pl.dLimit;
 			CString sCmp;
 			if (pl.bDeck && bPos)
-				sCmp = CString(bOk ? kCmpDeckLess : kCmpDeckNotLess) + (d.bHybrid ? kCmpDeckR : "") + kCmpDeckFck;
+				sCmp = (pl.pszNoLimit ? CString(kCmpNoLimit) + "(3/5)" : CString(bOk ? kCmpDeckLess : kCmpDeckNotLess)) +
+				       kCmpDeckFck;
 			else
-				sCmp = CString(bOk ? kCmpFyLess : kCmpFyNotLess) + (d.bHybrid ? kCmpFyR : "");
+				sCmp = (pl.pszNoLimit ? CString(kCmpNoLimit) + "f y" : CString(bOk ? kCmpFyLess : kCmpFyNotLess)) +
+				       (d.bHybrid ? kCmpFyR : "");
 			CString sSum, sVerdict;
-			sSum.Format(kYieldSum, dSum);
-			sVerdict.Format(kYieldVerdict[nCheck][bOk ? 0 : 1], (LPCTSTR)sCmp, pl.dLimit);
+			// A stress the calculation could not give leaves Σf without a
+			// value: shown as "-", and the check fails (no comparison holds).
+			sSum = section_check_format::FormatValues(kYieldSum, {dSum});
+			if (pl.pszNoLimit)
+				sVerdict.Format(kYieldVerdictNoLimit, (LPCTSTR)sCmp, kYieldCaseLabel[nCheck]);
+			else
+				sVerdict.Format(kYieldVerdict[nCheck][bOk ? 0 : 1], (LPCTSTR)sCmp, pl.dLimit);
 			arrLines.Add(sSum + sVerdict);
 		};
 		check(0, D + 2.15 * pl.v + pl.c1 + pl.c2 + st);

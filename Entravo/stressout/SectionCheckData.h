@@ -51,6 +51,8 @@ struct CPlateStressOut::SectionCheckData
 	double dEc = 0.0;
 	double dAlpha = 0.0;
 	double dFck = 27.0;
+	// Yield strength of the deck reinforcement (MPa), from the design data.
+	double dFyRebar = 400.0;
 	// Effective slab width (mm).
 	double dSlabWidth = 0.0;
 

@@ -80,6 +80,7 @@ void CPlateStressOut::StressCheckCoefOutput(CStringArray& arrLines, long nG, dou
 	d.dEc = pCalc->GetElasticModulusConc();
 	d.dAlpha = pCalc->GetThermalExpansion();
 	d.dFck = pCalc->m_dFck;
+	d.dFyRebar = pCalc->m_dFy;
 	d.dSlabWidth = modeling.GetEffectWidthSlab(nG, dSta);
 	for (long nPlate = 0; nPlate < 3; ++nPlate)
 	{

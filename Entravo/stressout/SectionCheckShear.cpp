@@ -4,6 +4,7 @@
 
 #include "Entravo/stressout/PlateStressOut.h"
 #include "Entravo/stressout/SectionCheckData.h"
+#include "Entravo/stressout/SectionCheckFormat.h"
 #include "Entravo/stressout/SectionCheckText.h"
 #include "VelmoCalc/stress/AllowStress.h"
 
@@ -11,6 +12,7 @@
 #include <string>
 
 using namespace section_check_text;
+using section_check_format::FormatValues;
 
 namespace section_check_shear
 {
@@ -32,11 +34,9 @@ void WriteWindBlock(CStringArray& arrLines, const CPlateStressOut::SectionCheckD
 		else if (i == 5)
 			pszText = pszTwa;
 		const double v = f.cMap == 'C' ? d.Co(f.pszKey) : d.Sec((std::string(f.pszKey) + pszSuffix).c_str());
-		s.Format(pszText, v);
-		arrLines.Add(s);
+		arrLines.Add(FormatValues(pszText, {v}));
 	}
-	s.Format(kShearFw[0].pszText, d.Sec((std::string("Fw") + pszSuffix).c_str()));
-	arrLines.Add(s);
+	arrLines.Add(FormatValues(kShearFw[0].pszText, {d.Sec((std::string("Fw") + pszSuffix).c_str())}));
 }
 
 // The note naming the plate whose allowable the table has no row for.
@@ -74,8 +74,11 @@ void WriteWindCheck(CStringArray& arrLines, const CPlateStressOut::SectionCheckD
 		return;
 	}
 	const std::string sfx(pszSuffix);
-	const bool bOk = WebShear(d, sfx) < dAllow && FlangeShear(d, sfx) < dFlangeAllow;
+	const double dWeb = WebShear(d, sfx), dFlange = FlangeShear(d, sfx);
+	const bool bOk = dWeb < dAllow && dFlange < dFlangeAllow;
 	s.Format(bOk ? kWindCheckOk : kWindCheckNg, dAllow);
+	if (!section_check_format::AllFinite({dWeb, dFlange}))
+		s += kShearNoValue;
 	if (dFlangeAllow != dAllow)
 	{
 		CString sFlange;
@@ -119,24 +122,25 @@ void CPlateStressOut::SectionCheckShearTorsion(CStringArray& arrLines, SectionCh
 	if (d.bWind)
 		arrLines.Add(kNoWindShear);
 	for (const FormulaLine& f : kShearLines)
-	{
-		s.Format(f.pszText, f.cMap == 'C' ? d.Co(f.pszKey) : d.Sec(f.pszKey));
-		arrLines.Add(s);
-	}
-	// Equality fails: the value must stay below the allowable.
+		arrLines.Add(FormatValues(f.pszText, {f.cMap == 'C' ? d.Co(f.pszKey) : d.Sec(f.pszKey)}));
+	// Equality fails: the value must stay below the allowable.  A shear the
+	// calculation could not give fails, shown as "-".
 	const double dWeb = WebShear(d, ""), dFlange = FlangeShear(d, "");
 	if (dAllow > 0.0)
-		s.Format(dWeb < dAllow ? kWebOk : kWebNg, dWeb, dAllow);
+		s = FormatValues(dWeb < dAllow ? kWebOk : kWebNg, {dWeb, dAllow});
 	else
-		s.Format(kWebNoAllow, dWeb, (LPCTSTR)NoAllowNote(d.sGrade[2], d.dThick[2]));
+		s.Format(kWebNoAllow, (LPCTSTR)FormatValues("%4.1f", {dWeb}), (LPCTSTR)NoAllowNote(d.sGrade[2], d.dThick[2]));
+	if (!std::isfinite(dWeb))
+		s += kShearNoValue;
 	arrLines.Add(s);
 	if (dFlangeAllow > 0.0)
-		s.Format(dFlange < dFlangeAllow ? kFlangeOk : kFlangeNg, dFlange, dFlangeAllow);
+		s = FormatValues(dFlange < dFlangeAllow ? kFlangeOk : kFlangeNg, {dFlange, dFlangeAllow});
 	else
-		s.Format(kFlangeNoAllow, dFlange, (LPCTSTR)NoAllowNote(d.sGrade[0], d.dThick[0]));
+		s.Format(kFlangeNoAllow, (LPCTSTR)FormatValues("%4.1f", {dFlange}), (LPCTSTR)NoAllowNote(d.sGrade[0], d.dThick[0]));
+	if (!std::isfinite(dFlange))
+		s += kShearNoValue;
 	arrLines.Add(s);
-	s.Format(kShearFw[0].pszText, d.Sec("Fw"));
-	arrLines.Add(s);
+	arrLines.Add(FormatValues(kShearFw[0].pszText, {d.Sec("Fw")}));
 
 	if (d.bWind)
 	{

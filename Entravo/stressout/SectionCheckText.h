@@ -280,8 +280,11 @@ constexpr const char* kFlangeNg = "     υflange = υ + υt   = %4.1f   MPa  >  
 // A grade or thickness the allowable-stress table has no row for: the
 // allowable is missing, the check cannot pass, and the line names the plate.
 constexpr const char* kNoAllowNote = "(허용응력 없음 : %s%s, t = %.1f mm)";
-constexpr const char* kWebNoAllow = "     υweb    = υ + υt   = %4.1f   MPa  :  υa = -  %s  ------ N.G";
-constexpr const char* kFlangeNoAllow = "     υflange = υ + υt   = %4.1f   MPa  :  υa = -  %s  ------ N.G";
+constexpr const char* kWebNoAllow = "     υweb    = υ + υt   = %s   MPa  :  υa = -  %s  ------ N.G";
+constexpr const char* kFlangeNoAllow = "     υflange = υ + υt   = %s   MPa  :  υa = -  %s  ------ N.G";
+// Beside a shear check whose stress the calculation could not give (a
+// section property it divides by is missing).
+constexpr const char* kShearNoValue = "  (계산값 없음)";
 constexpr const char* kWindCheckNoAllow = "                            υ,υt,υw  : υa = -  %s  ------ N.G";
 constexpr const char* kWindShear = "- 풍하중 재하시의 전단응력";
 constexpr const char* kWithoutLive = "  · 활하중 비재하시";
@@ -417,9 +420,18 @@ constexpr const char* kYieldSum = "         = %.3f MPa ";
 // A section property the stress after composite action needs is missing:
 // the place's checks cannot pass.
 constexpr const char* kYieldMissing = "     합성후 고정하중 응력 : %s 없음    .... N.G";
+// The limit of a place has no value: its design strength is not given.
+constexpr const char* kYieldNoLimit = "     입력 없음 : %s    .... N.G";
+constexpr const char* kNoLimitConc = "바닥판 콘크리트 fck";
+constexpr const char* kNoLimitRebar = "철근 항복강도 fy";
+constexpr const char* kNoLimitSteelUp = "상판 강종 (항복점 fy)";
+constexpr const char* kNoLimitSteelDn = "하판 강종 (항복점 fy)";
+constexpr const char* kYieldVerdictNoLimit = "%s = -  MPa  -------- N.G %s";
+constexpr const char* kYieldCaseLabel[4] = {"(크리프,건조수축 포함시)", "(크리프,건조수축 제외시)", "(활하중 비재하시)",
+                                            "(활하중 재하시)"};
+constexpr const char* kCmpNoLimit = "  :  ";
 constexpr const char* kCmpDeckLess = "  <  (3/5)";
 constexpr const char* kCmpDeckNotLess = "  ≥ (3/5)";
-constexpr const char* kCmpDeckR = "R × ";
 constexpr const char* kCmpDeckFck = "f ck";
 constexpr const char* kCmpFyLess = "  <  f y";
 constexpr const char* kCmpFyNotLess = "  ≥ f y";

@@ -535,6 +535,41 @@ TEST(SectionCheck, ShearChecksFailAtTheAllowable)
 	EXPECT_NE(StartingWith(SectionLines(arr), "                            υ,υt,υw").find("N.G"), std::string::npos);
 }
 
+// Where a section property the stresses divide by is missing the
+// calculation leaves inf or NaN: the shear lines show "-", never "nan" or
+// "inf", and every check they reach fails, saying the value is missing.
+TEST(SectionCheck, ShearWithoutAValueFailsAndShowsADash)
+{
+	Data d = Section(true, true);
+	for (const char* k : {"Nut_Web", "Nut_FL", "Nuw", "Mwa", "Twa", "Fw"})
+		d.mapStress[k] = NAN;
+	for (const char* k : {"Nut_Web_w", "Nuw_w", "Nu_wl"})
+		d.mapStress[k] = INFINITY;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckShearTorsion(arr, d);
+	const auto v = SectionLines(arr);
+	ASSERT_GT(d.dShearAllow, 0.0);
+	for (const auto& l : v)
+	{
+		EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+		EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+		EXPECT_EQ(l.find("O.K"), std::string::npos) << l;
+	}
+	char szWeb[160];
+	std::snprintf(szWeb, sizeof szWeb, "     υweb    = υ + υt   = -   MPa  >  υa = %.3f Mpa  ------ N.G  (계산값 없음)",
+	              d.dShearAllow);
+	EXPECT_TRUE(Has(v, szWeb)) << StartingWith(v, "     υweb");
+	EXPECT_TRUE(Has(v, "  fw = 뒴비틀림에 의한 수직응력          : Mwa·Wn / Iw                 = - MPa"));
+	long nWindChecks = 0;
+	for (const auto& l : v)
+		if (l.find("υ,υt,υw") != std::string::npos)
+		{
+			++nWindChecks;
+			EXPECT_NE(l.find("N.G  (계산값 없음)"), std::string::npos) << l;
+		}
+	EXPECT_EQ(nWindChecks, 2);
+}
+
 // The wind blocks judge the web's υ + υt and the flange's υt + υw against
 // the raised allowable, as the check without wind does, not each part alone.
 TEST(SectionCheck, WindShearChecksJudgeTheSumsOfWebAndFlange)
@@ -891,14 +926,55 @@ TEST(SectionCheck, YieldCheckFailsAtTheLimit)
 	EXPECT_EQ(v[(size_t)n + 1], "     합성전 고정하중 응력 = 100.000 MPa");
 	EXPECT_EQ(v[(size_t)n + 6], "     Σf = 1.3 × (100.000 + 0.000) + 2.15 × 20.000 + (62.000)");
 	EXPECT_EQ(v[(size_t)n + 7], "         = 235.000 MPa   ≥ f y = 235.00 MPa  -------- N.G (크리프,건조수축 제외시)");
-	// The deck check of a hybrid positive section names R × f ck.
-	d.bHybrid = TRUE;
-	d.mapStress["HyR_Pos"] = 0.5;
-	arr.RemoveAll();
-	CPlateStressOut::SectionCheckYield(arr, d);
-	const auto w = SectionLines(arr);
-	EXPECT_NE(StartingWith(w, "         = 0.000 MPa   <  (3/5)R × f ck = 8.10 MPa  -------- O.K").size(), 0u);
-	EXPECT_EQ(w.back(), "");
+	EXPECT_EQ(v.back(), "");
+}
+
+// The deck's limit: the concrete at 3/5 fck whether the girder is hybrid or
+// not (R belongs to the steel girder), the upper reinforcement at the yield
+// strength the design data gives it, times R; a strength not given leaves
+// no limit and the deck's checks fail, naming it.
+TEST(SectionCheck, DeckYieldLimitTakesTheDesignStrengths)
+{
+	const struct
+	{
+		const char* what;
+		bool bPositive, bHybrid;
+		double R, fck, fyRebar;
+		const char* pszVerdict;  // check A of the deck, after "= 0.000 MPa "
+		const char* pszNote;     // the line under the heading, or null
+	} cases[] = {
+	    {"plain concrete", true, false, 1.0, 27.0, 400.0, "  <  (3/5)f ck = 16.20 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
+	    {"hybrid concrete", true, true, 0.8, 27.0, 400.0, "  <  (3/5)f ck = 16.20 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
+	    {"SD30 bars", false, false, 1.0, 27.0, 300.0, "  <  f y = 300.00 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
+	    {"hybrid SD40 bars", false, true, 0.9, 27.0, 400.0, "  <  f y × R = 360.00 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
+	    {"no fck", true, false, 1.0, 0.0, 400.0, "  :  (3/5)f ck = -  MPa  -------- N.G (크리프,건조수축 포함시)",
+	     "     입력 없음 : 바닥판 콘크리트 fck    .... N.G"},
+	    {"no bar fy", false, false, 1.0, 27.0, 0.0, "  :  f y = -  MPa  -------- N.G (크리프,건조수축 포함시)",
+	     "     입력 없음 : 철근 항복강도 fy    .... N.G"},
+	};
+	for (const auto& c : cases)
+	{
+		Data d = Section(c.bPositive, false);
+		d.bHybrid = c.bHybrid;
+		d.mapStress["HyR_Pos"] = c.R;
+		d.dFck = c.fck;
+		d.dFyRebar = c.fyRebar;
+		d.mapCoef["Iv33"] = 1.0;
+		d.mapStress["Irv"] = 1.0;
+		d.mapStress["N"] = 8.0;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckYield(arr, d);
+		const auto v = SectionLines(arr);
+		const long n = IndexOf(v, c.bPositive ? "   ① 바닥판 콘크리트" : "   ① 상부바닥판 REBAR");
+		ASSERT_GE(n, 0) << c.what;
+		size_t k = (size_t)n + 1;
+		if (c.pszNote)
+			EXPECT_EQ(v[k++], c.pszNote) << c.what;
+		// The two value lines, then check A's formula and its verdict.
+		EXPECT_EQ(v[k + 3], std::string("         = 0.000 MPa ") + c.pszVerdict) << c.what;
+		for (const auto& l : v)
+			EXPECT_EQ(l.find(" 0.00 MPa"), std::string::npos) << c.what << ": " << l;
+	}
 }
 
 // Each flange is held to its own plate's yield point, by grade and thickness
@@ -931,6 +1007,18 @@ TEST(SectionCheck, EachFlangeYieldsAtItsOwnPlatesYieldPoint)
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckYield(arr, d);
 	EXPECT_EQ(limitAfter(SectionLines(arr), "   ③ 강재 주형 하판"), "f y = 360.00 MP");
+	// Flanges without a grade have no yield point: their checks fail, naming it.
+	for (auto& g : d.sGrade)
+		g[0] = "";
+	d.sUpperGradeName = d.sLowerGradeName = "";
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckYield(arr, d);
+	const auto w = SectionLines(arr);
+	EXPECT_EQ(limitAfter(w, "   ② 강재 주형 상판"), "f y = -  MPa  -");
+	EXPECT_EQ(w[(size_t)IndexOf(w, "   ② 강재 주형 상판") + 1], "     입력 없음 : 상판 강종 (항복점 fy)    .... N.G");
+	EXPECT_EQ(w[(size_t)IndexOf(w, "   ③ 강재 주형 하판") + 1], "     입력 없음 : 하판 강종 (항복점 fy)    .... N.G");
+	for (size_t i = (size_t)IndexOf(w, "   ② 강재 주형 상판"); i < w.size(); ++i)
+		EXPECT_EQ(w[i].find("O.K"), std::string::npos) << w[i];
 }
 
 TEST(SectionCheck, YieldCheckWithoutTheCompositeInertiaFailsWithoutInfOrNan)
@@ -979,6 +1067,44 @@ TEST(SectionCheck, YieldCheckWithoutTheCompositeInertiaFailsWithoutInfOrNan)
 		else
 			EXPECT_EQ(v[(size_t)nUp + 1].find("없음"), std::string::npos);
 	}
+}
+
+// A stress of a place the calculation could not give: Σf has no value, the
+// lines show "-" and the place's checks fail.
+TEST(SectionCheck, YieldCheckWithoutAStressFailsAndShowsADash)
+{
+	Data d = Section(true, true);
+	d.mapCoef["Iv33"] = 1.0e10;
+	d.mapStress["N"] = 8.0;
+	d.mapStress["Sigma_vsu_l"] = NAN;
+	d.mapStress["Sigma_vsl_w"] = INFINITY;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckYield(arr, d);
+	const auto v = SectionLines(arr);
+	for (const auto& l : v)
+	{
+		EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+		EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+	}
+	const long nUp = IndexOf(v, "   ② 강재 주형 상판"), nDn = IndexOf(v, "   ③ 강재 주형 하판");
+	ASSERT_GE(nUp, 0);
+	ASSERT_GT(nDn, nUp);
+	// The upper flange: the three checks that hold the live-load stress fail,
+	// the one with wind and without live load stands.
+	EXPECT_EQ(v[(size_t)nUp + 2], "     Σf = 1.3 × (0.000 + 0.000) + 2.15 × - + (0.000) + (0.000) + (0.000)");
+	EXPECT_EQ(v[(size_t)nUp + 3].rfind("         = - MPa   ≥ f y = ", 0), 0u) << v[(size_t)nUp + 3];
+	auto count = [&](long nFrom, long nTo, const char* psz) {
+		long n = 0;
+		for (long i = nFrom; i < nTo; ++i)
+			n += v[(size_t)i].find(psz) != std::string::npos ? 1 : 0;
+		return n;
+	};
+	EXPECT_EQ(count(nUp, nDn, "N.G"), 3);
+	EXPECT_NE(StartingWith(std::vector<std::string>(v.begin() + nUp, v.begin() + nDn), "         = 0.000 MPa ")
+	              .find("O.K (활하중 비재하시)"),
+	          std::string::npos);
+	// The lower flange: the two checks with wind.
+	EXPECT_EQ(count(nDn, (long)v.size(), "N.G"), 2);
 }
 
 namespace section_check_test
