@@ -28,6 +28,9 @@
 
 namespace weld_support
 {
+// The support stiffeners' row of the steel-section table.
+constexpr long kMarkJijumStiff = 6;
+
 // Slots of the total maximum and minimum in a joint's result record.
 constexpr int kTotalMaxSlot = 13;
 constexpr int kTotalMinSlot = 14;
@@ -290,10 +293,17 @@ void CXLWeldingCheck::WriteJijumStiffWeld(int bPier)
 	const double dW = pStiff->m_dWidth[0];
 	const double dT = pStiff->m_dThick[0];
 	const double dH = pStiff->GetVStiffHeight(1, dHeight);
-	CString strGrade, strOther;
+	// The welds join the support stiffeners to the web: the weaker of the
+	// stiffener's steel (its row of the steel-section table) and the web's,
+	// each by its own thickness (도로교설계기준 3.3.2.1).
+	CString strStiffGrade, strWebGrade, strOther;
 	if (CCalcGeneral* pCalcGeneral = m_pStd->GetCalcGeneral())
-		pCalcGeneral->GetMaterial(pBx, 0, strGrade, strOther);
-	const double dAllow = CAllowStress(0, 0).GetAllowStress(strGrade, dT);
+	{
+		pCalcGeneral->GetMaterial(pBx, weld_support::kMarkJijumStiff, strStiffGrade, strOther);
+		pCalcGeneral->GetMaterial(pBx, 2, strWebGrade, strOther);
+	}
+	const double dTw = pGir->GetThickFactByStation(dSta, 2, FALSE);
+	const double dAllow = CAllowStress(0, 0).GetAllowStressOfJoint(strStiffGrade, dT, strWebGrade, dTw);
 
 	// The weld pair: vertical stiffener on web where a cross beam is
 	// connected through it, web on upper flange for the other cross beams.

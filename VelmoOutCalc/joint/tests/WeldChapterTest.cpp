@@ -14,7 +14,9 @@
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/crossmember/VStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/SteelSection.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -393,6 +395,48 @@ TEST_F(WeldChapter, SupportBlocksOfTheChapter)
 	EXPECT_DOUBLE_EQ(NumOf("VSTIFF_T"), 16.0);
 	EXPECT_GT(NumOf("VSTIFF_H"), 0.0);
 	EXPECT_GT(NumOf("NU"), 0.0);
+}
+
+// The support stiffener welds join the stiffeners to the web: their
+// allowable shear is the weaker of the stiffener's steel and the web's, not
+// the upper flange's.  An SS400 stiffener under stronger flanges, or an
+// SS400 web beside a stronger stiffener, holds the block to the SS400 value.
+TEST_F(WeldChapter, SupportBlockTakesTheWeakerOfStiffenerAndWeb)
+{
+	ASSERT_FALSE(vPier.empty());
+	SetReaction(vPier[0], 1200.0, 0.0);
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint((WORD)vPier[0]));
+	ASSERT_NE(pBx, nullptr);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	pBx->AddFlag(BX_JIJUMSTIFF);
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	pGir->SetPOSAndEachPointer();
+	CVStiff* pJs = pBx->GetJijumStiff();
+	ASSERT_NE(pJs, nullptr);
+	pJs->m_dWidth[0] = pJs->m_dWidth[1] = 200.0;
+	pJs->m_dThick[0] = pJs->m_dThick[1] = 16.0;
+	const double dTw = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
+	const double dSS400 = CAllowStress(0, 0).GetAllowStress("SS400", std::max(16.0, dTw));
+	const double dFlange = CAllowStress(0, 0).GetAllowStress(pBx->GetFactChain(0, FALSE)->m_strMaterial, 16.0);
+	ASSERT_GT(dSS400, 0.0);
+	ASSERT_GT(dFlange, dSS400) << "the flanges' steel is stronger than SS400";
+
+	auto allowable = [&]() {
+		EXPECT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pWeld->m_nRow = 1;
+		pWeld->WriteJijumStiffWeld(1);
+		xl.Recalculate();
+		return NumOf("ANU");
+	};
+	dm.GetSteelSection()->SetSymbol(6, "SS400");
+	EXPECT_DOUBLE_EQ(allowable(), CAllowStress(0, 0).GetAllowStress("SS400", 16.0)) << "SS400 stiffener";
+
+	dm.GetSteelSection()->SetSymbol(6, pBx->GetFactChain(0, FALSE)->m_strMaterial);
+	for (long i = 0; pGir->GetFactChain(2, i) != nullptr; ++i)
+		pGir->GetFactChain(2, i)->m_strMaterial = "SS400";
+	EXPECT_DOUBLE_EQ(allowable(), CAllowStress(0, 0).GetAllowStress("SS400", dTw)) << "SS400 web";
 }
 }  // namespace weld_chapter_test
 
