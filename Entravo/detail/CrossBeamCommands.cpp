@@ -52,7 +52,8 @@ void FitHeight(CPlateCrossBeam* p, double rA, double rG, double rP)
 	p->sF = 80;
 	p->sE = (long)((p->m_H - 2 * 40) / p->sF);
 	p->sW = p->sE * p->sF + 2 * 40;
-	if (p->sW + 80 > p->m_H)
+	// A web too low for one pitch keeps no bolt rows, never a count below 0.
+	if (p->sW + 80 > p->m_H && p->sE > 0)
 	{
 		--p->sE;
 		p->sW = p->sE * p->sF + 2 * 40;
@@ -153,11 +154,12 @@ void CDetCrossBeamTypeDlg::ApplyBoltSpaceAll()
 		if (p->IsBracketStiff())
 		{
 			p->m_tlF = p->m_trF = (long)s;
-			p->m_tlE = (long)((p->m_tlH - 80) / p->m_tlF);
-			if (p->m_tlE * p->m_tlF + 80 > p->m_tlH)
+			// A plate too low for one pitch keeps no bolt rows.
+			p->m_tlE = std::max(0L, (long)((p->m_tlH - 80) / p->m_tlF));
+			if (p->m_tlE * p->m_tlF + 80 > p->m_tlH && p->m_tlE > 0)
 				--p->m_tlE;
-			p->m_trE = (long)((p->m_trH - 80) / p->m_trF);
-			if (p->m_trE * p->m_trF + 80 > p->m_trH)
+			p->m_trE = std::max(0L, (long)((p->m_trH - 80) / p->m_trF));
+			if (p->m_trE * p->m_trF + 80 > p->m_trH && p->m_trE > 0)
 				--p->m_trE;
 		}
 	}

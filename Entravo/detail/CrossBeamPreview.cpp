@@ -49,7 +49,7 @@ void CDetCrossBeamTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 		drawCross.DrawInputCRBeamPlan(&D, bx, 0);
 		D.SetCalcExtRect();
 		const CDRect rcPlan = D.GetExtRect();
-		// The plan stands clear below the front view.
+		// The plan stands 5 mm of paper clear of the front view.
 		D.Move(0, rcFront.bottom - rcPlan.top + D.Always(5));
 		*pView << D;
 		if (!(m_pCrossBeam->IsSpliceLeft() && m_pCrossBeam->IsSpliceRight()))

@@ -48,7 +48,8 @@ void LabelGirderPairs(CDavaro& D, const CDararIzidurApp& bridge)
 {
 	D.SetCalcExtRect();
 	const CDRect rc = D.GetExtRect();
-	const double yText = std::min(rc.top, rc.bottom) - D.GetTextHeight();
+	// Above the highest point of the section and its dimension chains.
+	const double yText = std::max(rc.top, rc.bottom) + D.GetTextHeight();
 	for (long i = 0; i + 1 < bridge.GetGirdersu(); ++i)
 	{
 		CString s;

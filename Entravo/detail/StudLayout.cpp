@@ -92,10 +92,14 @@ void CDetStudPositionDlg::SetDataDefaultStudBase()
 		// one would end the list at once.
 		StudAddZone(pS, n, b - s, StudWalkCentreLine(pGir, s, b - s) - s, true);
 		double c = b;
+		// A target that snaps at or behind the zones so far (a span shorter
+		// than twice 10 m) gives no zone and leaves them where they end: the
+		// zones are read one after the other from the girder start, so
+		// stepping back would shift every later zone along the girder.
 		auto target = [&](double t, double dSpace) {
 			const double e = StudStationOfNearestStiff(pGir, t);
 			StudAddZone(pS, n, e - c, StudWalkCentreLine(pGir, c, dSpace) - c, true);
-			c = e;
+			c = std::max(c, e);
 		};
 		for (long k = 0; k < nSpans; ++k)
 		{

@@ -361,6 +361,44 @@ TEST(DetCrossBeamTypeDlg, HeightRatioFitsTheWebSpliceAndShowsAtOnce)
 	EXPECT_EQ(p->m_H, H);
 }
 
+// The web splice fitted to a web height from the girder ratio, and the
+// bracket plate's rows fitted to the base bolt spacing: a plate too low for
+// one pitch keeps no rows, never a count below 0.
+TEST(DetCrossBeamTypeDlg, BoltRowsFittedToALowPlateNeverCountBelowZero)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	const double h = p->GetBx()->GetHeightGirderByBx(TRUE);
+	ASSERT_GT(h, 0);
+	// (web height, shear rows, shear plate height)
+	struct Case
+	{
+		double dRatio;
+		long nE;
+		double dW;
+	};
+	for (const Case& c : {Case{700.0 / h, 6, 560.0}, Case{120.0 / h, 0, 80.0}, Case{60.0 / h, 0, 80.0}})
+	{
+		f.pStep->SetCrossBeamHeightByRatio(FALSE, c.dRatio, c.dRatio, c.dRatio, p);
+		EXPECT_EQ(p->sF, 80) << p->m_H;
+		EXPECT_EQ(p->sE, c.nE) << p->m_H;
+		EXPECT_EQ(p->sW, c.dW) << p->m_H;
+	}
+
+	p->SetBracketStiff(TRUE);
+	p->SetBoltSpace(100);
+	// (bracket plate height, rows)
+	for (const auto& [dH, nE] : std::vector<std::pair<double, long>>{{480, 4}, {479, 3}, {150, 0}, {50, 0}})
+	{
+		p->m_tlH = p->m_trH = dH;
+		f.pStep->ApplyBoltSpaceAll();
+		EXPECT_EQ(p->m_tlF, 100);
+		EXPECT_EQ(p->m_tlE, nE) << dH;
+		EXPECT_EQ(p->m_trE, nE) << dH;
+	}
+}
+
 // A ratio of 0 or below would give a web of no height and a negative count
 // of splice bolt rows: refused for one beam and for all, nothing changed.
 TEST(DetCrossBeamTypeDlg, HeightRatioOfZeroOrBelowIsRefused)
@@ -654,6 +692,45 @@ TEST(DetCrossBeamTypeDlg, PreviewWrittenAsDxfCarriesTheSymbols)
 	f.pStep->DrawInputDavaroView(FALSE);
 	EXPECT_TRUE(f.pStep->IsFocusItem("< G1-G2 >"));
 	EXPECT_FALSE(f.pStep->IsFocusItem("uB@uC"));
+	f.pStep->SetView(nullptr, nullptr);
+	f.pStep->SetCurTabNumber(0);
+}
+
+// "횡단면도": one "< Gi-Gj >" per neighbouring pair, midway between the two
+// girders and one text height above everything else the section shows.
+TEST(DetCrossBeamTypeDlg, CrossSectionLabelsEveryGirderPairAboveTheSection)
+{
+	CrossBeamStep f;
+	ASSERT_NE(f.Beam(), nullptr);
+	CDararIzidurApp* pBridge = f.Bridge();
+	ASSERT_GE(pBridge->GetGirdersu(), 3);
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->SetCurTabNumber(1);
+	f.pStep->DrawInputDavaroView(FALSE);
+	std::vector<CObText*> labels;
+	CDavaroExtent rest;
+	for (long nKind = ETT_LINE; nKind <= ETT_BSPLINE; ++nKind)
+		for (CDrawObject* o : dom.GetObjectList(nKind))
+		{
+			auto* pText = nKind == ETT_TEXT ? static_cast<CObText*>(o) : nullptr;
+			if (pText != nullptr && pText->m_sText.Find('<') >= 0)
+				labels.push_back(pText);
+			else
+				o->AddExtent(rest, &dom);
+		}
+	ASSERT_FALSE(rest.bEmpty);
+	ASSERT_EQ((long)labels.size(), pBridge->GetGirdersu() - 1);
+	for (size_t i = 0; i < labels.size(); ++i)
+	{
+		CString s;
+		s.Format("< G%d-G%d >", (int)i + 1, (int)i + 2);
+		EXPECT_EQ(labels[i]->m_sText, s);
+		const double x = (pBridge->GetGirder((long)i)->m_dGirderCenter + pBridge->GetGirder((long)i + 1)->m_dGirderCenter) / 2;
+		EXPECT_NEAR(labels[i]->m_Pos.x, x, 1e-6);
+		EXPECT_GT(labels[i]->m_Pos.y, rest.y2) << s.GetString();
+		EXPECT_NEAR(labels[i]->m_Pos.y - rest.y2, labels[i]->m_Style.m_dHeight, 1e-6) << s.GetString();
+	}
 	f.pStep->SetView(nullptr, nullptr);
 	f.pStep->SetCurTabNumber(0);
 }

@@ -3,6 +3,7 @@
 // supports and at 25,000, 60,000 and 95,000, field splices at 34,000 and
 // 70,000), worked without a window.
 #include "Entravo/framework/tests/EntravoTestApp.h"
+#include "Entravo/layout/tests/LayoutBridge.h"
 
 #include "Entravo/detail/DetStudPositionDlg.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -81,6 +82,38 @@ TEST(StudLayout, ReferenceZonesSnapToTheStiffenersNearTheSupportDistances)
 	for (size_t i = 0; i < std::size(expected); ++i)
 		dTotal += pS->StudBaseLength()[i];
 	EXPECT_NEAR(dTotal, 110200.0 - 9800.0, 1e-6);
+}
+
+// On a span shorter than twice 10 m the targets near the far support lie
+// before those near the first: they are passed over, and the zones still
+// add up to the girder, Smin at both supports.
+TEST(StudLayout, AShortSpanKeepsItsZonesInOrderAndSminAtBothSupports)
+{
+	LayoutBridge w({15000.0}, 1000.0);
+	auto* pStep = static_cast<CDetStudPositionDlg*>(w.m_pStd->GetDlgOfMenuID(30027));
+	ASSERT_NE(pStep, nullptr);
+	pStep->SetDataDefaultStudBase();
+	CPlateGirderApp* pGir = w.Bridge()->GetGirder(0);
+	const CPlateSangSeDo* pS = pGir->GetSangse();
+	const double s = pGir->GetSSS(OFF_STT_GIRDER), b = pGir->GetStationOnJijum(0), e = pGir->GetSSS(OFF_END_GIRDER);
+	ASSERT_NEAR(pGir->GetStationOnJijum(1) - b, 15000.0, 1.0);
+	std::vector<std::pair<double, double>> zones;
+	for (int i = 0; i < CDetStudPositionDlg::kEntries && pS->StudBaseSpace()[i] >= 1.0; ++i)
+		zones.emplace_back(pS->StudBaseLength()[i], pS->StudBaseSpace()[i]);
+	// Overhang, Smin, Smid, Smin, overhang.
+	ASSERT_EQ(zones.size(), 5u);
+	double dTotal = 0.0;
+	for (const auto& z : zones)
+		dTotal += z.first;
+	EXPECT_NEAR(dTotal, e - s, 1e-6);
+	EXPECT_NEAR(zones[0].first, b - s, 1e-6);
+	const double kSpace[] = {pStep->m_dMinSpace, pStep->m_dMidSpace, pStep->m_dMinSpace};
+	for (int i = 0; i < 3; ++i)
+	{
+		// About 5 m each, snapped to the stiffeners 1 m apart.
+		EXPECT_NEAR(zones[i + 1].first, 5000.0, 1000.0) << "zone " << i + 1;
+		EXPECT_NEAR(zones[i + 1].second, kSpace[i], 1e-6) << "zone " << i + 1;
+	}
 }
 
 TEST(StudLayout, JointsAreKeptClearAndTheRunsCoverTheGirder)
