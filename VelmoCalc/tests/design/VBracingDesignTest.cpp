@@ -184,6 +184,26 @@ TEST_F(VBracingDesign, GussetConnections)
 	(void)s;
 }
 
+// A member's fillet weld takes the least leg of the thicker plate joined:
+// on a 22 mm gusset the L-90x90x10 members need RoundUp(√44) = 7 mm, not the
+// 6 mm of their own 10 mm leg; on the 15 mm gusset √30 stays under 6.
+TEST_F(VBracingDesign, MemberWeldLegsTakeTheThickerOfMemberAndGusset)
+{
+	for (const auto& [dGusset, dLeg] : {std::pair{15.0, 6.0}, std::pair{22.0, 7.0}})
+	{
+		pVBr->m_T = dGusset;
+		CDesignVBracing d(calc.get(), pBx);
+		EXPECT_DOUBLE_EQ(d.m_dUpWeldSize, dLeg) << dGusset;
+		EXPECT_DOUBLE_EQ(d.m_dDgWeldSize, dLeg) << dGusset;
+		EXPECT_DOUBLE_EQ(d.m_dLoWeldSize, dLeg) << dGusset;
+		EXPECT_NEAR(d.m_dDgWeldStress, d.m_dDgForce / (dLeg / std::sqrt(2.0) * 300.0), 1e-9) << dGusset;
+		// The inverted V at the first support has a gusset of its own.
+		Bx(0, 10000.0)->GetSection()->GetVBracing()->m_T = dGusset;
+		CDesignInverseVBracing inv(calc.get(), Bx(0, 10000.0));
+		EXPECT_DOUBLE_EQ(inv.m_dUpWeldSize, dLeg) << dGusset;
+	}
+}
+
 TEST_F(VBracingDesign, BoltValuesByTheTableOrTheBuiltInValues)
 {
 	pVBr->m_ZzsBoltSize = "M24";
