@@ -22,6 +22,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace stressout_end_vbracing
@@ -316,8 +317,14 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 		    bLower ? "             Fillet 용접목두께        :   a = %.1f / √2 = %.1f mm"
 		           : "             Fillet 용접목두께        :  a  = %.1f / √2 = %.1f mm",
 		    m.dWeldSize, m.dWeldSize / std::sqrt(2.0));
-		const bool bBelow = 0.75 * m.dFcaGusset > m.dFc;
-		Put(arrLines, "             fc = %.1f MPa  %s  0.75fca' = %.1f MPa 이므로", m.dFc, bBelow ? "<" : ">",
+		// The lower chord's connection takes the larger of its deck tension and
+		// its compression 0.75·H.
+		const double dFcActing =
+		    bLower && m.j.m_dArea > 0.0
+		        ? std::max(std::fabs(m.dTension), std::fabs(m.dCompression)) / m.j.m_dArea
+		        : m.dFc;
+		const bool bBelow = 0.75 * m.dFcaGusset > dFcActing;
+		Put(arrLines, "             fc = %.1f MPa  %s  0.75fca' = %.1f MPa 이므로", dFcActing, bBelow ? "<" : ">",
 		    0.75 * m.dFcaGusset);
 		if (bBelow)
 		{
@@ -354,7 +361,7 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	    d->m_dGpABHeight, d->m_strGpABMaterial);
 	Put(arrLines, "       · 강재의 허용응력    : fa = %.1f MPa", d->m_dGpABFa);
 	arrLines.Add("       · 작용하중");
-	Put(arrLines, "          P = N1 = %.3f kN", d->m_dGpABForce / 1000.0);
+	Put(arrLines, "          P = N1' = %.3f kN", d->m_dGpABForce / 1000.0);
 	boltLines(d->m_strGpABBolt, d->m_dGpABBoltDia, d->m_dGpABBoltAllow, d->m_dGpABForce, d->m_dGpABBoltNeed,
 	          d->m_dGpABBoltUsed);
 	arrLines.Add("     · Gusset Plate의 응력검토");

@@ -16,7 +16,7 @@
 #include <cmath>
 
 CBracingMemberCheck::CBracingMemberCheck(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, const CBracingJewon* pJewon,
-                                         long nMarkBuje)
+                                         long nMarkBuje, double dGussetThick)
     : m_dSlender(0.0), m_dFca(0.0), m_dFcaGusset(0.0), m_dFta(0.0), m_dAn(0.0), m_dWeldAllow(0.0), m_dWeldSize(0.0),
       m_pJewon(pJewon)
 {
@@ -36,7 +36,9 @@ CBracingMemberCheck::CBracingMemberCheck(CVelmoCalcStd* pCalcStd, CPlateBasicInd
 	m_dAn = GetNetArea(pJewon);
 	CAllowStress shear(0, nMarkBuje);
 	m_dWeldAllow = shear.GetAllowStress(m_strMaterial, pJewon->m_dT1);
-	m_dWeldSize = GetWeldLeg(pJewon->m_dT1);
+	// The least leg of a fillet weld is √(2·t) of the thicker plate joined
+	// (도로교설계기준 3.5.2.4): the member's leg or the gusset it is welded to.
+	m_dWeldSize = GetWeldLeg(pJewon->m_dT1 > dGussetThick ? pJewon->m_dT1 : dGussetThick);
 }
 
 double CBracingMemberCheck::BucklingRadius(const CBracingJewon* p)

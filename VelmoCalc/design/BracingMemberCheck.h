@@ -18,8 +18,10 @@ class CBracingMemberCheck
 public:
 	// Grade of member kind nMarkBuje (its base name), the section text, ℓ/γmin,
 	// fca (kind 9 after the member length and γmin, looked up with T1), fca' =
-	// fca·(0.5 + (ℓ/Rx)/1000), fta (kind 1), An, υa (kind 0) and the weld leg.
-	CBracingMemberCheck(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, const CBracingJewon* pJewon, long nMarkBuje);
+	// fca·(0.5 + (ℓ/Rx)/1000), fta (kind 1), An, υa (kind 0) and the weld leg
+	// of the member's weld to a gusset of dGussetThick (0: none given).
+	CBracingMemberCheck(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, const CBracingJewon* pJewon, long nMarkBuje,
+	                    double dGussetThick = 0.0);
 
 	// The 75 % rule: 0.75·A·fca' when 0.75·fca' > fc, else |dForce|.
 	double GetConnectionForce(double dFc, double dForce) const;
@@ -31,7 +33,8 @@ public:
 	// Effective net area: kinds 0, 1 A − T1(B − T1)/2; 3 A − T1(B − T2)/2;
 	// 2 A/2; any other A.
 	static double GetNetArea(const CBracingJewon* pJewon);
-	// Fillet weld leg: RoundUp(√(2·t), 0) when above 6, else 6.
+	// Fillet weld leg: RoundUp(√(2·t), 0) when above 6, else 6; t is the
+	// thicker of the two plates joined.
 	static double GetWeldLeg(double dThick);
 	// The radius the member buckles with: γmin, or Rx where the record has
 	// no least radius.

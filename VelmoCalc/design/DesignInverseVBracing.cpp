@@ -15,6 +15,7 @@
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace inverse_v_bracing
@@ -117,7 +118,7 @@ void CDesignInverseVBracing::SetDesignElement()
 	using namespace inverse_v_bracing;
 	const CVBracing* pVBr = member_design::VBracingAt(m_pBx);
 	{
-		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonUp, kMarkUpper);
+		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonUp, kMarkUpper, pVBr->m_T);
 		member_design::TakeMemberCheck(m, m_strUpMaterial, m_strUpSection, m_dUpSlender, m_dUpFca, m_dUpFcaGusset,
 		                               m_dUpWeldAllow, m_dUpWeldSize);
 		CAllowStress bending(2, kMarkUpper);
@@ -128,20 +129,24 @@ void CDesignInverseVBracing::SetDesignElement()
 		                                 m_dUpWeldStress);
 	}
 	{
-		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonDg, kMarkDiagonal);
+		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonDg, kMarkDiagonal, pVBr->m_T);
 		member_design::SetBracingDiagonal(*this, m, pVBr, m_dN2Hor, m_dN2);
 	}
 	{
-		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonLo, kMarkLower);
+		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonLo, kMarkLower, pVBr->m_T);
 		member_design::TakeMemberCheck(m, m_strLoMaterial, m_strLoSection, m_dLoSlender, m_dLoFca, m_dLoFcaGusset,
 		                               m_dLoWeldAllow, m_dLoWeldSize);
 		m_dLoFta = m.m_dFta;
 		m_dLoAn = m.m_dAn;
 		m_dLoFt = m_dN3 / m_dLoAn;
 		m_dLoFc = m_dN3Hor / m_pJewonLo->m_dArea;
-		// Connected for 0.75·H (the horizontal force), not for N3.
-		member_design::BracingConnection(m, m_dLoFc, m_dN3Hor, 2.0 * pVBr->m_dLG, m_dLoWeldLength, m_dLoForce,
-		                                 m_dLoWeldStress);
+		// The connection carries the larger of the chord's forces, the deck's
+		// tension N3 or the compression 0.75·H, and at least 75 % of the
+		// member's strength (도로교설계기준 3.5.1.1): a weld designed for the
+		// compression alone falls short wherever the deck load governs.
+		const double dActing = std::max(std::fabs(m_dN3), std::fabs(m_dN3Hor));
+		member_design::BracingConnection(m, dActing / m_pJewonLo->m_dArea, dActing, 2.0 * pVBr->m_dLG,
+		                                 m_dLoWeldLength, m_dLoForce, m_dLoWeldStress);
 	}
 }
 
@@ -152,7 +157,10 @@ void CDesignInverseVBracing::SetGussetPlate()
 	const GussetCommon g = GetGussetCommon(m_pCalcStd, m_pBx, pVBr);
 	const double c = std::cos(m_dTheta), s = std::sin(m_dTheta), Pr = WheelLoad(m_pCalcStd);
 
-	BoltedGusset(g, pVBr->m_uL1 + pVBr->m_uL2, pVBr->m_uL3 + pVBr->m_uL4, m_dN1, (double)pVBr->m_uB + 1.0, m_strGpABMaterial, m_dGpABWidth,
+	// The bolts at A and B carry what the upper chord's weld is designed for,
+	// N1' by the 75 % rule, as at C and E and at D: the chord's force N1 alone
+	// may fall below 75 % of its strength.
+	BoltedGusset(g, pVBr->m_uL1 + pVBr->m_uL2, pVBr->m_uL3 + pVBr->m_uL4, m_dUpForce, (double)pVBr->m_uB + 1.0, m_strGpABMaterial, m_dGpABWidth,
 	             m_dGpABHeight, m_dGpABThick, m_dGpABFa, m_dGpABForce, m_strGpABBolt, m_dGpABBoltDia,
 	             m_dGpABBoltAllow, m_dGpABBoltNeed, m_dGpABBoltUsed, m_dGpABAn, m_dGpABStress);
 

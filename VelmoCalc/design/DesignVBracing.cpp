@@ -203,7 +203,7 @@ void CDesignVBracing::SetDesignElement()
 	using namespace v_bracing;
 	const CVBracing* pVBr = member_design::VBracingAt(m_pBx);
 	{
-		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonUp, kMarkUpper);
+		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonUp, kMarkUpper, pVBr->m_T);
 		member_design::TakeMemberCheck(m, m_strUpMaterial, m_strUpSection, m_dUpSlender, m_dUpFca, m_dUpFcaGusset,
 		                               m_dUpWeldAllow, m_dUpWeldSize);
 		m_dUpFc = std::fabs(m_dN1) / m_pJewonUp->m_dArea;
@@ -211,11 +211,11 @@ void CDesignVBracing::SetDesignElement()
 		                                 m_dUpWeldStress);
 	}
 	{
-		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonDg, kMarkDiagonal);
+		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonDg, kMarkDiagonal, pVBr->m_T);
 		member_design::SetBracingDiagonal(*this, m, pVBr, m_dN2, m_dN2);
 	}
 	{
-		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonLo, kMarkLower);
+		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonLo, kMarkLower, pVBr->m_T);
 		member_design::TakeMemberCheck(m, m_strLoMaterial, m_strLoSection, m_dLoSlender, m_dLoFca, m_dLoFcaGusset,
 		                               m_dLoWeldAllow, m_dLoWeldSize);
 		m_dLoAn = m.m_dAn;

@@ -49,6 +49,9 @@ void CVBracingDetailPage::DrawMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx
 		grid.SetColumnWidth(c, kWidth[c] * s);
 	grid.SetRowHeightAll(8 * s);
 	grid.SetRowHeight(0, 12 * s);
+	// The cell margin of the cross-beam tables, so that the names and the
+	// numbers keep off the cell lines.
+	grid.SetMargin(3.0);
 	for (long c = 0; c < 8; ++c)
 		grid.SetTextMatrix(0, c, kHead[c], 9);
 	double dSum = 0;

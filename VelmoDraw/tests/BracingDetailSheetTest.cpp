@@ -537,6 +537,21 @@ TEST_F(VBracingDetailSheet, TheMaterialTableMergesTheLineAndLeavesTheCreatorsLis
 	EXPECT_EQ(count("소 계"), 1);
 	EXPECT_EQ(count("25.50"), 1);
 	EXPECT_EQ(count("2"), 2);  // merged count of 상현재 and the gussets' own
+	{
+		// The names stand off the cell line by the tables' margin of 3, as in
+		// the cross-beam tables.
+		CDavaro dom;
+		dom.SetScaleDim(S());
+		Sheet()->DrawMaterialTable(&dom, VBx(0));
+		long nNames = 0;
+		for (const velmo_test::EntityRow& r : velmo_test::ListEntities(dom))
+			if (r.sText == "상현재" || r.sText == "가세트")
+			{
+				++nNames;
+				EXPECT_NEAR(r.pts.at(0).x, 3.0, 1e-9) << r.sText;
+			}
+		EXPECT_EQ(nNames, 2);
+	}
 
 	// The first column at scale 30, and an empty list.
 	m_pBM->Fill({});

@@ -940,3 +940,49 @@ TEST_F(CrossBeamRoutines, TheStiffeningPlateTopChainClosesOnThePlateWidth)
 	EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(180.0)));  // 2 x 90
 	EXPECT_FALSE(RoutineHas(t, CProgramSettingMng::Comma(50.0)));  // 400/2 - 150
 }
+
+// The bolts of a bracket flange splice in the plan: along the beam two
+// pitch groups round the centre gap, or one group of 2·uB + 1 pitches where
+// the gap is a pitch; across the beam the edge distances round one gap
+// (uE = 0), one gauge each side (uE = 1) or a gauge group each side.
+TEST_F(CrossBeamRoutines, TheBracketBoltChainsTakeTheShortFormsOfPitchesAndGauges)
+{
+	CPlateBasicIndex* pBx = CrossAt(0, 60000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	ASSERT_TRUE(pC->m_bBracketLeft || pC->m_bBracketRight);
+	pC->m_uM = 160;
+	pC->uA = 40;
+	pC->uB = 2;
+	pC->uC = 80;
+	pC->uD = 35;
+	auto N = [](double d) { return CProgramSettingMng::Comma(d); };
+	struct Case
+	{
+		double uC1;
+		long uE;
+		double uF;
+		std::vector<std::pair<CString, long>> texts;  // text, times drawn
+	} cases[] = {
+	    // Gap 100 between two groups 2@80; splice 2·(50 + 160 + 40) = 500;
+	    // across 320 - 70 = 250 between the edge distances.
+	    {100, 0, 65, {{"2@" + N(80), 2}, {"=" + N(160), 2}, {N(100), 1}, {N(500), 1}, {N(250), 1}, {N(35), 2}}},
+	    // Gap = pitch: one group 5@80 = 400; splice 480; one gauge 65 each
+	    // side of 320 - 70 - 130 = 120.
+	    {80, 1, 65, {{"5@" + N(80), 1}, {"=" + N(400), 1}, {"2@" + N(80), 0}, {N(480), 1}, {N(65), 2}, {N(120), 1}}},
+	    // Two gauges of 55 each side: 2@55 twice round 320 - 70 - 220 = 30.
+	    {100, 2, 55, {{"2@" + N(55), 2}, {"=" + N(110), 2}, {N(30), 1}}},
+	};
+	for (const Case& c : cases)
+	{
+		pC->uC1 = c.uC1;
+		pC->uE = c.uE;
+		pC->uF = c.uF;
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		m_pSheet->DimPlanBracketBolts(&dom, pBx);
+		const std::vector<CString> t = RoutineTexts(dom);
+		for (const auto& [sText, nTimes] : c.texts)
+			EXPECT_EQ(std::count(t.begin(), t.end(), sText), nTimes) << (LPCTSTR)sText << " uC1 " << c.uC1 << " uE " << c.uE;
+	}
+}

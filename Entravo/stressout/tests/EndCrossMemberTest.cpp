@@ -361,6 +361,18 @@ TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 	    {"fc below 0.75 fca' takes 75 % of the strength", [](CDesignInverseVBracing& d) { d.m_dUpForce = 120000.0; },
 	     {"             작용응력이 모재 전강도에 75%이하 이므로 모재강도의 75%를 적용한다.",
 	      "             N1' = 0.75 × 2000.0 × 80.000 = 120.000 kN"}},
+	    // The lower chord's deck tension N3 = 150 kN on 2000 mm² (75 MPa) is
+	    // above 0.75 fca' and above 0.75·H: its connection takes N3.
+	    {"the lower chord's tension governs its connection",
+	     [](CDesignInverseVBracing& d) {
+		     d.m_pJewonLo->m_dArea = 2000.0;
+		     d.m_dN3 = 150000.0;
+		     d.m_dN3Hor = 40000.0;
+		     d.m_dLoForce = 150000.0;
+		     d.m_dGpABForce = 120000.0;
+	     },
+	     {"             fc = 75.0 MPa  >  0.75fca' = 60.0 MPa 이므로", "             N3' = N3 = 150.000 kN",
+	      "          P = N1' = 120.000 kN"}},
 	    {"Hw equal to He", [](CDesignInverseVBracing& d) { d.m_dHe = d.m_dHw; },
 	     {"           Hw  <  He  이므로   H = 50.000 kN"}},
 	    {"Hw above He", [](CDesignInverseVBracing&) {}, {"           Hw  >  He  이므로   H = 50.000 kN"}},

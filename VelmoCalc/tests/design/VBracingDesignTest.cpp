@@ -184,6 +184,26 @@ TEST_F(VBracingDesign, GussetConnections)
 	(void)s;
 }
 
+// A member's fillet weld takes the least leg of the thicker plate joined:
+// on a 22 mm gusset the L-90x90x10 members need RoundUp(√44) = 7 mm, not the
+// 6 mm of their own 10 mm leg; on the 15 mm gusset √30 stays under 6.
+TEST_F(VBracingDesign, MemberWeldLegsTakeTheThickerOfMemberAndGusset)
+{
+	for (const auto& [dGusset, dLeg] : {std::pair{15.0, 6.0}, std::pair{22.0, 7.0}})
+	{
+		pVBr->m_T = dGusset;
+		CDesignVBracing d(calc.get(), pBx);
+		EXPECT_DOUBLE_EQ(d.m_dUpWeldSize, dLeg) << dGusset;
+		EXPECT_DOUBLE_EQ(d.m_dDgWeldSize, dLeg) << dGusset;
+		EXPECT_DOUBLE_EQ(d.m_dLoWeldSize, dLeg) << dGusset;
+		EXPECT_NEAR(d.m_dDgWeldStress, d.m_dDgForce / (dLeg / std::sqrt(2.0) * 300.0), 1e-9) << dGusset;
+		// The inverted V at the first support has a gusset of its own.
+		Bx(0, 10000.0)->GetSection()->GetVBracing()->m_T = dGusset;
+		CDesignInverseVBracing inv(calc.get(), Bx(0, 10000.0));
+		EXPECT_DOUBLE_EQ(inv.m_dUpWeldSize, dLeg) << dGusset;
+	}
+}
+
 TEST_F(VBracingDesign, BoltValuesByTheTableOrTheBuiltInValues)
 {
 	pVBr->m_ZzsBoltSize = "M24";
@@ -366,11 +386,50 @@ TEST_F(InverseVBracingDesign, VerticalAndHorizontalLoads)
 	// Upper chord bending: f = Ml+i / Z.
 	EXPECT_NEAR(d.m_dUpFb, d.m_dMli / 24700.0, 1e-9);
 	EXPECT_GT(d.m_dUpFba, 0.0);
-	// Lower chord: fc = 0.75·H/A = 39.7 > 0.75·fca' = 29.0: connected for 0.75·H.
+	// Lower chord: fc = 0.75·H/A = 39.7, its tension ft = N3/An.
 	EXPECT_NEAR(d.m_dLoFc, 67500.0 / 1700.0, 1e-9);
-	EXPECT_NEAR(d.m_dLoForce, 67500.0, 1e-6);
 	EXPECT_DOUBLE_EQ(d.m_dLoWeldLength, 300.0);
 	EXPECT_NEAR(d.m_dLoFt, d.m_dN3 / 1300.0, 1e-9);
+}
+
+// Every connection carries the larger of its member's forces and at least
+// 75 % of the member's strength.  The lower chord's deck tension N3 =
+// (1.3·96,000·1.05 + 21,000)/(2·tan θ) = 114,030 N exceeds both 0.75·H =
+// 67,500 and 0.75·A·fca' = 0.75·1700·20.12 = 25,650: its weld and the
+// gusset at D are designed for N3 (for 0.75·H the weld read 53.0 MPa
+// where 89.6 MPa acts).
+TEST_F(InverseVBracingDesign, ConnectionsCarryTheLargerForceAndTheSeventyFivePercentRule)
+{
+	const double th = std::atan(1000.0 / 1500.0);
+	const double N3 = (1.3 * 96000.0 * 1.05 + 21000.0) / (2.0 * std::tan(th));
+	{
+		CDesignInverseVBracing d(calc.get(), pBx);
+		ASSERT_NEAR(d.m_dN3, N3, 1e-6);
+		EXPECT_NEAR(d.m_dN3, 114030.0, 1.0);
+		EXPECT_NEAR(d.m_dLoForce, N3, 1e-6);
+		EXPECT_NEAR(d.m_dLoWeldStress, N3 / (6.0 / std::sqrt(2.0) * 300.0), 1e-9);
+		EXPECT_NEAR(d.m_dLoWeldStress, 89.6, 0.05);
+		EXPECT_NEAR(d.m_dGpDRh, N3 + d.m_dDgForce * std::cos(th), 1e-6);
+		// The upper chord L-90 carries N1 = 45,000 above 0.75·A·fca' = 25,650:
+		// the bolts at A and B take N1.
+		EXPECT_NEAR(d.m_dUpForce, 45000.0, 1e-6);
+		EXPECT_NEAR(d.m_dGpABForce, 45000.0, 1e-6);
+	}
+	// An upper chord L-150x150x15 (A 42.74 cm², Rx 4.56, Rv 2.92 cm):
+	// fca' = 39.35, 0.75·A·fca' = 126,140 N above N1 = 45,000; its weld and
+	// the bolts at A and B are designed for it (P = N1 counted 0.94 bolts
+	// where 2.63 are needed).
+	CSteelMaterialData upper;
+	SetAngleRow(upper, 150.0, 150.0, 15.0, 42.74, 4.56, 5.74, 2.92);
+	pVBr->SetSteelMaterialData(&upper, 0);
+	CDesignInverseVBracing d(calc.get(), pBx);
+	const double lr = 3000.0 / 45.6, lmin = 3000.0 / 29.2;
+	const double fcaG = 1200000.0 / (6700.0 + lmin * lmin) * (0.5 + lr / 1000.0);
+	EXPECT_NEAR(d.m_dUpFcaGusset, fcaG, 1e-9);
+	EXPECT_NEAR(d.m_dUpForce, 0.75 * 4274.0 * fcaG, 1e-6);
+	EXPECT_NEAR(d.m_dGpABForce, d.m_dUpForce, 1e-9);
+	EXPECT_NEAR(d.m_dGpABBoltNeed, 0.75 * 4274.0 * fcaG / 48000.0, 1e-12);
+	EXPECT_NEAR(d.m_dGpABStress, d.m_dUpForce / d.m_dGpABAn, 1e-9);
 }
 
 TEST_F(InverseVBracingDesign, GussetsAndTheLowerChordRule)
