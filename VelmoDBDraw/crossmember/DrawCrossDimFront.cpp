@@ -556,8 +556,11 @@ void CVelmoDrawCross::DimCRBeamFrontLeft(CDavaro* pDom, CPlateBasicIndex* pBx, d
 	HeightChain(d, f.h[1].x, f.h[1].y - f.D, f.uL, c, c.m_LH, "LH");
 	if (!f.bR && f.bL)
 	{
+		// The right rows stand at the middle of the web like the left ones
+		// (the web's end is cut back wH at top and bottom alike), so their
+		// chain closes on the web's edges.
 		const double n = static_cast<double>(c.m_wE * c.m_wF);
-		const double g2 = (c.m_H - c.m_wH - n) / 2.0;
+		const double g2 = (c.m_H - n) / 2.0;
 		const CDPoint pR = c.m_xyScratch[2];
 		d->SetDirection("LEFT");
 		StartFrontChain(d, pR.x, pR.y - g2, 0, e, 1, 1);

@@ -284,7 +284,6 @@ void CVelmoDrawCross::DimCRBeamSangseTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 		return;
 	CPlateCrossBeam& c = *pCr;
 	const GirderAt g = ReadGirderAt(pGirR, pBxR, 0);
-	const GirderAt gOwn = ReadGirderAt(pGir, pBx, 0);
 	CDPoint A[draw_cross::kHunchPoints];
 	ReadHunch(pGir, pBx, A);
 	const CDPoint mid = (A[7] + A[8]) * 0.5;
@@ -366,7 +365,9 @@ void CVelmoDrawCross::DimCRBeamSangseTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 		d->DimLineTo(L, 0, e, 1);
 	}
 	d->WeldByValue(mid.x + g.tW / 2.0, mid.y - g.Gh, kWeldSize, 0, 0, 1, kWeldSize, 0.0, 1, 0, e, 0, 1);
-	const double R1 = CornerRadius(pGir, gOwn.tUf), R2 = CornerRadius(pGir, gOwn.tLf);
+	// The leaders point at the right girder's flange corners: its flange
+	// thicknesses pick the radii of the girder detail data.
+	const double R1 = CornerRadius(pGir, g.tUf), R2 = CornerRadius(pGir, g.tLf);
 	const double S = pGir->GetLengthSharpOnBx(pBx, 1);
 	d->GiSiArrowExt(A[7].x + S - R1 * kRootHalf, A[7].y - R1 * kRootHalf, -d->Always(kRadiusLeg),
 	                d->Always(kRadiusLeg), 5, RadiusText(R1), e, 0);

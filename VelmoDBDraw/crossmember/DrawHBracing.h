@@ -46,7 +46,8 @@ public:
 	void DrawBeamTypeVInv(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel);
 	void DrawBeamTypeSLOPLEFT(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel);
 	void DrawBeamTypeSLOPRIGHT(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel);
-	// X bracing is not drawn in plan.
+	// Both diagonals of an X panel, each whole or in three lengths as above;
+	// their lengths are stored as length 1 and length 2.
 	void DrawBeamTypeX(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel);
 	// The meeting point of segments a1-a2 and b1-b2: 1 and the point in res
 	// when it lies on both, else 0 with res unchanged.

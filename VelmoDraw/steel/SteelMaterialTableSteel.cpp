@@ -402,7 +402,9 @@ CSteelMaterialTablePage::TABLE_LOOK CSteelMaterialTablePage::GetTableLook(int nT
 		set({"구분", "면적\n(m2)"}, {40, 30}, {1}, MERGE_FIRST_ALL);
 		break;
 	case TB_PAINT_BOLT:
-		set({"재질", "두께\n(mm)", "길이\n(mm)", "단위중량\n(kgf/m3)", "수량\n(개)", w}, {30, 18, 18, 25, 18, 30},
+		// A bolt row's unit weight is that of one bolt set (its count times it
+		// is the total weight), not a density: the header names it per set.
+		set({"재질", "두께\n(mm)", "길이\n(mm)", "단위중량\n(kgf/개)", "수량\n(개)", w}, {30, 18, 18, 25, 18, 30},
 		    {1, 2, 3, 4, 5}, MERGE_FIRST_ALL);
 		break;
 	case TB_WELD_SANG:

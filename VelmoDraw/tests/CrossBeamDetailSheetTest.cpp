@@ -505,6 +505,36 @@ TEST_F(CrossBeamDetailSheet, ThePageByDimensionSetPlacesItsParts)
 	EXPECT_EQ(Draw(2)->FindPart(110), nullptr);
 }
 
+// A cross beam bolted at both ends (no brackets) but with the bracket
+// reinforcing plates: the joint details head the second column, the
+// stiffener detail stands under the right joint, and the two plates and the
+// slab anchor follow it in one row.
+TEST_F(CrossBeamDetailSheet, WithoutBracketsTheJointsHeadTheSecondColumn)
+{
+	O().m_nCrossBeamType = 0;
+	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+		for (CPlateBasicIndex* p : velmo_test::plan_members::CrossBx(Girder(g)))
+			if (CPlateCrossBeam* pCr = p->GetSection()->GetCrossBeam())
+			{
+				pCr->m_bBracketLeft = pCr->m_bBracketRight = 0;
+				pCr->m_bBracketBoard = 1;
+			}
+	COutMovePoint* pMove = Draw(2);
+	const double S = Sheet()->GetScale();
+	EXPECT_EQ(pMove->FindPart(30), nullptr);
+	EXPECT_EQ(pMove->FindPart(40), nullptr);
+	Parts p;
+	ASSERT_TRUE(Drawn(pMove, {20, 190, 192, 60, 90, 92, 70}, p));
+	EXPECT_TRUE(Beside(p[20], p[190], 50 * S));
+	EXPECT_NEAR(p[192]->m_rtExt.left, p[190]->m_rtExt.left, 1e-6);
+	EXPECT_NEAR(p[192]->m_rtExt.bottom, p[190]->m_rtExt.top - 50 * S, 1e-6);
+	EXPECT_NEAR(p[60]->m_rtExt.left, p[192]->m_rtExt.left, 1e-6);
+	EXPECT_NEAR(p[60]->m_rtExt.bottom, p[192]->m_rtExt.top - 50 * S, 1e-6);
+	EXPECT_TRUE(Beside(p[60], p[90], 70 * S));
+	EXPECT_TRUE(Beside(p[90], p[92], 70 * S));
+	EXPECT_TRUE(Beside(p[92], p[70], 70 * S));
+}
+
 // Each detail on either page kind is drawn at the scale of the option row
 // that names it (entries 5 to 12: "단면별 타입 브라켓 상세 ", "브라켓 상부
 // 상세", "브라켓 하부 상세", "브라켓 보강재", "수직보강재 상세", "수평보강재

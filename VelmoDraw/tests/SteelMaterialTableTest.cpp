@@ -521,6 +521,37 @@ TEST_F(SteelMaterialTable, TheBoltTableShowsDiameterAndLength)
 	EXPECT_EQ(b.GetTextMatrix(0, 4), "40");
 }
 
+// A bolt row's unit weight is one bolt set's: the count times it gives the
+// row's total weight, and the header names it per set, not as a density.
+TEST_F(SteelMaterialTable, TheBoltUnitWeightIsPerBoltSet)
+{
+	Only(0, 0xFFFFFFFF, 0);
+	DM()->GetOwnGlobalOption()->SetPointValueOfUnitGangJae(3);
+	DM()->GetOwnGlobalOption()->SetDesignUnitTonfMeter(0);
+	CBMRecord bolt = Steel(0, "", "H.T.B", 0.0);
+	bolt.m_nKindName = BM_KIND_BOLT;
+	bolt.m_dThick = 22;
+	bolt.m_dWidth = 0;
+	bolt.m_dLength = 85;
+	bolt.m_nQty = 40;
+	bolt.m_dUWeight = 450.0;  // grams a set, as the detail book holds it
+	bolt.m_dTWeight = bolt.CalcWeight(3);
+	ASSERT_DOUBLE_EQ(bolt.m_dTWeight, 18.0);
+	std::vector<CPaintRecord> plates;
+	std::vector<CPaintBoltRecord> bolts;
+	CPaintCreator::MakePaintRecords({bolt}, plates, bolts);
+	m_pPaint->Fill({}, {}, {}, bolts);
+	Sheet()->CalcPageCount();
+	const CStringMatrix& b = Sheet()->m_matPaintBolt;
+	ASSERT_EQ(b.GetRows(), 1);
+	EXPECT_EQ(b.GetTextMatrix(0, 3), "0.450");
+	EXPECT_EQ(b.GetTextMatrix(0, 4), "40");
+	EXPECT_EQ(b.GetTextMatrix(0, 5), "18.000");
+	const CSteelMaterialTablePage::TABLE_LOOK look = Sheet()->GetTableLook(CSteelMaterialTablePage::TB_PAINT_BOLT);
+	EXPECT_EQ(look.m_sHeads[3], "단위중량\n(kgf/개)");
+	EXPECT_EQ(look.m_sHeads[4], "수량\n(개)");
+}
+
 TEST_F(SteelMaterialTable, WeldRowsSumUnroundedLengths)
 {
 	Only(0, 0, 0xFFFFFFFF);

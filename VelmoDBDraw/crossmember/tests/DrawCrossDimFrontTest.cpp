@@ -79,6 +79,37 @@ TEST_F(DrawCrossDimFrontTest, ChainsBySpliceCase)
 	}
 }
 
+// The bolt rows of the right bolted connection stand at the middle of the
+// web, as the left ones do (the web's end is cut back wH at top and
+// bottom alike): their chain on the left closes on the web's edges, not
+// wH / 2 short of them.
+TEST_F(DrawCrossDimFrontTest, TheRightBoltRowsChainClosesOnTheWebsEdges)
+{
+	CPlateCrossBeam* pCr = Cr();
+	pCr->m_bBracketLeft = 1;
+	pCr->m_bBracketRight = 0;
+	pCr->m_wE = 3;
+	pCr->m_wF = 80;
+	pCr->m_wH = 40.0;
+	const double n = 240.0, g = (pCr->m_H - n) / 2.0;
+	ASSERT_GT(g, 0.0);
+	CDavaro dom;
+	CVelmoDrawCross draw(DM());
+	draw.DimCRBeamFrontLeft(&dom, BxC(), 0, 0, 90);
+	CDPoint q[10];
+	pCr->GetCrossXyDom(q);
+	const CDPoint pR = pCr->m_xyScratch[2];
+	// The bolts' own record: the lowest bolt g above the web's lower edge.
+	ASSERT_NEAR(pR.y - g, q[5].y - pCr->m_H, 1e-6);
+	std::multiset<std::string> t;
+	for (const EntityRow& r : ListEntities(dom))
+		if (!r.sText.empty())
+			t.insert(r.sText);
+	EXPECT_EQ(t.count("wE@wF"), 1u);
+	EXPECT_EQ(t.count(CProgramSettingMng::Comma(g).GetString()), 2u);
+	EXPECT_EQ(t.count(CProgramSettingMng::Comma(g - pCr->m_wH / 2.0).GetString()), 0u);
+}
+
 TEST_F(DrawCrossDimFrontTest, HeightChainsCloseWithT2OrTheTag)
 {
 	CPlateCrossBeam* pCr = Cr();

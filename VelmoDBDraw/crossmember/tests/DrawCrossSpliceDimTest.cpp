@@ -232,6 +232,33 @@ TEST_F(DrawCrossSpliceDimTest, GirderSideHeightsAndRadii)
 	EXPECT_TRUE(Has(Texts(dom), std::string(CProgramSettingMng::Comma(Gh - 14.0 - 1000.0)).c_str()));
 }
 
+// The corner radii at the right end are those of the right girder's
+// flanges, where the leaders point: thin flanges on the beam's own girder
+// do not change them.
+TEST_F(DrawCrossSpliceDimTest, RightEndRadiiFollowTheRightGirdersFlanges)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateSangSeDo* pSd = CrBx()->GetGirder()->GetSangse();
+	pSd->m_dScallop[0] = 25.0;
+	pSd->m_dScallop[1] = 35.0;
+	// The beam's own girder gets flanges of 16; the right girder keeps the
+	// fixture's 20 and 24.
+	for (int k = 0; k < 2; ++k)
+		for (long i = 0; i < Girder(0)->m_FactChainArr[k].GetSize(); ++i)
+			static_cast<CPlateFactChain*>(Girder(0)->m_FactChainArr[k].GetAt(i))->m_dThick = 16.0;
+	CPlateBasicIndex* pBxR = CrBx()->GetBxMatchByCrossBeam(Girder(1), TRUE);
+	ASSERT_NE(pBxR, nullptr);
+	ASSERT_GT(Girder(1)->GetThickFactByStation(pBxR->GetStation(), 0, 0), 16.0);
+	ASSERT_GT(Girder(1)->GetThickFactByStation(pBxR->GetStation(), 1, 0), 16.0);
+	CDavaro left, right;
+	draw.DimCRBeamSangseOne(&left, CrBx());
+	draw.DimCRBeamSangseTwo(&right, CrBx());
+	EXPECT_EQ(Texts(left).count("R=25"), 2u) << "the left end stands at the 16 mm flanges";
+	const auto s = Texts(right);
+	EXPECT_EQ(s.count("R=35"), 2u);
+	EXPECT_EQ(s.count("R=25"), 0u);
+}
+
 TEST_F(DrawCrossSpliceDimTest, RightEndOfALastBayTakesTheShortForms)
 {
 	CVelmoDrawCross draw(DM());
