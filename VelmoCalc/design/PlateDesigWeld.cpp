@@ -196,7 +196,12 @@ BOOL CPlateDesigCalc::GetMapWeldJijumStiff(CValueMap& map, int nJijum) const
 	// magnitude, an uplift loads the welds as a downward reaction does (a
 	// signed stress below zero could never exceed its allowance).
 	const double Tau = std::fabs(R) * 1000.0 / (N * std::fabs(Ts) * Ls);
-	const double Ta = ShearAllow(m_pDataManage, sGrade, Ts);
+	// The welds join the stiffeners to the web: the weaker steel's allowance,
+	// each by its own thickness (도로교설계기준 3.3.2.1); none where either
+	// has none.
+	const double Tas = ShearAllow(m_pDataManage, sGrade, std::fabs(Ts));
+	const double Taw = ShearAllow(m_pDataManage, pBridge->GetMaterial(2), pGir->GetThickFactByStation(pBx->GetStation(), 2));
+	const double Ta = Tas > 0.0 && Taw > 0.0 ? std::min(Tas, Taw) : 0.0;
 
 	// 8. The 7 values.
 	const double v[JIJUM_KEYS] = {N, Ws, Ts, Ls, Tau, Ta, R};

@@ -19,6 +19,8 @@
 #include "VelmoData/bridge/CalcData.h"
 #include "common/text/Rounding.h"
 
+#include "VelmoData/steeltable/SteelSection.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -257,6 +259,23 @@ TEST_F(PlateSupportReview, ReactionOfTheLargerMagnitude)
 	EXPECT_LT(Get(map, "dRectionMax"), 0.0);
 	EXPECT_NEAR(Get(map, "Tau"), 900.0 * 1000.0 / (2.0 * 22.0 * Get(map, "Ls")), 1e-9);
 	CSteel* pSteel = dm.GetSteel();
+	EXPECT_EQ(Get(map, "Ta"), pSteel->GetShearStressAllow(pSteel->GetIndex("SS400"), 22.0));
+
+	// An SM490 stiffener on an SS400 web: the welds take the web's allowance
+	// (the weaker steel of the two they join), and the stiffener's beside a
+	// stronger web.
+	CSteelSection* pSec = dm.GetSteelSection();
+	const double tw = dm.GetBridge()->GetGirder(0)->GetThickFactByStation(
+	    dm.GetBridge()->GetGirder(0)->GetBxOnJijum(0)->GetStation(), 2);
+	pSec->SetSymbol(6, "SM490");
+	pSec->SetSymbol(2, "SS400");
+	ASSERT_TRUE(c.GetMapWeldJijumStiff(map, 0));
+	EXPECT_EQ(Get(map, "Ta"), std::min(pSteel->GetShearStressAllow(pSteel->GetIndex("SM490"), 22.0),
+	                                   pSteel->GetShearStressAllow(pSteel->GetIndex("SS400"), tw)));
+	EXPECT_LT(Get(map, "Ta"), pSteel->GetShearStressAllow(pSteel->GetIndex("SM490"), 22.0));
+	pSec->SetSymbol(6, "SS400");
+	pSec->SetSymbol(2, "SM490");
+	ASSERT_TRUE(c.GetMapWeldJijumStiff(map, 0));
 	EXPECT_EQ(Get(map, "Ta"), pSteel->GetShearStressAllow(pSteel->GetIndex("SS400"), 22.0));
 }
 
