@@ -40,17 +40,20 @@ struct MemberLine
 
 using GussetLine = CXLCheckListCrossBeam::SGussetLine;
 
+// Each member's compression is held to the allowable of an angle joined by
+// gusset plates, fca' = fca × (0.5 + (ℓ/r)/1000), as the design and the report
+// judge it (도로교설계기준, 거셋에 연결된 압축재).
 // The V bracing has tension only in its diagonal.  Each member's connection
 // shows the weld shear the design checks, its force over the throat of the
 // whole weld length (the report's bracing chapter judges the same figure):
 // half of it would pass a weld loaded up to twice its allowable.
 void TakeMembers(const CDesignVBracing& d, MemberLine lines[3])
 {
-	lines[0] = {"상현", d.m_strUpMaterial, d.m_strUpSection, d.m_dUpSlender, d.m_dUpFc, d.m_dUpFca, 0.0, 0.0,
+	lines[0] = {"상현", d.m_strUpMaterial, d.m_strUpSection, d.m_dUpSlender, d.m_dUpFc, d.m_dUpFcaGusset, 0.0, 0.0,
 	            d.m_dUpWeldStress, d.m_dUpWeldAllow, false};
-	lines[1] = {"사재", d.m_strDgMaterial, d.m_strDgSection, d.m_dDgSlender, d.m_dDgFc, d.m_dDgFca, d.m_dDgFt,
+	lines[1] = {"사재", d.m_strDgMaterial, d.m_strDgSection, d.m_dDgSlender, d.m_dDgFc, d.m_dDgFcaGusset, d.m_dDgFt,
 	            d.m_dDgFta, d.m_dDgWeldStress, d.m_dDgWeldAllow};
-	lines[2] = {"하현", d.m_strLoMaterial, d.m_strLoSection, d.m_dLoSlender, d.m_dLoFc, d.m_dLoFca, 0.0, 0.0,
+	lines[2] = {"하현", d.m_strLoMaterial, d.m_strLoSection, d.m_dLoSlender, d.m_dLoFc, d.m_dLoFcaGusset, 0.0, 0.0,
 	            d.m_dLoWeldStress, d.m_dLoWeldAllow, false};
 }
 
@@ -58,11 +61,11 @@ void TakeMembers(const CDesignVBracing& d, MemberLine lines[3])
 // has no tension check.
 void TakeMembers(const CDesignInverseVBracing& d, MemberLine lines[3])
 {
-	lines[0] = {"상현", d.m_strUpMaterial, d.m_strUpSection, d.m_dUpSlender, d.m_dUpFc, d.m_dUpFca, 0.0, 0.0,
+	lines[0] = {"상현", d.m_strUpMaterial, d.m_strUpSection, d.m_dUpSlender, d.m_dUpFc, d.m_dUpFcaGusset, 0.0, 0.0,
 	            d.m_dUpWeldStress, d.m_dUpWeldAllow, false};
-	lines[1] = {"사재", d.m_strDgMaterial, d.m_strDgSection, d.m_dDgSlender, d.m_dDgFc, d.m_dDgFca, d.m_dDgFt,
+	lines[1] = {"사재", d.m_strDgMaterial, d.m_strDgSection, d.m_dDgSlender, d.m_dDgFc, d.m_dDgFcaGusset, d.m_dDgFt,
 	            d.m_dDgFta, d.m_dDgWeldStress, d.m_dDgWeldAllow};
-	lines[2] = {"하현", d.m_strLoMaterial, d.m_strLoSection, d.m_dLoSlender, d.m_dLoFc, d.m_dLoFca, d.m_dLoFt,
+	lines[2] = {"하현", d.m_strLoMaterial, d.m_strLoSection, d.m_dLoSlender, d.m_dLoFc, d.m_dLoFcaGusset, d.m_dLoFt,
 	            d.m_dLoFta, d.m_dLoWeldStress, d.m_dLoWeldAllow};
 }
 

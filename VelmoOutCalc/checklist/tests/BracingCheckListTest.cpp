@@ -199,7 +199,11 @@ TEST_F(BracingSheet, VBracingConnectionShowsTheDesignsWeldStressAndTheChordsNoTe
 	EXPECT_EQ(Shown(7, "J"), std::string((LPCTSTR)d.m_strUpSection));
 	EXPECT_EQ(Shown(8, "Q"), Fixed(d.m_dDgSlender, 1));
 	EXPECT_EQ(Shown(8, "W"), Fixed(d.m_dDgFc, 1));
-	EXPECT_EQ(Shown(8, "Z"), Fixed(d.m_dDgFca, 1));
+	// The compression allowable of a member joined by gusset plates, the
+	// reduced fca' the design judges, not the member's plain fca.
+	ASSERT_LT(d.m_dDgFcaGusset, d.m_dDgFca);
+	EXPECT_EQ(Shown(8, "Z"), Fixed(d.m_dDgFcaGusset, 1));
+	EXPECT_EQ(Shown(7, "Z"), Fixed(d.m_dUpFcaGusset, 1));
 	EXPECT_EQ(Shown(8, "AC"), Fixed(d.m_dDgFt, 1));
 	EXPECT_EQ(Shown(8, "AF"), Fixed(d.m_dDgFta, 1));
 	ASSERT_GT(d.m_dDgWeldStress, 0.0);
