@@ -29,6 +29,7 @@ constexpr double kDrawingWidth = 480.0;
 constexpr double kMaxDrawingScale = 0.008;
 constexpr double kDrawingEnlarge = 1.35;
 const char* const kFace = "굴림체";
+const char* const kNoSpanLength = "지간 길이 없음";
 
 // The top of a row (from 0) in points, from the sheet's own row heights: the
 // template's rows need not be of one height, nor of the height the drawing
@@ -196,21 +197,36 @@ void CXLUsingCheck::WriteDeflection()
 				continue;
 			const double dSpan =
 			    nSpan - 1 < pBridge->m_nQtyJigan ? pBridge->m_dLengthJigan[nSpan - 1] * 0.001 : 0.0;
-			CString strRule, strValue, strSpan;
-			const double dAllow = GetAllowDeflection(dSpan, strRule, strValue);
+			CString strSpan;
 			strSpan.Format("δ%ld  =", nSpan);
 			pXL->SetXL(r, 1, strSpan, 0);
 			pXL->SetXL(r, 2, Fmt("%.3f mm", dMax), 0);
 			pXL->SetMergeCell(r, 4, r, 5);
 			pXL->SetMergeCell(r, 6, r, 7);
-			pXL->SetXL(r, 4, strRule, 0);
-			pXL->SetXL(r, 6, strValue, 0);
-			pXL->SetXL(r, 8, Fmt("%.2f mm", dAllow), 0);
-			const BOOL bOK = dAllow >= dMax;
-			pXL->SetXL(r, 3, bOK ? "<" : ">", 0);
-			pXL->SetXL(r, kLastCol, bOK ? "O.K" : "N.G", 0);
-			if (!bOK)
+			if (dSpan > 0.0)
+			{
+				CString strRule, strValue;
+				const double dAllow = GetAllowDeflection(dSpan, strRule, strValue);
+				pXL->SetXL(r, 4, strRule, 0);
+				pXL->SetXL(r, 6, strValue, 0);
+				pXL->SetXL(r, 8, Fmt("%.2f mm", dAllow), 0);
+				const BOOL bOK = dAllow >= dMax;
+				pXL->SetXL(r, 3, bOK ? "<" : ">", 0);
+				pXL->SetXL(r, kLastCol, bOK ? "O.K" : "N.G", 0);
+				if (!bOK)
+					pXL->SetFonts(r, kLastCol, r, kLastCol, 9, kFace, 3, 0);
+			}
+			else
+			{
+				// A span the bridge gives no length for has no allowable
+				// deflection: the row says so, as the check list does, and
+				// does not pass.
+				pXL->SetXL(r, 4, "δa = -", 0);
+				pXL->SetXL(r, 6, kNoSpanLength, 0);
+				pXL->SetXL(r, 8, "-", 0);
+				pXL->SetXL(r, kLastCol, "N.G", 0);
 				pXL->SetFonts(r, kLastCol, r, kLastCol, 9, kFace, 3, 0);
+			}
 			pXL->SetHoriAlign(r, 1, r, kLastCol, 6);
 			pXL->SetHoriAlign(r, 4, r, 7, 0);
 			dMax = 0.0;

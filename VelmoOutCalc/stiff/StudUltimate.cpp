@@ -112,6 +112,8 @@ CString StudYieldForceFormula(CDararIzidurApp* pBridge, const CSteel* pSteel, CF
 
 void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nLastJoint)
 {
+	// The remark of a section whose P₁ has no yield point to rest on.
+	const char* const kNoGrade = "강종 없음";
 	(void)nG;
 	[[maybe_unused]] const auto [pDM, pBridge, pCalc, pFem, pStress, pFEM, pData] = GetStudTools(0);
 
@@ -303,18 +305,36 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 		const CString strP1 = pFem ? stud_cells::StudYieldForceFormula(pBridge, pDM ? pDM->GetSteel() : nullptr, pFem,
 		                                                              stud_cells::JointBx(pCalc, pFEM, nCheck), fy)
 		                           : CString();
-		StudBox(strP1.IsEmpty() ? StudFormula("=%s*%s", {"FY", "As"}) : strP1, "Q", "T", 1, 0, 6, "P1", 0);
+		// Without a yield point (a grade the steel tables do not know) P₁
+		// and the required numbers cannot be had: the row says so, where
+		// its formulas would only show a spreadsheet error.
+		const bool bNoYield = strP1.IsEmpty() && fy < 0.0;
+		if (bNoYield)
+			StudBox("-", "Q", "T", 1, 0, 6, "P1", 0);
+		else
+			StudBox(strP1.IsEmpty() ? StudFormula("=%s*%s", {"FY", "As"}) : strP1, "Q", "T", 1, 0, 6, "P1", 0);
 		StudBox(StudFormula("=0.85*%s*%s*%s", {"QA_COEFF3", "b", "SLAB_THICK"}), "U", "X", 1, 0, 6, "P2", 0);
 		StudBox(StudFormula("=%s*%s", {"As'", "FYR"}), "Y", "AB", 1, 0, 6, "P3", 0);
-		StudBox(StudFormula("=IF(%s=0,MIN(%s,%s)/(0.85*MIN(%s,%s)),\"-\")", {"As'", "P1", "P2", "VU", "ASC_FU"}), "AC",
-		        "AE", 1, 0, 6, "N1", 0);
-		StudBox(StudFormula("=IF(%s=0,\"-\",(MIN(%s,%s)+%s)/(0.85*MIN(%s,%s)))",
-		                    {"As'", "P1", "P2", "P3", "VU", "ASC_FU"}),
-		        "AF", "AH", 1, 0, 6, "N2", 0);
+		if (bNoYield)
+		{
+			StudBox("-", "AC", "AE", 1, 0, 6, "N1", 0);
+			StudBox("-", "AF", "AH", 1, 0, 6, "N2", 0);
+		}
+		else
+		{
+			StudBox(StudFormula("=IF(%s=0,MIN(%s,%s)/(0.85*MIN(%s,%s)),\"-\")", {"As'", "P1", "P2", "VU", "ASC_FU"}),
+			        "AC", "AE", 1, 0, 6, "N1", 0);
+			StudBox(StudFormula("=IF(%s=0,\"-\",(MIN(%s,%s)+%s)/(0.85*MIN(%s,%s)))",
+			                    {"As'", "P1", "P2", "P3", "VU", "ASC_FU"}),
+			        "AF", "AH", 1, 0, 6, "N2", 0);
+		}
 		StudBoxValue((double)nInstalled, "AI", "AL", 1, 3, 6, "설치개수", 0);
-		StudBox(StudFormula("=IF(%s=0,IF(%s<=%s,\"O.K.\",\"N.G.\"),IF(%s<=%s,\"O.K.\",\"N.G.\"))",
-		                    {"As'", "N1", "설치개수", "N2", "설치개수"}),
-		        "AM", "AO", 1, 0, 6, "", 0);
+		if (bNoYield)
+			StudBox(kNoGrade, "AM", "AO", 1, 3, 6, "", 0);
+		else
+			StudBox(StudFormula("=IF(%s=0,IF(%s<=%s,\"O.K.\",\"N.G.\"),IF(%s<=%s,\"O.K.\",\"N.G.\"))",
+			                    {"As'", "N1", "설치개수", "N2", "설치개수"}),
+			        "AM", "AO", 1, 0, 6, "", 0);
 		SetLines(1);
 	}
 }

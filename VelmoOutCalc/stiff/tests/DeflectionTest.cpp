@@ -209,6 +209,32 @@ TEST_F(DeflectionBook, JointBlocksAndSpanChecks)
 	EXPECT_STREQ((LPCTSTR)Cell(r + 2 + 4, 0), "< Girder 2 >");
 }
 
+// A span the bridge has no length for is judged against no allowable
+// deflection of 0: the row says the span length is missing and does not pass.
+TEST_F(DeflectionBook, SpanWithoutLengthSaysSoAndDoesNotPass)
+{
+	GiveDeflections(5.0);
+	dm.GetBridge()->m_dLengthJigan[1] = 0.0;
+	pUsing->WriteDeflection();
+	long r = -1;
+	for (long i = 0; i < 60 && r < 0; ++i)
+		if (Cell(i, 0) == "◈ 허용 처짐량")
+			r = i + 1;
+	ASSERT_GE(r, 0);
+	EXPECT_STREQ((LPCTSTR)Cell(r, 10), "O.K");
+	EXPECT_STREQ((LPCTSTR)Cell(r + 1, 1), "δ2  =");
+	EXPECT_STREQ((LPCTSTR)Cell(r + 1, 2), "5.000 mm");
+	EXPECT_STREQ((LPCTSTR)Cell(r + 1, 4), "δa = -");
+	EXPECT_STREQ((LPCTSTR)Cell(r + 1, 6), "지간 길이 없음");
+	EXPECT_STREQ((LPCTSTR)Cell(r + 1, 8), "-");
+	EXPECT_TRUE(Cell(r + 1, 3).IsEmpty());
+	EXPECT_STREQ((LPCTSTR)Cell(r + 1, 10), "N.G");
+	const CXLStyle* pRed = report_test::CellStyle(xl, (int)r + 1, 10);
+	ASSERT_NE(pRed, nullptr);
+	EXPECT_EQ(pRed->m_nFontColor.value_or(0), 3);
+	EXPECT_STREQ((LPCTSTR)Cell(r + 2, 10), "O.K");
+}
+
 // With the input manager's deflection step the girder's deflected shape is
 // inserted as a picture below its joint table: a PNG with drawn pixels
 // spread over more than the axis line.

@@ -585,17 +585,28 @@ TEST_F(StudChapter, PlatesOfTwoGradesYieldPlateByPlate)
 	EXPECT_NEAR(dTwoGrades - dOneGrade, (yield("SM490") - yield("SM400")) * pLower->m_dWidth * t, 1e-6 * dTwoGrades);
 }
 
-// An unknown grade at the check position: FY shows "-" and the section
-// formulas a spreadsheet error, not a pass.
-TEST_F(StudChapter, UnknownGradeLeavesTheRequiredNumbersInError)
+// An unknown grade at the check position: FY shows "-", and every section
+// row says the grade is missing in place of a verdict, with no spreadsheet
+// error in P₁ or the required numbers; P₂ is still computed.
+TEST_F(StudChapter, UnknownGradeSaysSoInPlaceOfAVerdict)
 {
 	velmo_test::GiveGrades(dm, "XX999", "SM490");
 	Write();
 	EXPECT_EQ(Shown("FY"), "-");
-	const CXLValue v = Value("P1");
-	EXPECT_TRUE(v.IsError()) << Shown("P1");
-	const std::string remark = Text("AM" + std::to_string(RowOf("P1")));
-	EXPECT_NE(remark, "O.K.");
+	const long nLastRow = RowOf("P1");
+	const long nFirstRow = RowOf("FY") + 17;
+	ASSERT_EQ(nLastRow - nFirstRow + 1, 6);
+	for (long r = nFirstRow; r <= nLastRow; ++r)
+	{
+		for (const char* col : {"Q", "AC", "AF"})
+		{
+			const CXLValue v = section_sheet_probe::ValueAt(xl, col + std::to_string(r));
+			EXPECT_FALSE(v.IsError()) << col << r;
+			EXPECT_EQ(Text(col + std::to_string(r)), "-") << col << r;
+		}
+		EXPECT_GT(section_sheet_probe::ValueAt(xl, "U" + std::to_string(r)).m_dNumber, 0.0) << r;
+		EXPECT_EQ(Text("AM" + std::to_string(r)), "강종 없음") << r;
+	}
 }
 
 // A cancelled run keeps the title and writes nothing else; without a
