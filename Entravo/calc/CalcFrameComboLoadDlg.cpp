@@ -189,7 +189,10 @@ void CCalcFrameComboLoadDlg::SetDataSave()
 		for (long i = 0; i < pFem->GetComboSize();)
 		{
 			CCombo* pCombo = pFem->GetCombo(i);
-			if (pCombo->m_Member.empty())
+			// An empty combination that another one takes stays: removing it
+			// would leave that one naming a combination the analysis cannot
+			// find, as the delete button refuses it for the same reason.
+			if (pCombo->m_Member.empty() && CombosTaking(*pFem, i, 0).IsEmpty())
 			{
 				CString szAsk;
 				szAsk.Format(kAskEmpty, (LPCTSTR)pCombo->m_szName);

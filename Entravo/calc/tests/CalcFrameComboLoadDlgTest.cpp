@@ -335,6 +335,33 @@ TEST(CalcFrameComboLoadDlg, SaveAsksOncePerEmptyCombinationAndRemovesOnlyTheAcce
 	EXPECT_EQ(pFem->GetCombo(0L)->m_szName, CString("USER1"));
 }
 
+TEST(CalcFrameComboLoadDlg, SaveKeepsAnEmptyCombinationThatAnotherTakesAndTheModelStillSolves)
+{
+	ComboStep p;
+	CFEMManage* pFem = p.EmptyTab(1);
+	p.Click(p.s, CCalcFrameComboLoadDlg::IDC_BUTTON_ADDCOMBO);  // USER1, left empty
+	p.Click(p.s, CCalcFrameComboLoadDlg::IDC_BUTTON_ADDCOMBO);  // USER2 takes USER1 and a case
+	p.s->SelectCombo(1);
+	p.AddLoadOfRow(p.AvailableRow(pFem->GetLoadCaseName(0)));
+	p.AddLoadOfRow(p.AvailableRow("USER1"));
+	ASSERT_EQ(pFem->GetCombo(1L)->m_Member.size(), 2u);
+	std::vector<std::string> asked;
+	AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+		asked.push_back((LPCTSTR)text);
+		return IDOK;
+	});
+	p.s->SetDataSave();
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(std::count(asked.begin(), asked.end(),
+	                     "Load Combination - USER1 \n 포함된 하중이 없습니다. 삭제하시겠습니까? "),
+	          0);
+	ASSERT_EQ(pFem->GetComboSize(), 2);
+	EXPECT_EQ(pFem->GetCombo(0L)->m_szName, CString("USER1"));
+	EXPECT_EQ(pFem->GetCombo(1L)->m_Member.size(), 2u);
+	CFEMAnalysis run(nullptr, pFem);
+	EXPECT_TRUE(run.RunFemAnalysisOnASolver()) << run.GetErrorText().GetString();
+}
+
 TEST(CalcFrameComboLoadDlg, ARunSolvesTheEditedCombination)
 {
 	ComboStep p;
