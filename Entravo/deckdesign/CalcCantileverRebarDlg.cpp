@@ -601,14 +601,18 @@ void CCalcCantileverRebarDlg::SetDataDefault()
 	if (p == nullptr)
 		return;
 	const BOOL bFirst = !IsUsedFlag();
-	const long nTab = m_ctlTab.GetSafeHwnd() != nullptr ? m_ctlTab.GetCurSel() : 0;
+	// The region of the selected tab goes by its title, not its place: with
+	// a side failing the empirical check the strength tab comes before the
+	// empirical one, and the support tab is the fifth, not the fourth.
+	const CString szTab = GetCurTabTitle();
+	const BOOL bSupportTab = szTab == kTabSupport;
 	if (bFirst)
 	{
 		for (long n = 0; n < 3; ++n)
 			SetRegionDefault(n);
 	}
-	else if (nTab >= 0 && nTab < 3)
-		SetRegionDefault(nTab);
+	else if (!bSupportTab)
+		SetRegionDefault(GetCurRegion());
 	if (IsEmpirical())
 	{
 		_CALC_PART_DATA& part = p->m_PartData[2];
@@ -632,7 +636,7 @@ void CCalcCantileverRebarDlg::SetDataDefault()
 			pFloor->SetCantileverRebar(2, 1);
 		}
 	}
-	if ((bFirst || nTab == 3) && IsMultiSpan())
+	if ((bFirst || bSupportTab) && IsMultiSpan())
 		SetSupportDefault();
 	if (m_Grid.GetSafeHwnd() != nullptr)
 		SetGridRebar();

@@ -536,6 +536,36 @@ TEST(deck_rebar, DefaultsOfTheRightTabResetOnlyTheRightRecord)
 	}
 }
 
+TEST(deck_rebar, DefaultsOfFiveTabsGoByTheSelectedTabsTitle)
+{
+	// A side failing the empirical check puts the strength tab third: the
+	// empirical tab is the fourth and the support tab the fifth.
+	RebarStep p;
+	p.Set(1, 3, kRightFails);
+	ASSERT_EQ(p.s->GetTab().GetItemCount(), 5);
+	CCalcData* c = p.Calc();
+	auto spoil = [&] {
+		for (int i = 0; i < 2; ++i)
+			dr::ISupSpacing(c, i) = 99.0;
+		dr::EndMainSpacing(c, 2) = 99.0;
+	};
+	spoil();
+	p.s->GetTab().SelectByUser(3);
+	p.Click(p.s, IDC_BUTTON_RECOMMEND);
+	// The empirical tab resets the central slab, end part included, and
+	// leaves the support bars as typed.
+	EXPECT_DOUBLE_EQ(dr::ISupSpacing(c, 0), 99.0);
+	EXPECT_DOUBLE_EQ(dr::ISupSpacing(c, 1), 99.0);
+	EXPECT_DOUBLE_EQ(dr::EndMainSpacing(c, 2), 250.0);
+	spoil();
+	p.s->GetTab().SelectByUser(4);
+	p.Click(p.s, IDC_BUTTON_RECOMMEND);
+	EXPECT_DOUBLE_EQ(dr::ISupSpacing(c, 0), 125.0);
+	EXPECT_DOUBLE_EQ(dr::ISupSpacing(c, 1), 125.0);
+	EXPECT_EQ(dr::ISupText(c, 0), CString("25"));
+	EXPECT_DOUBLE_EQ(dr::EndMainSpacing(c, 2), 99.0);
+}
+
 TEST(deck_rebar, ValidOnlyOnTheRebarPath)
 {
 	RebarStep p;
