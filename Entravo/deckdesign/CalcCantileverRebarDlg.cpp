@@ -504,7 +504,16 @@ void CCalcCantileverRebarDlg::SetDataInit()
 {
 	const long nRegion = GetCurRegion();
 	if (CCalcFloor* pFloor = CalcFloor())
-		pFloor->SetCantileverRebar(nRegion, nRegion == 2 ? 1 : 0);
+	{
+		// The strength tab shows the strength check (φMn against Mu) of the
+		// central slab: the empirical design writes its own verdicts (bar
+		// areas against 0.4 % and 0.3 % of the concrete) over the same
+		// records, so it runs only for the empirical tab, after the strength
+		// check as the check list and the crack check run them.
+		pFloor->SetCantileverRebar(nRegion, 0);
+		if (nRegion == 2 && GetCurTabTitle() == kTabEmpirical)
+			pFloor->SetCantileverRebar(2, 1);
+	}
 	if (m_richEdit.GetSafeHwnd() != nullptr)
 	{
 		m_richEdit.SetSel(0, -1);

@@ -566,6 +566,32 @@ TEST(deck_rebar, DefaultsOfFiveTabsGoByTheSelectedTabsTitle)
 	EXPECT_DOUBLE_EQ(dr::EndMainSpacing(c, 2), 99.0);
 }
 
+TEST(deck_rebar, TheStrengthTabShowsTheStrengthCheckOfTheCentralSlab)
+{
+	// A moment no bar area carries: the strength check fails every main-bar
+	// group of the central slab, while the empirical rule (areas against a
+	// share of the concrete) knows no moment and would pass them.
+	RebarStep p;
+	p.Set(0, 1, kBothPass);
+	CCalcData* c = p.Calc();
+	dr::MomentUltimate(c, 2) = 1.0e12;  // N.mm
+	p.s->GetTab().SelectByUser(2);
+	ASSERT_EQ(p.s->GetTab().GetItemText(p.s->GetTab().GetCurSel()), CString(CCalcCantileverRebarDlg::kTabStrength));
+	EXPECT_EQ(p.s->GetGrid().GetTextMatrix(14, 1), CString("주철근"));
+	EXPECT_EQ(p.s->GetGrid().GetTextMatrix(14, 5), CString("N.G"));
+	EXPECT_EQ(p.s->GetGrid().GetTextMatrix(16, 5), CString("N.G"));
+	EXPECT_EQ(dr::OkMain(c, 2), 0);
+	EXPECT_EQ(dr::OkEndMain(c, 2), 0);
+	// The empirical tab of the empirical method does take the empirical rule.
+	RebarStep e;
+	e.Set(1, 1, kBothPass);
+	dr::MomentUltimate(e.Calc(), 2) = 1.0e12;
+	e.s->GetTab().SelectByUser(2);
+	ASSERT_EQ(e.s->GetTab().GetItemText(e.s->GetTab().GetCurSel()), CString(CCalcCantileverRebarDlg::kTabEmpirical));
+	EXPECT_EQ(e.s->GetGrid().GetTextMatrix(15, 1), CString("주철근하면"));
+	EXPECT_EQ(e.s->GetGrid().GetTextMatrix(15, 5), CString("O.K"));
+}
+
 TEST(deck_rebar, ValidOnlyOnTheRebarPath)
 {
 	RebarStep p;
