@@ -407,10 +407,20 @@ void CCalcCantileverComboLoadDlg::OnButtonAddLoad()
 	const CString szName = m_GridLoad.GetTextMatrix(nRow, 1);
 	if (szName.IsEmpty())
 		return;
-	// The candidates from "BEFORE" on are combinations, those above it load cases.
+	// The entry takes the kind of the candidate on the row: the model's first
+	// combination "BEFORE" once marked where the combinations begin, but a
+	// renamed one would make every combination taken afterwards a load case
+	// of that name, which the analysis cannot find.  The boundary stays for
+	// a row that is no candidate of the list.
 	CCombo::Member m;
 	m.m_szName = szName;
 	m.m_nKind = CountRowsBeforeBEFORE() < nRow ? COMBO_MEMBER_COMBO : COMBO_MEMBER_CASE;
+	if (CFEMManage* pFem = GetModel())
+	{
+		const std::vector<ComboCandidate> rows = ComboCandidates(*pFem, m_nCurCombo);
+		if (nRow - 1 < (long)rows.size() && rows[(size_t)(nRow - 1)].szName == szName)
+			m.m_nKind = rows[(size_t)(nRow - 1)].nKind;
+	}
 	m.m_dFactor = 1.0;
 	pCombo->m_Member.push_back(m);
 	SetGridWeight();

@@ -504,7 +504,16 @@ void CCalcCantileverRebarDlg::SetDataInit()
 {
 	const long nRegion = GetCurRegion();
 	if (CCalcFloor* pFloor = CalcFloor())
-		pFloor->SetCantileverRebar(nRegion, nRegion == 2 ? 1 : 0);
+	{
+		// The strength tab shows the strength check (φMn against Mu) of the
+		// central slab: the empirical design writes its own verdicts (bar
+		// areas against 0.4 % and 0.3 % of the concrete) over the same
+		// records, so it runs only for the empirical tab, after the strength
+		// check as the check list and the crack check run them.
+		pFloor->SetCantileverRebar(nRegion, 0);
+		if (nRegion == 2 && GetCurTabTitle() == kTabEmpirical)
+			pFloor->SetCantileverRebar(2, 1);
+	}
 	if (m_richEdit.GetSafeHwnd() != nullptr)
 	{
 		m_richEdit.SetSel(0, -1);
@@ -601,14 +610,18 @@ void CCalcCantileverRebarDlg::SetDataDefault()
 	if (p == nullptr)
 		return;
 	const BOOL bFirst = !IsUsedFlag();
-	const long nTab = m_ctlTab.GetSafeHwnd() != nullptr ? m_ctlTab.GetCurSel() : 0;
+	// The region of the selected tab goes by its title, not its place: with
+	// a side failing the empirical check the strength tab comes before the
+	// empirical one, and the support tab is the fifth, not the fourth.
+	const CString szTab = GetCurTabTitle();
+	const BOOL bSupportTab = szTab == kTabSupport;
 	if (bFirst)
 	{
 		for (long n = 0; n < 3; ++n)
 			SetRegionDefault(n);
 	}
-	else if (nTab >= 0 && nTab < 3)
-		SetRegionDefault(nTab);
+	else if (!bSupportTab)
+		SetRegionDefault(GetCurRegion());
 	if (IsEmpirical())
 	{
 		_CALC_PART_DATA& part = p->m_PartData[2];
@@ -632,7 +645,7 @@ void CCalcCantileverRebarDlg::SetDataDefault()
 			pFloor->SetCantileverRebar(2, 1);
 		}
 	}
-	if ((bFirst || nTab == 3) && IsMultiSpan())
+	if ((bFirst || bSupportTab) && IsMultiSpan())
 		SetSupportDefault();
 	if (m_Grid.GetSafeHwnd() != nullptr)
 		SetGridRebar();

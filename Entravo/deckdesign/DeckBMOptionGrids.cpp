@@ -478,7 +478,8 @@ void CDeckBMOptionDlg::SetGridNonShrinkConc()
 	m_Grid.SetMergeCol(0, 1, 3);
 	m_Grid.SetMergeCol(1, 1, 3);
 	SetItemRow(1016);
-	const CGlobarOption* g = CDataManage::GetGlobalOption();
+	// The block-out of this project's joints, not of the project opened last.
+	const CGlobarOption* g = CDataManage::GetGlobalOptionOf(DataManage());
 	CString s;
 	m_Grid.SetTextMatrix(2, 0, "시점적용 갯수");
 	if (g != nullptr)

@@ -215,12 +215,18 @@ TEST(deck_combo, EntriesFromBEFOREOnAreCombinationsAboveItCases)
 	// Removing the focused entry.
 	p.Click(p.s, CCalcCantileverComboLoadDlg::IDC_BUTTON_DELLOAD);
 	EXPECT_EQ(p.fem->GetCombo(2)->m_Member.size(), 3u);
-	// Without a "BEFORE" row every entry is a case.
+	// Without a "BEFORE" row (the first combination renamed) a combination
+	// taken is still a combination, and a load case still a case: the
+	// analysis finds each where its kind says.
 	p.MakeCombos({"X", "Y"});
 	p.Select(1);
 	p.s->GetLoadGrid().SetFocusCell(p.LoadRow("X"), 1);
 	p.Click(p.s, CCalcCantileverComboLoadDlg::IDC_BUTTON_ADDLOAD);
+	EXPECT_EQ(p.fem->GetCombo(1)->m_Member.back().m_nKind, COMBO_MEMBER_COMBO);
+	p.s->GetLoadGrid().SetFocusCell(1, 1);
+	p.Click(p.s, CCalcCantileverComboLoadDlg::IDC_BUTTON_ADDLOAD);
 	EXPECT_EQ(p.fem->GetCombo(1)->m_Member.back().m_nKind, COMBO_MEMBER_CASE);
+	EXPECT_GE(p.fem->GetLoadCaseIndex(p.fem->GetCombo(1)->m_Member.back().m_szName), 0);
 }
 
 TEST(deck_combo, MovesKeepEveryCombinationBelowTheOnesItUses)

@@ -536,6 +536,62 @@ TEST(deck_rebar, DefaultsOfTheRightTabResetOnlyTheRightRecord)
 	}
 }
 
+TEST(deck_rebar, DefaultsOfFiveTabsGoByTheSelectedTabsTitle)
+{
+	// A side failing the empirical check puts the strength tab third: the
+	// empirical tab is the fourth and the support tab the fifth.
+	RebarStep p;
+	p.Set(1, 3, kRightFails);
+	ASSERT_EQ(p.s->GetTab().GetItemCount(), 5);
+	CCalcData* c = p.Calc();
+	auto spoil = [&] {
+		for (int i = 0; i < 2; ++i)
+			dr::ISupSpacing(c, i) = 99.0;
+		dr::EndMainSpacing(c, 2) = 99.0;
+	};
+	spoil();
+	p.s->GetTab().SelectByUser(3);
+	p.Click(p.s, IDC_BUTTON_RECOMMEND);
+	// The empirical tab resets the central slab, end part included, and
+	// leaves the support bars as typed.
+	EXPECT_DOUBLE_EQ(dr::ISupSpacing(c, 0), 99.0);
+	EXPECT_DOUBLE_EQ(dr::ISupSpacing(c, 1), 99.0);
+	EXPECT_DOUBLE_EQ(dr::EndMainSpacing(c, 2), 250.0);
+	spoil();
+	p.s->GetTab().SelectByUser(4);
+	p.Click(p.s, IDC_BUTTON_RECOMMEND);
+	EXPECT_DOUBLE_EQ(dr::ISupSpacing(c, 0), 125.0);
+	EXPECT_DOUBLE_EQ(dr::ISupSpacing(c, 1), 125.0);
+	EXPECT_EQ(dr::ISupText(c, 0), CString("25"));
+	EXPECT_DOUBLE_EQ(dr::EndMainSpacing(c, 2), 99.0);
+}
+
+TEST(deck_rebar, TheStrengthTabShowsTheStrengthCheckOfTheCentralSlab)
+{
+	// A moment no bar area carries: the strength check fails every main-bar
+	// group of the central slab, while the empirical rule (areas against a
+	// share of the concrete) knows no moment and would pass them.
+	RebarStep p;
+	p.Set(0, 1, kBothPass);
+	CCalcData* c = p.Calc();
+	dr::MomentUltimate(c, 2) = 1.0e12;  // N.mm
+	p.s->GetTab().SelectByUser(2);
+	ASSERT_EQ(p.s->GetTab().GetItemText(p.s->GetTab().GetCurSel()), CString(CCalcCantileverRebarDlg::kTabStrength));
+	EXPECT_EQ(p.s->GetGrid().GetTextMatrix(14, 1), CString("주철근"));
+	EXPECT_EQ(p.s->GetGrid().GetTextMatrix(14, 5), CString("N.G"));
+	EXPECT_EQ(p.s->GetGrid().GetTextMatrix(16, 5), CString("N.G"));
+	EXPECT_EQ(dr::OkMain(c, 2), 0);
+	EXPECT_EQ(dr::OkEndMain(c, 2), 0);
+	// The empirical tab of the empirical method does take the empirical rule.
+	RebarStep e;
+	e.Set(1, 1, kBothPass);
+	dr::MomentUltimate(e.Calc(), 2) = 1.0e12;
+	e.s->GetTab().SelectByUser(2);
+	ASSERT_EQ(e.s->GetTab().GetItemText(e.s->GetTab().GetCurSel()), CString(CCalcCantileverRebarDlg::kTabEmpirical));
+	EXPECT_EQ(e.s->GetGrid().GetTextMatrix(15, 1), CString("주철근하면"));
+	EXPECT_EQ(e.s->GetGrid().GetTextMatrix(15, 5), CString("O.K"));
+}
+
 TEST(deck_rebar, ValidOnlyOnTheRebarPath)
 {
 	RebarStep p;

@@ -5,6 +5,8 @@
 
 #include "Entravo/deckdesign/DeckBMOptionDlg.h"
 #include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/deckdata/BMOption.h"
 #include "VelmoData/deckdata/RimvoData.h"
@@ -479,6 +481,25 @@ TEST(DeckBMOption, OptionFilesRestoreEveryFieldAndRefuseDamage)
 	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 	EXPECT_EQ(Store(s.Opt()), current);
 	AfxSetFileDialogHandler(nullptr);
+}
+
+TEST(DeckBMOption, NonShrinkBlockOutsAreThoseOfTheStepsOwnProject)
+{
+	OptionStep s;
+	CGlobarOption* pOwn = s.w.m_pStd->GetDataManage()->GetOwnGlobalOption();
+	pOwn->SetSttExpansionJointWidth(400.0);
+	pOwn->SetSttExpansionJointHeight(250.0);
+	pOwn->SetEndExpansionJointWidth(500.0);
+	pOwn->SetEndExpansionJointHeight(300.0);
+	// A project opened later answers the newest-root look-up with its own
+	// options.
+	CDataManage other;
+	ASSERT_NE(CDataManage::GetGlobalOption(), pOwn);
+	other.GetOwnGlobalOption()->SetSttExpansionJointWidth(111.0);
+	other.GetOwnGlobalOption()->SetEndExpansionJointWidth(222.0);
+	s.pStep->SetGridNonShrinkConc();
+	EXPECT_EQ(s.Grid().GetTextMatrix(2, 1), CString("400 × 250"));
+	EXPECT_EQ(s.Grid().GetTextMatrix(3, 1), CString("500 × 300"));
 }
 
 TEST(DeckBMOption, NoiseWallOnTheRightEdgeOnly)
