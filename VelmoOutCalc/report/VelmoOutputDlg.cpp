@@ -9,6 +9,8 @@
 #include <Steelrol/BMCreator.h>
 #include <Tabwerk/WmfViewerDlg.h>
 #include <Tabwerk/XLControl.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
@@ -291,9 +293,16 @@ void CVelmoOutputDlg::FillPartTree()
 	if (pOpt == nullptr)
 		return;
 	// The cross beams and vertical bracings whose sections the report
-	// checks, between each pair of neighbouring girders.
+	// checks, between each pair of neighbouring girders.  With the frame
+	// results read, the governing member of each kind is marked first, as
+	// part 7 of the report marks it: the tree lists what that part checks.
 	CStringArray arrCrossBeam, arrBracing;
 	CDararIzidurApp* pBridge = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetVelmoBridgeApp() : nullptr;
+	CDataManage* pData = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetDataManage() : nullptr;
+	CVelmoCalcStd* pCalcStd = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetVelmoCalcStd() : nullptr;
+	if (pBridge != nullptr && pData != nullptr && pCalcStd != nullptr && pData->GetCalcData() != nullptr &&
+	    pData->GetCalcData()->GetFrameResultFlag(0) != 0)
+		CFemStressCalc(pData, pCalcStd).SetSectionCrossBeamPos();
 	for (long g = 0; pBridge != nullptr && g < pBridge->GetGirdersu() - 1; ++g)
 	{
 		CPlateBxFinder finder(pBridge->GetGirder(g));

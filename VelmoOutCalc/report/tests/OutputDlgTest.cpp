@@ -6,6 +6,11 @@
 #include "VelmoOutCalc/report/VelmoOutputDlg.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/ResultArray.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/tests/CalcFixture.h>
+#include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
@@ -241,6 +246,55 @@ TEST_F(OutputDlgTest, TheTreeListsTheCheckedCrossBeamsBetweenGirders)
 	s.Format("G1-G2 C%ld", pBx->GetNumberCrossBeam() + 1);
 	EXPECT_EQ(rows, std::vector<std::string>{std::string(s)});
 	pDlg->OnCancel();
+}
+
+TEST_F(OutputDlgTest, WithTheFrameResultsReadTheTreeListsTheGoverningCrossBeam)
+{
+	// The frame model of the sample bridge with empty result tables; one
+	// intermediate cross beam between girders 1 and 2 hogs 50 kN·m along
+	// its length, and no member is marked for its section check yet.
+	CVelmoCalcStd calc(&dm);
+	velmo_test::RunTransverse(dm, calc);
+	CFemModelingCalc fem(&dm, &calc);
+	ASSERT_TRUE(fem.MakeFrameModeling());
+	calc.MakeResultArray(4);
+	const long nElem = calc.GetModelingFemData(0)->GetElementSize();
+	for (long n = 0; n < 4; ++n)
+		calc.m_arrModelingResult[(size_t)n]->MakeElementResult(nElem);
+	CPlateBasicIndex* pGoverning = nullptr;
+	CPlateBxFinder finder(dm.GetBridge()->GetGirder(0));
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+	{
+		CSection* pSec = pBx->GetSection();
+		if (pSec == nullptr || pSec->GetCrossBeam() == nullptr)
+			continue;
+		pSec->GetCrossBeam()->SetSectionCheck(FALSE);
+		if (pGoverning == nullptr && pSec->GetenDetType() == CSection::SECDET_CROSSBEAM && !pSec->IsenType(0) &&
+		    fem.GetElemByCrossBx(pBx) >= 0)
+			pGoverning = pBx;
+	}
+	ASSERT_NE(pGoverning, nullptr);
+	const long e = (long)fem.GetElemByCrossBx(pGoverning);
+	for (int k = 0; k < 5; ++k)
+		calc.GetModelingResult(0)->GetElementResult(e)->m_dValue[28][4][k] = -50.0;
+	dm.GetCalcData()->SetFrameResultFlag(0, 1);
+
+	pStd = std::make_unique<CVelmoOutCalcStd>(&dm, &calc, nullptr);
+	pDlg = pStd->GetVelmoOutputDlg();
+	ASSERT_TRUE(pDlg->Create(CVelmoOutputDlg::IDD));
+	std::vector<std::string> rows;
+	for (int i = 0; i < pDlg->m_Options.GetItemCount(); ++i)
+		if (pDlg->m_Options.GetItem(i).sKey.IsEmpty())
+		{
+			std::string label(pDlg->m_Options.GetItem(i).sLabel);
+			rows.push_back(label.substr(label.find_first_not_of('\t')));
+		}
+	CString s;
+	s.Format("G1-G2 C%ld", pGoverning->GetNumberCrossBeam() + 1);
+	EXPECT_EQ(rows, std::vector<std::string>{std::string(s)});
+	EXPECT_TRUE(pGoverning->GetSection()->GetCrossBeam()->IsSectionCheck());
+	pDlg->OnCancel();
+	pStd.reset();
 }
 
 TEST_F(OutputDlgTest, ARunFromTheButtonToOpeningTheBookAndItsFolder)
