@@ -144,7 +144,8 @@ void CDeckBMOptionDlg::MakeOptionSummary(CStringArray& lines)
 	L.Add("     16. 무수축 콘크리트 :    %s\n", (LPCTSTR)on(o.m_bNonShrink));
 	if (o.m_bNonShrink)
 	{
-		const CGlobarOption* g = CDataManage::GetGlobalOption();
+		// The block-out of this project's joints, not of the project opened last.
+		const CGlobarOption* g = CDataManage::GetGlobalOptionOf(DataManage());
 		const double w0 = g != nullptr ? g->GetSttExpansionJointWidth() : 0.0;
 		const double h0 = g != nullptr ? g->GetSttExpansionJointHeight() : 0.0;
 		const double w1 = g != nullptr ? g->GetEndExpansionJointWidth() : 0.0;

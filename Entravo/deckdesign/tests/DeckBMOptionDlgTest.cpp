@@ -500,6 +500,15 @@ TEST(DeckBMOption, NonShrinkBlockOutsAreThoseOfTheStepsOwnProject)
 	s.pStep->SetGridNonShrinkConc();
 	EXPECT_EQ(s.Grid().GetTextMatrix(2, 1), CString("400 × 250"));
 	EXPECT_EQ(s.Grid().GetTextMatrix(3, 1), CString("500 × 300"));
+	// The option summary names the same block-outs.
+	s.Opt().m_bNonShrink = TRUE;
+	CStringArray lines;
+	s.pStep->MakeOptionSummary(lines);
+	CString all;
+	for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+		all += lines[i];
+	EXPECT_GE(all.Find("시점적용 갯수 : 400 × 250"), 0);
+	EXPECT_GE(all.Find("종점적용 갯수 : 500 × 300"), 0);
 }
 
 TEST(DeckBMOption, NoiseWallOnTheRightEdgeOnly)
