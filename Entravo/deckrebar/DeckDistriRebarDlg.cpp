@@ -35,6 +35,10 @@ const char* const kDistriEndRefused = "단부 길이는 0 이상의 숫자로 �
 // after the slab hardens.
 constexpr int kDistriDeadLoadSelectors[3] = {1, 8, 16};
 constexpr int kDistriMomentComponent = 4;
+// Rows of the deck's diameter table: distribution bars of the general and
+// the end zone, top and bottom face (the rebar information step's rows).
+constexpr int kDiaRowBeryukGenUp = 4, kDiaRowBeryukEndUp = 5;
+constexpr int kDiaRowBeryukGenLo = 10, kDiaRowBeryukEndLo = 11;
 
 // The edits of the six end lengths in the stored order A1, B1, C1, A2, B2, C2.
 constexpr UINT kDistriEndEdits[6] = {CDeckDistriRebarDlg::IDC_EDIT_A1, CDeckDistriRebarDlg::IDC_EDIT_B1,
@@ -850,14 +854,19 @@ void CDeckDistriRebarDlg::OnButtonResetDia()
 				// diameter for every segment.
 				const long n = (long)(bUpper ? p->m_dArrJointUp : p->m_dArrJointDn).GetSize();
 				CDoubleArray& dia = bUpper ? p->m_dArrValue1 : p->m_dArrValue2;
+				// Each face takes its own sizes of the rebar information, as
+				// the generation lays them out: the bottom bars the bottom
+				// end-zone, general-zone and support sizes.
 				const double dSupport = pDeck->m_dDiaBeryukJijum[bUpper ? 0 : 1][e];
+				const double dEnd = pDeck->m_dDiaRebar[bUpper ? kDiaRowBeryukEndUp : kDiaRowBeryukEndLo][e];
+				const double dGen = pDeck->m_dDiaRebar[bUpper ? kDiaRowBeryukGenUp : kDiaRowBeryukGenLo][e];
 				dia.RemoveAll();
 				for (long k = 0; k < n; ++k)
 				{
 					if (k == 0 || k == n - 1)
-						dia.Add(pDeck->m_dDiaRebar[5][e]);
+						dia.Add(dEnd);
 					else if (k % 3 == 1)
-						dia.Add(pDeck->m_dDiaRebar[4][e]);
+						dia.Add(dGen);
 					else
 						dia.Add(dSupport);
 				}

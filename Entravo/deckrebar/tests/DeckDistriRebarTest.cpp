@@ -547,6 +547,54 @@ TEST(deck_distri_rebar, JointCopyAndDiameterResetReachEveryLine)
 	EXPECT_DOUBLE_EQ(p.Cycle(2, 0)->m_dArrValue1[0], 22.0);
 }
 
+// The bottom face has sizes of its own in the rebar information: a reset
+// gives every line back the diameters the generation laid out, the bottom
+// bars their bottom sizes, not the top ones.
+TEST(deck_distri_rebar, DiameterResetGivesBackTheGeneratedSizesOfEachFace)
+{
+	DistriStep p;
+	CRimvoData* pDeck = p.Deck();
+	// Rows 4 / 5 top general / end, 10 / 11 bottom general / end; positions
+	// left cantilever, right cantilever, slab centre.
+	const double top[2][3] = {{13, 13, 16}, {16, 19, 19}};
+	const double bottom[2][3] = {{19, 22, 22}, {25, 25, 29}};
+	for (int z = 0; z < 2; ++z)
+		for (int k = 0; k < 3; ++k)
+		{
+			pDeck->m_dDiaRebar[4 + z][k] = top[z][k];
+			pDeck->m_dDiaRebar[10 + z][k] = bottom[z][k];
+		}
+	for (int k = 0; k < 3; ++k)
+	{
+		pDeck->m_dDiaBeryukJijum[0][k] = 32;
+		pDeck->m_dDiaBeryukJijum[1][k] = 35;
+	}
+	// As "기본값(&R)" runs it: the grid is rebuilt on the new cycles.
+	p.s->SetDataDefault();
+	p.s->SetDataInit();
+	std::map<long, std::pair<std::vector<double>, std::vector<double>>> generated;
+	for (long j = 0; j < CDeckDistriRebarDlg::kLineCount; ++j)
+		if (_REBAR_CYCLE* c = p.Cycle(j, 0))
+		{
+			generated[j] = {Values(c->m_dArrValue1), Values(c->m_dArrValue2)};
+			c->m_dArrValue1.RemoveAll();
+			c->m_dArrValue2.RemoveAll();
+		}
+	ASSERT_FALSE(generated.empty());
+	// The bottom list of the left edge starts with the bottom end-zone size.
+	ASSERT_FALSE(generated[1].second.empty());
+	EXPECT_DOUBLE_EQ(generated[1].second.front(), 25.0);
+
+	p.s->OnButtonResetDia();
+	for (const auto& [j, dia] : generated)
+	{
+		_REBAR_CYCLE* c = p.Cycle(j, 0);
+		ASSERT_NE(c, nullptr);
+		EXPECT_EQ(Values(c->m_dArrValue1), dia.first) << "line " << j;
+		EXPECT_EQ(Values(c->m_dArrValue2), dia.second) << "line " << j;
+	}
+}
+
 TEST(deck_distri_rebar, ApplyRemakesTheScheduleOnlyByTheRule)
 {
 	DistriStep p;
