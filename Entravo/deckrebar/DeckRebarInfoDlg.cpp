@@ -47,6 +47,8 @@ constexpr int kCTCMainLo[2] = {4, 6};
 constexpr int kCTCBeryukLo[2] = {5, 7};
 constexpr int kCTCBeryukUpJijum = 8;
 constexpr int kCTCBeryukLoJijum = 9;
+// The slab centre's position; 0 and 1 are the cantilevers.
+constexpr long kPosSlabCen = 2;
 
 }  // namespace deck_rebar_info_dlg
 using namespace deck_rebar_info_dlg;
@@ -442,8 +444,12 @@ void CDeckRebarInfoDlg::OnButtonApplySameLRC()
 	SetDataSave();
 }
 
-// Writes the bottom-face values back into the slab design records, so that
-// the slab report shows the bars as edited here.
+// Writes the bars back into the slab design records, so that the slab
+// report checks the bars as edited here.  Each record takes the face its
+// design checks: a cantilever carries its moment in tension at the top (the
+// design takes its depth from the top cover), the slab centre at the bottom.
+// Giving a cantilever record the bottom bars would let the report pass top
+// bars the slab does not have.
 void CDeckRebarInfoDlg::OnButtonApplyAtCalcData()
 {
 	const CRimvoData* pDeck = Deck();
@@ -454,12 +460,18 @@ void CDeckRebarInfoDlg::OnButtonApplyAtCalcData()
 	for (long p = 0; p < CCalcData::kFloorDesigns; ++p)
 	{
 		_FLOOR_DESIGN rec = deck_record::FloorDesign(pCalc, p);
-		const int nMain1 = GetRebarIdx(pDeck->m_dDiaRebar[kDiaLo1][p]);
-		const int nMain2 = GetRebarIdx(pDeck->m_dDiaRebar[kDiaLo2][p]);
-		const int nBeryuk = GetRebarIdx(pDeck->m_dDiaRebar[kDiaBeryukLo][p]);
-		const double dCTCMain = pDeck->m_dCTCRebar[kCTCMainLo[0]][p];
-		const double dCTCBeryuk = pDeck->m_dCTCRebar[kCTCBeryukLo[0]][p];
-		if (p == 2 && bEmpirical)
+		const BOOL bTop = p != kPosSlabCen;
+		const int nDia1 = bTop ? kDiaUp1 : kDiaLo1;
+		const int nDia2 = bTop ? kDiaUp2 : kDiaLo2;
+		const int nDiaBeryuk = bTop ? kDiaBeryukUp : kDiaBeryukLo;
+		const int* nCTCMain = bTop ? kCTCMainUp : kCTCMainLo;
+		const int* nCTCBeryuk = bTop ? kCTCBeryukUp : kCTCBeryukLo;
+		const int nMain1 = GetRebarIdx(pDeck->m_dDiaRebar[nDia1][p]);
+		const int nMain2 = GetRebarIdx(pDeck->m_dDiaRebar[nDia2][p]);
+		const int nBeryuk = GetRebarIdx(pDeck->m_dDiaRebar[nDiaBeryuk][p]);
+		const double dCTCMain = pDeck->m_dCTCRebar[nCTCMain[0]][p];
+		const double dCTCBeryuk = pDeck->m_dCTCRebar[nCTCBeryuk[0]][p];
+		if (p == kPosSlabCen && bEmpirical)
 		{
 			rec.m_nIdxMain1Emp = nMain1;
 			rec.m_nIdxMain2Emp = nMain2;
@@ -475,11 +487,11 @@ void CDeckRebarInfoDlg::OnButtonApplyAtCalcData()
 			rec.m_dCTCMainGen = dCTCMain;
 			rec.m_dCTCBeryukGen = dCTCBeryuk;
 		}
-		rec.m_nIdxMain1End = GetRebarIdx(pDeck->m_dDiaRebar[kDiaLo1 + 1][p]);
-		rec.m_nIdxMain2End = GetRebarIdx(pDeck->m_dDiaRebar[kDiaLo2 + 1][p]);
-		rec.m_nIdxBeryukEnd = GetRebarIdx(pDeck->m_dDiaRebar[kDiaBeryukLo + 1][p]);
-		rec.m_dCTCMainEnd = pDeck->m_dCTCRebar[kCTCMainLo[1]][p];
-		rec.m_dCTCBeryukEnd = pDeck->m_dCTCRebar[kCTCBeryukLo[1]][p];
+		rec.m_nIdxMain1End = GetRebarIdx(pDeck->m_dDiaRebar[nDia1 + 1][p]);
+		rec.m_nIdxMain2End = GetRebarIdx(pDeck->m_dDiaRebar[nDia2 + 1][p]);
+		rec.m_nIdxBeryukEnd = GetRebarIdx(pDeck->m_dDiaRebar[nDiaBeryuk + 1][p]);
+		rec.m_dCTCMainEnd = pDeck->m_dCTCRebar[nCTCMain[1]][p];
+		rec.m_dCTCBeryukEnd = pDeck->m_dCTCRebar[nCTCBeryuk[1]][p];
 		deck_record::SetFloorDesign(pCalc, p, rec);
 	}
 	// Over intermediate supports the size goes with its text and index, as
