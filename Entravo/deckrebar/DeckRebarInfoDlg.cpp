@@ -126,10 +126,11 @@ double CDeckRebarInfoDlg::GetDesignDia(long nIdx)
 	return nIdx >= 0 && nIdx < kDesignBars ? kDesignDia[nIdx] : 0.0;
 }
 
+// By the truncation GetRebarIdx reads a diameter with.
 BOOL CDeckRebarInfoDlg::IsDesignDia(double dDia)
 {
 	for (double d : kDesignDia)
-		if (std::fabs(dDia - d) < 0.5)
+		if ((long)dDia == (long)d)
 			return TRUE;
 	return FALSE;
 }
