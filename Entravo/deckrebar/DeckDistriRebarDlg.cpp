@@ -522,9 +522,13 @@ void CDeckDistriRebarDlg::CarryToOtherLines(long nCycle)
 		for (INT_PTR i = 0; i < dst.GetSize(); ++i)
 			dst.SetAt(i, value(i));
 	};
+	// The lines inside the cantilevers (3, 4) and over the cross beams (5)
+	// lie between the edges as the generation places them: the bar
+	// schedule takes its lengths from them too, so they follow every edit.
+	constexpr long kBetweenEdges[] = {JONGBASEPOS_SLABLC, JONGBASEPOS_SLABRC, kLineCrossBeam};
 	if (IsSymmetricDeck() || pRight == nullptr)
 	{
-		for (long nLine : {kLineRight, kLineCenter, kLineCrossBeam})
+		for (long nLine : {(long)kLineRight, (long)kLineCenter, kBetweenEdges[0], kBetweenEdges[1], kBetweenEdges[2]})
 			if (_REBAR_CYCLE* p = pDeck->GetRebarCycleByJongBasePos(nLine, nCycle); p != nullptr && p != pLeft)
 			{
 				p->m_dArrJointUp = pLeft->m_dArrJointUp;
@@ -534,7 +538,6 @@ void CDeckDistriRebarDlg::CarryToOtherLines(long nCycle)
 	}
 	const double d1 = pDeck->GetDistByJongBase(kLineLeft);
 	const double d2 = pDeck->GetDistByJongBase(kLineRight);
-	const double d5 = pDeck->GetDistByJongBase(kLineCrossBeam);
 	for (BOOL bUpper : {TRUE, FALSE})
 	{
 		const CDoubleArray& L = bUpper ? pLeft->m_dArrJointUp : pLeft->m_dArrJointDn;
@@ -543,9 +546,13 @@ void CDeckDistriRebarDlg::CarryToOtherLines(long nCycle)
 		if (_REBAR_CYCLE* pC = pDeck->GetRebarCycleByJongBasePos(kLineCenter, nCycle))
 			assign(bUpper ? pC->m_dArrJointUp : pC->m_dArrJointDn,
 			       [&](INT_PTR i) { return (at(L, i) + at(R, i)) / 2.0; });
-		if (_REBAR_CYCLE* pB = pDeck->GetRebarCycleByJongBasePos(kLineCrossBeam, nCycle))
-			assign(bUpper ? pB->m_dArrJointUp : pB->m_dArrJointDn,
-			       [&](INT_PTR i) { return pDeck->Bogan(d1, d2, at(L, i), at(R, i), d5); });
+		for (long nLine : kBetweenEdges)
+			if (_REBAR_CYCLE* pB = pDeck->GetRebarCycleByJongBasePos(nLine, nCycle))
+			{
+				const double dp = pDeck->GetDistByJongBase(nLine);
+				assign(bUpper ? pB->m_dArrJointUp : pB->m_dArrJointDn,
+				       [&](INT_PTR i) { return pDeck->Bogan(d1, d2, at(L, i), at(R, i), dp); });
+			}
 	}
 }
 

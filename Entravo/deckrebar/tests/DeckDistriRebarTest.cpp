@@ -416,7 +416,8 @@ TEST(deck_distri_rebar, EdgeEditOnASymmetricDeckIsCopiedToEveryLine)
 	const size_t nBefore = p.ViewDom()->GetObjectList(ETT_TEXT).size();
 	p.ViewDom()->ClearEtt(TRUE, FALSE);
 	p.EditCell(1, p.Column("U1"), "3500");
-	for (long nLine : {1L, 2L, 0L, 5L})
+	// Also the lines inside the cantilevers (3, 4), whose bars the schedule counts.
+	for (long nLine : {1L, 2L, 0L, 3L, 4L, 5L})
 		EXPECT_EQ(Values(p.Cycle(nLine, 0)->m_dArrJointUp), (std::vector<double>{3500, 4500, 2000})) << nLine;
 	// The preview was rebuilt, with its title.
 	EXPECT_TRUE(p.HasText("1 - CYCLE : 슬래브좌측"));
@@ -446,6 +447,16 @@ TEST(deck_distri_rebar, EdgeEditOnAnUnevenDeckInterpolatesOneLengthPerSegment)
 	ASSERT_EQ(pB->m_dArrJointUp.GetSize(), 3);
 	EXPECT_DOUBLE_EQ(pB->m_dArrJointUp[0], p.Deck()->Bogan(d1, d2, 2500, 4000, d5));
 	EXPECT_DOUBLE_EQ(pB->m_dArrJointUp[1], p.Deck()->Bogan(d1, d2, 5500, 5000, d5));
+	// The lines inside the cantilevers lie between the edges, as generated.
+	for (long nLine : {3L, 4L})
+	{
+		_REBAR_CYCLE* pC = p.Cycle(nLine, 0);
+		ASSERT_NE(pC, nullptr) << nLine;
+		const double dp = p.Deck()->GetDistByJongBase(nLine);
+		ASSERT_EQ(pC->m_dArrJointUp.GetSize(), 3) << nLine;
+		EXPECT_DOUBLE_EQ(pC->m_dArrJointUp[0], p.Deck()->Bogan(d1, d2, 2500, 4000, dp)) << nLine;
+		EXPECT_DOUBLE_EQ(pC->m_dArrJointUp[2], p.Deck()->Bogan(d1, d2, 2000, 1000, dp)) << nLine;
+	}
 }
 
 TEST(deck_distri_rebar, TenEditsOnTheSkewedBridgeKeepOneLengthPerSegment)
