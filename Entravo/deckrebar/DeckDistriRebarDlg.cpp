@@ -35,6 +35,10 @@ const char* const kDistriEndRefused = "단부 길이는 0 이상의 숫자로 �
 // after the slab hardens.
 constexpr int kDistriDeadLoadSelectors[3] = {1, 8, 16};
 constexpr int kDistriMomentComponent = 4;
+// Rows of the deck's diameter table: distribution bars of the general and
+// the end zone, top and bottom face (the rebar information step's rows).
+constexpr int kDiaRowBeryukGenUp = 4, kDiaRowBeryukEndUp = 5;
+constexpr int kDiaRowBeryukGenLo = 10, kDiaRowBeryukEndLo = 11;
 
 // The edits of the six end lengths in the stored order A1, B1, C1, A2, B2, C2.
 constexpr UINT kDistriEndEdits[6] = {CDeckDistriRebarDlg::IDC_EDIT_A1, CDeckDistriRebarDlg::IDC_EDIT_B1,
@@ -518,9 +522,13 @@ void CDeckDistriRebarDlg::CarryToOtherLines(long nCycle)
 		for (INT_PTR i = 0; i < dst.GetSize(); ++i)
 			dst.SetAt(i, value(i));
 	};
+	// The lines inside the cantilevers (3, 4) and over the cross beams (5)
+	// lie between the edges as the generation places them: the bar
+	// schedule takes its lengths from them too, so they follow every edit.
+	constexpr long kBetweenEdges[] = {JONGBASEPOS_SLABLC, JONGBASEPOS_SLABRC, kLineCrossBeam};
 	if (IsSymmetricDeck() || pRight == nullptr)
 	{
-		for (long nLine : {kLineRight, kLineCenter, kLineCrossBeam})
+		for (long nLine : {(long)kLineRight, (long)kLineCenter, kBetweenEdges[0], kBetweenEdges[1], kBetweenEdges[2]})
 			if (_REBAR_CYCLE* p = pDeck->GetRebarCycleByJongBasePos(nLine, nCycle); p != nullptr && p != pLeft)
 			{
 				p->m_dArrJointUp = pLeft->m_dArrJointUp;
@@ -530,7 +538,6 @@ void CDeckDistriRebarDlg::CarryToOtherLines(long nCycle)
 	}
 	const double d1 = pDeck->GetDistByJongBase(kLineLeft);
 	const double d2 = pDeck->GetDistByJongBase(kLineRight);
-	const double d5 = pDeck->GetDistByJongBase(kLineCrossBeam);
 	for (BOOL bUpper : {TRUE, FALSE})
 	{
 		const CDoubleArray& L = bUpper ? pLeft->m_dArrJointUp : pLeft->m_dArrJointDn;
@@ -539,9 +546,13 @@ void CDeckDistriRebarDlg::CarryToOtherLines(long nCycle)
 		if (_REBAR_CYCLE* pC = pDeck->GetRebarCycleByJongBasePos(kLineCenter, nCycle))
 			assign(bUpper ? pC->m_dArrJointUp : pC->m_dArrJointDn,
 			       [&](INT_PTR i) { return (at(L, i) + at(R, i)) / 2.0; });
-		if (_REBAR_CYCLE* pB = pDeck->GetRebarCycleByJongBasePos(kLineCrossBeam, nCycle))
-			assign(bUpper ? pB->m_dArrJointUp : pB->m_dArrJointDn,
-			       [&](INT_PTR i) { return pDeck->Bogan(d1, d2, at(L, i), at(R, i), d5); });
+		for (long nLine : kBetweenEdges)
+			if (_REBAR_CYCLE* pB = pDeck->GetRebarCycleByJongBasePos(nLine, nCycle))
+			{
+				const double dp = pDeck->GetDistByJongBase(nLine);
+				assign(bUpper ? pB->m_dArrJointUp : pB->m_dArrJointDn,
+				       [&](INT_PTR i) { return pDeck->Bogan(d1, d2, at(L, i), at(R, i), dp); });
+			}
 	}
 }
 
@@ -850,14 +861,19 @@ void CDeckDistriRebarDlg::OnButtonResetDia()
 				// diameter for every segment.
 				const long n = (long)(bUpper ? p->m_dArrJointUp : p->m_dArrJointDn).GetSize();
 				CDoubleArray& dia = bUpper ? p->m_dArrValue1 : p->m_dArrValue2;
+				// Each face takes its own sizes of the rebar information, as
+				// the generation lays them out: the bottom bars the bottom
+				// end-zone, general-zone and support sizes.
 				const double dSupport = pDeck->m_dDiaBeryukJijum[bUpper ? 0 : 1][e];
+				const double dEnd = pDeck->m_dDiaRebar[bUpper ? kDiaRowBeryukEndUp : kDiaRowBeryukEndLo][e];
+				const double dGen = pDeck->m_dDiaRebar[bUpper ? kDiaRowBeryukGenUp : kDiaRowBeryukGenLo][e];
 				dia.RemoveAll();
 				for (long k = 0; k < n; ++k)
 				{
 					if (k == 0 || k == n - 1)
-						dia.Add(pDeck->m_dDiaRebar[5][e]);
+						dia.Add(dEnd);
 					else if (k % 3 == 1)
-						dia.Add(pDeck->m_dDiaRebar[4][e]);
+						dia.Add(dGen);
 					else
 						dia.Add(dSupport);
 				}

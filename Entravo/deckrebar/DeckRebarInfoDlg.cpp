@@ -47,6 +47,8 @@ constexpr int kCTCMainLo[2] = {4, 6};
 constexpr int kCTCBeryukLo[2] = {5, 7};
 constexpr int kCTCBeryukUpJijum = 8;
 constexpr int kCTCBeryukLoJijum = 9;
+// The slab centre's position; 0 and 1 are the cantilevers.
+constexpr long kPosSlabCen = 2;
 
 }  // namespace deck_rebar_info_dlg
 using namespace deck_rebar_info_dlg;
@@ -122,6 +124,15 @@ int CDeckRebarInfoDlg::GetRowCount() const
 double CDeckRebarInfoDlg::GetDesignDia(long nIdx)
 {
 	return nIdx >= 0 && nIdx < kDesignBars ? kDesignDia[nIdx] : 0.0;
+}
+
+// By the truncation GetRebarIdx reads a diameter with.
+BOOL CDeckRebarInfoDlg::IsDesignDia(double dDia)
+{
+	for (double d : kDesignDia)
+		if ((long)dDia == (long)d)
+			return TRUE;
+	return FALSE;
 }
 
 long CDeckRebarInfoDlg::GetRebarIdx(double dDia)
@@ -442,8 +453,15 @@ void CDeckRebarInfoDlg::OnButtonApplySameLRC()
 	SetDataSave();
 }
 
-// Writes the bottom-face values back into the slab design records, so that
-// the slab report shows the bars as edited here.
+// Writes the bars back into the slab design records, so that the slab
+// report checks the bars as edited here.  Each record takes the face its
+// design checks: a cantilever carries its moment in tension at the top (the
+// design takes its depth from the top cover), the slab centre at the bottom.
+// Giving a cantilever record the bottom bars would let the report pass top
+// bars the slab does not have.  A size outside the design's list (D10, D38,
+// D41, D51) has no index there: read as D13 it would let the report count
+// steel that is not placed (D10) or another bar, so that bar keeps its design
+// size and the step says which; everything else is written.
 void CDeckRebarInfoDlg::OnButtonApplyAtCalcData()
 {
 	const CRimvoData* pDeck = Deck();
@@ -451,51 +469,63 @@ void CDeckRebarInfoDlg::OnButtonApplyAtCalcData()
 	if (pDeck == nullptr || pCalc == nullptr)
 		return;
 	const BOOL bEmpirical = IsSlabCenEmpirical();
+	CString szKept;
+	// The design index of a deck size, or the stored one for a size the list lacks.
+	auto index = [&](double dDia, int nStored, long p, const char* szBar) {
+		if (IsDesignDia(dDia))
+			return (int)GetRebarIdx(dDia);
+		CString sz;
+		sz.Format("\n%s %s D%.0f", p >= 0 ? kPosTitle[p] : "중간지점부", szBar, dDia);
+		szKept += sz;
+		return nStored;
+	};
 	for (long p = 0; p < CCalcData::kFloorDesigns; ++p)
 	{
 		_FLOOR_DESIGN rec = deck_record::FloorDesign(pCalc, p);
-		const int nMain1 = GetRebarIdx(pDeck->m_dDiaRebar[kDiaLo1][p]);
-		const int nMain2 = GetRebarIdx(pDeck->m_dDiaRebar[kDiaLo2][p]);
-		const int nBeryuk = GetRebarIdx(pDeck->m_dDiaRebar[kDiaBeryukLo][p]);
-		const double dCTCMain = pDeck->m_dCTCRebar[kCTCMainLo[0]][p];
-		const double dCTCBeryuk = pDeck->m_dCTCRebar[kCTCBeryukLo[0]][p];
-		if (p == 2 && bEmpirical)
-		{
-			rec.m_nIdxMain1Emp = nMain1;
-			rec.m_nIdxMain2Emp = nMain2;
-			rec.m_nIdxBeryukEmp = nBeryuk;
-			rec.m_dCTCMainEmp = dCTCMain;
-			rec.m_dCTCBeryukEmp = dCTCBeryuk;
-		}
-		else
-		{
-			rec.m_nIdxMain1Gen = nMain1;
-			rec.m_nIdxMain2Gen = nMain2;
-			rec.m_nIdxBeryukGen = nBeryuk;
-			rec.m_dCTCMainGen = dCTCMain;
-			rec.m_dCTCBeryukGen = dCTCBeryuk;
-		}
-		rec.m_nIdxMain1End = GetRebarIdx(pDeck->m_dDiaRebar[kDiaLo1 + 1][p]);
-		rec.m_nIdxMain2End = GetRebarIdx(pDeck->m_dDiaRebar[kDiaLo2 + 1][p]);
-		rec.m_nIdxBeryukEnd = GetRebarIdx(pDeck->m_dDiaRebar[kDiaBeryukLo + 1][p]);
-		rec.m_dCTCMainEnd = pDeck->m_dCTCRebar[kCTCMainLo[1]][p];
-		rec.m_dCTCBeryukEnd = pDeck->m_dCTCRebar[kCTCBeryukLo[1]][p];
+		const BOOL bTop = p != kPosSlabCen;
+		const BOOL bEmp = p == kPosSlabCen && bEmpirical;
+		const int nDia1 = bTop ? kDiaUp1 : kDiaLo1;
+		const int nDia2 = bTop ? kDiaUp2 : kDiaLo2;
+		const int nDiaBeryuk = bTop ? kDiaBeryukUp : kDiaBeryukLo;
+		const int* nCTCMain = bTop ? kCTCMainUp : kCTCMainLo;
+		const int* nCTCBeryuk = bTop ? kCTCBeryukUp : kCTCBeryukLo;
+		int& nMain1 = bEmp ? rec.m_nIdxMain1Emp : rec.m_nIdxMain1Gen;
+		int& nMain2 = bEmp ? rec.m_nIdxMain2Emp : rec.m_nIdxMain2Gen;
+		int& nBeryuk = bEmp ? rec.m_nIdxBeryukEmp : rec.m_nIdxBeryukGen;
+		nMain1 = index(pDeck->m_dDiaRebar[nDia1][p], nMain1, p, "일반부 주철근①");
+		nMain2 = index(pDeck->m_dDiaRebar[nDia2][p], nMain2, p, "일반부 주철근②");
+		nBeryuk = index(pDeck->m_dDiaRebar[nDiaBeryuk][p], nBeryuk, p, "일반부 배력철근");
+		(bEmp ? rec.m_dCTCMainEmp : rec.m_dCTCMainGen) = pDeck->m_dCTCRebar[nCTCMain[0]][p];
+		(bEmp ? rec.m_dCTCBeryukEmp : rec.m_dCTCBeryukGen) = pDeck->m_dCTCRebar[nCTCBeryuk[0]][p];
+		rec.m_nIdxMain1End = index(pDeck->m_dDiaRebar[nDia1 + 1][p], rec.m_nIdxMain1End, p, "단부보강부 주철근①");
+		rec.m_nIdxMain2End = index(pDeck->m_dDiaRebar[nDia2 + 1][p], rec.m_nIdxMain2End, p, "단부보강부 주철근②");
+		rec.m_nIdxBeryukEnd =
+		    index(pDeck->m_dDiaRebar[nDiaBeryuk + 1][p], rec.m_nIdxBeryukEnd, p, "단부보강부 배력철근");
+		rec.m_dCTCMainEnd = pDeck->m_dCTCRebar[nCTCMain[1]][p];
+		rec.m_dCTCBeryukEnd = pDeck->m_dCTCRebar[nCTCBeryuk[1]][p];
 		deck_record::SetFloorDesign(pCalc, p, rec);
 	}
 	// Over intermediate supports the size goes with its text and index, as
-	// the slab design keeps them (the index by the one rule of the others).
+	// the slab design keeps them; a size outside the list keeps all three.
 	for (int i = 0; i < 2; ++i)
 	{
 		const double dDia = pDeck->m_dDiaBeryukJijum[i][0];
-		deck_record::ISupSize(pCalc, i) = dDia;
-		deck_record::ISupText(pCalc, i).Format("%.0f", dDia);
-		deck_record::ISupIndex(pCalc, i) = (int)GetRebarIdx(dDia);
+		const int nIndex = index(dDia, -1, -1, i == 0 ? "상면 배력철근" : "하면 배력철근");
+		if (nIndex >= 0)
+		{
+			deck_record::ISupSize(pCalc, i) = dDia;
+			deck_record::ISupText(pCalc, i).Format("%.0f", dDia);
+			deck_record::ISupIndex(pCalc, i) = nIndex;
+		}
 		deck_record::ISupSpacing(pCalc, i) = pDeck->m_dCTCRebar[i == 0 ? kCTCBeryukUpJijum : kCTCBeryukLoJijum][0];
 	}
 	// The slab design is part of the project: closing it now asks to save,
 	// or the bars written back would be lost unnoticed.
 	if (m_pStd != nullptr)
 		m_pStd->SetModifiedFlag();
+	if (!szKept.IsEmpty())
+		AfxMessageBox(CString("슬래브 설계의 철근 규격(D13~D35)에 없는 직경은 계산서에 적용하지 않고 설계 값을 유지합니다.") +
+		              szKept);
 }
 
 // ---- events ------------------------------------------------------------------------------------

@@ -62,6 +62,8 @@ public:
 	static long GetRebarIdx(double dDia);
 	// Diameter of a slab design size index, 0 outside 0 to 7.
 	static double GetDesignDia(long nIdx);
+	// TRUE for a diameter of the slab design's list (13 to 35 mm).
+	static BOOL IsDesignDia(double dDia);
 
 	CGridCtrlMng& GetGrid() { return m_Grid; }
 

@@ -416,7 +416,8 @@ TEST(deck_distri_rebar, EdgeEditOnASymmetricDeckIsCopiedToEveryLine)
 	const size_t nBefore = p.ViewDom()->GetObjectList(ETT_TEXT).size();
 	p.ViewDom()->ClearEtt(TRUE, FALSE);
 	p.EditCell(1, p.Column("U1"), "3500");
-	for (long nLine : {1L, 2L, 0L, 5L})
+	// Also the lines inside the cantilevers (3, 4), whose bars the schedule counts.
+	for (long nLine : {1L, 2L, 0L, 3L, 4L, 5L})
 		EXPECT_EQ(Values(p.Cycle(nLine, 0)->m_dArrJointUp), (std::vector<double>{3500, 4500, 2000})) << nLine;
 	// The preview was rebuilt, with its title.
 	EXPECT_TRUE(p.HasText("1 - CYCLE : 슬래브좌측"));
@@ -446,6 +447,16 @@ TEST(deck_distri_rebar, EdgeEditOnAnUnevenDeckInterpolatesOneLengthPerSegment)
 	ASSERT_EQ(pB->m_dArrJointUp.GetSize(), 3);
 	EXPECT_DOUBLE_EQ(pB->m_dArrJointUp[0], p.Deck()->Bogan(d1, d2, 2500, 4000, d5));
 	EXPECT_DOUBLE_EQ(pB->m_dArrJointUp[1], p.Deck()->Bogan(d1, d2, 5500, 5000, d5));
+	// The lines inside the cantilevers lie between the edges, as generated.
+	for (long nLine : {3L, 4L})
+	{
+		_REBAR_CYCLE* pC = p.Cycle(nLine, 0);
+		ASSERT_NE(pC, nullptr) << nLine;
+		const double dp = p.Deck()->GetDistByJongBase(nLine);
+		ASSERT_EQ(pC->m_dArrJointUp.GetSize(), 3) << nLine;
+		EXPECT_DOUBLE_EQ(pC->m_dArrJointUp[0], p.Deck()->Bogan(d1, d2, 2500, 4000, dp)) << nLine;
+		EXPECT_DOUBLE_EQ(pC->m_dArrJointUp[2], p.Deck()->Bogan(d1, d2, 2000, 1000, dp)) << nLine;
+	}
 }
 
 TEST(deck_distri_rebar, TenEditsOnTheSkewedBridgeKeepOneLengthPerSegment)
@@ -545,6 +556,54 @@ TEST(deck_distri_rebar, JointCopyAndDiameterResetReachEveryLine)
 		EXPECT_DOUBLE_EQ(p.Cycle(1, 0)->m_dArrValue2[2], 29.0);
 	}
 	EXPECT_DOUBLE_EQ(p.Cycle(2, 0)->m_dArrValue1[0], 22.0);
+}
+
+// The bottom face has sizes of its own in the rebar information: a reset
+// gives every line back the diameters the generation laid out, the bottom
+// bars their bottom sizes, not the top ones.
+TEST(deck_distri_rebar, DiameterResetGivesBackTheGeneratedSizesOfEachFace)
+{
+	DistriStep p;
+	CRimvoData* pDeck = p.Deck();
+	// Rows 4 / 5 top general / end, 10 / 11 bottom general / end; positions
+	// left cantilever, right cantilever, slab centre.
+	const double top[2][3] = {{13, 13, 16}, {16, 19, 19}};
+	const double bottom[2][3] = {{19, 22, 22}, {25, 25, 29}};
+	for (int z = 0; z < 2; ++z)
+		for (int k = 0; k < 3; ++k)
+		{
+			pDeck->m_dDiaRebar[4 + z][k] = top[z][k];
+			pDeck->m_dDiaRebar[10 + z][k] = bottom[z][k];
+		}
+	for (int k = 0; k < 3; ++k)
+	{
+		pDeck->m_dDiaBeryukJijum[0][k] = 32;
+		pDeck->m_dDiaBeryukJijum[1][k] = 35;
+	}
+	// As "기본값(&R)" runs it: the grid is rebuilt on the new cycles.
+	p.s->SetDataDefault();
+	p.s->SetDataInit();
+	std::map<long, std::pair<std::vector<double>, std::vector<double>>> generated;
+	for (long j = 0; j < CDeckDistriRebarDlg::kLineCount; ++j)
+		if (_REBAR_CYCLE* c = p.Cycle(j, 0))
+		{
+			generated[j] = {Values(c->m_dArrValue1), Values(c->m_dArrValue2)};
+			c->m_dArrValue1.RemoveAll();
+			c->m_dArrValue2.RemoveAll();
+		}
+	ASSERT_FALSE(generated.empty());
+	// The bottom list of the left edge starts with the bottom end-zone size.
+	ASSERT_FALSE(generated[1].second.empty());
+	EXPECT_DOUBLE_EQ(generated[1].second.front(), 25.0);
+
+	p.s->OnButtonResetDia();
+	for (const auto& [j, dia] : generated)
+	{
+		_REBAR_CYCLE* c = p.Cycle(j, 0);
+		ASSERT_NE(c, nullptr);
+		EXPECT_EQ(Values(c->m_dArrValue1), dia.first) << "line " << j;
+		EXPECT_EQ(Values(c->m_dArrValue2), dia.second) << "line " << j;
+	}
 }
 
 TEST(deck_distri_rebar, ApplyRemakesTheScheduleOnlyByTheRule)

@@ -355,53 +355,79 @@ TEST(DeckRebarInfo, SameAsLeftButtonCopiesEveryGroupButTheSkewRow)
 	EXPECT_EQ(d->m_dCTCSabogang[1], 130.0);
 }
 
-TEST(DeckRebarInfo, WriteBackThenDefaultsGivesTheBottomFaceInBothFaces)
+// A cantilever's design checks its bars in tension at the top, the slab
+// centre's at the bottom: each record gets that face back, and the defaults
+// then give it in both faces.
+TEST(DeckRebarInfo, WriteBackGivesEachRecordTheFaceItsDesignChecks)
 {
 	InfoStep s;
 	s.Bridge()->SetTendonOn(FALSE);
 	CRimvoData* d = s.Deck();
-	// Bottom and top faces differ; D10 and D38 have no design index.
+	// Bottom and top faces differ: the left cantilever's top face and the
+	// slab centre's bottom face go back.
 	s.Edit(2, 7, s.Bar(25));
 	s.Edit(2, 4, s.Bar(32));
+	s.Edit(2, 3, "150");
+	s.Edit(2, 6, "250");
+	s.Edit(4, 4, s.Bar(16));
+	s.Edit(4, 7, s.Bar(22));
 	s.Edit(7, 6, "111");
 	s.Edit(16, 7, s.Bar(29));
-	// Sizes the slab design does not know go back as D13, without a word.
-	d->m_dDiaRebar[8][1] = 10.0;
-	d->m_dDiaRebar[6][1] = 38.0;
-	d->m_dDiaRebar[10][1] = 41.0;
-	d->m_dDiaRebar[7][1] = 51.0;
 	AfxClearRecordedMessages();
 	s.Click(CDeckRebarInfoDlg::IDC_BUTTON_APPLY_CALC);
 	EXPECT_TRUE(s.Messages().empty());
-	EXPECT_EQ(s.Design(0).m_nIdxMain1Gen, 4);
-	EXPECT_EQ(s.Design(1).m_nIdxMain2Gen, 0);
-	EXPECT_EQ(s.Design(1).m_nIdxMain1Gen, 0);
-	EXPECT_EQ(s.Design(1).m_nIdxBeryukGen, 0);
-	EXPECT_EQ(s.Design(1).m_nIdxMain1End, 0);
+	EXPECT_EQ(s.Design(0).m_nIdxMain1Gen, 6);  // D32 at the top, not the D25 below
+	EXPECT_EQ(s.Design(0).m_dCTCMainGen, 150.0);
+	EXPECT_EQ(s.Design(2).m_nIdxMain1Gen, 3);  // D22 at the bottom, not the D16 above
 	EXPECT_EQ(s.Design(2).m_dCTCMainEnd, 111.0);
 	EXPECT_EQ(deck_record::ISupSize(s.Calc(), 1), 29.0);
 	// The slab design reads what was written back: sizes with their texts.
-	EXPECT_EQ(deck_record::BarText(s.Calc(), 0, deck_record::kMainGen1), CString("25"));
+	EXPECT_EQ(deck_record::BarText(s.Calc(), 0, deck_record::kMainGen1), CString("32"));
 	EXPECT_EQ(deck_record::ISupText(s.Calc(), 1), CString("29"));
 	EXPECT_EQ(deck_record::ISupIndex(s.Calc(), 1), 5);
-	EXPECT_EQ(d->m_dDiaRebar[0][0], 32.0);  // the deck is not changed
+	EXPECT_EQ(d->m_dDiaRebar[6][0], 25.0);  // the deck is not changed
 
 	s.Click(IDC_BUTTON_RECOMMEND);
-	EXPECT_EQ(s.Dia(0, 0, 0), 25.0);
-	EXPECT_EQ(s.Dia(6, 0, 0), 25.0);
-	EXPECT_EQ(s.Dia(2, 0, 1), 13.0);
-	EXPECT_EQ(s.Dia(8, 0, 1), 13.0);
-	for (int nBase : {0, 6})
-	{
-		EXPECT_EQ(s.Dia(nBase, 0, 1), 13.0) << nBase;  // was D38 below
-		EXPECT_EQ(s.Dia(nBase, 1, 1), 13.0) << nBase;  // was D51 below
-	}
-	EXPECT_EQ(s.Dia(4, 0, 1), 13.0);   // was D41 below
-	EXPECT_EQ(s.Dia(10, 0, 1), 13.0);
+	EXPECT_EQ(s.Dia(0, 0, 0), 32.0);
+	EXPECT_EQ(s.Dia(6, 0, 0), 32.0);
+	EXPECT_EQ(d->m_dCTCRebar[0][0], 150.0);
+	EXPECT_EQ(d->m_dCTCRebar[4][0], 150.0);
+	EXPECT_EQ(s.Dia(0, 0, 2), 22.0);
+	EXPECT_EQ(s.Dia(6, 0, 2), 22.0);
 	EXPECT_TRUE(s.Messages().empty());
 	EXPECT_EQ(d->m_dCTCRebar[2][2], 111.0);
 	EXPECT_EQ(d->m_dCTCRebar[6][2], 111.0);
 	EXPECT_EQ(d->m_dDiaBeryukJijum[1][1], 29.0);
+}
+
+// D10, D38, D41 and D51 have no place in the slab design's list: read as
+// D13 the report would count steel that is not there.  Such a bar keeps its
+// design size and the step names it; the other bars and the spacings go back.
+TEST(DeckRebarInfo, WriteBackKeepsTheDesignSizeOfABarTheListLacksAndSaysSo)
+{
+	InfoStep s;
+	s.Bridge()->SetTendonOn(FALSE);
+	CRimvoData* d = s.Deck();
+	const _FLOOR_DESIGN before = s.Design(1);
+	const int nISupBefore = deck_record::ISupIndex(s.Calc(), 1);
+	const double dISupBefore = deck_record::ISupSize(s.Calc(), 1);
+	d->m_dDiaRebar[0][1] = 10.0;  // right cantilever, top main bar ①
+	d->m_dDiaRebar[1][1] = 51.0;  // its end zone
+	d->m_dDiaRebar[2][1] = 19.0;  // top main bar ②: a size of the list
+	d->m_dDiaBeryukJijum[1][0] = 10.0;
+	d->m_dCTCRebar[9][0] = 175.0;
+	AfxClearRecordedMessages();
+	s.Click(CDeckRebarInfoDlg::IDC_BUTTON_APPLY_CALC);
+	EXPECT_EQ(s.Messages(),
+	          (std::vector<std::string>{"슬래브 설계의 철근 규격(D13~D35)에 없는 직경은 계산서에 적용하지 않고 설계 값을 "
+	                                    "유지합니다.\n우측캔틸레버부 일반부 주철근① D10\n우측캔틸레버부 단부보강부 "
+	                                    "주철근① D51\n중간지점부 하면 배력철근 D10"}));
+	EXPECT_EQ(s.Design(1).m_nIdxMain1Gen, before.m_nIdxMain1Gen);
+	EXPECT_EQ(s.Design(1).m_nIdxMain1End, before.m_nIdxMain1End);
+	EXPECT_EQ(s.Design(1).m_nIdxMain2Gen, 2);
+	EXPECT_EQ(deck_record::ISupIndex(s.Calc(), 1), nISupBefore);
+	EXPECT_EQ(deck_record::ISupSize(s.Calc(), 1), dISupBefore);
+	EXPECT_EQ(deck_record::ISupSpacing(s.Calc(), 1), 175.0);
 }
 
 // Under the empirical method the slab centre's bottom face goes back as the
