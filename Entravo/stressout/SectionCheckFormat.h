@@ -47,15 +47,15 @@ inline CString FormatValues(const char* pszFormat, std::initializer_list<double>
 			s += "-";
 		else
 		{
-			char szSpec[32] = {};
+			char szConv[32] = {};
 			const size_t nLen = static_cast<size_t>(pEnd - p + 1);
-			if (nLen < sizeof szSpec)
-				std::memcpy(szSpec, p, nLen);
+			if (nLen < sizeof szConv)
+				std::memcpy(szConv, p, nLen);
 			char szOut[64] = {};
 			if (*pEnd == 'd')
-				std::snprintf(szOut, sizeof szOut, szSpec, static_cast<int>(v));
+				std::snprintf(szOut, sizeof szOut, szConv, static_cast<int>(v));
 			else
-				std::snprintf(szOut, sizeof szOut, szSpec, v);
+				std::snprintf(szOut, sizeof szOut, szConv, v);
 			s += szOut;
 		}
 		p = pEnd;
