@@ -24,7 +24,7 @@ constexpr double kSameX = 1e-7;
 constexpr double kSlopeTolerance = 0.0001;
 
 // Signed distance of the slab edge point from the centre line, square to
-// the line at the station (positive left).
+// the line at the station (negative left).
 double AcrossCentre(const CLineInfo* pCen, double dSta, const CDPoint& edge)
 {
 	const CDPoint c = pCen->GetXyLine(dSta);
@@ -303,12 +303,15 @@ double CDararIzidurApp::GetDisSlabLeftDom(CPlateBasicIndex* pBx) const
 		dResult -= (next - prev).GetLength();
 		prev = next;
 	}
-	// The road centre lies right of the slab.
+	// The road centre lies right of the slab: the left edge lies the whole
+	// width and the gap from the right edge to the centre line to its left.
+	// The distance is measured from the last girder's point along the
+	// section, positive to the right, so the gap is that less the overhang.
 	const CPlateGirderApp* pLast = GetGirder(nQty - 1);
 	const double d = pLast->GetLine() ? pLast->GetLine()->GetDisMatchAngByTargetLine(pCen, pBxI->GetStation(),
 											pBxI->GetAngle(), pLast->m_dGirderCenter)
 									  : 0.0;
-	return dResult - (-d - pLast->m_dGirderCenter - m_dWidthSlabRight);
+	return dResult - (d - m_dWidthSlabRight);
 }
 
 double CDararIzidurApp::GetDisSlabRightDom(CPlateBasicIndex* pBx) const

@@ -729,3 +729,49 @@ TEST_F(DeckSection, CrossBeamsWithAHaunch)
 	b->m_dSlab[3] = 0.0;
 	EXPECT_EQ(b->GetsuCrossBeamBxHasHunch(), 0);
 }
+
+TEST_F(DeckSection, OuterGirdersOnLinesOfTheirOwn)
+{
+	// The outer girders run on lines 3000 left and right of the road centre
+	// line at offsets of -1500 and +1500 from them: the same deck as the
+	// fixture's, now found through the alignment geometry.
+	CDararIzidurApp* b = Bridge();
+	CLineInfoApp* pSet = DM()->GetLineInfoApp();
+	CString sMsg;
+	const long nLeft = pSet->AddLineInfo(pSet->GetLineByOffset(0, -3000.0, "L", sMsg));
+	const long nRight = pSet->AddLineInfo(pSet->GetLineByOffset(0, 3000.0, "R", sMsg));
+	ASSERT_GT(nLeft, 0) << sMsg;
+	ASSERT_GT(nRight, 0) << sMsg;
+	Girder(0)->SetLine(pSet->GetLine(nLeft));
+	Girder(0)->m_dGirderCenter = -1500.0;
+	Girder(3)->SetLine(pSet->GetLine(nRight));
+	Girder(3)->m_dGirderCenter = 1500.0;
+	ASSERT_TRUE(b->IsExtLine(-1));
+
+	EXPECT_NEAR(b->GetDisSlabLeftAct(50000.0), -6000.0, 1e-6);
+	EXPECT_NEAR(b->GetDisSlabRighAct(50000.0), 6000.0, 1e-6);
+	EXPECT_NEAR(b->GetWidthAct(50000.0), 12000.0, 1e-6);
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	EXPECT_NEAR(b->GetWidthSlabDom(pBx), 12000.0, 1e-6);
+	EXPECT_NEAR(b->GetDisSlabLeftDom(pBx), -6000.0, 1e-6);
+	EXPECT_NEAR(b->GetDisSlabRightDom(pBx), 6000.0, 1e-6);
+	EXPECT_EQ(b->GetQtyHDanAct(50000.0), 3);
+	EXPECT_EQ(b->GetQtyHDanDom(pBx), 3);
+
+	// A variable segment takes what the fixed one leaves, on both sections.
+	b->SetValueTypeHDan(1, 2, 1);
+	EXPECT_NEAR(b->GetLengthHDanAct(50000.0, 1), 7000.0, 1e-6);
+	EXPECT_NEAR(b->GetLengthHDanDom(pBx, 1), 7000.0, 1e-6);
+
+	// The whole deck 8000 left of the road centre: the left edge is found by
+	// walking the section to its right end and on to the centre line.
+	Girder(0)->m_dGirderCenter = -9500.0;
+	for (long g = 1; g < 3; ++g)
+		Girder(g)->m_dGirderCenter = velmo_test::kFixtureGirderOffset[g] - 8000.0;
+	Girder(3)->m_dGirderCenter = -6500.0;
+	EXPECT_NEAR(b->GetDisSlabLeftAct(50000.0), -14000.0, 1e-6);
+	EXPECT_NEAR(b->GetDisSlabRighAct(50000.0), -2000.0, 1e-6);
+	EXPECT_NEAR(b->GetDisSlabLeftDom(pBx), -14000.0, 1e-6);
+	EXPECT_NEAR(b->GetDisSlabRightDom(pBx), -2000.0, 1e-6);
+	EXPECT_EQ(b->GetQtyHDanDom(pBx), 2);
+}
