@@ -736,3 +736,40 @@ TEST_F(CGirderFixture, CompressionByRangesFromTheGirderStart)
 		EXPECT_EQ(pRange->IsCompressOnBox(TRUE, g.GetBxByStation(c.dSta)), c.bCompress) << c.dSta;
 	EXPECT_TRUE(pRange->IsCompressOnBox(FALSE, g.GetBxByStation(5000.0)));
 }
+
+TEST_F(CGirderFixture, InsertedBxKeepStationOrderAndMergeAtTheSameStation)
+{
+	CPlateGirderApp g(Bridge(), Girder(0)->GetLine(), NULL);
+	auto insert = [&](double dSta, uint64_t dwFlag, CDPoint vAng, long nCol = 0) {
+		CPlateBasicIndex bx;
+		bx.SetStation(dSta);
+		bx.AddFlag(dwFlag);
+		bx.SetAngle(vAng);
+		bx.SetMatchCol(nCol);
+		return g.InsertBx(&bx);
+	};
+	const CDPoint vSkew(0.5, std::sqrt(0.75));
+	CPlateBasicIndex* pMid = insert(20000.0, BX_VSTIFF, CDPoint(0.0, 1.0));  // into an empty list
+	CPlateBasicIndex* pHead = insert(10000.0, BX_SPLICE, CDPoint(0.0, 1.0));  // before the first
+	CPlateBasicIndex* pTail = insert(30000.0, BX_JIJUM, CDPoint(0.0, 1.0));   // beyond the last
+	insert(25000.0, BX_VSTIFF, CDPoint(0.0, 1.0));                            // between two
+	std::vector<double> stations;
+	for (POSITION pos = g.GetPOSHead(); pos; pos = g.GetPOSNext(pos, 1))
+	{
+		stations.push_back(g.GetBx(pos)->GetStation());
+		EXPECT_EQ(g.GetBx(pos)->GetPOS(), pos);
+	}
+	EXPECT_EQ(stations, (std::vector<double>{10000.0, 20000.0, 25000.0, 30000.0}));
+	EXPECT_EQ(g.GetBx(g.GetPOSHead()), pHead);
+	EXPECT_EQ(g.GetBxList().GetTail(), pTail);
+
+	// A variable-depth flag alone leaves the angle; any other flag brings its
+	// angle, and a cross beam its match column.
+	EXPECT_EQ(insert(20000.0, BX_STT_BYUN_UPPER, vSkew), pMid);
+	EXPECT_EQ(pMid->GetAngle().x, 0.0);
+	EXPECT_TRUE(pMid->IsState(BX_STT_BYUN_UPPER) && pMid->IsState(BX_VSTIFF));
+	EXPECT_EQ(insert(20000.0, BX_CROSSBEAM_VBRACING, vSkew, 7), pMid);
+	EXPECT_DOUBLE_EQ(pMid->GetAngle().x, 0.5);
+	EXPECT_EQ(pMid->GetMatchCol(), 7);
+	EXPECT_EQ(g.GetBxList().GetCount(), 4);
+}
