@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoDBDraw/crossmember/DrawCross.h"
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
 
 #include <Drovan/DrawPageMng.h>
@@ -1027,4 +1028,17 @@ TEST_F(CrossBeamRoutines, TheSideChainsMeasureTheWebBetweenTheFlanges)
 	}
 	EXPECT_NEAR(yMin, A[1].y - Hw - tLo, 1e-6);
 	EXPECT_NEAR(yMax, A[1].y + tU, 1e-6);
+	// Which is where the girder is drawn in the front view.
+	CDavaro girder;
+	CVelmoDrawCross(DM()).DrawGirderFront(&girder, m_pBx, 2);
+	double gMin = 1e30, gMax = -1e30;
+	for (CDrawObject* p : girder.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<const CObLine*>(p);
+		gMin = std::min({gMin, l->m_SttPoint.y, l->m_EndPoint.y});
+		gMax = std::max({gMax, l->m_SttPoint.y, l->m_EndPoint.y});
+	}
+	EXPECT_NEAR(yMin, gMin, 1e-6);
+	EXPECT_NEAR(yMax, gMax, 1e-6);
 }
+
