@@ -13,6 +13,7 @@
 #include "VelmoData/girder/WebHStiff.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace girder_stiff
 {
@@ -23,26 +24,42 @@ namespace girder_stiff
 constexpr long kMarkVerSupport = 6, kMarkVerGeneral = 5, kMarkHorSupport = 3, kMarkHorGeneral = 3;
 constexpr long kMarkWeb = 2, kMarkWebPlate = 2;
 
-// The stiffener spacing at a support: from the girder's first stiffener or
-// cross-frame Bx, the distance of the last stiffener Bx before the first
-// following cross frame, taken from that cross frame's distance; 0 without
-// a following cross frame.
-double SupportSpacing(CPlateGirderApp* pGir)
+// The stiffener spacing at a support: walking from the support's own
+// stiffener or cross-frame Bx into its span, the distance of the first
+// following cross frame less that of the last stiffener before it.  Each
+// support is measured at its own place (a pier or the far abutment never
+// takes the first abutment's bay); from the last support, where no cross
+// frame follows, the walk runs back into the end span.  0 when the support
+// has no cross frame on either side.
+double SupportSpacingOneWay(CPlateGirderApp* pGir, double dStaSupport, bool bForward)
 {
+	constexpr uint64_t kMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
+	constexpr double kTol = 1.0;
 	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pFirst = finder.GetBxFirst(BX_VSTIFF | BX_CROSSBEAM_VBRACING);
+	CPlateBasicIndex* pFirst = bForward ? finder.GetBxFirst(kMask) : finder.GetBxLast(kMask);
+	auto before = [&](const CPlateBasicIndex* p) {
+		return bForward ? p->GetStation() < dStaSupport - kTol : p->GetStation() > dStaSupport + kTol;
+	};
+	while (pFirst && before(pFirst))
+		pFirst = finder.GetBxNext();
 	if (!pFirst)
 		return 0.0;
 	double dLast = 0.0;
 	for (CPlateBasicIndex* p = finder.GetBxNext(); p; p = finder.GetBxNext())
 	{
-		const double d = p->GetStation() - pFirst->GetStation();
+		const double d = std::fabs(p->GetStation() - pFirst->GetStation());
 		if (p->IsState(BX_CROSSBEAM_VBRACING))
 			return d - dLast;
 		if (p->IsState(BX_VSTIFF))
 			dLast = d;
 	}
 	return 0.0;
+}
+
+double SupportSpacing(CPlateGirderApp* pGir, CPlateBasicIndex* pBx)
+{
+	const double a = SupportSpacingOneWay(pGir, pBx->GetStation(), true);
+	return a != 0.0 ? a : SupportSpacingOneWay(pGir, pBx->GetStation(), false);
 }
 
 // The web's depth between the flanges, b of the stiffener rules
@@ -89,7 +106,7 @@ void CDesignStiff::SetVerStiff(CPlateBasicIndex* pBx)
 	m_dABMax = bSupport ? 1.5 : 3.0;
 	m_strVerMaterial = member_design::GetGrade(m_pCalcStd, pBx, bSupport ? kMarkVerSupport : kMarkVerGeneral);
 	// 2. Spacing.
-	m_dSpacing = bSupport ? SupportSpacing(pGir) : pBridge->GetVStiffSpacing();
+	m_dSpacing = bSupport ? SupportSpacing(pGir, pBx) : pBridge->GetVStiffSpacing();
 	// 3. Web depth and thickness.
 	const double dSta = pBx->GetStation();
 	m_dWebHeight = WebDepth(pGir, dSta);

@@ -82,7 +82,9 @@ void SideChains(CCrossBeamDetailPage& page, CDavaro* pDom, CPlateBasicIndex* pBx
 	CPlateBasicIndex* pB = bLeft ? f.pBx : f.pBxR;
 	const double sta = pB->GetStation();
 	const double tU = G->GetThickFactByStation(sta, 0), tLo = G->GetThickFactByStation(sta, 1);
-	const double Hw = G->GetHeightGirderByStaAng(sta, 0, CDPoint(0, 1), 0, 0);
+	// The web's depth between the flanges, as the girder is drawn: the
+	// girder's height may hold its flanges, which the chain adds on its own.
+	const double Hw = G->GetHeightGirderByStaAng(sta, 0, CDPoint(0, 1), 1, 0);
 	const CDPoint h = bLeft ? f.hL[1] : f.hR[7];
 	const double x = bLeft ? h.x : h.x + G->GetWidthOnStation(sta, 1, 1);
 	const double y = h.y - Hw - tLo;

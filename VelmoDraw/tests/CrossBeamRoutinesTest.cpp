@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoDBDraw/crossmember/DrawCross.h"
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
 
 #include <Drovan/DrawPageMng.h>
@@ -986,3 +987,58 @@ TEST_F(CrossBeamRoutines, TheBracketBoltChainsTakeTheShortFormsOfPitchesAndGauge
 			EXPECT_EQ(std::count(t.begin(), t.end(), sText), nTimes) << (LPCTSTR)sText << " uC1 " << c.uC1 << " uE " << c.uE;
 	}
 }
+
+// The chains at the girders measure the web between the flanges: lower
+// flange, web depth and upper flange add up to the girder's height, and the
+// gap under the beam is what the web leaves of the beam and its drop.
+TEST_F(CrossBeamRoutines, TheSideChainsMeasureTheWebBetweenTheFlanges)
+{
+	CPlateCrossBeam* pC = Cr();
+	pC->m_LH = 310.0;
+	CPlateGirderApp* G = m_pBx->GetGirder();
+	const double s = m_pBx->GetStation();
+	const double Ht = G->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	const double tU = G->GetThickFactByStation(s, 0), tLo = G->GetThickFactByStation(s, 1);
+	const double Hw = Ht - tU - tLo;
+	ASSERT_GT(tU + tLo, 0.0);
+	ASSERT_DOUBLE_EQ(G->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0), Hw);
+	const std::vector<CString> left = TextsOf(&CCrossBeamDetailPage::DimFrontLeft, 30);
+	EXPECT_TRUE(RoutineHas(left, CProgramSettingMng::Comma(Hw)));
+	EXPECT_FALSE(RoutineHas(left, CProgramSettingMng::Comma(Ht)));
+	const double gap = Hw - (pC->m_LH + pC->m_T2 + pC->m_H + pC->m_T1);
+	EXPECT_TRUE(RoutineHas(left, CProgramSettingMng::Comma(gap)));
+	// The chain starts at the girder's underside: the web's top less the
+	// web and the lower flange.
+	CDPoint A[10];
+	G->GetHunchXyDom(m_pBx, A, 1, 0, 0);
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	m_pSheet->DimFrontLeft(&dom, m_pBx);
+	// The extension lines run from the measured points at the girder's edge.
+	double xEdge = -1e30, yMin = 1e30, yMax = -1e30;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		xEdge = std::max(xEdge, static_cast<const CObLine*>(p)->m_SttPoint.x);
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<const CObLine*>(p);
+		if (std::fabs(l->m_SttPoint.y - l->m_EndPoint.y) > 1e-6 || std::fabs(l->m_SttPoint.x - xEdge) > 1e-6)
+			continue;
+		yMin = std::min(yMin, l->m_SttPoint.y);
+		yMax = std::max(yMax, l->m_SttPoint.y);
+	}
+	EXPECT_NEAR(yMin, A[1].y - Hw - tLo, 1e-6);
+	EXPECT_NEAR(yMax, A[1].y + tU, 1e-6);
+	// Which is where the girder is drawn in the front view.
+	CDavaro girder;
+	CVelmoDrawCross(DM()).DrawGirderFront(&girder, m_pBx, 2);
+	double gMin = 1e30, gMax = -1e30;
+	for (CDrawObject* p : girder.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<const CObLine*>(p);
+		gMin = std::min({gMin, l->m_SttPoint.y, l->m_EndPoint.y});
+		gMax = std::max({gMax, l->m_SttPoint.y, l->m_EndPoint.y});
+	}
+	EXPECT_NEAR(yMin, gMin, 1e-6);
+	EXPECT_NEAR(yMax, gMax, 1e-6);
+}
+

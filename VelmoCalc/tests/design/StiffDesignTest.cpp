@@ -110,6 +110,30 @@ TEST_F(StiffDesign, VerticalStiffenerSpacingAtASupport)
 	EXPECT_EQ(d.m_strVerMaterial, "SS400");
 }
 
+// Every support is checked with the bay at its own place: the pier at
+// 40,000 with its bay into the next span (stiffeners to 51,000, cross frame
+// at 60,000), the far abutment at 110,000, where no cross frame follows,
+// with the end span's bay behind it (stiffeners from 100,000, cross frame
+// at 95,000).
+TEST_F(StiffDesign, EachSupportTakesTheStiffenerBayAtItsOwnPlace)
+{
+	AddVStiffs({12000.0, 14000.0, 43000.0, 47000.0, 51000.0, 100000.0, 104000.0});
+	const struct
+	{
+		double dSta, dSpacing;
+	} cases[] = {{10000.0, 15000.0 - 4000.0}, {40000.0, 20000.0 - 11000.0}, {110000.0, 15000.0 - 10000.0}};
+	CDesignStiff d(calc.get());
+	for (const auto& c : cases)
+	{
+		CPlateBasicIndex* pBx = Bx(0, c.dSta);
+		ASSERT_NE(pBx, nullptr) << c.dSta;
+		ASSERT_TRUE(pBx->IsJijum()) << c.dSta;
+		d.SetVerStiff(pBx);
+		EXPECT_DOUBLE_EQ(d.m_dSpacing, c.dSpacing) << c.dSta;
+		EXPECT_DOUBLE_EQ(d.m_dAB, c.dSpacing / d.m_dWebHeight) << c.dSta;
+	}
+}
+
 TEST_F(StiffDesign, HorizontalStiffenerRowsAndPositions)
 {
 	AddVStiffs({30000.0});
@@ -447,3 +471,4 @@ TEST(JackupStiffOnTU, DeadLoadIsTheThreeValuesOfModelsZeroAndTwo)
 	EXPECT_DOUBLE_EQ(CDesignJijumStiff::JackupLiveReactionKN(&calc, 99), 0.0);
 	EXPECT_DOUBLE_EQ(CDesignJijumStiff::JackupLiveReactionKN(nullptr, nJoint), 0.0);
 }
+
