@@ -137,8 +137,10 @@ void CDetFieldJoinDlg::CopyFlangesByZone(BOOL bCompression)
 			CPlateBasicIndex* pBx = SpliceBx(g, m_nSplice);
 			if (pBx == nullptr || pBx->GetSplice() == nullptr)
 				continue;
+			// A girder whose own source flange lies in the other zone has no
+			// source for this pass; the girders after it still have theirs.
 			if (!sought(pBx, nSrcSide))
-				break;
+				continue;
 			CPlateSplice* pSrc = pBx->GetSplice();
 			for (long j = 0; j < QtyBoltedSplice(g); ++j)
 			{

@@ -364,6 +364,50 @@ TEST(DetFieldJoinDlg, TensionAndCompressionCopiesFollowTheStressZones)
 	}
 }
 
+// Each girder takes its own splice at the current index as the source: a
+// girder whose source flange lies in the other zone is passed over, and the
+// girders after it still get their copies.
+TEST(DetFieldJoinDlg, ZoneCopiesPassOverAGirderWhoseSourceLiesInTheOtherZone)
+{
+	SpliceProject p;
+	ASSERT_GE(p.Bridge()->GetGirdersu(), 3);
+	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = p.Bridge()->GetGirder(g);
+		CRangePress* pPress = pGir->GetRangePress();
+		ASSERT_NE(pPress, nullptr);
+		const double dFirst = p.pStep->SpliceBx(g, 0)->GetStation() - pGir->GetSSS(OFF_STT_GIRDER) + 100.0;
+		// Girder 1 (index 0) has its zones the other way round.
+		const BOOL bSwap = g == 0;
+		for (BOOL bUpper : {TRUE, FALSE})
+		{
+			const BOOL bFirstCompress = bSwap ? bUpper : !bUpper;
+			pPress->MakeArray(2, bUpper);
+			pPress->GetRange(bUpper, 0)->m_bCompress = bFirstCompress;
+			pPress->GetRange(bUpper, 0)->m_dLength = dFirst;
+			pPress->GetRange(bUpper, 1)->m_bCompress = !bFirstCompress;
+			pPress->GetRange(bUpper, 1)->m_dLength = 1.0e7;
+		}
+		for (long j = 0; j < p.pStep->QtyBoltedSplice(g); ++j)
+		{
+			p.Splice(g, j)->SetuA(j == 0 ? 51.0 : 11.0);
+			p.Splice(g, j)->SetdA(j == 0 ? 62.0 : 22.0);
+		}
+	}
+	p.pStep->SetDataInit();
+	p.Click(CDetFieldJoinDlg::IDC_BUTTON_SAME_TENSION);
+	// Girder 1: its source's lower flange is the tension one; it goes onto
+	// splice 2's upper flange, now in tension.
+	EXPECT_EQ(p.Splice(0, 1)->uA, 62.0);
+	EXPECT_EQ(p.Splice(0, 1)->dA, 22.0);
+	// Girders 2 and 3: their sources' upper flanges are in tension.
+	for (long g : {1L, 2L})
+	{
+		EXPECT_EQ(p.Splice(g, 1)->uA, 11.0) << g;
+		EXPECT_EQ(p.Splice(g, 1)->dA, 51.0) << g;
+	}
+}
+
 namespace splice_design_test
 {
 // A splice check with fixed answers, counting its calls.
