@@ -6,6 +6,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/RangePress.h"
 #include "Entravo/detail/BoltSpacingOptionDlg.h"
+#include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
 #include "Entravo/detail/tests/OverviewCheck.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -939,4 +940,35 @@ TEST(DetFieldJoinDlg, TheWholeViewBoxShowsTheKeyPlanWithoutACurrentSplice)
 	p.Click(IDC_CHECK_TOTALVIEW);
 	EXPECT_FALSE(pTotal->GetSafeHwnd()->isVisible());
 	p.pStep->SetView(nullptr, nullptr);
+}
+
+// The cross-beam step walks its cross beams with Next and Previous and leaves
+// only at the ends of its list; leaving backwards opens this step at its
+// first splice.
+TEST(DetFieldJoinDlg, PreviousFromTheFirstCrossBeamOpensThisStepAtItsFirstSplice)
+{
+	SpliceProject p;
+	p.frame.Show(30021);
+	CDetCrossBeamTypeDlg* pCross = p.std.GetDetCrossBeamTypeDlg();
+	ASSERT_NE(pCross, nullptr);
+	ASSERT_EQ(p.std.GetCurruntDlg(), pCross);
+	CComboBox& list = pCross->m_cbPosition;
+	ASSERT_GE(list.GetCount(), 2);
+	ASSERT_EQ(list.GetCurSel(), 0);
+	auto click = [pCross](UINT nID) { pCross->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0); };
+	click(IDC_BUTTON_NEXT);
+	EXPECT_EQ(list.GetCurSel(), 1);
+	EXPECT_EQ(p.std.GetCurruntDlg(), pCross);
+	click(IDC_BUTTON_PREV);
+	EXPECT_EQ(list.GetCurSel(), 0);
+	EXPECT_EQ(p.std.GetCurruntDlg(), pCross);
+
+	p.pStep->m_nGirder = 1;
+	p.pStep->m_nSplice = 1;
+	click(IDC_BUTTON_PREV);
+	EXPECT_EQ(p.std.GetCurruntDlg(), p.pStep);
+	EXPECT_EQ(p.pStep->m_nSplice, 0);
+	CString sShown;
+	p.pStep->GetPositionList().GetWindowText(sShown);
+	EXPECT_EQ(sShown.Right(4), " SP1");
 }
