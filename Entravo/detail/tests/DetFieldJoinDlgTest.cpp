@@ -409,6 +409,44 @@ TEST(DetFieldJoinDlg, ZoneCopiesPassOverAGirderWhoseSourceLiesInTheOtherZone)
 	}
 }
 
+// A girder with no stress zones of its own cannot tell its flanges apart:
+// the zone copies pass it over instead of taking both its flanges for
+// compression flanges.
+TEST(DetFieldJoinDlg, ZoneCopiesPassOverAGirderWithoutStressZones)
+{
+	SpliceProject p;
+	ASSERT_GE(p.Bridge()->GetGirdersu(), 3);
+	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = p.Bridge()->GetGirder(g);
+		CRangePress* pPress = pGir->GetRangePress();
+		ASSERT_NE(pPress, nullptr);
+		const double dFirst = p.pStep->SpliceBx(g, 0)->GetStation() - pGir->GetSSS(OFF_STT_GIRDER) + 100.0;
+		for (BOOL bUpper : {TRUE, FALSE})
+		{
+			// Girder 3 (index 2) has none.
+			pPress->MakeArray(g == 2 ? 0 : 2, bUpper);
+			if (g == 2)
+				continue;
+			pPress->GetRange(bUpper, 0)->m_bCompress = !bUpper;
+			pPress->GetRange(bUpper, 0)->m_dLength = dFirst;
+			pPress->GetRange(bUpper, 1)->m_bCompress = bUpper;
+			pPress->GetRange(bUpper, 1)->m_dLength = 1.0e7;
+		}
+		for (long j = 0; j < p.pStep->QtyBoltedSplice(g); ++j)
+		{
+			p.Splice(g, j)->SetuA(j == 0 ? 51.0 : 11.0);
+			p.Splice(g, j)->SetdA(j == 0 ? 62.0 : 22.0);
+		}
+	}
+	p.pStep->SetDataInit();
+	p.Click(CDetFieldJoinDlg::IDC_BUTTON_SAME_COMPRESSION);
+	EXPECT_EQ(p.Splice(1, 1)->uA, 62.0);
+	EXPECT_EQ(p.Splice(1, 1)->dA, 22.0);
+	EXPECT_EQ(p.Splice(2, 1)->uA, 11.0);
+	EXPECT_EQ(p.Splice(2, 1)->dA, 22.0);
+}
+
 namespace splice_design_test
 {
 // A splice check with fixed answers, counting its calls.
