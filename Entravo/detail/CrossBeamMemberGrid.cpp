@@ -132,30 +132,31 @@ std::vector<MemberGroup> MakeGroups(CPlateCrossBeam* p, CDataManage* pData)
 	              ColD("dF", p->dF, "%g"), ColD("dW", p->dW, "%g"), ColD("dT", p->dT, "%g"), dL, ColD("dM1", p->m_dM1, "%g"),
 	              ColD("dD1", p->m_dD1, "%g"), ColD("dE1", p->m_dE1, "%g"), ColD("dF1", p->m_dF1, "%g"),
 	              ColD("dB1", p->m_dB1, "%g")}});
-	// Bolt lengths of the web splice: shown, never stored from the grid.
-	std::function<double()> sLget = [p] { return p->sL; };
+	// Bolt lengths of the web splice: a length the program computes is shown
+	// and never stored from the grid; one it does not compute is the length
+	// entered, stored like every other value.
+	MemberCol sL = ColD("sL", p->sL, "%g");
 	if (bAuto)
 	{
 		if (nType == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED || (nType == CPlateCrossBeam::TYPE_FABRICATED && p->IsSpliceLeft()))
-			sLget = [p, autoLen] { return autoLen(2 * p->sT + p->m_T3); };
+			sL = ColShown("sL", "%g", [p, autoLen] { return autoLen(2 * p->sT + p->m_T3); });
 		else
-			sLget = [p, autoLen] { return autoLen(p->m_T3 + p->m_vTG); };
+			sL = ColShown("sL", "%g", [p, autoLen] { return autoLen(p->m_T3 + p->m_vTG); });
 	}
-	std::function<double()> sL1get = [p] { return p->sL1; };
+	MemberCol sL1 = ColD("sL1", p->sL1, "%g");
 	CDararIzidurApp* pBridge = pData->GetBridge();
 	if (bAuto && nType == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && pBridge && !pBridge->IsPlateGir())
-		sL1get = [p, b] { return p->GetFillerBoltLength(b, TRUE); };
+		sL1 = ColShown("sL1", "%g", [p, b] { return p->GetFillerBoltLength(b, TRUE); });
 	v.push_back({"전단이음판", bSplice != 0,
 	             {ColD("sA", p->sA, "%g", E), ColL("sB", p->sB, E), ColD("sC", p->sC, "%g"), ColD("sC1", p->sC1, "%g"),
-	              ColL("sE", p->sE), ColD("sF", p->sF, "%g"), ColD("sW", p->sW, "%g"), ColD("sT", p->sT, "%g"),
-	              ColShown("sL", "%g", sLget), ColShown("sL1", "%g", sL1get)}});
-	std::function<double()> mLget = [p] { return p->mL; };
+	              ColL("sE", p->sE), ColD("sF", p->sF, "%g"), ColD("sW", p->sW, "%g"), ColD("sT", p->sT, "%g"), sL, sL1}});
+	MemberCol mL = ColD("mL", p->mL, "%g");
 	if (bAuto && bType12)
-		mLget = [p, autoLen] { return p->mT > 0 ? autoLen(2 * p->mT + p->m_T3) : (p->mL = 0); };
+		mL = ColShown("mL", "%g", [p, autoLen] { return p->mT > 0 ? autoLen(2 * p->mT + p->m_T3) : (p->mL = 0); });
 	v.push_back({"모멘트이음판", bSplice && bType12 && p->m_bMomentSplice,
 	             {ColD("mA", p->mA, "%g", E), ColL("mB", p->mB, E), ColD("mC", p->mC, "%g"), ColD("mC1", p->mC1, "%g"),
-	              ColL("mE", p->mE), ColD("mF", p->mF, "%g"), ColD("mW", p->mW, "%g"), ColD("mT", p->mT, "%g"),
-	              ColShown("mL", "%g", mLget), ColD("mD", p->mD, "%g"), ColD("mG", p->mG, "%g")}});
+	              ColL("mE", p->mE), ColD("mF", p->mF, "%g"), ColD("mW", p->mW, "%g"), ColD("mT", p->mT, "%g"), mL,
+	              ColD("mD", p->mD, "%g"), ColD("mG", p->mG, "%g")}});
 	return v;
 }
 

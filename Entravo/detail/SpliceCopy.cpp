@@ -117,10 +117,14 @@ void CDetFieldJoinDlg::CopyFlangesByZone(BOOL bCompression)
 		return;
 	// Tension and compression come from the girder's stress zones; without
 	// them nothing can be told apart and nothing is copied.
-	CPlateBasicIndex* pSrcBx = SpliceBx(m_nGirder, m_nSplice);
-	CPlateGirderApp* pGir = Girder(m_nGirder);
-	CRangePress* pPress = pGir != nullptr ? pGir->GetRangePress() : nullptr;
-	if (pSrcBx == nullptr || pPress == nullptr || (pPress->GetSize(TRUE) == 0 && pPress->GetSize(FALSE) == 0))
+	// A girder without zones of its own would answer "compression" for both
+	// flanges everywhere: it is passed over.
+	auto HasStressZones = [this](long g) {
+		CPlateGirderApp* pGir = Girder(g);
+		CRangePress* pPress = pGir != nullptr ? pGir->GetRangePress() : nullptr;
+		return pPress != nullptr && pPress->GetSize(TRUE) > 0 && pPress->GetSize(FALSE) > 0;
+	};
+	if (SpliceBx(m_nGirder, m_nSplice) == nullptr || !HasStressZones(m_nGirder))
 	{
 		AfxMessageBoxCaption("응력구간 정보가 없습니다.", pszCaption, MB_OK);
 		return;
@@ -135,10 +139,12 @@ void CDetFieldJoinDlg::CopyFlangesByZone(BOOL bCompression)
 		for (long g = 0; g < QtyGirder(); ++g)
 		{
 			CPlateBasicIndex* pBx = SpliceBx(g, m_nSplice);
-			if (pBx == nullptr || pBx->GetSplice() == nullptr)
+			if (pBx == nullptr || pBx->GetSplice() == nullptr || !HasStressZones(g))
 				continue;
+			// A girder whose own source flange lies in the other zone has no
+			// source for this pass; the girders after it still have theirs.
 			if (!sought(pBx, nSrcSide))
-				break;
+				continue;
 			CPlateSplice* pSrc = pBx->GetSplice();
 			for (long j = 0; j < QtyBoltedSplice(g); ++j)
 			{

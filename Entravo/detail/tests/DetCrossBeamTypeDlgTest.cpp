@@ -1119,3 +1119,38 @@ TEST(DetCrossBeamTypeDlg, TheConnectingStiffenerPlateIsAThirteenthOfItsFinalWidt
 		EXPECT_GT(nSpan, 0) << nBridgeType;
 	}
 }
+
+// Without the automatic bolt length the web splice's bolt lengths are the
+// ones entered: typed under sL and sL1 they are stored; with it they are
+// computed and a typed length is not kept.
+TEST(DetCrossBeamTypeDlg, WebSpliceBoltLengthsEnteredByHandAreStoredWhenNotComputed)
+{
+	for (BOOL bAuto : {FALSE, TRUE})
+	{
+		CrossBeamStep f;
+		CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+		ASSERT_NE(pOpt, nullptr);
+		const BOOL bWasAuto = pOpt->GetBoltLengthAuto();
+		pOpt->SetBoltLengthAuto(bAuto);
+		CPlateCrossBeam* p = f.Beam();
+		ASSERT_NE(p, nullptr);
+		f.pStep->SetMemberGridData();
+		const int r = f.pStep->FindGroupRow("전단이음판");
+		ASSERT_GE(r, 0);
+		ASSERT_EQ(f.Grid().GetTextMatrix(r, 9), "sL");
+		ASSERT_EQ(f.Grid().GetTextMatrix(r, 10), "sL1");
+		const double sL = p->sL;
+		CrossBeamStep::EditCell(f.Grid(), r + 1, 9, "95");
+		CrossBeamStep::EditCell(f.Grid(), r + 1, 10, "105");
+		if (bAuto)
+			EXPECT_EQ(p->sL, sL);
+		else
+		{
+			EXPECT_EQ(p->sL, 95.0);
+			EXPECT_EQ(p->sL1, 105.0);
+			f.pStep->SetMemberGridData();
+			EXPECT_EQ(f.Grid().GetTextMatrix(r + 1, 9), "95");
+		}
+		pOpt->SetBoltLengthAuto(bWasAuto);
+	}
+}

@@ -6,6 +6,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/RangePress.h"
 #include "Entravo/detail/BoltSpacingOptionDlg.h"
+#include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
 #include "Entravo/detail/tests/OverviewCheck.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -362,6 +363,88 @@ TEST(DetFieldJoinDlg, TensionAndCompressionCopiesFollowTheStressZones)
 		EXPECT_EQ(p.Splice(0, 1)->dA, k.lowerA) << k.nButton;
 		EXPECT_EQ(p.Splice(2, 1)->uA, k.upperA) << k.nButton;
 	}
+}
+
+// Each girder takes its own splice at the current index as the source: a
+// girder whose source flange lies in the other zone is passed over, and the
+// girders after it still get their copies.
+TEST(DetFieldJoinDlg, ZoneCopiesPassOverAGirderWhoseSourceLiesInTheOtherZone)
+{
+	SpliceProject p;
+	ASSERT_GE(p.Bridge()->GetGirdersu(), 3);
+	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = p.Bridge()->GetGirder(g);
+		CRangePress* pPress = pGir->GetRangePress();
+		ASSERT_NE(pPress, nullptr);
+		const double dFirst = p.pStep->SpliceBx(g, 0)->GetStation() - pGir->GetSSS(OFF_STT_GIRDER) + 100.0;
+		// Girder 1 (index 0) has its zones the other way round.
+		const BOOL bSwap = g == 0;
+		for (BOOL bUpper : {TRUE, FALSE})
+		{
+			const BOOL bFirstCompress = bSwap ? bUpper : !bUpper;
+			pPress->MakeArray(2, bUpper);
+			pPress->GetRange(bUpper, 0)->m_bCompress = bFirstCompress;
+			pPress->GetRange(bUpper, 0)->m_dLength = dFirst;
+			pPress->GetRange(bUpper, 1)->m_bCompress = !bFirstCompress;
+			pPress->GetRange(bUpper, 1)->m_dLength = 1.0e7;
+		}
+		for (long j = 0; j < p.pStep->QtyBoltedSplice(g); ++j)
+		{
+			p.Splice(g, j)->SetuA(j == 0 ? 51.0 : 11.0);
+			p.Splice(g, j)->SetdA(j == 0 ? 62.0 : 22.0);
+		}
+	}
+	p.pStep->SetDataInit();
+	p.Click(CDetFieldJoinDlg::IDC_BUTTON_SAME_TENSION);
+	// Girder 1: its source's lower flange is the tension one; it goes onto
+	// splice 2's upper flange, now in tension.
+	EXPECT_EQ(p.Splice(0, 1)->uA, 62.0);
+	EXPECT_EQ(p.Splice(0, 1)->dA, 22.0);
+	// Girders 2 and 3: their sources' upper flanges are in tension.
+	for (long g : {1L, 2L})
+	{
+		EXPECT_EQ(p.Splice(g, 1)->uA, 11.0) << g;
+		EXPECT_EQ(p.Splice(g, 1)->dA, 51.0) << g;
+	}
+}
+
+// A girder with no stress zones of its own cannot tell its flanges apart:
+// the zone copies pass it over instead of taking both its flanges for
+// compression flanges.
+TEST(DetFieldJoinDlg, ZoneCopiesPassOverAGirderWithoutStressZones)
+{
+	SpliceProject p;
+	ASSERT_GE(p.Bridge()->GetGirdersu(), 3);
+	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = p.Bridge()->GetGirder(g);
+		CRangePress* pPress = pGir->GetRangePress();
+		ASSERT_NE(pPress, nullptr);
+		const double dFirst = p.pStep->SpliceBx(g, 0)->GetStation() - pGir->GetSSS(OFF_STT_GIRDER) + 100.0;
+		for (BOOL bUpper : {TRUE, FALSE})
+		{
+			// Girder 3 (index 2) has none.
+			pPress->MakeArray(g == 2 ? 0 : 2, bUpper);
+			if (g == 2)
+				continue;
+			pPress->GetRange(bUpper, 0)->m_bCompress = !bUpper;
+			pPress->GetRange(bUpper, 0)->m_dLength = dFirst;
+			pPress->GetRange(bUpper, 1)->m_bCompress = bUpper;
+			pPress->GetRange(bUpper, 1)->m_dLength = 1.0e7;
+		}
+		for (long j = 0; j < p.pStep->QtyBoltedSplice(g); ++j)
+		{
+			p.Splice(g, j)->SetuA(j == 0 ? 51.0 : 11.0);
+			p.Splice(g, j)->SetdA(j == 0 ? 62.0 : 22.0);
+		}
+	}
+	p.pStep->SetDataInit();
+	p.Click(CDetFieldJoinDlg::IDC_BUTTON_SAME_COMPRESSION);
+	EXPECT_EQ(p.Splice(1, 1)->uA, 62.0);
+	EXPECT_EQ(p.Splice(1, 1)->dA, 22.0);
+	EXPECT_EQ(p.Splice(2, 1)->uA, 11.0);
+	EXPECT_EQ(p.Splice(2, 1)->dA, 22.0);
 }
 
 namespace splice_design_test
@@ -895,4 +978,35 @@ TEST(DetFieldJoinDlg, TheWholeViewBoxShowsTheKeyPlanWithoutACurrentSplice)
 	p.Click(IDC_CHECK_TOTALVIEW);
 	EXPECT_FALSE(pTotal->GetSafeHwnd()->isVisible());
 	p.pStep->SetView(nullptr, nullptr);
+}
+
+// The cross-beam step walks its cross beams with Next and Previous and leaves
+// only at the ends of its list; leaving backwards opens this step at its
+// first splice.
+TEST(DetFieldJoinDlg, PreviousFromTheFirstCrossBeamOpensThisStepAtItsFirstSplice)
+{
+	SpliceProject p;
+	p.frame.Show(30021);
+	CDetCrossBeamTypeDlg* pCross = p.std.GetDetCrossBeamTypeDlg();
+	ASSERT_NE(pCross, nullptr);
+	ASSERT_EQ(p.std.GetCurruntDlg(), pCross);
+	CComboBox& list = pCross->m_cbPosition;
+	ASSERT_GE(list.GetCount(), 2);
+	ASSERT_EQ(list.GetCurSel(), 0);
+	auto click = [pCross](UINT nID) { pCross->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0); };
+	click(IDC_BUTTON_NEXT);
+	EXPECT_EQ(list.GetCurSel(), 1);
+	EXPECT_EQ(p.std.GetCurruntDlg(), pCross);
+	click(IDC_BUTTON_PREV);
+	EXPECT_EQ(list.GetCurSel(), 0);
+	EXPECT_EQ(p.std.GetCurruntDlg(), pCross);
+
+	p.pStep->m_nGirder = 1;
+	p.pStep->m_nSplice = 1;
+	click(IDC_BUTTON_PREV);
+	EXPECT_EQ(p.std.GetCurruntDlg(), p.pStep);
+	EXPECT_EQ(p.pStep->m_nSplice, 0);
+	CString sShown;
+	p.pStep->GetPositionList().GetWindowText(sShown);
+	EXPECT_EQ(sShown.Right(4), " SP1");
 }
