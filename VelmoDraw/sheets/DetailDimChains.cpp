@@ -48,13 +48,18 @@ void CVelmoDrawDetailDim::SetEnv(CDavaro* pDom, long nType) const
 
 void CVelmoDrawDetailDim::RunTexts(long n, double dLen, double dMinText, BOOL bThick, CString& sUpper, CString& sLower)
 {
+	RunTexts(n, dLen, dLen * n, dMinText, bThick, sUpper, sLower);
+}
+
+void CVelmoDrawDetailDim::RunTexts(long n, double dLen, double dTotal, double dMinText, BOOL bThick, CString& sUpper,
+                                   CString& sLower)
+{
 	sLower.Empty();
 	if (n <= 1)
 	{
 		sUpper = CProgramSettingMng::Comma(dLen);
 		return;
 	}
-	const double dTotal = dLen * n;
 	if (dTotal < dMinText && !bThick)
 	{
 		sUpper.Format("%ld@%s", n, (LPCTSTR)CProgramSettingMng::Comma(dLen));
@@ -193,7 +198,9 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 		CString sUpper, sLower;
 		const double dTotal = GirderLength(dFrom, Q->m_dSta);
 		if (nRun > 0)
-			RunTexts(nRun + 1, std::round(dTotal / (nRun + 1)), dMinText, bThick, sUpper, sLower);
+			// The total is the run's own length, not n times its rounded
+			// segment: three spaces of 333.3 read "3@333=1,000".
+			RunTexts(nRun + 1, std::round(dTotal / (nRun + 1)), std::round(dTotal), dMinText, bThick, sUpper, sLower);
 		else if (bThick && P->m_pBx != nullptr && P->m_nPlate >= 0)
 		{
 			const CPlateFactChain* pFact = P->m_pBx->GetFactChain(P->m_nPlate, TRUE);

@@ -86,6 +86,10 @@ public:
 	// The chain texts of a run of n equal segments of length dLen (the
 	// minimum text length decides whether the total goes below).
 	static void RunTexts(long n, double dLen, double dMinText, BOOL bThick, CString& sUpper, CString& sLower);
+	// The same with the run's measured total, which the segment text only
+	// approximates when the run's length is not a whole multiple of it.
+	static void RunTexts(long n, double dLen, double dTotal, double dMinText, BOOL bThick, CString& sUpper,
+	                     CString& sLower);
 
 	// Point-list builders.
 	// The shear connectors by the girder's stud table, from girder start to

@@ -1,6 +1,7 @@
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/WebHStiff.h"
@@ -12,12 +13,14 @@
 #include <DelvoConfig/ProgramSettingMng.h>
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 #include <Trasso/LineInfoApp.h>
 
 #include <gtest/gtest.h>
 
 #include <Drovan/DrawPageMng.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 TEST(DetailDimTexts, RunsShowCountLengthAndTotalWithTheTotalBelowWhenShort)
@@ -137,6 +140,33 @@ TEST_F(DetailDimChains, MatchLinesOnlyWhereTheGirderGoesOnAndJackUpMarksStopOnRe
 	EXPECT_EQ(d.GetEttCount(), 0);
 }
 
+TEST_F(DetailDimChains, PlanMatchLinesCrossATUGirdersConcreteAndAPlateGirdersFlange)
+{
+	CVelmoDrawStd std(DM());
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	ASSERT_TRUE(pBridge->IsTUGir());
+	pBridge->m_dWidthBindConc = 900.0;
+	CPlateBasicIndex* pStt = BxAt(0, 40000);
+	CPlateBasicIndex* pEnd = BxAt(0, 80000);
+	// The greatest y a match line reaches: half the width it crosses.
+	auto topOfLines = [&](BOOL bUpper) {
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+		dim.DimDetailMLMarkPyung(&dom, 1, bUpper);
+		double y = -1e300;
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+			y = std::max({y, static_cast<CObLine*>(p)->m_SttPoint.y, static_cast<CObLine*>(p)->m_EndPoint.y});
+		return y;
+	};
+	CPlateGirderApp* pGir = pStt->GetGirder();
+	EXPECT_DOUBLE_EQ(topOfLines(TRUE), 450.0);
+	EXPECT_DOUBLE_EQ(topOfLines(FALSE), pGir->GetWidthOnStation(pStt->GetStation(), FALSE, 1) / 2);
+	DM()->GetOwnGlobalOption()->SetDesignBridgeType(0);
+	EXPECT_DOUBLE_EQ(topOfLines(TRUE), pGir->GetWidthOnStation(pStt->GetStation(), TRUE, 1) / 2);
+	DM()->GetOwnGlobalOption()->SetDesignBridgeType(2);
+}
+
 TEST_F(DetailDimChains, MemberTextsRecordWhereTheyStandAndWebPlatesAreNamedOnce)
 {
 	CVelmoDrawStd std(DM());
@@ -198,6 +228,33 @@ TEST(DetailDimRuns, EqualStiffenerSpacesMergeIntoOneRunWhoseTotalGoesBelowAtASma
 		}
 		EXPECT_EQ(dom.STMakeCursor(CProgramSettingMng::Comma(1000)), 0) << dScale;
 	}
+}
+
+TEST(DetailDimRuns, ARunTotalIsTheRunsLengthNotItsRoundedSpaceTimesTheCount)
+{
+	// Three stiffener spaces of 333.3 mm: each reads 333, the run 1,000.
+	CDataManage dm;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pStt = velmo_test::AddFixtureBx(pGir, 10000, BX_STT_GIRDER);
+	for (double d : {500.0, 500.0 + 1000.0 / 3, 500.0 + 2000.0 / 3, 1500.0})
+		velmo_test::AddFixtureBx(pGir, 10000 + d, BX_VSTIFF);
+	CPlateBasicIndex* pEnd = velmo_test::AddFixtureBx(pGir, 12000, BX_END_GIRDER);
+	CVelmoDrawStd std(&dm);
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	dim.DimTotal(&dom, DIMITEM_VSTIFF, TRUE, FALSE, FALSE);
+	EXPECT_EQ(dom.STMakeCursor("3@333"), 1);
+	EXPECT_EQ(dom.STMakeCursor("=" + CProgramSettingMng::Comma(1000)), 1);
+	EXPECT_EQ(dom.STMakeCursor("=999"), 0);
+
+	// Whole spaces keep their product.
+	CString sUpper, sLower;
+	CVelmoDrawDetailDim::RunTexts(3, 333, 1000, 5000, FALSE, sUpper, sLower);
+	EXPECT_EQ(sUpper, "3@333");
+	EXPECT_EQ(sLower, "=" + CProgramSettingMng::Comma(1000));
 }
 
 TEST(DetailDimRuns, ASegmentOfThreeHundredOrLessHasItsTextBelowTheLine)
