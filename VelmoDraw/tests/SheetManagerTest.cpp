@@ -422,6 +422,22 @@ TEST_F(GirderGeneralSheet, MatchLinesMarkWhereAPageGoesOn)
 	m_pStd->m_Options.m_General_MatchLine = FALSE;
 	ASSERT_TRUE(pMng->DrawPage(2));
 	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("M.L2"), 0);
+
+	// Separate plan and elevation pages: the elevation of the second stretch
+	// (page 5 of 7) carries the numbers of its plan (page 2).
+	m_pStd->m_Options.m_General_MatchLine = TRUE;
+	m_pStd->m_Options.m_General_DivPlanJong = TRUE;
+	pMng->InitPage();
+	ASSERT_EQ(Sheet()->GetPage(), 7);
+	const long nFirst = Sheet()->GetSttPage();
+	for (long p : {2L, 5L})
+	{
+		ASSERT_TRUE(pMng->DrawPage(nFirst + p)) << p;
+		CDavaro* pDom = m_pStd->GetDavaro(nFirst + p);
+		EXPECT_EQ(pDom->STMakeCursor("M.L1"), 1) << p;
+		EXPECT_EQ(pDom->STMakeCursor("M.L2"), 1) << p;
+		EXPECT_EQ(pDom->STMakeCursor("M.L4") + pDom->STMakeCursor("M.L5"), 0) << p;
+	}
 }
 
 TEST_F(GirderGeneralSheet, DesignBasisTableNamesTheGradesLoadsAndStandsAtItsEdge)
