@@ -1,7 +1,6 @@
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
-#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/WebHStiff.h"
@@ -138,33 +137,6 @@ TEST_F(DetailDimChains, MatchLinesOnlyWhereTheGirderGoesOnAndJackUpMarksStopOnRe
 	    },
 	    std::runtime_error);
 	EXPECT_EQ(d.GetEttCount(), 0);
-}
-
-TEST_F(DetailDimChains, PlanMatchLinesCrossATUGirdersConcreteAndAPlateGirdersFlange)
-{
-	CVelmoDrawStd std(DM());
-	CDararIzidurApp* pBridge = DM()->GetBridge();
-	ASSERT_TRUE(pBridge->IsTUGir());
-	pBridge->m_dWidthBindConc = 900.0;
-	CPlateBasicIndex* pStt = BxAt(0, 40000);
-	CPlateBasicIndex* pEnd = BxAt(0, 80000);
-	// The greatest y a match line reaches: half the width it crosses.
-	auto topOfLines = [&](BOOL bUpper) {
-		CDavaro dom;
-		dom.SetScaleDim(100);
-		CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
-		dim.DimDetailMLMarkPyung(&dom, 1, bUpper);
-		double y = -1e300;
-		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
-			y = std::max({y, static_cast<CObLine*>(p)->m_SttPoint.y, static_cast<CObLine*>(p)->m_EndPoint.y});
-		return y;
-	};
-	CPlateGirderApp* pGir = pStt->GetGirder();
-	EXPECT_DOUBLE_EQ(topOfLines(TRUE), 450.0);
-	EXPECT_DOUBLE_EQ(topOfLines(FALSE), pGir->GetWidthOnStation(pStt->GetStation(), FALSE, 1) / 2);
-	DM()->GetOwnGlobalOption()->SetDesignBridgeType(0);
-	EXPECT_DOUBLE_EQ(topOfLines(TRUE), pGir->GetWidthOnStation(pStt->GetStation(), TRUE, 1) / 2);
-	DM()->GetOwnGlobalOption()->SetDesignBridgeType(2);
 }
 
 TEST_F(DetailDimChains, MemberTextsRecordWhereTheyStandAndWebPlatesAreNamedOnce)

@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 const char* const kFamilyTitles[18] = {
@@ -438,6 +441,57 @@ TEST_F(GirderGeneralSheet, MatchLinesMarkWhereAPageGoesOn)
 		EXPECT_EQ(pDom->STMakeCursor("M.L2"), 1) << p;
 		EXPECT_EQ(pDom->STMakeCursor("M.L4") + pDom->STMakeCursor("M.L5"), 0) << p;
 	}
+}
+
+TEST_F(GirderGeneralSheet, PlanMatchLinesCrossTheDeckAlongTheCutWithTheirMarkBeyondTheChains)
+{
+	m_pStd->m_Options.m_General_PlanLineInfo = FALSE;
+	Sheet()->CalcPageCount();
+	CDavaro d;
+	d.SetScaleDim(100);
+	Sheet()->DrawPlan(&d, 2);
+	std::vector<double> yMarks, yOthers;
+	for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		(t->m_sText.Find("M.L") == 0 ? yMarks : yOthers).push_back(t->m_Pos.y);
+	}
+	ASSERT_EQ(yMarks.size(), 2u);
+	ASSERT_FALSE(yOthers.empty());
+	const double yLo = *std::min_element(yOthers.begin(), yOthers.end());
+	const double yHi = *std::max_element(yOthers.begin(), yOthers.end());
+	// Both marks on one side, outside every chain text.
+	for (double y : yMarks)
+		EXPECT_TRUE(y < yLo || y > yHi) << y << " " << yLo << " " << yHi;
+
+	// At a skewed cut the line follows the cut from the mark past the right slab edge.
+	CPlateBasicIndex* pBx = Sheet()->GetBxSttPage(-1, 2);
+	ASSERT_NE(pBx, nullptr);
+	pBx->SetAngle(CDPoint(0.5, std::sqrt(0.75)));
+	CDavaro m;
+	m.SetScaleDim(100);
+	Sheet()->DrawMatchLinePyung(&m, pBx, 1, 3, 2);
+	EXPECT_EQ(m.STMakeCursor("M.L1"), 1);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const double sc = m.GetScaleDim();
+	const double dl = (2 * m.GetDimLevelDis() + m.GetDimVLen() + m.GetDimExo()) * sc;
+	const CDPoint far = pGir->GetXyGirderDis(pBx->GetStation(), Bridge()->GetDisSlabRightDom(pBx) + dl, pBx->GetAngle());
+	const CDPoint near = pGir->GetXyGirderDis(pBx->GetStation(), Bridge()->GetDisSlabLeftDom(pBx), pBx->GetAngle());
+	BOOL bFound = FALSE;
+	for (CDrawObject* p : m.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		if (std::hypot(l->m_EndPoint.x - far.x, l->m_EndPoint.y - far.y) > 1e-6)
+			continue;
+		bFound = TRUE;
+		// The line's start lies on the cut's own direction beyond the left edge.
+		const CDPoint u = (far - near).Unit();
+		const CDPoint w = CDPoint(l->m_SttPoint.x - near.x, l->m_SttPoint.y - near.y);
+		EXPECT_NEAR(u.x * w.y - u.y * w.x, 0.0, 1e-6);
+		EXPECT_LT(u.x * w.x + u.y * w.y, 0.0);
+	}
+	EXPECT_TRUE(bFound);
+	EXPECT_GT(std::fabs(far.x - near.x), 1.0);
 }
 
 TEST_F(GirderGeneralSheet, DesignBasisTableNamesTheGradesLoadsAndStandsAtItsEdge)
