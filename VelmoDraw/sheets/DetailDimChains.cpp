@@ -163,7 +163,10 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 	const double y = bUpperSide ? yRef + h : yRef - h;
 	chain.SetDirection(bUpperSide ? "TOP" : "BOTTOM");
 	const double dMinText = 25 * pDom->GetScaleDim();
-	auto x = [&](double sta) { return std::clamp(sta - dStt, 0.0, L); };
+	// Along the range: station differences in plan, the girder's developed
+	// length in elevation (where the elevation drawer lays the members out).
+	const double xEnd = bPyung ? L : JongX(pGir, dStt, dEnd);
+	auto x = [&](double sta) { return std::clamp(bPyung ? sta - dStt : JongX(pGir, dStt, sta), 0.0, xEnd); };
 	auto side = [&](const DimData* p) {
 		return m_nSide < 0 ? p->m_dStaLeft : (m_nSide > 0 ? p->m_dStaRight : p->m_dStaBx);
 	};

@@ -155,6 +155,10 @@ public:
 	// The interval [a, b] touches a member text already written.
 	BOOL CheckStation(double a, double b) const;
 	void AddTextRange(double a, double b) { m_arrTextRange.push_back({a, b}); }
+	// x of station dSta in an elevation whose range starts at dStt: the
+	// girder's developed length from there (negative before it), as the
+	// elevation drawer lays the girder out.
+	static double JongX(const CPlateGirderApp* pGir, double dStt, double dSta);
 	// The width factor of a section mark of that many bytes.
 	static double MarkWidthFactor(const CString& sMark, BOOL bNarrow);
 

@@ -653,6 +653,46 @@ TEST_F(DetailDimChains, MemberTextsOfACurvedGirderStandAtItsDevelopedLength)
 // The flange lists take the edges of their own flange and measure a girder
 // end from the girder's end point; the cross-beam and span lists measure the
 // outer girders at the slab edge when asked to project.
+TEST_F(DetailDimChains, ElevationChainsAndMarksOfACurvedGirderStandAtItsDevelopedLength)
+{
+	// The fixture road bent at one IP (R 200 m) over the second and third spans.
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(100000.0, 20000.0));
+	pLine->SetRadiusIp(0, 200000.0);
+	CString sMsg;
+	pLine->SetDataIp(sMsg);
+	CVelmoDrawStd std(DM());
+	CPlateGirderApp* pGir = DM()->GetBridge()->GetGirder(0);
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	CPlateBasicIndex* p80 = BxAt(0, 80000);
+	ASSERT_NE(p80, nullptr);
+	const double dStt = pStt->GetStation();
+	const double x80 = pGir->GetLengthDimType(dStt, 80000, 0.0, TRUE, 0);
+	const double xEnd = pGir->GetLengthDimType(dStt, pEnd->GetStation(), 0.0, TRUE, 0);
+	ASSERT_GT(std::fabs(xEnd - (pEnd->GetStation() - dStt)), 300.0) << "the girder runs off the road line";
+
+	// The match line where the page ends inside the girder.
+	CDavaro ml;
+	ml.SetScaleDim(100);
+	CVelmoDrawDetailDim dimMl(&std, &ml, pStt, p80);
+	dimMl.DimDetailMLMarkJong(&ml, 1);
+	const auto lines = ml.GetObjectList(ETT_LINE);
+	ASSERT_FALSE(lines.empty());
+	EXPECT_NEAR(static_cast<CObLine*>(lines[0])->m_SttPoint.x, x80, 1.0);
+
+	// The total-length chain runs as far as the drawn girder.
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	dim.DimTotal(&dom, DIMITEM_TOTAL, TRUE, FALSE, FALSE);
+	double xMax = -1e300;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		xMax = std::max({xMax, static_cast<CObLine*>(p)->m_SttPoint.x, static_cast<CObLine*>(p)->m_EndPoint.x});
+	EXPECT_NEAR(xMax, xEnd, 1.0);
+}
+
 TEST_F(DetailDimChains, FlangeEdgesAreThoseOfTheNamedFlangeAndOuterGirdersProjectToTheSlabEdge)
 {
 	CVelmoDrawStd std(DM());
