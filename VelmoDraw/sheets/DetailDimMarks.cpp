@@ -136,8 +136,9 @@ void CVelmoDrawDetailDim::DimJongSttEndSideBx(CDavaro* pDom, CPlateBasicIndex* p
 			return FALSE;
 		CPlateBasicIndex* p = bStart ? list.front() : list.back();
 		const double x = JongX(pGir, dStt, p->GetStation());
-		const double H = pGir->GetHeightGirderBySta(p->GetStation());
-		// At the girder's own end the end detail's C lies below the girder.
+		// The girder's depth there, under its top as the end detail lowers
+		// it; C rises from that top to the girder's line.
+		const double H = pGir->GetHeightGirderByStaAng(p->GetStation(), 0.0, CDPoint(0, 1), 0, 0);
 		const double C = p->IsState(dwEnd) && pBridge != nullptr ? pBridge->GetGirderEndDim(bStart ? 0 : 1, 2) : 0.0;
 		dim.SetDirection(bStart ? "LEFT" : "RIGHT");
 		long nTier = 2;

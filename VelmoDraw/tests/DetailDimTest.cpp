@@ -1,6 +1,7 @@
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/WebHStiff.h"
@@ -439,6 +440,37 @@ TEST_F(DetailDimChains, EndHeightsAndTapersQuoteTheEndDetail)
 
 // Variable-depth zones of a circular span carry their ratio; other curve
 // types carry none.
+TEST_F(DetailDimChains, APlateGirdersEndHeightIsItsDepthUnderTheLoweredTopThenTheDrop)
+{
+	// A plate girder whose top drops by C = 120 over the end detail: 1,880
+	// deep at its start under a 2,000 girder.
+	CVelmoDrawStd std(DM());
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	DM()->GetOwnGlobalOption()->SetDesignBridgeType(0);
+	pBridge->SetGirderEndDim(0, 0, 150.0);
+	pBridge->SetGirderEndDim(0, 1, 250.0);
+	pBridge->SetGirderEndDim(0, 2, 120.0);
+	pBridge->m_cGirderEndSwitch[0] = 1;
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateGirderApp* pGir = pStt->GetGirder();
+	const double H0 = pGir->GetHeightGirderBySta(pStt->GetStation());
+	const double H = pGir->GetHeightGirderByStaAng(pStt->GetStation(), 0.0, CDPoint(0, 1), 0, 0);
+	ASSERT_DOUBLE_EQ(H, H0 - 120.0);
+	CDavaro ends;
+	ends.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &ends, pStt, BxAt(0, 40000));
+	dim.DimJongSttEndSideBx(&ends, pStt, BxAt(0, 40000), FALSE);
+	auto c = [](double d) { return CProgramSettingMng::Comma(d); };
+	EXPECT_EQ(TextCount(ends, c(H)), 1);
+	EXPECT_EQ(TextCount(ends, c(120)), 1);
+	EXPECT_EQ(TextCount(ends, c(H0)), 1);
+	EXPECT_EQ(TextCount(ends, c(H0 + 120)), 0);
+	// The chain stands on the girder's bottom, not the drop below it.
+	ends.SetCalcExtRect();
+	EXPECT_NEAR(ends.GetExtRect().top, -H0, 1e-6);
+	DM()->GetOwnGlobalOption()->SetDesignBridgeType(2);
+}
+
 TEST_F(DetailDimChains, VariableDepthRatioOnlyOnCircularSpans)
 {
 	CVelmoDrawStd std(DM());
@@ -809,3 +841,4 @@ TEST(DetailDimRuns, VariableDepthChainFollowsTheBridgeSwitchAndShortPlatesHaveTh
 	ASSERT_GT(yLong, -1e300);
 	EXPECT_LT(yShort, yLong);
 }
+
