@@ -238,8 +238,8 @@ void CVelmoDrawDetailDim::DimJongByundanFactor(CDavaro* pDom, CPlateBasicIndex* 
 		const double w = 1.1 * label.GetTextWidth(sText) * (bStart ? 1.0 : -1.0);
 		// Below the lower flange of the view (top at 0).
 		const double x = JongX(pGir, dStt, dMid);
-		const double y = -pGir->GetHeightGirderBySta(dMid) -
-		                 pGir->GetThickJewon(1, pGir->GetBxByStation(dMid));
+		// Under the girder's bottom there, where the depth varies.
+		const double y = -pGir->GetHeightFlangeLower(dMid, 0.0, 0) - pGir->GetThickJewon(1, pGir->GetBxByStation(dMid));
 		label.GiSiArrowExt(x, y, std::fabs(0.25 * w), w, bStart ? 0 : 4, sText);
 		// Turned square to the flange's slope.
 		const double a = std::atan(pGir->GetGiulFlangeUpperLowerCamber(dMid, 0.0, FALSE));
@@ -294,7 +294,8 @@ void CVelmoDrawDetailDim::DimDetailMLMarkJong(CDavaro* pDom, long nMark, long)
 	auto mark = [&](CDavaro& ml, double x, CPlateBasicIndex* pBx, const CString& sText) {
 		const double s = ml.GetScaleDim();
 		const double T = ((m_nJongDanUpper - 1) * ml.GetDimLevelDis() + ml.GetDimVLen() + ml.GetDimExo()) * s;
-		ml.LineTo(x, -GetGirder()->GetHeightGirderBySta(pBx->GetStation()), x, T);
+		// From the girder's bottom at the cut, a varying depth included.
+		ml.LineTo(x, -GetGirder()->GetHeightFlangeLower(pBx->GetStation(), 0.0, 0), x, T);
 		ml.TextCircle(x, T + 1.1 * ml.GetTextHeight(), sText, 0.0, 2);
 	};
 	DetailDimMarks::MatchLines(m_pStd, pDom, m_pBxStt, m_pBxEnd, nMark, TRUE, mark);

@@ -471,6 +471,39 @@ TEST_F(DetailDimChains, APlateGirdersEndHeightIsItsDepthUnderTheLoweredTopThenTh
 	DM()->GetOwnGlobalOption()->SetDesignBridgeType(2);
 }
 
+TEST_F(DetailDimChains, MarksOfAVariableDepthSpanHangFromItsLowerFlangeWhereTheyStand)
+{
+	// The second span (40,000 to 80,000) about 1,500 deep at its middle.
+	CVelmoDrawStd std(DM());
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[1][0] = 4;
+	pBridge->m_nJiganLong[1][1] = 0;
+	const double v[5] = {1500.0, 2000.0, 0.0, 0.0, 2000.0};
+	std::copy(v, v + 5, pBridge->m_dJiganValue[1]);
+	const double hMid = pGir->GetHeightFlangeLower(60000, 0.0, 0);
+	ASSERT_LT(hMid, pGir->GetHeightGirderBySta(60000) - 400.0);
+	// A page cut at the span's middle: the match line reaches down to the
+	// girder's bottom there.
+	velmo_test::AddFixtureBx(pGir, 60000, BX_VSTIFF);
+	CPlateBasicIndex* p60 = BxAt(0, 60000);
+	ASSERT_NE(p60, nullptr);
+	CDavaro ml;
+	ml.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &ml, BxAt(0, 40000), p60);
+	dim.DimDetailMLMarkJong(&ml, 1);
+	const double x60 = pGir->GetLengthDimType(40000, 60000, 0.0, TRUE, 0);
+	double yLow = 1e300;
+	for (CDrawObject* p : ml.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		if (std::fabs(l->m_SttPoint.x - x60) < 1e-6 && std::fabs(l->m_EndPoint.x - x60) < 1e-6)
+			yLow = std::min({yLow, l->m_SttPoint.y, l->m_EndPoint.y});
+	}
+	EXPECT_NEAR(yLow, -hMid, 1e-6);
+}
+
 TEST_F(DetailDimChains, VariableDepthRatioOnlyOnCircularSpans)
 {
 	CVelmoDrawStd std(DM());
