@@ -125,8 +125,8 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 	// The chains in the turned frame (each measures along x from its girder's
 	// stretch start): on each side the centre line's chains first, then the
 	// girders' (every girder, or the outer girder of that side), each set on
-	// the tiers after the set before it, stacked outward from the outer
-	// girder's line.
+	// the tiers after the set before it, stacked outward from the slab edge
+	// beyond the outer girder of that side.
 	auto yOfGirder = [&](long nG) {
 		const CDPoint p = GetPlanPoint(nG, dStt0);
 		return -std::sin(dAngle) * (p.x - org.x) + std::cos(dAngle) * (p.y - org.y);
@@ -137,7 +137,7 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 		const CSheetOptions& o = Opt();
 		const BOOL bFirstPage = nPage == 1, bLastStretch = GetPage() == nPage + 1;
 		const BOOL bPrefix = (o.m_General_PyungDimCR && o.m_General_PyungDimNormal) || o.m_General_PyungDim == 0;
-		auto chainSide = [&](unsigned long long nItems, BOOL bLeft, long nOuter) {
+		auto chainSide = [&](unsigned long long nItems, BOOL bLeft, long nOuter, double dOverhang) {
 			const long nRows = GetDimRowCount(nItems);
 			std::vector<long> girders;
 			if (o.m_General_PyungDimCR)
@@ -150,7 +150,9 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 				else
 					girders.push_back(nOuter);
 			}
-			const double yBase = yOfGirder(nOuter);
+			// From the slab edge: the overhang beyond the outer girder, on
+			// the side the chains stand.
+			const double yBase = yOfGirder(nOuter) + (bLeft ? -dOverhang : dOverhang);
 			long nTier = 1;
 			for (long g : girders)
 			{
@@ -168,8 +170,10 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 				nTier += nRows;
 			}
 		};
-		chainSide(o.m_GeneralDim_PlanUpper, bFirstBelow, nFirst);
-		chainSide(o.m_GeneralDim_PlanLower, !bFirstBelow, nLast);
+		CDararIzidurApp* pBridge = GetBridge();
+		const bool bSlab = pBridge != nullptr && GetGirderCount() > 0;
+		chainSide(o.m_GeneralDim_PlanUpper, bFirstBelow, nFirst, bSlab ? pBridge->m_dWidthSlabLeft : 0.0);
+		chainSide(o.m_GeneralDim_PlanLower, !bFirstBelow, nLast, bSlab ? pBridge->m_dWidthSlabRight : 0.0);
 	}
 	pDom->SetCalcExtRect();
 	return pDom->GetExtRect().bottom;

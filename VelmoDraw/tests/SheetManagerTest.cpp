@@ -494,6 +494,34 @@ TEST_F(GirderGeneralSheet, PlanMatchLinesCrossTheDeckAlongTheCutWithTheirMarkBey
 	EXPECT_GT(std::fabs(far.x - near.x), 1.0);
 }
 
+TEST_F(GirderGeneralSheet, PlanChainsStandOutsideTheSlabEdges)
+{
+	Sheet()->CalcPageCount();
+	ASSERT_GT(Bridge()->m_dWidthSlabLeft, 0.0);
+	ASSERT_GT(Bridge()->m_dWidthSlabRight, 0.0);
+	CDavaro d;
+	d.SetScaleDim(100);
+	Sheet()->DrawPlan(&d, 2);
+	// In the plan's frame the first girder runs on y = 0, the last on yLast.
+	const double yLast = -(Girder(3)->m_dGirderCenter - Girder(0)->m_dGirderCenter);
+	const double yLo = std::min(0.0, yLast), yHi = std::max(0.0, yLast);
+	const double dLo = yLast < 0 ? Bridge()->m_dWidthSlabRight : Bridge()->m_dWidthSlabLeft;
+	const double dHi = yLast < 0 ? Bridge()->m_dWidthSlabLeft : Bridge()->m_dWidthSlabRight;
+	long nTitles = 0;
+	for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		// The chain titles of the sheet's default item sets.
+		if (t->m_sText != "상판" && t->m_sText != "하판" && t->m_sText != "가로보" && t->m_sText != "현장이음" &&
+		    t->m_sText != "총길이")
+			continue;
+		++nTitles;
+		EXPECT_TRUE(t->m_Pos.y < yLo - dLo || t->m_Pos.y > yHi + dHi)
+		    << (LPCTSTR)t->m_sText << " " << t->m_Pos.y << " " << yLo - dLo << " " << yHi + dHi;
+	}
+	EXPECT_GE(nTitles, 5);
+}
+
 TEST_F(GirderGeneralSheet, DesignBasisTableNamesTheGradesLoadsAndStandsAtItsEdge)
 {
 	CSteelGrade* pGrade = DM()->GetSteelGrade();
