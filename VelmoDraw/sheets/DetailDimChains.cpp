@@ -48,13 +48,18 @@ void CVelmoDrawDetailDim::SetEnv(CDavaro* pDom, long nType) const
 
 void CVelmoDrawDetailDim::RunTexts(long n, double dLen, double dMinText, BOOL bThick, CString& sUpper, CString& sLower)
 {
+	RunTexts(n, dLen, dLen * n, dMinText, bThick, sUpper, sLower);
+}
+
+void CVelmoDrawDetailDim::RunTexts(long n, double dLen, double dTotal, double dMinText, BOOL bThick, CString& sUpper,
+                                   CString& sLower)
+{
 	sLower.Empty();
 	if (n <= 1)
 	{
 		sUpper = CProgramSettingMng::Comma(dLen);
 		return;
 	}
-	const double dTotal = dLen * n;
 	if (dTotal < dMinText && !bThick)
 	{
 		sUpper.Format("%ld@%s", n, (LPCTSTR)CProgramSettingMng::Comma(dLen));
@@ -158,7 +163,10 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 	const double y = bUpperSide ? yRef + h : yRef - h;
 	chain.SetDirection(bUpperSide ? "TOP" : "BOTTOM");
 	const double dMinText = 25 * pDom->GetScaleDim();
-	auto x = [&](double sta) { return std::clamp(sta - dStt, 0.0, L); };
+	// Along the range: station differences in plan, the girder's developed
+	// length in elevation (where the elevation drawer lays the members out).
+	const double xEnd = bPyung ? L : JongX(pGir, dStt, dEnd);
+	auto x = [&](double sta) { return std::clamp(bPyung ? sta - dStt : JongX(pGir, dStt, sta), 0.0, xEnd); };
 	auto side = [&](const DimData* p) {
 		return m_nSide < 0 ? p->m_dStaLeft : (m_nSide > 0 ? p->m_dStaRight : p->m_dStaBx);
 	};
@@ -193,7 +201,9 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 		CString sUpper, sLower;
 		const double dTotal = GirderLength(dFrom, Q->m_dSta);
 		if (nRun > 0)
-			RunTexts(nRun + 1, std::round(dTotal / (nRun + 1)), dMinText, bThick, sUpper, sLower);
+			// The total is the run's own length, not n times its rounded
+			// segment: three spaces of 333.3 read "3@333=1,000".
+			RunTexts(nRun + 1, std::round(dTotal / (nRun + 1)), std::round(dTotal), dMinText, bThick, sUpper, sLower);
 		else if (bThick && P->m_pBx != nullptr && P->m_nPlate >= 0)
 		{
 			const CPlateFactChain* pFact = P->m_pBx->GetFactChain(P->m_nPlate, TRUE);

@@ -70,7 +70,7 @@ void Marks(CVelmoDrawStd* pStd, CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateB
 // stretch.
 template <class F>
 void MatchLines(CVelmoDrawStd* pStd, CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nMark,
-                F mark)
+                BOOL bJong, F mark)
 {
 	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
 		return;
@@ -80,7 +80,10 @@ void MatchLines(CVelmoDrawStd* pStd, CDavaro* pDom, CPlateBasicIndex* pBxStt, CP
 	auto one = [&](CPlateBasicIndex* pBx, long n) {
 		CString sText;
 		sText.Format("M.L%ld", n);
-		mark(ml, pBx->GetStation() - dStt, pBx, sText);
+		// The elevation lays the girder out at its developed length.
+		const double x = bJong ? CVelmoDrawDetailDim::JongX(pBx->GetGirder(), dStt, pBx->GetStation())
+		                       : pBx->GetStation() - dStt;
+		mark(ml, x, pBx, sText);
 	};
 	if (!pBxStt->IsState(BX_STT_GIRDER))
 		one(pBxStt, nMark);
@@ -89,6 +92,14 @@ void MatchLines(CVelmoDrawStd* pStd, CDavaro* pDom, CPlateBasicIndex* pBxStt, CP
 	*pDom << ml;
 }
 } // namespace DetailDimMarks
+
+double CVelmoDrawDetailDim::JongX(const CPlateGirderApp* pGir, double dStt, double dSta)
+{
+	double L = pGir != nullptr ? pGir->GetLengthDimType(dStt, dSta, 0.0, TRUE, 0) : 0.0;
+	if (L <= 0.0)
+		L = std::fabs(dSta - dStt);
+	return dSta < dStt ? -L : L;
+}
 
 double CVelmoDrawDetailDim::MarkWidthFactor(const CString& sMark, BOOL bNarrow)
 {
@@ -124,9 +135,10 @@ void CVelmoDrawDetailDim::DimJongSttEndSideBx(CDavaro* pDom, CPlateBasicIndex* p
 		if (list.empty())
 			return FALSE;
 		CPlateBasicIndex* p = bStart ? list.front() : list.back();
-		const double x = p->GetStation() - dStt;
-		const double H = pGir->GetHeightGirderBySta(p->GetStation());
-		// At the girder's own end the end detail's C lies below the girder.
+		const double x = JongX(pGir, dStt, p->GetStation());
+		// The girder's depth there, under its top as the end detail lowers
+		// it; C rises from that top to the girder's line.
+		const double H = pGir->GetHeightGirderByStaAng(p->GetStation(), 0.0, CDPoint(0, 1), 0, 0);
 		const double C = p->IsState(dwEnd) && pBridge != nullptr ? pBridge->GetGirderEndDim(bStart ? 0 : 1, 2) : 0.0;
 		dim.SetDirection(bStart ? "LEFT" : "RIGHT");
 		long nTier = 2;
@@ -175,7 +187,7 @@ void CVelmoDrawDetailDim::DimJongTaperBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 	if (inside(pFirst) && C0 > 0.0)
 	{
 		const double tf = pGir->GetThickFactByStation(pFirst->GetStation(), 0, FALSE);
-		chain(pGir->GetSSS(OFF_STT_GIRDER, 0.0) - dStt, C0 + tf,
+		chain(JongX(pGir, dStt, pGir->GetSSS(OFF_STT_GIRDER, 0.0)), C0 + tf,
 		      {pBridge->m_dDisEnd[2], pBridge->GetGirderEndDim(0, 0), pBridge->GetGirderEndDim(0, 1)});
 	}
 	else if (inside(pLast) && C1 > 0.0)
@@ -183,7 +195,7 @@ void CVelmoDrawDetailDim::DimJongTaperBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		const double tf = pGir->GetThickFactByStation(pLast->GetStation(), 0, FALSE);
 		const double A = pBridge->GetGirderEndDim(1, 0), B = pBridge->GetGirderEndDim(1, 1);
 		const double G = pBridge->m_dDisEnd[3];
-		chain(pGir->GetSSS(OFF_END_GIRDER, 0.0) - G - A - B - dStt, C1 + tf, {B, A, G});
+		chain(JongX(pGir, dStt, pGir->GetSSS(OFF_END_GIRDER, 0.0)) - G - A - B, C1 + tf, {B, A, G});
 	}
 	*pDom << dim;
 }
@@ -225,9 +237,9 @@ void CVelmoDrawDetailDim::DimJongByundanFactor(CDavaro* pDom, CPlateBasicIndex* 
 		DetailDimMarks::Env(m_pStd, &label, 45);
 		const double w = 1.1 * label.GetTextWidth(sText) * (bStart ? 1.0 : -1.0);
 		// Below the lower flange of the view (top at 0).
-		const double x = dMid - dStt;
-		const double y = -pGir->GetHeightGirderBySta(dMid) -
-		                 pGir->GetThickJewon(1, pGir->GetBxByStation(dMid));
+		const double x = JongX(pGir, dStt, dMid);
+		// Under the girder's bottom there, where the depth varies.
+		const double y = -pGir->GetHeightFlangeLower(dMid, 0.0, 0) - pGir->GetThickJewon(1, pGir->GetBxByStation(dMid));
 		label.GiSiArrowExt(x, y, std::fabs(0.25 * w), w, bStart ? 0 : 4, sText);
 		// Turned square to the flange's slope.
 		const double a = std::atan(pGir->GetGiulFlangeUpperLowerCamber(dMid, 0.0, FALSE));
@@ -250,7 +262,7 @@ void CVelmoDrawDetailDim::DimJongSectionMark(CDavaro* pDom, CPlateBasicIndex* pB
 				off += pGir->GetThickSlabPave(pBx->GetStation(), 0.0, CDPoint(0, 1));
 			marks.SetTextWidthFactor(MarkWidthFactor(sMark, bNarrow));
 			// Circle style 0 fits the circle to the narrowed text.
-			marks.TextCircle(pBx->GetStation() - dStt, marks.Always(5.0) + off, sMark, bNarrow ? 0.0 : 4.0);
+			marks.TextCircle(JongX(pGir, dStt, pBx->GetStation()), marks.Always(5.0) + off, sMark, bNarrow ? 0.0 : 4.0);
 		}
 		marks.SetTextWidthFactor(1.0);
 	});
@@ -271,7 +283,7 @@ void CVelmoDrawDetailDim::DimJongJackUpMark(CDavaro* pDom, CPlateBasicIndex* pBx
 				for (long nStep = 3; nStep >= 1 && pJack == nullptr; --nStep)
 					pJack = pGir->GetJackupBxByJijumBx(pSup, nSide * nStep, nSide);
 				if (pJack != nullptr)
-					marks.TextCircle(pJack->GetStation() - dStt, marks.Always(20.0), "수정", 0.0);
+					marks.TextCircle(JongX(pGir, dStt, pJack->GetStation()), marks.Always(20.0), "수정", 0.0);
 			}
 		}
 	});
@@ -282,10 +294,11 @@ void CVelmoDrawDetailDim::DimDetailMLMarkJong(CDavaro* pDom, long nMark, long)
 	auto mark = [&](CDavaro& ml, double x, CPlateBasicIndex* pBx, const CString& sText) {
 		const double s = ml.GetScaleDim();
 		const double T = ((m_nJongDanUpper - 1) * ml.GetDimLevelDis() + ml.GetDimVLen() + ml.GetDimExo()) * s;
-		ml.LineTo(x, -GetGirder()->GetHeightGirderBySta(pBx->GetStation()), x, T);
+		// From the girder's bottom at the cut, a varying depth included.
+		ml.LineTo(x, -GetGirder()->GetHeightFlangeLower(pBx->GetStation(), 0.0, 0), x, T);
 		ml.TextCircle(x, T + 1.1 * ml.GetTextHeight(), sText, 0.0, 2);
 	};
-	DetailDimMarks::MatchLines(m_pStd, pDom, m_pBxStt, m_pBxEnd, nMark, mark);
+	DetailDimMarks::MatchLines(m_pStd, pDom, m_pBxStt, m_pBxEnd, nMark, TRUE, mark);
 }
 
 void CVelmoDrawDetailDim::DimDetailMLMarkPyung(CDavaro* pDom, long nMark, BOOL bUpper, long nDan, long)
@@ -298,5 +311,5 @@ void CVelmoDrawDetailDim::DimDetailMLMarkPyung(CDavaro* pDom, long nMark, BOOL b
 		ml.LineTo(x, W, x, -(W + T));
 		ml.TextCircle(x, -(W + T) - 1.1 * ml.GetTextHeight(), sText, 0.0, 2);
 	};
-	DetailDimMarks::MatchLines(m_pStd, pDom, m_pBxStt, m_pBxEnd, nMark, mark);
+	DetailDimMarks::MatchLines(m_pStd, pDom, m_pBxStt, m_pBxEnd, nMark, FALSE, mark);
 }

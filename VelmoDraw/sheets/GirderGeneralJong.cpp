@@ -189,10 +189,14 @@ void CGirderGeneralPage::DrawMatchLineJong(CDavaro* pDom, long nPage, long nG, l
 		sym.DrawSymbolHexagonStr(CDPoint(x, y), CDPoint(1, 0), sText, 0);
 		sym.LineTo(x, y - 1.1 * th, x, yFlange - 1.1 * th);
 	};
+	// Numbered by the stretch, so that the elevation page of a stretch shows
+	// the numbers of its plan page when the two are separate.
+	const long nHalf = GetPage() / 2;
+	const long q = Opt().m_General_DivPlanJong && nPage > nHalf ? nPage - nHalf : nPage;
 	if (!S->IsState(BX_STT_GIRDER))
-		mark(S, sta1, nPage - 1);
+		mark(S, sta1, q - 1);
 	if (!E->IsState(BX_END_GIRDER))
-		mark(E, sta1 + pGir->GetLengthDimType(sta1, E->GetStation(), 0.0, 1, 0), nPage);
+		mark(E, sta1 + pGir->GetLengthDimType(sta1, E->GetStation(), 0.0, 1, 0), q);
 	*pDom << sym;
 }
 

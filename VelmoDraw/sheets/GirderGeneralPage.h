@@ -65,6 +65,11 @@ public:
 	                         double dOffset, BOOL bWithJoints);
 	void DrawStationFlagPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dFlag,
 	                         double dOffset, BOOL bWithJoints);
+	// A match line of the plan at pBx (a Bx of the centre-line girder), in the
+	// bridge's own coordinates: along pBx's direction across the deck from
+	// the hexagon "M.L<nNo>" beyond the nTierUpper tiers outside the left
+	// slab edge to nTierLower tiers outside the right one.
+	void DrawMatchLinePyung(CDavaro* pDom, CPlateBasicIndex* pBx, long nNo, long nTierUpper, long nTierLower);
 	// Match-line symbols of girder nG's elevation on page nPage, nTier tiers
 	// of chains over the girder (above the station flags when they are
 	// shown); in the elevation's own coordinates (x the station).

@@ -103,6 +103,21 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 			Env(pStd, pDom, 45);
 			DrawStationFlagPyung(pDom, GetBxSttPage(nFirst, nPage), GetBxEndPage(nFirst, nPage), dFlag, dOffset, TRUE);
 		}
+		if (Opt().m_General_MatchLine && S != nullptr && E != nullptr)
+		{
+			// Where the girders go on from the previous page or to the next
+			// one: across the deck along the cut, the hexagon beyond the
+			// upper chains' last tier, the line out past the lower chains'.
+			const CSheetOptions& o = Opt();
+			const long nSets = (o.m_General_PyungDimCR ? 1 : 0) +
+			                   (o.m_General_PyungDimNormal ? (o.m_General_PyungDim == 0 ? GetGirderCount() : 1) : 0);
+			const long t = 1 + nSets * GetDimRowCount(o.m_GeneralDim_PlanUpper);
+			const long v = 1 + nSets * GetDimRowCount(o.m_GeneralDim_PlanLower);
+			if (!S->IsState(BX_STT_GIRDER))
+				DrawMatchLinePyung(pDom, S, nPage - 1, t, v);
+			if (!E->IsState(BX_END_GIRDER))
+				DrawMatchLinePyung(pDom, E, nPage, t, v);
+		}
 	}
 	pDom->Move(-org.x, -org.y);
 	pDom->Rotate(-dAngle, 0, 0);
@@ -110,8 +125,8 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 	// The chains in the turned frame (each measures along x from its girder's
 	// stretch start): on each side the centre line's chains first, then the
 	// girders' (every girder, or the outer girder of that side), each set on
-	// the tiers after the set before it, stacked outward from the outer
-	// girder's line.
+	// the tiers after the set before it, stacked outward from the slab edge
+	// beyond the outer girder of that side.
 	auto yOfGirder = [&](long nG) {
 		const CDPoint p = GetPlanPoint(nG, dStt0);
 		return -std::sin(dAngle) * (p.x - org.x) + std::cos(dAngle) * (p.y - org.y);
@@ -122,7 +137,7 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 		const CSheetOptions& o = Opt();
 		const BOOL bFirstPage = nPage == 1, bLastStretch = GetPage() == nPage + 1;
 		const BOOL bPrefix = (o.m_General_PyungDimCR && o.m_General_PyungDimNormal) || o.m_General_PyungDim == 0;
-		auto chainSide = [&](unsigned long long nItems, BOOL bLeft, long nOuter) {
+		auto chainSide = [&](unsigned long long nItems, BOOL bLeft, long nOuter, double dOverhang) {
 			const long nRows = GetDimRowCount(nItems);
 			std::vector<long> girders;
 			if (o.m_General_PyungDimCR)
@@ -135,7 +150,9 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 				else
 					girders.push_back(nOuter);
 			}
-			const double yBase = yOfGirder(nOuter);
+			// From the slab edge: the overhang beyond the outer girder, on
+			// the side the chains stand.
+			const double yBase = yOfGirder(nOuter) + (bLeft ? -dOverhang : dOverhang);
 			long nTier = 1;
 			for (long g : girders)
 			{
@@ -153,34 +170,42 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 				nTier += nRows;
 			}
 		};
-		chainSide(o.m_GeneralDim_PlanUpper, bFirstBelow, nFirst);
-		chainSide(o.m_GeneralDim_PlanLower, !bFirstBelow, nLast);
-	}
-	if (Opt().m_General_MatchLine)
-	{
-		// Where the girders go on from the previous page or to the next one.
-		CPlateBasicIndex* pStt = GetBxSttPage(nFirst, nPage);
-		CPlateBasicIndex* pEnd = GetBxEndPage(nFirst, nPage);
-		Env(pStd, pDom, 40);
-		const double yLo = std::min(0.0, yLast) - 5 * s, yHi = std::max(0.0, yLast) + 5 * s;
-		auto mark = [&](double x, long n) {
-			pDom->LineTo(x, yLo, x, yHi);
-			CString sText;
-			sText.Format("M.L%ld", n);
-			// The match-line hexagon just beyond the line's end.
-			CVelmoDrawStandard drawStd(pStd->GetDataManage());
-			CSymbolDom sym(pDom, pStd->m_pDelvoOptionStd, &drawStd);
-			Env(pStd, &sym, 45);
-			sym.DrawSymbolHexagonStr(CDPoint(x, yHi + 1.1 * sym.GetTextHeight()), CDPoint(1, 0), sText, 0);
-			*pDom << sym;
-		};
-		if (pStt != nullptr && !pStt->IsState(BX_STT_GIRDER))
-			mark(0.0, nPage - 1);
-		if (pEnd != nullptr && !pEnd->IsState(BX_END_GIRDER))
-			mark(dEnd0 - dStt0, nPage);
+		CDararIzidurApp* pBridge = GetBridge();
+		const bool bSlab = pBridge != nullptr && GetGirderCount() > 0;
+		chainSide(o.m_GeneralDim_PlanUpper, bFirstBelow, nFirst, bSlab ? pBridge->m_dWidthSlabLeft : 0.0);
+		chainSide(o.m_GeneralDim_PlanLower, !bFirstBelow, nLast, bSlab ? pBridge->m_dWidthSlabRight : 0.0);
 	}
 	pDom->SetCalcExtRect();
 	return pDom->GetExtRect().bottom;
+}
+
+void CGirderGeneralPage::DrawMatchLinePyung(CDavaro* pDom, CPlateBasicIndex* pBx, long nNo, long nTierUpper,
+                                            long nTierLower)
+{
+	CVelmoDrawStd* pStd = GetStd();
+	CDararIzidurApp* pBridge = GetBridge();
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (pDom == nullptr || pGir == nullptr || pBridge == nullptr || pStd == nullptr)
+		return;
+	CVelmoDrawStandard drawStd(pStd->GetDataManage());
+	CSymbolDom sym(pDom, pStd->m_pDelvoOptionStd, &drawStd);
+	SheetPageParts::Env(pStd, &sym, 45);
+	const double s = sym.GetScaleDim();
+	const auto tiers = [&](long n) {
+		return (n * sym.GetDimLevelDis() + sym.GetDimVLen() + sym.GetDimExo()) * s;
+	};
+	const double du = tiers(nTierUpper), dl = tiers(nTierLower);
+	const double L = pBridge->GetDisSlabLeftDom(pBx), R = pBridge->GetDisSlabRightDom(pBx);
+	const double sta = pBx->GetStation();
+	const CDPoint vAng = pBx->GetAngle();
+	const double th = sym.GetTextHeight();
+	CString sText;
+	sText.Format("%s%d", "M.L", (int)nNo);
+	const CLineInfo* pLine = pGir->GetLine();
+	const CDPoint vAzimuth = pLine ? pLine->GetAngleAzimuth(sta) : CDPoint(1, 0);
+	sym.DrawSymbolHexagonStr(pGir->GetXyGirderDis(sta, L - du, vAng), vAzimuth, sText, 0);
+	sym.LineTo(pGir->GetXyGirderDis(sta, L - du + 1.1 * th, vAng), pGir->GetXyGirderDis(sta, R + dl, vAng));
+	*pDom << sym;
 }
 
 // At every alignment point (BX_LINE_P of the centre-line girder) of the

@@ -143,6 +143,17 @@ BOOL COtherDetailPage::AddEtcDetailBlock(CDavaro* pDom, long nPage)
 	return nRead > 0 && block.GetEttCount() >= 0 ? TRUE : FALSE;
 }
 
+double COtherDetailPage::SolePlateEndThickness(double dThick, double dLength, double dSlope, BOOL bEnd)
+{
+	// As the sheet's sole-plate note has it: below a longitudinal grade of 1 %
+	// the plate keeps one thickness; from 1 % on its underside lies level on
+	// the bearing and its thickness changes by the grade over its length.
+	if (std::fabs(dSlope) < kSolePlateTaperSlope)
+		return RoundUp(dThick, 0);
+	const double d = dLength * dSlope * 0.5;
+	return RoundUp(bEnd ? dThick + d : dThick - d, 0);
+}
+
 CString COtherDetailPage::ShoeDirectionText(long nDir)
 {
 	switch (nDir)
@@ -384,8 +395,8 @@ void COtherDetailPage::DrawShoeTable(CDavaro* pDom, long nPart)
 		grid.SetTextMatrix(n, 4, CProgramSettingMng::Comma(r.W), 12);
 		grid.SetTextMatrix(n, 5, CProgramSettingMng::Comma(r.H), 12);
 		grid.SetTextMatrix(n, 6, CProgramSettingMng::Comma(r.T), 12);
-		grid.SetTextMatrix(n, 7, CProgramSettingMng::Comma(RoundUp(r.T - r.W * r.S * 0.5, 0)), 12);
-		grid.SetTextMatrix(n, 8, CProgramSettingMng::Comma(RoundUp(r.T + r.W * r.S * 0.5, 0)), 12);
+		grid.SetTextMatrix(n, 7, CProgramSettingMng::Comma(SolePlateEndThickness(r.T, r.W, r.S, FALSE)), 12);
+		grid.SetTextMatrix(n, 8, CProgramSettingMng::Comma(SolePlateEndThickness(r.T, r.W, r.S, TRUE)), 12);
 	}
 	// One support name over the rows of its bearings.
 	for (size_t a = 0; a < rows.size();)

@@ -47,6 +47,12 @@ public:
 	void DrawWeldTypeNote(CDavaro* pDom);
 	void DrawWeldThickTable(CDavaro* pDom);
 
+	// The least longitudinal grade at which a sole plate is tapered.
+	static constexpr double kSolePlateTaperSlope = 0.01;
+	// The thickness of a sole plate of middle thickness dThick and length
+	// dLength (mm along the girder) on the grade dSlope at its start end
+	// (T1) or, with bEnd, its far end (T2), rounded up to whole millimetres.
+	static double SolePlateEndThickness(double dThick, double dLength, double dSlope, BOOL bEnd);
 	// The bearing-direction text of a direction code.
 	static CString ShoeDirectionText(long nDir);
 

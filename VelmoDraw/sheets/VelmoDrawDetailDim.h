@@ -86,6 +86,10 @@ public:
 	// The chain texts of a run of n equal segments of length dLen (the
 	// minimum text length decides whether the total goes below).
 	static void RunTexts(long n, double dLen, double dMinText, BOOL bThick, CString& sUpper, CString& sLower);
+	// The same with the run's measured total, which the segment text only
+	// approximates when the run's length is not a whole multiple of it.
+	static void RunTexts(long n, double dLen, double dTotal, double dMinText, BOOL bThick, CString& sUpper,
+	                     CString& sLower);
 
 	// Point-list builders.
 	// The shear connectors by the girder's stud table, from girder start to
@@ -151,6 +155,10 @@ public:
 	// The interval [a, b] touches a member text already written.
 	BOOL CheckStation(double a, double b) const;
 	void AddTextRange(double a, double b) { m_arrTextRange.push_back({a, b}); }
+	// x of station dSta in an elevation whose range starts at dStt: the
+	// girder's developed length from there (negative before it), as the
+	// elevation drawer lays the girder out.
+	static double JongX(const CPlateGirderApp* pGir, double dStt, double dSta);
 	// The width factor of a section mark of that many bytes.
 	static double MarkWidthFactor(const CString& sMark, BOOL bNarrow);
 

@@ -1,6 +1,7 @@
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/WebHStiff.h"
@@ -12,12 +13,14 @@
 #include <DelvoConfig/ProgramSettingMng.h>
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 #include <Trasso/LineInfoApp.h>
 
 #include <gtest/gtest.h>
 
 #include <Drovan/DrawPageMng.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 TEST(DetailDimTexts, RunsShowCountLengthAndTotalWithTheTotalBelowWhenShort)
@@ -198,6 +201,33 @@ TEST(DetailDimRuns, EqualStiffenerSpacesMergeIntoOneRunWhoseTotalGoesBelowAtASma
 		}
 		EXPECT_EQ(dom.STMakeCursor(CProgramSettingMng::Comma(1000)), 0) << dScale;
 	}
+}
+
+TEST(DetailDimRuns, ARunTotalIsTheRunsLengthNotItsRoundedSpaceTimesTheCount)
+{
+	// Three stiffener spaces of 333.3 mm: each reads 333, the run 1,000.
+	CDataManage dm;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pStt = velmo_test::AddFixtureBx(pGir, 10000, BX_STT_GIRDER);
+	for (double d : {500.0, 500.0 + 1000.0 / 3, 500.0 + 2000.0 / 3, 1500.0})
+		velmo_test::AddFixtureBx(pGir, 10000 + d, BX_VSTIFF);
+	CPlateBasicIndex* pEnd = velmo_test::AddFixtureBx(pGir, 12000, BX_END_GIRDER);
+	CVelmoDrawStd std(&dm);
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	dim.DimTotal(&dom, DIMITEM_VSTIFF, TRUE, FALSE, FALSE);
+	EXPECT_EQ(dom.STMakeCursor("3@333"), 1);
+	EXPECT_EQ(dom.STMakeCursor("=" + CProgramSettingMng::Comma(1000)), 1);
+	EXPECT_EQ(dom.STMakeCursor("=999"), 0);
+
+	// Whole spaces keep their product.
+	CString sUpper, sLower;
+	CVelmoDrawDetailDim::RunTexts(3, 333, 1000, 5000, FALSE, sUpper, sLower);
+	EXPECT_EQ(sUpper, "3@333");
+	EXPECT_EQ(sLower, "=" + CProgramSettingMng::Comma(1000));
 }
 
 TEST(DetailDimRuns, ASegmentOfThreeHundredOrLessHasItsTextBelowTheLine)
@@ -410,6 +440,70 @@ TEST_F(DetailDimChains, EndHeightsAndTapersQuoteTheEndDetail)
 
 // Variable-depth zones of a circular span carry their ratio; other curve
 // types carry none.
+TEST_F(DetailDimChains, APlateGirdersEndHeightIsItsDepthUnderTheLoweredTopThenTheDrop)
+{
+	// A plate girder whose top drops by C = 120 over the end detail: 1,880
+	// deep at its start under a 2,000 girder.
+	CVelmoDrawStd std(DM());
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	DM()->GetOwnGlobalOption()->SetDesignBridgeType(0);
+	pBridge->SetGirderEndDim(0, 0, 150.0);
+	pBridge->SetGirderEndDim(0, 1, 250.0);
+	pBridge->SetGirderEndDim(0, 2, 120.0);
+	pBridge->m_cGirderEndSwitch[0] = 1;
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateGirderApp* pGir = pStt->GetGirder();
+	const double H0 = pGir->GetHeightGirderBySta(pStt->GetStation());
+	const double H = pGir->GetHeightGirderByStaAng(pStt->GetStation(), 0.0, CDPoint(0, 1), 0, 0);
+	ASSERT_DOUBLE_EQ(H, H0 - 120.0);
+	CDavaro ends;
+	ends.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &ends, pStt, BxAt(0, 40000));
+	dim.DimJongSttEndSideBx(&ends, pStt, BxAt(0, 40000), FALSE);
+	auto c = [](double d) { return CProgramSettingMng::Comma(d); };
+	EXPECT_EQ(TextCount(ends, c(H)), 1);
+	EXPECT_EQ(TextCount(ends, c(120)), 1);
+	EXPECT_EQ(TextCount(ends, c(H0)), 1);
+	EXPECT_EQ(TextCount(ends, c(H0 + 120)), 0);
+	// The chain stands on the girder's bottom, not the drop below it.
+	ends.SetCalcExtRect();
+	EXPECT_NEAR(ends.GetExtRect().top, -H0, 1e-6);
+	DM()->GetOwnGlobalOption()->SetDesignBridgeType(2);
+}
+
+TEST_F(DetailDimChains, MarksOfAVariableDepthSpanHangFromItsLowerFlangeWhereTheyStand)
+{
+	// The second span (40,000 to 80,000) about 1,500 deep at its middle.
+	CVelmoDrawStd std(DM());
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[1][0] = 4;
+	pBridge->m_nJiganLong[1][1] = 0;
+	const double v[5] = {1500.0, 2000.0, 0.0, 0.0, 2000.0};
+	std::copy(v, v + 5, pBridge->m_dJiganValue[1]);
+	const double hMid = pGir->GetHeightFlangeLower(60000, 0.0, 0);
+	ASSERT_LT(hMid, pGir->GetHeightGirderBySta(60000) - 400.0);
+	// A page cut at the span's middle: the match line reaches down to the
+	// girder's bottom there.
+	velmo_test::AddFixtureBx(pGir, 60000, BX_VSTIFF);
+	CPlateBasicIndex* p60 = BxAt(0, 60000);
+	ASSERT_NE(p60, nullptr);
+	CDavaro ml;
+	ml.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &ml, BxAt(0, 40000), p60);
+	dim.DimDetailMLMarkJong(&ml, 1);
+	const double x60 = pGir->GetLengthDimType(40000, 60000, 0.0, TRUE, 0);
+	double yLow = 1e300;
+	for (CDrawObject* p : ml.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		if (std::fabs(l->m_SttPoint.x - x60) < 1e-6 && std::fabs(l->m_EndPoint.x - x60) < 1e-6)
+			yLow = std::min({yLow, l->m_SttPoint.y, l->m_EndPoint.y});
+	}
+	EXPECT_NEAR(yLow, -hMid, 1e-6);
+}
+
 TEST_F(DetailDimChains, VariableDepthRatioOnlyOnCircularSpans)
 {
 	CVelmoDrawStd std(DM());
@@ -624,6 +718,46 @@ TEST_F(DetailDimChains, MemberTextsOfACurvedGirderStandAtItsDevelopedLength)
 // The flange lists take the edges of their own flange and measure a girder
 // end from the girder's end point; the cross-beam and span lists measure the
 // outer girders at the slab edge when asked to project.
+TEST_F(DetailDimChains, ElevationChainsAndMarksOfACurvedGirderStandAtItsDevelopedLength)
+{
+	// The fixture road bent at one IP (R 200 m) over the second and third spans.
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(100000.0, 20000.0));
+	pLine->SetRadiusIp(0, 200000.0);
+	CString sMsg;
+	pLine->SetDataIp(sMsg);
+	CVelmoDrawStd std(DM());
+	CPlateGirderApp* pGir = DM()->GetBridge()->GetGirder(0);
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	CPlateBasicIndex* p80 = BxAt(0, 80000);
+	ASSERT_NE(p80, nullptr);
+	const double dStt = pStt->GetStation();
+	const double x80 = pGir->GetLengthDimType(dStt, 80000, 0.0, TRUE, 0);
+	const double xEnd = pGir->GetLengthDimType(dStt, pEnd->GetStation(), 0.0, TRUE, 0);
+	ASSERT_GT(std::fabs(xEnd - (pEnd->GetStation() - dStt)), 300.0) << "the girder runs off the road line";
+
+	// The match line where the page ends inside the girder.
+	CDavaro ml;
+	ml.SetScaleDim(100);
+	CVelmoDrawDetailDim dimMl(&std, &ml, pStt, p80);
+	dimMl.DimDetailMLMarkJong(&ml, 1);
+	const auto lines = ml.GetObjectList(ETT_LINE);
+	ASSERT_FALSE(lines.empty());
+	EXPECT_NEAR(static_cast<CObLine*>(lines[0])->m_SttPoint.x, x80, 1.0);
+
+	// The total-length chain runs as far as the drawn girder.
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	dim.DimTotal(&dom, DIMITEM_TOTAL, TRUE, FALSE, FALSE);
+	double xMax = -1e300;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		xMax = std::max({xMax, static_cast<CObLine*>(p)->m_SttPoint.x, static_cast<CObLine*>(p)->m_EndPoint.x});
+	EXPECT_NEAR(xMax, xEnd, 1.0);
+}
+
 TEST_F(DetailDimChains, FlangeEdgesAreThoseOfTheNamedFlangeAndOuterGirdersProjectToTheSlabEdge)
 {
 	CVelmoDrawStd std(DM());
@@ -740,3 +874,4 @@ TEST(DetailDimRuns, VariableDepthChainFollowsTheBridgeSwitchAndShortPlatesHaveTh
 	ASSERT_GT(yLong, -1e300);
 	EXPECT_LT(yShort, yLong);
 }
+

@@ -509,6 +509,28 @@ TEST_F(GirderSheets, OtherDetailPagesFillTheBlocksAndDrawTheirTables)
 	}
 }
 
+TEST(OtherDetailSolePlates, APlateIsTaperedOnlyFromAGradeOfOnePercent)
+{
+	// A plate 400 mm long, 25.3 mm thick at its middle.
+	struct CASE
+	{
+		double dSlope, dT1, dT2;
+	};
+	const CASE cases[] = {
+	    {0.0, 26, 26},     // level: T rounded up at both ends
+	    {0.005, 26, 26},   // below 1 %: no change of thickness, as the note says
+	    {-0.0099, 26, 26},
+	    {0.01, 24, 28},    // from 1 % on: the grade over half the length off and on
+	    {0.02, 22, 30},
+	    {-0.02, 30, 22},   // falling grade: the thick end first
+	};
+	for (const CASE& c : cases)
+	{
+		EXPECT_DOUBLE_EQ(COtherDetailPage::SolePlateEndThickness(25.3, 400, c.dSlope, FALSE), c.dT1) << c.dSlope;
+		EXPECT_DOUBLE_EQ(COtherDetailPage::SolePlateEndThickness(25.3, 400, c.dSlope, TRUE), c.dT2) << c.dSlope;
+	}
+}
+
 TEST_F(GirderSheets, OtherDetailSectionChangeSlopeReadsRunAsWidthAndRiseAsHeight)
 {
 	ASSERT_NE(Other(), nullptr);

@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 const char* const kFamilyTitles[18] = {
@@ -422,6 +425,101 @@ TEST_F(GirderGeneralSheet, MatchLinesMarkWhereAPageGoesOn)
 	m_pStd->m_Options.m_General_MatchLine = FALSE;
 	ASSERT_TRUE(pMng->DrawPage(2));
 	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("M.L2"), 0);
+
+	// Separate plan and elevation pages: the elevation of the second stretch
+	// (page 5 of 7) carries the numbers of its plan (page 2).
+	m_pStd->m_Options.m_General_MatchLine = TRUE;
+	m_pStd->m_Options.m_General_DivPlanJong = TRUE;
+	pMng->InitPage();
+	ASSERT_EQ(Sheet()->GetPage(), 7);
+	const long nFirst = Sheet()->GetSttPage();
+	for (long p : {2L, 5L})
+	{
+		ASSERT_TRUE(pMng->DrawPage(nFirst + p)) << p;
+		CDavaro* pDom = m_pStd->GetDavaro(nFirst + p);
+		EXPECT_EQ(pDom->STMakeCursor("M.L1"), 1) << p;
+		EXPECT_EQ(pDom->STMakeCursor("M.L2"), 1) << p;
+		EXPECT_EQ(pDom->STMakeCursor("M.L4") + pDom->STMakeCursor("M.L5"), 0) << p;
+	}
+}
+
+TEST_F(GirderGeneralSheet, PlanMatchLinesCrossTheDeckAlongTheCutWithTheirMarkBeyondTheChains)
+{
+	m_pStd->m_Options.m_General_PlanLineInfo = FALSE;
+	Sheet()->CalcPageCount();
+	CDavaro d;
+	d.SetScaleDim(100);
+	Sheet()->DrawPlan(&d, 2);
+	std::vector<double> yMarks, yOthers;
+	for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		(t->m_sText.Find("M.L") == 0 ? yMarks : yOthers).push_back(t->m_Pos.y);
+	}
+	ASSERT_EQ(yMarks.size(), 2u);
+	ASSERT_FALSE(yOthers.empty());
+	const double yLo = *std::min_element(yOthers.begin(), yOthers.end());
+	const double yHi = *std::max_element(yOthers.begin(), yOthers.end());
+	// Both marks on one side, outside every chain text.
+	for (double y : yMarks)
+		EXPECT_TRUE(y < yLo || y > yHi) << y << " " << yLo << " " << yHi;
+
+	// At a skewed cut the line follows the cut from the mark past the right slab edge.
+	CPlateBasicIndex* pBx = Sheet()->GetBxSttPage(-1, 2);
+	ASSERT_NE(pBx, nullptr);
+	pBx->SetAngle(CDPoint(0.5, std::sqrt(0.75)));
+	CDavaro m;
+	m.SetScaleDim(100);
+	Sheet()->DrawMatchLinePyung(&m, pBx, 1, 3, 2);
+	EXPECT_EQ(m.STMakeCursor("M.L1"), 1);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const double sc = m.GetScaleDim();
+	const double dl = (2 * m.GetDimLevelDis() + m.GetDimVLen() + m.GetDimExo()) * sc;
+	const CDPoint far = pGir->GetXyGirderDis(pBx->GetStation(), Bridge()->GetDisSlabRightDom(pBx) + dl, pBx->GetAngle());
+	const CDPoint near = pGir->GetXyGirderDis(pBx->GetStation(), Bridge()->GetDisSlabLeftDom(pBx), pBx->GetAngle());
+	BOOL bFound = FALSE;
+	for (CDrawObject* p : m.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		if (std::hypot(l->m_EndPoint.x - far.x, l->m_EndPoint.y - far.y) > 1e-6)
+			continue;
+		bFound = TRUE;
+		// The line's start lies on the cut's own direction beyond the left edge.
+		const CDPoint u = (far - near).Unit();
+		const CDPoint w = CDPoint(l->m_SttPoint.x - near.x, l->m_SttPoint.y - near.y);
+		EXPECT_NEAR(u.x * w.y - u.y * w.x, 0.0, 1e-6);
+		EXPECT_LT(u.x * w.x + u.y * w.y, 0.0);
+	}
+	EXPECT_TRUE(bFound);
+	EXPECT_GT(std::fabs(far.x - near.x), 1.0);
+}
+
+TEST_F(GirderGeneralSheet, PlanChainsStandOutsideTheSlabEdges)
+{
+	Sheet()->CalcPageCount();
+	ASSERT_GT(Bridge()->m_dWidthSlabLeft, 0.0);
+	ASSERT_GT(Bridge()->m_dWidthSlabRight, 0.0);
+	CDavaro d;
+	d.SetScaleDim(100);
+	Sheet()->DrawPlan(&d, 2);
+	// In the plan's frame the first girder runs on y = 0, the last on yLast.
+	const double yLast = -(Girder(3)->m_dGirderCenter - Girder(0)->m_dGirderCenter);
+	const double yLo = std::min(0.0, yLast), yHi = std::max(0.0, yLast);
+	const double dLo = yLast < 0 ? Bridge()->m_dWidthSlabRight : Bridge()->m_dWidthSlabLeft;
+	const double dHi = yLast < 0 ? Bridge()->m_dWidthSlabLeft : Bridge()->m_dWidthSlabRight;
+	long nTitles = 0;
+	for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		// The chain titles of the sheet's default item sets.
+		if (t->m_sText != "상판" && t->m_sText != "하판" && t->m_sText != "가로보" && t->m_sText != "현장이음" &&
+		    t->m_sText != "총길이")
+			continue;
+		++nTitles;
+		EXPECT_TRUE(t->m_Pos.y < yLo - dLo || t->m_Pos.y > yHi + dHi)
+		    << (LPCTSTR)t->m_sText << " " << t->m_Pos.y << " " << yLo - dLo << " " << yHi + dHi;
+	}
+	EXPECT_GE(nTitles, 5);
 }
 
 TEST_F(GirderGeneralSheet, DesignBasisTableNamesTheGradesLoadsAndStandsAtItsEdge)
