@@ -150,10 +150,19 @@ void CPlateStressOut::VerStiff(CStringArray& arrLines, CCrossBeamVerStiff* pVSti
 		    v.m_dWebHeight, v.m_dWidthMin);
 		return;
 	}
+	// Stiffeners without a spacing: a/b, the panel and the stiffness all read
+	// the spacing, so none of them can pass (a of 0 would give a/b = 0 and
+	// an infinite γ).
+	const bool bSpacing = v.m_dSpacing > 0.0;
 	Put(arrLines, "       수직보강재 간격 : a = %.1f mm [도.설 3.8.5.1]", v.m_dSpacing);
-	const bool bShort = !(v.m_dAB >= 1.5);
-	Put(arrLines, "        a / b = %.1f / %.1f = %.3f  %s  1.5    .... %s", v.m_dSpacing, v.m_dWebHeight, v.m_dAB,
-	    Above(!bShort), Verdict(bShort));
+	if (!bSpacing)
+		arrLines.Add("        수직보강재 간격 없음 : a / b, 간격검토, 강도검토를 할 수 없음    .... N.G");
+	else
+	{
+		const bool bShort = !(v.m_dAB >= 1.5);
+		Put(arrLines, "        a / b = %.1f / %.1f = %.3f  %s  1.5    .... %s", v.m_dSpacing, v.m_dWebHeight, v.m_dAB,
+		    Above(!bShort), Verdict(bShort));
+	}
 	arrLines.Add("       수직보강재 폭 [도.설 3.8.5.2]");
 	const bool bWide = v.m_dStiffWidth > v.m_dWidthMin;
 	Put(arrLines, "        bvs = %.1f mm  %s  bvs(min) = b / 30 + 50 = %.1f mm    .... %s", v.m_dStiffWidth, Above(bWide),
@@ -162,6 +171,8 @@ void CPlateStressOut::VerStiff(CStringArray& arrLines, CCrossBeamVerStiff* pVSti
 	const bool bThick = v.m_dStiffThick > v.m_dThickMin;
 	Put(arrLines, "        tvs = %.1f mm  %s  tvs(min) = bvs / 13 = %.1f mm    .... %s", v.m_dStiffThick, Above(bThick),
 	    v.m_dThickMin, Verdict(bThick));
+	if (!bSpacing)
+		return;
 	arrLines.Add("       수직보강재의 간격검토");
 	if (nOption >= 0 && nOption <= 2)
 	{
@@ -194,6 +205,13 @@ void CPlateStressOut::HorStiff(CStringArray& arrLines, CCrossBeamHorStiff* pHSti
 	const bool bThick = h.m_dThick > h.m_dThickMin;
 	Put(arrLines, "        사용 수평보강재의 두께 : ths = %.1f mm  %s  tmin = b / 16 = %.3f mm    .... %s", h.m_dThick,
 	    Above(bThick), h.m_dThickMin, Verdict(bThick));
+	// Without the vertical stiffeners' spacing γh would be 0 and any plate
+	// would pass its stiffness.
+	if (!(h.m_dSpacing > 0.0))
+	{
+		arrLines.Add("       수직보강재 간격 없음 : 수평보강재의 강도검토를 할 수 없음    .... N.G");
+		return;
+	}
 	Put(arrLines, "      γ = 30.0 × (a/b) = 30.0 × ( %.3f / %.3f ) = %.3f", h.m_dSpacing, h.m_dWebHeight, h.m_dGamma);
 	Put(arrLines, "       I(req) = b·t³/ 10.92 × γh = %.1f mm⁴", h.m_dIReq);
 	// The stiffness of the horizontal stiffener is a check of its own

@@ -359,17 +359,37 @@ void CXLCheckListCrossBeam::WriteCrossBeamRow(long nKind, CPlateBasicIndex* pBx,
 			break;
 		c.BlockText("B", "D", strName, 1);
 		c.BlockNum("E", "G", 1.5, 1, 0, 0, "V1", 1);
-		c.BlockNum("H", "J", pVer->m_dAB, 1, 0, 0, "V2", 3);
-		c.BlockText("K", "L", c.Fill(kOKAtLeast, {"V1", "V2"}), 1);
+		// Stiffeners without a spacing: a/b and the stiffness read it, so
+		// neither can pass (a of 0 gives a/b = 0 and an infinite γ).
+		const bool bSpacing = pVer->m_dSpacing > 0.0;
+		if (bSpacing)
+		{
+			c.BlockNum("H", "J", pVer->m_dAB, 1, 0, 0, "V2", 3);
+			c.BlockText("K", "L", c.Fill(kOKAtLeast, {"V1", "V2"}), 1);
+		}
+		else
+		{
+			c.BlockText("H", "J", "간격 없음", 1, 0, 0, "V2");
+			c.BlockText("K", "L", "N.G", 1);
+		}
 		c.BlockNum("M", "P", pVer->m_dWidthMin, 1, 0, 0, "V3", 1);
 		c.BlockNum("Q", "T", pVer->m_dStiffWidth, 1, 0, 0, "V4", 1);
 		c.BlockText("U", "V", c.Fill(kOK, {"V3", "V4"}), 1);
 		c.BlockNum("W", "Z", pVer->m_dThickMin, 1, 0, 0, "V5", 1);
 		c.BlockNum("AA", "AD", pVer->m_dStiffThick, 1, 0, 0, "V6", 1);
 		c.BlockText("AE", "AF", c.Fill(kOK, {"V5", "V6"}), 1);
-		c.BlockNum("AG", "AJ", pVer->m_dIReq, 1, 0, 0, "V7", 0);
-		c.BlockNum("AK", "AN", pVer->m_dIUse, 1, 0, 0, "V8", 0);
-		c.BlockText("AO", "AP", c.Fill(kOK, {"V7", "V8"}), 1);
+		if (bSpacing)
+		{
+			c.BlockNum("AG", "AJ", pVer->m_dIReq, 1, 0, 0, "V7", 0);
+			c.BlockNum("AK", "AN", pVer->m_dIUse, 1, 0, 0, "V8", 0);
+			c.BlockText("AO", "AP", c.Fill(kOK, {"V7", "V8"}), 1);
+		}
+		else
+		{
+			c.BlockText("AG", "AJ", "간격 없음", 1, 0, 0, "V7");
+			c.BlockNum("AK", "AN", pVer->m_dIUse, 1, 0, 0, "V8", 0);
+			c.BlockText("AO", "AP", "N.G", 1);
+		}
 		SetLines(1);
 		break;
 	}
@@ -381,9 +401,20 @@ void CXLCheckListCrossBeam::WriteCrossBeamRow(long nKind, CPlateBasicIndex* pBx,
 		c.BlockNum("E", "G", pHor->m_dThickMin, 1, 0, 0, "H1", 1);
 		c.BlockNum("H", "J", pHor->m_dThick, 1, 0, 0, "H2", 1);
 		c.BlockText("K", "L", c.Fill(kOK, {"H1", "H2"}), 1);
-		c.BlockNum("M", "P", pHor->m_dIReq, 1, 0, 0, "H3", 0);
-		c.BlockNum("Q", "T", pHor->m_dIUse, 1, 0, 0, "H4", 0);
-		c.BlockText("U", "V", c.Fill(kOK, {"H3", "H4"}), 1);
+		// Without the vertical stiffeners' spacing γh is 0 and any plate
+		// would pass its stiffness.
+		if (pHor->m_dSpacing > 0.0)
+		{
+			c.BlockNum("M", "P", pHor->m_dIReq, 1, 0, 0, "H3", 0);
+			c.BlockNum("Q", "T", pHor->m_dIUse, 1, 0, 0, "H4", 0);
+			c.BlockText("U", "V", c.Fill(kOK, {"H3", "H4"}), 1);
+		}
+		else
+		{
+			c.BlockText("M", "P", "간격 없음", 1, 0, 0, "H3");
+			c.BlockNum("Q", "T", pHor->m_dIUse, 1, 0, 0, "H4", 0);
+			c.BlockText("U", "V", "N.G", 1);
+		}
 		// The position of the first row from the compression edge against the
 		// code's 0.2·h (one row) or 0.14·h (two rows).
 		const StiffPosition pos = HorStiffPosition(member_design::CrossBeamAt(pBx), nHRows);

@@ -473,6 +473,48 @@ TEST(EndCrossMember, AWebThatNeedsStiffenersWithoutAnyFailsInsteadOfCheckingZero
 	}
 }
 
+// Stiffeners given without their spacing: a/b would read 0 and pass, the
+// panel and γ divide by it, and the horizontal stiffener's γh would be 0.
+// Each check that reads the spacing fails and says why; the plate sizes are
+// still judged.
+TEST(EndCrossMember, StiffenersWithoutASpacingFailTheChecksThatReadIt)
+{
+	CCrossBeamVerStiff v;
+	v.m_strMaterial = "SM400";
+	v.m_dSpacing = 0.0;
+	v.m_dWebHeight = 800.0;
+	v.m_dStiffWidth = 100.0;
+	v.m_dWidthMin = 80.0;
+	v.m_dStiffThick = 10.0;
+	v.m_dThickMin = 7.7;
+	v.m_nSides = 1;
+	CStringArray arr;
+	CPlateStressOut(nullptr).VerStiff(arr, &v, 0);
+	std::vector<std::string> lines = LinesOf(arr);
+	EXPECT_TRUE(HasEndLine(lines, "        수직보강재 간격 없음 : a / b, 간격검토, 강도검토를 할 수 없음    .... N.G"));
+	EXPECT_TRUE(HasEndLine(lines, "        bvs = 100.0 mm  >  bvs(min) = b / 30 + 50 = 80.0 mm    .... O.K"));
+	for (const std::string& l : lines)
+	{
+		EXPECT_EQ(l.find("a / b ="), std::string::npos) << l;
+		EXPECT_EQ(l.find("I(use)"), std::string::npos) << l;
+	}
+
+	CCrossBeamHorStiff h;
+	h.m_strMaterial = "SM400";
+	h.m_dSpacing = 0.0;
+	h.m_dWebHeight = 800.0;
+	h.m_dWidth = 96.0;
+	h.m_dThick = 8.0;
+	h.m_dThickMin = 6.0;
+	h.m_dIUse = 1000.0;
+	arr.RemoveAll();
+	CPlateStressOut(nullptr).HorStiff(arr, &h);
+	lines = LinesOf(arr);
+	EXPECT_EQ(lines.back(), "       수직보강재 간격 없음 : 수평보강재의 강도검토를 할 수 없음    .... N.G");
+	for (const std::string& l : lines)
+		EXPECT_EQ(l.find("I(use)"), std::string::npos) << l;
+}
+
 TEST(EndCrossMember, StiffenerLimitsFailAtEquality)
 {
 	CCrossBeamVerStiff v;

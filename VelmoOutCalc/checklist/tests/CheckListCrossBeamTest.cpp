@@ -459,6 +459,50 @@ TEST_F(CrossBeamSheet, AnUpperFlangePastTheBendingTableReadsNG)
 		}
 	}
 }
+
+// Vertical stiffeners on a web that needs them but without their spacing:
+// a/b would read 0 against 1.5 and the stiffness a γ divided by 0; both name
+// the missing spacing and read N.G, and so does the horizontal stiffeners'
+// stiffness, whose γh is 30 a/b.
+TEST_F(CrossBeamSheet, StiffenersWithoutASpacingFailTheirSpacingAndStiffness)
+{
+	AllBracings();
+	SetMembers(0, [](size_t k) { return k == 1; });
+	CPlateCrossBeam* pCr = Flagged(0)[1]->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	// A 1500 x 9 web: deeper than any grade's depth without vertical stiffeners.
+	pCr->m_H = 1500.0;
+	pCr->m_T3 = 9.0;
+	pCr->m_nVStiffsu = 2;
+	pCr->m_dVStiffDis[0] = pCr->m_dVStiffDis[1] = 0.0;
+	pCr->m_vW = 120.0;
+	pCr->m_vT = 10.0;
+	pCr->m_nHStiffUppersu = 1;
+	pCr->m_hW = 100.0;
+	pCr->m_hT = 10.0;
+	for (long nKind : {4L, 5L})
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->m_nRow = 1;
+		pSheet->WriteCrossBeamKind(nKind);
+		xl.Recalculate();
+		const auto rows = RowsShowing(Col("B"), "1CR02");
+		ASSERT_EQ(rows.size(), 1u) << nKind;
+		const int r = rows.front();
+		if (nKind == 4)
+		{
+			EXPECT_EQ(Shown(r, Col("H")), "간격 없음");
+			EXPECT_EQ(Shown(r, Col("K")), "N.G");
+			EXPECT_EQ(Shown(r, Col("AG")), "간격 없음");
+			EXPECT_EQ(Shown(r, Col("AO")), "N.G");
+		}
+		else
+		{
+			EXPECT_EQ(Shown(r, Col("M")), "간격 없음");
+			EXPECT_EQ(Shown(r, Col("U")), "N.G");
+		}
+	}
+}
 }  // namespace checklist_crossbeam
 
 namespace checklist_crossbeam
