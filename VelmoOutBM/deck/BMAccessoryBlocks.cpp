@@ -130,7 +130,13 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 		CDesignExpansionJoint* pJoint = nullptr;
 		if (CGeneralBaseStd* pIn = m_pStd->GetEntravoStd(); pIn != nullptr && pIn->GetCalcStd() != nullptr)
 			pJoint = pIn->GetCalcStd()->GetDesignExpansionJoint();
-		const CString F = "=" + pFormat->GetCellRef("ETC_SUM");
+		// The installed width: the barrier, median and walkway sum, less
+		// every walkway when the joints run through the walkways too (the
+		// option "보도구간포함", m_nExpJointV1).
+		CString F = "=" + pFormat->GetCellRef("ETC_SUM");
+		if (opt.m_nExpJointV1)
+			for (INT_PTR i = 0; i < m_arrWalkwayRefs.GetSize(); ++i)
+				F += "-" + m_arrWalkwayRefs[i];
 		r += 3;
 		c.Text("※ " + JointNameOf(pJoint, 0), "H", "N", 3, 0, 0, 3);
 		r += 1;
