@@ -372,7 +372,9 @@ void CVelmoBMXL::WriteSideBlocks(const bm_block_cells::CBlockCells& c, const CBM
 		}
 	}
 
-	// Railings on the sides with a railing load, then the walkways'.
+	// Railings on the sides with a railing load, then the walkways': the
+	// lengths and the curb count of the railing input (on the barrier walls
+	// left and right m_dNumbers[0], [1], on the curbs [2] with its count).
 	if (!opt.m_bRailing)
 		delRows(r, r + kRailingRows - 1);
 	else
@@ -389,11 +391,11 @@ void CVelmoBMXL::WriteSideBlocks(const bm_block_cells::CBlockCells& c, const CBM
 		if (Lr)
 		{
 			r += 1;
-			v(opt.m_dRailingLength[0], "P", "S");
+			v(opt.m_dNumbers[0], "P", "S");
 			r += 1;
 			if (Rr)
 			{
-				v(opt.m_dRailingLength[1], "P", "S");
+				v(opt.m_dNumbers[1], "P", "S");
 				r += 5;
 			}
 			else
@@ -406,7 +408,7 @@ void CVelmoBMXL::WriteSideBlocks(const bm_block_cells::CBlockCells& c, const CBM
 		{
 			r += 1;
 			delRows(r, r);
-			v(opt.m_dRailingLength[1], "P", "S");
+			v(opt.m_dNumbers[1], "P", "S");
 			r += 5;
 		}
 		if (!bWalk)
@@ -417,8 +419,8 @@ void CVelmoBMXL::WriteSideBlocks(const bm_block_cells::CBlockCells& c, const CBM
 		else
 		{
 			r += 1;
-			v(opt.m_dRailingLength[2], "P", "S");
-			c.Count(opt.m_nRailingInt[2], "U", "V");
+			v(opt.m_dNumbers[2], "P", "S");
+			c.Count(opt.m_nIntAfterNumbers, "U", "V");
 			r += 4;
 		}
 	}
