@@ -166,14 +166,15 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 		c.Delete(kNonShrinkRows);
 
 	// Joint covers: three rows per position in use, the title on the first
-	// row after the head row.
+	// row after the head row.  A position is in use by the count the joint
+	// cover input enters for it.
 	if (opt.m_bExpJointCover)
 	{
 		r += 1;
 		const long t = r;
 		for (int i = 0; i < CBMOption::kCoverPositions; ++i)
 		{
-			if (opt.m_nCoverPosUse[i] && opt.m_nCoverCount[i] != 0)
+			if (opt.m_nCoverCount[i] > 0)
 			{
 				c.Count(opt.m_nCoverCount[i], "Q", "R");
 				r += kRowsPerCover;
