@@ -130,7 +130,13 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 		CDesignExpansionJoint* pJoint = nullptr;
 		if (CGeneralBaseStd* pIn = m_pStd->GetEntravoStd(); pIn != nullptr && pIn->GetCalcStd() != nullptr)
 			pJoint = pIn->GetCalcStd()->GetDesignExpansionJoint();
-		const CString F = "=" + pFormat->GetCellRef("ETC_SUM");
+		// The installed width: the barrier, median and walkway sum, less
+		// every walkway when the joints run through the walkways too (the
+		// option "보도구간포함", m_nExpJointV1).
+		CString F = "=" + pFormat->GetCellRef("ETC_SUM");
+		if (opt.m_nExpJointV1)
+			for (INT_PTR i = 0; i < m_arrWalkwayRefs.GetSize(); ++i)
+				F += "-" + m_arrWalkwayRefs[i];
 		r += 3;
 		c.Text("※ " + JointNameOf(pJoint, 0), "H", "N", 3, 0, 0, 3);
 		r += 1;
@@ -160,14 +166,15 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 		c.Delete(kNonShrinkRows);
 
 	// Joint covers: three rows per position in use, the title on the first
-	// row after the head row.
+	// row after the head row.  A position is in use by the count the joint
+	// cover input enters for it.
 	if (opt.m_bExpJointCover)
 	{
 		r += 1;
 		const long t = r;
 		for (int i = 0; i < CBMOption::kCoverPositions; ++i)
 		{
-			if (opt.m_nCoverPosUse[i] && opt.m_nCoverCount[i] != 0)
+			if (opt.m_nCoverCount[i] > 0)
 			{
 				c.Count(opt.m_nCoverCount[i], "Q", "R");
 				r += kRowsPerCover;
@@ -366,7 +373,9 @@ void CVelmoBMXL::WriteSideBlocks(const bm_block_cells::CBlockCells& c, const CBM
 		}
 	}
 
-	// Railings on the sides with a railing load, then the walkways'.
+	// Railings on the sides with a railing load, then the walkways': the
+	// lengths and the curb count of the railing input (on the barrier walls
+	// left and right m_dNumbers[0], [1], on the curbs [2] with its count).
 	if (!opt.m_bRailing)
 		delRows(r, r + kRailingRows - 1);
 	else
@@ -383,11 +392,11 @@ void CVelmoBMXL::WriteSideBlocks(const bm_block_cells::CBlockCells& c, const CBM
 		if (Lr)
 		{
 			r += 1;
-			v(opt.m_dRailingLength[0], "P", "S");
+			v(opt.m_dNumbers[0], "P", "S");
 			r += 1;
 			if (Rr)
 			{
-				v(opt.m_dRailingLength[1], "P", "S");
+				v(opt.m_dNumbers[1], "P", "S");
 				r += 5;
 			}
 			else
@@ -400,7 +409,7 @@ void CVelmoBMXL::WriteSideBlocks(const bm_block_cells::CBlockCells& c, const CBM
 		{
 			r += 1;
 			delRows(r, r);
-			v(opt.m_dRailingLength[1], "P", "S");
+			v(opt.m_dNumbers[1], "P", "S");
 			r += 5;
 		}
 		if (!bWalk)
@@ -411,8 +420,8 @@ void CVelmoBMXL::WriteSideBlocks(const bm_block_cells::CBlockCells& c, const CBM
 		else
 		{
 			r += 1;
-			v(opt.m_dRailingLength[2], "P", "S");
-			c.Count(opt.m_nRailingInt[2], "U", "V");
+			v(opt.m_dNumbers[2], "P", "S");
+			c.Count(opt.m_nIntAfterNumbers, "U", "V");
 			r += 4;
 		}
 	}

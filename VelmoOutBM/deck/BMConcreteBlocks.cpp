@@ -159,14 +159,15 @@ void CVelmoBMXL::WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* ref
 	r += 5;
 	ref(refs[0].mapHeight["H1"], r, "J", "M");
 	ref(refs[1].mapHeight["H1"], r, "T", "W");
-	// Side factors of the side formwork: with styrofoam on one side that
-	// side needs none.
+	// Side factors of the side formwork, the left side's then the right
+	// side's: the styrofoam stands in place of the side form, so the side
+	// where it is installed (the styrofoam block's "좌측" or "우측") counts 0.
 	double dFirst = 1.0, dSecond = 1.0;
 	short nStyle = 3;
 	if (opt.m_bStyrofoam)
 	{
-		dFirst = opt.m_bStyrofoamLeft ? 1.0 : 0.0;
-		dSecond = opt.m_bStyrofoamLeft ? 0.0 : 1.0;
+		dFirst = opt.m_bStyrofoamLeft ? 0.0 : 1.0;
+		dSecond = opt.m_bStyrofoamLeft ? 1.0 : 0.0;
 		nStyle = 0;
 	}
 	pFormat->SetXLValue(pXL, dFirst, &r, "AE", "AF", 0, nStyle, 9, 0, 6, "", 0);

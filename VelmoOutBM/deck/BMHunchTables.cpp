@@ -195,6 +195,7 @@ void CVelmoBMXL::WriteGuardFenceWidths(CXLControl* pXL, long* pRow)
 	if (pXL == nullptr || pRow == nullptr || pBridge == nullptr || pFormat == nullptr)
 		return;
 	const long R0 = *pRow;
+	m_arrWalkwayRefs.RemoveAll();
 	CPlateBasicIndex* pBx = nullptr;
 	if (CPlateGirderApp* pGir = pBridge->GetGirder(-1))
 	{
@@ -221,6 +222,8 @@ void CVelmoBMXL::WriteGuardFenceWidths(CXLControl* pXL, long* pRow)
 			CString s;
 			s.Format("%.3f", pBridge->GetLengthHDanDom(pBx, i) / 1000.0);
 			pFormat->SetXLText(pXL, s, pRow, "BK", "BN", 0, 3, 9, 0, 6, nType == 3 ? "LEN_WALKROAD" : "", 3);
+			if (nType == 3)
+				m_arrWalkwayRefs.Add(pFormat->GetCellRef("LEN_WALKROAD"));
 			pFormat->SetXLText(pXL, "m", pRow, "BO", "BO", 0, 0, 9, 0, 0, "", 3);
 			*pRow += 1;
 		}

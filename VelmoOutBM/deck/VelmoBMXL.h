@@ -211,6 +211,9 @@ public:
 	// and that weight times the rates (emptied for each sheet).
 	std::map<long, std::pair<double, double>> m_mapRateCell;
 	CMap<CString, LPCTSTR, CString, LPCTSTR> m_mapRef;
+	// The width cells of every walkway the last barrier and walkway list
+	// wrote, in its order ("LEN_WALKROAD" keeps only the last).
+	CStringArray m_arrWalkwayRefs;
 
 private:
 	void ClearRebarFlags();

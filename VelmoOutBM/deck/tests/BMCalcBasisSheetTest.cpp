@@ -279,3 +279,101 @@ TEST(BMCalcBasisSheet, PlacingWithoutPurchaseIsTheMeanSectionAlongTheSlab)
 	EXPECT_TRUE(pStd->GetVelmoBMXL()->m_mapRef.Lookup("SLAB_CON_PLC", sRef));
 	CXLControl::RemoveTmpFiles();
 }
+
+// The side formwork factors of the formwork block: both sides count without
+// styrofoam; with styrofoam, the side where it is installed (the styrofoam
+// block's "설치 위치") needs no side form and counts 0.
+TEST(BMCalcBasisSheet, StyrofoamSideCountsNoSideFormwork)
+{
+	outbm_test::TestApp();
+	const struct
+	{
+		int bStyrofoam, bLeft;
+		const char* side;  // installation position shown, "" without the block
+		double left, right;
+	} cases[] = {{0, 1, "", 1.0, 1.0}, {1, 1, "좌측", 0.0, 1.0}, {1, 0, "우측", 1.0, 0.0}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.side);
+		CDataManage dm;
+		velmo_test::BuildBridge(dm);
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+		CBMOption& o = dm.GetDeckData()->m_BMOption;
+		o.m_bItem1to4[2] = 1;
+		o.m_bStyrofoam = c.bStyrofoam;
+		o.m_bStyrofoamLeft = c.bLeft;
+		auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+		CXLControl xl(0);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
+		CStringArray used;
+		pStd->GetVelmoBMXL()->WriteSheet(&xl, 4, used);
+		auto rowOf = [&](const char* szCol, const char* szLabel) {
+			for (long r = 80; r < 500; ++r)
+				if (xl.GetXL((szCol + std::to_string(r)).c_str()) == szLabel)
+					return r;
+			return 0L;
+		};
+		const long rLeft = rowOf("Y", "좌측 계수"), rRight = rowOf("Y", "우측 계수");
+		ASSERT_GT(rLeft, 0);
+		ASSERT_EQ(rRight, rLeft + 2);
+		EXPECT_DOUBLE_EQ(atof(xl.GetXL(("AE" + std::to_string(rLeft)).c_str())), c.left);
+		EXPECT_DOUBLE_EQ(atof(xl.GetXL(("AE" + std::to_string(rRight)).c_str())), c.right);
+		const long rFoam = rowOf("A", "스티로폼");
+		if (c.bStyrofoam)
+		{
+			ASSERT_GT(rFoam, 0);
+			EXPECT_EQ(xl.GetXL(("AU" + std::to_string(rFoam + 1)).c_str()), c.side);
+		}
+		else
+			EXPECT_EQ(rFoam, 0);
+		CXLControl::RemoveTmpFiles();
+	}
+}
+
+// The installed width of the expansion joints refers to the barrier,
+// median and walkway sum; a joint that runs through the walkways
+// ("보도구간포함") takes every walkway's width off that sum, one or two.
+TEST(BMCalcBasisSheet, ExpansionJointThroughTheWalkwaysLeavesThemOutOfTheSum)
+{
+	outbm_test::TestApp();
+	const struct
+	{
+		int bThroughWalkways;
+		long nWalkways;  // the outer segments become walkways: 0, 1 (left) or 2
+		double dWidth;   // the installed-width formula's value, m
+	} cases[] = {{0, 2, 0.9}, {1, 0, 0.9}, {1, 1, 0.45}, {1, 2, 0.0}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.bThroughWalkways << " " << c.nWalkways);
+		CDataManage dm;
+		velmo_test::BuildBridge(dm);
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+		for (long i = 0; i < c.nWalkways; ++i)
+			dm.GetBridge()->SetValueTypeHDan(i == 0 ? 0 : 2, 1, 3);
+		CBMOption& o = dm.GetDeckData()->m_BMOption;
+		o.m_bExpJoint = 1;
+		o.m_nExpJointV1 = c.bThroughWalkways;
+		auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+		CXLControl xl(0);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
+		CStringArray used;
+		pStd->GetVelmoBMXL()->WriteSheet(&xl, 4, used);
+		const CXLBook* pBook = xl.GetBook();
+		const int nSheet = pBook->FindSheet("산출근거");
+		xl.Recalculate();
+		long nRows = 0;
+		for (long r = 200; r < 500; ++r)
+		{
+			const CString sA = xl.GetXL(("A" + std::to_string(r)).c_str());
+			if (sA != "시점" && sA != "종점")
+				continue;
+			++nRows;
+			const std::string f = pBook->GetFormulaText(nSheet, r - 1, 14);
+			EXPECT_EQ(f.rfind("=", 0), 0u) << f;
+			EXPECT_EQ(f.find("#REF"), std::string::npos) << f;
+			EXPECT_NEAR(atof(xl.GetXL(("O" + std::to_string(r)).c_str())), c.dWidth, 1e-9) << sA << " " << f;
+		}
+		EXPECT_EQ(nRows, 2);
+		CXLControl::RemoveTmpFiles();
+	}
+}

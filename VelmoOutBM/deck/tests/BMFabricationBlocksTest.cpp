@@ -296,8 +296,11 @@ TEST_P(BMFabricationTest, NoiseWallLeftOnlyAndRailingRightOnly)
 	o.m_dSoundProofHeightLeft = 2500.0;
 	o.m_dSoundProofHeightRight = 3100.0;
 	o.m_bRailing = 1;
-	o.m_dRailingLength[0] = 11000.0;
-	o.m_dRailingLength[1] = 12345.0;
+	// The railing lengths are those of the railing input (on the barrier
+	// walls left and right, on the curbs); the kinds' own lengths are not.
+	o.m_dNumbers[0] = 11000.0;
+	o.m_dNumbers[1] = 12345.0;
+	o.m_dRailingLength[0] = o.m_dRailingLength[1] = 2000.0;
 	Open();
 	Write(4);
 	const long n = RowOf("방음벽");
@@ -318,6 +321,40 @@ TEST_P(BMFabricationTest, NoiseWallLeftOnlyAndRailingRightOnly)
 	EXPECT_EQ(RowOf("좌측 난간 (m)", q, "G"), 0);
 	// Without walkways their rows go too.
 	EXPECT_EQ(RowOf("낙하물 방지"), q + 6);
+}
+
+// Railings on both barrier walls and on the walkway curbs: each length and
+// the number of curb railings as entered in the railing input.
+TEST_P(BMFabricationTest, RailingsOnBothWallsAndTheCurbsShowTheEnteredLengths)
+{
+	CBMOption& o = pDeck->m_BMOption;
+	CCalcData* pCalc = dm.GetCalcData();
+	ASSERT_NE(pCalc, nullptr);
+	pCalc->m_PartTable[0].m_nRailing = pCalc->m_PartTable[1].m_nRailing = 1;
+	pCalc->m_PartTable[0].m_nSidewalk = 1;
+	o.m_bRailing = 1;
+	o.m_dNumbers[0] = 101400.0;
+	o.m_dNumbers[1] = 99800.0;
+	o.m_dNumbers[2] = 100600.0;
+	o.m_nIntAfterNumbers = 2;
+	for (int k = 0; k < CBMOption::kParapetTypes; ++k)
+	{
+		o.m_dRailingLength[k] = 2000.0;
+		o.m_nRailingInt[k] = 1;
+	}
+	Open();
+	Write(4);
+	const long q = RowOf("난간 구간");
+	ASSERT_GT(q, 0);
+	EXPECT_EQ(At("G", q + 2), "좌측 난간 (m)");
+	EXPECT_EQ(At("P", q + 2), "101.400");
+	EXPECT_EQ(At("G", q + 3), "우측 난간 (m)");
+	EXPECT_EQ(At("P", q + 3), "99.800");
+	const long w = RowOf("보도 난간 (m)", q, "G");
+	ASSERT_GT(w, 0);
+	EXPECT_EQ(At("P", w), "100.600");
+	EXPECT_EQ(At("U", w), "2");
+	EXPECT_EQ(RowOf("낙하물 방지"), q + 13);
 }
 
 // Drainage over an overpass with TYPE 2: the river rows and the TYPE 1 rows

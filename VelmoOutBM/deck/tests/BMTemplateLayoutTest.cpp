@@ -423,8 +423,10 @@ TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
 		for (const Item& it : items)
 			if (it.pFlag)
 				*it.pFlag = 1;
+		// The cover counts as the joint cover input enters them; a position
+		// is in use by its count alone.
 		for (int i = 0; i < CBMOption::kCoverPositions; ++i)
-			o.m_nCoverPosUse[i] = 1, o.m_nCoverCount[i] = i + 1;
+			o.m_nCoverPosUse[i] = 0, o.m_nCoverCount[i] = i + 1;
 		for (int i = 0; i < 2; ++i)
 			o.m_nConduit100[i] = o.m_nConduit125[i] = o.m_nConduit150[i] = i + 1;
 	};
@@ -459,7 +461,7 @@ TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
 	// the title on the first of them.
 	allOn();
 	for (int i = 0; i + 1 < CBMOption::kCoverPositions; ++i)
-		o.m_nCoverPosUse[i] = 0;
+		o.m_nCoverCount[i] = 0;
 	Open();
 	Write(4);
 	const std::vector<long> rows = rowsOfHeads();
