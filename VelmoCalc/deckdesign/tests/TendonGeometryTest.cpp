@@ -137,6 +137,37 @@ TEST(TendonProfileGuards, ZeroRadiusRunsThroughThePointsAndNoPointsGiveNothing)
 	EXPECT_TRUE(BuildProfile(in).stretches.empty());
 }
 
+TEST(TendonProfileLevelDeck, OneCrestIsStraightArcStraight)
+{
+	// One crest at mid-span: the tendon leaves the left anchorage on the
+	// upper tangent to the crest circle and reaches the right one on its
+	// mirror image, so it turns by twice the inclination of the legs.
+	ProfileInput in = LevelDeck();
+	in.points = {{4000.0, 100.0, 500.0, 0}};
+	const Profile prof = BuildProfile(in);
+	ASSERT_EQ(prof.stretches.size(), 3u);
+	EXPECT_EQ(prof.stretches[0].nKind, 1);
+	EXPECT_EQ(prof.stretches[1].nKind, 0);
+	EXPECT_EQ(prof.stretches[2].nKind, 1);
+	ExpectPoint(prof.stretches[1].ptCen, 0.0, -680.0);
+
+	// Upper tangent from P_L = (-4000, -230) to the circle (0, -680), r 500.
+	const double dx = 4000.0, dy = -450.0;
+	const double a = std::hypot(dx, dy);
+	const double theta = std::atan2(dy, dx) + std::asin(500.0 / a);
+	const double dLeg = std::sqrt(a * a - 500.0 * 500.0);
+	ExpectPoint(prof.stretches[0].ptEnd, -4000.0 + dLeg * std::cos(theta), -230.0 + dLeg * std::sin(theta));
+	ExpectPoint(prof.stretches[2].ptStt, 4000.0 - dLeg * std::cos(theta), -230.0 + dLeg * std::sin(theta));
+
+	EXPECT_NEAR(ProfileAngle(prof.stretches, -3000.0), theta, 1e-9);
+	EXPECT_NEAR(ProfileAngle(prof.stretches, 3000.0), 2.0 * theta, 1e-9);
+	const double dWhole = ProfileLength(prof.stretches, 5000.0);
+	EXPECT_NEAR(ProfileLength(prof.stretches, -3000.0), 1000.0 / std::cos(theta), 1e-6);
+	EXPECT_NEAR(ProfileLength(prof.stretches, 3000.0), dWhole - 1000.0 / std::cos(theta), 1e-6);
+	// The arc spans the angle the legs turn by.
+	EXPECT_NEAR(dWhole - 2.0 * dLeg, 500.0 * 2.0 * theta * kPi / 3.141592653589793, 1e-6);
+}
+
 // The slab design bridge made the level deck of the example: girders at
 // -2,400, -800, 800, 2,400, overhangs 1,600 (slab edges at -4,000 and
 // +4,000), all pavement segments level, T 260, pavement 80.
