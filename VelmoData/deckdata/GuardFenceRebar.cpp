@@ -1,6 +1,8 @@
 #include "VelmoData/deckdata/GuardFenceRebar.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace guard_fence_record
 {
@@ -14,6 +16,80 @@ bool RunsSound(const CDPointArray& runs)
 		if (!std::isfinite(runs[i].x) || !std::isfinite(runs[i].y) || std::fabs(runs[i].x) > kMaxRunCount)
 			return false;
 	return true;
+}
+
+// The bytes that follow the version word of a version 2 record.  The
+// program's own full layout begins with the arrangement type, an int of 0
+// to 7 whose upper three bytes are 0; the short form an earlier build of
+// this program wrote under the same version begins with the mark text,
+// whose length byte is followed by its first character (or, for an empty
+// mark, by the shear kind).  A short form with an empty mark and shear kind
+// 0 cannot be told from a full record of type 0 and is read as the latter.
+bool IsShortForm(const BYTE head[4])
+{
+	return head[1] != 0 || head[2] != 0 || head[3] != 0;
+}
+
+// Reads on from bytes already taken from the archive, then from the archive.
+class PrefixReader
+{
+public:
+	PrefixReader(CArchive& ar, const BYTE* pHead, UINT nHead) : m_ar(ar), m_pHead(pHead), m_nHead(nHead) {}
+
+	void Read(void* pOut, UINT nCount)
+	{
+		BYTE* out = static_cast<BYTE*>(pOut);
+		while (nCount > 0 && m_nUsed < m_nHead)
+		{
+			*out++ = m_pHead[m_nUsed++];
+			--nCount;
+		}
+		if (nCount > 0)
+			m_ar.ReadExact(out, nCount);
+	}
+	DWORD ReadLE(UINT nBytes)
+	{
+		BYTE b[4] = {};
+		Read(b, nBytes);
+		DWORD v = 0;
+		for (UINT i = 0; i < nBytes; ++i)
+			v |= static_cast<DWORD>(b[i]) << (8 * i);
+		return v;
+	}
+
+private:
+	CArchive& m_ar;
+	const BYTE* m_pHead;
+	UINT m_nHead;
+	UINT m_nUsed = 0;
+};
+
+// The short form: the mark text (the archive's text layout), the shear kind
+// and the number of main-bar sets.
+void ReadShortForm(CArchive& ar, const BYTE head[4], CString& sMark, int& nKind, int& nSets)
+{
+	PrefixReader r(ar, head, 4);
+	DWORD nLen = r.ReadLE(1);
+	if (nLen == 0xFF)
+	{
+		nLen = r.ReadLE(2);
+		if (nLen == 0xFFFE)
+			AfxThrowArchiveException(CArchiveException::badData);
+		if (nLen == 0xFFFF)
+			nLen = r.ReadLE(4);
+	}
+	ULONGLONG nLeft = 0;
+	if (nLen > 0x10000 || (ar.GetBytesLeft(nLeft) && nLen > nLeft + 4))
+		AfxThrowArchiveException(CArchiveException::badData);
+	std::string bytes(nLen, '\0');
+	if (nLen > 0)
+		r.Read(bytes.data(), nLen);
+	std::string utf8;
+	if (!AfxCp949ToUtf8(bytes.data(), bytes.size(), utf8))
+		AfxThrowArchiveException(CArchiveException::badData);
+	sMark = CString(std::move(utf8));
+	nKind = static_cast<int>(r.ReadLE(4));
+	nSets = static_cast<int>(r.ReadLE(4));
 }
 }  // namespace guard_fence_record
 
@@ -65,21 +141,25 @@ void CGuardFenceRebar::Serialize(CArchive& ar)
 	}
 	int nVersion = 0;
 	ar >> nVersion;
-	if (nVersion < 0 || nVersion > kVersion)
+	if (nVersion < 0 || nVersion > kVersionRead)
 		AfxThrowArchiveException(CArchiveException::badSchema);
-	if (nVersion == 2)
+	BYTE head[4] = {};
+	ar.ReadExact(head, 4);
+	if (nVersion == 2 && guard_fence_record::IsShortForm(head))
 	{
 		// The earlier short form: mark, shear kind, sets; the rest keeps its values.
 		CString sMark;
 		int nKind = 0, nSets = 0;
-		ar >> sMark >> nKind >> nSets;
+		guard_fence_record::ReadShortForm(ar, head, sMark, nKind, nSets);
 		m_strTextMark = sMark;
 		m_nTypeShearBar = nKind;
 		m_nCntMainBarSet = nSets;
 		return;
 	}
-	int nType = 0, nSets = 0, nKind = 0;
-	ar >> nType >> m_dMainRebarCTC;
+	int nType = static_cast<int>(static_cast<DWORD>(head[0]) | static_cast<DWORD>(head[1]) << 8 |
+	                             static_cast<DWORD>(head[2]) << 16 | static_cast<DWORD>(head[3]) << 24);
+	int nSets = 0, nKind = 0;
+	ar >> m_dMainRebarCTC;
 	m_nTypePlacingRebar = nType;
 	for (double& d : m_dMainRebarDia)
 		ar >> d;
@@ -100,8 +180,8 @@ void CGuardFenceRebar::Serialize(CArchive& ar)
 	ar >> m_strTextMark;
 	if (nVersion > 0)
 		ar >> m_dFy;
-	// Version 1 has no barrier concrete strength; version 2 is read above.
-	if (nVersion > 2)
+	// Version 1 has no barrier concrete strength.
+	if (nVersion > 1)
 		ar >> m_dFck;
 }
 

@@ -15,14 +15,16 @@
 // wall bar with rounded corners (four vertices), 5 to 7 type 1 with
 // extensions past the slope break.
 //
-// Archive (class version 3): int version, int type, double spacing,
+// Archive (class version 2): int version, int type, double spacing,
 // 5 doubles diameters, double leg width, double upper height, double
 // embedment, double distribution diameter, 3 point arrays of distribution
 // runs, double shear diameter, point array of shear runs, int sets, int
 // shear kind, double cover, point array outline, the mark text, double fy,
 // double fck.  Versions 0 and 1 hold the same order without fck (0 also
-// without fy); version 2 is the earlier short form: int version, the mark
-// text, int shear kind, int sets.
+// without fy); version 3, which earlier builds of this program stored, the
+// same order as 2.  An earlier build also wrote a short form under version
+// 2 (int version, the mark text, int shear kind, int sets): it is told
+// from the full record by its first bytes (Serialize).
 
 #include <DavaroGeo/DPointArray.h>
 #include <mfc/Afx.h>
@@ -35,7 +37,9 @@ class CDavaro;
 class CGuardFenceRebar : public CObject
 {
 public:
-	static constexpr int kVersion = 3;
+	static constexpr int kVersion = 2;
+	// The newest version read.
+	static constexpr int kVersionRead = 3;
 	static constexpr int kMainDiaCount = 5;
 	static constexpr int kDistListCount = 3;
 	// Radius of the dots that stand for the distribution bars in a section.

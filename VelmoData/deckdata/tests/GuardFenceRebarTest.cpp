@@ -82,8 +82,8 @@ void ExpectSameRecord(const CGuardFenceRebar& a, const CGuardFenceRebar& b)
 	EXPECT_STREQ(a.GetTextMark(), b.GetTextMark());
 }
 
-// The full layout of versions 0 and 1 by hand: every item up to the mark,
-// then fy for version 1.
+// The full layout by hand: every item up to the mark, then fy from
+// version 1 and fck from version 2.
 std::vector<BYTE> OldFullBytes(int nVersion)
 {
 	return velmo_test::StoreBytes([&](CArchive& ar) {
@@ -104,6 +104,8 @@ std::vector<BYTE> OldFullBytes(int nVersion)
 		ar << CString("OLD");
 		if (nVersion >= 1)
 			ar << 3500.0;
+		if (nVersion >= 2)
+			ar << 210.0;
 	});
 }
 }  // namespace guard_fence_test
@@ -113,6 +115,30 @@ using namespace guard_fence_test;
 TEST(GuardFenceRebar, ArchiveRoundTripsEveryMember)
 {
 	CGuardFenceRebar fresh, back;
+	// Stored as version 2, byte for byte the full layout.
+	CGuardFenceRebar filled;
+	FillAll(filled);
+	filled.SetTypePlacingRebar(1);
+	filled.SetMainRebarCTC(150.0);
+	for (int i = 0; i < 5; ++i)
+		filled.SetMainRebarDia(i, 16.0);
+	filled.SetWidthMainBarLower(100.0);
+	filled.SetHeightMainBarUpper(0.0);
+	filled.SetHeightMainBarLower(100.0);
+	filled.SetDistRebarDia(13.0);
+	filled.SetDistBarDimInfo(0, GuardOutline({{2, 165}}));
+	filled.SetDistBarDimInfo(1, CDPointArray());
+	filled.SetDistBarDimInfo(2, CDPointArray());
+	filled.SetShearRebarDia(13.0);
+	filled.SetShearBarDimInfo(CDPointArray());
+	filled.SetCntMainBarSet(2);
+	filled.SetTypeShearBar(3);
+	filled.SetCover(50.0);
+	filled.SetTextMark("OLD");
+	filled.SetFy(3500.0);
+	filled.SetFck(210.0);
+	EXPECT_EQ(velmo_test::StoreBytes([&](CArchive& ar) { filled.Serialize(ar); }), OldFullBytes(2));
+
 	back.SetFy(1.0);
 	back.SetFck(2.0);
 	velmo_test::LoadBytes(velmo_test::StoreBytes([&](CArchive& ar) { fresh.Serialize(ar); }), [&](CArchive& ar) { back.Serialize(ar); });
@@ -148,13 +174,25 @@ TEST(GuardFenceRebar, ArchiveReadsEarlierVersionsAndRefusesLaterOnes)
 	EXPECT_EQ(g.GetFy(), 4000.0);
 	EXPECT_EQ(g.GetFck(), 270.0);
 
-	// Version 1 holds fy but no fck; version 0 neither.
+	// An empty mark with a shear kind is the short form too.
+	CGuardFenceRebar e;
+	FillAll(e);
+	velmo_test::LoadBytes(velmo_test::StoreBytes([](CArchive& ar) { ar << 2 << CString() << 1 << 3; }),
+	          [&](CArchive& ar) { e.Serialize(ar); });
+	EXPECT_STREQ(e.GetTextMark(), "");
+	EXPECT_EQ(e.GetTypeShearBar(), 1);
+	EXPECT_EQ(e.GetCntMainBarSet(), 3);
+	EXPECT_EQ(e.GetTypePlacingRebar(), 5);
+
+	// The full record of versions 2 and 3 holds fy and fck, version 1 fy
+	// but no fck, version 0 neither.
 	struct Case
 	{
 		int nVersion;
-		double dFy;
+		double dFy, dFck;
 	};
-	for (const Case c : {Case{1, 3500.0}, Case{0, 4000.0}})
+	for (const Case c : {Case{3, 3500.0, 210.0}, Case{2, 3500.0, 210.0}, Case{1, 3500.0, 270.0},
+	                     Case{0, 4000.0, 270.0}})
 	{
 		CGuardFenceRebar h;
 		h.SetFy(4000.0);
@@ -163,8 +201,9 @@ TEST(GuardFenceRebar, ArchiveReadsEarlierVersionsAndRefusesLaterOnes)
 		EXPECT_EQ(h.GetTypePlacingRebar(), 1) << c.nVersion;
 		EXPECT_STREQ(h.GetTextMark(), "OLD") << c.nVersion;
 		EXPECT_EQ(h.GetConcPosition().GetSize(), 6) << c.nVersion;
+		EXPECT_EQ(h.GetCover(), 50.0) << c.nVersion;
 		EXPECT_EQ(h.GetFy(), c.dFy) << c.nVersion;
-		EXPECT_EQ(h.GetFck(), 270.0) << c.nVersion;
+		EXPECT_EQ(h.GetFck(), c.dFck) << c.nVersion;
 	}
 
 	CGuardFenceRebar later;
