@@ -281,8 +281,10 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 	if (!opt.m_bExpJointCover)
 		Hide(pXL, b + 60, b + 66);
 	else
+		// A position carries covers when a count is entered for it, as the
+		// calculation basis lists them (no input sets the stored use flag).
 		for (long p = 0; p < CBMOption::kCoverPositions; ++p)
-			if (!opt.m_nCoverPosUse[p])
+			if (!(opt.m_nCoverCount[p] > 0))
 				Hide(pXL, b + 60 + p, b + 60 + p);
 	if (!opt.m_bRailing)
 		Hide(pXL, b + 67, b + 68);

@@ -14,10 +14,12 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/deckdata/BMOption.h"
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,33 @@ protected:
 	CStringArray used;
 };
 }  // namespace
+
+// The joint cover rows of the summary stand for the positions with a count
+// entered (the seven rows after the 60 below the barrier lines); the others
+// are hidden.
+TEST_F(BMGuardFenceSheetTest, SummaryShowsTheJointCoverRowsWithACount)
+{
+	Barriers({kLeftA});
+	CBMOption& o = pDeck->m_BMOption;
+	o.m_bExpJointCover = TRUE;
+	for (int i = 0; i < CBMOption::kCoverPositions; ++i)
+	{
+		o.m_nCoverPosUse[i] = 0;
+		o.m_nCoverCount[i] = (i == 0 || i == 3) ? 2 : 0;
+	}
+	Write();
+	const CXLBook* pBook = xl.GetBook();
+	const CXLSheet& sheet = pBook->GetSheet(pBook->FindSheet("슬래브집계표"));
+	// One barrier line at row 32 (33 on a TU bridge); the rows after it count
+	// from b = 33.
+	const int b = pBridge->IsTUGir() ? 34 : 33;
+	for (int i = 0; i < CBMOption::kCoverPositions; ++i)
+	{
+		const bool bShown = sheet.GetRowHeight(b + 60 + i - 1) > 0.0;
+		EXPECT_EQ(bShown, o.m_nCoverCount[i] > 0) << i;
+	}
+	CXLControl::RemoveTmpFiles();
+}
 
 TEST_F(BMGuardFenceSheetTest, ModelSheetByShape)
 {
