@@ -213,7 +213,7 @@ TEST_F(FactWeldDetail, TaperSlopeOfTheDetailSettings)
 	SetTaper(2.5, 1.0);
 	CDavaro d;
 	DrawV(d, 20, 30, 1);
-	// Taper length 2.5 (tk - tn) = 50 drawn, written 25; slope text 1 : 2 (of 2.5).
+	// Taper length 2.5 (tk - tn) = 50 drawn, written 25.
 	EXPECT_NE(FindLine(d, 22.785, 40, 72.785, 60, kFactTol), nullptr);
 	EXPECT_EQ(FactCountText(d, "25"), 1);
 	EXPECT_EQ(FactCountText(d, "50"), 0);
