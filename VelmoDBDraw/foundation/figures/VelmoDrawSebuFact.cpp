@@ -26,6 +26,8 @@ constexpr double kFactRad = 57.29577951308232;
 constexpr double kFactSlopeDefault = 0.2;
 constexpr double kFactXLimitDefault = 16.0;
 constexpr double kFactThinCut = 50.0;
+// A slope within this of a whole number is written as that number.
+constexpr double kFactSlopeWholeTol = 0.05;
 constexpr long kFactElemOutline = 22;
 constexpr long kFactElemHatch = 44;
 constexpr long kFactElemDim = 40;
@@ -141,8 +143,13 @@ void SlopeLabel(CDimDavaroEx* pDim, double t1, double t2, long nDir, double s, d
 	double y = (yP + tk) / 2;
 	if (nDir == -1)
 		y -= k * tk;
+	const double n = 1.0 / s;
+	// The V form writes a whole slope without decimals ("1 : 5"); a slope
+	// such as 1 : 2.5 keeps its decimal, or the detail would show a steeper
+	// taper than the one cut.
+	const bool bWhole = std::fabs(n - std::round(n)) < kFactSlopeWholeTol;
 	CString sText;
-	sText.Format(szFormat, 1.0 / s);
+	sText.Format(bWhole ? szFormat : "1 : %.1f", n);
 	pDim->TextOutA(x, y, sText);
 	pDim->SetTextAngle(0);
 }
@@ -461,9 +468,11 @@ void CVelmoDrawSebuFact::DimFactDetail_VType(CDavaro* pDom, double t1, double t2
 	D->SetDirection(bFlip ? "RIGHT" : "LEFT");
 	if (!bLetter)
 	{
+		// The root face as the figure draws it on both plates, then the
+		// groove depth of the thinner plate.
 		sfact::ChainStart(D, xthin, 0, 1);
-		sfact::ChainStep(D, xthin, 4, sfact::Num(2));
-		sfact::ChainStep(D, xthin, tn - 4, sfact::Num(tn / 2 - 2));
+		sfact::ChainStep(D, xthin, f, sfact::Num(f / 2));
+		sfact::ChainStep(D, xthin, tn - f, sfact::Num((tn - f) / 2));
 		if (bBoxInside && nDir != 0 && bFlip)
 			sfact::BoxInsideMark(D, xthin + (D->GetDimExo() + D->GetDimVLen()) * S, 0);
 	}

@@ -216,6 +216,58 @@ TEST(DavaroCompose, ShiftMovesEntitiesAndKeepsPointers)
 	EXPECT_EQ(assigned.GetScaleDim(), 50.0);
 }
 
+TEST(DavaroCompose, ChildStartsWithTheParentsSettingsAndLeavesThemAlone)
+{
+	// The drawers build each figure in a child: it must dimension, letter
+	// and lay out exactly as the parent would, and its own changes must not
+	// reach the parent.
+	CDavaro parent;
+	parent.SetScaleDim(20.0);
+	parent.SetTextHeight(2.5);
+	parent.SetTextAlignHorz(6);
+	parent.SetTextAngle(30.0);
+	parent.SetLayer("SYM");
+	parent.SetDimExo(3.0);
+	parent.SetDimVLen(4.0);
+	parent.SetDimLevelDis(7.0);
+	parent.SetDirection("RIGHT");
+	CDavaro child(&parent);
+	EXPECT_EQ(child.GetScaleDim(), 20.0);
+	EXPECT_EQ(child.GetTextHeight(TRUE), 50.0);
+	EXPECT_EQ(child.GetTextAlignHorz(), 6);
+	EXPECT_EQ(child.GetTextAngle(), 30.0);
+	EXPECT_EQ(child.GetsLayer(), CString("SYM"));
+	EXPECT_EQ(child.GetDimExo(), 3.0);
+	EXPECT_EQ(child.GetDimVLen(), 4.0);
+	EXPECT_EQ(child.GetDimLevelDis(), 7.0);
+	EXPECT_EQ(child.GetDirection(), 2);
+	EXPECT_EQ(child.Always(1.5), 30.0);
+
+	child.SetScaleDim(1.0);
+	child.SetTextAlignHorz(0);
+	child.SetDirection("BOTTOM");
+	child.SetLayer("DIM");
+	child.LineTo(0, 0, 1, 0);
+	parent << child;
+	EXPECT_EQ(parent.GetScaleDim(), 20.0);
+	EXPECT_EQ(parent.GetTextAlignHorz(), 6);
+	EXPECT_EQ(parent.GetDirection(), 2);
+	EXPECT_EQ(parent.GetsLayer(), CString("SYM"));
+	EXPECT_EQ(parent.GetEttCount(), 1);
+
+	// The four directions and their codes, in either case.
+	const struct
+	{
+		const char* sName;
+		long nCode;
+	} dirs[] = {{"LEFT", 0}, {"TOP", 1}, {"RIGHT", 2}, {"BOTTOM", 3}, {"bottom", 3}};
+	for (const auto& d : dirs)
+	{
+		parent.SetDirection(d.sName);
+		EXPECT_EQ(parent.GetDirection(), d.nCode) << d.sName;
+	}
+}
+
 TEST(DavaroEdit, ExtentMoveRotateMirror)
 {
 	CDavaro d;

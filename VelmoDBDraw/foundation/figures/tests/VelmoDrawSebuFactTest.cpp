@@ -213,7 +213,7 @@ TEST_F(FactWeldDetail, TaperSlopeOfTheDetailSettings)
 	SetTaper(2.5, 1.0);
 	CDavaro d;
 	DrawV(d, 20, 30, 1);
-	// Taper length 2.5 (tk - tn) = 50 drawn, written 25; slope text 1 : 2 (of 2.5).
+	// Taper length 2.5 (tk - tn) = 50 drawn, written 25.
 	EXPECT_NE(FindLine(d, 22.785, 40, 72.785, 60, kFactTol), nullptr);
 	EXPECT_EQ(FactCountText(d, "25"), 1);
 	EXPECT_EQ(FactCountText(d, "50"), 0);
@@ -221,6 +221,38 @@ TEST_F(FactWeldDetail, TaperSlopeOfTheDetailSettings)
 	CDavaro d2;
 	DrawV(d2, 20, 30, 1);
 	EXPECT_NE(FindLine(d2, 22.785, 40, 122.785, 60, kFactTol), nullptr);
+}
+
+TEST_F(FactWeldDetail, VTypeSlopeTextKeepsAHalfStep)
+{
+	// Run over rise of the detail settings and the slope text it gives: a
+	// 1 : 2.5 taper must not read as 1 : 2.
+	struct Case
+	{
+		double dRun, dRise;
+		const char* szText;
+	};
+	for (const Case& c : {Case{5.0, 1.0, "1 : 5"}, Case{2.5, 1.0, "1 : 2.5"}, Case{10.0, 4.0, "1 : 2.5"}})
+	{
+		SetTaper(c.dRun, c.dRise);
+		CDavaro d;
+		DrawV(d, 20, 30, 1);
+		EXPECT_NE(FindText(d, c.szText), nullptr) << c.dRun << " / " << c.dRise;
+		EXPECT_EQ(FindText(d, "1 : 2"), nullptr) << c.dRun << " / " << c.dRise;
+	}
+}
+
+TEST_F(FactWeldDetail, VTypeThinPlateChainReadsTheDrawnRootFace)
+{
+	// Root face 3 on plates of 20 and 30: the thinner plate's chain reads the
+	// root face 3 and the groove depth 17, like the thicker plate's face.
+	CDavaro d;
+	d.SetScaleDim(10.0);
+	m_Fact.DrawFactDetail_VType(&d, 20, 30, 10.0, 1, 2.0, 3.0, 60.0, 0, 0, 0);
+	EXPECT_EQ(FactCountText(d, "3"), 2);
+	EXPECT_EQ(FactCountText(d, "17"), 1);
+	EXPECT_EQ(FactCountText(d, "18"), 0);
+	EXPECT_EQ(FactCountText(d, "2"), 1);  // the root gap alone
 }
 
 TEST_F(FactWeldDetail, LetterFlagWritesHAndW)
