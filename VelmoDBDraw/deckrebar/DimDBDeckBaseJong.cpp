@@ -98,122 +98,14 @@ void CDimDBDeckBaseJong::DimBaseJongDanbuDetail(CDavaro* pDom, BOOL bStt, long n
 }
 
 void CDimDBDeckBaseJong::DrawRows(CDavaro* pDom, double x0, double x1, CDPointArray& arrDim, CDoubleArray& arrReal,
-                                  BOOL bUpper, long nDan, BOOL bDetail, long nJongBasePos)
+                                  BOOL bUpper, long nDan, BOOL bDetail, long)
 {
 	CRimvoData* pDeck = m_pDataManage->GetDeckData();
 	const CRimvoBridge* pLink = pDeck->GetBridgeLink();
 	const CRimvoBridge::SlabDims dims = pLink ? pLink->GetSlabDims() : CRimvoBridge::SlabDims();
-	const double L = pDeck->GetLengthSlabTotal(nJongBasePos);
-	if (bDetail)
-	{
-		DrawDetailRows(pDom, x0, x1, arrDim, arrReal, bUpper, nDan, -(dims.dT) - dims.dDs);
-		return;
-	}
-	CDavaro dom(pDom);
-
-	// The groups shown: those with their start or end in the range.
-	std::vector<CDPoint> kept;
-	double p = 0.0;
-	CDPoint longest(0, 0);
-	for (INT_PTR i = 0; i < arrDim.GetSize(); ++i)
-	{
-		const CDPoint g = arrDim[i];
-		const double len = g.x * g.y;
-		if (len > longest.x * longest.y)
-			longest = g;
-		if (len > 0)
-		{
-			const double a = p, b = p + len;
-			if ((a >= x0 && a <= x1) || (b >= x0 && b <= x1))
-				kept.push_back(g);
-			p = b;
-		}
-	}
-	if (kept.empty() && !bDetail)
-		kept.push_back(longest);
-
-	// Row positions: the running sums of the real lengths within the range,
-	// with the range ends.
-	std::vector<double> pos;
-	double c = 0.0;
-	std::vector<double> cand{0.0};
-	for (INT_PTR i = 0; i < arrReal.GetSize(); ++i)
-		if (arrReal[i] > 0)
-		{
-			c += arrReal[i];
-			cand.push_back(c);
-		}
-	BOOL bHas0 = FALSE, bHas1 = FALSE;
-	for (double v : cand)
-		if (v >= x0 && v <= x1)
-		{
-			pos.push_back(v);
-			bHas0 = bHas0 || v == x0;
-			bHas1 = bHas1 || v == x1;
-		}
-	if (!bHas0)
-		pos.push_back(x0);
-	if (!bHas1)
-		pos.push_back(x1);
-	std::sort(pos.begin(), pos.end());
-	CDoubleArray dist;
-	double dTotal = 0.0;
-	for (size_t i = 1; i < pos.size(); ++i)
-	{
-		dist.Add(pos[i] - pos[i - 1]);
-		dTotal += pos[i] - pos[i - 1];
-	}
-
-	// Texts.
-	CStringArray sUpper, sLower;
-	CString sPrev;
-	for (const CDPoint& g : kept)
-	{
-		const int n = (int)g.x;
-		const double s = g.y;
-		CString sUp, sLo;
-		if (n <= 1)
-		{
-			if (!bDetail && !sPrev.IsEmpty() && sPrev != _T(" ") && dom.GetTextWidth(sPrev, 0) > s)
-			{
-				sUp = _T(" ");
-				sLo = NumJong(s);
-			}
-			else
-				sUp = NumJong(s);
-		}
-		else
-		{
-			sUp.Format(_T("%d@%s=%s"), n, (LPCTSTR)NumJong(s), (LPCTSTR)NumJong(n * s));
-			if (dom.GetTextWidth(sUp, 0) > n * s)
-			{
-				const CString sFull = sUp;
-				sUp.Format(_T("%d@%s"), n, (LPCTSTR)NumJong(s));
-				sLo.Format(_T("=%s"), (LPCTSTR)NumJong(n * s));
-				if (!bDetail && dom.GetTextWidth(sUp, 0) > n * s)
-				{
-					sUp = _T(" ");
-					sLo = sFull;
-				}
-			}
-		}
-		sUpper.Add(sUp);
-		sLower.Add(sLo);
-		sPrev = sUp;
-	}
-
-	const CDPoint xyStt(x0, bUpper ? 0.0 : -(dims.dT) - dims.dDs);
-	const CString sDir = bUpper ? _T("TOP") : _T("BOTTOM");
-	CQzBaseDrawStd::AutoDimCont(&dom, xyStt, dist, sUpper, sLower, nDan, sDir, -1.0, 0, 0, 0, 1, 0, 1, 1, 90.0, 1,
-	                            CString(), 0.0, CString(), 0);
-	CDoubleArray dTot;
-	dTot.Add(dTotal);
-	CStringArray sTotUp, sTotLo;
-	sTotUp.Add(NumJong(L));
-	sTotLo.Add(CString());
-	CQzBaseDrawStd::AutoDimCont(&dom, xyStt, dTot, sTotUp, sTotLo, nDan + 1, sDir, -1.0, 0, 0, 0, 1, 0, 1, 1, 90.0,
-	                            1, CString(), 0.0, CString(), 0);
-	*pDom << dom;
+	// A span row fits its texts to narrow spaces (a number too wide goes
+	// below the line); the end detail writes them as they come.
+	DrawRangeRows(pDom, x0, x1, arrDim, arrReal, bUpper, nDan, -(dims.dT) - dims.dDs, !bDetail);
 }
 
 namespace DimDBDeckBaseJongLocal
@@ -232,36 +124,55 @@ struct DetailRow
 };
 } // namespace DimDBDeckBaseJongLocal
 
-void CDimDBDeckBaseJong::DrawDetailRows(CDavaro* pDom, double x0, double x1, CDPointArray& arrDim,
-                                        CDoubleArray& arrReal, BOOL bUpper, long nDan, double yLower)
+void CDimDBDeckBaseJong::DrawRangeRows(CDavaro* pDom, double x0, double x1, CDPointArray& arrDim,
+                                       CDoubleArray& arrReal, BOOL bUpper, long nDan, double yLower, BOOL bFit)
 {
-	// A slab end detail is cut off past the slab's taper: its rows end at
-	// the cut.  A group of spaces the cut runs through is written with the
-	// spaces the detail holds, the piece between its last bar and the cut
-	// on its own; the overall row gives the length shown.
+	// The rows end at the range's ends (a span's supports or the cut of an
+	// end detail).  A group of spaces an end runs through is written with
+	// the spaces the range holds, the piece between its last bar and the
+	// end on its own; the overall row gives the length shown.
 	constexpr double kEps = 1e-6;
 	CDavaro dom(pDom);
 	DetailRow row;
 	double a = 0.0, cursor = x0;
+	CString sPrev;
+	auto add = [&](double dLen, const CString& sUp, const CString& sLo) {
+		row.Add(dLen, sUp, sLo);
+		sPrev = sUp;
+	};
+	// A single length: below the line, under a blank label, when the
+	// previous label already reaches over it.
+	auto single = [&](double dLen, const CString& sText) {
+		if (bFit && !sPrev.IsEmpty() && sPrev != _T(" ") && dom.GetTextWidth(sPrev, 0) > dLen)
+			add(dLen, _T(" "), sText);
+		else
+			add(dLen, sText, CString());
+	};
 	auto gapTo = [&](double x) {
 		if (x > cursor + kEps)
-			row.Add(x - cursor, NumJong(x - cursor));
+			single(x - cursor, NumJong(x - cursor));
 		cursor = std::max(cursor, x);
 	};
 	auto spaces = [&](long n, double s, double dLen) {
 		if (n <= 1)
 		{
-			row.Add(dLen, NumJong(s));
+			single(dLen, NumJong(s));
 			return;
 		}
-		CString sUp, sLo;
-		sUp.Format(_T("%ld@%s=%s"), n, (LPCTSTR)NumJong(s), (LPCTSTR)NumJong(n * s));
+		CString sFull, sUp, sLo;
+		sFull.Format(_T("%ld@%s=%s"), n, (LPCTSTR)NumJong(s), (LPCTSTR)NumJong(n * s));
+		sUp = sFull;
 		if (dom.GetTextWidth(sUp, 0) > dLen)
 		{
 			sUp.Format(_T("%ld@%s"), n, (LPCTSTR)NumJong(s));
 			sLo.Format(_T("=%s"), (LPCTSTR)NumJong(n * s));
+			if (bFit && dom.GetTextWidth(sUp, 0) > dLen)
+			{
+				sUp = _T(" ");
+				sLo = sFull;
+			}
 		}
-		row.Add(dLen, sUp, sLo);
+		add(dLen, sUp, sLo);
 	};
 	for (INT_PTR i = 0; i < arrDim.GetSize() && cursor < x1 - kEps; ++i)
 	{

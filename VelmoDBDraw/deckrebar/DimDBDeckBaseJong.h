@@ -26,10 +26,10 @@ public:
 	// The same for the end detail at the slab start (bStt) or end.
 	void DimJongDanbuDetail(CDavaro* pDom, BOOL bStt, int64_t nLayerMask, long nJongBasePos);
 
-	// One layer's rows over the span range (or the whole slab): the groups
-	// whose start or end lies in the range (the longest group when none),
-	// the row through the real bar positions within the range, and the
-	// overall row labelled with the total slab length.  sName is not drawn.
+	// One layer's rows over the span range (or the whole slab), ending at
+	// the span's ends: a group an end runs through counts the spaces the
+	// span holds, and the overall row gives the span's length.  Numbers too
+	// wide for their space go below the line.  sName is not drawn.
 	void DimBaseJong(CDavaro* pDom, long nJigan, long nJongBasePos, CDPointArray& arrDim, CDoubleArray& arrReal,
 	                 CString sName, BOOL bUpper, long nDan, BOOL bAll);
 	// The rows of the end detail range (slab end to 2000 past the taper),
@@ -40,8 +40,8 @@ public:
 protected:
 	void DrawRows(CDavaro* pDom, double x0, double x1, CDPointArray& arrDim, CDoubleArray& arrReal, BOOL bUpper,
 	              long nDan, BOOL bDetail, long nJongBasePos);
-	// The rows of a slab end detail, from x0 to the cut x1 (or from the cut
-	// x0 to the slab end x1): the lower row at yLower.
-	void DrawDetailRows(CDavaro* pDom, double x0, double x1, CDPointArray& arrDim, CDoubleArray& arrReal,
-	                    BOOL bUpper, long nDan, double yLower);
+	// The rows of the range [x0, x1]: the lower row at yLower; bFit moves
+	// numbers too wide for their space below the line.
+	void DrawRangeRows(CDavaro* pDom, double x0, double x1, CDPointArray& arrDim, CDoubleArray& arrReal,
+	                   BOOL bUpper, long nDan, double yLower, BOOL bFit);
 };

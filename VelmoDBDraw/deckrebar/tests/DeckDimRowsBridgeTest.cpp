@@ -244,8 +244,10 @@ TEST(DeckJongRows, LayersOrderLevelsAndLowerRowDepth)
 	want.insert(want.end(), tl.begin(), tl.end());
 	EXPECT_EQ(RowTexts(both), want);
 	ASSERT_FALSE(RowTexts(upper).empty());
-	// The overall row names the whole slab length.
-	EXPECT_TRUE(HasText(upper, CProgramSettingMng::Comma(b.pDeck->GetLengthSlabTotal(0))));
+	// The overall row of a span page gives the span's length.
+	double x0 = 0.0, x1 = 0.0;
+	b.pDeck->GetPosJiganAtJong(1, x0, x1, 0);
+	EXPECT_TRUE(HasText(upper, CProgramSettingMng::Comma(x1 - x0)));
 
 	// Upper rows stand above y = 0, lower rows below the slab bottom at the
 	// start taper.
@@ -339,6 +341,44 @@ std::vector<std::string> JongRowTexts(DimRowsBridge& b, std::vector<CDPoint> gro
 
 size_t CountOf(const std::vector<std::string>& v, const char* s) { return (size_t)std::count(v.begin(), v.end(), s); }
 } // namespace deck_dim_rows_bridge_test
+
+TEST(DeckJongRows, SpanRowsEndAtTheSupportsAndCountTheSpacesTheyHold)
+{
+	// The fixture's main bars: 300, 50, 56.25, then 1595 spaces of 62.5 from
+	// 406.25 over all three spans (the spans end at 30,250 and 70,250).
+	DimRowsBridge b = MakeDimRowsBridge();
+	CDimDBDeckBaseJong jong(b.pDM.get());
+	const std::string sWholeGroup = "1595@62.5=99,687.5";
+	const std::string sSlab = (LPCTSTR)CProgramSettingMng::Comma(b.pDeck->GetLengthSlabTotal(0));
+	struct Case
+	{
+		long nJigan;
+		std::vector<std::string> want;  // texts the span row must show
+	};
+	const std::vector<Case> cases = {
+	    // Ends at the bar 31.25 short of the support.
+	    {0, {"300", "50", "56.25", "477@62.5=29,812.5", "30,250"}},
+	    // A bar 31.25 past each support, 639 spaces between.
+	    {1, {"639@62.5=39,937.5", "40,000"}},
+	    {2, {"477@62.5=29,812.5", "56.25", "50", "300", "30,250"}},
+	};
+	for (const Case& c : cases)
+	{
+		CDavaro dom;
+		jong.DimJongTotal(&dom, c.nJigan, 1, 0, FALSE);
+		const std::vector<std::string> t = RowTexts(dom);
+		for (const std::string& w : c.want)
+			EXPECT_EQ(CountOf(t, w.c_str()), 1u) << "span " << c.nJigan << ": " << w;
+		// No text claims the whole group or the whole slab over one span.
+		EXPECT_EQ(CountOf(t, sWholeGroup.c_str()), 0u) << "span " << c.nJigan;
+		EXPECT_EQ(CountOf(t, sSlab.c_str()), 0u) << "span " << c.nJigan;
+	}
+	// The whole slab shows the whole group and the slab's length.
+	CDavaro all;
+	jong.DimJongTotal(&all, 1, 1, 0, TRUE);
+	EXPECT_EQ(CountOf(RowTexts(all), sWholeGroup.c_str()), 1u);
+	EXPECT_EQ(CountOf(RowTexts(all), sSlab.c_str()), 1u);
+}
 
 TEST(DeckJongRows, NarrowSinglesAlternateAndWideGroupsSplit)
 {

@@ -719,6 +719,59 @@ TEST_F(DrawTU, HaunchMarkOfTheCrossSectionLeadsUcPlus200Down)
 	EXPECT_TRUE(bFound);
 }
 
+// The cross section of G2 marks the records of its zone: the end zone takes
+// the end-zone stirrup and side bars (the stirrup only when the data holds a
+// "스트럽단부_G2" record), the haunch flag adds the haunch and anchor marks.
+TEST_F(DrawTU, CrossSectionMarksTheRecordsOfItsZone)
+{
+	CDrawDBBaseRebarTU draw(m_pDM.get());
+	auto mark = [&](const char* name) {
+		CRebar* p = m_pTU->GetRebarByName(name);
+		EXPECT_NE(p, nullptr) << name;
+		return p ? p->m_sMark : CString();
+	};
+	auto marksOf = [&](int bHaunch, int bEndZone) {
+		CDavaro dom;
+		dom.SetScaleDim(50.0);
+		draw.DrawMark(&dom, 1, 2, bHaunch, bEndZone);
+		return MarkNumbers(dom);
+	};
+	const CString sStrup = mark("스트럽일반_G2"), sSideGen = mark("측면철근일반_G2"),
+	              sSideEnd = mark("측면철근단부_G2"), sAnchor = mark("앵커철근_G2"), sHaunch = mark("헌치철근시점_G2"),
+	              sTop = mark("상면철근_G2"), sBottom = mark("하면철근_G2"), sCorner = mark("모서리철근_G2");
+	ASSERT_NE(sSideGen, sSideEnd);
+
+	struct Case
+	{
+		int bHaunch, bEndZone;
+		std::vector<CString> have, lack;
+	};
+	const std::vector<Case> cases = {
+	    {0, 0, {sStrup, sSideGen, sTop, sBottom, sCorner}, {sSideEnd, sAnchor, sHaunch}},
+	    {1, 0, {sStrup, sSideGen, sAnchor, sHaunch}, {sSideEnd}},
+	    // No "스트럽단부_G2" record: the end zone shows no stirrup mark.
+	    {0, 1, {sSideEnd, sTop, sBottom, sCorner}, {sStrup, sSideGen}},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "haunch " << c.bHaunch << " end zone " << c.bEndZone);
+		const std::multiset<CString> m = marksOf(c.bHaunch, c.bEndZone);
+		for (const CString& s : c.have)
+			EXPECT_GE(m.count(s), 1u) << s.GetString();
+		for (const CString& s : c.lack)
+			EXPECT_EQ(m.count(s), 0u) << s.GetString();
+	}
+
+	// With an end-zone stirrup record its mark stands on the general list.
+	CRebar* pEnd = m_pTU->GetRebarByName("스트럽단부_G2_시점");
+	ASSERT_NE(pEnd, nullptr);
+	pEnd->m_sDescription = "스트럽단부_G2";
+	ASSERT_NE(pEnd->m_sMark, sStrup);
+	const std::multiset<CString> m = marksOf(0, 1);
+	EXPECT_EQ(m.count(pEnd->m_sMark), 1u);
+	EXPECT_EQ(m.count(sStrup), 0u);
+}
+
 TEST_F(DrawTU, OnlyThePredictedNamesAreMissed)
 {
 	CDrawDBBaseRebarTU draw(m_pDM.get());
