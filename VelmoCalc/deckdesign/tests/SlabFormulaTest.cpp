@@ -8,6 +8,8 @@
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/deckdesign/DeckBarTable.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
 
 namespace slab_formula_test
 {
@@ -161,5 +163,46 @@ TEST_F(SlabFormulaBridge, SpanBetweenGirdersAndContinuity)
 	EXPECT_DOUBLE_EQ(g.GetWidthBodoDeadLoad(1, pGir->GetCrossBxAtMinFlangeWidth()), 1200.0 - 75.0 - 420.0 - 30.0);
 	// The wheel load of grade 1.
 	EXPECT_DOUBLE_EQ(deck_record::WheelLoadDB(Calc()), 96000.0);
+}
+
+// A deck prestressed across: each bay spans the girder spacing less the
+// flange outstand of both girders.  Over three or more girders the strength
+// method takes the longest bay; the empirical method takes the end bay of
+// the side whose overhang allows it (the other end bay where only that side
+// does, the longer end bay where neither does, the longest bay where both).
+TEST_F(SlabFormulaBridge, PrestressedDeckSpanByTheCentreDesignMethod)
+{
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nMethodBefore = pOpt->GetSlabCentDesignMethod();
+	Bridge()->m_nDeckReport = 1;
+	Bridge()->m_nQtyTendon = 3;
+	// Bays of 3,200, 3,300 and 3,100: spans 2,900, 3,000 and 2,800 with the
+	// 150 outstands of the 300 flanges (no web plates).
+	const double dCentre[4] = {-4500.0, -1300.0, 2000.0, 5100.0};
+	for (long g = 0; g < 4; ++g)
+		Bridge()->GetGirder(g)->m_dGirderCenter = dCentre[g];
+	CCalcGeneral general(&DM());
+	struct Case
+	{
+		long nMethod;
+		double dLeft, dRight;  // overhangs: 1,200 allows the empirical design, 700 not (3 t = 780)
+		double dSpan;
+	};
+	for (const Case& c : std::vector<Case>{{0, 700.0, 700.0, 3000.0},
+	                                       {1, 1200.0, 700.0, 2900.0},
+	                                       {1, 700.0, 1200.0, 2800.0},
+	                                       {1, 700.0, 700.0, 2900.0},
+	                                       {1, 1200.0, 1200.0, 3000.0}})
+	{
+		SCOPED_TRACE(testing::Message() << c.nMethod << " " << c.dLeft << " " << c.dRight);
+		pOpt->SetSlabCentDesignMethod(c.nMethod);
+		velmo_test::SetOverhang(DM(), true, c.dLeft);
+		velmo_test::SetOverhang(DM(), false, c.dRight);
+		ASSERT_EQ(general.CheckExperienceDesign(1), c.dLeft > 780.0 ? 1 : 0);
+		ASSERT_EQ(general.CheckExperienceDesign(0), c.dRight > 780.0 ? 1 : 0);
+		EXPECT_DOUBLE_EQ(general.CalcCentPart_L(), c.dSpan);
+	}
+	pOpt->SetSlabCentDesignMethod(nMethodBefore);
 }
 }  // namespace slab_formula_test
