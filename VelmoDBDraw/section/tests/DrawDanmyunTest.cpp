@@ -556,3 +556,27 @@ TEST_F(DrawDanmyunTest, TheSlabInputStepShowsItsLetters)
 	// The pavement thickness is dimensioned with its value.
 	EXPECT_TRUE(Has(t, "80"));
 }
+
+// The girder spacing below the section: from the left slab edge to girder
+// 0's centre, girder to girder, and on to the right slab edge, summing to
+// the slab's width.
+TEST_F(DrawDanmyunTest, TheBottomChainGivesTheGirderSpacing)
+{
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	CDPoint pave[30];
+	Bridge()->GetXyPaveUpperDom(pBx, pave);
+	const long nG = Bridge()->GetQtyGirder();
+	const long nNode = Bridge()->GetQtyHDanNode();
+	std::vector<double> x{pave[0].x};
+	for (long g = 0; g < nG; ++g)
+		x.push_back(Top(Bx(g, kCrossSta)).x);
+	x.push_back(pave[nNode].x);
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DimSlabHunch(&dom, pBx);
+	const auto t = Texts(dom);
+	ASSERT_EQ(t.size(), x.size() - 1);
+	for (size_t i = 0; i + 1 < x.size(); ++i)
+		EXPECT_EQ(t[i], CProgramSettingMng::Comma(x[i + 1] - x[i])) << i;
+	// On this bridge girder 0 stands away from the slab edge.
+	EXPECT_GT(x[1] - x[0], 0.0);
+}
