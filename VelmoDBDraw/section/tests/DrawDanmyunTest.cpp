@@ -580,3 +580,44 @@ TEST_F(DrawDanmyunTest, TheBottomChainGivesTheGirderSpacing)
 	// On this bridge girder 0 stands away from the slab edge.
 	EXPECT_GT(x[1] - x[0], 0.0);
 }
+
+// A section of as many segments as a file may hold: the bridge gives the
+// first thirty slab-top points, and the slab line, its right edge and the
+// underside end at the last of them.
+TEST_F(DrawDanmyunTest, AFullSectionEndsAtTheLastSlabPoint)
+{
+	constexpr long kSegs = CDararIzidur::kMaxHDan;
+	Bridge()->m_nQtyHDanNode = kSegs;
+	for (long i = 0; i < kSegs; ++i)
+	{
+		Bridge()->SetLengthHDanByLine(i, 12000.0 / kSegs);
+		Bridge()->SetValueTypeHDan(i, 1, 0);
+	}
+	Bridge()->m_dSlab[0] = Bridge()->m_dSlab[2] = 250.0;  // T1, T2
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	ASSERT_GT(Bridge()->GetQtyHDanDom(pBx), kSegs - 1) << "more points than the bridge gives";
+	CDPoint top[30];
+	Bridge()->GetXyPaveDom(pBx, top);
+	const double xL = top[0].x, xR = top[kSegs - 1].x;
+	ASSERT_LT(xL, xR);
+	CVelmoDrawDanmyun draw(m_pDM.get());
+	CDavaro slab, hunch;
+	draw.DrawSlabUpper(&slab, pBx, 1, 1);
+	draw.DrawSlabHunch(&hunch, pBx);
+	for (const CDavaro* pDom : {&slab, &hunch})
+	{
+		const auto lines = Lines(*pDom);
+		ASSERT_FALSE(lines.empty());
+		for (const Seg& l : lines)
+			for (const CDPoint& p : {l.a, l.b})
+			{
+				EXPECT_GE(p.x, xL - 1e-6);
+				EXPECT_LE(p.x, xR + 1e-6);
+			}
+	}
+	// The right slab edge drops from the last point.
+	bool bRightEdge = false;
+	for (const Seg& l : Lines(slab))
+		bRightEdge |= std::fabs(l.a.x - xR) < 1e-6 && std::fabs(l.b.x - xR) < 1e-6 && l.b.y < l.a.y;
+	EXPECT_TRUE(bRightEdge);
+}
