@@ -621,3 +621,39 @@ TEST_F(DrawDanmyunTest, AFullSectionEndsAtTheLastSlabPoint)
 		bRightEdge |= std::fabs(l.a.x - xR) < 1e-6 && std::fabs(l.b.x - xR) < 1e-6 && l.b.y < l.a.y;
 	EXPECT_TRUE(bRightEdge);
 }
+
+// The first dimension of the slab's top chain runs from the left slab edge
+// to the road centre line, on whichever side of the edge the centre lies.
+TEST_F(DrawDanmyunTest, TheSlabEdgeIsDimensionedToTheRoadCentre)
+{
+	for (double dShift : {0.0, 7000.0})
+	{
+		SetUp();
+		for (long g = 0; g < Bridge()->GetQtyGirder(); ++g)
+			Girder(g)->m_dGirderCenter += dShift;
+		Bridge()->GetSlabLeft()->m_dGirderCenter += dShift;
+		Bridge()->GetSlabRight()->m_dGirderCenter += dShift;
+		CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+		CDPoint pave[30];
+		Bridge()->GetXyPaveUpperDom(pBx, pave);
+		const double xEdge = pave[0].x;
+		ASSERT_EQ(xEdge < 0.0, dShift == 0.0);
+		CDavaro dom;
+		dom.SetDirection("TOP");
+		CVelmoDrawDanmyun(m_pDM.get()).DimSlabUpper(&dom, pBx, 0);
+		const CString sDist = CProgramSettingMng::Comma(std::fabs(xEdge));
+		bool bFound = false;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const auto* t = static_cast<CObText*>(p);
+			if (t->m_sText == sDist && std::fabs(t->m_Pos.y) < 2000.0)
+			{
+				bFound = true;
+				// The text stands between the edge and the centre line.
+				EXPECT_GT(t->m_Pos.x, std::min(xEdge, 0.0)) << dShift;
+				EXPECT_LT(t->m_Pos.x, std::max(xEdge, 0.0)) << dShift;
+			}
+		}
+		EXPECT_TRUE(bFound) << dShift << " " << static_cast<LPCTSTR>(sDist);
+	}
+}
