@@ -183,15 +183,19 @@ void CVelmoDrawPyung::DrawCRBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIndex* p
 	const double Htop = DimSectionBottomRow(dom, pBx, bUpper, k);
 	*pDom << dom;
 
-	// The cross beam's depth on the left.
+	// The set lies in plan (x across the girders, y along the alignment), so
+	// the dimension at girder 0 is the width of the cross beam's flange at
+	// this level, centred on its web, which stands (T1 + T3) / 2 off the
+	// row beside the stiffener.  The row runs along (1, -k): the dimension
+	// turns by atan(-k) to stand square to the beam.
 	const double r0 = pFirst->m_dGirderCenter;
-	const double K = c0->m_H / 2.0;
-	const double J = c0->m_T1;
+	const double K = bUpper ? c0->m_uM : c0->m_dM;
+	const double J = c0->m_T3;
 	const CDPoint leftStart(r0, -K - FaceThick(pBx0, 1) / 2.0 - J / 2.0);
 	dom.SetDirection("LEFT");
 	dom.DimMoveTo(leftStart.x, leftStart.y, 0, "");
 	dom.DimLineTo(2.0 * K, 0, CProgramSettingMng::Comma(2.0 * K));
-	dom.Rotate(-k, leftStart.x, leftStart.y);
+	dom.Rotate(std::atan(-k), leftStart.x, leftStart.y);
 	*pDom << dom;
 
 	dom.SetDirection("TOP");

@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/Section.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace danmyun_common;
@@ -24,11 +25,14 @@ constexpr int kPartLeft = 0, kPartRight = 2;
 // Points of a barrier outline.
 constexpr int kGuardPoints = 9;
 
-// The slab top at the Bx: the road surface lowered by the pavement.
+// The slab top at the Bx: the road surface lowered by the pavement; returns
+// the index of the right slab edge.  The bridge gives at most kMaxHDan
+// points, so a section of that many segments (or one fewer and a road
+// centre inside the slab) ends at the last point it has.
 long SlabTop(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, CDPoint* pts)
 {
 	pBridge->GetXyPaveDom(pBx, pts);
-	const long n = pBridge->GetQtyHDanDom(pBx);
+	const long n = std::min<long>(pBridge->GetQtyHDanDom(pBx), kDanPavePoints - 1);
 	const double A = pBridge->GetThickPave();
 	for (int i = 0; i < kDanPavePoints; ++i)
 		pts[i].y -= A;

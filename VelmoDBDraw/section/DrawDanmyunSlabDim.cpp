@@ -24,8 +24,8 @@ void EdgeTapers(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, double& tFirst,
 
 namespace danmyun_slabdim
 {
-// Slab values of the bridge record (the slab input step's A, T, H, X, T1,
-// T2, W1, W by their slots).
+// Slab values of the bridge record by their slots (the slab input step's
+// T1, T, T2, H, X, A, W, W1).
 constexpr int kDimSlotT = 1, kDimSlotW = 6, kDimSlotW1 = 7;
 // User haunch heights H1 and H2.
 constexpr int kDimSlotH1 = 0, kDimSlotH2 = 1;
@@ -113,9 +113,11 @@ void CVelmoDrawDanmyun::DimSlabUpper(CDavaro* pDom, CPlateBasicIndex* pBx, long 
 	danmyun_slab::EdgeTapers(pBridge, pBx, tFirst, tLast);
 	const double tL = pBridge->GetSlabThick(0) + tFirst, tR = pBridge->GetSlabThick(1) + tLast;
 
-	const double dLeft = std::fabs(pBridge->GetGirder(0)->m_dGirderCenter - pBridge->GetWidthSlabLeft());
+	// From the left slab edge to the road centre line, leftwards where the
+	// alignment runs left of the slab; the text is the distance.
+	const double dToCentre = -(pBridge->GetGirder(0)->m_dGirderCenter - pBridge->GetWidthSlabLeft());
 	dom.DimMoveTo(pave[0].x, 0.0, 0, CString(), 0, 1);
-	dom.DimLineTo(dLeft, 0, DanmyunComma(dLeft), 1);
+	dom.DimLineTo(dToCentre, 0, DanmyunComma(std::fabs(dToCentre)), 1);
 
 	if (bLabel)
 	{

@@ -176,3 +176,42 @@ TEST_F(DrawPyungSectionDimTest, SkewBoundaryIsInclusive)
 		EXPECT_EQ(AnyBracket(Texts(dom)), c.bBracket) << c.dSine;
 	}
 }
+
+// The dimension at girder 0 gives the cross beam's flange width at the
+// level drawn (the set lies in plan), square to the beam: on a row that
+// meets the girders at 45 degrees it turns by 45 degrees.
+TEST_F(DrawPyungSectionDimTest, TheLeftDimensionIsTheBeamFlangeSquareToTheBeam)
+{
+	const double d = 3000.0 / std::tan(45.0 * M_PI / 180.0);
+	for (double dShift : {0.0, d})
+	{
+		MakeMembers(PlanOptions());
+		for (long g = 1; g < 4; ++g)
+			CrossBxOf(g, 60000.0)->SetStation(60000.0 + g * dShift);
+		CPlateBasicIndex* pBx = CrossBxOf(0, 60000.0);
+		ASSERT_NE(pBx, nullptr);
+		CPlateCrossBeam* c = pBx->GetSection()->GetCrossBeam();
+		c->m_uM = 150.0;
+		c->m_dM = 175.0;
+		for (int bUpper : {1, 0})
+		{
+			CVelmoDrawPyung draw(DM());
+			CDavaro dom;
+			draw.DrawCRBeamDimAllDanmyun(&dom, pBx, bUpper);
+			const std::string sWidth = bUpper ? "300" : "350";
+			long n = 0;
+			for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			{
+				const auto* t = static_cast<const CObText*>(p);
+				if (std::string(t->m_sText.GetString()).rfind(sWidth, 0) != 0)
+					continue;
+				++n;
+				// A "LEFT" dimension writes its text at 90 degrees.
+				const double dTurn = std::fabs(t->m_Style.m_dAngle - 90.0);
+				EXPECT_NEAR(std::min(dTurn, 360.0 - dTurn), dShift == 0.0 ? 0.0 : 45.0, 1e-6) << bUpper;
+			}
+			EXPECT_EQ(n, 1) << bUpper << " " << dShift;
+			EXPECT_EQ(Count(Texts(dom), CProgramSettingMng::Comma(c->m_H).GetString()), 0) << "not the web height";
+		}
+	}
+}

@@ -556,3 +556,104 @@ TEST_F(DrawDanmyunTest, TheSlabInputStepShowsItsLetters)
 	// The pavement thickness is dimensioned with its value.
 	EXPECT_TRUE(Has(t, "80"));
 }
+
+// The girder spacing below the section: from the left slab edge to girder
+// 0's centre, girder to girder, and on to the right slab edge, summing to
+// the slab's width.
+TEST_F(DrawDanmyunTest, TheBottomChainGivesTheGirderSpacing)
+{
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	CDPoint pave[30];
+	Bridge()->GetXyPaveUpperDom(pBx, pave);
+	const long nG = Bridge()->GetQtyGirder();
+	const long nNode = Bridge()->GetQtyHDanNode();
+	std::vector<double> x{pave[0].x};
+	for (long g = 0; g < nG; ++g)
+		x.push_back(Top(Bx(g, kCrossSta)).x);
+	x.push_back(pave[nNode].x);
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DimSlabHunch(&dom, pBx);
+	const auto t = Texts(dom);
+	ASSERT_EQ(t.size(), x.size() - 1);
+	for (size_t i = 0; i + 1 < x.size(); ++i)
+		EXPECT_EQ(t[i], CProgramSettingMng::Comma(x[i + 1] - x[i])) << i;
+	// On this bridge girder 0 stands away from the slab edge.
+	EXPECT_GT(x[1] - x[0], 0.0);
+}
+
+// A section of as many segments as a file may hold: the bridge gives the
+// first thirty slab-top points, and the slab line, its right edge and the
+// underside end at the last of them.
+TEST_F(DrawDanmyunTest, AFullSectionEndsAtTheLastSlabPoint)
+{
+	constexpr long kSegs = CDararIzidur::kMaxHDan;
+	Bridge()->m_nQtyHDanNode = kSegs;
+	for (long i = 0; i < kSegs; ++i)
+	{
+		Bridge()->SetLengthHDanByLine(i, 12000.0 / kSegs);
+		Bridge()->SetValueTypeHDan(i, 1, 0);
+	}
+	Bridge()->m_dSlab[0] = Bridge()->m_dSlab[2] = 250.0;  // T1, T2
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	ASSERT_GT(Bridge()->GetQtyHDanDom(pBx), kSegs - 1) << "more points than the bridge gives";
+	CDPoint top[30];
+	Bridge()->GetXyPaveDom(pBx, top);
+	const double xL = top[0].x, xR = top[kSegs - 1].x;
+	ASSERT_LT(xL, xR);
+	CVelmoDrawDanmyun draw(m_pDM.get());
+	CDavaro slab, hunch;
+	draw.DrawSlabUpper(&slab, pBx, 1, 1);
+	draw.DrawSlabHunch(&hunch, pBx);
+	for (const CDavaro* pDom : {&slab, &hunch})
+	{
+		const auto lines = Lines(*pDom);
+		ASSERT_FALSE(lines.empty());
+		for (const Seg& l : lines)
+			for (const CDPoint& p : {l.a, l.b})
+			{
+				EXPECT_GE(p.x, xL - 1e-6);
+				EXPECT_LE(p.x, xR + 1e-6);
+			}
+	}
+	// The right slab edge drops from the last point.
+	bool bRightEdge = false;
+	for (const Seg& l : Lines(slab))
+		bRightEdge |= std::fabs(l.a.x - xR) < 1e-6 && std::fabs(l.b.x - xR) < 1e-6 && l.b.y < l.a.y;
+	EXPECT_TRUE(bRightEdge);
+}
+
+// The first dimension of the slab's top chain runs from the left slab edge
+// to the road centre line, on whichever side of the edge the centre lies.
+TEST_F(DrawDanmyunTest, TheSlabEdgeIsDimensionedToTheRoadCentre)
+{
+	for (double dShift : {0.0, 7000.0})
+	{
+		SetUp();
+		for (long g = 0; g < Bridge()->GetQtyGirder(); ++g)
+			Girder(g)->m_dGirderCenter += dShift;
+		Bridge()->GetSlabLeft()->m_dGirderCenter += dShift;
+		Bridge()->GetSlabRight()->m_dGirderCenter += dShift;
+		CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+		CDPoint pave[30];
+		Bridge()->GetXyPaveUpperDom(pBx, pave);
+		const double xEdge = pave[0].x;
+		ASSERT_EQ(xEdge < 0.0, dShift == 0.0);
+		CDavaro dom;
+		dom.SetDirection("TOP");
+		CVelmoDrawDanmyun(m_pDM.get()).DimSlabUpper(&dom, pBx, 0);
+		const CString sDist = CProgramSettingMng::Comma(std::fabs(xEdge));
+		bool bFound = false;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const auto* t = static_cast<CObText*>(p);
+			if (t->m_sText == sDist && std::fabs(t->m_Pos.y) < 2000.0)
+			{
+				bFound = true;
+				// The text stands between the edge and the centre line.
+				EXPECT_GT(t->m_Pos.x, std::min(xEdge, 0.0)) << dShift;
+				EXPECT_LT(t->m_Pos.x, std::max(xEdge, 0.0)) << dShift;
+			}
+		}
+		EXPECT_TRUE(bFound) << dShift << " " << static_cast<LPCTSTR>(sDist);
+	}
+}
