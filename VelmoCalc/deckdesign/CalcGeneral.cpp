@@ -197,8 +197,9 @@ int CCalcGeneral::CheckExperienceDesign(int bLeft) const
 	const double t = deck_record::SlabThick(pBridge) - deck_record::SlabHaunch(pBridge);
 	const CCentSeparation* pGuard = pBridge->GetCurGuardWall(bLeft ? 0 : 2);
 	const double L = GetExperienceCantileverLength(bLeft);
-	// The empirical design needs the overhang beyond 3 t (5 t without a barrier).
-	return L > (pGuard != nullptr ? 3.0 : 5.0) * t ? 1 : 0;
+	// The empirical design needs an overhang of at least 3 t (5 t without a
+	// barrier); the minimum itself is allowed.
+	return L >= (pGuard != nullptr ? 3.0 : 5.0) * t ? 1 : 0;
 }
 
 double CCalcGeneral::GetExperienceCantileverLength(int bLeft) const

@@ -137,14 +137,15 @@ void CXLDesignFloor::WriteEmpiricalConditions()
 	PutText(FillFormula("=IF(%s>0,%s/%s,0)", {"THICK_SLAB_PARA", "LENGTH_SLAB_PARA", "THICK_SLAB_PARA"}), "L", "M", 0,
 	        0, 6, 0, "RATE", 2);
 	PutNumber(15, "O", "O", 0, 0, 6, 0, "MAX_SLABTHICK_RATE", 0);
-	PutText(FillFormula(R"~(=IF(%s>0,IF(%s<(%s/%s),"<",">"),""))~",
-	                    {"THICK_SLAB_PARA", "MIN_SLABTHICK_RATE", "LENGTH_SLAB_PARA", "THICK_SLAB_PARA"}),
+	// The signs show "=" on a limit, which the condition admits.
+	PutText(FillFormula(R"~(=IF(%s>0,IF(%s<%s,"<",IF(%s=%s,"=",">")),""))~",
+	                    {"THICK_SLAB_PARA", "MIN_SLABTHICK_RATE", "RATE", "MIN_SLABTHICK_RATE", "RATE"}),
 	        "E", "E", 0, 0, 6);
-	PutText(FillFormula(R"~(=IF(%s>0,IF((%s/%s)<%s,"<",">"),""))~",
-	                    {"THICK_SLAB_PARA", "LENGTH_SLAB_PARA", "THICK_SLAB_PARA", "MAX_SLABTHICK_RATE"}),
+	PutText(FillFormula(R"~(=IF(%s>0,IF(%s<%s,"<",IF(%s=%s,"=",">")),""))~",
+	                    {"THICK_SLAB_PARA", "RATE", "MAX_SLABTHICK_RATE", "RATE", "MAX_SLABTHICK_RATE"}),
 	        "N", "N", 0, 0, 6);
-	// 6 itself is allowed, 15 is not.
-	PutText(FillFormula(R"~(=IF(%s>0,IF(AND(%s>=%s,%s<%s),"... O.K","...N.G"),"...N.G 두께 입력 없음"))~",
+	// "6 이상 15 이하": both limits themselves are allowed.
+	PutText(FillFormula(R"~(=IF(%s>0,IF(AND(%s>=%s,%s<=%s),"... O.K","...N.G"),"...N.G 두께 입력 없음"))~",
 	                    {"THICK_SLAB_PARA", "RATE", "MIN_SLABTHICK_RATE", "RATE", "MAX_SLABTHICK_RATE"}),
 	        "Q", "Q", 1, 3, 0);
 
@@ -155,8 +156,11 @@ void CXLDesignFloor::WriteEmpiricalConditions()
 	PutText("유효지간이 표준차선폭 3.6m 이하", "D", "D", 1, 1, 0);
 	PutText(FillFormula("=%s/1000", {"LENGTH_SLAB"}), "D", "E", 0, 0, 6, 0, "LENGTH_SLAB_PARA", 3);
 	PutNumber(3.6, "G", "H", 0, 0, 6, 0, "WIDTH_LANE", 3);
-	PutText(FillFormula(R"~(=IF(%s<%s,"<",">"))~", {"LENGTH_SLAB_PARA", "WIDTH_LANE"}), "F", "F", 0, 0, 6);
-	PutText(FillFormula(R"~(=IF(%s<%s,"... O.K","... N.G"))~", {"LENGTH_SLAB_PARA", "WIDTH_LANE"}), "J", "J", 1, 3, 0);
+	// "3.6m 이하": a span of the lane width itself is allowed.
+	PutText(FillFormula(R"~(=IF(%s<%s,"<",IF(%s=%s,"=",">")))~",
+	                    {"LENGTH_SLAB_PARA", "WIDTH_LANE", "LENGTH_SLAB_PARA", "WIDTH_LANE"}),
+	        "F", "F", 0, 0, 6);
+	PutText(FillFormula(R"~(=IF(%s<=%s,"... O.K","... N.G"))~", {"LENGTH_SLAB_PARA", "WIDTH_LANE"}), "J", "J", 1, 3, 0);
 
 	PutText("⑦", "C", "C", 0, 1, 0);
 	PutText("바닥판의 흠집, 마모면, 그리고 보호덮개층을 제외한 바닥판의 최소두께가 240mm", "D", "D", 1, 0, 0);
@@ -194,8 +198,11 @@ void CXLDesignFloor::WriteEmpiricalConditions()
 		PutText(FillFormula(strCoeff, {k.szGuard}), "T", "T", 0, 0, 6, 0, k.szCoeff, 0);
 		PutText("'=", "U", "U", 0, 0, 6);
 		PutText(FillFormula("=%s*%s", {"THICK_SLAB_PARA", k.szCoeff}), "V", "W", 0, 0, 6, 0, k.szMin, 3);
-		PutText(FillFormula(R"~(=IF(%s>%s,">","<"))~", {k.szLength, k.szMin}), "P", "P", 0, 0, 6);
-		PutText(FillFormula(R"~(=IF(%s>%s,"... O.K","... N.G"))~", {k.szLength, k.szMin}), "Y", "Y", 1, 3, 0);
+		// "5배 이상" / "3배 이상": a cantilever of the minimum length itself
+		// passes, as the driver's choice of sheets takes it.
+		PutText(FillFormula(R"~(=IF(%s>%s,">",IF(%s=%s,"=","<")))~", {k.szLength, k.szMin, k.szLength, k.szMin}), "P",
+		        "P", 0, 0, 6);
+		PutText(FillFormula(R"~(=IF(%s>=%s,"... O.K","... N.G"))~", {k.szLength, k.szMin}), "Y", "Y", 1, 3, 0);
 	}
 
 	PutText("⑨", "C", "C", 0, 0, 6);

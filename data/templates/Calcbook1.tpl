@@ -1761,10 +1761,10 @@ cell K8 "'="
 merge L8:M8
 cell L8 "=IF(I8>0,F8/I8,0)"
 numfmt L8:M8 "###0.00"
-cell N8 "=IF(L8<O8,\"<\",\"≥\")"
+cell N8 "=IF(L8<=O8,\"≤\",\">\")"
 cell O8 "15"
 numfmt O8 "###0"
-cell Q8 "=IF(AND(L8>=D8,L8<O8),\"... O.K\",\"... N.G\")"
+cell Q8 "=IF(AND(L8>=D8,L8<=O8),\"... O.K\",\"... N.G\")"
 merge D10:E10
 cell D10 "=AL4"
 numfmt D10:E10 "###0.0"
@@ -1792,11 +1792,11 @@ cell W10 "mm"
 cell Y10 "=IF(P10>=T10,\"... O.K\",\"... N.G\")"
 merge D12:E12
 cell D12 "=AL5/1000"
-cell F12 "=IF(D12<G12,\"<\",\">\")"
+cell F12 "=IF(D12<=G12,\"≤\",\">\")"
 merge G12:H12
 cell G12 "3.6"
 cell I12 "m"
-cell J12 "=IF(D12<G12,\"... O.K\",\"... N.G\")"
+cell J12 "=IF(D12<=G12,\"... O.K\",\"... N.G\")"
 cell Y13 "=IF(AL4>=240,\"... O.K\",\"... N.G\")"
 cell D16 "좌측 캔틸레버 길이"
 merge M16:Q16
@@ -1806,7 +1806,7 @@ cell R16 "':"
 merge S16:U16
 halign S16:U16 6
 font S16:U16 9 "굴림체" colour 3
-cell V16 "=IF(S16>AB16,\">\",\"≤\")"
+cell V16 "=IF(S16>=AB16,\"≥\",\"<\")"
 merge W16:X16
 cell W16 "=AL4/1000"
 cell Y16 "×"
@@ -1816,7 +1816,7 @@ cell AA16 "'="
 merge AB16:AC16
 cell AB16 "=W16*Z16"
 cell AD16 "m"
-cell AF16 "=IF(S16>AB16,\"... O.K\",\"... N.G\")"
+cell AF16 "=IF(S16>=AB16,\"... O.K\",\"... N.G\")"
 cell D17 "우측 캔틸레버 길이"
 merge M17:Q17
 halign M17:Q17 6
@@ -1825,7 +1825,7 @@ cell R17 "':"
 merge S17:U17
 halign S17:U17 6
 font S17:U17 9 "굴림체" colour 3
-cell V17 "=IF(S17>AB17,\">\",\"≤\")"
+cell V17 "=IF(S17>=AB17,\"≥\",\"<\")"
 merge W17:X17
 cell W17 "=AL4/1000"
 cell Y17 "×"
@@ -1835,7 +1835,7 @@ cell AA17 "'="
 merge AB17:AC17
 cell AB17 "=W17*Z17"
 cell AD17 "m"
-cell AF17 "=IF(S17>AB17,\"... O.K\",\"... N.G\")"
+cell AF17 "=IF(S17>=AB17,\"... O.K\",\"... N.G\")"
 cell B21 "2) 철근 배근량"
 font B21 9 "굴림체" bold
 cell C22 "①"

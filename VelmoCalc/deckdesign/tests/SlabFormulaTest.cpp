@@ -117,20 +117,21 @@ TEST(SlabFormula, BarTableLookups)
 
 using SlabFormulaBridge = CSlabDesignFixture;
 
-TEST_F(SlabFormulaBridge, EmpiricalDesignNeedsTheOverhangBeyondThreeThicknesses)
+// "3배 이상" / "5배 이상": an overhang of the minimum itself allows the method.
+TEST_F(SlabFormulaBridge, EmpiricalDesignNeedsTheOverhangOfAtLeastThreeThicknesses)
 {
 	Bridge()->m_dSlab[1] = 220.0;
 	CCalcGeneral g(&DM());
-	velmo_test::SetOverhang(DM(), true, 660.0);
+	velmo_test::SetOverhang(DM(), true, 659.0);
 	EXPECT_EQ(g.CheckExperienceDesign(1), 0);
-	velmo_test::SetOverhang(DM(), true, 661.0);
+	velmo_test::SetOverhang(DM(), true, 660.0);
 	EXPECT_EQ(g.CheckExperienceDesign(1), 1);
 	// Without a barrier five thicknesses are needed.
 	Bridge()->GetCurGuardWall(0)->m_nPlace = 0;  // the record becomes a median's
 	ASSERT_EQ(Bridge()->GetCurGuardWall(0), nullptr);
-	velmo_test::SetOverhang(DM(), true, 1100.0);
+	velmo_test::SetOverhang(DM(), true, 1099.0);
 	EXPECT_EQ(g.CheckExperienceDesign(1), 0);
-	velmo_test::SetOverhang(DM(), true, 1101.0);
+	velmo_test::SetOverhang(DM(), true, 1100.0);
 	EXPECT_EQ(g.CheckExperienceDesign(1), 1);
 }
 

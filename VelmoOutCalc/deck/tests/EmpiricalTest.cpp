@@ -137,11 +137,11 @@ TEST_F(EmpiricalBook, CantileverLengthAgainstThreeOrFiveThicknesses)
 		const char* szVerdict;
 		int nDriver;  // what decides the driver's sheets
 	};
-	// T 240, aL 1,200: with a barrier 3 T = 0.72, without 5 T = 1.2, and an
-	// equal length fails.
+	// T 240, aL 1,200: with a barrier 3 T = 0.72, without 5 T = 1.2, and a
+	// length of the minimum itself passes ("5배 이상").
 	const Case cases[] = {
 	    {true, 0.72, "(방호책 있음)", 3, ">", "... O.K", 1},
-	    {false, 1.2, "(방호책 없음)", 5, "<", "... N.G", 0},
+	    {false, 1.2, "(방호책 없음)", 5, "=", "... O.K", 1},
 	};
 	for (const Case& k : cases)
 	{
@@ -171,9 +171,14 @@ TEST_F(EmpiricalBook, RatioOfSpanToThicknessFromSixBelowFifteen)
 	{
 		double dThick;
 		double dRate;
+		const char* szSignMin;
+		const char* szSignMax;
 		const char* szVerdict;
 	};
-	const Case cases[] = {{190.0, 15.0, "...N.G"}, {570.0, 5.0, "...N.G"}, {475.0, 6.0, "... O.K"}, {240.0, 11.875, "... O.K"}};
+	// "6 이상 15 이하": both limits pass, the ratios beyond them fail.
+	const Case cases[] = {{150.0, 19.0, "<", ">", "...N.G"},   {190.0, 15.0, "<", "=", "... O.K"},
+	                      {570.0, 5.0, ">", "<", "...N.G"},    {475.0, 6.0, "=", "<", "... O.K"},
+	                      {240.0, 11.875, "<", "<", "... O.K"}};
 	for (const Case& k : cases)
 	{
 		SCOPED_TRACE(k.dThick);
@@ -181,7 +186,10 @@ TEST_F(EmpiricalBook, RatioOfSpanToThicknessFromSixBelowFifteen)
 		WriteCheck();
 		// The ratio divides mm by mm, while the cantilever rows take T in m.
 		EXPECT_DOUBLE_EQ(Value("RATE"), k.dRate);
-		EXPECT_EQ(At("Q", RowOf("RATE")), k.szVerdict);
+		const long r = RowOf("RATE");
+		EXPECT_EQ(At("E", r), k.szSignMin);
+		EXPECT_EQ(At("N", r), k.szSignMax);
+		EXPECT_EQ(At("Q", r), k.szVerdict);
 		EXPECT_NEAR(Value("MIN_LENGTH_RIGHT"), 3.0 * k.dThick * 0.001, 1e-12);
 	}
 }
@@ -206,7 +214,8 @@ TEST_F(EmpiricalBook, RatioWithoutSlabThicknessNamesTheMissingThickness)
 	EXPECT_EQ(At("Q", r).find("O.K"), std::string::npos);
 }
 
-TEST_F(EmpiricalBook, SpanAgainstTheLaneWidthIsStrict)
+// "3.6m 이하": a span of the lane width itself passes.
+TEST_F(EmpiricalBook, SpanAgainstTheLaneWidthAdmitsTheWidthItself)
 {
 	struct Case
 	{
@@ -215,7 +224,8 @@ TEST_F(EmpiricalBook, SpanAgainstTheLaneWidthIsStrict)
 		const char* szSign;
 		const char* szVerdict;
 	};
-	const Case cases[] = {{3750.0, 3.6, ">", "... N.G"}, {3000.0, 2.85, "<", "... O.K"}};
+	const Case cases[] = {
+	    {3850.0, 3.7, ">", "... N.G"}, {3750.0, 3.6, "=", "... O.K"}, {3000.0, 2.85, "<", "... O.K"}};
 	for (const Case& k : cases)
 	{
 		SCOPED_TRACE(k.dSpacing);
@@ -355,8 +365,8 @@ TEST_F(EmpiricalBook, CantileverLengthTakesTheSupportWebWithoutCrossBeams)
 	CPlateBxFinder finder(pGir);
 	ASSERT_EQ(finder.GetBxFirst(BX_CROSSBEAM_VBRACING), nullptr);
 	EXPECT_DOUBLE_EQ(general.GetExperienceCantileverLength(1), 1200.0 - 6.0);
-	// The sheet shows the length the driver judged: 1.194 > 5 × 0.2388.
-	Bridge()->m_dSlab[1] = 238.8;
+	// The sheet shows the length the driver judged: 1.194 < 5 × 0.2389.
+	Bridge()->m_dSlab[1] = 238.9;
 	RemoveBarrier(0);
 	WriteCheck();
 	EXPECT_DOUBLE_EQ(Value("LENGTH_LEFT"), 1.194);
@@ -446,6 +456,27 @@ TEST_F(EmpiricalSheet, FilledCopyChecksTheSlab)
 	EXPECT_DOUBLE_EQ(Num("R", 38), 1920.0);
 	EXPECT_DOUBLE_EQ(Num("R", 41), 1440.0);
 	EXPECT_EQ(ErrorCells(60, 45), "");
+	RestoreBarriers();
+}
+
+// The prepared sheet admits the limits of its conditions as the centre span
+// sheet does: a ratio of 15, a span of 3.6 m and a cantilever of 5 T.
+TEST_F(EmpiricalSheet, FilledCopyAdmitsTheLimitsThemselves)
+{
+	RemoveBarrier(0);
+	SetGirderSpacing(3750.0);
+	ASSERT_TRUE(xl.SheetMoveCopy(0, 0, "3.3 경험적 설계검토"));
+	pFloor->WriteEmpiricalDesign();
+	xl.Recalculate();
+	EXPECT_DOUBLE_EQ(Num("L", 8), 15.0);
+	EXPECT_EQ(At("N", 8), "≤");
+	EXPECT_EQ(At("Q", 8), "... O.K");
+	EXPECT_DOUBLE_EQ(Num("D", 12), 3.6);
+	EXPECT_EQ(At("J", 12), "... O.K");
+	EXPECT_EQ(At("M", 16), "(방호책없음)");
+	EXPECT_DOUBLE_EQ(Num("AB", 16), 1.2);
+	EXPECT_EQ(At("V", 16), "≥");
+	EXPECT_EQ(At("AF", 16), "... O.K");
 	RestoreBarriers();
 }
 
