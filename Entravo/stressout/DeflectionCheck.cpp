@@ -1,4 +1,4 @@
-// The girder deflection check: the largest deflection of the frame results
+// The girder deflection check: the largest live-load deflection of the frame results
 // against the allowable of the first span by the code's table of allowable
 // deflections, which the listing quotes between them.  The support review of the
 // same listing family writes nothing.
@@ -7,9 +7,13 @@
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/GirderDeflection.h"
+#include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace stressout_deflection
 {
@@ -36,6 +40,29 @@ const char* const kTable[] = {
     "┗━━━━━━━━━━━━━━━━━━━━━━━━━━━━━┻━━━━━━━━━┻━━━━━━━┛",
 };
 
+// The largest live-load deflection (m) of the girders' joints, of either
+// envelope of the live-load analysis: the allowable bounds the deflection
+// under the live load, the dead load's being taken out by the camber.
+double MaxLiveDeflection(const CFemModelingCalc& calc, CVelmoCalcStd* pCalcStd, long nGirders)
+{
+	constexpr long kLiveAnalysis = 3;
+	constexpr int kLiveMax = 7, kLiveMin = 8;
+	CResultArray* pResult = pCalcStd->GetModelingResult(kLiveAnalysis);
+	double dMax = 0.0;
+	if (pResult == nullptr)
+		return 0.0;
+	for (long g = 0; g < nGirders; ++g)
+	{
+		long nFirst = 0, nLast = -1;
+		calc.GetJointRangeByGirder(g, nFirst, nLast);
+		for (long j = nFirst; j <= nLast; ++j)
+			if (const CJointResult* pJ = pResult->GetJointResult(j))
+				for (int nKind : {kLiveMax, kLiveMin})
+					dMax = std::max(dMax, std::fabs(pJ->m_vValue[nKind][CJointResult::kDisplace].z));
+	}
+	return dMax;
+}
+
 // Every element is the line followed by CR LF.
 template <class... Args>
 void Put(CStringArray& arr, const char* szFormat, const Args&... args)
@@ -54,9 +81,8 @@ void CPlateStressOut::Output_NodeDisplaceCheck(CStringArray& arrLines)
 	double dMax = 0.0;
 	if (pDM && pCalcStd && pBridge)
 	{
-		CFemModelingCalc calc(pDM, pCalcStd);
 		// The frame models give displacements in m; the listing is in cm.
-		dMax = calc.GetCalcMaxDisplace(0, pBridge->GetGirdersu() - 1) * 100.0;
+		dMax = stressout_deflection::MaxLiveDeflection(CFemModelingCalc(pDM, pCalcStd), pCalcStd, pBridge->GetGirdersu()) * 100.0;
 	}
 	NodeDisplaceCheckLines(arrLines, dMax, pBridge ? pBridge->m_dLengthJigan[0] : 0.0);
 }
