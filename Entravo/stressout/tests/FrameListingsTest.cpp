@@ -289,14 +289,14 @@ struct InjectedBridge
 				return j;
 		return -1;
 	}
-	// A girder joint inside the first span.
-	long SpanJoint()
+	// A girder joint inside span nSpan (0-based), the first by default.
+	long SpanJoint(long nSpan = 0)
 	{
 		CFemModelingCalc fem(&data, &calc);
 		long nFirst = 0, nLast = 0;
 		fem.GetJointRangeByGirder(0, nFirst, nLast);
 		for (long j = nFirst; j <= nLast; ++j)
-			if ((Model()->GetJoint((WORD)j)->m_nKind & 4) == 0 && fem.GetJiganNoByJointID(j) == 0)
+			if ((Model()->GetJoint((WORD)j)->m_nKind & 4) == 0 && fem.GetJiganNoByJointID(j) == nSpan)
 				return j;
 		return -1;
 	}
@@ -411,7 +411,8 @@ TEST(FrameListingsInjected, GirderDeflectionCheckReadsTheLiveLoadFrameMetresAsCe
 	b.Joint(3, j)->m_vValue[8][CJointResult::kDisplace].z = -0.11;
 	Lines v = Listing(b.std, &CPlateStressOut::Output_NodeDisplaceCheck);
 	ASSERT_EQ(v.size(), 31u);
-	EXPECT_EQ(v[2], "    ⇒ 활화중에 의한 최대 처짐 : 11.000 cm\r\n");
+	ASSERT_GT(b.data.GetBridge()->m_nQtyJigan, 1);
+	EXPECT_EQ(v[2], "    ⇒ 활화중에 의한 최대 처짐 : 11.000 cm   (지간 1)\r\n");
 	EXPECT_EQ(v[29], "      Δmax  = 11.000 cm   >   Δa = 10.000 cm\r\n");
 	EXPECT_EQ(v[30], "      ∴ N.G\r\n");
 	// The total with the dead load, which the camber takes out, is not what
@@ -420,8 +421,29 @@ TEST(FrameListingsInjected, GirderDeflectionCheckReadsTheLiveLoadFrameMetresAsCe
 	b.Joint(0, j)->m_vValue[14][CJointResult::kDisplace].z = -0.15;
 	v = Listing(b.std, &CPlateStressOut::Output_NodeDisplaceCheck);
 	ASSERT_EQ(v.size(), 31u);
-	EXPECT_EQ(v[2], "    ⇒ 활화중에 의한 최대 처짐 : 3.000 cm\r\n");
+	EXPECT_EQ(v[2], "    ⇒ 활화중에 의한 최대 처짐 : 3.000 cm   (지간 1)\r\n");
 	EXPECT_EQ(v[30], "      ∴ O.K\r\n");
+}
+
+TEST(FrameListingsInjected, GirderDeflectionCheckHoldsEachSpanToItsOwnAllowable)
+{
+	// 8 cm in a 50 m span passes its 10 cm; 3 cm in the 20 m span next to it
+	// fails its L²/20,000 = 2 cm, and that span governs the check.
+	InjectedBridge b;
+	ASSERT_GT(b.data.GetBridge()->m_nQtyJigan, 1);
+	const long j1 = b.SpanJoint(0), j2 = b.SpanJoint(1);
+	ASSERT_GE(j1, 0);
+	ASSERT_GE(j2, 0);
+	b.data.GetBridge()->m_dLengthJigan[0] = 50000.0;
+	b.data.GetBridge()->m_dLengthJigan[1] = 20000.0;
+	b.Joint(3, j1)->m_vValue[8][CJointResult::kDisplace].z = -0.08;
+	b.Joint(3, j2)->m_vValue[8][CJointResult::kDisplace].z = -0.03;
+	const Lines v = Listing(b.std, &CPlateStressOut::Output_NodeDisplaceCheck);
+	ASSERT_EQ(v.size(), 31u);
+	EXPECT_EQ(v[2], "    ⇒ 활화중에 의한 최대 처짐 : 3.000 cm   (지간 2)\r\n");
+	EXPECT_EQ(v[27], "    ∴ 허용 처짐량 Δa = L / (20,000/L) = 20.000 / ( 20,000 / 20.000 ) = 0.020 m = 2.000 cm\r\n");
+	EXPECT_EQ(v[29], "      Δmax  = 3.000 cm   >   Δa = 2.000 cm\r\n");
+	EXPECT_EQ(v[30], "      ∴ N.G\r\n");
 }
 
 TEST(FrameListingsInjected, CamberInCentimetresDividesEveryValueByTen)
