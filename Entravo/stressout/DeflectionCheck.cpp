@@ -1,5 +1,5 @@
-// The girder deflection check: the largest deflection of the frame results
-// against the allowable of the first span by the code's table of allowable
+// The girder deflection check: the governing live-load deflection of the frame
+// results against its span's allowable by the code's table of allowable
 // deflections, which the listing quotes between them.  The support review of the
 // same listing family writes nothing.
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -7,9 +7,14 @@
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/GirderDeflection.h"
+#include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace stressout_deflection
 {
@@ -36,6 +41,58 @@ const char* const kTable[] = {
     "┗━━━━━━━━━━━━━━━━━━━━━━━━━━━━━┻━━━━━━━━━┻━━━━━━━┛",
 };
 
+// The governing live-load deflection of the girders: per span the largest
+// deflection (m) of its joints under either envelope of the live-load analysis,
+// and of the spans the one nearest its own allowable (a span without a length
+// has none, and governs when it deflects).  The allowable bounds the deflection
+// under the live load, the dead load's being taken out by the camber; each span
+// is held to its own, a short span's being far smaller than a long one's.
+struct Governing
+{
+	double dDeflection = 0.0;
+	long nSpan = 0;
+};
+Governing GoverningLiveDeflection(const CFemModelingCalc& calc, CVelmoCalcStd* pCalcStd, const CDararIzidurApp& bridge)
+{
+	constexpr long kLiveAnalysis = 3;
+	constexpr int kLiveMax = 7, kLiveMin = 8;
+	CResultArray* pResult = pCalcStd->GetModelingResult(kLiveAnalysis);
+	Governing gov;
+	if (pResult == nullptr)
+		return gov;
+	std::vector<double> spans;
+	for (long g = 0; g < bridge.GetGirdersu(); ++g)
+	{
+		long nFirst = 0, nLast = -1;
+		calc.GetJointRangeByGirder(g, nFirst, nLast);
+		for (long j = nFirst; j <= nLast; ++j)
+		{
+			const CJointResult* pJ = pResult->GetJointResult(j);
+			const long nSpan = calc.GetJiganNoByJointID(j);
+			if (pJ == nullptr || nSpan < 0)
+				continue;
+			if ((long)spans.size() <= nSpan)
+				spans.resize(nSpan + 1, 0.0);
+			for (int nKind : {kLiveMax, kLiveMin})
+				spans[nSpan] = std::max(spans[nSpan], std::fabs(pJ->m_vValue[nKind][CJointResult::kDisplace].z));
+		}
+	}
+	double dRatio = 0.0;
+	for (long k = 0; k < (long)spans.size(); ++k)
+	{
+		if (!(spans[k] > 0.0))
+			continue;
+		const double dAllow = k < bridge.m_nQtyJigan ? girder_deflection::Allowable(bridge.m_dLengthJigan[k] / 1000.0) : 0.0;
+		const double dThis = dAllow > 0.0 ? spans[k] / dAllow : HUGE_VAL;
+		if (dThis > dRatio)
+		{
+			dRatio = dThis;
+			gov = {spans[k], k};
+		}
+	}
+	return gov;
+}
+
 // Every element is the line followed by CR LF.
 template <class... Args>
 void Put(CStringArray& arr, const char* szFormat, const Args&... args)
@@ -51,23 +108,26 @@ void CPlateStressOut::Output_NodeDisplaceCheck(CStringArray& arrLines)
 	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
 	CVelmoCalcStd* pCalcStd = m_pStd ? m_pStd->GetCalcStd() : nullptr;
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
-	double dMax = 0.0;
+	stressout_deflection::Governing gov;
 	if (pDM && pCalcStd && pBridge)
-	{
-		CFemModelingCalc calc(pDM, pCalcStd);
-		// The frame models give displacements in m; the listing is in cm.
-		dMax = calc.GetCalcMaxDisplace(0, pBridge->GetGirdersu() - 1) * 100.0;
-	}
-	NodeDisplaceCheckLines(arrLines, dMax, pBridge ? pBridge->m_dLengthJigan[0] : 0.0);
+		gov = stressout_deflection::GoverningLiveDeflection(CFemModelingCalc(pDM, pCalcStd), pCalcStd, *pBridge);
+	// The frame models give displacements in m; the listing is in cm.  A
+	// bridge of more than one span names the span that governs.
+	const bool bSpans = pBridge && pBridge->m_nQtyJigan > 1;
+	const double dSpanMm = pBridge && gov.nSpan < pBridge->m_nQtyJigan ? pBridge->m_dLengthJigan[gov.nSpan] : 0.0;
+	NodeDisplaceCheckLines(arrLines, gov.dDeflection * 100.0, dSpanMm, bSpans ? gov.nSpan : -1);
 }
 
-void CPlateStressOut::NodeDisplaceCheckLines(CStringArray& arrLines, double dMaxCm, double dSpanMm)
+void CPlateStressOut::NodeDisplaceCheckLines(CStringArray& arrLines, double dMaxCm, double dSpanMm, long nSpan)
 {
 	using namespace stressout_deflection;
 	const double L = dSpanMm / 1000.0;
 	Put(arrLines, "");
 	Put(arrLines, "    << 처짐 검토 >>");
-	Put(arrLines, "    ⇒ 활화중에 의한 최대 처짐 : %.3f cm", dMaxCm);
+	if (nSpan >= 0)
+		Put(arrLines, "    ⇒ 활화중에 의한 최대 처짐 : %.3f cm   (지간 %d)", dMaxCm, (int)nSpan + 1);
+	else
+		Put(arrLines, "    ⇒ 활화중에 의한 최대 처짐 : %.3f cm", dMaxCm);
 	Put(arrLines, "    ⇒ 최대 허용 처짐");
 	Put(arrLines, "       교량구조물의 휨부재는 사용활하중(충격하중 포함)으로 구조물의 강도나 실제하중에  지장을");
 	Put(arrLines, "       주는 처짐 또는 그외 변형이 일어나지 않도록 충분한 강성을 같게 설계하여야 한다.");

@@ -10,6 +10,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/GirderDeflection.h"
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/CalcData.h"
@@ -26,6 +27,7 @@
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/Joint.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -386,11 +388,7 @@ BOOL HasLiveCase(const CFrameResults& r, long nType, long nSide, long nLanes)
 // The allowable deflection of a span of dSpan m, in m.
 double AllowDeflection(double dSpan)
 {
-	if (dSpan > 40.0)
-		return dSpan / 500.0;
-	if (dSpan > 10.0)
-		return dSpan * dSpan / 20000.0;
-	return dSpan / 2000.0;
+	return girder_deflection::Allowable(dSpan);
 }
 }  // namespace frame_listings
 using namespace frame_listings;
@@ -494,7 +492,11 @@ void CPlateStressOut::NodeDisplaceOutput(CStringArray& arrLines)
 			const bool bSpan = dSpan > 0.0;
 			const double dAllow = AllowDeflection(dSpan);
 			const double dTotMin = r.Displace(0, j, kTotalDispMin);
-			const char* pszVerdict = bSpan && std::fabs(dTotMin) < dAllow ? "O.K." : "N.G.";
+			// The allowable bounds the live-load deflection (the dead load's is
+			// taken out by the camber), as the deflection step judges it; the
+			// deflection may reach the allowable.
+			const double dLive = std::max(std::fabs(r.Displace(3, j, kLiveMax)), std::fabs(r.Displace(3, j, kLiveMin)));
+			const char* pszVerdict = bSpan && girder_deflection::Passes(dLive, dAllow) ? "O.K." : "N.G.";
 			const CString szAllow = bSpan ? cell(dAllow) : CString(kNoSpanCell);
 			CString szRow;
 			szRow.Format(kDisplace.row, (LPCTSTR)r.SupportName(j), (int)j + 1, (LPCTSTR)cell(r.Displace(0, j, kKindSteel)),

@@ -152,9 +152,10 @@ public:
 	static double SectionCheckYieldStress(const CString& sGrade);
 
 	// ---- end cross members, span bracing and girder deflection ----
-	// The deflection check for the largest deflection dMaxCm (cm, as the
-	// frame results hold it) and the first span's length dSpanMm (mm).
-	static void NodeDisplaceCheckLines(CStringArray& arrLines, double dMaxCm, double dSpanMm);
+	// The deflection check for the governing live-load deflection dMaxCm (cm)
+	// and its span's length dSpanMm (mm); nSpan (0-based) names the span on a
+	// bridge of more than one, -1 names none.
+	static void NodeDisplaceCheckLines(CStringArray& arrLines, double dMaxCm, double dSpanMm, long nSpan = -1);
 	// What the span-bracing check reads at its Bx (mm unless stated; the
 	// rolled sections' A in cm², radii in cm); the check itself works in
 	// kgf and cm.

@@ -289,14 +289,14 @@ struct InjectedBridge
 				return j;
 		return -1;
 	}
-	// A girder joint inside the first span.
-	long SpanJoint()
+	// A girder joint inside span nSpan (0-based), the first by default.
+	long SpanJoint(long nSpan = 0)
 	{
 		CFemModelingCalc fem(&data, &calc);
 		long nFirst = 0, nLast = 0;
 		fem.GetJointRangeByGirder(0, nFirst, nLast);
 		for (long j = nFirst; j <= nLast; ++j)
-			if ((Model()->GetJoint((WORD)j)->m_nKind & 4) == 0 && fem.GetJiganNoByJointID(j) == 0)
+			if ((Model()->GetJoint((WORD)j)->m_nKind & 4) == 0 && fem.GetJiganNoByJointID(j) == nSpan)
 				return j;
 		return -1;
 	}
@@ -369,43 +369,80 @@ TEST(FrameListingsInjected, SettlementCountsOnlyWhenTheFlagIsOn)
 	}
 }
 
-TEST(FrameListingsInjected, DeflectionAllowableBySpanAndTheVerdictAtTheLimit)
+TEST(FrameListingsInjected, DeflectionAllowableBySpanAndTheLiveLoadVerdictAtTheLimit)
 {
+	// The verdict judges the live-load deflection (either envelope), not the
+	// total with the dead load that the camber takes out; equal passes.
 	InjectedBridge b;
 	const long j = b.SpanJoint();
 	ASSERT_GE(j, 0);
 	const struct
 	{
-		double dSpan, dTotalMin;
+		double dSpan, dLiveMax, dLiveMin, dTotalMin;
 		const char* pszAllow;
 		const char* pszVerdict;
-	} cases[] = {{40000.0, -0.08, "   0.080", "N.G."},  {40000.0, -0.0799, "   0.080", "O.K."},
-	             {10000.0, 0.005, "   0.005", "N.G."},  {10000.0, -0.0049, "   0.005", "O.K."},
-	             {50000.0, -0.099, "   0.100", "O.K."}, {20000.0, -0.03, "   0.020", "N.G."},
+	} cases[] = {{40000.0, 0.0, -0.08, -0.08, "   0.080", "O.K."},   {40000.0, 0.0, -0.0801, -0.0801, "   0.080", "N.G."},
+	             {10000.0, 0.005, 0.0, 0.005, "   0.005", "O.K."},   {10000.0, 0.0051, 0.0, 0.0, "   0.005", "N.G."},
+	             {50000.0, 0.0, -0.099, -0.099, "   0.100", "O.K."}, {20000.0, 0.0, -0.03, -0.03, "   0.020", "N.G."},
+	             // 12 cm under the dead load, 1.5 cm under the live load of a 40 m span.
+	             {40000.0, 0.002, -0.015, -0.12, "   0.080", "O.K."},
 	             // No span length, no allowable: the cell says so, nothing passes.
-	             {0.0, 0.0, "지간없음", "N.G."}};
+	             {0.0, 0.0, 0.0, 0.0, "지간없음", "N.G."}};
 	for (const auto& c : cases)
 	{
 		b.data.GetBridge()->m_dLengthJigan[0] = c.dSpan;
+		b.Joint(3, j)->m_vValue[7][CJointResult::kDisplace].z = c.dLiveMax;
+		b.Joint(3, j)->m_vValue[8][CJointResult::kDisplace].z = c.dLiveMin;
 		b.Joint(0, j)->m_vValue[14][CJointResult::kDisplace].z = c.dTotalMin;
 		const std::string row = RowOfJoint(Listing(b.std, &CPlateStressOut::NodeDisplaceOutput), j);
 		EXPECT_NE(row.find(std::string("┃") + c.pszAllow + "┃" + c.pszVerdict + "┃"), std::string::npos)
-		    << c.dSpan << " " << c.dTotalMin << ": " << row;
+		    << c.dSpan << " " << c.dLiveMin << " " << c.dTotalMin << ": " << row;
 	}
 }
 
-TEST(FrameListingsInjected, GirderDeflectionCheckReadsTheFrameMetresAsCentimetres)
+TEST(FrameListingsInjected, GirderDeflectionCheckReadsTheLiveLoadFrameMetresAsCentimetres)
 {
-	// 0.11 m at mid-span of a 50 m first span: 11 cm against L / 500 = 10 cm.
+	// 0.11 m under the live load at mid-span of a 50 m first span: 11 cm
+	// against L / 500 = 10 cm.
 	InjectedBridge b;
 	const long j = b.SpanJoint();
 	ASSERT_GE(j, 0);
 	b.data.GetBridge()->m_dLengthJigan[0] = 50000.0;
-	b.Joint(0, j)->m_vValue[14][CJointResult::kDisplace].z = -0.11;
+	b.Joint(3, j)->m_vValue[8][CJointResult::kDisplace].z = -0.11;
+	Lines v = Listing(b.std, &CPlateStressOut::Output_NodeDisplaceCheck);
+	ASSERT_EQ(v.size(), 31u);
+	ASSERT_GT(b.data.GetBridge()->m_nQtyJigan, 1);
+	EXPECT_EQ(v[2], "    ⇒ 활화중에 의한 최대 처짐 : 11.000 cm   (지간 1)\r\n");
+	EXPECT_EQ(v[29], "      Δmax  = 11.000 cm   >   Δa = 10.000 cm\r\n");
+	EXPECT_EQ(v[30], "      ∴ N.G\r\n");
+	// The total with the dead load, which the camber takes out, is not what
+	// the allowable bounds: 3 cm of live load passes under 15 cm in all.
+	b.Joint(3, j)->m_vValue[8][CJointResult::kDisplace].z = -0.03;
+	b.Joint(0, j)->m_vValue[14][CJointResult::kDisplace].z = -0.15;
+	v = Listing(b.std, &CPlateStressOut::Output_NodeDisplaceCheck);
+	ASSERT_EQ(v.size(), 31u);
+	EXPECT_EQ(v[2], "    ⇒ 활화중에 의한 최대 처짐 : 3.000 cm   (지간 1)\r\n");
+	EXPECT_EQ(v[30], "      ∴ O.K\r\n");
+}
+
+TEST(FrameListingsInjected, GirderDeflectionCheckHoldsEachSpanToItsOwnAllowable)
+{
+	// 8 cm in a 50 m span passes its 10 cm; 3 cm in the 20 m span next to it
+	// fails its L²/20,000 = 2 cm, and that span governs the check.
+	InjectedBridge b;
+	ASSERT_GT(b.data.GetBridge()->m_nQtyJigan, 1);
+	const long j1 = b.SpanJoint(0), j2 = b.SpanJoint(1);
+	ASSERT_GE(j1, 0);
+	ASSERT_GE(j2, 0);
+	b.data.GetBridge()->m_dLengthJigan[0] = 50000.0;
+	b.data.GetBridge()->m_dLengthJigan[1] = 20000.0;
+	b.Joint(3, j1)->m_vValue[8][CJointResult::kDisplace].z = -0.08;
+	b.Joint(3, j2)->m_vValue[8][CJointResult::kDisplace].z = -0.03;
 	const Lines v = Listing(b.std, &CPlateStressOut::Output_NodeDisplaceCheck);
 	ASSERT_EQ(v.size(), 31u);
-	EXPECT_EQ(v[2], "    ⇒ 활화중에 의한 최대 처짐 : 11.000 cm\r\n");
-	EXPECT_EQ(v[29], "      Δmax  = 11.000 cm   >   Δa = 10.000 cm\r\n");
+	EXPECT_EQ(v[2], "    ⇒ 활화중에 의한 최대 처짐 : 3.000 cm   (지간 2)\r\n");
+	EXPECT_EQ(v[27], "    ∴ 허용 처짐량 Δa = L / (20,000/L) = 20.000 / ( 20,000 / 20.000 ) = 0.020 m = 2.000 cm\r\n");
+	EXPECT_EQ(v[29], "      Δmax  = 3.000 cm   >   Δa = 2.000 cm\r\n");
 	EXPECT_EQ(v[30], "      ∴ N.G\r\n");
 }
 
