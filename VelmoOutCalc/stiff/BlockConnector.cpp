@@ -29,18 +29,18 @@ constexpr double kCm2ToMm2 = 100.0;
 
 double CXLDesignStud::GetBlockConnectorPitch(const long* pCount, const double* pPitch, long nGroups, double dDist)
 {
-	double dSum = 0.0, dLast = 0.0;
+	double dSum = 0.0;
 	for (long i = 0; i < nGroups; ++i)
 	{
 		if (pCount[i] <= 0)
 			continue;
-		dLast = pPitch[i];
 		dSum += pCount[i] * pPitch[i];
 		if (dSum > dDist)
 			return pPitch[i];
 	}
-	// Beyond the layout: the pitch of the last group in use.
-	return dLast;
+	// Beyond the layout no connector stands: the sheet's check then says
+	// that it has no pitch, instead of passing on connectors not laid.
+	return 0.0;
 }
 
 void CXLDesignStud::WriteBlockConnector()
@@ -84,7 +84,9 @@ void CXLDesignStud::WriteBlockConnector()
 		stress.GetSectionStress(g, dSta, 1, 0.0, 0);
 		auto co = [&](const char* k) { return fem.GetMapValueSecCo(k); };
 		auto st = [&](const char* k) { return stress.GetMapValueSecStress(k); };
-		const double s = dSta - pGir->GetStationStt();
+		// The layout lays its runs from the girder's own start, past the
+		// bridge's start line by the slab-end and girder-end distances.
+		const double s = dSta - pGir->GetSSS(OFF_STT_GIRDER);
 		const double dPitch =
 		    pSang ? GetBlockConnectorPitch(pSang->StudSpaceCount(), pSang->StudSpace(), CPlateSangSeDo::kTable, s) : 0.0;
 		if (nBlock == 0)

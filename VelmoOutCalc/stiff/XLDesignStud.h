@@ -34,9 +34,9 @@ public:
 	// section from row 3 to row 24.  No names, no progress.
 	void WriteBlockConnector();
 	void WriteHorizontalShearRebar();
-	// The connector pitch at dDist from the girder start: the pitch of the
-	// first group whose running sum of count × pitch exceeds dDist; beyond
-	// the layout the pitch of the last group in use (0 without any).
+	// The connector pitch at dDist from the girder's own start: the pitch of
+	// the first group whose running sum of count × pitch exceeds dDist; 0 at
+	// or beyond the layout's end, where no connector stands.
 	static double GetBlockConnectorPitch(const long* pCount, const double* pPitch, long nGroups, double dDist);
 	// ---- end of block shear connectors ----
 

@@ -65,7 +65,7 @@ protected:
 using block_connector_test::BlockBook;
 
 // Running sums 2,000 and 8,000: the first sum strictly over the distance
-// gives the pitch; beyond the layout the last group's pitch stands.
+// gives the pitch; at or beyond the layout's end no connector stands (0).
 TEST(BlockConnectorPitch, FirstGroupWhoseRunningSumExceedsTheDistance)
 {
 	const long count[4] = {10, 20, 0, 0};
@@ -75,10 +75,56 @@ TEST(BlockConnectorPitch, FirstGroupWhoseRunningSumExceedsTheDistance)
 		double dDist, dPitch;
 	};
 	for (const Case& c : {Case{0.0, 200.0}, Case{1500.0, 200.0}, Case{2000.0, 300.0}, Case{7999.0, 300.0},
-	                      Case{8000.0, 300.0}, Case{50000.0, 300.0}})
+	                      Case{8000.0, 0.0}, Case{50000.0, 0.0}})
 		EXPECT_EQ(CXLDesignStud::GetBlockConnectorPitch(count, pitch, 4, c.dDist), c.dPitch) << c.dDist;
 	const long none[2] = {0, 0};
 	EXPECT_EQ(CXLDesignStud::GetBlockConnectorPitch(none, pitch, 2, 100.0), 0.0);
+}
+
+// The layout lays its runs from the girder's own start, past the bridge's
+// start line by the slab-end and girder-end distances: a run that ends
+// between the two distances of the general section still holds it.  A
+// section beyond the whole layout has no connector, and its check says so.
+TEST_F(BlockBook, BlockConnectorPitchCountsFromTheGirdersOwnStart)
+{
+	ASSERT_TRUE(xl.SetActiveSheet("8.1 각형전단연결재"));
+	const long g = pStud->GetStudChapterGirder();
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+	const double dSupport = pGir->GetBxOnJijum(0)->GetStation();
+	const double dGeneral =
+	    pGir->GetBxByStation(dSupport + 0.2 * dm.GetBridge()->m_dLengthJigan[0], 0)->GetStation();
+	const double dFromGirder = dGeneral - pGir->GetSSS(OFF_STT_GIRDER);
+	const double dFromBridge = dGeneral - pGir->GetStationStt();
+	ASSERT_GT(dFromBridge - dFromGirder, 20.0);
+	// 10 mm pitches up to the middle of the two distances, then 300 mm.
+	const long nFirst = (long)((dFromGirder + dFromBridge) / 2.0 / 10.0);
+	for (long k = 0; k < dm.GetBridge()->GetGirdersu(); ++k)
+	{
+		CPlateSangSeDo* pSang = dm.GetBridge()->GetGirder(k)->GetSangse();
+		pSang->StudSpaceCount()[0] = nFirst;
+		pSang->StudSpace()[0] = 10.0;
+		pSang->StudSpaceCount()[1] = 1000;
+		pSang->StudSpace()[1] = 300.0;
+	}
+	pStud->WriteBlockConnector();
+	EXPECT_EQ(Num("Y97"), 10.0);
+
+	// A layout that stops short of both sections.
+	for (long k = 0; k < dm.GetBridge()->GetGirdersu(); ++k)
+	{
+		CPlateSangSeDo* pSang = dm.GetBridge()->GetGirder(k)->GetSangse();
+		pSang->StudSpaceCount()[0] = 1;
+		pSang->StudSpace()[0] = 10.0;
+		pSang->StudSpaceCount()[1] = 0;
+	}
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", ""));
+	ASSERT_TRUE(xl.SetActiveSheet("8.1 각형전단연결재"));
+	pStud->WriteBlockConnector();
+	xl.Recalculate();
+	EXPECT_EQ(Num("Y97"), 0.0);
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("J99"), "간격 p 없음");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("J101"), "검토 불가");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("J203"), "검토 불가");
 }
 
 // Block 0 (general section) and block 1 (support) at their rows; the
@@ -99,8 +145,8 @@ TEST_F(BlockBook, BlockConnectorSheet)
 	pLine->InsertLSlop(1, CSlop(dEnd, -0.08));
 	pLine->InsertRSlop(1, CSlop(dEnd, -0.08));
 	dm.GetBridge()->m_cLevelOverLineSpacing = 0;
-	// A stiffener 6.4 m past the support (10 m, 0.3 m past the girder
-	// start) stands nearest to the general section 0.2 × 30 m past it.
+	// A stiffener 6.4 m past the support (10 m, 0.3 m past the bridge's
+	// start line) stands nearest to the general section 0.2 × 30 m past it.
 	CPlateBasicIndex bx;
 	bx.SetStation(16400.0);
 	bx.AddFlag(BX_VSTIFF);
@@ -110,13 +156,13 @@ TEST_F(BlockBook, BlockConnectorSheet)
 
 	const double dSupport = pGir->GetBxOnJijum(0)->GetStation();
 	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSupport + 0.2 * dm.GetBridge()->m_dLengthJigan[0], 0);
-	const double s = pBx->GetStation() - pGir->GetStationStt();
+	const double s = pBx->GetStation() - pGir->GetSSS(OFF_STT_GIRDER);
 	ASSERT_EQ(pBx->GetStation(), 16400.0);
 	// The heading gives the general section's distance from the support,
-	// 6.4 m (6.7 m from the girder start).
+	// 6.4 m (6.7 m past the bridge's start line).
 	EXPECT_STREQ((LPCTSTR)xl.GetXL("B4"), "일반부 (지점에서 6m 떨어진 위치)");
 	EXPECT_EQ(Num("Y97"), s < 2000.0 ? 200.0 : 300.0);
-	EXPECT_EQ(Num("Y199"), dSupport - pGir->GetStationStt() < 2000.0 ? 200.0 : 300.0);
+	EXPECT_EQ(Num("Y199"), dSupport - pGir->GetSSS(OFF_STT_GIRDER) < 2000.0 ? 200.0 : 300.0);
 	for (const char* c : {"S16", "S22", "M27", "M30", "I36", "F39", "I39", "S117", "S123", "M128", "M131", "I138",
 	                      "F141", "I141"})
 		EXPECT_FALSE(xl.GetXL(c).IsEmpty()) << c;
