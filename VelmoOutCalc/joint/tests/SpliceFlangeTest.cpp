@@ -88,6 +88,59 @@ TEST_F(SpliceFlanges, CompressionFlangeUnderPositiveMoment)
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 }
 
+// The most loaded bolt of the compression flange by hand: flange 400 x 20,
+// 16 bolts in 4 rows (p = 100 mm), Ss = 300 kN, Sv = 200 kN, 2ρa =
+// 126000 N; on a hybrid girder R = 0.3 brings the limit to 37800 N, below
+// the direct force 400·20·120/16 = 60000 N.  The rows stand in the order
+// heading, direct force, shear flow, definitions, resultant.
+TEST_F(SpliceFlanges, CompressionBoltResultantByHand)
+{
+	const struct
+	{
+		bool bHybrid;
+		double dRhoP;
+		const char* szVerdict;
+	} cases[] = {{false, 71250.0, "N/EA  ≤  ρa , ∴ O.K"}, {true, 60000.0, "N/EA  ＞  R·ρa , ∴ N.G"}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.bHybrid ? "hybrid" : "plain");
+		NewBook();
+		if (c.bHybrid)
+			SetWebGrade("SM400");
+		ASSERT_EQ(SpliceBx(0, splice_book::kSplice1)->IsHybrid() != FALSE, c.bHybrid);
+		Head h;
+		if (c.bHybrid)
+			h.dR = 0.3;
+		long nTension = 0;
+		WriteFlanges(h, &nTension);
+		const long r = RowOf("RhoP_CP") - 2;
+		EXPECT_EQ(Text("C" + std::to_string(r)), "③ BOLT의 응력검토");
+		EXPECT_EQ(RowOf("RhoH_CP"), r + 9);
+		EXPECT_EQ(RowOf("Qs_CP"), r + 12);
+		EXPECT_EQ(RowOf("Qv_CP"), r + 13);
+		EXPECT_EQ(RowOf("Is_SP"), r + 15);
+		EXPECT_EQ(RowOf("PitchAve_CP"), r + 17);
+		EXPECT_EQ(RowOf("CompStress_CP"), r + 21);
+		EXPECT_EQ(nTension, r + 23);
+
+		const double dYs = Number("dYQs_CP"), dYv = Number("dYQv_CP");
+		const double dIs = Number("Is_SP"), dIv = Number("Iv_SP");
+		ASSERT_GT(dIs, 0.0);
+		ASSERT_GT(dIv, dIs);
+		const double dQs = 400.0 * 20.0 * std::fabs(dYs - 10.0), dQv = 400.0 * 20.0 * std::fabs(dYv - 10.0);
+		EXPECT_NEAR(Number("Qs_CP"), dQs, 1e-9 * dQs);
+		EXPECT_NEAR(Number("Qv_CP"), dQv, 1e-9 * dQv + 1e-9);
+		// kN into N, N/mm of shear flow times the pitch over the rows.
+		const double dRhoH = (300.0e3 * dQs / dIs + 200.0e3 * dQv / dIv) * 100.0 / 4.0;
+		EXPECT_NEAR(Number("RhoP_CP"), c.dRhoP, 1e-9);
+		EXPECT_NEAR(Number("RhoH_CP"), dRhoH, 1e-9 * dRhoH);
+		const double dRho = std::hypot(c.dRhoP, dRhoH);
+		EXPECT_NEAR(Number("CompStress_CP"), dRho, 1e-9 * dRho);
+		EXPECT_EQ(At("H", "CompStress_CP"), c.szVerdict);
+		EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+	}
+}
+
 TEST_F(SpliceFlanges, TensionFlangeUnderPositiveMoment)
 {
 	long nTension = 0;
