@@ -443,6 +443,11 @@ TEST(PlateCrossBeam, GassetPlateVertex)
 	const CDPoint p3(300.0 - 16.0, 100.0);
 	EXPECT_NEAR((p5 - p3).Cross(p1 - p3), 0.0, 1e-6);
 	EXPECT_GT((p5 - p3).GetLength(), 0.0);
+	// The corner arc runs from the cut's end P4 = (300, 130) to P5 with its
+	// centre on the segment's parallel a radius off, the far crossing of that
+	// parallel with the circle about P4.
+	EXPECT_NEAR(p5.x, 264.838603790396, 1e-6);
+	EXPECT_NEAR(p5.y, 157.198197640609, 1e-6);
 }
 
 // --- vertical bracing frame
