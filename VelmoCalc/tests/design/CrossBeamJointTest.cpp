@@ -92,11 +92,11 @@ TEST_F(CrossBeamJoint, GussetTypeWithTwoFrictionPlanes)
 	EXPECT_EQ(u.m_nPlateCount1, 1);
 	EXPECT_EQ(u.m_nPlateCount2, 2);
 	EXPECT_DOUBLE_EQ(u.m_dHoleDeduct, 100.0);
-	// Gross 2·100·12 + 300·12 = 6000; net 6000 - (25·2·12 + (25·2 + 100)·12) = 3600
-	// (holes 25 mm wide, also for the M24 bolt).
+	// Gross 2·100·12 + 300·12 = 6000; net 6000 - (27·2·12 + (27·2 + 100)·12) = 3504
+	// (the M24 bolt's hole is 24 + 3 = 27 mm wide, as the report deducts it).
 	EXPECT_DOUBLE_EQ(u.m_dGrossArea, 6000.0);
-	EXPECT_DOUBLE_EQ(u.m_dNetArea, 3600.0);
-	EXPECT_NEAR(u.m_dPlateStress, 378000.0 / 3600.0, 1e-9);
+	EXPECT_DOUBLE_EQ(u.m_dNetArea, 3504.0);
+	EXPECT_NEAR(u.m_dPlateStress, 378000.0 / 3504.0, 1e-9);
 
 	// Lower joint: plate sets 2 × "dW" and 1 × 2·"dM1".
 	const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
@@ -120,21 +120,42 @@ TEST_F(CrossBeamJoint, OneFrictionPlaneDoublesTheBolts)
 	EXPECT_DOUBLE_EQ(u.m_dBoltStrength, 56000.0);
 	EXPECT_NEAR(u.m_dBoltsReq, 6.75, 1e-12);
 	EXPECT_EQ(u.m_nPlateCount2, 0);
-	// One plate 300 x 12: gross 3600, net 3600 - (50 + 100)·12 = 1800.
+	// One plate 300 x 12: gross 3600, net 3600 - (2·27 + 100)·12 = 1752.
 	EXPECT_DOUBLE_EQ(u.m_dGrossArea, 3600.0);
-	EXPECT_DOUBLE_EQ(u.m_dNetArea, 1800.0);
+	EXPECT_DOUBLE_EQ(u.m_dNetArea, 1752.0);
 	// The lower joint's single plate is set 2 (set 1 holds none): 300 x 12.
 	const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
 	EXPECT_EQ(l.m_nPlateCount1, 0);
 	EXPECT_EQ(l.m_nPlateCount2, 1);
 	EXPECT_DOUBLE_EQ(l.m_dGrossArea, 3600.0);
-	EXPECT_DOUBLE_EQ(l.m_dNetArea, 1800.0);
+	EXPECT_DOUBLE_EQ(l.m_dNetArea, 1752.0);
 	// With the bracket stiffening plate the second count is 2 (width "dW").
 	pCr->m_bBracketBoard = 1;
 	CDesignCrossBeamJoint k(calc.get(), pBx);
 	EXPECT_EQ(k.m_pLowerFlangeJoint->m_nPlateCount2, 2);
 	EXPECT_DOUBLE_EQ(k.m_pLowerFlangeJoint->m_dPlateWidth2, 100.0);
 	EXPECT_DOUBLE_EQ(k.m_pLowerFlangeJoint->m_dGrossArea, 2400.0);
+}
+
+TEST_F(CrossBeamJoint, GussetNetSectionTakesTheHoleOfItsBolt)
+{
+	// One plane, one plate 300 x 12, two columns of holes and the deduction
+	// 100: net = 3600 - (2·hole + 100)·12, the hole d + 3 (d + 4 from M27).
+	SetConnection(1, 1);
+	const struct
+	{
+		const char* szSize;
+		double dHole;
+	} cases[] = {{"M20", 23.0}, {"M22", 25.0}, {"M24", 27.0}, {"M27", 31.0}};
+	for (const auto& c : cases)
+	{
+		pCr->ZzsBoltSize = c.szSize;
+		CDesignCrossBeamJoint j(calc.get(), pBx);
+		const CDesignFlangeJoint& u = *j.m_pUpperFlangeJoint;
+		const double dNet = 3600.0 - (2.0 * c.dHole + 100.0) * 12.0;
+		EXPECT_DOUBLE_EQ(u.m_dNetArea, dNet) << c.szSize;
+		EXPECT_NEAR(u.m_dPlateStress, u.m_dForce * 1000.0 / dNet, 1e-9) << c.szSize;
+	}
 }
 
 TEST_F(CrossBeamJoint, BoltMissingFromTheTableTakesTheBuiltInValue)
