@@ -268,6 +268,8 @@ void CDesignCrossBeamJoint::SetCrossBeamJoint()
 	m_pLowerFlangeJoint->m_nJointType = nFlangeType;
 	m_pUpperFlangeJoint->m_bUpper = 1;
 	m_pLowerFlangeJoint->m_bUpper = 0;
+	m_pLeftWebJoint->m_bLeft = 1;
+	m_pRightWebJoint->m_bLeft = 0;
 	m_pLeftWebJoint->m_nJointType = pCr->m_bBracketLeft ? CDesignWebJoint::TYPE_PLATE : CDesignWebJoint::TYPE_GUSSET;
 	m_pRightWebJoint->m_nJointType = pCr->m_bBracketRight ? CDesignWebJoint::TYPE_PLATE : CDesignWebJoint::TYPE_GUSSET;
 

@@ -477,7 +477,7 @@ TEST_F(CrossBeamJoint, GussetWebJointFromTheFrameShear)
 	{
 		long bBoard, bLeft, nRightSpaces;
 		double dUse;
-	} cases[] = {{0, 0, 4, 6.0}, {1, 0, 4, 5.0 + 2.0 + 4.0}, {1, 1, 4, 5.0 + 2.0 + 3.0}, {1, 0, -1, 6.0},
+	} cases[] = {{0, 0, 4, 6.0}, {1, 0, 4, 5.0 + 2.0 + 4.0}, {1, 1, 4, 5.0 + 2.0 + 4.0}, {1, 0, -1, 6.0},
 	             {1, 0, -3, 6.0}};
 	for (const auto& c : cases)
 	{
@@ -505,6 +505,37 @@ TEST_F(CrossBeamJoint, GussetWebJointFromTheFrameShear)
 	CDesignCrossBeamJoint j(calc.get(), pBx);
 	EXPECT_NEAR(j.m_pRightWebJoint->m_dShearForce, 150000.0, 1e-6);
 	EXPECT_NEAR(j.m_pRightWebJoint->m_dBoltsReq, 150.0 / 56.0, 1e-12);
+}
+
+TEST_F(CrossBeamJoint, GussetWebJointCountsTheSupportPlateBoltsOfItsOwnEnd)
+{
+	// Web column 5 + 1 bolts; the bolted support plates hold tlE + 1 = 4 at
+	// the left end and trE + 1 = 6 at the right end.
+	CFemModelingCalc fem(&dm, calc.get());
+	ASSERT_GE((long)fem.GetElemByCrossBx(pBx), 0);
+	pCr->m_bBracketBoard = 1;
+	pCr->m_wE = 5;
+	pCr->m_tlE = 3;
+	pCr->m_trE = 5;
+	const struct
+	{
+		long bLeft, bRight;
+		double dLeftUse, dRightUse;  // 0: that end is of the plate type
+	} cases[] = {{0, 0, 10.0, 12.0}, {1, 0, 0.0, 12.0}, {0, 1, 10.0, 0.0}};
+	for (const auto& c : cases)
+	{
+		pCr->m_bBracketLeft = c.bLeft;
+		pCr->m_bBracketRight = c.bRight;
+		CDesignCrossBeamJoint j(calc.get(), pBx);
+		const CDesignWebJoint& l = *j.m_pLeftWebJoint;
+		const CDesignWebJoint& r = *j.m_pRightWebJoint;
+		EXPECT_EQ(l.m_nJointType, c.bLeft ? CDesignWebJoint::TYPE_PLATE : CDesignWebJoint::TYPE_GUSSET);
+		EXPECT_EQ(r.m_nJointType, c.bRight ? CDesignWebJoint::TYPE_PLATE : CDesignWebJoint::TYPE_GUSSET);
+		if (!c.bLeft)
+			EXPECT_DOUBLE_EQ(l.m_dBoltsUse, c.dLeftUse) << c.bLeft << c.bRight;
+		if (!c.bRight)
+			EXPECT_DOUBLE_EQ(r.m_dBoltsUse, c.dRightUse) << c.bLeft << c.bRight;
+	}
 }
 
 TEST_F(CrossBeamJoint, GussetWebJointWithoutFrameElementComputesNothing)
