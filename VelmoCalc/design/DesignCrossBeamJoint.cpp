@@ -20,8 +20,9 @@ namespace flange_joint
 constexpr long kMarkUpperSupport = 28, kMarkUpperGeneral = 47, kMarkLowerSupport = 29, kMarkLowerGeneral = 48;
 constexpr long kMarkAllow = 28;
 constexpr long kMarkBoltSupport = 45, kMarkBoltGeneral = 64;
-// The hole width the gusset type deducts per bolt, whatever the bolt size.
-constexpr double kGussetHole = 25.0;
+// The hole a bolt takes out of a net section: its nominal diameter + 3 mm,
+// + 4 mm from M27 on (M20 23, M22 25, M24 27), as the report writes it.
+double NetSectionHole(double dBoltDia) { return dBoltDia + (dBoltDia < 27.0 ? 3.0 : 4.0); }
 
 // The steel of the flange a joint connects: its stress is held to that
 // plate's allowable, whatever the other flange is made of.
@@ -123,8 +124,9 @@ void CDesignFlangeJoint::SetGussetType()
 	double dClearance = 0.0;
 	member_design::GetBoltValue(m_pCalcStd, m_strBoltMaterial, m_dBoltDia, m_dBoltStrength, dClearance);
 
-	// 6. Gross and net areas of the connection plates (holes 25 mm wide).
-	const double dHoles = kGussetHole * m_nBoltCols;
+	// 6. Gross and net areas of the connection plates, less one hole of
+	// this bolt per column.
+	const double dHoles = NetSectionHole(m_dBoltDia) * m_nBoltCols;
 	if (m_nFrictionPlanes == 1)
 	{
 		// One plane: the one plate set that is present (set 2 of the lower joint).
@@ -266,6 +268,8 @@ void CDesignCrossBeamJoint::SetCrossBeamJoint()
 	m_pLowerFlangeJoint->m_nJointType = nFlangeType;
 	m_pUpperFlangeJoint->m_bUpper = 1;
 	m_pLowerFlangeJoint->m_bUpper = 0;
+	m_pLeftWebJoint->m_bLeft = 1;
+	m_pRightWebJoint->m_bLeft = 0;
 	m_pLeftWebJoint->m_nJointType = pCr->m_bBracketLeft ? CDesignWebJoint::TYPE_PLATE : CDesignWebJoint::TYPE_GUSSET;
 	m_pRightWebJoint->m_nJointType = pCr->m_bBracketRight ? CDesignWebJoint::TYPE_PLATE : CDesignWebJoint::TYPE_GUSSET;
 

@@ -45,7 +45,7 @@ CDesignWebJoint::CDesignWebJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
       m_dISection(0.0), m_dMomentWeb(0.0), m_dIPlate(0.0), m_dPlateStress(0.0), m_dWebArea(0.0), m_dPlateArea(0.0),
       m_dPlateShear(0.0), m_dFta(0.0), m_dTaua(0.0), m_dCombined(0.0), m_dLowerFlangeStress(0.0), m_dSizeSum(0.0),
       m_dSizeDA(0.0), m_dRows(0.0), m_dPitch(0.0), m_dEdge(0.0), m_dPBoltStrength(0.0), m_dPBoltDia(0.0),
-      m_dPlateHeight(0.0), m_dEdgeRest(0.0), m_dCrossShear(0.0), m_nJointType(0)
+      m_dPlateHeight(0.0), m_dEdgeRest(0.0), m_dCrossShear(0.0), m_nJointType(0), m_bLeft(0)
 {
 }
 
@@ -82,9 +82,11 @@ void CDesignWebJoint::SetGussetType()
 	// A column of E pitches holds E + 1 bolts; a reinforcing plate too low
 	// for its first pitch (its count below 0) holds none, never fewer.
 	auto column = [](long nSpaces) { return nSpaces < 0 ? 0.0 : nSpaces + 1.0; };
+	// The support plate bolted at this end has its own column: tlE at the
+	// left end, trE at the right, as the plates are cut.
 	m_dBoltsUse = column(pCr->m_wE);
 	if (pCr->m_bBracketBoard)
-		m_dBoltsUse += column(pCr->m_bBracketLeft ? pCr->m_tlE : pCr->m_trE);
+		m_dBoltsUse += column(m_bLeft ? pCr->m_tlE : pCr->m_trE);
 	m_dBoltsReq = (m_dShearForce / 1000.0) / (m_dBoltStrength / 1000.0);
 }
 

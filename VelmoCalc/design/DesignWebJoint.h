@@ -100,6 +100,9 @@ public:
 	double m_dCrossShear;
 
 	long m_nJointType;
+	// 1 for the joint at the cross beam's left (start) end, 0 at its right
+	// end: the bracket support plate bolted beside the web is that end's.
+	long m_bLeft;
 
 private:
 	void SetGussetType();

@@ -92,11 +92,11 @@ TEST_F(CrossBeamJoint, GussetTypeWithTwoFrictionPlanes)
 	EXPECT_EQ(u.m_nPlateCount1, 1);
 	EXPECT_EQ(u.m_nPlateCount2, 2);
 	EXPECT_DOUBLE_EQ(u.m_dHoleDeduct, 100.0);
-	// Gross 2·100·12 + 300·12 = 6000; net 6000 - (25·2·12 + (25·2 + 100)·12) = 3600
-	// (holes 25 mm wide, also for the M24 bolt).
+	// Gross 2·100·12 + 300·12 = 6000; net 6000 - (27·2·12 + (27·2 + 100)·12) = 3504
+	// (the M24 bolt's hole is 24 + 3 = 27 mm wide, as the report deducts it).
 	EXPECT_DOUBLE_EQ(u.m_dGrossArea, 6000.0);
-	EXPECT_DOUBLE_EQ(u.m_dNetArea, 3600.0);
-	EXPECT_NEAR(u.m_dPlateStress, 378000.0 / 3600.0, 1e-9);
+	EXPECT_DOUBLE_EQ(u.m_dNetArea, 3504.0);
+	EXPECT_NEAR(u.m_dPlateStress, 378000.0 / 3504.0, 1e-9);
 
 	// Lower joint: plate sets 2 × "dW" and 1 × 2·"dM1".
 	const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
@@ -120,21 +120,42 @@ TEST_F(CrossBeamJoint, OneFrictionPlaneDoublesTheBolts)
 	EXPECT_DOUBLE_EQ(u.m_dBoltStrength, 56000.0);
 	EXPECT_NEAR(u.m_dBoltsReq, 6.75, 1e-12);
 	EXPECT_EQ(u.m_nPlateCount2, 0);
-	// One plate 300 x 12: gross 3600, net 3600 - (50 + 100)·12 = 1800.
+	// One plate 300 x 12: gross 3600, net 3600 - (2·27 + 100)·12 = 1752.
 	EXPECT_DOUBLE_EQ(u.m_dGrossArea, 3600.0);
-	EXPECT_DOUBLE_EQ(u.m_dNetArea, 1800.0);
+	EXPECT_DOUBLE_EQ(u.m_dNetArea, 1752.0);
 	// The lower joint's single plate is set 2 (set 1 holds none): 300 x 12.
 	const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
 	EXPECT_EQ(l.m_nPlateCount1, 0);
 	EXPECT_EQ(l.m_nPlateCount2, 1);
 	EXPECT_DOUBLE_EQ(l.m_dGrossArea, 3600.0);
-	EXPECT_DOUBLE_EQ(l.m_dNetArea, 1800.0);
+	EXPECT_DOUBLE_EQ(l.m_dNetArea, 1752.0);
 	// With the bracket stiffening plate the second count is 2 (width "dW").
 	pCr->m_bBracketBoard = 1;
 	CDesignCrossBeamJoint k(calc.get(), pBx);
 	EXPECT_EQ(k.m_pLowerFlangeJoint->m_nPlateCount2, 2);
 	EXPECT_DOUBLE_EQ(k.m_pLowerFlangeJoint->m_dPlateWidth2, 100.0);
 	EXPECT_DOUBLE_EQ(k.m_pLowerFlangeJoint->m_dGrossArea, 2400.0);
+}
+
+TEST_F(CrossBeamJoint, GussetNetSectionTakesTheHoleOfItsBolt)
+{
+	// One plane, one plate 300 x 12, two columns of holes and the deduction
+	// 100: net = 3600 - (2·hole + 100)·12, the hole d + 3 (d + 4 from M27).
+	SetConnection(1, 1);
+	const struct
+	{
+		const char* szSize;
+		double dHole;
+	} cases[] = {{"M20", 23.0}, {"M22", 25.0}, {"M24", 27.0}, {"M27", 31.0}};
+	for (const auto& c : cases)
+	{
+		pCr->ZzsBoltSize = c.szSize;
+		CDesignCrossBeamJoint j(calc.get(), pBx);
+		const CDesignFlangeJoint& u = *j.m_pUpperFlangeJoint;
+		const double dNet = 3600.0 - (2.0 * c.dHole + 100.0) * 12.0;
+		EXPECT_DOUBLE_EQ(u.m_dNetArea, dNet) << c.szSize;
+		EXPECT_NEAR(u.m_dPlateStress, u.m_dForce * 1000.0 / dNet, 1e-9) << c.szSize;
+	}
 }
 
 TEST_F(CrossBeamJoint, BoltMissingFromTheTableTakesTheBuiltInValue)
@@ -456,7 +477,7 @@ TEST_F(CrossBeamJoint, GussetWebJointFromTheFrameShear)
 	{
 		long bBoard, bLeft, nRightSpaces;
 		double dUse;
-	} cases[] = {{0, 0, 4, 6.0}, {1, 0, 4, 5.0 + 2.0 + 4.0}, {1, 1, 4, 5.0 + 2.0 + 3.0}, {1, 0, -1, 6.0},
+	} cases[] = {{0, 0, 4, 6.0}, {1, 0, 4, 5.0 + 2.0 + 4.0}, {1, 1, 4, 5.0 + 2.0 + 4.0}, {1, 0, -1, 6.0},
 	             {1, 0, -3, 6.0}};
 	for (const auto& c : cases)
 	{
@@ -484,6 +505,37 @@ TEST_F(CrossBeamJoint, GussetWebJointFromTheFrameShear)
 	CDesignCrossBeamJoint j(calc.get(), pBx);
 	EXPECT_NEAR(j.m_pRightWebJoint->m_dShearForce, 150000.0, 1e-6);
 	EXPECT_NEAR(j.m_pRightWebJoint->m_dBoltsReq, 150.0 / 56.0, 1e-12);
+}
+
+TEST_F(CrossBeamJoint, GussetWebJointCountsTheSupportPlateBoltsOfItsOwnEnd)
+{
+	// Web column 5 + 1 bolts; the bolted support plates hold tlE + 1 = 4 at
+	// the left end and trE + 1 = 6 at the right end.
+	CFemModelingCalc fem(&dm, calc.get());
+	ASSERT_GE((long)fem.GetElemByCrossBx(pBx), 0);
+	pCr->m_bBracketBoard = 1;
+	pCr->m_wE = 5;
+	pCr->m_tlE = 3;
+	pCr->m_trE = 5;
+	const struct
+	{
+		long bLeft, bRight;
+		double dLeftUse, dRightUse;  // 0: that end is of the plate type
+	} cases[] = {{0, 0, 10.0, 12.0}, {1, 0, 0.0, 12.0}, {0, 1, 10.0, 0.0}};
+	for (const auto& c : cases)
+	{
+		pCr->m_bBracketLeft = c.bLeft;
+		pCr->m_bBracketRight = c.bRight;
+		CDesignCrossBeamJoint j(calc.get(), pBx);
+		const CDesignWebJoint& l = *j.m_pLeftWebJoint;
+		const CDesignWebJoint& r = *j.m_pRightWebJoint;
+		EXPECT_EQ(l.m_nJointType, c.bLeft ? CDesignWebJoint::TYPE_PLATE : CDesignWebJoint::TYPE_GUSSET);
+		EXPECT_EQ(r.m_nJointType, c.bRight ? CDesignWebJoint::TYPE_PLATE : CDesignWebJoint::TYPE_GUSSET);
+		if (!c.bLeft)
+			EXPECT_DOUBLE_EQ(l.m_dBoltsUse, c.dLeftUse) << c.bLeft << c.bRight;
+		if (!c.bRight)
+			EXPECT_DOUBLE_EQ(r.m_dBoltsUse, c.dRightUse) << c.bLeft << c.bRight;
+	}
 }
 
 TEST_F(CrossBeamJoint, GussetWebJointWithoutFrameElementComputesNothing)
