@@ -45,11 +45,13 @@ long CFemModelingCalc::GetVehicleNumber() const
 	return c == '1' ? 24 : c == '2' ? 18 : 13;
 }
 
+// The row of the vehicles' own class: a vehicle named DB-13 carries the
+// DB-13 axle loads whatever the class text holds (a text of another class
+// number would otherwise give DB-13 names with DB-24 loads).
 long CFemModelingCalc::GetLiveLoadTableRow() const
 {
-	CDararIzidurApp* pBridge = GetBridge();
-	const long n = pBridge ? std::atol(pBridge->m_sBridgeGrade) - 1 : 0;
-	return n < 0 || n > 2 ? 0 : n;
+	const long N = GetVehicleNumber();
+	return N == 24 ? 0 : N == 18 ? 1 : 2;
 }
 
 namespace fem_live
