@@ -206,7 +206,7 @@ TEST(FemLoads, VehiclesByBridgeClass)
 	{
 		const char* szClass;
 		long nNumber, nRow;
-	} rows[] = {{"1 등급", 24, 0}, {"2", 18, 1}, {"0", 13, 2}, {"5", 13, 2}, {"3 등급", 13, 2}};
+	} rows[] = {{"1 등급", 24, 0}, {"2", 18, 1}, {"0", 24, 0}, {"5", 24, 0}, {"3 등급", 13, 2}, {" 1등교", 24, 0}, {"X", 24, 0}};
 	for (const auto& r : rows)
 	{
 		LoadSetup s;
