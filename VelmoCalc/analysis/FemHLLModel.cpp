@@ -6,7 +6,6 @@
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
-#include "VelmoCalc/stress/FemStressCalc.h"
 
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -319,7 +318,6 @@ void CFemHLLCalc::MakeElementDefineSectionOnGir(CFEMManage* pFEM, long nSecNum)
 	if (!pFEM || !m_pCalcStd)
 		return;
 	CFemModelingCalc calc(m_pDataManage, m_pCalcStd);
-	CFemStressCalc stress(m_pDataManage, m_pCalcStd);
 	struct Ends
 	{
 		double dStt, dEnd;
@@ -341,8 +339,11 @@ void CFemHLLCalc::MakeElementDefineSectionOnGir(CFEMManage* pFEM, long nSecNum)
 			r.dEnd = calc.GetSectionCoeffI33(2, nullptr, 1);
 		}
 		ends.push_back(r);
+		// An element of one I33 at both ends takes the section of that I33,
+		// also where its ends lie in different variable-section stretches:
+		// any other section would give the beam a stiffness it does not have.
 		const bool bSame = IsSameI33(r.dStt, r.dEnd, kSameI33);
-		if (bSame && pBxStt && pBxEnd && stress.GetByunDanStyle(pBxStt) == stress.GetByunDanStyle(pBxEnd))
+		if (bSame && pBxStt && pBxEnd)
 			if (CFrameSection* pSec = calc.GetFrameSectionByI33(pFEM, r.dStt))
 				pElem->m_szFrameSectionName = pSec->m_szName;
 		if (!bSame && pBxStt && pBxEnd && !calc.IsSameSectionBetweenTwoBx(pBxStt, pBxEnd, 2))

@@ -37,19 +37,21 @@ int CFemModelingCalc::IsLiveCombMaxLC(const CString& szName)
 	return 0;
 }
 
-long CFemModelingCalc::GetVehicleNumber() const
-{
-	CDararIzidurApp* pBridge = GetBridge();
-	const CString sz = pBridge ? pBridge->m_sBridgeGrade : CString();
-	const char c = sz.IsEmpty() ? ' ' : sz[0];
-	return c == '1' ? 24 : c == '2' ? 18 : 13;
-}
-
+// The class text read as a whole number (leading blanks skipped) picks the
+// row of the live-load table; a number outside 1 to 3 takes the first row,
+// DB-24, as the report's live-load table does.  The vehicles are named by
+// that same row, so that a vehicle never carries the loads of another class.
 long CFemModelingCalc::GetLiveLoadTableRow() const
 {
 	CDararIzidurApp* pBridge = GetBridge();
 	const long n = pBridge ? std::atol(pBridge->m_sBridgeGrade) - 1 : 0;
 	return n < 0 || n > 2 ? 0 : n;
+}
+
+long CFemModelingCalc::GetVehicleNumber() const
+{
+	static const long kNumber[3] = {24, 18, 13};
+	return kNumber[GetLiveLoadTableRow()];
 }
 
 namespace fem_live

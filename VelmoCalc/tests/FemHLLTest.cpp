@@ -3,6 +3,7 @@
 
 #include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
 #include "VelmoData/bridge/CentSeparation.h"
@@ -809,4 +810,48 @@ TEST(FemHLL, WallWindOverturnsAboutTheMiddleOfItsDepth)
 			EXPECT_NEAR(dSum, h * dF + dM, 1e-9 * std::fabs(h * dF)) << r.bL << r.bR << " " << szName.GetString();
 		}
 	}
+}
+
+// On the fixture girders the plates change at the supports, so that the
+// elements beside them run between different variable-section stretches
+// with one I33 at both ends.
+TEST(FemHLL, GirderLineElementsTakeTheSectionOfTheirI33)
+{
+	HLLSetup s(1);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	hll.RunInfluenceAnalysis();
+	CFemModelingCalc calc(s.dm.get(), s.calc.get());
+	ASSERT_EQ(s.calc->GetSizeInfluenceFemData(), s.Bridge()->GetGirdersu());
+	long nUniform = 0, nTaper = 0;
+	for (long g = 0; g < s.calc->GetSizeInfluenceFemData(); ++g)
+	{
+		CFEMManage* pFEM = s.calc->GetInfluenceFemData(g);
+		ASSERT_GE(pFEM->GetElementSize(), 2);
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+		{
+			CElement* pElem = pFEM->GetElement((WORD)e);
+			CPlateBasicIndex* a = s.calc->GetBxByJoint(pFEM->GetJoint(pElem->m_nJStt));
+			CPlateBasicIndex* b = s.calc->GetBxByJoint(pFEM->GetJoint(pElem->m_nJEnd));
+			ASSERT_TRUE(a && b);
+			calc.GetSectionCoefficient(a, 0, 0.0, 1);
+			const double dStt = calc.GetSectionCoeffI33(2, nullptr, 1) / 1.0e12;
+			calc.GetSectionCoefficient(b, 0, 0.0, -1);
+			const double dEnd = calc.GetSectionCoeffI33(2, nullptr, 1) / 1.0e12;
+			CFrameSection* pSec = pFEM->GetFrameSection(pElem->m_szFrameSectionName);
+			ASSERT_NE(pSec, nullptr) << "girder " << g << " element " << e;
+			if (std::fabs(dStt - dEnd) < 1e-7)
+			{
+				++nUniform;
+				EXPECT_FALSE(pSec->IsTaper()) << "girder " << g << " element " << e;
+				EXPECT_NEAR(pSec->m_dI33, dStt, 1e-7) << "girder " << g << " element " << e;
+				continue;
+			}
+			++nTaper;
+			ASSERT_TRUE(pSec->IsTaper()) << "girder " << g << " element " << e;
+			EXPECT_NEAR(pFEM->GetFrameSection(pSec->m_szSectionI)->m_dI33, dStt, 1e-7);
+			EXPECT_NEAR(pFEM->GetFrameSection(pSec->m_szSectionJ)->m_dI33, dEnd, 1e-7);
+		}
+	}
+	EXPECT_GT(nUniform, 0);
+	EXPECT_GT(nTaper, 0);
 }

@@ -3,6 +3,7 @@
 // vehicles, lanes and moving loads, the settlement subsets and the live
 // combinations.
 
+#include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace velmo_test;
@@ -206,7 +208,7 @@ TEST(FemLoads, VehiclesByBridgeClass)
 	{
 		const char* szClass;
 		long nNumber, nRow;
-	} rows[] = {{"1 등급", 24, 0}, {"2", 18, 1}, {"0", 13, 0}, {"5", 13, 0}, {"3 등급", 13, 2}};
+	} rows[] = {{"1 등급", 24, 0}, {"2", 18, 1}, {"0", 24, 0}, {"5", 24, 0}, {"3 등급", 13, 2}, {" 1등교", 24, 0}, {"X", 24, 0}};
 	for (const auto& r : rows)
 	{
 		LoadSetup s;
@@ -381,4 +383,54 @@ TEST(FemLoads, LiveCombinationsWithoutWalkways)
 			EXPECT_DOUBLE_EQ(p3->GetCombo("WINCAR")->m_Member[1].m_dFactor, 0.5);
 		}
 	}
+}
+
+// Without variable sections one wind model serves the whole bridge: every
+// girder element carries half the reaction at its girder's lower joint,
+// turned from the cross frame's axes into the frame's, along its length.
+TEST(FemLoads, WindFromTheWindModelReactions)
+{
+	LoadSetup s;
+	s.Make(1);
+	CCalcData* pCalc = s.Calc();
+	pCalc->m_PartTable[0].m_nSoundWall = 1;
+	pCalc->m_PartTable[0].m_dSoundWall[0] = 5000.0;
+	pCalc->m_PartTable[0].m_dSoundWall[1] = 3000.0;
+	pCalc->m_PartTable[0].m_dSoundWall[2] = 250.0;
+	hll_input::IsWindLoad(pCalc) = 1;
+	CDararIzidurApp* pBridge = s.dm->GetBridge();
+	ASSERT_FALSE(pBridge->IsByunDanInBridge());
+	{
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		hll.RunWindAnalysis();
+	}
+	ASSERT_TRUE(pCalc->IsDoneWind());
+	ASSERT_EQ(s.calc->GetSizeWindFemData(), 1);
+	ASSERT_TRUE(s.Build()) ;
+	CFEMManage* pFEM = s.Model(3);
+	CFEMManage* W = s.calc->GetWindFemData(0);
+	CFemModelingCalc fem(s.dm.get(), s.calc.get());
+	const long nG = pBridge->GetGirdersu();
+	bool bLoaded = false;
+	for (long w = 0; w < 2; ++w)
+	{
+		const long c = pFEM->GetLoadCaseIndex(W->GetLoadCaseName(w));
+		ASSERT_GE(c, 0) << W->GetLoadCaseName(w).GetString();
+		for (long e = 0; e < GirderElements(pFEM); ++e)
+		{
+			const long g = fem.GetGirderNoByElemID(e);
+			const CVector R = W->GetJoint((WORD)(nG + g + 2))->GetResultForce(w)->m_vForce;
+			CLoadForce* p = pFEM->GetElement((WORD)e)->GetLoadForce(c);
+			ASSERT_TRUE(p && p->GetTrapForceSize() == 1) << "element " << e;
+			const CLoadForceTrap* t = p->GetTrapForce(0);
+			for (const CVector& v : {t->m_vForceStt, t->m_vForceEnd})
+			{
+				EXPECT_NEAR(v.x, -0.5 * R.y, 1e-12) << "element " << e;
+				EXPECT_NEAR(v.y, 0.5 * R.x, 1e-12) << "element " << e;
+				EXPECT_NEAR(v.z, -0.5 * R.z, 1e-12) << "element " << e;
+			}
+			bLoaded = bLoaded || std::fabs(R.x) > 1e-6;
+		}
+	}
+	EXPECT_TRUE(bLoaded);
 }
