@@ -497,6 +497,35 @@ TEST_F(RimvoQueryOnFake, ReferenceBxOfTheSections)
 	EXPECT_EQ(m_deck.GetBxBySection(SECTION_CEN, 0), nullptr);
 }
 
+TEST_F(RimvoQueryOnFake, MainBarsToTheCoverAtASkewedStart)
+{
+	// Side lines at -4950 and 4950; the start skewed so that the left
+	// corner lies at 505 and the right one at 1495: the right corner leads,
+	// the cover point is 100 mm past it on the right line (1595), the left
+	// line keeps its own skew list and the right line measures nothing.
+	m_pFake->m_vAngStt = CDPoint(0.1, 1.0);
+	m_deck.m_arrCTCMainAtSlabEnd[2] = Pairs({CDPoint(2, 200)});   // lower, start
+	m_deck.m_arrCTCMainRebarSkew[2] = Pairs({CDPoint(4, 200)});   // left line, lower, start
+	m_deck.m_arrCTCMainRebarSkew[6] = Pairs({CDPoint(9, 100)});   // right line, never read here
+	struct Case
+	{
+		long nType;
+		double dLeft, dLenCTC;
+	};
+	for (const Case& c : {Case{0, 95.0, 400.0}, Case{1, 190.0, 800.0}, Case{2, 0.0, 0.0}})
+	{
+		double dLenCTC = -1.0;
+		EXPECT_DOUBLE_EQ(m_deck.GetLengthMainRebarToCover(TRUE, c.nType, FALSE, dLenCTC), c.dLeft) << c.nType;
+		EXPECT_DOUBLE_EQ(dLenCTC, c.dLenCTC) << c.nType;
+	}
+	double dKept = -1.0;
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthMainRebarToCover(TRUE, 3, FALSE, dKept), 0.0);
+	EXPECT_DOUBLE_EQ(dKept, -1.0);
+	// The end stays square.
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthMainRebarToCover(FALSE, 1, FALSE, dKept), 0.0);
+	EXPECT_DOUBLE_EQ(dKept, 0.0);
+}
+
 TEST_F(RimvoQueryOnFake, SkewAndPredicates)
 {
 	const double kPi = 3.14159265358979323846;

@@ -255,3 +255,24 @@ TEST(RimvoScheduleGuard, DistributionLapUsesTheBarrierConcrete)
 	ASSERT_GE(rows.size(), 4u);
 	EXPECT_EQ(rows[3]->m_dLengthJoint, d.m_deck.GetValueJoint(270.0, 3000.0, 16.0, 1, 5.0, 15.0, 2, 1));
 }
+
+// Every barrier bar counts as an "other" bar for the add-on rate: by kind
+// it takes the other-bar factor, by diameter the factor of its size.
+TEST(RimvoScheduleGuard, AddOnRateOfEachBarrierBar)
+{
+	GuardDeck d;
+	d.Add(1).SetMainRebarDia(0, 22.0);
+	d.m_deck.m_AddRate.m_nType = 1;
+	d.m_deck.m_AddRate.SetDataDefault();
+	std::vector<const CRebar*> rows = d.Run(0);
+	ASSERT_GE(rows.size(), 4u);
+	for (const CRebar* r : rows)
+		EXPECT_EQ(r->m_dRateAdd, 1.03) << r->m_sMark;
+	d.m_deck.m_AddRate.m_nType = 0;
+	d.m_deck.m_AddRate.SetDataDefault();
+	rows = d.Run(0);
+	ASSERT_GE(rows.size(), 4u);
+	for (const CRebar* r : rows)
+		EXPECT_EQ(r->m_dRateAdd, r->m_dDia > 19.0 ? 1.06 : 1.03) << r->m_sMark;
+	EXPECT_EQ(rows[0]->m_dRateAdd, 1.06);
+}
