@@ -438,8 +438,6 @@ TEST_F(DetailDimChains, EndHeightsAndTapersQuoteTheEndDetail)
 	}
 }
 
-// Variable-depth zones of a circular span carry their ratio; other curve
-// types carry none.
 TEST_F(DetailDimChains, APlateGirdersEndHeightIsItsDepthUnderTheLoweredTopThenTheDrop)
 {
 	// A plate girder whose top drops by C = 120 over the end detail: 1,880
@@ -504,6 +502,8 @@ TEST_F(DetailDimChains, MarksOfAVariableDepthSpanHangFromItsLowerFlangeWhereThey
 	EXPECT_NEAR(yLow, -hMid, 1e-6);
 }
 
+// Variable-depth zones of a circular span carry their ratio; other curve
+// types carry none.
 TEST_F(DetailDimChains, VariableDepthRatioOnlyOnCircularSpans)
 {
 	CVelmoDrawStd std(DM());
@@ -715,9 +715,6 @@ TEST_F(DetailDimChains, MemberTextsOfACurvedGirderStandAtItsDevelopedLength)
 	EXPECT_GT(std::fabs(static_cast<CObText*>(texts[0])->m_Pos.x - (dMid - 60000)), 100.0);
 }
 
-// The flange lists take the edges of their own flange and measure a girder
-// end from the girder's end point; the cross-beam and span lists measure the
-// outer girders at the slab edge when asked to project.
 TEST_F(DetailDimChains, ElevationChainsAndMarksOfACurvedGirderStandAtItsDevelopedLength)
 {
 	// The fixture road bent at one IP (R 200 m) over the second and third spans.
@@ -758,6 +755,9 @@ TEST_F(DetailDimChains, ElevationChainsAndMarksOfACurvedGirderStandAtItsDevelope
 	EXPECT_NEAR(xMax, xEnd, 1.0);
 }
 
+// The flange lists take the edges of their own flange and measure a girder
+// end from the girder's end point; the cross-beam and span lists measure the
+// outer girders at the slab edge when asked to project.
 TEST_F(DetailDimChains, FlangeEdgesAreThoseOfTheNamedFlangeAndOuterGirdersProjectToTheSlabEdge)
 {
 	CVelmoDrawStd std(DM());

@@ -365,10 +365,11 @@ TEST(DetFieldJoinDlg, TensionAndCompressionCopiesFollowTheStressZones)
 	}
 }
 
-// Each girder takes its own splice at the current index as the source: a
-// girder whose source flange lies in the other zone is passed over, and the
-// girders after it still get their copies.
-TEST(DetFieldJoinDlg, ZoneCopiesPassOverAGirderWhoseSourceLiesInTheOtherZone)
+// Each girder takes its own splice at the current index as the source, with
+// that girder's own stress zones: girder 1, whose zones run the other way
+// round, copies its lower flange, and the girders after it still get their
+// copies of the upper one.
+TEST(DetFieldJoinDlg, ZoneCopiesTakeEachGirdersOwnSourceAndZones)
 {
 	SpliceProject p;
 	ASSERT_GE(p.Bridge()->GetGirdersu(), 3);
