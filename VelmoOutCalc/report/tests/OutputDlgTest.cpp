@@ -81,6 +81,21 @@ protected:
 		PumpMessages();
 	}
 	CGlobarOption* Opt() { return dm.GetOwnGlobalOption(); }
+	// The member rows of the part tree (the rows without a key) are the one
+	// cross beam at pBx between girders 1 and 2.
+	void ExpectOnlyCrossBeamRow(CPlateBasicIndex* pBx)
+	{
+		std::vector<std::string> rows;
+		for (int i = 0; i < pDlg->m_Options.GetItemCount(); ++i)
+			if (pDlg->m_Options.GetItem(i).sKey.IsEmpty())
+			{
+				std::string label(pDlg->m_Options.GetItem(i).sLabel);
+				rows.push_back(label.substr(label.find_first_not_of('\t')));
+			}
+		CString s;
+		s.Format("G1-G2 C%ld", pBx->GetNumberCrossBeam() + 1);
+		EXPECT_EQ(rows, std::vector<std::string>{std::string(s)});
+	}
 	void WaitForRun()
 	{
 		QElapsedTimer t;
@@ -235,16 +250,7 @@ TEST_F(OutputDlgTest, TheTreeListsTheCheckedCrossBeamsBetweenGirders)
 	ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
 	pBx->GetSection()->GetCrossBeam()->SetSectionCheck(TRUE);
 	pDlg->FillPartTree();
-	std::vector<std::string> rows;
-	for (int i = 0; i < pDlg->m_Options.GetItemCount(); ++i)
-		if (pDlg->m_Options.GetItem(i).sKey.IsEmpty())
-		{
-			std::string label(pDlg->m_Options.GetItem(i).sLabel);
-			rows.push_back(label.substr(label.find_first_not_of('\t')));
-		}
-	CString s;
-	s.Format("G1-G2 C%ld", pBx->GetNumberCrossBeam() + 1);
-	EXPECT_EQ(rows, std::vector<std::string>{std::string(s)});
+	ExpectOnlyCrossBeamRow(pBx);
 	pDlg->OnCancel();
 }
 
@@ -282,16 +288,7 @@ TEST_F(OutputDlgTest, WithTheFrameResultsReadTheTreeListsTheGoverningCrossBeam)
 	pStd = std::make_unique<CVelmoOutCalcStd>(&dm, &calc, nullptr);
 	pDlg = pStd->GetVelmoOutputDlg();
 	ASSERT_TRUE(pDlg->Create(CVelmoOutputDlg::IDD));
-	std::vector<std::string> rows;
-	for (int i = 0; i < pDlg->m_Options.GetItemCount(); ++i)
-		if (pDlg->m_Options.GetItem(i).sKey.IsEmpty())
-		{
-			std::string label(pDlg->m_Options.GetItem(i).sLabel);
-			rows.push_back(label.substr(label.find_first_not_of('\t')));
-		}
-	CString s;
-	s.Format("G1-G2 C%ld", pGoverning->GetNumberCrossBeam() + 1);
-	EXPECT_EQ(rows, std::vector<std::string>{std::string(s)});
+	ExpectOnlyCrossBeamRow(pGoverning);
 	EXPECT_TRUE(pGoverning->GetSection()->GetCrossBeam()->IsSectionCheck());
 	pDlg->OnCancel();
 	pStd.reset();
