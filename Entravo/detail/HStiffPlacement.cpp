@@ -176,8 +176,13 @@ double CDetHStiffJewonDlg::EndGap(CPlateBasicIndex* pBx, CPlateBasicIndex* pOthe
 		if (nKind == CSection::SECDET_CROSSBEAM)
 		{
 			const CPlateCrossBeam* pCr = pSec->GetCrossBeam();
+			// The beam's top lies LH below the top of the girder it leaves
+			// and RH below the one it reaches: the last girder is reached by
+			// the beam of the girder before it.
+			BOOL bRightEnd = FALSE;
 			if (pGir->GetNumberGirder() == pBridge->GetQtyGirder() - 1 && pGir->GetNumberGirder() > 0)
 			{
+				bRightEnd = TRUE;
 				CPlateBasicIndex* pMatch = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(pGir->GetNumberGirder() - 1));
 				const CSection* pS2 = pMatch != nullptr ? pMatch->GetSection() : nullptr;
 				pCr = pS2 != nullptr ? pS2->GetCrossBeam() : nullptr;
@@ -186,10 +191,13 @@ double CDetHStiffJewonDlg::EndGap(CPlateBasicIndex* pBx, CPlateBasicIndex* pOthe
 			{
 				const double c = (pCr->m_T3 + T) / 2 + dOffset;
 				half = pCr->m_T3 / 2;
-				const double level1 = pCr->m_T1 / 2 + pCr->m_LH;
+				// T2 is the beam's upper flange, T1 its lower flange; a depth
+				// of 0 or less is a top flush with the girder's.
+				const double dTop = std::max(0.0, bRightEnd ? pCr->m_RH : pCr->m_LH);
+				const double level1 = pCr->m_T2 / 2 + dTop;
 				if (std::fabs(h - level1) < c)
 					half = std::max(half, pCr->m_uM + pCr->m_uN);
-				const double level2 = pCr->m_T2 / 2 + pCr->m_LH + pCr->m_T1 + pCr->m_H;
+				const double level2 = pCr->m_T1 / 2 + dTop + pCr->m_T2 + pCr->m_H;
 				if (std::fabs(h - level2) < c)
 					half = std::max(half, pCr->m_dM + pCr->m_dN);
 			}

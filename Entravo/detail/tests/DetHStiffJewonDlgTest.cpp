@@ -5,6 +5,7 @@
 #include "Entravo/detail/tests/StiffenerStepFixture.h"
 
 #include "Entravo/detail/HStiffOptions.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/girder/RangePress.h"
 
 #include <gtest/gtest.h>
@@ -647,4 +648,77 @@ TEST(DetHStiffJewonDlg, SymmetryOnAFortyMetreGirder)
 	p->SetGridFrame(2);
 	p->OnButtonSymmetry();
 	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+}
+
+namespace hstiff_step_test
+{
+// The first panel of girder g that starts at a cross beam and has a lower
+// row 3, after the step has been applied once.
+size_t CrossBeamPanel(StiffProject& p, long g)
+{
+	const std::vector<CPlateBasicIndex*> bx = p.Bx(g, CDetHStiffJewonDlg::kPanelEnd);
+	for (size_t k = 0; k + 1 < bx.size(); ++k)
+	{
+		const CSection* pSec = bx[k]->GetSection();
+		const CWebHStiff* h = bx[k]->GetWebHStiff();
+		if (bx[k]->IsState(BX_CROSSBEAM_VBRACING) && pSec != nullptr &&
+		    pSec->GetenDetType() == CSection::SECDET_CROSSBEAM && h != nullptr && h->m_dHeight[0][3] != 0.0)
+			return k;
+	}
+	return bx.size();
+}
+}  // namespace hstiff_step_test
+
+// A row passing the cross beam's lower flange stops clear of that flange's
+// half width; the flange levels come from the upper flange (T2) on top and
+// the lower flange (T1) below the web, and on the last girder from the
+// depth of the beam's top at its right end (RH).
+TEST(DetHStiffJewonDlg, RowsAtACrossBeamFlangeStopClearOfTheFlange)
+{
+	StiffProject p(30026);
+	const long nLast = p.Bridge()->GetQtyGirder() - 1;
+	for (long g = -1; g <= nLast; ++g)
+		p.Girder(g)->GetSangse()->m_dHStiffDetail[0] = 35.0;
+	p.pH->OnButtonApply();
+	struct Case
+	{
+		long g;
+		double T1, T2, LH, RH;
+	};
+	// First girder: flanges of very different thickness; last girder: the
+	// beam's top lies deeper at the girder it reaches from the left.
+	for (const Case& c : {Case{0, 200.0, 10.0, 100.0, 100.0}, Case{nLast, 10.0, 10.0, 100.0, 300.0}})
+	{
+		SCOPED_TRACE(c.g);
+		const size_t k = CrossBeamPanel(p, c.g);
+		const std::vector<CPlateBasicIndex*> bx = p.Bx(c.g, CDetHStiffJewonDlg::kPanelEnd);
+		ASSERT_LT(k, bx.size());
+		CPlateBasicIndex* pBx = bx[k];
+		const double h = pBx->GetWebHStiff()->GetHeightHStiffBySta(3, TRUE, pBx->GetStation());
+		CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+		if (c.g == nLast && c.g > 0)
+		{
+			CPlateBasicIndex* pMatch = pBx->GetBxMatchByCrossBeam(p.Girder(c.g - 1));
+			ASSERT_NE(pMatch, nullptr);
+			pCr = pMatch->GetSection()->GetCrossBeam();
+		}
+		ASSERT_NE(pCr, nullptr);
+		pCr->m_T1 = c.T1;
+		pCr->m_T2 = c.T2;
+		pCr->m_T3 = 10.0;
+		pCr->m_LH = c.LH;
+		pCr->m_RH = c.RH;
+		pCr->m_uM = pCr->m_uN = 0.0;
+		pCr->m_dM = 100.0;
+		pCr->m_dN = 20.0;
+		// The lower flange's middle at the row's depth.
+		const double dTop = c.g == nLast ? c.RH : c.LH;
+		pCr->m_H = h - c.T1 / 2 - dTop - c.T2;
+		p.pH->OnButtonApply();
+		const CWebHStiff* pRec = pBx->GetWebHStiff();
+		ASSERT_NE(pRec->m_dHeight[0][3], 0.0);
+		const double ay = pBx->GetAngle().y != 0.0 ? pBx->GetAngle().y : 1.0;
+		EXPECT_NEAR(p.Girder(c.g)->GetLengthDimType(pBx->GetStation(), pRec->m_dSttSta[0][3], 0.0, TRUE, 0),
+		            120.0 / ay + 35.0, 0.5);
+	}
 }
