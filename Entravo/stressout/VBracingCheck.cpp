@@ -163,7 +163,7 @@ void CPlateStressOut::StressCheckVBracingGenOutput(CStringArray& arrLines, CPlat
 			m.dT = p->m_dT1;
 			m.dArea = p->m_dArea;
 			m.dRx = p->m_dRx;
-			m.dRmin = std::min(p->m_dRu, p->m_dRv);
+			m.dRmin = p->GetLeastRadius();
 		}
 	};
 	member(0, 7, in.chord);

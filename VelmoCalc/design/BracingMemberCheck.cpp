@@ -104,8 +104,7 @@ void CBracingMemberCheck::FillJewon(CBracingJewon* p, const CSteelMaterialData* 
 	p->m_dArea = Cm2ToMm2(r->m_dArea);
 	p->m_dRx = CmToMm(r->m_dRx);
 	p->m_dRy = CmToMm(r->m_dRy);
-	const double dPrincipal = r->m_dRu < r->m_dRv ? r->m_dRu : r->m_dRv;
-	p->m_dRmin = dPrincipal != 0.0 ? CmToMm(dPrincipal) : (p->m_dRx < p->m_dRy ? p->m_dRx : p->m_dRy);
+	p->m_dRmin = CmToMm(r->GetLeastRadius());
 	p->m_dZ = (r->m_nType == CSteelMaterialData::STEELTYPE_C ? r->m_dZx : r->m_dZy) * 1000.0;
 	p->m_dLength = dLength;
 }

@@ -99,6 +99,15 @@ void CSteelMaterialData::Serialize(CArchive& ar)
 	}
 }
 
+double CSteelMaterialData::GetLeastRadius() const
+{
+	const double dAxes = m_dRx < m_dRy ? m_dRx : m_dRy;
+	if (m_nType != STEELTYPE_LSAME && m_nType != STEELTYPE_LDIFF)
+		return dAxes;
+	const double dPrincipal = m_dRu < m_dRv ? m_dRu : m_dRv;
+	return dPrincipal > 0.0 ? dPrincipal : dAxes;
+}
+
 double CSteelMaterialData::GetDimension(long nKind) const
 {
 	switch (nKind)

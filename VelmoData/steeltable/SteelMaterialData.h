@@ -30,6 +30,11 @@ class CSteelMaterialData : public CObject {
 	// A plate dimension by the member-dimension kind of the cross members:
 	// 0 H, 1 B, 2 T1, 3 T2, 4 R1, 5 R2 (mm); 0 for any other kind.
 	double GetDimension(long nKind) const;
+	// The least radius of gyration (cm) that a member's slenderness is taken
+	// with: for an angle the smaller principal radius (rv) where the row has
+	// one, otherwise, and for every section symmetric about x or y, the
+	// smaller of rx and ry.  Never the 0 of a value the type does not carry.
+	double GetLeastRadius() const;
 
 	long m_nType;
 	long m_nJewon;

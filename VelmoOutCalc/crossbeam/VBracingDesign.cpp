@@ -29,12 +29,7 @@
 
 double BracingLeastRadius(const CSteelMaterialData* p)
 {
-	if (p->m_nType == CSteelMaterialData::STEELTYPE_LSAME || p->m_nType == CSteelMaterialData::STEELTYPE_LDIFF)
-	{
-		const double g = std::min(p->m_dRu, p->m_dRv);
-		return g < 0.0 ? std::min(p->m_dRx, p->m_dRy) : g;
-	}
-	return std::min(p->m_dRx, p->m_dRy);
+	return p->GetLeastRadius();
 }
 
 namespace vbracing_design

@@ -248,8 +248,7 @@ void CXLDesignOfMold::WriteBracingSection(CPlateBasicIndex* pBx, CVBracing* pVB)
 			m[n].sText.Format("L - %.0f x %.0f x %.0f", p->m_dH, p->m_dB, p->m_dT1);
 		m[n].dArea = p->m_dArea * 100.0;
 		m[n].dR = p->m_dRx * 10.0;
-		m[n].dRmin = p->m_nType == 3 || p->m_nType == 2 ? 10.0 * std::min(p->m_dRx, p->m_dRy)
-		                                                : 10.0 * std::min(p->m_dRu, p->m_dRv);
+		m[n].dRmin = 10.0 * p->GetLeastRadius();
 	}
 	const double dLf = pVB->GetLengthFrameLine(4);
 	const long nG = pBx->GetNumberGirder();

@@ -7,6 +7,7 @@
 #include "VelmoCalc/design/DesignInverseVBracing.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/steeltable/SteelMaterial.h"
 
 #include <gtest/gtest.h>
 
@@ -668,6 +669,36 @@ TEST(SpanBracing, TheSupportBracingsHaveNoSpacingAndTheSupportCheckIsNotOffered)
 	ASSERT_EQ(arr.GetSize(), 3);
 	EXPECT_EQ(arr[0].Left(std::string("< 수직브레이싱의 설계 - 거더:1 - ").size()), CString("< 수직브레이싱의 설계 - 거더:1 - "));
 	EXPECT_EQ(arr[2], CString("현재 지원되지 않고 있습니다."));
+}
+
+// A chord of cut T or channel section has no principal radii (0 in its
+// row): its slenderness is taken with the smaller of rx and ry, never with
+// that 0, which would print l/0 = 0 and an O.K that cannot fail.
+TEST(SpanBracing, ChordOfCutTeeOrChannelTakesItsLeastAxisRadius)
+{
+	SampleProject p;
+	CPlateGirderApp* pGir = p.Bridge()->GetGirder(0);
+	CPlateBasicIndex* pFirst = pGir->GetBxOnJijum(0);
+	ASSERT_NE(pFirst, nullptr);
+	ASSERT_NE(pFirst->GetSection(), nullptr);
+	pFirst->GetSection()->SetenDetType(1);
+	CVBracing* pVr = pFirst->GetSection()->GetVBracing();
+	ASSERT_NE(pVr, nullptr);
+	CSteelMaterial* pCat = p.data.GetSteelMaterial();
+	for (long nType : {2L, 3L})
+	{
+		CSteelMaterialData row;
+		pCat->SetSteelMaterialDefault(&row, nType);
+		ASSERT_DOUBLE_EQ(row.m_dRv, 0.0);
+		pVr->SetSteelMaterialData(&row, 0);
+		CStringArray arr;
+		p.Writer(nullptr).StressCheckVBracingGenOutput(arr, pFirst);
+		const std::vector<std::string> v = LinesOf(arr);
+		CString sLine;
+		sLine.Format("                 단면2차 반경의 최소값 : γmin         %.3lf cm", std::min(row.m_dRx, row.m_dRy));
+		EXPECT_TRUE(HasEndLine(v, (LPCTSTR)sLine)) << nType << ": " << (LPCTSTR)sLine;
+		EXPECT_LT(FindLine(v, "        ℓ/γmin = 0.0"), 0) << nType;
+	}
 }
 
 TEST(GirderDeflection, FirstSpanGivesTheAllowable)

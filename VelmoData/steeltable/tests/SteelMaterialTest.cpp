@@ -181,6 +181,40 @@ TEST(SteelMaterial, SectionDefaultCarriesNothingOfTheFormerSection)
 	EXPECT_DOUBLE_EQ(row.m_dTanAlpha, 0.0);
 }
 
+TEST(SteelMaterial, LeastRadiusOfGyrationOfEverySectionType)
+{
+	// An angle buckles about its weak principal axis (rv); a channel, cut T,
+	// I or H section is symmetric about x or y and buckles about the weaker
+	// of those.  The zero that a type without principal values carries is
+	// never the answer: a slenderness l / 0 reads as no slenderness at all.
+	CSteelMaterial cat;
+	struct Case {
+		long type, index;
+		double least;
+	} cases[] = {
+		{0, 28, 1.95},  // L 100x100x10: rv
+		{1, 0, 1.61},   // L 100x75x7: rv
+		{2, 3, 2.22},   // [ 150x75x6.5x10: ry
+		{3, 0, 1.21},   // CT 50x100x6x8: rx
+		{4, 0, 1.68},   // I 125x75x5.5x9.5: ry
+		{5, 0, 2.47},   // H 100x100x6x8: ry
+	};
+	for (const Case& c : cases)
+		EXPECT_DOUBLE_EQ(cat.GetMatData(c.type, c.index)->GetLeastRadius(), c.least) << c.type;
+	// An angle row without its principal values (an older member row) falls
+	// back on the smaller of rx and ry; a channel keeping stale principal
+	// values of a former angle still takes its own axes.
+	CSteelMaterialData angle;
+	angle <<= *cat.GetMatData(1, 0);
+	angle.m_dRu = angle.m_dRv = 0.0;
+	EXPECT_DOUBLE_EQ(angle.GetLeastRadius(), 2.19);
+	CSteelMaterialData channel;
+	channel <<= *cat.GetMatData(2, 3);
+	channel.m_dRu = 3.49;
+	channel.m_dRv = 1.61;
+	EXPECT_DOUBLE_EQ(channel.GetLeastRadius(), 2.22);
+}
+
 TEST(SteelMaterial, CopyOperator)
 {
 	CSteelMaterial cat;
