@@ -1042,3 +1042,51 @@ TEST_F(CrossBeamRoutines, TheSideChainsMeasureTheWebBetweenTheFlanges)
 	EXPECT_NEAR(yMax, gMax, 1e-6);
 }
 
+
+// The bracket detail shows the right bracket when the right end is spliced,
+// else the left one; either way the view stands on the right girder's point
+// with the beam along x, so the flange edges of the bracket lie P long at
+// the bracket's distance from that point and the flange's half width aside.
+TEST_F(CrossBeamRoutines, TheBracketDetailShowsTheRightBracketUnlessOnlyTheLeftIsSpliced)
+{
+	CPlateCrossBeam* pC = Cr();
+	CPlateGirderApp* G = m_pBx->GetGirder();
+	CPlateGirderApp* GR = Bridge()->GetGirder(G->GetNumberGirder() + 1);
+	CPlateBasicIndex* pBxR = m_pBx->GetBxMatchByCrossBeam(GR, 0);
+	ASSERT_NE(pBxR, nullptr);
+	CDPoint v = pC->GetVectorPlan();
+	v = v / v.GetLength();
+	const CDPoint n(-v.y, v.x);
+	const CDPoint PL = G->GetXyGirderDis(m_pBx->GetStation(), 0.0, CDPoint(0, 1));
+	const CDPoint PR = GR->GetXyGirderDis(pBxR->GetStation(), 0.0, CDPoint(0, 1));
+	const double tw = G->GetThickFactByStation(m_pBx->GetStation(), 2, 0);
+	const double twR = GR->GetThickFactByStation(pBxR->GetStation(), 2, 0);
+	const double a = -std::atan2(v.y, v.x);
+	// Plan point to the detail's axes: from the right girder's point, turned.
+	const auto view = [&](CDPoint p) {
+		const CDPoint d = p - PR;
+		return CDPoint(d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a));
+	};
+	const auto edgeCount = [&](const CDavaro& dom, bool bLeft) {
+		const CDPoint S = bLeft ? PL + v * (tw / 2 + pC->m_P) : PR - v * (twR / 2 + pC->m_P);
+		const CDPoint Gp = bLeft ? S + v * pC->m_P : S - v * pC->m_P;
+		const double W = pC->m_uM;
+		return CountLine(Rows(dom), view(S + n * W), view(Gp + n * W), 1e-3) +
+		       CountLine(Rows(dom), view(S - n * W), view(Gp - n * W), 1e-3);
+	};
+	struct Case
+	{
+		long bLeftSplice, bRightSplice;
+		bool bShowsLeft;
+	} cases[] = {{1, 1, false}, {0, 1, false}, {1, 0, true}};
+	for (const Case& c : cases)
+	{
+		pC->m_bBracketLeft = c.bLeftSplice;
+		pC->m_bBracketRight = c.bRightSplice;
+		CDavaro dom;
+		dom.SetScaleDim(20);
+		m_pSheet->DrawCRBeamGassetSangse(&dom, m_pBx, 1);
+		EXPECT_GE(edgeCount(dom, c.bShowsLeft), 2u) << c.bLeftSplice << c.bRightSplice;
+		EXPECT_EQ(edgeCount(dom, !c.bShowsLeft), 0u) << c.bLeftSplice << c.bRightSplice;
+	}
+}
