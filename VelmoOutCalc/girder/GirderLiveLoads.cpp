@@ -25,6 +25,25 @@ namespace mold_girder_live
 // letters end at AX, so at most 14 girders and a remark fit.
 constexpr long kMaxGirders = 14;
 
+// A lane case of the load sLoad ("DB" or "DL") is named sLoad, the side
+// loaded first ('L' or 'R'), "-" and the number of loaded lanes.  Other
+// cases of the model may hold the letters too (the left railing "HANDL",
+// the left sound wall "SOUNDL") and carry no lane load.
+bool IsLaneCase(const CString& sCase, const CString& sLoad, char& cSide, long& nLoaded)
+{
+	const long n = sLoad.GetLength();
+	if (sCase.GetLength() < n + 3 || sCase.Left(n) != sLoad || sCase.GetAt((int)n + 1) != '-')
+		return false;
+	cSide = sCase.GetAt((int)n);
+	if (cSide != 'L' && cSide != 'R')
+		return false;
+	for (long i = n + 2; i < sCase.GetLength(); ++i)
+		if (sCase.GetAt((int)i) < '0' || sCase.GetAt((int)i) > '9')
+			return false;
+	nLoaded = std::atol((LPCTSTR)sCase.Mid(n + 2));
+	return nLoaded > 0;
+}
+
 CResultForce* JointResult(CFEMManage* pFEM, long nJoint, long k)
 {
 	CJoint* pJ = pFEM ? pFEM->GetJoint((WORD)nJoint) : nullptr;
@@ -99,13 +118,13 @@ void CXLDesignOfMold::WriteLiveLoads()
 		for (long k = 0; k < nCases; ++k)
 		{
 			const CString sCase = pHLL->GetLoadCaseName(k);
-			if (sCase.Find(sName) < 0)
+			char cSide = 0;
+			long nLoaded = 0;
+			if (!IsLaneCase(sCase, sName, cSide, nLoaded))
 				continue;
-			// The number of loaded lanes follows the "-"; the right side
-			// starts with its one-lane case ("DBR-10" is its tenth lane).
-			const int nDash = sCase.Find('-');
-			const long nLoaded = nDash >= 0 ? std::atol((LPCTSTR)sCase.Mid(nDash + 1)) : nLanes + 1;
-			if (sCase.Find(sName + "R-") >= 0 && nLoaded == 1)
+			// The right side starts with its one-lane case ("DBR-10" is its
+			// tenth lane).
+			if (cSide == 'R' && nLoaded == 1)
 			{
 				sideLabel("L->R", nStart, nLanes);
 				nStart += nLanes;

@@ -1258,6 +1258,38 @@ TEST_F(ModelSheetsTest, LaneTablesWithTheirFactorsTankAndCrowd)
 }
 
 
+// The railing and sound-wall cases of the left side ("HANDL", "SOUNDL")
+// hold the letters of the DL lane load but are dead loads: the DL table
+// lists its two lane cases only.
+TEST_F(ModelSheetsTest, DLTableListsLaneCasesOnlyNotTheLeftRailingOrWall)
+{
+	dm.GetCalcData()->m_nTank = 0;
+	dm.GetCalcData()->m_nTankTrailer = 0;
+	pCalc->MakeHLLFemData(1);
+	CFEMManage* pHLL = pCalc->GetHLLFemData(0);
+	const char* cases[] = {"BEFORE", "SOUNDL", "HANDL", "DBL-1", "DLL-1", "DLR-1", "DL-X", "HANDR"};
+	for (const char* c : cases)
+		pHLL->m_szLCName.Add(c);
+	for (long j = 0; j < 4; ++j)
+	{
+		CJoint* pJ = pHLL->AddJoint((unsigned short)j, j * 2.0, 0.0, 0.0);
+		for (long k = 0; k < (long)(sizeof cases / sizeof cases[0]); ++k)
+			pJ->MakeResultForce(k)->m_vForce.z = 0.1 * j + k / 100.0;
+	}
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->m_nRow = 100;
+	pMold->WriteLiveLoads();
+	const long dl = FindRow("B", "< DL 하중 >");
+	ASSERT_GT(dl, 0);
+	EXPECT_EQ(Text("B" + std::to_string(dl + 2)), "L->R");
+	EXPECT_EQ(Text("D" + std::to_string(dl + 2)), "1 차선");
+	EXPECT_EQ(Text("F" + std::to_string(dl + 2)), "0.140") << "girder 1, case DLL-1";
+	EXPECT_EQ(Text("B" + std::to_string(dl + 3)), "R->L");
+	EXPECT_EQ(Text("F" + std::to_string(dl + 3)), "0.150") << "girder 1, case DLR-1";
+	EXPECT_EQ(Text("D" + std::to_string(dl + 4)), "") << "no row for HANDL, SOUNDL or DL-X";
+	EXPECT_EQ(Count("D", "1 차선"), 3) << "DBL-1, DLL-1 and DLR-1";
+}
+
 // A side without lane cases writes no side label: the label of an empty
 // side would stand over the table header ("차 선") and the row above it.
 TEST_F(ModelSheetsTest, LaneTablesWithoutCasesOfASideKeepTheirHeader)
