@@ -238,16 +238,15 @@ void CCamberPage::DrawCamberPage(CDavaro* pPage)
 	{
 		CDPoint org(50 * s, 350 * s);
 		const long G = GetGirderCount();
+		// The tables are those of the girder whose diagram the page shows
+		// (girder 0 on the single page of the design-drawing type without
+		// all girders); with all girders on one page, every girder's.
 		std::vector<long> girders;
-		if (o.m_Camber_AllGirder && !o.m_Camber_AllGirderFull)
+		if (!o.m_Camber_AllGirderFull)
 			girders.push_back(m_nCurGirder);
 		else
-		{
-			girders.push_back(0);
-			if (o.m_Camber_AllGirderFull)
-				for (long g = 1; g < G; ++g)
-					girders.push_back(g);
-		}
+			for (long g = 0; g < std::max(1L, G); ++g)
+				girders.push_back(g);
 		m_dTableFit = TableBlockFit(girders, org.x, org.y);
 		for (long g : girders)
 			org = DrawCamberTables(&container, g, org.x, org.y);

@@ -687,3 +687,25 @@ TEST_F(GirderSheets, CamberTablesWriteNoNegativeNought)
 	EXPECT_GE(CountGirderSheetText(texts, "0.000"), 3);
 	EXPECT_GE(CountGirderSheetText(texts, "-12.500"), 2);
 }
+
+// A page per girder carries the tables of the girder its diagram and label
+// show, whichever girder-by-girder option is set.
+TEST_F(GirderSheets, EachCamberPageTabulatesTheGirderItShows)
+{
+	AddCamberNodes(1, 45);
+	m_pStd->m_Options.m_Camber_Type = 1;
+	m_pStd->m_Options.m_Camber_DivType = 1;
+	for (BOOL bAllGirder : {TRUE, FALSE})
+	{
+		m_pStd->m_Options.m_Camber_AllGirder = bAllGirder;
+		Recount();
+		ASSERT_EQ(Camber()->GetPage(), 4) << bAllGirder;
+		CDavaro* pDom = Draw(kCamberFamily, 2);
+		EXPECT_EQ(Camber()->m_nCurGirder, 1) << bAllGirder;
+		EXPECT_NE(m_pStd->GetMovePoint(PageOf(kCamberFamily, 2))->FindPart(50), nullptr) << bAllGirder;
+		EXPECT_GE(CountGirderSheetText(GirderSheetTexts(*pDom), "123.000"), 45) << bAllGirder;
+		// Girder 1 has no camber nodes: its page has no table.
+		Draw(kCamberFamily, 1);
+		EXPECT_EQ(m_pStd->GetMovePoint(PageOf(kCamberFamily, 1))->FindPart(50), nullptr) << bAllGirder;
+	}
+}
