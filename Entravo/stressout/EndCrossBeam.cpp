@@ -21,6 +21,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace stressout_end_cross_beam
@@ -174,13 +175,16 @@ void CPlateStressOut::VerStiff(CStringArray& arrLines, CCrossBeamVerStiff* pVSti
 	if (!bSpacing)
 		return;
 	arrLines.Add("       수직보강재의 간격검토");
-	if (nOption >= 0 && nOption <= 2)
+	if (nOption >= 0)
 	{
-		// The "≤" case takes a/b at its limit.
-		const PanelCase& c = kPanelCases[nOption * 2 + (v.m_dAB > kPanelCases[nOption * 2].dLimit ? 0 : 1)];
+		// The "≤" case takes a/b at its limit; three rows or more of
+		// horizontal stiffeners take the two-row case, as the design
+		// computes their panel value.
+		const long nCase = std::min(nOption, 2L);
+		const PanelCase& c = kPanelCases[nCase * 2 + (v.m_dAB > kPanelCases[nCase * 2].dLimit ? 0 : 1)];
 		Put(arrLines, c.szCase, (int)nOption);
 		arrLines.Add(c.szFormula);
-		const bool bFour = nOption == 2 && v.m_dAB <= 0.64;
+		const bool bFour = nCase == 2 && v.m_dAB <= 0.64;
 		const bool bPanelOk = !(v.m_dPanelCheck >= 1.0);
 		Put(arrLines, bFour ? "         = %.4f  %s  1.0  .... %s" : "         = %.3f  %s  1.0  .... %s", v.m_dPanelCheck,
 		    Above(!bPanelOk), Verdict(bPanelOk));

@@ -423,7 +423,9 @@ TEST(EndCrossMember, StiffenerCasesByRowsAndRatio)
 	    {1, 0.81, 0.5, "        수평보강재 1단을 사용하고  a/b ＞ 0.8", "         = 0.500  <  1.0  .... O.K"},
 	    {2, 0.64, 0.12345, "        수평보강재 2단을 사용하고  a/b ≤ 0.64", "         = 0.1235  <  1.0  .... O.K"},
 	    {2, 0.65, 0.12345, "        수평보강재 2단을 사용하고  a/b ＞ 0.64", "         = 0.123  <  1.0  .... O.K"},
-	    {3, 0.5, 0.5, nullptr, nullptr},
+	    // Three rows take the two-row case the design computes them by.
+	    {3, 0.5, 0.5, "        수평보강재 3단을 사용하고  a/b ≤ 0.64", "         = 0.5000  <  1.0  .... O.K"},
+	    {3, 0.7, 1.2, "        수평보강재 3단을 사용하고  a/b ＞ 0.64", "         = 1.200  >  1.0  .... N.G"},
 	};
 	for (const auto& c : cases)
 	{
