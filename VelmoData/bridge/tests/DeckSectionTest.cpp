@@ -409,6 +409,19 @@ TEST_F(DeckSection, BearingMovementDirections)
 	// No fixed bearing at all.
 	Girder(3)->GetShoe(1)->SetDir(1);
 	EXPECT_EQ(b->GetAngleShoeOnGirCenter(0, 0, FALSE), CDPoint(0.0, 1.0));
+
+	// G1 and G3 fixed on P1, both 3000 across from G2's line: from G2's
+	// bearing on A1 they lie equally far, and the later girder is taken.
+	Girder(0)->GetShoe(1)->SetDir(0);
+	Girder(2)->GetShoe(1)->SetDir(0);
+	const CDPoint p = b->GetXyShoe(1, 0);
+	ASSERT_NEAR((b->GetXyShoe(0, 1) - p).GetLength(), (b->GetXyShoe(2, 1) - p).GetLength(), 1e-9);
+	const CDPoint toG3 = (b->GetXyShoe(2, 1) - p).Unit();
+	// The girder line runs along x here: the result is (-y, x) of that unit.
+	r = b->GetAngleShoeOnGirCenter(1, 0, FALSE);
+	EXPECT_NEAR(r.x, -toG3.y, 1e-9);
+	EXPECT_NEAR(r.y, toG3.x, 1e-9);
+	EXPECT_GT(std::fabs(toG3.y), 0.05);
 }
 
 TEST_F(DeckSection, LongitudinalTendonStations)
