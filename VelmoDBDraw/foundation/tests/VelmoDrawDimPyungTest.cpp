@@ -212,6 +212,37 @@ TEST_F(DimPyungFixture, RoundedStiffenerGroupsKeepTheRowLength)
 	EXPECT_NEAR(dTotal, 34500.0, 1e-6);
 }
 
+TEST_F(DimPyungFixture, StationRowsStandOffTheirReferenceLine)
+{
+	CutLineGuard cut(0);
+	CVelmoDrawDimPyung dim(DM());
+	const double dSlabEdge = Bridge()->GetSlabRight()->m_dGirderCenter;
+	// Left rows hang below girder 0; right rows stand above the slab edge,
+	// or above girder 1 (line kind 0) or the last girder (line kind 1) in
+	// the bracing figure.
+	const struct
+	{
+		int bLeft;
+		long nLineKind;
+		double y0;
+	} kCases[] = {
+	    {1, -1, kFixtureGirderOffset[0]},
+	    {0, -1, RightRowBase()},
+	    {0, 0, RightRowBase() - std::fabs(dSlabEdge - kFixtureGirderOffset[1])},
+	    {0, 1, RightRowBase() - std::fabs(dSlabEdge - kFixtureGirderOffset[kFixtureGirders - 1])},
+	};
+	for (const auto& c : kCases)
+	{
+		m_dom.ClearEtt(TRUE);
+		CDoubleArray arr;
+		dim.GetDimArrayCrossBeam(BxAt(0, 25000.0), BxAt(0, 60000.0), arr, 0);
+		dim.DimBasePlan(&m_dom, BxAt(0, 25000.0), BxAt(0, 60000.0), arr, "", c.bLeft, 1, 0, c.nLineKind);
+		const double y = RowY(c.y0, 1, !c.bLeft);
+		EXPECT_NE(FindLine(m_dom, 25000.0, y, 40000.0, y, 1e-6), nullptr) << c.bLeft << " " << c.nLineKind;
+		EXPECT_NE(FindLine(m_dom, 40000.0, y, 60000.0, y, 1e-6), nullptr) << c.bLeft << " " << c.nLineKind;
+	}
+}
+
 TEST_F(DimPyungFixture, ShortSegmentsCarryTheirTextBelow)
 {
 	CutLineGuard cut(0);
