@@ -647,6 +647,47 @@ TEST(DetCrossBeamTypeDlg, SameOnAllGirdersOfATwoGirderBridgeChangesNothing)
 		EXPECT_EQ(p->m_H == 777, p == pSrc);
 }
 
+// "모든 가로보 동일적용": No changes nothing; Yes gives every other beam the
+// source's dimensions and vertical stiffener, while each keeps its own
+// moment-splice flag and base bolt spacing.
+TEST(DetCrossBeamTypeDlg, SameOnAllCrossBeamsCopiesTheStiffenerButKeepsMomentFlagAndBoltSpacing)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* pSrc = f.Beam();
+	ASSERT_NE(pSrc, nullptr);
+	ASSERT_NE(pSrc->GetVStiff(), nullptr);
+	pSrc->m_H = 777;
+	pSrc->m_bMomentSplice = 1;
+	pSrc->SetBoltSpace(95);
+	pSrc->GetVStiff()->m_dThick[0] = 31;
+	std::vector<CPlateCrossBeam*> others;
+	for (CPlateCrossBeam* p : f.AllBeams())
+		if (p != pSrc)
+		{
+			p->m_bMomentSplice = 0;
+			p->SetBoltSpace(70);
+			others.push_back(p);
+		}
+	ASSERT_FALSE(others.empty());
+
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_ALL_CROSSBEAM);
+	AfxSetMessageBoxHandler(nullptr);
+	for (CPlateCrossBeam* p : others)
+		EXPECT_NE(p->m_H, 777);
+
+	const CString sAsked = f.ClickAnsweringYes(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_ALL_CROSSBEAM);
+	EXPECT_EQ(sAsked, CString("기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까"));
+	for (CPlateCrossBeam* p : others)
+	{
+		EXPECT_EQ(p->m_H, 777);
+		ASSERT_NE(p->GetVStiff(), nullptr);
+		EXPECT_EQ(p->GetVStiff()->m_dThick[0], 31);
+		EXPECT_EQ(p->m_bMomentSplice, 0);
+		EXPECT_EQ(p->GetBoltSpace(), 70);
+	}
+}
+
 TEST(DetCrossBeamTypeDlg, DrawingTextsFocusTheirCells)
 {
 	CrossBeamStep f;
