@@ -68,16 +68,6 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	const double a = d->m_dGirderSpace / 1000.0;
 	const double dLoad = (d->m_dPaveLoad + d->m_dSlabLoad) * 1000.0;
 
-	// D: slab, girder, the left barrier (or the calculation data's height
-	// in its place) and a noise barrier of 400 mm.
-	double D = Tc + pBx->GetHeightGirderByBx(1);
-	if (pCalc && hll_input::IsSoundWall(pCalc, 0))
-		D += hll_input::SoundWallHeight(pCalc, 0);
-	else if (pCalcStd)
-		D += member_design::GuardWallHeight(pCalcStd);
-	if (pCalc && hll_input::IsRailing(pCalc, 0))
-		D += 400.0;
-
 	// 1. Title, geometry and members.
 	arrLines.Add("");
 	Put(arrLines, "    < 단부 수직브레이싱(역 V형) - 거더 : %d    STA : %.0f >", (int)pBx->GetNumberGirder() + 1,
@@ -134,7 +124,10 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	arrLines.Add("         - 풍하중 강도");
 	StressOutWindTable(arrLines, "            ");
 	arrLines.Add("         - 풍하중 강도 계산");
-	StressOutWindLoad(arrLines, d->m_dBridgeWidth, D, d->m_dBD, d->m_dWindLoadCalc, d->m_dWindLoad, " kN/m");
+	// D is the height the wind load was worked from (girder, slab, the left
+	// barrier or the calculation data's height in its place, a noise
+	// barrier of 400 mm), so that B / D and Ww follow from the printed D.
+	StressOutWindLoad(arrLines, d->m_dBridgeWidth, d->m_dBridgeHeight, d->m_dBD, d->m_dWindLoadCalc, d->m_dWindLoad, " kN/m");
 	arrLines.Add("           - 풍하중에 의한 브레이싱 1조의 작용력");
 	Put(arrLines, "             해당 지간장 L = %.3f m", d->m_dSpanLength / 1000.0);
 	Put(arrLines, "             거더수      n = %d", (int)n);

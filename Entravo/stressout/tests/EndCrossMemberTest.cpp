@@ -389,6 +389,30 @@ TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 	}
 }
 
+TEST(EndCrossMember, TheWindHeightPrintedIsTheOneTheWindLoadWasComputedWith)
+{
+	// Ww = [4.0 - 0.2 (B/D)] D is worked from the design's own height D; the
+	// sheet prints that D, so that B / D and Ww can be followed on paper.
+	SampleProject p;
+	for (const bool bInverse : {false, true})
+	{
+		CPlateBasicIndex* pBx = EndSupportBx(p, bInverse ? 1 : 0);
+		ASSERT_NE(pBx, nullptr);
+		EndDesigns designs;
+		FillEndCrossBeam(designs.end);
+		FillInverse(designs.inverse);
+		designs.inverse.m_dBridgeWidth = designs.end.m_dBridgeWidth = 12000.0;
+		designs.inverse.m_dBridgeHeight = designs.end.m_dBridgeHeight = 3000.0;
+		designs.inverse.m_dBD = designs.end.m_dBD = 4.0;
+		designs.inverse.m_dWindLoadCalc = designs.end.m_dWindLoadCalc = 9.6;
+		designs.inverse.m_dWindLoad = designs.end.m_dWindLoad = 9.6;
+		const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, bInverse);
+		const char* szKind = bInverse ? "inverted V" : "plate";
+		EXPECT_TRUE(HasEndLine(v, "           교량 높이 (D) = 3.000 m")) << szKind;
+		EXPECT_TRUE(HasEndLine(v, "           B / D = 12.000 / 3.000 = 4.000 m")) << szKind;
+	}
+}
+
 TEST(EndCrossMember, AnInvertedVDesignNotComputedSaysSoInsteadOfCheckingZeros)
 {
 	// Member design leaves every value 0 for a bracing that is not of the
