@@ -25,8 +25,6 @@ constexpr long kUpper = 0, kLower = 1, kWeb = 2;
 // of the upper flange.
 constexpr uint64_t kProtected = BX_CROSSBEAM_VBRACING | BX_STT_BENDING_UPPER | BX_END_BENDING_UPPER;
 constexpr uint64_t kPlateChange = BX_UPPERFLANGE | BX_LOWERFLANGE | BX_WEB;
-// mm per metre: the user check sections keep their distance in metres.
-constexpr double kMmPerM = 1000.0;
 
 // A missing chain segment reads as width and thickness 0.
 double Width(const CPlateBasicIndex* pBx, long nKind, BOOL bAfter)
@@ -271,26 +269,23 @@ void MergeClose(std::vector<CDanMyunProp>& L, double dMinSpace)
 }
 
 // The user's additional check sections: only their sections are
-// registered (as extra sections where the frame model has none).
+// registered (as extra sections where the frame model has none).  Each is
+// a girder index and a station in mm, as the section outline step stores it.
 void RegisterUserSections(CFemStressCalc& calc)
 {
 	CDataManage* pDM = calc.m_pDataManage;
 	CVelmoCalcStd* pCalcStd = calc.m_pCalcStd;
 	CCalcData* pCalc = pDM ? pDM->GetCalcData() : nullptr;
-	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;
 	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
-	if (!pCalc || !pFEM || !pBridge)
+	if (!pCalc || !pBridge)
 		return;
 	std::vector<CDanMyunProp> U;
 	for (long i = 0; i < pCalc->GetSizeAddCheckSection(); ++i)
 	{
-		const long nJoint = pCalc->GetAddCheckSectionJoint(i);
-		const CJoint* pJoint = nJoint >= 0 && nJoint < pFEM->GetJointSize() ? pFEM->GetJoint((WORD)nJoint) : nullptr;
-		if (!pJoint || pJoint->m_nGirder < 0 || pJoint->m_nGirder >= pBridge->GetGirdersu())
+		const long nG = pCalc->GetUserSectionGirder(i);
+		if (nG < 0 || nG >= pBridge->GetGirdersu())
 			continue;
-		CPlateGirderApp* pGir = pBridge->GetGirder(pJoint->m_nGirder);
-		const double dSta = pJoint->GetStation() + pCalc->GetAddCheckSectionDis(i) * kMmPerM;
-		if (CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta, 0))
+		if (CPlateBasicIndex* pBx = pBridge->GetGirder(nG)->GetBxByStation(pCalc->GetUserSectionStation(i), 0))
 			U.emplace_back(pCalcStd, pBx);
 	}
 	if (U.empty())

@@ -195,6 +195,28 @@ TEST_F(CheckPoints, EqualStationsCollapse)
 	EXPECT_FALSE(CFemStressCalc::IsLessStation(a, b));
 }
 
+TEST_F(CheckPoints, UserSectionsRegisterTheirOwnPlates)
+{
+	// A thicker upper flange between the girder start and the first cross
+	// member: no check point of the girder lies on it, only the user's
+	// section at the girder start (girder index and station in mm).
+	Make({10000.0, 20000.0, 110000.0}, {{9900.0, BX_UPPERFLANGE}}, 2);
+	Segment(D(), 1, 0, 0)->m_dThick = 30.0;
+	Run();
+	const size_t n0 = calc->m_vExtraDanmyun.size();
+	for (const CSectionJewon& j : calc->m_vExtraDanmyun)
+		EXPECT_NE(j.m_dFlangeTUp, 30.0);
+	// A girder that does not exist adds nothing; the user's girder 1 at
+	// 9,800 mm adds the section of its plates, once.
+	D().GetCalcData()->AddUserSection("    추가단면1", 99, 9800.0);
+	D().GetCalcData()->AddUserSection("    추가단면2", 1, 9800.0);
+	Run();
+	ASSERT_EQ(calc->m_vExtraDanmyun.size(), n0 + 1);
+	EXPECT_EQ(calc->m_vExtraDanmyun.back().m_dFlangeTUp, 30.0);
+	// The user's points do not enter the girder's check points.
+	EXPECT_EQ(Stations(*calc, 1), (std::vector<double>{10000.0, 110000.0}));
+}
+
 TEST_F(CheckPoints, GirderWithoutCrossMembers)
 {
 	Make({}, {}, 2);

@@ -594,11 +594,10 @@ TEST_F(PlateWeldReview, GirderTwoWithItsOwnPlates)
 
 	// G2's plates match no frame section: its sections are numbered after
 	// the five plain frame sections (0 to 4), in the order the check meets
-	// them.  G1 comes first and keeps frame sections; then the user check
-	// section "L/4" (joint 12 + 0.25 m, on G2 near 95,000) registers G2's
-	// deepest section as 5; G2's own points follow: 6 at its first support.
-	// The review's section numbers count from 0 as the records do: 6 is the
-	// one at G2's first support (5, met on no record stretch, has no place).
+	// them.  G1 comes first and keeps frame sections; the fixture's user
+	// check section "L/4" names girder 12, which the bridge does not have,
+	// and adds nothing; G2's own points follow: 5 at its first support.
+	// The review's section numbers count from 0 as the records do.
 	CPlateDesigCalc c(&dm, calc.get());
 	CPlateDesigCalc::CValueMap first;
 	long nFirst = -1;
@@ -619,9 +618,9 @@ TEST_F(PlateWeldReview, GirderTwoWithItsOwnPlates)
 			}
 		}
 	}
-	ASSERT_EQ(calc->GetIndexOnByundanInfo(1, 0), 6);
+	ASSERT_EQ(calc->GetIndexOnByundanInfo(1, 0), 5);
 	EXPECT_EQ(calc->m_vExtraDanmyun.size(), 4u);
-	EXPECT_EQ(nFirst, 6);
+	EXPECT_EQ(nFirst, 5);
 	ASSERT_EQ(first.GetCount(), WELD_KEYS);
 	EXPECT_NEAR(Get(first, "Smax"), 800000.0, 1e-6);
 	EXPECT_EQ(Get(first, "Tfu"), 22.0);
