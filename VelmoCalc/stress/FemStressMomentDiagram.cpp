@@ -428,27 +428,22 @@ void CFemStressCalc::OutputOfExtraSection(CDavaro* pDom, CDRect rect)
 {
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	CFEMManage* pFEM = m_pCalcStd ? m_pCalcStd->GetModelingFemData(0) : nullptr;
 	if (pDom == nullptr || pCalc == nullptr || pBridge == nullptr)
 		return;
 	CDavaro dom(pDom);
 	dom.SetTextAlignHorz(6);
 	dom.SetLineColor(6);
+	// Each user section is (title, girder, station in mm); the diagram's x
+	// origin is its girder's start.
 	for (long i = 0; i < pCalc->GetSizeAddCheckSection(); ++i)
 	{
-		const long nJoint = pCalc->GetAddCheckSectionJoint(i);
-		if (pFEM == nullptr || nJoint < 0 || nJoint >= pFEM->GetJointSize())
+		const long nG = pCalc->GetUserSectionGirder(i);
+		CPlateGirderApp* pGir = nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
+		if (pGir == nullptr)
 			continue;
-		const CJoint* pJoint = pFEM->GetJoint((WORD)nJoint);
-		if (pJoint == nullptr)
-			continue;
-		CPlateGirderApp* pGir = pBridge->GetGirder(pJoint->m_nGirder);
-		if (pGir == nullptr || pJoint->m_nGirder < 0)
-			continue;
-		const double dSta = pJoint->GetStation() + pCalc->GetAddCheckSectionDis(i) * 1000.0;
-		const double x = dSta - pGir->GetSSS(OFF_STT_GIRDER);
+		const double x = pCalc->GetUserSectionStation(i) - pGir->GetSSS(OFF_STT_GIRDER);
 		dom.LineTo(x, rect.top, x, rect.bottom);
-		dom.TextOut(x, rect.bottom + dom.Always(3.0), pCalc->m_sCheckName.GetAt((int)i));
+		dom.TextOut(x, rect.bottom + dom.Always(3.0), pCalc->GetUserSectionTitle(i));
 	}
 	*pDom << dom;
 }

@@ -214,6 +214,44 @@ TEST_F(MomentBridge, WithoutCheckPointsOrResultsTheDrawingsDrawWhatTheyHave)
 	EXPECT_EQ(dom.GetObjectList(ETT_ARC).size(), 0u);
 }
 
+// The user's additional check sections are (title, girder, station in mm):
+// each is marked across the given rectangle at its station counted from its
+// girder's start, with its title above; one on a missing girder is left out.
+TEST_F(MomentBridge, ExtraSectionsAreMarkedAtTheirGirderStations)
+{
+	Build(2, {10000.0, 35000.0, 60000.0, 85000.0, 110000.0});
+	CFemStressCalc stress(&dm, calc.get());
+	Calc()->AddUserSection("추가단면1", 0, 45000.0);
+	Calc()->AddUserSection("추가단면2", 1, 80000.0);
+	Calc()->AddUserSection("추가단면3", 99, 50000.0);
+	CDavaro dom;
+	dom.SetScaleDim(100.0);
+	stress.OutputOfExtraSection(&dom, CDRect(0, -100, 100000, 100));
+	const struct
+	{
+		const char* title;
+		long nG;
+		double dSta;
+	} want[] = {{"추가단면1", 0, 45000.0}, {"추가단면2", 1, 80000.0}};
+	std::vector<CObText*> texts = DiagramTexts(dom);
+	ASSERT_EQ(texts.size(), 2u);
+	std::vector<CDrawObject*> lines = dom.GetObjectList(ETT_LINE);
+	ASSERT_EQ(lines.size(), 2u);
+	for (size_t i = 0; i < 2; ++i)
+	{
+		SCOPED_TRACE(want[i].title);
+		const double x = want[i].dSta - dm.GetBridge()->GetGirder(want[i].nG)->GetSSS(OFF_STT_GIRDER);
+		EXPECT_EQ(texts[i]->m_sText, CString(want[i].title));
+		EXPECT_NEAR(texts[i]->m_Pos.x, x, 1e-6);
+		EXPECT_NEAR(texts[i]->m_Pos.y, 100.0 + 300.0, 1e-6);
+		const CObLine* l = static_cast<CObLine*>(lines[i]);
+		EXPECT_NEAR(l->m_SttPoint.x, x, 1e-6);
+		EXPECT_NEAR(l->m_EndPoint.x, x, 1e-6);
+		EXPECT_NEAR(std::min(l->m_SttPoint.y, l->m_EndPoint.y), -100.0, 1e-6);
+		EXPECT_NEAR(std::max(l->m_SttPoint.y, l->m_EndPoint.y), 100.0, 1e-6);
+	}
+}
+
 // Check sections whose design moments are not scaled by a stress ratio
 // (their flanges have no grade) are named under the diagram, one line per
 // reason with the sections it holds for; none when every section has its
