@@ -65,18 +65,23 @@ inline void RunTransverse(CDataManage& dm, CVelmoCalcStd& calc)
 	hll.RunCrossAnalysis();
 }
 
-// A deck cross-section of barriers 450 and walkways 1,500 wide either side
-// of an 8,100 roadway.
-inline void LayBarriersAndWalkways(CDararIzidurApp* pBridge)
+// A deck cross-section of five segments: their widths (mm) and kinds from
+// the left edge (0 roadway, 1 barrier, 2 median, 3 walkway).
+inline void LayCrossSection(CDararIzidurApp* pBridge, const double (&w)[5], const long (&t)[5])
 {
-	const double w[] = {450.0, 1500.0, 8100.0, 1500.0, 450.0};
-	const long t[] = {1, 3, 0, 3, 1};
 	pBridge->m_nQtyHDanNode = 5;
 	for (long i = 0; i < 5; ++i)
 	{
 		pBridge->SetLengthHDanByLine(i, w[i]);
 		pBridge->SetValueTypeHDan(i, 1, t[i]);
 	}
+}
+
+// A deck cross-section of barriers 450 and walkways 1,500 wide either side
+// of an 8,100 roadway.
+inline void LayBarriersAndWalkways(CDararIzidurApp* pBridge)
+{
+	LayCrossSection(pBridge, {450.0, 1500.0, 8100.0, 1500.0, 450.0}, {1, 3, 0, 3, 1});
 }
 }  // namespace velmo_test
 

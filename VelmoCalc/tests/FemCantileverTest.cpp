@@ -340,12 +340,7 @@ TEST(FemCantilever, TrucksTankAndWheelLoads)
 	const double c = hll_input::TankTrackWidth(s.Calc()) * 1000.0;
 	const double w[] = {450.0, c, 450.0, 11000.0 - c, 450.0};
 	const long t[] = {1, 0, 2, 0, 1};
-	pBridge->m_nQtyHDanNode = 5;
-	for (long i = 0; i < 5; ++i)
-	{
-		pBridge->SetLengthHDanByLine(i, w[i]);
-		pBridge->SetValueTypeHDan(i, 1, t[i]);
-	}
+	velmo_test::LayCrossSection(pBridge, w, t);
 	CFEMManage* pFEM = s.Build();
 	EXPECT_GE(pFEM->GetLoadCaseIndex("TANK-1"), 0);
 	EXPECT_EQ(pFEM->GetLoadCaseIndex("TANK-2"), -1);
@@ -758,12 +753,7 @@ TEST(FemCantilever, TrucksOfTheFirstRoadwayStayOnTheSecond)
 	// lane), barrier.
 	const double w[] = {450.0, 7000.0, 1000.0, 3450.0, 450.0};
 	const long t[] = {1, 0, 2, 0, 1};
-	pBridge->m_nQtyHDanNode = 5;
-	for (long i = 0; i < 5; ++i)
-	{
-		pBridge->SetLengthHDanByLine(i, w[i]);
-		pBridge->SetValueTypeHDan(i, 1, t[i]);
-	}
+	velmo_test::LayCrossSection(pBridge, w, t);
 	CFEMManage* pFEM = s.Build();
 	ASSERT_NE(pFEM, nullptr);
 	auto wheels = [&](const char* szCase) {

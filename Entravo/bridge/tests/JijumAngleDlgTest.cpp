@@ -4,6 +4,7 @@
 
 #include "Entravo/bridge/JijumAngleDlg.h"
 #include "Entravo/bridge/tests/WalkedBridge.h"
+#include "Entravo/bridge/tests/CurveRoad.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -184,15 +185,8 @@ TEST(JijumAngleOnACurve, LinesParallelToTheStartKeepItsDirectionInPlan)
 	CPlateGirderApp* pCR = b->GetGirder(-1);
 	CLineInfo* pLine = w.m_pStd->GetLineInfoApp()->GetLine(0);
 	const double s0 = b->m_dStationBridgeStt;
-	const double R = 300000.0, delta = 200000.0 / R;
-	const double T = R * std::tan(delta / 2.0);
-	const CDPoint ip(s0 - 50000.0 + T - pLine->GetStationBpLine(), 0.0);
-	pLine->SetQtyIp(1);
-	pLine->SetXyIp(0, ip);
-	pLine->SetRadiusIp(0, R);
-	pLine->SetXyEp(ip + CDPoint(std::cos(delta), std::sin(delta)) * 300000.0);
 	CString sMsg;
-	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	ASSERT_TRUE(entravo_test::CurveRoad(pLine, s0 - 50000.0, 300000.0, 200000.0, sMsg)) << (LPCTSTR)sMsg;
 	const long n = b->m_nQtyJigan;
 	ASSERT_GE(n, 2);
 

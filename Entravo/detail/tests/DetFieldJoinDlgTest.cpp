@@ -317,6 +317,43 @@ TEST(DetFieldJoinDlg, SameTypeWithoutAMatchOnlySaysSo)
 		GTEST_SKIP() << "the sample's splices share their plates";
 }
 
+namespace
+{
+enum class Zones
+{
+	Usual,    // upper flange in tension, lower in compression up to just past the first splice, the other way round beyond
+	Swapped,  // the zones the other way round
+	None      // no stress zones at all
+};
+
+// Girder g's stress zones of the given kind on both flanges, and its bolted
+// splices seeded: the first with 51 (upper) and 62 (lower), the others with
+// 11 and 22.
+void SetZonesAndSeed(SpliceProject& p, long g, Zones z)
+{
+	CPlateGirderApp* pGir = p.Bridge()->GetGirder(g);
+	CRangePress* pPress = pGir->GetRangePress();
+	ASSERT_NE(pPress, nullptr);
+	const double dFirst = p.pStep->SpliceBx(g, 0)->GetStation() - pGir->GetSSS(OFF_STT_GIRDER) + 100.0;
+	for (BOOL bUpper : {TRUE, FALSE})
+	{
+		pPress->MakeArray(z == Zones::None ? 0 : 2, bUpper);
+		if (z == Zones::None)
+			continue;
+		const BOOL bFirstCompress = z == Zones::Swapped ? bUpper : !bUpper;
+		pPress->GetRange(bUpper, 0)->m_bCompress = bFirstCompress;
+		pPress->GetRange(bUpper, 0)->m_dLength = dFirst;
+		pPress->GetRange(bUpper, 1)->m_bCompress = !bFirstCompress;
+		pPress->GetRange(bUpper, 1)->m_dLength = 1.0e7;
+	}
+	for (long j = 0; j < p.pStep->QtyBoltedSplice(g); ++j)
+	{
+		p.Splice(g, j)->SetuA(j == 0 ? 51.0 : 11.0);
+		p.Splice(g, j)->SetdA(j == 0 ? 62.0 : 22.0);
+	}
+}
+}  // namespace
+
 TEST(DetFieldJoinDlg, TensionAndCompressionCopiesFollowTheStressZones)
 {
 	struct Case
@@ -338,25 +375,7 @@ TEST(DetFieldJoinDlg, TensionAndCompressionCopiesFollowTheStressZones)
 		// Upper flange in tension and lower in compression up to just past
 		// the first splice, the other way round beyond it.
 		for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
-		{
-			CPlateGirderApp* pGir = p.Bridge()->GetGirder(g);
-			CRangePress* pPress = pGir->GetRangePress();
-			ASSERT_NE(pPress, nullptr);
-			const double dFirst = p.pStep->SpliceBx(g, 0)->GetStation() - pGir->GetSSS(OFF_STT_GIRDER) + 100.0;
-			for (BOOL bUpper : {TRUE, FALSE})
-			{
-				pPress->MakeArray(2, bUpper);
-				pPress->GetRange(bUpper, 0)->m_bCompress = !bUpper;
-				pPress->GetRange(bUpper, 0)->m_dLength = dFirst;
-				pPress->GetRange(bUpper, 1)->m_bCompress = bUpper;
-				pPress->GetRange(bUpper, 1)->m_dLength = 1.0e7;
-			}
-			for (long j = 0; j < p.pStep->QtyBoltedSplice(g); ++j)
-			{
-				p.Splice(g, j)->SetuA(j == 0 ? 51.0 : 11.0);
-				p.Splice(g, j)->SetdA(j == 0 ? 62.0 : 22.0);
-			}
-		}
+			SetZonesAndSeed(p, g, Zones::Usual);
 		p.pStep->SetDataInit();
 		p.Click(k.nButton);
 		EXPECT_EQ(p.Splice(0, 1)->uA, k.upperA) << k.nButton;
@@ -373,29 +392,9 @@ TEST(DetFieldJoinDlg, ZoneCopiesTakeEachGirdersOwnSourceAndZones)
 {
 	SpliceProject p;
 	ASSERT_GE(p.Bridge()->GetGirdersu(), 3);
+	// Girder 1 (index 0) has its zones the other way round.
 	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
-	{
-		CPlateGirderApp* pGir = p.Bridge()->GetGirder(g);
-		CRangePress* pPress = pGir->GetRangePress();
-		ASSERT_NE(pPress, nullptr);
-		const double dFirst = p.pStep->SpliceBx(g, 0)->GetStation() - pGir->GetSSS(OFF_STT_GIRDER) + 100.0;
-		// Girder 1 (index 0) has its zones the other way round.
-		const BOOL bSwap = g == 0;
-		for (BOOL bUpper : {TRUE, FALSE})
-		{
-			const BOOL bFirstCompress = bSwap ? bUpper : !bUpper;
-			pPress->MakeArray(2, bUpper);
-			pPress->GetRange(bUpper, 0)->m_bCompress = bFirstCompress;
-			pPress->GetRange(bUpper, 0)->m_dLength = dFirst;
-			pPress->GetRange(bUpper, 1)->m_bCompress = !bFirstCompress;
-			pPress->GetRange(bUpper, 1)->m_dLength = 1.0e7;
-		}
-		for (long j = 0; j < p.pStep->QtyBoltedSplice(g); ++j)
-		{
-			p.Splice(g, j)->SetuA(j == 0 ? 51.0 : 11.0);
-			p.Splice(g, j)->SetdA(j == 0 ? 62.0 : 22.0);
-		}
-	}
+		SetZonesAndSeed(p, g, g == 0 ? Zones::Swapped : Zones::Usual);
 	p.pStep->SetDataInit();
 	p.Click(CDetFieldJoinDlg::IDC_BUTTON_SAME_TENSION);
 	// Girder 1: its source's lower flange is the tension one; it goes onto
@@ -417,29 +416,9 @@ TEST(DetFieldJoinDlg, ZoneCopiesPassOverAGirderWithoutStressZones)
 {
 	SpliceProject p;
 	ASSERT_GE(p.Bridge()->GetGirdersu(), 3);
+	// Girder 3 (index 2) has none.
 	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
-	{
-		CPlateGirderApp* pGir = p.Bridge()->GetGirder(g);
-		CRangePress* pPress = pGir->GetRangePress();
-		ASSERT_NE(pPress, nullptr);
-		const double dFirst = p.pStep->SpliceBx(g, 0)->GetStation() - pGir->GetSSS(OFF_STT_GIRDER) + 100.0;
-		for (BOOL bUpper : {TRUE, FALSE})
-		{
-			// Girder 3 (index 2) has none.
-			pPress->MakeArray(g == 2 ? 0 : 2, bUpper);
-			if (g == 2)
-				continue;
-			pPress->GetRange(bUpper, 0)->m_bCompress = !bUpper;
-			pPress->GetRange(bUpper, 0)->m_dLength = dFirst;
-			pPress->GetRange(bUpper, 1)->m_bCompress = bUpper;
-			pPress->GetRange(bUpper, 1)->m_dLength = 1.0e7;
-		}
-		for (long j = 0; j < p.pStep->QtyBoltedSplice(g); ++j)
-		{
-			p.Splice(g, j)->SetuA(j == 0 ? 51.0 : 11.0);
-			p.Splice(g, j)->SetdA(j == 0 ? 62.0 : 22.0);
-		}
-	}
+		SetZonesAndSeed(p, g, g == 2 ? Zones::None : Zones::Usual);
 	p.pStep->SetDataInit();
 	p.Click(CDetFieldJoinDlg::IDC_BUTTON_SAME_COMPRESSION);
 	EXPECT_EQ(p.Splice(1, 1)->uA, 62.0);

@@ -2,6 +2,7 @@
 // two grids, the length texts, the distance basis, refused input, the
 // editing commands and the preview written as DXF, and what a person sees.
 #include "Entravo/layout/tests/LayoutBridge.h"
+#include "Entravo/bridge/tests/CurveRoad.h"
 
 #include "Entravo/detail/DetStudPositionDlg.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -120,15 +121,8 @@ void CurveStudRoad(StudStep& t, double R)
 {
 	CLineInfo* pLine = t.b.m_pStd->GetLineInfoApp()->GetLine(0);
 	const double s0 = t.Bridge()->GetGirder(-1)->GetSSS(OFF_STT_GIRDER);
-	const double delta = 150000.0 / R;
-	const double T = R * std::tan(delta / 2.0);
-	const CDPoint ip(s0 - 20000.0 + T - pLine->GetStationBpLine(), 0.0);
-	pLine->SetQtyIp(1);
-	pLine->SetXyIp(0, ip);
-	pLine->SetRadiusIp(0, R);
-	pLine->SetXyEp(ip + CDPoint(std::cos(delta), std::sin(delta)) * 300000.0);
 	CString sMsg;
-	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	ASSERT_TRUE(entravo_test::CurveRoad(pLine, s0 - 20000.0, R, 150000.0, sMsg)) << (LPCTSTR)sMsg;
 }
 }  // namespace stud_step_test
 using namespace stud_step_test;

@@ -4,6 +4,7 @@
 // modes, the alignment description and the calculation data.
 #include "Entravo/layout/tests/LayoutWalk.h"
 #include "Entravo/layout/tests/LayoutBridge.h"
+#include "Entravo/bridge/tests/CurveRoad.h"
 
 #include "Entravo/bridge/SectionTypeDlg.h"
 #include "Entravo/layout/CrossBeamAutoLayout.h"
@@ -441,15 +442,8 @@ TEST(CrossBeamPositionDlg, AlignmentDescriptionOnCurvedRoads)
 		WalkedBridge w;
 		CLineInfo* pLine = w.m_pStd->GetLineInfoApp()->GetLine(0);
 		const double s0 = w.Bridge()->GetGirder(-1)->GetSSS(OFF_STT_SHOE);
-		const double delta = c.dArc / c.R;
-		const double T = c.R * std::tan(delta / 2.0);
-		const CDPoint ip(s0 + c.dBc + T - pLine->GetStationBpLine(), 0.0);
-		pLine->SetQtyIp(1);
-		pLine->SetXyIp(0, ip);
-		pLine->SetRadiusIp(0, c.R);
-		pLine->SetXyEp(ip + CDPoint(std::cos(delta), std::sin(delta)) * 300000.0);
 		CString sMsg;
-		ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+		ASSERT_TRUE(entravo_test::CurveRoad(pLine, s0 + c.dBc, c.R, c.dArc, sMsg)) << (LPCTSTR)sMsg;
 		w.m_pStd->GetCrossSectionDlg()->SetDataBx();
 		w.m_pFrame->Show(30010);
 		EXPECT_EQ(w.m_pData->GetCalcData()->GetLineTypeText(), c.text) << c.dBc;
@@ -512,15 +506,8 @@ TEST(CrossBeamAutoLayout, OnACurveThePierMethodsDifferOnlyByTheReferenceDistance
 	WalkedBridge w;
 	CLineInfo* pLine = w.m_pStd->GetLineInfoApp()->GetLine(0);
 	const double s0 = w.Bridge()->GetGirder(-1)->GetSSS(OFF_STT_SHOE);
-	const double R = 300000.0, dArc = 200000.0, delta = dArc / R;
-	const double T = R * std::tan(delta / 2.0);
-	const CDPoint ip(s0 - 50000.0 + T - pLine->GetStationBpLine(), 0.0);
-	pLine->SetQtyIp(1);
-	pLine->SetXyIp(0, ip);
-	pLine->SetRadiusIp(0, R);
-	pLine->SetXyEp(ip + CDPoint(std::cos(delta), std::sin(delta)) * 300000.0);
 	CString sMsg;
-	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	ASSERT_TRUE(entravo_test::CurveRoad(pLine, s0 - 50000.0, 300000.0, 200000.0, sMsg)) << (LPCTSTR)sMsg;
 	w.m_pStd->GetCrossSectionDlg()->SetDataBx();
 	CDararIzidurApp* b = w.Bridge();
 	ASSERT_FALSE(b->GetGirder(0)->IsExtLineGirder());

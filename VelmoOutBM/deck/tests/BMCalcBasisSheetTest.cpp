@@ -22,6 +22,36 @@
 #include <string>
 #include <vector>
 
+namespace
+{
+// The calculation basis sheet written for the fixture bridge as `configure`
+// sets it up.  The book's temporary files go with it, also when an
+// assertion ends the test early.
+struct BasisBook
+{
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutBMStd> pStd;
+	CXLControl xl{0};
+	bool bOpen = false;
+
+	template <class F>
+	explicit BasisBook(F configure)
+	{
+		velmo_test::BuildBridge(dm);
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+		configure(dm);
+		pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+		bOpen = xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", "");
+		if (bOpen)
+		{
+			CStringArray used;
+			pStd->GetVelmoBMXL()->WriteSheet(&xl, 4, used);
+		}
+	}
+	~BasisBook() { CXLControl::RemoveTmpFiles(); }
+};
+}  // namespace
+
 TEST(BMCalcBasisSheet, BlocksOfTheFixtureAndTablesClearOfTheNextPicture)
 {
 	outbm_test::TestApp();
@@ -295,18 +325,14 @@ TEST(BMCalcBasisSheet, StyrofoamSideCountsNoSideFormwork)
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(c.side);
-		CDataManage dm;
-		velmo_test::BuildBridge(dm);
-		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
-		CBMOption& o = dm.GetDeckData()->m_BMOption;
-		o.m_bItem1to4[2] = 1;
-		o.m_bStyrofoam = c.bStyrofoam;
-		o.m_bStyrofoamLeft = c.bLeft;
-		auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
-		CXLControl xl(0);
-		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
-		CStringArray used;
-		pStd->GetVelmoBMXL()->WriteSheet(&xl, 4, used);
+		BasisBook book([&](CDataManage& dm) {
+			CBMOption& o = dm.GetDeckData()->m_BMOption;
+			o.m_bItem1to4[2] = 1;
+			o.m_bStyrofoam = c.bStyrofoam;
+			o.m_bStyrofoamLeft = c.bLeft;
+		});
+		ASSERT_TRUE(book.bOpen);
+		CXLControl& xl = book.xl;
 		auto rowOf = [&](const char* szCol, const char* szLabel) {
 			for (long r = 80; r < 500; ++r)
 				if (xl.GetXL((szCol + std::to_string(r)).c_str()) == szLabel)
@@ -326,7 +352,6 @@ TEST(BMCalcBasisSheet, StyrofoamSideCountsNoSideFormwork)
 		}
 		else
 			EXPECT_EQ(rFoam, 0);
-		CXLControl::RemoveTmpFiles();
 	}
 }
 
@@ -345,19 +370,15 @@ TEST(BMCalcBasisSheet, ExpansionJointThroughTheWalkwaysLeavesThemOutOfTheSum)
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(testing::Message() << c.bThroughWalkways << " " << c.nWalkways);
-		CDataManage dm;
-		velmo_test::BuildBridge(dm);
-		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
-		for (long i = 0; i < c.nWalkways; ++i)
-			dm.GetBridge()->SetValueTypeHDan(i == 0 ? 0 : 2, 1, 3);
-		CBMOption& o = dm.GetDeckData()->m_BMOption;
-		o.m_bExpJoint = 1;
-		o.m_nExpJointV1 = c.bThroughWalkways;
-		auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
-		CXLControl xl(0);
-		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
-		CStringArray used;
-		pStd->GetVelmoBMXL()->WriteSheet(&xl, 4, used);
+		BasisBook book([&](CDataManage& dm) {
+			for (long i = 0; i < c.nWalkways; ++i)
+				dm.GetBridge()->SetValueTypeHDan(i == 0 ? 0 : 2, 1, 3);
+			CBMOption& o = dm.GetDeckData()->m_BMOption;
+			o.m_bExpJoint = 1;
+			o.m_nExpJointV1 = c.bThroughWalkways;
+		});
+		ASSERT_TRUE(book.bOpen);
+		CXLControl& xl = book.xl;
 		const CXLBook* pBook = xl.GetBook();
 		const int nSheet = pBook->FindSheet("산출근거");
 		xl.Recalculate();
@@ -374,6 +395,5 @@ TEST(BMCalcBasisSheet, ExpansionJointThroughTheWalkwaysLeavesThemOutOfTheSum)
 			EXPECT_NEAR(atof(xl.GetXL(("O" + std::to_string(r)).c_str())), c.dWidth, 1e-9) << sA << " " << f;
 		}
 		EXPECT_EQ(nRows, 2);
-		CXLControl::RemoveTmpFiles();
 	}
 }
