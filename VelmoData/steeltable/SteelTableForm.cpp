@@ -7,7 +7,14 @@
 BOOL SplitSteelRowText(CStringArray& items, LPCTSTR lpszText, int nMinItems)
 {
 	items.RemoveAll();
-	if (!SplitCommaText(items, CString(lpszText), ',', CString("//"), FALSE))
+	// Blanks and tabs only align the items: a text holding nothing else
+	// before its comment is no row.
+	CString sText(lpszText);
+	const int nCut = sText.Find("//");
+	CString sBody = nCut >= 0 ? sText.Left(nCut) : sText;
+	if (sBody.Trim(" \t").IsEmpty())
+		return FALSE;
+	if (!SplitCommaText(items, sText, ',', CString("//"), FALSE))
 		return FALSE;
 	while (items.GetSize() < nMinItems)
 		items.Add(CString());

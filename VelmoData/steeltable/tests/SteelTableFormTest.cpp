@@ -25,6 +25,8 @@ TEST(SteelTableForm, SplitsRowTexts)
 		{"S27, 27.0 // comment", 0, TRUE, 2, "27.0"},
 		{"   ", 0, FALSE, 0, ""},
 		{"// only a comment", 0, FALSE, 0, ""},
+		{"\t \t", 0, FALSE, 0, ""},
+		{"\t\t// a comment after alignment tabs", 7, FALSE, 0, ""},
 		{"\tSD30 M10 ,\t150", 0, TRUE, 2, "150"},
 		{"a, b, c, d, e", 7, TRUE, 7, ""},
 	};
