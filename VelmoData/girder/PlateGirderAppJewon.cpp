@@ -895,7 +895,9 @@ double CPlateGirderApp::GetThickSolePlateJackupJewon(CPlateBasicIndex* pBx, long
 		return 0.0;
 	const double L = JackupSoleValue(this, pBx, nRow, kJackupSoleLength);
 	const double T = JackupSoleValue(this, pBx, nRow, kJackupSoleThick);
-	const double s = GetGiulFlangeUpperLower(pBx->GetStation(), 0.0, TRUE);
+	// The plate lies under the lower flange: it takes that flange's slope,
+	// not the upper flange's, which drops through an end bent zone.
+	const double s = GetGiulFlangeUpperLower(pBx->GetStation(), 0.0, FALSE);
 	return RoundUp(T + std::fabs(s) * L * 0.5, 0);
 }
 

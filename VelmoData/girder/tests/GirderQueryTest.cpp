@@ -775,6 +775,29 @@ TEST_F(CGirderQueryFixture, WebStiffenerRowsOnTheGirder)
 	}
 }
 
+// The jack-up sole plate sits under the lower flange: where the girder top
+// drops through an end bent zone the plate still follows the lower flange.
+TEST_F(CGirderQueryFixture, JackupSolePlateFollowsTheLowerFlange)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	// Bent zone 100 deep, flat to 11,000 and rising to the full depth at
+	// 12,000; a jack-up point at 11,500 on support 0.
+	double* g = Bridge()->m_dGirderEnd;
+	g[0] = 1000.0;
+	g[1] = 1000.0;
+	g[2] = 100.0;
+	CPlateBasicIndex* pBx = AddFixtureBx(pGir, 11500.0, BX_JACKUP);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_EQ(pGir->GetNumberJijumByBx(pBx), 0);
+	Bridge()->m_dJijumValue[0][0][0] = 400.0;  // length
+	Bridge()->m_dJijumValue[0][0][1] = 30.0;   // thickness at the thin end
+	const double su = pGir->GetGiulFlangeUpperLower(11500.0, 0.0, TRUE);
+	const double sl = pGir->GetGiulFlangeUpperLower(11500.0, 0.0, FALSE);
+	ASSERT_GT(std::fabs(su - sl), 0.05);
+	EXPECT_DOUBLE_EQ(pGir->GetThickSolePlateJackupJewon(pBx, 0, 0), std::ceil(30.0 + std::fabs(sl) * 400.0 * 0.5));
+	EXPECT_DOUBLE_EQ(pGir->GetThickSolePlateJackupJewon(pBx, 2, 0), 0.0);
+}
+
 TEST_F(CGirderQueryFixture, CrossBeamSlopesTaperAndLinesAcross)
 {
 	CPlateGirderApp* pGir = Girder(1);
