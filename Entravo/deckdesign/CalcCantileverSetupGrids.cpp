@@ -211,11 +211,13 @@ void CCalcCantileverSetup::SetGridTitleWalkway()
 	Check(g, 6, 2, "우측");
 	ReadOnly(g, 6, 3, "");
 	ReadOnly(g, 6, 4, "활하중");
-	// A side's walkway check can only be taken back: the transverse section
-	// decides where walkways are.
+	// The transverse section decides where walkways are: a side without one
+	// can only have its walkway taken back, and a side with one can have it
+	// switched on again after it was taken back (or after the walkway was
+	// added to the section), so that its loads are not lost to the design.
 	CCalcData* pCalc = CalcData();
 	for (int s = 0; s < 2; ++s)
-		if (pCalc == nullptr || !Walkway(pCalc, s))
+		if (pCalc == nullptr || (!Walkway(pCalc, s) && !IsExistBodo(s == 0)))
 			g.SetItemState(0, 1 + s, GVIS_READONLY);
 }
 
@@ -320,10 +322,12 @@ void CCalcCantileverSetup::SetDataSaveOption()
 	const long partOfCol[3] = {0, 2, 1};
 	for (int c = 0; c < 3; ++c)
 	{
-		// "∞" and any text that is not a number mean no curve.
+		// "∞", any text that is not a number and a radius not above 0 mean
+		// no curve, as the cell shows it: a negative radius would turn the
+		// centrifugal load (0.79 V²/R) against the curve's outside.
 		double d = 0.0;
 		const CString s = g.GetTextMatrix(4, c + 1);
-		Radius(pCalc, partOfCol[c]) = s != kInfinity && ParseWholeNumber(s, d) ? d : 0.0;
+		Radius(pCalc, partOfCol[c]) = s != kInfinity && ParseWholeNumber(s, d) && d > 0.0 ? d : 0.0;
 	}
 	for (int c = 0; c < 3; ++c)
 		ReadCell(g, 6, c + 1, pCalc->m_dCover[c], 1.0, "%.0f", TRUE);

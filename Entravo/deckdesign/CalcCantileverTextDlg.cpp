@@ -30,7 +30,9 @@ void CCalcCantileverTextDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CCalcCantileverTextDlg::HasCentralTab(CGeneralBaseStd* pStd)
 {
-	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	// The central slab's design method of the step's own project, not of a
+	// project (or report run) opened after it.
+	CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(pStd != nullptr ? pStd->GetDataManage() : nullptr);
 	const long nMethod = pOpt != nullptr ? pOpt->GetSlabCentDesignMethod() : 0;
 	if (nMethod == 0)
 		return TRUE;

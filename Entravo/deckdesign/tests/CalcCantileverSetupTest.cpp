@@ -74,10 +74,11 @@ std::vector<SetupCase> SetupCases()
 		     EXPECT_EQ(p.Option(4, 2), CString("500.000"));
 		     p.s->GetGridOption().SetTextMatrix(4, 2, "∞");
 		     p.s->GetGridOption().SetTextMatrix(4, 3, "abc");
+		     p.s->GetGridOption().SetTextMatrix(4, 1, "-300");
 		     p.s->SetDataSave();
 	     },
 	     [](SetupStep& p) {
-		     EXPECT_EQ(dr::Radius(p.Calc(), 0), 0.0);
+		     EXPECT_EQ(dr::Radius(p.Calc(), 0), 0.0) << "a typed negative radius is no curve, as the cell shows";
 		     EXPECT_EQ(dr::Radius(p.Calc(), 2), 0.0);
 		     EXPECT_EQ(dr::Radius(p.Calc(), 1), 0.0) << "a text that is no number stores no curve";
 	     }},
@@ -157,6 +158,22 @@ std::vector<SetupCase> SetupCases()
 		     EXPECT_DOUBLE_EQ(dr::CrowdV(p.Calc(), 1), 1.0);
 		     EXPECT_DOUBLE_EQ(dr::CrowdH(p.Calc(), 0), 2.5) << "one cell for both sides, saved into both";
 		     EXPECT_EQ(dr::CrowdLoad(p.Calc(), 0), 0);
+	     }},
+	    {"AWalkwayTakenBackCanBeSwitchedOnAgain", [](SetupStep& p) { RightWalkwayOnly(p.Bridge()); },
+	     [](SetupStep& p) {
+		     CGridCtrl& g = p.s->GetGridWalkway();
+		     EXPECT_FALSE(g.IsCellEditable(0, 1)) << "no walkway on the left of the section";
+		     g.SetCheck(0, 2, FALSE);
+		     p.s->OnCellChangedWalkway(0, 2);
+		     EXPECT_EQ(dr::Walkway(p.Calc(), 1), 0);
+		     ASSERT_TRUE(g.IsCellEditable(0, 2)) << "the section still has its right walkway";
+		     g.SetCheck(0, 2, TRUE);
+		     p.s->OnCellChangedWalkway(0, 2);
+		     EXPECT_TRUE(DeckProject::Messages().empty());
+	     },
+	     [](SetupStep& p) {
+		     EXPECT_EQ(dr::Walkway(p.Calc(), 0), 0);
+		     EXPECT_EQ(dr::Walkway(p.Calc(), 1), 1);
 	     }},
 	    {"CoversReachTheDeckRebarOnApply", [](SetupStep&) {},
 	     [](SetupStep& p) {

@@ -133,6 +133,23 @@ TEST(DeckTexts, TabsByCentralDesign)
 	}
 }
 
+// The tabs follow the design method of the step's own project: a project
+// opened after it (a second document, a report run) lends it nothing.
+TEST(DeckTexts, TabsFollowTheStepsOwnProject)
+{
+	DeckProject p;
+	p.Bridge()->m_dSlab[1] = 100.0;  // both cantilevers pass the empirical check
+	p.Bridge()->m_dSlab[3] = 0.0;
+	p.data.GetOwnGlobalOption()->SetSlabCentDesignMethod(0);
+	CDataManage newer;
+	ASSERT_EQ(CDataManage::GetGlobalOption(), newer.GetOwnGlobalOption());
+	newer.GetOwnGlobalOption()->SetSlabCentDesignMethod(1);
+	p.Open(30035);
+	auto* s = p.Step<CCalcCantileverTextDlg>(30035);
+	ASSERT_NE(s, nullptr);
+	EXPECT_EQ(s->GetTab().GetItemCount(), 3) << "the strength method of the own project keeps the central tab";
+}
+
 TEST(DeckTexts, StrandsShowOneTendonTextOnEveryTab)
 {
 	DeckProject p(true);
