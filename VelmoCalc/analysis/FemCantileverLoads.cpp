@@ -246,7 +246,10 @@ void CFemCantileverCalc::MakePeopleLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx,
 		const double w = pBridge->GetLengthHDanDom(pBx, i) / 1000.0;
 		if (pBridge->GetValueTypeHDan(i, 1) == 3)
 		{
-			const char* szName = i <= nNode / 2 ? "L-PEOPLE" : "R-PEOPLE";
+			// Named for the side of the slab the walkway stands on, as its
+			// weight in "WALKWAY" takes its side: the left or right crowd of
+			// the deck design and its report.
+			const char* szName = IsLeft(pBx, x + w) ? "L-PEOPLE" : "R-PEOPLE";
 			OpenCase(pFEM, nLC, szName, false);
 			AddTrapForceAtLeft(pFEM, x, x + w, -deck_record::kCrowdLoad, -deck_record::kCrowdLoad,
 			                   nLC, szName, "활하중", 1);

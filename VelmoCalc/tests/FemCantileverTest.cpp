@@ -737,6 +737,51 @@ TEST(FemCantilever, WalkwayCrowdIsTheDeckSlabCrowdLoad)
 	}
 }
 
+// A crowd case is named for the side of the slab its walkway stands on, as
+// the walkway's own weight takes its side, whatever the number of nodes on
+// either side: a walkway right of the centre is the right crowd even when
+// the left edge has no barrier node before the roadway.
+TEST(FemCantilever, TheCrowdCaseIsNamedForTheSideItsWalkwayStandsOn)
+{
+	const struct
+	{
+		std::vector<long> types;  // node types from the left edge (0 road, 1 barrier, 3 walkway)
+		std::vector<double> widths;  // fixed node widths; -1 takes the rest of the slab
+		std::vector<const char*> names;
+	} rows[] = {
+	    {{0, 1, 3, 1}, {-1, 500, 1500, 500}, {"R-PEOPLE"}},
+	    {{1, 3, 1, 0}, {500, 1500, 500, -1}, {"L-PEOPLE"}},
+	    {{3, 1, 0, 1, 3}, {1500, 500, -1, 500, 1500}, {"L-PEOPLE", "R-PEOPLE"}},
+	    {{0, 3}, {-1, 1500}, {"R-PEOPLE"}},
+	};
+	for (const auto& r : rows)
+	{
+		DeckSetup s(1);
+		CDararIzidurApp* pBridge = s.dm->GetBridge();
+		CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+		CPlateBasicIndex* pBx = deck.GetModelingPosition();
+		const long n = (long)r.types.size();
+		double dFixed = 0.0;
+		for (double w : r.widths)
+			dFixed += w > 0.0 ? w : 0.0;
+		pBridge->m_nQtyHDanNode = n;
+		for (long i = 0; i < n; ++i)
+		{
+			pBridge->SetValueTypeHDan(i, 1, r.types[i]);
+			pBridge->m_nTypeHDan[i][2] = 0;
+			pBridge->SetLengthHDanByLine(i, r.widths[i] > 0.0 ? r.widths[i] : pBridge->GetWidthSlabDom(pBx) - dFixed);
+		}
+		CFEMManage fem;
+		deck.MakeJointData(&fem, pBx);
+		deck.MakeElementData(&fem, pBx);
+		long nLC = 0;
+		deck.MakePeopleLoad(&fem, pBx, nLC);
+		ASSERT_EQ(nLC, (long)r.names.size());
+		for (long c = 0; c < nLC; ++c)
+			EXPECT_EQ(fem.GetLoadCaseName(c), CString(r.names[c])) << n << " nodes, case " << c;
+	}
+}
+
 // Two roadways with a median between: the cases of the second roadway of a
 // pass also carry every truck of the last case of the first, and the lane
 // factor of a DB case follows the trucks it carries (lane 3: 0.9); the
