@@ -99,6 +99,16 @@ long CVelmoBMXL::GetRebarTableDiaIndex(CString strDia)
 	return -1;
 }
 
+long CVelmoBMXL::GetRebarTableGrade(CString strDia)
+{
+	// Bars of 10 mm of the higher grade are offered by the deck's diameter
+	// lists and weighed on the table's "H10" row like every other bar.
+	if (strDia == "H10")
+		return 0;
+	const long nIdx = GetRebarTableDiaIndex(strDia);
+	return nIdx < 0 ? -1 : (nIdx <= 7 ? 0 : 1);
+}
+
 double CVelmoBMXL::GetRebarWeight(const CRebar* pRB, BOOL bReal) const
 {
 	const CRimvoData* pDeck = GetDeckData();
@@ -123,10 +133,10 @@ void CVelmoBMXL::AddRebarWeight(
 	if (pRB == nullptr)
 		return;
 	const CString strDia = pRB->GetStringDia();
-	const long nIdx = GetRebarTableDiaIndex(strDia);
-	if (nIdx < 0)
+	const long nGrade = GetRebarTableGrade(strDia);
+	if (nGrade < 0)
 		return;
-	m_bRebarUsed[nComponent][nIdx <= 7 ? 0 : 1] = 1;
+	m_bRebarUsed[nComponent][nGrade] = 1;
 	// Summed unrounded for every diameter and component: a weight rounded
 	// bar by bar loses up to half a kilogram a record, and the per-metre
 	// barrier bars multiply that loss by the slab length.
@@ -409,10 +419,10 @@ void CVelmoBMXL::WriteExpansionJointRebarTable(CXLControl* pXL)
 		for (int nEnd = 0; nEnd < 2; ++nEnd)
 		{
 			const CString sDia = CBMOption::GetRebarDia(pDia[nEnd], dFy);
-			const long nIdx = GetRebarTableDiaIndex(sDia);
-			if (nIdx < 0)
+			const long nGrade = GetRebarTableGrade(sDia);
+			if (nGrade < 0)
 				continue;
-			m_bRebarUsed[REBAR_EXPJOINT][nIdx <= 7 ? 0 : 1] = 1;
+			m_bRebarUsed[REBAR_EXPJOINT][nGrade] = 1;
 			mapWeight[sDia] += pQty[nEnd] * 0.001 * dLength[nEnd];
 		}
 	}

@@ -81,6 +81,10 @@ public:
 	void CollectSlabRebar(CObArray* pSource, long nType, CObArray* pList);
 	void CollectGuardFenceRebar(long nType, CObArray* pList);
 	static long GetRebarTableDiaIndex(CString strDia);
+	// The grade of a diameter text that has a row of the table: 0 the H
+	// grade (indices 0 to 7, and "H10", which has a row but no index), 1
+	// the D grade (indices 8 to 16), -1 a text without a row.
+	static long GetRebarTableGrade(CString strDia);
 	// Weight of one bar in tonnes (bReal: the real count of barrier bars).
 	double GetRebarWeight(const CRebar* pRB, BOOL bReal) const;
 	// Adds a bar to the map and sets the component's grade flag; pMapRated,

@@ -45,7 +45,7 @@ TEST(BMDeckScheduleBook, RebuiltScheduleFillsTheRebarSheetAndLibreOfficeAgrees)
 	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewon.GetSize(); ++i)
 	{
 		const CRebar* p = pDeck->m_arrRebarJewon.GetAt(i);
-		if (p->m_dDia > 0.0 && CVelmoBMXL::GetRebarTableDiaIndex(p->GetStringDia()) >= 0)
+		if (p->m_dDia > 0.0 && CVelmoBMXL::GetRebarTableGrade(p->GetStringDia()) >= 0)
 			dias[p->m_bMainRebar ? 0 : 1].insert(std::string(p->GetStringDia()));
 	}
 	ASSERT_GE(dias[0].size(), 2u);

@@ -93,12 +93,21 @@ TEST(BMRebarDiaIndex, TableOfTextsAndOthers)
 		{"D41", -1}, {"", -1}, {"h13", -1}};
 	for (const auto& c : cases)
 		EXPECT_EQ(CVelmoBMXL::GetRebarTableDiaIndex(c.text), c.index) << c.text;
+	// The grade of a text with a row of its own: "H10" has a row, no index.
+	const struct
+	{
+		const char* text;
+		long grade;
+	} grades[] = {{"H13", 0}, {"H35", 0}, {"H10", 0}, {"D10", 1}, {"D35", 1}, {"H38", -1}, {"D41", -1}, {"", -1}};
+	for (const auto& c : grades)
+		EXPECT_EQ(CVelmoBMXL::GetRebarTableGrade(c.text), c.grade) << c.text;
 }
 
 TEST_F(BMRebarSheetTest, SlabColumnHoldsItsDiametersAndEveryRowItsRate)
 {
-	// 10 bars H13 of 1 m: 0.995 kg/m x 1 m x 10 = 0.00995 t; H10 and H38
-	// have no row of their own and add nothing.
+	// 10 bars H13 of 1 m: 0.995 kg/m x 1 m x 10 = 0.00995 t; 10 bars H10 of
+	// 1 m: 0.560 x 1 x 10 = 0.0056 t on the H10 row; H38 has no row of its
+	// own and adds nothing.
 	pDeck->m_arrRebarJewon.Add(MakeBar("1", 13, 1000, 10, 0, 1));
 	pDeck->m_arrRebarJewon.Add(MakeBar("2", 10, 1000, 10, 0, 0));
 	pDeck->m_arrRebarJewon.Add(MakeBar("3", 38, 1000, 10, 0, 0));
@@ -107,8 +116,12 @@ TEST_F(BMRebarSheetTest, SlabColumnHoldsItsDiametersAndEveryRowItsRate)
 	EXPECT_EQ(Cell("C3"), "방호벽");
 	EXPECT_NEAR(Num(Cell("B19")), 0.00995, 5e-4);
 	EXPECT_EQ(Cell("B19"), "0.010");
-	for (const char* c : {"B5", "B7", "B15", "B17", "B21"})
+	EXPECT_EQ(Cell("A21"), "H10");
+	EXPECT_EQ(Cell("B21"), "0.006");
+	for (const char* c : {"B5", "B7", "B15", "B17", "B39"})
 		EXPECT_EQ(Cell(c), "") << c;
+	// The column's sum holds both: 0.00995 x 1.03 + 0.0056 x 1.03.
+	EXPECT_NEAR(Num(Cell("B41")), 0.010 + 0.006, 1e-9);
 	// Rates: 6 % above 19 mm, 3 % up to it, H rows then D rows.
 	const char* six[] = {"H6", "H8", "H10", "H12", "H14", "H24", "H26", "H28", "H30", "H32"};
 	const char* three[] = {"H16", "H18", "H20", "H22", "H34", "H36", "H38", "H40"};
