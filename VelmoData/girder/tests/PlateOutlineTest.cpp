@@ -116,6 +116,79 @@ TEST(PlatePiece, CornerCutAtArcIsCutOnceByLaterRegeneration)
 	EXPECT_EQ(r.GetObjSize(), 6);
 }
 
+// (-40,0) line, (40,0) arc of rise 20: a minor arc of radius 50 round
+// (0,-30) whose top is (0,20).
+void BuildMinorArc(CPlatePieceObject& p, int64_t kind0 = P_TYPE_LINE, int64_t kind1 = P_TYPE_ARC)
+{
+	p.AddElement(CDPoint(-40, 0), kind0);
+	p.AddElement(CDPoint(40, 0), kind1, -1, nullptr, 20.0);
+}
+
+TEST(PlatePiece, SetBackRunsAlongTheEdgeAndKeepsTheRestOfAnArcOnItsCircle)
+{
+	// Along a straight edge: exactly the distance, towards either neighbour.
+	CPlatePieceObject r(nullptr, 0);
+	BuildRect(r);
+	const CVector n = r.GetSetBackPoint(1, 0, 10.0), b = r.GetSetBackPoint(1, 1, 10.0);
+	EXPECT_NEAR(n.x, 100.0, 1e-9);
+	EXPECT_NEAR(n.y, 10.0, 1e-9);
+	EXPECT_NEAR(b.x, 90.0, 1e-9);
+	EXPECT_NEAR(b.y, 0.0, 1e-9);
+	EXPECT_EQ(n.z, 0.0);
+
+	// Along an arc: an arc length, from either end, to the top; the rest of
+	// the arc keeps radius 50, so its rise over the chord of 20 sqrt 5 is
+	// 50 - sqrt(2000).
+	const double dToTop = 50.0 * (kPi / 2.0 - std::atan2(30.0, 40.0));
+	const double dRestRise = 50.0 - std::sqrt(2000.0);
+	CPlatePieceObject a(nullptr, 0);
+	BuildMinorArc(a);
+	for (int bPrev : {0, 1})
+	{
+		SCOPED_TRACE(bPrev);
+		const CVector s = a.GetSetBackPoint(bPrev ? 1 : 0, bPrev, dToTop);
+		EXPECT_NEAR(s.x, 0.0, 1e-9);
+		EXPECT_NEAR(s.y, 20.0, 1e-9);
+		EXPECT_NEAR(s.z, dRestRise, 1e-9);
+	}
+
+	// Regenerated in place: the set-back vertex turns into a reference
+	// corner, the set-back point follows it with a face between them, and
+	// the arc that remains is stored with the rise of the remaining arc,
+	// whichever end was set back.
+	struct Case
+	{
+		int64_t kind0, kind1;
+		long nArc;  // the vertex that ends the remaining arc
+		double x0, y0, x1, y1;  // its chord
+	};
+	const Case kCases[] = {
+		{P_TYPE_LINE | P_TYPE_SETBACK_NEXT, P_TYPE_ARC, 2, 0, 20, 40, 0},
+		{P_TYPE_LINE, P_TYPE_ARC | P_TYPE_SETBACK_PREV, 2, -40, 0, 0, 20},
+	};
+	for (const Case& c : kCases)
+	{
+		SCOPED_TRACE(c.kind0);
+		CPlatePieceObject p(nullptr, 0);
+		BuildMinorArc(p, c.kind0, c.kind1);
+		p.RegenVertexEx(0.0, 0.0, dToTop);
+		ASSERT_EQ(p.GetObjSize(), 3);
+		const long nRef = c.kind0 & P_MASK_SETBACK ? 0 : 1;
+		EXPECT_EQ(p.GetPTType(nRef), P_TYPE_REFPOINT);
+		ExpectPoint(p, nRef + 1, 0, 20, (nRef == 0 ? c.kind0 : c.kind1) & ~P_MASK_SETBACK);
+		EXPECT_EQ(p.GetFaceNum(), 1);
+		EXPECT_EQ(p.GetSttFace(0), nRef);
+		EXPECT_EQ(p.GetEndFace(0), nRef + 1);
+		EXPECT_TRUE(p.IsPTType(c.nArc, P_TYPE_ARC));
+		EXPECT_NEAR(p.GetRadius(c.nArc), dRestRise, 1e-9);
+		// The remaining arc's middle lies on the circle of radius 50.
+		const CDPoint e0(c.x0, c.y0), e1(c.x1, c.y1);
+		const CDPoint u = (e1 - e0).Unit();
+		const CDPoint mid = (e0 + e1) * 0.5 + CDPoint(-u.y, u.x) * p.GetRadius(c.nArc);
+		EXPECT_NEAR(std::hypot(mid.x, mid.y + 30.0), 50.0, 1e-9);
+	}
+}
+
 TEST(PlatePiece, ChamferCornerInsertsTwoLineVertices)
 {
 	CPlatePieceObject p(nullptr, 0);
