@@ -189,6 +189,49 @@ TEST(PlatePiece, SetBackRunsAlongTheEdgeAndKeepsTheRestOfAnArcOnItsCircle)
 	}
 }
 
+// The plate area that the bill of materials takes from a regenerated
+// piece: a scallop of radius 10 cuts a quarter disc out of the corner, a
+// chamfer of 10 a triangle, a fillet of 10 the corner less a quarter disc,
+// whichever sense the outline runs in as long as its flag says so; the
+// perimeter runs round the cut.
+TEST(PlatePiece, CornerTreatmentsCutTheirAreaFromThePlate)
+{
+	struct Case
+	{
+		int64_t kind;
+		double dCut;
+		double dCorner;  // the outline's length round the corner
+	};
+	const Case kCases[] = {{P_TYPE_SCALLOP, 25.0 * kPi, 5.0 * kPi},
+	                       {P_TYPE_CHAMFER, 50.0, 10.0 * std::sqrt(2.0)},
+	                       {P_TYPE_FILLET, 100.0 - 25.0 * kPi, 5.0 * kPi},
+	                       {P_TYPE_REFPOINT | P_TYPE_SCALLOP, 25.0 * kPi, 5.0 * kPi}};
+	for (const Case& c : kCases)
+		for (bool bClockWise : {true, false})
+		{
+			SCOPED_TRACE(c.kind);
+			SCOPED_TRACE(bClockWise);
+			CPlatePieceObject p(nullptr, 0);
+			// 100 x 50 with the corner at (100, 0), run clockwise or not.
+			if (bClockWise)
+			{
+				p.AddElement(CDPoint(0, 0), P_TYPE_LINE);
+				p.AddElement(CDPoint(0, 50), P_TYPE_LINE);
+				p.AddElement(CDPoint(100, 50), P_TYPE_LINE);
+				p.AddElement(CDPoint(100, 0), c.kind, -1, nullptr, 10.0);
+			}
+			else
+			{
+				BuildRect(p, c.kind, 10.0);
+				p.SetClockWise(FALSE);
+			}
+			p.RegenVertex();
+			CVector g;
+			EXPECT_NEAR(std::fabs(p.GetAreaInfo(g, TRUE)), 5000.0 - c.dCut, 1e-6);
+			EXPECT_NEAR(p.GetLengthOutline(), 280.0 + c.dCorner, 1e-9);
+		}
+}
+
 TEST(PlatePiece, ChamferCornerInsertsTwoLineVertices)
 {
 	CPlatePieceObject p(nullptr, 0);
