@@ -850,3 +850,34 @@ TEST(PlatePieceDraw, HatchStrokesAreTheirLengthAtFortyFiveDegreesAlongTheFace)
 		EXPECT_NEAR(d.y, -len / std::sqrt(2.0), 1e-9);
 	}
 }
+
+TEST(PlatePieceDraw, SectionMarksJoinTheMarkedVerticesOfOppositeLongSides)
+{
+	// A strip 200 long and 20 wide: face 0 runs along y = 20 (vertices 0 to
+	// 2), face 2 back along y = 0 (vertices 3 to 5). The marks at x = 100 on
+	// both sides are joined across the strip, from either side; an unmarked
+	// vertex on the far side is passed over.
+	CVectorArray v;
+	for (int k = 0; k < 3; ++k)
+	{
+		v.Add(CVector(100.0 * k, 0, 0));
+		v.Add(CVector(100.0 * k, 20, 0));
+	}
+	CPlatePieceObject p(nullptr, 0);
+	p.SetApplyVectorArray(&v);
+	ASSERT_EQ(p.GetObjSize(), 6);
+	p.AddType(1, P_TYPE_SECTIONMARK);
+	p.AddType(4, P_TYPE_SECTIONMARK);
+	for (long nFace : {0L, 2L})
+	{
+		SCOPED_TRACE(nFace);
+		CDavaro dom;
+		p.DrawPieceSectionMark(&dom, nFace, nullptr);
+		const auto lines = dom.GetObjectList(ETT_LINE);
+		ASSERT_EQ(lines.size(), 1u);
+		const CObLine* l = static_cast<const CObLine*>(lines[0]);
+		EXPECT_NEAR(l->m_SttPoint.x, 100.0, 1e-9);
+		EXPECT_NEAR(l->m_EndPoint.x, 100.0, 1e-9);
+		EXPECT_NEAR(std::fabs(l->m_EndPoint.y - l->m_SttPoint.y), 20.0, 1e-9);
+	}
+}
