@@ -810,6 +810,11 @@ double CPlatePieceObject::GetLengthOutline() const
 	do
 	{
 		a = GetNextIdx(a, P_MASK_OUTLINE, 1);
+		// The search wraps to vertex 0 whatever its kind: a corner marker
+		// there is no position of the outline, and the edge that closes the
+		// outline runs from the last outline vertex to the first.
+		if (!IsPTType(a, P_MASK_OUTLINE))
+			continue;
 		const CDPoint Pa = GetPoint(a);
 		const BOOL bDraw = IsContinue(GetPrevIdx(a, P_MASK_OUTLINE, 1));
 		// An arc of no rise (a radius entered as 0) is its chord: its

@@ -881,3 +881,39 @@ TEST(PlatePieceDraw, SectionMarksJoinTheMarkedVerticesOfOppositeLongSides)
 		EXPECT_NEAR(std::fabs(l->m_EndPoint.y - l->m_SttPoint.y), 20.0, 1e-9);
 	}
 }
+
+TEST(DetailPieces, DoorPlatesAreRoundedWithTheirCornerRadius)
+{
+	// Manhole 600 x 800: a plate 740 x 940 and an opening 600 x 800, each
+	// rounded by half its width, so that their ends are half circles; the
+	// plate of an abutment door 300 x 400 is 400 x 500 with corners of 80
+	// (corner value 0). Areas and lengths as cut from the plate.
+	struct Case
+	{
+		const char* pName;
+		double w, h, r;
+	};
+	CPlateSangSeDo sd;
+	sd.m_dManholeDoor[0] = 600;
+	sd.m_dManholeDoor[1] = 800;
+	sd.m_dAbutDoor[0] = 300;
+	sd.m_dAbutDoor[1] = 400;
+	auto rounded = [](double w, double h, double r) { return w * h - (4.0 - kPi) * r * r; };
+	auto round = [](double w, double h, double r) { return 2.0 * (w + h) - 8.0 * r + 2.0 * kPi * r; };
+
+	CPlatePieceObject man(nullptr, 0);
+	sd.CreatePieceObjManholeDoorPlate(&man, nullptr);
+	ASSERT_EQ(man.GetChildCount(), 1);
+	CVector g;
+	const CPlatePieceObject& hole = *man.GetChild(0);
+	EXPECT_NEAR(const_cast<CPlatePieceObject&>(hole).GetAreaInfo(g, TRUE), -rounded(600, 800, 300), 1e-6);
+	EXPECT_NEAR(hole.GetLengthOutline(), round(600, 800, 300), 1e-6);
+	EXPECT_NEAR(man.GetAreaInfo(g, TRUE), rounded(740, 940, 370) - rounded(600, 800, 300), 1e-6);
+	man.SetUseConvData(TRUE);
+	EXPECT_NEAR(man.GetLengthOutline(), round(740, 940, 370), 1e-6);
+
+	CPlatePieceObject abut(nullptr, 0);
+	sd.CreatePieceObjAbutDoorPlate(&abut, nullptr);
+	EXPECT_NEAR(std::fabs(abut.GetAreaInfo(g, TRUE)), rounded(400, 500, 80), 1e-6);
+	EXPECT_NEAR(abut.GetLengthOutline(), round(400, 500, 80), 1e-6);
+}
