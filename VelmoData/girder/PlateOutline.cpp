@@ -549,10 +549,22 @@ void CPlatePieceObject::RegenVertexEx(double dScallopR, double dChamfer, double 
 		const int64_t t = GetPTType(i);
 		if (!(t & P_MASK_SETBACK))
 			continue;
-		const CVector S = GetSetBackPoint(i, (t & P_TYPE_SETBACK_NEXT) ? 0 : 1, dSetBack);
+		const BOOL bNext = (t & P_TYPE_SETBACK_NEXT) != 0;
+		const CVector S = GetSetBackPoint(i, bNext ? 0 : 1, dSetBack);
+		const double dOwn = GetRadius(i);
 		SetPTType(i, P_TYPE_REFPOINT);
-		CPlatePiecePoint* q = AddElement(CDPoint(S.x, S.y), t & ~P_MASK_SETBACK, i + 1, nullptr, S.z);
-		(void)q;
+		// The rise of what is left of an arc edge belongs to the vertex that
+		// ends it: the set-back point itself when it was set back towards the
+		// previous vertex, the next outline vertex when towards the next one
+		// (the set-back point then keeps the vertex's own length). Left at the
+		// old rise, the shortened arc would leave its circle.
+		AddElement(CDPoint(S.x, S.y), t & ~P_MASK_SETBACK, i + 1, nullptr, bNext ? dOwn : S.z);
+		if (bNext)
+		{
+			const long nEnd = GetNextIdx(i + 1, P_MASK_OUTLINE, 1);
+			if (nEnd != i + 1 && IsPTType(nEnd, P_TYPE_ARC))
+				Cur().ElementAt(nEnd).m_dLength = S.z;
+		}
 		SetFaceRange(i, i + 1);
 		++i;
 	}
@@ -798,6 +810,11 @@ double CPlatePieceObject::GetLengthOutline() const
 	do
 	{
 		a = GetNextIdx(a, P_MASK_OUTLINE, 1);
+		// The search wraps to vertex 0 whatever its kind: a corner marker
+		// there is no position of the outline, and the edge that closes the
+		// outline runs from the last outline vertex to the first.
+		if (!IsPTType(a, P_MASK_OUTLINE))
+			continue;
 		const CDPoint Pa = GetPoint(a);
 		const BOOL bDraw = IsContinue(GetPrevIdx(a, P_MASK_OUTLINE, 1));
 		// An arc of no rise (a radius entered as 0) is its chord: its

@@ -212,6 +212,19 @@ double CPlatePiecePointArray::GetAreaInfo(CVector& centroid, int bExact) const
 		for (long i = 0; i < GetSize(); ++i)
 			if (m_arr[i]->m_nType & P_MASK_OUTLINE)
 				outline.push_back(i);
+		// Whether an arc adds its segment to the chord polygon or cuts it
+		// out depends on the sense in which the outline runs about its
+		// normal; the list's flag declares it, but an outline built the
+		// other way round (the manhole door plates run counter-clockwise)
+		// would otherwise have its rounded corners cut out instead of added.
+		double dTurn = 0.0;
+		for (size_t k = 0; k < outline.size(); ++k)
+		{
+			const CPlatePiecePoint& A = *m_arr[outline[k]];
+			const CPlatePiecePoint& B = *m_arr[outline[(k + 1) % outline.size()]];
+			dTurn += CVector(A.x, A.y, A.z).Cross(CVector(B.x, B.y, B.z)).Dot(m_vNormal);
+		}
+		const bool bClockWise = dTurn != 0.0 ? dTurn < 0.0 : IsClockWise() != 0;
 		for (size_t k = 0; k < outline.size(); ++k)
 		{
 			const CPlatePiecePoint& E = *m_arr[outline[k]];
@@ -222,7 +235,7 @@ double CPlatePiecePointArray::GetAreaInfo(CVector& centroid, int bExact) const
 			const double h = E.m_dLength;
 			const ArcSegment seg = GetArcSegment(CVector(S.x, S.y, S.z), CVector(E.x, E.y, E.z), m_vNormal, h);
 			// A segment bulging into the piece is cut from the chord polygon.
-			const double G = (h >= 0.0) != (IsClockWise() != 0) ? -seg.dArea : seg.dArea;
+			const double G = (h >= 0.0) != bClockWise ? -seg.dArea : seg.dArea;
 			dExtra += G;
 			extraMoment += seg.centroid * G;
 		}

@@ -149,6 +149,59 @@ TEST(PlateSplice, ArchiveRoundTripAndUnchangedSetter)
 	EXPECT_FALSE(a == b);
 }
 
+// Records written before the web splice arrangement was stored: version 0
+// has no second shear-plate bolt length, versions 0 and 1 no extra shear
+// rows, and a record with moment plates is read as moment plates with a
+// shear plate. A newer version number is read like version 2.
+TEST(PlateSplice, OlderAndNewerRecordsKeepTheirFieldsInPlace)
+{
+	struct Case
+	{
+		int nVersion;
+		double dMomentT;
+		long nWebTypeBefore;
+		long nWebTypeAfter;
+	};
+	const Case kCases[] = {{0, 12.0, 0, 1}, {0, 0.0, 0, 0}, {1, 12.0, 0, 1}, {1, 0.0, 2, 2}, {3, 12.0, 0, 2}};
+	for (const Case& c : kCases)
+	{
+		SCOPED_TRACE(c.nVersion);
+		SCOPED_TRACE(c.dMomentT);
+		const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) {
+			ar << 0 << DWORD(0);  // Bx-object part
+			ar << c.nVersion;
+			ar << 40.0 << long(3) << 75.0 << 90.0 << 1.0 << 2.0 << 14.0 << 85.0 << 41.0;   // u group, dA
+			ar << long(4) << 76.0 << 91.0 << 3.0 << 4.0 << 15.0 << 86.0 << 42.0;           // d group, mA
+			ar << long(2) << 77.0 << 107.0 << 60.0 << c.dMomentT << 87.0 << long(1) << 80.0 << 200.0;
+			ar << 43.0 << long(1) << 78.0 << 92.0 << 10.0 << 88.0 << long(5) << 95.0;  // s group
+			if (c.nVersion > 1)
+				ar << long(1) << 89.0;
+			ar << 500.0 << 22.0 << CString("M24");
+			ar << long(6) << 100.0 << 150.0 << long(7) << 110.0 << 160.0 << 310.0 << 320.0 << 330.0 << 25.0;
+			if (c.nVersion > 0)
+				ar << 99.0;
+			if (c.nVersion > 1)
+				ar << long(2);
+			ar << 0 << 1;  // type number, bolted
+		});
+		CPlateSplice s;
+		s.m_nWebType = c.nWebTypeBefore;
+		LoadBytes(bytes, [&](CArchive& ar) { s.Serialize(ar); });
+		EXPECT_EQ(s.m_nWebType, c.nWebTypeAfter);
+		EXPECT_EQ(s.sE, 5);
+		EXPECT_DOUBLE_EQ(s.sF, 95.0);
+		EXPECT_EQ(s.sE1, c.nVersion > 1 ? 1 : 0);
+		EXPECT_DOUBLE_EQ(s.sF1, c.nVersion > 1 ? 89.0 : 0.0);
+		EXPECT_DOUBLE_EQ(s.sW, 500.0);
+		EXPECT_EQ(CString(s.GetZzsBoltSize()), CString("M24"));
+		EXPECT_EQ(s.dE, 7);
+		EXPECT_DOUBLE_EQ(s.mWidth, 330.0);
+		EXPECT_DOUBLE_EQ(s.mG, 25.0);
+		EXPECT_DOUBLE_EQ(s.sL1, c.nVersion > 0 ? 99.0 : 0.0);
+		EXPECT_EQ(s.m_bSpliceBolt, 1);
+	}
+}
+
 TEST(PlateSplice, NumberChangeMarksTheSpliceLikeItsValues)
 {
 	CPlateSplice s;

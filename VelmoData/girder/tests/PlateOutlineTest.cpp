@@ -116,6 +116,122 @@ TEST(PlatePiece, CornerCutAtArcIsCutOnceByLaterRegeneration)
 	EXPECT_EQ(r.GetObjSize(), 6);
 }
 
+// (-40,0) line, (40,0) arc of rise 20: a minor arc of radius 50 round
+// (0,-30) whose top is (0,20).
+void BuildMinorArc(CPlatePieceObject& p, int64_t kind0 = P_TYPE_LINE, int64_t kind1 = P_TYPE_ARC)
+{
+	p.AddElement(CDPoint(-40, 0), kind0);
+	p.AddElement(CDPoint(40, 0), kind1, -1, nullptr, 20.0);
+}
+
+TEST(PlatePiece, SetBackRunsAlongTheEdgeAndKeepsTheRestOfAnArcOnItsCircle)
+{
+	// Along a straight edge: exactly the distance, towards either neighbour.
+	CPlatePieceObject r(nullptr, 0);
+	BuildRect(r);
+	const CVector n = r.GetSetBackPoint(1, 0, 10.0), b = r.GetSetBackPoint(1, 1, 10.0);
+	EXPECT_NEAR(n.x, 100.0, 1e-9);
+	EXPECT_NEAR(n.y, 10.0, 1e-9);
+	EXPECT_NEAR(b.x, 90.0, 1e-9);
+	EXPECT_NEAR(b.y, 0.0, 1e-9);
+	EXPECT_EQ(n.z, 0.0);
+
+	// Along an arc: an arc length, from either end, to the top; the rest of
+	// the arc keeps radius 50, so its rise over the chord of 20 sqrt 5 is
+	// 50 - sqrt(2000).
+	const double dToTop = 50.0 * (kPi / 2.0 - std::atan2(30.0, 40.0));
+	const double dRestRise = 50.0 - std::sqrt(2000.0);
+	CPlatePieceObject a(nullptr, 0);
+	BuildMinorArc(a);
+	for (int bPrev : {0, 1})
+	{
+		SCOPED_TRACE(bPrev);
+		const CVector s = a.GetSetBackPoint(bPrev ? 1 : 0, bPrev, dToTop);
+		EXPECT_NEAR(s.x, 0.0, 1e-9);
+		EXPECT_NEAR(s.y, 20.0, 1e-9);
+		EXPECT_NEAR(s.z, dRestRise, 1e-9);
+	}
+
+	// Regenerated in place: the set-back vertex turns into a reference
+	// corner, the set-back point follows it with a face between them, and
+	// the arc that remains is stored with the rise of the remaining arc,
+	// whichever end was set back.
+	struct Case
+	{
+		int64_t kind0, kind1;
+		long nArc;  // the vertex that ends the remaining arc
+		double x0, y0, x1, y1;  // its chord
+	};
+	const Case kCases[] = {
+		{P_TYPE_LINE | P_TYPE_SETBACK_NEXT, P_TYPE_ARC, 2, 0, 20, 40, 0},
+		{P_TYPE_LINE, P_TYPE_ARC | P_TYPE_SETBACK_PREV, 2, -40, 0, 0, 20},
+	};
+	for (const Case& c : kCases)
+	{
+		SCOPED_TRACE(c.kind0);
+		CPlatePieceObject p(nullptr, 0);
+		BuildMinorArc(p, c.kind0, c.kind1);
+		p.RegenVertexEx(0.0, 0.0, dToTop);
+		ASSERT_EQ(p.GetObjSize(), 3);
+		const long nRef = c.kind0 & P_MASK_SETBACK ? 0 : 1;
+		EXPECT_EQ(p.GetPTType(nRef), P_TYPE_REFPOINT);
+		ExpectPoint(p, nRef + 1, 0, 20, (nRef == 0 ? c.kind0 : c.kind1) & ~P_MASK_SETBACK);
+		EXPECT_EQ(p.GetFaceNum(), 1);
+		EXPECT_EQ(p.GetSttFace(0), nRef);
+		EXPECT_EQ(p.GetEndFace(0), nRef + 1);
+		EXPECT_TRUE(p.IsPTType(c.nArc, P_TYPE_ARC));
+		EXPECT_NEAR(p.GetRadius(c.nArc), dRestRise, 1e-9);
+		// The remaining arc's middle lies on the circle of radius 50.
+		const CDPoint e0(c.x0, c.y0), e1(c.x1, c.y1);
+		const CDPoint u = (e1 - e0).Unit();
+		const CDPoint mid = (e0 + e1) * 0.5 + CDPoint(-u.y, u.x) * p.GetRadius(c.nArc);
+		EXPECT_NEAR(std::hypot(mid.x, mid.y + 30.0), 50.0, 1e-9);
+	}
+}
+
+// The plate area that the bill of materials takes from a regenerated
+// piece: a scallop of radius 10 cuts a quarter disc out of the corner, a
+// chamfer of 10 a triangle, a fillet of 10 the corner less a quarter disc,
+// whichever sense the outline runs in as long as its flag says so; the
+// perimeter runs round the cut.
+TEST(PlatePiece, CornerTreatmentsCutTheirAreaFromThePlate)
+{
+	struct Case
+	{
+		int64_t kind;
+		double dCut;
+		double dCorner;  // the outline's length round the corner
+	};
+	const Case kCases[] = {{P_TYPE_SCALLOP, 25.0 * kPi, 5.0 * kPi},
+	                       {P_TYPE_CHAMFER, 50.0, 10.0 * std::sqrt(2.0)},
+	                       {P_TYPE_FILLET, 100.0 - 25.0 * kPi, 5.0 * kPi},
+	                       {P_TYPE_REFPOINT | P_TYPE_SCALLOP, 25.0 * kPi, 5.0 * kPi}};
+	for (const Case& c : kCases)
+		for (bool bClockWise : {true, false})
+		{
+			SCOPED_TRACE(c.kind);
+			SCOPED_TRACE(bClockWise);
+			CPlatePieceObject p(nullptr, 0);
+			// 100 x 50 with the corner at (100, 0), run clockwise or not.
+			if (bClockWise)
+			{
+				p.AddElement(CDPoint(0, 0), P_TYPE_LINE);
+				p.AddElement(CDPoint(0, 50), P_TYPE_LINE);
+				p.AddElement(CDPoint(100, 50), P_TYPE_LINE);
+				p.AddElement(CDPoint(100, 0), c.kind, -1, nullptr, 10.0);
+			}
+			else
+			{
+				BuildRect(p, c.kind, 10.0);
+				p.SetClockWise(FALSE);
+			}
+			p.RegenVertex();
+			CVector g;
+			EXPECT_NEAR(std::fabs(p.GetAreaInfo(g, TRUE)), 5000.0 - c.dCut, 1e-6);
+			EXPECT_NEAR(p.GetLengthOutline(), 280.0 + c.dCorner, 1e-9);
+		}
+}
+
 TEST(PlatePiece, ChamferCornerInsertsTwoLineVertices)
 {
 	CPlatePieceObject p(nullptr, 0);
@@ -733,4 +849,71 @@ TEST(PlatePieceDraw, HatchStrokesAreTheirLengthAtFortyFiveDegreesAlongTheFace)
 		EXPECT_NEAR(d.x, len / std::sqrt(2.0), 1e-9);
 		EXPECT_NEAR(d.y, -len / std::sqrt(2.0), 1e-9);
 	}
+}
+
+TEST(PlatePieceDraw, SectionMarksJoinTheMarkedVerticesOfOppositeLongSides)
+{
+	// A strip 200 long and 20 wide: face 0 runs along y = 20 (vertices 0 to
+	// 2), face 2 back along y = 0 (vertices 3 to 5). The marks at x = 100 on
+	// both sides are joined across the strip, from either side; an unmarked
+	// vertex on the far side is passed over.
+	CVectorArray v;
+	for (int k = 0; k < 3; ++k)
+	{
+		v.Add(CVector(100.0 * k, 0, 0));
+		v.Add(CVector(100.0 * k, 20, 0));
+	}
+	CPlatePieceObject p(nullptr, 0);
+	p.SetApplyVectorArray(&v);
+	ASSERT_EQ(p.GetObjSize(), 6);
+	p.AddType(1, P_TYPE_SECTIONMARK);
+	p.AddType(4, P_TYPE_SECTIONMARK);
+	for (long nFace : {0L, 2L})
+	{
+		SCOPED_TRACE(nFace);
+		CDavaro dom;
+		p.DrawPieceSectionMark(&dom, nFace, nullptr);
+		const auto lines = dom.GetObjectList(ETT_LINE);
+		ASSERT_EQ(lines.size(), 1u);
+		const CObLine* l = static_cast<const CObLine*>(lines[0]);
+		EXPECT_NEAR(l->m_SttPoint.x, 100.0, 1e-9);
+		EXPECT_NEAR(l->m_EndPoint.x, 100.0, 1e-9);
+		EXPECT_NEAR(std::fabs(l->m_EndPoint.y - l->m_SttPoint.y), 20.0, 1e-9);
+	}
+}
+
+TEST(DetailPieces, DoorPlatesAreRoundedWithTheirCornerRadius)
+{
+	// Manhole 600 x 800: a plate 740 x 940 and an opening 600 x 800, each
+	// rounded by half its width, so that their ends are half circles; the
+	// plate of an abutment door 300 x 400 is 400 x 500 with corners of 80
+	// (corner value 0). Areas and lengths as cut from the plate.
+	struct Case
+	{
+		const char* pName;
+		double w, h, r;
+	};
+	CPlateSangSeDo sd;
+	sd.m_dManholeDoor[0] = 600;
+	sd.m_dManholeDoor[1] = 800;
+	sd.m_dAbutDoor[0] = 300;
+	sd.m_dAbutDoor[1] = 400;
+	auto rounded = [](double w, double h, double r) { return w * h - (4.0 - kPi) * r * r; };
+	auto round = [](double w, double h, double r) { return 2.0 * (w + h) - 8.0 * r + 2.0 * kPi * r; };
+
+	CPlatePieceObject man(nullptr, 0);
+	sd.CreatePieceObjManholeDoorPlate(&man, nullptr);
+	ASSERT_EQ(man.GetChildCount(), 1);
+	CVector g;
+	const CPlatePieceObject& hole = *man.GetChild(0);
+	EXPECT_NEAR(const_cast<CPlatePieceObject&>(hole).GetAreaInfo(g, TRUE), -rounded(600, 800, 300), 1e-6);
+	EXPECT_NEAR(hole.GetLengthOutline(), round(600, 800, 300), 1e-6);
+	EXPECT_NEAR(man.GetAreaInfo(g, TRUE), rounded(740, 940, 370) - rounded(600, 800, 300), 1e-6);
+	man.SetUseConvData(TRUE);
+	EXPECT_NEAR(man.GetLengthOutline(), round(740, 940, 370), 1e-6);
+
+	CPlatePieceObject abut(nullptr, 0);
+	sd.CreatePieceObjAbutDoorPlate(&abut, nullptr);
+	EXPECT_NEAR(std::fabs(abut.GetAreaInfo(g, TRUE)), rounded(400, 500, 80), 1e-6);
+	EXPECT_NEAR(abut.GetLengthOutline(), round(400, 500, 80), 1e-6);
 }
