@@ -123,17 +123,29 @@ double CGirderSectionRefTable::Interpolate(double x1, double x2, double y1, doub
 	return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
 }
 
+double CGirderSectionRefTable::BetweenSets(double dMaxSpan, const std::function<double(long)>& value) const
+{
+	// Below the shortest reference bridge its values, from the longest on
+	// the longest's; between two reference bridges a straight line, so a
+	// span equal to a reference bridge's centre span takes that bridge's
+	// values (70 m those of "55m+70m+55m").
+	const double x = dMaxSpan / 1000.0;
+	if (x < kCenterSpan[0])
+		return value(0);
+	if (x >= kCenterSpan[kSpanSets - 1])
+		return value(kSpanSets - 1);
+	const long d = GetSpanSetIndex(dMaxSpan);
+	return Interpolate(kCenterSpan[d - 1], kCenterSpan[d], value(d - 1), value(d), x);
+}
+
 double CGirderSectionRefTable::Lookup(const double (&table)[2][kSpanSets][kZoneColumns], double dMaxSpan, long nSpans,
                                       long nSpan, long nZone, BOOL bSM520) const
 {
-	const long d = GetSpanSetIndex(dMaxSpan);
 	const long c = GetZoneColumn(nSpans, nSpan, nZone);
 	const int g = bSM520 ? 0 : 1;
 	if (c < 0 || c >= kZoneColumns)
 		return 0;
-	if (d == 0 || d == kSpanSets - 1)
-		return table[g][d][c];
-	return Interpolate(kCenterSpan[d - 1], kCenterSpan[d], table[g][d - 1][c], table[g][d][c], dMaxSpan / 1000.0);
+	return BetweenSets(dMaxSpan, [&](long i) { return table[g][i][c]; });
 }
 
 double CGirderSectionRefTable::GetZoneLengthRatio(double dMaxSpan, long nSpans, long nSpan, long nZone, BOOL bSM520) const
@@ -177,12 +189,8 @@ double CGirderSectionRefTable::GetRecommendedFlangeWidth(double dHeight, double 
 {
 	if (dHeight <= 0)
 		return 0;
-	const long d = GetSpanSetIndex(dMaxSpan);
 	const int g = bSM520 ? 1 : 0;
-	auto width = [&](long i) { return kFlangeK[g][i] * (dMaxSpan / dHeight) - kFlangeC[g][i]; };
-	double B = (d == 0 || d == kSpanSets - 1)
-	               ? width(d)
-	               : Interpolate(kCenterSpan[d - 1], kCenterSpan[d], width(d - 1), width(d), dMaxSpan / 1000.0);
+	double B = BetweenSets(dMaxSpan, [&](long i) { return kFlangeK[g][i] * (dMaxSpan / dHeight) - kFlangeC[g][i]; });
 	if (!bUpper)
 		B *= kLowerFlangeFactor;
 	// The nearest multiple of 50, halves upward.

@@ -8,6 +8,8 @@
 
 #include <mfc/Afx.h>
 
+#include <functional>
+
 class CDavaro;
 
 class CGirderSectionRefTable
@@ -43,6 +45,8 @@ public:
 	void DrawSpanDepthChart(CDavaro* pDom, double a, double h, BOOL bSM520) const;
 
 private:
+	// A value of the reference bridges at the largest span (mm).
+	double BetweenSets(double dMaxSpan, const std::function<double(long)>& value) const;
 	double Lookup(const double (&table)[2][kSpanSets][kZoneColumns], double dMaxSpan, long nSpans, long nSpan,
 	              long nZone, BOOL bSM520) const;
 };

@@ -68,13 +68,31 @@ TEST(GirderSectionRefTableTest, LargestSpansAreRoundedAndSelectTheirSet)
 TEST(GirderSectionRefTableTest, ZoneValuesInterpolateBetweenTheReferenceBridges)
 {
 	T t;
-	// 35 m: the 40 m bridge's values; 40 m the same; 45 m halfway to 50 m;
-	// 70 m and 95 m the 80 m bridge's.
-	EXPECT_DOUBLE_EQ(t.GetZoneLengthRatio(35000, 3, 1, 3, TRUE), 0.313);
-	EXPECT_DOUBLE_EQ(t.GetZoneLengthRatio(40000, 3, 1, 3, TRUE), 0.313);
-	EXPECT_NEAR(t.GetZoneLengthRatio(45000, 3, 1, 3, TRUE), (0.313 + 0.25) / 2, 1e-12);
-	EXPECT_DOUBLE_EQ(t.GetZoneLengthRatio(70000, 3, 1, 3, TRUE), 0.156);
-	EXPECT_DOUBLE_EQ(t.GetZoneLengthRatio(95000, 3, 1, 3, TRUE), 0.156);
+	// Column C4 (mid centre span) of the five bridges: ratio 0.313, 0.25,
+	// 0.208, 0.179, 0.156; SM520C upper flange 20, 22, 28, 30, 34 mm.  Below
+	// 40 m the 40 m bridge, from 80 m on the 80 m bridge, in between a
+	// straight line: a span equal to a centre span takes that bridge.
+	struct Case
+	{
+		double dSpan;
+		double dRatio;
+		double dUpper;
+	} cases[] = {{35000, 0.313, 20},
+	             {40000, 0.313, 20},
+	             {45000, (0.313 + 0.25) / 2, 22},
+	             {60000, 0.208, 28},
+	             {70000, 0.179, 30},
+	             {75000, (0.179 + 0.156) / 2, 32},
+	             {80000, 0.156, 34},
+	             {95000, 0.156, 34}};
+	for (const Case& c : cases)
+	{
+		EXPECT_NEAR(t.GetZoneLengthRatio(c.dSpan, 3, 1, 3, TRUE), c.dRatio, 1e-12) << c.dSpan;
+		EXPECT_EQ(t.GetFlangeThick(c.dSpan, 3, 1, 3, TRUE, TRUE), c.dUpper) << c.dSpan;
+	}
+	// No step where one bridge hands over to the next.
+	EXPECT_NEAR(t.GetZoneLengthRatio(69999, 3, 1, 3, TRUE), t.GetZoneLengthRatio(70000, 3, 1, 3, TRUE), 1e-5);
+	EXPECT_NEAR(t.GetZoneLengthRatio(79999, 3, 1, 3, TRUE), t.GetZoneLengthRatio(80000, 3, 1, 3, TRUE), 1e-5);
 	// Zones over interior supports count half.
 	EXPECT_DOUBLE_EQ(t.GetZoneLengthRatio(35000, 3, 0, 4, TRUE), 0.2 / 2);
 	EXPECT_DOUBLE_EQ(t.GetZoneLengthRatio(35000, 3, 1, 0, TRUE), 0.15 / 2);
@@ -108,6 +126,16 @@ TEST(GirderSectionRefTableTest, FlangeWidthsAreTheNearestFifty)
 		EXPECT_EQ(t.GetRecommendedFlangeWidth(heightFor(c.raw), 35000, TRUE, TRUE), c.upper) << c.raw;
 	EXPECT_EQ(t.GetRecommendedFlangeWidth(heightFor(600), 35000, TRUE, FALSE), 650.0) << "660 for the lower flange";
 	EXPECT_EQ(t.GetRecommendedFlangeWidth(0, 35000, TRUE, TRUE), 0.0);
+
+	// a = L / H = 20 with SM520C: the 70 m bridge gives 66.7 a - 400 = 934,
+	// the 80 m bridge 90 a - 730 = 1070; 75 m lies halfway (1002).
+	struct Span
+	{
+		double L;
+		double upper;
+	} spans[] = {{70000, 950}, {75000, 1000}, {80000, 1050}, {90000, 1050}};
+	for (const Span& c : spans)
+		EXPECT_EQ(t.GetRecommendedFlangeWidth(c.L / 20, c.L, TRUE, TRUE), c.upper) << c.L;
 }
 
 TEST(GirderSectionRefTableTest, InterpolatedThicknessesGoToEvenMillimetres)
