@@ -16,7 +16,7 @@ constexpr double kMmToM = 0.001;
 
 CCentSeparation::CCentSeparation()
 	: m_D1(0), m_W1(0), m_W2(0), m_W3(0), m_W4(0), m_W5(0), m_H1(0), m_H2(0), m_H3(0), m_nKind(-1), m_nPlace(-1),
-	  m_dDistCentroid(0.0), m_pRebar(new CGuardFenceRebar)
+	  m_dDistCentroid(0.0), m_dUnitWeight(kUnitWeightConcrete), m_pRebar(new CGuardFenceRebar)
 {
 	for (int i = 0; i < kPieces; ++i)
 		m_dArea[i] = m_dDist[i] = 0.0;
@@ -142,6 +142,7 @@ void CCentSeparation::AddPiece(int i, double dH, double dW, double dArea, double
 
 void CCentSeparation::InitCalculate(double dUnitWeight)
 {
+	m_dUnitWeight = dUnitWeight;
 	m_xyLabel.clear();
 	m_Pieces.clear();
 	const double W1 = m_W1, W2 = m_W2, W3 = m_W3, W4 = m_W4, W5 = m_W5;
@@ -196,7 +197,7 @@ void CCentSeparation::InitCalculate(double dUnitWeight)
 
 double CCentSeparation::GetArea()
 {
-	InitCalculate(kUnitWeightConcrete);
+	InitCalculate(m_dUnitWeight);
 	double dSum = 0.0;
 	for (double d : m_dArea)
 		dSum += d;
@@ -205,7 +206,7 @@ double CCentSeparation::GetArea()
 
 double CCentSeparation::GetDistCentroid()
 {
-	InitCalculate(kUnitWeightConcrete);
+	InitCalculate(m_dUnitWeight);
 	double dArea = 0.0, dMoment = 0.0;
 	for (int i = 0; i < kPieces; ++i)
 	{

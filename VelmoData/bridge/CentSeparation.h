@@ -17,8 +17,9 @@ class CCentSeparation : public CObject
 public:
 	static constexpr long kVersion = 2;
 	static constexpr int kPieces = 7;
-	// Unit weight of plain concrete (tf/m³) used when only areas are wanted.
-	static constexpr double kUnitWeightConcrete = 2.5;
+	// Unit weight (kN/m³) written into the piece texts until a caller gives
+	// its own: reinforced concrete, 2.5 tf/m³ with the gravity factor 10.
+	static constexpr double kUnitWeightConcrete = 25.0;
 
 	// One piece of the section with a positive area.
 	struct Piece
@@ -46,7 +47,10 @@ public:
 	CString GetSeperationType() const { return m_strType; }
 	void GetXyGuardFence(CDPoint xy[9]) const;
 	void SetDataDefault1(CCentSeparation* pTarget, long nIndex, BOOL bLeft);
+	// Pieces, areas and texts; the texts carry dUnitWeight (kN/m³).
 	void InitCalculate(double dUnitWeight);
+	// Both recompute the pieces with the unit weight of the last
+	// InitCalculate, so the texts keep the caller's unit.
 	double GetArea();
 	double GetDistCentroid();
 	CGuardFenceRebar* GetRebar() const { return m_pRebar; }
@@ -66,6 +70,7 @@ private:
 	void SerializeDims(CArchive& ar);
 
 	double m_dDistCentroid;
+	double m_dUnitWeight;
 	double m_dArea[kPieces];
 	double m_dDist[kPieces];
 	std::vector<CDPoint> m_xyLabel;

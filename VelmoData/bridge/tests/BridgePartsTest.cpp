@@ -64,13 +64,19 @@ TEST(CentSeparation, PiecesAreasAndCentroid)
 	CCentSeparation median;
 	median.SetSeperationType("중분대(좌)");
 	median.SetDataDefault1(&median, 0, TRUE);
-	median.InitCalculate(2.35);
+	// A fresh record writes reinforced concrete in kN/m³ into its texts.
+	EXPECT_DOUBLE_EQ(median.GetArea(), 90000.0);
+	ASSERT_EQ(median.GetPieces().size(), 1u);
+	EXPECT_STREQ(median.GetPieces()[0].sText, "0.300 x 0.300 x 25.000");
+	// A caller's unit weight stays in the texts when only the area or the
+	// centroid is asked for afterwards.
+	median.InitCalculate(23.0);
 	ASSERT_EQ(median.GetPieces().size(), 1u);
 	EXPECT_EQ(median.GetLabelPoints()[0], CDPoint(150, 150));
-	EXPECT_STREQ(median.GetPieces()[0].sText, "0.300 x 0.300 x 2.350");
+	EXPECT_STREQ(median.GetPieces()[0].sText, "0.300 x 0.300 x 23.000");
 	EXPECT_DOUBLE_EQ(median.GetDistCentroid(), 150.0);
-	EXPECT_STREQ(median.GetPieces()[0].sText, "0.300 x 0.300 x 2.500");
 	EXPECT_DOUBLE_EQ(median.GetArea(), 90000.0);
+	EXPECT_STREQ(median.GetPieces()[0].sText, "0.300 x 0.300 x 23.000");
 
 	// A left guard wall by hand: pieces 1 (230 x 700), 3 (70 x 700 / 2),
 	// 4 (300 x 175), 6 (120 x 175 / 2), 7 (420 x 205).

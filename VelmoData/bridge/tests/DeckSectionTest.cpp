@@ -461,6 +461,50 @@ TEST_F(DeckSection, LongitudinalTendonStations)
 	EXPECT_EQ(b->m_arrTendonJong[0].x, m);
 }
 
+// A transverse tendon point is drawn on a sagging arc when its two
+// neighbours lie, on balance of their directions, not below it.  The slab
+// top falls 0.02 each way from the road centre; points at depths below it.
+TEST_F(DeckSection, TransverseTendonArcsFollowTheNeighbours)
+{
+	CDararIzidurApp* b = Bridge();
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	struct Case
+	{
+		const char* szCase;
+		double dEndDepth;  // both ends
+		std::vector<double> dx, depth;
+		std::vector<long> arcs;
+	};
+	const Case kCases[] = {
+		// Low between the girders, high at the centre: sag, hump, sag.
+		{"low-high-low", 100.0, {3000.0, 3000.0, 3000.0}, {200.0, 50.0, 200.0}, {1, 0, 1}},
+		// The first point: 50 below the start 100 before it, 100 above the
+		// next point 500 after it.  The steep rise outweighs the long fall
+		// (by direction, not by height), so it sags.
+		{"steep rise, gentle fall", 48.0, {100.0, 500.0}, {100.0, 210.0}, {1, 1}},
+	};
+	for (const Case& c : kCases)
+	{
+		b->m_dValueA[0] = b->m_dValueA[1] = c.dEndDepth;
+		b->m_nQtyTendon = static_cast<long>(c.dx.size());
+		for (size_t i = 0; i < c.dx.size(); ++i)
+		{
+			b->m_Tendon[i].dLength = c.dx[i];
+			b->m_Tendon[i].dHeight = c.depth[i];
+			b->m_Tendon[i].nArc = 7;
+		}
+		b->SetTendonArcType(pBx);
+		for (size_t i = 0; i < c.arcs.size(); ++i)
+			EXPECT_EQ(b->m_Tendon[i].nArc, c.arcs[i]) << c.szCase << " point " << i;
+	}
+
+	// Without points nothing is touched.
+	b->m_Tendon[0].nArc = 7;
+	b->m_nQtyTendon = 0;
+	b->SetTendonArcType(pBx);
+	EXPECT_EQ(b->m_Tendon[0].nArc, 7);
+}
+
 namespace
 {
 // Slab 250 at the left edge, 240 at the right one, haunch 50, pavement 80
