@@ -70,3 +70,36 @@ TEST_F(CGirderFixture, TheFlangeSlopeAtTheDepthStepIsTheFlangesOwn)
 	// Half-way between 2,100 and 2,200, too.
 	EXPECT_NEAR(pGir->GetGiulFlangeUpperLower(60000.0, 0.0, FALSE), 0.0, 1e-9);
 }
+
+TEST_F(CSkewGirderFixture, BentZoneOnASkewedEndLineLowersEveryGirderInItsOwnZone)
+{
+	// A start bent zone 100 deep: 1,000 past the support, then tapering
+	// out over 1,000, its end lines carried along the 60-degree skew.  The
+	// four girders lie 4,500 and 1,500 either side of the alignment, so
+	// each girder meets the zone at stations of its own.
+	CDararIzidurApp* pBridge = Bridge();
+	pBridge->m_dGirderEnd[0] = 1000.0;
+	pBridge->m_dGirderEnd[1] = 1000.0;
+	pBridge->m_dGirderEnd[2] = 100.0;
+	pBridge->m_cGirderEndSwitch[0] = 2;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		const CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		SCOPED_TRACE(pGir->m_dGirderCenter);
+		const double s6 = pGir->GetSSS(OFF_STT_BENDING1, 0.0), s7 = pGir->GetSSS(OFF_STT_BENDING2, 0.0);
+		ASSERT_NEAR(s7 - s6, 1000.0, 1e-6);
+		struct Case
+		{
+			double dSta, dDrop;
+		};
+		const Case cases[] = {{s6 - 1.0, 100.0}, {s6 + 250.0, 75.0}, {(s6 + s7) / 2.0, 50.0}, {s7 + 1.0, 0.0}};
+		for (const Case& c : cases)
+		{
+			EXPECT_NEAR(pGir->GetHeightFlangeUpperByTaper(c.dSta, 0.0, kSquare, 0), c.dDrop, 1e-6) << c.dSta - s6;
+			EXPECT_NEAR(pGir->GetHeightTaper(c.dSta, 0.0, kSquare), c.dDrop, 1e-6) << c.dSta - s6;
+			EXPECT_NEAR(pGir->GetHeightGirderByStaAng(c.dSta, 0.0, kSquare, 0, 0), 2000.0 - c.dDrop, 1e-6) << c.dSta - s6;
+		}
+		// A section along the skew at the start of the taper holds the full drop.
+		EXPECT_NEAR(pGir->GetHeightFlangeUpperByTaper(s6 - 1.0, 0.0, pGir->GetAAA(OFF_STT_BENDING1, 0.0), 0), 100.0, 1e-6);
+	}
+}
