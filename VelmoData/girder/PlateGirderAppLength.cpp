@@ -140,7 +140,9 @@ double CPlateGirderApp::GetLengthFlangeLowerBySta(double dSta1, double dSta2, do
 		}
 		if (f < w1)
 		{
-			const double H = GetHeightGirderByJijum(n, 1) - hm;
+			// The lower flange follows the depth curve between the whole
+			// girder heights, the middle height being one of them.
+			const double H = GetHeightGirderByJijum(n, 0) - hm;
 			const double L = len(u, w1);
 			if (dSta2 <= w1)
 				return g + GetLengthFlangeLowerByByun(len(dSta2, w1), len(f, w1), n, L, H);
@@ -156,7 +158,7 @@ double CPlateGirderApp::GetLengthFlangeLowerBySta(double dSta1, double dSta2, do
 		}
 		if (f < w)
 		{
-			const double H = GetHeightGirderByJijum(n + 1, 1) - hm;
+			const double H = GetHeightGirderByJijum(n + 1, 0) - hm;
 			const double L = len(A, w);
 			if (dSta2 <= w)
 				return g + GetLengthFlangeLowerByByun(len(A, f), len(A, dSta2), n, L, H);
