@@ -201,8 +201,10 @@ void CPlateGirderApp::GetStationArrayByFlangeSection(CDPointArray& arr, double d
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwFlag); pBx != NULL; pBx = finder.GetBxNext())
 	{
 		double s = pBx->GetStation();
+		// A skewed member crosses the parallel at dDis from this girder where
+		// its own skew line meets it.
 		if (pBx->IsState(kSkewed))
-			s = GetStationBySc(s, dDis, pBx->GetAngle());
+			s = GetStationBySc(s, dDis + m_dGirderCenter, pBx->GetAngle());
 		if (s < dSta1 || s > dSta2)
 			continue;
 		if (dwExclude != 0 && GetCrossBxSu(pBx, 0.0, dwExclude) != 0)

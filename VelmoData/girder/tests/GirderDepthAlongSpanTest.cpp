@@ -4,6 +4,8 @@
 // and the lower flange lies level at a field splice on a level road.
 
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include <DavaroGeo/DPointArray.h>
 #include "VelmoData/girder/tests/GirderFixture.h"
 #include "common/geometry/GeoConst.h"
 
@@ -101,5 +103,33 @@ TEST_F(CSkewGirderFixture, BentZoneOnASkewedEndLineLowersEveryGirderInItsOwnZone
 		}
 		// A section along the skew at the start of the taper holds the full drop.
 		EXPECT_NEAR(pGir->GetHeightFlangeUpperByTaper(s6 - 1.0, 0.0, pGir->GetAAA(OFF_STT_BENDING1, 0.0), 0), 100.0, 1e-6);
+	}
+}
+
+TEST_F(CSkewGirderFixture, FlangeBreakpointsOfSkewedMembersLieOnTheGirdersOwnLine)
+{
+	// A cross beam crossing the girders along the 60-degree skew: at the girder's line their breakpoints are the Bx stations, at
+	// a flange edge the station where the skew line reaches that edge.
+	for (long g : {0L, 3L})
+	{
+		const CPlateGirderApp* pGir = Bridge()->GetGirder(g);
+		SCOPED_TRACE(pGir->m_dGirderCenter);
+		CPlateBxFinder finder(const_cast<CPlateGirderApp*>(pGir));
+		CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+		ASSERT_NE(pBx, nullptr);
+		pBx = finder.GetBxNext();
+		ASSERT_NE(pBx, nullptr);
+		pBx->SetAngle(CDPoint(0.5, std::sqrt(0.75)));
+		const double dSta = pBx->GetStation();
+		for (double dDis : {0.0, 200.0})
+		{
+			CDPointArray arr;
+			pGir->GetStationArrayByFlangeSection(arr, dSta - 5000.0, dSta + 5000.0, dDis, BX_CROSSBEAM_VBRACING);
+			const double dExpect = pGir->GetStationBySc(dSta, pGir->m_dGirderCenter + dDis, pBx->GetAngle());
+			bool bFound = false;
+			for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+				bFound = bFound || std::fabs(arr.GetAt(i).x - dExpect) < 1e-6;
+			EXPECT_TRUE(bFound) << dDis;
+		}
 	}
 }
