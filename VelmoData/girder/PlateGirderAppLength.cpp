@@ -107,16 +107,16 @@ double CPlateGirderApp::GetLengthFlangeLowerByByun(double x1, double x2, long n,
 
 double CPlateGirderApp::GetLengthFlangeLowerBySta(double dSta1, double dSta2, double dDis) const
 {
-	const CPlateGirderApp* pCR = m_pBridge ? m_pBridge->GetGirder(-1) : NULL;
-	if (pCR == NULL)
-		pCR = this;
+	// The zones of a variable-depth span start at this girder's own support
+	// stations, like its depth: on a skewed bridge each girder meets the
+	// support lines at stations of its own.
 	auto len = [&](double a, double b) { return GetLengthByDisGir(std::min(a, b), std::max(a, b), dDis); };
 	const long nLast = m_pBridge ? std::clamp<long>(m_pBridge->m_nQtyJigan, 0, CDararIzidur::kMaxJigan) - 1 : -1;
 	double f = dSta1, g = 0.0;
 	for (long n = GetNumberJiganByStation(dSta1); n >= 0 && n <= nLast; ++n)
 	{
-		const double s0 = pCR->GetStationOnJijum(n);
-		const double s1 = pCR->GetStationOnJijum(n + 1);
+		const double s0 = GetStationOnJijum(n);
+		const double s1 = GetStationOnJijum(n + 1);
 		if (!IsByunDanMyunInJigan(n))
 		{
 			if (dSta2 <= s1 || n == nLast)

@@ -133,3 +133,38 @@ TEST_F(CSkewGirderFixture, FlangeBreakpointsOfSkewedMembersLieOnTheGirdersOwnLin
 		}
 	}
 }
+
+TEST_F(CSkewGirderFixture, LowerFlangeLengthFollowsTheDepthCurveOfEachGirder)
+{
+	// Span 2 drops to 1,500 in circular transitions of 10,000 after 5,000
+	// at each support.  The supports cross the girders along the 60-degree
+	// skew, so each girder's zones start at its own support stations: the
+	// lower flange is as long as the line that its depth draws.
+	CDararIzidurApp* pBridge = Bridge();
+	GiveUniformPlates(pBridge, 20.0, 22.0, 10.0);
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[1][0] = 1;
+	pBridge->m_nJiganLong[1][1] = 0;
+	const double v[5] = {1500.0, 5000.0, 10000.0, 10000.0, 5000.0};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[1][i] = v[i];
+	for (long g : {0L, 3L})
+	{
+		const CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		SCOPED_TRACE(pGir->m_dGirderCenter);
+		ASSERT_TRUE(pGir->IsByunDanMyunInJigan(1));
+		// A plate from the support to half-way along the first transition,
+		// and one through the whole span.
+		const double s1 = pGir->GetStationOnJijum(1), s2 = pGir->GetStationOnJijum(2);
+		for (double dEnd : {s1 + 10000.0, s2})
+		{
+			double dTraced = 0.0;
+			constexpr double kStep = 1.0;
+			double s = s1;
+			for (; s + kStep <= dEnd; s += kStep)
+				dTraced += std::hypot(kStep, pGir->GetHeightFlangeLower(s + kStep, 0.0, 0) - pGir->GetHeightFlangeLower(s, 0.0, 0));
+			dTraced += std::hypot(dEnd - s, pGir->GetHeightFlangeLower(dEnd, 0.0, 0) - pGir->GetHeightFlangeLower(s, 0.0, 0));
+			EXPECT_NEAR(pGir->GetLengthDimType(s1, dEnd, 0.0, FALSE, 0), dTraced, 0.5) << dEnd - s1;
+		}
+	}
+}
