@@ -168,3 +168,27 @@ TEST_F(CSkewGirderFixture, LowerFlangeLengthFollowsTheDepthCurveOfEachGirder)
 		}
 	}
 }
+
+TEST_F(CSkewGirderFixture, ClearDistanceBetweenWebsRunsAlongTheSkewedCrossBeam)
+{
+	// Girders 1 and 2 lie 1,500 either side of the alignment, 3,000 apart,
+	// with 10 mm webs; a cross beam between them along the 60-degree skew
+	// runs from web face to web face on its own line: 2,990 / sin 60.
+	CDararIzidurApp* pBridge = Bridge();
+	GiveUniformPlates(pBridge, 20.0, 22.0, 10.0);
+	CPlateGirderApp* pGir = pBridge->GetGirder(1);
+	CPlateGirderApp* pRight = pBridge->GetGirder(2);
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pBx, nullptr);
+	pBx = finder.GetBxNext();
+	CPlateBasicIndex* pBxR = pBx ? pBx->GetBxMatchByCrossBeam(pRight, TRUE) : nullptr;
+	ASSERT_NE(pBxR, nullptr);
+	const CDPoint vSkew(0.5, std::sqrt(0.75));
+	pBx->SetAngle(vSkew);
+	pBxR->SetAngle(vSkew);
+	// The right end on the same skew line as the left one.
+	pBxR->SetStation(pGir->GetStationBySc(pBx->GetStation(), pRight->m_dGirderCenter, vSkew));
+	ASSERT_NEAR((pRight->GetXyGirderDis(pBxR->GetStation(), 0.0, vSkew) - pGir->GetXyGirderDis(pBx->GetStation(), 3000.0, vSkew)).GetLength(), 0.0, 1e-6);
+	EXPECT_NEAR(pGir->GetDisPlanPlateWebToWeb(pBx), 2990.0 / std::sqrt(0.75), 1e-6);
+}
