@@ -192,3 +192,29 @@ TEST_F(CSkewGirderFixture, ClearDistanceBetweenWebsRunsAlongTheSkewedCrossBeam)
 	ASSERT_NEAR((pRight->GetXyGirderDis(pBxR->GetStation(), 0.0, vSkew) - pGir->GetXyGirderDis(pBx->GetStation(), 3000.0, vSkew)).GetLength(), 0.0, 1e-6);
 	EXPECT_NEAR(pGir->GetDisPlanPlateWebToWeb(pBx), 2990.0 / std::sqrt(0.75), 1e-6);
 }
+
+TEST_F(CSkewGirderFixture, FlangeElevationsAlongASkewedSectionHoldTheGirdersDepth)
+{
+	// The first span deepens from 1,500 at mid-span to its supports in
+	// circular transitions: along a section on the 60-degree skew the two
+	// flanges of an outer girder lie its own depth apart.
+	CDararIzidurApp* pBridge = Bridge();
+	GiveUniformPlates(pBridge, 20.0, 22.0, 10.0);
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[0][0] = 4;
+	pBridge->m_nJiganLong[0][1] = 0;
+	const double v[5] = {1500.0, 0.0, 0.0, 0.0, 0.0};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[0][i] = v[i];
+	const CDPoint vSkew(0.5, std::sqrt(0.75));
+	for (long g : {0L, 3L})
+	{
+		const CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		SCOPED_TRACE(pGir->m_dGirderCenter);
+		ASSERT_TRUE(pGir->IsByunDanMyunInJigan(0));
+		const double dSta = pGir->GetStationOnJijum(0) + 8000.0;
+		const double dDepth = pGir->GetHeightGirderByStaAng(dSta, 0.0, vSkew, 0, 0);
+		ASSERT_NEAR(dDepth, pGir->GetHeightFlangeLower(dSta, 0.0, 0), 1e-9);
+		EXPECT_NEAR(pGir->GetElevationFlange(dSta, 0.0, vSkew, TRUE) - pGir->GetElevationFlange(dSta, 0.0, vSkew, FALSE), dDepth, 1e-6);
+	}
+}
