@@ -1,7 +1,10 @@
 // The sample girder's depth along its spans and what the web splice plates
 // see of it: without a variable-depth span the depth between two supports
 // is that of the nearer support, so it changes only half-way between them
-// and the lower flange lies level at a field splice on a level road.
+// and the lower flange lies level at a field splice on a level road.  On
+// the skewed sample every girder keeps its own depth, bent zones, lower
+// flange lengths and cross-beam breakpoints where the skew lines cross its
+// own line, and the clear distance between webs runs along the cross beam.
 
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
