@@ -1014,14 +1014,26 @@ double CPlateGirderApp::GetValueBasicDefault(const CString& sKey) const
 	return 0.0;
 }
 
+namespace
+{
+// The station where the skew line through the girder's point at dSta meets
+// the parallel at the lateral distance dDis from this girder: the depths
+// and the bent zones of a girder are measured on its own line, and the end
+// lines of a skewed bent zone cross every girder at a station of its own.
+double StationAtGirderDis(const CPlateGirderApp* pGir, double dSta, double dDis, CDPoint vAng)
+{
+	return pGir->GetStationBySc(dSta, dDis + pGir->m_dGirderCenter, vAng);
+}
+}  // namespace
+
 double CPlateGirderApp::GetHeightTaper(double dSta, double dDis, CDPoint vAng) const
 {
 	const EndShape e1 = GetEndShape(m_pBridge, TRUE), e2 = GetEndShape(m_pBridge, FALSE);
 	const double hS = e1.C, hE = e2.C;
 	if (hS == 0.0 && hE == 0.0)
 		return 0.0;
-	const double s = GetStationBySc(dSta, dDis, vAng);
-	auto p = [&](SLABGIRDERSHOE k) { return GetStationBySc(GetSSS(k, 0.0), dDis, GetAAA(k, 0.0)); };
+	const double s = StationAtGirderDis(this, dSta, dDis, vAng);
+	auto p = [&](SLABGIRDERSHOE k) { return StationAtGirderDis(this, GetSSS(k, 0.0), dDis, GetAAA(k, 0.0)); };
 	const double p6 = p(OFF_STT_BENDING1), p7 = p(OFF_STT_BENDING2), p14 = p(OFF_END_BENDING1), p15 = p(OFF_END_BENDING2);
 	if (p7 <= s && s <= p15)
 		return 0.0;
@@ -1040,8 +1052,8 @@ BOOL CPlateGirderApp::IsExistTaperArea(const CPlateBasicIndex* pBx, double dDis)
 {
 	if (pBx == NULL)
 		return FALSE;
-	const double s = GetStationBySc(pBx->GetStation(), dDis, pBx->GetAngle());
-	auto p = [&](SLABGIRDERSHOE k) { return GetStationBySc(GetSSS(k, 0.0), dDis, GetAAA(k, 0.0)); };
+	const double s = StationAtGirderDis(this, pBx->GetStation(), dDis, pBx->GetAngle());
+	auto p = [&](SLABGIRDERSHOE k) { return StationAtGirderDis(this, GetSSS(k, 0.0), dDis, GetAAA(k, 0.0)); };
 	return s < p(OFF_STT_BENDING2) || s > p(OFF_END_BENDING2);
 }
 
@@ -1194,8 +1206,8 @@ double CPlateGirderApp::GetHeightFlangeUpperByTaper(double dSta, double dDis, CD
 	const CDararIzidurApp* pBridge = GetBridgeApp();
 	if (pBridge && pBridge->IsTUGir() && !bTU)
 		return 0.0;
-	const double s = GetStationBySc(dSta, dDis, vAng);
-	auto p = [&](SLABGIRDERSHOE k) { return GetStationBySc(GetSSS(k, 0.0), dDis, GetAAA(k, 0.0)); };
+	const double s = StationAtGirderDis(this, dSta, dDis, vAng);
+	auto p = [&](SLABGIRDERSHOE k) { return StationAtGirderDis(this, GetSSS(k, 0.0), dDis, GetAAA(k, 0.0)); };
 	const double s6 = p(OFF_STT_BENDING1), s7 = p(OFF_STT_BENDING2), s14 = p(OFF_END_BENDING1), s15 = p(OFF_END_BENDING2);
 	if (s7 <= s && s <= s15)
 		return 0.0;
@@ -1212,7 +1224,7 @@ double CPlateGirderApp::GetHeightFlangeUpperByTaper(double dSta, double dDis, CD
 
 double CPlateGirderApp::GetHeightGirderByStaAng(double dSta, double dDis, CDPoint vAng, int nKind, int bTU) const
 {
-	const double s = GetStationBySc(dSta, dDis, vAng);
+	const double s = StationAtGirderDis(this, dSta, dDis, vAng);
 	double h = GetHeightFlangeLower(s, dDis, nKind) - GetHeightFlangeUpperByTaper(dSta, dDis, vAng, bTU);
 	// The variable shape gives whole heights: the web height takes the
 	// flanges off there, and only there (beyond the girder ends and in

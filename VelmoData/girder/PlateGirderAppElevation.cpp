@@ -192,7 +192,8 @@ static double FlangeBelowPave(const CPlateGirderApp* pGir, double e, double dSta
 			return e - T;
 		return e - pGir->GetHeightFlangeUpperByTaper(dSta, dDis, vAng, 0) - T;
 	}
-	return e - pGir->GetHeightFlangeLower(pGir->GetStationBySc(dSta, dDis, vAng), dDis, 0) - T;
+	// The depth below the top is the girder's at its own line, as the top's drop.
+	return e - pGir->GetHeightFlangeLower(pGir->GetStationBySc(dSta, dDis + pGir->m_dGirderCenter, vAng), dDis, 0) - T;
 }
 
 double CPlateGirderApp::GetElevationFlange(double dSta, double dDis, CDPoint vAng, BOOL bUpper) const

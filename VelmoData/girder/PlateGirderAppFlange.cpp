@@ -142,8 +142,10 @@ double CPlateGirderApp::GetDisPlanPlateWebToWeb(CPlateBasicIndex* pBx) const
 		return 0.0;
 	const double t1 = GetThickFactByStation(pBx->GetStation(), 2, FALSE);
 	const double t2 = m_pRight->GetThickFactByStation(pBxR->GetStation(), 2, FALSE);
-	const double s1 = GetStationBySc(pBx->GetStation(), t1 / 2.0, pBx->GetAngle());
-	const double s2 = m_pRight->GetStationBySc(pBxR->GetStation(), -t2 / 2.0, pBxR->GetAngle());
+	// Each web face where the skew line of its Bx crosses it (the lateral
+	// distance of GetStationBySc is measured from the alignment).
+	const double s1 = GetStationBySc(pBx->GetStation(), m_dGirderCenter + t1 / 2.0, pBx->GetAngle());
+	const double s2 = m_pRight->GetStationBySc(pBxR->GetStation(), m_pRight->m_dGirderCenter - t2 / 2.0, pBxR->GetAngle());
 	const CDPoint p1 = GetXyGirderDis(s1, t1 / 2.0, kSquare);
 	const CDPoint p2 = m_pRight->GetXyGirderDis(s2, -t2 / 2.0, kSquare);
 	return (p1 - p2).GetLength();

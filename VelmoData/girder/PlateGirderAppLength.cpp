@@ -107,16 +107,16 @@ double CPlateGirderApp::GetLengthFlangeLowerByByun(double x1, double x2, long n,
 
 double CPlateGirderApp::GetLengthFlangeLowerBySta(double dSta1, double dSta2, double dDis) const
 {
-	const CPlateGirderApp* pCR = m_pBridge ? m_pBridge->GetGirder(-1) : NULL;
-	if (pCR == NULL)
-		pCR = this;
+	// The zones of a variable-depth span start at this girder's own support
+	// stations, like its depth: on a skewed bridge each girder meets the
+	// support lines at stations of its own.
 	auto len = [&](double a, double b) { return GetLengthByDisGir(std::min(a, b), std::max(a, b), dDis); };
 	const long nLast = m_pBridge ? std::clamp<long>(m_pBridge->m_nQtyJigan, 0, CDararIzidur::kMaxJigan) - 1 : -1;
 	double f = dSta1, g = 0.0;
 	for (long n = GetNumberJiganByStation(dSta1); n >= 0 && n <= nLast; ++n)
 	{
-		const double s0 = pCR->GetStationOnJijum(n);
-		const double s1 = pCR->GetStationOnJijum(n + 1);
+		const double s0 = GetStationOnJijum(n);
+		const double s1 = GetStationOnJijum(n + 1);
 		if (!IsByunDanMyunInJigan(n))
 		{
 			if (dSta2 <= s1 || n == nLast)
@@ -140,7 +140,9 @@ double CPlateGirderApp::GetLengthFlangeLowerBySta(double dSta1, double dSta2, do
 		}
 		if (f < w1)
 		{
-			const double H = GetHeightGirderByJijum(n, 1) - hm;
+			// The lower flange follows the depth curve between the whole
+			// girder heights, the middle height being one of them.
+			const double H = GetHeightGirderByJijum(n, 0) - hm;
 			const double L = len(u, w1);
 			if (dSta2 <= w1)
 				return g + GetLengthFlangeLowerByByun(len(dSta2, w1), len(f, w1), n, L, H);
@@ -156,7 +158,7 @@ double CPlateGirderApp::GetLengthFlangeLowerBySta(double dSta1, double dSta2, do
 		}
 		if (f < w)
 		{
-			const double H = GetHeightGirderByJijum(n + 1, 1) - hm;
+			const double H = GetHeightGirderByJijum(n + 1, 0) - hm;
 			const double L = len(A, w);
 			if (dSta2 <= w)
 				return g + GetLengthFlangeLowerByByun(len(A, f), len(A, dSta2), n, L, H);
@@ -199,8 +201,10 @@ void CPlateGirderApp::GetStationArrayByFlangeSection(CDPointArray& arr, double d
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwFlag); pBx != NULL; pBx = finder.GetBxNext())
 	{
 		double s = pBx->GetStation();
+		// A skewed member crosses the parallel at dDis from this girder where
+		// its own skew line meets it.
 		if (pBx->IsState(kSkewed))
-			s = GetStationBySc(s, dDis, pBx->GetAngle());
+			s = GetStationBySc(s, dDis + m_dGirderCenter, pBx->GetAngle());
 		if (s < dSta1 || s > dSta2)
 			continue;
 		if (dwExclude != 0 && GetCrossBxSu(pBx, 0.0, dwExclude) != 0)

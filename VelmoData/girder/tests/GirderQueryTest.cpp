@@ -406,8 +406,8 @@ TEST_F(CGirderQueryFixture, LowerFlangeAlongVariableDepthSpans)
 	for (int i = 0; i < 5; ++i)
 		pBridge->m_dJiganValue[1][i] = v[i];
 	ASSERT_TRUE(pGir->IsByunDanMyunInJigan(1));
-	const double H1 = pGir->GetHeightGirderByJijum(1, 1) - 1500.0;
-	const double H2 = pGir->GetHeightGirderByJijum(2, 1) - 1500.0;
+	const double H1 = pGir->GetHeightGirderByJijum(1, 0) - 1500.0;
+	const double H2 = pGir->GetHeightGirderByJijum(2, 0) - 1500.0;
 	const double L = 10000.0;
 	const double dExpect = 5000.0 + std::sqrt(L * L + H1 * H1) + 10000.0 + std::sqrt(L * L + H2 * H2) + 5000.0;
 	EXPECT_NEAR(pGir->GetLengthDimType(40000.0, 80000.0, 0.0, FALSE, 0), dExpect, 1e-6);
@@ -428,7 +428,7 @@ TEST_F(CGirderQueryFixture, LowerFlangeOfASpanDeeperAtMidSpanThanAtItsSupports)
 	// does not depend on which way it rises.
 	pBridge->SetVariableDepth(TRUE);
 	pBridge->m_nJiganLong[1][0] = 1;
-	const double H1 = pGir->GetHeightGirderByJijum(1, 1), H2 = pGir->GetHeightGirderByJijum(2, 1);
+	const double H1 = pGir->GetHeightGirderByJijum(1, 0), H2 = pGir->GetHeightGirderByJijum(2, 0);
 	const double hm = std::max(H1, H2) + 500.0;
 	const double v[5] = {hm, 5000.0, 10000.0, 10000.0, 5000.0};
 	for (int i = 0; i < 5; ++i)
@@ -461,6 +461,31 @@ TEST_F(CGirderQueryFixture, LowerFlangeOfASpanDeeperAtMidSpanThanAtItsSupports)
 		const double d = pGir->GetLengthDimType(40000.0, 80000.0, 0.0, FALSE, 0);
 		EXPECT_TRUE(std::isfinite(d)) << "curve " << c.nCurve;
 		EXPECT_NEAR(d, 20000.0 + c.dExpect, c.dTol) << "curve " << c.nCurve;
+	}
+}
+
+TEST_F(CGirderQueryFixture, LowerFlangeLengthFollowsTheDepthCurve)
+{
+	// Span 2 (40,000 to 80,000) drops from the support heights 2100 and
+	// 2200 (flanges included) to 1,500 in curved transitions of 10,000
+	// after 5,000 at each support: the lower flange is as long as the line
+	// that its depth draws along the span.
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir = Girder(1);
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[1][0] = 1;
+	const double v[5] = {1500.0, 5000.0, 10000.0, 10000.0, 5000.0};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[1][i] = v[i];
+	ASSERT_TRUE(pGir->IsByunDanMyunInJigan(1));
+	for (long nCurve : {0L, 1L})
+	{
+		pBridge->m_nJiganLong[1][1] = nCurve;
+		double dTraced = 0.0;
+		constexpr double kStep = 1.0;
+		for (double s = 40000.0; s < 80000.0; s += kStep)
+			dTraced += std::hypot(kStep, pGir->GetHeightFlangeLower(s + kStep, 0.0, 0) - pGir->GetHeightFlangeLower(s, 0.0, 0));
+		EXPECT_NEAR(pGir->GetLengthDimType(40000.0, 80000.0, 0.0, FALSE, 0), dTraced, 0.5) << "curve " << nCurve;
 	}
 }
 
