@@ -70,9 +70,12 @@ CDPoint GetXyFilletCenter(CDPoint corner, CDPoint a, CDPoint b, double r)
 		return corner + w2 * r;
 	if (corner == b)
 		return corner + w1 * r;
-	const double den = 1.0 + w1.Dot(w2);
-	if (den == 0.0)
+	// Legs that run the same way within rounding meet in no corner: the
+	// divisor below rounds to a hair either side of 0, which would throw the
+	// centre out of the drawing or give no number at all.
+	if (std::fabs(u1.Cross(u2)) <= kStraightSine && u1.Dot(u2) > 0.0)
 		return corner;
+	const double den = 1.0 + w1.Dot(w2);
 	const double k = r * std::sqrt(2.0 / den);
 	const CDPoint g = (w1 + w2).Unit();
 	return corner + g * k;

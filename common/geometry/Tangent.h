@@ -21,7 +21,8 @@ CDPoint RotateXyAroundPoint(CDPoint centre, CDPoint p, CDPoint dir);
 CDPoint RotateXyAroundPointByRadian(CDPoint centre, CDPoint p, double angle);
 // Centre of the circle of radius r touching the legs corner->a and
 // corner->b, inside the corner when b lies counter-clockwise of a.  Legs in
-// the same direction have no such circle: the corner itself is returned.
+// the same direction (within a sine of 1e-8) have no such circle: the corner
+// itself is returned.
 CDPoint GetXyFilletCenter(CDPoint corner, CDPoint a, CDPoint b, double r);
 // Contact points of the fillet on the two legs; 0 for degenerate input.
 int GetXyFilletTangentPoints(CDPoint corner, CDPoint a, CDPoint b, double r, CDPoint* centre, CDPoint* t1,

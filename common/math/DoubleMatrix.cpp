@@ -1,6 +1,7 @@
 #include "common/math/DoubleMatrix.h"
 #include "common/math/MatrixMinor.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -128,10 +129,24 @@ CDoubleMatrix EachPair(const CDoubleMatrix& a, const CDoubleMatrix& b, Op op)
 	return r;
 }
 
+// Share of the largest element below which a pivot of the elimination counts
+// as zero: the pivot a singular matrix leaves rounds to a hair of its size,
+// not to 0, and dividing by it would answer an inverse of some 1e16.
+const double kSingularPivotShare = 1e-12;
+
+double LargestMagnitude(const CDoubleMatrix& a)
+{
+	double m = 0.0;
+	for (int i = 0; i < a.GetRows(); ++i)
+		for (int j = 0; j < a.GetCols(); ++j)
+			m = std::max(m, std::fabs(a(i, j)));
+	return m;
+}
+
 // Inverse by Gauss-Jordan elimination with row exchanges.  Used only for a
 // matrix whose elimination without exchanges meets a zero pivot; an empty
-// result means singular.
-CDoubleMatrix InverseWithRowExchange(const CDoubleMatrix& a)
+// result means singular (no pivot above dZeroPivot).
+CDoubleMatrix InverseWithRowExchange(const CDoubleMatrix& a, double dZeroPivot)
 {
 	const int n = a.GetRows();
 	CDoubleMatrix m(a);
@@ -144,7 +159,7 @@ CDoubleMatrix InverseWithRowExchange(const CDoubleMatrix& a)
 		for (int i = t + 1; i < n; ++i)
 			if (std::fabs(m(i, t)) > std::fabs(m(p, t)))
 				p = i;
-		if (m(p, t) == 0.0)
+		if (std::fabs(m(p, t)) <= dZeroPivot)
 			return CDoubleMatrix();
 		if (p != t)
 			for (int j = 0; j < n; ++j)
@@ -270,13 +285,14 @@ CDoubleMatrix GetInverseMatrix(const CDoubleMatrix& a)
 	// LU factorisation without row exchanges, as the tables have always been
 	// inverted; a zero pivot hands over to elimination with exchanges, and a
 	// singular matrix answers the zero matrix.
-	auto fallback = [&a, n]() {
-		CDoubleMatrix inv = InverseWithRowExchange(a);
+	const double dZeroPivot = kSingularPivotShare * LargestMagnitude(a);
+	auto fallback = [&a, n, dZeroPivot]() {
+		CDoubleMatrix inv = InverseWithRowExchange(a, dZeroPivot);
 		if (!inv.IsValid())
 			return CDoubleMatrix(n, n, 0.0);
 		return inv;
 	};
-	if (a(0, 0) == 0.0)
+	if (std::fabs(a(0, 0)) <= dZeroPivot)
 		return fallback();
 	CDoubleMatrix U(a);
 	CDoubleMatrix L(n, n, 0.0);
@@ -286,7 +302,7 @@ CDoubleMatrix GetInverseMatrix(const CDoubleMatrix& a)
 		L(i, 0) = a(i, 0) / a(0, 0);
 	for (int t = 0; t < n; ++t)
 	{
-		if (U(t, t) == 0.0)
+		if (std::fabs(U(t, t)) <= dZeroPivot)
 			return fallback();
 		const CDoubleMatrix before(U);
 		for (int i = t + 1; i < n; ++i)
@@ -295,7 +311,7 @@ CDoubleMatrix GetInverseMatrix(const CDoubleMatrix& a)
 		const int v = t + 1;
 		if (v < n)
 		{
-			if (U(v, v) == 0.0)
+			if (std::fabs(U(v, v)) <= dZeroPivot)
 				return fallback();
 			for (int w = v + 1; w < n; ++w)
 				if (U(w, v) != 0.0)

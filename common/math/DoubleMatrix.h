@@ -77,7 +77,8 @@ BOOL operator!=(const CDoubleMatrix& a, const CDoubleMatrix& b);
 
 CDoubleMatrix GetTransposedMatrix(const CDoubleMatrix& a);
 // Inverse of a square matrix.  A matrix that is not square, or that is
-// singular, gives the zero matrix of its own shape: no true inverse is ever
-// a zero matrix, so callers can tell.
+// singular (a pivot of the elimination within 1e-12 of its largest element
+// of 0), gives the zero matrix of its own shape: no true inverse is ever a
+// zero matrix, so callers can tell.
 CDoubleMatrix GetInverseMatrix(const CDoubleMatrix& a);
 CDoubleMatrix MakeEmptyDoubleMatrix();

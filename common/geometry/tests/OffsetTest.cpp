@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -39,6 +41,18 @@ TEST(Offset, PolygonReportsReversedEdgesAndKeepsFlatInput)
 	CDPointArray withMid = Points({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}});
 	EXPECT_FALSE(OffsetPolygon(withMid, 1));
 	EXPECT_XY_NEAR(withMid[1], 5, -1, 1e-12);
+
+	// A spike whose two edges run to the same point, and a polygon of two
+	// points: such a vertex has no corner to move to and stays where it is,
+	// never "nan".
+	CDPointArray spike = Points({{3, 0}, {-2, 3}, {-1, -2}, {-2, 3}});
+	OffsetPolygon(spike, 1);
+	EXPECT_XY_NEAR(spike[2], -1, -2, 0);
+	for (INT_PTR i = 0; i < spike.GetSize(); ++i)
+		EXPECT_TRUE(std::isfinite(spike[i].x) && std::isfinite(spike[i].y)) << i;
+	CDPointArray two = Points({{1, 0}, {-2, 3}});
+	OffsetPolygon(two, 1);
+	ExpectPoints(two, {{1, 0}, {-2, 3}}, 0);
 }
 
 TEST(Offset, Polyline)

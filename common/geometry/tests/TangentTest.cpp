@@ -82,6 +82,25 @@ TEST(Tangent, Fillets)
 	EXPECT_XY_NEAR(GetXyFilletCenter(c, CDPoint(-10, 0), CDPoint(10, 0), 2), 0, -2, 1e-15);
 	// Legs in the same direction have no finite centre: the corner.
 	EXPECT_XY_NEAR(GetXyFilletCenter(c, CDPoint(10, 0), CDPoint(5, 0), 1), 0, 0, 0);
+	// Also where the two unit legs round a hair apart, so that the divisor
+	// comes out a hair above or below 0: neither a centre thrown some 1e8
+	// away nor "nan".
+	struct SameWay
+	{
+		CDPoint corner, a, b;
+	};
+	const SameWay sameWay[] = {
+		{ CDPoint(0, 0), CDPoint(-3, -3), CDPoint(-3, -3) },
+		{ CDPoint(0, 0), CDPoint(-3, 2), CDPoint(-3, 2) },
+		{ CDPoint(-3, -3), CDPoint(-2, -2), CDPoint(2, 2) },
+		{ CDPoint(-3, -3), CDPoint(-2, -1), CDPoint(0, 3) },
+	};
+	for (const SameWay& k : sameWay)
+	{
+		SCOPED_TRACE(testing::Message() << "legs to " << k.a.x << ", " << k.a.y << " and " << k.b.x << ", " << k.b.y);
+		EXPECT_XY_NEAR(GetXyFilletCenter(k.corner, k.a, k.b, 25), k.corner.x, k.corner.y, 0);
+		EXPECT_EQ(GetFilletTangentLength(k.corner, k.a, k.b, 25), 0.0);
+	}
 
 	EXPECT_NEAR(GetFilletTangentLength(c, CDPoint(10, 0), CDPoint(0, 10), 1), 1, 1e-7);
 	EXPECT_NEAR(GetFilletTangentLength(c, CDPoint(10, 0), CDPoint(-10, 10), 1), std::tan(3.141592653589793 / 8), 1e-7);

@@ -159,6 +159,25 @@ TEST(DoubleMatrix, Inverse)
 	           3, {1, 0, 0, 0, 1, 0, 0, 0, 1}, 1e-14);
 	// Singular: the zero matrix, never infinities.
 	ExpectNear(GetInverseMatrix(Make(2, 2, {1, 2, 2, 4})), 2, 2, {0, 0, 0, 0}, 0.0);
+	// Also where the elimination rounds the zero pivot to a hair instead of
+	// 0 (with or without row exchanges): not an inverse of some 1e16.
+	const CDoubleMatrix singular[] = {
+		Make(4, 4, {-1, -1, 2, 1, 2, -1, 2, 1, 1, 2, 2, 0, -1, 2, -1, -1}),
+		Make(4, 4, {0, 1, 0, -1, 1, 2, 0, -2, 2, -1, 2, 0, -1, -1, 2, 0}),
+		Make(4, 4, {-1, 1, 2, 0, 0, 0, 2, -2, -1, -2, -2, 1, 1, 1, 1, -1}),
+		Make(3, 3, {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9}),
+	};
+	for (const CDoubleMatrix& m : singular)
+	{
+		const CDoubleMatrix inv = GetInverseMatrix(m);
+		ASSERT_EQ(inv.GetRows(), m.GetRows());
+		ASSERT_EQ(inv.GetCols(), m.GetCols());
+		for (int i = 0; i < inv.GetRows(); ++i)
+			for (int j = 0; j < inv.GetCols(); ++j)
+				EXPECT_EQ(inv(i, j), 0.0) << m(0, 0) << " " << i << " " << j;
+	}
+	// A small but regular matrix is still inverted.
+	ExpectNear(GetInverseMatrix(Make(2, 2, {4e-9, 7e-9, 2e-9, 6e-9})), 2, 2, {0.6e9, -0.7e9, -0.2e9, 0.4e9}, 1e-6);
 	ExpectNear(Make(2, 2, {4, 7, 2, 6}) / Make(2, 2, {4, 7, 2, 6}), 2, 2, {1, 0, 0, 1}, 1e-15);
 }
 
