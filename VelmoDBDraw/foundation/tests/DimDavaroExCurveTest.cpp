@@ -130,3 +130,53 @@ TEST_F(CurveChainFixture, CircularAlignmentKeepsTheOffset)
 		EXPECT_GE(nChords, 50) << "chords of at most 600 along 30 m";
 	}
 }
+
+TEST_F(CurveChainFixture, VerticalChainMarksAndTextsStandOnTheStationOfTheLine)
+{
+	CutLineGuard cut(0);
+	auto dim = Engine("RIGHT");
+	dim->DimBaseCurvePoint(300, 0, 0);
+	dim->DimCurveMoveTo(20000, 0, -1, 0, "", 0, 0, 0, 0);
+	const CDPoint prev = dim->DimCurveLineTo(20000, 1000, "A", "B", -1, 0, 0, 0, 0, 0);
+	EXPECT_EQ(prev, CDPoint(20000, 0));
+	EXPECT_EQ(dim->GetDimCursor(), CDPoint(20000, 1000));
+	EXPECT_NE(FindLine(*dim, 20020, 0, 20300, 0), nullptr) << "extension lines along the alignment";
+	EXPECT_NE(FindLine(*dim, 20020, -1000, 20300, -1000), nullptr);
+	EXPECT_NE(FindLine(*dim, 20300, 0, 20300, -1000), nullptr) << "the dimension line across";
+	const auto dots = ObjectsOf<CObArc>(*dim, ETT_ARC);
+	ASSERT_EQ(dots.size(), 2u);
+	for (CObArc* a : dots)
+		EXPECT_NEAR(a->m_Center.x, 20300, 1e-6);
+	// The upper text stands before the line's station, the lower one past
+	// it by a text height, both halfway across and turned to read along it.
+	const CObText* a = FindText(*dim, "A");
+	const CObText* b = FindText(*dim, "B");
+	ASSERT_TRUE(a && b);
+	EXPECT_NEAR(a->m_Pos.x, 20300 - 10, 1e-6);
+	EXPECT_NEAR(a->m_Pos.y, -500, 1e-6);
+	EXPECT_NEAR(b->m_Pos.x, 20300 + 10 + dim->GetTextHeight(1), 1e-6);
+	EXPECT_NEAR(b->m_Pos.y, -500, 1e-6);
+	EXPECT_NEAR(a->m_Style.m_dAngle, 90.0, 1e-9);
+	EXPECT_NEAR(dim->GetTextAngle(), 0.0, 1e-12) << "the text angle is restored";
+}
+
+TEST_F(CurveChainFixture, HorizontalMoveToWithLeadInTextAndMark)
+{
+	CutLineGuard cut(0);
+	auto dim = Engine("TOP");
+	dim->DimBaseCurvePoint(0, 500, 0);
+	const double W = dim->GetTextWidth("AB", 0);
+	// bMark: an end mark on the line in place of the extension line.
+	dim->DimCurveMoveTo(1000, 0, -1, 0, "AB", 0, 1, 0, 0);
+	EXPECT_NE(FindLine(*dim, 1000 - W, -500, 1000, -500), nullptr) << "the lead-in runs back by the text width";
+	EXPECT_EQ(ObjectsOf<CObLine>(*dim, ETT_LINE).size(), 1u) << "no extension line with the mark";
+	const auto dots = ObjectsOf<CObArc>(*dim, ETT_ARC);
+	ASSERT_EQ(dots.size(), 1u);
+	EXPECT_NEAR(dots[0]->m_Center.x, 1000, 1e-6);
+	EXPECT_NEAR(dots[0]->m_Center.y, -500, 1e-6);
+	const CObText* t = FindText(*dim, "AB");
+	ASSERT_NE(t, nullptr);
+	EXPECT_NEAR(t->m_Pos.x, 1000 - W / 2, 1e-6);
+	EXPECT_NEAR(t->m_Pos.y, -490, 1e-6);
+	EXPECT_EQ(dim->GetDimCursor(), CDPoint(1000, 0));
+}
