@@ -136,14 +136,18 @@ void CVelmoDrawSebu::DrawScallopExtend(CDavaro* pDom, CPlateBasicIndex* /*pBx*/,
 	const double rM = 1.5 * d;
 	if (g > 0 && h > 0 && l > 0)
 	{
-		CDPoint ptEnd(0, 0);
-		// The cut lines end on the drawn arc; the search takes its start and
-		// end angles in radians.
+		// Each line from P towards Q is cut where it leaves the detail
+		// circle: on the drawn arc, else (through the arc's open top) on the
+		// circle itself; a line wholly inside the circle is drawn whole.  The
+		// search takes its start and end angles in radians.
 		const double aStt = kDetailArcStart * kDegToRad;
 		const double aEnd = (kDetailArcStart + kDetailArcSweep) * kDegToRad;
 		auto CutLine = [&](const CDPoint& P, const CDPoint& Q) {
 			CDPoint p1, p2;
+			CDPoint ptEnd = Q;
 			if (GetXySegmentAndArc(P, Q, M, rM, aStt, aEnd, &p1, &p2) > 0)
+				ptEnd = p1;
+			else if (GetXySegmentAndCircle(P, Q, M, rM, &p1, &p2) > 0)
 				ptEnd = p1;
 			Dom.LineTo(P, ptEnd);
 		};

@@ -397,7 +397,7 @@ TEST_F(SebuFixture, ScallopWithoutSizeAddsNothing)
 
 // The cut lines of the extension end where they cross the detail circle,
 // the arc from 170 degrees sweeping 200 (round through the bottom to 10
-// degrees): the lower flange line at the left, the web line at the right.
+// degrees).
 TEST(SebuScallop, CutLinesEndOnTheDrawnDetailArc)
 {
 	struct Case
@@ -411,6 +411,12 @@ TEST(SebuScallop, CutLinesEndOnTheDrawnDetailArc)
 	    {TRUE, -2, 0, -40, 0},  // from P1 towards (-C, 0), through 180 degrees
 	    {FALSE, 2, 0, 40, 0},   // mirrored: P1 towards (-C, 0) = (40, 0), through 0 degrees
 	    {FALSE, 0, 0, -80, 0},
+	    // A line crossing the circle in the open top gap ends on the circle,
+	    // one lying wholly inside it is drawn whole: neither runs to a point
+	    // left over from another line.
+	    {TRUE, 0, 20, 20 + std::sqrt(3200.0), 20},
+	    {TRUE, 40, 0, 40, -32},
+	    {TRUE, 70, 0, 70, -32},
 	};
 	for (const Case& c : cases)
 	{
