@@ -19,6 +19,10 @@ namespace shoebox
 {
 constexpr double kBodyInset = 30.0;  // the middle part of the bearing body
 constexpr double kRadToDeg = 57.29577951308232;
+constexpr double kDegToRad = 0.017453292519943295;
+// The detail circle's drawn arc: from 170 degrees sweeping 200.
+constexpr double kDetailArcStart = 170.0;
+constexpr double kDetailArcSweep = 200.0;
 constexpr long kElemDetailMark = 47;
 }  // namespace shoebox
 
@@ -132,10 +136,18 @@ void CVelmoDrawSebu::DrawScallopExtend(CDavaro* pDom, CPlateBasicIndex* /*pBx*/,
 	const double rM = 1.5 * d;
 	if (g > 0 && h > 0 && l > 0)
 	{
-		CDPoint ptEnd(0, 0);
+		// Each line from P towards Q is cut where it leaves the detail
+		// circle: on the drawn arc, else (through the arc's open top) on the
+		// circle itself; a line wholly inside the circle is drawn whole.  The
+		// search takes its start and end angles in radians.
+		const double aStt = kDetailArcStart * kDegToRad;
+		const double aEnd = (kDetailArcStart + kDetailArcSweep) * kDegToRad;
 		auto CutLine = [&](const CDPoint& P, const CDPoint& Q) {
 			CDPoint p1, p2;
-			if (GetXySegmentAndArc(P, Q, M, rM, 170, 200, &p1, &p2) > 0)
+			CDPoint ptEnd = Q;
+			if (GetXySegmentAndArc(P, Q, M, rM, aStt, aEnd, &p1, &p2) > 0)
+				ptEnd = p1;
+			else if (GetXySegmentAndCircle(P, Q, M, rM, &p1, &p2) > 0)
 				ptEnd = p1;
 			Dom.LineTo(P, ptEnd);
 		};
@@ -160,7 +172,7 @@ void CVelmoDrawSebu::DrawScallopExtend(CDavaro* pDom, CPlateBasicIndex* /*pBx*/,
 	}
 	if (pOpt)
 		pOpt->SetEnvType(&Dom, kElemDetailMark, 0, -1);
-	Dom.Arc(M, rM, 170, 200);
+	Dom.Arc(M, rM, kDetailArcStart, kDetailArcSweep);
 	Dom.Move(x, y, 0);
 	*pDom << Dom;
 }

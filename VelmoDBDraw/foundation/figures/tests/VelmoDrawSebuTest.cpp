@@ -395,6 +395,39 @@ TEST_F(SebuFixture, ScallopWithoutSizeAddsNothing)
 	EXPECT_NE(SebuFindCircle(m_dom, 125, 0, 75), nullptr);  // the detail circle about (C/2, 0), moved by x
 }
 
+// The cut lines of the extension end where they cross the detail circle,
+// the arc from 170 degrees sweeping 200 (round through the bottom to 10
+// degrees).
+TEST(SebuScallop, CutLinesEndOnTheDrawnDetailArc)
+{
+	struct Case
+	{
+		BOOL bSide;
+		double x1, y1, x2, y2;  // a cut line and where it must end
+	};
+	// d = 40: the detail circle about (C/2, 0) has the radius 60.
+	const Case cases[] = {
+	    {TRUE, 0, 0, 80, 0},    // from (0, 0) towards (2C, 0), through 0 degrees
+	    {TRUE, -2, 0, -40, 0},  // from P1 towards (-C, 0), through 180 degrees
+	    {FALSE, 2, 0, 40, 0},   // mirrored: P1 towards (-C, 0) = (40, 0), through 0 degrees
+	    {FALSE, 0, 0, -80, 0},
+	    // A line crossing the circle in the open top gap ends on the circle,
+	    // one lying wholly inside it is drawn whole: neither runs to a point
+	    // left over from another line.
+	    {TRUE, 0, 20, 20 + std::sqrt(3200.0), 20},
+	    {TRUE, 40, 0, 40, -32},
+	    {TRUE, 70, 0, 70, -32},
+	};
+	for (const Case& c : cases)
+	{
+		CDavaro dom;
+		CVelmoDrawSebu(nullptr).DrawScallopExtend(&dom, nullptr, 0, 0, 10, 40, 0.0, 0.0, 20, 20, 30, c.bSide, FALSE,
+		                                          9, 0, FALSE);
+		EXPECT_NE(FindLine(dom, c.x1, c.y1, c.x2, c.y2, 1e-6), nullptr)
+		    << c.bSide << ": " << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+	}
+}
+
 TEST_F(SebuFixture, DetailSheetWritesAnAuditedDxf)
 {
 	CVelmoDrawSebu sebu(DM());
