@@ -148,7 +148,7 @@ int CVelmoDrawPyung::GetPlanMainPlateHunch(CPlateBasicIndex* pBx, CPlateBasicInd
 	const double sta = pBx->GetStation();
 	const CDPoint ang = pBx->GetAngleSection();
 	bool bStart = false, bEnd = false;
-	for (double dDis : {wG / 2.0, G->GetDisPlanPlateWebToWeb(pBx)})
+	for (double dDis : {wG / 2.0, G->GetDisPlanPlateWebToWebAcross(pBx)})
 	{
 		const double s = G->GetStationBySc(sta, dDis, ang);
 		bStart = bStart || s < G->GetStationBySc(G->GetSSS(OFF_STT_BENDING2), dDis, G->GetAAA(OFF_STT_BENDING2));

@@ -354,7 +354,12 @@ public:
 	double GetElevationGirderForReal(CPlateBasicIndex* pBx, long nJijum, long nShoe);
 	double GetGiulJongDanShoe(const CPlateBasicIndex* pBx) const;
 	double GetDisGirderToGirder(CPlateBasicIndex* pBx, int nUnused = 0) const;
+	// Clear distance from web face to web face along the cross member's skew
+	// line at the Bx (the length of a skewed cross beam's web).
 	double GetDisPlanPlateWebToWeb(CPlateBasicIndex* pBx) const;
+	// The same gap measured square across the girder: the lateral offset
+	// that reaches the neighbour's web face.
+	double GetDisPlanPlateWebToWebAcross(CPlateBasicIndex* pBx) const;
 	double GetDisFrontPlateWebToWeb(CPlateBasicIndex* pBx) const;
 	double GetGiulCrossBeam(CPlateBasicIndex* pBx) const;
 	double GetGiulCrossBeamCenter(CPlateBasicIndex* pBx) const;

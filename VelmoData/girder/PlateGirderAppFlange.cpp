@@ -151,6 +151,14 @@ double CPlateGirderApp::GetDisPlanPlateWebToWeb(CPlateBasicIndex* pBx) const
 	return (p1 - p2).GetLength();
 }
 
+double CPlateGirderApp::GetDisPlanPlateWebToWebAcross(CPlateBasicIndex* pBx) const
+{
+	const double D = GetDisPlanPlateWebToWeb(pBx);
+	// The skew line leans by its angle to the girder: across it is D·sin.
+	const double dSin = pBx != NULL ? std::fabs(pBx->GetAngle().y) : 1.0;
+	return dSin > 1.0e-9 ? D * dSin : D;
+}
+
 double CPlateGirderApp::GetDisFrontPlateWebToWeb(CPlateBasicIndex* pBx) const
 {
 	if (m_pRight == NULL || pBx == NULL)

@@ -142,7 +142,7 @@ void CSlabGeneralPage::GetOffsetCut(int nType, BOOL bAA, double& off1, double& o
 	}
 	off1 = sharp;
 	const BOOL bRight = m_nG >= 0 && m_nG + 1 < pBridge->GetGirdersu();
-	off2 = bRight ? pGir->GetDisPlanPlateWebToWeb(pBx) - W1 : 0.0;
+	off2 = bRight ? pGir->GetDisPlanPlateWebToWebAcross(pBx) - W1 : 0.0;
 }
 
 void CSlabGeneralPage::GetLengthSegment(int nType, BOOL bAA, SEGMENT3& out, int& bSame)

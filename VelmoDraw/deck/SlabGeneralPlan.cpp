@@ -272,12 +272,12 @@ void CSlabGeneralPage::DrawSectionMark(CDavaro* pPlan, long nPage, long nKind)
 	const SLABGIRDERSHOE k2 = bStt ? OFF_STT_BENDING2 : OFF_END_BENDING2;
 	double dDis = 0.0;
 	if (nKind == 1)
-		dDis = pGir->GetDisPlanPlateWebToWeb(pFirstCross) / 2;
+		dDis = pGir->GetDisPlanPlateWebToWebAcross(pFirstCross) / 2;
 	else if (nKind == 3)
 	{
 		CPlateBxFinder last(pGir);
 		CPlateBasicIndex* pLastCross = last.GetBxLast(BX_CROSSBEAM_VBRACING, nullptr, m_pBxEnd);
-		dDis = pLastCross ? pGir->GetDisPlanPlateWebToWeb(pLastCross) / 2 : 0.0;
+		dDis = pLastCross ? pGir->GetDisPlanPlateWebToWebAcross(pLastCross) / 2 : 0.0;
 	}
 	const CDPoint p1 = pGir->GetXyGirderDis(pGir->GetSSS(k1, 0), dDis, pGir->GetAAA(k1, 0));
 	const CDPoint p2 = pGir->GetXyGirderDis(pGir->GetSSS(k2, 0), dDis, pGir->GetAAA(k2, 0));

@@ -194,6 +194,9 @@ TEST_F(CSkewGirderFixture, ClearDistanceBetweenWebsRunsAlongTheSkewedCrossBeam)
 	pBxR->SetStation(pGir->GetStationBySc(pBx->GetStation(), pRight->m_dGirderCenter, vSkew));
 	ASSERT_NEAR((pRight->GetXyGirderDis(pBxR->GetStation(), 0.0, vSkew) - pGir->GetXyGirderDis(pBx->GetStation(), 3000.0, vSkew)).GetLength(), 0.0, 1e-6);
 	EXPECT_NEAR(pGir->GetDisPlanPlateWebToWeb(pBx), 2990.0 / std::sqrt(0.75), 1e-6);
+	// Square across the girder the gap stays the 2,990 between the faces:
+	// the offset the deck drawings reach the neighbour's web with.
+	EXPECT_NEAR(pGir->GetDisPlanPlateWebToWebAcross(pBx), 2990.0, 1e-6);
 }
 
 TEST_F(CSkewGirderFixture, FlangeElevationsAlongASkewedSectionHoldTheGirdersDepth)
