@@ -26,11 +26,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace deck_general_parts
 {
@@ -312,6 +315,66 @@ TEST_F(SlabGeneralParts, EveryPageHatchesItsOwnStretchOfTheKeyPlan)
 	}
 	for (size_t i = 1; i < hatched.size(); ++i)
 		EXPECT_GT(hatched[i].x1, hatched[i - 1].x1 + 1.0) << i;
+}
+
+// The key plan is drawn at a horizontal and a vertical scale of its own, so
+// its title carries no single scale line that would misstate one of them.
+TEST_F(SlabGeneralParts, TheKeyPlanTitleCarriesNoScaleLine)
+{
+	Opt().m_dSlabGenKeyScaleHor = 800;
+	Opt().m_dSlabGenKeyScaleVer = 400;
+	DrawIds(1);
+	const OUT_MOVE_PART* pTitle = m_pStd->GetMovePoint(PageOf(1))->FindPart(61);
+	const OUT_MOVE_PART* pPlanTitle = m_pStd->GetMovePoint(PageOf(1))->FindPart(11);
+	ASSERT_TRUE(pTitle && pPlanTitle);
+	auto textsIn = [&](const CDRect& r) {
+		std::vector<std::string> out;
+		for (CDrawObject* o : m_pStd->GetDavaro(PageOf(1))->GetObjectList(ETT_TEXT))
+		{
+			const CObText* t = static_cast<CObText*>(o);
+			if (t->m_Pos.x >= r.left - 1e-6 && t->m_Pos.x <= r.right + 1e-6 && t->m_Pos.y >= r.top - 1e-6 &&
+			    t->m_Pos.y <= r.bottom + 1e-6)
+				out.push_back((LPCTSTR)t->m_sText);
+		}
+		return out;
+	};
+	auto hasScaleLine = [](const std::vector<std::string>& texts) {
+		return std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("S = 1 : ", 0) == 0; });
+	};
+	const std::vector<std::string> key = textsIn(pTitle->m_rtExt);
+	EXPECT_NE(std::find(key.begin(), key.end(), "요 약 도"), key.end());
+	EXPECT_FALSE(hasScaleLine(key));
+	// The plan's title keeps its scale line.
+	EXPECT_TRUE(hasScaleLine(textsIn(pPlanTitle->m_rtExt)));
+}
+
+// A plan page that ends inside the bridge (at a pier, by spans) carries a
+// match line there numbered by the pages it joins; the bridge ends carry none.
+TEST_F(SlabGeneralParts, PlanPagesCarryMatchLinesAtTheirInnerLimitsOnly)
+{
+	Opt().m_nSlabGenDivType = 0;
+	Opt().m_nSlabGenDivUnit = 1;
+	auto marksOf = [&](long nPage) {
+		Prepare(nPage);
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawPlan(&dom, nPage);
+		std::set<std::string> marks;
+		for (CDrawObject* o : dom.GetObjectList(ETT_TEXT))
+		{
+			const std::string t = (LPCTSTR) static_cast<CObText*>(o)->m_sText;
+			if (t.rfind("M.L", 0) == 0)
+				marks.insert(t);
+		}
+		return marks;
+	};
+	Opt().m_bSlabGenMatchLine = TRUE;
+	ASSERT_EQ(m_pSheet->CalcPageCount(), 4);
+	EXPECT_EQ(marksOf(1), (std::set<std::string>{"M.L1"}));
+	EXPECT_EQ(marksOf(2), (std::set<std::string>{"M.L1", "M.L2"}));
+	EXPECT_EQ(marksOf(3), (std::set<std::string>{"M.L2"}));
+	Opt().m_bSlabGenMatchLine = FALSE;
+	EXPECT_TRUE(marksOf(2).empty());
 }
 
 TEST_F(SlabGeneralParts, SectionCCStandsAtThePagesSecondCrossBeam)
