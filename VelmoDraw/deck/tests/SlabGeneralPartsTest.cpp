@@ -348,6 +348,42 @@ TEST_F(SlabGeneralParts, TheKeyPlanTitleCarriesNoScaleLine)
 	EXPECT_TRUE(hasScaleLine(textsIn(pPlanTitle->m_rtExt)));
 }
 
+// The end section's slab depth and haunch are those at the page's last
+// cross beam (the end support's); on a sheet of the whole bridge, whose one
+// plan page holds both ends, as on the last plan page of a sheet by spans.
+TEST_F(SlabGeneralParts, TheEndSectionTakesItsDepthsAtTheLastCrossBeamOfThePage)
+{
+	for (long nDiv : {3L, 0L})
+	{
+		Opt().m_nSlabGenDivType = nDiv;
+		Opt().m_nSlabGenDivUnit = 1;
+		Mng()->RecountPages();
+		const long nPage = m_pSheet->GetPage() - 1;
+		Prepare(nPage);
+		CPlateGirderApp* pGir = Bridge()->GetGirder(m_pSheet->m_nG);
+		CPlateBxFinder finder(pGir);
+		CPlateBasicIndex* pLast = finder.GetBxLast(BX_CROSSBEAM_VBRACING, m_pSheet->m_pBxEnd, m_pSheet->m_pBxStt);
+		ASSERT_NE(pLast, nullptr);
+		ASSERT_TRUE(pLast->IsJijum()) << "the end support's cross beam";
+		const double P = Bridge()->GetThickPave();
+		const double cT = Bridge()->IsTUGir() ? 0.0 : Bridge()->GetGirderEndDim(1, 2);
+		const double lo = pGir->GetHunchXyHeightDom(pLast, 1) - cT - P, hi = pGir->GetHunchXyHeightDom(pLast, 0) - cT - P;
+		CSlabGeneralPage::SEGMENT3 t;
+		int bSame = -1;
+		m_pSheet->GetThickSegment(1, TRUE, t, bSame);
+		EXPECT_GT(t[0], 0.0) << nDiv;
+		EXPECT_NEAR(t[1], std::min(lo, hi), 1e-6) << nDiv;
+		EXPECT_NEAR(t[2], std::max(lo, hi), 1e-6) << nDiv;
+		// A symmetric bridge: the end as deep as the start.
+		CSlabGeneralPage::SEGMENT3 t0;
+		if (nDiv == 3)
+		{
+			m_pSheet->GetThickSegment(0, TRUE, t0, bSame);
+			EXPECT_NEAR(t[0], t0[0], 1e-6);
+		}
+	}
+}
+
 // A plan page that ends inside the bridge (at a pier, by spans) carries a
 // match line there numbered by the pages it joins; the bridge ends carry none.
 TEST_F(SlabGeneralParts, PlanPagesCarryMatchLinesAtTheirInnerLimitsOnly)
