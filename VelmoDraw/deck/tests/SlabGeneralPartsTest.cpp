@@ -384,6 +384,20 @@ TEST_F(SlabGeneralParts, TheEndSectionTakesItsDepthsAtTheLastCrossBeamOfThePage)
 	}
 }
 
+// Switched on, the right cross section stands beside the plan of every plan
+// page, the first (which starts at the joint, before any cross beam) too.
+TEST_F(SlabGeneralParts, TheRightCrossSectionStandsOnEveryPlanPageWhenAsked)
+{
+	Opt().m_nSlabGenDivType = 0;
+	Opt().m_nSlabGenDivUnit = 1;
+	Opt().m_bSlabGenFrontViewRight = TRUE;
+	for (long nPage = 1; nPage <= 3; ++nPage)
+	{
+		const std::set<long> ids = DrawIds(nPage);
+		EXPECT_TRUE(ids.count(70) && ids.count(75) && ids.count(76)) << nPage;
+	}
+}
+
 // A plan page that ends inside the bridge (at a pier, by spans) carries a
 // match line there numbered by the pages it joins; the bridge ends carry none.
 TEST_F(SlabGeneralParts, PlanPagesCarryMatchLinesAtTheirInnerLimitsOnly)
