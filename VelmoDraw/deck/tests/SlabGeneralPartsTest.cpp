@@ -398,6 +398,24 @@ TEST_F(SlabGeneralParts, TheRightCrossSectionStandsOnEveryPlanPageWhenAsked)
 	}
 }
 
+// Marker B stands midway to the next girder at both slab ends, as far from
+// marker A at the end as at the start: the end's is measured at the page's
+// last cross beam, not at its joint end, where the girders have no spacing.
+TEST_F(SlabGeneralParts, TheEndMarkerBStandsMidwayToTheNextGirderAsAtTheStart)
+{
+	Opt().m_nSlabGenDivType = 3;
+	Prepare(1);
+	auto centre = [&](long nKind) {
+		CDavaro plan;
+		m_pSheet->DrawSectionMark(&plan, 1, nKind);
+		const CDRect e = CDeckSheetFrame::Extent(&plan);
+		return CDPoint((e.left + e.right) / 2, (e.top + e.bottom) / 2);
+	};
+	const double dStt = (centre(1) - centre(0)).GetLength(), dEnd = (centre(3) - centre(2)).GetLength();
+	EXPECT_GT(dStt, 1000.0);
+	EXPECT_NEAR(dEnd, dStt, 0.05 * dStt);
+}
+
 // A plan page that ends inside the bridge (at a pier, by spans) carries a
 // match line there numbered by the pages it joins; the bridge ends carry none.
 TEST_F(SlabGeneralParts, PlanPagesCarryMatchLinesAtTheirInnerLimitsOnly)
