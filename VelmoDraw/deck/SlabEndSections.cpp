@@ -111,8 +111,9 @@ CPlateBasicIndex* CrossBeamOfPage(CPlateGirderApp* pGir, CPlateBasicIndex* pStt,
 	if (pGir == nullptr)
 		return nullptr;
 	CPlateBxFinder finder(pGir);
+	// The last one is searched backwards, from the page's end towards its start.
 	CPlateBasicIndex* pBx =
-	    bLast ? finder.GetBxLast(BX_CROSSBEAM_VBRACING, pStt, pEnd) : finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pStt, pEnd);
+	    bLast ? finder.GetBxLast(BX_CROSSBEAM_VBRACING, pEnd, pStt) : finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pStt, pEnd);
 	// Only a cross beam between the page's limits counts.
 	if (pBx && !pBx->IsState(BX_CROSSBEAM_VBRACING))
 		return nullptr;

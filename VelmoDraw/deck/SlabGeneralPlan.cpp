@@ -276,7 +276,10 @@ void CSlabGeneralPage::DrawSectionMark(CDavaro* pPlan, long nPage, long nKind)
 	else if (nKind == 3)
 	{
 		CPlateBxFinder last(pGir);
-		CPlateBasicIndex* pLastCross = last.GetBxLast(BX_CROSSBEAM_VBRACING, nullptr, m_pBxEnd);
+		// Backwards from the page's end: its last cross beam.
+		CPlateBasicIndex* pLastCross = last.GetBxLast(BX_CROSSBEAM_VBRACING, m_pBxEnd, m_pBxStt);
+		if (pLastCross && !pLastCross->IsState(BX_CROSSBEAM_VBRACING))
+			pLastCross = nullptr;
 		dDis = pLastCross ? pGir->GetDisPlanPlateWebToWebAcross(pLastCross) / 2 : 0.0;
 	}
 	const CDPoint p1 = pGir->GetXyGirderDis(pGir->GetSSS(k1, 0), dDis, pGir->GetAAA(k1, 0));

@@ -49,8 +49,11 @@ BOOL CSlabGeneralPage::DrawDanmyun(CDavaro* pDom, long nPage, BOOL bLeft)
 	if (!GetLastGirderPage(nPage, pLast, pS, pE))
 		return FALSE;
 	CPlateBxFinder finder(pLast);
+	// The right one at the page's last cross beam, searched backwards from its end.
 	CPlateBasicIndex* pBx = bLeft ? finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pS, pE)
-	                              : finder.GetBxLast(BX_CROSSBEAM_VBRACING, pS, pE);
+	                              : finder.GetBxLast(BX_CROSSBEAM_VBRACING, pE, pS);
+	if (pBx && !pBx->IsState(BX_CROSSBEAM_VBRACING))
+		pBx = nullptr;
 	// A stretch without a cross beam has no section to show.
 	if (pBx == nullptr)
 		return FALSE;

@@ -318,5 +318,6 @@ void CSlabGeneralPage::DrawKeyPlan(CDavaro* pDom, long nPage, double x, double y
 	const CDRect rc = m_pFrame->PlacePart(&key, 60, "Key Plan", move);
 	CDavaro title(pDom);
 	title.SetScaleDim(GetScale());
-	m_pFrame->PlaceTitle(&title, rc, "요 약 도", H, TRUE, 61, "요약도 제목");
+	// Its own horizontal and vertical scales: no one scale line would be true.
+	m_pFrame->PlaceTitle(&title, rc, "요 약 도", H, FALSE, 61, "요약도 제목");
 }

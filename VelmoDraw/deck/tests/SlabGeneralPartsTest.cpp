@@ -26,11 +26,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace deck_general_parts
 {
@@ -312,6 +315,134 @@ TEST_F(SlabGeneralParts, EveryPageHatchesItsOwnStretchOfTheKeyPlan)
 	}
 	for (size_t i = 1; i < hatched.size(); ++i)
 		EXPECT_GT(hatched[i].x1, hatched[i - 1].x1 + 1.0) << i;
+}
+
+// The key plan is drawn at a horizontal and a vertical scale of its own, so
+// its title carries no single scale line that would misstate one of them.
+TEST_F(SlabGeneralParts, TheKeyPlanTitleCarriesNoScaleLine)
+{
+	Opt().m_dSlabGenKeyScaleHor = 800;
+	Opt().m_dSlabGenKeyScaleVer = 400;
+	DrawIds(1);
+	const OUT_MOVE_PART* pTitle = m_pStd->GetMovePoint(PageOf(1))->FindPart(61);
+	const OUT_MOVE_PART* pPlanTitle = m_pStd->GetMovePoint(PageOf(1))->FindPart(11);
+	ASSERT_TRUE(pTitle && pPlanTitle);
+	auto textsIn = [&](const CDRect& r) {
+		std::vector<std::string> out;
+		for (CDrawObject* o : m_pStd->GetDavaro(PageOf(1))->GetObjectList(ETT_TEXT))
+		{
+			const CObText* t = static_cast<CObText*>(o);
+			if (t->m_Pos.x >= r.left - 1e-6 && t->m_Pos.x <= r.right + 1e-6 && t->m_Pos.y >= r.top - 1e-6 &&
+			    t->m_Pos.y <= r.bottom + 1e-6)
+				out.push_back((LPCTSTR)t->m_sText);
+		}
+		return out;
+	};
+	auto hasScaleLine = [](const std::vector<std::string>& texts) {
+		return std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("S = 1 : ", 0) == 0; });
+	};
+	const std::vector<std::string> key = textsIn(pTitle->m_rtExt);
+	EXPECT_NE(std::find(key.begin(), key.end(), "요 약 도"), key.end());
+	EXPECT_FALSE(hasScaleLine(key));
+	// The plan's title keeps its scale line.
+	EXPECT_TRUE(hasScaleLine(textsIn(pPlanTitle->m_rtExt)));
+}
+
+// The end section's slab depth and haunch are those at the page's last
+// cross beam (the end support's); on a sheet of the whole bridge, whose one
+// plan page holds both ends, as on the last plan page of a sheet by spans.
+TEST_F(SlabGeneralParts, TheEndSectionTakesItsDepthsAtTheLastCrossBeamOfThePage)
+{
+	for (long nDiv : {3L, 0L})
+	{
+		Opt().m_nSlabGenDivType = nDiv;
+		Opt().m_nSlabGenDivUnit = 1;
+		Mng()->RecountPages();
+		const long nPage = m_pSheet->GetPage() - 1;
+		Prepare(nPage);
+		CPlateGirderApp* pGir = Bridge()->GetGirder(m_pSheet->m_nG);
+		CPlateBxFinder finder(pGir);
+		CPlateBasicIndex* pLast = finder.GetBxLast(BX_CROSSBEAM_VBRACING, m_pSheet->m_pBxEnd, m_pSheet->m_pBxStt);
+		ASSERT_NE(pLast, nullptr);
+		ASSERT_TRUE(pLast->IsJijum()) << "the end support's cross beam";
+		const double P = Bridge()->GetThickPave();
+		const double cT = Bridge()->IsTUGir() ? 0.0 : Bridge()->GetGirderEndDim(1, 2);
+		const double lo = pGir->GetHunchXyHeightDom(pLast, 1) - cT - P, hi = pGir->GetHunchXyHeightDom(pLast, 0) - cT - P;
+		CSlabGeneralPage::SEGMENT3 t;
+		int bSame = -1;
+		m_pSheet->GetThickSegment(1, TRUE, t, bSame);
+		EXPECT_GT(t[0], 0.0) << nDiv;
+		EXPECT_NEAR(t[1], std::min(lo, hi), 1e-6) << nDiv;
+		EXPECT_NEAR(t[2], std::max(lo, hi), 1e-6) << nDiv;
+		// A symmetric bridge: the end as deep as the start.
+		CSlabGeneralPage::SEGMENT3 t0;
+		if (nDiv == 3)
+		{
+			m_pSheet->GetThickSegment(0, TRUE, t0, bSame);
+			EXPECT_NEAR(t[0], t0[0], 1e-6);
+		}
+	}
+}
+
+// Switched on, the right cross section stands beside the plan of every plan
+// page, the first (which starts at the joint, before any cross beam) too.
+TEST_F(SlabGeneralParts, TheRightCrossSectionStandsOnEveryPlanPageWhenAsked)
+{
+	Opt().m_nSlabGenDivType = 0;
+	Opt().m_nSlabGenDivUnit = 1;
+	Opt().m_bSlabGenFrontViewRight = TRUE;
+	for (long nPage = 1; nPage <= 3; ++nPage)
+	{
+		const std::set<long> ids = DrawIds(nPage);
+		EXPECT_TRUE(ids.count(70) && ids.count(75) && ids.count(76)) << nPage;
+	}
+}
+
+// Marker B stands midway to the next girder at both slab ends, as far from
+// marker A at the end as at the start: the end's is measured at the page's
+// last cross beam, not at its joint end, where the girders have no spacing.
+TEST_F(SlabGeneralParts, TheEndMarkerBStandsMidwayToTheNextGirderAsAtTheStart)
+{
+	Opt().m_nSlabGenDivType = 3;
+	Prepare(1);
+	auto centre = [&](long nKind) {
+		CDavaro plan;
+		m_pSheet->DrawSectionMark(&plan, 1, nKind);
+		const CDRect e = CDeckSheetFrame::Extent(&plan);
+		return CDPoint((e.left + e.right) / 2, (e.top + e.bottom) / 2);
+	};
+	const double dStt = (centre(1) - centre(0)).GetLength(), dEnd = (centre(3) - centre(2)).GetLength();
+	EXPECT_GT(dStt, 1000.0);
+	EXPECT_NEAR(dEnd, dStt, 0.05 * dStt);
+}
+
+// A plan page that ends inside the bridge (at a pier, by spans) carries a
+// match line there numbered by the pages it joins; the bridge ends carry none.
+TEST_F(SlabGeneralParts, PlanPagesCarryMatchLinesAtTheirInnerLimitsOnly)
+{
+	Opt().m_nSlabGenDivType = 0;
+	Opt().m_nSlabGenDivUnit = 1;
+	auto marksOf = [&](long nPage) {
+		Prepare(nPage);
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawPlan(&dom, nPage);
+		std::set<std::string> marks;
+		for (CDrawObject* o : dom.GetObjectList(ETT_TEXT))
+		{
+			const std::string t = (LPCTSTR) static_cast<CObText*>(o)->m_sText;
+			if (t.rfind("M.L", 0) == 0)
+				marks.insert(t);
+		}
+		return marks;
+	};
+	Opt().m_bSlabGenMatchLine = TRUE;
+	ASSERT_EQ(m_pSheet->CalcPageCount(), 4);
+	EXPECT_EQ(marksOf(1), (std::set<std::string>{"M.L1"}));
+	EXPECT_EQ(marksOf(2), (std::set<std::string>{"M.L1", "M.L2"}));
+	EXPECT_EQ(marksOf(3), (std::set<std::string>{"M.L2"}));
+	Opt().m_bSlabGenMatchLine = FALSE;
+	EXPECT_TRUE(marksOf(2).empty());
 }
 
 TEST_F(SlabGeneralParts, SectionCCStandsAtThePagesSecondCrossBeam)
