@@ -70,13 +70,16 @@ void CVelmoDrawCross::DrawGirderFront(CDavaro* pDom, CPlateBasicIndex* pBx, long
 		return;
 	const long nGirders = pBridge->GetGirdersu();
 	// Cross members live on the left girder of their pair: the last girder
-	// takes the set of its partner on girder n - 2.
+	// takes the bracing of its partner on girder n - 2.  The stiffener pair
+	// is the girder's own where its Bx holds a set, as the cross beam's
+	// outline laps it; only without one does the partner's stand in.
 	CPlateBasicIndex* pPartner = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(nGirders - 2), 0);
 	if (pPartner == nullptr)
 		return;
 	const bool bLast = pBx->GetNumberGirder() == nGirders - 1;
 	const CSection* pSet = bLast ? pPartner->GetSection() : pBx->GetSection();
-	const CVStiff* pVs = pSet ? pSet->GetVStiff() : nullptr;
+	const CSection* pOwn = pBx->GetSection();
+	const CVStiff* pVs = pOwn && pOwn->GetVStiff() ? pOwn->GetVStiff() : pSet ? pSet->GetVStiff() : nullptr;
 	const CVBracing* pVb = pSet ? pSet->GetVBracing() : nullptr;
 
 	draw_cross::Child child(m_pDataManage, pDom);

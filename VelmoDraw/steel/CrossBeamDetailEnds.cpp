@@ -178,6 +178,25 @@ double Reach(const CPlateCrossBeam* pC, BOOL bSplice, double tw, CPlateGirderApp
 // is measured from its own girder at pBx; the right end (pBxR on the right
 // girder GR) from the right girder's flange centre on the hunch of pBx, back
 // along the beam.
+// The right girder where the beam meets it, as the beam's outline is built
+// on it: its flange centre on the hunch of the left girder's Bx, its web
+// thickness and its flange's outstand at its own Bx pBxR.
+struct RightEnd
+{
+	CDPoint MR;
+	double tw = 0, Ls = 0;
+};
+
+RightEnd RightEndOf(CPlateGirderApp* GR, CPlateBasicIndex* pBxR, const CDPoint A[10])
+{
+	RightEnd e;
+	const double sta = pBxR->GetStation();
+	e.MR = CDPoint(A[7].x + GR->GetWidthOnStation(sta, 1, 1) / 2, A[7].y);
+	e.tw = GR->GetThickFactByStation(sta, 2, 0);
+	e.Ls = GR->GetLengthSharpOnBx(pBxR, 1);
+	return e;
+}
+
 struct CutSpan
 {
 	double yLow = 0, yTop = 0;
@@ -187,7 +206,6 @@ CutSpan EndCutSpan(CPlateCrossBeam* pC, CPlateBasicIndex* pBx, BOOL bRight, CPla
                    CPlateBasicIndex* pBxR = nullptr)
 {
 	CPlateGirderApp* GL = pBx->GetGirder();
-	const double tw = GL->GetThickFactByStation(pBx->GetStation(), 2, 0);
 	CDPoint A[10], B[10];
 	GL->GetHunchXyDom(pBx, A, 1, 0, 0);
 	pC->GetCrossXyDom(B);
@@ -196,12 +214,12 @@ CutSpan EndCutSpan(CPlateCrossBeam* pC, CPlateBasicIndex* pBx, BOOL bRight, CPla
 	CDPoint R;
 	if (bRight)
 	{
-		const double wU = GR->GetWidthOnStation(pBx->GetStation(), 1, 1);
-		const CDPoint MR(A[7].x + wU / 2, A[7].y);
-		R = MR - u * Reach(pC, bSplice, tw, GR, pBxR) + CDPoint(0, 100 - pC->m_RH);
+		const RightEnd e = RightEndOf(GR, pBxR, A);
+		R = e.MR - u * Reach(pC, bSplice, e.tw, GR, pBxR) + CDPoint(0, 100 - pC->m_RH);
 	}
 	else
 	{
+		const double tw = GL->GetThickFactByStation(pBx->GetStation(), 2, 0);
 		const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
 		R = M + u * Reach(pC, bSplice, tw, GL, pBx) + CDPoint(0, 100 - pC->m_LH);
 	}
@@ -359,12 +377,15 @@ void CCrossBeamDetailPage::DrawCRBeamSangseRight(CDavaro* pDom, CPlateBasicIndex
 	{
 		CDPoint A[10];
 		GL->GetHunchXyDom(pBx, A, 1, 0, 0);
-		const double wU = GR->GetWidthOnStation(pBx->GetStation(), 1, 1);
-		const CDPoint MR(A[7].x + wU / 2, A[7].y);
+		// The corners stand at the right girder: its web and flange.
+		const RightEnd e = RightEndOf(GR, pBxR, A);
+		const CDPoint MR = e.MR;
 		const CDPoint d = pC->GetVectorCross();
-		const double tw = GL->GetThickFactByStation(pBx->GetStation(), 2, 0);
-		const double vWL = CrossBeamOf(pBxR) ? VStiffWidth(pBxR, 0) : 0.0;
-		const double Ls = GR->GetLengthSharpOnBx(pBx, 1);
+		const double tw = e.tw;
+		// The right end laps the stiffener pair of the right girder's set,
+		// whichever member that set holds, as the beam's outline does.
+		const double vWL = VStiffWidth(pBxR, 0);
+		const double Ls = e.Ls;
 		const double I = Reach(pC, FALSE, tw, GR, pBxR);
 		Inset in1 = LeaderInset(pC->m_RH != 0 ? MR - CDPoint(0, pC->m_T2 + pC->m_RH) - Along(tw / 2 + vWL + pC->m_bR4, d)
 		                                      : A[7] - Along(vWL + pC->m_bR4 - Ls, d),

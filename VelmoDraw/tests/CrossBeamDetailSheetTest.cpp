@@ -5,6 +5,7 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawDogak.h>
@@ -1163,4 +1164,61 @@ TEST_F(CrossBeamDetailSheet, TheRightReinforcingPlateJointIsDrawnAtTheRightJoint
 	const std::vector<std::string> tRight1 = texts(false), tLeft1 = texts(true);
 	EXPECT_EQ(tRight1, tRight0);
 	EXPECT_FALSE(has80(tLeft1));
+}
+
+// The web-cut marks of a bolted end stand on the corner of the cut the
+// beam's web is drawn with, at each end by the web and the stiffener of the
+// girder it meets: here the right girder's web is 6 mm thicker than the left
+// one's, and its set at the beam's right end holds a cross beam or its
+// stiffener pair alone.
+TEST_F(CrossBeamDetailSheet, TheWebCutMarksStandOnTheCutAtEachEndsOwnGirder)
+{
+	CPlateBasicIndex* pBx = CrossAt(0, 25000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	ASSERT_EQ(pC->m_bBracketLeft, 0);
+	ASSERT_EQ(pC->m_bBracketRight, 0);
+	pC->m_bBracketBoard = 0;
+	pC->m_wR = 20.0;
+	for (long i = 0; i < Girder(1)->m_FactChainArr[2].GetSize(); ++i)
+		static_cast<CPlateFactChain*>(Girder(1)->m_FactChainArr[2].GetAt(i))->m_dThick += 6.0;
+	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(Girder(1), 0);
+	ASSERT_NE(pBxR, nullptr);
+	ASSERT_NEAR(Girder(1)->GetThickFactByStation(pBxR->GetStation(), 2, 0) -
+	                Girder(0)->GetThickFactByStation(pBx->GetStation(), 2, 0),
+	            6.0, 1e-9);
+	CSection* pSetR = pBxR->GetSection();
+	ASSERT_NE(pSetR, nullptr);
+	ASSERT_EQ(pSetR->m_enDetType, CSection::SECDET_CROSSBEAM);
+	struct Case
+	{
+		long nSetR;
+		double dDepth;  // LH and RH: below the girder tops, or flush with them
+	};
+	for (const Case& k : {Case{CSection::SECDET_CROSSBEAM, 200.0}, Case{CSection::SECDET_CROSSBEAM, 0.0},
+	                      Case{CSection::SECDET_VSTIFF, 200.0}, Case{CSection::SECDET_VSTIFF, 0.0}})
+	{
+		if (pSetR->GetenDetType() != k.nSetR)
+			pSetR->SetenDetType(k.nSetR);
+		ASSERT_NE(pSetR->GetVStiff(), nullptr);
+		pSetR->GetVStiff()->m_dWidth[0] = 130.0;
+		const double dDepth = k.dDepth;
+		pC->m_LH = pC->m_RH = dDepth;
+		CDPoint q[10];
+		pC->GetCrossXyDom(q);
+		for (const bool bRight : {false, true})
+		{
+			CDavaro dom;
+			dom.SetScaleDim(10.0);
+			if (bRight)
+				Sheet()->DrawCRBeamSangseRight(&dom, pBx);
+			else
+				Sheet()->DrawCRBeamSangseLeft(&dom, pBx);
+			// The mark on the view has radius 3 wR (the inset's own circle is enlarged).
+			const CDPoint c = CircleCentre(velmo_test::ListEntities(dom), 60.0);
+			const CDPoint& corner = q[bRight ? 7 : 0];
+			EXPECT_NEAR(c.x, corner.x, 1e-6) << k.nSetR << " " << dDepth << " " << bRight;
+			EXPECT_NEAR(c.y, corner.y, 1e-6) << k.nSetR << " " << dDepth << " " << bRight;
+		}
+	}
 }

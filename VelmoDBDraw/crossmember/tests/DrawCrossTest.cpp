@@ -227,7 +227,10 @@ TEST_F(DrawCrossTest, GirderFrontByPortion)
 		EXPECT_DOUBLE_EQ(r.dRadius, 20.0);
 }
 
-TEST_F(DrawCrossTest, TheLastGirderTakesItsPartnersSet)
+// The last girder breaks its partial views at the depth of the bracing stored
+// on girder n - 2 (its right-hand gussets), and draws its own stiffener pair,
+// the one the cross members of the last bay lap.
+TEST_F(DrawCrossTest, TheLastGirderTakesItsPartnersBracingAndItsOwnStiffeners)
 {
 	CVelmoDrawCross draw(DM());
 	const long nLast = Bridge()->GetGirdersu() - 1;
@@ -240,7 +243,10 @@ TEST_F(DrawCrossTest, TheLastGirderTakesItsPartnersSet)
 	pVb->m_uR1 = 200.0;
 	pVb->m_uR2 = 300.0;
 	pVb->m_LH1 = 5.0;
-	pPartner->GetSection()->GetVStiff()->m_dWidth[0] = 140.0;
+	pPartner->GetSection()->GetVStiff()->m_dWidth[0] = 90.0;
+	ASSERT_NE(pLast->GetSection(), nullptr);
+	ASSERT_NE(pLast->GetSection()->GetVStiff(), nullptr);
+	pLast->GetSection()->GetVStiff()->m_dWidth[0] = 140.0;
 	CPlateGirderApp* pGir = Girder(nLast);
 	CDPoint A[10];
 	pGir->GetHunchXyDom(pLast, A, 0, 0, 0);
