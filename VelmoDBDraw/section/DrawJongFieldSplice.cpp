@@ -46,8 +46,9 @@ void CVelmoDrawJong::DrawFieldSpliceHatchJong(CDavaro* pDom, CPlateBasicIndex* p
 	{
 		CPlateBxFinder f(pGir);
 		pFirst = f.GetBxFirst(BX_SPLICE, pBxStt, pBxEnd, TRUE, TRUE);
+		// Backwards from the range's end: its last splice.
 		CPlateBxFinder g(pGir);
-		pLast = g.GetBxLast(BX_SPLICE, pBxStt, pBxEnd, TRUE, TRUE);
+		pLast = g.GetBxLast(BX_SPLICE, pBxEnd, pBxStt, TRUE, TRUE);
 	}
 	JongWalk(pBxStt, pBxEnd, BX_SPLICE, [&](CPlateBasicIndex* pBx) {
 		CPlateSplice* pSp = pBx->GetSplice();

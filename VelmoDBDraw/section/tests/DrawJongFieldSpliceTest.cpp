@@ -101,6 +101,34 @@ TEST_F(JongFieldSpliceTest, AWeldedSpliceAtTheRangeStartShowsQuarterScallopsInto
 	EXPECT_NEAR(yMin, pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0, 1), FALSE) - D0 - tL, 0.01);
 }
 
+TEST_F(JongFieldSpliceTest, AWeldedSpliceAtTheRangeEndShowsQuarterScallopsIntoTheRange)
+{
+	CPlateBasicIndex* pW = SpliceAt(velmo_test::kPlanWeldSpliceSta);
+	ASSERT_NE(pW, nullptr);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	detail_fields::ScallopFieldWeldR(*pBridge, 0) = 35.0;
+	detail_fields::ScallopFieldWeldR(*pBridge, 1) = 50.0;
+	detail_fields::ScallopFieldWeldBaseT(*pBridge) = 25.0;
+	CVelmoDrawJong draw(&dm);
+	// The range closes on the welded splice: its last splice is that one.
+	CDavaro last;
+	draw.DrawFieldSpliceHatchJong(&last, pStt, pW, 0, TRUE, FALSE, 1.0, 1.0, TRUE, 1);
+	std::vector<const CObArc*> arcs;
+	for (CDrawObject* p : last.GetObjectList(ETT_ARC))
+	{
+		const auto* a = static_cast<CObArc*>(p);
+		if (std::fabs(a->GetCenter().x - velmo_test::kPlanWeldSpliceSta) < 1e-6)
+			arcs.push_back(a);
+	}
+	ASSERT_EQ(arcs.size(), 2u);
+	for (const CObArc* a : arcs)
+	{
+		EXPECT_NEAR(a->GetSweep(), 90.0, 1e-9);
+		// Opening back into the range: the quarter lies at x <= the joint.
+		EXPECT_LE(a->PointAt(a->GetStartAngle() + 45.0).x, velmo_test::kPlanWeldSpliceSta);
+	}
+}
+
 TEST_F(JongFieldSpliceTest, WeldedSpliceScallopsTakeTheFieldWeldRadiusOfTheWebThickness)
 {
 	CPlateBasicIndex* pW = SpliceAt(velmo_test::kPlanWeldSpliceSta);
