@@ -479,7 +479,10 @@ void CVelmoDrawPyung::DrawCenterLine(CDavaro* pDom, long nG, double dStaStt, dou
 	pLine->DrawLS(&dom, dStaStt, dStaEnd, o, kLineStep);
 	const double h = dom.GetTextHeight(1);
 	const double s = dom.GetScaleDim();
-	if (nG == -1 && bLabel)
+	// The labels belong to the road centre line alone: a girder's line asked
+	// for them (the slab general plan asks every flag) gets neither.
+	const bool bRoadLabels = nG == -1 && bLabel;
+	if (bRoadLabels)
 	{
 		const double sta = bBothEnds ? dStaEnd - 3.0 * h : dStaStt + 3.0 * h;
 		dom.SetTextAngle(pLine->GetAngleAzimuth(bBothEnds ? dStaEnd : dStaStt).GetAngleDegree());
@@ -487,7 +490,7 @@ void CVelmoDrawPyung::DrawCenterLine(CDavaro* pDom, long nG, double dStaStt, dou
 		dom.TextOutA(pLine->GetXyLineDis(sta, o - s), "도로중심선");
 	}
 	*pDom << dom;
-	if (bBothEnds)
+	if (bRoadLabels && bBothEnds)
 	{
 		// The centre-line mark "C" over "L" before the start, turned upright.
 		const CDPoint u = pLine->GetAngleAzimuth(dStaStt);

@@ -259,6 +259,15 @@ TEST_F(DrawPyungGirderTest, TheRoadCentreLineCarriesItsLabels)
 	draw.DrawCenterLine(&girder, 0, 10000.0, 110000.0, TRUE, 0, 0, 0);
 	EXPECT_TRUE(texts(girder).empty());
 	EXPECT_FALSE(RowsOfKind(ListEntities(girder), ETT_LINE).empty());
+	// A girder's line asked for every label (the slab general plan does) is
+	// not the road's: it carries neither the road label nor the road's
+	// centre-line mark.
+	for (long nG : {0L, 2L})
+	{
+		CDavaro line;
+		draw.DrawCenterLine(&line, nG, 10000.0, 110000.0, TRUE, 0, 0, TRUE);
+		EXPECT_TRUE(texts(line).empty()) << nG;
+	}
 
 	CDavaro road;
 	draw.DrawCenterLine(&road, -1, 10000.0, 110000.0, TRUE, TRUE, 0, TRUE);
