@@ -59,7 +59,8 @@ double CSteelBoltData::GetBoltSize() const
 
 double BoltHoleRadius(double dBoltDia)
 {
-	const double dClearance = 2.5;
+	// 2.5 mm over the bolt up to M24, 3 mm from M27 (M27 30, M30 33).
+	const double dClearance = dBoltDia >= 27.0 ? 3.0 : 2.5;
 	return dBoltDia > 0.0 ? (dBoltDia + dClearance) / 2.0 : 0.0;
 }
 

@@ -58,8 +58,9 @@ class CSteelBoltData : public CObject {
 };
 
 // Radius (mm) of the standard hole drawn for a bolt of the size text
-// ("M22"): holes are 2.5 mm wider than the bolt (M20 22.5, M22 24.5, M24
-// 26.5); a size text without a diameter has no hole (0).
+// ("M22"): holes are 2.5 mm wider than the bolt up to M24 (M20 22.5, M22
+// 24.5, M24 26.5) and 3 mm from M27 (M27 30, M30 33); a size text without a
+// diameter has no hole (0).
 double BoltHoleRadius(const CString& sBoltSize);
 // The same for a bolt diameter (mm); 0 for no diameter.
 double BoltHoleRadius(double dBoltDia);

@@ -197,3 +197,16 @@ TEST(SteelBolt, DamagedCountIsRefused)
 }
 
 } // namespace
+
+TEST(SteelBolt, StandardHolesOfTheBoltSizes)
+{
+	// Holes of high-strength bolts: 2.5 mm over the bolt up to M24, 3 mm
+	// from M27 (M27 30.0, M30 33.0).
+	const struct
+	{
+		const char* pSize;
+		double dHole;
+	} kCases[] = {{"M20", 22.5}, {"M22", 24.5}, {"M24", 26.5}, {"M27", 30.0}, {"M30", 33.0}, {"", 0.0}};
+	for (const auto& c : kCases)
+		EXPECT_NEAR(2.0 * BoltHoleRadius(CString(c.pSize)), c.dHole, 1e-9) << c.pSize;
+}
