@@ -648,13 +648,21 @@ TEST(OptionSheet, GeneralPageReloadsTheFrame)
 {
 	CRecordingDoc doc(false);
 	CQzBaseDrawStd::SetUseQzCadBlock(TRUE);
+	// The frame is chosen through the file cell's button.
+	std::vector<CString> filters;
+	auto previous = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
+		filters.push_back(req.strFilter);
+		return CString("/data/frames/new.dgk");
+	});
 	RunSheet(doc, [&](COptionSheet& s) {
-		s.m_Gen.m_Grid.SetTextMatrix(1, 1, "/data/frames/new.dgk");
+		EXPECT_TRUE(s.m_Gen.m_Grid.BrowseFileCell(1, 1));
 		s.m_Gen.m_Grid.SetTextMatrix(7, 1, "사용 안함");
 		s.m_Gen.m_GridTitleNo.SetTextMatrix(3, 1, "70000");
 		s.m_Gen.m_GridDrawingNo.SetTextMatrix(2, 1, "x");
 		PressOK(s);
 	});
+	AfxSetFileDialogHandler(previous);
+	EXPECT_EQ(filters, (std::vector<CString>{"도각파일 (.dgk)|*.dgk|XRef DWG 파일 (.dwg)|*.dwg||"}));
 	ASSERT_EQ(doc.reloaded.size(), 1u);
 	EXPECT_STREQ(doc.reloaded[0], "/data/frames/new.dgk");
 	EXPECT_STREQ(doc.opt.m_strGenDogakFile, "/data/frames/new.dgk");

@@ -8,6 +8,7 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
+#include <mfcwnd/FileDialog.h>
 #include <mfcwnd/QtText.h>
 
 #include <QComboBox>
@@ -1247,6 +1248,28 @@ void CGridCtrl::ClickCell(int nRow, int nCol)
 		Refresh();
 		SendNotify(GVN_CELL_CHANGED_DATA, head.row, head.col);
 	}
+}
+
+BOOL CGridCtrl::BrowseFileCell(int nRow, int nCol)
+{
+	const CCellID head = GetCellMergeHead(nRow, nCol);
+	const CGridCell* cell = GetCell(head.row, head.col);
+	if (cell == nullptr || cell->type != GVET_FILE || !IsCellEditable(head.row, head.col))
+		return FALSE;
+	EndEdit(TRUE);
+	const CString before = GetTextMatrix(head.row, head.col);
+	CFileDialog dlg(TRUE, nullptr, before, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, m_strFileFilter, this);
+	if (dlg.DoModal() != IDOK || GetCell(head.row, head.col) == nullptr)
+		return FALSE;
+	const CString after = dlg.GetPathName();
+	if (after.IsEmpty() || after == before)
+		return FALSE;
+	m_strLastChange = before;
+	SetCellTextInternal(head.row, head.col, after);
+	ReadLinked(head.row, head.col);
+	Refresh();
+	SendNotify(GVN_CELL_CHANGED_DATA, head.row, head.col);
+	return TRUE;
 }
 
 void CGridCtrl::DoubleClickCell(int nRow, int nCol)

@@ -438,6 +438,8 @@ void CGridWidget::mousePressEvent(QMouseEvent* e)
 			TellOwnersOfPress(pos);
 		OpenList(cell.row, cell.col);
 	}
+	else if (m_pGrid->GetCellType(cell.row, cell.col) == GVET_FILE && ListArrowRect(cell.row, cell.col).contains(pos))
+		m_pGrid->BrowseFileCell(cell.row, cell.col);
 }
 
 QRect CGridWidget::ListArrowRect(int nRow, int nCol) const

@@ -7,6 +7,7 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
+#include <mfcwnd/FileDialog.h>
 #include <mfcwnd/Gdi.h>
 
 #include <gtest/gtest.h>
@@ -417,6 +418,49 @@ TEST_F(GridTest, CheckButtonAndPopupCells)
 	EXPECT_EQ(g().GetTextMatrix(3, 3), CString("H22"));
 	const std::vector<int> codes = Codes();
 	EXPECT_TRUE(std::find(codes.begin(), codes.end(), GVN_CELL_CHANGED_DATA) == codes.end());
+}
+
+// The button of a file cell asks for a file with the grid's filter and puts
+// the chosen path into the cell; a cancelled dialog or a read-only cell
+// leaves the text alone.
+TEST_F(GridTest, FileCellButtonPutsTheChosenPathIntoTheCell)
+{
+	const char filter[] = "도각파일 (.dgk)|*.dgk|XRef DWG 파일 (.dwg)|*.dwg||";
+	g().SetInitFileDlgText(filter);
+	g().SetCellType(2, 1, GVET_FILE);
+	g().SetTextMatrix(2, 1, "/work/dgk/Old.dgk");
+	std::vector<CFileDialogRequest> asked;
+	CString answer = "/work/dgk/New.dgk";
+	auto previous = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
+		asked.push_back(req);
+		return answer;
+	});
+
+	// A click on the text only focuses the cell; the button asks.
+	MouseAt(2, 1);
+	EXPECT_TRUE(asked.empty());
+	dlg.m_notes.clear();
+	MouseAtPoint(w()->ListArrowRect(2, 1).center());
+	ASSERT_EQ(asked.size(), 1u);
+	EXPECT_TRUE(asked[0].bOpen);
+	EXPECT_EQ(asked[0].strFilter, CString(filter));
+	EXPECT_EQ(asked[0].strInitialDir, CString("/work/dgk"));
+	EXPECT_EQ(asked[0].strInitialName, CString("Old.dgk"));
+	EXPECT_EQ(g().GetTextMatrix(2, 1), CString("/work/dgk/New.dgk"));
+	EXPECT_EQ(g().GetLastChangeData(), CString("/work/dgk/Old.dgk"));
+	EXPECT_EQ(dlg.m_notes.back(), Note(GVN_CELL_CHANGED_DATA, 2, 1));
+
+	answer.Empty(); // cancelled
+	EXPECT_FALSE(g().BrowseFileCell(2, 1));
+	EXPECT_EQ(g().GetTextMatrix(2, 1), CString("/work/dgk/New.dgk"));
+
+	answer = "/work/dgk/Other.dgk";
+	g().SetItemState(2, 1, GVIS_READONLY);
+	asked.clear();
+	EXPECT_FALSE(g().BrowseFileCell(2, 1));
+	EXPECT_TRUE(asked.empty());
+	EXPECT_EQ(g().GetTextMatrix(2, 1), CString("/work/dgk/New.dgk"));
+	AfxSetFileDialogHandler(previous);
 }
 
 TEST_F(GridTest, FocusMovesAndClicksAreNotified)

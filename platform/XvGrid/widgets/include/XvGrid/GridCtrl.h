@@ -396,6 +396,11 @@ public:
 	// A click at a cell (focus, selection, notifications, cell kinds).
 	void ClickCell(int nRow, int nCol);
 	void DoubleClickCell(int nRow, int nCol);
+	// The button of a file cell: an open-file dialog with the filter of
+	// SetInitFileDlgText, starting from the cell's path; the chosen path goes
+	// into the cell (notified as a data change).  FALSE when the cell is no
+	// editable file cell or the dialog was cancelled.
+	BOOL BrowseFileCell(int nRow, int nCol);
 	// The right-click menu's column commands.
 	void InsertColumnByMenu(int nCol, BOOL bAllRows);
 	void DeleteColumnByMenu(int nCol, BOOL bAllRows);
