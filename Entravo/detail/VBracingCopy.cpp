@@ -65,7 +65,9 @@ void CDetVBracingTypeDlg::CopyToSameCrossSection()
 		return;
 	for (long i = 0; i + 1 < pBridge->GetGirdersu(); ++i)
 	{
-		CPlateBasicIndex* pMatch = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(i), FALSE);
+		// A pair without a member on this cross section has nothing to take:
+		// its last member stands elsewhere and keeps its own details.
+		CPlateBasicIndex* pMatch = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(i), TRUE);
 		CSection* pSec = pMatch != nullptr ? pMatch->GetSection() : nullptr;
 		CVBracing* pDst = pSec != nullptr && pSec->IsenDetType(CSection::SECDET_VBRACING) ? pSec->GetVBracing() : nullptr;
 		if (pDst != nullptr)

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vbracing_step_test;
@@ -687,6 +688,35 @@ TEST(DetVBracingTypeDlg, CopiesReachTheSameCrossSectionOrTheSameKind)
 	EXPECT_GE(sAsked.Find("G2 - G3 : B3"), 0) << (LPCTSTR)sAsked;
 	EXPECT_EQ(target->m_uL4, 300.0);
 	AfxSetMessageBoxHandler(nullptr);
+}
+
+TEST(DetVBracingTypeDlg, AGirderPairWithoutAMemberOnTheCrossSectionGetsNoCopy)
+{
+	// The second pair has no member where the first pair's third member
+	// stands: the copy to the same cross section passes it by and leaves
+	// its other bracings, the end-support ones among them, as they were.
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
+	ASSERT_TRUE(f.Select("G1-G2-B3"));
+	CPlateBasicIndex* pOther = f.pStep->GetBxOf(1, 1);
+	ASSERT_NE(pOther, nullptr);
+	pOther->SetMatchCol(pOther->GetMatchCol() + 100);
+	std::vector<std::pair<double, long>> before;
+	for (long i = 0; i < 3; ++i)
+	{
+		ASSERT_NE(f.Bracing(1, i), nullptr) << i;
+		before.emplace_back(f.Bracing(1, i)->m_uL4, f.Bracing(1, i)->GetType());
+	}
+	f.EditCell(3, 4, "321");
+	ASSERT_EQ(f.Current()->m_uL4, 321.0);
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	f.Click(CDetVBracingTypeDlg::IDC_BUTTON_SAME_ALL_GIRDER);
+	AfxSetMessageBoxHandler(nullptr);
+	for (long i = 0; i < 3; ++i)
+	{
+		EXPECT_EQ(f.Bracing(1, i)->m_uL4, before[(size_t)i].first) << i;
+		EXPECT_EQ(f.Bracing(1, i)->GetType(), before[(size_t)i].second) << i;
+	}
+	EXPECT_EQ(f.Current()->m_uL4, 321.0);
 }
 
 TEST(DetVBracingTypeDlg, TheOnlyBracingOfItsKindHasNothingToCopyTo)
