@@ -190,6 +190,41 @@ TEST_F(DrawDanmyunTypicalTest, BarrierChainsDropZeroHeightsButKeepZeroWidthLette
 	EXPECT_TRUE(Has(Texts(top2), "D1"));
 }
 
+// Each width letter stands over its own part of the profile, W1 at the left
+// end and W5 at the right, also on a right barrier whose chain runs leftwards
+// from its right edge.
+TEST_F(DrawDanmyunTypicalTest, BarrierWidthLettersStandOverTheirOwnWidths)
+{
+	for (long nPlace : {0L, 1L, 2L})
+	{
+		CCentSeparation g;
+		g.m_nPlace = nPlace;
+		g.m_D1 = 0.0;
+		g.m_W1 = 300;
+		g.m_W2 = 100;
+		g.m_W3 = 200;
+		g.m_W4 = 100;
+		g.m_W5 = 400;
+		g.m_H1 = 800;
+		g.m_H2 = 100;
+		g.m_H3 = 180;
+		CVelmoDrawDanmyun draw(DM());
+		CDavaro top;
+		draw.DimGuardWallTop(&top, &g, 0, 0, 1, 20.0);
+		auto xOf = [&](const char* s) {
+			for (CDrawObject* p : top.GetObjectList(ETT_TEXT))
+				if (static_cast<CObText*>(p)->m_sText == s)
+					return static_cast<CObText*>(p)->m_Pos.x;
+			return -1.0e9;
+		};
+		const double x1 = xOf("W1"), x5 = xOf("W5");
+		EXPECT_GT(x1, 0.0) << nPlace;
+		EXPECT_LT(x1, 300.0) << nPlace;
+		EXPECT_GT(x5, 700.0) << nPlace;
+		EXPECT_LT(x5, 1100.0) << nPlace;
+	}
+}
+
 TEST_F(DrawDanmyunTypicalTest, PreviewOfAZeroWidthRecordHasSlabAndPavementOnly)
 {
 	CVelmoDrawDanmyun draw(DM());
