@@ -1,5 +1,5 @@
-// The vertical bracing step's preview: "입력" the bracing's front view over
-// its plan, "횡단면도" the bridge's cross section at the bracing with the
+// The vertical bracing step's preview: "입력" the bracing's plan standing on
+// its front view, "횡단면도" the bridge's cross section at the bracing with the
 // girder-pair labels; the key plan in the overview window.
 #include "Entravo/detail/DetVBracingTypeDlg.h"
 
@@ -16,7 +16,6 @@
 
 #include <Davaro/Davaro.h>
 
-#include <algorithm>
 
 namespace VBracingPreviewParts
 {
@@ -59,8 +58,9 @@ void CDetVBracingTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 		drawCross.DrawInputVBracingPlan(&plan, pBx);
 		plan.SetCalcExtRect();
 		const CDRect rcPlan = plan.GetExtRect();
-		// The plan's top edge on the front view's bottom edge.
-		plan.Move(0, std::min(rcFront.top, rcFront.bottom) - std::max(rcPlan.top, rcPlan.bottom));
+		// The plan stands on the front view: the lower edge of its extent
+		// (top, the smaller y) on the upper edge of the front's (bottom).
+		plan.Move(0, rcFront.bottom - rcPlan.top);
 		D << front;
 		D << plan;
 		*pView << D;

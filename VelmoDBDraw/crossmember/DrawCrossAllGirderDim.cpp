@@ -178,7 +178,11 @@ void CVelmoDrawCross::DimVBracingFrontAllGirder(CDavaro* pDom, CPlateBasicIndex*
 	{
 		Hunch(bxs[n - 2], A);
 		CPlateGirderApp* pGirN = pBridge->GetGirder(n - 1);
-		const double s = bxs[n - 2]->GetStation();
+		// The haunch points of the last girder lie at its own Bx of the line
+		// (a skewed line meets it at another station than the girder
+		// before): its flange width and height are read there too, so the
+		// chain stands on the girder as it is drawn.
+		const double s = bxs[n - 1]->GetStation();
 		const double W = pGirN->GetWidthOnStation(s, 1, 1);
 		const double H = pGirN->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 1, 0);
 		d->SetDirection("RIGHT");

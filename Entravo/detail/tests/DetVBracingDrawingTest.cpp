@@ -12,6 +12,7 @@
 #include "testsupport/ScratchDir.h"
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 #include <DavaroRender/DavaroRenderer.h>
 #include <mfcwnd/DialogTemplate.h>
 
@@ -74,6 +75,33 @@ TEST(DetVBracingDrawing, FrontViewAuditsCleanAndRendersDrawnPixels)
 	EXPECT_GT((long)img.width() * img.height() - nWhite, 500);
 	if (const char* d = std::getenv("VELMO_SCREENSHOT_DIR"))
 		img.save(QString(d) + "/vbracing-front-30022.png");
+}
+
+TEST(DetVBracingDrawing, InputTabStandsThePlanOnTheFrontView)
+{
+	VBracingStep f(0, 3, 3, VBEndsAndThird);
+	ASSERT_TRUE(f.Select("G1-G2-B1"));
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->SetCurTabNumber(0);
+	f.pStep->DrawInputDavaroView(FALSE);
+	f.pStep->SetView(nullptr, nullptr);
+	// "uL1" is written only by the front view's gusset chains, "ANCHOR-BAR"
+	// only by the plan's slab anchor chain.
+	double yFrontTop = -1e300, yPlan = 1e300;
+	for (const auto& p : dom.GetEttList())
+	{
+		if (p->GetEttKind() != ETT_TEXT && p->GetEttKind() != ETT_MTEXT)
+			continue;
+		const auto* t = static_cast<const CObText*>(p.get());
+		if (t->m_sText == "uL1")
+			yFrontTop = std::max(yFrontTop, t->m_Pos.y);
+		if (t->m_sText == "ANCHOR-BAR")
+			yPlan = std::min(yPlan, t->m_Pos.y);
+	}
+	ASSERT_GT(yFrontTop, -1e300);
+	ASSERT_LT(yPlan, 1e300);
+	EXPECT_GT(yPlan, yFrontTop);
 }
 
 TEST(DetVBracingDrawing, CrossSectionTabLabelsEveryGirderPair)

@@ -198,3 +198,45 @@ TEST_F(DrawCrossAllGirderTest, GirderBottomStepsAreWrittenAsLengths)
 		EXPECT_GE(s.count(N(std::fabs(d))), 1u) << d;
 	}
 }
+
+// A skewed line meets the last girder at another station than the girder
+// before it; where the last girder's upper flange widens between the two,
+// the right end-height chain still starts at the flange edge drawn at the
+// last girder's own Bx, under its own height.
+TEST_F(DrawCrossAllGirderTest, LastGirderEndChainStandsOnItsOwnFlange)
+{
+	ASSERT_TRUE(MakeSkewedBracingLine());
+	const long n = Bridge()->GetGirdersu();
+	CPlateBasicIndex* pPrev = VBx()->GetBxMatchByCrossBeam(Girder(n - 2), TRUE);
+	CPlateBasicIndex* pOwn = VBx()->GetBxMatchByCrossBeam(Girder(n - 1), TRUE);
+	ASSERT_TRUE(pPrev != nullptr && pOwn != nullptr);
+	const double sPrev = pPrev->GetStation(), sOwn = pOwn->GetStation();
+	ASSERT_GT(sOwn - sPrev, 100.0);
+	CPlateGirderApp* pLast = Girder(n - 1);
+	AddFixtureBx(pLast, (sPrev + sOwn) / 2.0, BX_UPPERFLANGE);
+	CPlateFactChain* pWide = new CPlateFactChain;
+	pWide->m_nKind = 0;
+	pWide->m_dWidth = 700.0;
+	pWide->m_dThick = static_cast<CPlateFactChain*>(pLast->m_FactChainArr[0].GetAt(0))->m_dThick;
+	pLast->m_FactChainArr[0].Add(pWide);
+	pLast->SetLKPOS(0);
+	const double wOwn = pLast->GetWidthOnStation(sOwn, 1, 1);
+	ASSERT_NE(wOwn, pLast->GetWidthOnStation(sPrev, 1, 1));
+
+	CDPoint A[10];
+	Girder(n - 2)->GetHunchXyDom(pPrev, A, 1, 0, 0);
+	const double H = pLast->GetHeightGirderByStaAng(sOwn, 0.0, CDPoint(0.0, 1.0), 1, 0);
+	// The flange's right edge as the girder's own haunch points give it.
+	CDPoint B[10];
+	pLast->GetHunchXyDom(pOwn, B, 1, 0, 0);
+	ASSERT_NEAR(A[7].x + wOwn, B[2].x, 1e-6);
+
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	draw.DimVBracingFrontAllGirder(&dom, VBx());
+	const std::vector<EntityRow> rows = Rows(dom);
+	const CDPoint start(A[7].x + wOwn, A[7].y - H);
+	EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const EntityRow& r) {
+		return std::any_of(r.pts.begin(), r.pts.end(), [&](CDPoint q) { return (q - start).GetLength() < 1e-6; });
+	}));
+}
