@@ -59,6 +59,13 @@ void WalkRuns(CDPoint p, const CDPointArray& runs, bool bX, CDPointArray& out)
 		} while (c < run.x);
 	}
 }
+
+// Points a leg adds in front of the foot of a main bar: 1 with legs, 0
+// without.  The faces of the bar are the same either way.
+INT_PTR LegPoints(double dWidthLeg)
+{
+	return dWidthLeg != 0.0 ? 1 : 0;
+}
 }  // namespace guard_fence_bars
 
 
@@ -382,11 +389,15 @@ void CGuardFenceRebar::GetPosDistRebarNormal(CDPointArray& front, CDPointArray& 
 	front.RemoveAll();
 	back.RemoveAll();
 	const CDPointArray n = GetPosMainRebarNormal();
-	if (n.GetSize() < 7 || m_arrConcPosition.GetSize() == 0)
+	// The traffic face runs from the (leg and) foot to the top corner on the
+	// traffic side, the back face from the back top corner to the back foot;
+	// a bar without legs has its points one place earlier.
+	const INT_PTR k = guard_fence_bars::LegPoints(m_dWidthMainBarLower);
+	if (n.GetSize() < 6 + k || m_arrConcPosition.GetSize() == 0)
 		return;
 	const CDPointArray heights = GetPosFromDimInfo(m_arrConcPosition[0], m_arrDistBarDimInfo[0], 0, 0);
-	front = GetMatchPointArrByPolyLine(guard_fence_bars::SubRange(n, 0, 4), heights, 1);
-	back = GetMatchPointArrByPolyLine(guard_fence_bars::SubRange(n, 5, 6), heights, 1);
+	front = GetMatchPointArrByPolyLine(guard_fence_bars::SubRange(n, 0, 3 + k), heights, 1);
+	back = GetMatchPointArrByPolyLine(guard_fence_bars::SubRange(n, 4 + k, 5 + k), heights, 1);
 	front.Sort(FALSE, TRUE);
 	back.Sort(FALSE, TRUE);
 	const int nDir = GetDirection();
@@ -412,11 +423,14 @@ void CGuardFenceRebar::GetPosDistRebarType2(CDPointArray& front, CDPointArray& b
 	const CDPointArray& A = bars[0];
 	const CDPointArray& B = bars[1];
 	const CDPointArray& C = bars[2];
-	if (A.GetSize() < 4 || B.GetSize() < 2 || C.GetSize() < 2)
+	// The lowered feet of bars A and C, and A's diagonal, lie one place
+	// later when the bars have legs.
+	const INT_PTR k = guard_fence_bars::LegPoints(m_dWidthMainBarLower);
+	if (A.GetSize() < 3 + k || B.GetSize() < 2 || C.GetSize() < 2 + k)
 		return;
 	CDPoint x;
-	const bool bCross = GetXySegmentIntersect(A[2], A[3], B[0], B[1], &x) != 0;
-	front.Add(A[1]);
+	const bool bCross = GetXySegmentIntersect(A[1 + k], A[2 + k], B[0], B[1], &x) != 0;
+	front.Add(A[k]);
 	if (bCross)
 	{
 		const CDPointArray h0 = GetPosFromDimInfo(m_arrConcPosition[0], m_arrDistBarDimInfo[0], 0, 0);
@@ -429,7 +443,7 @@ void CGuardFenceRebar::GetPosDistRebarType2(CDPointArray& front, CDPointArray& b
 			if (onB[i].y > x.y)
 				front.Add(onB[i]);
 	}
-	back.Add(C[1]);
+	back.Add(C[k]);
 	const CDPointArray h1 = GetPosFromDimInfo(m_arrConcPosition[0], m_arrDistBarDimInfo[1], 0, 0);
 	const CDPointArray onC = GetMatchPointArrByPolyLine(C, h1, 1);
 	for (INT_PTR i = 0; i < onC.GetSize(); ++i)

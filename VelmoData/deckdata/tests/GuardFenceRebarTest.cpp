@@ -700,6 +700,41 @@ TEST(GuardFenceRebarBars, WallCornerDotsSitInsideTheMainBarBends)
 	EXPECT_NEAR((groups[3][1] - c2).GetLength(), r, 1e-9);
 }
 
+// The legs lie under the slab surface: a main bar without them (leg width
+// 0) has the same faces, so its distribution dots, their count in the bar
+// list and its shear ties stay where they were.
+TEST(GuardFenceRebarBars, BarsWithoutLegsKeepTheirDistributionBars)
+{
+	for (const int type : {1, 2, 5, 6, 7})
+		for (const bool bMirrored : {false, true})
+		{
+			CGuardFenceRebar g;
+			MakeGuardFence(g, type, bMirrored ? GuardOutlineSixMirrored() : GuardOutlineSix());
+			ASSERT_NE(g.GetWidthMainBarLower(), 0.0);
+			CDPointArray front, back;
+			if (type == 2)
+				g.GetPosDistRebarType2(front, back);
+			else
+				g.GetPosDistRebarNormal(front, back);
+			ASSERT_GT(front.GetSize(), 2) << type;
+			ASSERT_GT(back.GetSize(), 1) << type;
+			const int nDist = g.GetCntDistRebar();
+			const int nShear = g.GetCntShearRebar();
+
+			g.SetWidthMainBarLower(0.0);
+			CDPointArray front0, back0;
+			if (type == 2)
+				g.GetPosDistRebarType2(front0, back0);
+			else
+				g.GetPosDistRebarNormal(front0, back0);
+			SCOPED_TRACE(testing::Message() << "type " << type << (bMirrored ? " mirrored" : ""));
+			ExpectSameGuardPoints(front0, front);
+			ExpectSameGuardPoints(back0, back);
+			EXPECT_EQ(g.GetCntDistRebar(), nDist);
+			EXPECT_EQ(g.GetCntShearRebar(), nShear);
+		}
+}
+
 namespace guard_fence_test
 {
 std::string DxfDimTexts(const std::filesystem::path& dxf)
