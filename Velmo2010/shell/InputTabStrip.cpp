@@ -97,6 +97,7 @@ QSize CInputTabStrip::minimumSizeHint() const { return QSize(0, GetBandHeight())
 
 void CInputTabStrip::SyncTabs(CGeneralBaseDlg* pStep)
 {
+	const bool bOtherStep = pStep != m_pStep;
 	m_pStep = pStep;
 	const long nWanted = pStep != nullptr ? std::max(0L, pStep->GetTabCount()) : 0;
 	bool bLayout = false;
@@ -113,6 +114,7 @@ void CInputTabStrip::SyncTabs(CGeneralBaseDlg* pStep)
 			item.nShown = 1;
 			// Every added tab takes the next colour, also across steps.
 			item.nColorIndex = m_nNextColor++;
+			item.nTab = j;
 			m_arrItems.push_back(item);
 			m_nSelected = (int)j;
 		}
@@ -125,12 +127,24 @@ void CInputTabStrip::SyncTabs(CGeneralBaseDlg* pStep)
 	}
 	else if (pStep != nullptr)
 	{
+		// A tab keeps the step's tab it stands for, wherever it was dragged;
+		// the order dragged on one step does not carry over to another.
 		// Titles may change with the step's data.
 		for (long j = 0; j < nWanted; ++j)
-			m_arrItems[(size_t)j].title = pStep->GetTabTitle(j);
+		{
+			TabStripItem& it = m_arrItems[(size_t)j];
+			if (bOtherStep)
+				it.nTab = j;
+			it.title = pStep->GetTabTitle(it.nTab);
+		}
 	}
 	if (pStep != nullptr && !m_arrItems.empty())
-		m_nSelected = (int)std::clamp(pStep->GetCurTabNumber(), 0L, (long)m_arrItems.size() - 1);
+	{
+		const long nCur = std::clamp(pStep->GetCurTabNumber(), 0L, (long)m_arrItems.size() - 1);
+		for (size_t i = 0; i < m_arrItems.size(); ++i)
+			if (m_arrItems[i].nTab == nCur)
+				m_nSelected = (int)i;
+	}
 	if (bLayout)
 	{
 		setFixedHeight(GetBandHeight());
@@ -217,6 +231,9 @@ void CInputTabStrip::mousePressEvent(QMouseEvent* e)
 		if (b->IsDisabled())
 			return;
 		m_pTracking = b;
+		// Escape ends the tracking: the strip takes no focus, so it takes
+		// the keys while a button is held.
+		grabKeyboard();
 		b->SetFlag(CTabStripButton::kPressed, TRUE);
 		if (b != &m_btnClose)
 			m_pRepeat->start();
@@ -238,6 +255,8 @@ void CInputTabStrip::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e);
 void CInputTabStrip::mouseMoveEvent(QMouseEvent* e)
 {
 	const QPoint pt = e->position().toPoint();
+	if (m_pTracking != nullptr && !(e->buttons() & Qt::LeftButton))
+		EndButtonTracking(FALSE);
 	if (m_pTracking != nullptr)
 	{
 		const BOOL bInside = m_pTracking->m_rect.contains(pt);
@@ -247,6 +266,16 @@ void CInputTabStrip::mouseMoveEvent(QMouseEvent* e)
 			update();
 		}
 		return;
+	}
+	if (m_nPressed >= 0 && !(e->buttons() & Qt::LeftButton))
+	{
+		// The button was let go where the strip did not see it (a popup
+		// took the mouse): the press ends without choosing the tab.
+		if (m_pTabWindow)
+			m_pTabWindow->activateWindow();
+		m_nPressed = -1;
+		m_arrPressRects.clear();
+		update();
 	}
 	if (m_nPressed >= 0)
 	{
@@ -299,10 +328,13 @@ void CInputTabStrip::SelectPressedTab()
 	const int i = m_nPressed;
 	if (m_pTabWindow)
 		m_pTabWindow->activateWindow();
-	if (m_pStep != nullptr && i >= 0)
+	if (m_pStep != nullptr && i >= 0 && i < (int)m_arrItems.size())
 	{
-		m_pStep->SetCurTabNumber(i);
-		m_pStep->OnSelChangedTab(i);
+		// The step shows the tab that was chosen, also after it was dragged
+		// to another place in the strip.
+		const long nTab = m_arrItems[(size_t)i].nTab;
+		m_pStep->SetCurTabNumber(nTab);
+		m_pStep->OnSelChangedTab(nTab);
 		m_pStep->DrawInputDavaroView(TRUE);
 	}
 	m_nPressed = -1;
@@ -316,6 +348,8 @@ void CInputTabStrip::EndButtonTracking(BOOL bReport)
 	CTabStripButton* b = m_pTracking;
 	m_pTracking = nullptr;
 	m_pRepeat->stop();
+	if (QWidget::keyboardGrabber() == this)
+		releaseKeyboard();
 	if (b == nullptr)
 		return;
 	b->SetFlag(CTabStripButton::kPressed, FALSE);

@@ -24,6 +24,7 @@ struct TabStripItem
 	QRect rect;                // place in strip coordinates, set by the layout
 	int nShown = 1;
 	int nColorIndex = 0;       // running number; selects the tab colour
+	long nTab = 0;             // the step's tab it stands for (kept when dragged)
 };
 
 // One of the three buttons at the strip's right end.

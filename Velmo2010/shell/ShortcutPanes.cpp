@@ -29,6 +29,8 @@ namespace
 using shell_const::kStudStepIDD;
 const QColor kTreeBackground(253, 250, 255);
 constexpr UINT kGroupImages = 10010, kPageImages = 10011;
+// The start page's pictures: new project, open and recent projects.
+constexpr UINT kTaskImages = 10006;
 const UINT kStepBars[] = {5015, 5016, 5022, 5018};
 const QColor kDisabledLeaf(166, 166, 166);
 constexpr int kItemHeight = 18;
@@ -76,7 +78,8 @@ CStartTaskPane::CStartTaskPane(IShellFrame* pFrame, QWidget* parent) : QWidget(p
 	lay->addWidget(m_pPanel);
 	m_pPanel->AddGroup(ID_TASK_GROUP_OPEN, "설계 문서 열기");
 	m_pPanel->AddGroup(ID_TASK_GROUP_NEW, "새로 만들기");
-	m_pPanel->AddItem(ID_TASK_GROUP_NEW, ID_TASK_NEW, "새 설계 문서", CXTPTaskPanel::xtpTaskItemTypeLink);
+	m_pPanel->AddItem(ID_TASK_GROUP_NEW, ID_TASK_NEW, "새 설계 문서", CXTPTaskPanel::xtpTaskItemTypeLink, nullptr,
+	                  VelmoResStripIcon(kTaskImages, 0));
 	m_pPanel->AddGroup(ID_TASK_GROUP_SUPPORT, "고객 지원");
 	m_pPanel->AddItem(ID_TASK_GROUP_SUPPORT, ID_TASK_HOME, "(주)모르벡아이티 홈 페이지", CXTPTaskPanel::xtpTaskItemTypeLink);
 	m_pPanel->AddItem(ID_TASK_GROUP_SUPPORT, ID_TASK_QNA, "제품 관련 묻고 답하기", CXTPTaskPanel::xtpTaskItemTypeLink);
@@ -118,7 +121,8 @@ void CStartTaskPane::RefreshRecentFiles()
 				continue;
 			m_pPanel->AddItem(ID_TASK_GROUP_OPEN, 0, name, CXTPTaskPanel::xtpTaskItemTypeLink, app->GetRecentFileName(i, TRUE));
 		}
-	m_pPanel->AddItem(ID_TASK_GROUP_OPEN, ID_TASK_OPEN_OTHER, "기타 설계 문서...", CXTPTaskPanel::xtpTaskItemTypeLink);
+	m_pPanel->AddItem(ID_TASK_GROUP_OPEN, ID_TASK_OPEN_OTHER, "기타 설계 문서...", CXTPTaskPanel::xtpTaskItemTypeLink,
+	                  nullptr, VelmoResStripIcon(kTaskImages, 1));
 }
 
 void CStartTaskPane::OnTaskPanelNotify(UINT nItemID, const QString& tooltip)

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,45 @@ TEST_F(TabStripTest, DraggingATabOverItsNeighbourExchangesThem)
 	EXPECT_STREQ((LPCTSTR)m_pStrip->GetItem(1).title, "가");
 	EXPECT_EQ(m_pStrip->GetPressedIndex(), 1) << "the moved tab stays the pressed one";
 	Mouse(m_pStrip, QEvent::MouseButtonRelease, second);
+	// The step shows the tab that was dragged, not the one that was there.
+	EXPECT_EQ(step.GetCurTabNumber(), 0);
+	ASSERT_EQ(step.m_changed.size(), 1u);
+	EXPECT_EQ(step.m_changed[0], 0);
+	// The new order stays while the step is shown, its tab selected.
+	for (int n = 0; n < 2; ++n)
+	{
+		EXPECT_STREQ((LPCTSTR)m_pStrip->GetItem(0).title, "나나나나");
+		EXPECT_STREQ((LPCTSTR)m_pStrip->GetItem(1).title, "가");
+		EXPECT_STREQ((LPCTSTR)m_pStrip->GetItem(2).title, "다");
+		EXPECT_EQ(m_pStrip->GetSelectedIndex(), 1);
+		m_pStrip->SyncTabs(&step);
+	}
+	// Choosing the tab now first in the strip shows the step's second tab.
+	Click(m_pStrip, m_pStrip->GetItem(0).rect.center(), m_pStrip->GetItem(0).rect.center());
 	EXPECT_EQ(step.GetCurTabNumber(), 1);
+	EXPECT_EQ(m_pStrip->GetSelectedIndex(), 0);
+
+	// A press whose release went elsewhere ends at the next move: the tab
+	// is not chosen and no longer follows the pointer.
+	const long nChanged = (long)step.m_changed.size();
+	Mouse(m_pStrip, QEvent::MouseButtonPress, m_pStrip->GetItem(0).rect.center());
+	QMouseEvent loose(QEvent::MouseMove, QPointF(m_pStrip->GetItem(1).rect.center()),
+	                  m_pStrip->mapToGlobal(QPointF(m_pStrip->GetItem(1).rect.center())), Qt::NoButton, Qt::NoButton,
+	                  Qt::NoModifier);
+	QApplication::sendEvent(m_pStrip, &loose);
+	EXPECT_EQ(m_pStrip->GetPressedIndex(), -1);
+	EXPECT_STREQ((LPCTSTR)m_pStrip->GetItem(0).title, "나나나나");
+	EXPECT_EQ((long)step.m_changed.size(), nChanged);
+	EXPECT_EQ(m_pStrip->HitTest(m_pStrip->GetItem(2).rect.center()), 2);
+
+	// Another step with as many tabs lists them in its own order.
+	CTabbedStep other({"라", "마", "바"});
+	m_pStrip->SyncTabs(&other);
+	EXPECT_STREQ((LPCTSTR)m_pStrip->GetItem(0).title, "라");
+	EXPECT_STREQ((LPCTSTR)m_pStrip->GetItem(1).title, "마");
+	EXPECT_EQ(m_pStrip->GetSelectedIndex(), 0);
+	Click(m_pStrip, m_pStrip->GetItem(1).rect.center(), m_pStrip->GetItem(1).rect.center());
+	EXPECT_EQ(other.GetCurTabNumber(), 1);
 }
 
 TEST_F(TabStripTest, ScrollButtonsMoveTheTabsWhileHeld)
@@ -185,6 +224,26 @@ TEST_F(TabStripTest, CloseButtonActsOnlyWhenReleasedOverItself)
 	EXPECT_EQ(nClosed, 0);
 	EXPECT_FALSE(m_pStrip->GetCloseButton().Has(CTabStripButton::kPressed));
 	Click(m_pStrip, close, close);
+	EXPECT_EQ(nClosed, 1);
+
+	// Escape while the button is held ends it without closing; the key
+	// reaches the strip as the window system sends it, though the strip
+	// takes no focus.
+	Mouse(m_pStrip, QEvent::MouseButtonPress, close);
+	EXPECT_TRUE(m_pStrip->GetCloseButton().Has(CTabStripButton::kPressed));
+	QTest::keyClick(m_pFrame->windowHandle(), Qt::Key_Escape);
+	EXPECT_FALSE(m_pStrip->GetCloseButton().Has(CTabStripButton::kPressed));
+	Mouse(m_pStrip, QEvent::MouseButtonRelease, close);
+	EXPECT_EQ(nClosed, 1);
+	EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+
+	// So does a move that shows the button was let go elsewhere.
+	Mouse(m_pStrip, QEvent::MouseButtonPress, close);
+	QMouseEvent loose(QEvent::MouseMove, QPointF(close), m_pStrip->mapToGlobal(QPointF(close)), Qt::NoButton,
+	                  Qt::NoButton, Qt::NoModifier);
+	QApplication::sendEvent(m_pStrip, &loose);
+	EXPECT_FALSE(m_pStrip->GetCloseButton().Has(CTabStripButton::kPressed));
+	Mouse(m_pStrip, QEvent::MouseButtonRelease, close);
 	EXPECT_EQ(nClosed, 1);
 }
 } // namespace

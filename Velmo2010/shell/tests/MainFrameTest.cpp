@@ -31,6 +31,7 @@
 #include <mfcwnd/QtText.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -38,6 +39,7 @@
 #include <QMenuBar>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -470,6 +472,35 @@ TEST_F(MainFrameTest, StartPageShowsTheBuildsOwnDateWithoutASetting)
 	EXPECT_STREQ((LPCTSTR)items[0].strCaption, "Velmo2010 Build Date");
 	EXPECT_STREQ((LPCTSTR)items[1].strCaption, (LPCTSTR)CStartTaskPane::FormatBuildDate(g_szVelmoBuildDate));
 	EXPECT_STRNE((LPCTSTR)items[1].strCaption, "업데이트 날짜 : 정보없음");
+}
+
+// New project and open show the start page's first two pictures; the
+// recent projects and the support links show none.
+TEST_F(MainFrameTest, StartPageLinksShowTheirPictures)
+{
+	CXTPTaskPanel* pPanel = m_pFrame->GetStartPane()->GetTaskPanel();
+	auto same = [](const QIcon& a, const QIcon& b) {
+		return a.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32) ==
+		       b.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+	};
+	const auto news = pPanel->GetGroupItems(ID_TASK_GROUP_NEW);
+	ASSERT_EQ(news.size(), 1u);
+	ASSERT_FALSE(VelmoResStripIcon(10006, 0).isNull());
+	EXPECT_TRUE(same(news[0].icon, VelmoResStripIcon(10006, 0)));
+	const auto opens = pPanel->GetGroupItems(ID_TASK_GROUP_OPEN);
+	ASSERT_FALSE(opens.empty());
+	EXPECT_EQ(opens.back().nID, (UINT)ID_TASK_OPEN_OTHER);
+	EXPECT_TRUE(same(opens.back().icon, VelmoResStripIcon(10006, 1)));
+	for (size_t i = 0; i + 1 < opens.size(); ++i)
+		EXPECT_TRUE(opens[i].icon.isNull()) << i;
+	for (const auto& it : pPanel->GetGroupItems(ID_TASK_GROUP_SUPPORT))
+		EXPECT_TRUE(it.icon.isNull()) << it.nID;
+	// The picture is shown beside the caption.
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	const auto pictures = pPanel->findChildren<QLabel*>("icon");
+	EXPECT_EQ(pictures.size(), 2);
+	for (QLabel* pic : pictures)
+		EXPECT_FALSE(pic->pixmap().isNull());
 }
 
 TEST(PrintProjectTest, PrintsAProjectToPdfAndRefusesADamagedOne)

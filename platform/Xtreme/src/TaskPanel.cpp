@@ -2,6 +2,7 @@
 
 #include <mfcwnd/QtText.h>
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -54,12 +55,13 @@ const CXTPTaskPanel::Group* CXTPTaskPanel::FindGroup(UINT nGroupID) const
 	return nullptr;
 }
 
-void CXTPTaskPanel::AddItem(UINT nGroupID, UINT nItemID, LPCTSTR lpszCaption, ItemType type, LPCTSTR lpszTooltip)
+void CXTPTaskPanel::AddItem(UINT nGroupID, UINT nItemID, LPCTSTR lpszCaption, ItemType type, LPCTSTR lpszTooltip,
+                            const QIcon& icon)
 {
 	Group* g = FindGroup(nGroupID);
 	if (g == nullptr)
 		return;
-	g->items.push_back({nItemID, lpszCaption ? lpszCaption : "", lpszTooltip ? lpszTooltip : "", type});
+	g->items.push_back({nItemID, lpszCaption ? lpszCaption : "", lpszTooltip ? lpszTooltip : "", type, icon});
 	Rebuild(*g);
 }
 
@@ -95,8 +97,26 @@ void CXTPTaskPanel::Rebuild(Group& g)
 		else
 			l->setText(QStr(it.strCaption));
 		l->setContentsMargins(6, 0, 0, 0);
-		g.pLayout->addWidget(l);
-		g.widgets.push_back(l);
+		if (it.icon.isNull())
+		{
+			g.pLayout->addWidget(l);
+			g.widgets.push_back(l);
+			continue;
+		}
+		// The picture (16 x 16) before the caption.
+		auto* row = new QWidget(g.pBox);
+		auto* rowLayout = new QHBoxLayout(row);
+		rowLayout->setContentsMargins(6, 0, 0, 0);
+		rowLayout->setSpacing(4);
+		auto* pic = new QLabel(row);
+		pic->setObjectName("icon");
+		pic->setPixmap(it.icon.pixmap(16, 16));
+		l->setParent(row);
+		l->setContentsMargins(0, 0, 0, 0);
+		rowLayout->addWidget(pic);
+		rowLayout->addWidget(l, 1);
+		g.pLayout->addWidget(row);
+		g.widgets.push_back(row);
 	}
 }
 

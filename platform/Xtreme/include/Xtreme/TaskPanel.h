@@ -1,9 +1,11 @@
 #pragma once
 // A task panel: captioned groups of link and text items.  A click on a link
-// reports the item's number and its tool tip (itemClicked).
+// reports the item's number and its tool tip (itemClicked).  An item may
+// show a picture before its caption.
 
 #include <mfc/Afx.h>
 
+#include <QIcon>
 #include <QWidget>
 
 #include <vector>
@@ -20,7 +22,8 @@ public:
 	explicit CXTPTaskPanel(QWidget* parent = nullptr);
 
 	void AddGroup(UINT nGroupID, LPCTSTR lpszCaption);
-	void AddItem(UINT nGroupID, UINT nItemID, LPCTSTR lpszCaption, ItemType type, LPCTSTR lpszTooltip = NULL);
+	void AddItem(UINT nGroupID, UINT nItemID, LPCTSTR lpszCaption, ItemType type, LPCTSTR lpszTooltip = NULL,
+	             const QIcon& icon = QIcon());
 	void RemoveGroupItems(UINT nGroupID);
 
 	struct ItemInfo
@@ -29,6 +32,7 @@ public:
 		CString strCaption;
 		CString strTooltip;
 		ItemType type;
+		QIcon icon;  // none: the caption alone
 	};
 	std::vector<ItemInfo> GetGroupItems(UINT nGroupID) const;
 	// Clicks an item as the person would (tests, keyboard).
