@@ -171,8 +171,12 @@ CString CSlabRebarPage::SpacingText(double dCount, double dSpacing)
 {
 	if (dCount == 1.0)
 		return CProgramSettingMng::Comma(dSpacing);
+	// The spacing is written as the program setting writes every dimension
+	// number: the skew bars at the slab ends run at half the end zone's main
+	// bar spacing (62.5 for 125), and "12@62=750" would not add up.
 	CString s;
-	s.Format("%.0f@%.0f=%s", dCount, dSpacing, CProgramSettingMng::Comma(dCount * dSpacing).GetString());
+	s.Format("%.0f@%s=%s", dCount, CProgramSettingMng::Comma(dSpacing).GetString(),
+	         CProgramSettingMng::Comma(dCount * dSpacing).GetString());
 	return s;
 }
 

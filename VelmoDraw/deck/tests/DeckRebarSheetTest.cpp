@@ -133,6 +133,9 @@ TEST(DeckRebarPagePlan, SpacingTextsOfOneAndOfSeveralSpaces)
 	EXPECT_EQ(CSlabRebarPage::SpacingText(10, 125), CString("10@125=1,250"));
 	EXPECT_EQ(CSlabRebarPage::SpacingText(1, 1250), CString("1,250"));
 	EXPECT_EQ(CSlabRebarPage::SpacingText(3, 100), CString("3@100=300"));
+	// Half of a 125 end-zone spacing: the terms multiply to the total.
+	EXPECT_EQ(CSlabRebarPage::SpacingText(12, 62.5), CString("12@62.5=750"));
+	EXPECT_EQ(CSlabRebarPage::SpacingText(1, 62.5), CString("62.5"));
 	CProgramSettingMng::m_bDelvoTypeComma = bType;
 	CProgramSettingMng::m_bUseComma = bUse;
 }
