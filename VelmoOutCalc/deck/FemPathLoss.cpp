@@ -2,8 +2,9 @@
 // friction path of the transverse tendon from three check sections (left
 // cantilever root, middle, right cantilever root) to the tendon's jacking
 // end (the right end, or the left one when the fixed end is on the right).
-// The template computes the losses; the writer gives each section the sum
-// of the angle values, the tendon length and the table of the pieces.
+// The template computes the losses from each section's sums: the tendon's
+// change of direction alpha (rad) and its length from the jacking end, with
+// the table of the legs between them.
 
 #include "VelmoOutCalc/deck/XLDesignFloor.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
@@ -33,6 +34,53 @@ double PointDistance(const CDPoint& a, const CDPoint& b)
 	return std::sqrt((a.y - b.y) * (a.y - b.y) + (a.x - b.x) * (a.x - b.x));
 }
 
+// Legs shorter than this (mm) join two transition points that coincide, as
+// the drawer hands them where a corner has no arc or the duct starts at the
+// anchor: they have no direction of their own.
+constexpr double kCoincidentPoints = 1e-6;
+
+// The friction angle of the path (section first, jacking end last) leg by
+// leg (rad): the change of direction where a leg meets the next one
+// towards the jacking end, 0 for the last leg, so the values add up to the
+// angle the friction loss mu * alpha needs (the sum of the changes of
+// direction from the jacking end to the section, not of the inclinations).
+// The section and the jacking end add none; a leg without length takes the
+// direction of its neighbour, towards the jacking end where there is one.
+void GetPathTurns(const CDPointArray& path, CDoubleArray& turns)
+{
+	turns.RemoveAll();
+	const INT_PTR n = path.GetSize() - 1;
+	if (n < 1)
+		return;
+	std::vector<double> dir(n, 0.0);
+	std::vector<bool> bKnown(n, false);
+	for (INT_PTR i = 0; i < n; ++i)
+	{
+		const CDPoint& a = path[i];
+		const CDPoint& b = path[i + 1];
+		if (PointDistance(a, b) > kCoincidentPoints)
+		{
+			dir[i] = std::atan2(b.y - a.y, b.x - a.x);
+			bKnown[i] = true;
+		}
+	}
+	for (INT_PTR i = n - 2; i >= 0; --i)
+		if (!bKnown[i] && bKnown[i + 1])
+		{
+			dir[i] = dir[i + 1];
+			bKnown[i] = true;
+		}
+	for (INT_PTR i = 1; i < n; ++i)
+		if (!bKnown[i] && bKnown[i - 1])
+		{
+			dir[i] = dir[i - 1];
+			bKnown[i] = true;
+		}
+	for (INT_PTR i = 0; i + 1 < n; ++i)
+		turns.Add(std::fabs(std::remainder(dir[i + 1] - dir[i], 2.0 * M_PI)));
+	turns.Add(0.0);
+}
+
 using sheet_text::Fmt;
 
 using sheet_text::Cell;
@@ -53,6 +101,15 @@ CString StrandPartText(const CString& strName)
 void CXLDesignFloor::GetTendonSegmentLengths(const CDPointArray& profile, int nSection, CDoubleArray& lengths) const
 {
 	lengths.RemoveAll();
+	CDPointArray path;
+	GetTendonPath(profile, nSection, path);
+	for (INT_PTR i = 1; i < path.GetSize(); ++i)
+		lengths.Add(PointDistance(path[i - 1], path[i]));
+}
+
+void CXLDesignFloor::GetTendonPath(const CDPointArray& profile, int nSection, CDPointArray& path) const
+{
+	path.RemoveAll();
 	CDararIzidurApp* pBridge = GetBridge();
 	if (pBridge == nullptr || profile.GetSize() < 1)
 		return;
@@ -99,8 +156,8 @@ void CXLDesignFloor::GetTendonSegmentLengths(const CDPointArray& profile, int nS
 			const CDPoint X(D, y);
 			if (bJackLeft)
 			{
-				// The pieces from the section back to the left end: the cut
-				// piece first, then each earlier segment.
+				// The legs from the section back to the left end: the cut
+				// leg first, then each earlier segment.
 				pts.push_back(X);
 				for (INT_PTR j = k - 1; j >= 0; --j)
 					pts.push_back(profile[j]);
@@ -117,12 +174,13 @@ void CXLDesignFloor::GetTendonSegmentLengths(const CDPointArray& profile, int nS
 	if (bJackLeft && pts.empty() && profile.GetSize() > 0 && profile[profile.GetSize() - 1].x < D)
 		for (INT_PTR j = profile.GetSize() - 1; j >= 0; --j)
 			pts.push_back(profile[j]);
-	for (size_t i = 1; i < pts.size(); ++i)
-		lengths.Add(PointDistance(pts[i - 1], pts[i]));
+	if (pts.size() < 2)
+		return;
+	for (const CDPoint& p : pts)
+		path.Add(p);
 }
 
-void CXLDesignFloor::WriteFemLossTables(const CStringArray& labels, const CDPointArray& points,
-                                        const CDoubleArray& angles)
+void CXLDesignFloor::WriteFemLossTables(const CStringArray& labels, const CDPointArray& points)
 {
 	CDararIzidurApp* pBridge = GetBridge();
 	CCalcData* pCalc = GetCalcData();
@@ -136,34 +194,37 @@ void CXLDesignFloor::WriteFemLossTables(const CStringArray& labels, const CDPoin
 	m_pXL->SetXL("I28", szLeftRole, 0);
 
 	auto label = [&](INT_PTR i) { return i >= 0 && i < labels.GetSize() ? labels[i] : CString(); };
-	auto angle = [&](INT_PTR i) { return i >= 0 && i < angles.GetSize() ? angles[i] : 0.0; };
 	// One section's block: sums at nSumRow and nSumRow + 2, its table from
-	// row nTable (heading above it).  Returns the number of pieces.
+	// row nTable (heading above it).  Returns the number of legs.
 	auto block = [&](int nSection, long nSumRow, long nTable, const char* szLengthFormat) {
-		CDoubleArray lengths;
-		GetTendonSegmentLengths(points, nSection, lengths);
+		CDPointArray path;
+		GetTendonPath(points, nSection, path);
+		CDoubleArray lengths, turns;
+		for (INT_PTR i = 1; i < path.GetSize(); ++i)
+			lengths.Add(PointDistance(path[i - 1], path[i]));
+		GetPathTurns(path, turns);
 		const INT_PTR n = lengths.GetSize();
-		const INT_PTR b = angles.GetSize() - n;
-		// Piece i lies in segment seg(i): counted from the section to the
+		const INT_PTR b = points.GetSize() - 1 - n;
+		// Leg i lies in segment seg(i): counted from the section to the
 		// right end, or, jacked at the left, from the section back to the
 		// left end (the section's own segment n - 1 first).
 		auto seg = [&](INT_PTR i) { return bFixedRight ? n - 1 - i : b + i; };
 		double dAngles = 0.0, dLength = 0.0;
 		for (INT_PTR i = 0; i < n; ++i)
 		{
-			dAngles += angle(seg(i));
+			dAngles += turns[i];
 			dLength += std::fabs(lengths[i]);
 		}
 		m_pXL->SetXL(Cell("G", nSumRow), Fmt("%.5f", dAngles), 0);
 		m_pXL->SetXL(Cell("G", nSumRow + 2), Fmt("%.3f", dLength), 0);
-		// Every piece goes in at the table's first row, so the finished table
+		// Every leg goes in at the table's first row, so the finished table
 		// runs from the tendon's right end down to the check section.
 		for (INT_PTR i = 0; i < n; ++i)
 		{
 			if (i > 0)
 				m_pXL->InsertCopyRowLine(nTable, nTable, nTable + 1);
-			// The piece's points, the far one from the section first; the
-			// last piece ends at the jacking end.
+			// The leg's points, the far one from the section first; the
+			// last leg ends at the jacking end.
 			const INT_PTR k = seg(i);
 			const CString strLabel = bFixedRight ? (i == 0 ? label(k) + "x" : label(k) + label(k + 1))
 			                                     : (i == 0 ? label(k + 1) + "x" : label(k + 1) + label(k));
@@ -171,7 +232,7 @@ void CXLDesignFloor::WriteFemLossTables(const CStringArray& labels, const CDPoin
 			m_pXL->SetXL(Cell("D", nTable), strLabel, 0);
 			m_pXL->SetXL(Cell("Z", nTable), szNote, 0);
 			m_pXL->SetXL(Cell("G", nTable), Fmt(szLengthFormat, lengths[i] * 0.001), 0);
-			m_pXL->SetXL(Cell("N", nTable), Fmt("%.5f", angle(k)), 0);
+			m_pXL->SetXL(Cell("N", nTable), Fmt("%.5f", turns[i]), 0);
 		}
 		const long H = nTable - 1;
 		m_pXL->CellOutLine(Cell("D", H), Cell("AB", H), 1, 1, 2);
@@ -204,10 +265,10 @@ void CXLDesignFloor::WriteFemPrestressLoss()
 		m_pXLCell->InsertDavaroByRows(m_pXL, &dom, &nRow, 2, 21, 1, 1, 0);
 	}
 	GetTendonProfile(labels, points, angles);
-	// Without the tendon's drawn profile there is no piece to list.
+	// Without the tendon's drawn profile there is no leg to list.
 	if (points.GetSize() < 2)
 		return;
-	WriteFemLossTables(labels, points, angles);
+	WriteFemLossTables(labels, points);
 }
 
 void CXLDesignFloor::GetTendonProfile(CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const
@@ -239,7 +300,9 @@ BOOL CXLDesignFloor::DrawLossSection(CDavaro& dom, CStringArray& labels, CDPoint
 	CVelmoDrawDanmyun draw(pDM);
 	draw.DrawGuardWall(&dom, pBx);
 	draw.DrawDanmyunOnBx(&dom, pBx, 0, 1, 3, 1);
-	// The tendon as drawn hands over its points, labels and inclinations.
+	// The tendon as drawn hands over its points, labels and the inclination
+	// of each leg (the drawing's; the loss tables turn the points into
+	// changes of direction).
 	draw.DrawTensionBar_ExcelOut(&dom, pBx, labels, points, angles, 1);
 	DimTendonSection(draw, dom, pBx);
 	return TRUE;

@@ -357,21 +357,29 @@ protected:
 	                             int bEndsOnly);
 	// Nominal size text of a bar-size index 0..7; "" for any other index.
 	static CString GetBarSizeText(int nIndex);
-	// Lengths (mm) of the tendon pieces from check section nSection (0 left
+	// Lengths (mm) of the tendon legs from check section nSection (0 left
 	// cantilever root, 1 middle, 2 right cantilever root) to the jacking end:
 	// the right end, or with the fixed end on the right (fixed-end position
-	// 1) back to the left end, the piece at the section first.
+	// 1) back to the left end, the leg at the section first.
 	void GetTendonSegmentLengths(const CDPointArray& profile, int nSection, CDoubleArray& lengths) const;
+	// The points of that path (mm): where the tendon crosses the section,
+	// each transition point passed, the jacking end last.  Empty when the
+	// section lies beyond the tendon on the side away from the jacking end.
+	void GetTendonPath(const CDPointArray& profile, int nSection, CDPointArray& path) const;
 	// The tendon of the loss sheet as the section drawer hands it: a label
-	// per point, the points (mm) from the left end and one angle value (rad)
-	// per segment.  Empty while the drawer gives no profile.
+	// per point, the points (mm) from the left end and the inclination (rad)
+	// of each segment, which the loss tables do not use: their friction
+	// angle is the change of direction between the points.  Empty while the
+	// drawer gives no profile.
 	virtual void GetTendonProfile(CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const;
 	// The slab section at girder 0's widest upper flange with its barriers,
 	// the tendon and its dimensions, drawn into dom; the tendon's lists as
 	// the drawer hands them.  FALSE (nothing drawn) without a bridge or Bx.
 	BOOL DrawLossSection(CDavaro& dom, CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const;
-	// The header cells and the three section blocks of the loss sheet.
-	void WriteFemLossTables(const CStringArray& labels, const CDPointArray& points, const CDoubleArray& angles);
+	// The header cells and the three section blocks of the loss sheet, the
+	// friction angle of each leg the tendon's change of direction at the
+	// leg's end towards the jacking end.
+	void WriteFemLossTables(const CStringArray& labels, const CDPointArray& points);
 	// The model with the loads of one case, framed, added to pOut; with
 	// bSupports the supports under the slab and its spans dimensioned.
 	void DrawLoadCaseFigure(CDavaro* pOut, CFEMManage* pModel, int nCase, BOOL bLoadDims, BOOL bSupports) const;

@@ -279,8 +279,11 @@ TEST_F(DeckReportRun, PrestressedDeckOnItsSolvedFrameModel)
 	                                          "3.9 내부 지점부 주장률 검토", "3.11 거더 단부 바닥판의 보강"}));
 	EXPECT_TRUE(boxes.empty());
 
-	// The loss sheet lists the tendon the section drawer drew: its pieces
-	// from the right end down to the left cantilever's root.
+	// The loss sheet lists the tendon the section drawer drew: its legs
+	// from the right end down to the left cantilever's root.  The root lies
+	// on the first straight, so the friction angle there is the whole tendon's
+	// change of direction (its corners have no arc: the drawer hands each
+	// corner twice).
 	CPlateBasicIndex* pBx = dm.GetBridge()->GetGirder(0)->GetCrossBxAtMaxFlangeWidth();
 	ASSERT_NE(pBx, nullptr);
 	CVelmoDrawDanmyun draw(&dm);
@@ -291,11 +294,17 @@ TEST_F(DeckReportRun, PrestressedDeckOnItsSolvedFrameModel)
 	draw.DrawTensionBar_ExcelOut(&dom, pBx, labels, points, angles, 1);
 	const INT_PTR n = points.GetSize();
 	ASSERT_GE(n, 3);
-	double dTotal = 0.0, dAngles = 0.0;
+	double dTotal = 0.0, dTurns = 0.0;
+	std::vector<double> dirs;
 	for (INT_PTR i = 1; i < n; ++i)
-		dTotal += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
-	for (INT_PTR i = 0; i < angles.GetSize(); ++i)
-		dAngles += angles[i];
+	{
+		const double dx = points[i].x - points[i - 1].x, dy = points[i].y - points[i - 1].y;
+		dTotal += std::hypot(dx, dy);
+		if (std::hypot(dx, dy) > 1e-6)
+			dirs.push_back(std::atan2(dy, dx));
+	}
+	for (size_t i = 1; i < dirs.size(); ++i)
+		dTurns += std::fabs(dirs[i] - dirs[i - 1]);
 	CXLBook book;
 	book.LoadXlsx((scratch.Path() / "book.xlsx").string());
 	book.Recalculate();
@@ -305,8 +314,8 @@ TEST_F(DeckReportRun, PrestressedDeckOnItsSolvedFrameModel)
 	const double dFromRoot = num(34, 7);  // G34
 	EXPECT_GT(dFromRoot, 0.5 * dTotal);
 	EXPECT_LE(dFromRoot, dTotal + 1e-3);
-	EXPECT_GT(num(32, 7), 0.0);  // G32: the bends met from the root on
-	EXPECT_LE(num(32, 7), dAngles + 1e-5);
+	EXPECT_GT(dTurns, 0.0);
+	EXPECT_NEAR(num(32, 7), dTurns, 1e-5);  // G32
 	EXPECT_EQ(book.GetDisplayText(nSheet, 36, 3), std::string(labels[n - 1] + labels[n - 2]));  // D37
 }
 

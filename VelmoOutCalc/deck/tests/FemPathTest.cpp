@@ -779,11 +779,14 @@ TEST_F(FemLoadSheetTest, ACentrifugalCaseAtIndexOneCountsAsNone)
 
 // ---- "3.5 프리스트레스의 손실(1)" -----------------------------------------------------
 
-// The tendon profile the section drawer would hand over, chosen by the test.
+// The tendon profile the section drawer would hand over, chosen by the test,
+// with the drawer's angle list: the inclination of each leg, which is not
+// the friction angle.
 class ProfileWriter : public FemWriter
 {
 public:
 	using FemWriter::FemWriter;
+	using CXLDesignFloor::GetTendonSegmentLengths;
 	void GetTendonProfile(CStringArray& labels, CDPointArray& points, CDoubleArray& angles) const override
 	{
 		labels.RemoveAll();
@@ -794,7 +797,7 @@ public:
 			labels.Add(CString(char('A' + i)));
 			points.Add(pts[i]);
 			if (i > 0)
-				angles.Add(0.01 * (double)i);
+				angles.Add(std::fabs(std::atan2(pts[i].y - pts[i - 1].y, pts[i].x - pts[i - 1].x)));
 		}
 	}
 	std::vector<CDPoint> pts;
@@ -824,7 +827,8 @@ protected:
 	std::unique_ptr<ProfileWriter> loss;
 };
 
-TEST_F(FemLossTest, OnePiecePerSectionFillsTheTemplateRowsInPlace)
+// A straight tendon turns nowhere: no friction angle at any section.
+TEST_F(FemLossTest, OneLegPerSectionFillsTheTemplateRowsInPlace)
 {
 	dm.GetBridge()->SetTendonFixModel(0);
 	loss->pts = {CDPoint(0.0, 100.0), CDPoint(30000.0, 100.0)};
@@ -833,12 +837,13 @@ TEST_F(FemLossTest, OnePiecePerSectionFillsTheTemplateRowsInPlace)
 	loss->GetMaxFlangeAndWeb(bf, tw);
 	const double t = (3.0 * 3000.0 + bf) / 2.0;  // four girders 3 m apart
 	EXPECT_EQ(Text("I28"), "고정단");
-	EXPECT_DOUBLE_EQ(Num("G32"), 0.01);
+	EXPECT_DOUBLE_EQ(Num("G32"), 0.0);
+	EXPECT_DOUBLE_EQ(Num("N37"), 0.0);
 	EXPECT_NEAR(Num("G34"), 30000.0 - LeftRoot(), 5e-4);
 	EXPECT_EQ(Text("D37"), "Bx");
 	EXPECT_EQ(Text("Z37"), "검토위치");
 	EXPECT_DOUBLE_EQ(Num("G42"), 0.0);
-	EXPECT_DOUBLE_EQ(Num("G119"), 0.01);
+	EXPECT_DOUBLE_EQ(Num("G119"), 0.0);
 	EXPECT_NEAR(Num("G34") - Num("G121"), t, 1e-3);
 	EXPECT_EQ(Text("D123"), "구 간");
 	EXPECT_EQ(Text("D124"), "Bx");
@@ -850,7 +855,10 @@ TEST_F(FemLossTest, OnePiecePerSectionFillsTheTemplateRowsInPlace)
 	EXPECT_TRUE(Value("E23").IsEmpty());
 }
 
-TEST_F(FemLossTest, SeveralPiecesRunFromTheRightEndDownToTheCheckSection)
+// Each row carries the change of direction at its end towards the jacking
+// end: DC none (it starts at the jacking end), CB the turn at C, Bx the
+// turn at B.
+TEST_F(FemLossTest, SeveralLegsRunFromTheRightEndDownToTheCheckSection)
 {
 	dm.GetBridge()->SetTendonFixModel(0);
 	const double x = LeftRoot();
@@ -858,6 +866,7 @@ TEST_F(FemLossTest, SeveralPiecesRunFromTheRightEndDownToTheCheckSection)
 	loss->pts = {CDPoint(0.0, 100.0), CDPoint(x + 500.0, 100.0), CDPoint(x + 20000.0, 150.0),
 	             CDPoint(x + 40000.0, 100.0)};
 	loss->WriteFemPrestressLoss();
+	const double up = std::atan(50.0 / 19500.0), down = std::atan(50.0 / 20000.0);
 	EXPECT_EQ(Text("I28"), "고정단");
 	EXPECT_EQ(Text("D37"), "DC");
 	EXPECT_EQ(Text("Z37"), "긴장단");
@@ -865,7 +874,10 @@ TEST_F(FemLossTest, SeveralPiecesRunFromTheRightEndDownToTheCheckSection)
 	EXPECT_EQ(Text("D39"), "Bx");
 	EXPECT_EQ(Text("Z39"), "검토위치");
 	EXPECT_NEAR(Num("G39"), 0.5, 1e-6);
-	EXPECT_NEAR(Num("G32"), 0.01 + 0.02 + 0.03, 1e-9);
+	EXPECT_DOUBLE_EQ(Num("N37"), 0.0);
+	EXPECT_NEAR(Num("N38"), up + down, 1e-5);
+	EXPECT_NEAR(Num("N39"), up, 1e-5);
+	EXPECT_NEAR(Num("G32"), 2.0 * up + down, 1e-5);
 	// Three pieces: the later rows moved down by two.
 	EXPECT_DOUBLE_EQ(Num("G44"), 0.0);
 	EXPECT_EQ(Text("D40"), "");
@@ -874,8 +886,8 @@ TEST_F(FemLossTest, SeveralPiecesRunFromTheRightEndDownToTheCheckSection)
 // With the fixed end on the right the tendon is jacked at the left: each
 // section's friction path runs from the section back to the left end, and
 // the table lists its pieces from the jacking end down to the section.
-// Left root at x in segment AB: one piece of x.  The middle x + t lies in
-// segment BC: pieces X..B and B..A, angles 0.02 + 0.01.
+// Left root at x in segment AB: one leg of x, turning nowhere.  The middle
+// x + t lies in segment BC: legs X..B and B..A, the turn at B only.
 TEST_F(FemLossTest, JackedAtTheLeftThePathRunsFromTheLeftEnd)
 {
 	dm.GetBridge()->SetTendonFixModel(1);
@@ -887,23 +899,124 @@ TEST_F(FemLossTest, JackedAtTheLeftThePathRunsFromTheLeftEnd)
 	             CDPoint(x + 40000.0, 100.0)};
 	loss->WriteFemPrestressLoss();
 	EXPECT_EQ(Text("I28"), "긴장단");
-	// Section 0: the one piece A..x, at the jacking end's side.
+	// Section 0: the one leg A..x, at the jacking end's side.
 	EXPECT_NEAR(Num("G34"), x, 1e-3);
-	EXPECT_NEAR(Num("G32"), 0.01, 1e-9);
+	EXPECT_DOUBLE_EQ(Num("G32"), 0.0);
 	EXPECT_EQ(Text("D37"), "Ax");
 	EXPECT_EQ(Text("Z37"), "검토위치");
 	EXPECT_DOUBLE_EQ(Num("G42"), 6.0);
 	// Section 1 (R1 = 38): sums at G119/G121, the table from row 124.
 	const double dCut = std::hypot(t - 500.0, (t - 500.0) * 50.0 / 19500.0);
-	EXPECT_NEAR(Num("G119"), 0.01 + 0.02, 1e-9);
+	const double up = std::atan(50.0 / 19500.0);
+	EXPECT_NEAR(Num("G119"), up, 1e-5);
 	EXPECT_NEAR(Num("G121"), x + 500.0 + dCut, 1e-3);
 	EXPECT_EQ(Text("D124"), "AB");
 	EXPECT_EQ(Text("Z124"), "긴장단");
+	EXPECT_DOUBLE_EQ(Num("N124"), 0.0);
 	EXPECT_EQ(Text("D125"), "Bx");
 	EXPECT_EQ(Text("Z125"), "검토위치");
+	EXPECT_NEAR(Num("N125"), up, 1e-5);
 	EXPECT_NEAR(Num("G125"), dCut * 0.001, 1e-3);
 	// The right root (J = 38 + 86 + 2 + 78 = 204) is the fixed end's side.
 	EXPECT_EQ(Text("I204"), "고정단");
+}
+
+// The alpha of mu * alpha is the sum of the tendon's changes of direction
+// from the jacking end to the section, not of the inclinations of its legs.
+// Level, rising at b1 to a top just right of the middle, falling at b2 and
+// level again, the tendon turns b1 + (b1 + b2) + b2 while its legs incline
+// by b1 + b2 only.  Jacked at the right the left root's path passes the
+// three corners and the middle's the top and the right foot; jacked at the
+// left the right root's passes all three and the middle's the left foot.
+// A sag turns as much as a bump; coinciding transition points (a corner
+// without an arc, a duct starting at its anchor) add nothing.
+TEST_F(FemLossTest, TheFrictionAngleIsTheTendonsChangeOfDirectionFromTheJackingEnd)
+{
+	double bf = 0.0, tw = 0.0;
+	loss->GetMaxFlangeAndWeb(bf, tw);
+	const double t = (3.0 * 3000.0 + bf) / 2.0;  // four girders 3 m apart
+	const double h = 300.0;
+	const double b1 = std::atan(h / (t - 500.0)), b2 = std::atan(h / (t - 1500.0));
+	// x, the left root, depends on the jacking side.
+	auto profile = [&](double x, bool bSag, bool bDoubled) {
+		const double yLevel = bSag ? h : 0.0, yTop = bSag ? 0.0 : h;
+		const std::vector<CDPoint> corners = {CDPoint(0.0, yLevel), CDPoint(x + 1000.0, yLevel),
+		                                      CDPoint(x + t + 500.0, yTop), CDPoint(x + 2.0 * t - 1000.0, yLevel),
+		                                      CDPoint(x + 2.0 * t + 3000.0, yLevel)};
+		std::vector<CDPoint> pts;
+		for (size_t i = 0; i < corners.size(); ++i)
+		{
+			pts.push_back(corners[i]);
+			if (bDoubled && i + 1 < corners.size())
+				pts.push_back(corners[i]);
+		}
+		return pts;
+	};
+	const struct
+	{
+		const char* szWhat;
+		long nFix;
+		bool bSag, bDoubled;
+		double alpha[3];  // left root, middle, right root
+	} cases[] = {
+	    {"bump, jacked right", 0, false, false, {2.0 * (b1 + b2), b1 + 2.0 * b2, 0.0}},
+	    {"bump, jacked left", 1, false, false, {0.0, b1, 2.0 * (b1 + b2)}},
+	    {"sag, jacked right", 0, true, false, {2.0 * (b1 + b2), b1 + 2.0 * b2, 0.0}},
+	    {"bump with doubled points, jacked right", 0, false, true, {2.0 * (b1 + b2), b1 + 2.0 * b2, 0.0}},
+	    {"bump with doubled points, jacked left", 1, false, true, {0.0, b1, 2.0 * (b1 + b2)}},
+	};
+	auto cell = [](const char* szCol, long nRow) { return szCol + std::to_string(nRow); };
+	for (const auto& c : cases)
+	{
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1-1.dll", ""));
+		Sheet("3.5 프리스트레스의 손실(1)");
+		dm.GetBridge()->SetTendonFixModel(c.nFix);
+		loss->pts = profile(LeftRoot(), c.bSag, c.bDoubled);
+		loss->WriteFemPrestressLoss();
+		CDPointArray points;
+		for (const CDPoint& p : loss->pts)
+			points.Add(p);
+		long nLegs[3] = {};
+		for (int k = 0; k < 3; ++k)
+		{
+			CDoubleArray lengths;
+			loss->GetTendonSegmentLengths(points, k, lengths);
+			nLegs[k] = (long)lengths.GetSize();
+		}
+		// Each section's sums and the first row of its table.
+		const long R1 = 37 + nLegs[0], R2 = R1 + 86 + nLegs[1], J = R2 + 78;
+		const long nSum[3] = {32, R1 + 81, J + 4}, nTable[3] = {37, R1 + 86, J + 9};
+		for (int k = 0; k < 3; ++k)
+		{
+			EXPECT_NEAR(Num(cell("G", nSum[k])), c.alpha[k], 1e-5) << c.szWhat << ", section " << k;
+			// The rows add up to the sum; the leg at the jacking end (the
+			// table's first row) turns nowhere.
+			double dRows = 0.0;
+			for (long r = nTable[k]; r < nTable[k] + nLegs[k]; ++r)
+				dRows += Num(cell("N", r));
+			EXPECT_NEAR(dRows, c.alpha[k], nLegs[k] * 1e-5) << c.szWhat << ", section " << k;
+			if (nLegs[k] > 0)
+				EXPECT_DOUBLE_EQ(Num(cell("N", nTable[k])), 0.0) << c.szWhat << ", section " << k;
+		}
+	}
+	// Jacked at the right, the left root's table from the right end down:
+	// ED, DC (the turn at D), CB (at the top), Bx (at the left foot).
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1-1.dll", ""));
+	Sheet("3.5 프리스트레스의 손실(1)");
+	dm.GetBridge()->SetTendonFixModel(0);
+	loss->pts = profile(LeftRoot(), false, false);
+	loss->WriteFemPrestressLoss();
+	const struct
+	{
+		long nRow;
+		const char* szLabel;
+		double dTurn;
+	} rows[] = {{37, "ED", 0.0}, {38, "DC", b2}, {39, "CB", b1 + b2}, {40, "Bx", b1}};
+	for (const auto& r : rows)
+	{
+		EXPECT_EQ(Text(cell("D", r.nRow)), r.szLabel);
+		EXPECT_NEAR(Num(cell("N", r.nRow)), r.dTurn, 1e-5) << r.szLabel;
+	}
 }
 
 // ---- without a solved model ------------------------------------------------------------
