@@ -23,6 +23,9 @@ namespace DimDBDeckBasePlanLocal
 {
 CString Num(double d) { return CProgramSettingMng::Comma(d); }
 
+// Lengths below this along a row are none.
+constexpr double kNoLength = 1e-6;
+
 // The row writes the length for an empty upper text: a blank writes none.
 CString Upper(const CString& s) { return s.IsEmpty() ? CString(_T(" ")) : s; }
 
@@ -387,6 +390,9 @@ void CDimDBDeckBasePlan::DimBasePlanEx(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 	{
 		RowSegment seg;
 		seg.dLen = i < arrLength.GetSize() ? arrLength[i] : 0.0;
+		// A block-out of no width (bars laid into it) is no dimension.
+		if (std::fabs(seg.dLen) < kNoLength)
+			continue;
 		GetGroupTexts(arrDim[i].x, arrDim[i].y, seg.dLen, h, bAbove, seg.sUpper, seg.sLower);
 		segs.push_back(seg);
 	}
@@ -474,6 +480,8 @@ void CDimDBDeckBasePlan::DimBasePlanExSabogang(CDavaro* pDom, CPlateBasicIndex* 
 	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
 	{
 		const double n = arr[i].x, d = arr[i].y, T = n * d;
+		if (std::fabs(T) < kNoLength)
+			continue;
 		CString sUp, sLo;
 		GetGroupTexts(n, d, T, h, bAbove, sUp, sLo, TRUE);
 		dim.DimLineToOnLine((beyond(S, T) - S) * dSign, Upper(sUp), sLo, 15, 0, 1);

@@ -219,9 +219,13 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongUp(CDavaro* pDom, long nJongBaseP
 
 	child.DimMoveTo(x0, y, nLevel, CString(), 0, 1);
 	child.DimLineTo(B1 + E, nLevel, JongCommaText(B1 + E));
+	// One bar alone starts where the last bar starts: points that coincide
+	// give no dimension of nothing.
 	for (long i = 1; i < pts.GetSize(); ++i)
 	{
 		const double d = pts[i].x - pts[i - 1].x;
+		if (std::fabs(d) < kJongSamePosition)
+			continue;
 		child.DimLineTo(d, nLevel, JongCommaText(d));
 	}
 	child.DimLineTo(B0 + E, nLevel, JongCommaText(B0 + E));

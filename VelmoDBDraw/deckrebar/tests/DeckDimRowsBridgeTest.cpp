@@ -400,3 +400,29 @@ TEST(DeckJongRows, NarrowSinglesAlternateAndWideGroupsSplit)
 	const std::vector<std::string> one = JongRowTexts(b, {{1, 2000}}, 2.5);
 	EXPECT_EQ(CountOf(one, "2,000"), 1u);
 }
+
+// With the main bars laid into the block-outs the upper list keeps its
+// block-out entries of 0; the row over the whole slab writes no dimension of
+// nothing for them.
+TEST(DeckPlanRows, BlockOutsOfNothingGiveNoDimension)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	CPlateGirderApp* pGir = b.pBridge->GetGirder(0);
+	CPlateBasicIndex* pBxStt = pGir->GetBxByStation(pGir->GetSSS(OFF_STT_SLAB), BX_STT_SLAB);
+	CPlateBasicIndex* pBxEnd = pGir->GetBxByStation(pGir->GetSSS(OFF_END_SLAB), BX_END_SLAB);
+	ASSERT_NE(pBxStt, nullptr);
+	ASSERT_NE(pBxEnd, nullptr);
+	CDimDBDeckBasePlan plan(b.pDM.get());
+	for (const int bNoBlockOut : {0, 1})
+	{
+		b.pDeck->m_bInstallMainRebarAtBlockOut = bNoBlockOut;
+		CDavaro dom;
+		plan.DimPyungTotal(&dom, pBxStt, pBxEnd, 0x1, 1, 1, "", 1);
+		const std::vector<std::string> texts = RowTexts(dom);
+		ASSERT_FALSE(texts.empty()) << bNoBlockOut;
+		for (const std::string& t : texts)
+			EXPECT_NE(t, "0") << bNoBlockOut;
+		// The side cover still opens the row.
+		EXPECT_TRUE(HasText(dom, CProgramSettingMng::Comma(b.pDeck->m_dCoverSd))) << bNoBlockOut;
+	}
+}

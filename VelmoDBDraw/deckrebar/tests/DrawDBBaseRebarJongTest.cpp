@@ -644,6 +644,39 @@ TEST(DrawDBBaseRebarJongRows, DistributionRowsByCycleRowFlag)
 	EXPECT_EQ(none.GetEttCount(), 0);
 }
 
+// A short slab holds one upper distribution bar: its start is both the row's
+// first point and the last bar's first point, which gives no dimension of
+// nothing; the row reads B1 + E, the bar and B0 + E.
+TEST(DrawDBBaseRebarJongRows, OneUpperBarRowHasNoZeroDimension)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	CRimvoData::ShapeList shapes = b.pDeck->GetNewRebarShapeArrByJongBasePos(0, 0, TRUE);
+	ASSERT_FALSE(shapes.empty());
+	CRimvoData::ShapeList one = {shapes.front()};
+	one[0].m_xyArrShape.RemoveAll();
+	one[0].m_xyArrShape.Add(CDPoint(350.0, -60.0));
+	one[0].m_xyArrShape.Add(CDPoint(9000.0, -60.0));
+	one[0].m_nValue1 = 1;
+	one[0].m_bUpper = 1;
+	b.pDeck->RemoveRebarShapeByJongBasePos(0);
+	// The deck holds a section's bars once it holds two cycles.
+	b.pDeck->AddRebarShapeArrAtJongBasePos(0, one);
+	b.pDeck->AddRebarShapeArrAtJongBasePos(0, one);
+	ASSERT_EQ(b.pDeck->GetNewRebarShapeArrByJongBasePos(0, 0, TRUE).size(), 1u);
+	const double E = b.pDeck->m_dCoverSd;
+	const double B1 = b.pDeck->GetWidthBlockOut(TRUE, 0), B0 = b.pDeck->GetWidthBlockOut(FALSE, 0);
+	auto C = [](double d) { return std::string(static_cast<const char*>(CProgramSettingMng::Comma(d))); };
+
+	CDavaro dom;
+	jong.DimBeryukRebarAtJongUp(&dom, 0, 0, 0, 1.0);
+	std::vector<std::string> texts;
+	for (const auto& t : JongTexts(dom))
+		texts.push_back(t.first);
+	const std::vector<std::string> expected = {C(B1 + E), C(8650.0), C(B0 + E), C(8650.0 + 2 * E + B0 + B1)};
+	EXPECT_EQ(texts, expected);
+}
+
 TEST(DrawDBBaseRebarJongRows, EndChainsCloseAtTheSlabTopWithTheirOwnJointDepths)
 {
 	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
