@@ -4,10 +4,6 @@
 #include "Entravo/stressout/DeckText.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckMapSource.h"
-#include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/bridge/PlateBxFinder.h"
-#include "VelmoData/crossmember/PlateFactChain.h"
-#include "VelmoData/girder/PlateGirderApp.h"
 #include "common/text/Rounding.h"
 
 #include <algorithm>
@@ -291,28 +287,15 @@ void CPlateStressOut::Output_InnerFloor(CXvRichEdit& ctlReport)
 
 void CPlateStressOut::SeekFlange_Web(double& dFlange, double& dWeb)
 {
+	// The widest upper flange of the first girder and the thickest web met
+	// where it widens: the deck design's own query, so that both give the
+	// same plates (a web's chain carries its size as a thickness).
 	dFlange = 0.0;
 	dWeb = 0.0;
 	DeckData d(*this);
-	CPlateGirderApp* pGir = d.pBridge && d.pBridge->GetGirdersu() > 0 ? d.pBridge->GetGirder(0) : nullptr;
-	if (pGir == nullptr)
+	if (d.pDm == nullptr)
 		return;
-	// Section-change points: girder start and end and the upper-flange changes.
-	const uint64_t kMask = BX_STT_GIRDER | BX_END_GIRDER | BX_UPPERFLANGE;
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pBx = finder.GetBxFirst(kMask);
-	while (pBx != nullptr && finder.GetBxFixNext() != nullptr)
-	{
-		const CPlateFactChain* pFlange = pBx->GetFactChain(0, TRUE);
-		const CPlateFactChain* pWeb = pBx->GetFactChain(2, TRUE);
-		if (pFlange != nullptr && pFlange->m_dWidth > dFlange)
-		{
-			dFlange = pFlange->m_dWidth;
-			if (pWeb != nullptr)
-				dWeb = std::max(dWeb, pWeb->m_dWidth);
-		}
-		pBx = finder.GetBxNext();
-	}
+	CCalcFloor(d.pDm).SeekFlange_Web(dFlange, dWeb);
 }
 
 void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)

@@ -283,10 +283,13 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	arrLines.Add("");
 	arrLines.Add("");
 
-	// Printed unreduced, handed on times the hybrid factor.
+	// Printed unreduced; the flanges' allowables are handed on times the
+	// hybrid factor.  R is the steel girder's (its web yields before its
+	// flanges): the deck's concrete and bars keep their own allowables, as
+	// the calculation report's combination table takes them.
 	const double R = d.Sec("HyR_Pos");
 	d.dFta = dFta * R;
 	d.dFca = dFca * R;
-	d.dFcaSlab = dFcaSlab * R;
-	d.dFtaSlab = dFtaSlab * R;
+	d.dFcaSlab = dFcaSlab;
+	d.dFtaSlab = dFtaSlab;
 }

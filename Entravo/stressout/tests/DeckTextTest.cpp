@@ -10,6 +10,8 @@
 #include "VelmoCalc/deckdesign/DeckMapSource.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Tabwerk/XvRichEdit.h>
 
@@ -959,6 +961,25 @@ TEST(DeckDesignReport, EndZoneTensionShowsTheStrip)
 	w.Output_UltimateLoad(0, edit);
 	const std::string all = Joined(Runs(edit));
 	EXPECT_NE(all.find("T = 2.000 × 65.000 × 1/2 × 1000 = 65000.000 N\n"), std::string::npos);
+}
+
+// The report writer's flange and web query gives the plates the deck
+// design reads: the widest upper flange and the web's thickness there.
+TEST(DeckDesignReport, FlangeAndWebQueryGivesTheWebThickness)
+{
+	DeckProject p;
+	CPlateGirderApp* pGir = p.B()->GetGirder(0);
+	for (long nRow = 0; nRow < 3; ++nRow)
+	{
+		pGir->MakeFactChain(1, nRow);
+		pGir->SetLKPOS(nRow);
+	}
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(0, 0))->m_dWidth = 300.0;
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(2, 0))->m_dThick = 12.0;
+	double bf = -1.0, tw = -1.0;
+	p.Writer().SeekFlange_Web(bf, tw);
+	EXPECT_DOUBLE_EQ(bf, 300.0);
+	EXPECT_DOUBLE_EQ(tw, 12.0);
 }
 
 // Side 2 adds the expansion-joint section from its own map; the

@@ -262,17 +262,22 @@ TEST(SectionCheck, AllowablesOfFlangesAndSlab)
 	EXPECT_TRUE(Has(v, "     b / 16.0 ≤ tu < b / 13.1        이면, fca = 24000(t/b)²MPa"));
 	EXPECT_TRUE(Has(v, "   fca = 0.4  × f ck = 10.800 MPa"));
 	EXPECT_TRUE(Has(v, "   fta = 0.07 × f ck = 1.890 MPa"));
-	// Printed unreduced, handed on times R.
+	// Printed unreduced; the flange's handed on times R, the slab's as they
+	// stand (R is the steel girder's).
 	EXPECT_TRUE(Has(v, "    따라서,  fca = 140.000 MPa"));
 	EXPECT_NEAR(d.dFca, 140.0 * 0.9, 1e-9);
-	EXPECT_NEAR(d.dFcaSlab, 10.8 * 0.9, 1e-9);
+	EXPECT_NEAR(d.dFcaSlab, 10.8, 1e-9);
+	EXPECT_NEAR(d.dFtaSlab, 1.89, 1e-9);
 
 	// Negative: the reinforcement's allowables, the lower flange in compression.
 	d = Section(false, false);
 	d.sGrade[1][0] = "SM520";
+	d.mapStress["HyR_Pos"] = 0.9;
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckAllowables(arr, d);
 	v = SectionLines(arr);
+	EXPECT_NEAR(d.dFtaSlab, 160.0, 1e-9);
+	EXPECT_NEAR(d.dFcaSlab, 180.0, 1e-9);
 	EXPECT_TRUE(Has(v, " # 인장 (상부)플랜지의 허용응력 (SM490 사용)"));
 	EXPECT_TRUE(Has(v, " # 압축 (하부)플랜지의 허용응력 (SM520 사용)"));
 	EXPECT_TRUE(Has(v, "    사용 Tl = 24.000 mm"));
