@@ -22,6 +22,10 @@ constexpr int kDiaBeryukGen[2] = {4, 10}, kDiaBeryukDan[2] = {5, 11};
 constexpr int kCtcMainGen[2] = {0, 4}, kCtcMainDan[2] = {2, 6};
 constexpr int kCtcBeryukGen[2] = {1, 5}, kCtcBeryukDan[2] = {3, 7}, kCtcBeryukJijum[2] = {8, 9};
 
+// The section zone at the slab start (bStt) or the slab end, whose station
+// gives that end's side bar lines.
+inline long EndSection(int bStt) { return bStt ? SECTION_SKEW_STT : SECTION_SKEW_END; }
+
 // The two side bar lines at one end of the slab and the points where the
 // first main bars stand, moved inward by the block-out and the cover.
 struct CoverPoints
@@ -120,8 +124,12 @@ static rimvo_extents::CoverPoints CoverPointsAt(const CRimvoData& deck, const CR
 	rimvo_extents::CoverPoints cp;
 	const CLineInfo* pLine = p->GetLine();
 	const double sL = deck.GetStationMainRebarPos(bStt, -1), sR = deck.GetStationMainRebarPos(bStt, 1);
-	cp.dL = deck.GetSideBarDistFromCenterGir(bStt, TRUE);
-	cp.dR = deck.GetSideBarDistFromCenterGir(bStt, FALSE);
+	// The side bar lines of this end: on a slab whose width changes along
+	// the bridge those of the other end, or of the general zone, are not
+	// the lines these bars stand on.
+	const long nSection = rimvo_extents::EndSection(bStt);
+	cp.dL = deck.GetSideBarDistFromCenterGir(nSection, TRUE);
+	cp.dR = deck.GetSideBarDistFromCenterGir(nSection, FALSE);
 	const double c = deck.GetLengthCoverSd(bStt, 0);
 	const double s = bStt ? 1.0 : -1.0;
 	const double sL2 = pLine->GetStationByDisLength(sL, (deck.GetWidthBlockOut(bStt, 1) + c) * s + dExtraL, cp.dL);
@@ -243,8 +251,9 @@ double CRimvoData::GetLengthExtendToSlabSttEndFrPoint(CDPointArray arr, double d
 	const long nKind = bStt ? kSlabStt : kSlabEnd;
 	const double sta = p->GetSSS(-1, nKind);
 	const CDPoint ang = p->GetAAA(-1, nKind);
-	const CDPoint a = p->GetXyGirderDis(-1, sta, GetSideBarDistFromCenterGir(bStt, TRUE), ang);
-	const CDPoint b = p->GetXyGirderDis(-1, sta, GetSideBarDistFromCenterGir(bStt, FALSE), ang);
+	const long nSection = rimvo_extents::EndSection(bStt);
+	const CDPoint a = p->GetXyGirderDis(-1, sta, GetSideBarDistFromCenterGir(nSection, TRUE), ang);
+	const CDPoint b = p->GetXyGirderDis(-1, sta, GetSideBarDistFromCenterGir(nSection, FALSE), ang);
 	CDPoint X;
 	if (!GetXyLineIntersect(first, Unit(last - first), a, Unit(b - a), &X))
 		return 0.0;

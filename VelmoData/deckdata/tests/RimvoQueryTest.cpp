@@ -923,3 +923,55 @@ TEST(RimvoQueryRanges, SkewedSlabEndIsConvertedAtTheSlabEndRadius)
 	ASSERT_GT(std::fabs(cE - deck.GetLengthCoverSd(FALSE, JONGBASEPOS_SLABRIGHT)), 1.0);
 	EXPECT_NEAR(deck.GetLengthRebarRangeAtJongPos(JONGBASEPOS_SLABLEFT, FALSE), len - cS - cE, 1e-6);
 }
+
+namespace
+{
+// The curved-end bridge whose left slab edge steps out by 1000 mm halfway
+// along it, or lies 1000 mm further out all along (bWideAllAlong): at the
+// slab end both slabs have the same edges.
+class CWideningEndDeckBridge : public CCurvedEndDeckBridge
+{
+public:
+	explicit CWideningEndDeckBridge(bool bWideAllAlong) : m_bWideAllAlong(bWideAllAlong) {}
+	double GetDisSlabLeftAct(double dSta) const override
+	{
+		return m_bWideAllAlong || dSta > 16000.0 ? -6000.0 : -5000.0;
+	}
+	double GetWidthAct(double dSta) const override { return GetDisSlabRighAct(dSta) - GetDisSlabLeftAct(dSta); }
+	bool m_bWideAllAlong;
+};
+}  // namespace
+
+TEST(RimvoQueryRanges, EndCoverShiftAtTheSlabEndReadsTheSideBarLinesThere)
+{
+	// The shift of the first main bars at a skewed slab end on a curve
+	// depends on that end alone: a slab that is narrower only at its start
+	// shifts them as one that is as wide all along.
+	auto pWidening = std::make_shared<CWideningEndDeckBridge>(false);
+	auto pWide = std::make_shared<CWideningEndDeckBridge>(true);
+	CRimvoData widening(nullptr), wide(nullptr);
+	int tag = 0;
+	for (auto [pDeck, pBridge] : {std::pair{&widening, pWidening}, std::pair{&wide, pWide}})
+	{
+		pDeck->SetBridgeLink(pBridge);
+		pDeck->m_pDB = reinterpret_cast<CDararIzidurApp*>(&tag);
+		pDeck->m_dLengthDanbuStt = 3000.0;
+	}
+	ASSERT_TRUE(widening.IsSkewEnd());
+	for (int nType : {0, 1, 2})
+	{
+		widening.m_nTypeCTCMainRebar = wide.m_nTypeCTCMainRebar = nType;
+		for (int bLeft : {TRUE, FALSE})
+		{
+			EXPECT_NEAR(widening.GetCoverSdToModify(FALSE, bLeft), wide.GetCoverSdToModify(FALSE, bLeft), 1e-6)
+			    << nType << " " << bLeft;
+			EXPECT_NEAR(widening.GetCoverSdToModifyAtExp(FALSE, bLeft, CDPoint(0.0, 200.0)),
+			            wide.GetCoverSdToModifyAtExp(FALSE, bLeft, CDPoint(0.0, 200.0)), 1e-6)
+			    << bLeft;
+		}
+	}
+	// The end's own shift is not nothing: the comparison above has
+	// something to compare.
+	wide.m_nTypeCTCMainRebar = 0;
+	EXPECT_GT(std::fabs(wide.GetCoverSdToModify(FALSE, TRUE)), 1.0);
+}
