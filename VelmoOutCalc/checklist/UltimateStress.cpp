@@ -35,7 +35,9 @@ const char* const kFace = checklist_cells::kPlainFace;
 // The deck's limit under positive moment is 0.6 fck (the product as the
 // design code's table gives it), under negative moment the yield point fy
 // of the deck bars the design data name, as the section chapter's yield
-// safety check takes it (도로교설계기준 3.9.3.2).
+// safety check takes it (도로교설계기준 3.9.3.2).  Neither is reduced by
+// the hybrid factor R: R is the steel girder's, whose web yields before
+// its flanges, and holds the flanges only.
 constexpr double kConcreteFactor = 0.6000000000000001;
 
 const char* const kNotes[4] = {"(크리프,건조수축 포함시)", "(크리프,건조수축 제외시)", "(활하중 비재하시)",
@@ -222,12 +224,12 @@ void CXLCheckListSection::WriteUltimateGroup(long* pRow, const CString& strLabel
 	const double dFy = pData ? pData->m_dFy : 0.0;
 	const double dHyR = stress.GetMapValueSecStress("HyR_Pos");
 	SUltimateLimits lim;
-	lim.dDeck = bPositive ? dHyR * dFck * kConcreteFactor : dHyR * dFy;
+	lim.dDeck = bPositive ? dFck * kConcreteFactor : dFy;
 	CString strGrade, strSuffix;
 	general.GetMaterial(pBx, 0, strGrade, strSuffix);
 	// On a hybrid section the web yields first: the flanges' yield points
-	// are reduced by the same factor R as the deck's limit, as the section
-	// chapter takes them (도로교설계기준 3.9.3.2).
+	// are reduced by the factor R, as the section chapter takes them
+	// (도로교설계기준 3.9.3.2).
 	const double dFlangeR = pBx && pBx->IsHybrid() ? dHyR : 1.0;
 	lim.dUpper = dFlangeR * upperYield.GetAllowStress(strGrade, pFem->GetMapValueSecCo("FLANGE_T_UP"));
 	strGrade.Empty();

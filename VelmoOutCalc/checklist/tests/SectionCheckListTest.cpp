@@ -2,7 +2,10 @@
 // the section outline, read back from the written book.
 #include "VelmoOutCalc/checklist/tests/SectionCheckListFixture.h"
 
+#include "VelmoOutCalc/checklist/SectionSheetCells.h"
+
 #include <Kelvo/FEMManage.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/girder/PlateSplice.h>
@@ -305,15 +308,17 @@ TEST_F(SectionCheckListSheet, UltimateDeckLimitIsTheBarYieldPointUnderNegativeMo
 }
 
 // On a hybrid section (an SM400 web under SM490 flanges) the flanges' yield
-// points are reduced by the hybrid factor R, as the deck's limit is and as
-// the section chapter takes them; a section of one grade keeps them whole.
-TEST_F(SectionCheckListSheet, UltimateFlangeYieldOfAHybridSectionTakesTheHybridFactor)
+// points are reduced by the hybrid factor R, as the section chapter takes
+// them; a section of one grade keeps them whole.  R is the steel girder's:
+// the deck concrete keeps 0.6 fck and the deck bars their own yield point.
+TEST_F(SectionCheckListSheet, UltimateHybridFactorReducesTheFlangesAndNotTheDeck)
 {
 	dm.GetCalcData()->GetSectionTypeList().Add(CVector(0, 20000.0, 1));
 	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
 		GiveSectionRecords(g, {1});
 	dm.GetCalcData()->SetWindLoad(0);
 	dm.GetCalcData()->m_dFck = 27.0;
+	dm.GetCalcData()->m_dFy = 300.0;
 	pSheet->WriteUltimateStressCheck();
 	ASSERT_EQ(Shown("B5"), "단면 1");
 	const double dFyUpper = std::stod(Shown("S5")), dFyLower = std::stod(Shown("AC5"));
@@ -322,12 +327,25 @@ TEST_F(SectionCheckListSheet, UltimateFlangeYieldOfAHybridSectionTakesTheHybridF
 	SetWebGrade("SM400");
 	ASSERT_TRUE(xl.NewXL());
 	pSheet->WriteUltimateStressCheck();
-	const double R = std::stod(Shown("I5")) / 16.2;
+	const auto place = checklist_section_cells::FindSectionPlace(pStd->GetFemModelingCalc(), 1, 0);
+	ASSERT_TRUE(place.has_value());
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(0, place->dSta, 1, place->dStaSec, place->nSide);
+	const double R = stress.GetMapValueSecStress("HyR_Pos");
 	ASSERT_LT(R, 0.999);
 	ASSERT_GT(R, 0.5);
-	// R comes back from a limit of three decimals.
-	EXPECT_NEAR(std::stod(Shown("S5")), R * dFyUpper, 0.02);
-	EXPECT_NEAR(std::stod(Shown("AC5")), R * dFyLower, 0.02);
+	EXPECT_NEAR(std::stod(Shown("S5")), R * dFyUpper, 0.001);
+	EXPECT_NEAR(std::stod(Shown("AC5")), R * dFyLower, 0.001);
+	EXPECT_EQ(Shown("I5"), "16.2");
+
+	// Over a pier the deck bars hold their own 300 MPa on the hybrid girder.
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, {1}, 1, 2);
+	FillAll(3, velmo_test::kSlotLiveMin, velmo_test::kMoment, -2000.0);
+	ASSERT_TRUE(xl.NewXL());
+	pSheet->WriteUltimateStressCheck();
+	ASSERT_EQ(Shown("B5"), "단면 1");
+	EXPECT_EQ(Shown("I5"), "300");
 }
 
 // A three-girder variant of the sample bridge over the same three spans.
