@@ -299,11 +299,12 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 	const double dDeckPost = pszNoDeck ? 0.0 : (bPos ? Md / Iv * d.Co("Yvcu") / n : Md / Irv * d.Sec("Yvru"));
 	const double dUpPost = pszNoI ? 0.0 : (bPos ? Md / Iv * d.Co("Yvsu") : Md / Irv * d.Sec("Yvsu"));
 	const double dDnPost = pszNoI ? 0.0 : (bPos ? Md / Iv * d.Co("Yvsl") : Md / Irv * d.Sec("Yvsl"));
-	// The deck: concrete at 3/5 fck, unreduced on a hybrid section (R is the
-	// steel girder's, whose web yields before its flanges, as the calculation
-	// report takes it); the upper reinforcement at its own yield strength from
-	// the design data times R.  A strength not given leaves no limit.
-	const double dDeckLimit = bPos ? d.dFck * 3.0 / 5.0 : d.dFyRebar * R;
+	// The deck: concrete at 3/5 fck and the upper reinforcement at its own
+	// yield strength from the design data, both unreduced on a hybrid section
+	// (R is the steel girder's, whose web yields before its flanges, as the
+	// calculation report and the check list take it).  A strength not given
+	// leaves no limit.
+	const double dDeckLimit = bPos ? d.dFck * 3.0 / 5.0 : d.dFyRebar;
 	const char* pszNoDeckLimit = bPos ? (d.dFck > 0.0 ? nullptr : kNoLimitConc)
 	                                  : (d.dFyRebar > 0.0 ? nullptr : kNoLimitRebar);
 	const Place places[3] = {
@@ -377,7 +378,7 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 				       kCmpDeckFck;
 			else
 				sCmp = (pl.pszNoLimit ? CString(kCmpNoLimit) + "f y" : CString(bOk ? kCmpFyLess : kCmpFyNotLess)) +
-				       (d.bHybrid ? kCmpFyR : "");
+				       (d.bHybrid && !pl.bDeck ? kCmpFyR : "");
 			CString sSum, sVerdict;
 			// A stress the calculation could not give leaves Σf without a
 			// value: shown as "-", and the check fails (no comparison holds).

@@ -934,10 +934,11 @@ TEST(SectionCheck, YieldCheckFailsAtTheLimit)
 	EXPECT_EQ(v.back(), "");
 }
 
-// The deck's limit: the concrete at 3/5 fck whether the girder is hybrid or
-// not (R belongs to the steel girder), the upper reinforcement at the yield
-// strength the design data gives it, times R; a strength not given leaves
-// no limit and the deck's checks fail, naming it.
+// The deck's limit: the concrete at 3/5 fck and the upper reinforcement at
+// the yield strength the design data gives it, whether the girder is hybrid
+// or not (R belongs to the steel girder, whose web yields before its
+// flanges); a strength not given leaves no limit and the deck's checks
+// fail, naming it.
 TEST(SectionCheck, DeckYieldLimitTakesTheDesignStrengths)
 {
 	const struct
@@ -951,7 +952,7 @@ TEST(SectionCheck, DeckYieldLimitTakesTheDesignStrengths)
 	    {"plain concrete", true, false, 1.0, 27.0, 400.0, "  <  (3/5)f ck = 16.20 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
 	    {"hybrid concrete", true, true, 0.8, 27.0, 400.0, "  <  (3/5)f ck = 16.20 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
 	    {"SD30 bars", false, false, 1.0, 27.0, 300.0, "  <  f y = 300.00 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
-	    {"hybrid SD40 bars", false, true, 0.9, 27.0, 400.0, "  <  f y × R = 360.00 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
+	    {"hybrid SD40 bars", false, true, 0.9, 27.0, 400.0, "  <  f y = 400.00 MPa  -------- O.K (크리프,건조수축 포함시)", nullptr},
 	    {"no fck", true, false, 1.0, 0.0, 400.0, "  :  (3/5)f ck = -  MPa  -------- N.G (크리프,건조수축 포함시)",
 	     "     입력 없음 : 바닥판 콘크리트 fck    .... N.G"},
 	    {"no bar fy", false, false, 1.0, 27.0, 0.0, "  :  f y = -  MPa  -------- N.G (크리프,건조수축 포함시)",
