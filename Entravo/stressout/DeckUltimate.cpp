@@ -256,13 +256,21 @@ void CPlateStressOut::Output_InnerFloor(CXvRichEdit& ctlReport)
 	DeckText(ctlReport, "       2%이상의 교축방향 철근을 배근하여야 한다. 이 경우 교축방향 철근의 총주변장의 바닥판 콘크리트의 \n");
 	DeckText(ctlReport, "       단면적에 대한 비, 즉 주장률은 0.0045mm/mm² 이상으로 하면 좋다. \n\n");
 	const double tm = calc.Get("Slab_Thk"), dReq = calc.Get("Req_As"), dArea = calc.Get("Bar_Area");
+	// Without the slab thickness over the support nothing is required and no
+	// ratio can be had: both checks name the missing thickness and fail
+	// (never a provided area against 0).
+	const CString sNoTm = MissingInputs({{tm, "바닥판 두께(tm)"}});
+	const bool bTm = sNoTm.IsEmpty();
 	DeckText(ctlReport, "    ① 철근량 검토 \n");
-	DeckText(ctlReport, DeckFmt("       필요 철근량    Req As    =    1000.0    ×    %.3f    ×    0.020    =    %.1f  mm² \n", tm, dReq));
+	DeckText(ctlReport, DeckFmt("       필요 철근량    Req As    =    1000.0    ×    %.3f    ×    0.020    =    %s  mm² \n", tm, DeckNumOrDash("%.1f", dReq, bTm)));
 	DeckText(ctlReport, "       사용 철근량 \n");
 	DeckText(ctlReport, DeckFmt("       상 면    :    H %.0f    @    %.0f    =    %.1f    mm² \n", calc.Get("Bar_Dia1"), calc.Get("Bar_Spa1"), calc.Get("Bar_Are1")));
 	DeckText(ctlReport, DeckFmt("       하 면    :    H %.0f    @    %.0f    =    %.1f    mm² \n", calc.Get("Bar_Dia2"), calc.Get("Bar_Spa2"), calc.Get("Bar_Are2")));
 	DeckText(ctlReport, DeckFmt("                                          ∑    =    %.1f    mm²\n", dArea));
-	AtLeast(ctlReport, "       ∴    Use As    =    ", "%.1f    mm²    ", dArea, "%s    Req As    =    ", "%.1f    mm²    ", dReq, "%s \n\n");
+	if (bTm)
+		AtLeast(ctlReport, "       ∴    Use As    =    ", "%.1f    mm²    ", dArea, "%s    Req As    =    ", "%.1f    mm²    ", dReq, "%s \n\n");
+	else
+		NoInputLine(ctlReport, "       ∴    Use As    =    ", DeckFmt("%.1f    mm²    ", dArea), "%s    Req As    =    ", "-    mm²    ", sNoTm, " \n\n");
 	const double n1 = calc.Get("Bar_Use1"), n2 = calc.Get("Bar_Use2"), Ur = calc.Get("Ur");
 	DeckText(ctlReport, "    ② 주장률 검토 \n");
 	DeckText(ctlReport, "    ㆍ교축방향 철근의 총주변장과 바닥판 콘크리트의 단면적에 대한 비 \n");
@@ -280,8 +288,13 @@ void CPlateStressOut::Output_InnerFloor(CXvRichEdit& ctlReport)
 	const bool bD1 = d.pCalc && DeckTableDia(kNominalDia, deck_rec::ISupIndex(d.pCalc, 0), D1);
 	const bool bD2 = d.pCalc && DeckTableDia(kNominalDia, deck_rec::ISupIndex(d.pCalc, 1), D2);
 	DeckText(ctlReport, DeckFmt("\t\t            π × %s × %.2f + π × %s × %.2f\n", DeckNumOrDash("%.2f", D1, bD1), n1, DeckNumOrDash("%.2f", D2, bD2), n2));
-	DeckText(ctlReport, DeckFmt("                           μ = ───────────────     =    %.4f  mm/mm² \n", Ur));
+	DeckText(ctlReport, DeckFmt("                           μ = ───────────────     =    %s  mm/mm² \n", DeckNumOrDash("%.4f", Ur, bTm)));
 	DeckText(ctlReport, DeckFmt("\t\t                  1000 × %.2f \n", tm));
+	if (!bTm)
+	{
+		NoInputLine(ctlReport, "       ∴    μ    =    ", "-    mm/mm²    ", "%s    μa    =    ", DeckFmt("%.4f    mm/mm²    ", 0.0045), sNoTm, " \n\n");
+		return;
+	}
 	const bool bOk = bD1 && bD2 && Ur >= 0.0045;
 	CheckLine(ctlReport, "       ∴    μ    =    ", DeckFmt("%.4f    mm/mm²    ", Ur), bOk ? "＞" : "＜", "%s    μa    =    ", DeckFmt("%.4f    mm/mm²    ", 0.0045),
 	          bOk, "%s \n\n");

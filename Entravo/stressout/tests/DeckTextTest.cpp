@@ -403,7 +403,8 @@ std::vector<Case> Cases()
 	     {}},
 	    {"TendonStressAtItsLimitFails",
 	     [](DeckProject& p) {
-		     p.maps.values = {{"Stress_Total", 1302.0}, {"Str_Ulimate", 1860.0}, {"Fact_Ulimate", 1302.0}, {"Fact_Yield", 1400.0}};
+		     p.maps.values = {{"Stress_Fj", 1400.0},   {"Stress_Total", 1302.0}, {"Str_Ulimate", 1860.0},
+		                      {"Fact_Ulimate", 1302.0}, {"Str_Yield", 1700.0},    {"Fact_Yield", 1411.0}};
 		     p.B()->SetTendonFixModel(2);
 	     },
 	     [](W& w, CXvRichEdit& e) { w.SlabSectionPrestress(0, e); },
@@ -414,6 +415,18 @@ std::vector<Case> Cases()
 	      {"∴ N.G\n", kRed},
 	      {"∴ O.K\n\n", kRed}},
 	     {"(고정단)", "(긴장단)"}},
+	// A tendon without its jacking stress reads 0 MPa after every loss, and a
+	// strength left out makes its allowable 0: neither may pass or show 0.
+	    {"TendonChecksWithoutTheirInputsNameThem",
+	     [](DeckProject& p) { p.maps.values = {{"Str_Ulimate", 1860.0}, {"Fact_Ulimate", 1302.0}}; },
+	     [](W& w, CXvRichEdit& e) { w.SlabSectionPrestress(0, e); },
+	     {{"- MPa    ", kBlack},
+	      {"    0.70 fpu    =    0.70 * 1860.00    =    ", kBlack},
+	      {"1302.00 MPa    ", kBlack},
+	      {"∴ N.G  (입력 없음 : 긴장응력(fj))\n", kRed},
+	      {"    0.83 fy      =    0.83 * -    =    ", kBlack},
+	      {"∴ N.G  (입력 없음 : 긴장응력(fj), fy)\n\n", kRed}},
+	     {"∴ O.K", "0.00 MPa"}},
 	    {"ConcreteStressOfZeroTakesTheFirstLabel",
 	     [](DeckProject& p) {
 		     dr::AllowLabel(p.C(), 0) = "0.55 (fci)";
@@ -548,16 +561,42 @@ std::vector<Case> Cases()
 	     [](DeckProject& p) {
 		     dr::ISupIndex(p.C(), 0) = 0;
 		     dr::ISupIndex(p.C(), 1) = 7;
-		     p.maps.values = {{"Ur", 0.0045}, {"Bar_Use1", 5.0}, {"Bar_Use2", 5.0}};
+		     p.maps.values = {{"Ur", 0.0045}, {"Bar_Use1", 5.0}, {"Bar_Use2", 5.0}, {"Slab_Thk", 230.0}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
 	     {{"\t\t            π × 12.70 × 5.00 + π × 34.90 × 5.00\n", kBlack}, {"＞    μa    =    ", kBlack}, {"∴ O.K \n\n", kRed}},
 	     {}},
+	    // 2 % of a 230 mm slab over a 1 m strip is 4600 mm²; the same area laid passes.
+	    {"IntermediateSupportAreaEqualToTheRequirementPasses",
+	     [](DeckProject& p) { p.maps.values = {{"Slab_Thk", 230.0}, {"Req_As", 4600.0}, {"Bar_Area", 4600.0}, {"Ur", 0.0044}}; },
+	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
+	     {{"       필요 철근량    Req As    =    1000.0    ×    230.000    ×    0.020    =    4600.0  mm² \n", kBlack},
+	      {"4600.0    mm²    ", kBlack},
+	      {"＞    Req As    =    ", kBlack},
+	      {"∴ O.K \n\n", kRed},
+	      {"＜    μa    =    ", kBlack},
+	      {"∴ N.G \n\n", kRed}},
+	     {"입력 없음"}},
+	    // No slab thickness over the support: nothing is required and no ratio
+	    // can be had, so neither check may pass on 0 against 0.
+	    {"IntermediateSupportWithoutTheSlabThicknessFails",
+	     [](DeckProject& p) {
+		     dr::ISupIndex(p.C(), 0) = 0;
+		     dr::ISupIndex(p.C(), 1) = 0;
+		     p.maps.values = {{"Bar_Area", 1000.0}, {"Bar_Use1", 5.0}, {"Bar_Use2", 5.0}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
+	     {{"       필요 철근량    Req As    =    1000.0    ×    0.000    ×    0.020    =    -  mm² \n", kBlack},
+	      {"-    mm²    ", kBlack},
+	      {"∴ N.G  (입력 없음 : 바닥판 두께(tm)) \n\n", kRed},
+	      {"                           μ = ───────────────     =    -  mm/mm² \n", kBlack},
+	      {"-    mm/mm²    ", kBlack}},
+	     {"∴ O.K"}},
 	    {"IntermediateSupportSizeOutsideTheTable",
 	     [](DeckProject& p) {
 		     dr::ISupIndex(p.C(), 0) = -1;
 		     dr::ISupIndex(p.C(), 1) = 8;
-		     p.maps.values = {{"Ur", 0.01}};
+		     p.maps.values = {{"Ur", 0.01}, {"Slab_Thk", 230.0}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
 	     {{"\t\t            π × - × 0.00 + π × - × 0.00\n", kBlack}, {"＜    μa    =    ", kBlack}},
