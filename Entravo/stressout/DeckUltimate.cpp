@@ -186,17 +186,18 @@ void CPlateStressOut::Output_FixingPlate(CXvRichEdit& ctlReport)
 		const char* szQty;
 		const char* szUse;
 		double dCoef;  // coefficient of Pu the calculation used for this force
+		const char* szSName;  // the input line's name of s
 	};
 	// The end tension T1 is computed with 0.10 Pu (the bursting forces with 0.20 Pu);
 	// each block prints the coefficient its force was computed with, so that the
 	// printed equation gives the printed result.
 	const Block kBlocks[3] = {
 	    {"    ① 횡방향 파열력에 대한 보강 철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T2)\t=\t0.20 x Pu x ( 1 - a / s ) \n", "dAH",
-	     "dSH", "T2H", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT2H", "Dia_T2H", "Qty_T2H", "Use_AsT2H", 0.20},
+	     "dSH", "T2H", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT2H", "Dia_T2H", "Qty_T2H", "Use_AsT2H", 0.20, "정착구 간격"},
 	    {"    ② 수직방향 파열력에 대한 보강철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T2)\t=\t0.20 x Pu x ( 1 - a / s ) \n", "dAV",
-	     "dSV", "T2V", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT2V", "Dia_T2V", "Qty_T2V", "Use_AsT2V", 0.20},
+	     "dSV", "T2V", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT2V", "Dia_T2V", "Qty_T2V", "Use_AsT2V", 0.20, "슬래브 두께(t)"},
 	    {"    ③ 단부 인장력에 대한 보강철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T1)\t=\t0.10 x Pu x ( 1 - a / s ) \n", "dAH",
-	     "dSH", "T1", "       Req As\t=\tT₁/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT1", "Dia_T1", "Qty_T1", "Use_AsT1", 0.10},
+	     "dSH", "T1", "       Req As\t=\tT₁/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT1", "Dia_T1", "Qty_T1", "Use_AsT1", 0.10, "정착구 간격"},
 	};
 	for (const Block& b : kBlocks)
 	{
@@ -206,9 +207,10 @@ void CPlateStressOut::Output_FixingPlate(CXvRichEdit& ctlReport)
 		DeckText(ctlReport, DeckFmt("\t\t=\t%.2f × %.3f ×( 1 - %.1f / %.1f )\t=\t%.3f\tkN \n", b.dCoef, Pu, calc.Get(b.szA), calc.Get(b.szS), dForce));
 		DeckText(ctlReport, "       철근량 검토 \n");
 		const double dReq = calc.Get(b.szReq);
-		// Without the jacking force or the allowable of the bars there is no
-		// required area: the check says which is missing and fails.
-		const CString sMissing = MissingInputs({{Pu, "강연선 긴장력(Pu)"}, {calc.Get("Fsa"), "fsa"}});
+		// Without the jacking force, the length s the force spreads over or the
+		// allowable of the bars there is no required area: the check says which
+		// is missing and fails.
+		const CString sMissing = MissingInputs({{Pu, "강연선 긴장력(Pu)"}, {calc.Get(b.szS), b.szSName}, {calc.Get("Fsa"), "fsa"}});
 		DeckText(ctlReport, DeckFmt(b.szReqLine, dForce * 1000.0, calc.Get("Fsa"), DeckNumOrDash("%.3f", dReq, sMissing.IsEmpty())));
 		const CString sLabel = DeckFmt("       Use As\t=\tH %.0f × %.0f    =    ", calc.Get(b.szDia), calc.Get(b.szQty));
 		if (sMissing.IsEmpty())

@@ -494,7 +494,7 @@ std::vector<Case> Cases()
 	     [](DeckProject& p) {
 		     p.maps.values = {{"Use_AsT2H", 500.0}, {"Req_AsT2H", 500.0}, {"Fb", 20.0}, {"Fba", 20.0}, {"Fct", 5.0}, {"Tdn_Pu", 100.0},
 		                      {"Fsa", 180.0}, {"Tdn_Str", 1000.0}, {"Tdn_Area", 400.0}, {"Fix_Width", 200.0}, {"Fix_Height", 100.0},
-		                      {"Ao", 1.0e5}, {"Ag", 2.0e4}};
+		                      {"Ao", 1.0e5}, {"Ag", 2.0e4}, {"dSH", 400.0}, {"dSV", 250.0}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
 	     {{"500.000 mm²\t", kBlack}, {"＞\tReq As\t=\t", kBlack}, {"∴ O.K \n\n", kRed}, {"＜\tfba\t=\t", kBlack},
@@ -518,7 +518,7 @@ std::vector<Case> Cases()
 	     {}},
 	// Without the allowable of the bars no area is required: the blocks say so.
 	    {"AnchorageWithoutTheBarAllowableFails",
-	     [](DeckProject& p) { p.maps.values = {{"Tdn_Pu", 100.0}, {"T2H", 10.0}, {"Use_AsT2H", 500.0}}; },
+	     [](DeckProject& p) { p.maps.values = {{"Tdn_Pu", 100.0}, {"T2H", 10.0}, {"Use_AsT2H", 500.0}, {"dSH", 400.0}}; },
 	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
 	     {{"       Req As\t=\tT₂/ fsa\t=\t10000.000 / 0.0\t=\t- mm² \n", kBlack},
 	      {"500.000 mm²\t", kBlack},
@@ -549,6 +549,16 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoad(0, e); },
 	     {{"              주철근에 대한 백분율 : 120 / √L = 120 / √2.000 = 84.853 % ≥ 67%\n", kBlack}},
 	     {"84.853 % < 67%"}},
+	// No anchor spacing or slab thickness: 1 - a / s has no value, so no force
+	// and no area can be had; each block names the s it lacks.
+	    {"AnchorageWithoutItsSpreadingLengthsFails",
+	     [](DeckProject& p) {
+		     p.maps.values = {{"Tdn_Pu", 100.0}, {"Fsa", 180.0}, {"dAH", 200.0}, {"dAV", 100.0}, {"T2H", 20.0}, {"T2V", 20.0}, {"T1", 10.0},
+		                      {"Use_AsT2H", 500.0}, {"Use_AsT2V", 500.0}, {"Use_AsT1", 500.0}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
+	     {{"∴ N.G  (입력 없음 : 정착구 간격) \n\n", kRed}, {"∴ N.G  (입력 없음 : 슬래브 두께(t)) \n\n", kRed}},
+	     {"∴ O.K \n\n"}},
 	    {"AnchorageEndTensionShowsTheCoefficientOfItsForce",
 	     [](DeckProject& p) { p.maps.values = {{"Tdn_Pu", 200.0}, {"dAH", 100.0}, {"dSH", 200.0}, {"T2H", 20.0}, {"T1", 10.0}}; },
 	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
