@@ -28,6 +28,28 @@ void Check(CXvRichEdit& e, const CString& sLabel, const char* szValue, double v,
 	DeckMsg(e, DeckFmt(szEnd, v < a ? "∴ O.K" : "∴ N.G"), CPlateStressOut::kColorRed);
 }
 
+// The same check when an input is missing (a tendon without its jacking
+// stress, or a strength that leaves the limit 0): "-" for what cannot be
+// had and a red "∴ N.G" that names the missing input, never a stress
+// against an allowable of 0.
+void CheckOrMissing(CXvRichEdit& e, const CString& sLabel, const char* szValue, double v, bool bValue, const char* szMiddle, double dStrength,
+                    double a, const char* szStrengthName, const char* szEnd)
+{
+	CString sMissing = bValue ? CString() : CString("긴장응력(fj)");
+	if (!(dStrength > 0.0))
+		sMissing += (sMissing.IsEmpty() ? "" : ", ") + CString(szStrengthName);
+	if (sMissing.IsEmpty())
+	{
+		Check(e, sLabel, szValue, v, szMiddle, DeckFmt("%.2f", dStrength), a, szEnd);
+		return;
+	}
+	DeckText(e, sLabel);
+	DeckMsg(e, bValue ? DeckFmt(szValue, v) : CString("- MPa    "));
+	DeckText(e, DeckFmt(szMiddle, "", dStrength > 0.0 ? (LPCTSTR)DeckFmt("%.2f", dStrength) : "-"));
+	DeckMsg(e, dStrength > 0.0 ? DeckFmt(szValue, a) : CString("- MPa    "));
+	DeckMsg(e, DeckFmt(szEnd, (LPCTSTR)("∴ N.G  (입력 없음 : " + sMissing + ")")), CPlateStressOut::kColorRed);
+}
+
 const char* const kOk = "    ... O.K\n";
 const char* const kNg = "    ... N.G\n";
 void Verdict(CXvRichEdit& e, bool bOk)
@@ -70,17 +92,20 @@ void CPlateStressOut::SlabSectionPrestress(long nSection, CXvRichEdit& ctlReport
 	                    calc.Get("Stress_Fj"), calc.Get("Loss_Fric"), calc.Get("Loss_Act"), calc.Get("Loss_E"), calc.Get("Loss_Total"), fpt));
 	DeckText(ctlReport, "     - 허용응력검토\n");
 	const char* const kTendon = "%.2f MPa    ";
-	Check(ctlReport, "     ㆍfpt    =    ", kTendon, fpt, "%s    0.70 fpu    =    0.70 * %s    =    ", DeckFmt("%.2f", calc.Get("Str_Ulimate")),
-	      calc.Get("Fact_Ulimate"), "%s\n");
-	Check(ctlReport, "     ㆍfpt    =    ", kTendon, fpt, "%s    0.83 fy      =    0.83 * %s    =    ", DeckFmt("%.2f", calc.Get("Str_Yield")),
-	      calc.Get("Fact_Yield"), "%s\n\n");
+	// A tendon stress comes from its jacking stress: without it every stress
+	// after losses reads 0 and would pass.
+	const bool bFj = calc.Get("Stress_Fj") > 0.0;
+	CheckOrMissing(ctlReport, "     ㆍfpt    =    ", kTendon, fpt, bFj, "%s    0.70 fpu    =    0.70 * %s    =    ", calc.Get("Str_Ulimate"),
+	               calc.Get("Fact_Ulimate"), "fpu", "%s\n");
+	CheckOrMissing(ctlReport, "     ㆍfpt    =    ", kTendon, fpt, bFj, "%s    0.83 fy      =    0.83 * %s    =    ", calc.Get("Str_Yield"),
+	               calc.Get("Fact_Yield"), "fy", "%s\n\n");
 	DeckText(ctlReport, "    ② 시간에 따른 총 손실을 고려한 긴장재 응력 산정 및 허용응력 검토   ( ☞ 도.설 4.6.3.3 )\t\n");
 	DeckText(ctlReport, DeckFmt("     ㆍ긴장재응력 (fpt) : %.3f ㆍ건조수축(ΔfpSH) : %.3f ㆍ크리프손실(ΔfpCR) : %.3f ㆍ릴랙세이션(ΔfpR) : %.3f ㆍ총손실량(Δfpe) : %.3f ㆍ유효긴장재응력(fpe) : %.3f \n\n",
 	                    calc.Get("Time_FJ"), calc.Get("Time_Sh"), calc.Get("Time_Cr"), calc.Get("Time_Re"), calc.Get("Time_To"),
 	                    calc.Get("Time_EFJ")));
 	DeckText(ctlReport, "     - 허용응력검토\n");
-	Check(ctlReport, "     ㆍfpe    =    ", kTendon, calc.Get("Time_EFJ"), "%s    0.80 fy      =    0.80 * %s    =    ",
-	      DeckFmt("%.2f", calc.Get("Str_Yield2")), calc.Get("Fact_Yield2"), "%s\n\n");
+	CheckOrMissing(ctlReport, "     ㆍfpe    =    ", kTendon, calc.Get("Time_EFJ"), bFj, "%s    0.80 fy      =    0.80 * %s    =    ",
+	               calc.Get("Str_Yield2"), calc.Get("Fact_Yield2"), "fy", "%s\n\n");
 }
 
 // ---- concrete stresses --------------------------------------------------------------------

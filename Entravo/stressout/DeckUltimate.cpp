@@ -182,17 +182,18 @@ void CPlateStressOut::Output_FixingPlate(CXvRichEdit& ctlReport)
 		const char* szQty;
 		const char* szUse;
 		double dCoef;  // coefficient of Pu the calculation used for this force
+		const char* szSName;  // the input line's name of s
 	};
 	// The end tension T1 is computed with 0.10 Pu (the bursting forces with 0.20 Pu);
 	// each block prints the coefficient its force was computed with, so that the
 	// printed equation gives the printed result.
 	const Block kBlocks[3] = {
 	    {"    ① 횡방향 파열력에 대한 보강 철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T2)\t=\t0.20 x Pu x ( 1 - a / s ) \n", "dAH",
-	     "dSH", "T2H", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT2H", "Dia_T2H", "Qty_T2H", "Use_AsT2H", 0.20},
+	     "dSH", "T2H", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT2H", "Dia_T2H", "Qty_T2H", "Use_AsT2H", 0.20, "정착구 간격"},
 	    {"    ② 수직방향 파열력에 대한 보강철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T2)\t=\t0.20 x Pu x ( 1 - a / s ) \n", "dAV",
-	     "dSV", "T2V", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT2V", "Dia_T2V", "Qty_T2V", "Use_AsT2V", 0.20},
+	     "dSV", "T2V", "       Req As\t=\tT₂/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT2V", "Dia_T2V", "Qty_T2V", "Use_AsT2V", 0.20, "슬래브 두께(t)"},
 	    {"    ③ 단부 인장력에 대한 보강철근량 산정\t\t( ☞ 도.설 4.6.3.9 (3)⑦(다) ) \n", "       파열력(T1)\t=\t0.10 x Pu x ( 1 - a / s ) \n", "dAH",
-	     "dSH", "T1", "       Req As\t=\tT₁/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT1", "Dia_T1", "Qty_T1", "Use_AsT1", 0.10},
+	     "dSH", "T1", "       Req As\t=\tT₁/ fsa\t=\t%.3f / %.1f\t=\t%s mm² \n", "Req_AsT1", "Dia_T1", "Qty_T1", "Use_AsT1", 0.10, "정착구 간격"},
 	};
 	for (const Block& b : kBlocks)
 	{
@@ -202,9 +203,10 @@ void CPlateStressOut::Output_FixingPlate(CXvRichEdit& ctlReport)
 		DeckText(ctlReport, DeckFmt("\t\t=\t%.2f × %.3f ×( 1 - %.1f / %.1f )\t=\t%.3f\tkN \n", b.dCoef, Pu, calc.Get(b.szA), calc.Get(b.szS), dForce));
 		DeckText(ctlReport, "       철근량 검토 \n");
 		const double dReq = calc.Get(b.szReq);
-		// Without the jacking force or the allowable of the bars there is no
-		// required area: the check says which is missing and fails.
-		const CString sMissing = MissingInputs({{Pu, "강연선 긴장력(Pu)"}, {calc.Get("Fsa"), "fsa"}});
+		// Without the jacking force, the length s the force spreads over or the
+		// allowable of the bars there is no required area: the check says which
+		// is missing and fails.
+		const CString sMissing = MissingInputs({{Pu, "강연선 긴장력(Pu)"}, {calc.Get(b.szS), b.szSName}, {calc.Get("Fsa"), "fsa"}});
 		DeckText(ctlReport, DeckFmt(b.szReqLine, dForce * 1000.0, calc.Get("Fsa"), DeckNumOrDash("%.3f", dReq, sMissing.IsEmpty())));
 		const CString sLabel = DeckFmt("       Use As\t=\tH %.0f × %.0f    =    ", calc.Get(b.szDia), calc.Get(b.szQty));
 		if (sMissing.IsEmpty())
@@ -252,13 +254,21 @@ void CPlateStressOut::Output_InnerFloor(CXvRichEdit& ctlReport)
 	DeckText(ctlReport, "       2%이상의 교축방향 철근을 배근하여야 한다. 이 경우 교축방향 철근의 총주변장의 바닥판 콘크리트의 \n");
 	DeckText(ctlReport, "       단면적에 대한 비, 즉 주장률은 0.0045mm/mm² 이상으로 하면 좋다. \n\n");
 	const double tm = calc.Get("Slab_Thk"), dReq = calc.Get("Req_As"), dArea = calc.Get("Bar_Area");
+	// Without the slab thickness over the support nothing is required and no
+	// ratio can be had: both checks name the missing thickness and fail
+	// (never a provided area against 0).
+	const CString sNoTm = MissingInputs({{tm, "바닥판 두께(tm)"}});
+	const bool bTm = sNoTm.IsEmpty();
 	DeckText(ctlReport, "    ① 철근량 검토 \n");
-	DeckText(ctlReport, DeckFmt("       필요 철근량    Req As    =    1000.0    ×    %.3f    ×    0.020    =    %.1f  mm² \n", tm, dReq));
+	DeckText(ctlReport, DeckFmt("       필요 철근량    Req As    =    1000.0    ×    %.3f    ×    0.020    =    %s  mm² \n", tm, DeckNumOrDash("%.1f", dReq, bTm)));
 	DeckText(ctlReport, "       사용 철근량 \n");
 	DeckText(ctlReport, DeckFmt("       상 면    :    H %.0f    @    %.0f    =    %.1f    mm² \n", calc.Get("Bar_Dia1"), calc.Get("Bar_Spa1"), calc.Get("Bar_Are1")));
 	DeckText(ctlReport, DeckFmt("       하 면    :    H %.0f    @    %.0f    =    %.1f    mm² \n", calc.Get("Bar_Dia2"), calc.Get("Bar_Spa2"), calc.Get("Bar_Are2")));
 	DeckText(ctlReport, DeckFmt("                                          ∑    =    %.1f    mm²\n", dArea));
-	AtLeast(ctlReport, "       ∴    Use As    =    ", "%.1f    mm²    ", dArea, "%s    Req As    =    ", "%.1f    mm²    ", dReq, "%s \n\n");
+	if (bTm)
+		AtLeast(ctlReport, "       ∴    Use As    =    ", "%.1f    mm²    ", dArea, "%s    Req As    =    ", "%.1f    mm²    ", dReq, "%s \n\n");
+	else
+		NoInputLine(ctlReport, "       ∴    Use As    =    ", DeckFmt("%.1f    mm²    ", dArea), "%s    Req As    =    ", "-    mm²    ", sNoTm, " \n\n");
 	const double n1 = calc.Get("Bar_Use1"), n2 = calc.Get("Bar_Use2"), Ur = calc.Get("Ur");
 	DeckText(ctlReport, "    ② 주장률 검토 \n");
 	DeckText(ctlReport, "    ㆍ교축방향 철근의 총주변장과 바닥판 콘크리트의 단면적에 대한 비 \n");
@@ -276,8 +286,13 @@ void CPlateStressOut::Output_InnerFloor(CXvRichEdit& ctlReport)
 	const bool bD1 = d.pCalc && DeckTableDia(kNominalDia, deck_rec::ISupIndex(d.pCalc, 0), D1);
 	const bool bD2 = d.pCalc && DeckTableDia(kNominalDia, deck_rec::ISupIndex(d.pCalc, 1), D2);
 	DeckText(ctlReport, DeckFmt("\t\t            π × %s × %.2f + π × %s × %.2f\n", DeckNumOrDash("%.2f", D1, bD1), n1, DeckNumOrDash("%.2f", D2, bD2), n2));
-	DeckText(ctlReport, DeckFmt("                           μ = ───────────────     =    %.4f  mm/mm² \n", Ur));
+	DeckText(ctlReport, DeckFmt("                           μ = ───────────────     =    %s  mm/mm² \n", DeckNumOrDash("%.4f", Ur, bTm)));
 	DeckText(ctlReport, DeckFmt("\t\t                  1000 × %.2f \n", tm));
+	if (!bTm)
+	{
+		NoInputLine(ctlReport, "       ∴    μ    =    ", "-    mm/mm²    ", "%s    μa    =    ", DeckFmt("%.4f    mm/mm²    ", 0.0045), sNoTm, " \n\n");
+		return;
+	}
 	const bool bOk = bD1 && bD2 && Ur >= 0.0045;
 	CheckLine(ctlReport, "       ∴    μ    =    ", DeckFmt("%.4f    mm/mm²    ", Ur), bOk ? "＞" : "＜", "%s    μa    =    ", DeckFmt("%.4f    mm/mm²    ", 0.0045),
 	          bOk, "%s \n\n");

@@ -405,7 +405,8 @@ std::vector<Case> Cases()
 	     {}},
 	    {"TendonStressAtItsLimitFails",
 	     [](DeckProject& p) {
-		     p.maps.values = {{"Stress_Total", 1302.0}, {"Str_Ulimate", 1860.0}, {"Fact_Ulimate", 1302.0}, {"Fact_Yield", 1400.0}};
+		     p.maps.values = {{"Stress_Fj", 1400.0},   {"Stress_Total", 1302.0}, {"Str_Ulimate", 1860.0},
+		                      {"Fact_Ulimate", 1302.0}, {"Str_Yield", 1700.0},    {"Fact_Yield", 1411.0}};
 		     p.B()->SetTendonFixModel(2);
 	     },
 	     [](W& w, CXvRichEdit& e) { w.SlabSectionPrestress(0, e); },
@@ -416,6 +417,18 @@ std::vector<Case> Cases()
 	      {"∴ N.G\n", kRed},
 	      {"∴ O.K\n\n", kRed}},
 	     {"(고정단)", "(긴장단)"}},
+	// A tendon without its jacking stress reads 0 MPa after every loss, and a
+	// strength left out makes its allowable 0: neither may pass or show 0.
+	    {"TendonChecksWithoutTheirInputsNameThem",
+	     [](DeckProject& p) { p.maps.values = {{"Str_Ulimate", 1860.0}, {"Fact_Ulimate", 1302.0}}; },
+	     [](W& w, CXvRichEdit& e) { w.SlabSectionPrestress(0, e); },
+	     {{"- MPa    ", kBlack},
+	      {"    0.70 fpu    =    0.70 * 1860.00    =    ", kBlack},
+	      {"1302.00 MPa    ", kBlack},
+	      {"∴ N.G  (입력 없음 : 긴장응력(fj))\n", kRed},
+	      {"    0.83 fy      =    0.83 * -    =    ", kBlack},
+	      {"∴ N.G  (입력 없음 : 긴장응력(fj), fy)\n\n", kRed}},
+	     {"∴ O.K", "0.00 MPa"}},
 	    {"ConcreteStressOfZeroTakesTheFirstLabel",
 	     [](DeckProject& p) {
 		     dr::AllowLabel(p.C(), 0) = "0.55 (fci)";
@@ -483,7 +496,7 @@ std::vector<Case> Cases()
 	     [](DeckProject& p) {
 		     p.maps.values = {{"Use_AsT2H", 500.0}, {"Req_AsT2H", 500.0}, {"Fb", 20.0}, {"Fba", 20.0}, {"Fct", 5.0}, {"Tdn_Pu", 100.0},
 		                      {"Fsa", 180.0}, {"Tdn_Str", 1000.0}, {"Tdn_Area", 400.0}, {"Fix_Width", 200.0}, {"Fix_Height", 100.0},
-		                      {"Ao", 1.0e5}, {"Ag", 2.0e4}};
+		                      {"Ao", 1.0e5}, {"Ag", 2.0e4}, {"dSH", 400.0}, {"dSV", 250.0}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
 	     {{"500.000 mm²\t", kBlack}, {"＞\tReq As\t=\t", kBlack}, {"∴ O.K \n\n", kRed}, {"＜\tfba\t=\t", kBlack},
@@ -507,7 +520,7 @@ std::vector<Case> Cases()
 	     {}},
 	// Without the allowable of the bars no area is required: the blocks say so.
 	    {"AnchorageWithoutTheBarAllowableFails",
-	     [](DeckProject& p) { p.maps.values = {{"Tdn_Pu", 100.0}, {"T2H", 10.0}, {"Use_AsT2H", 500.0}}; },
+	     [](DeckProject& p) { p.maps.values = {{"Tdn_Pu", 100.0}, {"T2H", 10.0}, {"Use_AsT2H", 500.0}, {"dSH", 400.0}}; },
 	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
 	     {{"       Req As\t=\tT₂/ fsa\t=\t10000.000 / 0.0\t=\t- mm² \n", kBlack},
 	      {"500.000 mm²\t", kBlack},
@@ -538,6 +551,16 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoad(0, e); },
 	     {{"              주철근에 대한 백분율 : 120 / √L = 120 / √2.000 = 84.853 % ≥ 67%\n", kBlack}},
 	     {"84.853 % < 67%"}},
+	// No anchor spacing or slab thickness: 1 - a / s has no value, so no force
+	// and no area can be had; each block names the s it lacks.
+	    {"AnchorageWithoutItsSpreadingLengthsFails",
+	     [](DeckProject& p) {
+		     p.maps.values = {{"Tdn_Pu", 100.0}, {"Fsa", 180.0}, {"dAH", 200.0}, {"dAV", 100.0}, {"T2H", 20.0}, {"T2V", 20.0}, {"T1", 10.0},
+		                      {"Use_AsT2H", 500.0}, {"Use_AsT2V", 500.0}, {"Use_AsT1", 500.0}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
+	     {{"∴ N.G  (입력 없음 : 정착구 간격) \n\n", kRed}, {"∴ N.G  (입력 없음 : 슬래브 두께(t)) \n\n", kRed}},
+	     {"∴ O.K \n\n"}},
 	    {"AnchorageEndTensionShowsTheCoefficientOfItsForce",
 	     [](DeckProject& p) { p.maps.values = {{"Tdn_Pu", 200.0}, {"dAH", 100.0}, {"dSH", 200.0}, {"T2H", 20.0}, {"T1", 10.0}}; },
 	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
@@ -550,16 +573,42 @@ std::vector<Case> Cases()
 	     [](DeckProject& p) {
 		     dr::ISupIndex(p.C(), 0) = 0;
 		     dr::ISupIndex(p.C(), 1) = 7;
-		     p.maps.values = {{"Ur", 0.0045}, {"Bar_Use1", 5.0}, {"Bar_Use2", 5.0}};
+		     p.maps.values = {{"Ur", 0.0045}, {"Bar_Use1", 5.0}, {"Bar_Use2", 5.0}, {"Slab_Thk", 230.0}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
 	     {{"\t\t            π × 12.70 × 5.00 + π × 34.90 × 5.00\n", kBlack}, {"＞    μa    =    ", kBlack}, {"∴ O.K \n\n", kRed}},
 	     {}},
+	    // 2 % of a 230 mm slab over a 1 m strip is 4600 mm²; the same area laid passes.
+	    {"IntermediateSupportAreaEqualToTheRequirementPasses",
+	     [](DeckProject& p) { p.maps.values = {{"Slab_Thk", 230.0}, {"Req_As", 4600.0}, {"Bar_Area", 4600.0}, {"Ur", 0.0044}}; },
+	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
+	     {{"       필요 철근량    Req As    =    1000.0    ×    230.000    ×    0.020    =    4600.0  mm² \n", kBlack},
+	      {"4600.0    mm²    ", kBlack},
+	      {"＞    Req As    =    ", kBlack},
+	      {"∴ O.K \n\n", kRed},
+	      {"＜    μa    =    ", kBlack},
+	      {"∴ N.G \n\n", kRed}},
+	     {"입력 없음"}},
+	    // No slab thickness over the support: nothing is required and no ratio
+	    // can be had, so neither check may pass on 0 against 0.
+	    {"IntermediateSupportWithoutTheSlabThicknessFails",
+	     [](DeckProject& p) {
+		     dr::ISupIndex(p.C(), 0) = 0;
+		     dr::ISupIndex(p.C(), 1) = 0;
+		     p.maps.values = {{"Bar_Area", 1000.0}, {"Bar_Use1", 5.0}, {"Bar_Use2", 5.0}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
+	     {{"       필요 철근량    Req As    =    1000.0    ×    0.000    ×    0.020    =    -  mm² \n", kBlack},
+	      {"-    mm²    ", kBlack},
+	      {"∴ N.G  (입력 없음 : 바닥판 두께(tm)) \n\n", kRed},
+	      {"                           μ = ───────────────     =    -  mm/mm² \n", kBlack},
+	      {"-    mm/mm²    ", kBlack}},
+	     {"∴ O.K"}},
 	    {"IntermediateSupportSizeOutsideTheTable",
 	     [](DeckProject& p) {
 		     dr::ISupIndex(p.C(), 0) = -1;
 		     dr::ISupIndex(p.C(), 1) = 8;
-		     p.maps.values = {{"Ur", 0.01}};
+		     p.maps.values = {{"Ur", 0.01}, {"Slab_Thk", 230.0}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
 	     {{"\t\t            π × - × 0.00 + π × - × 0.00\n", kBlack}, {"＜    μa    =    ", kBlack}},
