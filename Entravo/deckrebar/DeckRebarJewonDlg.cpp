@@ -354,7 +354,10 @@ void CDeckRebarJewonDlg::ReadRow(long nRow, CRebar* pRB) const
 	pRB->m_bMainRebar = m_Grid.IsCheck(r, kColMain) ? 1 : 0;
 	pRB->m_sDescription = m_Grid.GetTextMatrix(r, kColDescription);
 	pRB->m_sMark = m_Grid.GetTextMatrix(r, kColMark);
-	pRB->m_dFy = number(kColFy);
+	// Only a barrier bar takes its Fy from the grid; every other bar keeps
+	// the strength its source gave it (SetDataSave).
+	if (GetCurTabKind() == kKindGuard)
+		pRB->m_dFy = number(kColFy);
 	double dDia = 0.0;
 	pRB->m_dDia = JewonReadDia(m_Grid.GetTextMatrix(r, kColDia), dDia) ? dDia : 0.0;
 	pRB->m_dLengthA = number(kColA);
@@ -443,6 +446,15 @@ void CDeckRebarJewonDlg::SetDataSave()
 		if (!marks.insert((LPCTSTR)m_Grid.GetTextMatrix(r, kColMark)).second && szSame.IsEmpty())
 			szSame = m_Grid.GetTextMatrix(r, kColMark);
 
+	// The grid's rows are the tab's records in order.  A bar that is not a
+	// barrier bar keeps the Fy it was made with: the deck's for the deck
+	// bars, the other-bars step's own for spacers, shear and drain-hole
+	// bars; a typed Fy is not kept, and a row with no record before gets
+	// the deck's.
+	std::vector<double> fyOfRow;
+	for (const CRebar* pRB : GetRebarList())
+		fyOfRow.push_back(pRB != nullptr ? pRB->m_dFy : 100.0 * pDeck->m_dFy);
+
 	if (nKind == kKindGuard)
 	{
 		for (INT_PTR i = 0; i < pDeck->m_arrRebarJewonGuard.GetSize(); ++i)
@@ -477,7 +489,7 @@ void CDeckRebarJewonDlg::SetDataSave()
 			pDeck->m_arrRebarJewonGuard.Add(pRB);
 			continue;
 		}
-		pRB->m_dFy = 100.0 * pDeck->m_dFy;
+		pRB->m_dFy = r - 1 < static_cast<int>(fyOfRow.size()) ? fyOfRow[r - 1] : 100.0 * pDeck->m_dFy;
 		if (nKind == kKindBindConc)
 			pTU->m_arrRebarJewonTU.Add(pRB);
 		else

@@ -226,6 +226,43 @@ TEST(deck_rebar_jewon, EditsAreWrittenAtOnce)
 	EXPECT_TRUE(bTitle);
 }
 
+// Spacers carry the strength of the other-bars step (here SD300, 3,000
+// kgf/cm² under a deck of SD400): an edit on their tab, a typed Fy and a
+// change of tab leave it, and the bar keeps its letter.
+TEST(deck_rebar_jewon, OtherBarsKeepTheirOwnFy)
+{
+	JewonProject p;
+	CRimvoData* pDeck = p.Deck();
+	ASSERT_DOUBLE_EQ(100.0 * pDeck->m_dFy, 4000.0);
+	pDeck->m_Spacer.SetFy(3000.0);
+	pDeck->m_Spacer.SetRebarDiameter(13.0);
+	pDeck->m_Spacer.SetCntMainRebarSet(2);
+	pDeck->m_Spacer.SetCntDistRebarSet(2);
+	pDeck->m_Spacer.SetRebarCntInSquare(1);
+	p.Click(p.s, IDC_BUTTON_RECOMMEND);
+	p.SelectTab("기타철근");
+	const int r = p.RowOf("ST");
+	ASSERT_GT(r, 0);
+	ASSERT_DOUBLE_EQ(p.Record("ST")->m_dFy, 3000.0);
+	const CString szDia = p.Cell(r, Col::kColDia);
+	ASSERT_EQ(szDia.Left(1), "D");
+
+	// An edit of an added bar on the same tab; the added bar has the deck's.
+	p.s->OnButtonAddRebar();
+	const int rAdded = p.Grid().GetRowCount() - 1;
+	ASSERT_NE(rAdded, r);
+	p.Type(rAdded, Col::kColA, "1234");
+	EXPECT_DOUBLE_EQ(p.Record("ST")->m_dFy, 3000.0);
+	EXPECT_DOUBLE_EQ(p.Record(p.Cell(rAdded, Col::kColMark))->m_dFy, 4000.0);
+	p.Type(r, Col::kColFy, "5000");
+	EXPECT_DOUBLE_EQ(p.Record("ST")->m_dFy, 3000.0);
+	EXPECT_EQ(p.Cell(r, Col::kColFy), "3000");
+	p.SelectTab("주철근");
+	p.SelectTab("기타철근");
+	EXPECT_DOUBLE_EQ(p.Record("ST")->m_dFy, 3000.0);
+	EXPECT_EQ(p.Cell(p.RowOf("ST"), Col::kColDia), szDia);
+}
+
 TEST(deck_rebar_jewon, MainBarFlagRecomputesTheRateAndTheDiameterDoesNot)
 {
 	JewonProject p;
