@@ -354,7 +354,10 @@ void CDeckRebarJewonDlg::ReadRow(long nRow, CRebar* pRB) const
 	pRB->m_bMainRebar = m_Grid.IsCheck(r, kColMain) ? 1 : 0;
 	pRB->m_sDescription = m_Grid.GetTextMatrix(r, kColDescription);
 	pRB->m_sMark = m_Grid.GetTextMatrix(r, kColMark);
-	pRB->m_dFy = number(kColFy);
+	// Only a barrier bar takes its Fy from the grid; every other bar keeps
+	// the strength its source gave it (SetDataSave).
+	if (GetCurTabKind() == kKindGuard)
+		pRB->m_dFy = number(kColFy);
 	double dDia = 0.0;
 	pRB->m_dDia = JewonReadDia(m_Grid.GetTextMatrix(r, kColDia), dDia) ? dDia : 0.0;
 	pRB->m_dLengthA = number(kColA);
@@ -443,6 +446,15 @@ void CDeckRebarJewonDlg::SetDataSave()
 		if (!marks.insert((LPCTSTR)m_Grid.GetTextMatrix(r, kColMark)).second && szSame.IsEmpty())
 			szSame = m_Grid.GetTextMatrix(r, kColMark);
 
+	// The grid's rows are the tab's records in order.  A bar that is not a
+	// barrier bar keeps the Fy it was made with: the deck's for the deck
+	// bars, the other-bars step's own for spacers, shear and drain-hole
+	// bars; a typed Fy is not kept, and a row with no record before gets
+	// the deck's.
+	std::vector<double> fyOfRow;
+	for (const CRebar* pRB : GetRebarList())
+		fyOfRow.push_back(pRB != nullptr ? pRB->m_dFy : 100.0 * pDeck->m_dFy);
+
 	if (nKind == kKindGuard)
 	{
 		for (INT_PTR i = 0; i < pDeck->m_arrRebarJewonGuard.GetSize(); ++i)
@@ -477,7 +489,7 @@ void CDeckRebarJewonDlg::SetDataSave()
 			pDeck->m_arrRebarJewonGuard.Add(pRB);
 			continue;
 		}
-		pRB->m_dFy = 100.0 * pDeck->m_dFy;
+		pRB->m_dFy = r - 1 < static_cast<int>(fyOfRow.size()) ? fyOfRow[r - 1] : 100.0 * pDeck->m_dFy;
 		if (nKind == kKindBindConc)
 			pTU->m_arrRebarJewonTU.Add(pRB);
 		else
@@ -578,7 +590,34 @@ void CDeckRebarJewonDlg::OnButtonDeleteRebar()
 			bDeleted = pTU->DeleteRebar(szMark);
 	}
 	else if (CRimvoData* pDeck = Deck())
-		bDeleted = pDeck->DeleteRebar(szMark);
+	{
+		// The row is a record of this tab.  The deck data deletes the first
+		// record of the mark in the deck list, then the barrier list; when a
+		// record of another tab holds the same mark (a barrier mark with no
+		// letter, "1-1", is also a main bar's), the tab's own record goes
+		// instead, and the other tab keeps its bar.
+		if (CRebar* pTab = FindRebarOfTab(szMark))
+		{
+			CRebar* pFirst = nullptr;
+			for (const auto* pList : {&pDeck->m_arrRebarJewon, &pDeck->m_arrRebarJewonGuard})
+				for (INT_PTR i = 0; i < pList->GetSize() && pFirst == nullptr; ++i)
+					if (CRebar* pRB = pList->GetAt(i); pRB != nullptr && pRB->m_sMark == szMark)
+						pFirst = pRB;
+			if (pFirst == pTab)
+				bDeleted = pDeck->DeleteRebar(szMark);
+			else
+			{
+				auto& list = GetCurTabKind() == kKindGuard ? pDeck->m_arrRebarJewonGuard : pDeck->m_arrRebarJewon;
+				for (INT_PTR i = 0; i < list.GetSize() && !bDeleted; ++i)
+					if (list.GetAt(i) == pTab)
+					{
+						list.RemoveAt(i);
+						delete pTab;
+						bDeleted = TRUE;
+					}
+			}
+		}
+	}
 	if (bDeleted)
 	{
 		m_Grid.DeleteRow(r);
@@ -701,15 +740,17 @@ LRESULT CDeckRebarJewonDlg::OnSelchangeTab(WPARAM, LPARAM lParam)
 
 long CDeckRebarJewonDlg::GetCycleFromDescription(const CString& szDesc)
 {
+	// The cycle from 1 stands right before "Cycle", after a "-" ("단부하면1-2Cycle")
+	// or straight after the text ("배력단부상면L2Cycle").
 	const int nCycle = szDesc.Find("Cycle");
 	if (nCycle < 0)
 		return 0;
-	const CString szHead = szDesc.Left(nCycle);
-	const CString szNumber = szHead.Mid(szHead.ReverseFind('-') + 1);
-	double d = 0.0;
-	if (!JewonLeadingNumber(szNumber, d))
+	int nStart = nCycle;
+	while (nStart > 0 && std::isdigit(static_cast<unsigned char>(szDesc.GetAt(nStart - 1))))
+		--nStart;
+	if (nStart == nCycle)
 		return 0;
-	return static_cast<long>(d) - 1;
+	return std::atol(szDesc.Mid(nStart, nCycle - nStart)) - 1;
 }
 
 long CDeckRebarJewonDlg::GetSectionFromDescription(const CString& szDesc)

@@ -130,8 +130,8 @@ public:
 	}
 
 	// ---- text rules of the preview (on the focused row's description) -------------------
-	// The cycle index: the number between the last "-" and "Cycle", minus 1;
-	// 0 without "Cycle" or a number there.
+	// The cycle index: the whole number right before "Cycle", minus 1; 0
+	// without "Cycle" or a number there.
 	static long GetCycleFromDescription(const CString& szDesc);
 	// The main-bar section: "단부" 0, "일반부" 1, "시점사보강" 2, "종점사보강" 3
 	// (tested in that order); -1 for "사각주철근" without them (nothing

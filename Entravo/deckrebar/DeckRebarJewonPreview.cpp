@@ -112,22 +112,9 @@ void CDeckRebarJewonDlg::DrawPreviewRebarDetail(CDavaro* pDom)
 	if (m_Grid.GetFocusCell().row < 1 || m_Grid.GetFocusCell().row >= m_Grid.GetRowCount())
 		return;
 	const CString szTab = GetCurTabTitle();
-	const CRebar* pFound = nullptr;
-	auto search = [&](const auto& list) {
-		for (INT_PTR i = 0; i < list.GetSize() && pFound == nullptr; ++i)
-			if (const CRebar* pRB = list.GetAt(i); pRB != nullptr && pRB->m_sMark == szMark)
-				pFound = pRB;
-	};
-	if (szTab == kTabBindConc)
-	{
-		if (const CRimvoDataTU* pTU = DeckTU())
-			search(pTU->m_arrRebarJewonTU);
-	}
-	else
-	{
-		search(Deck()->m_arrRebarJewon);
-		search(Deck()->m_arrRebarJewonGuard);
-	}
+	// The shape of the row's own record: a bar of another tab may carry the
+	// same mark (a barrier mark with no letter reads as a main bar's).
+	const CRebar* pFound = FindRebarOfTab(szMark);
 	if (pFound == nullptr)
 		return;
 	CDataManage* pData = m_pStd->GetDataManage();

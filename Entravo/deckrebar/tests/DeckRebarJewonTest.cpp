@@ -226,6 +226,43 @@ TEST(deck_rebar_jewon, EditsAreWrittenAtOnce)
 	EXPECT_TRUE(bTitle);
 }
 
+// Spacers carry the strength of the other-bars step (here SD300, 3,000
+// kgf/cm² under a deck of SD400): an edit on their tab, a typed Fy and a
+// change of tab leave it, and the bar keeps its letter.
+TEST(deck_rebar_jewon, OtherBarsKeepTheirOwnFy)
+{
+	JewonProject p;
+	CRimvoData* pDeck = p.Deck();
+	ASSERT_DOUBLE_EQ(100.0 * pDeck->m_dFy, 4000.0);
+	pDeck->m_Spacer.SetFy(3000.0);
+	pDeck->m_Spacer.SetRebarDiameter(13.0);
+	pDeck->m_Spacer.SetCntMainRebarSet(2);
+	pDeck->m_Spacer.SetCntDistRebarSet(2);
+	pDeck->m_Spacer.SetRebarCntInSquare(1);
+	p.Click(p.s, IDC_BUTTON_RECOMMEND);
+	p.SelectTab("기타철근");
+	const int r = p.RowOf("ST");
+	ASSERT_GT(r, 0);
+	ASSERT_DOUBLE_EQ(p.Record("ST")->m_dFy, 3000.0);
+	const CString szDia = p.Cell(r, Col::kColDia);
+	ASSERT_EQ(szDia.Left(1), "D");
+
+	// An edit of an added bar on the same tab; the added bar has the deck's.
+	p.s->OnButtonAddRebar();
+	const int rAdded = p.Grid().GetRowCount() - 1;
+	ASSERT_NE(rAdded, r);
+	p.Type(rAdded, Col::kColA, "1234");
+	EXPECT_DOUBLE_EQ(p.Record("ST")->m_dFy, 3000.0);
+	EXPECT_DOUBLE_EQ(p.Record(p.Cell(rAdded, Col::kColMark))->m_dFy, 4000.0);
+	p.Type(r, Col::kColFy, "5000");
+	EXPECT_DOUBLE_EQ(p.Record("ST")->m_dFy, 3000.0);
+	EXPECT_EQ(p.Cell(r, Col::kColFy), "3000");
+	p.SelectTab("주철근");
+	p.SelectTab("기타철근");
+	EXPECT_DOUBLE_EQ(p.Record("ST")->m_dFy, 3000.0);
+	EXPECT_EQ(p.Cell(p.RowOf("ST"), Col::kColDia), szDia);
+}
+
 TEST(deck_rebar_jewon, MainBarFlagRecomputesTheRateAndTheDiameterDoesNot)
 {
 	JewonProject p;
@@ -306,6 +343,58 @@ TEST(deck_rebar_jewon, AddAndDeleteOnEveryList)
 	p.Grid().SetFocusCell(-1, -1);
 	p.Click(p.s, CDeckRebarJewonDlg::IDC_BUTTON_DELETE_REBAR);
 	EXPECT_EQ(p.TU()->m_arrRebarJewonTU.GetSize(), n);
+}
+
+// A barrier bar whose mark is also a main bar's ("1-1", as a barrier with no
+// mark letter makes them): the barrier tab shows and deletes its own bar,
+// and the main bar stays.
+TEST(deck_rebar_jewon, BarrierRowWithAMainBarsMarkIsItsOwnRecord)
+{
+	JewonProject p;
+	CRimvoData* pDeck = p.Deck();
+	auto mainOf = [pDeck](const char* szMark) -> CRebar* {
+		for (INT_PTR i = 0; i < pDeck->m_arrRebarJewon.GetSize(); ++i)
+			if (pDeck->m_arrRebarJewon[i]->m_sMark == szMark)
+				return pDeck->m_arrRebarJewon[i];
+		return nullptr;
+	};
+	p.SelectTab("방호벽철근");
+	p.s->OnButtonAddRebar();
+	p.s->OnButtonAddRebar();
+	ASSERT_EQ(p.Grid().GetRowCount(), 3);
+	CRebar* pMain = mainOf("1-1");
+	ASSERT_NE(pMain, nullptr);
+	const INT_PTR nMain = pDeck->m_arrRebarJewon.GetSize();
+	const INT_PTR nGuard = pDeck->m_arrRebarJewonGuard.GetSize();
+	CRebar* pGuard = p.s->GetRebarList().front();
+	// The main bar's shape differs from the barrier bar's: a closed stirrup,
+	// half as wide as a hooked bar.
+	pMain->m_nTypeRebar = pGuard->m_nTypeRebar == 5 ? 1 : 5;
+
+	// The preview is the shape figure alone (the added bars name no
+	// barrier): its size tells which record it shows.
+	auto figure = [&p] {
+		p.Grid().SetFocusCell(1, Col::kColMark);
+		p.s->DrawInputDavaroView(TRUE);
+		p.View()->SetCalcExtRect();
+		const CDRect E = p.View()->GetExtRect();
+		return std::pair{Round(E.Width(), 6), Round(E.Height(), 6)};
+	};
+	const auto own = figure();
+	const long nType = pGuard->m_nTypeRebar;
+	pGuard->m_nTypeRebar = pMain->m_nTypeRebar;
+	ASSERT_NE(figure(), own);  // the two shapes draw apart
+	pGuard->m_nTypeRebar = nType;
+	p.Type(1, Col::kColMark, "1-1");
+	ASSERT_EQ(p.s->GetRebarList().front()->m_sMark, "1-1");
+	EXPECT_EQ(figure(), own);
+
+	p.Grid().SetFocusCell(1, Col::kColMark);
+	p.Click(p.s, CDeckRebarJewonDlg::IDC_BUTTON_DELETE_REBAR);
+	EXPECT_EQ(pDeck->m_arrRebarJewonGuard.GetSize(), nGuard - 1);
+	EXPECT_EQ(pDeck->m_arrRebarJewon.GetSize(), nMain);
+	EXPECT_NE(mainOf("1-1"), nullptr);
+	EXPECT_EQ(p.Record("1-1"), nullptr);
 }
 
 TEST(deck_rebar_jewon, AnAddedBarNeverRepeatsAMark)
@@ -562,6 +651,10 @@ TEST(deck_rebar_jewon, TextRulesOfThePreview)
 	};
 	const Case cases[] = {
 	    {"배력일반부하면L1-2Cycle", 1, 1, 1, -1},
+	    // End-zone distribution bars carry the cycle with no "-" before it.
+	    {"배력단부상면L2Cycle", 1, 0, 1, -1},
+	    {"배력단부상면3Cycle", 2, 0, 0, -1},
+	    {"배력단부하면2R-2Cycle", 1, 0, 2, -1},
 	    {"단부상면1-10Cycle", 9, 0, 0, -1},
 	    {"사각주철근", 0, -1, 0, -1},
 	    {"시점사보강상면", 0, 2, 0, -1},
@@ -627,6 +720,14 @@ TEST(deck_rebar_jewon, PreviewFollowsTheFocusedRow)
 	}
 	EXPECT_EQ(titles("1 - CYCLE"), 1u);
 	JewonSaveShot(p.view.grab().toImage(), "rka-30068-beryuk.png");
+	// An end-zone bar names its cycle with no "-" before it.
+	const int rEnd = p.RowOf("B1-2");
+	ASSERT_GT(rEnd, 0);
+	ASSERT_EQ(p.Cell(rEnd, Col::kColDescription), "배력단부상면2Cycle");
+	p.Grid().SetFocusCell(rEnd, Col::kColMark);
+	p.s->DrawInputDavaroView(TRUE);
+	EXPECT_EQ(titles("2 - CYCLE"), 1u);
+	EXPECT_EQ(titles("1 - CYCLE"), 0u);
 
 	// Other bars: the drain-hole title and the spacers, whatever the switches.
 	p.Deck()->m_bInstallWaterHoleBar = 0;
