@@ -10,6 +10,7 @@
 
 #include <Trasso/LineInfo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -26,29 +27,34 @@ double Dist(CDPoint a, CDPoint b)
 	return (a - b).GetLength();
 }
 
-class PlanMainBars : public velmo_test::CDeckFixture
+// Hand-made spacings, cycles and shapes for the plan walk: ten spacings of
+// 125 on every line, two cycles in the end and the general section, each
+// with one bar across the lines, one beyond the right line and one not placed.
+template <class Fixture>
+class PlanMainBarsOn : public Fixture
 {
 protected:
 	void SetUp() override
 	{
-		CDeckFixture::SetUp();
-		m_pDeck->m_bInstallMainRebarAtBlockOut = 1;
-		m_pDeck->m_dLengthDanbuStt = 400.0;
-		m_pDeck->m_dLengthDanbuEnd = 300.0;
-		m_dL = m_pDeck->GetSideBarDistFromCenterGir(SECTION_CEN, TRUE);
-		m_dR = m_pDeck->GetSideBarDistFromCenterGir(SECTION_CEN, FALSE);
+		Fixture::SetUp();
+		CRimvoData* pDeck = this->m_pDeck;
+		pDeck->m_bInstallMainRebarAtBlockOut = 1;
+		pDeck->m_dLengthDanbuStt = 400.0;
+		pDeck->m_dLengthDanbuEnd = 300.0;
+		m_dL = pDeck->GetSideBarDistFromCenterGir(SECTION_CEN, TRUE);
+		m_dR = pDeck->GetSideBarDistFromCenterGir(SECTION_CEN, FALSE);
 		for (int i = 0; i < 6; ++i)
 		{
-			m_pDeck->m_arrCTCMainRebar[i].RemoveAll();
-			m_pDeck->m_arrCTCMainRebar[i].Add(CDPoint(10, 125.0));
+			pDeck->m_arrCTCMainRebar[i].RemoveAll();
+			pDeck->m_arrCTCMainRebar[i].Add(CDPoint(10, 125.0));
 		}
 		for (long nSection : {SECTION_DAN, SECTION_CEN})
 		{
-			m_pDeck->RemoveRebarCycleBySection(nSection);
-			m_pDeck->RemoveRebarShapeBySection(nSection);
+			pDeck->RemoveRebarCycleBySection(nSection);
+			pDeck->RemoveRebarShapeBySection(nSection);
 			for (int c = 0; c < 2; ++c)
 			{
-				m_pDeck->AddRebarCycleBySection(nSection, _REBAR_CYCLE());
+				pDeck->AddRebarCycleBySection(nSection, _REBAR_CYCLE());
 				CRimvoData::ShapeList shapes;
 				for (int bUpper = 0; bUpper < 2; ++bUpper)
 				{
@@ -57,7 +63,7 @@ protected:
 					shapes.push_back(Shape(m_dR + 500.0, m_dR + 900.0, bUpper, 1));
 					shapes.push_back(Shape(m_dL, m_dR, bUpper, 0));
 				}
-				m_pDeck->AddRebarShapeArrAtSection(nSection, shapes);
+				pDeck->AddRebarShapeArrAtSection(nSection, shapes);
 			}
 		}
 	}
@@ -74,6 +80,8 @@ protected:
 	}
 	double m_dL = 0.0, m_dR = 0.0;
 };
+using PlanMainBars = PlanMainBarsOn<velmo_test::CDeckFixture>;
+using PlanMainBarsSkew = PlanMainBarsOn<velmo_test::CSkewDeckFixture>;
 
 TEST_F(PlanMainBars, OneRecordPerBarZonesAndCyclesInTurn)
 {
@@ -224,5 +232,30 @@ TEST_F(PlanMainBars, WithoutBridgeNothingChanges)
 	m_pDeck->MakePlanUnderSinchuk();
 	m_pDeck->m_pDB = m_pDM->GetBridge();
 	EXPECT_EQ(m_pDeck->GetMainRebarArr(TRUE, 0)->size(), 11u);
+}
+// A start turned to 60 degrees: the first bar of every width part lies
+// square to the alignment, all at one station, the cover beyond the corner
+// of the start line that lies farther into the slab, so no bar end pokes out
+// of the slab.
+TEST_F(PlanMainBarsSkew, FirstBarsLieSquareBeyondTheFartherCorner)
+{
+	ASSERT_TRUE(m_pDeck->IsSkewStt());
+	m_pDeck->MakePlanMainRebar();
+	const CLineInfo* pLine = m_pDeck->GetBridgeLink()->GetLine();
+	const double sFar = std::max(m_pDeck->GetStationMainRebarPos(TRUE, -1), m_pDeck->GetStationMainRebarPos(TRUE, 1));
+	const double want = pLine->GetStationByDisLength(sFar, m_pDeck->GetLengthCoverSd(TRUE, 1), m_dL);
+	ASSERT_GT(want, sFar);
+	for (long nWidth = -1; nWidth <= 1; ++nWidth)
+	{
+		SCOPED_TRACE(nWidth);
+		const std::vector<_REBAR_PLAN>& list = *m_pDeck->GetMainRebarArr(TRUE, nWidth);
+		ASSERT_FALSE(list.empty());
+		for (const CVector& v : {list[0].m_tvLine.m_v1, list[0].m_tvLine.m_v2})
+		{
+			double t = 0.0;
+			pLine->GetStationMatchByXyAndAngle(P(v), CDPoint(0.0, 1.0), t, 0.0);
+			EXPECT_NEAR(t, want, 1e-3);
+		}
+	}
 }
 }  // namespace rimvo_plan_main_test
