@@ -181,7 +181,9 @@ void CXLDesignStud::WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint)
 			StudBox(StudFormula("=IF(%s>0,%s/%s,\"Sr 없음\")", {name("SR"), name("ZR"), name("SR")}), "AH", "AJ", 1, 0, 6,
 			        name("DO"), 1);
 			StudBox(StudFormula("=%s", {Num("L_USE_PITCH_%d", j)}), "AK", "AM", 1, 0, 6, name("USE_PITCH"), 1);
-			StudBox(StudFormula("=IF(%s>0,IF(%s>%s, \"O.K\", \"N.G\"),\"N.G\")", {name("SR"), name("DO"), name("USE_PITCH")}),
+			// do is the largest spacing the shear range allows (도로교설계기준
+			// 3.9.5.9): a pitch of exactly do passes, as in the layout above.
+			StudBox(StudFormula("=IF(%s>0,IF(%s<=%s, \"O.K\", \"N.G\"),\"N.G\")", {name("SR"), name("USE_PITCH"), name("DO")}),
 			        "AN", "AP", 1, 0, 6, "", 3);
 			SetLines(1);
 		}

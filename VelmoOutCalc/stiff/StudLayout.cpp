@@ -159,7 +159,11 @@ void CXLDesignStud::WriteStudLayout(long nG, long nFirstJoint, long nLastJoint)
 	StudText(StudFormula("=ROUND(%s-%s/2,3)", {"USE_INTERVAL_COEFF1", "USE_INTERVAL_COEFF2"}), "Z", "AA", 0, 0, 6,
 	         "USE_INTERVAL", 0);
 	StudText("mm", "AB", "AB", 0, 1, 0);
-	StudText(StudFormula("=IF(%s<%s, \"<\", \">\")", {"MIN_INTERVAL", "USE_INTERVAL"}), "P", "P", 0, 3, 6);
-	StudText(StudFormula("=IF(%s<%s, \"... O.K\", \"... N.G\")", {"MIN_INTERVAL", "USE_INTERVAL"}), "AE", "AE", 2, 3,
+	// The clear distance from the flange edge to the studs must be at least
+	// 25 mm (도로교설계기준 3.9.5.5): exactly 25 mm passes and shows "=".
+	StudText(StudFormula("=IF(%s<%s, \"<\", IF(%s=%s, \"=\", \">\"))",
+	                     {"MIN_INTERVAL", "USE_INTERVAL", "MIN_INTERVAL", "USE_INTERVAL"}),
+	         "P", "P", 0, 3, 6);
+	StudText(StudFormula("=IF(%s<=%s, \"... O.K\", \"... N.G\")", {"MIN_INTERVAL", "USE_INTERVAL"}), "AE", "AE", 2, 3,
 	         0);
 }

@@ -370,8 +370,10 @@ void CXLDesignStiff::WriteColumnCheck(double dFcag, double dFcal, double dFcao, 
 	c.Text("Q", "Q", "fca", kL);
 	if (bGrade)
 	{
-		c.Text("P", "P", c.Fill("=IF(%s<%s, \"<\", \">\")", {"FC", "FCA"}), kV);
-		c.Text("X", "X", c.Fill("=IF(%s<%s, \"... O.K\", \"... N.G\")", {"FC", "FCA"}), kK, 1);
+		// The column passes with fc ≤ fca (도로교설계기준 3.3.2.1), as the
+		// check list judges it: a stress of exactly the allowable is allowed.
+		c.Text("P", "P", c.Fill("=IF(%s<%s, \"<\", IF(%s=%s, \"=\", \">\"))", {"FC", "FCA", "FC", "FCA"}), kV);
+		c.Text("X", "X", c.Fill("=IF(%s<=%s, \"... O.K\", \"... N.G\")", {"FC", "FCA"}), kK, 1);
 	}
 	else
 	{

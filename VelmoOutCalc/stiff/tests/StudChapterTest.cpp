@@ -38,6 +38,7 @@
 #include <mutex>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace stud_chapter_test
@@ -417,12 +418,12 @@ TEST_F(StudChapter, LayoutCombinesTheEndShearsAndChecksThePitch)
 	    dm.GetBridge()->GetGirder(nG)->GetBxByStation(dm.GetBridge()->GetGirder(nG)->GetStationStt(), 0));
 	(void)w;
 	EXPECT_NEAR(Number("USE_INTERVAL"), Number("USE_INTERVAL_COEFF1") - 11.0, 1e-9);
-	EXPECT_EQ(TextAtRowOf("USE_INTERVAL", "AE"), Number("USE_INTERVAL") > 25.0 ? "... O.K" : "... N.G");
+	EXPECT_EQ(TextAtRowOf("USE_INTERVAL", "AE"), Number("USE_INTERVAL") >= 25.0 ? "... O.K" : "... N.G");
 	EXPECT_EQ(TextAtRowOf("USE_INTERVAL", "P"), Number("USE_INTERVAL") > 25.0 ? "<" : ">");
 }
 
 // The limits of the layout checks by hand: 3t against 600, the smallest
-// pitch against 5d or 100, the edge distance strictly above 25.
+// pitch against 5d or 100.
 TEST_F(StudChapter, LayoutLimitsByHand)
 {
 	struct Case
@@ -481,7 +482,7 @@ TEST_F(StudChapter, FatigueByRoadClass)
 		EXPECT_EQ(Number(n("STUD").c_str()), 3.0);
 		const double dDo = Number(n("ZR").c_str()) / Number(n("SR").c_str());
 		EXPECT_NEAR(Number(n("DO").c_str()), dDo, 1e-6 * dDo);
-		EXPECT_EQ(TextAtRowOf(n("DO").c_str(), "AN"), dDo > Number(n("USE_PITCH").c_str()) ? "O.K" : "N.G");
+		EXPECT_EQ(TextAtRowOf(n("DO").c_str(), "AN"), Number(n("USE_PITCH").c_str()) <= dDo ? "O.K" : "N.G");
 	}
 	// No shear range: do names the missing range and the row fails, no
 	// division error; the chapter goes on.
@@ -492,6 +493,40 @@ TEST_F(StudChapter, FatigueByRoadClass)
 	EXPECT_EQ(Shown(sDo.c_str()), "Sr 없음");
 	EXPECT_EQ(TextAtRowOf(sDo.c_str(), "AN"), "N.G");
 	EXPECT_TRUE(pCell->HasCellRef("ASC_FU"));
+}
+
+// A limit met exactly is met: a pitch of exactly the fatigue spacing do
+// passes as it does against the layout's do, and a clear edge distance of
+// exactly 25 mm passes with "=" beside it.
+TEST_F(StudChapter, PitchAndEdgeDistanceAtTheirLimitsPass)
+{
+	Write();
+	long nFirst = 0, nLast = 0;
+	JointRange(nFirst, nLast);
+	const std::string j = std::to_string((nFirst + nLast) / 2);
+	for (const char* p : {"DB", "DL"})
+	{
+		const std::string sDo = std::string(p) + "_DO_" + j, sPitch = std::string(p) + "_USE_PITCH_" + j;
+		for (const auto& [szOffset, szVerdict] :
+		     {std::pair<const char*, const char*>{"", "O.K"}, {"+0.01", "N.G"}, {"-0.01", "O.K"}})
+		{
+			SCOPED_TRACE(sPitch + szOffset);
+			ASSERT_TRUE(xl.SetXL(pCell->GetCellRef(sPitch.c_str()),
+			                     CString("=") + pCell->GetCellRef(sDo.c_str()) + szOffset, 0));
+			xl.Recalculate();
+			EXPECT_EQ(TextAtRowOf(sDo.c_str(), "AN"), szVerdict);
+		}
+	}
+	for (const auto& [szClear, szSign, szVerdict] :
+	     {std::tuple<const char*, const char*, const char*>{"=25", "=", "... O.K"}, {"=24.9", ">", "... N.G"},
+	      {"=25.1", "<", "... O.K"}})
+	{
+		SCOPED_TRACE(szClear);
+		ASSERT_TRUE(xl.SetXL(pCell->GetCellRef("USE_INTERVAL"), szClear, 0));
+		xl.Recalculate();
+		EXPECT_EQ(TextAtRowOf("USE_INTERVAL", "P"), szSign);
+		EXPECT_EQ(TextAtRowOf("USE_INTERVAL", "AE"), szVerdict);
+	}
 }
 
 // The rows each sub-chapter takes: (3) 15, (4) 13 + joints, (5) 28 + 2·joints.

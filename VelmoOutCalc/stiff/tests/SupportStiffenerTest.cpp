@@ -17,6 +17,8 @@
 #include <VelmoData/girder/PlateGirderApp.h>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 namespace support_stiffener_test
 {
@@ -403,6 +405,41 @@ TEST_F(SupportStiffener, JackUpLoadAndColumn)
 	xl.Recalculate();
 	EXPECT_EQ(TextAt("W", 12), "#DIV/0!");
 	EXPECT_EQ(TextAt("J", 38), "#DIV/0!");
+}
+
+// Both columns pass a compressive stress of exactly the allowable, as the
+// check list does (fc ≤ fca), show "=" for it, and fail above it.
+TEST_F(SupportStiffener, StressOfExactlyTheAllowablePasses)
+{
+	struct Sheet
+	{
+		const char* szWhat;
+		long nVerdictRow;  // the row of fc below the heading's rows
+		std::function<void()> write;
+	};
+	const Sheet sheets[] = {
+	    {"support", 10 + 28, [&] { pStiff->WriteSupportSheet(HandSupport(), 1); }},
+	    {"jack-up", 3 + 37, [&] {
+		     pStiff->WriteJackUpHeading(0);
+		     pStiff->WriteJackUpBody(HandJackUp());
+	     }}};
+	for (const Sheet& sh : sheets)
+	{
+		for (const auto& [szOffset, szSign, szVerdict] :
+		     {std::tuple<const char*, const char*, const char*>{"", "=", "... O.K"}, {"+0.001", ">", "... N.G"},
+		      {"-0.001", "<", "... O.K"}})
+		{
+			SCOPED_TRACE(std::string(sh.szWhat) + szOffset);
+			pCell->ClearCellNames();
+			pStiff->SetLines(0);
+			sh.write();
+			ASSERT_EQ(RowOf("FC"), sh.nVerdictRow);
+			xl.SetXL(Ref("FC"), CString("=") + Ref("FCA") + szOffset, 0);
+			xl.Recalculate();
+			EXPECT_EQ(TextAt("P", sh.nVerdictRow), szSign);
+			EXPECT_EQ(TextAt("X", sh.nVerdictRow), szVerdict);
+		}
+	}
 }
 
 TEST_F(SupportStiffener, JacksPerShoeCountTheSidesUpToTheFirstZero)
