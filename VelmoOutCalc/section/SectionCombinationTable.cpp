@@ -34,6 +34,10 @@
 //   1.25 for the bars.
 // Deck bars in compression are held to the bars' own compressive allowable
 // ("REBAR_FCA", 180 MPa), never to the steel flange's "USE_FCA".
+// The hybrid factor of a row is that of the section its loads act on: the
+// steel alone ("Hy_Pre_R") only for row 1; every row with loads after
+// composite action, the dead load and wind of row 7 too, takes the
+// composite section's "Hy_Pos_R".
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -125,7 +129,7 @@ const CombinationRow kCombinationRows[12] = {
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
       {"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}},
      false},
-    {"1+2+4", "", "124", "Hy_Pre_R",
+    {"1+2+4", "", "124", "Hy_Pos_R",
      {"=%s+%s", "$D $W"}, {IF_ALLOW("*1.2")}, {BAR_ALLOW("*1.25")},
      {"=%s+%s+%s+IF(AND(%s<10,(%s+%s)>0),%s,IF(AND(%s<10,(%s+%s)<0),-%s,0))", "$D $P $W A $D $W FW_W A $D $W FW_W"},
      {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},

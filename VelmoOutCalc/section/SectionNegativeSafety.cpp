@@ -269,7 +269,10 @@ void CXLSectionCheck::WriteOutstandCheck()
 		w.Text("mm", "M", "M", 0, 0, 6);
 		w.Text(w.Formula("=%s", f.thickName), "O", "P", 0, 0, 6, f.paramName);
 		w.Text("mm", "Q", "Q", 0, 0, 6);
-		w.Text(w.Formula(R"~(=IF(%s<%s, "<", ">"))~", f.pair), "N", "N", 0, 0, 6);
+		// The sign reads with the verdict: a thickness equal to b / 16 passes
+		// and shows "=", never ">".
+		w.Text(w.Formula(R"~(=IF(%s>%s, ">", IF(%s=%s, "=", "<")))~", CString(f.pair) + " " + f.pair), "N", "N", 0, 0,
+		       6);
 		w.Text(w.Formula(R"~(=IF(%s>%s, "...N.G", "...O.K"))~", f.pair), "X", "X", 1, 3, 0);
 	}
 }

@@ -408,7 +408,9 @@ TEST_F(CombinationTable, HybridSectionReducesTheAllowables)
 	EnterInputs(true);
 	pWriter->CombinationStressTable(0, kSta, 0);
 	xl.Recalculate();
-	const std::vector<double> factors = {0.95, 0.98, 0.98, 0.98, 0.98, 0.98, 0.95, 0.98, 0.98, 0.98, 0.98, 0.98};
+	// R of the steel alone for the steel-alone row only: the dead load and
+	// wind of row 7 act on the composite section as well.
+	const std::vector<double> factors = {0.95, 0.98, 0.98, 0.98, 0.98, 0.98, 0.98, 0.98, 0.98, 0.98, 0.98, 0.98};
 	for (int n = 0; n < 12; ++n)
 	{
 		EXPECT_EQ(Ref("Hy_R" + std::to_string(n + 1)), "D" + std::to_string(6 + n));
@@ -419,6 +421,7 @@ TEST_F(CombinationTable, HybridSectionReducesTheAllowables)
 	const int nSecond = 3 + 15 + 1;
 	EXPECT_EQ(Ref("STEEL_ALLOW_UPPER_1"), "J" + std::to_string(nSecond + 3));
 	EXPECT_NEAR(Number("STEEL_ALLOW_UPPER_1"), 180.5, 1e-9);
+	EXPECT_NEAR(Number("STEEL_ALLOW_UPPER_124"), 0.98 * 1.25 * 190, 1e-9);
 	// R is the steel girder's factor (its web yields before its flanges):
 	// the deck's concrete and bars keep their own allowables.
 	EXPECT_NEAR(Number("ALLOW_UPPER_124"), 200, 1e-9);

@@ -648,7 +648,7 @@ TEST_F(SectionNegativeTest, OutstandThicknessAgainstOneSixteenthOfTheOutstand)
 		double t;
 		const char* sign;
 		const char* verdict;
-	} cases[] = {{12, ">", "...N.G"}, {14, "<", "...O.K"}, {12.125, ">", "...O.K"}};
+	} cases[] = {{12, ">", "...N.G"}, {14, "<", "...O.K"}, {12.125, "=", "...O.K"}};
 	for (const auto& c : cases)
 	{
 		NewSection({{"UP_FLANGE_T1", c.t}});
