@@ -315,7 +315,10 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 		p.Sym("mm", "M", "M");
 		p.Sym(p.F("=%s", o.thick), "O", "P", 0, o.haveName, 3);
 		p.Sym("mm", "Q", "Q");
-		p.Sym(p.F(R"~(=IF(%s<%s, "<", ">"))~", names.c_str()), "N", "N");
+		// A thickness equal to the need passes: the sign then says "=", not
+		// a ">" beside "...O.K".
+		const std::string tie = names + " " + names;
+		p.Sym(p.F(R"~(=IF(%s<%s, "<", IF(%s=%s, "=", ">")))~", tie.c_str()), "N", "N");
 		p.Put(p.F(R"~(=IF(%s>%s, "...N.G", "...O.K"))~", names.c_str()), "X", "X", 1, 3, 0, "", 3);
 	}
 	SetLines(3);

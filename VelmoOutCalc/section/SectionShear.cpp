@@ -52,11 +52,15 @@ const FormulaRow kTorsionRows[] = {
      "WEB_H1 UP_FLANGE_T1 UP_FLANGE_W1 DN_FLANGE_W1", "SWA", 0, "mm⁴", kDisplayInLabel | kSci, nullptr, 0},
     {"υ", "전단력에 의한 복부 전단응력 ; (Ss + Ssc + Sv) / As(Web)", nullptr, nullptr, "=IF(%s>0,FIXED(ABS(%s+%s+%s)*10^3/%s,1),FIXED(0,1))",
      "WEB_AS SS SSC SV WEB_AS", "SHEAR", 1, "MPa", 0, nullptr, 0},
-    {"υt", "순수비틀림에 의한 복부 전단응력 ; Mt·Tw / K", nullptr, nullptr, "=IF(%s>0,FIXED(ABS(%s)*%s/%s,1),FIXED(0,1))",
-     "POST_K MT WEB_T1 POST_K",
-     "SHEAR_TW", 1, "MPa", 0, nullptr, 0},
-    {"υt", "순수비틀림에 의한 플랜지 전단응력 ; Mt·Tu / K", nullptr, nullptr, "=IF(%s>0,FIXED(ABS(%s)*%s/%s,1),FIXED(0,1))",
-     "POST_K MT UP_FLANGE_T1 POST_K", "SHEAR_TF", 1, "MPa", 0, nullptr, 0},
+    // Pure torsion as the bending stresses take it: the torsion of the dead
+    // load before composition on the steel section alone (K of the steel,
+    // as τs of that block), the later torsion on the composite section.
+    {"υt", "순수비틀림에 의한 복부 전단응력 ; (Mst/Ks + (Msct + Mvt)/Kv)·Tw", nullptr, nullptr,
+     "=IF(AND(%s>0,%s>0),FIXED(ABS((%s/%s+(%s+%s)/%s)*10^6)*%s,1),FIXED(0,1))",
+     "PRE_K POST_K MST PRE_K MSCT MVT POST_K WEB_T1", "SHEAR_TW", 1, "MPa", 0, nullptr, 0},
+    {"υt", "순수비틀림에 의한 플랜지 전단응력 ; (Mst/Ks + (Msct + Mvt)/Kv)·Tu", nullptr, nullptr,
+     "=IF(AND(%s>0,%s>0),FIXED(ABS((%s/%s+(%s+%s)/%s)*10^6)*%s,1),FIXED(0,1))",
+     "PRE_K POST_K MST PRE_K MSCT MVT POST_K UP_FLANGE_T1", "SHEAR_TF", 1, "MPa", 0, nullptr, 0},
     {"υw", "뒴비틀림에 의한 플랜지 전단응력 ; Twa·Sw / (Iw·Tu)", nullptr, nullptr, "=IF(%s*%s>0,FIXED(ABS(%s)*%s/(%s*%s),1),FIXED(0,1))",
      "LW UP_FLANGE_T1 TWA SWA LW UP_FLANGE_T1", "SHEAR_WF", 1, "MPa", 0, nullptr, 0},
 };
@@ -103,12 +107,14 @@ struct ShearCheckRow
 	const char* missing;
 	const char* missingNames;
 };
-// Names the first of a web area and a torsion constant that is 0.
-const char kNoWebOrK[] = R"~(=IF(%s<=0,"복부 단면적 A(Web) 없음",IF(%s<=0,"비틀림상수 K 없음","")))~";
+// Names the first of a web area and the torsion constants (steel, composite)
+// that is 0.
+const char kNoWebOrK[] = R"~(=IF(%s<=0,"복부 단면적 A(Web) 없음",IF(MIN(%s,%s)<=0,"비틀림상수 K 없음","")))~";
+const char kWebAndK[] = "WEB_AS PRE_K POST_K";
 
 const ShearCheckRow kShearChecks[] = {
-    {"υweb    =", "SHEAR SHEAR_TW", "SHEAR_WEB", "ASHEAR", true, "AND(%s>0,%s>0)", "WEB_AS POST_K",
-     kNoWebOrK, "WEB_AS POST_K"},
+    {"υweb    =", "SHEAR SHEAR_TW", "SHEAR_WEB", "ASHEAR", true, "AND(%s>0,%s>0,%s>0)", kWebAndK, kNoWebOrK,
+     kWebAndK},
     // a > 0 holds exactly when L, G, K, Es and Iw are all there.
     {"υflange =", "SHEAR_TF SHEAR_WF", "SHEAR_FLANGE", "ASHEAR2", false, "%s>0", "A",
      R"~(=IF(%s>0,"",IF(%s<=0,"가로보 간격 L 없음",IF(%s<=0,"전단 탄성계수 G 없음",IF(%s<=0,"비틀림상수 K 없음",IF(%s<=0,"강의 탄성계수 Es 없음","뒴상수 Iw 없음"))))))~",
@@ -128,9 +134,11 @@ const WindCheckRow kWindChecks[] = {
 };
 
 const FormulaRow kWindWithoutLiveRow[] = {
-    {"υ", "(Ss + Ssc + Sw) / Aw(Web) + (Mst + Msct + Mwt) ·Tw/K", nullptr, nullptr,
-     "=IF(AND(%s>0,%s>0),ABS(%s+%s+%s)*1000/%s+ABS(%s+%s+%s)*1000000*%s/%s,0)",
-     "WEB_AS PRE_K SS SSC SW WEB_AS MST MSCT MWT WEB_T1 PRE_K",
+    // The wind acts on the finished bridge: its torsion, like Msct, on the
+    // composite section; Mst on the steel alone.
+    {"υ", "(Ss + Ssc + Sw) / Aw(Web) + (Mst/Ks + (Msct + Mwt)/Kv) ·Tw", nullptr, nullptr,
+     "=IF(AND(%s>0,%s>0,%s>0),ABS(%s+%s+%s)*1000/%s+ABS(%s/%s+(%s+%s)/%s)*1000000*%s,0)",
+     "WEB_AS PRE_K POST_K SS SSC SW WEB_AS MST PRE_K MSCT MWT POST_K WEB_T1",
      "WIND_SHEAR_LIVELOAD", 3, "MPa", 0, nullptr, 0},
 };
 
@@ -153,9 +161,9 @@ void WriteWindCheck(CSectionRowWriter& w, const WindCheckRow& c)
 	w.Text("υa", "K", "L", 0, 0, 6);
 	w.Text("=", "M", "M", 0, 0, 6);
 	// Without a web area or a torsion constant there is no stress to check.
-	CString strVerdict = w.Formula("=IF(AND(%s>0,%s>0)", "WEB_AS PRE_K");
+	CString strVerdict = w.Formula("=IF(AND(%s>0,%s>0,%s>0)", kWebAndK);
 	strVerdict += w.Formula(R"~(,IF(%s<%s, "... O.K", "... N.G"),"... N.G"))~", pair);
-	w.Text(w.Formula(kNoWebOrK, "WEB_AS PRE_K"), "V", "V", 0, 3, 0);
+	w.Text(w.Formula(kNoWebOrK, kWebAndK), "V", "V", 0, 3, 0);
 	w.Text(strVerdict, "T", "T", 1, 3, 0);
 }
 
@@ -243,10 +251,10 @@ void CXLSectionCheck::ShearStress(long nG, double dSta)
 		w.Text("=", "E", "E", 0, 0, 6);
 		w.Text("(Ss + Ssc + Sw/2 + Sv) / Aw(Web)", "F", "F", 1, 1, 0);
 		w.Text("+", "E", "E", 0, 0, 6);
-		w.Text("(Mst + Msct + Mwt/2 + Mvt) ·Tw/K", "F", "F", 0, 1, 0);
+		w.Text("(Mst/Ks + (Msct + Mwt/2 + Mvt)/Kv) ·Tw", "F", "F", 0, 1, 0);
 		w.Text("=", "U", "U", 0, 0, 6);
-		w.Text(w.Formula("=IF(AND(%s>0,%s>0),ABS(%s+%s+%s/2+%s)*1000/%s+ABS(%s+%s+%s/2+%s)*1000000*%s/%s,0)",
-		                 "WEB_AS PRE_K SS SSC SW SV WEB_AS MST MSCT MWT MVT WEB_T1 PRE_K"),
+		w.Text(w.Formula("=IF(AND(%s>0,%s>0,%s>0),ABS(%s+%s+%s/2+%s)*1000/%s+ABS(%s/%s+(%s+%s/2+%s)/%s)*1000000*%s,0)",
+		                 "WEB_AS PRE_K POST_K SS SSC SW SV WEB_AS MST PRE_K MSCT MWT MVT POST_K WEB_T1"),
 		       "V", "Y", 0, 0, 6, "WIND_SHEAR_NONE_LIVELOAD", 1);
 		w.Text("MPa", "Z", "Z", 1, 1, 0);
 		section_shear_rows::WriteWindCheck(w, section_shear_rows::kWindChecks[1]);

@@ -379,8 +379,11 @@ TEST_F(SectionChainTest, RowsAndNumberingOfTheBlocksWithAndWithoutWind)
 		{
 			EXPECT_NEAR(Number("ASHEAR_WIND_LIVELOAD"), 1.2 * Number("ASHEAR"), 1e-9);
 			EXPECT_NEAR(Number("ASHEAR_WIND_NONE_LIVELOAD"), 1.25 * Number("ASHEAR"), 1e-9);
-			// Ss + Ssc + Sw over the web, with the torsion of all three on the steel section.
-			const double dWind = (200 + 100 + 50) * 1000.0 / 21600 + (10 + 5 + 4) * 1e6 * 12 / 6603466.67;
+			// Ss + Ssc + Sw over the web; the torsion before composition on the
+			// steel section, that of the later dead load and the wind on the
+			// composite one.
+			const double dWind =
+			    (200 + 100 + 50) * 1000.0 / 21600 + (10 / 6603466.67 + (5 + 4) / Number("POST_K")) * 1e6 * 12;
 			EXPECT_NEAR(Number("WIND_SHEAR_LIVELOAD"), dWind, 1e-3);
 			EXPECT_EQ(Shown("WIND_SHEAR_LIVELOAD").find('.') + 4, Shown("WIND_SHEAR_LIVELOAD").size())
 			    << "three decimals: " << Shown("WIND_SHEAR_LIVELOAD");
@@ -409,8 +412,9 @@ TEST_F(SectionChainTest, WindShearAddsTheMagnitudesOfShearAndTorsion)
 		s.Mst *= c.sign_t, s.Msct *= c.sign_t, s.Mvt *= c.sign_t, s.Mwt *= c.sign_t;
 		NewSection(s);
 		RunChain();
-		const double without = (200 + 100 + 50) * 1000.0 / A + (10 + 5 + 4) * 1e6 * Tw / K;
-		const double with = (200 + 100 + 25 + 150) * 1000.0 / A + (10 + 5 + 2 + 8) * 1e6 * Tw / K;
+		const double Kv = Number("POST_K");
+		const double without = (200 + 100 + 50) * 1000.0 / A + (10 / K + (5 + 4) / Kv) * 1e6 * Tw;
+		const double with = (200 + 100 + 25 + 150) * 1000.0 / A + (10 / K + (5 + 2 + 8) / Kv) * 1e6 * Tw;
 		EXPECT_NEAR(Number("WIND_SHEAR_LIVELOAD"), without, 1e-3) << c.what;
 		EXPECT_NEAR(Number("WIND_SHEAR_NONE_LIVELOAD"), with, 0.05) << c.what;
 	}
@@ -561,6 +565,43 @@ TEST_F(SectionChainTest, WarpingStaticalMomentTakesTheWiderFlange)
 		const double b = std::max(c.Bu, c.Bl);
 		EXPECT_NEAR(Number("SWA"), s.H * s.Tu * b * b / 16, 1e-6) << c.Bu << " " << c.Bl;
 	}
+}
+
+// Pure torsion shears the web and the flange on the section that carries each
+// torsion: the dead load before composition on the steel alone, the dead load
+// after composition and the live load on the composite section (the torsion
+// constant of the steel is some 190 times smaller here, so taking every
+// torsion on the composite one would all but lose Mst).
+TEST_F(SectionChainTest, PureTorsionTakesEachLoadOnTheSectionThatCarriesIt)
+{
+	SetWebGrade("SM490");
+	struct Case
+	{
+		double Mst, Msct, Mvt;
+	} cases[] = {{10, 5, 8}, {0, 5, 8}, {-10, 5, 8}};
+	for (const Case& c : cases)
+	{
+		ChainSectionInput s;
+		s.Mst = c.Mst, s.Msct = c.Msct, s.Mvt = c.Mvt;
+		NewSection(s);
+		RunChain();
+		const double Ks = Number("PRE_K"), Kv = Number("POST_K");
+		ASSERT_GT(Kv, 100 * Ks);
+		const double perMm = std::fabs(c.Mst / Ks + (c.Msct + c.Mvt) / Kv) * 1e6;
+		// One decimal, as text the sum reads as a number.
+		EXPECT_NEAR(std::stod(Shown("SHEAR_TW")), perMm * s.Tw, 0.051) << c.Mst;
+		EXPECT_NEAR(std::stod(Shown("SHEAR_TF")), perMm * s.Tu, 0.051) << c.Mst;
+		EXPECT_NEAR(Number("SHEAR_WEB"), std::stod(Shown("SHEAR")) + std::stod(Shown("SHEAR_TW")), 1e-9) << c.Mst;
+	}
+	// Mst's 18.2 MPa on the steel section decide the web check: 95 MPa of
+	// shear force pass below 110 MPa alone, not with the torsion.
+	ChainSectionInput s;
+	s.Ss = 95.0 * 21600 / 1000, s.Ssc = s.Sv = 0;
+	NewSection(s);
+	RunChain();
+	const long r = FindRow("E", "υweb    =");
+	ASSERT_NE(r, 0);
+	EXPECT_EQ(Text("X" + std::to_string(r)), "∴ N.G") << Number("SHEAR_WEB");
 }
 
 TEST_F(SectionChainTest, AllowableShearFollowsTheWebThicknessReadBack)

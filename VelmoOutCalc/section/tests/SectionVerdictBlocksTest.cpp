@@ -759,13 +759,14 @@ TEST_F(SectionVerdictBlocksTest, HybridFactorScalesTheSteelLimitsOnly)
 
 TEST_F(SectionVerdictBlocksTest, FlangeOutstandNeedsAGivenThickness)
 {
-	// 400 mm on a 12 mm web needs (400 − 12) / 2 / 16 = 12.125 mm.
+	// 400 mm on a 12 mm web needs (400 − 12) / 2 / 16 = 12.125 mm; a flange
+	// of exactly that passes, and its sign does not read ">" beside O.K.
 	struct Case
 	{
 		double t;
 		const char* sign;
 		const char* verdict;
-	} cases[] = {{12, ">", "...N.G"}, {14, "<", "...O.K"}, {12.125, ">", "...O.K"}};
+	} cases[] = {{12, ">", "...N.G"}, {14, "<", "...O.K"}, {12.125, "=", "...O.K"}};
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.t);
