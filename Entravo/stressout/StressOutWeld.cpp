@@ -57,6 +57,11 @@ const char* const kSupportData[] = {"    - 반력 R(kN) : %.3f\n", "    - 사용
 const char* const kSupportPass = "    >> 전단응력 (υ)  <  허용 전단응력 (υa)";
 const char* const kSupportFail = "    >> 전단응력 (υ)  >  허용 전단응력 (υa)";
 const char* const kSupportMissing = "    >> 허용 전단응력 (υa) 없음";
+// The weld the reaction goes through: fillets of leg s on both faces of
+// every stiffener, or a full-penetration weld through its thickness.
+const char* const kSupportFillet = "    - 필렛용접 치수 s (mm) : %g,  Σa = 2 × s / √2 = %.1f mm\n";
+const char* const kSupportFull = "    - 완전용입 용접 : Σa = ts = %g mm\n";
+const char* const kSupportNoWeld = "    >> 용접 치수 없음";
 const char* const kSupportOK = "\t\t\t...O.K\n";
 const char* const kSupportNG = "\t\t\t...N.G\n";
 
@@ -154,11 +159,17 @@ void CPlateStressOut::Output_WeldReview(long nSection, CXvRichEdit& ctlReport, i
 		}
 		Text(ctlReport, kSupportData[0], Get(map, "dRectionMax"));
 		Text(ctlReport, kSupportData[1], sPlate);
-		Text(ctlReport, kSupportData[2], Get(map, "Tau"));
+		const bool bWeld = Get(map, "Aw") > 0.0;
+		if (Get(map, "Sw") > 0.0 || !bWeld)
+			Text(ctlReport, kSupportFillet, Get(map, "Sw"), Get(map, "Aw"));
+		else
+			Text(ctlReport, kSupportFull, Get(map, "Aw"));
+		if (bWeld)
+			Text(ctlReport, kSupportData[2], Get(map, "Tau"));
 		Text(ctlReport, "\n");
 		const bool bGiven = Get(map, "Ta") > 0.0;
-		const bool bOK = bGiven && Get(map, "Tau") <= Get(map, "Ta");
-		Text(ctlReport, !bGiven ? kSupportMissing : bOK ? kSupportPass : kSupportFail);
+		const bool bOK = bWeld && bGiven && Get(map, "Tau") <= Get(map, "Ta");
+		Text(ctlReport, !bWeld ? kSupportNoWeld : !bGiven ? kSupportMissing : bOK ? kSupportPass : kSupportFail);
 		Verdict(ctlReport, bOK, kSupportOK, kSupportNG);
 		map.RemoveAll();
 	}

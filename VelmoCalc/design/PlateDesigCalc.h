@@ -43,6 +43,8 @@ inline constexpr const char* kWeld[WELD_KEYS] = {"Smax", "Tfu", "Tfl",   "Tw",  
 // "Tau" of the support review is the acting shear stress (of the section
 // review, the upper weld's allowance); "dRectionMax" is spelled as the
 // report reads it.
+// "Sw" is the fillet weld leg (0 for a full-penetration weld), "Aw" the
+// throat one stiffener's welds give (0 for a fillet without a leg).
 enum JijumKey
 {
 	JIJUM_NSTIFF,
@@ -52,9 +54,11 @@ enum JijumKey
 	JIJUM_TAU,
 	JIJUM_TA,
 	JIJUM_REACTION,
+	JIJUM_SW,
+	JIJUM_AW,
 	JIJUM_KEYS
 };
-inline constexpr const char* kJijum[JIJUM_KEYS] = {"Nstiff", "Ws", "Ts", "Ls", "Tau", "Ta", "dRectionMax"};
+inline constexpr const char* kJijum[JIJUM_KEYS] = {"Nstiff", "Ws", "Ts", "Ls", "Tau", "Ta", "dRectionMax", "Sw", "Aw"};
 
 enum StudKey
 {
@@ -105,6 +109,23 @@ double FlangeFirstMoment(double Y, double tf, double bf);
 // Shear stress of the two welds: Round(S, 3)·Q / (Round(I, 1)·leg·2/√2);
 // 0 without a leg or a second moment (the size check names that weld).
 double WeldShearStress(double S, double Q, double I, double dLeg);
+
+// The weld of a support stiffener to the web at pBx as the bridge's weld
+// standard gives it: fillets of leg dLeg (whole millimetres) along both
+// faces of the plate, or a full-penetration weld through its thickness.
+// The weld pair is that of the calculation report's weld chapter: a
+// vertical stiffener on the web where a cross beam is connected through
+// it, the web on the upper flange for another cross beam.
+struct StiffWeld
+{
+	bool bFillet = true;
+	double dLeg = 0.0;
+};
+StiffWeld GetSupportStiffWeld(CDataManage* pDM, CPlateBasicIndex* pBx);
+// The throat that carries the reaction along one stiffener: the two
+// fillets' 2·s/√2, or the plate thickness ts of a full-penetration weld;
+// 0 for a fillet without a leg (its stress cannot be had).
+double SupportStiffThroat(const StiffWeld& w, double ts);
 }  // namespace plate_weld
 
 class CPlateDesigCalc
@@ -120,7 +141,7 @@ public:
 	// The 17 weld-review values of section nSection (zero-based); nothing
 	// when the analysis has no position for that section.
 	void GetMapWeldReview(long nSection, CValueMap& map) const;
-	// The 7 values of support nJijum's stiffeners; FALSE (map unchanged)
+	// The 9 values of support nJijum's stiffeners; FALSE (map unchanged)
 	// without a joint result or a support stiffener.
 	BOOL GetMapWeldJijumStiff(CValueMap& map, int nJijum) const;
 	// The 5 shear-connector values at joint nJoint of frame model 2; nothing

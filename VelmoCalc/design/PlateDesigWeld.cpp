@@ -9,11 +9,14 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelSection.h"
+#include "VelmoData/steeltable/SteelWeld.h"
 
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/Joint.h>
@@ -67,6 +70,37 @@ double ChainThick(CPlateBasicIndex* pBx, long nKind)
 {
 	CPlateFactChain* p = pBx ? pBx->GetFactChain(nKind, TRUE) : nullptr;
 	return p ? p->m_dThick : 0.0;
+}
+
+StiffWeld GetSupportStiffWeld(CDataManage* pDM, CPlateBasicIndex* pBx)
+{
+	StiffWeld w;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (!pBridge || !pGir)
+		return w;
+	long a = 0, b = 0;
+	CSection* pSec = pBx->GetSection();
+	if (CPlateCrossBeam* pCr = pSec ? pSec->GetCrossBeam() : nullptr)
+	{
+		a = pCr->GetType() != 0 ? 5 : 2;
+		b = pCr->GetType() != 0 ? 2 : 0;
+	}
+	long nIndex = pBridge->GetIndexBaseWeld(a, b, pBx);
+	if (nIndex == -1)
+		nIndex = pBridge->GetIndexBaseWeld(b, a, pBx);
+	CSteelWeldData* pWeld = nIndex >= 0 && pDM->GetSteelWeld() ? pDM->GetSteelWeld()->GetBaseWeldByIndex(nIndex) : nullptr;
+	// Without a weld-standard row for the pair the fillets are meant.
+	w.bFillet = !pWeld || pWeld->m_nWeldType == 0;
+	w.dLeg = w.bFillet ? std::trunc(pGir->GetSizeWeldFillet(pBx, a, b, 0)) : 0.0;
+	return w;
+}
+
+double SupportStiffThroat(const StiffWeld& w, double ts)
+{
+	if (!w.bFillet)
+		return std::fabs(ts);
+	return w.dLeg > 0.0 ? 2.0 * w.dLeg / std::sqrt(2.0) : 0.0;
 }
 
 // The larger of two signed values by magnitude; a tie takes the second.
@@ -186,16 +220,25 @@ BOOL CPlateDesigCalc::GetMapWeldJijumStiff(CValueMap& map, int nJijum) const
 	// 4. R of the larger magnitude (a tie takes the second), signed.
 	const double R = LargerBySize(pR->m_vValue[13][CJointResult::kReaction].z, pR->m_vValue[14][CJointResult::kReaction].z);
 
-	// 5.-6. Plates, length, count.
+	// 5.-6. Plates, length, count.  The welds run along the stiffener, not
+	// along the flanges: its length over the web is the weld length.
 	const double Ws = LargerBySize(pStiff->m_dWidth[0], pStiff->m_dWidth[1]);
 	const double Ts = LargerBySize(pStiff->m_dThick[0], pStiff->m_dThick[1]);
-	const double Ls = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0));
+	const double hw = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+	const double Ls = pStiff->GetVStiffHeight(1, hw);
 	const double N = pGir->GetQtyJijumVStiffByBx(pBx);
 
-	// 7. Stress and allowance: the weld shear takes the reaction's
-	// magnitude, an uplift loads the welds as a downward reaction does (a
-	// signed stress below zero could never exceed its allowance).
-	const double Tau = std::fabs(R) * 1000.0 / (N * std::fabs(Ts) * Ls);
+	// 7. Stress and allowance: the reaction goes through the welds' throat
+	// (도로교설계기준 3.5.2: fillets of leg s on both faces, a = s/√2 each;
+	// a full-penetration weld through the plate's thickness), never through
+	// the whole plate thickness a fillet does not fill.  The weld shear
+	// takes the reaction's magnitude, an uplift loads the welds as a
+	// downward reaction does (a signed stress below zero could never exceed
+	// its allowance).  A fillet without a leg gives no stress.
+	const StiffWeld weld = GetSupportStiffWeld(m_pDataManage, pBx);
+	const double Aw = SupportStiffThroat(weld, Ts);
+	const double dDen = N * Aw * Ls;
+	const double Tau = dDen > 0.0 ? std::fabs(R) * 1000.0 / dDen : 0.0;
 	// The welds join the stiffeners to the web: the weaker steel's allowance,
 	// each by its own thickness (도로교설계기준 3.3.2.1); none where either
 	// has none.
@@ -203,8 +246,8 @@ BOOL CPlateDesigCalc::GetMapWeldJijumStiff(CValueMap& map, int nJijum) const
 	const double Taw = ShearAllow(m_pDataManage, pBridge->GetMaterial(2), pGir->GetThickFactByStation(pBx->GetStation(), 2));
 	const double Ta = Tas > 0.0 && Taw > 0.0 ? std::min(Tas, Taw) : 0.0;
 
-	// 8. The 7 values.
-	const double v[JIJUM_KEYS] = {N, Ws, Ts, Ls, Tau, Ta, R};
+	// 8. The 9 values.
+	const double v[JIJUM_KEYS] = {N, Ws, Ts, Ls, Tau, Ta, R, weld.bFillet ? weld.dLeg : 0.0, Aw};
 	for (int i = 0; i < JIJUM_KEYS; ++i)
 		map[kJijum[i]] = v[i];
 	return TRUE;

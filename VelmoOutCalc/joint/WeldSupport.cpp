@@ -12,6 +12,7 @@
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/Joint.h>
 #include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/design/PlateDesigCalc.h>
 #include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -305,23 +306,10 @@ void CXLWeldingCheck::WriteJijumStiffWeld(int bPier)
 	const double dTw = pGir->GetThickFactByStation(dSta, 2, FALSE);
 	const double dAllow = CAllowStress(0, 0).GetAllowStressOfJoint(strStiffGrade, dT, strWebGrade, dTw);
 
-	// The weld pair: vertical stiffener on web where a cross beam is
-	// connected through it, web on upper flange for the other cross beams.
-	long a = 0, b = 0;
-	CSection* pSec = pBx->GetSection();
-	if (CPlateCrossBeam* pCr = pSec ? pSec->GetCrossBeam() : nullptr)
-	{
-		a = pCr->GetType() != 0 ? 5 : 2;
-		b = pCr->GetType() != 0 ? 2 : 0;
-	}
-	CDataManage* pDM = m_pStd->GetDataManage();
-	CDararIzidurApp* pBridge = pDM->GetBridge();
-	long nIndex = pBridge->GetIndexBaseWeld(a, b, pBx);
-	if (nIndex == -1)
-		nIndex = pBridge->GetIndexBaseWeld(b, a, pBx);
-	CSteelWeldData* pWeld =
-	    nIndex >= 0 && pDM->GetSteelWeld() ? pDM->GetSteelWeld()->GetBaseWeldByIndex(nIndex) : nullptr;
-	const double dS = std::trunc(pGir->GetSizeWeldFillet(pBx, a, b, 0));
+	// The weld the stiffeners are joined to the web with, as the text
+	// stress report takes it.
+	const plate_weld::StiffWeld weld = plate_weld::GetSupportStiffWeld(m_pStd->GetDataManage(), pBx);
+	const double dS = weld.dLeg;
 
 	auto heading = [&](const char* szText)
 	{ m_pCalcXL->SetXLText(m_pXL, szText, &m_nRow, "B", "B", 1, 1, 9, 0, 0, "", 3); };
@@ -333,7 +321,7 @@ void CXLWeldingCheck::WriteJijumStiffWeld(int bPier)
 		heading("·교대부");
 	}
 	// Without a weld-standard row for the pair the fillet layout is used.
-	if (!pWeld || pWeld->m_nWeldType == 0)
+	if (weld.bFillet)
 		WriteStiffWeldFillet(dP, dS, nQty, dW, dT, dH, dAllow);
 	else
 		WriteStiffWeldFull(dP, nQty, dW, dT, dH, dAllow);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 
 using namespace stressout_design_test;
@@ -39,10 +41,14 @@ void SetWeld(SetDesigns& d, const char* szKey, double v)
 			x = v;
 }
 
-std::vector<std::pair<std::string, double>> Support(double dTau, double dTa)
+// Fillets of leg dSw (Σa = 2·s/√2), or with dSw 0 a full-penetration weld
+// through the 14 mm plate; dAw < 0 takes that throat.
+std::vector<std::pair<std::string, double>> Support(double dTau, double dTa, double dSw = 8.0, double dAw = -1.0)
 {
-	return {{"dRectionMax", 1234.5}, {"Ws", 150.0}, {"Ts", 14.0}, {"Ls", 1800.0},
-	        {"Nstiff", 4.9},         {"Tau", dTau}, {"Ta", dTa}};
+	if (dAw < 0.0)
+		dAw = dSw > 0.0 ? 2.0 * dSw / std::sqrt(2.0) : 14.0;
+	return {{"dRectionMax", 1234.5}, {"Ws", 150.0}, {"Ts", 14.0}, {"Ls", 1800.0}, {"Nstiff", 4.9},
+	        {"Tau", dTau},           {"Ta", dTa},   {"Sw", dSw},  {"Aw", dAw}};
 }
 
 struct WeldRun
@@ -199,6 +205,34 @@ TEST(StressOutWeld, SectionVerdictsAtTheirLimits)
 	ASSERT_NE(pSupport, nullptr);
 	EXPECT_EQ(pSupport->text, "\t\t\t...N.G\n");
 	EXPECT_EQ(pSupport->color, kRed);
+
+	// The weld the reaction goes through is named; a fillet without a leg
+	// has no stress and fails, whatever its allowable.
+	const struct
+	{
+		double dSw, dAw;
+		const char* szWeld;
+		const char* szLine;
+		bool bStress;
+	} welds[] = {
+	    {8.0, -1.0, "    - 필렛용접 치수 s (mm) : 8,  Σa = 2 × s / √2 = 11.3 mm\n", "    >> 전단응력 (υ)  <  허용 전단응력 (υa)", true},
+	    {0.0, -1.0, "    - 완전용입 용접 : Σa = ts = 14 mm\n", "    >> 전단응력 (υ)  <  허용 전단응력 (υa)", true},
+	    {0.0, 0.0, "    - 필렛용접 치수 s (mm) : 0,  Σa = 2 × s / √2 = 0.0 mm\n", "    >> 용접 치수 없음", false},
+	};
+	for (const auto& k : welds)
+	{
+		SetDesigns d;
+		d.support[0] = Support(0.0, 80.0, k.dSw, k.dAw);
+		p.Bridge()->m_nQtyJigan = 1;
+		CXvRichEdit e;
+		p.Writer(&d).Output_WeldReview(0, e, 1);
+		const std::vector<WeldRun> runs = Runs(e);
+		EXPECT_TRUE(HasRun(runs, k.szWeld, 0)) << k.szWeld;
+		EXPECT_EQ(HasRun(runs, "    - 전단응력 υ (MPa) : 0.000\n", 0), k.bStress) << k.szWeld;
+		const WeldRun* pV = VerdictAfter(runs, k.szLine);
+		ASSERT_NE(pV, nullptr) << k.szLine;
+		EXPECT_EQ(pV->text, k.bStress ? "\t\t\t...O.K\n" : "\t\t\t...N.G\n") << k.szLine;
+	}
 	p.Bridge()->m_nQtyJigan = 3;
 }
 

@@ -15,6 +15,9 @@
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/steeltable/Steel.h"
+#include "VelmoData/steeltable/SteelWeld.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/bridge/DataManage.h"
 
 #include "VelmoData/bridge/CalcData.h"
 #include "common/text/Rounding.h"
@@ -243,11 +246,16 @@ TEST_F(PlateSupportReview, ReactionOfTheLargerMagnitude)
 		EXPECT_EQ(map.GetCount(), JIJUM_KEYS);
 		const double Ls = Get(map, "Ls");
 		EXPECT_GT(Ls, 0.0);
+		// The fillets of leg s on both faces of each plate carry the
+		// reaction on their throats 2·s/√2, not on the plate's thickness.
+		const double Sw = Get(map, "Sw");
+		EXPECT_GE(Sw, 6.0);
+		EXPECT_NEAR(Get(map, "Aw"), 2.0 * Sw / std::sqrt(2.0), 1e-12);
 		EXPECT_EQ(Get(map, "Nstiff"), 2.0);
 		EXPECT_EQ(Get(map, "Ws"), 200.0);
 		EXPECT_EQ(Get(map, "Ts"), -22.0);  // the larger magnitude, signed as stored
 		EXPECT_EQ(Get(map, "dRectionMax"), k.R) << k.dMax << " " << k.dMin;
-		EXPECT_NEAR(Get(map, "Tau"), std::fabs(k.R) * 1000.0 / (2.0 * 22.0 * Ls), 1e-9);
+		EXPECT_NEAR(Get(map, "Tau"), std::fabs(k.R) * 1000.0 / (2.0 * Get(map, "Aw") * Ls), 1e-9);
 	}
 	// An uplift loads the welds as a downward reaction of its size does.
 	dm.GetBridge()->GetGirder(0)->GetJijumVStiffByJijum(0, 0)->m_dThick[1] = 22.0;
@@ -257,7 +265,7 @@ TEST_F(PlateSupportReview, ReactionOfTheLargerMagnitude)
 	CPlateDesigCalc::CValueMap map;
 	ASSERT_TRUE(c.GetMapWeldJijumStiff(map, 0));
 	EXPECT_LT(Get(map, "dRectionMax"), 0.0);
-	EXPECT_NEAR(Get(map, "Tau"), 900.0 * 1000.0 / (2.0 * 22.0 * Get(map, "Ls")), 1e-9);
+	EXPECT_NEAR(Get(map, "Tau"), 900.0 * 1000.0 / (2.0 * Get(map, "Aw") * Get(map, "Ls")), 1e-9);
 	CSteel* pSteel = dm.GetSteel();
 	EXPECT_EQ(Get(map, "Ta"), pSteel->GetShearStressAllow(pSteel->GetIndex("SS400"), 22.0));
 
@@ -277,6 +285,43 @@ TEST_F(PlateSupportReview, ReactionOfTheLargerMagnitude)
 	pSec->SetSymbol(2, "SM490");
 	ASSERT_TRUE(c.GetMapWeldJijumStiff(map, 0));
 	EXPECT_EQ(Get(map, "Ta"), pSteel->GetShearStressAllow(pSteel->GetIndex("SS400"), 22.0));
+}
+
+TEST_F(PlateSupportReview, WeldThroatAndLengthOfTheStiffener)
+{
+	using namespace plate_desig_test;
+	CPlateDesigCalc c(&dm, calc.get());
+	SetReactions(900.0, -300.0);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(0);
+	CVStiff* pStiff = pGir->GetJijumVStiffByJijum(0, 0);
+	ASSERT_NE(pStiff, nullptr);
+	const double hw = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+	const double dLeg = std::trunc(plate_weld::GetSupportStiffWeld(&dm, pBx).dLeg);
+
+	// Fillets: Σa = 2·s/√2 over the stiffener's length along the web (the
+	// welds do not run along the flanges).
+	CPlateDesigCalc::CValueMap map;
+	ASSERT_TRUE(c.GetMapWeldJijumStiff(map, 0));
+	EXPECT_EQ(Get(map, "Ls"), pStiff->GetVStiffHeight(1, hw));
+	EXPECT_LT(Get(map, "Ls"), pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0)));
+	EXPECT_EQ(Get(map, "Sw"), dLeg);
+	const double R = Get(map, "dRectionMax");
+	EXPECT_NEAR(Get(map, "Tau"), 900.0 * 1000.0 / (Get(map, "Nstiff") * std::sqrt(2.0) * dLeg * Get(map, "Ls")), 1e-9);
+
+	// A full-penetration weld carries it through the plate's thickness.
+	for (long i = 0; i < dm.GetSteelWeld()->GetSize(); ++i)
+		dm.GetSteelWeld()->GetBaseWeldByIndex(i)->m_nWeldType = 1;
+	ASSERT_TRUE(c.GetMapWeldJijumStiff(map, 0));
+	EXPECT_EQ(Get(map, "Sw"), 0.0);
+	EXPECT_EQ(Get(map, "Aw"), std::fabs(Get(map, "Ts")));
+	EXPECT_NEAR(Get(map, "Tau"), std::fabs(R) * 1000.0 / (Get(map, "Nstiff") * Get(map, "Aw") * Get(map, "Ls")), 1e-9);
+
+	// A fillet without a leg gives no stress: the report names the weld.
+	for (long i = 0; i < dm.GetSteelWeld()->GetSize(); ++i)
+		dm.GetSteelWeld()->GetBaseWeldByIndex(i)->m_nWeldType = 0;
+	EXPECT_EQ(plate_weld::SupportStiffThroat({true, 0.0}, 22.0), 0.0);
+	EXPECT_EQ(plate_weld::SupportStiffThroat({false, 0.0}, -22.0), 22.0);
 }
 
 TEST_F(PlateSupportReview, SupportWithoutStiffenerOrResultLeavesTheMap)
