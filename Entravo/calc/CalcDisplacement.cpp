@@ -148,6 +148,8 @@ void CCalcDisplacement::OnPreInitDialog()
 		SetComboData();
 		Calc_Displacement();
 	}
+	else
+		ClearCheckFields();
 }
 
 void CCalcDisplacement::SetDataDefault()
@@ -202,22 +204,24 @@ long CCalcDisplacement::GetLoadCase()
 	return n + std::max(0, m_comboLoad.GetCurSel());
 }
 
+// Without displacements of the chosen case there is nothing to check: the
+// fields are emptied rather than go on showing the verdict of another case,
+// or of frame models since rebuilt.
+void CCalcDisplacement::ClearCheckFields()
+{
+	m_szVerdict.Empty();
+	m_szMax.Empty();
+	m_szAllow.Empty();
+	if (GetSafeHwnd() != nullptr)
+		UpdateData(FALSE);
+}
+
 void CCalcDisplacement::Calc_Displacement()
 {
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
 	const BOOL bWindow = GetSafeHwnd() != nullptr;
-	// Without displacements of the chosen case there is nothing to check:
-	// the fields are emptied rather than go on showing the verdict of
-	// another case, or of frame models since rebuilt.
-	auto clearFields = [&] {
-		m_szVerdict.Empty();
-		m_szMax.Empty();
-		m_szAllow.Empty();
-		if (bWindow)
-			UpdateData(FALSE);
-	};
 	if (!IsDisplaceResult() || pBridge == nullptr)
-		return clearFields();
+		return ClearCheckFields();
 	if (bWindow)
 		UpdateData(TRUE);
 	const long nG = std::max(0, m_comboGirder.GetCurSel());
@@ -225,7 +229,7 @@ void CCalcDisplacement::Calc_Displacement()
 	const long nCase = GetLoadCase();
 	CFemModelingCalc modeling(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
 	if (modeling.GetLiveLoadDisplace((int)nCase, -1) == 0.0)
-		return clearFields();
+		return ClearCheckFields();
 	const double dSpan = nSpan < pBridge->m_nQtyJigan ? pBridge->m_dLengthJigan[nSpan] / 1000.0 : 0.0;
 	CString szRule;
 	const double dAllow = GetAllowDisplace(dSpan, szRule);

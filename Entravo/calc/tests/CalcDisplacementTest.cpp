@@ -213,7 +213,17 @@ TEST(CalcDisplacement, WithoutDisplacementsOfTheCaseNothingIsDrawnAndNoVerdictSt
 		ASSERT_NE(p.s->GetVerdict().Find("O.K."), -1) << p.s->GetVerdict().GetString();
 		ASSERT_FALSE(p.s->GetMaxText().IsEmpty());
 		if (bRebuilt)
+		{
+			// Rebuilding clears both flags; the step is then entered afresh.
+			p.data.GetCalcData()->SetFrameResultFlag(0, 0);
 			p.data.GetCalcData()->SetFrameResultFlag(1, 0);
+			p.Open(30053);
+			p.Open(30052);
+			ASSERT_NE(p.s->GetSafeHwnd(), nullptr);
+			CString szShown;
+			p.s->GetDlgItemText(CCalcDisplacement::IDC_STATIC_VERDICT, szShown);
+			EXPECT_TRUE(szShown.IsEmpty()) << szShown.GetString();
+		}
 		else
 		{
 			for (long j = 0; j < p.Live()->GetJointSize(); ++j)
