@@ -498,6 +498,39 @@ TEST_F(DesignPagesTest, PrestressTableAndFrictionTable)
 	for (int r = 1; r < g.GetRowCount(); ++r)
 		EXPECT_LT(std::atof(g.GetTextMatrix(r, 4)), std::atof(g.GetTextMatrix(r, 5))) << "row " << r;
 
+	// A load, area or unit weight that is no number, 0 or out of range is
+	// refused with a message naming the strand; the stored value stays.
+	struct Refused
+	{
+		int nCol;
+		const char* szTyped;
+		const char* szInMessage;
+	};
+	for (const Refused& c : {Refused{7, "abc", "숫자가 아닙니다"}, Refused{6, "0", "0.2%영구"}, Refused{11, "0", "공칭단면적"},
+	                         Refused{12, "-1", "단위무게"}, Refused{8, "150", "연신율"}})
+	{
+		CSteelPrestressData* pRow = m_pData->GetSteelPrestress()->GetSteelPrestressData(12);
+		const double dLoad = pRow->m_dTensileLoad, dProof = pRow->m_dProofLoad, dArea = pRow->m_dArea;
+		const double dWeight = pRow->m_dUnitWeight, dElong = pRow->m_dElongation;
+		const CString sBefore = g.GetTextMatrix(13, c.nCol);
+		AfxClearRecordedMessages();
+		Type(pTable, 13, c.nCol, c.szTyped);
+		const auto msgs = Messages();
+		ASSERT_EQ(msgs.size(), 1u) << c.nCol << " " << c.szTyped;
+		EXPECT_NE(msgs[0].text.Find(c.szInMessage), -1) << msgs[0].text.GetString();
+		EXPECT_NE(msgs[0].text.Find("SWPC7B 12.7mm 7연선"), -1) << msgs[0].text.GetString();
+		EXPECT_EQ(g.GetTextMatrix(13, c.nCol), sBefore) << c.nCol;
+		EXPECT_EQ(pRow->m_dTensileLoad, dLoad);
+		EXPECT_EQ(pRow->m_dProofLoad, dProof);
+		EXPECT_EQ(pRow->m_dArea, dArea);
+		EXPECT_EQ(pRow->m_dUnitWeight, dWeight);
+		EXPECT_EQ(pRow->m_dElongation, dElong);
+	}
+	AfxClearRecordedMessages();
+	Type(pTable, 13, 11, "98.7");
+	EXPECT_TRUE(Messages().empty());
+	EXPECT_EQ(m_pData->GetSteelPrestress()->GetSteelPrestressData(12)->m_dArea, 98.7);
+
 	CDesignFrictionCoeffPage* pFriction = Page<CDesignFrictionCoeffPage>(12098);
 	ASSERT_NE(pFriction, nullptr);
 	CGridCtrl& f = pFriction->GetGrid();
