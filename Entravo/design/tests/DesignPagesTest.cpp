@@ -246,8 +246,17 @@ TEST_F(DesignPagesTest, MaterialConstants)
 	// fck typed: Ec and n at once, n a whole number; what was typed in
 	// another row before is kept.
 	g.SetTextMatrix(CDesignMaterialPage::kRowPoisson, 3, "0.2");
+	// A strength typed gives the modulus the defaults give it: the same
+	// concrete unit weight for both (the deck concrete's, else 2.35 t/m3),
+	// not the reinforced-concrete weight of the unit-weight table.
+	const double dEcDefault = Calc()->m_dEc;
+	CString sFck;
+	sFck.Format("%g", Calc()->m_dFck);
+	Type(p, CDesignMaterialPage::kRowFck, 3, sFck);
+	EXPECT_NEAR(Calc()->m_dEc, dEcDefault, 1e-9);
 	Type(p, CDesignMaterialPage::kRowFck, 3, "30");
-	const double w = m_pData->GetSteelUWeight()->m_dReinforcedConcrete * 1e6 / 10;
+	const double dDeckWeight = m_pData->GetDeckData()->m_dOption8;
+	const double w = dDeckWeight > 0 ? dDeckWeight / 1000.0 : 2.35;
 	const double dEc = CalcConcreteElasticModulus(300.0, w, TRUE, FALSE) / 10;
 	EXPECT_EQ(Calc()->m_dFck, 30.0);
 	EXPECT_NEAR(Calc()->m_dEc, dEc, 1e-9);
