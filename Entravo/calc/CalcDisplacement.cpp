@@ -148,6 +148,8 @@ void CCalcDisplacement::OnPreInitDialog()
 		SetComboData();
 		Calc_Displacement();
 	}
+	else
+		ClearCheckFields();
 }
 
 void CCalcDisplacement::SetDataDefault()
@@ -202,19 +204,32 @@ long CCalcDisplacement::GetLoadCase()
 	return n + std::max(0, m_comboLoad.GetCurSel());
 }
 
+// Without displacements of the chosen case there is nothing to check: the
+// fields are emptied rather than go on showing the verdict of another case,
+// or of frame models since rebuilt.
+void CCalcDisplacement::ClearCheckFields()
+{
+	m_szVerdict.Empty();
+	m_szMax.Empty();
+	m_szAllow.Empty();
+	if (GetSafeHwnd() != nullptr)
+		UpdateData(FALSE);
+}
+
 void CCalcDisplacement::Calc_Displacement()
 {
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	const BOOL bWindow = GetSafeHwnd() != nullptr;
 	if (!IsDisplaceResult() || pBridge == nullptr)
-		return;
-	if (GetSafeHwnd() != nullptr)
+		return ClearCheckFields();
+	if (bWindow)
 		UpdateData(TRUE);
 	const long nG = std::max(0, m_comboGirder.GetCurSel());
 	const long nSpan = std::max(0, m_comboSpan.GetCurSel());
 	const long nCase = GetLoadCase();
 	CFemModelingCalc modeling(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
 	if (modeling.GetLiveLoadDisplace((int)nCase, -1) == 0.0)
-		return;
+		return ClearCheckFields();
 	const double dSpan = nSpan < pBridge->m_nQtyJigan ? pBridge->m_dLengthJigan[nSpan] / 1000.0 : 0.0;
 	CString szRule;
 	const double dAllow = GetAllowDisplace(dSpan, szRule);
@@ -222,7 +237,7 @@ void CCalcDisplacement::Calc_Displacement()
 	m_szVerdict = GetVerdictText(dDisp, szRule, dAllow);
 	m_szMax.Format("%.3f", dDisp);
 	m_szAllow.Format("%.3f", dAllow);
-	if (GetSafeHwnd() != nullptr)
+	if (bWindow)
 		UpdateData(FALSE);
 }
 

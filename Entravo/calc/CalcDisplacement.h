@@ -65,6 +65,7 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	void ClearCheckFields();
 	CFEMManage* LiveModel() const;
 	BOOL IsFrameResult() const;
 	BOOL IsDisplaceResult() const;

@@ -9,7 +9,6 @@
 #include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelConc.h"
 #include "VelmoData/steeltable/SteelSection.h"
-#include "VelmoData/steeltable/SteelUWeight.h"
 #include "common/text/MaterialRules.h"
 
 #include <mfc/AfxMessage.h>
@@ -131,10 +130,14 @@ double CDesignMaterialPage::ModulusOf(double dFckMPa, double dUnitWeight)
 	return CalcConcreteElasticModulus(dFckMPa * kKgfPerMPa, dUnitWeight, TRUE, FALSE) / kKgfPerMPa;
 }
 
-double CDesignMaterialPage::TableUnitWeight() const
+double CDesignMaterialPage::ModulusUnitWeight() const
 {
-	// N/mm3 x 10^6 is kN/m3; a tenth of it counts as t/m3.
-	return m_pData->GetSteelUWeight()->m_dReinforcedConcrete * 1.0e6 / 10.0;
+	// The unit mass of the concrete itself (KCI: mc in kg/m3), the same for
+	// the defaults and for a typed strength, so that one fck gives one Ec.
+	// The reinforced-concrete weight of the unit-weight table counts the
+	// bars too and is no mass of concrete.
+	const double dDeckWeight = m_pData->GetDeckData()->m_dOption8;
+	return dDeckWeight > 0 ? dDeckWeight / 1000.0 : kDefaultUnitWeight;
 }
 
 CString CDesignMaterialPage::RefusedValueMessage(int nRow, const CString& sTyped)
@@ -251,8 +254,7 @@ void CDesignMaterialPage::SetDataDefault()
 	CCalcData* pCalc = m_pData->GetCalcData();
 	CSteelConc* pConc = m_pData->GetSteelConc();
 	const long nConc = pConc->GetIndex(DefaultConcreteName());
-	const double dDeckWeight = m_pData->GetDeckData()->m_dOption8;
-	const double w = dDeckWeight > 0 ? dDeckWeight / 1000.0 : kDefaultUnitWeight;
+	const double w = ModulusUnitWeight();
 
 	if (nConc >= 0)
 		pCalc->m_dFck = pConc->GetBasicStrength(nConc);
@@ -326,7 +328,7 @@ void CDesignMaterialPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resul
 		break;
 	default: return;
 	}
-	const double w = TableUnitWeight();
+	const double w = ModulusUnitWeight();
 	// n is the steel girder's to the deck concrete's, the ratio every
 	// composite section, stud and section check of the girders reads: Est
 	// over Ec, as nc is Est over the binding concrete's modulus.  The

@@ -64,6 +64,7 @@ protected:
 private:
 	// Ec (MPa) of a strength (MPa) for a unit weight in t/m3.
 	static double ModulusOf(double dFckMPa, double dUnitWeight);
-	// The unit weight of the reinforced concrete of the unit-weight table (t/m3).
-	double TableUnitWeight() const;
+	// The unit weight (t/m3) of the deck concrete that every modulus of the
+	// page is taken with.
+	double ModulusUnitWeight() const;
 };

@@ -36,6 +36,26 @@ constexpr int kStrengthWidth = 70;
 // Merges of the built-in table: column, first row, last row.
 const int kMerges[][3] = {{0, 1, 4}, {0, 5, 17}, {1, 1, 17}, {2, 1, 4}, {2, 7, 10}, {2, 11, 14}, {2, 15, 17}};
 
+// The range a typed number of columns 6 to 12 must lie in: a load or an
+// area of 0 (or a text that is no number) would give the strand no force in
+// the prestress design.
+struct PrestressRange
+{
+	double dMin, dMax;
+	const char* szTitle;
+	const char* szUnit;
+};
+const PrestressRange kPsRanges[] = {
+    {1, 1.0e7, "0.2%영구 연신율에 대한하중", "N"},
+    {1, 1.0e7, "인장하중", "N"},
+    {0, 100, "연신율", "%"},
+    {0, 100, "릴렉세이션율 Normal", "%"},
+    {0, 100, "릴렉세이션율 Low", "%"},
+    {1, 5000, "공칭단면적", "mm²"},
+    {0.1, 1000, "단위무게", "N/m"},
+};
+constexpr int kFirstRangeCol = 6;
+
 // The numbers of a row that the page writes back (columns 6 to 12).
 double* EditableNumber(CSteelPrestressData* p, int nCol)
 {
@@ -132,6 +152,32 @@ void CDesignPrestressPage::SetDataSave()
 		for (int c = 6; c < kCols; ++c)
 			*EditableNumber(p, c) = g.GetTextMatrixDouble(r, c);
 	}
+}
+
+CString CDesignPrestressPage::RefusedValueMessage(long nRow, int nCol, const CString& sTyped) const
+{
+	CSteelPrestress* pTable = m_pData->GetSteelPrestress();
+	if (nRow < 0 || nRow >= pTable->GetSize() || nCol < kFirstRangeCol || nCol >= kCols)
+		return CString();
+	const PrestressRange& r = kPsRanges[nCol - kFirstRangeCol];
+	const CSteelPrestressData* p = pTable->GetSteelPrestressData(nRow);
+	return RefusedNumberMessage(p->m_sSymbol + " " + p->m_sName + " " + r.szTitle, sTyped, r.dMin, r.dMax, r.szUnit);
+}
+
+void CDesignPrestressPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	if (HasGrid())
+	{
+		// A refused value is not stored: the page shows the table again.
+		const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid);
+		if (RefuseAndRefill(RefusedValueMessage(cell.row - 1, cell.col, m_Grid.GetTextMatrix(cell.row, cell.col)), *this))
+		{
+			if (result != nullptr)
+				*result = 0;
+			return;
+		}
+	}
+	CDesignGridPageBase::OnCellChangedData(pNotifyStruct, result);
 }
 
 void CDesignPrestressPage::SetDataDefault()

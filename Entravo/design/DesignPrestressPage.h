@@ -17,4 +17,9 @@ public:
 	void SetDataDefault() override;
 	void SetDataInit() override;
 	void SetDataSave() override;
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
+
+	// The refusal of a typed value of columns 6 to 12 of table row nRow, or
+	// empty when the value is taken.
+	CString RefusedValueMessage(long nRow, int nCol, const CString& sTyped) const;
 };

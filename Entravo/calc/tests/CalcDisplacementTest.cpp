@@ -200,19 +200,43 @@ TEST(CalcDisplacement, TheDeflectedShapeLeavesTheAxisBetweenSupportsAndAuditsCle
 	EXPECT_NE(std::find(texts.begin(), texts.end(), labels[0]), texts.end());
 }
 
-TEST(CalcDisplacement, ACaseThatMovesNothingDrawsNothingAndKeepsTheFields)
+TEST(CalcDisplacement, WithoutDisplacementsOfTheCaseNothingIsDrawnAndNoVerdictStands)
 {
-	DisplaceStep p;
-	const long nCase = p.s->GetLoadCase();
-	p.s->Calc_Displacement();
-	const CString szBefore = p.s->GetVerdict();
-	for (long j = 0; j < p.Live()->GetJointSize(); ++j)
-		p.Live()->GetJoint((WORD)j)->GetResultForce(nCase)->m_vDisp = CVector(0.0, 0.0, 0.0);
-	CDavaro dom;
-	p.s->DisplacementOutput(&dom, 1, nCase);
-	EXPECT_EQ(dom.GetEttCount(), 0);
-	p.s->Calc_Displacement();
-	EXPECT_EQ(p.s->GetVerdict(), szBefore);
+	// A verdict once shown must not outlive its data: neither a case that
+	// moves nothing nor frame models rebuilt since (displacement flag
+	// cleared) may go on showing the deflection and "O.K." of before.
+	for (bool bRebuilt : {false, true})
+	{
+		DisplaceStep p;
+		const long nCase = p.s->GetLoadCase();
+		p.s->Calc_Displacement();
+		ASSERT_NE(p.s->GetVerdict().Find("O.K."), -1) << p.s->GetVerdict().GetString();
+		ASSERT_FALSE(p.s->GetMaxText().IsEmpty());
+		if (bRebuilt)
+		{
+			// Rebuilding clears both flags; the step is then entered afresh.
+			p.data.GetCalcData()->SetFrameResultFlag(0, 0);
+			p.data.GetCalcData()->SetFrameResultFlag(1, 0);
+			p.Open(30053);
+			p.Open(30052);
+			ASSERT_NE(p.s->GetSafeHwnd(), nullptr);
+			CString szShown;
+			p.s->GetDlgItemText(CCalcDisplacement::IDC_STATIC_VERDICT, szShown);
+			EXPECT_TRUE(szShown.IsEmpty()) << szShown.GetString();
+		}
+		else
+		{
+			for (long j = 0; j < p.Live()->GetJointSize(); ++j)
+				p.Live()->GetJoint((WORD)j)->GetResultForce(nCase)->m_vDisp = CVector(0.0, 0.0, 0.0);
+			CDavaro dom;
+			p.s->DisplacementOutput(&dom, 1, nCase);
+			EXPECT_EQ(dom.GetEttCount(), 0);
+		}
+		p.s->Calc_Displacement();
+		EXPECT_TRUE(p.s->GetVerdict().IsEmpty()) << bRebuilt << " " << p.s->GetVerdict().GetString();
+		EXPECT_TRUE(p.s->GetMaxText().IsEmpty()) << bRebuilt;
+		EXPECT_TRUE(p.s->GetAllowText().IsEmpty()) << bRebuilt;
+	}
 }
 
 TEST(CalcDisplacement, ReadingAListingNeedsFrameResultsAndReportsAMismatch)

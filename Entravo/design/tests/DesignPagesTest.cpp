@@ -246,8 +246,17 @@ TEST_F(DesignPagesTest, MaterialConstants)
 	// fck typed: Ec and n at once, n a whole number; what was typed in
 	// another row before is kept.
 	g.SetTextMatrix(CDesignMaterialPage::kRowPoisson, 3, "0.2");
+	// A strength typed gives the modulus the defaults give it: the same
+	// concrete unit weight for both (the deck concrete's, else 2.35 t/m3),
+	// not the reinforced-concrete weight of the unit-weight table.
+	const double dEcDefault = Calc()->m_dEc;
+	CString sFck;
+	sFck.Format("%g", Calc()->m_dFck);
+	Type(p, CDesignMaterialPage::kRowFck, 3, sFck);
+	EXPECT_NEAR(Calc()->m_dEc, dEcDefault, 1e-9);
 	Type(p, CDesignMaterialPage::kRowFck, 3, "30");
-	const double w = m_pData->GetSteelUWeight()->m_dReinforcedConcrete * 1e6 / 10;
+	const double dDeckWeight = m_pData->GetDeckData()->m_dOption8;
+	const double w = dDeckWeight > 0 ? dDeckWeight / 1000.0 : 2.35;
 	const double dEc = CalcConcreteElasticModulus(300.0, w, TRUE, FALSE) / 10;
 	EXPECT_EQ(Calc()->m_dFck, 30.0);
 	EXPECT_NEAR(Calc()->m_dEc, dEc, 1e-9);
@@ -497,6 +506,39 @@ TEST_F(DesignPagesTest, PrestressTableAndFrictionTable)
 	EXPECT_EQ(g.GetTextMatrix(0, 12), CString("\n단위무게\n(N/m)"));
 	for (int r = 1; r < g.GetRowCount(); ++r)
 		EXPECT_LT(std::atof(g.GetTextMatrix(r, 4)), std::atof(g.GetTextMatrix(r, 5))) << "row " << r;
+
+	// A load, area or unit weight that is no number, 0 or out of range is
+	// refused with a message naming the strand; the stored value stays.
+	struct Refused
+	{
+		int nCol;
+		const char* szTyped;
+		const char* szInMessage;
+	};
+	for (const Refused& c : {Refused{7, "abc", "숫자가 아닙니다"}, Refused{6, "0", "0.2%영구"}, Refused{11, "0", "공칭단면적"},
+	                         Refused{12, "-1", "단위무게"}, Refused{8, "150", "연신율"}})
+	{
+		CSteelPrestressData* pRow = m_pData->GetSteelPrestress()->GetSteelPrestressData(12);
+		const double dLoad = pRow->m_dTensileLoad, dProof = pRow->m_dProofLoad, dArea = pRow->m_dArea;
+		const double dWeight = pRow->m_dUnitWeight, dElong = pRow->m_dElongation;
+		const CString sBefore = g.GetTextMatrix(13, c.nCol);
+		AfxClearRecordedMessages();
+		Type(pTable, 13, c.nCol, c.szTyped);
+		const auto msgs = Messages();
+		ASSERT_EQ(msgs.size(), 1u) << c.nCol << " " << c.szTyped;
+		EXPECT_NE(msgs[0].text.Find(c.szInMessage), -1) << msgs[0].text.GetString();
+		EXPECT_NE(msgs[0].text.Find("SWPC7B 12.7mm 7연선"), -1) << msgs[0].text.GetString();
+		EXPECT_EQ(g.GetTextMatrix(13, c.nCol), sBefore) << c.nCol;
+		EXPECT_EQ(pRow->m_dTensileLoad, dLoad);
+		EXPECT_EQ(pRow->m_dProofLoad, dProof);
+		EXPECT_EQ(pRow->m_dArea, dArea);
+		EXPECT_EQ(pRow->m_dUnitWeight, dWeight);
+		EXPECT_EQ(pRow->m_dElongation, dElong);
+	}
+	AfxClearRecordedMessages();
+	Type(pTable, 13, 11, "98.7");
+	EXPECT_TRUE(Messages().empty());
+	EXPECT_EQ(m_pData->GetSteelPrestress()->GetSteelPrestressData(12)->m_dArea, 98.7);
 
 	CDesignFrictionCoeffPage* pFriction = Page<CDesignFrictionCoeffPage>(12098);
 	ASSERT_NE(pFriction, nullptr);
