@@ -416,7 +416,12 @@ void CByunDanJewonDlg::ApplyTypeDefaults(long nType)
 	case 1: v[kA] = RoundDown(kMiddleRatio * H1, -2), v[kB] = kEnd, v[kC] = kEnd, v[kD] = kTransition, v[kE] = kTransition; break;
 	case 2: v[kA] = H1, v[kB] = S - kOneSided, v[kC] = kEnd, v[kD] = 0, v[kE] = kTransition; break;
 	case 3: v[kA] = H3, v[kB] = kEnd, v[kC] = S - kOneSided, v[kD] = kTransition, v[kE] = 0; break;
-	case 4: v[kA] = RoundDown(kMiddleRatio * H1, -2), v[kB] = kEnd, v[kC] = kEnd, v[kD] = v[kE] = 0; break;
+	case 4:
+		// The two transitions meet in the middle: each takes half of what the
+		// straight ends leave, as the grid shows it and the save stores it.
+		v[kA] = RoundDown(kMiddleRatio * H1, -2), v[kB] = kEnd, v[kC] = kEnd;
+		v[kD] = v[kE] = std::max(0.0, S - 2 * kEnd) / 2;
+		break;
 	default: break;
 	}
 	FitDefaultsToSpan(nType, S, v);

@@ -218,9 +218,12 @@ TEST(ByunDanJewonDlg, ClearingTheCheckStraightensEverySpanAndTypeButtonsTakeThei
 	f.pStep->SetDataInit();
 	f.pStep->OnButtonType(4);
 	EXPECT_EQ(b->m_nJiganLong[0][0], 4);
-	// A type button replaces the lengths with the type's defaults.
+	// A type button replaces the lengths with the type's defaults; the
+	// transitions of type 4 are the halves of L2, as the grid shows them,
+	// before any save.
 	EXPECT_EQ((std::vector<double>(b->m_dJiganValue[0], b->m_dJiganValue[0] + 5)),
-	          (std::vector<double>{1700, 1250, 0, 0, 1250}));
+	          (std::vector<double>{1700, 1250, 18750, 18750, 1250}));
+	EXPECT_EQ(f.Row(), (Row{"H1=2500", "H2=1700", "H3=2500", "L1=1250", "L2=37500", "L3=1250"}));
 	f.pStep->OnButtonType(1);
 	EXPECT_EQ((std::vector<double>(b->m_dJiganValue[0], b->m_dJiganValue[0] + 5)),
 	          (std::vector<double>{1700, 1250, 12500, 12500, 1250}));

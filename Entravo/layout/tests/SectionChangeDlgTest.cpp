@@ -830,3 +830,27 @@ TEST(SectionChangeDlg, HiddenShiftAndSteelRowsKeepTheirValuesAndTheSteelIsStillS
 	EXPECT_FALSE(shifts.front().IsEmpty());
 	EXPECT_EQ(g.GetTextMatrix(nSteel, 1), "SM570");
 }
+
+TEST(SectionChangeDlg, AGirderWithMoreZonesThanTheCentreLineKeepsThemAllWhenTheStepIsShownAgain)
+{
+	ZoneFixture f;
+	static_cast<CButton*>(f.pStep->GetDlgItem(CSectionChangeDlg::IDC_CHECK_SAMEAPPLY))->SetCheck(0);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_CHECK_SAMEAPPLY, BN_CLICKED), 0);
+	CGridCtrl& g = f.Grid(0);
+	const int L = CSectionChangeDlg::LengthRow(0, 0);
+	const int N = f.pStep->GetLastFilledCol(0, L);
+	ASSERT_EQ(f.pStep->GetLastFilledCol(0, CSectionChangeDlg::LengthRow(0, -1)), N);
+	g.SetFocusCell(L, 2);
+	g.InsertColumnByMenu(2, TRUE);
+	f.pStep->SaveZoneGrid(0);
+	ASSERT_EQ(f.Gir(0)->GetQtyFactChain(0), N + 1);
+	const double dLastEnd = f.pStep->GetStationByGrid(0, L, N);
+	// Shown again and saved again: G1 keeps its N + 1 zones, in the grid and in the model.
+	f.pStep->SetDataInit();
+	EXPECT_EQ(f.pStep->GetLastFilledCol(0, L), N + 1);
+	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, L, N), dLastEnd);
+	f.pStep->SaveZoneGrid(0);
+	EXPECT_EQ(f.Gir(0)->GetQtyFactChain(0), N + 1);
+	EXPECT_EQ(f.Gir(-1)->GetQtyFactChain(0), N);
+	EXPECT_EQ(f.pStep->GetLastFilledCol(0, CSectionChangeDlg::LengthRow(0, -1)), N);
+}
