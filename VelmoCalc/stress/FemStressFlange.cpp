@@ -154,14 +154,18 @@ struct FlangeSection
 	double dOutstandUp = 0, dOutstandDn = 0;
 };
 
-// pRead: what the section-stress call just before found at the same
-// section (null: read it here).
+// nPlateSide: the plate of a plate change the stresses were computed with
+// (-1 before, 1 after, otherwise the smaller); pRead: what the
+// section-stress call just before found at the same section (null: read it
+// here).
 FlangeSection ReadFlangeSection(CFemModelingCalc& fem, CDararIzidurApp* pBridge, long nG, double dSta,
-                                double dStaSection, const CFemStressCalc::SectionRead* pRead = nullptr)
+                                double dStaSection, long nPlateSide,
+                                const CFemStressCalc::SectionRead* pRead = nullptr)
 {
 	FlangeSection f;
 	const fem_stress::SteelPlates p =
-	    pRead != nullptr ? pRead->plates : fem_stress::ReadSteelPlates(fem, nG, dStaSection != 0.0 ? dStaSection : dSta, 0);
+	    pRead != nullptr ? pRead->plates
+	                     : fem_stress::ReadSteelPlates(fem, nG, dStaSection != 0.0 ? dStaSection : dSta, nPlateSide);
 	f.bu = p.bu;
 	f.tu = p.tu;
 	f.tw = p.tw;
@@ -268,13 +272,16 @@ void CFemStressCalc::GetFlangeStress_GenGirder(long nG, double dSta, double& dSi
 		return;
 	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
 	GetSectionStress(nG, dSta, 1, dStaSection, nPlateSide);
-	// The flange check takes its plates from the side-0 section.
+	// The flange check judges the plates the stresses were computed with: at
+	// a plate change those of the side asked for, never the other plate's
+	// thickness (a flange of 42 mm judged as one of 38 mm would be allowed
+	// the stress of the thinner plate's range).
 	const double dSec = dStaSection != 0.0 ? dStaSection : dSta;
-	const SectionRead* pRead = LastSectionRead(nG, dSta, dSec, 0);
+	const SectionRead* pRead = LastSectionRead(nG, dSta, dSec, nPlateSide);
 
 	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 	const bool pM = pRead != nullptr ? pRead->bPositiveMoment : IsPositive(4, nG, dSta) != 0;
-	const FlangeSection f = ReadFlangeSection(fem, pBridge, nG, dSta, dStaSection, pRead);
+	const FlangeSection f = ReadFlangeSection(fem, pBridge, nG, dSta, dStaSection, nPlateSide, pRead);
 	// The allowables are those of the plates whose stresses are judged: the
 	// thicknesses of the section just computed, and the grades of those
 	// plates at the section station, not of the plates at the station of the
@@ -496,15 +503,14 @@ void CFemStressCalc::GetFlangeStress_TUGirder(long nG, double dSta, double& dSig
 		return;
 	GetSectionStress(nG, dSta, 1, dStaSection, nPlateSide);
 	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-	// Thicknesses and grades of the plates of the section station, whose
-	// widths give the outstands below (the forces are those of dSta).
+	// Thicknesses, widths and grades of the plates of the section the
+	// stresses were computed with (at a plate change those of the side asked
+	// for); the forces are those of dSta.
 	const double dSec = dStaSection != 0.0 ? dStaSection : dSta;
-	const double tu = pGir ? pGir->GetThickFactByStation(dSec, 0) : 0.0;
-	const double tl = pGir ? pGir->GetThickFactByStation(dSec, 1) : 0.0;
-	const double tw = pGir ? pGir->GetThickFactByStation(dSec, 2) : 0.0;
 	const bool pM = IsPositive(4, nG, dSta) != 0;
 	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
-	const FlangeSection f = ReadFlangeSection(fem, pBridge, nG, dSta, dStaSection);
+	const FlangeSection f = ReadFlangeSection(fem, pBridge, nG, dSta, dStaSection, nPlateSide);
+	const double tu = f.tu, tl = f.tl, tw = f.tw;
 	const Grades g = section_grades::AtStation(m_pDataManage, pGir, dSec, tu, tl, tw);
 
 	double T = 0.0, C = 0.0;

@@ -424,6 +424,75 @@ using GradesOfTheTUGirdersPlates = GradesOfTheSectionsPlates<StressTUBridge>;
 TEST_F(GradesOfThePlateGirdersPlates, FlangeCheckTakesTheGradesOfTheSectionsPlates) { Check(); }
 TEST_F(GradesOfTheTUGirdersPlates, FlangeCheckTakesTheGradesOfTheSectionsPlates) { Check(); }
 
+// At a plate change the check judges the plate of the side it was asked
+// for: its stresses and its allowables are those of one plate.  Flanges of
+// 38 mm before 30 m and 42 mm after it (SM490: 190 and 175 MPa) judged at
+// 30 m on either side give what a girder of that plate alone gives there.
+template <class Base>
+class SideOfAPlateChange : public Base
+{
+protected:
+	void Check();
+};
+
+template <class Base>
+void SideOfAPlateChange<Base>::Check()
+{
+	CDataManage& dm = this->dm;
+	const double dSplit = 30000.0;
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	AddFixtureBx(pGir, dSplit, BX_UPPERFLANGE | BX_LOWERFLANGE | BX_WEB);
+	const double dWidth[3] = {kPlateUpW, kPlateDnW, 0.0};
+	for (long nRow = 0; nRow < 3; ++nRow)
+	{
+		pGir->MakeFactChain(2, nRow);
+		pGir->SetLKPOS(nRow);
+		for (long i = 0; i < 2; ++i)
+		{
+			auto* pChain = static_cast<CPlateFactChain*>(pGir->GetFactChain(nRow, i));
+			ASSERT_NE(pChain, nullptr);
+			pChain->m_dWidth = dWidth[nRow];
+			pChain->m_dThick = kPlateWebT;
+		}
+	}
+	// The two flange pieces of G2 (the web keeps its one thickness).
+	auto flanges = [&](double dBefore, double dAfter) {
+		for (long nRow = 0; nRow < 2; ++nRow)
+		{
+			static_cast<CPlateFactChain*>(pGir->GetFactChain(nRow, 0))->m_dThick = dBefore;
+			static_cast<CPlateFactChain*>(pGir->GetFactChain(nRow, 1))->m_dThick = dAfter;
+		}
+	};
+	GiveGrades(dm, "SM490", "SM490");
+	dm.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	CFemStressCalc stress(&dm, this->calc.get());
+	for (const double dMoment : {500.0, -500.0})
+		for (const long nSide : {-1L, 1L})
+		{
+			this->SetPostDeadAndLive(dMoment, dMoment > 0.0 ? 800.0 : 100.0, -800.0);
+			const double dPlate = nSide < 0 ? 38.0 : 42.0;
+			Outputs want, got;
+			flanges(dPlate, dPlate);
+			stress.GetFlangeStress(1, 29000.0, want.su, want.sl, want.sau, want.sal, want.tu, want.tl, want.tau,
+			                       want.tal, dSplit, 0);
+			flanges(38.0, 42.0);
+			stress.GetFlangeStress(1, 29000.0, got.su, got.sl, got.sau, got.sal, got.tu, got.tl, got.tau, got.tal,
+			                       dSplit, nSide);
+			ASSERT_GT(want.sau, 0.0);
+			ASSERT_GT(want.sal, 0.0);
+			EXPECT_DOUBLE_EQ(got.su, want.su) << dMoment << " side " << nSide;
+			EXPECT_DOUBLE_EQ(got.sl, want.sl) << dMoment << " side " << nSide;
+			EXPECT_DOUBLE_EQ(got.sau, want.sau) << dMoment << " side " << nSide;
+			EXPECT_DOUBLE_EQ(got.sal, want.sal) << dMoment << " side " << nSide;
+			EXPECT_DOUBLE_EQ(got.tal, want.tal) << dMoment << " side " << nSide;
+		}
+}
+
+using SideOfAPlateGirdersPlateChange = SideOfAPlateChange<StressBridge>;
+using SideOfATUGirdersPlateChange = SideOfAPlateChange<StressTUBridge>;
+TEST_F(SideOfAPlateGirdersPlateChange, CheckJudgesThePlateOfItsOwnSide) { Check(); }
+TEST_F(SideOfATUGirdersPlateChange, CheckJudgesThePlateOfItsOwnSide) { Check(); }
+
 // The hybrid factor is that of the section's own plates: with G2's plates
 // split at 30 m, flanges of SM570 on an SM490 web beyond it and all SM490
 // before, the section at 31 m judged with the forces of 29 m is hybrid,
