@@ -86,7 +86,7 @@ protected:
 		double dTributary = 0.0;     // m
 		double dLength[3] = {};      // mm, members 0 upper, 1 lower, 2 diagonal
 		double dWeldLength[3] = {};  // mm
-		double dWeldSize = 6.0;      // mm
+		double dWeldSize[3] = {6.0, 6.0, 6.0};  // mm, fillet leg of each member's gusset weld
 	};
 	void WriteVBracingLoads(const VBracingData& d);
 	void WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracingData& d);
