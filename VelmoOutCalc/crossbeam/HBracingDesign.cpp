@@ -193,14 +193,16 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	     0);
 	Text(F("=IF(%s>0,MAX(ABS(%s),ABS(%s))/%s,0)", {"AREA", "N1", "N2", "AREA"}), "K", "L", 0, 0, 6, "SIGMA", 3);
 	Text("N/mm²", "M", "N", 0, 0, 6, "", 0);
-	// Judged only with an area, a radius and an angle; the first of them
-	// missing is named.
-	Text(F("=IF(AND(%s>0,%s>0,%s>0),IF(%s<%s, \"<\",\">\"),\"\")", {"AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
+	// Judged only with a wind load, an area, a radius and an angle; the
+	// first of them missing is named (a wind load never given leaves every
+	// force 0, which no check may pass).
+	Text(F("=IF(AND(%s>0,%s>0,%s>0,%s>0),IF(%s<%s, \"<\",\">\"),\"\")",
+	       {"PW", "AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
 	     "O", "O", 0, 0, 6, "", 0);
 	Text("σca＇", "P", "Q", 0, 0, 6, "", 0);
-	Text(F("=IF(%s<=0,\"N.G. (A 없음)\",IF(%s<=0,\"N.G. (γx 없음)\",IF(%s<=0,\"N.G. (sinθ 없음)\","
-	       "IF(%s<%s, \"O.K.\", \"N.G.\"))))",
-	       {"AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
+	Text(F("=IF(%s<=0,\"N.G. (Pw 없음)\",IF(%s<=0,\"N.G. (A 없음)\",IF(%s<=0,\"N.G. (γx 없음)\","
+	       "IF(%s<=0,\"N.G. (sinθ 없음)\",IF(%s<%s, \"O.K.\", \"N.G.\")))))",
+	       {"PW", "AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
 	     "R", "R", 1, 0, 0, "", 0);
 	SetLines(1);
 }

@@ -842,10 +842,15 @@ TEST_F(BracingChapter, HorizontalBlockWithoutWindAndWithoutFigure)
 	EXPECT_EQ(At("D", S), "수평브레이싱간격");
 	EXPECT_EQ(w->m_nRow, S + 21);
 	EXPECT_EQ(pXLHelper->GetUnknownCellRefCount(), 0);
-	// Wind load intensity 0: every force and the stress are 0, "O.K.".
+	// No wind load intensity given: every force and the stress are 0, and
+	// the check says what it lacks instead of passing.
 	for (const char* name : {"PW", "PW'", "Sbc", "N1", "N2", "SIGMA"})
 		EXPECT_EQ(Named(name), 0.0) << name;
 	ASSERT_GT(Named("SIGMA_CA'"), 0.0);
+	EXPECT_EQ(At("O", S + 19), "");
+	EXPECT_EQ(At("R", S + 19), "N.G. (Pw 없음)");
+	// Given in the sheet, the same block judges it.
+	Put(Cell("PW"), 300.0);
 	EXPECT_EQ(At("O", S + 19), "<");
 	EXPECT_EQ(At("R", S + 19), "O.K.");
 	// σ equal to σca' is not below it.
