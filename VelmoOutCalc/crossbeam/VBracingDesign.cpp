@@ -518,17 +518,14 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Text(F("= \"ℓ/γy = \" &ROUND(%s,1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_X"}), "E", "E", 0, 1,
 		     0);
 		Text(F("=IF(%s>0,%s/%s,0)", {"GAMMA_X", "LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
-		WriteSlendernessRange();
-		Text(F("=IF(%s<=20,\"σca = 140 (ℓ/γ ≤ 20)\",IF(%s<=93,\"σca = 140 - 0.84(ℓ/γ - 20) = 140 - 0.84 * (\"&ROUND(%s, 1)& "
-		       "\" - 20 )\",\"σca = 1,200,000 / (6700 + (ℓ/γ)²) = 1,200,000 / (6700 + \"&ROUND(%s, 1)&\"²)\"))",
-		       {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"}),
-		     "E", "E",
-		     1, 1, 0);
+		// The member's own grade and thickness give the curve (SS400: 140 up
+		// to ℓ/γ = 20, the line up to 93, 1,200,000 / (6700 + (ℓ/γ)²) beyond).
+		const ColumnCurve curve =
+		    ColumnCurveOf(pBridge->GetMaterialNumber(r.nMark, -1) + pBridge->GetMaterialNumber(r.nMark, 0), t1);
+		WriteSlendernessRange(curve);
+		Text(ColumnCurveText(curve, ""), "E", "E", 1, 1, 0);
 		Text("=", "F", "F");
-		// 140 up to ℓ/γ = 20, the line up to 93, 1,200,000 / (6700 + (ℓ/γ)²) beyond.
-		Text(F("=IF(%s<=20,140,IF(%s<=93,140-0.84*(%s-20),1200000/(6700+%s^2)))",
-		       {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"}),
-		     "G", "I", 0, 0, 6, "SIGMA_CA", 1);
+		Text(ColumnCurveFormula(curve), "G", "I", 0, 0, 6, "SIGMA_CA", 1);
 		Label("N/mm²", "J", "J", 1);
 		Label("GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여야 한다.", "E", "E", 0);
 		SetLines(2);

@@ -553,6 +553,42 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	EXPECT_NEAR(NumAt("G", wr + 4), NumAt("K", wr + 3) / (p->m_uLG * 8.0 / std::sqrt(2.0) * 2), 1e-9);
 }
 
+// A member of SM490 is judged on SM490's column curve (도로교설계기준 표
+// 3.3.2: 190 up to ℓ/γ = 15, 190 − 1.3(ℓ/γ − 15) up to 80, 1,200,000 /
+// (5000 + (ℓ/γ)²) beyond), not on SS400's; both blocks of the chapter.
+TEST_F(BracingChapter, CompressionAllowableFollowsTheMembersGrade)
+{
+	auto sm490 = [](double r) { return r <= 15.0 ? 190.0 : r <= 80.0 ? 190.0 - 1.3 * (r - 15.0) : 1.2e6 / (5000.0 + r * r); };
+	dm.GetSteelSection()->SetSymbol(7, "SM490B");
+	dm.GetSteelSection()->SetSymbol(12, "SM490B");
+	MakeBracing(0, 25000.0);
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	const long up = FindRow("C", "1) 상 현 재");
+	ASSERT_GT(up, 0);
+	EXPECT_EQ(At("W", up), "490");
+	EXPECT_EQ(At("M", up + 7), "(15");
+	EXPECT_EQ(At("R", up + 7), "80)");
+	const std::string sL = "R" + std::to_string(up);
+	const double dGx = NumAt("O", FindRow("A", "상 현 재"));
+	for (double dRatio : {10.0, 50.0, 100.0})
+	{
+		Put(sL, dRatio * dGx);
+		EXPECT_NEAR(NumAt("G", up + 9), sm490(dRatio), 1e-9) << dRatio;
+	}
+	EXPECT_EQ(At("E", up + 8).rfind("σca = 1,200,000 / (5000 + ", 0), 0u) << At("E", up + 8);
+	// The diagonal stays SS400: 140 − 0.84(ℓ/γ − 20).
+	const long dg = FindRow("C", "2) 사 재");
+	EXPECT_EQ(At("M", dg + 7), "(20");
+
+	const long S = DesignHorizontalBlock();
+	ASSERT_GT(S, 0);
+	for (double dRatio : {10.0, 50.0, 100.0})
+	{
+		Put(Cell("LENGTH"), dRatio * Named("GAMMA_X"));
+		EXPECT_NEAR(Named("SIGMA_CA"), sm490(dRatio), 1e-9) << dRatio;
+	}
+}
+
 // A T or channel section has no principal radii of its own: its axes x and
 // y are principal, so γmin is the smaller of γx and γy, and the chord's
 // slenderness is judged on it instead of reading 0 and failing.
