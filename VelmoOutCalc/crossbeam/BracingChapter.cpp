@@ -5,6 +5,9 @@
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
+#include "VelmoOutCalc/crossbeam/CrossBeamSheets.h"
+
+#include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -46,13 +49,61 @@ void CXLDesignBracing::Number(double v, const char* c1, const char* c2, long nAd
 	m_pCalcXL->SetXLNumber(m_pXL, v, &m_nRow, c1, c2, nAdd, nColor, 9, 0, nAlign, szName, nDec);
 }
 
-void CXLDesignBracing::WriteSlendernessRange()
+namespace
 {
-	Text("(20", "M", "M");
-	Text(Formula("=IF(20<%s,\"<\", \">\")", {"L_DIVIDE_Y"}), "N", "N");
+// The format with every {key} replaced by its number ("%g").
+CString WithNumbers(const char* szFormat, std::initializer_list<std::pair<const char*, double>> values)
+{
+	CString s = szFormat;
+	for (const auto& kv : values)
+	{
+		CString v;
+		v.Format("%g", kv.second);
+		s.Replace(kv.first, v);
+	}
+	return s;
+}
+}  // namespace
+
+CXLDesignBracing::ColumnCurve CXLDesignBracing::ColumnCurveOf(const CString& sGrade, double dThick)
+{
+	CAllowStress a9(9, 0);
+	ColumnCurve c;
+	if (!crossbeam_sheet::HasGrade(a9, sGrade))
+		return c;
+	if (const _ALLOWSTRESS* p = crossbeam_sheet::TableRow(a9, sGrade, dThick))
+		c = {p->m_dCoef1, p->m_dCoef2, p->m_dCoef3, p->m_dCoef4, p->m_dCoef5};
+	return c;
+}
+
+CString CXLDesignBracing::ColumnCurveFormula(const ColumnCurve& c)
+{
+	const CString s = WithNumbers("=IF(%s<={L1},{S0},IF(%s<={L2},{S0}-{K}*(%s-{L1}),1200000/({C}+%s^2)))",
+	                              {{"{L1}", c.dLambda1}, {"{L2}", c.dLambda2}, {"{S0}", c.dSigma}, {"{K}", c.dSlope},
+	                               {"{C}", c.dC}});
+	return Formula(s, {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"});
+}
+
+CString CXLDesignBracing::ColumnCurveText(const ColumnCurve& c, const char* szTail)
+{
+	CString s = WithNumbers(
+	    "=IF(%s<={L1},\"σca = {S0} (ℓ/γ ≤ {L1}){T}\",IF(%s<={L2},\"σca = {S0} - {K}(ℓ/γ - {L1}) = {S0} - {K} * (\"&ROUND(%s, 1)& "
+	    "\" - {L1} ){T}\",\"σca = 1,200,000 / ({C} + (ℓ/γ)²) = 1,200,000 / ({C} + \"&ROUND(%s, 1)&\"²){T}\"))",
+	    {{"{L1}", c.dLambda1}, {"{L2}", c.dLambda2}, {"{S0}", c.dSigma}, {"{K}", c.dSlope}, {"{C}", c.dC}});
+	s.Replace("{T}", szTail);
+	return Formula(s, {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"});
+}
+
+void CXLDesignBracing::WriteSlendernessRange(const ColumnCurve& c)
+{
+	CString s;
+	s.Format("(%g", c.dLambda1);
+	Text(s, "M", "M");
+	Text(Formula(WithNumbers("=IF({L1}<%s,\"<\", \">\")", {{"{L1}", c.dLambda1}}), {"L_DIVIDE_Y"}), "N", "N");
 	Text("ℓ/γ", "O", "P");
-	Text(Formula("=IF(%s<93,\"<\", \">\")", {"L_DIVIDE_Y"}), "Q", "Q");
-	Text("93)", "R", "R", 1);
+	Text(Formula(WithNumbers("=IF(%s<{L2},\"<\", \">\")", {{"{L2}", c.dLambda2}}), {"L_DIVIDE_Y"}), "Q", "Q");
+	s.Format("%g)", c.dLambda2);
+	Text(s, "R", "R", 1);
 }
 
 CString CXLDesignBracing::Formula(const char* szFormat, std::initializer_list<const char*> names)

@@ -197,7 +197,9 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 		// An intermediate cross beam carries no support line's reaction.
 		num(d.pEnd ? DivBy1000(d.pEnd->m_dSumRd) : 0.0, "P", "S", 2, 0, 3);
 		CGlobarOption* pOpt = CDataManage::GetGlobalOption();
-		text(pOpt && pOpt->GetIdxDegreeEarthQuake() != 0 ? "II" : "I", "H", "H", 1, 6);
+		// Classes I and II and the special class (내진특등급), which is not class II.
+		const long nClass = pOpt ? pOpt->GetIdxDegreeEarthQuake() : 0;
+		text(nClass == 2 ? "특" : nClass != 0 ? "II" : "I", "H", "H", 1, 6);
 		// The acceleration coefficient as the design takes it (risk × zone
 		// coefficient), one row below the zone, beside the template's "A =".
 		{

@@ -169,15 +169,13 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	// Without γx the allowable stress is that of ℓ/γ 0; the stress check
 	// names the missing radius and fails.
 	Text(F("=IF(%s>0,%s/%s,0)", {"GAMMA_X", "LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
-	WriteSlendernessRange();
-	// N/mm²: 140 up to ℓ/γ = 20, the line up to 93, 1,200,000 / (6700 + (ℓ/γ)²) beyond.
-	Text(F("=IF(%s<=20,\"σca = 140 (ℓ/γ ≤ 20) =\",IF(%s<=93,\"σca = 140 - 0.84(ℓ/γ - 20) = 140 - 0.84 * (\"&ROUND(%s, 1)& "
-	       "\" - 20 ) =\",\"σca = 1,200,000 / (6700 + (ℓ/γ)²) = 1,200,000 / (6700 + \"&ROUND(%s, 1)&\"²) =\"))",
-	       {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"}),
-	     "E", "E", 0, 1, 0);
-	Text(F("=IF(%s<=20,140,IF(%s<=93,140-0.84*(%s-20),1200000/(6700+%s^2)))",
-	       {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"}),
-	     "T", "U", 0, 0, 6, "SIGMA_CA", 1);
+	// N/mm², the curve of the chord grade and the member's thickness (SS400:
+	// 140 up to ℓ/γ = 20, the line up to 93, 1,200,000 / (6700 + (ℓ/γ)²) beyond).
+	const ColumnCurve curve = ColumnCurveOf(pBridge->GetMaterialNumber(12, -1) + pBridge->GetMaterialNumber(12, 0),
+	                                        pSteel ? pSteel->m_dT1 : 0.0);
+	WriteSlendernessRange(curve);
+	Text(ColumnCurveText(curve, " ="), "E", "E", 0, 1, 0);
+	Text(ColumnCurveFormula(curve), "T", "U", 0, 0, 6, "SIGMA_CA", 1);
 	Text("N/mm²", "V", "V", 1, 0, 0);
 	Label("GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여야 한다.", "E", "E", 2);
 	Label("저감률은  0.5 + (ℓ/γx) / 1000", "E", "E", 1);
@@ -193,14 +191,16 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	     0);
 	Text(F("=IF(%s>0,MAX(ABS(%s),ABS(%s))/%s,0)", {"AREA", "N1", "N2", "AREA"}), "K", "L", 0, 0, 6, "SIGMA", 3);
 	Text("N/mm²", "M", "N", 0, 0, 6, "", 0);
-	// Judged only with an area, a radius and an angle; the first of them
-	// missing is named.
-	Text(F("=IF(AND(%s>0,%s>0,%s>0),IF(%s<%s, \"<\",\">\"),\"\")", {"AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
+	// Judged only with a wind load, an area, a radius and an angle; the
+	// first of them missing is named (a wind load never given leaves every
+	// force 0, which no check may pass).
+	Text(F("=IF(AND(%s>0,%s>0,%s>0,%s>0),IF(%s<%s, \"<\",\">\"),\"\")",
+	       {"PW", "AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
 	     "O", "O", 0, 0, 6, "", 0);
 	Text("σca＇", "P", "Q", 0, 0, 6, "", 0);
-	Text(F("=IF(%s<=0,\"N.G. (A 없음)\",IF(%s<=0,\"N.G. (γx 없음)\",IF(%s<=0,\"N.G. (sinθ 없음)\","
-	       "IF(%s<%s, \"O.K.\", \"N.G.\"))))",
-	       {"AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
+	Text(F("=IF(%s<=0,\"N.G. (Pw 없음)\",IF(%s<=0,\"N.G. (A 없음)\",IF(%s<=0,\"N.G. (γx 없음)\","
+	       "IF(%s<=0,\"N.G. (sinθ 없음)\",IF(%s<%s, \"O.K.\", \"N.G.\")))))",
+	       {"PW", "AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
 	     "R", "R", 1, 0, 0, "", 0);
 	SetLines(1);
 }

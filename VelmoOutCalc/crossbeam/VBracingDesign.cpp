@@ -10,6 +10,7 @@
 #include <Kelvo/FEMManage.h>
 #include <VelmoCalc/analysis/ResultArray.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/design/BracingMemberCheck.h>
 #include <VelmoCalc/design/DesignRecords.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/CentSeparation.h>
@@ -157,7 +158,12 @@ void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 	d.dBarrierHeight = std::max(pLeft ? pLeft->GetHeight() : 0.0, pRight ? pRight->GetHeight() : 0.0) * 0.001;
 	const CPlateBasicIndex* pJ0 = pGir->GetBxOnJijum(0);
 	const CPlateBasicIndex* pJ1 = pGir->GetBxOnJijum(1);
-	const double dRefSta = ((pJ1 ? pJ1->GetStation() : 0.0) - (pJ0 ? pJ0->GetStation() : 0.0)) * 0.5;
+	// The girder height the wind reaches is taken in the middle of the first
+	// span: a station, so the mean of its two support stations (half their
+	// difference is a length, which lies before the girder on any alignment
+	// not starting at 0).  Without a second support, the first one.
+	const double dSta0 = pJ0 ? pJ0->GetStation() : pBx->GetStation();
+	const double dRefSta = pJ1 ? (dSta0 + pJ1->GetStation()) * 0.5 : dSta0;
 	d.dGirderHeight = (pGir->GetHeightGirderByStaAng(dRefSta, 0.0, CDPoint(0.0, 1.0), 1, 0) -
 	                   pGir->GetThickFactByStation(dRefSta, 0, FALSE)) *
 	                  0.001;
@@ -175,7 +181,14 @@ void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 	d.dWeldLength[0] = pVBr->m_uLG;
 	d.dWeldLength[1] = pVBr->m_dLG;
 	d.dWeldLength[2] = pVBr->m_c1LG;
-	d.dWeldSize = WeldSize(pGir, dRefSta);
+	// The fillet welds join each member to its gusset plate: the least leg
+	// √(2·t) of the thicker of the two plates joined (도로교설계기준 3.5.2.4),
+	// as the member design takes it, not of the girder's plates.
+	for (long m = 0; m < 3; ++m)
+	{
+		const CSteelMaterialData* p = pVBr->GetSteelMaterialData(m);
+		d.dWeldSize[m] = CBracingMemberCheck::GetWeldLeg(std::max(p ? p->m_dT1 : 0.0, pVBr->m_T));
+	}
 	const double h = pVBr->GetLengthFrameLine(4);
 	const double dHalfWidth = pVBr->GetLengthFrameLine(1) * 0.0005;
 	const double D = GirderSpacing(pGir);
@@ -505,17 +518,14 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Text(F("= \"ℓ/γy = \" &ROUND(%s,1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_X"}), "E", "E", 0, 1,
 		     0);
 		Text(F("=IF(%s>0,%s/%s,0)", {"GAMMA_X", "LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
-		WriteSlendernessRange();
-		Text(F("=IF(%s<=20,\"σca = 140 (ℓ/γ ≤ 20)\",IF(%s<=93,\"σca = 140 - 0.84(ℓ/γ - 20) = 140 - 0.84 * (\"&ROUND(%s, 1)& "
-		       "\" - 20 )\",\"σca = 1,200,000 / (6700 + (ℓ/γ)²) = 1,200,000 / (6700 + \"&ROUND(%s, 1)&\"²)\"))",
-		       {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"}),
-		     "E", "E",
-		     1, 1, 0);
+		// The member's own grade and thickness give the curve (SS400: 140 up
+		// to ℓ/γ = 20, the line up to 93, 1,200,000 / (6700 + (ℓ/γ)²) beyond).
+		const ColumnCurve curve =
+		    ColumnCurveOf(pBridge->GetMaterialNumber(r.nMark, -1) + pBridge->GetMaterialNumber(r.nMark, 0), t1);
+		WriteSlendernessRange(curve);
+		Text(ColumnCurveText(curve, ""), "E", "E", 1, 1, 0);
 		Text("=", "F", "F");
-		// 140 up to ℓ/γ = 20, the line up to 93, 1,200,000 / (6700 + (ℓ/γ)²) beyond.
-		Text(F("=IF(%s<=20,140,IF(%s<=93,140-0.84*(%s-20),1200000/(6700+%s^2)))",
-		       {"L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y", "L_DIVIDE_Y"}),
-		     "G", "I", 0, 0, 6, "SIGMA_CA", 1);
+		Text(ColumnCurveFormula(curve), "G", "I", 0, 0, 6, "SIGMA_CA", 1);
 		Label("N/mm²", "J", "J", 1);
 		Label("GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여야 한다.", "E", "E", 0);
 		SetLines(2);
@@ -566,7 +576,7 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Label("Fillet 용접목두께        :", "E");
 		Text("Σa", "L", "L");
 		Text("=", "M", "M");
-		Number(d.dWeldSize, "N", "O", 0, 3, 6, "PARAM1", 1);
+		Number(d.dWeldSize[r.nMember], "N", "O", 0, 3, 6, "PARAM1", 1);
 		Text("/", "P", "P");
 		Text("√2", "Q", "Q");
 		Text("×", "R", "R");

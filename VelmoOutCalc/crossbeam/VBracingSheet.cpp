@@ -191,7 +191,10 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 	CPlateGirderApp* pGir = pBx->GetGirder();
 	const double dSlab = pGir ? pGir->GetThickSlab(pBx, 0.0) : 0.0;
 	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
-	const CString sClass = pOpt && pOpt->GetIdxDegreeEarthQuake() != 0 ? "Ⅱ" : "Ⅰ";
+	// The seismic importance classes Ⅰ, Ⅱ and the special class (내진특등급):
+	// a special-class bridge is not shown as class Ⅱ beside its own A.
+	const long nClass = pOpt ? pOpt->GetIdxDegreeEarthQuake() : 0;
+	const CString sClass = nClass == 2 ? "특" : nClass != 0 ? "Ⅱ" : "Ⅰ";
 	const CString sZone = pOpt && pOpt->GetIdxRegionEarthQuake() != 0 ? "Ⅱ" : "Ⅰ";
 	const double dBarrier = BarrierHeight(pDM, pBridge);
 	if (bEnd)

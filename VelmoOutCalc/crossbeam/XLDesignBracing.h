@@ -86,7 +86,7 @@ protected:
 		double dTributary = 0.0;     // m
 		double dLength[3] = {};      // mm, members 0 upper, 1 lower, 2 diagonal
 		double dWeldLength[3] = {};  // mm
-		double dWeldSize = 6.0;      // mm
+		double dWeldSize[3] = {6.0, 6.0, 6.0};  // mm, fillet leg of each member's gusset weld
 	};
 	void WriteVBracingLoads(const VBracingData& d);
 	void WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracingData& d);
@@ -104,9 +104,22 @@ protected:
 	}
 	void Number(double v, const char* c1, const char* c2, long nAdd = 0, short nColor = 0, long nAlign = 6,
 	            const char* szName = "", long nDec = 3);
-	// "(20 < ℓ/γ < 93)" from M to R with the comparisons of the slenderness
+	// The allowable axial compressive stress of a grade and plate thickness
+	// (도로교설계기준 표 3.3.2, MPa): σ0 up to ℓ/γ = λ1, σ0 − k(ℓ/γ − λ1) up
+	// to λ2, 1,200,000 / (C + (ℓ/γ)²) beyond.  SS400's curve for a grade the
+	// table lacks.
+	struct ColumnCurve
+	{
+		double dSigma = 140.0, dLambda1 = 20.0, dSlope = 0.84, dLambda2 = 93.0, dC = 6700.0;
+	};
+	static ColumnCurve ColumnCurveOf(const CString& sGrade, double dThick);
+	// The curve's formula over the slenderness cell L_DIVIDE_Y, and the text
+	// that shows its branch with the numbers.
+	CString ColumnCurveFormula(const ColumnCurve& c);
+	CString ColumnCurveText(const ColumnCurve& c, const char* szTail);
+	// "(λ1 < ℓ/γ < λ2)" from M to R with the comparisons of the slenderness
 	// in the cell L_DIVIDE_Y; then the next row.
-	void WriteSlendernessRange();
+	void WriteSlendernessRange(const ColumnCurve& c);
 	// A format with "%s" places filled in order by the addresses of names.
 	CString Formula(const char* szFormat, std::initializer_list<const char*> names);
 

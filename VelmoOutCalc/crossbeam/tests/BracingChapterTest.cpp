@@ -484,6 +484,12 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	CSteelMaterialData row;
 	velmo_test::SetAngleRow(row, 90.0, 90.0, 10.0, 17.0, 2.71, 1.5, 1.5);
 	p->SetSteelMaterialData(&row, 0);
+	// Gusset plates of 25 mm and a diagonal of 36 mm: the weld legs of the
+	// chords come from the gusset, the diagonal's from its own leg.
+	p->m_T = 25.0;
+	CSteelMaterialData thick;
+	velmo_test::SetAngleRow(thick, 90.0, 90.0, 36.0, 17.0, 2.71, 3.41, 1.74);
+	p->SetSteelMaterialData(&thick, 2);
 	w->DesignVBracing(Bx(0, 25000.0), 0);
 	const long up = FindRow("C", "1) 상 현 재"), dg = FindRow("C", "2) 사 재"), dn = FindRow("C", "3) 하 현 재");
 	ASSERT_GT(up, 0);
@@ -534,14 +540,53 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	EXPECT_NEAR(NumAt("K", dn + 16), Nl / 1700.0, 1e-9);
 
 	// Welds: Va = the SS400 shear allowance in N/mm², La the member's weld
-	// length, the throat from the girder plates (7 mm), v = Nu / (La·Σa).
+	// length, the leg ⌈√(2·t)⌉ of the thicker of member and gusset plate
+	// (the girder's 20 mm flange would give 7), v = Nu / (La·Σa).
 	const long wr = up + 19;
 	EXPECT_EQ(NumAt("N", wr), 80.0);
 	EXPECT_EQ(NumAt("N", wr + 1), p->m_uLG);
 	EXPECT_EQ(NumAt("N", dg + 21 + 1), p->m_c1LG);
-	EXPECT_EQ(NumAt("N", wr + 2), 7.0);
-	EXPECT_NEAR(NumAt("V", wr + 2), 7.0 / std::sqrt(2.0) * 2, 1e-9);
-	EXPECT_NEAR(NumAt("G", wr + 4), NumAt("K", wr + 3) / (p->m_uLG * 7.0 / std::sqrt(2.0) * 2), 1e-9);
+	EXPECT_EQ(NumAt("N", wr + 2), 8.0);
+	EXPECT_EQ(NumAt("N", dg + 21 + 2), 9.0);
+	EXPECT_EQ(NumAt("N", dn + 19 + 2), 8.0);
+	EXPECT_NEAR(NumAt("V", wr + 2), 8.0 / std::sqrt(2.0) * 2, 1e-9);
+	EXPECT_NEAR(NumAt("G", wr + 4), NumAt("K", wr + 3) / (p->m_uLG * 8.0 / std::sqrt(2.0) * 2), 1e-9);
+}
+
+// A member of SM490 is judged on SM490's column curve (도로교설계기준 표
+// 3.3.2: 190 up to ℓ/γ = 15, 190 − 1.3(ℓ/γ − 15) up to 80, 1,200,000 /
+// (5000 + (ℓ/γ)²) beyond), not on SS400's; both blocks of the chapter.
+TEST_F(BracingChapter, CompressionAllowableFollowsTheMembersGrade)
+{
+	auto sm490 = [](double r) { return r <= 15.0 ? 190.0 : r <= 80.0 ? 190.0 - 1.3 * (r - 15.0) : 1.2e6 / (5000.0 + r * r); };
+	dm.GetSteelSection()->SetSymbol(7, "SM490B");
+	dm.GetSteelSection()->SetSymbol(12, "SM490B");
+	MakeBracing(0, 25000.0);
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	const long up = FindRow("C", "1) 상 현 재");
+	ASSERT_GT(up, 0);
+	EXPECT_EQ(At("W", up), "490");
+	EXPECT_EQ(At("M", up + 7), "(15");
+	EXPECT_EQ(At("R", up + 7), "80)");
+	const std::string sL = "R" + std::to_string(up);
+	const double dGx = NumAt("O", FindRow("A", "상 현 재"));
+	for (double dRatio : {10.0, 50.0, 100.0})
+	{
+		Put(sL, dRatio * dGx);
+		EXPECT_NEAR(NumAt("G", up + 9), sm490(dRatio), 1e-9) << dRatio;
+	}
+	EXPECT_EQ(At("E", up + 8).rfind("σca = 1,200,000 / (5000 + ", 0), 0u) << At("E", up + 8);
+	// The diagonal stays SS400: 140 − 0.84(ℓ/γ − 20).
+	const long dg = FindRow("C", "2) 사 재");
+	EXPECT_EQ(At("M", dg + 7), "(20");
+
+	const long S = DesignHorizontalBlock();
+	ASSERT_GT(S, 0);
+	for (double dRatio : {10.0, 50.0, 100.0})
+	{
+		Put(Cell("LENGTH"), dRatio * Named("GAMMA_X"));
+		EXPECT_NEAR(Named("SIGMA_CA"), sm490(dRatio), 1e-9) << dRatio;
+	}
 }
 
 // A T or channel section has no principal radii of its own: its axes x and
@@ -580,6 +625,32 @@ TEST_F(BracingChapter, TeeAndChannelChordsTakeTheSmallerAxisRadius)
 		EXPECT_EQ(At("M", up + 5), "<");
 		EXPECT_EQ(At("O", up + 5), "O.K.");
 	}
+}
+
+// The girder height of the wind section D is the girder's at the middle of
+// its first span (supports at 10,000 and 40,000: station 25,000), net of the
+// upper flange there; half the span (15,000) is a length, not a station.
+TEST_F(BracingChapter, GirderHeightOfTheWindIsTakenInTheMiddleOfTheFirstSpan)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	ASSERT_EQ(pGir->GetBxOnJijum(0)->GetStation(), 10000.0);
+	ASSERT_EQ(pGir->GetBxOnJijum(1)->GetStation(), 40000.0);
+	// An upper flange of 20 mm up to 20,000 and of 36 mm from there.
+	CPlateBasicIndex change;
+	change.SetStation(20000.0);
+	change.AddFlag(BX_UPPERFLANGE);
+	pGir->InsertBx(&change);
+	pGir->MakeFactChain(2, 0);
+	pGir->SetLKPOS(0);
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(0, 0))->m_dThick = 20.0;
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(0, 1))->m_dThick = 36.0;
+	pGir->SetPOSAndEachPointer();
+	ASSERT_EQ(pGir->GetThickFactByStation(25000.0, 0, FALSE), 36.0);
+	ASSERT_EQ(pGir->GetThickFactByStation(15000.0, 0, FALSE), 20.0);
+	MakeBracing(0, 60000.0);
+	w->DesignVBracing(Bx(0, 60000.0), 0);
+	const double H = pGir->GetHeightGirderByStaAng(25000.0, 0.0, CDPoint(0.0, 1.0), 1, 0);
+	EXPECT_NEAR(Named("GIRDER_H"), (H - 36.0) * 0.001, 1e-12);
 }
 
 // The last vertical bracing along the girder has no next neighbour: its
@@ -628,7 +699,8 @@ TEST_F(BracingChapter, WeldCheckJudgesTheForceWhateverItsSign)
 	ASSERT_LT(Named("Nu"), 0.0);
 	ASSERT_LT(Named("Nl"), 0.0);
 	ASSERT_GT(Named("Nd_Af"), 0.0);
-	const double dThroat = 7.0 / std::sqrt(2.0) * 2;
+	// Leg 6 of the 15 mm gusset plates and the 10 mm angles; two throats.
+	const double dThroat = 6.0 / std::sqrt(2.0) * 2;
 	EXPECT_NEAR(NumAt("G", wu + 4), std::fabs(Named("Nu")) / (p->m_uLG * dThroat), 1e-9);
 	EXPECT_NEAR(NumAt("G", wl + 4), std::fabs(Named("Nl")) / (p->m_dLG * dThroat), 1e-9);
 	EXPECT_EQ(At("O", wu + 4), "O.K");
@@ -806,10 +878,15 @@ TEST_F(BracingChapter, HorizontalBlockWithoutWindAndWithoutFigure)
 	EXPECT_EQ(At("D", S), "수평브레이싱간격");
 	EXPECT_EQ(w->m_nRow, S + 21);
 	EXPECT_EQ(pXLHelper->GetUnknownCellRefCount(), 0);
-	// Wind load intensity 0: every force and the stress are 0, "O.K.".
+	// No wind load intensity given: every force and the stress are 0, and
+	// the check says what it lacks instead of passing.
 	for (const char* name : {"PW", "PW'", "Sbc", "N1", "N2", "SIGMA"})
 		EXPECT_EQ(Named(name), 0.0) << name;
 	ASSERT_GT(Named("SIGMA_CA'"), 0.0);
+	EXPECT_EQ(At("O", S + 19), "");
+	EXPECT_EQ(At("R", S + 19), "N.G. (Pw 없음)");
+	// Given in the sheet, the same block judges it.
+	Put(Cell("PW"), 300.0);
 	EXPECT_EQ(At("O", S + 19), "<");
 	EXPECT_EQ(At("R", S + 19), "O.K.");
 	// σ equal to σca' is not below it.

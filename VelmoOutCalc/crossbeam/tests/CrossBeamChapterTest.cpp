@@ -294,11 +294,17 @@ TEST_F(CrossBeamChapter, EarthquakeLoadTakesTheDesignsAccelerationCoefficient)
 	ASSERT_NE(pOpt, nullptr);
 	pOpt->SetRiskCoefficient(1.4);
 	pOpt->SetZoneCoefficient(0.11);
+	// A special-class bridge (index 2) is named so beside its coefficient.
+	const long nOldClass = CDataManage::GetGlobalOption()->GetIdxDegreeEarthQuake();
+	CDataManage::GetGlobalOption()->SetDegreeEarthQuake(2);
 	CheckOnly({{0, 10000.0}}, true);
 	WriteMembers();
+	CDataManage::GetGlobalOption()->SetDegreeEarthQuake(nOldClass);
 	xl.Recalculate();
 	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
 	const long R = crossbeam_sheet::kTopFirstRow;
+	EXPECT_EQ(At("H", R + 63), "특");
+	EXPECT_EQ(At("H", R + 64), "I");
 	EXPECT_NEAR(Num("W" + std::to_string(R + 65)), 1.4 * 0.11, 1e-9);
 	CDesignCrossBeam d(calc.get(), Bx(0, 10000.0));
 	d.GetDesignCrossBeam();
@@ -869,7 +875,7 @@ TEST_F(CrossBeamChapter, TheLargestMomentOfAGroupGetsABlockUnmarked)
 TEST_F(VBracingChapter, SectionKindsWriteTheirMarksAndTheChannelLabels)
 {
 	// End bracing at 10,000: upper chord a channel, diagonal a CT, lower
-	// chord an angle; seismic class index 2 shows "Ⅱ".
+	// chord an angle; the special seismic class (index 2) shows "특", not "Ⅱ".
 	CVBracing* pVr = nullptr;
 	Bx(0, 10000.0)->GetSection()->SetenDetType(1);
 	pVr = Bx(0, 10000.0)->GetSection()->GetVBracing();
@@ -909,7 +915,7 @@ TEST_F(VBracingChapter, SectionKindsWriteTheirMarksAndTheChannelLabels)
 	EXPECT_EQ(At("Q", R + 12), "");
 	EXPECT_EQ(At("Q", R + 126), " Zx   =");
 	EXPECT_EQ(At("E", R + 145), "f = Ml+i / Zx =");
-	EXPECT_EQ(At("H", R + 82), "Ⅱ");
+	EXPECT_EQ(At("H", R + 82), "특");
 	EXPECT_EQ(At("H", R + 83), "Ⅰ");
 }
 
