@@ -304,6 +304,55 @@ TEST_F(DrawDanmyunTest, AChamferedStiffenerKeepsItsGaps)
 	}
 }
 
+// A lower gap snips the bottom outer corner down to the bottom length kept
+// at the web; the dimension set then shows that length and the 45-degree
+// snip, and only then.
+TEST_F(DrawDanmyunTest, ALowerGapSnipsTheBottomToItsKeptLength)
+{
+	CPlateBasicIndex* pBx = Bx(0, kCrossSta);
+	CVStiff* pVs = pBx->GetSection()->GetVStiff();
+	ASSERT_NE(pVs, nullptr);
+	const CDPoint T = Top(pBx);
+	const double H = Girder(0)->GetHeightGirderByStaAng(kCrossSta, 0.0, CDPoint(0, 1), 1, 0);
+	const double xl = T.x - 6, xr = T.x + 6;
+	struct Case
+	{
+		double gl, Lg;
+		bool bSnipDims;
+	};
+	const Case cases[] = {{0.0, 20.0, false}, {30.0, 20.0, true}, {30.0, 0.0, false}, {30.0, 150.0, false}};
+	for (const Case& c : cases)
+	{
+		for (int side = 0; side < 2; ++side)
+		{
+			pVs->m_dWidth[side] = 150.0;
+			pVs->m_dGap[side == 0 ? 1 : 3] = c.gl;
+			pVs->m_dCut[side] = c.Lg;
+		}
+		CVelmoDrawDanmyun draw(m_pDM.get());
+		CDavaro dom, dim;
+		draw.DrawVStiffOnBx(&dom, pBx);
+		draw.DimVStiffOnBx(&dim, pBx, 1);
+		const auto t = Texts(dim);
+		EXPECT_EQ(Has(t, "LG"), c.bSnipDims) << c.gl << " " << c.Lg;
+		EXPECT_EQ(Has(t, "RG"), c.bSnipDims) << c.gl << " " << c.Lg;
+		EXPECT_EQ(std::count(t.begin(), t.end(), CString("45")), c.bSnipDims ? 2 : 0) << c.gl << " " << c.Lg;
+		EXPECT_TRUE(Has(t, "LH"));
+		EXPECT_TRUE(Has(t, "RH"));
+		if (c.gl > 0.0 && c.Lg > 0.0 && c.Lg < 150.0)
+		{
+			// The plate ends gl above the girder bottom, its bottom edge Lg
+			// long at the web, the snip rising 150 - Lg to the outer edge.
+			const double yb = T.y - H + c.gl, cut = 150.0 - c.Lg;
+			const auto v = Lines(dom);
+			EXPECT_TRUE(HasLine(v, CDPoint(xl - 150, yb + cut), CDPoint(xl - c.Lg, yb), 1e-9));
+			EXPECT_TRUE(HasLine(v, CDPoint(xl - c.Lg, yb), CDPoint(xl, yb), 1e-9));
+			EXPECT_TRUE(HasLine(v, CDPoint(xr + 150, yb + cut), CDPoint(xr + c.Lg, yb), 1e-9));
+			EXPECT_TRUE(HasLine(v, CDPoint(xr + c.Lg, yb), CDPoint(xr, yb), 1e-9));
+		}
+	}
+}
+
 TEST_F(DrawDanmyunTest, JackUpStiffenerPlates)
 {
 	CPlateGirderApp* pGir = Girder(0);
@@ -333,6 +382,17 @@ TEST_F(DrawDanmyunTest, JackUpStiffenerPlates)
 	EXPECT_TRUE(HasLine(v, CDPoint(x0 - 200, T.y - 1500), CDPoint(x0 - 200, T.y - 600)));
 	EXPECT_TRUE(HasLine(v, CDPoint(x0 - 200, T.y - 600), CDPoint(x0 - 100, T.y - 500)));
 	EXPECT_TRUE(HasLine(v, CDPoint(x0 - 100, T.y - 500), CDPoint(x0, T.y - 500)));
+	// The right plate is its mirror with its own width.
+	EXPECT_TRUE(HasLine(v, CDPoint(T.x + 6, T.y - 1500), CDPoint(T.x + 6 + 180, T.y - 1500)));
+	EXPECT_TRUE(HasLine(v, CDPoint(T.x + 6 + 180, T.y - 600 + 20), CDPoint(T.x + 6 + 100, T.y - 500)));
+	// The dimensions letter the input columns and write the heights.
+	CDavaro dim;
+	CVelmoDrawDanmyun(m_pDM.get()).DimJackUpStiffOnBx(&dim, pBx);
+	const auto t = Texts(dim);
+	for (const char* s : {"VL", "WL", "WR", "VG"})
+		EXPECT_TRUE(Has(t, s)) << s;
+	for (double d : {1000.0, 500.0, 1500.0, 200.0, 12.0, 180.0, 100.0})
+		EXPECT_TRUE(Has(t, CProgramSettingMng::Comma(d).GetString())) << d;
 }
 
 TEST_F(DrawDanmyunTest, GirderNumbersReadG1ToG4)
