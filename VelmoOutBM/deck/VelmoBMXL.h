@@ -56,7 +56,8 @@ public:
 	void MakeSheetList();
 	// The sheet writer of the type; each appends the sheet names it fills.
 	virtual void WriteSheet(CXLControl* pXL, long nType, CStringArray& arrUsed);
-	// The name of the saved book: the writers save ".xls" names as ".xlsx".
+	// The name of the saved book: from version 12 on the writers save ".xls"
+	// names as ".xlsx"; other names are saved as they stand.
 	static CString GetSavedFileName(const CString& szPath, double dVersion);
 
 	// --- rebar tables ("철근집계표") and their total summary ("철근총괄집계")
