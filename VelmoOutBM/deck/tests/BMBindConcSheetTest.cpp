@@ -78,10 +78,10 @@ TEST(BMBindConcSheet, InputsAndPictureOnATUBridge)
 	CXLControl::RemoveTmpFiles();
 }
 
-// The upper flange pieces of each girder split into the even and the odd
-// ones (the first piece is even): together they make the girder's length,
+// The upper flange segments of each girder split into the even and the odd
+// ones (the first segment is even): together they make the girder's length,
 // averaged over the girders, and the sheet shows both in metres.
-TEST(BMBindConcSheet, EvenAndOddFlangePiecesMakeTheGirderLength)
+TEST(BMBindConcSheet, EvenAndOddFlangeSegmentsMakeTheGirderLength)
 {
 	outbm_test::TestApp();
 	CDataManage dm;
