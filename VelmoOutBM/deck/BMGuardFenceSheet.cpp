@@ -106,6 +106,59 @@ BOOL CVelmoBMXL::FindSameGuardFence(long nIndex, long* pOther) const
 	return bFound;
 }
 
+BOOL CVelmoBMXL::IsGuardFenceRepeated(long nIndex) const
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
+	if (pBridge == nullptr || nIndex <= 0 || nIndex >= pBridge->GetGuardFencesu())
+		return FALSE;
+	const double dArea = pBridge->GetGuardFence(nIndex)->GetArea();
+	for (long k = 0; k < nIndex; ++k)
+		if (pBridge->GetGuardFence(k)->GetArea() == dArea)
+			return TRUE;
+	return FALSE;
+}
+
+CString CVelmoBMXL::GuardFenceLengthText(long nIndex) const
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
+	CRimvoData* pDeck = GetDeckData();
+	if (pBridge == nullptr || pDeck == nullptr)
+		return CString();
+	const CBMOption& opt = pDeck->m_BMOption;
+	const long n = pBridge->GetGuardFencesu();
+	const double dArea = pBridge->GetGuardFence(nIndex)->GetArea();
+	// The barrier and every later one of exactly its section, each counted
+	// once: the first barrier runs along the first side line with the wing
+	// walls A and B, the last along the second side line with C and D, one
+	// between them the length read across the slab at its place.
+	CString sTerms;
+	long nTerms = 0;
+	auto add = [&](double dMillimetres) {
+		CString s;
+		s.Format(nTerms == 0 ? "%.3f" : "+%.3f", dMillimetres * 0.001);
+		sTerms += s;
+		++nTerms;
+	};
+	bool bEnds = false;
+	for (long m = nIndex; m < n; ++m)
+	{
+		if (m != nIndex && pBridge->GetGuardFence(m)->GetArea() != dArea)
+			continue;
+		if (m == 0 || m == n - 1)
+		{
+			const bool bFirst = m == 0;
+			add(pDeck->GetLengthSlabTotal(bFirst ? 1 : 2));
+			add(opt.m_dWingWall[bFirst ? 0 : 2]);
+			add(opt.m_dWingWall[bFirst ? 1 : 3]);
+			bEnds = true;
+		}
+		else
+			add(m_pCalc->GetGuardFenceLength(m));
+	}
+	// A lone barrier between the ends is a plain length, the others sums.
+	return nTerms == 1 && !bEnds ? sTerms : "=" + sTerms;
+}
+
 void CVelmoBMXL::WriteGuardFenceSheets(CXLControl* pXL, CStringArray& arrUsed)
 {
 	using namespace bm_guard_sheet;
@@ -114,7 +167,6 @@ void CVelmoBMXL::WriteGuardFenceSheets(CXLControl* pXL, CStringArray& arrUsed)
 	CVelmoOutBMFormat* pFormat = GetFormat();
 	if (pXL == nullptr || pBridge == nullptr || pDeck == nullptr || pFormat == nullptr)
 		return;
-	const CBMOption& opt = pDeck->m_BMOption;
 	const long n = pBridge->GetGuardFencesu();
 	CString sBuy = "=", sPlace = "=", sSlope = "=", sVertical = "=";
 	long k = 0;
@@ -122,9 +174,7 @@ void CVelmoBMXL::WriteGuardFenceSheets(CXLControl* pXL, CStringArray& arrUsed)
 	{
 		if (IsAbort())
 			return;
-		long j = -1;
-		const BOOL bTwin = FindSameGuardFence(i, &j);
-		if (bTwin && i >= j)
+		if (IsGuardFenceRepeated(i))
 			continue;
 		const CString t = GetGuardFenceModelSheet(i);
 		CString u;
@@ -134,25 +184,7 @@ void CVelmoBMXL::WriteGuardFenceSheets(CXLControl* pXL, CStringArray& arrUsed)
 		pXL->SetActiveSheet(u);
 		arrUsed.Add(u);
 
-		CString sLength;
-		const double dL1 = pDeck->GetLengthSlabTotal(1) * 0.001;
-		const double dL2 = pDeck->GetLengthSlabTotal(2) * 0.001;
-		const double dA = opt.m_dWingWall[0] * 0.001, dB = opt.m_dWingWall[1] * 0.001;
-		const double dC = opt.m_dWingWall[2] * 0.001, dD = opt.m_dWingWall[3] * 0.001;
-		if (i == 0)
-		{
-			if (bTwin && j == n - 1)
-				sLength.Format("=%.3f+%.3f+%.3f+%.3f+%.3f+%.3f", dL1, dA, dB, dL2, dC, dD);
-			else
-				sLength.Format("=%.3f+%.3f+%.3f", dL1, dA, dB);
-		}
-		else if (i == n - 1)
-			sLength.Format("=%.3f+%.3f+%.3f", dL2, dC, dD);
-		else if (bTwin)
-			sLength.Format("=%.3f+%.3f", m_pCalc->GetGuardFenceLength(i) * 0.001,
-				m_pCalc->GetGuardFenceLength(j) * 0.001);
-		else
-			sLength.Format("%.3f", m_pCalc->GetGuardFenceLength(i) * 0.001);
+		const CString sLength = GuardFenceLengthText(i);
 		long nRow = 5;
 		pFormat->SetXLText(pXL, sLength, &nRow, "X", "AA", 1, 3, 9, 0, 6, "BR_LENGTH", 3);
 		CString sRef;

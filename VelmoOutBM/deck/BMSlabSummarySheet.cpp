@@ -180,8 +180,7 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 	long k = 1;
 	for (long i = 0; i < nGuard; ++i)
 	{
-		long j = -1;
-		if (FindSameGuardFence(i, &j) && i >= j)
+		if (IsGuardFenceRepeated(i))
 			continue;
 		const CString n = GetGuardFenceModelSheet(i);
 		if (k > 1)

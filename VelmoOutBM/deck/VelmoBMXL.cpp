@@ -29,9 +29,11 @@ CVelmoBMXL::~CVelmoBMXL()
 
 CString CVelmoBMXL::GetSavedFileName(const CString& szPath, double dVersion)
 {
-	if (szPath.IsEmpty())
-		return szPath;
-	return dVersion >= kVersionWithX ? szPath + "x" : szPath;
+	// The newer format stores a chosen ".xls" name with an "x" after it; any
+	// other name (one typed as ".xlsx", or without an extension) is stored
+	// as it stands.
+	const bool bXls = szPath.GetLength() >= 4 && szPath.Right(4).CompareNoCase(".xls") == 0;
+	return dVersion >= kVersionWithX && bXls ? szPath + "x" : szPath;
 }
 
 void CVelmoBMXL::ClearRebarFlags()

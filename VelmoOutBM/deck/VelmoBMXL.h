@@ -56,7 +56,8 @@ public:
 	void MakeSheetList();
 	// The sheet writer of the type; each appends the sheet names it fills.
 	virtual void WriteSheet(CXLControl* pXL, long nType, CStringArray& arrUsed);
-	// The name of the saved book: the writers save ".xls" names as ".xlsx".
+	// The name of the saved book: from version 12 on the writers save ".xls"
+	// names as ".xlsx"; other names are saved as they stand.
 	static CString GetSavedFileName(const CString& szPath, double dVersion);
 
 	// --- rebar tables ("철근집계표") and their total summary ("철근총괄집계")
@@ -111,6 +112,12 @@ public:
 	CString GetGuardFenceModelSheet(long nIndex) const;
 	// TRUE when another barrier has exactly the same area; *pOther the last.
 	BOOL FindSameGuardFence(long nIndex, long* pOther) const;
+	// TRUE when an earlier barrier has exactly the same area: the barrier is
+	// counted on that barrier's sheet and has none of its own.
+	BOOL IsGuardFenceRepeated(long nIndex) const;
+	// The length (m) on the sheet of barrier nIndex: its own and those of the
+	// later barriers of its section, as a formula of their parts.
+	CString GuardFenceLengthText(long nIndex) const;
 	// --- confining concrete of TU girders ("구속콘크리트")
 	void WriteBindConcSheet(CXLControl* pXL, CStringArray& arrUsed);
 	// Angle (degrees, 0 to 360) of a support direction; 0 for a null vector.

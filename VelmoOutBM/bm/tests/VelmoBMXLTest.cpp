@@ -174,6 +174,28 @@ TEST_F(VelmoBMXLTest, MissingTemplateSaysSoAndFreesTheButton)
 	EXPECT_FALSE(std::filesystem::exists(dir.Path() / "m.xlsx"));
 }
 
+// "출력파일열기" opens the file the run stored: only a ".xls" name gains
+// the "x" of the newer format.
+TEST(VelmoOutBMDlg, OpenedFileIsTheStoredOne)
+{
+	const struct
+	{
+		const char* path;
+		double version;
+		const char* opened;
+	} cases[] = {
+		{"/p/b.xls", 12.0, "/p/b.xlsx"},
+		{"/p/B.XLS", 14.0, "/p/B.XLSx"},
+		{"/p/b.xls", 11.0, "/p/b.xls"},
+		{"/p/b.xlsx", 12.0, "/p/b.xlsx"},
+		{"/p/book", 12.0, "/p/book"},
+		{"/p/x.xls.bak", 12.0, "/p/x.xls.bak"},
+		{"", 12.0, ""},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(CVelmoBMXL::GetSavedFileName(c.path, c.version), c.opened) << c.path;
+}
+
 TEST(VelmoOutBMDlg, ProposedNames)
 {
 	EXPECT_EQ(CVelmoOutBMDlg::ProposedName("Bridge.brp"), "Bridge_수량산출서");

@@ -2,11 +2,14 @@
 // support angles and the section picture.
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
+#include "VelmoOutBM/deck/BMQuantityCalc.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
 #include <Tabwerk/XLBook.h>
@@ -72,5 +75,41 @@ TEST(BMBindConcSheet, InputsAndPictureOnATUBridge)
 	for (int r = pic.m_nRow; r < 19; ++r)
 		dToRow20 += sheet.GetRowHeight(r);
 	EXPECT_LE(pic.m_dOffsetY + pic.m_dHeight, dToRow20);
+	CXLControl::RemoveTmpFiles();
+}
+
+// The upper flange segments of each girder split into the even and the odd
+// ones (the first segment is even): together they make the girder's length,
+// averaged over the girders, and the sheet shows both in metres.
+TEST(BMBindConcSheet, EvenAndOddFlangeSegmentsMakeTheGirderLength)
+{
+	outbm_test::TestApp();
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+	const CBMQuantityCalc* pCalc = pStd->GetVelmoBMXL()->GetQuantityCalc(0);
+	double dMean = 0.0;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		const double dStt = finder.GetBxFirst(BX_STT_GIRDER)->GetStation();
+		const double dEnd = finder.GetBxFirst(BX_END_GIRDER)->GetStation();
+		dMean += (dEnd - dStt) / pBridge->GetGirdersu();
+	}
+	const double e = pCalc->GetFlangeSegmentLength(TRUE);
+	const double o = pCalc->GetFlangeSegmentLength(FALSE);
+	EXPECT_GT(e, 0.0);
+	EXPECT_NEAR(e + o, dMean, 1e-6);
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet_TU.dll", ""));
+	CStringArray used;
+	pStd->GetVelmoBMXL()->WriteSheet(&xl, 6, used);
+	CString sE, sO;
+	sE.Format("%.3f", e * 0.001);
+	sO.Format("%.3f", o * 0.001);
+	EXPECT_EQ(xl.GetXL("AZ9"), sE);
+	EXPECT_EQ(xl.GetXL("AZ12"), sO);
 	CXLControl::RemoveTmpFiles();
 }

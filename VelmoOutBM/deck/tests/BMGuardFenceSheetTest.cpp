@@ -220,6 +220,49 @@ TEST_F(BMGuardFenceSheetTest, ThreeBarriersTwoLinesNamesWithoutGaps)
 	EXPECT_EQ(xl.GetXL("A34"), "방음판 (좌)");
 }
 
+// Barriers of one section share one sheet, whose length counts each of
+// them once: none lost when the first barrier's twin is not the last, none
+// counted twice when three are alike.
+TEST_F(BMGuardFenceSheetTest, BarriersOfOneSectionAreEachCountedOnce)
+{
+	pDeck->m_BMOption.m_dWingWall[0] = 1000;
+	pDeck->m_BMOption.m_dWingWall[1] = 2000;
+	pDeck->m_BMOption.m_dWingWall[2] = 3000;
+	pDeck->m_BMOption.m_dWingWall[3] = 4000;
+	const struct
+	{
+		std::initializer_list<Dims> barriers;
+		const char* second;  // the second sheet, or none
+		bool bLastOnFirst;   // the last barrier is counted on the first sheet
+	} cases[] = {
+		{{kLeftA, kRightA, kMedian}, "중분대2", false},
+		{{kLeftA, kRightA, kRightA}, nullptr, true},
+	};
+	for (const auto& c : cases)
+	{
+		Barriers(c.barriers);
+		Write(true, false);
+		SCOPED_TRACE(c.second ? c.second : "one sheet");
+		CString sMiddle;
+		sMiddle.Format("%.3f", pBMXL->GetQuantityCalc(0)->GetGuardFenceLength(1) * 0.001);
+		const double dFirst = 100.4 + 1 + 2 + atof(sMiddle) + (c.bLastOnFirst ? 100.6 + 3 + 4 : 0.0);
+		CString sFirst;
+		sFirst.Format("%.3f", dFirst);
+		xl.SetActiveSheet("방호벽A1");
+		EXPECT_EQ(xl.GetXL("X5"), sFirst);
+		EXPECT_EQ(xl.GetBook()->FindSheet("방호벽A2"), -1);
+		if (c.second)
+		{
+			ASSERT_GE(xl.GetBook()->FindSheet(c.second), 0);
+			xl.SetActiveSheet(c.second);
+			EXPECT_EQ(xl.GetXL("X5"), "107.600");
+			EXPECT_EQ(used.GetSize(), 2);
+		}
+		else
+			EXPECT_EQ(used.GetSize(), 1);
+	}
+}
+
 TEST_F(BMGuardFenceSheetTest, ShapeOfNoPatternIsWrittenOnTheGeneralModel)
 {
 	Barriers({{{50, 170, 230, 0, 0}, {250, 580, 250}, -1}});

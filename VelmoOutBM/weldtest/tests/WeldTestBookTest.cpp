@@ -20,6 +20,8 @@
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/FileDialog.h>
+#include <mfcwnd/ShellExecute.h>
+#include <mfcwnd/Wnd.h>
 
 #include <gtest/gtest.h>
 
@@ -451,4 +453,63 @@ TEST(WeldTestBook, EachGirderColumnShowsItsOwnFlangeJoints)
 	for (int r = 7; r <= 12; ++r)
 		nTotal += book.GetValue(0, r, 11 + 4 * static_cast<int>(nG)).m_dNumber;
 	EXPECT_DOUBLE_EQ(nTotal, nAll);
+}
+
+// Each weld book dialog runs its own writer into the chosen file, frees
+// its output button at the end, opens the book its writer stored (a ".xls"
+// name is stored with its "x") and closes on Cancel once the run is over.
+TEST(WeldTestBook, DialogsRunTheirWriterAndOpenTheStoredBook)
+{
+	weldtestbooktest::BookFixture f;
+	ASSERT_GT(f.pWeld->GetRecordCount(), 0);
+	CString answer;
+	CFileDialogRequest request;
+	auto oldFile = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
+		request = req;
+		return answer;
+	});
+	std::vector<std::string> opened;
+	auto oldShell = AfxSetShellOpenHandler([&](const CString& s) {
+		opened.push_back(std::string(s));
+		return TRUE;
+	});
+	const struct
+	{
+		CWeldBookOutputDlg* pDlg;
+		UINT nIDD, nOutput;
+		CBMBookWorker* pWriter;
+		const char* szFile;
+		const char* szStored;
+		const char* szDone;
+	} cases[] = {
+		{f.pStd->GetVelmoOutNonDesDlg(), CVelmoOutNonDestructionDlg::IDD, CVelmoOutNonDestructionDlg::IDC_BUTTON_OUTPUT,
+			f.pStd->GetVelmoNonDestructionXL(), "n.xls", "n.xlsx", "출력완료"},
+		{f.pStd->GetVelmoOutWeldChangeDlg(), CVelmoOutWeldChangeDlg::IDD, CVelmoOutWeldChangeDlg::IDC_BUTTON_OUTPUT,
+			f.pStd->GetVelmoWeldChangeXL(), "h.xlsx", "h.xlsx", "출력완료..."},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.szFile);
+		opened.clear();
+		ASSERT_TRUE(c.pDlg->Create(c.nIDD, nullptr));
+		answer = f.dir.File(c.szFile).c_str();
+		c.pDlg->OnOutput();
+		EXPECT_EQ(request.strTitle, "액셀 파일 저장");
+		c.pWriter->WaitForWork();
+		for (int i = 0; i < 5; ++i)
+			PumpMessages();
+		EXPECT_TRUE(std::filesystem::exists(f.dir.File(c.szStored)));
+		EXPECT_TRUE(c.pDlg->GetDlgItem(c.nOutput)->IsWindowEnabled());
+		EXPECT_EQ(c.pDlg->m_strStatus, c.szDone);
+		c.pDlg->OnOpenFile();
+		ASSERT_EQ(opened.size(), 1u);
+		EXPECT_EQ(opened[0], f.dir.File(c.szStored));
+		c.pDlg->SendMessage(WM_COMMAND, WPARAM(IDCANCEL) | (WPARAM(BN_CLICKED) << 16), 0);
+		PumpMessages();
+		EXPECT_FALSE(c.pDlg->IsWindowVisible());
+		if (c.pDlg->IsWindow())
+			c.pDlg->DestroyWindow();
+	}
+	AfxSetFileDialogHandler(oldFile);
+	AfxSetShellOpenHandler(oldShell);
 }
