@@ -262,20 +262,48 @@ CDPointArray CGuardFenceRebar::GetPosMainRebarType4() const
 	return GetBarPosApplyRound(GetBarPosApplyLowerData(GetMatchPosFromLine(GetOffSetLine(m_arrConcPosition, m_dCover))));
 }
 
-// The extensions read N0 to N6; a bar with fewer points gets none.
+// The extensions read the points N0 to N6 of the normal bar.  A bar
+// without legs has no N0 and its other points one place earlier; the
+// horizontal line through N0 is then the one through its lowered foot,
+// which lies at the same level.  A bar with fewer points gets none.
+namespace guard_fence_bars
+{
+struct NormalPoints
+{
+	CDPoint n0, n2, n3, n4, n5, n6;
+};
+
+bool GetNormalPoints(const CDPointArray& n, double dWidthLeg, NormalPoints& out)
+{
+	const INT_PTR k = LegPoints(dWidthLeg);
+	if (n.GetSize() < 6 + k)
+		return false;
+	out.n0 = n[0];
+	out.n2 = n[1 + k];
+	out.n3 = n[2 + k];
+	out.n4 = n[3 + k];
+	out.n5 = n[4 + k];
+	out.n6 = n[5 + k];
+	return true;
+}
+}  // namespace guard_fence_bars
+
 CDPointArray CGuardFenceRebar::GetPosMainRebarType5() const
 {
 	CDPointArray n = GetPosMainRebarNormal();
-	if (n.GetSize() >= 7)
-		n.Add(n[3] + (n[3] - n[2]).Unit() * 100.0);
+	guard_fence_bars::NormalPoints N;
+	if (guard_fence_bars::GetNormalPoints(n, m_dWidthMainBarLower, N))
+		n.Add(N.n3 + (N.n3 - N.n2).Unit() * 100.0);
 	return n;
 }
 
 CDPointArray CGuardFenceRebar::GetPosMainRebarType6() const
 {
 	CDPointArray n = GetPosMainRebarNormal();
+	guard_fence_bars::NormalPoints N;
 	CDPoint x;
-	if (n.GetSize() >= 7 && GetXySegmentAndLine(n[5], n[6], n[2], (n[3] - n[2]).Unit(), &x))
+	if (guard_fence_bars::GetNormalPoints(n, m_dWidthMainBarLower, N) &&
+	    GetXySegmentAndLine(N.n5, N.n6, N.n2, (N.n3 - N.n2).Unit(), &x))
 		n.Add(x);
 	return n;
 }
@@ -283,13 +311,13 @@ CDPointArray CGuardFenceRebar::GetPosMainRebarType6() const
 CDPointArray CGuardFenceRebar::GetPosMainRebarType7() const
 {
 	CDPointArray n = GetPosMainRebarNormal();
-	if (n.GetSize() < 7)
+	guard_fence_bars::NormalPoints N;
+	if (!guard_fence_bars::GetNormalPoints(n, m_dWidthMainBarLower, N))
 		return n;
-	const CDPoint n0 = n[0], n2 = n[2], n3 = n[3], n4 = n[4], n5 = n[5], n6 = n[6];
 	CDPoint x;
-	if (GetXySegmentAndLine(n5, n6, n2, (n3 - n2).Unit(), &x))
+	if (GetXySegmentAndLine(N.n5, N.n6, N.n2, (N.n3 - N.n2).Unit(), &x))
 		n.Add(x);
-	if (GetXyLineIntersect(n4, (n3 - n4).Unit(), n0, CDPoint(1.0, 0.0), &x))
+	if (GetXyLineIntersect(N.n4, (N.n3 - N.n4).Unit(), N.n0, CDPoint(1.0, 0.0), &x))
 		n.Add(x);
 	return n;
 }

@@ -157,8 +157,9 @@ void CGuardFenceRebar::DrawMainRebar(CDavaro* pDom) const
 	}
 	case 5: case 6: case 7:
 	{
-		// The bar itself, then a straight extension from its point 3 to each
-		// end point that follows it.
+		// The bar itself, then a straight extension from its slope break N3
+		// to each end point that follows it (point 3, or 2 when the bar has
+		// no legs).
 		const CDPointArray bar = m_nTypePlacingRebar == 5   ? GetPosMainRebarType5()
 		                         : m_nTypePlacingRebar == 6 ? GetPosMainRebarType6()
 		                                                    : GetPosMainRebarType7();
@@ -167,8 +168,9 @@ void CGuardFenceRebar::DrawMainRebar(CDavaro* pDom) const
 		for (INT_PTR i = 0; i < nNormal && i < bar.GetSize(); ++i)
 			normal.Add(bar[i]);
 		DrawPolyLine(&dom, normal);
-		for (INT_PTR i = nNormal; i < bar.GetSize() && nNormal > 3; ++i)
-			dom.LineTo(bar[3].x, bar[3].y, bar[i].x, bar[i].y, -1);
+		const INT_PTR i3 = m_dWidthMainBarLower != 0.0 ? 3 : 2;
+		for (INT_PTR i = nNormal; i < bar.GetSize() && nNormal > i3; ++i)
+			dom.LineTo(bar[i3].x, bar[i3].y, bar[i].x, bar[i].y, -1);
 		break;
 	}
 	default: break;

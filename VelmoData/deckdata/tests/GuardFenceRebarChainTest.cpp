@@ -338,6 +338,28 @@ TEST(GuardFenceRebarChains, BarDrawingsByType)
 		}
 	}
 
+	// Without legs the slope break is the bar's point 2; the extensions
+	// still start there.
+	for (const int type : {5, 6, 7})
+	{
+		CGuardFenceRebar g;
+		SetBars(g, type, GuardOutlineSix());
+		g.SetWidthMainBarLower(0.0);
+		CDavaro main;
+		g.DrawMainRebar(&main);
+		const CDPointArray n = g.GetPosMainRebarNormal();
+		ASSERT_EQ(n.GetSize(), 6) << type;
+		long fromN3 = 0;
+		for (CDrawObject* p : main.GetObjectList(ETT_LINE))
+		{
+			const CObLine& l = *static_cast<CObLine*>(p);
+			if (std::fabs(l.m_SttPoint.x - n[2].x) < 1e-9 && std::fabs(l.m_SttPoint.y - n[2].y) < 1e-9)
+				++fromN3;
+		}
+		EXPECT_EQ(fromN3, 1 + (type == 7 ? 2 : 1)) << type;
+		EXPECT_EQ(main.GetObjectList(ETT_LINE).size(), static_cast<size_t>(5 + (type == 7 ? 2 : 1))) << type;
+	}
+
 	// The wall bar: five straight parts and the four bends of radius 32.
 	CGuardFenceRebar t4;
 	SetBars(t4, 4, GuardOutlineFour());

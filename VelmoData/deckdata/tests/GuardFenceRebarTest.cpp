@@ -735,6 +735,39 @@ TEST(GuardFenceRebarBars, BarsWithoutLegsKeepTheirDistributionBars)
 		}
 }
 
+// The slope extensions of types 5 to 7 start at the slope break and end
+// where they did with legs: a bar without legs has the same points N1 to
+// N6, one place earlier.
+TEST(GuardFenceRebarBars, BarsWithoutLegsKeepTheirSlopeExtensions)
+{
+	struct Case
+	{
+		int nType;
+		int nExtensions;
+	};
+	for (const Case c : {Case{5, 1}, Case{6, 1}, Case{7, 2}})
+		for (const bool bMirrored : {false, true})
+		{
+			SCOPED_TRACE(testing::Message() << "type " << c.nType << (bMirrored ? " mirrored" : ""));
+			CGuardFenceRebar g;
+			MakeGuardFence(g, c.nType, bMirrored ? GuardOutlineSixMirrored() : GuardOutlineSix());
+			auto bar = [&g, &c] {
+				return c.nType == 5 ? g.GetPosMainRebarType5()
+				       : c.nType == 6 ? g.GetPosMainRebarType6() : g.GetPosMainRebarType7();
+			};
+			const CDPointArray legs = bar();
+			ASSERT_EQ(legs.GetSize(), 8 + c.nExtensions);
+			g.SetWidthMainBarLower(0.0);
+			const CDPointArray none = bar();
+			ASSERT_EQ(none.GetSize(), 6 + c.nExtensions);
+			for (int i = 0; i < 6 + c.nExtensions; ++i)
+			{
+				EXPECT_NEAR(none[i].x, legs[i + (i < 6 ? 1 : 2)].x, 1e-6) << i;
+				EXPECT_NEAR(none[i].y, legs[i + (i < 6 ? 1 : 2)].y, 1e-6) << i;
+			}
+		}
+}
+
 namespace guard_fence_test
 {
 std::string DxfDimTexts(const std::filesystem::path& dxf)
