@@ -271,7 +271,9 @@ void CXLDesignOfMold::WriteDeadLoads()
 	s.Format("=%s/1000", (LPCTSTR)W->GetCellRef("ADDLOAD"));
 	W->SetXLText(pXL, s, r, "E", "G", 0, 0, 9, 0, 6, "W_PARA1", 3);
 	W->SetXLText(pXL, "×", r, "H", "H", 0, 0, 9, 0, 6, "", 3);
-	s.Format("%.3f", pData->GetSlabWidthAtCrossBeam());
+	// The width the frame model shared the attachment load with, so that W
+	// is the load the analysis carried.
+	s.Format("%.3f", CFemModelingCalc(pDM, pCalc).GetAttachmentSlabWidth());
 	W->SetXLText(pXL, s, r, "I", "K", 0, 3, 9, 0, 6, "W_PARA2", 3);
 	W->SetXLText(pXL, "/", r, "L", "L", 0, 0, 9, 0, 6, "", 3);
 	s.Format("%d", (int)G);

@@ -1172,6 +1172,33 @@ TEST_F(FrameSheetsTest, SelfWeightLinesReferToTheWeightIncrease)
 	EXPECT_NEAR(Num("O" + std::to_string(a)), Num("E" + std::to_string(a)) * Num("I" + std::to_string(a)) / 4.0, 1e-9);
 }
 
+// The attachment load per girder shown is the one the frame model carries:
+// shared over the slab width the model took, whatever width the design
+// conditions last stored.
+TEST_F(FrameSheetsTest, AttachmentLoadPerGirderIsTheOneTheModelCarries)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CPlateBasicIndex* pBx0 = pBridge->GetGirder(0)->GetBxOnJijum(0);
+	ASSERT_NE(pBx0, nullptr);
+	const double dWidth = pBridge->GetWidthSlabDom(pBx0) / 1000.0;
+	ASSERT_GT(dWidth, 1.0);
+	EXPECT_NEAR(CFemModelingCalc(&dm, pCalc.get()).GetAttachmentSlabWidth(), dWidth, 1e-12);
+	for (double dStored : {0.0, dWidth + 2.5})
+	{
+		dm.GetCalcData()->SetSlabWidthAtCrossBeam(dStored);
+		Make();
+		Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+		pMold->WriteGirderLoads();
+		xl.Recalculate();
+		const long a = FindRow("B", "W");
+		ASSERT_GT(a, 0);
+		const std::string row = std::to_string(a);
+		EXPECT_NEAR(Num("I" + row), dWidth, 5e-4) << "stored width " << dStored;
+		const double dLoad = Num("E" + row);
+		EXPECT_NEAR(Num("O" + row), dLoad * dWidth / pBridge->GetGirdersu(), 1e-3) << "stored width " << dStored;
+	}
+}
+
 // The dead-load tables' blocks of six girders.
 TEST_F(ModelSheetsTest, DeadLoadTablesInBlocksOfSixGirders)
 {
