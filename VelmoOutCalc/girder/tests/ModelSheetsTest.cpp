@@ -26,6 +26,7 @@
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/crossmember/Section.h>
 #include <VelmoData/steeltable/SteelMaterialData.h>
+#include <VelmoData/steeltable/SteelUWeight.h>
 #include <VelmoData/crossmember/VBracing.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/bridge/PlateBxFinder.h>
@@ -1170,6 +1171,20 @@ TEST_F(FrameSheetsTest, SelfWeightLinesReferToTheWeightIncrease)
 	const long a = FindRow("B", "W");
 	ASSERT_GT(a, 0);
 	EXPECT_NEAR(Num("O" + std::to_string(a)), Num("E" + std::to_string(a)) * Num("I" + std::to_string(a)) / 4.0, 1e-9);
+}
+
+// Without a unit weight in the design data the self-weight lines show the
+// material table's, the one the frame model's steel load takes.
+TEST_F(FrameSheetsTest, SelfWeightLinesTakeTheMaterialTableUnitWeight)
+{
+	dm.GetCalcData()->m_dUnitWeight[0] = 0.0;
+	dm.GetSteelUWeight()->m_dSteel = 7.7e-5;
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->WriteGirderLoads();
+	long nLines = 0;
+	for (long r = 6; Text("C" + std::to_string(r)).rfind("· ", 0) == 0; ++r, ++nLines)
+		EXPECT_NEAR(Num("L" + std::to_string(r)), 77.0, 1e-9) << "row " << r;
+	EXPECT_GE(nLines, 2) << "sections and cross beams";
 }
 
 // The attachment load per girder shown is the one the frame model carries:
