@@ -941,6 +941,7 @@ TEST_F(ForceSheetsTest, SecondaryStressSheetShowsTheKValuesAndJudgesNothing)
 
 TEST_F(ForceSheetsTest, MemberForcesOfAGeneralGirderLoseTheStageColumns)
 {
+	dm.GetCalcData()->SetSettlement(1);
 	Open("Calcbook3.dll", "4.4 라) 부재력집계");
 	pMold->WriteMemberForce();
 	xl.Recalculate();
@@ -963,6 +964,24 @@ TEST_F(ForceSheetsTest, MemberForcesOfAGeneralGirderLoseTheStageColumns)
 	const auto& area = Sheet().m_PrintArea;
 	ASSERT_TRUE(area.has_value());
 	EXPECT_EQ(area->m_nCol2, 11) << "column L";
+}
+
+// A bridge not designed for settlement shows no settlement forces, and its
+// totals leave them out, even where results of an earlier analysis with
+// settlement remain.
+TEST_F(ForceSheetsTest, MemberForcesWithoutSettlementLeaveItsResultsOut)
+{
+	dm.GetCalcData()->SetSettlement(0);
+	Open("Calcbook3.dll", "4.4 라) 부재력집계");
+	pMold->WriteMemberForce();
+	xl.Recalculate();
+	const long r = FindRow("A", "  < Girder 1 >");
+	ASSERT_GT(r, 0);
+	const std::string v = std::to_string(r + 3);
+	EXPECT_DOUBLE_EQ(Num("H" + v), 0.0) << "model 4 slot 11";
+	EXPECT_DOUBLE_EQ(Num("I" + v), 0.0) << "model 4 slot 12";
+	EXPECT_DOUBLE_EQ(Num("J" + v), 0 + 5 + 206 + 307);
+	EXPECT_DOUBLE_EQ(Num("K" + v), 0 + 5 + 206 + 308);
 }
 
 // The member-force tables list the girder elements only: the cross beams of
