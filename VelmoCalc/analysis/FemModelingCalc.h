@@ -142,6 +142,10 @@ public:
 	double GetHeightWeb(CPlateBasicIndex* pBx, long nDir) const;
 	double GetWidthSlab(long nG, double dSta) const;
 	double GetMaxSlabWidth(long nG, double dSta) const;
+	// The full slab width (m) over which the attachment load is shared by
+	// the girders: the slab at the first girder's first support (0 without
+	// girders).
+	double GetAttachmentSlabWidth() const;
 
 	static BOOL IsSameI33(double a, double b, double dTol);
 	BOOL IsSameSectionBetweenTwoBx(CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2, long nKind);

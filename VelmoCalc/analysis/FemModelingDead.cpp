@@ -226,6 +226,15 @@ void CFemModelingCalc::MakeForcePreDead_Turn(CFEMManage* pFEM, long nKind, long&
 	}
 }
 
+double CFemModelingCalc::GetAttachmentSlabWidth() const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBridge || pBridge->GetGirdersu() < 1)
+		return 0.0;
+	CPlateBasicIndex* pBx0 = pBridge->GetGirder(0)->GetBxOnJijum(0);
+	return pBx0 ? pBridge->GetWidthSlabDom(pBx0) / 1000.0 : 0.0;
+}
+
 void CFemModelingCalc::MakeForcePostDead(CFEMManage* pFEM, long& n)
 {
 	using namespace fem_dead;
@@ -234,9 +243,7 @@ void CFemModelingCalc::MakeForcePostDead(CFEMManage* pFEM, long& n)
 	if (!pFEM || !pBridge || !pCalc || !m_pCalcStd || pBridge->GetGirdersu() < 1)
 		return;
 	const double dAcc = hll_input::AccessoryLoad(pCalc);
-	CPlateBasicIndex* pBx0 = pBridge->GetGirder(0)->GetBxOnJijum(0);
-	const double dWidth = pBx0 ? pBridge->GetWidthSlabDom(pBx0) / 1000.0 : 0.0;
-	const double wAcc = dAcc / 1000.0 * dWidth / pBridge->GetGirdersu();
+	const double wAcc = dAcc / 1000.0 * GetAttachmentSlabWidth() / pBridge->GetGirdersu();
 	NewCase(pFEM, n, "AFTER", dAcc == 0.0 ? "합성후 사하중" : "합성후 사하중 (부속설비하중 포함)");
 	// The girder elements in the order of the build, girder by girder.
 	if (m_pCalcStd->GetSizeHLLFemData() == 0)

@@ -20,6 +20,7 @@
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/SteelUWeight.h>
 
 #include <algorithm>
 #include <vector>
@@ -30,6 +31,20 @@ namespace mold_girder_loads
 constexpr double kSteelUnitWeight = 7.85e-5;
 constexpr double kConcreteUnitWeight = 2.5e-5;
 constexpr const char* kProgress = "4.3 작용하중의 산정 - 주형별 작용하중";
+
+// The unit weights the frame model loads with: the design data's, else the
+// material table's, else the usual values (N/mm³).
+double SteelWeight(CDataManage* pDM, CCalcData* pData)
+{
+	const CSteelUWeight* u = pDM ? pDM->GetSteelUWeight() : nullptr;
+	return hll_input::SteelUnitWeight(pData, hll_input::UnitWeightOr(u ? u->m_dSteel : 0.0, kSteelUnitWeight));
+}
+double ConcreteWeight(CDataManage* pDM, CCalcData* pData)
+{
+	const CSteelUWeight* u = pDM ? pDM->GetSteelUWeight() : nullptr;
+	return hll_input::ConcUnitWeight(pData,
+	                                 hll_input::UnitWeightOr(u ? u->m_dReinforcedConcrete : 0.0, kConcreteUnitWeight));
+}
 
 // The vertical reaction of girder g's joint in result set nSet of the
 // transverse model (0 without it).
@@ -49,7 +64,7 @@ void CXLDesignOfMold::WriteGirderLoads()
 		return;
 	CFemModelingCalc calc(pDM, pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
-	const double dSteel = ToUnitWeight(hll_input::SteelUnitWeight(pData, kSteelUnitWeight));
+	const double dSteel = ToUnitWeight(SteelWeight(pDM, pData));
 
 	m_nRow = 4;
 	W->ClearCellNames();
@@ -119,7 +134,7 @@ void CXLDesignOfMold::WriteCrossBeamWeight()
 	[[maybe_unused]] auto [pBridge, pDM, pData, pCalc, pDriver, W, pXL, r] = GetSheetTools();
 	CFemModelingCalc calc(pDM, pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
-	const double dSteel = ToUnitWeight(hll_input::SteelUnitWeight(pData, kSteelUnitWeight));
+	const double dSteel = ToUnitWeight(SteelWeight(pDM, pData));
 
 	std::vector<double> areas;
 	CCrossBeamPlaces places(pDM, pCalc);
@@ -158,7 +173,7 @@ void CXLDesignOfMold::WriteRestraintConcreteWeight()
 	m_nRow += 1;
 	W->SetXLNumber(pXL, pBridge->m_dHeightBindConc * 0.001, r, "C", "E", 0, 3, 9, 0, 6, "BindH", 3);
 	W->SetXLNumber(pXL, pBridge->m_dWidthBindConc * 0.001, r, "G", "I", 0, 3, 9, 0, 6, "BindW", 3);
-	W->SetXLNumber(pXL, ToUnitWeight(hll_input::ConcUnitWeight(pData, kConcreteUnitWeight)), r, "K", "M", 0, 0, 9, 0,
+	W->SetXLNumber(pXL, ToUnitWeight(ConcreteWeight(pDM, pData)), r, "K", "M", 0, 0, 9, 0,
 	               6, "Bind_Unit_Weight", 3);
 	CString sRef;
 	sRef.Format("=Q%d", (int)m_nRow);
@@ -271,7 +286,9 @@ void CXLDesignOfMold::WriteDeadLoads()
 	s.Format("=%s/1000", (LPCTSTR)W->GetCellRef("ADDLOAD"));
 	W->SetXLText(pXL, s, r, "E", "G", 0, 0, 9, 0, 6, "W_PARA1", 3);
 	W->SetXLText(pXL, "×", r, "H", "H", 0, 0, 9, 0, 6, "", 3);
-	s.Format("%.3f", pData->GetSlabWidthAtCrossBeam());
+	// The width the frame model shared the attachment load with, so that W
+	// is the load the analysis carried.
+	s.Format("%.3f", CFemModelingCalc(pDM, pCalc).GetAttachmentSlabWidth());
 	W->SetXLText(pXL, s, r, "I", "K", 0, 3, 9, 0, 6, "W_PARA2", 3);
 	W->SetXLText(pXL, "/", r, "L", "L", 0, 0, 9, 0, 6, "", 3);
 	s.Format("%d", (int)G);

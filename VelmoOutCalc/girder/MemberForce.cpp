@@ -16,6 +16,7 @@
 #include <VelmoCalc/analysis/ResultArray.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
@@ -32,9 +33,12 @@ struct Source
 	long nModel, nSlot;
 };
 
-double ElementValue(CVelmoCalcStd* pCalc, const Source& s, long nElem, long nComp, long nPoint)
+// The settlement analysis (model 4) counts only while the bridge is designed
+// for settlement, as in the section checks: results left from an earlier
+// analysis with it do not enter the totals.
+double ElementValue(CVelmoCalcStd* pCalc, BOOL bSettlement, const Source& s, long nElem, long nComp, long nPoint)
 {
-	if (pCalc == nullptr || s.nModel < 0)
+	if (pCalc == nullptr || s.nModel < 0 || (s.nModel == 4 && !bSettlement))
 		return 0.0;
 	CResultArray* pRes = pCalc->GetModelingResult(s.nModel);
 	CElementResult* p = pRes ? pRes->GetElementResult(nElem) : nullptr;
@@ -141,6 +145,7 @@ BOOL CXLDesignOfMold::WriteMemberForceTable(long nForce)
 	const Source srcTU[9] = {{0, 0}, {1, 3}, {1, 4}, {1, 5}, {2, 6}, {3, 7}, {3, 8}, {4, 11}, {4, 12}};
 	const Source srcGen[9] = {{0, 0}, {0, 5}, {-1, 0}, {-1, 0}, {2, 6}, {3, 7}, {3, 8}, {4, 11}, {4, 12}};
 	const Source* src = bTU ? srcTU : srcGen;
+	const BOOL bSettlement = pData != nullptr && pData->IsSettlement();
 	const char* const cols[9] = {"C", "D", "E", "F", "G", "H", "I", "J", "K"};
 	long nPrevGirder = -1;
 	CString s;
@@ -176,7 +181,7 @@ BOOL CXLDesignOfMold::WriteMemberForceTable(long nForce)
 			double v[9];
 			for (long c = 0; c < 9; ++c)
 			{
-				v[c] = ElementValue(pCalc, src[c], e, nForce, k == 0 ? 0 : 4);
+				v[c] = ElementValue(pCalc, bSettlement, src[c], e, nForce, k == 0 ? 0 : 4);
 				W->SetXLNumber(pXL, v[c], r, cols[c], cols[c], 0, 0, 9, 0, 6, "", FitDecimals(v[c], 3));
 			}
 			// The template's totals of the row (L with the maxima, M with the

@@ -26,6 +26,7 @@
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/crossmember/Section.h>
 #include <VelmoData/steeltable/SteelMaterialData.h>
+#include <VelmoData/steeltable/SteelUWeight.h>
 #include <VelmoData/crossmember/VBracing.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/bridge/PlateBxFinder.h>
@@ -940,6 +941,7 @@ TEST_F(ForceSheetsTest, SecondaryStressSheetShowsTheKValuesAndJudgesNothing)
 
 TEST_F(ForceSheetsTest, MemberForcesOfAGeneralGirderLoseTheStageColumns)
 {
+	dm.GetCalcData()->SetSettlement(1);
 	Open("Calcbook3.dll", "4.4 라) 부재력집계");
 	pMold->WriteMemberForce();
 	xl.Recalculate();
@@ -962,6 +964,24 @@ TEST_F(ForceSheetsTest, MemberForcesOfAGeneralGirderLoseTheStageColumns)
 	const auto& area = Sheet().m_PrintArea;
 	ASSERT_TRUE(area.has_value());
 	EXPECT_EQ(area->m_nCol2, 11) << "column L";
+}
+
+// A bridge not designed for settlement shows no settlement forces, and its
+// totals leave them out, even where results of an earlier analysis with
+// settlement remain.
+TEST_F(ForceSheetsTest, MemberForcesWithoutSettlementLeaveItsResultsOut)
+{
+	dm.GetCalcData()->SetSettlement(0);
+	Open("Calcbook3.dll", "4.4 라) 부재력집계");
+	pMold->WriteMemberForce();
+	xl.Recalculate();
+	const long r = FindRow("A", "  < Girder 1 >");
+	ASSERT_GT(r, 0);
+	const std::string v = std::to_string(r + 3);
+	EXPECT_DOUBLE_EQ(Num("H" + v), 0.0) << "model 4 slot 11";
+	EXPECT_DOUBLE_EQ(Num("I" + v), 0.0) << "model 4 slot 12";
+	EXPECT_DOUBLE_EQ(Num("J" + v), 0 + 5 + 206 + 307);
+	EXPECT_DOUBLE_EQ(Num("K" + v), 0 + 5 + 206 + 308);
 }
 
 // The member-force tables list the girder elements only: the cross beams of
@@ -1170,6 +1190,47 @@ TEST_F(FrameSheetsTest, SelfWeightLinesReferToTheWeightIncrease)
 	const long a = FindRow("B", "W");
 	ASSERT_GT(a, 0);
 	EXPECT_NEAR(Num("O" + std::to_string(a)), Num("E" + std::to_string(a)) * Num("I" + std::to_string(a)) / 4.0, 1e-9);
+}
+
+// Without a unit weight in the design data the self-weight lines show the
+// material table's, the one the frame model's steel load takes.
+TEST_F(FrameSheetsTest, SelfWeightLinesTakeTheMaterialTableUnitWeight)
+{
+	dm.GetCalcData()->m_dUnitWeight[0] = 0.0;
+	dm.GetSteelUWeight()->m_dSteel = 7.7e-5;
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->WriteGirderLoads();
+	long nLines = 0;
+	for (long r = 6; Text("C" + std::to_string(r)).rfind("· ", 0) == 0; ++r, ++nLines)
+		EXPECT_NEAR(Num("L" + std::to_string(r)), 77.0, 1e-9) << "row " << r;
+	EXPECT_GE(nLines, 2) << "sections and cross beams";
+}
+
+// The attachment load per girder shown is the one the frame model carries:
+// shared over the slab width the model took, whatever width the design
+// conditions last stored.
+TEST_F(FrameSheetsTest, AttachmentLoadPerGirderIsTheOneTheModelCarries)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CPlateBasicIndex* pBx0 = pBridge->GetGirder(0)->GetBxOnJijum(0);
+	ASSERT_NE(pBx0, nullptr);
+	const double dWidth = pBridge->GetWidthSlabDom(pBx0) / 1000.0;
+	ASSERT_GT(dWidth, 1.0);
+	EXPECT_NEAR(CFemModelingCalc(&dm, pCalc.get()).GetAttachmentSlabWidth(), dWidth, 1e-12);
+	for (double dStored : {0.0, dWidth + 2.5})
+	{
+		dm.GetCalcData()->SetSlabWidthAtCrossBeam(dStored);
+		Make();
+		Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+		pMold->WriteGirderLoads();
+		xl.Recalculate();
+		const long a = FindRow("B", "W");
+		ASSERT_GT(a, 0);
+		const std::string row = std::to_string(a);
+		EXPECT_NEAR(Num("I" + row), dWidth, 5e-4) << "stored width " << dStored;
+		const double dLoad = Num("E" + row);
+		EXPECT_NEAR(Num("O" + row), dLoad * dWidth / pBridge->GetGirdersu(), 1e-3) << "stored width " << dStored;
+	}
 }
 
 // The dead-load tables' blocks of six girders.
