@@ -122,7 +122,9 @@ void CSlabGeneralPage::DrawGuardWallDetail(CDavaro* pDom, long nPage, long nWall
 		danmyun.DrawGuardWall(&work, pWall, xWall, 0);
 		SetEnv(pStd, &work, kElemDim);
 		danmyun.DimGuardWallTop(&work, pWall, xWall, 0, 0, S);
-		danmyun.DimGuardWallSide(&work, pWall, nPlace == 1 ? xWall : 0.0, 0, !bOther, 0, S);
+		// Both dimensions stand against the wall where it is drawn: a right
+		// wall lies left of its outer face.
+		danmyun.DimGuardWallSide(&work, pWall, xWall, 0, !bOther, 0, S);
 	}
 	const long nType = nNode >= 0 ? pBridge->GetWallGuardTypeHDan(nNode) : 0;
 	if (nType == 1 || nType == 2)

@@ -33,6 +33,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace deck_general_parts
@@ -688,6 +689,49 @@ TEST_F(SlabGeneralParts, AWallOfAnotherTypeDrawsOnlyTheWallAndItsDimensions)
 	const long nWallOnly = countOf();
 	EXPECT_GT(nWallOnly, 0);
 	EXPECT_LT(nWallOnly, nWithSlab);
+}
+
+// The fixture's walls are alike and its road is level: the right wall's
+// detail is then the left one's mirror image, its side dimension standing
+// against its outer face as the left one's does.
+TEST_F(SlabGeneralParts, TheRightWallsDetailMirrorsTheLeftOne)
+{
+	Prepare(m_pSheet->GetPage());
+	using Segment = std::tuple<long, long, long, long>;
+	auto segmentsOf = [&](long nWall, BOOL bOther) {
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawGuardWallDetail(&dom, m_pSheet->GetPage(), nWall, bOther);
+		const std::vector<CObLine*> ls = Lines(dom);
+		double x0 = 1e300, x1 = -1e300, y0 = 1e300;
+		for (CObLine* l : ls)
+		{
+			x0 = std::min({x0, l->m_SttPoint.x, l->m_EndPoint.x});
+			x1 = std::max({x1, l->m_SttPoint.x, l->m_EndPoint.x});
+			y0 = std::min({y0, l->m_SttPoint.y, l->m_EndPoint.y});
+		}
+		// Measured from the outer edge of the detail: the left edge for the
+		// left wall, the right edge (mirrored) for the right one.
+		std::multiset<Segment> out;
+		for (CObLine* l : ls)
+		{
+			auto X = [&](double x) { return std::lround(bOther ? x1 - x : x - x0); };
+			long a = X(l->m_SttPoint.x), b = std::lround(l->m_SttPoint.y - y0);
+			long c = X(l->m_EndPoint.x), d = std::lround(l->m_EndPoint.y - y0);
+			if (std::make_pair(a, b) > std::make_pair(c, d))
+			{
+				std::swap(a, c);
+				std::swap(b, d);
+			}
+			out.insert({a, b, c, d});
+		}
+		return out;
+	};
+	ASSERT_EQ(Bridge()->GetGuardWall(0)->GetPlace(), 0);
+	ASSERT_EQ(Bridge()->GetGuardWall(1)->GetPlace(), 2);
+	const std::multiset<Segment> left = segmentsOf(0, FALSE), right = segmentsOf(1, TRUE);
+	ASSERT_FALSE(left.empty());
+	EXPECT_EQ(left, right);
 }
 
 // The groove of the plate notch: vertical lines Hn long joined at their
