@@ -15,6 +15,8 @@
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
 #include <Drovan/DrawPageMng.h>
+#include <Trasso/LineInfo.h>
+#include <Trasso/Slop.h>
 #include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
@@ -691,14 +693,16 @@ TEST_F(SlabGeneralParts, AWallOfAnotherTypeDrawsOnlyTheWallAndItsDimensions)
 	EXPECT_LT(nWallOnly, nWithSlab);
 }
 
-// The fixture's walls are alike and its road is level: the right wall's
-// detail is then the left one's mirror image, its side dimension standing
-// against its outer face as the left one's does.
+// The fixture's walls are alike and its road is symmetric: the right
+// wall's detail is then the left one's mirror image, its side dimension
+// against its outer face. On a crowned deck the slab under either wall rises
+// towards the bridge centre by the slope of the wall's own segment.
 TEST_F(SlabGeneralParts, TheRightWallsDetailMirrorsTheLeftOne)
 {
-	Prepare(m_pSheet->GetPage());
 	using Segment = std::tuple<long, long, long, long>;
-	auto segmentsOf = [&](long nWall, BOOL bOther) {
+	// bSlopedOnly keeps the lines at a cross slope: the slab, its pavement
+	// and the wall's base, not the wall's faces, leaders or dimensions.
+	auto segmentsOf = [&](long nWall, BOOL bOther, BOOL bSlopedOnly) {
 		CDavaro dom;
 		dom.SetScaleDim(100);
 		m_pSheet->DrawGuardWallDetail(&dom, m_pSheet->GetPage(), nWall, bOther);
@@ -715,6 +719,9 @@ TEST_F(SlabGeneralParts, TheRightWallsDetailMirrorsTheLeftOne)
 		std::multiset<Segment> out;
 		for (CObLine* l : ls)
 		{
+			const double dx = l->m_EndPoint.x - l->m_SttPoint.x, dy = l->m_EndPoint.y - l->m_SttPoint.y;
+			if (bSlopedOnly && (std::fabs(dx) < 1 || std::fabs(dy) < 1e-3 || std::fabs(dy / dx) > 0.2))
+				continue;
 			auto X = [&](double x) { return std::lround(bOther ? x1 - x : x - x0); };
 			long a = X(l->m_SttPoint.x), b = std::lround(l->m_SttPoint.y - y0);
 			long c = X(l->m_EndPoint.x), d = std::lround(l->m_EndPoint.y - y0);
@@ -729,8 +736,24 @@ TEST_F(SlabGeneralParts, TheRightWallsDetailMirrorsTheLeftOne)
 	};
 	ASSERT_EQ(Bridge()->GetGuardWall(0)->GetPlace(), 0);
 	ASSERT_EQ(Bridge()->GetGuardWall(1)->GetPlace(), 2);
-	const std::multiset<Segment> left = segmentsOf(0, FALSE), right = segmentsOf(1, TRUE);
-	ASSERT_FALSE(left.empty());
+	CLineInfo* pLine = Bridge()->GetGirder(-1)->GetLine();
+	ASSERT_NE(pLine, nullptr);
+	Prepare(m_pSheet->GetPage());
+	{
+		const std::multiset<Segment> left = segmentsOf(0, FALSE, FALSE), right = segmentsOf(1, TRUE, FALSE);
+		ASSERT_FALSE(left.empty());
+		EXPECT_EQ(left, right);
+	}
+	pLine->SetLSlopsu(0);
+	pLine->SetRSlopsu(0);
+	pLine->InsertLSlop(0, CSlop(0.0, -0.02));
+	pLine->InsertRSlop(0, CSlop(0.0, -0.02));
+	Prepare(m_pSheet->GetPage());
+	const std::multiset<Segment> left = segmentsOf(0, FALSE, TRUE), right = segmentsOf(1, TRUE, TRUE);
+	ASSERT_GE(left.size(), 3u);
+	// The left slab top rises inwards: its sloped lines go up to the right.
+	for (const Segment& t : left)
+		EXPECT_GT(std::get<3>(t), std::get<1>(t));
 	EXPECT_EQ(left, right);
 }
 
