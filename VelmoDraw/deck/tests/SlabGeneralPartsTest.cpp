@@ -622,6 +622,42 @@ TEST_F(SlabGeneralParts, ALongitudinalSectionJoinsItsSlabRunsMarkerToMarker)
 	EXPECT_EQ(m_pSheet->m_arrPointStt.size(), n);
 }
 
+// Pages cut at splices or cross beams start inside a slab run: the first
+// run then starts at the page's first marker, and every run goes forward
+// from one marker to the next (a run left open at the page's end is not
+// drawn).
+TEST_F(SlabGeneralParts, APageCutInsideARunStartsItsFirstRunAtItsFirstMarker)
+{
+	long nInside = 0, nJoined = 0;
+	// Divided by splices, then by cross beams, one unit a page.
+	for (long nDivType : {1L, 2L})
+	{
+		Opt().m_nSlabGenDivType = nDivType;
+		Opt().m_nSlabGenDivUnit = 1;
+		Mng()->RecountPages();
+		for (long a = 1; a < m_pSheet->GetPage(); ++a)
+		{
+			Prepare(a);
+			CPlateBasicIndex* pS = m_pSheet->m_pBxStt;
+			if (pS == nullptr || m_pSheet->m_pBxEnd == nullptr || pS->IsJijum() || pS->IsState(BX_STT_SLAB))
+				continue;
+			++nInside;
+			CDavaro dom;
+			dom.SetScaleDim(100);
+			m_pSheet->DrawJongDanmyunSlab(&dom, pS, m_pSheet->m_pBxEnd);
+			const std::vector<CDPoint>& stt = m_pSheet->m_arrPointStt;
+			const std::vector<CDPoint>& end = m_pSheet->m_arrPointEnd;
+			const size_t n = std::min(stt.size(), end.size());
+			if (n >= 2)
+				++nJoined;
+			for (size_t i = 0; i < n; ++i)
+				EXPECT_LT(stt[i].x, end[i].x) << nDivType << " page " << a << " point " << i;
+		}
+	}
+	EXPECT_GT(nInside, 0);
+	EXPECT_GT(nJoined, 0);
+}
+
 // On a turnover-girder bridge each slab run shows its restraint concrete
 // under the slab underside: the top hidden in the slab S1 above it, the
 // underside h - S1 below it; nothing above the slab top.
