@@ -115,30 +115,49 @@ void CSlabGeneralPage::DrawGuardWallDetail(CDavaro* pDom, long nPage, long nWall
 	work.SetScaleDim(S);
 	const double du = work.Always(1);
 	CVelmoDrawDanmyun danmyun(pStd->GetDataManage());
+	// The wall's node on the pavement surface: its rise from the slab edge
+	// towards the bridge centre (the other way round for a right wall).
+	CDPoint pave[30] = {};
+	double dRise = 0.0, dRun = 0.0, L = 0.0;
+	long k = 0;
+	if (pBx != nullptr && nNode >= 0)
+	{
+		pBridge->GetXyPaveDom(pBx, pave);
+		// The drawn points split the segment over the road centre in two: a
+		// node right of it is counted from the right end.
+		const long nSeg = std::clamp<long>(pBridge->GetQtyHDanDom(pBx), 1, 29);
+		const long nFromRight = pBridge->GetQtyHDanNode() - 1 - nNode;
+		k = std::clamp(nPlace == 2 ? nSeg - 1 - nFromRight : nNode, 0L, 28L);
+		L = pBridge->GetLengthHDanDom(pBx, nNode);
+		dRise = (pave[k + 1].y - pave[k].y) * (nPlace == 2 ? -1.0 : 1.0);
+		dRun = std::fabs(pave[k + 1].x - pave[k].x);
+	}
 	const double xWall = nPlace == 2 ? -w : 0.0;
+	// A right wall is drawn from its inner face: its outer face stands on
+	// the slab edge, level with the left wall's.
+	const double yWall = nPlace == 2 && dRun > 0 ? dRise / dRun * w : 0.0;
 	if (w != 0)
 	{
 		SetEnv(pStd, &work, kElemOutline);
-		danmyun.DrawGuardWall(&work, pWall, xWall, 0);
+		danmyun.DrawGuardWall(&work, pWall, xWall, yWall);
 		SetEnv(pStd, &work, kElemDim);
-		danmyun.DimGuardWallTop(&work, pWall, xWall, 0, 0, S);
-		danmyun.DimGuardWallSide(&work, pWall, nPlace == 1 ? xWall : 0.0, 0, !bOther, 0, S);
+		danmyun.DimGuardWallTop(&work, pWall, xWall, yWall, 0, S);
+		// Both dimensions stand against the wall where it is drawn: a right
+		// wall lies left of its outer face.
+		danmyun.DimGuardWallSide(&work, pWall, xWall, yWall, !bOther, 0, S);
 	}
 	const long nType = nNode >= 0 ? pBridge->GetWallGuardTypeHDan(nNode) : 0;
 	if (nType == 1 || nType == 2)
 	{
 		const double P = pBridge->GetThickPave();
 		double T = pBridge->m_dSlab[1];
-		CDPoint pave[30] = {};
-		double slope = 0.0, L = 0.0;
+		double slope = 0.0;
 		if (pBx != nullptr)
 		{
-			pBridge->GetXyPaveDom(pBx, pave);
-			const long k = std::clamp(nNode, 0L, 28L);
-			L = pBridge->GetLengthHDanDom(pBx, nNode);
-			const double dy = pave[k + 1].y - pave[k].y;
-			slope = dy / (std::fabs(L) + kSlabBeyond);
-			const double tEdge = GetThickSlabByXy(pBx, pave[k]);
+			// Drawn as a left wall's and mirrored for a right one: the slope
+			// always rises towards the bridge centre on a crowned deck.
+			slope = dRise / (std::fabs(L) + kSlabBeyond);
+			const double tEdge = GetThickSlabByXy(pBx, pave[nPlace == 2 ? k + 1 : k]);
 			if (tEdge > 0)
 				T = tEdge;
 		}

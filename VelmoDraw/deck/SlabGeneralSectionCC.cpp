@@ -274,7 +274,10 @@ void CSlabGeneralPage::DrawDanmyunCC(CDavaro* pDom, long nPage, BOOL bSheet, CPl
 		}
 		else
 		{
-			addPair(m_arrPointEnd, xL);
+			// A page cut inside a slab run has no run open at its first
+			// marker: that marker only opens one.
+			if (m_arrPointStt.size() > m_arrPointEnd.size())
+				addPair(m_arrPointEnd, xL);
 			addPair(m_arrPointStt, xR);
 		}
 		*pDom << dom;

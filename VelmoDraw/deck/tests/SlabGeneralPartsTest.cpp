@@ -15,6 +15,8 @@
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
 #include <Drovan/DrawPageMng.h>
+#include <Trasso/LineInfo.h>
+#include <Trasso/Slop.h>
 #include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
@@ -33,6 +35,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace deck_general_parts
@@ -619,6 +622,42 @@ TEST_F(SlabGeneralParts, ALongitudinalSectionJoinsItsSlabRunsMarkerToMarker)
 	EXPECT_EQ(m_pSheet->m_arrPointStt.size(), n);
 }
 
+// Pages cut at splices or cross beams start inside a slab run: the first
+// run then starts at the page's first marker, and every run goes forward
+// from one marker to the next (a run left open at the page's end is not
+// drawn).
+TEST_F(SlabGeneralParts, APageCutInsideARunStartsItsFirstRunAtItsFirstMarker)
+{
+	long nInside = 0, nJoined = 0;
+	// Divided by splices, then by cross beams, one unit a page.
+	for (long nDivType : {1L, 2L})
+	{
+		Opt().m_nSlabGenDivType = nDivType;
+		Opt().m_nSlabGenDivUnit = 1;
+		Mng()->RecountPages();
+		for (long a = 1; a < m_pSheet->GetPage(); ++a)
+		{
+			Prepare(a);
+			CPlateBasicIndex* pS = m_pSheet->m_pBxStt;
+			if (pS == nullptr || m_pSheet->m_pBxEnd == nullptr || pS->IsJijum() || pS->IsState(BX_STT_SLAB))
+				continue;
+			++nInside;
+			CDavaro dom;
+			dom.SetScaleDim(100);
+			m_pSheet->DrawJongDanmyunSlab(&dom, pS, m_pSheet->m_pBxEnd);
+			const std::vector<CDPoint>& stt = m_pSheet->m_arrPointStt;
+			const std::vector<CDPoint>& end = m_pSheet->m_arrPointEnd;
+			const size_t n = std::min(stt.size(), end.size());
+			if (n >= 2)
+				++nJoined;
+			for (size_t i = 0; i < n; ++i)
+				EXPECT_LT(stt[i].x, end[i].x) << nDivType << " page " << a << " point " << i;
+		}
+	}
+	EXPECT_GT(nInside, 0);
+	EXPECT_GT(nJoined, 0);
+}
+
 // On a turnover-girder bridge each slab run shows its restraint concrete
 // under the slab underside: the top hidden in the slab S1 above it, the
 // underside h - S1 below it; nothing above the slab top.
@@ -688,6 +727,70 @@ TEST_F(SlabGeneralParts, AWallOfAnotherTypeDrawsOnlyTheWallAndItsDimensions)
 	const long nWallOnly = countOf();
 	EXPECT_GT(nWallOnly, 0);
 	EXPECT_LT(nWallOnly, nWithSlab);
+}
+
+// The fixture's walls are alike and its road is symmetric: the right
+// wall's detail is then the left one's mirror image, its side dimension
+// against its outer face. On a crowned deck the slab under either wall rises
+// towards the bridge centre by the slope of the wall's own segment.
+TEST_F(SlabGeneralParts, TheRightWallsDetailMirrorsTheLeftOne)
+{
+	using Segment = std::tuple<long, long, long, long>;
+	// bSlopedOnly keeps the lines at a cross slope: the slab, its pavement
+	// and the wall's base, not the wall's faces, leaders or dimensions.
+	auto segmentsOf = [&](long nWall, BOOL bOther, BOOL bSlopedOnly) {
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawGuardWallDetail(&dom, m_pSheet->GetPage(), nWall, bOther);
+		const std::vector<CObLine*> ls = Lines(dom);
+		double x0 = 1e300, x1 = -1e300, y0 = 1e300;
+		for (CObLine* l : ls)
+		{
+			x0 = std::min({x0, l->m_SttPoint.x, l->m_EndPoint.x});
+			x1 = std::max({x1, l->m_SttPoint.x, l->m_EndPoint.x});
+			y0 = std::min({y0, l->m_SttPoint.y, l->m_EndPoint.y});
+		}
+		// Measured from the outer edge of the detail: the left edge for the
+		// left wall, the right edge (mirrored) for the right one.
+		std::multiset<Segment> out;
+		for (CObLine* l : ls)
+		{
+			const double dx = l->m_EndPoint.x - l->m_SttPoint.x, dy = l->m_EndPoint.y - l->m_SttPoint.y;
+			if (bSlopedOnly && (std::fabs(dx) < 1 || std::fabs(dy) < 1e-3 || std::fabs(dy / dx) > 0.2))
+				continue;
+			auto X = [&](double x) { return std::lround(bOther ? x1 - x : x - x0); };
+			long a = X(l->m_SttPoint.x), b = std::lround(l->m_SttPoint.y - y0);
+			long c = X(l->m_EndPoint.x), d = std::lround(l->m_EndPoint.y - y0);
+			if (std::make_pair(a, b) > std::make_pair(c, d))
+			{
+				std::swap(a, c);
+				std::swap(b, d);
+			}
+			out.insert({a, b, c, d});
+		}
+		return out;
+	};
+	ASSERT_EQ(Bridge()->GetGuardWall(0)->GetPlace(), 0);
+	ASSERT_EQ(Bridge()->GetGuardWall(1)->GetPlace(), 2);
+	CLineInfo* pLine = Bridge()->GetGirder(-1)->GetLine();
+	ASSERT_NE(pLine, nullptr);
+	Prepare(m_pSheet->GetPage());
+	{
+		const std::multiset<Segment> left = segmentsOf(0, FALSE, FALSE), right = segmentsOf(1, TRUE, FALSE);
+		ASSERT_FALSE(left.empty());
+		EXPECT_EQ(left, right);
+	}
+	pLine->SetLSlopsu(0);
+	pLine->SetRSlopsu(0);
+	pLine->InsertLSlop(0, CSlop(0.0, -0.02));
+	pLine->InsertRSlop(0, CSlop(0.0, -0.02));
+	Prepare(m_pSheet->GetPage());
+	const std::multiset<Segment> left = segmentsOf(0, FALSE, TRUE), right = segmentsOf(1, TRUE, TRUE);
+	ASSERT_GE(left.size(), 3u);
+	// The left slab top rises inwards: its sloped lines go up to the right.
+	for (const Segment& t : left)
+		EXPECT_GT(std::get<3>(t), std::get<1>(t));
+	EXPECT_EQ(left, right);
 }
 
 // The groove of the plate notch: vertical lines Hn long joined at their
