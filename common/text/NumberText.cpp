@@ -24,6 +24,9 @@ CString WithoutSignOfNought(const CString& s)
 
 CString FormatDouble(double x, int n)
 {
+	// A value that is not a number shows "-", never "nan" or "inf".
+	if (!std::isfinite(x))
+		return "-";
 	CString s;
 	s.Format("%.*f", n, x);
 	return WithoutSignOfNought(s);
@@ -31,6 +34,8 @@ CString FormatDouble(double x, int n)
 
 CString FormatDoubleByDec(double x, int n)
 {
+	if (!std::isfinite(x))
+		return "-";
 	CString fmt;
 	fmt.Format("%%.%df", n);
 	CString s;

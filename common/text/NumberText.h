@@ -3,7 +3,7 @@
 
 #include <mfc/Afx.h>
 
-// "%.*f" with n decimals.
+// "%.*f" with n decimals; "-" for a value that is not a number.
 CString FormatDouble(double x, int n);
 // Same output as FormatDouble; the format is built as a text first.
 CString FormatDoubleByDec(double x, int n);

@@ -211,7 +211,7 @@ TEST(NumberTextTest, NoughtHasNoSign)
 }
 
 // A dimension or signed number text of a value that is not a number shows
-// nothing, as for 0, never "nan" or "inf" on a drawing.
+// nothing, as for 0, a table value "-", never "nan" or "inf" on a drawing.
 TEST(NumberTextTest, NoNumberShowsNothing)
 {
 	const double kNotANumber = std::nan("");
@@ -221,6 +221,9 @@ TEST(NumberTextTest, NoNumberShowsNothing)
 		EXPECT_STREQ(FormatDimValue(x), "") << x;
 		EXPECT_STREQ(FormatNumberText(x, -1), "") << x;
 		EXPECT_STREQ(FormatNumberText(x, 2), "") << x;
+		// A table value says it has none.
+		EXPECT_STREQ(FormatDouble(x, 2), "-") << x;
+		EXPECT_STREQ(FormatDoubleByDec(x, 0), "-") << x;
 	}
 }
 
