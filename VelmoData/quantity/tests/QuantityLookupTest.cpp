@@ -121,7 +121,8 @@ TEST(QuantityLookup, NumberTextsReadAsPrintfWritesThem)
 				// The helper writes a negative nought ("-0.00") without its sign.
 				const std::string sPrintf(buf);
 				const bool bNegativeNought = sPrintf[0] == '-' && sPrintf.find_first_not_of("-0.") == std::string::npos;
-				if (nWidth == 0 && !bNegativeNought)
+				// (A table number of a value that is not a number reads "-".)
+				if (nWidth == 0 && !bNegativeNought && std::isfinite(v))
 				{
 					EXPECT_EQ(std::string((LPCTSTR)steelrol::FixedText(v, nDec)),
 						std::string((LPCTSTR)FormatDoubleByDec(v, nDec)));
