@@ -1,4 +1,5 @@
 #include "VelmoCalc/design/PlateDesigCalc.h"
+#include "VelmoCalc/design/WeldDeckMoment.h"
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/ResultArray.h"
@@ -173,8 +174,10 @@ void CPlateDesigCalc::GetMapWeldReview(long nSection, CValueMap& map) const
 		I = stress.GetMapValueSecStress("Irv");
 	}
 
-	// 7.-8. First moments and weld stresses.
-	const double Qu = FlangeFirstMoment(Yu, tfu, bfu), Ql = FlangeFirstMoment(Yl, tfl, bfl);
+	// 7.-8. First moments and weld stresses: the upper weld carries the
+	// deck's shear as well as its flange's.
+	const double Qd = DeckFirstMomentAboveWeld(fem, stress, bPositive != FALSE, pBridge->IsTUGir() != FALSE);
+	const double Qu = FlangeFirstMoment(Yu, tfu, bfu) + Round(Qd, 0), Ql = FlangeFirstMoment(Yl, tfl, bfl);
 	const double Tu = WeldShearStress(S, Qu, I, u.dLeg), Tl = WeldShearStress(S, Ql, I, l.dLeg);
 
 	// 9. Allowances of the welds: of the flange and the web they join, the

@@ -70,4 +70,7 @@ struct SWeldSection
 struct SWeldStress
 {
 	double dSmax = 0.0, dT = 0.0, dB = 0.0, dYvs = 0.0, dIv = 0.0, dS = 0.0, dAllow = 0.0;
+	// The deck's first moment outside the weld (the upper weld's: the slab,
+	// or the reinforcement under negative moment), added to the flange's Q.
+	double dQd = 0.0;
 };

@@ -20,6 +20,7 @@
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/design/WeldDeckMoment.h>
 #include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -306,6 +307,9 @@ void CXLCheckListSection::ReadWeldStress(CFemModelingCalc& fem, CFemStressCalc& 
 	s.dB = w.pGir ? w.pGir->GetWidthOnStation(w.dSta, nPass == 0 ? TRUE : FALSE, TRUE) : 0.0;
 	s.dS = nPass == 0 ? w.dSu : w.dSl;
 	s.dIv = bPositive ? fem.GetSectionCoeffI33(2, nullptr, 1) : stress.GetMapValueSecStress("Irv");
+	// The slab's shear reaches the web through the upper flange's welds.
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	s.dQd = nPass == 0 ? plate_weld::DeckFirstMomentAboveWeld(fem, stress, bPositive, pBridge && pBridge->IsTUGir()) : 0.0;
 }
 
 void CXLCheckListSection::WriteWeldStressRow(long nPass, long n, const SWeldStress& s)
@@ -343,9 +347,13 @@ void CXLCheckListSection::WriteWeldStressRow(long nPass, long n, const SWeldStre
 		text("-", "N", "Q", 0, name("A"), 1);
 	number(s.dYvs, "R", "T", "YVSU", 1);
 	// Q is the flange's first moment about the neutral axis: its area times
-	// the arm to its centroid, t/2 inside the outer face that Yvs reaches.
+	// the arm to its centroid, t/2 inside the outer face that Yvs reaches;
+	// the upper weld's adds the deck's, as its rounded value in the formula.
+	CString strQ = "=ROUND(%s*(%s-%s/2),1)";
+	if (std::isfinite(s.dQd) && s.dQd > 0.0)
+		strQ.Format("=ROUND(%%s*(%%s-%%s/2)+%.0f,1)", s.dQd);
 	if (bT && bB)
-		text(FillRefs(x, "=ROUND(%s*(%s-%s/2),1)", {name("A"), name("YVSU"), name("TU")}), "U", "X", 0, name("Q"), 0);
+		text(FillRefs(x, strQ, {name("A"), name("YVSU"), name("TU")}), "U", "X", 0, name("Q"), 0);
 	else
 		text("-", "U", "X", 0, name("Q"), 0);
 	number(s.dIv, "Y", "AC", "IV", 0);

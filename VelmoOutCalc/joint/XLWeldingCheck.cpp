@@ -14,6 +14,7 @@
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/design/WeldDeckMoment.h>
 #include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -283,7 +284,10 @@ void CXLWeldingCheck::WriteWeldStress()
 	    {"Iv", "L", true, 0}, {"=", "M", true, 0}, {"총단면의 중립축에 관한 단면 2차 모멘트(mm⁴)", "N", false, 1},
 	    {"Σa", "L", true, 0}, {":", "M", true, 0}, {"필렛 용접의 목두께의 총합 (mm)", "N", false, 0},
 	    {"=", "U", true, 0}, {"2EA × s /  √2", "V", false, 1},
-	    {"s", "L", true, 0}, {":", "M", true, 0}, {"필렛 용접 치수 (mm)", "N", false, 4},
+	    {"s", "L", true, 0}, {":", "M", true, 0}, {"필렛 용접 치수 (mm)", "N", false, 1},
+	    // The slab's shear reaches the web through the upper flange's welds.
+	    {"Qd", "L", true, 0}, {":", "M", true, 0},
+	    {"상부 용접부는 바닥판 환산단면(부모멘트부는 철근)의 단면 1차 모멘트를 Q에 더함", "N", false, 3},
 	    {"응력 검토 결과", "B", false, 1},
 	};
 	for (const Legend& l : legend)
@@ -371,14 +375,15 @@ void CXLWeldingCheck::WriteWeldStress()
 			const double dAllow =
 			    allow.GetAllowStressOfJoint(strGrade, dTf, strWebGrade, weld_chapter::Thick(place.pBx, 2));
 			const double dIv = bPositive ? fem.GetMapValueSecCo(bTU ? "Ivd33" : "Iv33") : stress.GetMapValueSecStress("Irv");
-			WriteWeldStressRow(weld_chapter::kFlangeKey[k], i++, dSmax, dTf, dBf, dYv, dIv, dS, dAllow);
+			const double dQd = k == 0 ? plate_weld::DeckFirstMomentAboveWeld(fem, stress, bPositive, bTU != FALSE) : 0.0;
+			WriteWeldStressRow(weld_chapter::kFlangeKey[k], i++, dSmax, dTf, dBf, dYv, dIv, dS, dAllow, dQd);
 		}
 		SetLines(1);
 	}
 }
 
 void CXLWeldingCheck::WriteWeldStressRow(const CString& strKey, long i, double dSmax, double dTf, double dBf,
-                                         double dYv, double dIv, double dS, double dAllow)
+                                         double dYv, double dIv, double dS, double dAllow, double dQd)
 {
 	using weld_chapter::Formula;
 	CVelmoOutCalcXL* x = m_pCalcXL;
@@ -420,8 +425,13 @@ void CXLWeldingCheck::WriteWeldStressRow(const CString& strKey, long i, double d
 		text("-", "I", "J", 0, "", 3);
 	input(bYv, dYv, "K", "L", "YVSU", "Yv", 1);
 	const bool bQ = bA && bYv;
+	// The deck's share goes into the formula as its rounded value, so that
+	// the cell shows how Q is made up.
+	CString strQ = "=ROUND(%s*(%s-%s/2),3)";
+	if (std::isfinite(dQd) && dQd > 0.0)
+		strQ.Format("=ROUND(%%s*(%%s-%%s/2)+%.0f,3)", dQd);
 	if (bQ)
-		text(Formula(x, "=ROUND(%s*(%s-%s/2),3)", {name("A"), name("YVSU"), name("TU")}), "M", "N", 0, name("Q"), 0);
+		text(Formula(x, strQ, {name("A"), name("YVSU"), name("TU")}), "M", "N", 0, name("Q"), 0);
 	else
 		text("-", "M", "N", 0, "", 3);
 	CString strCell;

@@ -44,9 +44,12 @@ public:
 	// given is named in its cell and that weld's row fails.
 	void WriteFilletSizeRow(long i, double dTu, double dTl, double dTw, double dUpperUse, double dLowerUse);
 	// One row of the stress table at m_nRow for a flange key ("UPPER" or
-	// "LOWER"); shear dSmax in kN, lengths in mm, Iv in mm⁴, allowable MPa.
+	// "LOWER"); shear dSmax in kN, lengths in mm, Iv in mm⁴, allowable MPa;
+	// dQd the deck's first moment outside the weld in mm³ (the upper weld's:
+	// the slab, or the reinforcement under negative moment), added to the
+	// flange's in Q; 0 for none.
 	void WriteWeldStressRow(const CString& strKey, long i, double dSmax, double dTf, double dBf, double dYv,
-	                        double dIv, double dS, double dAllow);
+	                        double dIv, double dS, double dAllow, double dQd = 0.0);
 	// The two layouts of a support block from m_nRow: reaction dP in kN,
 	// n stiffeners of W × T × H, fillet size s (fillet layout only),
 	// allowable shear dAllow in MPa.  Each leaves m_nRow below its last row.

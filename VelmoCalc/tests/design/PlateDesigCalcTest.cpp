@@ -102,6 +102,18 @@ protected:
 		for (long e = 0; e < pFEM->GetElementSize(); ++e)
 			SetElementForce(0, e, 27, kDesignMoment, 100.0);
 	}
+	// The slab's share of the upper weld's Q at the place the review takes
+	// for a section: its transformed area times its arm to the composite
+	// axis, rounded as the review rounds.
+	double DeckQ(long nSection)
+	{
+		CFemModelingCalc fem(&dm, calc.get());
+		long nG = -1;
+		double dSta = -1.0;
+		fem.GetMaxForcePositionOfSection(nSection + 1, nG, dSta, 0, 2, 1);
+		fem.GetSectionCoefficient(nG, dSta, 1, 0.0, 0);
+		return Round(fem.GetMapValueSecCo("Acs_SUM") * fem.GetMapValueSecCo("dvc"), 0);
+	}
 };
 
 TEST_F(PlateWeldReview, SectionReviewWritesItsSeventeenValues)
@@ -603,9 +615,15 @@ TEST_F(PlateWeldReview, LargestShearOfTheSection)
 	EXPECT_NEAR(Get(map, "Sumin"), std::sqrt(40.0), 1e-12);
 	EXPECT_EQ(Get(map, "Sl"), 7.0);
 	EXPECT_NEAR(Get(map, "Slmin"), std::sqrt(48.0), 1e-12);
-	// Tu = 800,000·Qu/(I·7·2/√2), Qu = Round((Yu − 10)·20·400) with the map's Yu and I.
+	// Tu = 800,000·Qu/(I·7·2/√2), Qu = Round((Yu − 10)·20·400) + Qd with the
+	// map's Yu and I: the upper weld carries the slab's horizontal shear as
+	// well as its flange's, Qd the slab's transformed area times its arm to
+	// the composite axis.  With the flange alone (the composite axis just
+	// below the slab) the upper weld's stress came out a thirtieth of it.
 	const double Yu = Get(map, "Yvsu"), I = Get(map, "Iv");
-	const double Qu = std::floor((Yu - 10.0) * 20.0 * 400.0 + 0.5);
+	const double Qd = DeckQ(0);
+	const double Qu = std::floor((Yu - 10.0) * 20.0 * 400.0 + 0.5) + Qd;
+	EXPECT_GT(Qd, 10.0 * (Qu - Qd));
 	EXPECT_NEAR(Get(map, "Tu"), 800000.0 * Qu / (std::floor(I * 10.0 + 0.5) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0)), 1e-9);
 	EXPECT_GT(Get(map, "Tu"), 0.0);
 	const double Yl = Get(map, "Yvsl");
@@ -679,10 +697,11 @@ TEST_F(PlateWeldReview, GirderTwoWithItsOwnPlates)
 	EXPECT_EQ(Get(first, "Sl"), 8.0);
 	EXPECT_EQ(Get(first, "Slmax"), 12.0);
 	EXPECT_NEAR(Get(first, "Slmin"), std::sqrt(50.0), 1e-12);
-	// Tu = 800,000·Qu/(I·7·2/√2), Qu = Round((Yu − 11)·22·400) with the map's Yu and I.
+	// Tu = 800,000·Qu/(I·7·2/√2), Qu = Round((Yu − 11)·22·400) + the slab's Q
+	// with the map's Yu and I.
 	const double Yu = Get(first, "Yvsu"), Yl = Get(first, "Yvsl"), I = Get(first, "Iv");
 	ASSERT_GT(I, 0.0);
-	const double Qu = std::floor((Yu - 11.0) * 22.0 * 400.0 + 0.5);
+	const double Qu = std::floor((Yu - 11.0) * 22.0 * 400.0 + 0.5) + DeckQ(nFirst);
 	const double Ql = std::floor((Yl - 12.5) * 25.0 * 500.0 + 0.5);
 	const double dIr = std::floor(I * 10.0 + 0.5) / 10.0;
 	EXPECT_NEAR(Get(first, "Tu"), 800000.0 * Qu / (dIr * 7.0 * 2.0 / std::sqrt(2.0)), 1e-9);

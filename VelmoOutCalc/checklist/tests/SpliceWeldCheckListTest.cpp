@@ -494,7 +494,60 @@ TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
 	pSheet->m_nRow = 6;
 	pSheet->WriteWeldStressRow(1, 1, s);
 	EXPECT_EQ(Shown("AO6"), "NG");
+	// The upper weld carries the slab's shear as well: its first moment
+	// (10,000,000 mm³ here) joins the flange's in Q, 36,889,600 mm³, and
+	// τ = 968.3·10³·36,889,600/(8.4768·10¹⁰·9.9) = 42.56 → 42.6 MPa.
+	s.dS = 7.0;
+	s.dQd = 1.0e7;
+	pSheet->m_nRow = 7;
+	pSheet->WriteWeldStressRow(0, 0, s);
+	EXPECT_EQ(Shown("U7"), "36889600");
+	EXPECT_EQ(Shown("AI7"), "42.6");
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+}
+
+// On the composite girders of the fixture the upper pass's Q holds the
+// slab's transformed area times its arm to the composite axis beside the
+// flange's A·y; the lower pass's is its flange's alone.
+TEST_F(SectionCheckListSheet, UpperWeldQCountsTheSlab)
+{
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	std::vector<long> numbers;
+	for (long k = 0; k < pFEM->GetFrameSectionSize(); ++k)
+		if (pFEM->GetFrameSection(k)->m_nKind == 0)
+			numbers.push_back(std::atol(pFEM->GetFrameSection(k)->m_szName));
+	ASSERT_FALSE(numbers.empty());
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, numbers);
+	FillAll(0, 27, velmo_test::kShear, 300.0);
+	FillAll(0, 28, velmo_test::kShear, 300.0);
+	// Under positive moment the slab, under negative moment the cracked
+	// section's reinforcement.
+	for (double dMoment : {100.0, -100.0})
+	{
+		FillAll(0, 27, velmo_test::kMoment, dMoment);
+		FillAll(0, 28, velmo_test::kMoment, dMoment);
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pSheet->WriteWeldCheck();
+		const auto upper = RowsShowing(Col("B"), "① 상부 플랜지와 복부판");
+		const auto lower = RowsShowing(Col("B"), "② 하부 플랜지와 복부판");
+		ASSERT_EQ(upper.size(), 1u);
+		ASSERT_EQ(lower.size(), 1u);
+		const std::regex deck(R"(=ROUND\(N\d+\*\(R\d+-I\d+/2\)\+(\d+),1\))");
+		std::smatch m;
+		const std::string fu = Formula(upper[0] + 3, Col("U"));
+		ASSERT_TRUE(std::regex_match(fu, m, deck)) << fu << " " << dMoment;
+		EXPECT_GT(std::stod(m[1].str()), 0.0);
+		if (dMoment > 0.0)
+		{
+			const double dFlange =
+			    std::stod(Shown(upper[0] + 2, Col("N") - 1)) *
+			    (std::stod(Shown(upper[0] + 2, Col("R") - 1)) - std::stod(Shown(upper[0] + 2, Col("I") - 1)) / 2.0);
+			EXPECT_GT(std::stod(m[1].str()), dFlange);
+		}
+		EXPECT_FALSE(std::regex_match(Formula(lower[0] + 3, Col("U")), deck)) << dMoment;
+	}
 }
 
 // Each pass judges its welds by the allowable shear stress of the plates

@@ -187,6 +187,34 @@ TEST_F(WeldChapter, StressRow)
 	EXPECT_EQ(Show("AA", 7), "OK");
 	EXPECT_EQ(Show("AA", 8), "NG");
 	EXPECT_EQ(Show("A", 8), "단면 - 1");
+	// The upper weld's Q with the deck's first moment beside the flange's:
+	// 7.12e6 + 2.0e7 = 2.712e7, υ = 600e3·2.712e7/(5e10·11.314) = 28.764.
+	pWeld->WriteWeldStressRow("UPPER", 1, 600.0, 20.0, 400.0, 900.0, 5.0e10, 8.0, 110.0, 2.0e7);
+	xl.Recalculate();
+	EXPECT_DOUBLE_EQ(NumOf("Q_UPPER_1"), 2.712e7);
+	EXPECT_NEAR(NumOf("NU_UPPER_1"), 28.764, 1e-12);
+}
+
+// The slab's horizontal shear reaches the web through the upper flange's
+// welds: on the composite girders of the fixture the upper weld's Q holds the
+// slab's transformed area times its arm beside the flange's A·y, the lower
+// weld's its flange's alone.  With the flange alone the composite axis, just
+// below the slab, left the upper weld a small fraction of its shear.
+TEST_F(WeldChapter, UpperWeldCarriesTheDeck)
+{
+	pWeld->m_nRow = 1;
+	pWeld->WriteWeldStress();
+	xl.Recalculate();
+	auto num = [&](const char* szName, const char* szKey) {
+		const std::string s = std::string(szName) + "_" + szKey + "_0";
+		return NumOf(s.c_str());
+	};
+	auto flange = [&](const char* k) {
+		return std::round(num("A", k) * (num("YVSU", k) - num("TU", k) / 2.0) * 1000.0) / 1000.0;
+	};
+	ASSERT_GT(flange("UPPER"), 0.0);
+	EXPECT_GT(NumOf("Q_UPPER_0"), 5.0 * flange("UPPER"));
+	EXPECT_NEAR(NumOf("Q_LOWER_0"), flange("LOWER"), 1e-6);
 }
 
 // A section modulus the analysis did not give (0 or nan) or a grade the
