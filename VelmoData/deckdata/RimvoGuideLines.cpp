@@ -145,14 +145,16 @@ BOOL CRimvoData::IsSkewEnd() const
 
 BOOL CRimvoData::IsSameMainRebarShapesuDanGen()
 {
+	// A cycle whose shapes are not made yet (the shapes of a zone without
+	// slab lines are kept back) holds no shapes: it is compared, not read
+	// past the end of the shape store.
+	auto shapesu = [](const ShapeStore& store, long nCycle) -> size_t {
+		return static_cast<size_t>(nCycle) < store.size() ? store[static_cast<size_t>(nCycle)].size() : 0;
+	};
 	const long n = std::min(GetRebarCycleSuBySection(SECTION_DAN), GetRebarCycleSuBySection(SECTION_CEN));
 	for (long i = 0; i < n; ++i)
-	{
-		const ShapeList* a = GetRebarShapeArrBySection(SECTION_DAN, i);
-		const ShapeList* b = GetRebarShapeArrBySection(SECTION_CEN, i);
-		if ((a ? a->size() : 0) != (b ? b->size() : 0))
+		if (shapesu(m_arrRebarShapeDan, i) != shapesu(m_arrRebarShapeCen, i))
 			return FALSE;
-	}
 	return TRUE;
 }
 

@@ -110,6 +110,31 @@ TEST(RimvoRebarStores, ShapesByLayerAndName)
 	EXPECT_FALSE(d.IsShapeValidJong(JONGBASEPOS_SLABLEFT));
 }
 
+// The slab-end and general zones are compared cycle by cycle on their shape
+// counts; a cycle whose shapes are not made yet counts as holding none.
+TEST(RimvoRebarStores, ShapeCountsOfTheEndAndGeneralZones)
+{
+	CRimvoData d(nullptr);
+	EXPECT_TRUE(d.IsSameMainRebarShapesuDanGen());  // no cycle to compare
+	_REBAR_CYCLE c;
+	for (int i = 0; i < 2; ++i)
+	{
+		d.AddRebarCycleBySection(SECTION_DAN, c);
+		d.AddRebarCycleBySection(SECTION_CEN, c);
+	}
+	EXPECT_TRUE(d.IsSameMainRebarShapesuDanGen());  // neither zone has shapes yet
+	const CRimvoData::ShapeList two = {NamedShape("상부1", 1), NamedShape("하부1", 0)};
+	d.AddRebarShapeArrAtSection(SECTION_DAN, two);
+	d.AddRebarShapeArrAtSection(SECTION_DAN, two);
+	EXPECT_FALSE(d.IsSameMainRebarShapesuDanGen());  // two shapes against none
+	d.AddRebarShapeArrAtSection(SECTION_CEN, two);
+	EXPECT_FALSE(d.IsSameMainRebarShapesuDanGen());  // the second general cycle has none
+	d.AddRebarShapeArrAtSection(SECTION_CEN, two);
+	EXPECT_TRUE(d.IsSameMainRebarShapesuDanGen());
+	d.m_arrRebarShapeCen[1].pop_back();
+	EXPECT_FALSE(d.IsSameMainRebarShapesuDanGen());
+}
+
 TEST(RimvoSlab, BoganAndNoBridge)
 {
 	const CRimvoData d(nullptr);
