@@ -312,7 +312,9 @@ void CDimDBDeckBasePlan::GetDimArraySpanSlab(CPlateBasicIndex* pBxStt, CPlateBas
 			continue;
 		if (pBxEnd && pBx->GetStation() > pBxEnd->GetStation())
 			break;
-		if (!pBx->IsJijum())
+		// The reference girder's Bx hold no member sets: its supports are
+		// known by their support flag.
+		if (!pBx->IsState(BX_JIJUM) && !pBx->IsJijum())
 			continue;
 		const long nJijum = pRef->GetNumberJijumByBx(pBx);
 		if (nJijum != 0 && nJijum != pDB->m_nQtyJigan)
@@ -433,14 +435,16 @@ void CDimDBDeckBasePlan::DimBasePlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CP
 		dim.DimLineOverText(Num(W), CString(), 1, 0.0, 0, 1);
 		dim.DimLineToOnLine(W, CString(), CString(), 15, 0, 1);
 	}
+	// Each dimension writes its length: the total list starts at 0, but the
+	// span list holds stations, and a span is not labelled by its station.
 	std::vector<RowSegment> segs;
+	double h = 10000;
 	BOOL bAbove = FALSE;
 	for (INT_PTR k = 1; k < arrPos.GetSize(); ++k)
 	{
 		RowSegment seg;
 		seg.dLen = arrPos[k] - arrPos[k - 1];
-		double h = arrPos[k - 1];
-		GetGroupTexts(1, arrPos[k], seg.dLen, h, bAbove, seg.sUpper, seg.sLower);
+		GetGroupTexts(1, seg.dLen, seg.dLen, h, bAbove, seg.sUpper, seg.sLower);
 		segs.push_back(seg);
 	}
 	WalkRow(dim, pLine, dOff, S0, Sa, Sb, pBxEnd->IsState(BX_END_JOINT), segs);

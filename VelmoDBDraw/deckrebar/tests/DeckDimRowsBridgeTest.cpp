@@ -463,3 +463,32 @@ TEST(DeckPlanRows, BlockOutsOfNothingGiveNoDimension)
 		EXPECT_TRUE(HasText(dom, CProgramSettingMng::Comma(b.pDeck->m_dCoverSd))) << bNoBlockOut;
 	}
 }
+
+// The span row over the whole slab writes the length of every span, from
+// the slab start over the interior supports to the slab end, never the
+// stations its list is made of.
+TEST(DeckPlanRows, SpanRowWritesSpanLengths)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	CPlateGirderApp* pGir = b.pBridge->GetGirder(0);
+	CPlateBasicIndex* pBxStt = pGir->GetBxByStation(pGir->GetSSS(OFF_STT_SLAB), BX_STT_SLAB);
+	CPlateBasicIndex* pBxEnd = pGir->GetBxByStation(pGir->GetSSS(OFF_END_SLAB), BX_END_SLAB);
+	ASSERT_NE(pBxStt, nullptr);
+	ASSERT_NE(pBxEnd, nullptr);
+	CDimDBDeckBasePlan plan(b.pDM.get());
+	CDoubleArray stations;
+	plan.GetDimArraySpanSlab(pBxStt, pBxEnd, stations, 0x4, 0);
+	// The slab start, the two interior supports of the three spans, the slab end.
+	ASSERT_EQ(stations.GetSize(), b.pBridge->m_nQtyJigan + 1);
+	CDavaro dom;
+	plan.DimPyungTotal(&dom, pBxStt, pBxEnd, 0x4, 1, 1, "", 1);
+	// Between the slab's start and end lengths at its joints.
+	std::vector<std::string> lengths;
+	if (pBxStt->IsState(BX_STT_JOINT))
+		lengths.push_back((LPCTSTR)CProgramSettingMng::Comma(b.pBridge->m_dDisEnd[1]));
+	for (INT_PTR k = 1; k < stations.GetSize(); ++k)
+		lengths.push_back((LPCTSTR)CProgramSettingMng::Comma(stations[k] - stations[k - 1]));
+	if (pBxEnd->IsState(BX_END_JOINT))
+		lengths.push_back((LPCTSTR)CProgramSettingMng::Comma(b.pBridge->m_dDisEnd[4]));
+	EXPECT_EQ(RowTexts(dom), lengths);
+}
