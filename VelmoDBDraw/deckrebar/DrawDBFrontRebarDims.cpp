@@ -203,11 +203,11 @@ void CDrawDBFrontRebar::DimMainRebarSide(CDavaro* pDomP, long nSection, int bInp
 	n = std::clamp<long>(n, 0, front_rebar_dims::kSlabOutlinePoints - 1);
 	const double H = (bLeft ? S[0].y : S[n].y) - C[0].y;
 
-	// The side chains read the protrusions directly: the general-zone set
-	// in section 1, the end-zone set in every other section.
-	const int nRow = nSection == SECTION_CEN ? 0 : 2;
-	const int nCol = bLeft ? 0 : 1;
-	const double P = std::max(pDeck->m_dLengthMainDolchul[nRow][nCol], pDeck->m_dLengthMainDolchul[nRow + 1][nCol]);
+	// The protrusion of the bars this section draws: the end-zone set in the
+	// end and skew zones, the general-zone set in the general and the
+	// support zone (the support zone's bars are bent with the general legs).
+	const double P = std::max(pDeck->GetLengthMainDolchul(nSection, TRUE, bLeft),
+	                          pDeck->GetLengthMainDolchul(nSection, FALSE, bLeft));
 	const double dUp = pDeck->m_dCoverUp;
 	const double dDn = pDeck->m_dCoverDn;
 	const double M = H - dUp - dDn;

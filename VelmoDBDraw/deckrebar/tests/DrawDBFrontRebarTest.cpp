@@ -368,6 +368,31 @@ TEST(DrawDBFrontRebar, EdgeChainsWithAndWithoutRoom)
 	}
 }
 
+// The edge chain dimensions the protrusion of the bars its section draws:
+// the end-zone legs in the end zone, the general legs in the general and
+// the support zone, whose bars are bent with the general legs.
+TEST(DrawDBFrontRebar, EdgeChainsShowTheProtrusionOfTheSectionsBars)
+{
+	FrontBridge b;
+	b.Bridge()->m_dSlab[0] = 250.0;  // the left slab edge's depth
+	CRimvoData& d = *b.deck;
+	const double dGen = 30.0, dEnd = 70.0;
+	for (int r = 0; r < 4; ++r)
+		d.m_dLengthMainDolchul[r][0] = d.m_dLengthMainDolchul[r][1] = r < 2 ? dGen : dEnd;
+	const double M = 250.0 - d.m_dCoverUp - d.m_dCoverDn;
+	CDrawDBFrontRebar drawer(b.dm);
+	for (long nSection : {SECTION_DAN, SECTION_CEN, SECTION_PIER})
+	{
+		ASSERT_NE(d.GetBxBySection(nSection, -1), nullptr) << nSection;
+		const double P = nSection == SECTION_DAN ? dEnd : dGen;
+		CDavaro target;
+		drawer.DimMainRebarLeft(&target, nSection, 1, 1.0);
+		EXPECT_TRUE(HasText(target, CommaOf(P))) << nSection;
+		EXPECT_TRUE(HasText(target, CommaOf(M - P))) << nSection;
+		EXPECT_FALSE(HasText(target, CommaOf(dGen + dEnd - P))) << nSection;
+	}
+}
+
 // The assembly rows: in the start skew zone a length reads with its length
 // along the skewed slab end in parentheses; in the general zone alone.  A
 // layer of one bar dimensions its total from its second point to its last.
@@ -537,6 +562,36 @@ TEST(DrawDBFrontRebar, CrossBeamDetailGeometryMarksAndPavement)
 	EXPECT_FALSE(HasText(flat, "모르터"));
 	const auto solids = ObjectsOf<CObSolid>(flat, ETT_SOLID);
 	ASSERT_FALSE(solids.empty());
+}
+
+// The mark of the lower cross-beam bars leads to both corner bars of the
+// haunch, at -D and +D (D = flange half-width 150 + haunch reach 50), to the
+// tops of their dots; no leader ends beyond the haunch.
+TEST(DrawDBFrontRebar, CrossBeamDetailLowerBarMarkLeadsToBothCornerBars)
+{
+	FrontBridge b(90.0, 100.0);
+	CDararIzidurApp* pBridge = b.Bridge();
+	pBridge->m_dSlab[7] = 50.0;
+	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetBxCrossBeamHasHunch();
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_NE(pBx->GetSection(), nullptr);
+	ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
+	pBx->GetSection()->GetCrossBeam()->m_uM = 150.0;
+	CRimvoData& d = *b.deck;
+	if (d.GetRebarByName(deck_names::kCrossBeamLowerBar) == nullptr)
+		AddFrontBar(d, deck_names::kCrossBeamLowerBar, "C2");
+	CDavaro dom;
+	CDrawDBFrontRebar(b.dm).DrawSangseCrossBeam(&dom);
+	const double y = d.m_dCoverDn + 22.5;
+	auto leaderFrom = [&](double x) {
+		for (CObLine* l : LinesOnLayer(dom, b.LayerOf(40)))
+			if (std::hypot(l->m_SttPoint.x - x, l->m_SttPoint.y - y) < 1e-6)
+				return true;
+		return false;
+	};
+	EXPECT_TRUE(leaderFrom(-200.0));
+	EXPECT_TRUE(leaderFrom(200.0));
+	EXPECT_FALSE(leaderFrom(600.0));
 }
 
 // The names the cross-section, spacer and support-bar marks ask for on the

@@ -190,7 +190,9 @@ void CConcSymbol::RebarMarkPointLower(CDavaro* pDom, CDPoint pt, double dWidth, 
 {
 	using namespace conc_symbol_marks;
 	CDPointArray pts;
+	// The group reaches back from pt: pt is its last bar (the right one of
+	// a haunch's two corner bars), pt - (dWidth, dHeight) its first.
+	pts.Add(CDPoint(pt.x - dWidth, pt.y - dHeight));
 	pts.Add(pt);
-	pts.Add(CDPoint(pt.x + dWidth, pt.y + dHeight));
 	DrawPointMark(pDom, pts, sMark, sDia, true, nDir);
 }

@@ -319,9 +319,13 @@ TEST_F(QzBaseDrawMarks, PointMarksMeetAtOneElbow)
 	m_sym.RebarMarkPointLower(&lower, CDPoint(0, 0), 200.0, 0.0, "S1", "H13", 1, 0.0, "");
 	lines = Lines(lower);
 	ASSERT_EQ(lines.size(), 3u);
-	EXPECT_NEAR(lines[1]->m_EndPoint.x, 100.0, 1e-9);
+	// The group reaches back from the given point: leaders from (-200, 0)
+	// and from (0, 0).
+	EXPECT_NEAR(lines[0]->m_SttPoint.x, -200.0, 1e-9);
+	EXPECT_NEAR(lines[1]->m_SttPoint.x, 0.0, 1e-9);
+	EXPECT_NEAR(lines[1]->m_EndPoint.x, -100.0, 1e-9);
 	EXPECT_NEAR(lines[1]->m_EndPoint.y, -100.0, 1e-9) << "always below";
-	EXPECT_NEAR(lines[2]->m_EndPoint.x, 0.0, 1e-9) << "run to the left";
+	EXPECT_NEAR(lines[2]->m_EndPoint.x, -200.0, 1e-9) << "run to the left";
 	m_sym.RebarMarkPoint(&lower, CDPointArray(), "S1", "H13", 0);
 	EXPECT_EQ(Lines(lower).size(), 3u) << "no points: nothing";
 }

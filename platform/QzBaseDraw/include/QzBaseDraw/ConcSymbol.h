@@ -120,7 +120,7 @@ public:
 	// nSide 0 elbow above, 1 below; nDir 0 run to the right, 1 to the left.
 	void RebarMarkPoint(CDavaro* pDom, const CDPointArray& pts, const CString& sMark, const CString& sDia,
 	                    long nSide, int nDir = 0, double d1 = 0.0, const CString& sText = CString());
-	// The points pt and pt + (dWidth, dHeight); the elbow always below.
+	// The points pt - (dWidth, dHeight) and pt; the elbow always below.
 	void RebarMarkPointLower(CDavaro* pDom, CDPoint pt, double dWidth, double dHeight, const CString& sMark,
 	                         const CString& sDia, int nDir = 0, double d1 = 0.0, const CString& sText = CString());
 
