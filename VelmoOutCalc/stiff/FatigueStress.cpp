@@ -12,6 +12,7 @@
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/design/WeldDeckMoment.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
@@ -286,6 +287,7 @@ void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& st
 	PutText("Iv  :   합성후 단면의 단면2차 모멘트", "Q", "Q", 1, 1, 0, 3);
 	PutText("Σa :   필렛 용접의 목두께의 합 (mm) = 2 × s / √2", "Q", "Q", 1, 1, 0, 3);
 	PutText("s   :   필렛 용접 치수 (mm)", "Q", "Q", 1, 1, 0, 3);
+	PutText("Qd  :   상부 용접부는 바닥판 환산단면(부모멘트부는 철근)의 단면 1차 모멘트를 Q에 더함", "Q", "Q", 1, 1, 0, 3);
 	m_nRow = S + 3;
 	PutSpanText("Δυ=", "C", "E", 2, 6, 0);
 	w->SetXLTextLine(m_pXL, "ΔS ·Q", &m_nRow, "F", "I", 0, 0, 9, 0, 6, "", 0);
@@ -361,8 +363,16 @@ void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& st
 		w->SetXLTextSpan(m_pXL, FillRefs("=%s*%s", {"FLANGE_T", "FLANGE_W"}), &m_nRow, "N", "P", 2, 0, 9, 0, 6, "AREA",
 		                 1, 0, 2);
 		w->SetXLNumberSpan(m_pXL, i == 0 ? dYvsu : dYvsl, &m_nRow, "Q", "S", 2, 3, 9, 0, 6, "Yvs", 1, 0, 2);
-		w->SetXLTextSpan(m_pXL, FillRefs("=%s*(%s-%s/2)", {"AREA", "Yvs", "FLANGE_T"}), &m_nRow, "T", "W", 2, 0, 9, 0,
-		                 6, "Q", 0, 0, 2);
+		// The slab's shear reaches the web through the upper flange's welds:
+		// the deck's first moment (the slab, or the reinforcement where the
+		// moment hogs) joins the flange's, as its rounded value.
+		const double dQd =
+		    i == 0 ? plate_weld::DeckFirstMomentAboveWeld(fem, stress, bPositive, pBridge->IsTUGir() != FALSE) : 0.0;
+		CString strQ = "=%s*(%s-%s/2)";
+		if (dQd > 0.0)
+			strQ.Format("=%%s*(%%s-%%s/2)+%.0f", dQd);
+		w->SetXLTextSpan(m_pXL, FillRefs(strQ, {"AREA", "Yvs", "FLANGE_T"}), &m_nRow, "T", "W", 2, 0, 9, 0, 6, "Q", 0, 0,
+		                 2);
 		w->SetXLNumberSpan(m_pXL, dIv, &m_nRow, "X", "AA", 2, 3, 9, 0, 6, "Iv", 0, 0, 2);
 		CString strIv;
 		strIv.Format("X%ld", R + 2);

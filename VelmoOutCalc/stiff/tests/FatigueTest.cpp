@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <cmath>
 #include <cstdlib>
 #include <algorithm>
@@ -244,6 +246,42 @@ TEST_F(FatigueBook, FlangeWeldShearOverTwoThroats)
 	for (long r = 1; r < 2000 && !bText; ++r)
 		bText = std::string((LPCTSTR)xl.GetXL(("Q" + std::to_string(r)).c_str())).find("= 2 × s / √2") != std::string::npos;
 	EXPECT_TRUE(bText);
+}
+
+// The slab's shear reaches the web through the upper flange's welds: the
+// upper table's Q adds the slab's transformed area times its arm to the
+// composite axis to the flange's A·y (the lower table's is its flange's
+// alone).  With the flange alone the upper weld's shear range was a small
+// fraction of what it carries, the composite axis standing near the slab.
+TEST_F(FatigueBook, UpperFlangeWeldShearCarriesTheDeck)
+{
+	SetRoad(0, 0);
+	GiveFatigueForces(100.0, 80.0);
+	pUsing->WriteFatigue();
+	xl.Recalculate();
+	long nUpper = 0, nLower = 0;
+	for (long r = 1; r < 400 && nLower == 0; ++r)
+	{
+		const std::string c((LPCTSTR)xl.GetXL(("C" + std::to_string(r)).c_str()));
+		if (c == "⊙ 상부 플랜지와 복부판")
+			nUpper = r;
+		else if (c == "⊙ 하부 플랜지와 복부판")
+			nLower = r;
+	}
+	ASSERT_GT(nUpper, 0);
+	ASSERT_GT(nLower, nUpper);
+	const int nSheet = xl.GetActiveSheetIndex();
+	auto num = [&](const char* szCol, long r) { return std::atof(xl.GetXL((szCol + std::to_string(r)).c_str())); };
+	const std::regex deck(R"(^=.*\)\+(\d+)$)");
+	std::smatch m;
+	const long ru = nUpper + 3, rl = nLower + 3;
+	const std::string fu = xl.GetBook()->GetFormulaText(nSheet, (int)ru - 1, 19);
+	ASSERT_TRUE(std::regex_match(fu, m, deck)) << fu;
+	const double dFlange = num("N", ru) * (num("Q", ru) - num("I", ru) / 2.0);
+	ASSERT_GT(dFlange, 0.0);
+	EXPECT_GT(std::stod(m[1].str()), dFlange);
+	EXPECT_NEAR(num("T", ru), dFlange + std::stod(m[1].str()), 1e-4 * num("T", ru));
+	EXPECT_FALSE(std::regex_match(xl.GetBook()->GetFormulaText(nSheet, (int)rl - 1, 19), deck));
 }
 
 // The flange-weld shear check takes the girder's own weld as the design
