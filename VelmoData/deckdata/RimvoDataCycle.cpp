@@ -188,7 +188,10 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		AddSideJoints(up, g, c, bLeftJoint, bRightJoint, P, pos, end);
 		for (int n = 0; n < kMaxCentreJoints; ++n)
 		{
-			if (pos > g.Wb || std::fabs(end - pos) <= Lmax)
+			// What is left fits one bar when a bar of the greatest length
+			// covers it: s Lmax across the width of a skew zone, where the
+			// bars lie along the skewed end.
+			if (pos > g.Wb || std::fabs(end - pos) <= s * Lmax)
 				break;
 			double x = pos + s * Lmax - (up.JC + kStagger) * c * s - up.JC * s / 2.0;
 			if (x + up.JC * s / 2.0 > g.Wb)
@@ -257,7 +260,7 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		AddSideJoints(dn, g, c, bLeftJoint, bRightJoint, P, pos, end);
 		for (int n = 0; n < kMaxCentreJoints; ++n)
 		{
-			if (pos > endInit || std::fabs(end - pos) <= Lmax)
+			if (pos > endInit || std::fabs(end - pos) <= s * Lmax)
 				break;
 			const double y = pos + s * Lmax - (dn.JC + kStagger) * c * s - dn.JC * s / 2.0;
 			double x = g.Wb - y;

@@ -640,6 +640,41 @@ TEST_F(SkewMainCycles, SkewZoneJointsAdvanceByTheSkewFactor)
 	EXPECT_NEAR(Sum(c3.m_dArrJointUp) + first, W4, 1e-6);
 }
 
+// A bar of a skew zone lies along the skewed end and covers s times its
+// length of the width: the last bar of a line, from its joint (less half a
+// lap) to the far end with the end leg, covers at most s Lmax, so no bar is
+// longer than the greatest bar length.
+TEST_F(SkewMainCycles, NoSkewZoneBarLongerThanTheGreatestLength)
+{
+	const double s = std::fabs(m_pDeck->GetBridgeLink()->GetAAA(-1, 1).y);
+	const double JCu = m_pDeck->GetJointLengthAtHDan(SECTION_SKEW_STT, TRUE, 2);
+	const double JCd = m_pDeck->GetJointLengthAtHDan(SECTION_SKEW_STT, FALSE, 2);
+	const double Wb = m_pDeck->GetBridgeLink()->GetWidthAct(m_pDeck->GetStationBySection(SECTION_SKEW_STT)) -
+	                  2.0 * m_pDeck->m_dCoverSd;
+	const double DLu = m_pDeck->GetLengthMainDolchul(SECTION_SKEW_STT, TRUE, TRUE);
+	const double DRu = m_pDeck->GetLengthMainDolchul(SECTION_SKEW_STT, TRUE, FALSE);
+	const double DRd = m_pDeck->GetLengthMainDolchul(SECTION_SKEW_STT, FALSE, FALSE);
+	int nJoints = 0;
+	for (double dMax = 3000.0; dMax <= 9000.0; dMax += 100.0)
+	{
+		m_pDeck->m_dLengthRebarMax = dMax;
+		m_pDeck->MakeCycleMainRebar(SECTION_SKEW_STT);
+		const _REBAR_CYCLE& c1 = *m_pDeck->GetRebarCycleBySection(SECTION_SKEW_STT, 0);
+		if (c1.m_dArrJointUp.GetSize() > 0)
+		{
+			++nJoints;
+			// The upper joints run from the left: the last bar reaches the right end.
+			EXPECT_LE(Wb - Sum(c1.m_dArrJointUp) + JCu * s / 2.0 + DLu + DRu, s * dMax + 1e-6) << dMax;
+		}
+		else
+			EXPECT_LE(Wb + DLu + DRu + DLu, s * dMax + 1e-6) << dMax;
+		// The lower joints are laid from the right: the last bar reaches the left end.
+		if (c1.m_dArrJointDn.GetSize() > 0)
+			EXPECT_LE(c1.m_dArrJointDn.GetAt(0) + JCd * s / 2.0 + DRd, s * dMax + 1e-6) << dMax;
+	}
+	EXPECT_GT(nJoints, 0);
+}
+
 class TUMainCycles : public velmo_test::CDeckFixture
 {
 protected:
