@@ -339,7 +339,11 @@ void CRimvoData::MakeCycleMainRebarReCalc(long nSection)
 	MainSectionGeometry g;
 	if (!MainCycleGeometry(*this, nSection, g))
 		return;
-	const double Wr = (g.dWidth - 2.0 * m_dCoverSd) / g.s;
+	// The joints are stored as widths across the section (a bar of a skew
+	// zone covers s times its length of it); the bars are checked along
+	// their own length, laps and end legs included.
+	const double s = g.s;
+	const double Wr = g.dWidth - 2.0 * m_dCoverSd;
 	const double Lmax = m_dLengthRebarMax;
 	long nVisit = (nSection == SECTION_DAN || nSection == SECTION_CEN) ? m_nCountCycleMainRebar : 2;
 	// The arrangement may ask for more cycles than a one-cycle section holds.
@@ -371,15 +375,16 @@ void CRimvoData::MakeCycleMainRebarReCalc(long nSection)
 				             GetValueJoint(m_dFck * 100.0, m_dFy * 100.0, diaAt(i + 1), 1, cover, h / 10.0, 2, 1));
 				if (bUpper)
 				{
-					const double len = i == 0 ? lap / 2.0 + Q[0] + DL : (Q[i] - Q[i - 1]) + lap / 2.0;
+					const double len = i == 0 ? lap / 2.0 + Q[0] / s + DL : (Q[i] - Q[i - 1]) / s + lap / 2.0;
 					if (len > Lmax)
-						Q[i] -= len - Lmax;
+						Q[i] -= (len - Lmax) * s;
 				}
 				else
 				{
-					const double len = i == m - 1 ? (Wr - Q[i]) + lap / 2.0 + DR : (Q[i + 1] - Q[i]) + lap / 2.0;
+					const double len =
+					    i == m - 1 ? (Wr - Q[i]) / s + lap / 2.0 + DR : (Q[i + 1] - Q[i]) / s + lap / 2.0;
 					if (len > Lmax)
-						Q[i] += len - Lmax;
+						Q[i] += (len - Lmax) * s;
 				}
 			}
 			lengths = Differences(Q);

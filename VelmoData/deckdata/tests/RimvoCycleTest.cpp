@@ -675,6 +675,47 @@ TEST_F(SkewMainCycles, NoSkewZoneBarLongerThanTheGreatestLength)
 	EXPECT_GT(nJoints, 0);
 }
 
+// The recalculation after a diameter edit measures the bars of a skew zone
+// along the skewed end as the cycles lay them: a joint moves only by what a
+// bar, with its lap and end leg, is longer than the greatest length.
+TEST_F(SkewMainCycles, RecalculationMeasuresSkewBarsAlongTheirLength)
+{
+	CRimvoData& d = *m_pDeck;
+	const double s = std::fabs(d.GetBridgeLink()->GetAAA(-1, 1).y);
+	const double Wb = d.GetBridgeLink()->GetWidthAct(d.GetStationBySection(SECTION_SKEW_STT)) - 2.0 * d.m_dCoverSd;
+	const double dMax = 4000.0;
+	d.m_dLengthRebarMax = dMax;
+	d.MakeCycleMainRebar(SECTION_SKEW_STT);
+	_REBAR_CYCLE& c1 = *d.GetRebarCycleBySection(SECTION_SKEW_STT, 0);
+	for (CDoubleArray* a : {&c1.m_dArrValue1, &c1.m_dArrValue2})
+		for (long i = 0; i < a->GetSize(); ++i)
+			a->SetAt(i, 29.0);
+	d.MakeCycleMainRebarReCalc(SECTION_SKEW_STT);
+	auto lap = [&](int bUpper, long nPart) {
+		const double h = d.GetCTCMainForJoint(bUpper, nPart, SECTION_SKEW_STT);
+		return d.GetValueJoint(d.m_dFck * 100.0, d.m_dFy * 100.0, 29.0, 1, (bUpper ? d.m_dCoverUp : d.m_dCoverDn) / 10.0,
+		                       h / 10.0, 2, 1);
+	};
+	const _REBAR_CYCLE& r = *d.GetRebarCycleBySection(SECTION_SKEW_STT, 0);
+	// Upper: every bar from its start to the next joint and half its lap.
+	const long mu = r.m_dArrJointUp.GetSize();
+	ASSERT_GE(mu, 2);
+	for (long i = 0; i < mu; ++i)
+	{
+		const double w = r.m_dArrJointUp.GetAt(i);
+		const double dLeg = i == 0 ? d.GetLengthMainDolchul(SECTION_SKEW_STT, TRUE, TRUE) : 0.0;
+		EXPECT_LE(w / s + lap(TRUE, i == 0 ? 0 : (i == mu - 1 ? 1 : 2)) / 2.0 + dLeg, dMax + 1e-6) << i;
+	}
+	// Lower: the last bar, from the last joint to the right end with its leg,
+	// is no longer than the greatest length, and no joint is moved past it.
+	const long md = r.m_dArrJointDn.GetSize();
+	ASSERT_GE(md, 1);
+	const double qLast = Sum(r.m_dArrJointDn);
+	EXPECT_LT(qLast, Wb);
+	EXPECT_LE((Wb - qLast) / s + lap(FALSE, md == 1 ? 0 : 1) / 2.0 + d.GetLengthMainDolchul(SECTION_SKEW_STT, FALSE, FALSE),
+	          dMax + 1e-6);
+}
+
 class TUMainCycles : public velmo_test::CDeckFixture
 {
 protected:
