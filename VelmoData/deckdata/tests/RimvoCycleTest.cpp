@@ -667,10 +667,14 @@ TEST_F(SkewMainCycles, NoSkewZoneBarLongerThanTheGreatestLength)
 			EXPECT_LE(Wb - Sum(c1.m_dArrJointUp) + JCu * s / 2.0 + DLu + DRu, s * dMax + 1e-6) << dMax;
 		}
 		else
+		{
 			EXPECT_LE(Wb + DLu + DRu + DLu, s * dMax + 1e-6) << dMax;
+		}
 		// The lower joints are laid from the right: the last bar reaches the left end.
 		if (c1.m_dArrJointDn.GetSize() > 0)
+		{
 			EXPECT_LE(c1.m_dArrJointDn.GetAt(0) + JCd * s / 2.0 + DRd, s * dMax + 1e-6) << dMax;
+		}
 	}
 	EXPECT_GT(nJoints, 0);
 }
