@@ -263,23 +263,21 @@ void CCalcFloor::SetCantileverCrack(DeckMap& map, long nSide)
 	const double dCtcMain = MainSpacing(pCalc, n);
 	double dArea1 = 0.0;
 	double dArea2 = 0.0;
-	double dEA = 0.0;
 	if (pBridge->IsPlateGir())
-	{
 		dArea1 = AsMain(pCalc, n, 2);
-		// b/s bars for each cycle that has bars: a second cycle without a
-		// bar size adds none, and A is not shared among bars that are not
-		// there (the crack width would come out too small).
-		const double dCycles = deck_bar::IsIndex(BarIndex(pCalc, n, kMainGen2)) ? 2.0 : 1.0;
-		dEA = dCycles * Div(dB, dCtcMain);
-	}
 	else
 	{
 		dArea1 = AsMain(pCalc, n, 0);
 		dArea2 = AsMain(pCalc, n, 1);
-		// A missing tension-bar spacing leaves its bars out.
-		dEA = 2.0 * (Div(dB, PsSpacing(pCalc, n, 0)) + Div(1000.0, dCtcMain));
 	}
+	// The effective tension area A is shared among the bars whose area makes
+	// As (도로교설계기준, 균열폭 검토: A = 2·dc·b / 철근 개수): b/s bars for
+	// each main-bar cycle that has a bar size, on every kind of girder.  A
+	// second cycle without a size adds none, and the tension bars of a
+	// prestressed slab, whose area is not in As, are not counted either:
+	// bars that carry nothing of As would make A and the crack width too small.
+	const double dCycles = deck_bar::IsIndex(BarIndex(pCalc, n, kMainGen2)) ? 2.0 : 1.0;
+	const double dEA = dCycles * Div(dB, dCtcMain);
 
 	const double dN = ModularRatio(pCalc->m_dEs, pCalc->m_dEc);
 	const double dRho = Div(dArea1 + dArea2, dB * dD);

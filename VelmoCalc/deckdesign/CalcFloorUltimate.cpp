@@ -187,8 +187,12 @@ void CCalcFloor::CalcCantileverUltimateLoadCheck(CVelmoCalcStd* pCalcStd, DeckMa
 	const double dp = n == 0 ? H - pBridge->GetTendonHeightLeft()
 	                : n == 1 ? H - pBridge->GetTendonHeightRight()
 	                         : pBridge->GetStdMaxTendonHeight();
-	// Fixed depths of the bars, not the cover fields.
-	const double d = n == 2 ? H - 40.0 : H - 60.0;
+	// Depth of the tension bars from the compression face, the face dp is
+	// measured from: a cantilever hogs and has them under the top cover, the
+	// slab between the girders sags and has them over the bottom cover.  The
+	// covers are those the slab was given, as in the strength from the slab
+	// record: a deeper cover must not leave the bars where 60 and 40 put them.
+	const double d = H - (n == 2 ? rec::CoverBottom(p) : rec::CoverTop(p));
 	const double fck = p->m_dFck;
 	const double fy = p->m_dFy;
 	const double fpu = p->m_Tendon.m_dFpu;

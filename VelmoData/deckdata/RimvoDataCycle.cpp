@@ -188,7 +188,10 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		AddSideJoints(up, g, c, bLeftJoint, bRightJoint, P, pos, end);
 		for (int n = 0; n < kMaxCentreJoints; ++n)
 		{
-			if (pos > g.Wb || std::fabs(end - pos) <= Lmax)
+			// What is left fits one bar when a bar of the greatest length
+			// covers it: s Lmax across the width of a skew zone, where the
+			// bars lie along the skewed end.
+			if (pos > g.Wb || std::fabs(end - pos) <= s * Lmax)
 				break;
 			double x = pos + s * Lmax - (up.JC + kStagger) * c * s - up.JC * s / 2.0;
 			if (x + up.JC * s / 2.0 > g.Wb)
@@ -257,7 +260,7 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		AddSideJoints(dn, g, c, bLeftJoint, bRightJoint, P, pos, end);
 		for (int n = 0; n < kMaxCentreJoints; ++n)
 		{
-			if (pos > endInit || std::fabs(end - pos) <= Lmax)
+			if (pos > endInit || std::fabs(end - pos) <= s * Lmax)
 				break;
 			const double y = pos + s * Lmax - (dn.JC + kStagger) * c * s - dn.JC * s / 2.0;
 			double x = g.Wb - y;
@@ -336,7 +339,11 @@ void CRimvoData::MakeCycleMainRebarReCalc(long nSection)
 	MainSectionGeometry g;
 	if (!MainCycleGeometry(*this, nSection, g))
 		return;
-	const double Wr = (g.dWidth - 2.0 * m_dCoverSd) / g.s;
+	// The joints are stored as widths across the section (a bar of a skew
+	// zone covers s times its length of it); the bars are checked along
+	// their own length, laps and end legs included.
+	const double s = g.s;
+	const double Wr = g.dWidth - 2.0 * m_dCoverSd;
 	const double Lmax = m_dLengthRebarMax;
 	long nVisit = (nSection == SECTION_DAN || nSection == SECTION_CEN) ? m_nCountCycleMainRebar : 2;
 	// The arrangement may ask for more cycles than a one-cycle section holds.
@@ -368,15 +375,16 @@ void CRimvoData::MakeCycleMainRebarReCalc(long nSection)
 				             GetValueJoint(m_dFck * 100.0, m_dFy * 100.0, diaAt(i + 1), 1, cover, h / 10.0, 2, 1));
 				if (bUpper)
 				{
-					const double len = i == 0 ? lap / 2.0 + Q[0] + DL : (Q[i] - Q[i - 1]) + lap / 2.0;
+					const double len = i == 0 ? lap / 2.0 + Q[0] / s + DL : (Q[i] - Q[i - 1]) / s + lap / 2.0;
 					if (len > Lmax)
-						Q[i] -= len - Lmax;
+						Q[i] -= (len - Lmax) * s;
 				}
 				else
 				{
-					const double len = i == m - 1 ? (Wr - Q[i]) + lap / 2.0 + DR : (Q[i + 1] - Q[i]) + lap / 2.0;
+					const double len =
+					    i == m - 1 ? (Wr - Q[i]) / s + lap / 2.0 + DR : (Q[i + 1] - Q[i]) / s + lap / 2.0;
 					if (len > Lmax)
-						Q[i] += len - Lmax;
+						Q[i] += (len - Lmax) * s;
 				}
 			}
 			lengths = Differences(Q);

@@ -293,6 +293,38 @@ TEST_F(SlabRebar, CrackOfTheLeftCantilever)
 	EXPECT_DOUBLE_EQ(map["CRACK_W"], 0.0);
 }
 
+// On a bridge of few main girders the crack check takes the two main-bar
+// cycles as its two areas and shares A among the main bars alone: the
+// tension bars of a prestressed slab, whose area is not in As, add no bars.
+TEST_F(SlabRebar, CrackCountsOnlyTheBarsOfItsTensionArea)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	velmo_test::RunSlabDesignLoads(floor);
+	CCalcFloor::DeckMap plate;
+	floor.SetCantileverCrack(plate, 0);
+	CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(&DM());
+	const long nKind = pOpt->GetDesignBridgeType();
+	pOpt->SetDesignBridgeType(1);
+	ASSERT_FALSE(Bridge()->IsPlateGir());
+	rec::PsIndex(p, 0, 0, 0) = 2;
+	rec::PsIndex(p, 0, 0, 1) = 2;
+	rec::PsSpacing(p, 0, 0) = 250.0;  // 8 tension bars a metre that As does not hold
+	CCalcFloor::DeckMap few;
+	floor.SetCantileverCrack(few, 0);
+	EXPECT_DOUBLE_EQ(few["CRACK_As"], rec::AsMain(p, 0, 0));
+	EXPECT_DOUBLE_EQ(few["CRACK_Ap"], rec::AsMain(p, 0, 1));
+	EXPECT_DOUBLE_EQ(few["CRACK_As"] + few["CRACK_Ap"], plate["CRACK_As"]);
+	EXPECT_DOUBLE_EQ(few["CRACK_EA"], 16.0);
+	EXPECT_DOUBLE_EQ(few["CRACK_A"], 7500.0);
+	EXPECT_NEAR(few["CRACK_W"], plate["CRACK_W"], 1e-12);
+	// A second cycle without a bar size: 8 bars, as on a plate girder.
+	rec::BarIndex(p, 0, rec::kMainGen2) = -1;
+	floor.SetCantileverCrack(few, 0);
+	EXPECT_DOUBLE_EQ(few["CRACK_EA"], 8.0);
+	pOpt->SetDesignBridgeType(nKind);
+}
+
 // n = Es / Ec to the nearest whole number (도로교설계기준, 탄성계수비): Ec of
 // fck 35, 8,500 ∛39 = 28,825, gives 6.94, so 7 and not 6.
 TEST_F(SlabRebar, ModularRatioIsTheNearestWholeNumber)

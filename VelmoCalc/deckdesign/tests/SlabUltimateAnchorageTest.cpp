@@ -169,6 +169,43 @@ TEST_F(SlabUltimateModel, BothCantileverSpansEndAQuarterOfTheOutstandOutsideTheW
 	}
 }
 
+// The tension bars lie under the cover the slab was given (the top cover on
+// a hogging cantilever, the bottom one between the girders): 20 mm more cover
+// takes 20 mm off their depth d, and Mn1 loses φ·As·fy·20 (d cancels out of
+// fps and of the tendon term, which see the bars only through As).
+TEST_F(SlabUltimateModel, BarDepthFollowsTheSlabCovers)
+{
+	CFlangeFloor floor(&DM(), 300.0, 12.0);
+	CCalcData* p = Calc();
+	for (long n = 0; n < 3; ++n)
+	{
+		rec::PsIndex(p, n, 0, 0) = 2;
+		rec::PsIndex(p, n, 0, 1) = 1;
+		rec::PsSpacing(p, n, 0) = 250.0;
+	}
+	p->m_dCover[0] = 60.0;
+	p->m_dCover[1] = 40.0;
+	for (long n = 0; n < 3; ++n)
+	{
+		CCalcFloor::DeckMap base;
+		floor.CalcCantileverUltimateLoadCheck(m_calc.get(), base, n);
+		ASSERT_GT(base["Bar_Area"], 0.0) << n;
+		const int nCover = n == 2 ? 1 : 0;
+		p->m_dCover[nCover] += 20.0;
+		CCalcFloor::DeckMap deeper;
+		floor.CalcCantileverUltimateLoadCheck(m_calc.get(), deeper, n);
+		p->m_dCover[nCover] -= 20.0;
+		EXPECT_NEAR(deeper["Fps"], base["Fps"], 1e-9) << n;
+		EXPECT_NEAR(base["Mn1"] - deeper["Mn1"], 1.0e-6 * 0.85 * base["Bar_Area"] * p->m_dFy * 20.0, 1e-9) << n;
+		// The other face's cover is not the tension bars'.
+		p->m_dCover[1 - nCover] += 20.0;
+		CCalcFloor::DeckMap other;
+		floor.CalcCantileverUltimateLoadCheck(m_calc.get(), other, n);
+		p->m_dCover[1 - nCover] -= 20.0;
+		EXPECT_NEAR(other["Mn1"], base["Mn1"], 1e-9) << n;
+	}
+}
+
 TEST_F(SlabUltimateModel, NothingWithoutAModel)
 {
 	CCalcFloor floor(&DM());

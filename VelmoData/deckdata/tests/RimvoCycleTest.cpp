@@ -640,6 +640,86 @@ TEST_F(SkewMainCycles, SkewZoneJointsAdvanceByTheSkewFactor)
 	EXPECT_NEAR(Sum(c3.m_dArrJointUp) + first, W4, 1e-6);
 }
 
+// A bar of a skew zone lies along the skewed end and covers s times its
+// length of the width: the last bar of a line, from its joint (less half a
+// lap) to the far end with the end leg, covers at most s Lmax, so no bar is
+// longer than the greatest bar length.
+TEST_F(SkewMainCycles, NoSkewZoneBarLongerThanTheGreatestLength)
+{
+	const double s = std::fabs(m_pDeck->GetBridgeLink()->GetAAA(-1, 1).y);
+	const double JCu = m_pDeck->GetJointLengthAtHDan(SECTION_SKEW_STT, TRUE, 2);
+	const double JCd = m_pDeck->GetJointLengthAtHDan(SECTION_SKEW_STT, FALSE, 2);
+	const double Wb = m_pDeck->GetBridgeLink()->GetWidthAct(m_pDeck->GetStationBySection(SECTION_SKEW_STT)) -
+	                  2.0 * m_pDeck->m_dCoverSd;
+	const double DLu = m_pDeck->GetLengthMainDolchul(SECTION_SKEW_STT, TRUE, TRUE);
+	const double DRu = m_pDeck->GetLengthMainDolchul(SECTION_SKEW_STT, TRUE, FALSE);
+	const double DRd = m_pDeck->GetLengthMainDolchul(SECTION_SKEW_STT, FALSE, FALSE);
+	int nJoints = 0;
+	for (double dMax = 3000.0; dMax <= 9000.0; dMax += 100.0)
+	{
+		m_pDeck->m_dLengthRebarMax = dMax;
+		m_pDeck->MakeCycleMainRebar(SECTION_SKEW_STT);
+		const _REBAR_CYCLE& c1 = *m_pDeck->GetRebarCycleBySection(SECTION_SKEW_STT, 0);
+		if (c1.m_dArrJointUp.GetSize() > 0)
+		{
+			++nJoints;
+			// The upper joints run from the left: the last bar reaches the right end.
+			EXPECT_LE(Wb - Sum(c1.m_dArrJointUp) + JCu * s / 2.0 + DLu + DRu, s * dMax + 1e-6) << dMax;
+		}
+		else
+		{
+			EXPECT_LE(Wb + DLu + DRu + DLu, s * dMax + 1e-6) << dMax;
+		}
+		// The lower joints are laid from the right: the last bar reaches the left end.
+		if (c1.m_dArrJointDn.GetSize() > 0)
+		{
+			EXPECT_LE(c1.m_dArrJointDn.GetAt(0) + JCd * s / 2.0 + DRd, s * dMax + 1e-6) << dMax;
+		}
+	}
+	EXPECT_GT(nJoints, 0);
+}
+
+// The recalculation after a diameter edit measures the bars of a skew zone
+// along the skewed end as the cycles lay them: a joint moves only by what a
+// bar, with its lap and end leg, is longer than the greatest length.
+TEST_F(SkewMainCycles, RecalculationMeasuresSkewBarsAlongTheirLength)
+{
+	CRimvoData& d = *m_pDeck;
+	const double s = std::fabs(d.GetBridgeLink()->GetAAA(-1, 1).y);
+	const double Wb = d.GetBridgeLink()->GetWidthAct(d.GetStationBySection(SECTION_SKEW_STT)) - 2.0 * d.m_dCoverSd;
+	const double dMax = 4000.0;
+	d.m_dLengthRebarMax = dMax;
+	d.MakeCycleMainRebar(SECTION_SKEW_STT);
+	_REBAR_CYCLE& c1 = *d.GetRebarCycleBySection(SECTION_SKEW_STT, 0);
+	for (CDoubleArray* a : {&c1.m_dArrValue1, &c1.m_dArrValue2})
+		for (long i = 0; i < a->GetSize(); ++i)
+			a->SetAt(i, 29.0);
+	d.MakeCycleMainRebarReCalc(SECTION_SKEW_STT);
+	auto lap = [&](int bUpper, long nPart) {
+		const double h = d.GetCTCMainForJoint(bUpper, nPart, SECTION_SKEW_STT);
+		return d.GetValueJoint(d.m_dFck * 100.0, d.m_dFy * 100.0, 29.0, 1, (bUpper ? d.m_dCoverUp : d.m_dCoverDn) / 10.0,
+		                       h / 10.0, 2, 1);
+	};
+	const _REBAR_CYCLE& r = *d.GetRebarCycleBySection(SECTION_SKEW_STT, 0);
+	// Upper: every bar from its start to the next joint and half its lap.
+	const long mu = r.m_dArrJointUp.GetSize();
+	ASSERT_GE(mu, 2);
+	for (long i = 0; i < mu; ++i)
+	{
+		const double w = r.m_dArrJointUp.GetAt(i);
+		const double dLeg = i == 0 ? d.GetLengthMainDolchul(SECTION_SKEW_STT, TRUE, TRUE) : 0.0;
+		EXPECT_LE(w / s + lap(TRUE, i == 0 ? 0 : (i == mu - 1 ? 1 : 2)) / 2.0 + dLeg, dMax + 1e-6) << i;
+	}
+	// Lower: the last bar, from the last joint to the right end with its leg,
+	// is no longer than the greatest length, and no joint is moved past it.
+	const long md = r.m_dArrJointDn.GetSize();
+	ASSERT_GE(md, 1);
+	const double qLast = Sum(r.m_dArrJointDn);
+	EXPECT_LT(qLast, Wb);
+	EXPECT_LE((Wb - qLast) / s + lap(FALSE, md == 1 ? 0 : 1) / 2.0 + d.GetLengthMainDolchul(SECTION_SKEW_STT, FALSE, FALSE),
+	          dMax + 1e-6);
+}
+
 class TUMainCycles : public velmo_test::CDeckFixture
 {
 protected:
