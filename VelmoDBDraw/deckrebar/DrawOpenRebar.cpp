@@ -90,16 +90,12 @@ void CDrawOpenRebar::DrawOpen(CDavaro* pDom, int bName)
 			bFromBars = true;
 		}
 	}
+	if (bFromBars)
+		c = OpenMid(a, b);
 	if (pOpen->GetOpenType() == 0)
-	{
-		if (bFromBars)
-			c = OpenMid(a, b);
 		child.Circle(c.x, c.y, pOpen->GetOpenRadius());
-	}
 	else
 	{
-		if (bFromBars)
-			c.y = (a.y + b.y) / 2.0;
 		const double W = pOpen->GetWidthOpen(), L = pOpen->GetLengthOpen();
 		const CDPoint p1(c.x - W / 2, c.y + L / 2), p2(c.x + W / 2, c.y - L / 2);
 		child.Rectangle(p1.x, p1.y, p2.x, p2.y);

@@ -106,6 +106,22 @@ TEST_F(OpenDrawer, OpeningStandsBetweenTheBarsOrAtItsStoredCentre)
 	EXPECT_GT(up.y + R * std::cos(m_pDeck->m_RoundOpenBar.GetAngle() / 2.0 * M_PI / 180.0), c.y + r);
 	EXPECT_LT(dn.y - R * std::cos(m_pDeck->m_RoundOpenBar.GetAngle() / 2.0 * M_PI / 180.0), c.y - r);
 	EXPECT_EQ(dom.GetObjectList(ETT_TEXT).size(), 0u);
+	// A rectangular opening between round bars stands there too.
+	m_pDeck->m_RoundOpenBar.SetOpenType(1);
+	CDavaro square;
+	round.DrawOpen(&square, 0);
+	double xSum = 0.0, ySum = 0.0;
+	const std::vector<CDrawObject*> sides = square.GetObjectList(ETT_LINE);
+	ASSERT_FALSE(sides.empty());
+	for (CDrawObject* p : sides)
+	{
+		const CObLine* pLine = static_cast<const CObLine*>(p);
+		xSum += pLine->m_SttPoint.x + pLine->m_EndPoint.x;
+		ySum += pLine->m_SttPoint.y + pLine->m_EndPoint.y;
+	}
+	EXPECT_NEAR(xSum / (2.0 * sides.size()), c.x, 1e-6);
+	EXPECT_NEAR(ySum / (2.0 * sides.size()), c.y, 1e-6);
+	m_pDeck->m_RoundOpenBar.SetOpenType(0);
 	m_pDeck->m_RoundOpenBar.SetOpenCenter(0.0, 0.0);
 
 	// Box bars: the rectangle with both diagonals about the stored centre,
