@@ -47,7 +47,7 @@ void JongDrawLapPairs(CDavaro& dom, const CDPointArray& pts, int bInput)
 			const double dThick = dom.GetPLineThick();
 			dom.SetPLineThick(20.0);
 			dom.PMoveTo(a.x, a.y, 3, 0, 0);
-			dom.PLineTo(b.x, b.y);
+			dom.PLineTo(b.x, b.y, 3);
 			dom.PLineEnd();
 			dom.SetPLineThick(dThick);
 			dom.SetLineColor(nColor);

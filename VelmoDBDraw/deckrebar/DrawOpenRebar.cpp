@@ -80,23 +80,22 @@ void CDrawOpenRebar::DrawOpen(CDavaro* pDom, int bName)
 	{
 		std::vector<CDPointArray> list1, list2;
 		GetDeck()->m_RoundOpenBar.GetPosRebar(list1, list2);
-		if (!list1.empty() && !list2.empty() && list1.front().GetSize() > 0 && list2.back().GetSize() > 0)
+		// The opening lies between the arcs of the first upper and the last
+		// lower bar: midway between their arc centres (on the bars' axis,
+		// not at the ends of their legs).
+		if (!list1.empty() && !list2.empty() && list1.front().GetSize() >= 7 && list2.back().GetSize() >= 7)
 		{
-			a = list1.front()[0];
-			b = list2.back()[0];
+			a = list1.front()[6];
+			b = list2.back()[6];
 			bFromBars = true;
 		}
 	}
+	if (bFromBars)
+		c = OpenMid(a, b);
 	if (pOpen->GetOpenType() == 0)
-	{
-		if (bFromBars)
-			c = OpenMid(a, b);
 		child.Circle(c.x, c.y, pOpen->GetOpenRadius());
-	}
 	else
 	{
-		if (bFromBars)
-			c.y = (a.y + b.y) / 2.0;
 		const double W = pOpen->GetWidthOpen(), L = pOpen->GetLengthOpen();
 		const CDPoint p1(c.x - W / 2, c.y + L / 2), p2(c.x + W / 2, c.y - L / 2);
 		child.Rectangle(p1.x, p1.y, p2.x, p2.y);
@@ -222,8 +221,11 @@ void CDrawOpenRebar::DimRoundRebar(CDavaro* pDom, int)
 		CDavaro child(pDom);
 		SetEnvType(&child, kOpenElemDim);
 		child.SetDirection("TOP");
-		const CDPoint c0 = round.GetOpenCenter();
-		const CDPoint c(c0.x, c0.y + static_cast<double>(list1.size() - 1) * round.GetSpaceForCalc());
+		// The arc of the last upper bar, about its own centre: the bars are
+		// laid out about the origin, one arc spacing apart, whatever centre
+		// the opening record carries (the opening itself is drawn between
+		// the bars for the same reason).
+		const CDPoint c = bar[6];
 		const double R = round.GetRadius();
 		const double dStt = OpenAngleDeg(c, P3);
 		double dSweep = OpenAngleDeg(c, P2) - dStt;

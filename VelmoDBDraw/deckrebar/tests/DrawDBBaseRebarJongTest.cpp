@@ -147,6 +147,9 @@ TEST_F(JongSection, UpperLapsLieFifteenAboveOnTheSheetsAndAlternateInThePreviews
 		const CObPolyLine* p = static_cast<const CObPolyLine*>(polys[j]);
 		ASSERT_EQ(p->m_Points.size(), 2u);
 		EXPECT_DOUBLE_EQ(p->m_Points[0].y, laps[2 * j].y + (j % 2 == 0 ? 15.0 : -15.0)) << j;
+		EXPECT_DOUBLE_EQ(p->m_Points[1].y, laps[2 * j + 1].y + (j % 2 == 0 ? 15.0 : -15.0)) << j;
+		// A lap mark lies flat: both its ends at one elevation.
+		EXPECT_DOUBLE_EQ(p->m_Points[1].z, p->m_Points[0].z) << j;
 		EXPECT_DOUBLE_EQ(p->m_dWidth, 20.0);
 	}
 }

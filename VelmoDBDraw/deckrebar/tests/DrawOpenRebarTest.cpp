@@ -85,8 +85,10 @@ TEST_F(OpenDrawer, RoundBarsNeedSevenPointsAndTurnTheirArcsByTheFace)
 
 TEST_F(OpenDrawer, OpeningStandsBetweenTheBarsOrAtItsStoredCentre)
 {
-	// Round bars: the circle's centre between the first upper bar's and the
-	// last lower bar's first points.
+	// Round bars: the circle stands between the arc of the first upper bar
+	// and that of the last lower bar, on the bars' axis, and clear of both
+	// arcs; a stored centre elsewhere does not move it off the bars.
+	m_pDeck->m_RoundOpenBar.SetOpenCenter(-3000.0, 700.0);
 	CDrawOpenRebar round(m_pDM.get());
 	std::vector<CDPointArray> list1, list2;
 	m_pDeck->m_RoundOpenBar.GetPosRebar(list1, list2);
@@ -95,9 +97,32 @@ TEST_F(OpenDrawer, OpeningStandsBetweenTheBarsOrAtItsStoredCentre)
 	std::vector<CObArc*> arcs = OpenArcs(dom);
 	ASSERT_EQ(arcs.size(), 1u);
 	EXPECT_TRUE(arcs[0]->IsCircle());
-	EXPECT_NEAR(arcs[0]->GetCenter().x, (list1.front()[0].x + list2.back()[0].x) / 2.0, 1e-9);
+	const CDPoint up = list1.front()[6], dn = list2.back()[6];
+	EXPECT_NEAR(arcs[0]->GetCenter().x, (up.x + dn.x) / 2.0, 1e-9);
 	EXPECT_NEAR(arcs[0]->GetCenter().y, (list1.front()[0].y + list2.back()[0].y) / 2.0, 1e-9);
+	const double R = m_pDeck->m_RoundOpenBar.GetRadius(), r = m_pDeck->m_RoundOpenBar.GetOpenRadius();
+	const CDPoint c(arcs[0]->GetCenter().x, arcs[0]->GetCenter().y);
+	// The upper bar's arc passes over the opening, the lower bar's under it.
+	EXPECT_GT(up.y + R * std::cos(m_pDeck->m_RoundOpenBar.GetAngle() / 2.0 * M_PI / 180.0), c.y + r);
+	EXPECT_LT(dn.y - R * std::cos(m_pDeck->m_RoundOpenBar.GetAngle() / 2.0 * M_PI / 180.0), c.y - r);
 	EXPECT_EQ(dom.GetObjectList(ETT_TEXT).size(), 0u);
+	// A rectangular opening between round bars stands there too.
+	m_pDeck->m_RoundOpenBar.SetOpenType(1);
+	CDavaro square;
+	round.DrawOpen(&square, 0);
+	double xSum = 0.0, ySum = 0.0;
+	const std::vector<CDrawObject*> sides = square.GetObjectList(ETT_LINE);
+	ASSERT_FALSE(sides.empty());
+	for (CDrawObject* p : sides)
+	{
+		const CObLine* pLine = static_cast<const CObLine*>(p);
+		xSum += pLine->m_SttPoint.x + pLine->m_EndPoint.x;
+		ySum += pLine->m_SttPoint.y + pLine->m_EndPoint.y;
+	}
+	EXPECT_NEAR(xSum / (2.0 * sides.size()), c.x, 1e-6);
+	EXPECT_NEAR(ySum / (2.0 * sides.size()), c.y, 1e-6);
+	m_pDeck->m_RoundOpenBar.SetOpenType(0);
+	m_pDeck->m_RoundOpenBar.SetOpenCenter(0.0, 0.0);
 
 	// Box bars: the rectangle with both diagonals about the stored centre,
 	// and the name centred on it.
@@ -231,4 +256,36 @@ TEST_F(OpenDrawer, LegRowsWriteTheAnchorageOnceBelowTheLine)
 	EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(static_cast<const char*>(sAnchor))), 2);
 	EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(static_cast<const char*>(sRest))), 2);
 	EXPECT_EQ(texts.size(), 6u) << "two legs of two values, the arc's length and radius";
+}
+
+TEST_F(OpenDrawer, ArcRowOfTheRoundBarsFollowsTheBarsNotTheStoredCentre)
+{
+	// The round bars are laid out about the origin; an opening record that
+	// carries another centre (read from a file) moves neither the bars nor
+	// the dimension of their arc.
+	CDavaro atOrigin;
+	CDrawOpenRebar(m_pDM.get()).DimRebar(&atOrigin, 1);
+	const std::vector<CObArc*> ref = OpenArcs(atOrigin);
+	ASSERT_FALSE(ref.empty());
+	std::vector<CDPointArray> list1, list2;
+	m_pDeck->m_RoundOpenBar.GetPosRebar(list1, list2);
+	ASSERT_FALSE(list1.empty());
+	const CDPoint P6 = list1.back()[6];
+	for (const CObArc* a : ref)
+	{
+		EXPECT_NEAR(a->GetCenter().x, P6.x, 1e-6);
+		EXPECT_NEAR(a->GetCenter().y, P6.y, 1e-6);
+	}
+
+	m_pDeck->m_RoundOpenBar.SetOpenCenter(1000.0, 500.0);
+	CDavaro moved;
+	CDrawOpenRebar(m_pDM.get()).DimRebar(&moved, 1);
+	const std::vector<CObArc*> arcs = OpenArcs(moved);
+	ASSERT_EQ(arcs.size(), ref.size());
+	for (size_t i = 0; i < arcs.size(); ++i)
+	{
+		EXPECT_NEAR(arcs[i]->GetCenter().x, ref[i]->GetCenter().x, 1e-6) << i;
+		EXPECT_NEAR(arcs[i]->GetCenter().y, ref[i]->GetCenter().y, 1e-6) << i;
+		EXPECT_NEAR(arcs[i]->GetRadius(), ref[i]->GetRadius(), 1e-6) << i;
+	}
 }
