@@ -131,6 +131,30 @@ TEST_F(CExtLineFixture, DistanceToTheNextGirderAtABxWithoutACrossBeam)
 	EXPECT_NEAR(Girder(0)->GetDisGirderToGirder(pSplice), dExpect, 1.0);
 }
 
+// A girder on a line of its own measures its points from the road centre
+// through the road's normal, and takes no pavement height of the bridge's
+// deck: its levels are its own line's.
+TEST_F(CExtLineFixture, OwnLineGirderMeasuresFromTheRoadCentre)
+{
+	const CDPoint vSquare(0.0, 1.0);
+	const CDPoint vNear(std::cos(89.5 * M_PI / 180.0), std::sin(89.5 * M_PI / 180.0));
+	for (long g = 0; g < 2; ++g)
+	{
+		SCOPED_TRACE(g);
+		const CPlateGirderApp* pGir = Girder(g);
+		const double dSta = 30000.0;
+		EXPECT_NEAR(pGir->GetDisToCenterLineAct(dSta, 0.0, vSquare), kFixtureGirderOffset[g], 1e-6);
+		EXPECT_NEAR(pGir->GetDisToCenterLineAct(dSta, 400.0, vSquare), kFixtureGirderOffset[g] + 400.0, 1e-6);
+		EXPECT_NEAR(pGir->GetStationCenterLine(dSta, 400.0, vSquare), dSta, 1e-6);
+		// Nearly square is square for the spreadsheet's distance and for
+		// the elevation's station.
+		EXPECT_NEAR(pGir->GetDisToCenterLineForExcel(dSta, 400.0, vNear), kFixtureGirderOffset[g] + 400.0, 1e-6);
+		EXPECT_NEAR(pGir->GetStationCenLineForEl(dSta, 400.0, vNear), dSta, 1e-6);
+		EXPECT_EQ(pGir->GetElevationPaveWeb(dSta, 0.0, vSquare), 0.0);
+		EXPECT_EQ(pGir->GetElevationPaveFlangeLeftOrRight(dSta, 0.0, vSquare), 0.0);
+	}
+}
+
 namespace
 {
 // The sample bridge on a left-hand circular curve: a 1,000 straight from
