@@ -95,14 +95,18 @@ TEST_F(GirderDesignSample, WebToFlangeWeldsOfTheFirstSection)
 	EXPECT_NEAR(Value(map, "Yvsu"), yu, 1e-6);
 	EXPECT_NEAR(Value(map, "Yvsl"), yl, 1e-6);
 	EXPECT_NEAR(Value(map, "Iv"), I, 1.0);
-	// The flanges' first moments about that axis: Q = (y − t/2)·t·b.
+	// The flanges' first moments about that axis: Q = (y − t/2)·t·b; the
+	// upper weld's adds the slab's, its transformed area times its arm to
+	// the composite axis (the slab's shear reaches the web through the upper
+	// flange's welds: with the flange alone τ came out 8.31 MPa).
 	const double S = Value(map, "Smax");
 	ASSERT_GT(S, 9.0e5);  // the section's largest shear, 967 kN
-	const double Qu = std::round((yu - 12.0) * 24.0 * 800.0);
+	const double Qd = std::round(fem.GetMapValueSecCo("Acs_SUM") * fem.GetMapValueSecCo("dvc"));
+	const double Qu = std::round((yu - 12.0) * 24.0 * 800.0) + Qd;
 	const double Ql = std::round((yl - 12.0) * 24.0 * 800.0);
 	const double tu = S * Qu / (std::round(I * 10.0) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0));
 	const double tl = S * Ql / (std::round(I * 10.0) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0));
-	EXPECT_NEAR(tu, 8.31, 0.01);
+	EXPECT_NEAR(tu, 55.79, 0.01);
 	EXPECT_NEAR(tl, 30.97, 0.01);
 	EXPECT_NEAR(Value(map, "Tu"), tu, 1e-3);
 	EXPECT_NEAR(Value(map, "Tl"), tl, 1e-3);
