@@ -576,6 +576,15 @@ void COtherDetailPage::DrawJackUpJong(CDavaro* pDom)
 	auto yBottom = [&](double sta) {
 		return G->GetElevationFlangeCamber(sta, 0, vAng, FALSE);
 	};
+	// The underside of the lower flange, where the bearing and the jack
+	// bear: the flange's elevation is that face where the girder's height
+	// includes the lower flange, else its top.
+	const CGlobarOption* pGlobal = CDataManage::GetGlobalOptionOf(GetStd()->GetDataManage());
+	const BOOL bBaseLower = pGlobal == nullptr || pGlobal->GetDesignHeigtBaseLower() == 1;
+	auto yUnder = [&](double sta) {
+		const double t = bBaseLower ? 0.0 : G->GetThickJewon(1, G->GetBxByStation(sta));
+		return yBottom(sta) - t;
+	};
 	auto support = [&](double x, double yb, double dLen, double dThick, const char* sText) {
 		dom.Rectangle(x - dLen / 2, yb - dThick, x + dLen / 2, yb);
 		dom.Solid(x - 75, yb - dThick - 120, x + 75, yb - dThick - 120, x, yb - dThick, x, yb - dThick);
@@ -598,7 +607,7 @@ void COtherDetailPage::DrawJackUpJong(CDavaro* pDom)
 		const double x = pSup->GetStation();
 		CPlateBasicIndex* pBx0 = pG0 ? pG0->GetBxOnJijum(0) : nullptr;
 		const double L = pG0 && pBx0 ? pG0->GetLengthPlateSolePlateJewon(pBx0) : 0.0;
-		support(x, yBottom(x), L, pShoe ? pShoe->GetThickSolePlate() : 0.0, "Shoe");
+		support(x, yUnder(x), L, pShoe ? pShoe->GetThickSolePlate() : 0.0, "Shoe");
 		xCut = x + 400;
 	}
 	CPlateBasicIndex* pJack = finder.GetBxFirst(BX_JACKUP, pStt, pEnd);
@@ -607,7 +616,7 @@ void COtherDetailPage::DrawJackUpJong(CDavaro* pDom)
 		const double x = pJack->GetStation();
 		const OtherDetailPageLocal::JackupSole sole =
 		    OtherDetailPageLocal::JackupSoleAt(pBridge, G, pJack, std::max(0L, G->GetNumberJijumByBx(pJack)));
-		support(x, yBottom(x), sole.dLength, sole.dThick, "Jack-Up");
+		support(x, yUnder(x), sole.dLength, sole.dThick, "Jack-Up");
 	}
 	// Cut behind the support with a break mark.
 	Env(&dom, 37);
@@ -665,7 +674,9 @@ void COtherDetailPage::DrawJackUpPlate(CDavaro* pDom)
 	if (pBx == nullptr || pBridge == nullptr)
 		return;
 	const double sta = pBx->GetStation();
-	const double h = G->GetHeightGirderByStaAng(sta, 0, CDPoint(0, 1), 0, 0);
+	// The web between the flanges: the girder's height less the flanges the
+	// height basis counts in it, so the section stands as deep as the girder.
+	const double h = G->GetHeightGirderByStaAng(sta, 0, CDPoint(0, 1), 1, 0);
 	const double tw = G->GetThickJewon(2, pBx), tu = G->GetThickJewon(0, pBx), tl = G->GetThickJewon(1, pBx);
 	const double bu = G->GetWidthOnStation(sta, TRUE), bl = G->GetWidthOnStation(sta, FALSE);
 	CJackupStiff* pJ = G->GetJackupByJijum(0, 0);

@@ -8,6 +8,7 @@
 
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/Camber.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
@@ -790,4 +791,61 @@ TEST_F(GirderSheets, OtherDetailJackUpPlateCalloutReadsWidthThicknessAndLengthOf
 	const std::vector<CString> texts = GirderSheetTexts(*Draw(kOtherFamily, 3));
 	EXPECT_EQ(CountGirderSheetText(texts, "600X22X500"), 1);
 	EXPECT_EQ(CountGirderSheetText(texts, "500X22X700"), 0);
+}
+
+// The y of the first text of the drawing that reads sText.
+double GirderSheetTextY(const CDavaroBase& dom, const CString& sText)
+{
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		if (static_cast<CObText*>(p)->m_sText == sText)
+			return static_cast<CObText*>(p)->m_Pos.y;
+	ADD_FAILURE() << (LPCTSTR)sText;
+	return 0.0;
+}
+
+TEST_F(GirderSheets, OtherDetailJackUpViewsHangTheBearingsUnderTheLowerFlangeWhateverTheHeightBasis)
+{
+	ASSERT_NE(Other(), nullptr);
+	CGlobarOption* pOpt = m_pDM->GetOwnGlobalOption();
+	CPlateGirderApp* G = m_pDM->GetBridge()->GetGirder(-1);
+	// The centre-line girder the sheet draws, with flanges 20 and 30 thick and a web of 12.
+	const double kThick[3] = {20, 30, 12};
+	for (long nRow = 0; nRow < 3; ++nRow)
+	{
+		G->MakeFactChain(1, nRow);
+		G->SetLKPOS(nRow);
+		G->GetFactChain(nRow, 0)->m_dThick = kThick[nRow];
+	}
+	G->SetPOSAndEachPointer();
+	CPlateBasicIndex* pBx = G->GetBxOnJijum(0);
+	ASSERT_NE(pBx, nullptr);
+	const double tu = G->GetThickJewon(0, pBx), tl = G->GetThickJewon(1, pBx);
+	ASSERT_GT(tl, 0.0);
+	// Elevation: the bearing's label stands 240 below the flange's underside,
+	// which lies tl below the flange's elevation when the height leaves the
+	// lower flange out (basis 3: upper flange in, lower out).
+	double yShoe[2] = {0, 0};
+	for (int i = 0; i < 2; ++i)
+	{
+		pOpt->SetDesignHeigtBase(i == 0 ? 1 : 3);
+		CDavaro dom;
+		dom.SetScaleDim(20);
+		Other()->DrawJackUpJong(&dom);
+		yShoe[i] = GirderSheetTextY(dom, "Shoe");
+	}
+	EXPECT_NEAR(yShoe[0], -240.0, 1e-6);
+	EXPECT_NEAR(yShoe[1] - yShoe[0], -tl, 1e-6);
+	// Section at the jack: as deep as the girder, from the upper flange's top
+	// (at tu) to the lower flange's underside, the label 240 below that, for
+	// every basis: 0 neither flange in the height, 1 both, 3 the upper only.
+	for (long nBase : {0L, 1L, 3L})
+	{
+		pOpt->SetDesignHeigtBase(nBase);
+		const double H = G->GetHeightGirderByStaAng(pBx->GetStation(), 0, CDPoint(0, 1), 0, 0);
+		const double dDepth = H + (pOpt->GetDesignHeigtBaseUpper() ? tu : 0.0) + (pOpt->GetDesignHeigtBaseLower() ? 0.0 : tl);
+		CDavaro dom;
+		dom.SetScaleDim(20);
+		Other()->DrawJackUpPlate(&dom);
+		EXPECT_NEAR(tu - GirderSheetTextY(dom, "Jack-Up"), dDepth + 240.0, 1e-6) << nBase;
+	}
 }
