@@ -83,7 +83,9 @@ void CSlabRebarPage::DrawSummary(CDavaro* pDom, long n)
 	CVelmoDrawPyung pyung(pDM);
 	CDavaro W(pDom);
 	W.SetScaleDim(H);
-	pyung.AddKeyPlan(&W, nullptr, nullptr, H, 0, o.m_bSlabGenSplice, o.m_bSlabGenJijumMark, o.m_bSlabGenDirection,
+	// The direction arrows are this drawing's own (below): the key plan draws
+	// none, or each label would stand twice.
+	pyung.AddKeyPlan(&W, nullptr, nullptr, H, 0, o.m_bSlabGenSplice, o.m_bSlabGenJijumMark, FALSE,
 	                 o.m_bSlabGenKeyDimension, o.m_bSlabGenCross, o.m_bSlabGenKeyPlanOneLine, -1, -1, 0, 0,
 	                 o.m_Gen_ForwardText, o.m_Gen_ReverseText, 0, -1.0);
 	// The page's stretch hatched, reaching the slab ends at the bridge ends.

@@ -359,6 +359,51 @@ TEST_F(DeckRebarSheet, SpacingRowsStandOnTheSideBarLineOfTheirOwnSlabEnd)
 	}
 }
 
+// The summary drawing of a plan page: one arrow and label at each end of the
+// bridge when the direction switch is on and its text is given (the key plan
+// draws them, the sheet does not draw them a second time), none for an empty
+// text; the drawing and its title registered as 60 and 61, the title over it.
+TEST_F(DeckRebarSheet, TheSummaryDrawingShowsEachDirectionArrowOnce)
+{
+	CSlabRebarPage* s = Sheet();
+	s->CalcPageCount();
+	struct Case
+	{
+		BOOL bDirection;
+		const char *pszForward, *pszReverse;
+		size_t nForward, nReverse;
+	};
+	const Case cases[] = {
+	    {TRUE, "서울", "부산", 1, 1},
+	    {TRUE, "서울", "", 1, 0},
+	    {FALSE, "서울", "부산", 0, 0},
+	};
+	for (const Case& c : cases)
+	{
+		m_pStd->m_Options.m_bSlabGenDirection = c.bDirection;
+		m_pStd->m_Options.m_Gen_ForwardText = c.pszForward;
+		m_pStd->m_Options.m_Gen_ReverseText = c.pszReverse;
+		CDavaro* pDom = Draw(1);
+		size_t nF = 0, nR = 0;
+		for (CDrawObject* p : pDom->GetObjectList(ETT_TEXT))
+		{
+			const CString& t = static_cast<CObText*>(p)->m_sText;
+			nF += t == c.pszForward ? 1 : 0;
+			nR += t == c.pszReverse && t != "" ? 1 : 0;
+		}
+		EXPECT_EQ(nF, c.nForward) << c.pszForward << " " << c.bDirection;
+		EXPECT_EQ(nR, c.nReverse) << c.pszReverse << " " << c.bDirection;
+		COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(1));
+		const OUT_MOVE_PART* pKey = pMove->FindPart(60);
+		const OUT_MOVE_PART* pTitle = pMove->FindPart(61);
+		ASSERT_NE(pKey, nullptr);
+		ASSERT_NE(pTitle, nullptr);
+		EXPECT_EQ(pKey->m_sName, CString("요약도"));
+		EXPECT_EQ(pTitle->m_sName, CString("요약도 제목"));
+		EXPECT_GE(pTitle->m_rtExt.top, pKey->m_rtExt.bottom - 1e-6);
+	}
+}
+
 TEST_F(DeckRebarSheet, EveryPageWritesADxfThatPassesTheAudit)
 {
 	velmo_test::ScratchDir dir("deck-rebar-sheet");
