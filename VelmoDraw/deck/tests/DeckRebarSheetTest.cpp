@@ -11,6 +11,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
 
@@ -402,6 +403,26 @@ TEST_F(DeckRebarSheet, TheSummaryDrawingShowsEachDirectionArrowOnce)
 		EXPECT_EQ(pTitle->m_sName, CString("요약도 제목"));
 		EXPECT_GE(pTitle->m_rtExt.top, pKey->m_rtExt.bottom - 1e-6);
 	}
+}
+
+// Turned upright, the summary drawing keeps its two scales: the bridge's
+// length at the horizontal scale its title names, the width across it at the
+// vertical one; the turned drawing is the upright one's extent turned.
+TEST_F(DeckRebarSheet, AnUprightSummaryDrawingKeepsItsLengthAtTheHorizontalScale)
+{
+	m_pStd->m_Options.m_dSlabGenKeyScaleHor = 800;
+	m_pStd->m_Options.m_dSlabGenKeyScaleVer = 200;
+	CDRect ext[2];
+	for (BOOL bRover : {FALSE, TRUE})
+	{
+		m_pStd->m_Options.m_bSlabGenKeyPlanRover = bRover;
+		Draw(1);
+		const OUT_MOVE_PART* pKey = m_pStd->GetMovePoint(PageOf(1))->FindPart(60);
+		ASSERT_NE(pKey, nullptr);
+		ext[bRover ? 1 : 0] = pKey->m_rtExt;
+	}
+	EXPECT_NEAR(ext[1].bottom - ext[1].top, ext[0].right - ext[0].left, 1e-3);
+	EXPECT_NEAR(ext[1].right - ext[1].left, ext[0].bottom - ext[0].top, 1e-3);
 }
 
 TEST_F(DeckRebarSheet, EveryPageWritesADxfThatPassesTheAudit)
