@@ -111,15 +111,18 @@ void CSlabRebarPage::DrawPyungRebar(CDavaro* pDom, long n)
 	DrawSlabOutline(&P, n);
 	SetEnv(pOpt, &P, kElemSlab);
 	pyung.DrawUpDownLine(&P, pCenStt->GetStation(), pCenEnd->GetStation());
+	// A page reaching the joint start or end reaches the first or the last
+	// support: on the single page of the whole bridge the page index names
+	// neither.
 	if (bStt)
 	{
 		pyung.DrawExpJointLine(&P, TRUE, -1);
-		pyung.DrawSlabTaperLineStt(&P, n - 1);
+		pyung.DrawSlabTaperLineStt(&P, 0);
 	}
 	if (bEnd)
 	{
 		pyung.DrawExpJointLine(&P, FALSE, -1);
-		pyung.DrawSlabTaperLineStt(&P, n);
+		pyung.DrawSlabTaperLineStt(&P, pBridge->m_nQtyJigan);
 	}
 	// 2. Girders and cross beams.  A girder without a Bx on the page ends
 	// the plan: nothing of it reaches the page.

@@ -425,6 +425,54 @@ TEST_F(DeckRebarSheet, AnUprightSummaryDrawingKeepsItsLengthAtTheHorizontalScale
 	EXPECT_NEAR(ext[1].right - ext[1].left, ext[0].bottom - ext[0].top, 1e-3);
 }
 
+// A plan page that reaches a slab end shows that end's taper line: on the
+// first and last page of a span-by-span division and both on the single page
+// of the whole bridge, where the page index names no end support.
+TEST_F(DeckRebarSheet, APlanPageReachingASlabEndShowsItsTaperLine)
+{
+	CSlabRebarPage* s = Sheet();
+	CVelmoDrawPyung pyung(m_pStd->GetDataManage());
+	const long nSpans = m_b.pBridge->m_nQtyJigan;
+	ASSERT_GE(nSpans, 2);
+	// Whether the plan of page n holds the taper line of support j, turned
+	// as the plan turns its stretch.
+	auto holds = [&](long n, long j) {
+		s->CalcPageCount();
+		s->m_nG = 0;
+		s->m_pBxStt = s->GetBxSttPage(n, 0, TRUE);
+		s->m_pBxEnd = s->GetBxEndPage(n, 0, TRUE);
+		CDavaro plan(m_pStd->GetDavaro(PageOf(n)));
+		s->DrawPyungRebar(&plan, n);
+		CPlateBasicIndex* pCS = s->GetBxSttPage(n, -1, TRUE);
+		CPlateBasicIndex* pCE = s->GetBxEndPage(n, -1, TRUE);
+		CDavaro taper(m_pStd->GetDavaro(PageOf(n)));
+		pyung.DrawSlabTaperLineStt(&taper, j);
+		const CDPoint p = m_b.pBridge->GetGirder(-1)->GetXyGirderDis(pCS->GetStation(), 0.0);
+		taper.Move(-p.x, -p.y);
+		taper.Rotate(pyung.GetRotateAnglePyung(pCS, pCE), 0.0, 0.0);
+		taper.Move(0.0, m_b.pBridge->GetGirder(0)->m_dGirderCenter);
+		const auto lines = plan.GetObjectList(ETT_LINE);
+		const auto want = taper.GetObjectList(ETT_LINE);
+		EXPECT_FALSE(want.empty()) << j;
+		for (CDrawObject* w : want)
+		{
+			const CObLine* a = static_cast<CObLine*>(w);
+			if (std::none_of(lines.begin(), lines.end(), [&](CDrawObject* q) {
+				    const CObLine* b = static_cast<CObLine*>(q);
+				    return (a->m_SttPoint - b->m_SttPoint).GetLength() < 1e-3 &&
+				           (a->m_EndPoint - b->m_EndPoint).GetLength() < 1e-3;
+			    }))
+				return false;
+		}
+		return true;
+	};
+	EXPECT_TRUE(holds(1, 0));
+	EXPECT_TRUE(holds(nSpans, nSpans));
+	m_pStd->m_Options.m_nDeckRebarDivType = 1;
+	EXPECT_TRUE(holds(1, 0));
+	EXPECT_TRUE(holds(1, nSpans)) << "the end taper line on the whole bridge's page";
+}
+
 TEST_F(DeckRebarSheet, EveryPageWritesADxfThatPassesTheAudit)
 {
 	velmo_test::ScratchDir dir("deck-rebar-sheet");
