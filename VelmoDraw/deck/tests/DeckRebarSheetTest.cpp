@@ -4,6 +4,7 @@
 #include "VelmoDraw/deck/SlabRebarPage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -471,6 +472,52 @@ TEST_F(DeckRebarSheet, APlanPageReachingASlabEndShowsItsTaperLine)
 	m_pStd->m_Options.m_nDeckRebarDivType = 1;
 	EXPECT_TRUE(holds(1, 0));
 	EXPECT_TRUE(holds(1, nSpans)) << "the end taper line on the whole bridge's page";
+}
+
+// The single plan page of the whole bridge carries the bar marks of every
+// span, as the page of each span carries its own.
+TEST_F(DeckRebarSheet, ThePlanOfTheWholeBridgeMarksTheBarsOfEverySpan)
+{
+	CSlabRebarPage* s = Sheet();
+	CVelmoDrawPyung pyung(m_pStd->GetDataManage());
+	CDrawDBBaseRebarPlan rebar(m_pStd->GetDataManage());
+	const long nSpans = m_b.pBridge->m_nQtyJigan;
+	ASSERT_GE(nSpans, 2);
+	// How many of span j's marks stand in the plan of page n, turned as the
+	// plan turns its stretch.
+	auto marksOn = [&](long n, long j) {
+		s->CalcPageCount();
+		s->m_nG = 0;
+		s->m_pBxStt = s->GetBxSttPage(n, 0, TRUE);
+		s->m_pBxEnd = s->GetBxEndPage(n, 0, TRUE);
+		CDavaro plan(m_pStd->GetDavaro(PageOf(n)));
+		s->DrawPyungRebar(&plan, n);
+		CPlateBasicIndex* pCS = s->GetBxSttPage(n, -1, TRUE);
+		CPlateBasicIndex* pCE = s->GetBxEndPage(n, -1, TRUE);
+		CDavaro marks(m_pStd->GetDavaro(PageOf(n)));
+		rebar.DrawMark(&marks, j);
+		const CDPoint p = m_b.pBridge->GetGirder(-1)->GetXyGirderDis(pCS->GetStation(), 0.0);
+		marks.Move(-p.x, -p.y);
+		marks.Rotate(pyung.GetRotateAnglePyung(pCS, pCE), 0.0, 0.0);
+		marks.Move(0.0, m_b.pBridge->GetGirder(0)->m_dGirderCenter);
+		// The marks are inserted blocks: the same block at the same place.
+		const auto placed = plan.GetObjectList(ETT_INSERT);
+		size_t nFound = 0;
+		for (CDrawObject* w : marks.GetObjectList(ETT_INSERT))
+		{
+			const CObInsert* a = static_cast<CObInsert*>(w);
+			nFound += std::any_of(placed.begin(), placed.end(), [&](CDrawObject* q) {
+				const CObInsert* b = static_cast<CObInsert*>(q);
+				return b->m_sBlockName == a->m_sBlockName && (a->m_Pos - b->m_Pos).GetLength() < 1e-3;
+			}) ? 1 : 0;
+		}
+		return nFound;
+	};
+	const size_t nOwn = marksOn(nSpans, nSpans - 1);
+	ASSERT_GT(nOwn, 0u) << "the last span's page marks its bars";
+	m_pStd->m_Options.m_nDeckRebarDivType = 1;
+	EXPECT_GT(marksOn(1, 0), 0u);
+	EXPECT_EQ(marksOn(1, nSpans - 1), nOwn) << "the last span's marks on the whole bridge's page";
 }
 
 TEST_F(DeckRebarSheet, EveryPageWritesADxfThatPassesTheAudit)
