@@ -26,6 +26,7 @@
 #include <Davaro/DavaroArcTrim.h>
 #include <Davaro/DrawEntities.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -96,6 +97,16 @@ void CSlabRebarPage::DrawPyungRebar(CDavaro* pDom, long n)
 	CDrawDBBaseRebarPlan rebar(pDM);
 	const long nGirders = pBridge->GetGirdersu();
 	m_sPlanFailure.Empty();
+	// The spans the page shows: its own, or every span on the single page of
+	// the whole bridge, whose marks and details are all on it.
+	const long nSpanFirst = Opt().m_nDeckRebarDivType == 1 ? 0 : n - 1;
+	const long nSpanLast = Opt().m_nDeckRebarDivType == 1 ? std::max(0L, pBridge->m_nQtyJigan - 1) : n - 1;
+	auto inPage = [&](const CDPoint& xy) {
+		for (long j = nSpanFirst; j <= nSpanLast; ++j)
+			if (pDeck->IsPointInJigan(xy, j))
+				return true;
+		return false;
+	};
 
 	CPlateBasicIndex* pStt = GetBxSttPage(n, m_nG, TRUE);
 	CPlateBasicIndex* pEnd = GetBxEndPage(n, m_nG, TRUE);
@@ -111,15 +122,18 @@ void CSlabRebarPage::DrawPyungRebar(CDavaro* pDom, long n)
 	DrawSlabOutline(&P, n);
 	SetEnv(pOpt, &P, kElemSlab);
 	pyung.DrawUpDownLine(&P, pCenStt->GetStation(), pCenEnd->GetStation());
+	// A page reaching the joint start or end reaches the first or the last
+	// support: on the single page of the whole bridge the page index names
+	// neither.
 	if (bStt)
 	{
 		pyung.DrawExpJointLine(&P, TRUE, -1);
-		pyung.DrawSlabTaperLineStt(&P, n - 1);
+		pyung.DrawSlabTaperLineStt(&P, 0);
 	}
 	if (bEnd)
 	{
 		pyung.DrawExpJointLine(&P, FALSE, -1);
-		pyung.DrawSlabTaperLineStt(&P, n);
+		pyung.DrawSlabTaperLineStt(&P, pBridge->m_nQtyJigan);
 	}
 	// 2. Girders and cross beams.  A girder without a Bx on the page ends
 	// the plan: nothing of it reaches the page.
@@ -194,7 +208,8 @@ void CSlabRebarPage::DrawPyungRebar(CDavaro* pDom, long n)
 
 	// 6. Marks.
 	CDavaro K(pDom);
-	rebar.DrawMark(&K, n - 1);
+	for (long j = nSpanFirst; j <= nSpanLast; ++j)
+		rebar.DrawMark(&K, j);
 
 	// 7. Distribution bars.  The break lines cut both kinds of bar: nothing
 	// stands inside a break band (between a cutting arc and its companion),
@@ -251,7 +266,7 @@ void CSlabRebarPage::DrawPyungRebar(CDavaro* pDom, long n)
 		const CVector v = vecSinchuk.GetAt(i);
 		const BOOL bSttJoint = v.z == -1.0;
 		if (!cSin[i].bValid || pBridge->GetGirderEndDim(bSttJoint ? 0 : 1, 2) <= 0.0 ||
-		    !pDeck->IsPointInJigan(CDPoint(v.x, v.y), n - 1))
+		    !inPage(CDPoint(v.x, v.y)))
 			continue;
 		SetEnv(pOpt, &M, kElemBar);
 		rebar.DrawSangseUnderSinchuk(&M, bSttJoint ? 1 : 0, 0);
@@ -260,7 +275,7 @@ void CSlabRebarPage::DrawPyungRebar(CDavaro* pDom, long n)
 	for (size_t i = 0; i < cCant.size() && i < (size_t)vecCant.GetSize(); ++i)
 	{
 		const CVector v = vecCant.GetAt(i);
-		if (!cCant[i].bValid || !pDeck->IsPointInJigan(CDPoint(v.x, v.y), n - 1))
+		if (!cCant[i].bValid || !inPage(CDPoint(v.x, v.y)))
 			continue;
 		const int s = v.z != -1.0 ? 1 : 0;
 		const long h = s ? 1 : -1;
@@ -274,9 +289,12 @@ void CSlabRebarPage::DrawPyungRebar(CDavaro* pDom, long n)
 	}
 
 	// 10. Detail marks.
-	rebar.DrawMarkCB_ST_OBK(&M, n - 1);
-	rebar.DrawMarkSangseDanbu(&M, n - 1);
-	rebar.DrawMarkSangseCant(&M, n - 1);
+	for (long j = nSpanFirst; j <= nSpanLast; ++j)
+	{
+		rebar.DrawMarkCB_ST_OBK(&M, j);
+		rebar.DrawMarkSangseDanbu(&M, j);
+		rebar.DrawMarkSangseCant(&M, j);
+	}
 	P << M;
 
 	// 11. The stretch turned to run along x from the origin.

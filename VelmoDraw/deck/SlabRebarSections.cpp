@@ -80,9 +80,16 @@ void CSlabRebarPage::DrawJongRebar(CDavaro* pDom, long nPage)
 	dims.DimJongTotal(&W, nJigan, 1, b, bAll);
 	dims.DimJongTotal(&W, nJigan, 2, b, bAll);
 
-	bars.DrawMarkBeryukRebarAtJong(&W, 0, nJigan, b);
-	bars.DrawMarkMainRebarAtJong(&W, nJigan, b);
-	bars.DrawMarkShearRebar(&W, nJigan, b);
+	// The marks of the page's span, or of every span when the page shows
+	// the whole bridge.
+	const long nSpanFirst = bAll ? 0 : nJigan;
+	const long nSpanLast = bAll ? pBridge->m_nQtyJigan - 1 : nJigan;
+	for (long j = nSpanFirst; j <= nSpanLast; ++j)
+	{
+		bars.DrawMarkBeryukRebarAtJong(&W, 0, j, b);
+		bars.DrawMarkMainRebarAtJong(&W, j, b);
+		bars.DrawMarkShearRebar(&W, j, b);
+	}
 
 	const long nCuts = JongCutsOfPage(nPage, pBridge->m_nQtyJigan, o.m_nDeckRebarDivType);
 	double x1 = 0.0, x2 = 0.0;

@@ -83,7 +83,9 @@ void CSlabRebarPage::DrawSummary(CDavaro* pDom, long n)
 	CVelmoDrawPyung pyung(pDM);
 	CDavaro W(pDom);
 	W.SetScaleDim(H);
-	pyung.AddKeyPlan(&W, nullptr, nullptr, H, 0, o.m_bSlabGenSplice, o.m_bSlabGenJijumMark, o.m_bSlabGenDirection,
+	// The direction arrows are this drawing's own (below): the key plan draws
+	// none, or each label would stand twice.
+	pyung.AddKeyPlan(&W, nullptr, nullptr, H, 0, o.m_bSlabGenSplice, o.m_bSlabGenJijumMark, FALSE,
 	                 o.m_bSlabGenKeyDimension, o.m_bSlabGenCross, o.m_bSlabGenKeyPlanOneLine, -1, -1, 0, 0,
 	                 o.m_Gen_ForwardText, o.m_Gen_ReverseText, 0, -1.0);
 	// The page's stretch hatched, reaching the slab ends at the bridge ends.
@@ -106,17 +108,19 @@ void CSlabRebarPage::DrawSummary(CDavaro* pDom, long n)
 		if (!o.m_Gen_ReverseText.IsEmpty())
 			DrawDirectionArrow(&W, o.m_Gen_ReverseText, FALSE);
 	}
-	// Turned to run along x (a quarter turn more when asked), then brought
-	// from its own scales to the sheet's.
+	// Turned to run along x, brought from its own scales to the sheet's (the
+	// vertical scale across the bridge), then a quarter turn more when asked:
+	// turned first, the vertical scale would fall along the bridge's length,
+	// which the title gives at the horizontal one.
 	const double a = pyung.GetRotateAnglePyung(bF, bL);
 	const CDPoint P = pCen->GetXyGirderDis(bF->GetStation(), 0.0, CDPoint(0, 1));
 	W.Move(-P.x, -P.y, 0);
 	W.Rotate(a, 0, 0);
-	if (o.m_bSlabGenKeyPlanRover)
-		W.Rotate(kPi / 2, 0, 0);
 	W.SetCalcExtRect();
 	W.RedrawByHVScale(1.0, H / V, TRUE);
 	W.RedrawByScale(GetScale() / H, TRUE);
+	if (o.m_bSlabGenKeyPlanRover)
+		W.Rotate(kPi / 2, 0, 0);
 	// Default place: at 700 mm across, standing on a line 10 mm above the
 	// title block (50 mm high), so that the drawing never runs into it;
 	const CDRect e0 = CDeckSheetFrame::Extent(&W);

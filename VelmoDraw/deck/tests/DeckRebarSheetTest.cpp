@@ -4,6 +4,7 @@
 #include "VelmoDraw/deck/SlabRebarPage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -11,6 +12,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
 
@@ -357,6 +359,165 @@ TEST_F(DeckRebarSheet, SpacingRowsStandOnTheSideBarLineOfTheirOwnSlabEnd)
 			EXPECT_NEAR(at[1][k].y, at[0][k].y, 1e-6) << c.nPage << " " << k;
 		}
 	}
+}
+
+// The summary drawing of a plan page: one arrow and label at each end of the
+// bridge when the direction switch is on and its text is given (the key plan
+// draws them, the sheet does not draw them a second time), none for an empty
+// text; the drawing and its title registered as 60 and 61, the title over it.
+TEST_F(DeckRebarSheet, TheSummaryDrawingShowsEachDirectionArrowOnce)
+{
+	CSlabRebarPage* s = Sheet();
+	s->CalcPageCount();
+	struct Case
+	{
+		BOOL bDirection;
+		const char *pszForward, *pszReverse;
+		size_t nForward, nReverse;
+	};
+	const Case cases[] = {
+	    {TRUE, "서울", "부산", 1, 1},
+	    {TRUE, "서울", "", 1, 0},
+	    {FALSE, "서울", "부산", 0, 0},
+	};
+	for (const Case& c : cases)
+	{
+		m_pStd->m_Options.m_bSlabGenDirection = c.bDirection;
+		m_pStd->m_Options.m_Gen_ForwardText = c.pszForward;
+		m_pStd->m_Options.m_Gen_ReverseText = c.pszReverse;
+		CDavaro* pDom = Draw(1);
+		size_t nF = 0, nR = 0;
+		for (CDrawObject* p : pDom->GetObjectList(ETT_TEXT))
+		{
+			const CString& t = static_cast<CObText*>(p)->m_sText;
+			nF += t == c.pszForward ? 1 : 0;
+			nR += t == c.pszReverse && t != "" ? 1 : 0;
+		}
+		EXPECT_EQ(nF, c.nForward) << c.pszForward << " " << c.bDirection;
+		EXPECT_EQ(nR, c.nReverse) << c.pszReverse << " " << c.bDirection;
+		COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(1));
+		const OUT_MOVE_PART* pKey = pMove->FindPart(60);
+		const OUT_MOVE_PART* pTitle = pMove->FindPart(61);
+		ASSERT_NE(pKey, nullptr);
+		ASSERT_NE(pTitle, nullptr);
+		EXPECT_EQ(pKey->m_sName, CString("요약도"));
+		EXPECT_EQ(pTitle->m_sName, CString("요약도 제목"));
+		EXPECT_GE(pTitle->m_rtExt.top, pKey->m_rtExt.bottom - 1e-6);
+	}
+}
+
+// Turned upright, the summary drawing keeps its two scales: the bridge's
+// length at the horizontal scale its title names, the width across it at the
+// vertical one; the turned drawing is the upright one's extent turned.
+TEST_F(DeckRebarSheet, AnUprightSummaryDrawingKeepsItsLengthAtTheHorizontalScale)
+{
+	m_pStd->m_Options.m_dSlabGenKeyScaleHor = 800;
+	m_pStd->m_Options.m_dSlabGenKeyScaleVer = 200;
+	CDRect ext[2];
+	for (BOOL bRover : {FALSE, TRUE})
+	{
+		m_pStd->m_Options.m_bSlabGenKeyPlanRover = bRover;
+		Draw(1);
+		const OUT_MOVE_PART* pKey = m_pStd->GetMovePoint(PageOf(1))->FindPart(60);
+		ASSERT_NE(pKey, nullptr);
+		ext[bRover ? 1 : 0] = pKey->m_rtExt;
+	}
+	EXPECT_NEAR(ext[1].bottom - ext[1].top, ext[0].right - ext[0].left, 1e-3);
+	EXPECT_NEAR(ext[1].right - ext[1].left, ext[0].bottom - ext[0].top, 1e-3);
+}
+
+// A plan page that reaches a slab end shows that end's taper line: on the
+// first and last page of a span-by-span division and both on the single page
+// of the whole bridge, where the page index names no end support.
+TEST_F(DeckRebarSheet, APlanPageReachingASlabEndShowsItsTaperLine)
+{
+	CSlabRebarPage* s = Sheet();
+	CVelmoDrawPyung pyung(m_pStd->GetDataManage());
+	const long nSpans = m_b.pBridge->m_nQtyJigan;
+	ASSERT_GE(nSpans, 2);
+	// Whether the plan of page n holds the taper line of support j, turned
+	// as the plan turns its stretch.
+	auto holds = [&](long n, long j) {
+		s->CalcPageCount();
+		s->m_nG = 0;
+		s->m_pBxStt = s->GetBxSttPage(n, 0, TRUE);
+		s->m_pBxEnd = s->GetBxEndPage(n, 0, TRUE);
+		CDavaro plan(m_pStd->GetDavaro(PageOf(n)));
+		s->DrawPyungRebar(&plan, n);
+		CPlateBasicIndex* pCS = s->GetBxSttPage(n, -1, TRUE);
+		CPlateBasicIndex* pCE = s->GetBxEndPage(n, -1, TRUE);
+		CDavaro taper(m_pStd->GetDavaro(PageOf(n)));
+		pyung.DrawSlabTaperLineStt(&taper, j);
+		const CDPoint p = m_b.pBridge->GetGirder(-1)->GetXyGirderDis(pCS->GetStation(), 0.0);
+		taper.Move(-p.x, -p.y);
+		taper.Rotate(pyung.GetRotateAnglePyung(pCS, pCE), 0.0, 0.0);
+		taper.Move(0.0, m_b.pBridge->GetGirder(0)->m_dGirderCenter);
+		const auto lines = plan.GetObjectList(ETT_LINE);
+		const auto want = taper.GetObjectList(ETT_LINE);
+		EXPECT_FALSE(want.empty()) << j;
+		for (CDrawObject* w : want)
+		{
+			const CObLine* a = static_cast<CObLine*>(w);
+			if (std::none_of(lines.begin(), lines.end(), [&](CDrawObject* q) {
+				    const CObLine* b = static_cast<CObLine*>(q);
+				    return (a->m_SttPoint - b->m_SttPoint).GetLength() < 1e-3 &&
+				           (a->m_EndPoint - b->m_EndPoint).GetLength() < 1e-3;
+			    }))
+				return false;
+		}
+		return true;
+	};
+	EXPECT_TRUE(holds(1, 0));
+	EXPECT_TRUE(holds(nSpans, nSpans));
+	m_pStd->m_Options.m_nDeckRebarDivType = 1;
+	EXPECT_TRUE(holds(1, 0));
+	EXPECT_TRUE(holds(1, nSpans)) << "the end taper line on the whole bridge's page";
+}
+
+// The single plan page of the whole bridge carries the bar marks of every
+// span, as the page of each span carries its own.
+TEST_F(DeckRebarSheet, ThePlanOfTheWholeBridgeMarksTheBarsOfEverySpan)
+{
+	CSlabRebarPage* s = Sheet();
+	CVelmoDrawPyung pyung(m_pStd->GetDataManage());
+	CDrawDBBaseRebarPlan rebar(m_pStd->GetDataManage());
+	const long nSpans = m_b.pBridge->m_nQtyJigan;
+	ASSERT_GE(nSpans, 2);
+	// How many of span j's marks stand in the plan of page n, turned as the
+	// plan turns its stretch.
+	auto marksOn = [&](long n, long j) {
+		s->CalcPageCount();
+		s->m_nG = 0;
+		s->m_pBxStt = s->GetBxSttPage(n, 0, TRUE);
+		s->m_pBxEnd = s->GetBxEndPage(n, 0, TRUE);
+		CDavaro plan(m_pStd->GetDavaro(PageOf(n)));
+		s->DrawPyungRebar(&plan, n);
+		CPlateBasicIndex* pCS = s->GetBxSttPage(n, -1, TRUE);
+		CPlateBasicIndex* pCE = s->GetBxEndPage(n, -1, TRUE);
+		CDavaro marks(m_pStd->GetDavaro(PageOf(n)));
+		rebar.DrawMark(&marks, j);
+		const CDPoint p = m_b.pBridge->GetGirder(-1)->GetXyGirderDis(pCS->GetStation(), 0.0);
+		marks.Move(-p.x, -p.y);
+		marks.Rotate(pyung.GetRotateAnglePyung(pCS, pCE), 0.0, 0.0);
+		marks.Move(0.0, m_b.pBridge->GetGirder(0)->m_dGirderCenter);
+		// The marks are inserted blocks: the same block at the same place.
+		const auto placed = plan.GetObjectList(ETT_INSERT);
+		size_t nFound = 0;
+		for (CDrawObject* w : marks.GetObjectList(ETT_INSERT))
+		{
+			const CObInsert* a = static_cast<CObInsert*>(w);
+			nFound += std::any_of(placed.begin(), placed.end(), [&](CDrawObject* q) {
+				const CObInsert* b = static_cast<CObInsert*>(q);
+				return b->m_sBlockName == a->m_sBlockName && (a->m_Pos - b->m_Pos).GetLength() < 1e-3;
+			}) ? 1 : 0;
+		}
+		return nFound;
+	};
+	const size_t nOwn = marksOn(nSpans, nSpans - 1);
+	ASSERT_GT(nOwn, 0u) << "the last span's page marks its bars";
+	m_pStd->m_Options.m_nDeckRebarDivType = 1;
+	EXPECT_GT(marksOn(1, 0), 0u);
+	EXPECT_EQ(marksOn(1, nSpans - 1), nOwn) << "the last span's marks on the whole bridge's page";
 }
 
 TEST_F(DeckRebarSheet, EveryPageWritesADxfThatPassesTheAudit)

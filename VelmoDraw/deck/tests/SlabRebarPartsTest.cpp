@@ -8,6 +8,7 @@
 #include "VelmoDraw/deck/DeckBlockFile.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckPlanPage.h"
 #include "VelmoDBDraw/foundation/figures/tests/FigurePicture.h"
@@ -167,6 +168,41 @@ TEST_F(SlabRebarPartsSheet, TheSectionOfASpanPageIsCutToItsSpan)
 	EXPECT_GT(dMiddle, (x2 - x1) * 0.9);
 	m_pStd->m_Options.m_nDeckRebarDivType = 1;
 	EXPECT_GT(widthOf(1), dMiddle * 2);
+}
+
+// The longitudinal section of the whole bridge on one page carries the bar
+// marks of every span, as the page of each span carries its own.
+TEST_F(SlabRebarPartsSheet, TheSectionOfTheWholeBridgeMarksTheBarsOfEverySpan)
+{
+	CSlabRebarPage* s = Sheet();
+	const long nSpans = m_b.pBridge->m_nQtyJigan;
+	ASSERT_GE(nSpans, 2);
+	CDrawDBBaseRebarJong bars(m_pStd->GetDataManage());
+	auto textsOf = [](CDavaroBase& dom) {
+		std::multiset<CString> out;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			out.insert(static_cast<CObText*>(p)->m_sText);
+		return out;
+	};
+	// The marks of every span, each drawn on its own.
+	CDavaro own;
+	own.SetScaleDim(50);
+	for (long j = 0; j < nSpans; ++j)
+	{
+		bars.DrawMarkBeryukRebarAtJong(&own, 0, j, 0);
+		bars.DrawMarkMainRebarAtJong(&own, j, 0);
+		bars.DrawMarkShearRebar(&own, j, 0);
+	}
+	const std::multiset<CString> want = textsOf(own);
+	ASSERT_FALSE(want.empty());
+	m_pStd->m_Options.m_nDeckRebarDivType = 1;
+	s->CalcPageCount();
+	CDavaro dom;
+	dom.SetScaleDim(50);
+	s->DrawJongRebar(&dom, 1);
+	const std::multiset<CString> got = textsOf(dom);
+	for (auto it = want.begin(); it != want.end(); it = want.upper_bound(*it))
+		EXPECT_GE(got.count(*it), want.count(*it)) << (LPCTSTR)*it;
 }
 
 TEST_F(SlabRebarPartsSheet, CrossSectionsAreNamedByTheirSupports)
