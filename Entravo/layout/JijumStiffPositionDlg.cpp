@@ -30,6 +30,9 @@ const char* const kJijumStiffPositionNewThick = "20";
 // Interior supports get three stiffeners this far apart (mm).
 constexpr double kInteriorSpacing = 200.0;
 constexpr UINT kJijumStiffPositionEditableState = 0x20;
+// Why a typed or copied value is not taken.
+const char* const kJijumStiffRefusal = "지점보강재의 폭(W)과 두께(T)는 '0' 보다 커야 하고, 지점보강재 위치는 거더의 "
+                                       "시점과 종점 사이에 있어야 합니다.\n다시 확인해 주십시오.";
 }
 using namespace JijumStiffParts;
 
@@ -252,9 +255,7 @@ void CJijumStiffPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* re
 		return;
 	if (!IsCellAcceptable(cell.row, cell.col))
 	{
-		MessageBox("지점보강재의 폭(W)과 두께(T)는 '0' 보다 커야 하고, 지점보강재 위치는 거더의 시점과 종점 사이에 "
-		           "있어야 합니다.\n다시 확인해 주십시오.",
-		           "지점보강재 위치", MB_OK | MB_ICONWARNING);
+		MessageBox(kJijumStiffRefusal, "지점보강재 위치", MB_OK | MB_ICONWARNING);
 		SetDataInit();
 		return;
 	}
@@ -332,11 +333,23 @@ void CJijumStiffPositionDlg::ApplySameToAllSupports()
 	for (int col = kColOuterW; col < kColOuterW + 4; ++col)
 		L.push_back(col < m_Grid.GetColumnCount() ? m_Grid.GetTextMatrixDouble(b, col) : 0.0);
 	const int nFirst = 1, nLast = m_Grid.GetRowCount() - 1;
+	// The end support looks the other way: its distances are mirrored.
+	auto isMirrored = [&](int r) {
+		return (b == nFirst && r == nLast) || (b == nLast && r == nFirst) || (b != nFirst && b != nLast && r == nLast);
+	};
+	// A distance a pier takes may lie beyond the girder's end at an
+	// abutment: such a copy is refused as a typed one is, and every support
+	// keeps its stiffeners.
+	for (int r = nFirst; r <= nLast; ++r)
+		for (long k = 0; k < c; ++k)
+			if (!support_offset::OnEveryGirder(*pBridge, r - 1, isMirrored(r) ? -L[(size_t)k] : L[(size_t)k]))
+			{
+				MessageBox(kJijumStiffRefusal, "지점보강재 위치", MB_OK | MB_ICONWARNING);
+				return;
+			}
 	for (int r = nFirst; r <= nLast; ++r)
 	{
-		// The end support looks the other way: its distances are mirrored.
-		const BOOL bMirror = (b == nFirst && r == nLast) || (b == nLast && r == nFirst) ||
-		                     (b != nFirst && b != nLast && r == nLast);
+		const BOOL bMirror = isMirrored(r);
 		m_Grid.SetTextMatrix(r, kColCount, StepNumber("%g", (double)c));
 		for (int k = kColFirstDist; k < m_Grid.GetColumnCount(); ++k)
 		{

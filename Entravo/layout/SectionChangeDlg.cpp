@@ -1271,11 +1271,20 @@ void CSectionChangeDlg::ApplyDefaultSteel()
 void CSectionChangeDlg::ApplyCommonFlangeWidth()
 {
 	ReadDialog();
-	SetDataSave();
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr)
 		return;
 	const double dWidth = std::atof(m_sFlangeWidth);
+	// A flange of no width has no section: every zone keeps its own.
+	if (!(dWidth > 0.0))
+	{
+		MessageBox("플랜지 폭원은 '0' 보다 커야 합니다.\n다시 확인해 주십시오.", "단면제원 변화구간",
+		           MB_OK | MB_ICONWARNING);
+		m_sFlangeWidth.Format("%g", pBridge->GetZoneFlangeWidth());
+		SetDlgItemText(IDC_EDIT_FLANGEWIDTH, m_sFlangeWidth);
+		return;
+	}
+	SetDataSave();
 	pBridge->SetZoneFlangeWidth(dWidth);
 	const long m = m_nGridTab;
 	if (m < 2)

@@ -180,6 +180,37 @@ TEST(JijumStiffPositionDlg, SameForAllSupportsMirrorsTheEndSupport)
 	EXPECT_EQ(ask, CString("  A1번 기준으로 동일적용을 합니다. \n    계속하시겠습니까?"));
 }
 
+TEST(JijumStiffPositionDlg, ACopyThatWouldPutAStiffenerOffAGirderIsRefused)
+{
+	// Over a pier the girder runs on both sides, so 3 m is a distance the
+	// pier takes; at the abutments it lies beyond the girder's end.
+	JijumFixture f(30006, {30000, 40000, 30000});
+	CDararIzidurApp* b = f.Bridge();
+	f.SetCell(2, 1, "2");
+	f.SetCell(2, 2, "-3000");
+	f.SetCell(2, 3, "3000");
+	ASSERT_EQ(b->m_dJijumRowA[1][0], -3000.0);
+	const LayoutRow start = f.Row(1, 1, 9), pier = f.Row(2, 1, 9), end = f.Row(4, 1, 9);
+	const std::vector<double> before = f.Stations(0, BX_JIJUMSTIFF);
+	f.Grid().SetFocusCell(2, 2);
+	AfxClearRecordedMessages();
+	f.Click(CJijumStiffPositionDlg::IDC_BUTTON_SAMEALL);
+	const auto v = AfxGetRecordedMessages();
+	ASSERT_EQ(v.size(), 2u) << "the question, then the refusal";
+	EXPECT_EQ(v[1].caption, CString("지점보강재 위치"));
+	EXPECT_EQ(f.Row(1, 1, 9), start);
+	EXPECT_EQ(f.Row(2, 1, 9), pier);
+	EXPECT_EQ(f.Row(4, 1, 9), end);
+	EXPECT_EQ(f.Stations(0, BX_JIJUMSTIFF), before);
+	EXPECT_EQ(b->GetQtyJijumStiff(0), 1);
+	for (long nG = -1; nG < b->GetGirdersu(); ++nG)
+		for (double s : f.Stations(nG, BX_JIJUMSTIFF))
+		{
+			EXPECT_GT(s, b->GetGirder(nG)->GetSSS(OFF_STT_GIRDER)) << nG;
+			EXPECT_LT(s, b->GetGirder(nG)->GetSSS(OFF_END_GIRDER)) << nG;
+		}
+}
+
 TEST(JijumStiffPositionDlg, InnerColumnsWithoutAStiffenerOnGirderOne)
 {
 	JijumFixture f(30006, {30000, 30000}, 4);

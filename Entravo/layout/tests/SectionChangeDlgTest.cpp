@@ -559,6 +559,33 @@ TEST(SectionChangeDlg, TheCommonFlangeWidthAndTheDefaultSteelReachEveryZone)
 	EXPECT_EQ(f.Grid(2).GetTextMatrix(CSectionChangeDlg::SteelRow(2, 0), 1), sDefault);
 }
 
+TEST(SectionChangeDlg, ACommonFlangeWidthOfZeroOrNoneIsRefusedAndEveryZoneKeepsItsWidth)
+{
+	ZoneFixture f;
+	const double dCommon = f.Bridge()->GetZoneFlangeWidth();
+	std::vector<double> before;
+	for (long gi = -1; gi < f.Bridge()->GetGirdersu(); ++gi)
+		for (long k = 0; CPlateFactChain* p = f.Gir(gi)->GetFactChain(0, k); ++k)
+			before.push_back(p->m_dWidth);
+	for (const char* sWidth : {"0", "", "-400", "abc"})
+	{
+		AfxClearRecordedMessages();
+		f.pStep->SetDlgItemText(CSectionChangeDlg::IDC_EDIT_FLANGEWIDTH, sWidth);
+		f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_FLANGEWIDTH, BN_CLICKED), 0);
+		const auto v = AfxGetRecordedMessages();
+		ASSERT_EQ(v.size(), 1u) << sWidth;
+		EXPECT_NE(v[0].text.Find("플랜지 폭"), -1) << (LPCTSTR)v[0].text;
+		EXPECT_DOUBLE_EQ(f.Bridge()->GetZoneFlangeWidth(), dCommon) << sWidth;
+		size_t i = 0;
+		for (long gi = -1; gi < f.Bridge()->GetGirdersu(); ++gi)
+			for (long k = 0; CPlateFactChain* p = f.Gir(gi)->GetFactChain(0, k); ++k, ++i)
+				EXPECT_EQ(p->m_dWidth, before[i]) << sWidth << " " << gi << " " << k;
+		CString s;
+		f.pStep->GetDlgItemText(CSectionChangeDlg::IDC_EDIT_FLANGEWIDTH, s);
+		EXPECT_DOUBLE_EQ(std::atof(s), dCommon) << "the edit shows the width kept";
+	}
+}
+
 TEST(SectionChangeDlg, AWebEndAtASpliceWhoseRecordContinuesIsNoColumn)
 {
 	ZoneFixture f;
