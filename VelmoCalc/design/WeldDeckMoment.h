@@ -16,8 +16,8 @@ namespace plate_weld
 {
 // fem and stress hold the section values of the place (their section maps
 // filled); bPositive picks the composite section of fem, else the cracked
-// section of stress.  On a TU girder the slab over the binding concrete
-// counts (the binding concrete around the flange is not split at the
-// weld line).  0 where the maps hold no deck.
+// section of stress.  On a TU girder under positive moment the binding
+// concrete above the weld line counts with the slab (below the flange's
+// underside it lies inside the weld line).  0 where the maps hold no deck.
 double DeckFirstMomentAboveWeld(CFemModelingCalc& fem, CFemStressCalc& stress, bool bPositive, bool bTU);
 }  // namespace plate_weld

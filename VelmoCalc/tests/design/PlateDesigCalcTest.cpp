@@ -2,6 +2,8 @@
 // connector spacing and the largest girder height on the plate-girder
 // sample bridge; formulas worked by hand beside their inputs.
 #include "VelmoCalc/design/PlateDesigCalc.h"
+#include "VelmoCalc/design/WeldDeckMoment.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoCalc/tests/design/DesignFixture.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -87,6 +89,44 @@ TEST(PlateWeldFormulas, ShearStressOfTheTwoWelds)
 	EXPECT_DOUBLE_EQ(plate_weld::FlangeFirstMoment(100.4, 10.0, 1.0), 954.0);
 	EXPECT_DOUBLE_EQ(plate_weld::WeldShearStress(1.0004, 1.0, 1.04, 1.0),
 	                 1.0 / (1.0 * 2.0 / std::sqrt(2.0)));
+}
+
+// The deck's first moment outside the upper weld about the composite axis:
+// on a plate girder the slab's transformed area times its arm; on a TU
+// girder the slab's and the binding concrete's above the flange's underside
+// (it stands from S2 below the flange's top to t − S2 above it).  Plate:
+// 30,000·400 = 1.2e7.  TU: the slab 20,000·500 = 1e7; W = 1,000, t = 300,
+// S2 = 100, tf = 20, n = 7: above the weld from −20 to 200, 1,000·220/7 =
+// 31,428.6 mm² at 90 + Yvsu 50 = 140: 4.4e6, in all 1.44e7.  With S2 = 10
+// the whole concrete lies above the weld: 1,000·300/7 at 140 + 50 = 8.1429e6.
+TEST(PlateWeldFormulas, DeckFirstMomentOfTheUpperWeld)
+{
+	CFemModelingCalc fem(nullptr, nullptr);
+	CFemStressCalc stress(nullptr, nullptr);
+	fem.m_MapSecCo["Acs_SUM"] = 30000.0;
+	fem.m_MapSecCo["dvc"] = 400.0;
+	EXPECT_DOUBLE_EQ(plate_weld::DeckFirstMomentAboveWeld(fem, stress, true, false), 1.2e7);
+	fem.m_MapSecCo.RemoveAll();
+	const struct
+	{
+		double S2, Q;
+	} cases[] = {{100.0, 1.0e7 + 1000.0 * 220.0 / 7.0 * 140.0}, {10.0, 1.0e7 + 1000.0 * 300.0 / 7.0 * 190.0}};
+	for (const auto& c : cases)
+	{
+		fem.m_MapSecCo["ApNd"] = 20000.0;
+		fem.m_MapSecCo["Dvd"] = 500.0;
+		fem.m_MapSecCo["BindConWidth"] = 1000.0;
+		fem.m_MapSecCo["BindConThick"] = 300.0;
+		fem.m_MapSecCo["BindConDis"] = c.S2;
+		fem.m_MapSecCo["FLANGE_T_UP"] = 20.0;
+		fem.m_MapSecCo["Ac"] = 300000.0;
+		fem.m_MapSecCo["ApNc"] = 300000.0 / 7.0;
+		fem.m_MapSecCo["Yvsu"] = 50.0;
+		EXPECT_NEAR(plate_weld::DeckFirstMomentAboveWeld(fem, stress, true, true), c.Q, 1e-6 * c.Q) << c.S2;
+	}
+	// No deck in the maps: nothing added.
+	CFemModelingCalc none(nullptr, nullptr);
+	EXPECT_EQ(plate_weld::DeckFirstMomentAboveWeld(none, stress, true, false), 0.0);
 }
 
 // The fixture's girders carry a positive summed moment everywhere, by which
