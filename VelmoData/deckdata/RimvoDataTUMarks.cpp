@@ -266,8 +266,11 @@ void CRimvoDataTU::MakeRebarMarkPosJongTU(long nG, double)
 	{
 		CDPointArray anchors, strups, hunch, sideGen, sideEnd;
 		double x = bStt ? xS : xE;
+		// c counts the steps of the walk: step 0 leaves the first (last)
+		// transverse bar, whichever table entry holds the first space, so an
+		// entry without spaces (an end zone shorter than half a spacing)
+		// moves no mark.
 		long c = 0;
-		bool bFirst = true;
 		const INT_PTR nEntries = table.GetSize();
 		for (INT_PTR k = 0; k < nEntries; ++k)
 		{
@@ -280,13 +283,12 @@ void CRimvoDataTU::MakeRebarMarkPosJongTU(long nG, double)
 			{
 				const double d = spaces[i];
 				x += bStt ? d : -d;
-				if ((bStt ? !bFirst : true) && c < t)
+				// The start walk labels no anchor on its first step; the end
+				// walk does.
+				if ((!bStt || c > 0) && c < t)
 					anchors.Add(CDPoint(x, yB + H + m_dCoverUp / 2.0));
-				if (k == 0 && i == 0)
-				{
-					bFirst = false;
+				if (c == 0)
 					sideEnd.Add(CDPoint(bStt ? x - d : x + d, yB + H / 2.0));
-				}
 				if (c >= 2 * t && c <= 2 * t + 2)
 				{
 					strups.Add(CDPoint(x, yB - 22.5));

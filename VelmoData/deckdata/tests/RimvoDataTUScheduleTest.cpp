@@ -599,3 +599,35 @@ TEST_F(CTUScheduleFixture, ChamferedSkewedEndListsTheSkewedHalfSecond)
 	m_pTU->MakeRebarMarkPosPlanTU(0, 50.0);
 	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "스트럽단부_G1_종점2").GetSize(), 1);
 }
+
+// A spacing table may hold entries without spaces (an end zone shorter
+// than half a spacing gives (0, S/2) at both ends): the walks start at the
+// first space they meet, so the marks stand where they stand without them.
+TEST_F(CTUDeckFixture, LongitudinalSectionWalkPassesEntriesWithoutSpaces)
+{
+	LayOutBars(0, 40);
+	m_pTU->MakeRebarMarkPosJongTU(0, 50.0);
+	const CRimvoDataTU::MarkList plain = m_pTU->m_arrMarkPos[0];
+	m_pTU->m_arrDimJong[0].RemoveAll();
+	for (CDPoint p : {CDPoint(0, 50), CDPoint(39, 100), CDPoint(0, 50)})
+		m_pTU->m_arrDimJong[0].Add(p);
+	m_pTU->MakePlanMainRebarTU();
+	m_pTU->m_arrMarkPos[0].clear();
+	m_pTU->MakeRebarMarkPosJongTU(0, 50.0);
+	const CRimvoDataTU::MarkList& padded = m_pTU->m_arrMarkPos[0];
+	ASSERT_EQ(padded.size(), plain.size());
+	for (size_t i = 0; i < plain.size(); ++i)
+	{
+		SCOPED_TRACE(plain[i].first.GetString());
+		EXPECT_EQ(padded[i].first, plain[i].first);
+		ASSERT_EQ(padded[i].second.GetSize(), plain[i].second.GetSize());
+		for (INT_PTR k = 0; k < plain[i].second.GetSize(); ++k)
+		{
+			EXPECT_NEAR(padded[i].second[k].x, plain[i].second[k].x, 1e-6);
+			EXPECT_NEAR(padded[i].second[k].y, plain[i].second[k].y, 1e-6);
+		}
+	}
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "앵커철근_G1_시점").GetSize(), 3);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "측면철근단부_G1_시점").GetSize(), 1);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "측면철근단부_G1_종점").GetSize(), 1);
+}
