@@ -58,7 +58,10 @@ inline void WriteBoltsRequired(CCells& x, long r, const char* szForce, const CSt
 	x.Text(r + 2, "K", "K", "/", "", 3, 0, 6);
 	x.Text(r + 2, "L", cols.szPerBoltTo, x.Formula("=%s", {szStrength}), "ReqBolt2", 1, 0, 6);
 	x.Text(r + 3, "F", "F", "=", "", 3, 0, 6);
-	x.Text(r + 3, "G", cols.szRatioTo, x.Formula("=%s/%s", {"ReqBolt1", "ReqBolt2"}), "ReqBolt3", 1, 0, 6);
+	// A bolt without a strength (a set the bolt table lacks) says so instead
+	// of a division error, and the count's verdict fails.
+	x.Text(r + 3, "G", cols.szRatioTo, x.Formula("=IF(%s>0,%s/%s,\"ρa 없음\")", {"ReqBolt2", "ReqBolt1", "ReqBolt2"}),
+	       "ReqBolt3", 1, 0, 6);
 	x.Text(r + 3, cols.szEA1, cols.szEA2, "EA", "", 3, 0, 6);
 	x.Text(r + 3, cols.szArrow, cols.szArrow, "→", "", 3, 0, 6);
 	x.Number(r + 3, cols.szUsed1, cols.szUsed2, dUsed, "dUseBoltEA", 0, 3, 6);

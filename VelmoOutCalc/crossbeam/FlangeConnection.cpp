@@ -101,12 +101,18 @@ void WriteFlangeConnectionPlates(CCells& x, const CDesignFlangeJoint* p, bool bU
 	x.Text(h + 29, "P", "S", "x  1000  /", "", 3, 0, 6);
 	x.Text(h + 29, "T", "V", x.Formula("=%s", {"DanAn"}), "Con2", 1, 0, 6);
 	x.Text(h + 29, "W", "W", "=", "", 3, 0, 6);
-	x.Text(h + 29, "X", "AA", x.Formula("=%s*1000/%s", {"Con1", "Con2"}), "ConLoad", 3, 0, 6);
+	// Bolt holes that take the plates' whole width leave no net section:
+	// the stress says so and the plates fail, rather than a stress of 0 or
+	// below that could never exceed fa.
+	x.Text(h + 29, "X", "AA", x.Formula("=IF(%s>0,%s*1000/%s,\"An ≤ 0\")", {"Con2", "Con1", "Con2"}), "ConLoad", 3, 0, 6);
 	x.Text(h + 29, "AB", "AC", "MPa", "", 3, 0, 6);
-	x.Text(h + 29, "AD", "AD", x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,\"＞\",\"＜\"),\"\")", {"dFa", "ConLoad", "dFa"}), "", 0, 0,
-	       6);
+	x.Text(h + 29, "AD", "AD",
+	       x.Formula("=IF(AND(ISNUMBER(%s),ISNUMBER(%s)),IF(%s>%s,\"＞\",\"＜\"),\"\")", {"dFa", "ConLoad", "ConLoad", "dFa"}),
+	       "", 0, 0, 6);
 	x.Text(h + 29, "AE", "AE", "fa", "", 3, 0, 6);
-	x.Text(h + 29, "AG", "AH", x.Formula("=IF(ISNUMBER(%s),IF(%s>%s,\"N.G\",\"O.K\"),\"N.G\")", {"dFa", "ConLoad", "dFa"}),
+	x.Text(h + 29, "AG", "AH",
+	       x.Formula("=IF(AND(ISNUMBER(%s),ISNUMBER(%s)),IF(%s>%s,\"N.G\",\"O.K\"),\"N.G\")",
+	                 {"dFa", "ConLoad", "ConLoad", "dFa"}),
 	       "", 0, 0, 6);
 
 }
@@ -164,7 +170,7 @@ void CXLDesignCrossBeam::WriteFlangeConnection(CPlateBasicIndex* pBx, long nFlan
 	x.Text(h + 10, "Q", "Q", "(", "", 3, 0, 6);
 	x.Number(h + 10, "R", "R", p->m_nBoltCols, "dUseBoltCol", 0, 3, 6);
 	x.Text(h + 10, "S", "V", "열 배치)", "", 3, 0, 6);
-	x.Text(h + 10, "X", "Y", x.Formula("=IF(%s<%s, \"O.K\", \"N.G\")", {"ReqBolt3", "dUseBoltEA"}), "", 3, 0, 6);
+	x.Text(h + 10, "X", "Y", x.Formula("=IF(ISNUMBER(%s),IF(%s<%s, \"O.K\", \"N.G\"),\"N.G\")", {"ReqBolt3", "ReqBolt3", "dUseBoltEA"}), "", 3, 0, 6);
 
 	crossbeam_connection::WriteFlangeConnectionPlates(x, p, bUpper, bOnePlane, h);
 	m_nRow = h + 31;

@@ -100,7 +100,7 @@ void CXLDesignCrossBeam::WriteWebConnection(CPlateBasicIndex* pBx, long nEnd)
 	                                     DivBy1000(p->m_dBoltStrength), "UseBolt");
 	crossbeam_connection::WriteBoltsRequired(x, h + 4, "S", x.Formula("=%s", {"dAF"}), "UseBolt", p->m_dBoltsUse,
 	                                         crossbeam_connection::kWebBoltCount);
-	x.Text(h + 7, "S", "T", x.Formula("=IF(%s<%s, \"O.K\", \"N.G\")", {"ReqBolt3", "dUseBoltEA"}), "", 3, 0, 6);
+	x.Text(h + 7, "S", "T", x.Formula("=IF(ISNUMBER(%s),IF(%s<%s, \"O.K\", \"N.G\"),\"N.G\")", {"ReqBolt3", "ReqBolt3", "dUseBoltEA"}), "", 3, 0, 6);
 
 	m_nRow = h + 9;
 }

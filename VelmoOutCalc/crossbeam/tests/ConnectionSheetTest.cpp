@@ -150,11 +150,21 @@ TEST_F(ConnectionSheet, FlangeConnectionTwoPlanes)
 	EXPECT_EQ(Show("R", 7), "＞");
 	Set(Ref("dFa"), 199.0);
 	EXPECT_EQ(Show("AG", 34), "N.G");
-	// A bolt force of 0 leaves the division error in the dependent cells.
-	Set(Ref("UseBoltLoad"), 0.0);
-	EXPECT_EQ(Show(Ref("ReqBolt3")), "#DIV/0!");
-	EXPECT_EQ(Show("X", 15), "#DIV/0!");
+	// Holes that take the plates' whole width leave no net section: the
+	// stress says so and the plates fail (a stress of 0 or below passed).
+	Set(Ref("sBolt3"), 200.0);
+	EXPECT_LT(NumOf("DanAn"), 0.0);
+	EXPECT_EQ(Show(Ref("ConLoad")), "An ≤ 0");
+	EXPECT_EQ(Show("AD", 34), "");
 	EXPECT_EQ(Show("AG", 34), "N.G");
+	Set(Ref("sBolt3"), 22.0);
+	Set(Ref("dFa"), 200.0);
+	EXPECT_EQ(Show("AG", 34), "O.K");
+	// A bolt without a strength names it and the count fails, no division
+	// error in the cells.
+	Set(Ref("UseBoltLoad"), 0.0);
+	EXPECT_EQ(Show(Ref("ReqBolt3")), "ρa 없음");
+	EXPECT_EQ(Show("X", 15), "N.G");
 }
 
 TEST_F(ConnectionSheet, FlangeConnectionOnePlaneCountsTheOuterSet)
