@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateGirderAppDeck.h"
 #include "VelmoData/girder/PlateSplice.h"
 
 #include <DavaroGeo/DPointArray.h>
@@ -220,9 +221,11 @@ void CVelmoDrawDimJong::DimDanmyunCheckMark(CDavaro* pDom, CPlateBasicIndex* pBx
 	CConcSymbol sym(m_pDataManage->GetOptionStd());
 	CDoubleArray arr;
 	GetDanmyunCheckStation(pBxStt, pBxEnd, arr);
-	const double T = pBridge->GetSlabThick(0);
-	// S1: the embedment of the restraint concrete into the slab.
-	const double S1 = pBridge->m_dDepthBindConcEmbed;
+	// The slab over the girder (not at the slab end) and, on a turnover
+	// girder, the restraint concrete's embedment into it: the mark runs
+	// from the slab top down past the girder's underside.
+	const double T = girder_deck::SlabThick(pBridge);
+	const double S1 = girder_deck::GetTUConcrete(pBridge).S1;
 	const double dLength = pGir->GetHeightGirderByJijum(0, 1) + (T - S1) + kJongCheckMarkOver;
 	const double s0 = pBxStt->GetStation();
 	for (INT_PTR i = 0; i < arr.GetSize(); ++i)

@@ -100,6 +100,24 @@ TEST_F(DimJongFixture, CheckStationsFromASupport)
 	EXPECT_EQ(Sorted(Texts(m_dom)), want) << "a letter at both ends of each mark";
 }
 
+TEST_F(DimJongFixture, CheckMarkRunsFromTheSlabTopOverTheGirder)
+{
+	// Slab ends thicker than the slab over the girders: the mark stands on
+	// the slab top over the girder and reaches 200 below the girder.
+	Bridge()->m_dSlab[0] = 320.0;
+	Bridge()->m_dSlab[1] = 230.0;
+	Bridge()->m_dSlab[2] = 330.0;
+	CPlateBasicIndex* p0 = Add(0, 35000.0, BX_WEB);
+	CPlateBasicIndex* p1 = Add(0, 39000.0, BX_WEB);
+	ASSERT_EQ(CheckStations(p0, p1), std::vector<double>{37000.0});
+	CVelmoDrawDimJong(DM()).DimDanmyunCheckMark(&m_dom, p0, p1);
+	CPlateGirderApp* pGir = Girder(0);
+	const double x = pGir->GetLengthDimType(35000.0, 37000.0, 0, 1, 0) + 35000.0;
+	const double top = pGir->GetElevationFlangeCamber(37000.0, 0, CDPoint(0, 1), 1) + 230.0;
+	const double len = pGir->GetHeightGirderByJijum(0, 1) + 230.0 + 200.0;
+	EXPECT_NE(FindLine(m_dom, x, top, x, top - len, 1e-6), nullptr);
+}
+
 TEST_F(DimJongFixture, FreeCheckStationInTheMiddle)
 {
 	CPlateBasicIndex* p0 = Add(0, 35000.0, BX_WEB);
