@@ -26,16 +26,16 @@ namespace mold_reaction
 struct Layout
 {
 	const char *steel[2], *conc[2], *tu1[2], *tu2[2], *dead2[2], *liveMax[2], *liveMin[2], *setMax[2], *setMin[2],
-	    *totMax[2], *totMin[2], *shoe[2], *liveAll[2], *wind2[2];
+	    *totMax[2], *totMin[2], *shoe[2], *liveAll[2];
 	const char *fmtMax, *fmtMin;
 };
 const Layout kGeneral = {{"F", "I"},   {"J", "M"},   {"N", "Q"},   {"R", "U"},   {"V", "Y"},
                          {"Z", "AC"},  {"AD", "AG"}, {"AH", "AK"}, {"AL", "AO"}, {"AP", "AS"},
-                         {"AT", "AW"}, {"AX", "AY"}, {"Z", "AG"},  {"AH", "AO"}, "=F%d+J%d+V%d+Z%d+AH%d",
+                         {"AT", "AW"}, {"AX", "AY"}, {"Z", "AG"},  "=F%d+J%d+V%d+Z%d+AH%d",
                          "=F%d+J%d+V%d+AD%d+AL%d"};
 const Layout kTU = {{"F", "I"},   {"J", "M"},   {nullptr, nullptr}, {nullptr, nullptr}, {"N", "Q"},
                     {"R", "U"},   {"V", "Y"},   {"Z", "AC"},        {"AD", "AG"},       {"AH", "AK"},
-                    {"AL", "AO"}, {"AP", "AQ"}, {"R", "Y"},         {"Z", "AG"},        "=F%d+J%d+N%d+R%d+Z%d",
+                    {"AL", "AO"}, {"AP", "AQ"}, {"R", "Y"},         "=F%d+J%d+N%d+R%d+Z%d",
                     "=F%d+J%d+N%d+V%d+AD%d"};
 
 // The settlement analysis (model 4) counts only while the bridge is
@@ -204,12 +204,9 @@ void CXLDesignOfMold::WriteReaction()
 				W->SetXLText(pXL, s, r, "B", "B", 1, 1, 9, 0, 0, "", 3);
 				if (pXL)
 					pXL->InsertCopyRowLine(1, 3, m_nRow);
+				// The wind cases are the envelope of both directions: the block
+				// keeps the MAX and MIN headings, and the settlement columns theirs.
 				C(kLoadName[nType], L.liveAll, 1);
-				if (nType == 6)
-				{
-					C("좌->우", L.liveAll, 0);
-					C("우->좌", L.wind2, 0);
-				}
 				m_nRow += 1;
 				const std::vector<long> joints = supportJoints(j);
 				for (size_t k = 0; k < joints.size(); ++k)

@@ -1173,6 +1173,18 @@ TEST_F(ForceSheetsTest, ReactionsPerSideLoadAndSupport)
 	EXPECT_GT(FindRow("C", "3) TANK 하중"), a) << "the tank case named as the analysis names it";
 	EXPECT_EQ(Count("C", "C. 보도 하중"), 1) << "crowd once, after both sides";
 	EXPECT_EQ(Count("C", "D. 풍하중"), 1);
+	// The wind reactions are the envelope of both wind directions: the block
+	// keeps its MAX and MIN headings, and the settlement columns keep theirs.
+	{
+		const long w = FindRow("B", "< A1 >", FindRow("C", "D. 풍하중"));
+		ASSERT_GT(w, 0);
+		EXPECT_EQ(Text("R" + std::to_string(w + 1)), "풍 하 중");
+		const std::string h = std::to_string(w + 2);
+		for (const char* c : {"R", "Z"})
+			EXPECT_EQ(Text(c + h), "MAX") << c;
+		for (const char* c : {"V", "AD"})
+			EXPECT_EQ(Text(c + h), "MIN") << c;
+	}
 	const long s = FindRow("B", "E. 최대 반력 집계");
 	ASSERT_GT(s, b);
 	// The first support of the summary: four girders in joint order.
