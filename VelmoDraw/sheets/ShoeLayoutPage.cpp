@@ -715,6 +715,9 @@ void CShoeLayoutPage::DimBearingLevels(CDavaro* pDom, long nJijum, long nG)
 		dim.DimMoveTo(x0, 0.0, 0, 0, CString(), 0, 0, 0);
 		for (double hgt : heights)
 		{
+			// A layer the bearing does not have gets no dimension of "0".
+			if (hgt == 0)
+				continue;
 			CString sLen;
 			sLen.Format("%.0f", hgt);
 			dim.DimLineTo(x0, hgt, sLen, CString());

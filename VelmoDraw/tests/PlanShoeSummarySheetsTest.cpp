@@ -375,6 +375,9 @@ TEST_F(SheetsB, BearingLayoutPagesRegisterTheirPartsAndTables)
 	for (const char* s : {"CON'C", "SHOE HEIGHT", "SOLE PLATE THK"})
 		EXPECT_EQ(CountText(t2, s), 1) << s;
 	EXPECT_EQ(CountText(t2, "MORTAR"), 0);
+	EXPECT_EQ(CountText(t2, "0"), 0) << "no dimension of the missing mortar";
+	for (const char* s : {"200", "80", "30"})
+		EXPECT_EQ(CountText(t2, s), 1) << s;
 	const double t = pBridge->GetGirder(0)->GetThickJewon(1, pBridge->GetGirder(0)->GetBxOnJijum(0), 0, 0, 0, 1, 1);
 	EXPECT_EQ(CountText(t2, "BOTTOM FLG. THK"), t != 0 ? 1 : 0);
 	for (const char* s : {"BASIC MORTAR 상면고", "SOLE PL 하단 EL", "(SHOE TOP EL)", "& SHOE 상단 EL", "SOLE PL", "SHOE"})

@@ -13,6 +13,7 @@
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/ResultArray.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
@@ -25,20 +26,27 @@ namespace mold_reaction
 struct Layout
 {
 	const char *steel[2], *conc[2], *tu1[2], *tu2[2], *dead2[2], *liveMax[2], *liveMin[2], *setMax[2], *setMin[2],
-	    *totMax[2], *totMin[2], *shoe[2], *liveAll[2], *wind2[2];
+	    *totMax[2], *totMin[2], *shoe[2], *liveAll[2];
 	const char *fmtMax, *fmtMin;
 };
 const Layout kGeneral = {{"F", "I"},   {"J", "M"},   {"N", "Q"},   {"R", "U"},   {"V", "Y"},
                          {"Z", "AC"},  {"AD", "AG"}, {"AH", "AK"}, {"AL", "AO"}, {"AP", "AS"},
-                         {"AT", "AW"}, {"AX", "AY"}, {"Z", "AG"},  {"AH", "AO"}, "=F%d+J%d+V%d+Z%d+AH%d",
+                         {"AT", "AW"}, {"AX", "AY"}, {"Z", "AG"},  "=F%d+J%d+V%d+Z%d+AH%d",
                          "=F%d+J%d+V%d+AD%d+AL%d"};
 const Layout kTU = {{"F", "I"},   {"J", "M"},   {nullptr, nullptr}, {nullptr, nullptr}, {"N", "Q"},
                     {"R", "U"},   {"V", "Y"},   {"Z", "AC"},        {"AD", "AG"},       {"AH", "AK"},
-                    {"AL", "AO"}, {"AP", "AQ"}, {"R", "Y"},         {"Z", "AG"},        "=F%d+J%d+N%d+R%d+Z%d",
+                    {"AL", "AO"}, {"AP", "AQ"}, {"R", "Y"},         "=F%d+J%d+N%d+R%d+Z%d",
                     "=F%d+J%d+N%d+V%d+AD%d"};
 
-double Reaction(CVelmoCalcStd* pCalc, long nKind, long nSlot, long nJoint)
+// The settlement analysis (model 4) counts only while the bridge is
+// designed for settlement, as in the member-force tables and the section
+// checks: results left from an earlier analysis with it stay out.
+constexpr long kSettlementModel = 4;
+
+double Reaction(CVelmoCalcStd* pCalc, BOOL bSettlement, long nKind, long nSlot, long nJoint)
 {
+	if (nKind == kSettlementModel && !bSettlement)
+		return 0.0;
 	CResultArray* pRes = pCalc ? pCalc->GetModelingResult(nKind) : nullptr;
 	CJointResult* p = pRes ? pRes->GetJointResult(nJoint) : nullptr;
 	return p ? p->m_vValue[nSlot][CJointResult::kReaction].z : 0.0;
@@ -55,6 +63,10 @@ void CXLDesignOfMold::WriteReaction()
 		return;
 	const BOOL bTU = pBridge->IsTUGir();
 	const Layout& L = bTU ? kTU : kGeneral;
+	const BOOL bSettlement = pData != nullptr && pData->IsSettlement();
+	auto R = [&, pCalc = pCalc](long nKind, long nSlot, long nJoint) {
+		return Reaction(pCalc, bSettlement, nKind, nSlot, nJoint);
+	};
 	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
 	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
 	const long nJijum = std::max(0L, std::min(pBridge->m_nQtyJigan + 1, (long)CDararIzidur::kMaxJijum));
@@ -89,6 +101,14 @@ void CXLDesignOfMold::WriteReaction()
 		W->SetXLText(pXL, "=F3+J3+V3+Z3+AH3", r, "AP", "AS", 0, 0, 9, 0, 6, "", 3);
 		W->SetXLText(pXL, "=F3+J3+V3+AD3+AL3", r, "AT", "AW", 0, 0, 9, 0, 6, "", 3);
 	}
+	else
+	{
+		// The turnover girder's value row gets its totals too: the summary
+		// rows copied from it set the total reactions beside the bearings.
+		m_nRow = 3;
+		W->SetXLText(pXL, "=F3+J3+N3+R3+Z3", r, L.totMax[0], L.totMax[1], 0, 0, 9, 0, 6, "", 3);
+		W->SetXLText(pXL, "=F3+J3+N3+V3+AD3", r, L.totMin[0], L.totMin[1], 0, 0, 9, 0, 6, "", 3);
+	}
 	m_nRow = 4;
 	W->SetXLText(pXL, "사) 반 력 집 계", r, "B", "B", 2, 1, 9, 0, 0, "", 3);
 
@@ -108,28 +128,32 @@ void CXLDesignOfMold::WriteReaction()
 	};
 	// One reaction row; the live-load pair given, the totals as formulas
 	// (bFormula) or the bearing's capacity.
-	auto reactionRow = [&, pBridge = pBridge, pCalc = pCalc, W = W, pXL = pXL, r = r](long nJoint, double dLiveMax, double dLiveMin, BOOL bFormula, long j) {
+	auto reactionRow = [&, pBridge = pBridge, W = W, pXL = pXL, r = r](long nJoint, double dLiveMax, double dLiveMin,
+	                                                                    BOOL bFormula, long j) {
 		const CJoint* pJ = pFEM->GetJoint((WORD)nJoint);
 		s.Format("G%d", (int)(pJ->m_nGirder + 1));
 		W->SetXLText(pXL, s, r, "B", "C", 0, 0, 9, 0, 6, "", 3);
 		W->SetXLNumber(pXL, nJoint + 1, r, "D", "E", 0, 0, 9, 0, 6, "", 0);
 		if (bTU)
 		{
-			N(Reaction(pCalc, 0, 0, nJoint) + Reaction(pCalc, 1, 3, nJoint) + Reaction(pCalc, 1, 4, nJoint), L.steel);
-			N(Reaction(pCalc, 1, 5, nJoint), L.conc);
+			// A continuous turnover girder carries the restraint concrete of its
+			// positive-moment zones on the steel section (model 0 slot 1): the
+			// steel stage holds it, as the analysis' own totals do.
+			N(R(0, 0, nJoint) + R(0, 1, nJoint) + R(1, 3, nJoint) + R(1, 4, nJoint), L.steel);
+			N(R(1, 5, nJoint), L.conc);
 		}
 		else
 		{
-			N(Reaction(pCalc, 0, 0, nJoint), L.steel);
-			N(Reaction(pCalc, 0, 5, nJoint), L.conc);
+			N(R(0, 0, nJoint), L.steel);
+			N(R(0, 5, nJoint), L.conc);
 			N(0.0, L.tu1);
 			N(0.0, L.tu2);
 		}
-		N(Reaction(pCalc, 2, 6, nJoint), L.dead2);
+		N(R(2, 6, nJoint), L.dead2);
 		N(dLiveMax, L.liveMax);
 		N(dLiveMin, L.liveMin);
-		N(Reaction(pCalc, 4, 11, nJoint), L.setMax);
-		N(Reaction(pCalc, 4, 12, nJoint), L.setMin);
+		N(R(4, 11, nJoint), L.setMax);
+		N(R(4, 12, nJoint), L.setMin);
 		if (bFormula)
 		{
 			const int n = (int)m_nRow;
@@ -180,12 +204,9 @@ void CXLDesignOfMold::WriteReaction()
 				W->SetXLText(pXL, s, r, "B", "B", 1, 1, 9, 0, 0, "", 3);
 				if (pXL)
 					pXL->InsertCopyRowLine(1, 3, m_nRow);
+				// The wind cases are the envelope of both directions: the block
+				// keeps the MAX and MIN headings, and the settlement columns theirs.
 				C(kLoadName[nType], L.liveAll, 1);
-				if (nType == 6)
-				{
-					C("좌->우", L.liveAll, 0);
-					C("우->좌", L.wind2, 0);
-				}
 				m_nRow += 1;
 				const std::vector<long> joints = supportJoints(j);
 				for (size_t k = 0; k < joints.size(); ++k)
@@ -249,7 +270,7 @@ void CXLDesignOfMold::WriteReaction()
 				return;
 			if (k > 0 && pXL)
 				pXL->InsertCopyRowLine(m_nRow - 1, m_nRow - 1, m_nRow);
-			reactionRow(joints[k], Reaction(pCalc, 3, 7, joints[k]), Reaction(pCalc, 3, 8, joints[k]), FALSE, j);
+			reactionRow(joints[k], R(3, 7, joints[k]), R(3, 8, joints[k]), FALSE, j);
 		}
 	}
 	if (pXL)

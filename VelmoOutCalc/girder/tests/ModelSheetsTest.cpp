@@ -312,6 +312,34 @@ TEST_F(ModelSheetsTest, TUMemberForcesAndReactionsKeepTheirColumns)
 	EXPECT_NEAR(Num("AH" + n), Num("F" + n) + Num("J" + n) + Num("N" + n) + Num("R" + n) + Num("Z" + n), 1e-9)
 	    << "=F+J+N+R+Z on TU girders";
 	EXPECT_GT(std::fabs(Num("F" + n)), 0.0) << "the solved steel reaction";
+
+	// The summary against the bearings: every row's totals are the analysis'
+	// own (record 13 the maxima, 14 the minima of model 0), the restraint
+	// concrete that the continuous turnover girder carries on its steel
+	// section (model 0 slot 1) included.
+	ASSERT_TRUE(dm.GetBridge()->IsTUContinuousSpan());
+	long nSummary = 0;
+	for (long row = s; row < 3000 && nSummary == 0; ++row)
+		if (Text("B" + std::to_string(row)).find("최대 반력 집계") != std::string::npos)
+			nSummary = row;
+	ASSERT_GT(nSummary, s);
+	const long a1 = FindRow("B", "< A1 >", nSummary);
+	ASSERT_GT(a1, nSummary);
+	CResultArray* pRes0 = pCalc->GetModelingResult(0);
+	long nRows = 0;
+	for (long row = a1 + 3; Text("B" + std::to_string(row)).rfind("G", 0) == 0; ++row, ++nRows)
+	{
+		const std::string q = std::to_string(row);
+		const long nJoint = (long)std::lround(Num("D" + q)) - 1;
+		const CJointResult* pJR = pRes0->GetJointResult(nJoint);
+		ASSERT_NE(pJR, nullptr) << q;
+		EXPECT_NE(pJR->m_vValue[1][CJointResult::kReaction].z, 0.0) << "restraint concrete on the steel, joint " << nJoint + 1;
+		const double dMax = pJR->m_vValue[13][CJointResult::kReaction].z;
+		const double dMin = pJR->m_vValue[14][CJointResult::kReaction].z;
+		EXPECT_NEAR(Num("AH" + q), dMax, 1e-6 * std::max(1.0, std::fabs(dMax))) << "total max, row " << q;
+		EXPECT_NEAR(Num("AL" + q), dMin, 1e-6 * std::max(1.0, std::fabs(dMin))) << "total min, row " << q;
+	}
+	EXPECT_EQ(nRows, dm.GetBridge()->GetGirdersu());
 }
 
 // Influence models of every girder with n elements whose K values are
@@ -1114,7 +1142,9 @@ TEST_F(ForceSheetsTest, ReactionsPerSideLoadAndSupport)
 	for (const char* name : {"DBL-1 MAX", "DBL-1 MIN", "DBL-2 MAX", "DBL-2 MIN", "TANK-1 MAX", "TANK-1 MIN",
 	                         "PEOPLE MAX", "PEOPLE MIN", "WIND MAX", "WIND MIN"})
 		pLive->m_szLCName.Add(name);
-	// Joint reactions: steel 1, concrete 2, second dead load 3, settlement 4.
+	// Joint reactions: steel 1, concrete 2, second dead load 3, settlement 4
+	// (the bridge designed for settlement).
+	dm.GetCalcData()->SetSettlement(1);
 	const long nJoint = pCalc->GetModelingFemData(0)->GetJointSize();
 	for (long k : {0, 2, 4})
 	{
@@ -1143,6 +1173,18 @@ TEST_F(ForceSheetsTest, ReactionsPerSideLoadAndSupport)
 	EXPECT_GT(FindRow("C", "3) TANK 하중"), a) << "the tank case named as the analysis names it";
 	EXPECT_EQ(Count("C", "C. 보도 하중"), 1) << "crowd once, after both sides";
 	EXPECT_EQ(Count("C", "D. 풍하중"), 1);
+	// The wind reactions are the envelope of both wind directions: the block
+	// keeps its MAX and MIN headings, and the settlement columns keep theirs.
+	{
+		const long w = FindRow("B", "< A1 >", FindRow("C", "D. 풍하중"));
+		ASSERT_GT(w, 0);
+		EXPECT_EQ(Text("R" + std::to_string(w + 1)), "풍 하 중");
+		const std::string h = std::to_string(w + 2);
+		for (const char* c : {"R", "Z"})
+			EXPECT_EQ(Text(c + h), "MAX") << c;
+		for (const char* c : {"V", "AD"})
+			EXPECT_EQ(Text(c + h), "MIN") << c;
+	}
 	const long s = FindRow("B", "E. 최대 반력 집계");
 	ASSERT_GT(s, b);
 	// The first support of the summary: four girders in joint order.
@@ -1165,6 +1207,54 @@ TEST_F(ForceSheetsTest, ReactionsPerSideLoadAndSupport)
 	const auto& area = Sheet().m_PrintArea;
 	ASSERT_TRUE(area.has_value());
 	EXPECT_EQ(area->m_nCol2, 42) << "column AQ";
+}
+
+// The settlement reactions (model 4) count only while the bridge is
+// designed for settlement, as in the member-force tables; the summary rows
+// beside the bearings carry their totals either way.
+TEST_F(ForceSheetsTest, ReactionsWithoutSettlementLeaveItsResultsOut)
+{
+	const long nJoint = pCalc->GetModelingFemData(0)->GetJointSize();
+	for (long k : {0, 2, 3, 4})
+	{
+		CResultArray* pRes = pCalc->GetModelingResult(k);
+		pRes->MakeJointResult(nJoint);
+		for (long j = 0; j < nJoint; ++j)
+		{
+			CJointResult* p = pRes->GetJointResult(j);
+			p->m_vValue[0][CJointResult::kReaction].z = 1.0;
+			p->m_vValue[5][CJointResult::kReaction].z = 2.0;
+			p->m_vValue[6][CJointResult::kReaction].z = 3.0;
+			p->m_vValue[7][CJointResult::kReaction].z = 10.0;
+			p->m_vValue[8][CJointResult::kReaction].z = -5.0;
+			p->m_vValue[11][CJointResult::kReaction].z = 4.0;
+			p->m_vValue[12][CJointResult::kReaction].z = -4.0;
+		}
+	}
+	for (int nSettlement : {1, 0})
+	{
+		dm.GetCalcData()->SetSettlement(nSettlement);
+		Open("Calcbook3.dll", "4.4 사) 반 력 집 계");
+		pMold->WriteReaction();
+		xl.Recalculate();
+		long nSummary = 0;
+		for (long row = 1; row < 3000 && nSummary == 0; ++row)
+			if (Text("B" + std::to_string(row)).find("최대 반력 집계") != std::string::npos)
+				nSummary = row;
+		ASSERT_GT(nSummary, 0);
+		const long a1 = FindRow("B", "< A1 >", nSummary);
+		ASSERT_GT(a1, 0);
+		// The first girder's row; after N to U went: steel F, concrete J,
+		// second dead load N, live R and V, settlement Z and AD, totals AH and AL.
+		const std::string v = std::to_string(a1 + 3);
+		ASSERT_EQ(Text("B" + v), "G1");
+		const double dSet = nSettlement ? 4.0 : 0.0;
+		EXPECT_DOUBLE_EQ(Num("R" + v), 10.0) << nSettlement;
+		EXPECT_DOUBLE_EQ(Num("Z" + v), dSet) << nSettlement;
+		EXPECT_DOUBLE_EQ(Num("AD" + v), -dSet) << nSettlement;
+		EXPECT_DOUBLE_EQ(Num("AH" + v), 1 + 2 + 3 + 10 + dSet) << nSettlement;
+		EXPECT_DOUBLE_EQ(Num("AL" + v), 1 + 2 + 3 - 5 - dSet) << nSettlement;
+	}
 }
 
 TEST_F(FrameSheetsTest, SelfWeightLinesReferToTheWeightIncrease)
