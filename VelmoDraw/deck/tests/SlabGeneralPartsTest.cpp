@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
@@ -446,6 +447,58 @@ TEST_F(SlabGeneralParts, PlanPagesCarryMatchLinesAtTheirInnerLimitsOnly)
 	EXPECT_EQ(marksOf(3), (std::set<std::string>{"M.L2"}));
 	Opt().m_bSlabGenMatchLine = FALSE;
 	EXPECT_TRUE(marksOf(2).empty());
+}
+
+// The mark of a plan match line stands outside girder 0 by half its widest
+// upper flange, wherever along the girder that flange is: a page cut where
+// the flange is narrower puts its mark no nearer the girder.
+TEST_F(SlabGeneralParts, APlanMatchMarkStandsClearOfTheGirdersWidestUpperFlange)
+{
+	Opt().m_nSlabGenDivType = 0;
+	Opt().m_nSlabGenDivUnit = 1;
+	Prepare(2);
+	CPlateGirderApp* pG0 = Bridge()->GetGirder(0);
+	CPlateBasicIndex* pCut = m_pSheet->GetBxSttPage(2, 0, TRUE);
+	ASSERT_NE(pCut, nullptr);
+	// The match line's reach from girder 0: its longest line, from the mark
+	// across the deck.
+	auto reach = [&]() {
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawMatchLine(&dom, pCut, 1, 5);
+		const CDPoint p0 = pG0->GetXyGirderDis(pCut->GetStation(), 0.0, pCut->GetAngle());
+		double dLong = -1.0, dReach = 0.0;
+		for (CObLine* l : Lines(dom))
+		{
+			const CDPoint a(l->m_SttPoint.x, l->m_SttPoint.y), b(l->m_EndPoint.x, l->m_EndPoint.y);
+			if ((b - a).GetLength() > dLong)
+			{
+				dLong = (b - a).GetLength();
+				dReach = std::min((a - p0).GetLength(), (b - p0).GetLength());
+			}
+		}
+		return dReach;
+	};
+	// Two upper flange plates, changed at the field splice of 34,000 before
+	// the cut at the first pier: both 400 wide, then the first one 900.
+	CPlateBasicIndex* pChange = nullptr;
+	CPlateBxFinder finder(pG0);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_SPLICE); p && pChange == nullptr; p = finder.GetBxNext())
+		if (std::fabs(p->GetStation() - 34000.0) < 1e-6)
+			pChange = p;
+	ASSERT_NE(pChange, nullptr);
+	ASSERT_LT(pChange->GetStation(), pCut->GetStation());
+	pChange->AddFlag(BX_UPPERFLANGE);
+	pG0->MakeFactChain(2, 0);
+	pG0->SetLKPOS(0);
+	pG0->GetFactChain(0, 0)->m_dWidth = 400.0;
+	pG0->GetFactChain(0, 1)->m_dWidth = 400.0;
+	pG0->SetPOSAndEachPointer();
+	const double dNarrow = reach();
+	pG0->GetFactChain(0, 0)->m_dWidth = 900.0;
+	ASSERT_DOUBLE_EQ(pG0->GetWidthFlangeUpper(pCut), 400.0);
+	ASSERT_DOUBLE_EQ(pG0->GetMaxWidthFlange(TRUE), 900.0);
+	EXPECT_NEAR(reach() - dNarrow, 0.5 * (900.0 - 400.0), 1e-6);
 }
 
 TEST_F(SlabGeneralParts, SectionCCStandsAtThePagesSecondCrossBeam)
