@@ -380,6 +380,9 @@ void CSlabGeneralPage::DimJongDanmyun(CDavaro* pDom, long nPage)
 	if (pS == nullptr || pE == nullptr)
 		return;
 	const long nRows = pBridge->GetGirderEndDim(0, 2) == 0 ? 3 : 2;
+	// The last plan page closes the chains at the bridge's end: the details
+	// page after it has no longitudinal section, so the page count itself
+	// would never mark one.
 	const BOOL bFirst = nPage == 1, bLast = nPage == GetPage() - 1;
 	CDavaro dim(pDom);
 	SetEnv(pStd, &dim, kElemDim);
