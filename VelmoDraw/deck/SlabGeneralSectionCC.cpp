@@ -388,8 +388,8 @@ void CSlabGeneralPage::DimJongDanmyun(CDavaro* pDom, long nPage)
 	SetEnv(pStd, &dim, kElemDim);
 	CVelmoDrawDetailDim detail(pStd, &dim, pS, pE);
 	detail.SetJongDimDan(nRows, TRUE, TRUE);
-	// Joint to joint over the supports, then slab end to slab end.
-	detail.DimTotal(&dim, DIMITEM_SPAN, TRUE, FALSE, FALSE, TRUE, bFirst, bLast, FALSE);
+	// The cross beams the section marks, then slab end to slab end.
+	detail.DimTotal(&dim, DIMITEM_CROSSBEAM, TRUE, FALSE, FALSE, TRUE, bFirst, bLast, FALSE);
 	detail.DimTotal(&dim, DIMITEM_TOTAL, TRUE, FALSE, FALSE, TRUE, bFirst, bLast, FALSE);
 	// The chains measure from the page's first station above the pavement.
 	dim.Move(pS->GetStation(), pBridge->m_dSlab[1] + pBridge->GetThickPave());

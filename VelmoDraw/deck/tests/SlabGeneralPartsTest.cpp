@@ -714,6 +714,36 @@ TEST_F(SlabGeneralParts, APageCutInsideARunStartsItsFirstRunAtItsFirstMarker)
 // On a turnover-girder bridge each slab run shows its restraint concrete
 // under the slab underside: the top hidden in the slab S1 above it, the
 // underside h - S1 below it; nothing above the slab top.
+// The longitudinal section's chains measure what it shows: the cross beams
+// of its girder (a marker at each) and the slab's total length.
+TEST_F(SlabGeneralParts, TheLongitudinalSectionDimensionsItsCrossBeamsAndTheTotal)
+{
+	Opt().m_nSlabGenDivType = 0;
+	Opt().m_nSlabGenDivUnit = 1;
+	Opt().m_bSlabGenMatchLine = FALSE;
+	struct Case
+	{
+		long nPage;
+		const char* szCross;
+	};
+	// Cross beams every 15,000 in the first span, every 20,000 in the second.
+	for (const Case& c : {Case{1, "2@15,000=30,000"}, Case{2, "2@20,000=40,000"}})
+	{
+		SCOPED_TRACE(c.nPage);
+		Prepare(c.nPage);
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DimJongDanmyun(&dom, c.nPage);
+		std::set<std::string> texts;
+		for (CDrawObject* o : dom.GetObjectList(ETT_TEXT))
+			texts.insert((LPCTSTR) static_cast<CObText*>(o)->m_sText);
+		EXPECT_TRUE(texts.count("가로보"));
+		EXPECT_TRUE(texts.count(c.szCross));
+		EXPECT_TRUE(texts.count("총길이"));
+		EXPECT_FALSE(texts.count("지간구성"));
+	}
+}
+
 TEST_F(SlabGeneralParts, TheLongitudinalSectionShowsTheRestraintConcreteUnderTheSlab)
 {
 	Prepare(1);
