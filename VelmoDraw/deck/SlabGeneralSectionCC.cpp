@@ -330,8 +330,10 @@ void CSlabGeneralPage::DrawJongDanmyunSlab(CDavaro* pDom, CPlateBasicIndex* pBxS
 	{
 		if (pBx->GetStation() < pBxStt->GetStation() - 1e-6 || pBx->GetStation() > pBxEnd->GetStation() + 1e-6)
 			continue;
+		// The section runs between the girders, as section C-C does: its
+		// slab-end markers are sections B-B, with the end cross beam under them.
 		if (pBx->IsState(BX_STT_SLAB))
-			DrawDanmyunAB(pDom, 0, TRUE, TRUE, FALSE, pBx, TRUE);
+			DrawDanmyunAB(pDom, 0, FALSE, TRUE, FALSE, pBx, TRUE);
 		if (pBx->IsState(BX_END_BENDING_UPPER))
 			bBending = FALSE;
 		else if (pBx->IsState(BX_STT_BENDING_UPPER))
@@ -343,7 +345,7 @@ void CSlabGeneralPage::DrawJongDanmyunSlab(CDavaro* pDom, CPlateBasicIndex* pBxS
 		if ((cStt == 0 && bCross && !bEndSupport) || (cStt > 0 && cEnd > 0 && bBending && bCross))
 			DrawDanmyunCC(pDom, 0, FALSE, pBx);
 		if (pBx->IsState(BX_END_SLAB))
-			DrawDanmyunAB(pDom, 0, TRUE, FALSE, FALSE, pBx, TRUE);
+			DrawDanmyunAB(pDom, 0, FALSE, FALSE, FALSE, pBx, TRUE);
 	}
 	// The slab runs between the markers: the pairs join point by point.
 	const size_t n = std::min(m_arrPointStt.size(), m_arrPointEnd.size());

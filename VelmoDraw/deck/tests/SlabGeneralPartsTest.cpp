@@ -675,6 +675,28 @@ TEST_F(SlabGeneralParts, ALongitudinalSectionJoinsItsSlabRunsMarkerToMarker)
 	EXPECT_EQ(m_pSheet->m_arrPointStt.size(), n);
 }
 
+// The longitudinal section is the slab cut between girders, as its cross
+// beam markers are: the slab-end markers are sections B-B, so every run
+// joins at the slab's depth between the haunches, level from one marker to
+// the next.
+TEST_F(SlabGeneralParts, TheLongitudinalSectionsSlabRunsStandAtTheSlabDepthBetweenGirders)
+{
+	Opt().m_nSlabGenDivType = 3;
+	Bridge()->m_dSlab[3] = 50.0;  // haunch height
+	Prepare(1);
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	m_pSheet->DrawJongDanmyunSlab(&dom, m_pSheet->m_pBxStt, m_pSheet->m_pBxEnd);
+	const double T = Bridge()->m_dSlab[1] - Bridge()->m_dSlab[3];
+	ASSERT_GE(m_pSheet->m_arrPointStt.size(), 4u) << "the slab start and at least one cross beam";
+	ASSERT_EQ(m_pSheet->m_arrPointStt.size(), m_pSheet->m_arrPointEnd.size());
+	for (size_t i = 0; i < m_pSheet->m_arrPointStt.size(); i += 2)
+	{
+		EXPECT_NEAR(m_pSheet->m_arrPointStt[i].y, T, 1e-6) << i;
+		EXPECT_NEAR(m_pSheet->m_arrPointEnd[i].y, T, 1e-6) << i;
+	}
+}
+
 // Pages cut at splices or cross beams start inside a slab run: the first
 // run then starts at the page's first marker, and every run goes forward
 // from one marker to the next (a run left open at the page's end is not
