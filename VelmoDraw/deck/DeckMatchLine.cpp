@@ -71,9 +71,10 @@ void CSlabGeneralPage::DrawMatchLine(CDavaro* pDom, CPlateBasicIndex* pBx, long 
 	CSymbolDom dom(pDom, pStd->m_pDelvoOptionStd, &drawStd);
 	const double s = dom.GetScaleDim();
 	const double sta = pBx->GetStation();
-	// Outside girder 0 by half its upper flange and one level step per size
-	// beyond the first.
-	const double d = 0.5 * pFirst->GetWidthFlangeUpper(pBx) + dom.GetLevelOffset(std::max(0L, nSize - 1));
+	// Outside girder 0 by half its widest upper flange and one level step per
+	// size beyond the first: a cut where the flange is narrower keeps the
+	// mark as clear of the girder as every other cut of the sheet.
+	const double d = 0.5 * pFirst->GetMaxWidthFlange(TRUE) + dom.GetLevelOffset(std::max(0L, nSize - 1));
 	deck_sheet::DrawMatchMark(dom, pStd, pFirst, pBx, d, nNumber);
 	SetEnv(pStd, &dom, kElemMatchLine);
 	const CDPoint a = pFirst->GetXyGirderDis(sta, -(d - kLineReach * s), pBx->GetAngle());

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -211,23 +212,41 @@ void CSlabGeneralPage::GetHunchSegment(int nType, BOOL bAA, SEGMENT3& out, doubl
 	CPlateBasicIndex* pBx = CrossBeamOfPage(pGir, m_pBxStt, m_pBxEnd, nType == 3);
 	if (pBx != nullptr)
 	{
-		// The haunch below the slab bottom at the two cut lines: the outline
-		// between this girder's haunch and its neighbour's, from the girder line.
+		// The haunch below the slab bottom at the two cut lines, along the
+		// outline from this girder's haunch foot (3) up its slope (4) and,
+		// towards a right neighbour, on along the slab bottom (5) and down
+		// the neighbour's slope to its foot (6); from the girder line out to
+		// the foot the slab rests on the flange at the haunch's full depth.
+		// Without a neighbour (a bridge of one girder) points 5 and 6 are not
+		// given: the slab bottom runs on level from the top of the slope.
 		CDPoint xy[10];
 		pGir->GetHunchXyDom(pBx, xy, 1, 0, 0);
-		const double xc = (xy[1].x + xy[2].x) / 2, yTop = std::max(xy[4].y, xy[5].y);
+		const BOOL bRight = m_nG >= 0 && m_nG + 1 < pBridge->GetGirdersu();
+		const double xc = (xy[1].x + xy[2].x) / 2;
+		const double yTop = bRight ? std::max(xy[4].y, xy[5].y) : xy[4].y;
+		const std::vector<CDPoint> outline = bRight ? std::vector<CDPoint>{xy[3], xy[4], xy[5], xy[6]}
+		                                            : std::vector<CDPoint>{xy[3], xy[4]};
 		double off1, off2;
 		GetOffsetCut(0, FALSE, off1, off2);
+		// A cut at or outside either end of the outline meets the haunch at
+		// that end's depth: a haunch foot or, without a neighbour, the slab
+		// bottom beyond the slope.
 		auto depthAt = [&](double off) {
-			const int idx[4] = {3, 4, 5, 6};
-			for (int k = 0; k + 1 < 4; ++k)
+			const double x = xc + off;
+			double y = x <= outline.front().x ? outline.front().y : outline.back().y;
+			if (x > outline.front().x && x < outline.back().x)
 			{
-				const CDPoint a = xy[idx[k]], b = xy[idx[k + 1]];
-				const double x = xc + off;
-				if ((a.x - x) * (b.x - x) <= 0.0 && a.x != b.x)
-					return std::max(0.0, yTop - (a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)));
+				for (size_t k = 0; k + 1 < outline.size(); ++k)
+				{
+					const CDPoint a = outline[k], b = outline[k + 1];
+					if ((a.x - x) * (b.x - x) <= 0.0 && a.x != b.x)
+					{
+						y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+						break;
+					}
+				}
 			}
-			return 0.0;
+			return std::max(0.0, yTop - y);
 		};
 		out2[1] = depthAt(off1);
 		out2[2] = depthAt(off2);

@@ -8,8 +8,9 @@
 //
 // Movable parts (the numbers key the users' stored offsets):
 //   10/11 plan and title; 70/71 left, 75/76 right cross section and titles;
-//   100/101, 105/106 sections A-A and B-B at the start (two-page sheet: 100
-//   and 110 at both ends otherwise), 110/111, 115/116 at the end;
+//   100/101 section A-A and 110/111 section B-B (on a two-page sheet, where
+//   both slab ends share the first page, those of the start, with 105/106
+//   and 115/116 those of the end);
 //   50 to 53 cross-section details with titles 55 to 58; 60/61 key plan;
 //   180/181 variation table; 1100 design basis, 1200 member legend;
 //   20/21 longitudinal section; 120/121 section C-C; 150/151 and 160/161

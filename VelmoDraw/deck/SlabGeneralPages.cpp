@@ -50,6 +50,11 @@ int CSlabGeneralPage::CalcPageCount()
 	}
 	if (nPlan < 0)
 		nPlan = 0;
+	// A division that finds nothing to divide by (field splices or cross
+	// beams the bridge has none of) shows the whole bridge on one plan page,
+	// as if it were asked for on one sheet, instead of no plan at all.
+	else if (nPlan == 0 && nUnits == 0)
+		nPlan = 1;
 	m_nPage = nPlan + 1;
 	return (int)m_nPage;
 }

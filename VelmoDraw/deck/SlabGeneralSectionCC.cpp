@@ -330,8 +330,10 @@ void CSlabGeneralPage::DrawJongDanmyunSlab(CDavaro* pDom, CPlateBasicIndex* pBxS
 	{
 		if (pBx->GetStation() < pBxStt->GetStation() - 1e-6 || pBx->GetStation() > pBxEnd->GetStation() + 1e-6)
 			continue;
+		// The section runs between the girders, as section C-C does: its
+		// slab-end markers are sections B-B, with the end cross beam under them.
 		if (pBx->IsState(BX_STT_SLAB))
-			DrawDanmyunAB(pDom, 0, TRUE, TRUE, FALSE, pBx, TRUE);
+			DrawDanmyunAB(pDom, 0, FALSE, TRUE, FALSE, pBx, TRUE);
 		if (pBx->IsState(BX_END_BENDING_UPPER))
 			bBending = FALSE;
 		else if (pBx->IsState(BX_STT_BENDING_UPPER))
@@ -343,7 +345,7 @@ void CSlabGeneralPage::DrawJongDanmyunSlab(CDavaro* pDom, CPlateBasicIndex* pBxS
 		if ((cStt == 0 && bCross && !bEndSupport) || (cStt > 0 && cEnd > 0 && bBending && bCross))
 			DrawDanmyunCC(pDom, 0, FALSE, pBx);
 		if (pBx->IsState(BX_END_SLAB))
-			DrawDanmyunAB(pDom, 0, TRUE, FALSE, FALSE, pBx, TRUE);
+			DrawDanmyunAB(pDom, 0, FALSE, FALSE, FALSE, pBx, TRUE);
 	}
 	// The slab runs between the markers: the pairs join point by point.
 	const size_t n = std::min(m_arrPointStt.size(), m_arrPointEnd.size());
@@ -380,13 +382,16 @@ void CSlabGeneralPage::DimJongDanmyun(CDavaro* pDom, long nPage)
 	if (pS == nullptr || pE == nullptr)
 		return;
 	const long nRows = pBridge->GetGirderEndDim(0, 2) == 0 ? 3 : 2;
+	// The last plan page closes the chains at the bridge's end: the details
+	// page after it has no longitudinal section, so the page count itself
+	// would never mark one.
 	const BOOL bFirst = nPage == 1, bLast = nPage == GetPage() - 1;
 	CDavaro dim(pDom);
 	SetEnv(pStd, &dim, kElemDim);
 	CVelmoDrawDetailDim detail(pStd, &dim, pS, pE);
 	detail.SetJongDimDan(nRows, TRUE, TRUE);
-	// Joint to joint over the supports, then slab end to slab end.
-	detail.DimTotal(&dim, DIMITEM_SPAN, TRUE, FALSE, FALSE, TRUE, bFirst, bLast, FALSE);
+	// The cross beams the section marks, then slab end to slab end.
+	detail.DimTotal(&dim, DIMITEM_CROSSBEAM, TRUE, FALSE, FALSE, TRUE, bFirst, bLast, FALSE);
 	detail.DimTotal(&dim, DIMITEM_TOTAL, TRUE, FALSE, FALSE, TRUE, bFirst, bLast, FALSE);
 	// The chains measure from the page's first station above the pavement.
 	dim.Move(pS->GetStation(), pBridge->m_dSlab[1] + pBridge->GetThickPave());

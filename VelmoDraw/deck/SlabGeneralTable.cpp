@@ -307,6 +307,8 @@ void CSlabGeneralPage::DrawKeyPlan(CDavaro* pDom, long nPage, double x, double y
 	key.RedrawByHVScale(1.0, H / V, TRUE);
 	key.RedrawByScale(GetScale() / H, TRUE);
 	key.SetScaleDim(GetScale());
+	// The sheet's position is the key plan's lower-left corner: its direction
+	// texts and dimension line stay above the line the position gives.
 	const CDRect e = CDeckSheetFrame::Extent(&key);
 	const CDPoint move(x - e.left, y - e.top);
 	if (m_pFrame == nullptr)

@@ -373,4 +373,35 @@ TEST_F(DeckEndSectionsPlate, AShoeFlushWithTheTaperDrawsTheHaunchHalfWidth)
 	ASSERT_FALSE(bare.empty());
 	EXPECT_NEAR(bare.front().second.x - 500.0 - L013, 0.0, 1e-6);
 }
+// Section B-B cuts the slab at this girder's haunch edge and the next
+// girder's: both cuts meet the haunch at its full depth, whether the haunch
+// slope runs out over W1 or stands straight up at the flange edge.  A
+// girder with no right neighbour (the only girder of its bridge) measures
+// on its own haunch, not on the outline points a neighbour would give.
+TEST_F(DeckEndSectionsPlate, SectionBBMeetsTheHaunchAtItsFullDepthAtBothCuts)
+{
+	CSlabGeneralPage* s = Sheet();
+	CDararIzidurApp* pBridge = m_b.pBridge;
+	const double kHaunch = 50.0;
+	pBridge->m_dSlab[3] = kHaunch;
+	const long N = pBridge->GetGirdersu();
+	ASSERT_GE(N, 2);
+	for (const long nG : {N - 2, N - 1})
+		for (const double W1 : {0.0, 50.0})
+		{
+			SCOPED_TRACE(testing::Message() << "girder " << nG << " W1 " << W1);
+			pBridge->m_dSlab[7] = W1;
+			s->m_nG = nG;
+			s->m_pBxStt = s->GetBxSttPage(1, nG, TRUE);
+			s->m_pBxEnd = s->GetBxEndPage(s->GetPage() - 1, nG, TRUE);
+			CSlabGeneralPage::SEGMENT3 out;
+			double out2[3] = {-1, -1, -1};
+			int bSame = 0;
+			s->GetHunchSegment(2, FALSE, out, out2, bSame);
+			EXPECT_NEAR(out2[1], kHaunch, 1e-6);
+			EXPECT_NEAR(out2[2], kHaunch, 1e-6);
+			EXPECT_EQ(bSame, 1);
+			EXPECT_NEAR(out[0], kHaunch + pBridge->GetGirderEndDim(0, 2), 1e-6);
+		}
+}
 } // namespace deck_general_sheet_ends

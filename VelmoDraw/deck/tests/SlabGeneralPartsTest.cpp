@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
@@ -448,6 +449,58 @@ TEST_F(SlabGeneralParts, PlanPagesCarryMatchLinesAtTheirInnerLimitsOnly)
 	EXPECT_TRUE(marksOf(2).empty());
 }
 
+// The mark of a plan match line stands outside girder 0 by half its widest
+// upper flange, wherever along the girder that flange is: a page cut where
+// the flange is narrower puts its mark no nearer the girder.
+TEST_F(SlabGeneralParts, APlanMatchMarkStandsClearOfTheGirdersWidestUpperFlange)
+{
+	Opt().m_nSlabGenDivType = 0;
+	Opt().m_nSlabGenDivUnit = 1;
+	Prepare(2);
+	CPlateGirderApp* pG0 = Bridge()->GetGirder(0);
+	CPlateBasicIndex* pCut = m_pSheet->GetBxSttPage(2, 0, TRUE);
+	ASSERT_NE(pCut, nullptr);
+	// The match line's reach from girder 0: its longest line, from the mark
+	// across the deck.
+	auto reach = [&]() {
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DrawMatchLine(&dom, pCut, 1, 5);
+		const CDPoint p0 = pG0->GetXyGirderDis(pCut->GetStation(), 0.0, pCut->GetAngle());
+		double dLong = -1.0, dReach = 0.0;
+		for (CObLine* l : Lines(dom))
+		{
+			const CDPoint a(l->m_SttPoint.x, l->m_SttPoint.y), b(l->m_EndPoint.x, l->m_EndPoint.y);
+			if ((b - a).GetLength() > dLong)
+			{
+				dLong = (b - a).GetLength();
+				dReach = std::min((a - p0).GetLength(), (b - p0).GetLength());
+			}
+		}
+		return dReach;
+	};
+	// Two upper flange plates, changed at the field splice of 34,000 before
+	// the cut at the first pier: both 400 wide, then the first one 900.
+	CPlateBasicIndex* pChange = nullptr;
+	CPlateBxFinder finder(pG0);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_SPLICE); p && pChange == nullptr; p = finder.GetBxNext())
+		if (std::fabs(p->GetStation() - 34000.0) < 1e-6)
+			pChange = p;
+	ASSERT_NE(pChange, nullptr);
+	ASSERT_LT(pChange->GetStation(), pCut->GetStation());
+	pChange->AddFlag(BX_UPPERFLANGE);
+	pG0->MakeFactChain(2, 0);
+	pG0->SetLKPOS(0);
+	pG0->GetFactChain(0, 0)->m_dWidth = 400.0;
+	pG0->GetFactChain(0, 1)->m_dWidth = 400.0;
+	pG0->SetPOSAndEachPointer();
+	const double dNarrow = reach();
+	pG0->GetFactChain(0, 0)->m_dWidth = 900.0;
+	ASSERT_DOUBLE_EQ(pG0->GetWidthFlangeUpper(pCut), 400.0);
+	ASSERT_DOUBLE_EQ(pG0->GetMaxWidthFlange(TRUE), 900.0);
+	EXPECT_NEAR(reach() - dNarrow, 0.5 * (900.0 - 400.0), 1e-6);
+}
+
 TEST_F(SlabGeneralParts, SectionCCStandsAtThePagesSecondCrossBeam)
 {
 	Prepare(1);
@@ -622,6 +675,28 @@ TEST_F(SlabGeneralParts, ALongitudinalSectionJoinsItsSlabRunsMarkerToMarker)
 	EXPECT_EQ(m_pSheet->m_arrPointStt.size(), n);
 }
 
+// The longitudinal section is the slab cut between girders, as its cross
+// beam markers are: the slab-end markers are sections B-B, so every run
+// joins at the slab's depth between the haunches, level from one marker to
+// the next.
+TEST_F(SlabGeneralParts, TheLongitudinalSectionsSlabRunsStandAtTheSlabDepthBetweenGirders)
+{
+	Opt().m_nSlabGenDivType = 3;
+	Bridge()->m_dSlab[3] = 50.0;  // haunch height
+	Prepare(1);
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	m_pSheet->DrawJongDanmyunSlab(&dom, m_pSheet->m_pBxStt, m_pSheet->m_pBxEnd);
+	const double T = Bridge()->m_dSlab[1] - Bridge()->m_dSlab[3];
+	ASSERT_GE(m_pSheet->m_arrPointStt.size(), 4u) << "the slab start and at least one cross beam";
+	ASSERT_EQ(m_pSheet->m_arrPointStt.size(), m_pSheet->m_arrPointEnd.size());
+	for (size_t i = 0; i < m_pSheet->m_arrPointStt.size(); i += 2)
+	{
+		EXPECT_NEAR(m_pSheet->m_arrPointStt[i].y, T, 1e-6) << i;
+		EXPECT_NEAR(m_pSheet->m_arrPointEnd[i].y, T, 1e-6) << i;
+	}
+}
+
 // Pages cut at splices or cross beams start inside a slab run: the first
 // run then starts at the page's first marker, and every run goes forward
 // from one marker to the next (a run left open at the page's end is not
@@ -661,6 +736,36 @@ TEST_F(SlabGeneralParts, APageCutInsideARunStartsItsFirstRunAtItsFirstMarker)
 // On a turnover-girder bridge each slab run shows its restraint concrete
 // under the slab underside: the top hidden in the slab S1 above it, the
 // underside h - S1 below it; nothing above the slab top.
+// The longitudinal section's chains measure what it shows: the cross beams
+// of its girder (a marker at each) and the slab's total length.
+TEST_F(SlabGeneralParts, TheLongitudinalSectionDimensionsItsCrossBeamsAndTheTotal)
+{
+	Opt().m_nSlabGenDivType = 0;
+	Opt().m_nSlabGenDivUnit = 1;
+	Opt().m_bSlabGenMatchLine = FALSE;
+	struct Case
+	{
+		long nPage;
+		const char* szCross;
+	};
+	// Cross beams every 15,000 in the first span, every 20,000 in the second.
+	for (const Case& c : {Case{1, "2@15,000=30,000"}, Case{2, "2@20,000=40,000"}})
+	{
+		SCOPED_TRACE(c.nPage);
+		Prepare(c.nPage);
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		m_pSheet->DimJongDanmyun(&dom, c.nPage);
+		std::set<std::string> texts;
+		for (CDrawObject* o : dom.GetObjectList(ETT_TEXT))
+			texts.insert((LPCTSTR) static_cast<CObText*>(o)->m_sText);
+		EXPECT_TRUE(texts.count("가로보"));
+		EXPECT_TRUE(texts.count(c.szCross));
+		EXPECT_TRUE(texts.count("총길이"));
+		EXPECT_FALSE(texts.count("지간구성"));
+	}
+}
+
 TEST_F(SlabGeneralParts, TheLongitudinalSectionShowsTheRestraintConcreteUnderTheSlab)
 {
 	Prepare(1);

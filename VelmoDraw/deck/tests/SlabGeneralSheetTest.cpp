@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace deck_general_sheet
 {
@@ -178,6 +179,35 @@ TEST_F(DeckSheets, SlabGeneralCountsTitlesAndPageLimits)
 	EXPECT_EQ(freshTendon.GetTitle(), "");
 }
 
+// A bridge divided by field splices that has none (or by cross beams
+// without any) still gets its plan: the whole bridge on one plan page, as
+// if it were asked for on one sheet, then the details page.
+TEST_F(DeckSheets, ADivisionWithNoUnitsShowsTheWholeBridgeOnOnePlanPage)
+{
+	CSlabGeneralPage* p = General();
+	ASSERT_NE(p, nullptr);
+	CPlateGirderApp* pG0 = m_pDM->GetBridge()->GetGirder(0);
+	std::vector<CPlateBxObject*> kept;
+	for (INT_PTR i = 0; i < pG0->m_SpliceArr.GetSize(); ++i)
+		kept.push_back(pG0->m_SpliceArr.GetAt(i));
+	pG0->m_SpliceArr.RemoveAll();
+	ASSERT_EQ(pG0->GetQtySplice(2), 0);
+	Opt().m_nSlabGenDivType = 1;
+	Opt().m_nSlabGenDivUnit = 1;
+	Mng()->RecountPages();
+	EXPECT_EQ(p->GetPage(), 2);
+	CPlateBasicIndex* pStt = p->GetBxSttPage(1, 0, TRUE);
+	CPlateBasicIndex* pEnd = p->GetBxEndPage(1, 0, TRUE);
+	ASSERT_TRUE(pStt && pEnd);
+	EXPECT_NEAR(pStt->GetStation(), velmo_test::kFixtureGirderStt, 1e-6);
+	EXPECT_NEAR(pEnd->GetStation(), velmo_test::kFixtureGirderEnd, 1e-6);
+	Draw(p, 1);
+	EXPECT_TRUE(PartIds(p, 1).count(10)) << "the plan";
+	EXPECT_EQ(TitleOf(p, 2), "슬래브 일반도 (2/2)");
+	for (CPlateBxObject* pSplice : kept)
+		pG0->m_SpliceArr.Add(pSplice);
+}
+
 TEST_F(DeckSheets, TendonAndTurnoverPagesFollowTheBridgeType)
 {
 	// The shared bridge: TU girders.
@@ -191,13 +221,23 @@ TEST_F(DeckSheets, TendonAndTurnoverPagesFollowTheBridgeType)
 		EXPECT_EQ(TitleOf(Turnover(), a), titles[a - 1]) << a;
 
 	// With the deck prestressed across and the same division, the tendon
-	// sheet has the slab general sheet's plan pages.
+	// sheet has the slab general sheet's plan pages; a division that finds
+	// nothing to divide by (this bridge keeps no splice records) leaves the
+	// tendon sheet without pages, while the slab general sheet shows the
+	// whole bridge on one plan page.
 	m_pDM->GetBridge()->SetTendonOn(TRUE);
 	for (long nDiv : {0L, 1L, 2L, 3L})
 	{
 		Opt().m_nSlabGenDivType = Opt().m_nTendonDivType = nDiv;
 		Opt().m_nSlabGenDivUnit = Opt().m_nTendonDivUnit = 2;
-		EXPECT_EQ(Tendon()->CalcPageCount(), General()->CalcPageCount() - 1) << nDiv;
+		const long nUnits = CDeckSheetFrame::DivisionUnits(m_pDM->GetBridge(), m_pDM->GetBridge()->GetGirder(0), nDiv);
+		if (nDiv == 3 || nUnits > 0)
+			EXPECT_EQ(Tendon()->CalcPageCount(), General()->CalcPageCount() - 1) << nDiv;
+		else
+		{
+			EXPECT_EQ(Tendon()->CalcPageCount(), 0) << nDiv;
+			EXPECT_EQ(General()->CalcPageCount(), 2) << nDiv;
+		}
 	}
 	Opt().m_nTendonDivType = 0;
 	Opt().m_nTendonDivUnit = 1;
