@@ -482,8 +482,44 @@ void CCrossSectionDlg::OnButtonRecommend()
 	DrawInputDavaroView(TRUE);
 }
 
+BOOL CCrossSectionDlg::CheckPositions()
+{
+	const int n = m_nGirderCombo + 1;
+	if (m_Grid.GetColumnCount() != 2 * n + 5)
+		return TRUE;
+	BOOL bOk = m_Grid.GetTextMatrixDouble(1, 1) <= m_Grid.GetTextMatrixDouble(1, 2) &&
+	           m_Grid.GetTextMatrixDouble(1, n + 1) <= m_Grid.GetTextMatrixDouble(1, n + 2);
+	for (int c = 2; c <= n && bOk; ++c)
+		bOk = m_Grid.GetTextMatrixDouble(1, c) < m_Grid.GetTextMatrixDouble(1, c + 1);
+	if (!bOk)
+	{
+		MessageBox("슬래브 끝단(SL, SR)과 거더(L1 ~ Ln)의 위치는 좌측부터 차례로 커져야 합니다.\n다시 확인해 주십시오.",
+		           nullptr, MB_OK | MB_ICONSTOP);
+		SetDataInit();
+	}
+	return bOk;
+}
+
+BOOL CCrossSectionDlg::CheckHeights()
+{
+	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	BOOL bOk = TRUE;
+	for (int r = 1; r < m_GridN.GetRowCount() && r <= CDararIzidur::kMaxJijum; ++r)
+		for (int c = 1; c < m_GridN.GetColumnCount() && c <= pBridge->GetGirdersu(); ++c)
+			if (!(m_GridN.GetTextMatrixDouble(r, c) > 0))
+			{
+				m_GridN.SetTextMatrix(r, c, StepNumber("%g", pBridge->GetGirder(c - 1)->m_dHeightOnJijum[r - 1]));
+				bOk = FALSE;
+			}
+	if (!bOk)
+		MessageBox("거더높이는 '0' 보다 커야 합니다.\n다시 확인해 주십시오.", nullptr, MB_OK | MB_ICONSTOP);
+	return bOk;
+}
+
 void CCrossSectionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
+	if (m_pStd == nullptr || m_pStd->GetBridge() == nullptr || !CheckPositions())
+		return;
 	CGeneralBaseDlg::OnCellChangedData(pNotifyStruct, result);
 	SetDataInit();
 	DrawInputDavaroView(TRUE);
@@ -501,6 +537,8 @@ void CCrossSectionDlg::OnHeightCellChanged(NMHDR* pNotifyStruct, LRESULT* result
 		for (int r = 1; r < m_GridN.GetRowCount(); ++r)
 			m_GridN.SetTextMatrix(r, cell.col, s);
 	}
+	if (m_pStd != nullptr && m_pStd->GetBridge() != nullptr)
+		CheckHeights();
 	SetDataSave();
 	SetDataInit();
 	DrawInputDavaroView(FALSE);

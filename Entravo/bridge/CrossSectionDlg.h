@@ -65,6 +65,14 @@ private:
 	BOOL IsTMC(long nMember) const;
 	BOOL IsSM520Upper() const;
 	BOOL IsSpanStepVisited() const;
+	// Refuses a cross section whose slab edges and girders do not follow
+	// each other from left to right (the slab edges may stand at the outer
+	// girders, no two girders at one place): the grid shows the bridge's row
+	// again.
+	BOOL CheckPositions();
+	// Refuses girder heights of 0 or less; those cells show the bridge's
+	// heights again and the others of the same edit stay.
+	BOOL CheckHeights();
 	long m_nCurGirder = 0;
 	long m_nCurJijum = 0;
 	CGridCtrl m_Grid;
