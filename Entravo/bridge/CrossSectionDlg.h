@@ -10,6 +10,8 @@
 
 #include <XvGrid/GridCtrl.h>
 
+#include <vector>
+
 class CDararIzidurApp;
 
 class CCrossSectionDlg : public CGeneralBaseDlg
@@ -42,6 +44,11 @@ public:
 	long GetTabCount() override;
 	CString GetTabTitle(long nTab) override { return nTab == 0 ? "입력" : "그래프 표기"; }
 	void OnHeightCellChanged(NMHDR* pNotifyStruct, LRESULT* result);
+
+	// Whether the slab's left edge, the girders and the right edge (in this
+	// order) follow each other from left to right: the edges may stand at
+	// the outer girders, no two girders at one place.
+	static BOOL IsOrderedLeftToRight(const std::vector<double>& positions);
 
 	// "A1", "P1" ... "A2": the support names by the end supports' kinds.
 	static void MakeJijumNames(CDararIzidurApp* pBridge);

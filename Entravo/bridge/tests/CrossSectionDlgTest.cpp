@@ -202,6 +202,24 @@ TEST_F(CrossSectionDlgTest, GirdersOutOfOrderOrWithoutHeightAreRefused)
 	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 	EXPECT_EQ(Bridge()->GetSlabLeft()->m_dGirderCenter, -5000.0);
 
+	// "L1 기준 OFFSET" with no distance would stack the girders at girder 1,
+	// a negative one turn them about, a long one carry the last girder past
+	// the slab's right edge: refused, the girders stay.
+	const std::vector<double> edited = Positions();
+	for (double dDis : {0.0, -2500.0, 3000.0})
+	{
+		AfxClearRecordedMessages();
+		m_pDlg->m_dMoveDis = dDis;
+		m_pDlg->UpdateData(FALSE);
+		m_pDlg->OnButtonOffsetFromL1();
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << dDis;
+		EXPECT_EQ(Positions(), edited) << dDis;
+	}
+	m_pDlg->m_dMoveDis = 2000;
+	m_pDlg->UpdateData(FALSE);
+	m_pDlg->OnButtonOffsetFromL1();
+	EXPECT_EQ(Positions(), (std::vector<double>{-5000, -5000, -3000, -1000, 1000, 3000, 6200}));
+
 	// Heights: 0 or less, or no number, goes back to the bridge's height;
 	// the other cells of the same edit stay.
 	m_pDlg->m_bAllJijum = 0;
