@@ -507,7 +507,18 @@ BOOL CCrossSectionDlg::CheckPositions()
 	std::vector<double> v;
 	for (int c = 1; c <= n + 2; ++c)
 		v.push_back(m_Grid.GetTextMatrixDouble(1, c));
-	const BOOL bOk = IsOrderedLeftToRight(v);
+	// A bridge that holds girders out of order already may still be put
+	// right cell by cell.
+	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	std::vector<double> model;
+	if (pBridge->GetSlabLeft() != nullptr && pBridge->GetSlabRight() != nullptr && pBridge->GetGirdersu() == n)
+	{
+		model.push_back(pBridge->GetSlabLeft()->m_dGirderCenter);
+		for (long g = 0; g < n; ++g)
+			model.push_back(pBridge->GetGirder(g)->m_dGirderCenter);
+		model.push_back(pBridge->GetSlabRight()->m_dGirderCenter);
+	}
+	const BOOL bOk = IsOrderedLeftToRight(v) || !IsOrderedLeftToRight(model);
 	if (!bOk)
 	{
 		MessageBox(kOrderMessage, nullptr, MB_OK | MB_ICONSTOP);

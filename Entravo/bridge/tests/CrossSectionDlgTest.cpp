@@ -201,6 +201,19 @@ TEST_F(CrossSectionDlgTest, GirdersOutOfOrderOrWithoutHeightAreRefused)
 	m_pDlg->OnCellChangedData(nullptr, nullptr);
 	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 	EXPECT_EQ(Bridge()->GetSlabLeft()->m_dGirderCenter, -5000.0);
+	// A bridge that holds its girders out of order may be put right cell by cell.
+	Bridge()->GetGirder(1)->m_dGirderCenter = 4000;
+	Bridge()->GetGirder(2)->m_dGirderCenter = 3000;
+	m_pDlg->SetDataInit();
+	AfxClearRecordedMessages();
+	g.SetTextMatrix(1, 3, "-2500");
+	m_pDlg->OnCellChangedData(nullptr, nullptr);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(Bridge()->GetGirder(1)->m_dGirderCenter, -2500.0);
+	g.SetTextMatrix(1, 4, "0");
+	m_pDlg->OnCellChangedData(nullptr, nullptr);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(Bridge()->GetGirder(2)->m_dGirderCenter, 0.0);
 
 	// "L1 기준 OFFSET" with no distance would stack the girders at girder 1,
 	// a negative one turn them about, a long one carry the last girder past
