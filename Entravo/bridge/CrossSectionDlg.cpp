@@ -482,8 +482,71 @@ void CCrossSectionDlg::OnButtonRecommend()
 	DrawInputDavaroView(TRUE);
 }
 
+namespace CrossSectionParts
+{
+const char* const kOrderMessage =
+    "슬래브 끝단(SL, SR)과 거더(L1 ~ Ln)의 위치는 좌측부터 차례로 커져야 합니다.\n다시 확인해 주십시오.";
+}
+
+BOOL CCrossSectionDlg::IsOrderedLeftToRight(const std::vector<double>& v)
+{
+	const size_t n = v.size();
+	if (n < 3)
+		return TRUE;
+	BOOL bOk = v[0] <= v[1] && v[n - 2] <= v[n - 1];
+	for (size_t i = 1; i + 2 < n && bOk; ++i)
+		bOk = v[i] < v[i + 1];
+	return bOk;
+}
+
+BOOL CCrossSectionDlg::CheckPositions()
+{
+	const int n = m_nGirderCombo + 1;
+	if (m_Grid.GetColumnCount() != 2 * n + 5)
+		return TRUE;
+	std::vector<double> v;
+	for (int c = 1; c <= n + 2; ++c)
+		v.push_back(m_Grid.GetTextMatrixDouble(1, c));
+	// A bridge that holds girders out of order already may still be put
+	// right cell by cell.
+	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	std::vector<double> model;
+	if (pBridge->GetSlabLeft() != nullptr && pBridge->GetSlabRight() != nullptr && pBridge->GetGirdersu() == n)
+	{
+		model.push_back(pBridge->GetSlabLeft()->m_dGirderCenter);
+		for (long g = 0; g < n; ++g)
+			model.push_back(pBridge->GetGirder(g)->m_dGirderCenter);
+		model.push_back(pBridge->GetSlabRight()->m_dGirderCenter);
+	}
+	const BOOL bOk = IsOrderedLeftToRight(v) || !IsOrderedLeftToRight(model);
+	if (!bOk)
+	{
+		MessageBox(kOrderMessage, nullptr, MB_OK | MB_ICONSTOP);
+		SetDataInit();
+	}
+	return bOk;
+}
+
+BOOL CCrossSectionDlg::CheckHeights()
+{
+	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	BOOL bOk = TRUE;
+	for (int r = 1; r < m_GridN.GetRowCount() && r <= CDararIzidur::kMaxJijum; ++r)
+		for (int c = 1; c < m_GridN.GetColumnCount() && c <= pBridge->GetGirdersu(); ++c)
+			if (!(m_GridN.GetTextMatrixDouble(r, c) > 0))
+			{
+				m_GridN.SetTextMatrix(r, c, StepNumber("%g", pBridge->GetGirder(c - 1)->m_dHeightOnJijum[r - 1]));
+				bOk = FALSE;
+			}
+	if (!bOk)
+		MessageBox("거더높이는 '0' 보다 커야 합니다.\n다시 확인해 주십시오.", nullptr, MB_OK | MB_ICONSTOP);
+	return bOk;
+}
+
 void CCrossSectionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 {
+	if (m_pStd == nullptr || m_pStd->GetBridge() == nullptr || !CheckPositions())
+		return;
 	CGeneralBaseDlg::OnCellChangedData(pNotifyStruct, result);
 	SetDataInit();
 	DrawInputDavaroView(TRUE);
@@ -501,6 +564,8 @@ void CCrossSectionDlg::OnHeightCellChanged(NMHDR* pNotifyStruct, LRESULT* result
 		for (int r = 1; r < m_GridN.GetRowCount(); ++r)
 			m_GridN.SetTextMatrix(r, cell.col, s);
 	}
+	if (m_pStd != nullptr && m_pStd->GetBridge() != nullptr)
+		CheckHeights();
 	SetDataSave();
 	SetDataInit();
 	DrawInputDavaroView(FALSE);
@@ -531,7 +596,22 @@ void CCrossSectionDlg::OnButtonOffsetFromL1()
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr || !UpdateData(TRUE))
 		return;
-	for (long g = 1; g < pBridge->GetGirdersu(); ++g)
+	const long n = pBridge->GetGirdersu();
+	// Girders stacked at one place or turned about, or one beyond the slab's
+	// right edge, are no cross section: the bridge keeps its girders.
+	if (n > 1 && pBridge->GetSlabLeft() != nullptr && pBridge->GetSlabRight() != nullptr)
+	{
+		std::vector<double> v{pBridge->GetSlabLeft()->m_dGirderCenter};
+		for (long g = 0; g < n; ++g)
+			v.push_back(pBridge->GetGirder(0)->m_dGirderCenter + g * m_dMoveDis);
+		v.push_back(pBridge->GetSlabRight()->m_dGirderCenter);
+		if (!IsOrderedLeftToRight(v))
+		{
+			MessageBox(kOrderMessage, nullptr, MB_OK | MB_ICONSTOP);
+			return;
+		}
+	}
+	for (long g = 1; g < n; ++g)
 		pBridge->GetGirder(g)->m_dGirderCenter = pBridge->GetGirder(0)->m_dGirderCenter + g * m_dMoveDis;
 	// The last girder moved: its overhang follows at once.
 	bridge_slab::KeepOverhangsWithEdgeLines(pBridge);

@@ -10,6 +10,8 @@
 
 #include <XvGrid/GridCtrl.h>
 
+#include <vector>
+
 class CDararIzidurApp;
 
 class CCrossSectionDlg : public CGeneralBaseDlg
@@ -43,6 +45,11 @@ public:
 	CString GetTabTitle(long nTab) override { return nTab == 0 ? "입력" : "그래프 표기"; }
 	void OnHeightCellChanged(NMHDR* pNotifyStruct, LRESULT* result);
 
+	// Whether the slab's left edge, the girders and the right edge (in this
+	// order) follow each other from left to right: the edges may stand at
+	// the outer girders, no two girders at one place.
+	static BOOL IsOrderedLeftToRight(const std::vector<double>& positions);
+
 	// "A1", "P1" ... "A2": the support names by the end supports' kinds.
 	static void MakeJijumNames(CDararIzidurApp* pBridge);
 
@@ -65,6 +72,14 @@ private:
 	BOOL IsTMC(long nMember) const;
 	BOOL IsSM520Upper() const;
 	BOOL IsSpanStepVisited() const;
+	// Refuses a cross section whose slab edges and girders do not follow
+	// each other from left to right (the slab edges may stand at the outer
+	// girders, no two girders at one place): the grid shows the bridge's row
+	// again.
+	BOOL CheckPositions();
+	// Refuses girder heights of 0 or less; those cells show the bridge's
+	// heights again and the others of the same edit stay.
+	BOOL CheckHeights();
 	long m_nCurGirder = 0;
 	long m_nCurJijum = 0;
 	CGridCtrl m_Grid;

@@ -594,6 +594,33 @@ long CSlabJewonDlg::CountVariableSegments() const
 	return n;
 }
 
+BOOL CSlabJewonDlg::SegmentsFitTheSlab() const
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr)
+		return TRUE;
+	double dFixedGrid = 0.0;
+	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
+		if (m_Grid.GetTextMatrix(4, c) != kYes)
+		{
+			const double L = m_Grid.GetTextMatrixDouble(1, c);
+			if (L < 0.0)
+				return FALSE;
+			dFixedGrid += L;
+		}
+	CPlateBasicIndex* pBx0 = SlabInputFirstCrossBx(pBridge);
+	if (pBx0 == nullptr)
+		return TRUE;
+	double dFixedModel = 0.0;
+	for (long i = 0; i < pBridge->GetQtyHDanNode() && i < CDararIzidur::kMaxHDan; ++i)
+		if (pBridge->GetTypeVariableLengthHDan(i) == 0)
+			dFixedModel += pBridge->GetLengthHDanByLine(i);
+	// A bridge that holds too wide a layout already may still be mended
+	// segment by segment.
+	const double dTol = 0.5;
+	return dFixedGrid <= pBridge->GetWidthSlabDom(pBx0) + dTol || dFixedGrid <= dFixedModel + dTol;
+}
+
 void CSlabJewonDlg::StoreAndRedraw()
 {
 	SetDataSave();
@@ -627,6 +654,14 @@ void CSlabJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 		// less the fixed segments is shared among them.
 		if (CountVariableSegments() == 0)
 			m_Grid.SetTextMatrix(4, cell.col, kYes);
+	}
+	if (!SegmentsFitTheSlab())
+	{
+		MessageBox("구간 길이는 '0' 보다 작을 수 없고, 고정 구간 길이의 합은 슬래브 폭보다 클 수 없습니다.\n다시 확인해 "
+		           "주십시오.",
+		           nullptr, MB_OK | MB_ICONSTOP);
+		SetDataInit();
+		return;
 	}
 	SetDataSave();
 	SetDataInit();

@@ -91,6 +91,11 @@ private:
 	// The segments of the layout row whose length varies with the slab's
 	// width.
 	long CountVariableSegments() const;
+	// FALSE when the segment grid holds a fixed length below 0, or when
+	// its fixed lengths take more than the slab's width at the preview's
+	// first cross member and more than the bridge's own fixed segments
+	// did: the variable segments would go negative.
+	BOOL SegmentsFitTheSlab() const;
 	// An accepted edit: the bridge takes the grids, the grids show the
 	// bridge again and the preview is redrawn whole.
 	void StoreAndRedraw();

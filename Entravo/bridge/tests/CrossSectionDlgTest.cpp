@@ -169,6 +169,102 @@ TEST_F(CrossSectionDlgTest, CountHeightsAndOffsetsRebuildTheSection)
 	EXPECT_DOUBLE_EQ(Bridge()->GetWidthSlabRight(), std::fabs(Bridge()->m_dWidthSlabRight));
 }
 
+// A cross section whose girders do not follow each other from left to
+// right, or a girder without height, is no section to design: the edit is
+// refused with a message and the bridge keeps what it holds.
+TEST_F(CrossSectionDlgTest, GirdersOutOfOrderOrWithoutHeightAreRefused)
+{
+	for (long i = 0; i < 3; ++i)
+		Bridge()->m_dLengthJigan[i] = 30000;
+	m_pDlg->SetUsedFlag(FALSE);
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	const std::vector<double> before = Positions();
+	ASSERT_EQ(before, (std::vector<double>{-6200, -5000, -2500, 0, 2500, 5000, 6200}));
+	CGridCtrl& g = m_pDlg->GetGrid();
+	struct Case
+	{
+		int nCol;
+		const char* text;
+	} refused[] = {{3, "-5000"}, {3, "-5500"}, {4, "3000"}, {1, "-4000"}, {7, "4000"}, {6, "7000"}};
+	for (const Case& c : refused)
+	{
+		AfxClearRecordedMessages();
+		g.SetTextMatrix(1, c.nCol, c.text);
+		m_pDlg->OnCellChangedData(nullptr, nullptr);
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << c.nCol << " " << c.text;
+		EXPECT_EQ(Positions(), before) << c.nCol << " " << c.text;
+		EXPECT_EQ(g.GetTextMatrixDouble(1, c.nCol), before[(size_t)c.nCol - 1]) << c.nCol << " " << c.text;
+	}
+	// The slab edge may stand at the outer girder.
+	AfxClearRecordedMessages();
+	g.SetTextMatrix(1, 1, "-5000");
+	m_pDlg->OnCellChangedData(nullptr, nullptr);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(Bridge()->GetSlabLeft()->m_dGirderCenter, -5000.0);
+	// A bridge that holds its girders out of order may be put right cell by cell.
+	Bridge()->GetGirder(1)->m_dGirderCenter = 4000;
+	Bridge()->GetGirder(2)->m_dGirderCenter = 3000;
+	m_pDlg->SetDataInit();
+	AfxClearRecordedMessages();
+	g.SetTextMatrix(1, 3, "-2500");
+	m_pDlg->OnCellChangedData(nullptr, nullptr);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(Bridge()->GetGirder(1)->m_dGirderCenter, -2500.0);
+	g.SetTextMatrix(1, 4, "0");
+	m_pDlg->OnCellChangedData(nullptr, nullptr);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(Bridge()->GetGirder(2)->m_dGirderCenter, 0.0);
+
+	// "L1 기준 OFFSET" with no distance would stack the girders at girder 1,
+	// a negative one turn them about, a long one carry the last girder past
+	// the slab's right edge: refused, the girders stay.
+	const std::vector<double> edited = Positions();
+	for (double dDis : {0.0, -2500.0, 3000.0})
+	{
+		AfxClearRecordedMessages();
+		m_pDlg->m_dMoveDis = dDis;
+		m_pDlg->UpdateData(FALSE);
+		m_pDlg->OnButtonOffsetFromL1();
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << dDis;
+		EXPECT_EQ(Positions(), edited) << dDis;
+	}
+	m_pDlg->m_dMoveDis = 2000;
+	m_pDlg->UpdateData(FALSE);
+	m_pDlg->OnButtonOffsetFromL1();
+	EXPECT_EQ(Positions(), (std::vector<double>{-5000, -5000, -3000, -1000, 1000, 3000, 6200}));
+
+	// Heights: 0 or less, or no number, goes back to the bridge's height;
+	// the other cells of the same edit stay.
+	m_pDlg->m_bAllJijum = 0;
+	m_pDlg->UpdateData(FALSE);
+	CGridCtrl& h = m_pDlg->GetHeightGrid();
+	const double dHeight = Bridge()->GetGirder(1)->m_dHeightOnJijum[1];
+	ASSERT_GT(dHeight, 0.0);
+	for (const char* text : {"0", "-1800", "abc"})
+	{
+		AfxClearRecordedMessages();
+		h.SetFocusCell(2, 2);
+		h.SetTextMatrix(2, 2, text);
+		h.SetTextMatrix(3, 3, "1900");
+		m_pDlg->OnHeightCellChanged(nullptr, nullptr);
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << text;
+		EXPECT_EQ(Bridge()->GetGirder(1)->m_dHeightOnJijum[1], dHeight) << text;
+		EXPECT_EQ(h.GetTextMatrixDouble(2, 2), dHeight) << text;
+		EXPECT_EQ(Bridge()->GetGirder(2)->m_dHeightOnJijum[2], 1900.0) << text;
+	}
+	// With "모든 지점 동일적용" a refused height reaches no support.
+	m_pDlg->m_bAllJijum = 1;
+	m_pDlg->UpdateData(FALSE);
+	AfxClearRecordedMessages();
+	h.SetFocusCell(2, 1);
+	h.SetTextMatrix(2, 1, "0");
+	m_pDlg->OnHeightCellChanged(nullptr, nullptr);
+	EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
+	for (long j = 0; j <= 3; ++j)
+		EXPECT_GT(Bridge()->GetGirder(0)->m_dHeightOnJijum[j], 0.0) << j;
+	EXPECT_GT(Bridge()->GetGirder(-1)->m_dHeightOnJijum[1], 0.0);
+}
+
 TEST_F(CrossSectionDlgTest, TheRecommendedHeightNeedsTheSpansAndTheTMCSteels)
 {
 	m_pDlg->CreateWindow(nullptr);

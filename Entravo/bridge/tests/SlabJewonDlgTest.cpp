@@ -190,6 +190,53 @@ TEST(SlabJewonDlg, SegmentGridEditsInsertsAndDeletes)
 	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(4, 2), "있  음");
 }
 
+// The variable segments share the slab's width less the fixed ones: an edit
+// that leaves them less than nothing, or a fixed length below 0, is refused
+// and the bridge keeps its layout.
+TEST(SlabJewonDlg, SegmentsWiderThanTheSlabAreRefused)
+{
+	WalkedBridge w(0);
+	CDararIzidurApp* b = w.Bridge();
+	SetSlabWidth(b, 10000);
+	w.m_pFrame->Show(30017);
+	CSlabJewonDlg* pStep = Step(w);
+	ASSERT_NE(pStep->GetSafeHwnd(), nullptr);
+	pStep->SetDataDefault();
+	pStep->SetDataInit();
+	CGridCtrl& g = pStep->GetGrid();
+	ASSERT_EQ(g.GetColumnCount(), 7);
+	const std::vector<Segment> before = Segments(b);
+	ASSERT_EQ(before[1], (Segment{1050, 0, 0, 1}));
+	for (const char* text : {"6000", "-100"})
+	{
+		AfxClearRecordedMessages();
+		g.SetTextMatrix(1, 3, text);
+		g.SetFocusCell(1, 3);
+		pStep->OnCellChangedData(nullptr, nullptr);
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << text;
+		EXPECT_EQ(Segments(b), before) << text;
+		EXPECT_EQ(g.GetTextMatrixDouble(1, 3), 3500.0) << text;
+	}
+	// A lane that still leaves the margins some width is taken.
+	AfxClearRecordedMessages();
+	g.SetTextMatrix(1, 3, "5000");
+	g.SetFocusCell(1, 3);
+	pStep->OnCellChangedData(nullptr, nullptr);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(Segments(b)[2], (Segment{5000, 0, 0, 0}));
+	EXPECT_EQ(Segments(b)[1], (Segment{300, 0, 0, 1}));
+
+	// A bridge that holds too wide a layout may be narrowed step by step.
+	SetSegments(b, {{450, 1, 1, 0}, {0, 0, 0, 1}, {6000, 0, 0, 0}, {4000, 0, 0, 0}, {450, 1, 1, 0}});
+	pStep->SetDataInit();
+	AfxClearRecordedMessages();
+	g.SetTextMatrix(1, 3, "5800");
+	g.SetFocusCell(1, 3);
+	pStep->OnCellChangedData(nullptr, nullptr);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(b->GetLengthHDanByLine(2), 5800.0);
+}
+
 TEST(SlabJewonDlg, BarrierNamesSideAndReadOnlyCells)
 {
 	WalkedBridge w(2);
