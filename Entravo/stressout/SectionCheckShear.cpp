@@ -17,8 +17,9 @@ using section_check_format::FormatValues;
 namespace section_check_shear
 {
 // The twelve lines of a wind block: the lines without wind with their keys
-// given the suffix, the first line and the warping lines in the block's own
-// texts, and the warping normal stress last.
+// given the suffix (the sectorial coordinate under its wind runs' key), the
+// first line and the warping lines in the block's own texts, and the warping
+// normal stress last.
 void WriteWindBlock(CStringArray& arrLines, const CPlateStressOut::SectionCheckData& d, const char* pszSuffix,
                     const char* pszMt, const char* pszTwa)
 {
@@ -33,7 +34,11 @@ void WriteWindBlock(CStringArray& arrLines, const CPlateStressOut::SectionCheckD
 			pszText = kWindMwa;
 		else if (i == 5)
 			pszText = pszTwa;
-		const double v = f.cMap == 'C' ? d.Co(f.pszKey) : d.Sec((std::string(f.pszKey) + pszSuffix).c_str());
+		// The wind runs keep the flange tip's sectorial coordinate under
+		// "Wh": read as "Wn" with the suffix it would print 0 beside the fw
+		// it gives.
+		const std::string sKey = std::string(f.pszKey) == "Wn" ? std::string("Wh") : std::string(f.pszKey);
+		const double v = f.cMap == 'C' ? d.Co(f.pszKey) : d.Sec((sKey + pszSuffix).c_str());
 		arrLines.Add(FormatValues(pszText, {v}));
 	}
 	arrLines.Add(FormatValues(kShearFw[0].pszText, {d.Sec((std::string("Fw") + pszSuffix).c_str())}));

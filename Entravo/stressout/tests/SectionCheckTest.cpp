@@ -618,6 +618,26 @@ TEST(SectionCheck, WindShearChecksJudgeTheSumsOfWebAndFlange)
 	}
 }
 
+// The wind blocks print the flange tip's sectorial coordinate of their own
+// runs, the value their warping normal stress fw is worked out from.
+TEST(SectionCheck, WindBlocksPrintTheSectorialCoordinateOfTheirRuns)
+{
+	Data d = Section(true, true);
+	d.mapStress["Wn"] = 205600.0;
+	d.mapStress["Wh_w"] = 205600.0;
+	d.mapStress["Wh_wl"] = 215600.0;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckShearTorsion(arr, d);
+	std::vector<double> wn;
+	for (const auto& l : SectionLines(arr))
+		if (l.rfind(" Wn  = H × B / 4", 0) == 0)
+			wn.push_back(LastValue(l));
+	ASSERT_EQ(wn.size(), 3u);
+	EXPECT_DOUBLE_EQ(wn[0], 205600.0);
+	EXPECT_DOUBLE_EQ(wn[1], 205600.0);
+	EXPECT_DOUBLE_EQ(wn[2], 215600.0);
+}
+
 // A shear of either sign loads the web by its size: υ + υt of opposite
 // signs, or a negative shear, do not pass a web that carries more than υa.
 TEST(SectionCheck, ShearOfEitherSignIsJudgedByItsSize)
@@ -1288,6 +1308,30 @@ TEST(SectionCheckOnBridge, WindOverASupportGivesTheRebarVariant)
 	EXPECT_FALSE(StartingWith(v, " ┃1+2+3+1/2(4)+5+6-7┃").empty());
 	EXPECT_FALSE(StartingWith(v, " ┃ tc  : 교축방향 철근의 피복두께(상부,하부)").empty());
 	EXPECT_TRUE(Has(v, "   fta = 160.000 MPa"));
+	// Each shear block's |fw| = |Mwa·Wn / Iw| from its own printed values.
+	{
+		std::vector<double> wn, lw, mwa, fw;
+		for (const auto& l : v)
+		{
+			if (l.rfind(" Wn  =", 0) == 0)
+				wn.push_back(LastValue(l));
+			else if (l.rfind(" lw  =", 0) == 0)
+				lw.push_back(LastValue(l));
+			else if (l.rfind(" Mwa", 0) == 0)
+				mwa.push_back(LastValue(l));
+			else if (l.rfind("  fw = ", 0) == 0)
+				fw.push_back(LastValue(l));
+		}
+		ASSERT_EQ(wn.size(), 3u);
+		ASSERT_EQ(fw.size(), 3u);
+		ASSERT_EQ(lw.size(), 3u);
+		ASSERT_EQ(mwa.size(), 3u);
+		for (size_t k = 0; k < 3; ++k)
+		{
+			EXPECT_GT(wn[k], 0.0) << k;
+			EXPECT_NEAR(std::fabs(fw[k]), std::fabs(mwa[k] * wn[k] / lw[k]), 0.0006) << k;
+		}
+	}
 	// The lower flange's lateral buckling takes the bracing distance at the
 	// section: its line has a value, no missing input.
 	const std::string sLateral = StartingWith(v, "    ∴ fca = ");
