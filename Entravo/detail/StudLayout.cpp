@@ -51,12 +51,16 @@ double StudStationOfNearestStiff(const CPlateGirderApp* pGir, double dSta)
 	return pBx != nullptr ? pBx->GetStation() : dSta;
 }
 
-// The slope ratio "W" of plate-size changes in the bridge-wide record: its
-// stored horizontal run of a thickness change.
-double StudTaperRatioW(const CDararIzidurApp* pBridge)
+// The run of a thickness-change taper per millimetre of thickness change:
+// the bridge-wide slope "W" (run) over "H" (rise), as the girder drawings
+// draw the taper; a record without a rise takes the run alone.
+double StudTaperRunPerThickness(const CDararIzidurApp* pBridge)
 {
 	const CPlateSangSeDo* pS = pBridge->GetGirder(-1)->GetSangse();
-	return pS != nullptr ? detail_fields::TaperRatioW(*pS) : 0.0;
+	if (pS == nullptr)
+		return 0.0;
+	const double dRun = detail_fields::TaperRatioW(*pS), dRise = pS->m_dFactDetail[1];
+	return dRise > 0.0 ? dRun / dRise : dRun;
 }
 
 // Appends a zone unless the list is full; with bTest only a zone of
@@ -179,7 +183,7 @@ std::pair<double, double> CDetStudPositionDlg::GetStationClearOfJoint(CPlateBasi
 		{
 			const double t0 = p0->m_dThick, t1 = p1->m_dThick;
 			if ((nDir > 0 && t0 < t1) || (nDir < 0 && t0 >= t1))
-				g = std::max(kStudJointClear, std::fabs(t0 - t1) * StudTaperRatioW(Bridge()) + kStudTaperClear);
+				g = std::max(kStudJointClear, std::fabs(t0 - t1) * StudTaperRunPerThickness(Bridge()) + kStudTaperClear);
 		}
 	}
 	else if (m_bCrossBeamStiff && pBx->IsState(BX_CROSSBEAM_VBRACING))

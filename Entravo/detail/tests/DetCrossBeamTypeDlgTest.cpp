@@ -1261,3 +1261,47 @@ TEST(DetCrossBeamTypeDlg, DefaultBracketPlateRowsNeverCountBelowZero)
 	}
 	EXPECT_TRUE(bLow);
 }
+
+// The stiffeners and slab anchors share the web's clear length between the
+// girder webs, less each end's bracket and half splice plate where a plate
+// is bolted there.
+TEST(DetCrossBeamTypeDlg, StiffenersAndAnchorsShareTheClearLengthLessTheSplicedEnds)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	CPlateBasicIndex* b = p->GetBx();
+	ASSERT_NE(b, nullptr);
+	p->m_P = 500;
+	p->sA = 40;
+	p->sB = 1;
+	p->sC = 85;
+	p->sC1 = 120;  // e = (1 x 85 + 40) x 2 + 120 = 370
+	p->m_bL1 = 10, p->m_bL2 = 20, p->m_bR1 = 0, p->m_bR2 = 0;
+	const double W = b->GetGirder()->GetDisFrontPlateWebToWeb(b);
+	const double GL = p->GetLengthGirWebToCrWeb(TRUE), GR = p->GetLengthGirWebToCrWeb(FALSE);
+	ASSERT_NE(GL, GR);
+	p->m_nAnchorsu = 2;
+	p->m_nVStiffsu = 3;
+	struct Case
+	{
+		BOOL bLeft, bRight;
+		double f;
+	};
+	const Case cases[] = {{FALSE, FALSE, W - GL - GR},
+	                      {FALSE, TRUE, W - (500 + GL) - 185},
+	                      {TRUE, FALSE, W - (500 + GR) - 185},
+	                      {TRUE, TRUE, W - 1000 - 370}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.bLeft << c.bRight);
+		p->SetSpliceLeft(c.bLeft);
+		p->SetSpliceRight(c.bRight);
+		f.pStep->SetDataDefaultAnchorPos(b);
+		f.pStep->SetDataDefaultVStiffPos(b);
+		for (long i = 0; i < 2; ++i)
+			EXPECT_NEAR(p->GetAnchorPos(i), c.f / 3, 1e-9);
+		for (long i = 0; i < 3; ++i)
+			EXPECT_NEAR(p->GetVStiffPos(i), c.f / 4, 1e-9);
+	}
+}

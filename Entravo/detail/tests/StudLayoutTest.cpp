@@ -290,5 +290,9 @@ TEST(StudLayout, AThickerTopFlangeKeepsItsTaperClearWhereTheHeightIsMeasuredOnTo
 	pOpt->SetDesignHeigtBase(0);
 	EXPECT_DOUBLE_EQ(t.pStep->GetStationClearOfJoint(pBx, 1).second, 25050.0);
 	EXPECT_DOUBLE_EQ(t.pStep->GetStationClearOfJoint(pBx, -1).second, 24940.0);
+	// The slope is run over rise: 5 : 2 is the same 1 : 2.5 taper.
+	detail_fields::TaperRatioW(*t.Girder(-1)->GetSangse()) = 5.0;
+	detail_fields::TaperRatioH(*t.Girder(-1)->GetSangse()) = 2.0;
+	EXPECT_DOUBLE_EQ(t.pStep->GetStationClearOfJoint(pBx, -1).second, 24940.0);
 	pOpt->SetDesignHeigtBase(nOld);
 }
