@@ -356,6 +356,10 @@ void CXLCheckListSection::WriteWeldStressRow(long nPass, long n, const SWeldStre
 		text(FillRefs(x, strQ, {name("A"), name("YVSU"), name("TU")}), "U", "X", 0, name("Q"), 0);
 	else
 		text("-", "U", "X", 0, name("Q"), 0);
+	// With the deck, Q runs to nine digits: it shows with its exponent, as
+	// Iv beside it does.
+	if (m_pXL && bT && bB)
+		m_pXL->SetNumberFormat(checklist_cells::CellAt("U", m_nRow), "0.0E+00");
 	number(s.dIv, "Y", "AC", "IV", 0);
 	// A girder's second moment runs to eleven or twelve digits in mm⁴, wider
 	// than its five columns: it shows with its exponent, as the report's weld

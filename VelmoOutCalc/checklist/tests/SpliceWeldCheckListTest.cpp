@@ -482,7 +482,7 @@ TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
 	pSheet->m_nRow = 5;
 	pSheet->WriteWeldStressRow(1, 0, s);
 	EXPECT_EQ(Shown("N5"), "19200.0");
-	EXPECT_EQ(Shown("U5"), "26889600");
+	EXPECT_EQ(Shown("U5"), "2.7E+07");
 	EXPECT_EQ(Shown("AF5"), "9.90");
 	EXPECT_EQ(Shown("AI5"), "31.0");
 	EXPECT_EQ(Shown("AO5"), "OK");
@@ -501,7 +501,7 @@ TEST_F(SectionCheckListSheet, WeldStressIsShearFlowOverTheTwoThroats)
 	s.dQd = 1.0e7;
 	pSheet->m_nRow = 7;
 	pSheet->WriteWeldStressRow(0, 0, s);
-	EXPECT_EQ(Shown("U7"), "36889600");
+	EXPECT_EQ(Shown("U7"), "3.7E+07");
 	EXPECT_EQ(Shown("AI7"), "42.6");
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 }
