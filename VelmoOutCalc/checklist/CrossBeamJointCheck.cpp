@@ -10,6 +10,7 @@
 #include <VelmoCalc/design/DesignCrossBeamJoint.h>
 #include <VelmoCalc/design/DesignWebJoint.h>
 
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -205,13 +206,18 @@ void WebSide(CXLCheckListCrossBeam& w, const Cells& c, const SWebColumns& k, con
 	}
 	else
 	{
-		WebLine(w, c, k, "필요 볼트수", v.dBoltsReq, "WL1", "개");
+		// Without an allowable force per bolt no number of bolts is required
+		// (the design's count is then not a number).
+		if (std::isfinite(v.dBoltsReq))
+			WebLine(w, c, k, "필요 볼트수", v.dBoltsReq, "WL1", "개");
+		else
+			NoneLine(w, c, k, "필요 볼트수", "-", "WL1", "개");
 		WebLine(w, c, k, "사용 볼트수", v.dBoltsUse, "WL2", "개");
 		// A web that carries shear on no bolts, or bolts without an allowable
 		// force, cannot pass: the force per bolt of 0 or the allowable of 0
 		// would otherwise read O.K.
 		const bool bBolts = v.dBoltsUse > 0.0 || v.dShearForce == 0.0;
-		const bool bAllow = v.dBoltAllow > 0.0;
+		const bool bAllow = v.dBoltAllow > 0.0 && std::isfinite(v.dBoltsReq);
 		if (bBolts)
 			WebLine(w, c, k, "합성 전단력", v.dBoltsUse > 0.0 ? v.dShearForce / v.dBoltsUse : 0.0, "WL3", "N/EA");
 		else

@@ -24,6 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include <limits>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -442,9 +446,11 @@ TEST_F(CrossBeamJointBlock, AWebSideWithoutBoltsOrAllowablesNamesThemAndFails)
 	v.left.dBoltsUse = 0.0;  // 100 kN of shear, no bolts
 	v.right.dBoltsReq = 2.0;
 	v.right.dBoltsUse = 3.0;
-	v.right.dBoltAllow = 0.0;  // bolts without an allowable
+	v.right.dBoltAllow = 0.0;  // bolts without an allowable: the design's need is not a number
+	v.right.dBoltsReq = std::numeric_limits<double>::infinity();
 	Write(v);
 	xl.Recalculate();
+	EXPECT_EQ(Shown("AK8"), "-");
 	EXPECT_EQ(Shown("Z10"), "볼트 없음");
 	EXPECT_EQ(Shown("U12"), "N.G");
 	EXPECT_EQ(Shown("AK11"), "허용하중 없음");
