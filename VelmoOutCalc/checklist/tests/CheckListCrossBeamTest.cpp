@@ -24,11 +24,8 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
-#include <limits>
-
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
