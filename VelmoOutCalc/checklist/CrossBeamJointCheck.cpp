@@ -10,6 +10,7 @@
 #include <VelmoCalc/design/DesignCrossBeamJoint.h>
 #include <VelmoCalc/design/DesignWebJoint.h>
 
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -141,6 +142,18 @@ void WebLine(CXLCheckListCrossBeam& w, const Cells& c, const SWebColumns& k, con
 	w.SetLines(1);
 }
 
+// A web line whose value is missing: the cell names it instead of a number.
+void NoneLine(CXLCheckListCrossBeam& w, const Cells& c, const SWebColumns& k, const char* szLabel,
+              const char* szWhat, const char* szName, const char* szUnit)
+{
+	c.BlockText(k.szLabel1, k.szLabel2, szLabel, 1);
+	c.BlockText(k.szValue1, k.szValue2, szWhat, 1, 0, 0, szName, 1);
+	c.BlockText(k.szUnit1, k.szUnit2, szUnit, 1);
+	w.SetLines(1);
+}
+
+const char* const kNoBoltAllow = "허용하중 없음";
+
 void WebSide(CXLCheckListCrossBeam& w, const Cells& c, const SWebColumns& k, const char* szTitle,
              const CXLCheckListCrossBeam::SWebJointValues& v)
 {
@@ -152,10 +165,19 @@ void WebSide(CXLCheckListCrossBeam& w, const Cells& c, const SWebColumns& k, con
 		WebLine(w, c, k, "직접 전단력", v.dRhoShear, "WL2", "N/EA");
 		WebLine(w, c, k, "합성 전단력", v.dRho, "WL3", "N/EA");
 		// The web splice's table force is that of one plane; its bolts work in two.
-		WebLine(w, c, k, "허용 전단력", 2.0 * v.dBoltAllow, "WL4", "N/EA");
-		c.BlockText(k.szFirst, k.szLast,
-		            c.Fill("=IF(AND(%s<=%s,%s<=%s,%s<=%s),\"O.K\",\"N.G\")", {"WL1", "WL4", "WL2", "WL4", "WL3", "WL4"}),
-		            1);
+		if (v.dBoltAllow > 0.0)
+		{
+			WebLine(w, c, k, "허용 전단력", 2.0 * v.dBoltAllow, "WL4", "N/EA");
+			c.BlockText(k.szFirst, k.szLast,
+			            c.Fill("=IF(AND(%s<=%s,%s<=%s,%s<=%s),\"O.K\",\"N.G\")",
+			                   {"WL1", "WL4", "WL2", "WL4", "WL3", "WL4"}),
+			            1);
+		}
+		else
+		{
+			NoneLine(w, c, k, "허용 전단력", kNoBoltAllow, "WL4", "N/EA");
+			c.BlockText(k.szFirst, k.szLast, "N.G", 1);
+		}
 		w.SetLines(1);
 		c.BlockNum(k.szLabel1, k.szWide2, v.dAreaReq, 1, 0, 0, "WL5", 1);
 		c.BlockText(k.szUnit1, k.szUnit2, "mm²", 1);
@@ -171,9 +193,12 @@ void WebSide(CXLCheckListCrossBeam& w, const Cells& c, const SWebColumns& k, con
 		c.BlockNum(k.szValue1, k.szValue2, v.dShearAllow, 1, 0, 0, "WL10", 1);
 		c.BlockText(k.szUnit1, k.szUnit2, "MPa", 1);
 		w.SetLines(1);
+		// A plate stress without its allowable is not judged against 0.
 		const char* szBoth = "=IF(AND(%s<=%s,%s<=%s),\"O.K\",\"N.G\")";
-		c.BlockText(k.szFirst, k.szHalf1End, c.Fill(szBoth, {"WL5", "WL6", "WL7", "WL9"}), 1);
-		c.BlockText(k.szHalf2Start, k.szLast, c.Fill(szBoth, {"WL5", "WL6", "WL8", "WL10"}), 1);
+		c.BlockText(k.szFirst, k.szHalf1End,
+		            v.dBendingAllow > 0.0 ? c.Fill(szBoth, {"WL5", "WL6", "WL7", "WL9"}) : CString("N.G"), 1);
+		c.BlockText(k.szHalf2Start, k.szLast,
+		            v.dShearAllow > 0.0 ? c.Fill(szBoth, {"WL5", "WL6", "WL8", "WL10"}) : CString("N.G"), 1);
 		w.SetLines(1);
 		c.BlockText(k.szFirst, k.szHalf1End, "휨응력", 1);
 		c.BlockText(k.szHalf2Start, k.szLast, "전단응력", 1);
@@ -181,12 +206,31 @@ void WebSide(CXLCheckListCrossBeam& w, const Cells& c, const SWebColumns& k, con
 	}
 	else
 	{
-		WebLine(w, c, k, "필요 볼트수", v.dBoltsReq, "WL1", "개");
+		// Without an allowable force per bolt no number of bolts is required
+		// (the design's count is then not a number).
+		if (std::isfinite(v.dBoltsReq))
+			WebLine(w, c, k, "필요 볼트수", v.dBoltsReq, "WL1", "개");
+		else
+			NoneLine(w, c, k, "필요 볼트수", "-", "WL1", "개");
 		WebLine(w, c, k, "사용 볼트수", v.dBoltsUse, "WL2", "개");
-		WebLine(w, c, k, "합성 전단력", v.dBoltsUse != 0.0 ? v.dShearForce / v.dBoltsUse : 0.0, "WL3", "N/EA");
-		WebLine(w, c, k, "허용 전단력", v.dBoltAllow, "WL4", "N/EA");
+		// A web that carries shear on no bolts, or bolts without an allowable
+		// force, cannot pass: the force per bolt of 0 or the allowable of 0
+		// would otherwise read O.K.
+		const bool bBolts = v.dBoltsUse > 0.0 || v.dShearForce == 0.0;
+		const bool bAllow = v.dBoltAllow > 0.0 && std::isfinite(v.dBoltsReq);
+		if (bBolts)
+			WebLine(w, c, k, "합성 전단력", v.dBoltsUse > 0.0 ? v.dShearForce / v.dBoltsUse : 0.0, "WL3", "N/EA");
+		else
+			NoneLine(w, c, k, "합성 전단력", "볼트 없음", "WL3", "N/EA");
+		if (bAllow)
+			WebLine(w, c, k, "허용 전단력", v.dBoltAllow, "WL4", "N/EA");
+		else
+			NoneLine(w, c, k, "허용 전단력", kNoBoltAllow, "WL4", "N/EA");
 		c.BlockText(k.szFirst, k.szLast,
-		            c.Fill("=IF(AND(%s<=%s,%s<=%s),\"O.K\",\"N.G\")", {"WL1", "WL2", "WL3", "WL4"}), 1);
+		            bBolts && bAllow
+		                ? c.Fill("=IF(AND(%s<=%s,%s<=%s),\"O.K\",\"N.G\")", {"WL1", "WL2", "WL3", "WL4"})
+		                : CString("N.G"),
+		            1);
 		w.SetLines(1);
 		for (int i = 0; i < 6; ++i)
 		{

@@ -42,6 +42,9 @@ struct SSpliceValues
 	// The allowable stresses of the splice plates: the upper flange's and
 	// the lower flange's (each also for its base metal), and the web's.
 	double dSafu = 0.0, dSafl = 0.0, dWebAllow = 0.0, dBaseStress[2] = {};
+	// The allowable stress of the tension flange's base metal, the flange's
+	// own at its own thickness (0: the check gave none).
+	double dBaseAllow[2] = {};
 	double dWebAreaRequired = 0.0, dWebAreaUsed = 0.0, dWebPlateStress = 0.0;
 	bool bUpperTension = false, bLowerTension = false;
 };

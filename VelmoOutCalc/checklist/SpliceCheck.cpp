@@ -198,6 +198,7 @@ void CXLCheckListSection::ReadSpliceValues(CFemStressCalc& stress, CPlateStressO
 	v.dSafl = value("Safl");
 	v.dWebAllow = value("WEB_ALLOW_STRESS");
 	flanges(v.dBaseStress, "인장모재작용응력");
+	flanges(v.dBaseAllow, "인장모재허용응력");
 	v.dWebPlateStress = std::max(value("UP_WEB_STRESS"), value("DN_WEB_STRESS"));
 
 	const double dWebHeight = pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 1, 0);
@@ -347,7 +348,10 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 			continue;
 		const char* const* c = kFlange[f];
 		const SNumber& fmt = f == 0 ? kStress : kStress3;
-		const double dAllow = dPlateAllow[f];
+		// The base metal is held to the flange's own allowable at its own
+		// thickness, as the splice check judges it: a flange over 40 mm
+		// spliced with thinner plates has a lower one than its plates.
+		const double dAllow = v.dBaseAllow[f] > 0.0 ? v.dBaseAllow[f] : dPlateAllow[f];
 		const bool bSafu = dAllow > 0.0;
 		b.Number(12, c[0], c[1], v.dBaseStress[f], fmt);
 		if (bSafu)

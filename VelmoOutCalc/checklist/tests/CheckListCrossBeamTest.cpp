@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -308,6 +309,8 @@ TEST_F(CrossBeamJointBlock, ShearForceWebsEvaluateTheFlangeChecks)
 	v.left.dRhoShear = 8000.0;
 	v.left.dRho = 15000.0;
 	v.left.dBoltAllow = 24000.0;
+	v.left.dBendingAllow = 140.0;
+	v.left.dShearAllow = 80.0;
 	v.lower.dTension = 100.0;
 	Write(v);
 	EXPECT_EQ(pSheet->m_nRow, 5 + 17);
@@ -427,6 +430,56 @@ TEST_F(CrossBeamJointBlock, AFlangeWithoutBoltsOrForceIsNotJudgedOnItsDashes)
 	EXPECT_EQ(Formula(37, Col("I")), "=IF(AND(I33<=I34,I35<=I36),\"O.K\",\"N.G\")");
 	EXPECT_EQ(Shown("I37"), "O.K");
 	EXPECT_EQ(Shown("O42"), "O.K");
+}
+
+// A web side that carries shear on no bolts, or whose bolts have no
+// allowable force, fails and names what is missing: a force per bolt of 0
+// or an allowable of 0 never reads O.K.  The same for the plates of a
+// shear-force side without their allowable stresses.
+TEST_F(CrossBeamJointBlock, AWebSideWithoutBoltsOrAllowablesNamesThemAndFails)
+{
+	auto v = BoltCountJoints();
+	v.left.dBoltsReq = 0.0;
+	v.left.dBoltsUse = 0.0;  // 100 kN of shear, no bolts
+	v.right.dBoltsReq = 2.0;
+	v.right.dBoltsUse = 3.0;
+	v.right.dBoltAllow = 0.0;  // bolts without an allowable: the design's need is not a number
+	v.right.dBoltsReq = std::numeric_limits<double>::infinity();
+	Write(v);
+	xl.Recalculate();
+	EXPECT_EQ(Shown("AK8"), "-");
+	EXPECT_EQ(Shown("Z10"), "볼트 없음");
+	EXPECT_EQ(Shown("U12"), "N.G");
+	EXPECT_EQ(Shown("AK11"), "허용하중 없음");
+	EXPECT_EQ(Shown("AF12"), "N.G");
+
+	// A side with sound figures keeps its formula and passes.
+	auto ok = BoltCountJoints();
+	ok.left.dBoltsReq = 2.0;
+	ok.left.dBoltsUse = 3.0;
+	Write(ok, 30);
+	xl.Recalculate();
+	EXPECT_EQ(Formula(37, Col("U")), "=IF(AND(Z33<=Z34,Z35<=Z36),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Shown("U37"), "O.K");
+
+	auto plate = BoltCountJoints();
+	plate.left.nKind = 2;
+	plate.left.dRhoMoment = 10000.0;
+	plate.left.dRho = 12000.0;
+	plate.left.dBoltAllow = 0.0;
+	plate.left.dAreaReq = 3000.0;
+	plate.left.dAreaUse = 3600.0;
+	plate.left.dBending = 100.0;
+	plate.left.dBendingAllow = 0.0;
+	plate.left.dShear = 40.0;
+	plate.left.dShearAllow = 80.0;
+	Write(plate, 60);
+	xl.Recalculate();
+	EXPECT_EQ(Shown("Z66"), "허용하중 없음");
+	EXPECT_EQ(Shown("U67"), "N.G");
+	EXPECT_EQ(Shown("U72"), "N.G");
+	EXPECT_EQ(Formula(72, Col("Z")), "=IF(AND(U68<=U69,Z70<=Z71),\"O.K\",\"N.G\")");
+	EXPECT_EQ(Shown("Z72"), "O.K");
 }
 }  // namespace checklist_crossbeam
 

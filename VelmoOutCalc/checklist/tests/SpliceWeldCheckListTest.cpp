@@ -185,6 +185,22 @@ TEST_F(CheckListSpliceBlock, EachPlateIsJudgedByItsOwnAllowable)
 		EXPECT_EQ(Shown(c), "O.K") << c;
 }
 
+// The tension flange's base metal is held to the flange's own allowable at
+// its own thickness, which the splice check gives beside its stress: a 45 mm
+// SM490 flange allows 180 MPa where its thinner splice plates allow 190, so
+// 185 MPa in the base metal fails as the text report judges it.
+TEST_F(CheckListSpliceBlock, BaseMetalIsHeldToTheFlangesOwnAllowable)
+{
+	SSpliceValues v = Values();
+	v.dBaseStress[1] = 185.0;
+	v.dBaseAllow[1] = 180.0;
+	pSheet->WriteSpliceBlock(4, 0, 0, v);
+	EXPECT_EQ(Shown("Q14"), "190");
+	EXPECT_EQ(Shown("Q17"), "180");
+	EXPECT_EQ(Shown("Q18"), "N.G");
+	EXPECT_EQ(Colour(18, Col("Q")), 3);
+}
+
 // A splice the check could not judge (no check ran: every value 0) names
 // the missing allowables and fails, where 0 <= 0 passed every verdict; an
 // allowable bolt load alone missing fails the bolts only.
