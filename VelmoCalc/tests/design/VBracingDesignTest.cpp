@@ -279,6 +279,32 @@ TEST_F(VBracingDesign, OtherTypeOrMissingRowsLeaveEverythingZero)
 	EXPECT_EQ(none.m_dHorForce, 0.0);
 }
 
+// The bracing records of the last girder are the far ends of the bracings
+// of the girder before it: neither design computes anything there, so no
+// infinite or undefined stress reaches a report.
+TEST_F(VBracingDesign, LastGirderHoldsNoBracingToDesign)
+{
+	using namespace vbracing_design_test;
+	CPlateBasicIndex* pLast = Bx(3, 25000.0);
+	MakeBracing(pLast, 0);
+	CDesignVBracing v(calc.get(), pLast);
+	EXPECT_EQ(v.m_dGirderSpace, 0.0);
+	EXPECT_EQ(v.m_dHorForce, 0.0);
+	EXPECT_EQ(v.m_dUpFc, 0.0);
+	EXPECT_EQ(v.m_dDgFt, 0.0);
+	EXPECT_EQ(v.m_dGpABStress, 0.0);
+	EXPECT_EQ(v.m_strUpSection, "");
+	CPlateBasicIndex* pLastSupport = Bx(3, 10000.0);
+	MakeBracing(pLastSupport, 1);
+	CDesignInverseVBracing iv(calc.get(), pLastSupport);
+	EXPECT_EQ(iv.m_dGirderSpace, 0.0);
+	EXPECT_EQ(iv.m_dN2, 0.0);
+	EXPECT_EQ(iv.m_dUpFb, 0.0);
+	EXPECT_EQ(iv.m_dGpDStress, 0.0);
+	// The girder before it still designs its bracing.
+	EXPECT_GT(CDesignVBracing(calc.get(), pBx).m_dHorForce, 0.0);
+}
+
 TEST(BracingMemberCheck, NetAreaSectionTextAndWeldLeg)
 {
 	CBracingJewon j;
