@@ -53,7 +53,7 @@ protected:
 	{
 		using namespace vbracing_design_test;
 		DesignBridge::SetUp();
-		// λ counts only bracing sets: G1's sets at 10,000 and 40,000 are bracings too.
+		// G1's cross members at 10,000 (first support), 25,000 and 40,000 are bracings.
 		MakeBracing(Bx(0, 10000.0), 1);
 		MakeBracing(Bx(0, 40000.0), 0);
 		pBx = Bx(0, 25000.0);
@@ -245,6 +245,20 @@ TEST_F(VBracingDesign, IntervalAtTheSupportsAndWindMinimum)
 	EXPECT_DOUBLE_EQ(d.m_dWindLoadCalc, 0.0);
 	EXPECT_DOUBLE_EQ(d.m_dWindLoad, 6.0);
 	EXPECT_NEAR(d.m_dHw, 0.5 * 6.0 * 15000.0 / 1.2, 1e-6);
+}
+
+// The wind between two cross members goes half to each, whatever kind the
+// neighbour is: next to an end cross beam at the first support the bracing
+// still takes half of that panel, (15,000 + 15,000)/2, not 15,000/2.
+TEST_F(VBracingDesign, IntervalCountsACrossBeamNeighbourToo)
+{
+	Bx(0, 10000.0)->GetSection()->SetenDetType(0);
+	EXPECT_DOUBLE_EQ(member_design::GetVBracingSpace(calc.get(), pBx), 15000.0);
+	CDesignVBracing d(calc.get(), pBx);
+	EXPECT_DOUBLE_EQ(d.m_dLambda, 15000.0);
+	EXPECT_NEAR(d.m_dHw, 0.5 * 16.0 * 15000.0 / 1.2, 1e-6);
+	// The end cross beam at the support takes its one neighbour.
+	EXPECT_DOUBLE_EQ(member_design::GetVBracingSpace(calc.get(), Bx(0, 10000.0)), 7500.0);
 }
 
 TEST_F(VBracingDesign, EarthquakeFromEveryDeadLoadReaction)
