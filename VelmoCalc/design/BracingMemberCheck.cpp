@@ -133,20 +133,20 @@ double GetVBracingSpace(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
 	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
 	if (!pBridge || !pGir)
 		return 0.0;
-	// Positions count the member sets of detail type 1 (GetVBracingPosByBx,
-	// GetBxByVBracingPos); a position without a bracing adds 0.  The girder's
-	// bracing count (GetQtyVBracing) counts by section type and leaves out
-	// bracings at piers, so the last support takes its own previous position.
-	const long p = pGir->GetVBracingPosByBx(pBx);
+	// The wind on the girders between two transverse members goes half to
+	// each of them: λ is half the distance to the neighbouring cross member
+	// on either side, a bracing or a cross beam alike.  Counting bracings
+	// only, a bracing next to a cross beam would lose the half panel on that
+	// side (nothing before the first bracing beyond an end cross beam).  The
+	// supports take their one neighbour.
 	const double dSta = pBx->GetStation();
-	auto distanceTo = [&](long n) {
-		CPlateBasicIndex* q = n >= 0 ? pGir->GetBxByVBracingPos(n) : nullptr;
-		return q ? std::fabs(q->GetStation() - dSta) : 0.0;
-	};
+	auto distanceTo = [dSta](const CPlateBasicIndex* q) { return q ? std::fabs(q->GetStation() - dSta) : 0.0; };
+	CPlateBasicIndex* pPrev = pBx->GetBxPrev(BX_CROSSBEAM_VBRACING, 2);
+	CPlateBasicIndex* pNext = pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2);
 	if (pBx == pGir->GetBxOnJijum(0))
-		return distanceTo(1) / 2.0;
+		return distanceTo(pNext) / 2.0;
 	if (pBx == pGir->GetBxOnJijum(pBridge->m_nQtyJigan))
-		return distanceTo(p - 1) / 2.0;
-	return (distanceTo(p - 1) + distanceTo(p + 1)) / 2.0;
+		return distanceTo(pPrev) / 2.0;
+	return (distanceTo(pPrev) + distanceTo(pNext)) / 2.0;
 }
 }  // namespace member_design

@@ -65,7 +65,8 @@ namespace member_design
 void GetBoltValue(CVelmoCalcStd* pCalcStd, const CString& sGrade, double dDiameter, double& dAllow,
                   double& dClearance);
 // The bracing's interval λ at a Bx: half the stations' distances to the
-// previous and the next vertical bracing of the girder (at the girder's
-// first support only the next, at the last support only the previous).
+// previous and the next cross member of the girder, bracing or cross beam
+// (at the girder's first support only the next, at the last support only
+// the previous).
 double GetVBracingSpace(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
 }  // namespace member_design

@@ -104,7 +104,12 @@ void BoltedGusset(const GussetCommon& g, double dWidth, double dHeight, double d
 BOOL IsBracingToDesign(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, long nType)
 {
 	const CVBracing* pVBr = VBracingAt(pBx);
-	return pCalcStd && pCalcStd->GetBridge() && HasBracingRows(pVBr) && pVBr->GetType() == nType;
+	if (!pCalcStd || !pCalcStd->GetBridge() || !HasBracingRows(pVBr) || pVBr->GetType() != nType)
+		return FALSE;
+	// The last girder has no girder to its right: its bracing records are
+	// the far ends of the bracings of the girder before it, no members.
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	return pGir && pGir->m_pRight != nullptr && pGir->GetDisGirderToGirder(pBx) > 0.0;
 }
 
 void BracingConnection(const CBracingMemberCheck& m, double dFc, double dN, double dWeldLength, double& rWeldLength,

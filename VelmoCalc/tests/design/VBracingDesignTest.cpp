@@ -53,7 +53,7 @@ protected:
 	{
 		using namespace vbracing_design_test;
 		DesignBridge::SetUp();
-		// λ counts only bracing sets: G1's sets at 10,000 and 40,000 are bracings too.
+		// G1's cross members at 10,000 (first support), 25,000 and 40,000 are bracings.
 		MakeBracing(Bx(0, 10000.0), 1);
 		MakeBracing(Bx(0, 40000.0), 0);
 		pBx = Bx(0, 25000.0);
@@ -247,6 +247,20 @@ TEST_F(VBracingDesign, IntervalAtTheSupportsAndWindMinimum)
 	EXPECT_NEAR(d.m_dHw, 0.5 * 6.0 * 15000.0 / 1.2, 1e-6);
 }
 
+// The wind between two cross members goes half to each, whatever kind the
+// neighbour is: next to an end cross beam at the first support the bracing
+// still takes half of that panel, (15,000 + 15,000)/2, not 15,000/2.
+TEST_F(VBracingDesign, IntervalCountsACrossBeamNeighbourToo)
+{
+	Bx(0, 10000.0)->GetSection()->SetenDetType(0);
+	EXPECT_DOUBLE_EQ(member_design::GetVBracingSpace(calc.get(), pBx), 15000.0);
+	CDesignVBracing d(calc.get(), pBx);
+	EXPECT_DOUBLE_EQ(d.m_dLambda, 15000.0);
+	EXPECT_NEAR(d.m_dHw, 0.5 * 16.0 * 15000.0 / 1.2, 1e-6);
+	// The end cross beam at the support takes its one neighbour.
+	EXPECT_DOUBLE_EQ(member_design::GetVBracingSpace(calc.get(), Bx(0, 10000.0)), 7500.0);
+}
+
 TEST_F(VBracingDesign, EarthquakeFromEveryDeadLoadReaction)
 {
 	dm.GetOwnGlobalOption()->SetRiskCoefficient(1.4);
@@ -277,6 +291,32 @@ TEST_F(VBracingDesign, OtherTypeOrMissingRowsLeaveEverythingZero)
 	EXPECT_EQ(cross.m_dHorForce + cross.m_dGirderSpace, 0.0);
 	CDesignVBracing none(calc.get(), nullptr);
 	EXPECT_EQ(none.m_dHorForce, 0.0);
+}
+
+// The bracing records of the last girder are the far ends of the bracings
+// of the girder before it: neither design computes anything there, so no
+// infinite or undefined stress reaches a report.
+TEST_F(VBracingDesign, LastGirderHoldsNoBracingToDesign)
+{
+	using namespace vbracing_design_test;
+	CPlateBasicIndex* pLast = Bx(3, 25000.0);
+	MakeBracing(pLast, 0);
+	CDesignVBracing v(calc.get(), pLast);
+	EXPECT_EQ(v.m_dGirderSpace, 0.0);
+	EXPECT_EQ(v.m_dHorForce, 0.0);
+	EXPECT_EQ(v.m_dUpFc, 0.0);
+	EXPECT_EQ(v.m_dDgFt, 0.0);
+	EXPECT_EQ(v.m_dGpABStress, 0.0);
+	EXPECT_EQ(v.m_strUpSection, "");
+	CPlateBasicIndex* pLastSupport = Bx(3, 10000.0);
+	MakeBracing(pLastSupport, 1);
+	CDesignInverseVBracing iv(calc.get(), pLastSupport);
+	EXPECT_EQ(iv.m_dGirderSpace, 0.0);
+	EXPECT_EQ(iv.m_dN2, 0.0);
+	EXPECT_EQ(iv.m_dUpFb, 0.0);
+	EXPECT_EQ(iv.m_dGpDStress, 0.0);
+	// The girder before it still designs its bracing.
+	EXPECT_GT(CDesignVBracing(calc.get(), pBx).m_dHorForce, 0.0);
 }
 
 TEST(BracingMemberCheck, NetAreaSectionTextAndWeldLeg)

@@ -191,6 +191,9 @@ TEST_F(BracingSheet, VBracingConnectionShowsTheDesignsWeldStressAndTheChordsNoTe
 {
 	CPlateBasicIndex* pBx = Bx(0, 25000.0);
 	MakeVBracing(pBx, 0);
+	// The least wind, 6 kN/m over λ = 15,000 between the cross beams on
+	// either side: Hw = 37,500 N, which the L-90x90x10 chords carry.
+	SetWindSize(pBx, 2500.0, 5000.0);
 	const CDesignVBracing d(calc.get(), pBx);
 	ASSERT_GT(d.m_dDgSlender, 0.0);
 	pSheet->WriteBracingCheck();
