@@ -404,19 +404,24 @@ void CXLDesignFloor::WriteCrackWidth(long nPart)
 		PutText("입력 없음", "S", "U", 0, 0, 6, 0, "WA", 3);
 	PutText("mm", "V", "V", 1, 1, 0);
 
-	// βc = (h − kd) / (h − kd − dc).
+	// βc = (h − kd) / (h − kd − dc) on the section the cracked-section
+	// values belong to, h = d + dc, as the deck design takes it: the
+	// restraint concrete of a turnover girder reaches S1 into the slab and
+	// leaves d = H − S1 − dc, and the slab's own H with that k and d would
+	// measure both distances S1 too long and make βc too small.
 	PutText("㉰", "E", "E", 0, 1, 0);
 	PutText("βc", "F", "F", 0, 1, 0);
 	PutText("=", "G", "G", 0, 0, 6);
 	PutText("단면의 중립축에서 인장연단까지의 거리 / 단면의 중립축에서 철근도심까지의 거리", "H", "H", 1, 1, 0);
 	PutText("=", "G", "G", 0, 0, 6);
-	PutText(FillFormula("=\"( \"&ROUND(%s,3)&\" - \"&ROUND(%s,3)&\" × \"&ROUND(%s,3)&\" ) / ( \"&ROUND(%s,3)&\" - \"&ROUND(%s,"
-	                    "3)&\" × \"&ROUND(%s,3)&\" - \"&ROUND(%s,3)&\" )\"",
-	                    {"H", "K", "AVAIL_D", "H", "K", "AVAIL_D", "D"}),
+	PutText(FillFormula("=\"( \"&ROUND(%s+%s,3)&\" - \"&ROUND(%s,3)&\" × \"&ROUND(%s,3)&\" ) / ( \"&ROUND(%s+%s,3)&\" - "
+	                    "\"&ROUND(%s,3)&\" × \"&ROUND(%s,3)&\" - \"&ROUND(%s,3)&\" )\"",
+	                    {"AVAIL_D", "D", "K", "AVAIL_D", "AVAIL_D", "D", "K", "AVAIL_D", "D"}),
 	        "H", "H", 1, 1, 0);
 	PutText("=", "G", "G", 0, 0, 6);
-	PutText(FillFormula("=(%s-%s*%s)/(%s-%s*%s-%s)", {"H", "K", "AVAIL_D", "H", "K", "AVAIL_D", "D"}), "H", "J", 1, 0,
-	        6, 0, "BC", 3);
+	PutText(FillFormula("=((%s+%s)-%s*%s)/((%s+%s)-%s*%s-%s)",
+	                    {"AVAIL_D", "D", "K", "AVAIL_D", "AVAIL_D", "D", "K", "AVAIL_D", "D"}),
+	        "H", "J", 1, 0, 6, 0, "BC", 3);
 
 	// ω = 1.08·βc·fs·∛(dc·A)·10⁻⁵ mm; a width equal to ωa passes.
 	PutText("㉱", "E", "E", 0, 1, 0);

@@ -205,6 +205,28 @@ TEST_F(ServiceabilityTest, ServiceMomentVariants)
 	}
 }
 
+// On a turnover girder the restraint concrete reaches S1 into the slab, so
+// the section of the crack check is d + dc high, not the slab's H: βc
+// measures from the neutral axis of that section, as the deck design does.
+TEST_F(ServiceabilityTest, CrackFactorTakesTheSectionOfTheEffectiveDepth)
+{
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
+	const long nTypeBefore = pOpt->GetDesignBridgeType();
+	pOpt->SetDesignBridgeType(2);
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	dm.GetBridge()->m_dDepthBindConcEmbed = 50.0;
+	SampleLoads();
+	Write(0);
+	// H 260, S1 50, dc 60: d = 150.
+	EXPECT_NEAR(Value("H"), 260.0, 1e-12);
+	EXPECT_NEAR(Value("AVAIL_D"), 150.0, 1e-12);
+	const double k = Value("K"), d = 150.0, dc = 60.0;
+	EXPECT_NEAR(Value("BC"), (d + dc - k * d) / (d - k * d), 1e-12);
+	EXPECT_GT(Value("BC"), (260.0 - k * d) / (260.0 - k * d - dc) + 0.01);
+	EXPECT_EQ(ErrorCells(), "");
+	pOpt->SetDesignBridgeType(nTypeBefore);
+}
+
 // A stress of exactly 0.6 fy and a crack width of exactly ωa both pass.
 TEST_F(ServiceabilityTest, StressAndCrackWidthTiesPass)
 {
