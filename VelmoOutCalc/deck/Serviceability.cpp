@@ -119,13 +119,19 @@ void CXLDesignFloor::WriteServiceabilityCheck(long nPart)
 		return;
 	PutText("◀ 사용성 검토", "C", "C", 1, 1, 0);
 	WriteDeflectionCheck(nPart);
-	// Without main bars (no spacing given) there is no cracked section and
-	// no crack width: the check says what it lacks and fails.
-	if (!(deck_record::MainSpacing(GetCalcData(), nPart) > 0.0))
+	// Without main bars (no spacing given, or no size for the bars of the
+	// first cycle, whose size gives the clear cover) there is no cracked
+	// section and no crack width: the check says what it lacks and fails,
+	// instead of dividing by a steel ratio of 0.
+	const BOOL bSpacing = deck_record::MainSpacing(GetCalcData(), nPart) > 0.0;
+	const BOOL bSize = IsKnownBarSize(deck_record::BarText(GetCalcData(), nPart, deck_record::kMainGen1));
+	if (!bSpacing || !bSize)
 	{
 		PutText("② 균 열 검 토", "C", "C", 0, 1, 0);
 		PutText("(☞ 도.설.기 4.4.9)", "T", "T", 1, 1, 0);
-		PutText("주철근 간격이 입력되지 않아 균열폭을 검토할 수 없다.", "D", "D", 0, 1, 0);
+		PutText(bSpacing ? "주철근 규격이 입력되지 않아 균열폭을 검토할 수 없다."
+		                 : "주철근 간격이 입력되지 않아 균열폭을 검토할 수 없다.",
+		        "D", "D", 0, 1, 0);
 		PutText("... N.G", "S", "S", 2, 3, 0, 1);
 		return;
 	}

@@ -227,6 +227,24 @@ TEST_F(ServiceabilityTest, CrackFactorTakesTheSectionOfTheEffectiveDepth)
 	pOpt->SetDesignBridgeType(nTypeBefore);
 }
 
+// Main bars with a spacing but without a size give no steel and no clear
+// cover: the crack check names the missing size and fails, with no cell of
+// the sheet dividing by a steel ratio of 0.
+TEST_F(ServiceabilityTest, MainBarsWithoutSizeHaveNoCrackCheck)
+{
+	SampleLoads();
+	rec::BarText(Calc(), 0, rec::kMainGen1) = "";
+	rec::BarText(Calc(), 0, rec::kMainGen2) = "";
+	rec::BarIndex(Calc(), 0, rec::kMainGen1) = -1;
+	Write(0);
+	const long r = FindRow("D", "주철근 규격이 입력되지 않아 균열폭을 검토할 수 없다.");
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(At("S", r), "... N.G");
+	EXPECT_FALSE(Cell()->HasCellRef("FSMAX"));
+	EXPECT_FALSE(Cell()->HasCellRef("ALLOW_W"));
+	EXPECT_EQ(ErrorCells(), "");
+}
+
 // A stress of exactly 0.6 fy and a crack width of exactly ωa both pass.
 TEST_F(ServiceabilityTest, StressAndCrackWidthTiesPass)
 {
