@@ -22,6 +22,10 @@
 
 namespace
 {
+// How far (mm) the pair's clear span may lie from the span of the centre
+// part and still be the words that derive it.
+constexpr double kSpanTextTolerance = 0.5;
+
 // The span of the centre part as the deck design computes it (mm).
 double CenterPartSpan(CVelmoOutCalcStd* pStd)
 {
@@ -84,6 +88,17 @@ void CXLDesignFloor::WriteCenterSpanRow(const CenterSpanGeometry& g)
 	if (g.nGirders > 2)
 	{
 		PutNumber(g.dL * 0.001, "G", "I", 0, 3, 6, 0, "CEN_DEAD_L", 3);
+		// The words derive the span only where the deck design takes it from
+		// that pair's spacing, web and flange; a span measured otherwise (the
+		// webs at the cross beams of a turnover girder, the flange outstands
+		// of a prestressed slab) stands without words rather than beside a
+		// sum that gives another length.
+		const double dPairSpan = g.dPairS - g.dPairTw - (g.dPairBf - g.dPairTw) / 2.0;
+		if (!(std::fabs(dPairSpan - g.dL) < kSpanTextTolerance))
+		{
+			PutText("m", "J", "J", 2, 1, 0);
+			return;
+		}
 		PutText("m", "J", "J", 0, 1, 0);
 		CString strPair;
 		strPair.Format("(%.1f - %.3f - (%.2f - %.3f) / 2)", g.dPairS * 0.001, g.dPairTw * 0.001, g.dPairBf * 0.001,

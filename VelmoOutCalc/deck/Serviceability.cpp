@@ -119,13 +119,19 @@ void CXLDesignFloor::WriteServiceabilityCheck(long nPart)
 		return;
 	PutText("◀ 사용성 검토", "C", "C", 1, 1, 0);
 	WriteDeflectionCheck(nPart);
-	// Without main bars (no spacing given) there is no cracked section and
-	// no crack width: the check says what it lacks and fails.
-	if (!(deck_record::MainSpacing(GetCalcData(), nPart) > 0.0))
+	// Without main bars (no spacing given, or no size for the bars of the
+	// first cycle, whose size gives the clear cover) there is no cracked
+	// section and no crack width: the check says what it lacks and fails,
+	// instead of dividing by a steel ratio of 0.
+	const BOOL bSpacing = deck_record::MainSpacing(GetCalcData(), nPart) > 0.0;
+	const BOOL bSize = IsKnownBarSize(deck_record::BarText(GetCalcData(), nPart, deck_record::kMainGen1));
+	if (!bSpacing || !bSize)
 	{
 		PutText("② 균 열 검 토", "C", "C", 0, 1, 0);
 		PutText("(☞ 도.설.기 4.4.9)", "T", "T", 1, 1, 0);
-		PutText("주철근 간격이 입력되지 않아 균열폭을 검토할 수 없다.", "D", "D", 0, 1, 0);
+		PutText(bSpacing ? "주철근 규격이 입력되지 않아 균열폭을 검토할 수 없다."
+		                 : "주철근 간격이 입력되지 않아 균열폭을 검토할 수 없다.",
+		        "D", "D", 0, 1, 0);
 		PutText("... N.G", "S", "S", 2, 3, 0, 1);
 		return;
 	}
@@ -404,19 +410,24 @@ void CXLDesignFloor::WriteCrackWidth(long nPart)
 		PutText("입력 없음", "S", "U", 0, 0, 6, 0, "WA", 3);
 	PutText("mm", "V", "V", 1, 1, 0);
 
-	// βc = (h − kd) / (h − kd − dc).
+	// βc = (h − kd) / (h − kd − dc) on the section the cracked-section
+	// values belong to, h = d + dc, as the deck design takes it: the
+	// restraint concrete of a turnover girder reaches S1 into the slab and
+	// leaves d = H − S1 − dc, and the slab's own H with that k and d would
+	// measure both distances S1 too long and make βc too small.
 	PutText("㉰", "E", "E", 0, 1, 0);
 	PutText("βc", "F", "F", 0, 1, 0);
 	PutText("=", "G", "G", 0, 0, 6);
 	PutText("단면의 중립축에서 인장연단까지의 거리 / 단면의 중립축에서 철근도심까지의 거리", "H", "H", 1, 1, 0);
 	PutText("=", "G", "G", 0, 0, 6);
-	PutText(FillFormula("=\"( \"&ROUND(%s,3)&\" - \"&ROUND(%s,3)&\" × \"&ROUND(%s,3)&\" ) / ( \"&ROUND(%s,3)&\" - \"&ROUND(%s,"
-	                    "3)&\" × \"&ROUND(%s,3)&\" - \"&ROUND(%s,3)&\" )\"",
-	                    {"H", "K", "AVAIL_D", "H", "K", "AVAIL_D", "D"}),
+	PutText(FillFormula("=\"( \"&ROUND(%s+%s,3)&\" - \"&ROUND(%s,3)&\" × \"&ROUND(%s,3)&\" ) / ( \"&ROUND(%s+%s,3)&\" - "
+	                    "\"&ROUND(%s,3)&\" × \"&ROUND(%s,3)&\" - \"&ROUND(%s,3)&\" )\"",
+	                    {"AVAIL_D", "D", "K", "AVAIL_D", "AVAIL_D", "D", "K", "AVAIL_D", "D"}),
 	        "H", "H", 1, 1, 0);
 	PutText("=", "G", "G", 0, 0, 6);
-	PutText(FillFormula("=(%s-%s*%s)/(%s-%s*%s-%s)", {"H", "K", "AVAIL_D", "H", "K", "AVAIL_D", "D"}), "H", "J", 1, 0,
-	        6, 0, "BC", 3);
+	PutText(FillFormula("=((%s+%s)-%s*%s)/((%s+%s)-%s*%s-%s)",
+	                    {"AVAIL_D", "D", "K", "AVAIL_D", "AVAIL_D", "D", "K", "AVAIL_D", "D"}),
+	        "H", "J", 1, 0, 6, 0, "BC", 3);
 
 	// ω = 1.08·βc·fs·∛(dc·A)·10⁻⁵ mm; a width equal to ωa passes.
 	PutText("㉱", "E", "E", 0, 1, 0);

@@ -642,18 +642,49 @@ TEST_F(CenterSpanTest, SpanRowOfTwoGirdersTakesTheShorterOfSpacingAndClearSpanPl
 	xl.Recalculate();
 	EXPECT_NEAR(Num("CEN_DEAD_L"), 2.6, 1e-12);
 
-	// More girders: the span itself and the last qualifying pair in words.
+	// More girders: the span itself and, in words, the pair that gives it:
+	// 3000 - 12 - (400 - 12) / 2 = 2794.
 	g.nGirders = 4;
-	g.dL = 2500.0;
+	g.dL = 2794.0;
 	g.dPairS = 3000.0;
 	g.dPairTw = 12.0;
 	g.dPairBf = 400.0;
 	const long r2 = w.m_nRow;
 	w.WriteCenterSpanRow(g);
 	xl.Recalculate();
-	EXPECT_NEAR(Num("CEN_DEAD_L"), 2.5, 1e-12);
+	EXPECT_NEAR(Num("CEN_DEAD_L"), 2.794, 1e-12);
 	EXPECT_EQ(At("K", r2), "(3.0 - 0.012 - (0.40 - 0.012) / 2)");
 	EXPECT_EQ(w.m_nRow, r2 + 2);
+
+	// A span the pair does not give (measured otherwise by the deck design)
+	// stands alone: no words that add up to another length.
+	g.dL = 2500.0;
+	const long r3 = w.m_nRow;
+	w.WriteCenterSpanRow(g);
+	xl.Recalculate();
+	EXPECT_NEAR(Num("CEN_DEAD_L"), 2.5, 1e-12);
+	EXPECT_EQ(At("J", r3), "m");
+	EXPECT_EQ(At("K", r3), "");
+	EXPECT_EQ(w.m_nRow, r3 + 2);
+}
+
+// The span of a turnover girder's centre part is measured between the webs
+// at the cross beams, less half the restraint concrete: the sheet shows it
+// without the plate girder's flange words, which would add up to another
+// length beside it.
+TEST_F(CenterSpanTest, TurnoverGirderSpanStandsWithoutPlateGirderWords)
+{
+	MakeTUBridge();
+	ASSERT_GT(pBridge->GetGirdersu(), 2);
+	CenterWriter& w = Item();
+	const CenterWriter::CenterSpanGeometry g = w.GetCenterSpanGeometry();
+	ASSERT_GT(std::fabs(g.dPairS - g.dPairTw - (g.dPairBf - g.dPairTw) / 2.0 - CenterPartSpan()), 1.0);
+	const long r = w.m_nRow;
+	w.WriteCenterSpanRow(g);
+	xl.Recalculate();
+	EXPECT_NEAR(Num("CEN_DEAD_L"), CenterPartSpan() * 0.001, 1e-12);
+	EXPECT_EQ(At("K", r), "");
+	EXPECT_EQ(w.m_nRow, r + 2);
 }
 
 TEST_F(CenterSpanTest, SpanTextOfUnequalSpacingsShowsThePairThatGivesTheSpan)

@@ -205,6 +205,46 @@ TEST_F(ServiceabilityTest, ServiceMomentVariants)
 	}
 }
 
+// On a turnover girder the restraint concrete reaches S1 into the slab, so
+// the section of the crack check is d + dc high, not the slab's H: βc
+// measures from the neutral axis of that section, as the deck design does.
+TEST_F(ServiceabilityTest, CrackFactorTakesTheSectionOfTheEffectiveDepth)
+{
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
+	const long nTypeBefore = pOpt->GetDesignBridgeType();
+	pOpt->SetDesignBridgeType(2);
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	dm.GetBridge()->m_dDepthBindConcEmbed = 50.0;
+	SampleLoads();
+	Write(0);
+	// H 260, S1 50, dc 60: d = 150.
+	EXPECT_NEAR(Value("H"), 260.0, 1e-12);
+	EXPECT_NEAR(Value("AVAIL_D"), 150.0, 1e-12);
+	const double k = Value("K"), d = 150.0, dc = 60.0;
+	EXPECT_NEAR(Value("BC"), (d + dc - k * d) / (d - k * d), 1e-12);
+	EXPECT_GT(Value("BC"), (260.0 - k * d) / (260.0 - k * d - dc) + 0.01);
+	EXPECT_EQ(ErrorCells(), "");
+	pOpt->SetDesignBridgeType(nTypeBefore);
+}
+
+// Main bars with a spacing but without a size give no steel and no clear
+// cover: the crack check names the missing size and fails, with no cell of
+// the sheet dividing by a steel ratio of 0.
+TEST_F(ServiceabilityTest, MainBarsWithoutSizeHaveNoCrackCheck)
+{
+	SampleLoads();
+	rec::BarText(Calc(), 0, rec::kMainGen1) = "";
+	rec::BarText(Calc(), 0, rec::kMainGen2) = "";
+	rec::BarIndex(Calc(), 0, rec::kMainGen1) = -1;
+	Write(0);
+	const long r = FindRow("D", "주철근 규격이 입력되지 않아 균열폭을 검토할 수 없다.");
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(At("S", r), "... N.G");
+	EXPECT_FALSE(Cell()->HasCellRef("FSMAX"));
+	EXPECT_FALSE(Cell()->HasCellRef("ALLOW_W"));
+	EXPECT_EQ(ErrorCells(), "");
+}
+
 // A stress of exactly 0.6 fy and a crack width of exactly ωa both pass.
 TEST_F(ServiceabilityTest, StressAndCrackWidthTiesPass)
 {
