@@ -113,9 +113,8 @@ double WeldShearStress(double S, double Q, double I, double dLeg);
 // The weld of a support stiffener to the web at pBx as the bridge's weld
 // standard gives it: fillets of leg dLeg (whole millimetres) along both
 // faces of the plate, or a full-penetration weld through its thickness.
-// The weld pair is that of the calculation report's weld chapter: a
-// vertical stiffener on the web where a cross beam is connected through
-// it, the web on the upper flange for another cross beam.
+// The pair is the support stiffener and the web, in the report's weld
+// chapter as in the text review.
 struct StiffWeld
 {
 	bool bFillet = true;

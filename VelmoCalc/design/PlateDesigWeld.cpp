@@ -10,9 +10,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
-#include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/Steel.h"
@@ -73,6 +71,10 @@ double ChainThick(CPlateBasicIndex* pBx, long nKind)
 	return p ? p->m_dThick : 0.0;
 }
 
+// Steel-section rows of the pair: the support stiffener and the web.
+constexpr long kMarkSupportStiff = 6;
+constexpr long kMarkWeb = 2;
+
 StiffWeld GetSupportStiffWeld(CDataManage* pDM, CPlateBasicIndex* pBx)
 {
 	StiffWeld w;
@@ -80,13 +82,12 @@ StiffWeld GetSupportStiffWeld(CDataManage* pDM, CPlateBasicIndex* pBx)
 	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
 	if (!pBridge || !pGir)
 		return w;
-	long a = 0, b = 0;
-	CSection* pSec = pBx->GetSection();
-	if (CPlateCrossBeam* pCr = pSec ? pSec->GetCrossBeam() : nullptr)
-	{
-		a = pCr->GetType() != 0 ? 5 : 2;
-		b = pCr->GetType() != 0 ? 2 : 0;
-	}
+	// The weld checked is the one between the support stiffeners and the
+	// web, whatever member set stands at the support: its own row of the
+	// weld standard says fillets or a full-penetration weld, and its leg is
+	// sized from the stiffener and the web.  A flange's butt joint or the
+	// web-to-flange fillet would check the reaction on another weld.
+	const long a = kMarkSupportStiff, b = kMarkWeb;
 	long nIndex = pBridge->GetIndexBaseWeld(a, b, pBx);
 	if (nIndex == -1)
 		nIndex = pBridge->GetIndexBaseWeld(b, a, pBx);

@@ -15,6 +15,8 @@
 #include <VelmoData/crossmember/VStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/steeltable/SteelSection.h>
+#include <VelmoData/steeltable/SteelWeld.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -465,6 +467,50 @@ TEST_F(WeldChapter, SupportBlockTakesTheWeakerOfStiffenerAndWeb)
 	for (long i = 0; pGir->GetFactChain(2, i) != nullptr; ++i)
 		pGir->GetFactChain(2, i)->m_strMaterial = "SS400";
 	EXPECT_DOUBLE_EQ(allowable(), CAllowStress(0, 0).GetAllowStress("SS400", dTw)) << "SS400 web";
+}
+
+// The block checks the weld that joins the support stiffeners to the web:
+// the weld standard's row for that pair says fillets or a full-penetration
+// weld, and the fillet's leg is sized from the stiffener and the web, not
+// from a flange joint or another stiffener, whatever member set (cross
+// beam or bracing) stands at the support.
+TEST_F(WeldChapter, SupportBlockChecksTheStiffenerToWebWeld)
+{
+	ASSERT_FALSE(vPier.empty());
+	SetReaction(vPier[0], 1200.0, 0.0);
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint((WORD)vPier[0]));
+	ASSERT_NE(pBx, nullptr);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	pBx->AddFlag(BX_JIJUMSTIFF);
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	pGir->SetPOSAndEachPointer();
+	CVStiff* pJs = pBx->GetJijumStiff();
+	ASSERT_NE(pJs, nullptr);
+	pJs->m_dWidth[0] = pJs->m_dWidth[1] = 200.0;
+	pJs->m_dThick[0] = pJs->m_dThick[1] = 16.0;
+	const long nRow = dm.GetBridge()->GetIndexBaseWeld(6, 2, pBx);
+	ASSERT_GE(nRow, 0);
+	CSteelWeld* pTable = dm.GetSteelWeld();
+	const double dLeg = std::trunc(pGir->GetSizeWeldFillet(pBx, 6, 2, 0));
+	ASSERT_GT(dLeg, 0.0);
+
+	for (bool bFillet : {true, false})
+	{
+		// Every other weld of the table the other way round.
+		for (long i = 0; i < pTable->GetSize(); ++i)
+			pTable->GetBaseWeldByIndex(i)->m_nWeldType = (i == nRow) == bFillet ? 0 : 1;
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pWeld->m_nRow = 1;
+		pWeld->WriteJijumStiffWeld(1);
+		xl.Recalculate();
+		EXPECT_EQ(FindRow("L", "필렛용접 치수 s = ") > 0, bFillet) << bFillet;
+		if (bFillet)
+			EXPECT_DOUBLE_EQ(NumOf("DSTHICK"), dLeg);
+		else
+			EXPECT_DOUBLE_EQ(NumOf("PIC_DIM"), 2.0);
+	}
 }
 }  // namespace weld_chapter_test
 
