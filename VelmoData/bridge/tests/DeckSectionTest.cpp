@@ -94,6 +94,10 @@ TEST_F(DeckSection, SlabEdgesAndWidths)
 	// Not an extended-line bridge: the actual section keeps the stored length.
 	EXPECT_EQ(b->GetLengthHDanAct(50000.0, 1), 1.0);
 	EXPECT_EQ(b->GetLengthHDanDom(NULL, 1), 1.0);
+	// With every segment variable the whole width is shared out.
+	b->SetValueTypeHDan(0, 2, 1);
+	for (long i = 0; i < 3; ++i)
+		EXPECT_NEAR(b->GetLengthHDanDom(pBx, i), 4000.0, 1e-6) << "segment " << i;
 }
 
 TEST_F(DeckSection, PavementProfilesOfACrownedDeck)
@@ -251,6 +255,10 @@ TEST_F(DeckSection, SlabStartingOnTheRoadCentre)
 	EXPECT_EQ(b->GetQtyHDanDom(pBx), 3);
 	EXPECT_NEAR(b->GetHeightSlabFromRoadCenterDom(pBx, 12000.0), -240.0, 1e-9);
 	EXPECT_EQ(b->GetNumSlabNodeDom(pBx, 1), 2);
+	// Nothing of the slab lies left of the centre, a level segment neither.
+	SetSegments({5000.0, 7000.0}, {1, 0});
+	EXPECT_EQ(b->GetDisSlabLeftLevelAct(50000.0), 0.0);
+	EXPECT_EQ(b->GetDisSlabLeftLevelDom(pBx), 0.0);
 }
 
 TEST_F(DeckSection, LevelLengthLeftOfTheCentre)
