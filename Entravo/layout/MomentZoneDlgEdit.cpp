@@ -434,7 +434,8 @@ void CMomentZoneDlg::CopyZonesToAllGirders()
 		// the support intervals move on over every support passed, so a span
 		// without a zone end does not leave the later ends mapped by the
 		// proportion of the span before it.
-		const std::vector<GirderLengthGrid::CopiedJoint> ends = GirderLengthGrid::CopyJoints(*pG, *pT, nSpans, refSta, true);
+		const std::vector<GirderLengthGrid::CopiedJoint> ends =
+		    GirderLengthGrid::CopyJoints(*pG, *pT, nSpans, refSta, true);
 		for (int j = 1; j < v; ++j)
 		{
 			SetGridByStation(grid, r, j, ends[(size_t)j - 1].dSta);
