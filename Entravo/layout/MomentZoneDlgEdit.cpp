@@ -421,31 +421,24 @@ void CMomentZoneDlg::CopyZonesToAllGirders()
 	const int v = LastFilledColumn(grid, b);
 	const long nBase = GirderOfRow(b);
 	CPlateGirderApp* pG = pBridge->GetGirder(nBase);
+	std::vector<double> refSta;
+	for (int j = 1; j < v; ++j)
+		refSta.push_back(GetStationByGrid(grid, b, j));
+	const long nSpans = pBridge->m_nQtyJigan;
 	for (int r = 1; r < grid.GetRowCount(); r += 2)
 	{
 		if (r == b || v < 1)
 			continue;
 		CPlateGirderApp* pT = pBridge->GetGirder(GirderOfRow(r));
-		long k = 0;
-		double pG0 = pG->GetSSS(OFF_STT_GIRDER), qG = pG0;
-		double pT0 = pT->GetSSS(OFF_STT_GIRDER), qT = pT0;
+		// Each zone end goes to the same fraction of the target's own span:
+		// the support intervals move on over every support passed, so a span
+		// without a zone end does not leave the later ends mapped by the
+		// proportion of the span before it.
+		const std::vector<GirderLengthGrid::CopiedJoint> ends =
+		    GirderLengthGrid::CopyJoints(*pG, *pT, nSpans, refSta, true);
 		for (int j = 1; j < v; ++j)
 		{
-			const double x = GetStationByGrid(grid, b, j);
-			const double m = pG->GetStationByOneStepMid(x, 0, GirderLengthGrid::kPanelMask);
-			if (x > qG)
-			{
-				++k;
-				pG0 = qG;
-				qG = pG->GetStationOnJijum(k);
-				pT0 = qT;
-				qT = pT->GetStationOnJijum(k);
-			}
-			// An interval of no length (the girder start before its first
-			// support) maps by the offset instead of the fraction.
-			const double t = qG - pG0 != 0.0 ? pT0 + (m - pG0) / (qG - pG0) * (qT - pT0) : pT0 + (m - pG0);
-			const double y = x - m + pT->GetStationByOneStepMid(t, 0, GirderLengthGrid::kPanelMask);
-			SetGridByStation(grid, r, j, y);
+			SetGridByStation(grid, r, j, ends[(size_t)j - 1].dSta);
 			grid.SetTextMatrix(r + 1, j, grid.GetTextMatrix(b + 1, j));
 		}
 		SetGridByStation(grid, r, v, pT->GetSSS(OFF_END_GIRDER));

@@ -3,6 +3,9 @@
 // the grid editing (length edits, moves, split and merge, the measure, the
 // copy to all girders).
 #include "Entravo/layout/tests/LayoutFixture.h"
+#include "Entravo/layout/tests/LayoutBridge.h"
+
+#include "Entravo/bridge/CrossSectionDlg.h"
 
 #include "Entravo/layout/MomentZoneDlg.h"
 #include "VelmoData/bridge/CalcData.h"
@@ -485,4 +488,57 @@ TEST(MomentZoneDlg, SymmetryMirrorsTheFirstHalf)
 		EXPECT_NEAR(EndOf(f, g, 3, k), ends[(size_t)k - 1], 1.0) << k;
 	EXPECT_EQ(Stresses(g, 4), stress);
 	EXPECT_EQ(f.Bridge()->GetGirder(0)->GetRangePress()->GetSize(TRUE), nZones);
+}
+
+TEST(MomentZoneDlg, CopyToAllGirdersPlacesTheZoneEndsAfterASpanWithoutEndsByTheSupportWalk)
+{
+	// Three spans over four girders, the last two support lines skewed at
+	// 60 degrees: the middle span of the outer girders differs by metres,
+	// the last span not.  G1's upper zones end in the first and the last
+	// span only; the middle span holds no zone end.
+	MomentFixture f(30013, {40000.0, 50000.0, 40000.0}, 4, 0, 4);
+	CDararIzidurApp* b = f.Bridge();
+	const double a = 60.0 * 3.14159265358979323846 / 180.0;
+	for (long j = 2; j <= 3; ++j)
+		b->m_vAngJijum[j] = CDPoint(std::cos(a), std::sin(a));
+	f.w.m_pStd->GetCrossSectionDlg()->MakeJijumNames(b);
+	f.w.m_pStd->GetJijumAngleDlg()->SetDataBx();
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+		LayoutBridge::Rebuild(b->GetGirder(g), 1000.0);
+	f.pStep->SetDataInit();
+	ASSERT_EQ(b->GetGirdersu(), 4);
+	const CPlateGirderApp& R = *b->GetGirder(0);
+	const CPlateGirderApp& T = *b->GetGirder(3);
+	auto span = [](const CPlateGirderApp& gir, long j) { return gir.GetStationOnJijum(j) - gir.GetStationOnJijum(j - 1); };
+	ASSERT_GT(std::fabs(span(T, 2) - span(R, 2)), 3000.0);
+	ASSERT_NEAR(span(T, 3), span(R, 3), 1.0);
+
+	CGridCtrl& g = f.pStep->GetGridUpper();
+	f.pStep->SetCurGrid(&g);
+	const int LR = 3, LT = 9;
+	for (int c = 1; c < g.GetColumnCount(); ++c)
+	{
+		g.SetTextMatrix(LR, c, "");
+		g.SetTextMatrix(LR + 1, c, "");
+	}
+	f.pStep->SetGridByStation(g, LR, 1, R.GetStationOnJijum(0) + 20300.0);
+	f.pStep->SetGridByStation(g, LR, 2, R.GetStationOnJijum(2) + 35300.0);
+	f.pStep->SetGridByStation(g, LR, 3, R.GetSSS(OFF_END_GIRDER));
+	const LayoutRow stress{"인장", "압축", "인장"};
+	for (int c = 1; c <= 3; ++c)
+		g.SetTextMatrix(LR + 1, c, stress[(size_t)c - 1].c_str());
+	// The last span's zone end of G4 at the same fraction of G4's own last
+	// span; mapped by the middle span's proportion it would land metres off.
+	const double s3 = EndOf(f, g, LR, 2);
+	const double dWanted = T.GetStationOnJijum(2) + (s3 - R.GetStationOnJijum(2)) / span(R, 3) * span(T, 3);
+	const double dLag = (s3 - R.GetStationOnJijum(2)) / span(R, 2) * (span(T, 2) - span(R, 2));
+	ASSERT_GT(std::fabs(dLag), 2000.0);
+
+	g.SetFocusCell(LR, 1);
+	f.Click(CMomentZoneDlg::IDC_BUTTON_SAMEALL);
+	ASSERT_EQ(AfxGetRecordedMessages().size(), 1u);
+	EXPECT_NEAR(EndOf(f, g, LT, 2), dWanted, 1000.0);
+	EXPECT_NEAR(EndOf(f, g, LT, 3), T.GetSSS(OFF_END_GIRDER), 1.0);
+	for (int c = 1; c <= 3; ++c)
+		EXPECT_EQ(std::string((LPCTSTR)g.GetTextMatrix(LT + 1, c)), stress[(size_t)c - 1]) << c;
 }
