@@ -289,6 +289,7 @@ void CVelmoApp::OnFileOpen()
 	req.bOpen = TRUE;
 	req.strTitle = "교량 파일 불러오기";
 	req.strFilter = "Velmo Files (.brp)|*.brp|All Files (*.*)|*.*||";
+	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 	if (m_bFirstOpen)
 	{
 		req.strInitialDir = StripTrailingSlash(GetWorkDirectory());

@@ -296,3 +296,56 @@ TEST_F(DesktopFrameTest, ARecentFileThatCannotBeOpenedLeavesTheListButCancelKeep
 	Start();
 	EXPECT_EQ(RecentEntries(), shown);
 }
+
+TEST_F(DesktopFrameTest, NewAsksToSaveFirstAndTheOpenDialogStartsInTheWorkDirectory)
+{
+	ASSERT_NE(m_pApp->OpenDocumentFile(nullptr), nullptr);
+	EXPECT_STREQ((LPCTSTR)m_pApp->GetDocument()->GetTitle(), "Untitled1");
+
+	// New on a changed project asks first: Cancel keeps the project, No
+	// makes the new one, again the first untitled project.
+	int answer = IDCANCEL;
+	int nAsked = 0;
+	auto oldBox = AfxSetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+		++nAsked;
+		return answer;
+	});
+	CVelmoDoc* pKept = m_pApp->GetDocument();
+	pKept->SetModifiedFlag(TRUE);
+	m_pFrame->OnCmdMsg(ID_FILE_NEW, nullptr);
+	EXPECT_EQ(nAsked, 1);
+	EXPECT_EQ(m_pApp->GetDocument(), pKept);
+	EXPECT_TRUE(pKept->IsModified());
+	answer = IDNO;
+	m_pFrame->OnCmdMsg(ID_FILE_NEW, nullptr);
+	AfxSetMessageBoxHandler(oldBox);
+	EXPECT_EQ(nAsked, 2);
+	ASSERT_NE(m_pApp->GetDocument(), nullptr);
+	EXPECT_FALSE(m_pApp->GetDocument()->IsModified());
+	EXPECT_STREQ((LPCTSTR)m_pApp->GetDocument()->GetTitle(), "Untitled1");
+
+	// The first open starts in the work directory, stored with a trailing
+	// separator, with exactly one; a chosen file ends the first-open state.
+	const QString work = ShellTestDir() + "/작업 폴더";
+	QDir().mkpath(work);
+	m_pApp->WriteProfileString("Afx Directory", "Work Directory", CStr(work + "/"));
+	CVelmoApp::m_bFirstOpen = TRUE;
+	const QString cwd = QDir::currentPath();
+	QList<CFileDialogRequest> asks;
+	auto oldDialog = AfxSetFileDialogHandler([&](const CFileDialogRequest& r) {
+		asks << r;
+		return CString();
+	});
+	m_pFrame->OnCmdMsg(ID_FILE_OPEN, nullptr);
+	ASSERT_EQ(asks.size(), 1);
+	EXPECT_EQ(QStr(asks[0].strInitialDir), work + "/");
+	EXPECT_EQ(QDir::current().absolutePath(), QDir(work).absolutePath());
+	EXPECT_EQ(QStr(asks[0].strTitle), QString("교량 파일 불러오기"));
+	EXPECT_EQ(QStr(asks[0].strFilter), QString("Velmo Files (.brp)|*.brp|All Files (*.*)|*.*||"));
+	EXPECT_EQ(asks[0].dwFlags, DWORD(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
+	EXPECT_TRUE(asks[0].bOpen);
+	// Cancel keeps the first-open state.
+	EXPECT_TRUE(CVelmoApp::m_bFirstOpen);
+	AfxSetFileDialogHandler(oldDialog);
+	QDir::setCurrent(cwd);
+}
