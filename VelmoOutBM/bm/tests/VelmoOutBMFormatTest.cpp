@@ -187,6 +187,10 @@ TEST(VelmoOutBMFormat, KeptLinksCopiesAndValuesReadBack)
 	EXPECT_DOUBLE_EQ(fmt.GetCellValue(&xl, "LEN"), 2.5);
 	EXPECT_DOUBLE_EQ(fmt.GetCellValue(&xl, "TXT"), 0.0);
 	EXPECT_DOUBLE_EQ(fmt.GetCellValue(&xl, "NONE"), 0.0);
+	// Through the sheet-qualified reference as well.
+	fmt.SetUseLink(TRUE);
+	EXPECT_DOUBLE_EQ(fmt.GetCellValue(&xl, "LEN"), 2.5);
+	fmt.SetUseLink(FALSE);
 
 	fmt.CopyCellRef(&xl, "LEN", "LEN2");
 	EXPECT_EQ(fmt.GetCellRef("LEN2"), "D3");
