@@ -133,3 +133,79 @@ TEST(VelmoOutBMFormat, PictureByRowsFillsItsRowsCentredInTheBlock)
 	EXPECT_LE(wide.m_dWidth, dBlock);
 	CXLControl::RemoveTmpFiles();
 }
+
+// A cell call without a text formats its range and records its key, but
+// writes, merges, colours and aligns nothing; a neutral font (size 9,
+// style 1, not bold) leaves the sheet's own font.
+TEST(VelmoOutBMFormat, EmptyCellFormatsButWritesNothing)
+{
+	CVelmoOutBMFormat fmt(nullptr);
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.NewXL());
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	const size_t nMerges = sheet.m_Merges.size();
+	long nRow = 8;
+	fmt.SetXLCell(&xl, "", &nRow, "C", "E", 2, 3, 11, 1, 6, "EMPTY", 2, TRUE, 5);
+	EXPECT_EQ(nRow, 8);
+	EXPECT_EQ(xl.GetXL("C8"), "");
+	EXPECT_EQ(sheet.m_Merges.size(), nMerges);
+	const CXLStyle s = xl.GetBook()->GetEffectiveStyle(xl.GetActiveSheetIndex(), 7, 2);
+	EXPECT_EQ(s.m_dSize.value_or(0.0), 11.0);
+	EXPECT_TRUE(s.m_bBold.value_or(false));
+	EXPECT_NE(s.m_nFillColor.value_or(0), 5);
+	EXPECT_EQ(s.m_nHoriAlign, xl.GetBook()->GetEffectiveStyle(xl.GetActiveSheetIndex(), 20, 20).m_nHoriAlign);
+	EXPECT_TRUE(s.m_nBorder[0].has_value());
+	EXPECT_EQ(NumberFormat(xl, 8, 4), "###0.00");  // E9, the range's last cell
+	EXPECT_EQ(fmt.GetCellRef("EMPTY"), "C8");
+
+	// The same call with a text writes, merges and fills; the neutral font
+	// is not applied.
+	const CXLStyle before = xl.GetBook()->GetEffectiveStyle(xl.GetActiveSheetIndex(), 11, 2);
+	nRow = 12;
+	fmt.SetXLCell(&xl, "v", &nRow, "C", "E", 2, 1, 9, 0, 6, "", 0, FALSE, 5);
+	EXPECT_EQ(xl.GetXL("C12"), "v");
+	EXPECT_TRUE(IsMerged(xl, 11, 2, 12, 4));
+	const CXLStyle after = xl.GetBook()->GetEffectiveStyle(xl.GetActiveSheetIndex(), 11, 2);
+	EXPECT_EQ(after.m_nFillColor.value_or(0), 5);
+	EXPECT_EQ(after.m_dSize, before.m_dSize);
+	EXPECT_EQ(after.m_strFont, before.m_strFont);
+}
+
+// Keys: the last map that holds a key wins (cell, then link while links
+// are used, then kept while kept references are used); a copy records the
+// same cell under the new name in each map that is in use; reading a
+// value back converts the cell's text, a text that is no number is 0.
+TEST(VelmoOutBMFormat, KeptLinksCopiesAndValuesReadBack)
+{
+	CVelmoOutBMFormat fmt(nullptr);
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.NewXL());
+	const CString sSheet = xl.GetSheetName();
+	long nRow = 3;
+	fmt.SetXLValue(&xl, 2.5, &nRow, "D", "D", 1, 1, 9, 0, 6, "LEN", 3);
+	fmt.SetXLText(&xl, "abc", &nRow, "D", "D", 1, 1, 9, 0, 6, "TXT", 3);
+	EXPECT_DOUBLE_EQ(fmt.GetCellValue(&xl, "LEN"), 2.5);
+	EXPECT_DOUBLE_EQ(fmt.GetCellValue(&xl, "TXT"), 0.0);
+	EXPECT_DOUBLE_EQ(fmt.GetCellValue(&xl, "NONE"), 0.0);
+	// Through the sheet-qualified reference as well.
+	fmt.SetUseLink(TRUE);
+	EXPECT_DOUBLE_EQ(fmt.GetCellValue(&xl, "LEN"), 2.5);
+	fmt.SetUseLink(FALSE);
+
+	fmt.CopyCellRef(&xl, "LEN", "LEN2");
+	EXPECT_EQ(fmt.GetCellRef("LEN2"), "D3");
+	fmt.CopyCellRef(&xl, "NONE", "NONE2");
+	EXPECT_EQ(fmt.m_mapCell.GetCount(), 3);
+
+	fmt.KeepLinks();
+	fmt.ClearCellRefs();
+	EXPECT_EQ(fmt.GetCellRef("LEN"), "");
+	fmt.SetKeepRefs(TRUE);
+	EXPECT_EQ(fmt.GetCellRef("LEN"), "'" + sSheet + "'!D3");
+	// A new key while kept references are used is kept bare.
+	fmt.SetXLText(&xl, "x", &nRow, "F", "F", 0, 1, 9, 0, 6, "NEW", 3);
+	fmt.SetUseLink(TRUE);
+	EXPECT_EQ(fmt.GetCellRef("NEW"), "F5");
+	fmt.SetKeepRefs(FALSE);
+	EXPECT_EQ(fmt.GetCellRef("NEW"), "'" + sSheet + "'!F5");
+}

@@ -397,3 +397,46 @@ TEST(BMCalcBasisSheet, ExpansionJointThroughTheWalkwaysLeavesThemOutOfTheSum)
 		EXPECT_EQ(nRows, 2);
 	}
 }
+
+// An abort before the sheet only activates it and lists it as used; the
+// template's cells stay.  Without the wing-wall option the four wing-wall
+// rows read 0, and on a plate-girder bridge the confining concrete rows
+// 33 to 35 keep the template's own cells.
+TEST(BMCalcBasisSheet, AbortBeforeTheSheetAndRowsOfAbsentItems)
+{
+	outbm_test::TestApp();
+	{
+		CDataManage dm;
+		velmo_test::BuildBridge(dm);
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+		auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+		CXLControl xl(0), fresh(0);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
+		ASSERT_TRUE(fresh.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
+		fresh.SetActiveSheet("산출근거");
+		CVelmoBMXL* pBMXL = pStd->GetVelmoBMXL();
+		pBMXL->Abort(TRUE);
+		CStringArray used;
+		pBMXL->WriteCalcBasisSheet(&xl, used);
+		pBMXL->Abort(FALSE);
+		ASSERT_EQ(used.GetSize(), 1);
+		EXPECT_EQ(used[0], "산출근거");
+		EXPECT_EQ(xl.GetSheetName(), "산출근거");
+		for (const char* c : {"AZ3", "AZ12", "AX14", "A90", "A150"})
+			EXPECT_EQ(xl.GetXL(c), fresh.GetXL(c)) << c;
+	}
+	BasisBook book([](CDataManage& dm) {
+		CBMOption& opt = dm.GetDeckData()->m_BMOption;
+		opt.m_bWingWall = 0;
+		for (double& d : opt.m_dWingWall)
+			d = 1500.0;
+	});
+	ASSERT_TRUE(book.bOpen);
+	for (const char* c : {"AZ24", "AZ25", "AZ26", "AZ27"})
+		EXPECT_EQ(book.xl.GetXL(c), "0.000") << c;
+	CXLControl fresh(0);
+	ASSERT_TRUE(fresh.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
+	fresh.SetActiveSheet("산출근거");
+	for (const char* c : {"AZ33", "AZ34", "AZ35"})
+		EXPECT_EQ(book.xl.GetXL(c), fresh.GetXL(c)) << c;
+}
