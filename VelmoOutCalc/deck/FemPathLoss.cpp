@@ -85,16 +85,19 @@ using sheet_text::Fmt;
 
 using sheet_text::Cell;
 
-// What E23 shows of the strand designation: of the text before its first
-// "m", the last p - 2 characters, p the place of its first blank.
-CString StrandPartText(const CString& strName)
+// What E23 shows of the strand designation, before the template's "mm
+// 강연선": the strand's diameter, the number that stands right before the
+// first "m" ("12.7mm 7연선" -> "12.7", "SWPC7B 15.2mm" -> "15.2"); a
+// designation without "m" names no diameter.
+CString StrandDiameterPart(const CString& strName)
 {
 	const int m = strName.Find('m');
-	const CString strHead = m < 0 ? CString() : strName.Left(m);
-	const int p = strHead.Find(' ');
-	if (p < 0 || p - 2 <= 0)
+	if (m < 0)
 		return CString();
-	return p - 2 >= strHead.GetLength() ? strHead : strHead.Right(p - 2);
+	CString strHead = strName.Left(m);
+	strHead.TrimRight();
+	const int p = strHead.ReverseFind(' ');
+	return p < 0 ? strHead : strHead.Mid(p + 1);
 }
 }  // namespace
 
@@ -190,7 +193,7 @@ void CXLDesignFloor::WriteFemLossTables(const CStringArray& labels, const CDPoin
 	const char* szLeftRole = bFixedRight ? "긴장단" : "고정단";
 	const char* szRightRole = bFixedRight ? "고정단" : "긴장단";
 	m_pXL->SetXL("L2", Fmt("%.1f", pCalc->m_dTendonCTC), 0);
-	m_pXL->SetXL("E23", StrandPartText(pCalc->m_Tendon.m_sName), 0);
+	m_pXL->SetXL("E23", StrandDiameterPart(pCalc->m_Tendon.m_sName), 0);
 	m_pXL->SetXL("I28", szLeftRole, 0);
 
 	auto label = [&](INT_PTR i) { return i >= 0 && i < labels.GetSize() ? labels[i] : CString(); };

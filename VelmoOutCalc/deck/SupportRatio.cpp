@@ -16,6 +16,10 @@ namespace support_ratio
 {
 // The least perimeter ratio; a ratio equal to it passes.
 constexpr double kAllowPerimeter = 0.0045;
+// The perimeter ratio as the deck design computes it (CCalcFloor::
+// SetInnerJijumRebar): pi to six decimals, the ratio to four.
+constexpr double kPi = 3.141592;
+constexpr int kRatioDecimals = 4;
 
 double Count(double dWidth, double dSpacing)
 {
@@ -55,7 +59,6 @@ void CXLDesignFloor::WriteSupportRebarRatio()
 	const CString strSize[2] = {rec::ISupText(pCalc, 0), rec::ISupText(pCalc, 1)};
 	const double s[2] = {rec::ISupSpacing(pCalc, 0), rec::ISupSpacing(pCalc, 1)};
 	const CString strSymbol = rec::BarGrade(pCalc);
-	const double dRatio = rec::PerimeterInner(pCalc);
 	double n[2], d[2];
 	for (int i = 0; i < 2; ++i)
 	{
@@ -136,11 +139,10 @@ void CXLDesignFloor::WriteSupportRebarRatio()
 	PutText(FillFormula(R"~(=IF(AND(%s>0,%s>0,%s>%s), "... O.K", "... N.G"))~", {"CTC1", "CTC2", "USEAS", "REQ_AS"}), "W",
 	        "W", 2, 3, 0, 1);
 
-	WriteSupportPerimeterRatio(b, t, d, n, dRatio);
+	WriteSupportPerimeterRatio(b, t, d, n);
 }
 
-void CXLDesignFloor::WriteSupportPerimeterRatio(double b, double t, const double d[2], const double n[2],
-                                                double dRatio)
+void CXLDesignFloor::WriteSupportPerimeterRatio(double b, double t, const double d[2], const double n[2])
 {
 	// The ratio stands as a fraction over two rows: the boxes take this row
 	// and the next, without outline or fill.
@@ -155,9 +157,14 @@ void CXLDesignFloor::WriteSupportPerimeterRatio(double b, double t, const double
 	if (m_pXLCell)
 		m_pXLCell->SetXLTextLine(m_pXL, strNumerator, &m_nRow, "F", "O", 0, 0, 9, 0, 6, "", 3);
 	box("=", "P", "P", 0, 0, "", 3);
+	// The ratio of the fraction beside it, over the strip and spacing cells
+	// above: a value stored by the deck design may be stale or, in a project
+	// saved before the support check was kept, missing (0).  As the deck
+	// design rounds it: 4 decimals, with its pi.
 	CString strRatio;
-	strRatio.Format("%.5f", dRatio);
-	box(strRatio, "Q", "S", 0, 0, "JUJANG", 5);
+	strRatio.Format("=IF(%%s>0,ROUND((%.6f*%g*IF(%%s>0,%%s/%%s,0)+%.6f*%g*IF(%%s>0,%%s/%%s,0))/%%s,%d),0)",
+	                support_ratio::kPi, d[0], support_ratio::kPi, d[1], support_ratio::kRatioDecimals);
+	box(FillFormula(strRatio, {"AC", "CTC1", "B", "CTC1", "CTC2", "B", "CTC2", "AC"}), "Q", "S", 0, 0, "JUJANG", 5);
 	if (m_pXLCell)
 		m_pXLCell->SetXLNumberSpan(m_pXL, support_ratio::kAllowPerimeter, &m_nRow, "U", "W", 2, 0, 9, 0, 6,
 		                           "ALLOW_JUJANG", 5, 0, 2);

@@ -316,8 +316,9 @@ protected:
 	// One face of the rebar table: requirement row, bar rows, verdict.
 	void WriteEmpiricalFace(const EmpiricalFace& f);
 	// The perimeter ratio as a fraction over two rows (d: bar diameters,
-	// n: bars in the strip, upper and lower layer).
-	void WriteSupportPerimeterRatio(double b, double t, const double d[2], const double n[2], double dRatio);
+	// n: bars in the strip, upper and lower layer) and its value, a formula
+	// over the strip and spacing cells.
+	void WriteSupportPerimeterRatio(double b, double t, const double d[2], const double n[2]);
 
 	// ---- prestressed slab
 

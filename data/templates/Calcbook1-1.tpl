@@ -725,6 +725,8 @@ cell K2 "="
 cell N2 "mm"
 cell C23 "강연선 :"
 cell G23 "mm 강연선"
+merge E23:F23
+halign E23:F23 6
 cell D26 "(1) 마찰에 의한 손실  Px = Pj · e^-(μα + kL)"
 cell D28 "좌측 단부 :"
 cell D29 "마찰계수 μ"

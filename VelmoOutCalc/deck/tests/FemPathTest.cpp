@@ -851,8 +851,28 @@ TEST_F(FemLossTest, OneLegPerSectionFillsTheTemplateRowsInPlace)
 	EXPECT_NEAR(Num("G121") - Num("G209"), t, 1e-3);
 	EXPECT_EQ(Text("D211"), "구 간");
 	EXPECT_EQ(Text("D212"), "Bx");
-	// The default strand designation has no blank before its first "m".
-	EXPECT_TRUE(Value("E23").IsEmpty());
+	// "강연선 : E23 mm 강연선": the default strand's diameter.
+	EXPECT_DOUBLE_EQ(Num("E23"), 12.7);
+}
+
+TEST_F(FemLossTest, TheStrandLineShowsTheStrandsDiameter)
+{
+	dm.GetBridge()->SetTendonFixModel(0);
+	loss->pts = {CDPoint(0.0, 100.0), CDPoint(30000.0, 100.0)};
+	const struct
+	{
+		const char* szName;
+		const char* szShown;
+	} cases[] = {{"15.2mm 7연선", "15.2"}, {"17.8mm 19연선", "17.8"}, {"SWPC7B 15.2mm", "15.2"},
+	             {"SWPC 12.7 mm", "12.7"}, {"15.2 강연선", ""}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.szName);
+		dm.GetCalcData()->m_Tendon.m_sName = c.szName;
+		loss->WriteFemPrestressLoss();
+		EXPECT_EQ(std::string((const char*)xl.GetXL("E23")), c.szShown);
+		EXPECT_EQ(Text("G23"), "mm 강연선");
+	}
 }
 
 // Each row carries the change of direction at its end towards the jacking

@@ -78,6 +78,8 @@ TEST_F(FemSheetWidths, LossTablesHoldLengthsAndFactors)
 	for (int r : {32, 34, 39, 137, 236})
 		ExpectShows("3.5 프리스트레스의 손실(1)", "G", r, "30511.253");
 	ExpectShows("3.5 프리스트레스의 손실(1)", "L", 2, "500");
+	// The strand's diameter before "mm 강연선".
+	ExpectShows("3.5 프리스트레스의 손실(1)", "E", 23, "17.8");
 }
 
 TEST_F(FemSheetWidths, BarTablesHoldTheirAreas)

@@ -73,23 +73,39 @@ TEST_F(SupportRatioBook, PerimeterRatioOfExactlyTheLeastPasses)
 {
 	struct Case
 	{
+		double t;  // slab thickness, mm
 		double dRatio;
 		const char* szSign;
 		const char* szVerdict;
 	};
-	// The program's one rule: 0.0045 itself passes, and the sign between the
-	// two says so ("="), never "<" beside an O.K.
-	const Case cases[] = {{0.0045, "=", "... O.K"}, {0.00449, "<", "... N.G"}, {0.0046, ">", "... O.K"}};
+	// H16 at 125 in both layers: π × 15.9 × 8 × 2 / (1000 t).  The program's
+	// one rule: 0.0045 itself passes, and the sign between the two says so
+	// ("="), never "<" beside an O.K.
+	const Case cases[] = {{177.6, 0.0045, "=", "... O.K"}, {180.0, 0.0044, "<", "... N.G"}, {170.0, 0.0047, ">", "... O.K"}};
+	rec::ISupSpacing(Calc(), 1) = 125.0;
 	for (const Case& k : cases)
 	{
-		SCOPED_TRACE(k.dRatio);
-		rec::PerimeterInner(Calc()) = k.dRatio;
+		SCOPED_TRACE(k.t);
+		dm.GetBridge()->m_dSlab[1] = k.t;
+		// The stored ratio of a project saved before the support check was
+		// kept is 0: the sheet's ratio is the one of the fraction it shows.
+		rec::PerimeterInner(Calc()) = 0.0;
 		WriteSheet();
 		const long f = RowOf("JUJANG");
+		EXPECT_NEAR(Value("JUJANG"), k.dRatio, 1e-12);
 		EXPECT_DOUBLE_EQ(Value("ALLOW_JUJANG"), 0.0045);
 		EXPECT_EQ(At("T", f), k.szSign);
 		EXPECT_EQ(At("W", f + 2), k.szVerdict);
+		// The deck design computes the same ratio from the same bars.
+		CCalcFloor(&dm).SetInnerJijumRebar();
+		EXPECT_NEAR(Value("JUJANG"), rec::PerimeterInner(Calc()), 1e-12);
 	}
+	// A stale stored ratio that would pass never stands beside bars that fail.
+	dm.GetBridge()->m_dSlab[1] = 240.0;
+	rec::PerimeterInner(Calc()) = 0.0050;
+	WriteSheet();
+	EXPECT_NEAR(Value("JUJANG"), 0.0033, 1e-12);
+	EXPECT_EQ(At("W", RowOf("JUJANG") + 2), "... N.G");
 }
 
 TEST_F(SupportRatioBook, BarSizesAndSpacingsOutsideTheTable)
