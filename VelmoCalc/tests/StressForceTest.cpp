@@ -165,6 +165,29 @@ TEST_F(StressForce, JointResultComponent)
 	EXPECT_EQ(stress.GetOneNodForceSub(pFEM, 2, 7, 3, 'Z'), 0.0);
 }
 
+TEST_F(StressForce, ACopyReadsTheSameDataAndKeepsTheLastResults)
+{
+	Fill(0, 27, 4, 1, {7.0, 7.0, 7.0, 7.0, 7.0});
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(0, 30000.0, 0);
+	ASSERT_FALSE(stress.m_mapSecStress.empty());
+	const CFemStressCalc copy(stress);
+	EXPECT_EQ(copy.m_pDataManage, &dm);
+	EXPECT_EQ(copy.m_pCalcStd, calc.get());
+	EXPECT_TRUE(copy.m_mapSecStress == stress.m_mapSecStress);
+	EXPECT_EQ(copy.GetOneEleForce(4, 0x800, 1, 0.5), 7.0);
+
+	// Assignment replaces the results; the copies then go their own ways.
+	CFemStressCalc other(nullptr, nullptr);
+	other.m_mapSecStress["Stale"] = 1.0;
+	other = stress;
+	EXPECT_EQ(other.m_pCalcStd, calc.get());
+	EXPECT_TRUE(other.m_mapSecStress == stress.m_mapSecStress);
+	EXPECT_EQ(other.m_mapSecStress.count("Stale"), 0u);
+	other.m_mapSecStress.clear();
+	EXPECT_FALSE(stress.m_mapSecStress.empty());
+}
+
 TEST_F(StressForce, GoverningCrossBeams)
 {
 	CFemModelingCalc fem(&dm, calc.get());
