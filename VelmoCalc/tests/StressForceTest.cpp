@@ -234,6 +234,30 @@ TEST_F(StressForce, CheckPointSectionsTakeTheFrameSectionNumbers)
 	EXPECT_EQ(calc->m_vExtraDanmyun.size(), 1u);
 }
 
+TEST_F(StressForce, AVariableDepthPointHasOneSectionOnBothSidesWithoutABx)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CDanMyunProp p(calc.get(), pGir->GetBxByStation(25000.0, BX_CROSSBEAM_VBRACING));
+	p.m_bByunDanMyun = 1;
+	p.InitCalc();  // never clears the mark
+	ASSERT_EQ(p.IsByunDanMyun(), 1);
+	p.SetMaterialIndex();
+	EXPECT_GE(p.m_JewonLeft.m_nIndex, 0);
+	EXPECT_GT(p.m_JewonLeft.m_dI33, 0.0);
+	EXPECT_EQ(p.m_JewonLeft.m_pBx, nullptr);
+	EXPECT_TRUE(p.m_JewonLeft == p.m_JewonRight);
+	EXPECT_EQ(p.m_JewonRight.m_nIndex, p.m_JewonLeft.m_nIndex);
+	EXPECT_EQ(p.m_JewonRight.m_pBx, nullptr);
+
+	// The used side: the start side first, -1 with neither.
+	p.m_JewonRight.m_nIndex = p.m_JewonLeft.m_nIndex + 1;
+	EXPECT_EQ(p.GetIndexUsedMaterial(), -1);
+	p.m_JewonLeft.m_bUsed = p.m_JewonRight.m_bUsed = 1;
+	EXPECT_EQ(p.GetIndexUsedMaterial(), p.m_JewonLeft.m_nIndex);
+	p.m_JewonLeft.m_bUsed = 0;
+	EXPECT_EQ(p.GetIndexUsedMaterial(), p.m_JewonRight.m_nIndex);
+}
+
 TEST(StressCheckPos, ConstantDepthGirder)
 {
 	CDataManage dm;
