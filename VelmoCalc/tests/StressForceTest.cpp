@@ -153,6 +153,33 @@ TEST_F(StressForce, WholeGirderSearchesKeepThePierMoments)
 	}
 }
 
+TEST_F(StressForce, AtANodeTheSideWithTheLargerSummedForceCounts)
+{
+	CFemStressCalc stress(&dm, calc.get());
+	// Girder 2 (elements 12 .. 17): 13 ends and 14 starts at 40,000.  The
+	// steel moment differs on the two sides.
+	Fill(0, 0, 4, 13, {0.0, 0.0, 0.0, 0.0, 1.0});
+	Fill(0, 0, 4, 14, {2.0, 0.0, 0.0, 0.0, 0.0});
+	auto at = [&](double dSta) {
+		long nG = 2;
+		double s = dSta;
+		return stress.GetElementForce(4, 0x8, nG, s, 0);
+	};
+	EXPECT_EQ(at(40000.0), 2.0);  // no summed force either side: the later element
+	Fill(0, 28, 4, 13, {0.0, 0.0, 0.0, 0.0, -50.0});
+	Fill(0, 27, 4, 14, {10.0, 0.0, 0.0, 0.0, 0.0});
+	EXPECT_EQ(at(40000.0), 1.0);
+	Fill(0, 27, 4, 14, {60.0, 0.0, 0.0, 0.0, 0.0});
+	EXPECT_EQ(at(40000.0), 2.0);
+	// At a girder's first node its first element counts, whatever the
+	// element before it (the last one of girder 1) holds.
+	Fill(0, 0, 4, 11, {0.0, 0.0, 0.0, 0.0, 3.0});
+	Fill(0, 28, 4, 11, {0.0, 0.0, 0.0, 0.0, -900.0});
+	Fill(0, 0, 4, 12, {4.0, 0.0, 0.0, 0.0, 0.0});
+	CFemModelingCalc fem(&dm, calc.get());
+	EXPECT_EQ(at(fem.GetStationByElmAndRatio(12, 0.0)), 4.0);
+}
+
 TEST_F(StressForce, JointResultComponent)
 {
 	CFemStressCalc stress(&dm, calc.get());
