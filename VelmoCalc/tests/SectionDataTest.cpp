@@ -7,6 +7,7 @@
 #include "VelmoCalc/tests/CalcFixture.h"
 #include "VelmoCalc/tests/StressFixture.h"
 #include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/RangePress.h"
 
@@ -529,6 +530,40 @@ TEST_F(SectionData, SectionTypesAndRepeatedSections)
 	stress.CompareMaterialRemoveDup(g, s, nums);
 	EXPECT_EQ(g.GetSize(), 0);
 	EXPECT_EQ(s.GetSize(), 0);
+}
+
+TEST(SectionDataSmall, RepeatedSectionsWhateverFlangesTheGirderHeightHolds)
+{
+	// Heights of web and both flanges (base 1) or of the web alone (base
+	// 0): a candidate at the station a frame section was made from repeats
+	// it either way.
+	for (long nBase : {1L, 0L})
+	{
+		CDataManage dm;
+		MakeSampleGirderBridge(dm, 90.0);
+		dm.GetOwnGlobalOption()->SetDesignHeigtBase(nBase);
+		GivePlates(dm);
+		GiveGrades(dm, "SM490", "SM490");
+		CVelmoCalcStd calc(&dm);
+		RunTransverse(dm, calc);
+		CFemModelingCalc fem(&dm, &calc);
+		ASSERT_TRUE(fem.MakeFrameModeling());
+		std::vector<CSectionJewon> arr;
+		fem.GetGirderFrameSectionArray(arr, 0);
+		ASSERT_FALSE(arr.empty());
+		CFemStressCalc stress(&dm, &calc);
+		for (size_t i = 0; i < arr.size(); ++i)
+		{
+			CDWordArray g, nums;
+			CDDWordArray s;
+			g.Add((DWORD)arr[i].m_pBx->GetNumberGirder());
+			s.Add(arr[i].m_pBx->GetStation());
+			nums.Add((DWORD)(i + 1));
+			stress.CompareMaterialRemoveDup(g, s, nums);
+			EXPECT_EQ(g.GetSize(), 0) << "base " << nBase << " section " << i + 1;
+			EXPECT_EQ(s.GetSize(), 0) << "base " << nBase << " section " << i + 1;
+		}
+	}
 }
 
 TEST(SectionDataSmall, InfluenceLineOrdinates)
