@@ -299,11 +299,13 @@ void CFemStressCalc::CompareHeightAddSect(CDWordArray& arrGir, CDDWordArray& arr
 			c.tu = pGir->GetThickJewon(0, pBx);
 			c.tl = pGir->GetThickJewon(1, pBx);
 			c.tw = pGir->GetThickJewon(2, pBx);
-			c.h = Round(pBx->GetHeightGirderByBx(TRUE), 0);
+			// The candidates are ranked by their web depth; a repeat is told
+			// by the whole girder height, as the listed sections give it.
+			heights[(size_t)i] = Round(pBx->GetHeightGirderByBx(TRUE), 0);
+			c.h = Round(pBx->GetHeightGirderByBx(FALSE), 0);
 		}
 		c.bu = pGir->GetWidthOnStation(s, TRUE);
 		c.bl = pGir->GetWidthOnStation(s, FALSE);
-		heights[(size_t)i] = c.h;
 		bool bRepeat = false;
 		for (INT_PTR k = 0; k < std::min<INT_PTR>(arrGir.GetSize(), arrSta.GetSize()) && !bRepeat; ++k)
 		{

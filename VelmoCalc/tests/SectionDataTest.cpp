@@ -639,6 +639,14 @@ TEST_F(SectionData, AddedSectionOnlyWhenACandidateDiffers)
 	EXPECT_EQ(kinds.GetAt(0), 1u);
 	EXPECT_EQ(kinds.GetAt(1), 1u);
 	EXPECT_EQ(g.GetSize(), 2);
+	// A candidate with the plates and the height of a listed section (the
+	// same station of a like girder, where the girder deepens) is not added.
+	cg.Add(2);
+	cs.Add(60000.0);
+	stress.CompareHeightAddSect(g, s, cg, cs, kinds);
+	EXPECT_EQ(cg.GetSize(), 0);
+	EXPECT_EQ(g.GetSize(), 2);
+	ASSERT_EQ(kinds.GetSize(), 2);
 	// A thicker upper flange on the candidate's girder: it is added as kind 2.
 	dm.GetBridge()->GetGirder(2)->GetFactChain(0, 0)->m_dThick = 30.0;
 	cg.Add(2);
