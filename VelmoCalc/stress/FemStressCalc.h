@@ -80,8 +80,10 @@ public:
 	{
 	}
 	virtual ~CFemStressCalc() = default;
-	CFemStressCalc(const CFemStressCalc&) = delete;
-	CFemStressCalc& operator=(const CFemStressCalc&) = delete;
+	// A copy reads the same data and holds the results of the last
+	// section-stress call as they stand.
+	CFemStressCalc(const CFemStressCalc&) = default;
+	CFemStressCalc& operator=(const CFemStressCalc&) = default;
 
 	// Sorts the list in ascending order of its unsigned values, in place
 	// (a stable insertion sort: the lists are a few sign changes long).

@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
@@ -234,6 +235,11 @@ void CFemStressCalc::CompareMaterialRemoveDup(CDWordArray& arrGir, CDDWordArray&
 	CFEMManage* pFEM = m_pCalcStd ? m_pCalcStd->GetModelingFemData(0) : nullptr;
 	if (!pBridge || !pFEM)
 		return;
+	// A frame section's height holds the web and both flanges; the girder
+	// height holds a flange only where the height basis includes it.
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(m_pDataManage);
+	const bool bUpperInHeight = pOpt == nullptr || pOpt->GetDesignHeigtBaseUpper() == 0;
+	const bool bLowerInHeight = pOpt == nullptr || pOpt->GetDesignHeigtBaseLower() == 1;
 	for (INT_PTR i = arrGir.GetSize() - 1; i >= 0; --i)
 	{
 		const long g = (long)arrGir.GetAt(i);
@@ -241,10 +247,11 @@ void CFemStressCalc::CompareMaterialRemoveDup(CDWordArray& arrGir, CDDWordArray&
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
 		// Frame sections hold metres: the candidate is scaled the same way.
 		Plates c;
-		c.tu = GetThickFlangeBySta(0, g, s, 1) / kMm;
-		c.tl = GetThickFlangeBySta(1, g, s, 1) / kMm;
+		const double tu = GetThickFlangeBySta(0, g, s, 1), tl = GetThickFlangeBySta(1, g, s, 1);
+		c.tu = tu / kMm;
+		c.tl = tl / kMm;
 		c.tw = GetThickFlangeBySta(2, g, s, 1) / kMm;
-		c.h = Round(GirderHeight(pGir, s), 0);
+		c.h = Round(GirderHeight(pGir, s) + (bUpperInHeight ? 0.0 : tu) + (bLowerInHeight ? 0.0 : tl), 0);
 		c.bu = pGir->GetWidthOnStation(s, TRUE) / kMm;
 		c.bl = pGir->GetWidthOnStation(s, FALSE) / kMm;
 		bool bRepeat = false;
@@ -292,11 +299,13 @@ void CFemStressCalc::CompareHeightAddSect(CDWordArray& arrGir, CDDWordArray& arr
 			c.tu = pGir->GetThickJewon(0, pBx);
 			c.tl = pGir->GetThickJewon(1, pBx);
 			c.tw = pGir->GetThickJewon(2, pBx);
-			c.h = Round(pBx->GetHeightGirderByBx(TRUE), 0);
+			// The candidates are ranked by their web depth; a repeat is told
+			// by the whole girder height, as the listed sections give it.
+			heights[(size_t)i] = Round(pBx->GetHeightGirderByBx(TRUE), 0);
+			c.h = Round(pBx->GetHeightGirderByBx(FALSE), 0);
 		}
 		c.bu = pGir->GetWidthOnStation(s, TRUE);
 		c.bl = pGir->GetWidthOnStation(s, FALSE);
-		heights[(size_t)i] = c.h;
 		bool bRepeat = false;
 		for (INT_PTR k = 0; k < std::min<INT_PTR>(arrGir.GetSize(), arrSta.GetSize()) && !bRepeat; ++k)
 		{

@@ -7,6 +7,7 @@
 #include "VelmoCalc/tests/CalcFixture.h"
 #include "VelmoCalc/tests/StressFixture.h"
 #include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/RangePress.h"
 
@@ -531,6 +532,40 @@ TEST_F(SectionData, SectionTypesAndRepeatedSections)
 	EXPECT_EQ(s.GetSize(), 0);
 }
 
+TEST(SectionDataSmall, RepeatedSectionsWhateverFlangesTheGirderHeightHolds)
+{
+	// Heights of web and both flanges (base 1) or of the web alone (base
+	// 0): a candidate at the station a frame section was made from repeats
+	// it either way.
+	for (long nBase : {1L, 0L})
+	{
+		CDataManage dm;
+		MakeSampleGirderBridge(dm, 90.0);
+		dm.GetOwnGlobalOption()->SetDesignHeigtBase(nBase);
+		GivePlates(dm);
+		GiveGrades(dm, "SM490", "SM490");
+		CVelmoCalcStd calc(&dm);
+		RunTransverse(dm, calc);
+		CFemModelingCalc fem(&dm, &calc);
+		ASSERT_TRUE(fem.MakeFrameModeling());
+		std::vector<CSectionJewon> arr;
+		fem.GetGirderFrameSectionArray(arr, 0);
+		ASSERT_FALSE(arr.empty());
+		CFemStressCalc stress(&dm, &calc);
+		for (size_t i = 0; i < arr.size(); ++i)
+		{
+			CDWordArray g, nums;
+			CDDWordArray s;
+			g.Add((DWORD)arr[i].m_pBx->GetNumberGirder());
+			s.Add(arr[i].m_pBx->GetStation());
+			nums.Add((DWORD)(i + 1));
+			stress.CompareMaterialRemoveDup(g, s, nums);
+			EXPECT_EQ(g.GetSize(), 0) << "base " << nBase << " section " << i + 1;
+			EXPECT_EQ(s.GetSize(), 0) << "base " << nBase << " section " << i + 1;
+		}
+	}
+}
+
 TEST(SectionDataSmall, InfluenceLineOrdinates)
 {
 	CDataManage dm;
@@ -604,6 +639,14 @@ TEST_F(SectionData, AddedSectionOnlyWhenACandidateDiffers)
 	EXPECT_EQ(kinds.GetAt(0), 1u);
 	EXPECT_EQ(kinds.GetAt(1), 1u);
 	EXPECT_EQ(g.GetSize(), 2);
+	// A candidate with the plates and the height of a listed section (the
+	// same station of a like girder, where the girder deepens) is not added.
+	cg.Add(2);
+	cs.Add(60000.0);
+	stress.CompareHeightAddSect(g, s, cg, cs, kinds);
+	EXPECT_EQ(cg.GetSize(), 0);
+	EXPECT_EQ(g.GetSize(), 2);
+	ASSERT_EQ(kinds.GetSize(), 2);
 	// A thicker upper flange on the candidate's girder: it is added as kind 2.
 	dm.GetBridge()->GetGirder(2)->GetFactChain(0, 0)->m_dThick = 30.0;
 	cg.Add(2);

@@ -153,6 +153,33 @@ TEST_F(StressForce, WholeGirderSearchesKeepThePierMoments)
 	}
 }
 
+TEST_F(StressForce, AtANodeTheSideWithTheLargerSummedForceCounts)
+{
+	CFemStressCalc stress(&dm, calc.get());
+	// Girder 2 (elements 12 .. 17): 13 ends and 14 starts at 40,000.  The
+	// steel moment differs on the two sides.
+	Fill(0, 0, 4, 13, {0.0, 0.0, 0.0, 0.0, 1.0});
+	Fill(0, 0, 4, 14, {2.0, 0.0, 0.0, 0.0, 0.0});
+	auto at = [&](double dSta) {
+		long nG = 2;
+		double s = dSta;
+		return stress.GetElementForce(4, 0x8, nG, s, 0);
+	};
+	EXPECT_EQ(at(40000.0), 2.0);  // no summed force either side: the later element
+	Fill(0, 28, 4, 13, {0.0, 0.0, 0.0, 0.0, -50.0});
+	Fill(0, 27, 4, 14, {10.0, 0.0, 0.0, 0.0, 0.0});
+	EXPECT_EQ(at(40000.0), 1.0);
+	Fill(0, 27, 4, 14, {60.0, 0.0, 0.0, 0.0, 0.0});
+	EXPECT_EQ(at(40000.0), 2.0);
+	// At a girder's first node its first element counts, whatever the
+	// element before it (the last one of girder 1) holds.
+	Fill(0, 0, 4, 11, {0.0, 0.0, 0.0, 0.0, 3.0});
+	Fill(0, 28, 4, 11, {0.0, 0.0, 0.0, 0.0, -900.0});
+	Fill(0, 0, 4, 12, {4.0, 0.0, 0.0, 0.0, 0.0});
+	CFemModelingCalc fem(&dm, calc.get());
+	EXPECT_EQ(at(fem.GetStationByElmAndRatio(12, 0.0)), 4.0);
+}
+
 TEST_F(StressForce, JointResultComponent)
 {
 	CFemStressCalc stress(&dm, calc.get());
@@ -163,6 +190,29 @@ TEST_F(StressForce, JointResultComponent)
 	EXPECT_EQ(stress.GetOneNodForceSub(pFEM, 2, 1, 3, 'Q'), 0.0);
 	EXPECT_EQ(stress.GetOneNodForceSub(pFEM, 2, -1, 3, 'Z'), 0.0);
 	EXPECT_EQ(stress.GetOneNodForceSub(pFEM, 2, 7, 3, 'Z'), 0.0);
+}
+
+TEST_F(StressForce, ACopyReadsTheSameDataAndKeepsTheLastResults)
+{
+	Fill(0, 27, 4, 1, {7.0, 7.0, 7.0, 7.0, 7.0});
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(0, 30000.0, 0);
+	ASSERT_FALSE(stress.m_mapSecStress.empty());
+	const CFemStressCalc copy(stress);
+	EXPECT_EQ(copy.m_pDataManage, &dm);
+	EXPECT_EQ(copy.m_pCalcStd, calc.get());
+	EXPECT_TRUE(copy.m_mapSecStress == stress.m_mapSecStress);
+	EXPECT_EQ(copy.GetOneEleForce(4, 0x800, 1, 0.5), 7.0);
+
+	// Assignment replaces the results; the copies then go their own ways.
+	CFemStressCalc other(nullptr, nullptr);
+	other.m_mapSecStress["Stale"] = 1.0;
+	other = stress;
+	EXPECT_EQ(other.m_pCalcStd, calc.get());
+	EXPECT_TRUE(other.m_mapSecStress == stress.m_mapSecStress);
+	EXPECT_EQ(other.m_mapSecStress.count("Stale"), 0u);
+	other.m_mapSecStress.clear();
+	EXPECT_FALSE(stress.m_mapSecStress.empty());
 }
 
 TEST_F(StressForce, GoverningCrossBeams)
@@ -209,6 +259,30 @@ TEST_F(StressForce, CheckPointSectionsTakeTheFrameSectionNumbers)
 	EXPECT_EQ(thick.m_JewonLeft.m_nIndex, nPlain);
 	EXPECT_EQ(thick.m_JewonRight.m_nIndex, nPlain);
 	EXPECT_EQ(calc->m_vExtraDanmyun.size(), 1u);
+}
+
+TEST_F(StressForce, AVariableDepthPointHasOneSectionOnBothSidesWithoutABx)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CDanMyunProp p(calc.get(), pGir->GetBxByStation(25000.0, BX_CROSSBEAM_VBRACING));
+	p.m_bByunDanMyun = 1;
+	p.InitCalc();  // never clears the mark
+	ASSERT_EQ(p.IsByunDanMyun(), 1);
+	p.SetMaterialIndex();
+	EXPECT_GE(p.m_JewonLeft.m_nIndex, 0);
+	EXPECT_GT(p.m_JewonLeft.m_dI33, 0.0);
+	EXPECT_EQ(p.m_JewonLeft.m_pBx, nullptr);
+	EXPECT_TRUE(p.m_JewonLeft == p.m_JewonRight);
+	EXPECT_EQ(p.m_JewonRight.m_nIndex, p.m_JewonLeft.m_nIndex);
+	EXPECT_EQ(p.m_JewonRight.m_pBx, nullptr);
+
+	// The used side: the start side first, -1 with neither.
+	p.m_JewonRight.m_nIndex = p.m_JewonLeft.m_nIndex + 1;
+	EXPECT_EQ(p.GetIndexUsedMaterial(), -1);
+	p.m_JewonLeft.m_bUsed = p.m_JewonRight.m_bUsed = 1;
+	EXPECT_EQ(p.GetIndexUsedMaterial(), p.m_JewonLeft.m_nIndex);
+	p.m_JewonLeft.m_bUsed = 0;
+	EXPECT_EQ(p.GetIndexUsedMaterial(), p.m_JewonRight.m_nIndex);
 }
 
 TEST(StressCheckPos, ConstantDepthGirder)
