@@ -20,6 +20,7 @@
 
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/FileDialog.h>
+#include <mfcwnd/ShellExecute.h>
 
 #include <QApplication>
 #include <QImage>
@@ -623,7 +624,10 @@ TEST(BMOutSheet, KilogramUnitsTitleAndSumTheTablesInKgf)
 	pOpt->SetDesignUnitTonfMeter(nOld);
 }
 
-TEST(BMOutSheet, SavingATableOfOnlyItsTitleWritesNothing)
+// A save that has nothing to write says so and leaves no book; "open the
+// output file" then says the book is not there instead of handing a
+// missing file to the desktop, and opens a book that is.
+TEST(BMOutSheet, SavingATableOfOnlyItsTitleWritesNothingAndSaysSo)
 {
 	SheetFixture f;
 	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
@@ -632,11 +636,54 @@ TEST(BMOutSheet, SavingATableOfOnlyItsTitleWritesNothing)
 	ASSERT_EQ(p->GetGrid()->GetRowCount(), 1);
 	velmo_test::ScratchDir dir("steel-sheet-empty");
 	const std::string path = (dir.Path() / "empty.xls").string();
+	std::vector<CString> told;
+	auto oldBox = AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+		told.push_back(text);
+		return IDOK;
+	});
+	std::vector<CString> opened;
+	auto oldOpen = AfxSetShellOpenHandler([&](const CString& s) {
+		opened.push_back(s);
+		return TRUE;
+	});
 	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(path.c_str()); });
 	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
-	AfxSetFileDialogHandler(old);
 	EXPECT_EQ(f.sheet.m_strXLFile, path.c_str());
 	EXPECT_FALSE(std::filesystem::exists(path + "x"));
+	ASSERT_EQ(told.size(), 1u);
+	EXPECT_GE(told[0].Find("상세 집계표"), 0) << (LPCTSTR)told[0];
+	EXPECT_GE(told[0].Find("저장할 자료가 없습니다"), 0) << (LPCTSTR)told[0];
+	// Every table is empty: "save all" writes no book either.
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_ALL);
+	EXPECT_FALSE(std::filesystem::exists(path + "x"));
+	ASSERT_EQ(told.size(), 2u);
+	EXPECT_GE(told[1].Find("저장할 자료가 없습니다"), 0) << (LPCTSTR)told[1];
+
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_OPEN_OUTPUT);
+	EXPECT_TRUE(opened.empty());
+	ASSERT_EQ(told.size(), 3u);
+	EXPECT_GE(told[2].Find("출력 파일이 없습니다"), 0) << (LPCTSTR)told[2];
+	EXPECT_GE(told[2].Find("empty.xlsx"), 0) << (LPCTSTR)told[2];
+
+	// After a creation the table is saved, and the book on disk (".xlsx")
+	// is what opens.
+	f.MakeTables();
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
+	ASSERT_TRUE(std::filesystem::exists(path + "x"));
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_OPEN_OUTPUT);
+	ASSERT_EQ(opened.size(), 1u);
+	EXPECT_EQ(opened[0], (path + "x").c_str());
+	// An older book chosen by its own name (".xls" on disk) opens as it is.
+	const std::string older = (dir.Path() / "older.xls").string();
+	std::filesystem::copy_file(path + "x", older);
+	f.sheet.m_strXLFile = older.c_str();
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_OPEN_OUTPUT);
+	ASSERT_EQ(opened.size(), 2u);
+	EXPECT_EQ(opened[1], older.c_str());
+	EXPECT_EQ(told.size(), 3u);
+	AfxSetFileDialogHandler(old);
+	AfxSetShellOpenHandler(oldOpen);
+	AfxSetMessageBoxHandler(oldBox);
 }
 
 namespace bmoutsheettest
