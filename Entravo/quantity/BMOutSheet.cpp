@@ -222,7 +222,10 @@ void CBMOutSheet::OnSaveCommand(UINT nCmd)
 	m_strXLFile = dlg.GetPathName();
 	if (nCmd == ID_SAVE_CURRENT)
 	{
-		// A grid of only its title rows saves nothing, and says so.
+		// The table is saved whole: a fill of the shown page under way ends
+		// first.  A grid of only its title rows saves nothing, and says so.
+		if (pActive)
+			WaitForPage(pActive);
 		CGridCtrl* g = pActive ? pActive->GetGrid() : nullptr;
 		if (g && g->GetRowCount() > std::max(1, g->GetFixedRowCount()))
 			SaveGrids(m_strXLFile, {pActive});

@@ -338,10 +338,12 @@ void CQuantityOutSheet::Finish()
 
 void CQuantityOutSheet::OnPrintCommand(UINT nCmd)
 {
-	CPropertyPage* pActive = GetActivePage();
-	CGridCtrl* pGrid = pActive ? PageGrid(pActive) : nullptr;
+	auto* pActive = static_cast<CQuantityOutPage*>(GetActivePage());
+	CGridCtrl* pGrid = pActive ? pActive->GetGrid() : nullptr;
 	if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr)
 		return;
+	// The whole table is printed: a fill under way ends first.
+	pActive->WaitForFill();
 	if (nCmd == ID_PRINT_PREVIEW)
 		pGrid->PrintPreview();
 	else if (nCmd == ID_PRINT)
@@ -451,6 +453,9 @@ void CQuantityOutSheet::OnSaveCommand(UINT nCmd)
 	{
 		if (pActive == nullptr)
 			return;
+		// The table is saved whole: a fill of the shown page under way ends
+		// first.
+		pActive->WaitForFill();
 		msg.AddGridCtrl(pActive->GetGrid());
 		msg.AddSaveSheetName(pActive->m_strCaption);
 	}

@@ -686,6 +686,41 @@ TEST(BMOutSheet, SavingATableOfOnlyItsTitleWritesNothingAndSaysSo)
 	AfxSetMessageBoxHandler(oldBox);
 }
 
+// A tab opened just before "save the current table" is saved whole: the
+// save waits for the page's own fill, so the book ends with the total row
+// the grid shows.
+TEST(BMOutSheet, SavingATabJustOpenedWaitsForItsFill)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	f.MakeTables();
+	velmo_test::ScratchDir dir("steel-sheet-fresh-tab");
+	for (int i = 1; i < f.sheet.GetPageCount(); ++i)
+	{
+		ASSERT_FALSE(f.sheet.IsPageCreated(i)) << i;
+		const std::string path = (dir.Path() / ("tab" + std::to_string(i) + ".xlsx")).string();
+		auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(path.c_str()); });
+		f.sheet.SetActivePage(i);
+		f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
+		AfxSetFileDialogHandler(old);
+		auto* p = static_cast<CBMOutSangPage*>(f.sheet.GetPage(i));
+		ASSERT_TRUE(SheetFixture::PumpUntil([p] { return !p->IsRunning(); }));
+		CGridCtrl* g = p->GetGrid();
+		const long nLast = g->GetRowCount() - 1;
+		ASSERT_GT(nLast, 1) << i;
+		int nLabel = -1;
+		for (int c = 0; c < g->GetColumnCount() && nLabel < 0; ++c)
+			if (g->GetTextMatrix(nLast, c) == "총중량")
+				nLabel = c;
+		ASSERT_GE(nLabel, 0) << i;
+		ASSERT_TRUE(std::filesystem::exists(path)) << i;
+		CXLBook book;
+		book.LoadXlsx(path);
+		ASSERT_EQ(book.GetSheetCount(), 1) << i;
+		EXPECT_EQ(book.GetDisplayText(0, static_cast<int>(nLast), nLabel), "총중량") << p->m_strCaption;
+	}
+}
+
 namespace bmoutsheettest
 {
 // A creator whose lists the test writes by hand.
