@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include <chrono>
@@ -719,6 +720,59 @@ TEST(BMOutSheet, SavingATabJustOpenedWaitsForItsFill)
 		ASSERT_EQ(book.GetSheetCount(), 1) << i;
 		EXPECT_EQ(book.GetDisplayText(0, static_cast<int>(nLast), nLabel), "총중량") << p->m_strCaption;
 	}
+}
+
+namespace bmoutsheettest
+{
+// A creator whose run waits until the test lets it go (or it is stopped).
+class CHeldBMCreator : public CBMCreator
+{
+public:
+	using CBMCreator::CBMCreator;
+	std::atomic<bool> m_bGo{false};
+
+protected:
+	CString Run() override
+	{
+		while (!m_bGo && !IsAbort())
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		return CBMCreator::Run();
+	}
+};
+}  // namespace bmoutsheettest
+
+// Closing the steel sheet during a creation only stops the run: 닫기 reads
+// 취소 then, and neither it nor DestroyWindow takes the window away; the
+// bar is idle again when the run has ended, and the next 닫기 closes.
+TEST(BMOutSheet, CloseDuringARunStopsItAndKeepsTheSheet)
+{
+	EntravoApp();
+	CDataManage dm;
+	velmo_test::MakeSampleWithPlates(dm);
+	CHeldBMCreator bm(&dm);
+	dm.SetBMStandard(&bm);
+	{
+		CBMOutSheet sheet;
+		sheet.m_pDataManage = &dm;
+		ASSERT_TRUE(sheet.Create(nullptr, kMainMask, 0, 0));
+		sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+		ASSERT_TRUE(sheet.IsRunning());
+		CString s;
+		sheet.m_btnClose.GetWindowText(s);
+		EXPECT_EQ(s, "취소(&S)");
+		EXPECT_TRUE(sheet.DestroyWindow());
+		EXPECT_NE(sheet.GetSafeHwnd(), nullptr);
+		sheet.OnButtonClose();
+		EXPECT_NE(sheet.GetSafeHwnd(), nullptr);
+		ASSERT_TRUE(SheetFixture::PumpUntil([&sheet] { return !sheet.IsRunning(); }));
+		EXPECT_NE(sheet.GetSafeHwnd(), nullptr);
+		sheet.m_btnClose.GetWindowText(s);
+		EXPECT_EQ(s, "닫기(&C)");
+		EXPECT_TRUE(sheet.m_btnMake.IsWindowEnabled());
+		sheet.OnButtonClose();
+		EXPECT_EQ(sheet.GetSafeHwnd(), nullptr);
+	}
+	dm.SetBMStandard(nullptr);
 }
 
 namespace bmoutsheettest
