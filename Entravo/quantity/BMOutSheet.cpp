@@ -207,12 +207,7 @@ void CBMOutSheet::OnSaveCommand(UINT nCmd)
 	const CString sName = DefaultSaveName();
 	if (nCmd == ID_OPEN_OUTPUT)
 	{
-		if (m_strXLFile.IsEmpty())
-		{
-			AfxMessageBox("저장된 파일이 없습니다.", MB_OK | MB_ICONINFORMATION);
-			return;
-		}
-		ShellExecute(nullptr, "open", SavedBookPath(m_strXLFile), nullptr, nullptr, SW_SHOWNORMAL);
+		OpenOutputBook();
 		return;
 	}
 	if (nCmd != ID_SAVE_CURRENT && nCmd != ID_SAVE_ALL)
@@ -227,10 +222,15 @@ void CBMOutSheet::OnSaveCommand(UINT nCmd)
 	m_strXLFile = dlg.GetPathName();
 	if (nCmd == ID_SAVE_CURRENT)
 	{
-		// A grid of only its title rows saves nothing.
+		// The table is saved whole: a fill of the shown page under way ends
+		// first.  A grid of only its title rows saves nothing, and says so.
+		if (pActive)
+			WaitForPage(pActive);
 		CGridCtrl* g = pActive ? pActive->GetGrid() : nullptr;
 		if (g && g->GetRowCount() > std::max(1, g->GetFixedRowCount()))
 			SaveGrids(m_strXLFile, {pActive});
+		else
+			TellNothingSaved(pActive ? pActive->m_strCaption : CString());
 		return;
 	}
 	std::vector<CBMOutSangPage*> pages;
@@ -243,7 +243,15 @@ void CBMOutSheet::OnSaveCommand(UINT nCmd)
 		PumpMessages();
 		pages.push_back(p);
 	}
-	SaveGrids(m_strXLFile, pages);
+	// No table with rows: no book of empty sheets is written.
+	const BOOL bAnyRows = std::any_of(pages.begin(), pages.end(), [](CBMOutSangPage* p) {
+		const CGridCtrl* g = p->GetGrid();
+		return g->GetRowCount() > std::max(1, g->GetFixedRowCount());
+	});
+	if (bAnyRows)
+		SaveGrids(m_strXLFile, pages);
+	else
+		TellNothingSaved("강재집계표");
 }
 
 CQuantityRun* CBMOutSheet::QuantityRun() const { return GetCreator(); }

@@ -13,6 +13,7 @@
 #include <XvGrid/GridCtrl.h>
 
 #include <mfc/AfxMessage.h>
+#include <mfc/File.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/ShellExecute.h>
 
@@ -337,10 +338,12 @@ void CQuantityOutSheet::Finish()
 
 void CQuantityOutSheet::OnPrintCommand(UINT nCmd)
 {
-	CPropertyPage* pActive = GetActivePage();
-	CGridCtrl* pGrid = pActive ? PageGrid(pActive) : nullptr;
+	auto* pActive = static_cast<CQuantityOutPage*>(GetActivePage());
+	CGridCtrl* pGrid = pActive ? pActive->GetGrid() : nullptr;
 	if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr)
 		return;
+	// The whole table is printed: a fill under way ends first.
+	pActive->WaitForFill();
 	if (nCmd == ID_PRINT_PREVIEW)
 		pGrid->PrintPreview();
 	else if (nCmd == ID_PRINT)
@@ -352,6 +355,33 @@ CString CQuantityOutSheet::SaveNameWith(LPCTSTR szSuffix) const
 	CBMCreator* pBM = m_pDataManage ? m_pDataManage->GetBMStandard() : nullptr;
 	const CString s = pBM && pBM->m_pTStandard ? pBM->m_pTStandard->GetPathName() : CString();
 	return GetPathWithoutExtension(s) + szSuffix;
+}
+
+void CQuantityOutSheet::OpenOutputBook() const
+{
+	if (m_strXLFile.IsEmpty())
+	{
+		AfxMessageBox("저장된 파일이 없습니다.", MB_OK | MB_ICONINFORMATION);
+		return;
+	}
+	CString sPath = CBMOutSheet::SavedBookPath(m_strXLFile);
+	if (!AfxFileExists(sPath) && AfxFileExists(m_strXLFile))
+		sPath = m_strXLFile;
+	if (!AfxFileExists(sPath))
+	{
+		CString s;
+		s.Format("출력 파일이 없습니다.\n%s", (LPCTSTR)sPath);
+		AfxMessageBox(s, MB_OK | MB_ICONINFORMATION);
+		return;
+	}
+	ShellExecute(nullptr, "open", sPath, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CQuantityOutSheet::TellNothingSaved(const CString& szTitle)
+{
+	CString s;
+	s.Format("\"%s\"에 저장할 자료가 없습니다.\n집계표를 먼저 생성하십시오.", (LPCTSTR)szTitle);
+	AfxMessageBox(s, MB_OK | MB_ICONINFORMATION);
 }
 
 void CQuantityOutSheet::OnMakeCommand(UINT nCmd)
@@ -403,12 +433,7 @@ void CQuantityOutSheet::OnSaveCommand(UINT nCmd)
 		return;
 	if (nCmd == ID_OPEN_OUTPUT)
 	{
-		if (m_strXLFile.IsEmpty())
-		{
-			AfxMessageBox("저장된 파일이 없습니다.", MB_OK | MB_ICONINFORMATION);
-			return;
-		}
-		ShellExecute(nullptr, "open", CBMOutSheet::SavedBookPath(m_strXLFile), nullptr, nullptr, SW_SHOWNORMAL);
+		OpenOutputBook();
 		return;
 	}
 	if (nCmd != ID_SAVE_CURRENT && nCmd != ID_SAVE_ALL)
@@ -428,6 +453,9 @@ void CQuantityOutSheet::OnSaveCommand(UINT nCmd)
 	{
 		if (pActive == nullptr)
 			return;
+		// The table is saved whole: a fill of the shown page under way ends
+		// first.
+		pActive->WaitForFill();
 		msg.AddGridCtrl(pActive->GetGrid());
 		msg.AddSaveSheetName(pActive->m_strCaption);
 	}

@@ -161,6 +161,12 @@ protected:
 	static LPCTSTR SaveFilter() { return "Microsoft Excel 통합 문서 (*.xlsx)|*.xlsx||"; }
 	// The project's path without its extension followed by szSuffix.
 	CString SaveNameWith(LPCTSTR szSuffix) const;
+	// ID_OPEN_OUTPUT: opens the book saved last (a chosen ".xls" is on disk
+	// as ".xlsx"; an older book chosen for import keeps its own name).  Says
+	// so, and opens nothing, when no book was chosen or it is not on disk.
+	void OpenOutputBook() const;
+	// A save that wrote no book because its table has no rows says so.
+	static void TellNothingSaved(const CString& szTitle);
 
 	// A text of the bar: a label made in code, hidden until shown.
 	static void CreateLabel(CStatic& s, CWnd* pParent, UINT nID, const CRect& r);

@@ -20,6 +20,7 @@
 
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/FileDialog.h>
+#include <mfcwnd/ShellExecute.h>
 
 #include <QApplication>
 #include <QImage>
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include <chrono>
@@ -623,7 +625,10 @@ TEST(BMOutSheet, KilogramUnitsTitleAndSumTheTablesInKgf)
 	pOpt->SetDesignUnitTonfMeter(nOld);
 }
 
-TEST(BMOutSheet, SavingATableOfOnlyItsTitleWritesNothing)
+// A save that has nothing to write says so and leaves no book; "open the
+// output file" then says the book is not there instead of handing a
+// missing file to the desktop, and opens a book that is.
+TEST(BMOutSheet, SavingATableOfOnlyItsTitleWritesNothingAndSaysSo)
 {
 	SheetFixture f;
 	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
@@ -632,11 +637,142 @@ TEST(BMOutSheet, SavingATableOfOnlyItsTitleWritesNothing)
 	ASSERT_EQ(p->GetGrid()->GetRowCount(), 1);
 	velmo_test::ScratchDir dir("steel-sheet-empty");
 	const std::string path = (dir.Path() / "empty.xls").string();
+	std::vector<CString> told;
+	auto oldBox = AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+		told.push_back(text);
+		return IDOK;
+	});
+	std::vector<CString> opened;
+	auto oldOpen = AfxSetShellOpenHandler([&](const CString& s) {
+		opened.push_back(s);
+		return TRUE;
+	});
 	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(path.c_str()); });
 	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
-	AfxSetFileDialogHandler(old);
 	EXPECT_EQ(f.sheet.m_strXLFile, path.c_str());
 	EXPECT_FALSE(std::filesystem::exists(path + "x"));
+	ASSERT_EQ(told.size(), 1u);
+	EXPECT_GE(told[0].Find("상세 집계표"), 0) << (LPCTSTR)told[0];
+	EXPECT_GE(told[0].Find("저장할 자료가 없습니다"), 0) << (LPCTSTR)told[0];
+	// Every table is empty: "save all" writes no book either.
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_ALL);
+	EXPECT_FALSE(std::filesystem::exists(path + "x"));
+	ASSERT_EQ(told.size(), 2u);
+	EXPECT_GE(told[1].Find("저장할 자료가 없습니다"), 0) << (LPCTSTR)told[1];
+
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_OPEN_OUTPUT);
+	EXPECT_TRUE(opened.empty());
+	ASSERT_EQ(told.size(), 3u);
+	EXPECT_GE(told[2].Find("출력 파일이 없습니다"), 0) << (LPCTSTR)told[2];
+	EXPECT_GE(told[2].Find("empty.xlsx"), 0) << (LPCTSTR)told[2];
+
+	// After a creation the table is saved, and the book on disk (".xlsx")
+	// is what opens.
+	f.MakeTables();
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
+	ASSERT_TRUE(std::filesystem::exists(path + "x"));
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_OPEN_OUTPUT);
+	ASSERT_EQ(opened.size(), 1u);
+	EXPECT_EQ(opened[0], (path + "x").c_str());
+	// An older book chosen by its own name (".xls" on disk) opens as it is.
+	const std::string older = (dir.Path() / "older.xls").string();
+	std::filesystem::copy_file(path + "x", older);
+	f.sheet.m_strXLFile = older.c_str();
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_OPEN_OUTPUT);
+	ASSERT_EQ(opened.size(), 2u);
+	EXPECT_EQ(opened[1], older.c_str());
+	EXPECT_EQ(told.size(), 3u);
+	AfxSetFileDialogHandler(old);
+	AfxSetShellOpenHandler(oldOpen);
+	AfxSetMessageBoxHandler(oldBox);
+}
+
+// A tab opened just before "save the current table" is saved whole: the
+// save waits for the page's own fill, so the book ends with the total row
+// the grid shows.
+TEST(BMOutSheet, SavingATabJustOpenedWaitsForItsFill)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	f.MakeTables();
+	velmo_test::ScratchDir dir("steel-sheet-fresh-tab");
+	for (int i = 1; i < f.sheet.GetPageCount(); ++i)
+	{
+		ASSERT_FALSE(f.sheet.IsPageCreated(i)) << i;
+		const std::string path = (dir.Path() / ("tab" + std::to_string(i) + ".xlsx")).string();
+		auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(path.c_str()); });
+		f.sheet.SetActivePage(i);
+		f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
+		AfxSetFileDialogHandler(old);
+		auto* p = static_cast<CBMOutSangPage*>(f.sheet.GetPage(i));
+		ASSERT_TRUE(SheetFixture::PumpUntil([p] { return !p->IsRunning(); }));
+		CGridCtrl* g = p->GetGrid();
+		const long nLast = g->GetRowCount() - 1;
+		ASSERT_GT(nLast, 1) << i;
+		int nLabel = -1;
+		for (int c = 0; c < g->GetColumnCount() && nLabel < 0; ++c)
+			if (g->GetTextMatrix(nLast, c) == "총중량")
+				nLabel = c;
+		ASSERT_GE(nLabel, 0) << i;
+		ASSERT_TRUE(std::filesystem::exists(path)) << i;
+		CXLBook book;
+		book.LoadXlsx(path);
+		ASSERT_EQ(book.GetSheetCount(), 1) << i;
+		EXPECT_EQ(book.GetDisplayText(0, static_cast<int>(nLast), nLabel), "총중량") << p->m_strCaption;
+	}
+}
+
+namespace bmoutsheettest
+{
+// A creator whose run waits until the test lets it go (or it is stopped).
+class CHeldBMCreator : public CBMCreator
+{
+public:
+	using CBMCreator::CBMCreator;
+	std::atomic<bool> m_bGo{false};
+
+protected:
+	CString Run() override
+	{
+		while (!m_bGo && !IsAbort())
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		return CBMCreator::Run();
+	}
+};
+}  // namespace bmoutsheettest
+
+// Closing the steel sheet during a creation only stops the run: 닫기 reads
+// 취소 then, and neither it nor DestroyWindow takes the window away; the
+// bar is idle again when the run has ended, and the next 닫기 closes.
+TEST(BMOutSheet, CloseDuringARunStopsItAndKeepsTheSheet)
+{
+	EntravoApp();
+	CDataManage dm;
+	velmo_test::MakeSampleWithPlates(dm);
+	CHeldBMCreator bm(&dm);
+	dm.SetBMStandard(&bm);
+	{
+		CBMOutSheet sheet;
+		sheet.m_pDataManage = &dm;
+		ASSERT_TRUE(sheet.Create(nullptr, kMainMask, 0, 0));
+		sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+		ASSERT_TRUE(sheet.IsRunning());
+		CString s;
+		sheet.m_btnClose.GetWindowText(s);
+		EXPECT_EQ(s, "취소(&S)");
+		EXPECT_TRUE(sheet.DestroyWindow());
+		EXPECT_NE(sheet.GetSafeHwnd(), nullptr);
+		sheet.OnButtonClose();
+		EXPECT_NE(sheet.GetSafeHwnd(), nullptr);
+		ASSERT_TRUE(SheetFixture::PumpUntil([&sheet] { return !sheet.IsRunning(); }));
+		EXPECT_NE(sheet.GetSafeHwnd(), nullptr);
+		sheet.m_btnClose.GetWindowText(s);
+		EXPECT_EQ(s, "닫기(&C)");
+		EXPECT_TRUE(sheet.m_btnMake.IsWindowEnabled());
+		sheet.OnButtonClose();
+		EXPECT_EQ(sheet.GetSafeHwnd(), nullptr);
+	}
+	dm.SetBMStandard(nullptr);
 }
 
 namespace bmoutsheettest

@@ -248,6 +248,36 @@ TEST(PaintOutSheet, SavesProposeTheProjectNameAndSaveEveryTable)
 	f.dm.SetBMStandard(nullptr);
 }
 
+// A tab opened just before "save the current table" is saved with every
+// row its fill writes, not the rows written by the time of the save.
+TEST(PaintOutSheet, SavingATabJustOpenedWaitsForItsFill)
+{
+	PaintFixture f;
+	CPaintOutSheet sheet;
+	sheet.m_pDataManage = &f.dm;
+	ASSERT_TRUE(sheet.Create(nullptr, 1927, 0, 0));
+	sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	ASSERT_TRUE(PaintFixture::PumpUntil([&sheet] { return !sheet.IsRunning(); }));
+	velmo_test::ScratchDir dir("paint-sheet fresh tab");
+	for (int i = 1; i < 3; ++i)
+	{
+		ASSERT_FALSE(sheet.IsPageCreated(i)) << i;
+		const std::string path = (dir.Path() / ("tab" + std::to_string(i) + ".xlsx")).string();
+		auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(path.c_str()); });
+		sheet.SetActivePage(i);
+		sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
+		AfxSetFileDialogHandler(old);
+		auto* p = static_cast<CPaintOutAssembly*>(sheet.GetPage(i));
+		ASSERT_TRUE(PaintFixture::PumpUntil([p] { return !p->IsRunning(); }));
+		ASSERT_GT(p->GetGrid()->GetRowCount(), 2) << i;
+		CXLBook book;
+		book.LoadXlsx(path);
+		ASSERT_EQ(book.GetSheetCount(), 1) << i;
+		EXPECT_EQ(book.GetSheet(0).GetRowCount(), p->GetGrid()->GetRowCount()) << i;
+	}
+	sheet.DestroyWindow();
+}
+
 // Import names the chosen book's own name; Close during a run only stops
 // it; the next Close closes, and a later Create shows the same tabs.
 TEST(PaintOutSheet, CloseDuringARunStopsItAndKeepsTheSheet)
