@@ -181,9 +181,12 @@ void CGirderDetailPage::DrawShoeOnJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 			throw new CException;
 		if (!pBx->IsJijum())
 			continue;
-		CPierInfo* pPier = pBridge->GetPierInfo(pGir->GetNumberJijumByBx(pBx));
+		// The abutment at the girder's first support is its start one; a
+		// stretch that holds the whole girder holds both abutments.
+		const long nJijum = pGir->GetNumberJijumByBx(pBx);
+		CPierInfo* pPier = pBridge->GetPierInfo(nJijum);
 		if (pPier != nullptr && pPier->IsAbut())
-			DrawAbutOnJong(pDom, pBxStt, pBxEnd, pBx, pBxStt->IsState(BX_STT_GIRDER));
+			DrawAbutOnJong(pDom, pBxStt, pBxEnd, pBx, nJijum == 0);
 		else
 			DrawPierOnJong(pDom, pBxStt, pBxEnd, pBx);
 	}

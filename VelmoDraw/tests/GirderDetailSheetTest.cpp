@@ -3,6 +3,7 @@
 // column and its weld letters, the notes table and the DXF of every page.
 #include "VelmoDraw/sheets/GirderDetailPage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -748,4 +749,84 @@ TEST_F(GirderDetailSheet, APiersNameStandsUnderItsShoeOnACurvedGirder)
 			++nFound;
 		}
 	EXPECT_EQ(nFound, 1);
+}
+
+// The station texts at the plan's ends stand beyond the dimension rows that
+// the plan draws, whatever the number of rows the options ask for.
+TEST_F(GirderDetailSheet, StationTextsOfThePlanStandBeyondItsDimensionRows)
+{
+	CPlateBasicIndex* pStt = Sheet()->GetBxSttPage(1);
+	CPlateBasicIndex* pEnd = Sheet()->GetBxEndPage(1);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	const CString sStt = DM()->GetBridge()->GetStationForStringOutDB(pStt->GetStation(), 3, 1);
+	for (unsigned long long nRows : {0x2018ull, 0x20D8ull, 0x3ull})
+	{
+		O().m_DetailDim_PlanUpper = nRows;
+		CDavaro plan;
+		plan.SetScaleDim(30);
+		Sheet()->DrawFlangePlan(&plan, 1, TRUE);
+		// The rows alone, as the plan draws them.
+		CDavaro rows;
+		rows.SetScaleDim(30);
+		CVelmoDrawDetailDim dim(m_pStd.get(), &rows, pStt, pEnd);
+		dim.SetPyungDimDan(3, 1, 0);
+		dim.DimTotal(&rows, nRows, FALSE, TRUE, TRUE);
+		rows.SetCalcExtRect();
+		ASSERT_GT(rows.GetEttCount(), 0) << std::hex << nRows;
+		const double yRows = rows.GetExtRect().top;
+		long nFound = 0;
+		for (CDrawObject* p : plan.GetObjectList(ETT_TEXT))
+			if (static_cast<CObText*>(p)->m_sText == sStt)
+			{
+				CDPoint box[4];
+				static_cast<CObText*>(p)->GetBox(box);
+				for (const CDPoint& c : box)
+					EXPECT_LT(c.y, yRows) << std::hex << nRows;
+				++nFound;
+			}
+		EXPECT_EQ(nFound, 1) << std::hex << nRows;
+	}
+}
+
+// A stretch that holds the whole girder shows its start abutment before the
+// girder's start and its end abutment beyond the girder's end, in the side
+// view and in plan.
+TEST_F(GirderDetailSheet, AStretchOfTheWholeGirderShowsBothAbutmentsAtTheirEnds)
+{
+	O().m_Detail_PierAbutJong = TRUE;
+	O().m_Detail_SolePlateJong = FALSE;
+	CPlateGirderApp* pGir = Girder(1);
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* pEnd = finder.GetBxFirst(BX_END_GIRDER);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	const long nLast = DM()->GetBridge()->m_nQtyJigan;
+	ASSERT_TRUE(DM()->GetBridge()->GetPierInfo(0)->IsAbut());
+	ASSERT_TRUE(DM()->GetBridge()->GetPierInfo(nLast)->IsAbut());
+	const double dSttGirder = pGir->GetStationStt(), dEndGirder = pGir->GetStationEnd();
+
+	CDavaro jong;
+	jong.SetScaleDim(30);
+	Sheet()->DrawShoeOnJong(&jong, pStt, pEnd);
+	jong.SetCalcExtRect();
+	ASSERT_GT(jong.GetEttCount(), 0);
+	EXPECT_LT(jong.GetExtRect().left, dSttGirder);
+	EXPECT_GT(jong.GetExtRect().right, dEndGirder);
+
+	// In plan: the seat lines of the end abutment lie beyond the girder's end.
+	CDavaro plan;
+	plan.SetScaleDim(30);
+	Sheet()->DrawAbutPierPyung(&plan, pStt, pEnd);
+	const CDPoint pEndPoint = pGir->GetXyGirderDis(dEndGirder);
+	const CDPoint vDir = pGir->GetXyGirderDis(dEndGirder + 1.0) - pEndPoint;
+	double dFurthest = -1e9;
+	for (CDrawObject* p : plan.GetObjectList(ETT_LINE))
+	{
+		const CObLine* pLine = static_cast<CObLine*>(p);
+		for (const CVector& v : {pLine->m_SttPoint, pLine->m_EndPoint})
+			dFurthest = std::max(dFurthest, (v.x - pEndPoint.x) * vDir.x + (v.y - pEndPoint.y) * vDir.y);
+	}
+	EXPECT_GT(dFurthest, 0.0);
 }
