@@ -110,8 +110,10 @@ void CGirderDetailPage::DrawJongView(CDavaro* pDom, long nPage)
 		DrawShoeOnJong(&dom, pBxStt, pBxEnd);
 	DrawWebJewonJong(&dom, pBxStt, pBxEnd);
 
-	pGir->SetEleLevel(nLevelBefore);
+	// The top at the page's start as the view is drawn (level or cambered)
+	// goes to y = 0, the frame the chains and marks below are drawn in.
 	const double z = pGir->GetElevationFlangeCamber(pBxStt->GetStation(), 0.0, CDPoint(0, 1), 1);
+	pGir->SetEleLevel(nLevelBefore);
 	dom.Move(-pBxStt->GetStation(), -z);
 
 	// The chains and marks, in the frame of the moved view.

@@ -11,6 +11,7 @@
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/Camber.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
@@ -829,4 +830,39 @@ TEST_F(GirderDetailSheet, AStretchOfTheWholeGirderShowsBothAbutmentsAtTheirEnds)
 			dFurthest = std::max(dFurthest, (v.x - pEndPoint.x) * vDir.x + (v.y - pEndPoint.y) * vDir.y);
 	}
 	EXPECT_GT(dFurthest, 0.0);
+}
+
+// The side view drawn level ("측면도 LEVEL로 표현") lies the same on a
+// cambered girder as on a flat one: the girder's top at the page's start
+// on y = 0, where its chains and marks are drawn.
+TEST_F(GirderDetailSheet, ALevelSideViewOfACamberedGirderKeepsItsTopOnTheFrameOfItsChains)
+{
+	ASSERT_TRUE(O().m_Detail_JongLevel);
+	auto firstLine = [&]() {
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		Sheet()->DrawJongView(&dom, 2);
+		const auto lines = dom.GetObjectList(ETT_LINE);
+		EXPECT_FALSE(lines.empty());
+		return lines.empty() ? CVector() : static_cast<CObLine*>(lines[0])->m_SttPoint;
+	};
+	const CVector flat = firstLine();
+	CPlateGirderApp* pGir = Girder(0);
+	pGir->MakeCamber(3);
+	const double t[3] = {20000.0, 50000.0, 80000.0};
+	const double c[3] = {40.0, 120.0, 40.0};
+	for (long i = 0; i < 3; ++i)
+	{
+		pGir->GetCamberByNode(i)->SetCamberStation(t[i]);
+		for (long nType = 0; nType < 6; ++nType)
+			pGir->GetCamberByNode(i)->SetCamberByType(0, nType, c[i]);
+	}
+	CPlateBasicIndex* pStt = Sheet()->GetBxSttPage(2);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_GT(std::fabs(pGir->GetElevationFlangeCamber(pStt->GetStation(), 0.0, CDPoint(0, 1), 1) -
+	                    pGir->GetElevationFlange(pStt->GetStation(), 0.0, CDPoint(0, 1), 1)),
+	          20.0);
+	const CVector cambered = firstLine();
+	EXPECT_NEAR(cambered.x, flat.x, 1e-6);
+	EXPECT_NEAR(cambered.y, flat.y, 1e-6);
 }
