@@ -236,8 +236,10 @@ void CVelmoDrawDetailDim::DimTextJongForce(CDavaro* pDom, CPlateBasicIndex* pBxS
 		// The elevation is drawn level with its top at 0.
 		if (!sUpper.IsEmpty())
 			texts.TextOutA(x, texts.Always(16), sUpper);
+		// Under the girder's bottom where the text stands: on a span of
+		// varying depth not the depth at its supports.
 		if (bForceTextLow && !sLower.IsEmpty())
-			texts.TextOutA(x, -pGir->GetHeightGirderBySta(mid) - texts.Always(8), sLower);
+			texts.TextOutA(x, -pGir->GetHeightGirderByStaAng(mid) - texts.Always(8), sLower);
 	};
 	auto closeZone = [&](CPlateBasicIndex* pZone, double dEnd, long nType) {
 		zoneTexts(nType);
@@ -275,7 +277,9 @@ void CVelmoDrawDetailDim::DimTextJongWeb(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		sPrev = sPlate;
 		const CString sText = (nJewonFlags & 0x8) ? sPlate : CString();
 		const double xm = (pBx->GetStation() + pNext->GetStation()) / 2 - dStt;
-		const double H = pGir->GetHeightGirderBySta(pBx->GetStation());
+		// The web's own height at the piece's start (varying on a span of
+		// varying depth).
+		const double H = pBx->GetHeightGirderByBx(TRUE);
 		const double y = -H / 2;
 		texts.Circle(xm, y, r, TRUE);
 		const double yText = y - H / 2 - texts.Always(13);

@@ -110,8 +110,10 @@ void CGirderDetailPage::DrawJongView(CDavaro* pDom, long nPage)
 		DrawShoeOnJong(&dom, pBxStt, pBxEnd);
 	DrawWebJewonJong(&dom, pBxStt, pBxEnd);
 
-	pGir->SetEleLevel(nLevelBefore);
+	// The top at the page's start as the view is drawn (level or cambered)
+	// goes to y = 0, the frame the chains and marks below are drawn in.
 	const double z = pGir->GetElevationFlangeCamber(pBxStt->GetStation(), 0.0, CDPoint(0, 1), 1);
+	pGir->SetEleLevel(nLevelBefore);
 	dom.Move(-pBxStt->GetStation(), -z);
 
 	// The chains and marks, in the frame of the moved view.
@@ -181,9 +183,12 @@ void CGirderDetailPage::DrawShoeOnJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 			throw new CException;
 		if (!pBx->IsJijum())
 			continue;
-		CPierInfo* pPier = pBridge->GetPierInfo(pGir->GetNumberJijumByBx(pBx));
+		// The abutment at the girder's first support is its start one; a
+		// stretch that holds the whole girder holds both abutments.
+		const long nJijum = pGir->GetNumberJijumByBx(pBx);
+		CPierInfo* pPier = pBridge->GetPierInfo(nJijum);
 		if (pPier != nullptr && pPier->IsAbut())
-			DrawAbutOnJong(pDom, pBxStt, pBxEnd, pBx, pBxStt->IsState(BX_STT_GIRDER));
+			DrawAbutOnJong(pDom, pBxStt, pBxEnd, pBx, nJijum == 0);
 		else
 			DrawPierOnJong(pDom, pBxStt, pBxEnd, pBx);
 	}

@@ -160,10 +160,16 @@ void CGirderDetailPage::DrawFlangePlan(CDavaro* pDom, long nPage, BOOL bUpper)
 	drawPyung.AddWeldSplicePos(&dom, pBxStt, pBxEnd, -a, bUpper, nSide2, bGrind);
 	drawPyung.AddWeldVStiffPos(&dom, pBxStt, pBxEnd, -a, bUpper, nSide2);
 
-	// The chains and the station texts are drawn in the turned frame
-	// (x along the girder from the page's start).
+	// The chains are drawn in the turned frame (x along the girder from the
+	// page's start); the station texts reach across as many rows as the
+	// chains took.
 	CVelmoDrawDetailDim dim(pStd, &dom, pBxStt, pBxEnd);
 	dim.SetPyungDimDan(3, 1, 0);
+	CDavaro chains(pDom);
+	Env(pStd, &chains, 40);
+	dim.DimTotal(&chains, bUpper ? o.m_DetailDim_PlanUpper : o.m_DetailDim_PlanLower, FALSE, TRUE, TRUE, FALSE,
+	             FALSE, FALSE);
+	dim.DimDetailMLMarkPyung(&chains, nPage - 1, bUpper, -1, -1);
 	if (o.m_Detail_SttEndStationPyung)
 	{
 		DrawStationText(&dom, pBxStt, dim.m_nPyungDanUpper);
@@ -172,12 +178,6 @@ void CGirderDetailPage::DrawFlangePlan(CDavaro* pDom, long nPage, BOOL bUpper)
 	const CDPoint org = pGir->GetXyGirderDis(pBxStt->GetStation());
 	dom.Move(-org.x, -org.y);
 	dom.Rotate(a, 0, 0);
-
-	CDavaro chains(pDom);
-	Env(pStd, &chains, 40);
-	dim.DimTotal(&chains, bUpper ? o.m_DetailDim_PlanUpper : o.m_DetailDim_PlanLower, FALSE, TRUE, TRUE, FALSE,
-	             FALSE, FALSE);
-	dim.DimDetailMLMarkPyung(&chains, nPage - 1, bUpper, -1, -1);
 	dom << chains;
 	*pDom << dom;
 }
@@ -248,11 +248,15 @@ void CGirderDetailPage::DrawStationText(CDavaro* pDom, CPlateBasicIndex* pBx, lo
 	Env(GetStd(), &dom, 40);
 	const double s = dom.GetScaleDim();
 	const double dSta = pBx->GetStation();
-	// From the flange edge across the dimension rows (offsets from the girder line).
-	const double e = -pGir->GetWidthOnStation(dSta, TRUE, 1) / 2;
+	// The plan's rows lie on the girder's right (positive offsets, below the
+	// girder line once the plan runs along x), nDimDan tiers of them counted
+	// from the girder line: the leader runs from the flange edge on that side
+	// out past the rows' last tier, and the station stands under its end,
+	// turned away from them.
+	const double e = pGir->GetWidthOnStation(dSta, TRUE, 1) / 2;
 	const double h = (nDimDan * dom.GetDimLevelDis() + dom.GetDimVLen() + dom.GetDimExe() + dom.GetDimExo()) * s;
-	const double L = e - h + 10 * s + dom.GetDimLevelDis() * s;
-	const CDPoint p0 = pGir->GetXyGirderDis(dSta, e - dom.GetDimTvp());
+	const double L = h;
+	const CDPoint p0 = pGir->GetXyGirderDis(dSta, e + dom.GetDimTvp());
 	const CDPoint p1 = pGir->GetXyGirderDis(dSta, L);
 	dom.LineTo(p0, p1);
 	CDavaro text(&dom);
@@ -260,12 +264,12 @@ void CGirderDetailPage::DrawStationText(CDavaro* pDom, CPlateBasicIndex* pBx, lo
 	text.SetTextAlignHorz(0);
 	text.SetTextAngle(AngleOf(Azimuth(pGir, dSta)) * 180.0 / kPi);
 	const CString sText = GetBridge()->GetStationForStringOutDB(dSta, 3, 1);
-	const double dEnd = pGir->GetStationByActLength(dSta, text.GetTextWidth(sText, 0) + text.Always(4.0), L - 10 * s);
+	const double dEnd = pGir->GetStationByActLength(dSta, text.GetTextWidth(sText, 0) + text.Always(4.0), L + 10 * s);
 	text.LineTo(p1, pGir->GetXyGirderDis(dEnd, L));
-	const double dText = pGir->GetStationByActLength(dSta, 4 * s, L - 10 * s);
-	const CDPoint pt = pGir->GetXyGirderDis(dText, L - dom.GetDimTvp() * s);
+	const double dText = pGir->GetStationByActLength(dSta, 4 * s, L + 10 * s);
+	const CDPoint pt = pGir->GetXyGirderDis(dText, L + dom.GetDimTvp() * s + text.GetTextHeight());
 	text.TextOut(pt.x, pt.y, sText);
-	text.Rotate(kPi / 12, p1.x, p1.y);
+	text.Rotate(-kPi / 12, p1.x, p1.y);
 	dom << text;
 	*pDom << dom;
 }
@@ -282,8 +286,10 @@ void CGirderDetailPage::DrawAbutPierPyung(CDavaro* pDom, CPlateBasicIndex* pBxSt
 		CPierInfo* pPier = pBridge->GetPierInfo(pGir->GetNumberJijumByBx(pBx));
 		if (pPier == nullptr)
 			continue;
+		// The abutment at the girder's first support is its start one; a
+		// stretch that holds the whole girder holds both abutments.
 		if (pPier->IsAbut())
-			DrawAbutPyung(pDom, pBx, pBxStt->IsState(BX_STT_GIRDER));
+			DrawAbutPyung(pDom, pBx, pGir->GetNumberJijumByBx(pBx) == 0);
 		else
 			DrawPierPyung(pDom, pBx);
 	}

@@ -502,6 +502,59 @@ TEST_F(DetailDimChains, MarksOfAVariableDepthSpanHangFromItsLowerFlangeWhereThey
 	EXPECT_NEAR(yLow, -hMid, 1e-6);
 }
 
+// On a variable-depth span the lower stress-zone text hangs 8 paper mm
+// under the girder's bottom at the zone's middle, and a web label's dot sits
+// at the middle of the web where its piece starts.
+TEST_F(DetailDimChains, MemberTextsOfAVariableDepthSpanFollowItsDepthWhereTheyStand)
+{
+	CVelmoDrawStd std(DM());
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[1][0] = 4;
+	pBridge->m_nJiganLong[1][1] = 0;
+	const double v[5] = {1500.0, 2000.0, 0.0, 0.0, 2000.0};
+	std::copy(v, v + 5, pBridge->m_dJiganValue[1]);
+	const double hMid = pGir->GetHeightGirderByStaAng(60000);
+	ASSERT_LT(hMid, pGir->GetHeightGirderByJijum(1, 0) - 400.0);
+	// The upper flange compressed, the lower in tension all along: one zone.
+	pGir->GetRangePress()->MakeArray(1, FALSE);
+	pGir->GetRangePress()->GetRange(FALSE, 0)->m_bCompress = FALSE;
+	pGir->GetRangePress()->GetRange(FALSE, 0)->m_dLength = 1e7;
+	CPlateBasicIndex* p40 = BxAt(0, 40000);
+	CPlateBasicIndex* p80 = BxAt(0, 80000);
+	ASSERT_NE(p40, nullptr);
+	ASSERT_NE(p80, nullptr);
+	CDavaro zone;
+	zone.SetScaleDim(100);
+	CVelmoDrawDetailDim dimZone(&std, &zone, p40, p80);
+	dimZone.DimTextJongForce(&zone, p40, p80, TRUE);
+	long nLower = 0;
+	for (CDrawObject* p : zone.GetObjectList(ETT_TEXT))
+		if (static_cast<CObText*>(p)->m_sText == "- 인 장 구 간 -")
+		{
+			EXPECT_NEAR(static_cast<CObText*>(p)->m_Pos.y, -hMid - 8 * 100, 1e-6);
+			++nLower;
+		}
+	EXPECT_EQ(nLower, 1);
+
+	// A web piece from mid-span.
+	CPlateBasicIndex* p60 = velmo_test::AddFixtureBx(pGir, 60000, BX_WEB);
+	pGir->MakeFactChainWeb(2);
+	pGir->SetLKPOS(LK_FACTCHAIN_LEFT);
+	for (long k = 0; k < 2; ++k)
+		static_cast<CPlateFactChain*>(pGir->GetFactChain(2, k))->m_strMaterial = "SM490";
+	const double hWeb = p60->GetHeightGirderByBx(TRUE);
+	ASSERT_LT(hWeb, pGir->GetHeightGirderBySta(60000, 1) - 400.0);
+	CDavaro web;
+	web.SetScaleDim(100);
+	CVelmoDrawDetailDim dimWeb(&std, &web, p60, p80);
+	dimWeb.DimTextJongWeb(&web, p60, p80, 0x8);
+	const auto dots = web.GetObjectList(ETT_ARC);
+	ASSERT_EQ(dots.size(), 1u);
+	EXPECT_NEAR(static_cast<CObArc*>(dots[0])->GetCenter().y, -hWeb / 2, 1e-6);
+}
+
 // Variable-depth zones of a circular span carry their ratio; other curve
 // types carry none.
 TEST_F(DetailDimChains, VariableDepthRatioOnlyOnCircularSpans)

@@ -3,6 +3,7 @@
 // column and its weld letters, the notes table and the DXF of every page.
 #include "VelmoDraw/sheets/GirderDetailPage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -10,6 +11,7 @@
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/Camber.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
@@ -748,4 +750,119 @@ TEST_F(GirderDetailSheet, APiersNameStandsUnderItsShoeOnACurvedGirder)
 			++nFound;
 		}
 	EXPECT_EQ(nFound, 1);
+}
+
+// The station texts at the plan's ends stand beyond the dimension rows that
+// the plan draws, whatever the number of rows the options ask for.
+TEST_F(GirderDetailSheet, StationTextsOfThePlanStandBeyondItsDimensionRows)
+{
+	CPlateBasicIndex* pStt = Sheet()->GetBxSttPage(1);
+	CPlateBasicIndex* pEnd = Sheet()->GetBxEndPage(1);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	const CString sStt = DM()->GetBridge()->GetStationForStringOutDB(pStt->GetStation(), 3, 1);
+	for (unsigned long long nRows : {0x2018ull, 0x20D8ull, 0x3ull})
+	{
+		O().m_DetailDim_PlanUpper = nRows;
+		CDavaro plan;
+		plan.SetScaleDim(30);
+		Sheet()->DrawFlangePlan(&plan, 1, TRUE);
+		// The rows alone, as the plan draws them.
+		CDavaro rows;
+		rows.SetScaleDim(30);
+		CVelmoDrawDetailDim dim(m_pStd.get(), &rows, pStt, pEnd);
+		dim.SetPyungDimDan(3, 1, 0);
+		dim.DimTotal(&rows, nRows, FALSE, TRUE, TRUE);
+		rows.SetCalcExtRect();
+		ASSERT_GT(rows.GetEttCount(), 0) << std::hex << nRows;
+		const double yRows = rows.GetExtRect().top;
+		long nFound = 0;
+		for (CDrawObject* p : plan.GetObjectList(ETT_TEXT))
+			if (static_cast<CObText*>(p)->m_sText == sStt)
+			{
+				CDPoint box[4];
+				static_cast<CObText*>(p)->GetBox(box);
+				for (const CDPoint& c : box)
+					EXPECT_LT(c.y, yRows) << std::hex << nRows;
+				++nFound;
+			}
+		EXPECT_EQ(nFound, 1) << std::hex << nRows;
+	}
+}
+
+// A stretch that holds the whole girder shows its start abutment before the
+// girder's start and its end abutment beyond the girder's end, in the side
+// view and in plan.
+TEST_F(GirderDetailSheet, AStretchOfTheWholeGirderShowsBothAbutmentsAtTheirEnds)
+{
+	O().m_Detail_PierAbutJong = TRUE;
+	O().m_Detail_SolePlateJong = FALSE;
+	CPlateGirderApp* pGir = Girder(1);
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* pEnd = finder.GetBxFirst(BX_END_GIRDER);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	const long nLast = DM()->GetBridge()->m_nQtyJigan;
+	ASSERT_TRUE(DM()->GetBridge()->GetPierInfo(0)->IsAbut());
+	ASSERT_TRUE(DM()->GetBridge()->GetPierInfo(nLast)->IsAbut());
+	const double dSttGirder = pGir->GetStationStt(), dEndGirder = pGir->GetStationEnd();
+
+	CDavaro jong;
+	jong.SetScaleDim(30);
+	Sheet()->DrawShoeOnJong(&jong, pStt, pEnd);
+	jong.SetCalcExtRect();
+	ASSERT_GT(jong.GetEttCount(), 0);
+	EXPECT_LT(jong.GetExtRect().left, dSttGirder);
+	EXPECT_GT(jong.GetExtRect().right, dEndGirder);
+
+	// In plan: the seat lines of the end abutment lie beyond the girder's end.
+	CDavaro plan;
+	plan.SetScaleDim(30);
+	Sheet()->DrawAbutPierPyung(&plan, pStt, pEnd);
+	const CDPoint pEndPoint = pGir->GetXyGirderDis(dEndGirder);
+	const CDPoint vDir = pGir->GetXyGirderDis(dEndGirder + 1.0) - pEndPoint;
+	double dFurthest = -1e9;
+	for (CDrawObject* p : plan.GetObjectList(ETT_LINE))
+	{
+		const CObLine* pLine = static_cast<CObLine*>(p);
+		for (const CVector& v : {pLine->m_SttPoint, pLine->m_EndPoint})
+			dFurthest = std::max(dFurthest, (v.x - pEndPoint.x) * vDir.x + (v.y - pEndPoint.y) * vDir.y);
+	}
+	EXPECT_GT(dFurthest, 0.0);
+}
+
+// The side view drawn level ("측면도 LEVEL로 표현") lies the same on a
+// cambered girder as on a flat one: the girder's top at the page's start
+// on y = 0, where its chains and marks are drawn.
+TEST_F(GirderDetailSheet, ALevelSideViewOfACamberedGirderKeepsItsTopOnTheFrameOfItsChains)
+{
+	ASSERT_TRUE(O().m_Detail_JongLevel);
+	auto firstLine = [&]() {
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		Sheet()->DrawJongView(&dom, 2);
+		const auto lines = dom.GetObjectList(ETT_LINE);
+		EXPECT_FALSE(lines.empty());
+		return lines.empty() ? CVector() : static_cast<CObLine*>(lines[0])->m_SttPoint;
+	};
+	const CVector flat = firstLine();
+	CPlateGirderApp* pGir = Girder(0);
+	pGir->MakeCamber(3);
+	const double t[3] = {20000.0, 50000.0, 80000.0};
+	const double c[3] = {40.0, 120.0, 40.0};
+	for (long i = 0; i < 3; ++i)
+	{
+		pGir->GetCamberByNode(i)->SetCamberStation(t[i]);
+		for (long nType = 0; nType < 6; ++nType)
+			pGir->GetCamberByNode(i)->SetCamberByType(0, nType, c[i]);
+	}
+	CPlateBasicIndex* pStt = Sheet()->GetBxSttPage(2);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_GT(std::fabs(pGir->GetElevationFlangeCamber(pStt->GetStation(), 0.0, CDPoint(0, 1), 1) -
+	                    pGir->GetElevationFlange(pStt->GetStation(), 0.0, CDPoint(0, 1), 1)),
+	          20.0);
+	const CVector cambered = firstLine();
+	EXPECT_NEAR(cambered.x, flat.x, 1e-6);
+	EXPECT_NEAR(cambered.y, flat.y, 1e-6);
 }
