@@ -43,7 +43,7 @@ double CCrossBeamVerStiff::GetDepthCoefficient() const
 {
 	constexpr long kMarkVStiffAtSupport = 36;
 	CAllowStress allow(10, kMarkVStiffAtSupport);
-	return allow.GetAllowStress(m_strMaterial, 0.0);
+	return allow.GetAllowStress(m_strWebMaterial, 0.0);
 }
 
 void CCrossBeamVerStiff::SetCrossBeamVerStiff()
@@ -219,6 +219,7 @@ void RunCrossBeamStiffChecks(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, CCr
                              double dTaua, double dTau, double dSigma, long nRows)
 {
 	pVer->m_strMaterial = GetGrade(pCalcStd, pBx, nMarkVer);
+	pVer->m_strWebMaterial = pWeb->m_strMaterial;
 	pVer->m_dWebHeight = pWeb->m_dHeight;
 	pVer->m_dWebThick = pWeb->m_dWidth;
 	pVer->m_dTaua = dTaua;

@@ -23,10 +23,14 @@ public:
 
 	void SetCrossBeamVerStiff();
 	// The depth coefficient of member kind 36 (the table serves the end and
-	// the intermediate cross beams alike) for the stiffener's grade.
+	// the intermediate cross beams alike) for the web's grade: the largest
+	// depth without vertical stiffeners is a limit of the web's own steel
+	// (70, 60, 57, 50 times its thickness for SS400, SM490, SM490Y, SM570).
 	double GetDepthCoefficient() const;
 
 	CString m_strMaterial;
+	// Steel grade of the web the stiffeners stand on (input).
+	CString m_strWebMaterial;
 	int m_bRequired;
 	double m_dMaxDepthNoStiff;
 	double m_dDepthCoeff;

@@ -109,7 +109,12 @@ void CCrossBeamDetailPage::DimBracketPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	else
 		cc.push_back(Len(2 * v.M - 2 * v.D));
 	cc.push_back(Closing(v.D));
-	const CDPoint pC0(R ? -(tR + 2 * c.m_P) / s : -(Dp - 2 * c.m_P) / s, -v.M);
+	// The chain across the flange and the break line stand on the beam's
+	// side of the joint.  D' is measured along the beam's own line already;
+	// only the lengths that come from the girder line (P, the web) lengthen
+	// by 1/s on a skew.
+	const double xCut = R ? -(tR + 2 * c.m_P) / s : -Dp + 2 * c.m_P / s;
+	const CDPoint pC0(xCut, -v.M);
 	DrawChain(d, R ? "LEFT" : "RIGHT", pC0, 1, 0, Num(v.D), cc);
 	DrawChain(d, R ? "LEFT" : "RIGHT", pC0, 2, 0, CString(), Chain{Len(2 * v.M)});
 	// Across the girder end of the bracket.
@@ -162,8 +167,7 @@ void CCrossBeamDetailPage::DimBracketPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	CDavaro brk(pDom);
 	Env(pData, &brk, 37);
 	const double sc = pDom->GetScaleDim();
-	const double xc = R ? -2 * (tR / 2 + c.m_P) / s : -(Dp - 2 * c.m_P) / s;
-	brk.CutLightning(xc, -v.M - 5 * sc, xc, v.M + 5 * sc, 1L, 0.5);
+	brk.CutLightning(xCut, -v.M - 5 * sc, xCut, v.M + 5 * sc, 1L, 0.5);
 	*pDom << brk;
 }
 

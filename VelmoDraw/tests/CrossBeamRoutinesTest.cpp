@@ -699,6 +699,48 @@ TEST_F(CrossBeamRoutines, TheBracketPlanBreakLineHasItsHalfSizeZigZag)
 	EXPECT_NEAR(dMax, 1.5 * sc, 1e-6);
 }
 
+// On a skew crossing the bracket detail's break line lengthens only what
+// comes from the girder line (P) by 1/s; the web-to-web distance D' is
+// measured along the beam already.  A left bracket's break line stands at
+// -D' + 2P/s, on the beam's side of its joint at -D' - (tR/2 - P)/s.
+TEST_F(CrossBeamRoutines, TheLeftBracketsBreakLineStaysOnTheBeamSideOnASkew)
+{
+	CPlateBasicIndex* pBx = CrossAt(0, 40000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	pC->m_bBracketLeft = 1;
+	pC->m_bBracketRight = 0;
+	const double sc = 10.0;
+	auto breakX = [&]() {
+		CDavaro dom;
+		dom.SetScaleDim(sc);
+		m_pSheet->DimBracketPlan(&dom, pBx, 1);
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			if (std::fabs(l->m_SttPoint.y - (-pC->m_uM - 5 * sc)) < 1e-6)
+				return l->m_SttPoint.x;
+		}
+		return std::nan("");
+	};
+	CPlateGirderApp* G = pBx->GetGirder();
+	CPlateGirderApp* GR = Bridge()->GetGirder(G->GetNumberGirder() + 1);
+	CPlateBasicIndex* pBxR = G->GetBxMatchByCrossBeam(pBx, GR);
+	ASSERT_NE(pBxR, nullptr);
+	const double tR = GR->GetThickFactByStation(pBxR->GetStation(), 2);
+	for (const double dDeg : {90.0, 60.0, 45.0})
+	{
+		SCOPED_TRACE(dDeg);
+		const double th = dDeg * M_PI / 180.0;
+		pBx->SetAngle(CDPoint(std::cos(th), std::sin(th)));
+		const double s = std::sin(th), Dp = G->GetDisPlanPlateWebToWeb(pBx);
+		ASSERT_GT(Dp, 2 * pC->m_P);
+		const double x = breakX();
+		EXPECT_NEAR(x, -Dp + 2 * pC->m_P / s, 1e-6);
+		EXPECT_GT(x, -Dp - (tR / 2 - pC->m_P) / s);
+	}
+}
+
 // The location plan of the dimension-table page writes the alignment's
 // points with the girder general sheet's writer: an alignment point halfway
 // along the bridge gets its name and station and its radius beside the plan,

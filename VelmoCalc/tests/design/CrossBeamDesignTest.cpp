@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace velmo_test;
 
@@ -269,6 +270,7 @@ TEST_F(EndCrossBeamDesign, StiffenerSpacingAndRequirement)
 	CPlateCrossBeam* pCr = CrossBeam(0, 10000.0);
 	CCrossBeamVerStiff v(pA1);
 	v.m_strMaterial = "SS400";
+	v.m_strWebMaterial = "SS400";
 	v.m_dTaua = 80.0;
 	v.m_dTau = 15.0;
 	v.m_dWebThick = 12.0;
@@ -299,6 +301,7 @@ TEST_F(EndCrossBeamDesign, StiffenerSpacingAndRequirement)
 	pCr->m_nVStiffsu = 0;
 	CCrossBeamVerStiff none(pA1);
 	none.m_strMaterial = "SS400";
+	none.m_strWebMaterial = "SS400";
 	none.m_dWebHeight = 5000.0;
 	none.m_dWebThick = 12.0;
 	none.SetCrossBeamVerStiff();
@@ -310,6 +313,44 @@ TEST_F(EndCrossBeamDesign, StiffenerSpacingAndRequirement)
 	none.SetCrossBeamVerStiff();
 	EXPECT_EQ(none.m_bRequired, 0);
 	EXPECT_EQ(none.m_dWidthMin, 0.0);
+}
+
+// The depth a web may have without vertical stiffeners is that of the
+// web's own steel: an SM490 web with SS400 stiffeners is held to 60·t, not
+// the 70·t of the stiffeners' grade.
+TEST_F(DesignBridge, DepthWithoutVerticalStiffenersByTheWebsGrade)
+{
+	const struct
+	{
+		const char* what;
+		double dSta;
+		long nWeb, nVStiff;
+	} cases[] = {{"support", 10000.0, 27, 36}, {"intermediate", 25000.0, 46, 55}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		// A 780 mm web of 12 mm: within 70·12 = 840, past 60·12 = 720.
+		SetPlates(0, c.dSta, 300.0, 12.0, 300.0, 12.0, 780.0, 12.0);
+		CSteelSection* pSec = dm.GetSteelSection();
+		pSec->SetSymbol(c.nWeb, "SM490");
+		pSec->SetSymbol(c.nVStiff, "SS400");
+		CPlateBasicIndex* p = Bx(0, c.dSta);
+		CPlateCrossBeam* pCr = CrossBeam(0, c.dSta);
+		pCr->m_nVStiffsu = 1;
+		pCr->m_dVStiffDis[0] = 1000.0;
+		const CCrossBeamVerStiff* v = nullptr;
+		std::unique_ptr<CDesignEndCrossBeam> pEnd;
+		std::unique_ptr<CDesignCenterCrossBeam> pCenter;
+		if (c.nWeb == 27)
+			v = (pEnd = std::make_unique<CDesignEndCrossBeam>(calc.get(), p))->m_pVerStiff;
+		else
+			v = (pCenter = std::make_unique<CDesignCenterCrossBeam>(calc.get(), p))->m_pVerStiff;
+		EXPECT_EQ(v->m_strMaterial, "SS400");
+		EXPECT_EQ(v->m_strWebMaterial, "SM490");
+		EXPECT_DOUBLE_EQ(v->m_dDepthCoeff, 60.0);
+		EXPECT_DOUBLE_EQ(v->m_dMaxDepthNoStiff, 720.0);
+		EXPECT_EQ(v->m_bRequired, 1);
+	}
 }
 
 TEST(CrossBeamPanelCheck, ExactLimitsTakeTheSecondDenominator)
