@@ -1305,3 +1305,35 @@ TEST(DetCrossBeamTypeDlg, StiffenersAndAnchorsShareTheClearLengthLessTheSplicedE
 			EXPECT_NEAR(p->GetVStiffPos(i), c.f / 4, 1e-9);
 	}
 }
+
+// The step's form: every control at its place and size in dialog units.
+// The two arrangement radios are one unit wider than 24 so that "수평" and
+// "경사" keep clear of their neighbours at every screen size.
+TEST(DetCrossBeamTypeDlg, TheFormPlacesEveryControl)
+{
+	CDetCrossBeamTypeDlg dlg;
+	const CDlgTemplate* t = AfxFindDialogTemplate(CDetCrossBeamTypeDlg::IDD);
+	ASSERT_NE(t, nullptr);
+	EXPECT_EQ(std::make_tuple(t->cx, t->cy), std::make_tuple(474, 232));
+	struct Place
+	{
+		UINT nID;
+		int x, y, cx, cy;
+	};
+	const Place places[] = {{13197, 2, 11, 15, 8},     {14013, 18, 7, 50, 102},   {13196, 71, 10, 15, 8},
+	                        {14012, 87, 7, 77, 102},   {13276, 166, 0, 60, 24},   {13614, 171, 10, 25, 10},
+	                        {13615, 198, 10, 25, 10},  {14036, 228, 7, 48, 136},  {14039, 278, 7, 74, 149},
+	                        {14178, 335, 9, 66, 10},   {14094, 405, 9, 65, 10},   {13742, 5, 25, 326, 165},
+	                        {13787, 334, 25, 136, 165}, {14361, 0, 199, 36, 15},  {14365, 37, 200, 70, 15},
+	                        {14211, 108, 200, 70, 15}, {14366, 179, 200, 70, 15}, {14329, 37, 216, 70, 15},
+	                        {14264, 108, 216, 70, 15}, {13506, 179, 216, 104, 15}, {14019, 275, 216, 82, 15},
+	                        {16158, 0, 216, 36, 15},   {50001, 359, 216, 36, 15}, {50002, 396, 216, 36, 15},
+	                        {50003, 435, 216, 36, 15}};
+	for (const Place& k : places)
+	{
+		const auto it = std::find_if(t->items.begin(), t->items.end(),
+		                             [&k](const CDlgItemTemplate& i) { return i.nID == k.nID; });
+		ASSERT_NE(it, t->items.end()) << k.nID;
+		EXPECT_EQ(std::make_tuple(it->x, it->y, it->cx, it->cy), std::make_tuple(k.x, k.y, k.cx, k.cy)) << k.nID;
+	}
+}
