@@ -526,6 +526,67 @@ TEST_F(ReportRunTest, EachPartKeepsTheSheetsOfItsChapters)
 	EXPECT_TRUE(owner.HasText(1, "6.2 지점부 보강재 - 교각부"));
 }
 
+// A template book without the sheet of a chapter (an older or damaged
+// installation) leaves that chapter out: the chapter before it keeps its
+// sheet, its name and its cells.
+TEST_F(ReportRunTest, AChapterWhoseTemplateSheetIsMissingIsLeftOut)
+{
+	const velmo_test::ScratchDir folder("report-short-templates");
+	fs::copy(fs::path((LPCTSTR)CXLControl::GetTemplateFolder()), folder.Path(), fs::copy_options::recursive);
+	// Drops the sheets' entries and blocks from a template description.
+	auto dropSheets = [&](const char* szBook, std::vector<std::string> sheets) {
+		const fs::path path = folder.Path() / szBook;
+		std::ifstream in(path);
+		std::string line, out;
+		bool bSkip = false;
+		while (std::getline(in, line))
+		{
+			if (line.rfind("sheet ", 0) == 0)
+				bSkip = std::find_if(sheets.begin(), sheets.end(), [&](const std::string& s) {
+					        return line == "sheet \"" + s + "\"";
+				        }) != sheets.end();
+			if (!bSkip)
+				out += line + "\n";
+		}
+		in.close();
+		std::ofstream(path, std::ios::trunc) << out;
+	};
+	dropSheets("Calcbook2.tpl", {"4.2 단면가정-거더(일반)", "4.2 단면가정-거더(TU)"});
+	dropSheets("Calcbook3.tpl", {"4.6 2차응력"});
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
+	pOpt->m_nReportItemCheck[0] = 0;
+	pOpt->m_nReportItemCheck[1] = 1;
+	// Non-composite: the secondary-stress sheet would be deleted.
+	dm.GetBridge()->m_nNonComposite = 1;
+	const CString old = CXLControl::GetTemplateFolder();
+	CXLControl::SetTemplateFolder(folder.Path().c_str());
+	struct Case
+	{
+		DWORD nPart;
+		std::vector<std::string> sheets;
+	};
+	const Case cases[] = {
+	    {2, {"4.1 유효폭 계산", "4.2 단면가정-가로보", "4.3 작용하중의 산정(1)", "4.3 작용하중의 산정(2)",
+	         "4.3 작용하중의 산정(3)", "4.4 가) 모델링", "4.4 나) 단면제원", "4.4 다) 하중재하"}},
+	    {3, {"4.4 사) 반 력 집 계", "4.5 뒴비틀림(WARPING TORSION)"}},
+	};
+	for (const Case& c : cases)
+	{
+		CAnalysedOutExcel driver;
+		driver.m_pOutCalcStd = pStd.get();
+		CDWordArray arr;
+		arr.Add(c.nPart);
+		driver.SetRunChoice(0, arr, (int)c.nPart - 1);
+		const fs::path path = scratch.Path() / ("short" + std::to_string(c.nPart) + ".xlsx");
+		driver.m_strBookFile[0] = path.c_str();
+		ASSERT_TRUE(driver.Begin(&owner, WM_REPORT_PROGRESS));
+		driver.WaitForWork();
+		EXPECT_EQ(driver.GetResult(), 0u) << c.nPart;
+		EXPECT_EQ(SheetNames(path), c.sheets) << c.nPart;
+	}
+	CXLControl::SetTemplateFolder(old);
+}
+
 // The flags are the project's own: the calculation data says the frame
 // model was built and its results read back.
 TEST_F(ReportRunTest, ThePartsFollowTheProjectsAnalysisFlags)
