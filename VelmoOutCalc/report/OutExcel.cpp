@@ -834,7 +834,9 @@ long CVelmoOutExcel::WritePart2(CXLControl* pXL)
 		return 0;
 	if (IsAbort()) return 0;
 	PostChapter(50, "4.3 작용하중의 산정 - 충격계수");
-	pMold->WriteImpactFactor();
+	// The impact factor goes on the wind load's sheet, and only there.
+	if (pXL->GetSheetName() == CString("4.3 작용하중의 산정(2)"))
+		pMold->WriteImpactFactor();
 	if (!chapter(60, "4.3 작용하중의 산정(3)", "4.3 작용하중의 산정 - 주형별 작용하중",
 	             &CXLDesignOfMold::WriteGirderLoads))
 		return 0;

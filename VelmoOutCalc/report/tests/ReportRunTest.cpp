@@ -526,6 +526,13 @@ TEST_F(ReportRunTest, EachPartKeepsTheSheetsOfItsChapters)
 	EXPECT_TRUE(owner.HasText(1, "6.2 지점부 보강재 - 교각부"));
 }
 
+// Part 2 written straight into an open book.
+class CPart2OutExcel : public CAnalysedOutExcel
+{
+public:
+	using CVelmoOutExcel::WritePart2;
+};
+
 // A template book without the sheet of a chapter (an older or damaged
 // installation) leaves that chapter out: the chapter before it keeps its
 // sheet, its name and its cells.
@@ -551,7 +558,7 @@ TEST_F(ReportRunTest, AChapterWhoseTemplateSheetIsMissingIsLeftOut)
 		in.close();
 		std::ofstream(path, std::ios::trunc) << out;
 	};
-	dropSheets("Calcbook2.tpl", {"4.2 단면가정-거더(일반)", "4.2 단면가정-거더(TU)"});
+	dropSheets("Calcbook2.tpl", {"4.2 단면가정-거더(일반)", "4.2 단면가정-거더(TU)", "4.3 작용하중의 산정(2)"});
 	dropSheets("Calcbook3.tpl", {"4.6 2차응력"});
 	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
 	pOpt->m_nReportItemCheck[0] = 0;
@@ -566,10 +573,28 @@ TEST_F(ReportRunTest, AChapterWhoseTemplateSheetIsMissingIsLeftOut)
 		std::vector<std::string> sheets;
 	};
 	const Case cases[] = {
-	    {2, {"4.1 유효폭 계산", "4.2 단면가정-가로보", "4.3 작용하중의 산정(1)", "4.3 작용하중의 산정(2)",
-	         "4.3 작용하중의 산정(3)", "4.4 가) 모델링", "4.4 나) 단면제원", "4.4 다) 하중재하"}},
+	    {2, {"4.1 유효폭 계산", "4.2 단면가정-가로보", "4.3 작용하중의 산정(1)", "4.3 작용하중의 산정(3)",
+	         "4.4 가) 모델링", "4.4 나) 단면제원", "4.4 다) 하중재하"}},
 	    {3, {"4.4 사) 반 력 집 계", "4.5 뒴비틀림(WARPING TORSION)"}},
 	};
+	// The sheet before a left-out chapter reads as in a whole template book.
+	auto sheetCells = [&](const fs::path& templateDir, const char* szSheet) {
+		CXLControl::SetTemplateFolder(templateDir.c_str());
+		CPart2OutExcel driver;
+		driver.m_pOutCalcStd = pStd.get();
+		CXLControl xl(0);
+		EXPECT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook2.dll", ""));
+		driver.WritePart2(&xl);
+		EXPECT_TRUE(xl.SetActiveSheet(szSheet)) << szSheet;
+		std::vector<std::string> cells;
+		for (int r = 0; r < 200; ++r)
+			for (int c = 0; c < 40; ++c)
+				cells.push_back(std::string(xl.GetXL(r, c)));
+		return cells;
+	};
+	EXPECT_EQ(sheetCells(folder.Path(), "4.3 작용하중의 산정(1)"),
+	          sheetCells(fs::path((LPCTSTR)old), "4.3 작용하중의 산정(1)"));
+	CXLControl::SetTemplateFolder(folder.Path().c_str());
 	for (const Case& c : cases)
 	{
 		CAnalysedOutExcel driver;
