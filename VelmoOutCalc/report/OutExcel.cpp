@@ -597,17 +597,19 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 
 	if (IsAbort()) return 0;
 	PostChapter(15, "1. 설계조건");
-	pXL->SetActiveSheet("1. 설계조건");
-	pCond->WriteDesignConditions();
-	if (IsAbort()) return 0;
-	pCond->WriteLoadConditions();
-	UseTemplateSheet(pXL, "1. 설계조건", "1. 설계조건", arrUsed);
+	// Chapters 1 and 2 fill their template sheets; a book without one leaves
+	// the chapter out rather than writing over the contents.
+	if (UseTemplateSheet(pXL, "1. 설계조건", "1. 설계조건", arrUsed))
+	{
+		pCond->WriteDesignConditions();
+		if (IsAbort()) return 0;
+		pCond->WriteLoadConditions();
+	}
 
 	if (IsAbort()) return 0;
 	PostChapter(20, "2. 단 면 가 정");
-	pXL->SetActiveSheet("2. 단면가정");
-	pCond->WriteSectionAssumption();
-	UseTemplateSheet(pXL, "2. 단면가정", "2. 단면가정", arrUsed);
+	if (UseTemplateSheet(pXL, "2. 단면가정", "2. 단면가정", arrUsed))
+		pCond->WriteSectionAssumption();
 
 	const BOOL bDone = IsDeckByFrameAnalysis() ? WriteDeckChapterOnFrameModel(pXL, arrUsed)
 	                                           : WriteDeckChapterByStrips(pXL, arrUsed);

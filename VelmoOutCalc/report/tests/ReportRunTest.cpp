@@ -530,6 +530,7 @@ TEST_F(ReportRunTest, EachPartKeepsTheSheetsOfItsChapters)
 class CPart2OutExcel : public CAnalysedOutExcel
 {
 public:
+	using CVelmoOutExcel::WritePart1;
 	using CVelmoOutExcel::WritePart2;
 };
 
@@ -560,6 +561,7 @@ TEST_F(ReportRunTest, AChapterWhoseTemplateSheetIsMissingIsLeftOut)
 	};
 	dropSheets("Calcbook2.tpl", {"4.2 단면가정-거더(일반)", "4.2 단면가정-거더(TU)", "4.3 작용하중의 산정(2)"});
 	dropSheets("Calcbook3.tpl", {"4.6 2차응력"});
+	dropSheets("Calcbook1.tpl", {"1. 설계조건"});
 	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
 	pOpt->m_nReportItemCheck[0] = 0;
 	pOpt->m_nReportItemCheck[1] = 1;
@@ -592,8 +594,20 @@ TEST_F(ReportRunTest, AChapterWhoseTemplateSheetIsMissingIsLeftOut)
 				cells.push_back(std::string(xl.GetXL(r, c)));
 		return cells;
 	};
-	EXPECT_EQ(sheetCells(folder.Path(), "4.3 작용하중의 산정(1)"),
-	          sheetCells(fs::path((LPCTSTR)old), "4.3 작용하중의 산정(1)"));
+	const auto whole = sheetCells(fs::path((LPCTSTR)old), "4.3 작용하중의 산정(1)");
+	EXPECT_EQ(sheetCells(folder.Path(), "4.3 작용하중의 산정(1)"), whole);
+	{
+		// Part 1 without the design conditions' sheet keeps its contents.
+		CPart2OutExcel driver;
+		driver.m_pOutCalcStd = pStd.get();
+		CXLControl xl(0);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+		driver.WritePart1(&xl);
+		ASSERT_TRUE(xl.SetActiveSheet("목 차"));
+		EXPECT_EQ(std::string(xl.GetXL("A1")), "목 차");
+		EXPECT_FALSE(xl.SetActiveSheet("1. 설계조건"));
+		EXPECT_TRUE(xl.SetActiveSheet("2. 단면가정"));
+	}
 	CXLControl::SetTemplateFolder(folder.Path().c_str());
 	for (const Case& c : cases)
 	{
