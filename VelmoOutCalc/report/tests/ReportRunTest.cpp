@@ -729,6 +729,27 @@ TEST_F(ReportRunTest, CheckListPerItemBooksAndOneBook)
 	EXPECT_EQ(RunCheckList(4, {1, 12}, one, TRUE), 0u);
 	EXPECT_EQ(SheetNames(one), (std::vector<std::string>{"1. 바닥판", "12. 신축이음검토"}));
 
+	// A check-list template without the expansion joint's sheet: item 12
+	// takes a sheet of its own and the item before it keeps its sheets.
+	{
+		const velmo_test::ScratchDir folder("check-short-template");
+		fs::copy(fs::path((LPCTSTR)CXLControl::GetTemplateFolder()), folder.Path(), fs::copy_options::recursive);
+		const fs::path tpl = folder.Path() / "CalcbookCheck.tpl";
+		std::ifstream in(tpl);
+		std::string line, out;
+		while (std::getline(in, line))
+			out += (line == "sheet \"12. 신축이음검토\"" ? std::string("sheet \"다른 시트\"") : line) + "\n";
+		in.close();
+		std::ofstream(tpl, std::ios::trunc) << out;
+		const CString old = CXLControl::GetTemplateFolder();
+		CXLControl::SetTemplateFolder(folder.Path().c_str());
+		const fs::path shortBook = scratch.Path() / "short.xlsx";
+		EXPECT_EQ(RunCheckList(4, {11, 12}, shortBook, TRUE), 0u);
+		CXLControl::SetTemplateFolder(old);
+		EXPECT_EQ(SheetNames(shortBook),
+		          (std::vector<std::string>{"11. 사용성검토", "11.2 처짐검토", "12. 신축이음검토"}));
+	}
+
 	// Item 12 alone starts from the template that holds its sheet.
 	const fs::path twelve = scratch.Path() / "x-Check12.xlsx";
 	EXPECT_EQ(RunCheckList(3, {12}, twelve, FALSE), 0u);
