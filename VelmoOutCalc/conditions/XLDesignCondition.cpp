@@ -20,6 +20,7 @@
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/steeltable/SteelPrestress.h>
 #include <VelmoData/steeltable/SteelSection.h>
+#include <VelmoData/steeltable/SteelUWeight.h>
 
 #include <cmath>
 #include <memory>
@@ -37,6 +38,26 @@ constexpr long kRowsOptional = 41;    // T to U: crowd, barrier, railing blocks
 constexpr int kRuleIndex[5] = {0, 1, 2, 3, 5};
 
 double UnitWeightKN(double d) { return d * 1000000.0; }
+
+// The unit weight (N/mm³) the dead loads are computed with: the design
+// step's copy, or the unit-weight table's value while that copy was never
+// saved (0), as the frame model and the deck design read it.
+double UnitWeightInUse(CDataManage* pDM, int nSlot)
+{
+	const CCalcData* pData = pDM->GetCalcData();
+	const double d = pData != nullptr ? pData->m_dUnitWeight[nSlot] : 0.0;
+	const CSteelUWeight* pTable = pDM->GetSteelUWeight();
+	if (d > 0.0 || pTable == nullptr)
+		return d;
+	switch (nSlot)
+	{
+	case 0: return pTable->m_dSteel;
+	case 2: return pTable->m_dReinforcedConcrete;
+	case 3: return pTable->m_dPlainConcrete;
+	case 7: return pTable->m_dPave;
+	default: return d;
+	}
+}
 }  // namespace design_condition
 
 CString CXLDesignCondition::MakeSpanText(const double* pSpans, long nSpans)
@@ -330,10 +351,10 @@ void CXLDesignCondition::WriteLoadConditions()
 	{
 		const char* pLabel;
 		double dWeight;
-	} loads[] = {{"① 철근 콘크리트  :", pData->m_dUnitWeight[2]},
-	             {"② 무근 콘크리트  :", pData->m_dUnitWeight[3]},
-	             {"③ 강        재   :", pData->m_dUnitWeight[0]},
-	             {"④ 포 장  중 량   :", pData->m_dUnitWeight[7]}};
+	} loads[] = {{"① 철근 콘크리트  :", design_condition::UnitWeightInUse(pDM, 2)},
+	             {"② 무근 콘크리트  :", design_condition::UnitWeightInUse(pDM, 3)},
+	             {"③ 강        재   :", design_condition::UnitWeightInUse(pDM, 0)},
+	             {"④ 포 장  중 량   :", design_condition::UnitWeightInUse(pDM, 7)}};
 	for (const auto& l : loads)
 	{
 		W->SetXLText(pXL, l.pLabel, r, "D", "I", 0, 0, 9, 0, 0, "", 3);

@@ -374,10 +374,14 @@ int CVelmoOutExcel::ShowMessage(int nKind)
 	return 0;
 }
 
-void CVelmoOutExcel::ActivateOrAdd(CXLControl* pXL, const CString& strSheet, CStringArray& arrUsed)
+BOOL CVelmoOutExcel::ActivateTemplateSheet(CXLControl* pXL, const CString& strSheet, CStringArray& arrUsed)
 {
-	pXL->SetActiveSheet(strSheet);
+	// A chapter whose sheet the template book lacks is left out: written on
+	// whichever sheet is active, it would overwrite the chapter before it.
+	if (!pXL->SetActiveSheet(strSheet))
+		return FALSE;
 	arrUsed.Add(strSheet);
+	return TRUE;
 }
 
 // ---- cover and contents -----------------------------------------------------------
@@ -593,17 +597,19 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 
 	if (IsAbort()) return 0;
 	PostChapter(15, "1. 설계조건");
-	pXL->SetActiveSheet("1. 설계조건");
-	pCond->WriteDesignConditions();
-	if (IsAbort()) return 0;
-	pCond->WriteLoadConditions();
-	UseTemplateSheet(pXL, "1. 설계조건", "1. 설계조건", arrUsed);
+	// Chapters 1 and 2 fill their template sheets; a book without one leaves
+	// the chapter out rather than writing over the contents.
+	if (UseTemplateSheet(pXL, "1. 설계조건", "1. 설계조건", arrUsed))
+	{
+		pCond->WriteDesignConditions();
+		if (IsAbort()) return 0;
+		pCond->WriteLoadConditions();
+	}
 
 	if (IsAbort()) return 0;
 	PostChapter(20, "2. 단 면 가 정");
-	pXL->SetActiveSheet("2. 단면가정");
-	pCond->WriteSectionAssumption();
-	UseTemplateSheet(pXL, "2. 단면가정", "2. 단면가정", arrUsed);
+	if (UseTemplateSheet(pXL, "2. 단면가정", "2. 단면가정", arrUsed))
+		pCond->WriteSectionAssumption();
 
 	const BOOL bDone = IsDeckByFrameAnalysis() ? WriteDeckChapterOnFrameModel(pXL, arrUsed)
 	                                           : WriteDeckChapterByStrips(pXL, arrUsed);
@@ -808,17 +814,20 @@ long CVelmoOutExcel::WritePart2(CXLControl* pXL)
 		if (IsAbort())
 			return false;
 		PostChapter(nPercent, strText);
-		ActivateOrAdd(pXL, strSheet, arrUsed);
-		(pMold->*pfn)();
+		if (ActivateTemplateSheet(pXL, strSheet, arrUsed))
+			(pMold->*pfn)();
 		return true;
 	};
 	if (!chapter(5, "4.1 유효폭 계산", "4.1 유효폭 계산", &CXLDesignOfMold::WriteEffectiveWidth)) return 0;
 	if (IsAbort()) return 0;
 	PostChapter(15, "4.2 단면가정-거더");
-	pXL->SetActiveSheet(IsTUGirder() ? "4.2 단면가정-거더(TU)" : "4.2 단면가정-거더(일반)");
-	pMold->WriteGirderSection();
-	pXL->SetSheetName("4.2 단면가정-거더", 100);
-	arrUsed.Add("4.2 단면가정-거더");
+	// Renaming whichever sheet is active would take the sheet before it.
+	if (pXL->SetActiveSheet(IsTUGirder() ? "4.2 단면가정-거더(TU)" : "4.2 단면가정-거더(일반)"))
+	{
+		pMold->WriteGirderSection();
+		pXL->SetSheetName("4.2 단면가정-거더", 100);
+		arrUsed.Add("4.2 단면가정-거더");
+	}
 	if (!chapter(20, "4.2 단면가정-가로보", "4.2 단면가정-가로보", &CXLDesignOfMold::WriteCrossBeamSection)) return 0;
 	if (!chapter(30, "4.3 작용하중의 산정(1)", "4.3 작용하중의 산정 - 횡방향 하중분배",
 	             &CXLDesignOfMold::WriteLateralDistribution))
@@ -827,7 +836,9 @@ long CVelmoOutExcel::WritePart2(CXLControl* pXL)
 		return 0;
 	if (IsAbort()) return 0;
 	PostChapter(50, "4.3 작용하중의 산정 - 충격계수");
-	pMold->WriteImpactFactor();
+	// The impact factor goes on the wind load's sheet, and only there.
+	if (pXL->GetSheetName() == CString("4.3 작용하중의 산정(2)"))
+		pMold->WriteImpactFactor();
 	if (!chapter(60, "4.3 작용하중의 산정(3)", "4.3 작용하중의 산정 - 주형별 작용하중",
 	             &CXLDesignOfMold::WriteGirderLoads))
 		return 0;
@@ -854,8 +865,8 @@ long CVelmoOutExcel::WritePart3(CXLControl* pXL)
 		if (IsAbort())
 			return false;
 		PostChapter(m_nProgress, strText);
-		ActivateOrAdd(pXL, strSheet, arrUsed);
-		(pMold->*pfn)();
+		if (ActivateTemplateSheet(pXL, strSheet, arrUsed))
+			(pMold->*pfn)();
 		return true;
 	};
 	// A part chosen with none of its two items chosen (the output dialog
@@ -879,16 +890,20 @@ long CVelmoOutExcel::WritePart3(CXLControl* pXL)
 		             &CXLDesignOfMold::WriteWarpingTorsion))
 			return 0;
 		if (IsAbort()) return 0;
-		pXL->SetActiveSheet("4.6 2차응력");
+		// Without the sheet in the book there is nothing to write or delete:
+		// deleting the active sheet would take the warping chapter.
 		const CDararIzidurApp* pBridge = GetBridge();
-		if (pBridge != nullptr && pBridge->IsHapsung() && GetSpanCount() > 1)
+		if (pXL->SetActiveSheet("4.6 2차응력"))
 		{
-			PostChapter(m_nProgress, "4.6 2차응력에 대한 영향 검토");
-			arrUsed.Add("4.6 2차응력");
-			pMold->WriteSecondaryStress();
+			if (pBridge != nullptr && pBridge->IsHapsung() && GetSpanCount() > 1)
+			{
+				PostChapter(m_nProgress, "4.6 2차응력에 대한 영향 검토");
+				arrUsed.Add("4.6 2차응력");
+				pMold->WriteSecondaryStress();
+			}
+			else
+				pXL->SheetDelete();
 		}
-		else
-			pXL->SheetDelete();
 	}
 	pXL->DeleteSheetNotUsed(arrUsed);
 	return 0;
@@ -919,9 +934,10 @@ long CVelmoOutExcel::WritePart4(CXLControl* pXL)
 	}
 	if (IsAbort()) return 0;
 	PostChapter(m_nProgress, "4.8 단면요약도");
-	if (IsTUGirder())
+	// A TU template without its summary sheet gets a new one, as other
+	// bridges do: a copy of whichever sheet is active would carry its cells.
+	if (IsTUGirder() && pXL->SetActiveSheet("단면요약도"))
 	{
-		pXL->SetActiveSheet("단면요약도");
 		pXL->SheetMoveCopy(0, 1, "4.8 단면요약도");
 		pXL->SetActiveSheet("4.8 단면요약도");
 		arrUsed.Add("4.8 단면요약도");
@@ -1077,8 +1093,8 @@ long CVelmoOutExcel::WritePart8(CXLControl* pXL)
 		if (IsAbort())
 			return false;
 		PostChapter(m_nProgress, szSheet);
-		ActivateOrAdd(pXL, szSheet, arrUsed);
-		write();
+		if (ActivateTemplateSheet(pXL, szSheet, arrUsed))
+			write();
 		return true;
 	};
 	if (IsBlockConnector())

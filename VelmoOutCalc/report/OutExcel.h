@@ -112,7 +112,9 @@ protected:
 	void LockDialog(BOOL bLock);
 	// bCompleted: every book was written; the dialog then names their folder.
 	void EndDialogRun(BOOL bClearTexts, BOOL bCompleted = FALSE);
-	void ActivateOrAdd(CXLControl* pXL, const CString& strSheet, CStringArray& arrUsed);
+	// Activates a template sheet of the book and lists it as used; FALSE,
+	// with nothing activated or listed, when the book lacks it.
+	BOOL ActivateTemplateSheet(CXLControl* pXL, const CString& strSheet, CStringArray& arrUsed);
 	// The section number of the empirical design check of the deck: 3 when
 	// both cantilevers allow it (it replaces the centre span), 4 when it
 	// follows the centre span, 0 when the centre slab is designed by strength.

@@ -220,9 +220,15 @@ void CVelmoOutExcelCheck::WriteItem(CXLControl* pXL, int nItem, CStringArray& ar
 		p->GetXLCheckListUsing()->WriteDeflectionCheck();
 		break;
 	case 11:
-		pXL->SetActiveSheet("12. 신축이음검토");
-		pXL->SheetMoveCopy(0, 0, "12. 신축이음검토");
-		arrUsed.Add("12. 신축이음검토");
+		// The template's sheet holds the fixed cells; a book without it gets
+		// a sheet of its own, never the active sheet of the item before.
+		if (pXL->SetActiveSheet("12. 신축이음검토"))
+		{
+			pXL->SheetMoveCopy(0, 0, "12. 신축이음검토");
+			arrUsed.Add("12. 신축이음검토");
+		}
+		else
+			sheet("12. 신축이음검토");
 		p->GetXLCheckListUsing()->WriteExpansionJointCheck();
 		break;
 	default: break;

@@ -17,6 +17,7 @@
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/girder/tests/GirderFixture.h>
+#include <VelmoData/steeltable/SteelUWeight.h>
 
 #include <testsupport/ScratchDir.h>
 
@@ -171,6 +172,36 @@ TEST_F(DesignConditionTest, BridgeDataAndMaterialsOfThePlateGirderBridge)
 	EXPECT_EQ(Text("R134"), "1.4 (0.25 √(fci))");
 	EXPECT_NEAR(Num("R129"), Data()->m_dFck, 1e-9);
 	EXPECT_NEAR(Num("R145"), Data()->m_dFy, 1e-9);
+}
+
+// The dead-load unit weights are those the frame model and the deck design
+// take: the design step's values, or the unit-weight table's while the step
+// was never saved.
+TEST_F(DesignConditionTest, UnitWeightsAreTheOnesTheDeadLoadsUse)
+{
+	for (double& d : Data()->m_dUnitWeight)
+		d = 0.0;
+	Data()->m_dUnitWeight[7] = 2.2e-5;  // the pavement set in the design step
+	CSteelUWeight* pTable = dm.GetSteelUWeight();
+	ASSERT_NE(pTable, nullptr);
+	pTable->m_dReinforcedConcrete = 2.5e-5;
+	pTable->m_dPlainConcrete = 2.35e-5;
+	pTable->m_dSteel = 7.7e-5;
+	pTable->m_dPave = 2.3e-5;
+	WriteSheet1();
+	const long r = FindRow("D", "① 철근 콘크리트  :", 160);
+	ASSERT_GT(r, 0);
+	const struct
+	{
+		long nRow;
+		double dKN;
+	} rows[] = {{r, 25.0}, {r + 1, 23.5}, {r + 2, 77.0}, {r + 3, 22.0}};
+	for (const auto& c : rows)
+	{
+		const std::string cell = "J" + std::to_string(c.nRow);
+		EXPECT_NEAR(Num(cell.c_str()), c.dKN, 1e-9) << cell;
+		EXPECT_EQ(Text(("M" + std::to_string(c.nRow)).c_str()), "kN/㎥");
+	}
 }
 
 TEST_F(DesignConditionTest, WidthAndSlabThicknessComeFromTheBridgeAndSayWhenMissing)

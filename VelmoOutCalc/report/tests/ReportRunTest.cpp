@@ -526,6 +526,106 @@ TEST_F(ReportRunTest, EachPartKeepsTheSheetsOfItsChapters)
 	EXPECT_TRUE(owner.HasText(1, "6.2 지점부 보강재 - 교각부"));
 }
 
+// Part 2 written straight into an open book.
+class CPart2OutExcel : public CAnalysedOutExcel
+{
+public:
+	using CVelmoOutExcel::WritePart1;
+	using CVelmoOutExcel::WritePart2;
+};
+
+// A template book without the sheet of a chapter (an older or damaged
+// installation) leaves that chapter out: the chapter before it keeps its
+// sheet, its name and its cells.
+TEST_F(ReportRunTest, AChapterWhoseTemplateSheetIsMissingIsLeftOut)
+{
+	const velmo_test::ScratchDir folder("report-short-templates");
+	fs::copy(fs::path((LPCTSTR)CXLControl::GetTemplateFolder()), folder.Path(), fs::copy_options::recursive);
+	// Drops the sheets' entries and blocks from a template description.
+	auto dropSheets = [&](const char* szBook, std::vector<std::string> sheets) {
+		const fs::path path = folder.Path() / szBook;
+		std::ifstream in(path);
+		std::string line, out;
+		bool bSkip = false;
+		while (std::getline(in, line))
+		{
+			if (line.rfind("sheet ", 0) == 0)
+				bSkip = std::find_if(sheets.begin(), sheets.end(), [&](const std::string& s) {
+					        return line == "sheet \"" + s + "\"";
+				        }) != sheets.end();
+			if (!bSkip)
+				out += line + "\n";
+		}
+		in.close();
+		std::ofstream(path, std::ios::trunc) << out;
+	};
+	dropSheets("Calcbook2.tpl", {"4.2 단면가정-거더(일반)", "4.2 단면가정-거더(TU)", "4.3 작용하중의 산정(2)"});
+	dropSheets("Calcbook3.tpl", {"4.6 2차응력"});
+	dropSheets("Calcbook1.tpl", {"1. 설계조건"});
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
+	pOpt->m_nReportItemCheck[0] = 0;
+	pOpt->m_nReportItemCheck[1] = 1;
+	// Non-composite: the secondary-stress sheet would be deleted.
+	dm.GetBridge()->m_nNonComposite = 1;
+	const CString old = CXLControl::GetTemplateFolder();
+	CXLControl::SetTemplateFolder(folder.Path().c_str());
+	struct Case
+	{
+		DWORD nPart;
+		std::vector<std::string> sheets;
+	};
+	const Case cases[] = {
+	    {2, {"4.1 유효폭 계산", "4.2 단면가정-가로보", "4.3 작용하중의 산정(1)", "4.3 작용하중의 산정(3)",
+	         "4.4 가) 모델링", "4.4 나) 단면제원", "4.4 다) 하중재하"}},
+	    {3, {"4.4 사) 반 력 집 계", "4.5 뒴비틀림(WARPING TORSION)"}},
+	};
+	// The sheet before a left-out chapter reads as in a whole template book.
+	auto sheetCells = [&](const fs::path& templateDir, const char* szSheet) {
+		CXLControl::SetTemplateFolder(templateDir.c_str());
+		CPart2OutExcel driver;
+		driver.m_pOutCalcStd = pStd.get();
+		CXLControl xl(0);
+		EXPECT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook2.dll", ""));
+		driver.WritePart2(&xl);
+		EXPECT_TRUE(xl.SetActiveSheet(szSheet)) << szSheet;
+		std::vector<std::string> cells;
+		for (int r = 0; r < 200; ++r)
+			for (int c = 0; c < 40; ++c)
+				cells.push_back(std::string(xl.GetXL(r, c)));
+		return cells;
+	};
+	const auto whole = sheetCells(fs::path((LPCTSTR)old), "4.3 작용하중의 산정(1)");
+	EXPECT_EQ(sheetCells(folder.Path(), "4.3 작용하중의 산정(1)"), whole);
+	{
+		// Part 1 without the design conditions' sheet keeps its contents.
+		CPart2OutExcel driver;
+		driver.m_pOutCalcStd = pStd.get();
+		CXLControl xl(0);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+		driver.WritePart1(&xl);
+		ASSERT_TRUE(xl.SetActiveSheet("목 차"));
+		EXPECT_EQ(std::string(xl.GetXL("A1")), "목 차");
+		EXPECT_FALSE(xl.SetActiveSheet("1. 설계조건"));
+		EXPECT_TRUE(xl.SetActiveSheet("2. 단면가정"));
+	}
+	CXLControl::SetTemplateFolder(folder.Path().c_str());
+	for (const Case& c : cases)
+	{
+		CAnalysedOutExcel driver;
+		driver.m_pOutCalcStd = pStd.get();
+		CDWordArray arr;
+		arr.Add(c.nPart);
+		driver.SetRunChoice(0, arr, (int)c.nPart - 1);
+		const fs::path path = scratch.Path() / ("short" + std::to_string(c.nPart) + ".xlsx");
+		driver.m_strBookFile[0] = path.c_str();
+		ASSERT_TRUE(driver.Begin(&owner, WM_REPORT_PROGRESS));
+		driver.WaitForWork();
+		EXPECT_EQ(driver.GetResult(), 0u) << c.nPart;
+		EXPECT_EQ(SheetNames(path), c.sheets) << c.nPart;
+	}
+	CXLControl::SetTemplateFolder(old);
+}
+
 // The flags are the project's own: the calculation data says the frame
 // model was built and its results read back.
 TEST_F(ReportRunTest, ThePartsFollowTheProjectsAnalysisFlags)
@@ -628,6 +728,27 @@ TEST_F(ReportRunTest, CheckListPerItemBooksAndOneBook)
 	const fs::path one = scratch.Path() / "one.xlsx";
 	EXPECT_EQ(RunCheckList(4, {1, 12}, one, TRUE), 0u);
 	EXPECT_EQ(SheetNames(one), (std::vector<std::string>{"1. 바닥판", "12. 신축이음검토"}));
+
+	// A check-list template without the expansion joint's sheet: item 12
+	// takes a sheet of its own and the item before it keeps its sheets.
+	{
+		const velmo_test::ScratchDir folder("check-short-template");
+		fs::copy(fs::path((LPCTSTR)CXLControl::GetTemplateFolder()), folder.Path(), fs::copy_options::recursive);
+		const fs::path tpl = folder.Path() / "CalcbookCheck.tpl";
+		std::ifstream in(tpl);
+		std::string line, out;
+		while (std::getline(in, line))
+			out += (line == "sheet \"12. 신축이음검토\"" ? std::string("sheet \"다른 시트\"") : line) + "\n";
+		in.close();
+		std::ofstream(tpl, std::ios::trunc) << out;
+		const CString old = CXLControl::GetTemplateFolder();
+		CXLControl::SetTemplateFolder(folder.Path().c_str());
+		const fs::path shortBook = scratch.Path() / "short.xlsx";
+		EXPECT_EQ(RunCheckList(4, {11, 12}, shortBook, TRUE), 0u);
+		CXLControl::SetTemplateFolder(old);
+		EXPECT_EQ(SheetNames(shortBook),
+		          (std::vector<std::string>{"11. 사용성검토", "11.2 처짐검토", "12. 신축이음검토"}));
+	}
 
 	// Item 12 alone starts from the template that holds its sheet.
 	const fs::path twelve = scratch.Path() / "x-Check12.xlsx";
