@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
@@ -281,6 +282,15 @@ void CDeckMainRebarCTCDlg::OnButtonApply()
 	SetDataSave();
 	SetDataInit();
 	pDeck->MakePlanMainRebar();
+	// The spacing decides how many main bars the schedule counts: with
+	// "[적용]시 철근제원재계산" on, Apply brings the schedule up to the plan.
+	if (CDeckStepCommon::IsRemakeJewon(m_pStd))
+	{
+		pDeck->MakeRebarJewon();
+		const CDararIzidurApp* pBridge = m_pStd->GetBridge();
+		if (pBridge != nullptr && pBridge->IsTUGir() && m_pStd->m_pDeckDataTU != nullptr)
+			m_pStd->m_pDeckDataTU->MakeRebarJewonTU();
+	}
 	DrawInputDavaroView(TRUE);
 }
 

@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
@@ -323,6 +324,17 @@ void CDeckSkewCTCBase::OnButtonApply()
 	SetDataSave();
 	SetDataInit();
 	MakePlan();
+	// The skew tables decide how many bars the schedule counts at the
+	// skewed ends: with "[적용]시 철근제원재계산" on, Apply brings the
+	// schedule up to the plan.
+	CRimvoData* pDeck = Deck();
+	if (pDeck != nullptr && CDeckStepCommon::IsRemakeJewon(m_pStd))
+	{
+		pDeck->MakeRebarJewon();
+		const CDararIzidurApp* pBridge = m_pStd->GetBridge();
+		if (pBridge != nullptr && pBridge->IsTUGir() && m_pStd->m_pDeckDataTU != nullptr)
+			m_pStd->m_pDeckDataTU->MakeRebarJewonTU();
+	}
 	DrawInputDavaroView(TRUE);
 }
 

@@ -3,6 +3,7 @@
 // other face, the recomputation switch, refused edits, and the plan and
 // longitudinal previews with their titles.
 #include "Entravo/deckrebar/DeckMainRebarCTCDlg.h"
+#include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/tests/DeckMainRebarFixture.h"
 #include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
@@ -227,6 +228,41 @@ TEST(deck_main_ctc, RangeColumnIsThatOfTheFaceOnScreen)
 	// The block-out makes the two faces' ranges differ by its two widths.
 	EXPECT_NEAR(p.Deck()->GetLengthRebarRangeAtJongPos(0, FALSE) - p.Deck()->GetLengthRebarRangeAtJongPos(0, TRUE),
 	            700.0, 1.0);
+}
+
+// A finer spacing places more main bars: with "[적용]시 철근제원재계산"
+// on and the schedule made once, Apply brings the schedule's main-bar
+// count up to the new plan; with the option off the schedule stays.
+TEST(deck_main_ctc, ApplyRemakesTheScheduleByTheRule)
+{
+	for (const int bOption : {1, 0})
+	{
+		CTCStep p;
+		CRimvoData* pDeck = p.Deck();
+		CGeneralBaseDlg* pJewon = p.std.GetDlgOfMenuID(CDeckStepCommon::kRebarJewonMenuID);
+		ASSERT_NE(pJewon, nullptr);
+		pJewon->SetUsedFlag(TRUE);
+		pDeck->m_bAutoRebarJewon = bOption;
+		pDeck->MakeRebarJewon();
+		auto count = [pDeck] {
+			long n = 0;
+			for (INT_PTR i = 0; i < pDeck->m_arrRebarJewon.GetSize(); ++i)
+				n += pDeck->m_arrRebarJewon[i]->m_nEa;
+			return n;
+		};
+		const long nBefore = count();
+		ASSERT_GT(nBefore, 0);
+		// Every segment of every main-bar table at half its spacing.
+		for (CDPointArray& t : pDeck->m_arrCTCMainRebar)
+			for (INT_PTR i = 0; i < t.GetSize(); ++i)
+				t[i] = CDPoint(t[i].x * 2.0, t[i].y / 2.0);
+		p.s->SetDataInit();
+		p.s->OnButtonApply();
+		if (bOption)
+			EXPECT_GT(count(), nBefore);
+		else
+			EXPECT_EQ(count(), nBefore);
+	}
 }
 
 TEST(deck_main_ctc, PreviewsCarryTheirTitles)

@@ -6,6 +6,7 @@
 // and the tables kept with the project.
 #include "Entravo/deckrebar/DeckMainSkewRebarCTCDlg.h"
 #include "Entravo/deckrebar/DeckSabogangCTCDlg.h"
+#include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/deckrebar/tests/DeckMainRebarFixture.h"
 #include "VelmoData/deckdata/bench/DeckBenchBridge.h"
 
@@ -659,6 +660,29 @@ TEST(deck_skew_ctc, LeavingOrApplyingRebuildsThePlanRecords)
 			else
 				s->OnButtonPrev();
 			EXPECT_GT(empty(bMain ? d->m_arrRebarPlanSkew : d->m_arrRebarPlanSabogang), 0u) << bMain << " " << b;
+		}
+}
+
+// The skew tables decide the bars at the skewed ends: with
+// "[적용]시 철근제원재계산" on and the schedule made once, Apply in either
+// skew step remakes the schedule; with the option off it does not.
+TEST(deck_skew_ctc, ApplyRemakesTheScheduleByTheRule)
+{
+	SkewProject p;
+	CRimvoData* d = p.Deck();
+	CGeneralBaseDlg* pJewon = p.std.GetDlgOfMenuID(CDeckStepCommon::kRebarJewonMenuID);
+	ASSERT_NE(pJewon, nullptr);
+	for (const bool bMain : {true, false})
+		for (const int bOption : {1, 0})
+		{
+			CDeckSkewCTCBase* s = bMain ? static_cast<CDeckSkewCTCBase*>(p.OpenMain()) : p.OpenSabogang();
+			ASSERT_NE(s, nullptr);
+			pJewon->SetUsedFlag(TRUE);
+			d->m_bAutoRebarJewon = bOption;
+			// The schedule starts its mark counter afresh when it is made.
+			d->m_nMarkCounter = -99;
+			s->OnButtonApply();
+			EXPECT_EQ(d->m_nMarkCounter != -99, bOption != 0) << bMain << " " << bOption;
 		}
 }
 
