@@ -20,8 +20,10 @@ inline double SafeDiv(double a, double b)
 	return std::isfinite(d) ? d : 0.0;
 }
 
-// Whole tendons (ducts) per metre: 1000 / spacing truncated; 0 without a spacing.
-inline double TendonsPerMetre(double dCTC) { return dCTC > 0.0 ? std::trunc(1000.0 / dCTC) : 0.0; }
+// Tendons (ducts) on the 1 m strip: 1000 / spacing, as the prestress of the
+// code formulas takes them (600 mm gives 1.667, not 1: the strip carries
+// the force of its share of the tendons); 0 without a spacing.
+inline double TendonsPerMetre(double dCTC) { return dCTC > 0.0 ? 1000.0 / dCTC : 0.0; }
 
 // ---- transformed section of a 1 m strip with its flat ducts and strands ----
 struct SectionInput

@@ -263,6 +263,39 @@ TEST_F(SlabPrestressLoss, SectionKeysOfAllSectionsAndNoSetAtTheFixedEnd)
 	}
 }
 
+// A spacing that does not divide the metre: the strip carries 1000 / 600 =
+// 1.667 tendons, as the code-formula prestress counts them, in its ducts,
+// its transformed area, its elastic shortening and its fibre stresses (one
+// whole tendon would drop 40 % of the force and pass a compression that fails).
+TEST_F(SlabPrestressLoss, SpacingThatDoesNotDivideTheMetreCountsItsShareOfTendons)
+{
+	Calc()->m_dTendonCTC = 600.0;
+	const double n = 1000.0 / 600.0;
+	CPathFloor floor(&DM(), 4000.0, 0.2);
+	CCalcFloor::DeckMap map;
+	floor.CalcPreStressLoss(m_calc.get(), map, 0);
+	const double An = 1000.0 * 260.0 - n * 190.0 * 70.0;
+	const double At = 3.0 * 200000.0 / 26000.0 * n * 98.71;
+	EXPECT_NEAR(map["Area_Left"], An + At, 1e-6);
+	// No model moments: fcgp = P / A + P e² / I with P on the strip's tendons.
+	const double Apm = 3.0 * 98.71 * n;
+	const double P = (map["Stress_Fj"] - map["Loss_Fric"] - map["Loss_Act"]) * Apm;
+	const double fcgp = P / map["Area_Left"] + P * map["Ep_Left"] * map["Ep_Left"] / map["I_Left"];
+	EXPECT_NEAR(map["Loss_E"], 0.5 * 200000.0 * fcgp / 26000.0, 1e-9);
+
+	// The fibres right after prestressing, with no moment: Pi / A ∓ Pi es y / I.
+	CCalcFloor::DeckMap check;
+	floor.CalcPreStressCheck(m_calc.get(), check, 0);
+	const double Pi = map["Stress_Total"] * Apm;
+	const double yb = map["Yb_Left"], es = yb - (260.0 - 150.0);
+	EXPECT_NEAR(check["Force_Top_Before"], Pi / map["Area_Left"] - Pi * es * (260.0 - yb) / map["I_Left"], 1e-9);
+	EXPECT_NEAR(check["Force_Bot_Before"], Pi / map["Area_Left"] + Pi * es * yb / map["I_Left"], 1e-9);
+	// The code-formula prestress counts the same tendons.
+	CCalcFloor::DeckMap code;
+	floor.CalcPreStress(code, 0);
+	EXPECT_NEAR(code["QTY"], pm::TendonsPerMetre(600.0), 1e-12);
+}
+
 // The dead load's stress at the tendon follows the moment's sign and the
 // side of the centroid the tendon lies on: a sagging moment draws the
 // tendon level below the centroid into tension (less elastic shortening),

@@ -78,7 +78,8 @@ TEST(SlabUltimateFormula, Beta1RatiosAndTendonsPerMetre)
 		EXPECT_NEAR(r1, r.r1, 1e-6) << r.L;
 		EXPECT_NEAR(r2, r.r2, 1e-6) << r.L;
 	}
-	EXPECT_EQ(pm::TendonsPerMetre(300.0), 3.0);
+	EXPECT_DOUBLE_EQ(pm::TendonsPerMetre(500.0), 2.0);
+	EXPECT_DOUBLE_EQ(pm::TendonsPerMetre(300.0), 1000.0 / 300.0);  // the strip's share, not 3
 	EXPECT_EQ(pm::TendonsPerMetre(0.0), 0.0);
 }
 
