@@ -478,14 +478,17 @@ void CVelmoDrawSebuFact::DimFactDetail_VType(CDavaro* pDom, double t1, double t2
 	}
 	if (t1 != t2)
 	{
+		// The thick plate's root face and taper start, on its own side of
+		// the joint: on the left where the figure is turned.
+		const double sx = bFlip ? -1.0 : 1.0;
 		D->SetDirection(bFlip ? "LEFT" : "RIGHT");
 		if (!bLetter)
 		{
 			sfact::ChainStart(D, xthick, 0, 1);
-			sfact::ChainStep(D, g / 2, f, sfact::Num(f / 2));
+			sfact::ChainStep(D, sx * g / 2, f, sfact::Num(f / 2));
 		}
 		sfact::ChainStart(D, xthick, tk, 1);
-		sfact::ChainStep(D, w, -(tk - tn), bLetter ? CString("H") : sfact::Num((tk - tn) / 2));
+		sfact::ChainStep(D, sx * w, -(tk - tn), bLetter ? CString("H") : sfact::Num((tk - tn) / 2));
 		if (!bLetter)
 		{
 			sfact::ChainStart(D, xthick, 0, 2);

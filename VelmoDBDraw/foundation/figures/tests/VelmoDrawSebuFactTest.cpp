@@ -449,3 +449,37 @@ TEST_F(FactWeldDetail, XTypeDimensionsFollowTheDrawnGrooves)
 		EXPECT_NEAR(slope->m_Pos.x, (w + 50) / 2, kFactTol);
 	}
 }
+
+TEST_F(FactWeldDetail, ThickerFirstPlateGivesTheMirrorImage)
+{
+	// A joint with the thicker plate first is drawn as the mirror image of
+	// the same joint the other way round: every line on the thick plate's
+	// side, the extension lines of its root face and step included, has its
+	// twin mirrored about x = 0, measured from the thick plate's own root
+	// face and taper start.
+	// Form 0 V, 1 X, 2 X by web (direction code 0).
+	const auto draw = [this](CDavaro& d, double T1, double T2, long nForm, long nDir) {
+		d.SetScaleDim(10.0);
+		if (nForm == 0)
+			m_Fact.DrawFactDetail_VType(&d, T1, T2, 10.0, nDir, 2.0, 2.0, 60.0, 0, 0, 0);
+		else
+			m_Fact.DrawFactDetail_XType(&d, T1, T2, 10.0, nForm == 2 ? 0 : nDir, 2.0, 2.0, 6.0, 60.0, 60.0, 0, 0);
+	};
+	for (long nCase = 0; nCase < 6; ++nCase)
+	{
+		const long nForm = nCase / 2, nDir = nCase % 2 ? -1 : 1;
+		CDavaro a, b;
+		draw(a, 20, 30, nForm, nDir);
+		draw(b, 30, 20, nForm, nDir);
+		EXPECT_EQ(a.GetObjectList(ETT_LINE).size(), b.GetObjectList(ETT_LINE).size()) << nForm << nDir;
+		for (CDrawObject* p : a.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			if (std::min(l->m_SttPoint.x, l->m_EndPoint.x) <= 0.0)
+				continue;
+			EXPECT_NE(FindLine(b, -l->m_SttPoint.x, l->m_SttPoint.y, -l->m_EndPoint.x, l->m_EndPoint.y, kFactTol), nullptr)
+			    << nForm << " " << nDir << ": (" << l->m_SttPoint.x << ", " << l->m_SttPoint.y << ") - (" << l->m_EndPoint.x << ", "
+			    << l->m_EndPoint.y << ")";
+		}
+	}
+}
