@@ -608,7 +608,7 @@ void CVelmoDrawSebuFact::DimFactDetail_XType(CDavaro* pDom, double t1, double t2
 
 void CVelmoDrawSebuFact::DimFactDetail_XTypeByWeb(CDavaro* pDom, double t1, double t2, double /*dScale*/, long nDir,
                                                   double g, double f, double dBackDepth, double dAngle,
-                                                  double dAngleBack, int /*bTaperCenter*/, int /*bBoxInside*/)
+                                                  double dAngleBack, int bTaperCenter, int /*bBoxInside*/)
 {
 	const GrooveDims gd = StartGrooveDims(pDom, t1, t2);
 	CDimDavaroEx* D = gd.pDim.get();
@@ -621,7 +621,9 @@ void CVelmoDrawSebuFact::DimFactDetail_XTypeByWeb(CDavaro* pDom, double t1, doub
 	const double w = g / 2 + (tn - h) * tanH;
 	const double xe = w + L;
 	const auto [XR, bFlip, xthin, xthick, xe2] = sfact::DimEndsOf(t1, t2, xe);
-	const double xP = w, yP = tn;
+	// The taper corner as the figure draws it.
+	const CDPoint P = bTaperCenter ? sfact::TaperStart(g, h, w, tn, tk, L, dAngle, 1) : CDPoint(w, tn);
+	const double xP = P.x, yP = P.y;
 
 	D->SetDirection(bFlip ? "RIGHT" : "LEFT");
 	const double xg = bFlip ? g / 2 : -g / 2;

@@ -483,3 +483,21 @@ TEST_F(FactWeldDetail, ThickerFirstPlateGivesTheMirrorImage)
 		}
 	}
 }
+
+TEST_F(FactWeldDetail, WebTaperFromTheCentreMovesItsDimensionsWithTheFigure)
+{
+	// Web plates of 20 and 30 mm with the taper starting on the joint's
+	// centre line: the taper corner P is where the groove face through
+	// (2, 22) meets the taper line (0, 40)-(50, 60), and the slope text
+	// stands over the middle of the run from P, as the figure draws it.
+	const double tanH = std::tan(30.0 * 0.017453292519943295);
+	const double xP = (2 + 18 * tanH) / (1 - 0.4 * tanH), yP = 40 + 0.4 * xP;
+	CDavaro d;
+	d.SetScaleDim(10.0);
+	m_Fact.DrawFactDetail_XType(&d, 20, 30, 10.0, 0, 2.0, 2.0, 6.0, 60.0, 60.0, 1, 0);
+	EXPECT_NE(FindLine(d, 2, 22, xP, yP, kFactTol), nullptr);
+	const CObText* slope = FindText(d, "1 : 5.0");
+	ASSERT_NE(slope, nullptr);
+	EXPECT_NEAR(slope->m_Pos.x, (50 + xP) / 2, kFactTol);
+	EXPECT_NEAR(slope->m_Pos.y, (yP + 60) / 2, kFactTol);
+}
