@@ -478,14 +478,17 @@ void CVelmoDrawSebuFact::DimFactDetail_VType(CDavaro* pDom, double t1, double t2
 	}
 	if (t1 != t2)
 	{
+		// The thick plate's root face and taper start, on its own side of
+		// the joint: on the left where the figure is turned.
+		const double sx = bFlip ? -1.0 : 1.0;
 		D->SetDirection(bFlip ? "LEFT" : "RIGHT");
 		if (!bLetter)
 		{
 			sfact::ChainStart(D, xthick, 0, 1);
-			sfact::ChainStep(D, g / 2, f, sfact::Num(f / 2));
+			sfact::ChainStep(D, sx * g / 2, f, sfact::Num(f / 2));
 		}
 		sfact::ChainStart(D, xthick, tk, 1);
-		sfact::ChainStep(D, w, -(tk - tn), bLetter ? CString("H") : sfact::Num((tk - tn) / 2));
+		sfact::ChainStep(D, sx * w, -(tk - tn), bLetter ? CString("H") : sfact::Num((tk - tn) / 2));
 		if (!bLetter)
 		{
 			sfact::ChainStart(D, xthick, 0, 2);
@@ -605,7 +608,7 @@ void CVelmoDrawSebuFact::DimFactDetail_XType(CDavaro* pDom, double t1, double t2
 
 void CVelmoDrawSebuFact::DimFactDetail_XTypeByWeb(CDavaro* pDom, double t1, double t2, double /*dScale*/, long nDir,
                                                   double g, double f, double dBackDepth, double dAngle,
-                                                  double dAngleBack, int /*bTaperCenter*/, int /*bBoxInside*/)
+                                                  double dAngleBack, int bTaperCenter, int /*bBoxInside*/)
 {
 	const GrooveDims gd = StartGrooveDims(pDom, t1, t2);
 	CDimDavaroEx* D = gd.pDim.get();
@@ -618,7 +621,9 @@ void CVelmoDrawSebuFact::DimFactDetail_XTypeByWeb(CDavaro* pDom, double t1, doub
 	const double w = g / 2 + (tn - h) * tanH;
 	const double xe = w + L;
 	const auto [XR, bFlip, xthin, xthick, xe2] = sfact::DimEndsOf(t1, t2, xe);
-	const double xP = w, yP = tn;
+	// The taper corner as the figure draws it.
+	const CDPoint P = bTaperCenter ? sfact::TaperStart(g, h, w, tn, tk, L, dAngle, 1) : CDPoint(w, tn);
+	const double xP = P.x, yP = P.y;
 
 	D->SetDirection(bFlip ? "RIGHT" : "LEFT");
 	const double xg = bFlip ? g / 2 : -g / 2;

@@ -449,3 +449,55 @@ TEST_F(FactWeldDetail, XTypeDimensionsFollowTheDrawnGrooves)
 		EXPECT_NEAR(slope->m_Pos.x, (w + 50) / 2, kFactTol);
 	}
 }
+
+TEST_F(FactWeldDetail, ThickerFirstPlateGivesTheMirrorImage)
+{
+	// A joint with the thicker plate first is drawn as the mirror image of
+	// the same joint the other way round: every line on the thick plate's
+	// side, the extension lines of its root face and step included, has its
+	// twin mirrored about x = 0, measured from the thick plate's own root
+	// face and taper start.
+	// Form 0 V, 1 X, 2 X by web (direction code 0).
+	const auto draw = [this](CDavaro& d, double T1, double T2, long nForm, long nDir) {
+		d.SetScaleDim(10.0);
+		if (nForm == 0)
+			m_Fact.DrawFactDetail_VType(&d, T1, T2, 10.0, nDir, 2.0, 2.0, 60.0, 0, 0, 0);
+		else
+			m_Fact.DrawFactDetail_XType(&d, T1, T2, 10.0, nForm == 2 ? 0 : nDir, 2.0, 2.0, 6.0, 60.0, 60.0, 0, 0);
+	};
+	for (long nCase = 0; nCase < 6; ++nCase)
+	{
+		const long nForm = nCase / 2, nDir = nCase % 2 ? -1 : 1;
+		CDavaro a, b;
+		draw(a, 20, 30, nForm, nDir);
+		draw(b, 30, 20, nForm, nDir);
+		EXPECT_EQ(a.GetObjectList(ETT_LINE).size(), b.GetObjectList(ETT_LINE).size()) << nForm << nDir;
+		for (CDrawObject* p : a.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			if (std::min(l->m_SttPoint.x, l->m_EndPoint.x) <= 0.0)
+				continue;
+			EXPECT_NE(FindLine(b, -l->m_SttPoint.x, l->m_SttPoint.y, -l->m_EndPoint.x, l->m_EndPoint.y, kFactTol), nullptr)
+			    << nForm << " " << nDir << ": (" << l->m_SttPoint.x << ", " << l->m_SttPoint.y << ") - (" << l->m_EndPoint.x << ", "
+			    << l->m_EndPoint.y << ")";
+		}
+	}
+}
+
+TEST_F(FactWeldDetail, WebTaperFromTheCentreMovesItsDimensionsWithTheFigure)
+{
+	// Web plates of 20 and 30 mm with the taper starting on the joint's
+	// centre line: the taper corner P is where the groove face through
+	// (2, 22) meets the taper line (0, 40)-(50, 60), and the slope text
+	// stands over the middle of the run from P, as the figure draws it.
+	const double tanH = std::tan(30.0 * 0.017453292519943295);
+	const double xP = (2 + 18 * tanH) / (1 - 0.4 * tanH), yP = 40 + 0.4 * xP;
+	CDavaro d;
+	d.SetScaleDim(10.0);
+	m_Fact.DrawFactDetail_XType(&d, 20, 30, 10.0, 0, 2.0, 2.0, 6.0, 60.0, 60.0, 1, 0);
+	EXPECT_NE(FindLine(d, 2, 22, xP, yP, kFactTol), nullptr);
+	const CObText* slope = FindText(d, "1 : 5.0");
+	ASSERT_NE(slope, nullptr);
+	EXPECT_NEAR(slope->m_Pos.x, (50 + xP) / 2, kFactTol);
+	EXPECT_NEAR(slope->m_Pos.y, (yP + 60) / 2, kFactTol);
+}
