@@ -283,3 +283,45 @@ TEST_F(DrawPyungCrossBeamWebTest, OnlyFreeBracketWebsAskTheBeamThatCarriesThem)
 	EXPECT_TRUE(RowsOfKind(ListEntities(none), ETT_LINE).empty());
 }
 }  // namespace
+
+namespace
+{
+// On a skewed beam the bracket's length P is measured square to the girder:
+// the flange and web start P/sine along the beam from the web face.
+TEST_F(DrawPyungCrossBeamWebTest, SkewedBeamEndsAtPSquareToTheGirder)
+{
+	CPlateBasicIndex* pBx = BxAt(1, kPlanLeftBracketSta);
+	CPlateBasicIndex* pRight = BxAt(2, kPlanLeftBracketSta);
+	ASSERT_NE(pRight, nullptr);
+	// 3,000 across, 1,732 along: the beam meets the girders at 60 degrees.
+	pRight->SetStation(kPlanLeftBracketSta + 3000.0 / std::tan(60.0 * M_PI / 180.0));
+	const CPlateCrossBeam* c = Cr(kPlanLeftBracketSta);
+	ASSERT_TRUE(c->m_bBracketLeft);
+	CDPoint BL, BR;
+	c->GetXyBaseLR(BL, BR);
+	const CDPoint v = c->GetVectorPlan();
+	ASSERT_NEAR(std::fabs(v.y), std::sin(60.0 * M_PI / 180.0), 1e-3);
+	const CDPoint n(v.y, -v.x);
+	// The point of the beam's axis P square to the girders from the face.
+	const CDPoint S = BL + v * (c->m_P / std::fabs(v.y));
+	ASSERT_NEAR(std::fabs((S - BL).y), c->m_P, 1e-9);
+	for (int bUpper : {1, 0})
+	{
+		CDavaro dom;
+		CVelmoDrawPyung(DM()).DrawCRBeamWebOnBx(&dom, pBx, bUpper, 1, 0, 2, 2);
+		const double w = bUpper ? c->m_uM : c->m_dM, h = c->m_T3 / 2.0;
+		bool bFlangeEnd = false, bWebEnd = false;
+		for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
+		{
+			const auto is = [&](const CDPoint& a, const CDPoint& b) {
+				return ((r.pts[0] - a).GetLength() < 1e-6 && (r.pts[1] - b).GetLength() < 1e-6) ||
+				       ((r.pts[0] - b).GetLength() < 1e-6 && (r.pts[1] - a).GetLength() < 1e-6);
+			};
+			bFlangeEnd |= is(S + n * w, S - n * w);
+			bWebEnd |= is(S - n * h, S + n * h);
+		}
+		EXPECT_TRUE(bFlangeEnd) << bUpper;
+		EXPECT_TRUE(bWebEnd) << bUpper;
+	}
+}
+}  // namespace
