@@ -295,8 +295,12 @@ TEST_F(DrawPyungCrossBeamWebTest, SkewedBeamEndsAtPSquareToTheGirder)
 	ASSERT_NE(pRight, nullptr);
 	// 3,000 across, 1,732 along: the beam meets the girders at 60 degrees.
 	pRight->SetStation(kPlanLeftBracketSta + 3000.0 / std::tan(60.0 * M_PI / 180.0));
-	const CPlateCrossBeam* c = Cr(kPlanLeftBracketSta);
+	CPlateCrossBeam* c = Cr(kPlanLeftBracketSta);
 	ASSERT_TRUE(c->m_bBracketLeft);
+	c->m_P = 400.0;
+	c->m_uM = 150.0;
+	c->m_dM = 175.0;
+	c->m_T3 = 10.0;
 	CDPoint BL, BR;
 	c->GetXyBaseLR(BL, BR);
 	const CDPoint v = c->GetVectorPlan();
