@@ -3,6 +3,9 @@
 
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
+#include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/girder/PlateOutline.h"
+
 #include <cmath>
 
 using namespace velmo_test;
@@ -327,5 +330,56 @@ TEST_F(DrawPyungCrossBeamWebTest, SkewedBeamEndsAtPSquareToTheGirder)
 		EXPECT_TRUE(bFlangeEnd) << bUpper;
 		EXPECT_TRUE(bWebEnd) << bUpper;
 	}
+}
+}  // namespace
+
+namespace
+{
+// At the lower flange a horizontal-bracing gusset on the girder takes the
+// bracket flange's place on that side; the upper flange keeps its bracket.
+TEST_F(DrawPyungCrossBeamWebTest, AGussetTakesTheLowerBracketFlangesPlace)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pBx = BxAt(1, 40000.0);
+	CPlateCrossBeam* c = Cr(40000.0);
+	ASSERT_TRUE(c->m_bBracketLeft);
+	const auto rows = [&](int bUpper) {
+		CDavaro dom;
+		draw.DrawCRBeamGassetFlangeOnBx(&dom, pBx, bUpper, 1, 0, 0, 0, 1);
+		return ListEntities(dom);
+	};
+	const std::vector<EntityRow> upper = rows(1), lower = rows(0);
+	ASSERT_FALSE(lower.empty());
+	CPlateBasicIndex* pGuBx = plan_members::GussetAtSta(pBx, 40000.0);
+	ASSERT_NE(pGuBx, nullptr);
+	pBx->SetObjLinkSeq(LK_HBRACINGGUSSET, pGuBx->GetObjLinkSeq(LK_HBRACINGGUSSET));
+	CHBracingGusset* pGu = pBx->GetHBracingGusset();
+	ASSERT_NE(pGu, nullptr);
+	// The gusset's own plates, in plan as they are built.
+	CDavaro gusset;
+	{
+		CPlatePieceObject l(Girder(1), -1, nullptr, 0, 0, 1), r(Girder(1), -1, nullptr, 0, 0, 1);
+		pGu->CreatePieceObj(&l, &r, FALSE);
+		if (pGu->IsReal(0))
+			l.DrawPieceOutline(&gusset, DM()->GetOptionStd(), 1);
+		if (pGu->IsReal(1))
+			r.DrawPieceOutline(&gusset, DM()->GetOptionStd(), 1);
+	}
+	// Building the plates measures them; a bracing member reaching the
+	// gusset gives it its length.
+	pGu->m_dPlateLength[1] = 200.0;
+	ASSERT_TRUE(c->IsLeftHBGu());
+	const std::vector<EntityRow> want = ListEntities(gusset);
+	ASSERT_FALSE(want.empty());
+	const std::vector<EntityRow> got = rows(0);
+	ASSERT_EQ(got.size(), want.size());
+	for (size_t i = 0; i < got.size(); ++i)
+	{
+		ASSERT_EQ(got[i].pts.size(), want[i].pts.size()) << i;
+		for (size_t j = 0; j < got[i].pts.size(); ++j)
+			EXPECT_LT((got[i].pts[j] - want[i].pts[j]).GetLength(), 1e-9) << i;
+	}
+	// The upper level still draws its bracket.
+	EXPECT_EQ(rows(1).size(), upper.size());
 }
 }  // namespace
