@@ -3,6 +3,9 @@
 
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
+#include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/girder/PlateOutline.h"
+
 #include <cmath>
 
 using namespace velmo_test;
@@ -281,5 +284,102 @@ TEST_F(DrawPyungCrossBeamWebTest, OnlyFreeBracketWebsAskTheBeamThatCarriesThem)
 	CDavaro none;
 	draw.DrawCRBeamBothGassetWebWithenBx(&none, pBx, pBx, 0, 1);
 	EXPECT_TRUE(RowsOfKind(ListEntities(none), ETT_LINE).empty());
+}
+}  // namespace
+
+namespace
+{
+// On a skewed beam the bracket's length P is measured square to the girder:
+// the flange and web start P/sine along the beam from the web face.
+TEST_F(DrawPyungCrossBeamWebTest, SkewedBeamEndsAtPSquareToTheGirder)
+{
+	CPlateBasicIndex* pBx = BxAt(1, kPlanLeftBracketSta);
+	CPlateBasicIndex* pRight = BxAt(2, kPlanLeftBracketSta);
+	ASSERT_NE(pRight, nullptr);
+	// 3,000 across, 1,732 along: the beam meets the girders at 60 degrees.
+	pRight->SetStation(kPlanLeftBracketSta + 3000.0 / std::tan(60.0 * M_PI / 180.0));
+	CPlateCrossBeam* c = Cr(kPlanLeftBracketSta);
+	ASSERT_TRUE(c->m_bBracketLeft);
+	c->m_P = 400.0;
+	c->m_uM = 150.0;
+	c->m_dM = 175.0;
+	c->m_T3 = 10.0;
+	CDPoint BL, BR;
+	c->GetXyBaseLR(BL, BR);
+	const CDPoint v = c->GetVectorPlan();
+	ASSERT_NEAR(std::fabs(v.y), std::sin(60.0 * M_PI / 180.0), 1e-3);
+	const CDPoint n(v.y, -v.x);
+	// The point of the beam's axis P square to the girders from the face.
+	const CDPoint S = BL + v * (c->m_P / std::fabs(v.y));
+	ASSERT_NEAR(std::fabs((S - BL).y), c->m_P, 1e-9);
+	for (int bUpper : {1, 0})
+	{
+		CDavaro dom;
+		CVelmoDrawPyung(DM()).DrawCRBeamWebOnBx(&dom, pBx, bUpper, 1, 0, 2, 2);
+		const double w = bUpper ? c->m_uM : c->m_dM, h = c->m_T3 / 2.0;
+		bool bFlangeEnd = false, bWebEnd = false;
+		for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
+		{
+			const auto is = [&](const CDPoint& a, const CDPoint& b) {
+				return ((r.pts[0] - a).GetLength() < 1e-6 && (r.pts[1] - b).GetLength() < 1e-6) ||
+				       ((r.pts[0] - b).GetLength() < 1e-6 && (r.pts[1] - a).GetLength() < 1e-6);
+			};
+			bFlangeEnd |= is(S + n * w, S - n * w);
+			bWebEnd |= is(S - n * h, S + n * h);
+		}
+		EXPECT_TRUE(bFlangeEnd) << bUpper;
+		EXPECT_TRUE(bWebEnd) << bUpper;
+	}
+}
+}  // namespace
+
+namespace
+{
+// At the lower flange a horizontal-bracing gusset on the girder takes the
+// bracket flange's place on that side; the upper flange keeps its bracket.
+TEST_F(DrawPyungCrossBeamWebTest, AGussetTakesTheLowerBracketFlangesPlace)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pBx = BxAt(1, 40000.0);
+	CPlateCrossBeam* c = Cr(40000.0);
+	ASSERT_TRUE(c->m_bBracketLeft);
+	const auto rows = [&](int bUpper) {
+		CDavaro dom;
+		draw.DrawCRBeamGassetFlangeOnBx(&dom, pBx, bUpper, 1, 0, 0, 0, 1);
+		return ListEntities(dom);
+	};
+	const std::vector<EntityRow> upper = rows(1), lower = rows(0);
+	ASSERT_FALSE(lower.empty());
+	CPlateBasicIndex* pGuBx = plan_members::GussetAtSta(pBx, 40000.0);
+	ASSERT_NE(pGuBx, nullptr);
+	pBx->SetObjLinkSeq(LK_HBRACINGGUSSET, pGuBx->GetObjLinkSeq(LK_HBRACINGGUSSET));
+	CHBracingGusset* pGu = pBx->GetHBracingGusset();
+	ASSERT_NE(pGu, nullptr);
+	// The gusset's own plates, in plan as they are built.
+	CDavaro gusset;
+	{
+		CPlatePieceObject l(Girder(1), -1, nullptr, 0, 0, 1), r(Girder(1), -1, nullptr, 0, 0, 1);
+		pGu->CreatePieceObj(&l, &r, FALSE);
+		if (pGu->IsReal(0))
+			l.DrawPieceOutline(&gusset, DM()->GetOptionStd(), 1);
+		if (pGu->IsReal(1))
+			r.DrawPieceOutline(&gusset, DM()->GetOptionStd(), 1);
+	}
+	// Building the plates measures them; a bracing member reaching the
+	// gusset gives it its length.
+	pGu->m_dPlateLength[1] = 200.0;
+	ASSERT_TRUE(c->IsLeftHBGu());
+	const std::vector<EntityRow> want = ListEntities(gusset);
+	ASSERT_FALSE(want.empty());
+	const std::vector<EntityRow> got = rows(0);
+	ASSERT_EQ(got.size(), want.size());
+	for (size_t i = 0; i < got.size(); ++i)
+	{
+		ASSERT_EQ(got[i].pts.size(), want[i].pts.size()) << i;
+		for (size_t j = 0; j < got[i].pts.size(); ++j)
+			EXPECT_LT((got[i].pts[j] - want[i].pts[j]).GetLength(), 1e-9) << i;
+	}
+	// The upper level still draws its bracket.
+	EXPECT_EQ(rows(1).size(), upper.size());
 }
 }  // namespace

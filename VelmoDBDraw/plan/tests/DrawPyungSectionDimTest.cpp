@@ -215,3 +215,95 @@ TEST_F(DrawPyungSectionDimTest, TheLeftDimensionIsTheBeamFlangeSquareToTheBeam)
 		}
 	}
 }
+
+// The top rows of the cross-beam set by the beam's connections: without
+// brackets (N), with the right one (E), with both (F) and with the left one
+// (G), each with a list of two spacings longer than the panel so that the
+// closing element is negative.  On a skewed row N and G write the length
+// along the beam without sign, except G's closing list element; E and F
+// and the overall dimension keep the sign.
+TEST_F(DrawPyungSectionDimTest, TopRowsByConnectionWithTheirSigns)
+{
+	struct Case
+	{
+		const char* sName;
+		int bLeft, bRight;
+	} cases[] = {{"N", 0, 0}, {"E", 0, 1}, {"F", 1, 1}, {"G", 1, 0}};
+	const double dSine = std::sin(60.0 * M_PI / 180.0);
+	const double d = 3000.0 / std::tan(60.0 * M_PI / 180.0);
+	for (const Case& k : cases)
+	{
+		MakeMembers(PlanOptions());
+		CPlateBasicIndex* row[4];
+		for (long g = 0; g < 4; ++g)
+		{
+			row[g] = CrossBxOf(g, 60000.0);
+			ASSERT_NE(row[g], nullptr);
+			row[g]->SetStation(60000.0 + g * d);
+		}
+		std::vector<std::string> want;
+		const auto text = [&](double v, bool bMag) {
+			const double q = v / dSine;
+			return std::string(CProgramSettingMng::Comma(v).GetString()) + "(" +
+			       CProgramSettingMng::Comma(bMag ? std::fabs(q) : q).GetString() + ")";
+		};
+		for (long g = 0; g < 4; ++g)
+		{
+			CPlateCrossBeam* c = row[g]->GetSection()->GetCrossBeam();
+			ASSERT_NE(c, nullptr);
+			c->m_bBracketLeft = k.bLeft;
+			c->m_bBracketRight = k.bRight;
+			c->m_nAnchorsu = 2;
+			c->m_dAnchorDis[0] = 1500.0;
+			c->m_dAnchorDis[1] = 2500.0;
+		}
+		for (long g = 0; g < 3; ++g)
+		{
+			CPlateBasicIndex* m = row[g];
+			const CPlateCrossBeam* c = m->GetSection()->GetCrossBeam();
+			const double tw = Girder(g)->GetThickFactByStation(m->GetStation(), 2);
+			const double M = Girder(g)->GetDisFrontPlateWebToWeb(m);
+			const double gw = c->GetLengthGirWebToCrWeb(TRUE);
+			const double Z = c->m_P;
+			const double X = 2.0 * (c->sB * c->sC + c->sA) + c->sC1;
+			const double S = 4000.0;
+			ASSERT_GT(S, M) << "the closing element is negative";
+			const bool N = !k.bLeft && !k.bRight, E = !k.bLeft && k.bRight, F = k.bLeft && k.bRight;
+			if (N)
+			{
+				for (double v : {gw + 1500.0 + tw / 2.0, 2500.0, M - S - gw + tw / 2.0})
+					want.push_back(text(v, true));
+				want.push_back(text(tw + M, true));
+			}
+			else if (E)
+			{
+				want.push_back(text(M - Z + tw / 2.0, false));
+				want.push_back(text(tw / 2.0 + Z, false));
+				for (double v : {gw + 1500.0 + tw / 2.0, 2500.0, M - S - gw + tw / 2.0})
+					want.push_back(text(v, false));
+			}
+			else
+			{
+				if (F)
+					for (double v : {tw / 2.0 + Z, M - 2.0 * Z, tw / 2.0 + Z})
+						want.push_back(text(v, false));
+				else
+					for (double v : {tw / 2.0 + Z, M - Z + tw / 2.0})
+						want.push_back(text(v, true));
+				want.push_back(text((X + tw) / 2.0 + 1500.0 + Z, !F));
+				want.push_back(text(2500.0, !F));
+				want.push_back(text(M - S - Z - X / 2.0 + tw / 2.0, false));
+			}
+		}
+		const double r = Girder(3)->m_dGirderCenter - Girder(0)->m_dGirderCenter;
+		want.push_back(text(r, false));
+		CVelmoDrawPyung draw(DM());
+		CDavaro dom;
+		draw.DrawCRBeamDimAllDanmyun(&dom, row[0], 1);
+		const auto t = Texts(dom);
+		// The bottom row (4) and the left dimension (1) come first.
+		ASSERT_EQ(t.size(), want.size() + 5) << k.sName;
+		for (size_t i = 0; i < want.size(); ++i)
+			EXPECT_EQ(t[i + 5], want[i]) << k.sName << " " << i;
+	}
+}

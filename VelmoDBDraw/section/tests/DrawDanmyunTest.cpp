@@ -717,3 +717,52 @@ TEST_F(DrawDanmyunTest, TheSlabEdgeIsDimensionedToTheRoadCentre)
 		EXPECT_TRUE(bFound) << dShift << " " << static_cast<LPCTSTR>(sDist);
 	}
 }
+
+// Walkways: a box over each walkway segment, raised by the left walkway
+// height in the first half of the section and by the right one in the
+// second; the pavement lines leave the walkways out.
+TEST_F(DrawDanmyunTest, WalkwayBoxesTakeTheHeightOfTheirSide)
+{
+	const long nNode = Bridge()->GetQtyHDanNode();
+	ASSERT_GE(nNode, 2);
+	// The outer nodes become walkways.
+	const long uL = 0, uR = nNode - 1;
+	Bridge()->SetValueTypeHDan(uL, 1, 3);
+	Bridge()->SetValueTypeHDan(uR, 1, 3);
+	ASSERT_LT(uL, (nNode + 1) / 2);
+	ASSERT_GE(uR, (nNode + 1) / 2);
+	m_pDM->GetCalcData()->m_PartTable[0].m_dSidewalkH1 = 250.0;
+	m_pDM->GetCalcData()->m_PartTable[2].m_dSidewalkH1 = 400.0;
+	Bridge()->m_dSlab[5] = 80.0;
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	CDPoint pave[30];
+	Bridge()->GetXyPaveUpperDom(pBx, pave);
+	const double A = Bridge()->GetThickPave();
+	for (CDPoint& p : pave)
+		p.y -= A;
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawSlabUpper(&dom, pBx, 1, 0);
+	const auto v = Lines(dom);
+	for (const auto& [u, h] : {std::pair<long, double>{uL, 250.0}, {uR, 400.0}})
+	{
+		const CDPoint a(pave[u].x, pave[u].y + h), b(pave[u + 1].x, pave[u + 1].y + h);
+		EXPECT_TRUE(HasLine(v, pave[u], a)) << u;
+		EXPECT_TRUE(HasLine(v, a, b)) << u;
+		EXPECT_TRUE(HasLine(v, b, pave[u + 1])) << u;
+	}
+	// Without walkways asked for, no box.
+	CDavaro bare;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawSlabUpper(&bare, pBx, 0, 0);
+	EXPECT_EQ(Lines(dom).size(), Lines(bare).size() + 6);
+	// The pavement lines pass over the walkway without a line.
+	ASSERT_EQ(Bridge()->GetNumInputNodedeDom(pBx, 0), uL);
+	CDPoint top[30];
+	Bridge()->GetXyPaveDom(pBx, top);
+	CDavaro paved;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawSlabUpper(&paved, pBx, 0, 1);
+	for (double off : {0.0, 20.0, 40.0, 60.0, 80.0})
+	{
+		const CDPoint p(top[0].x, top[0].y - A + off), q(top[1].x, top[1].y - A + off);
+		EXPECT_EQ(HasLine(Lines(paved), p, q), off == 0.0) << "only the slab top itself, offset " << off;
+	}
+}
