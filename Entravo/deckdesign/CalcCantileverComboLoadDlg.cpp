@@ -39,6 +39,26 @@ constexpr int kCellCheck = 9;
 using namespace deck_combo_text;
 using namespace combo_load_lists;
 
+namespace
+{
+// The combinations that take combination nCombo name it: a new name reaches
+// their combination entries too, so none of them loses that load (the
+// analysis would find no combination of the old name) and the guard against
+// deleting a used combination still sees them.  While another combination
+// shares the old name the entries could mean either, and stay as they are.
+void RenameComboReferences(CFEMManage& fem, long nCombo, const CString& szNew)
+{
+	const CString szOld = fem.GetCombo(nCombo)->m_szName;
+	for (long i = 0; i < fem.GetComboSize(); ++i)
+		if (i != nCombo && fem.GetCombo(i)->m_szName == szOld)
+			return;
+	for (long i = 0; i < fem.GetComboSize(); ++i)
+		for (CCombo::Member& m : fem.GetCombo(i)->m_Member)
+			if (m.m_nKind == COMBO_MEMBER_COMBO && m.m_szName == szOld)
+				m.m_szName = szNew;
+}
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CCalcCantileverComboLoadDlg, CGeneralBaseDlg)
 ON_BN_CLICKED(CCalcCantileverComboLoadDlg::IDC_BUTTON_ADDCOMBO, &CCalcCantileverComboLoadDlg::OnButtonAddCombo)
 ON_BN_CLICKED(CCalcCantileverComboLoadDlg::IDC_BUTTON_DELCOMBO, &CCalcCantileverComboLoadDlg::OnButtonDeleteCombo)
@@ -356,7 +376,19 @@ void CCalcCantileverComboLoadDlg::OnCellChangedGridCombo(NMHDR*, LRESULT* result
 	CCombo* pCombo = pFem != nullptr ? pFem->GetCombo(cell.row - 1) : nullptr;
 	if (pCombo == nullptr)
 		return;
-	pCombo->m_szName = m_GridCombo.GetTextMatrix(cell.row, 1);
+	CString szName = m_GridCombo.GetTextMatrix(cell.row, 1);
+	if (szName != pCombo->m_szName)
+	{
+		if (szName.IsEmpty())
+		{
+			// A combination is taken by its name: it keeps the one it has.
+			m_GridCombo.SetTextMatrix(cell.row, 1, pCombo->m_szName);
+			szName = pCombo->m_szName;
+		}
+		else
+			RenameComboReferences(*pFem, cell.row - 1, szName);
+	}
+	pCombo->m_szName = szName;
 	pCombo->m_nType = m_GridCombo.GetTextMatrix(cell.row, 2) == "ADD" ? COMBO_ADD : COMBO_ENVE;
 	pCombo->m_szDescription = m_GridCombo.GetTextMatrix(cell.row, 3);
 	if (cell.col != 4)

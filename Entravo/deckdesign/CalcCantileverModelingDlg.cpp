@@ -9,6 +9,7 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "common/text/NumberText.h"
 
 #include <Davaro/Davaro.h>
 #include <Kelvo/Element.h>
@@ -40,6 +41,10 @@ const char* const kPoint = "집중하중";
 BOOL IsEndJointType(long nType) { return nType == 3 || nType == 5; }
 
 double Num(const CString& s) { return std::atof(s); }
+
+const char kBadLoadValue[] = "하중값은 숫자로 입력하세요.";
+// The cells of a row that hold a position or a force or moment value.
+BOOL IsValueColumn(int nCol) { return (nCol >= 3 && nCol <= 6) || (nCol >= 8 && nCol <= 11); }
 }
 
 BEGIN_MESSAGE_MAP(CCalcCantileverModelingDlg, CGeneralBaseDlg)
@@ -631,6 +636,15 @@ void CCalcCantileverModelingDlg::OnCellChangedData(int nRow, int nCol)
 			}
 		}
 		m_nPrevElement = nNew;
+	}
+	// A value typed as no number would be saved as 0, the load silently
+	// lost: the model keeps the value it has, and the grid shows it again.
+	double dTyped = 0.0;
+	if (IsValueColumn(nCol) && !ParseWholeNumber(m_Grid.GetTextMatrix(nRow, nCol), dTyped))
+	{
+		AfxMessageBox(kBadLoadValue, MB_OK | MB_ICONSTOP);
+		SetDataInit();
+		return;
 	}
 	SetDataSave();
 	SetDataInit();

@@ -186,7 +186,18 @@ void CCalcCantileverRebarDlg::OnPreInitDialog()
 		m_ctlTab.InsertItem((int)i, tabs[i]);
 	m_ctlTab.SetCurSel(0);
 	if (CCalcFloor* pFloor = CalcFloor())
+	{
 		pFloor->SetDesignLoads();
+		// The grid shows the verdicts of every region beside the selected
+		// one: each is checked against this visit's loads, so that no cell
+		// reads "O.K" from bars checked under loads that have since changed.
+		// The central slab in the order the check list takes: strength, then
+		// the empirical design over the same records.
+		for (long n = 0; n < 3; ++n)
+			pFloor->SetCantileverRebar(n, 0);
+		if (IsEmpirical())
+			pFloor->SetCantileverRebar(2, 1);
+	}
 	SetGridRebar();
 }
 

@@ -31,6 +31,11 @@ int CTendonLayoutPage::CalcPageCount()
 	const long nDiv = DivTypeOf(o.m_nTendonDivType);
 	const long nUnits = CDeckSheetFrame::DivisionUnits(pBridge, pGir, nDiv);
 	m_nPage = std::max(0L, CDeckSheetFrame::DivisionPlanPages(nDiv, o.m_nTendonDivUnit, nUnits, nUnits, nUnits));
+	// A division that finds nothing to divide by (field splices or cross
+	// beams the bridge has none of) shows the whole bridge on one page, as
+	// the slab general sheet does, instead of leaving the sheet out.
+	if (m_nPage == 0 && nUnits == 0)
+		m_nPage = 1;
 	return (int)m_nPage;
 }
 

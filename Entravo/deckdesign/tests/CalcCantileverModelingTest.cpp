@@ -236,6 +236,38 @@ TEST(DeckModeling, ARowMatchingNoLoadLeavesTheTypedElementAsItWas)
 	EXPECT_EQ(pTo->GetLoadForce(nCase), nullptr);
 }
 
+// A load value typed as no number keeps the load as it was and says so; a
+// number is taken.
+TEST(DeckModeling, ALoadValueThatIsNoNumberKeepsTheLoadAndSaysSo)
+{
+	ModelStep p;
+	p.OpenModel();
+	CFEMManage* pFEM = p.Model();
+	const long nCase = p.std.GetLoadCase(pFEM, "WEIGHT");
+	ASSERT_GE(nCase, 0);
+	const int r = 2;
+	ASSERT_EQ(p.Grid().GetTextMatrix(r, 1), CString("분포하중"));
+	const long e = std::atoi(p.Grid().GetTextMatrix(r, 2)) - 1;
+	const CLoadForceTrap* pLoad = pFEM->GetElement((WORD)e)->GetLoadForce(nCase)->GetTrapForce(0);
+	const double dUz = pLoad->m_vForceStt.z, dRatio = pLoad->m_dDistStt;
+	ASSERT_NE(dUz, 0.0);
+	for (const auto& [nCol, szText] : std::vector<std::pair<int, const char*>>{{4, "abc"}, {4, "1O.5"}, {3, ""}})
+	{
+		AfxClearRecordedMessages();
+		p.Grid().SetTextMatrix(r, nCol, szText);
+		p.s->OnCellChangedData(r, nCol);
+		EXPECT_DOUBLE_EQ(pLoad->m_vForceStt.z, dUz) << szText;
+		EXPECT_DOUBLE_EQ(pLoad->m_dDistStt, dRatio) << szText;
+		EXPECT_EQ(DeckProject::Messages(), std::vector<std::string>{"하중값은 숫자로 입력하세요."}) << szText;
+		EXPECT_NEAR(std::atof(p.Grid().GetTextMatrix(r, nCol)), nCol == 4 ? dUz : dRatio, 5e-5) << "shown again";
+	}
+	AfxClearRecordedMessages();
+	p.Grid().SetTextMatrix(r, 4, "-2.5");
+	p.s->OnCellChangedData(r, 4);
+	EXPECT_DOUBLE_EQ(pLoad->m_vForceStt.z, -2.5);
+	EXPECT_TRUE(DeckProject::Messages().empty());
+}
+
 // Moving the focus to another row redraws the preview once the step is open.
 TEST(DeckModeling, AFocusedRowRedrawsThePreview)
 {

@@ -169,6 +169,33 @@ TEST(deck_combo, DeletionIsRefusedWhileALaterCombinationUsesIt)
 	EXPECT_EQ(p.s->GetComboGrid().GetFocusCell().row, 1);
 }
 
+TEST(deck_combo, ARenamedCombinationStaysTakenByTheCombinationsThatUseIt)
+{
+	// C takes combination A and a load case that happens to share A's name;
+	// renaming A reaches C's combination entry, not the load case, so the
+	// analysis still finds every combination C names.
+	ComboStep p;
+	p.MakeCombos({"A", "B", "C"});
+	p.fem->GetCombo(2)->m_Member.push_back({"A", COMBO_MEMBER_COMBO, 1.3, 0});
+	p.fem->GetCombo(2)->m_Member.push_back({"A", COMBO_MEMBER_CASE, 1.0, 0});
+	p.s->SetDataInit();
+	CGridCtrl& g = p.s->GetComboGrid();
+	g.SetTextMatrix(1, 1, "DEAD");
+	g.SetFocusCell(1, 1);
+	p.s->OnCellChangedGridCombo(nullptr, nullptr);
+	EXPECT_EQ(p.Names(), (std::vector<std::string>{"DEAD", "B", "C"}));
+	ASSERT_EQ(p.fem->GetCombo(2)->m_Member.size(), 2u);
+	EXPECT_EQ(p.fem->GetCombo(2)->m_Member[0].m_szName, CString("DEAD"));
+	EXPECT_DOUBLE_EQ(p.fem->GetCombo(2)->m_Member[0].m_dFactor, 1.3);
+	EXPECT_EQ(p.fem->GetCombo(2)->m_Member[1].m_szName, CString("A"));
+	// A combination cannot lose its name: an emptied cell shows it again.
+	g.SetTextMatrix(1, 1, "");
+	p.s->OnCellChangedGridCombo(nullptr, nullptr);
+	EXPECT_EQ(p.Names(), (std::vector<std::string>{"DEAD", "B", "C"}));
+	EXPECT_EQ(g.GetTextMatrix(1, 1), CString("DEAD"));
+	EXPECT_EQ(p.fem->GetCombo(2)->m_Member[0].m_szName, CString("DEAD"));
+}
+
 TEST(deck_combo, EntriesFromBEFOREOnAreCombinationsAboveItCases)
 {
 	ComboStep p;

@@ -592,6 +592,36 @@ TEST(deck_rebar, TheStrengthTabShowsTheStrengthCheckOfTheCentralSlab)
 	EXPECT_EQ(e.s->GetGrid().GetTextMatrix(15, 5), CString("O.K"));
 }
 
+TEST(deck_rebar, EveryVerdictShownOnAVisitIsCheckedOnThatVisit)
+{
+	// The step opens on the left tab; the right cantilever's and the central
+	// slab's verdicts beside it are those of this visit's loads, not those
+	// the records kept from an earlier one.
+	for (long nMethod : {0L, 1L})
+	{
+		RebarStep p;
+		p.Set(nMethod, 1, kBothPass);
+		CCalcData* c = p.Calc();
+		const std::vector<int> rows = {8, 9, 10, 11, 14, 15, 16, 17};
+		std::vector<CString> checked;
+		for (int r : rows)
+			checked.push_back(p.s->GetGrid().GetTextMatrix(r, 5));
+		ASSERT_TRUE(p.s->IsUsedFlag());
+		for (long n : {1L, 2L})
+		{
+			dr::OkMain(c, n) = !dr::OkMain(c, n);
+			dr::OkDist(c, n) = !dr::OkDist(c, n);
+			dr::OkEndMain(c, n) = !dr::OkEndMain(c, n);
+			dr::OkEndDist(c, n) = !dr::OkEndDist(c, n);
+		}
+		p.Open(30031);
+		p.Open(30038);
+		ASSERT_EQ(p.s->GetTab().GetCurSel(), 0);
+		for (size_t i = 0; i < rows.size(); ++i)
+			EXPECT_EQ(p.s->GetGrid().GetTextMatrix(rows[i], 5), checked[i]) << nMethod << " row " << rows[i];
+	}
+}
+
 TEST(deck_rebar, ValidOnlyOnTheRebarPath)
 {
 	RebarStep p;

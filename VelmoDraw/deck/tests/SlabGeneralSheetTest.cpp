@@ -222,22 +222,17 @@ TEST_F(DeckSheets, TendonAndTurnoverPagesFollowTheBridgeType)
 
 	// With the deck prestressed across and the same division, the tendon
 	// sheet has the slab general sheet's plan pages; a division that finds
-	// nothing to divide by (this bridge keeps no splice records) leaves the
-	// tendon sheet without pages, while the slab general sheet shows the
-	// whole bridge on one plan page.
+	// nothing to divide by (this bridge keeps no splice records) shows the
+	// whole bridge on one page on both sheets.
 	m_pDM->GetBridge()->SetTendonOn(TRUE);
 	for (long nDiv : {0L, 1L, 2L, 3L})
 	{
 		Opt().m_nSlabGenDivType = Opt().m_nTendonDivType = nDiv;
 		Opt().m_nSlabGenDivUnit = Opt().m_nTendonDivUnit = 2;
 		const long nUnits = CDeckSheetFrame::DivisionUnits(m_pDM->GetBridge(), m_pDM->GetBridge()->GetGirder(0), nDiv);
-		if (nDiv == 3 || nUnits > 0)
-			EXPECT_EQ(Tendon()->CalcPageCount(), General()->CalcPageCount() - 1) << nDiv;
-		else
-		{
-			EXPECT_EQ(Tendon()->CalcPageCount(), 0) << nDiv;
-			EXPECT_EQ(General()->CalcPageCount(), 2) << nDiv;
-		}
+		EXPECT_EQ(Tendon()->CalcPageCount(), General()->CalcPageCount() - 1) << nDiv;
+		if (nDiv != 3 && nUnits == 0)
+			EXPECT_EQ(Tendon()->CalcPageCount(), 1) << nDiv;
 	}
 	Opt().m_nTendonDivType = 0;
 	Opt().m_nTendonDivUnit = 1;

@@ -162,6 +162,19 @@ TEST_F(TendonSheet, PagesFollowTheDivisionAndTheLastEndsAtTheSlabEnd)
 		EXPECT_EQ(s->GetBxSttPage(1, 2, TRUE), pSlabStt) << k.pszWhat;
 		EXPECT_EQ(s->GetBxEndPage(k.nPages, 2, TRUE), pSlabEnd) << k.pszWhat;
 	}
+	// A division that finds nothing to divide by (this bridge has no field
+	// splices) shows the whole bridge on one page instead of no sheet.
+	ASSERT_EQ(pGir->GetQtySplice(2), 0);
+	o.m_nTendonDivType = 1;
+	o.m_nTendonDivUnit = 2;
+	ASSERT_EQ(s->CalcPageCount(), 1);
+	EXPECT_EQ(s->GetBxSttPage(1, 2, TRUE), pSlabStt);
+	EXPECT_EQ(s->GetBxEndPage(1, 2, TRUE), pSlabEnd);
+	m_pStd->m_nCurPage = PageOf(1);
+	EXPECT_EQ(s->GetTitle(), "횡방향 TENDON 배치도");
+	Mng()->RecountPages();
+	Draw(1);
+	EXPECT_TRUE(PartIds(1).count(10)) << "the one page draws the plan";
 	// By spans at 2 per page: page 2 runs from support 2 to support 4.
 	o.m_nTendonDivType = 0;
 	o.m_nTendonDivUnit = 2;
