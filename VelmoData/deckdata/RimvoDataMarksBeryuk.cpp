@@ -284,8 +284,10 @@ void CRimvoData::MakeRebarMarkPosPlanBeryukDanAtSkew(MarkList& list, BOOL bStt, 
 	// the right one on a tie.
 	const bool bLeftTaken = bStt ? sl.tLS > sl.tRS : sl.tLE < sl.tRE;
 	const double dBase = bStt ? (bLeftTaken ? sl.tLS : sl.tRS) : (bLeftTaken ? sl.tLE : sl.tRE);
-	LowerDanMarks(*this, list, f, bStt, MainRun(*this, FALSE), dBase,
-	              bLeftTaken ? JONGBASEPOS_SLABLEFT : JONGBASEPOS_SLABRIGHT);
+	// The marks are measured back from the slab end concerned, so the main
+	// bars they stand between are read from that end too.
+	const CDPointArray run = bStt ? MainRun(*this, FALSE) : Reversed(MainRun(*this, FALSE));
+	LowerDanMarks(*this, list, f, bStt, run, dBase, bLeftTaken ? JONGBASEPOS_SLABLEFT : JONGBASEPOS_SLABRIGHT);
 }
 
 void CRimvoData::MakeRebarMarkPosPlanBeryukGen(long nJigan, MarkList& list, BOOL bUpper, double dScale)

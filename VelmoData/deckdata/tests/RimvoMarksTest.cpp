@@ -543,6 +543,38 @@ TEST_F(RimvoMarks, SlabEndMarksFollowTheSkewedEndWhereSkewBarsLie)
 	EXPECT_TRUE(list.empty());
 }
 
+TEST_F(RimvoMarks, LowerSlabEndMarksReadTheMainBarsFromTheirOwnSlabEnd)
+{
+	// The right edge's main bars: one space of 100 at the slab start, then
+	// 40 of 250.  Read from the slab end the midpoints lie 125 + 250k from
+	// it, read from the start 50 or 225 + 250k.  The lower-face marks of a
+	// square slab end stand between the same two main bars whichever of
+	// the two operations places them.
+	m_deck.m_arrCTCMainRebar[4] = Points({CDPoint(1, 100), CDPoint(40, 250)});
+	m_deck.m_arrCTCBeryukDan[1] = Points({CDPoint(13, 200)});
+	m_deck.m_dDistLC = 1000.0;
+	m_deck.m_dDistRC = 600.0;
+	m_deck.m_arrRebarCycleJongLeft.resize(1);
+	for (const BOOL bStt : {TRUE, FALSE})
+	{
+		SCOPED_TRACE(bStt ? "slab start" : "slab end");
+		CRimvoData::MarkList plain, skew;
+		m_deck.MakeRebarMarkPosPlanBeryukDanAtNoSkew(plain, bStt, FALSE, 50.0);
+		m_deck.MakeRebarMarkPosPlanBeryukDanAtSkew(skew, bStt, FALSE, 50.0);
+		ASSERT_EQ(NamesOf(skew), NamesOf(plain));
+		ASSERT_FALSE(plain.empty());
+		for (size_t i = 0; i < plain.size(); ++i)
+		{
+			ASSERT_EQ(skew[i].second.GetSize(), plain[i].second.GetSize()) << i;
+			for (INT_PTR k = 0; k < plain[i].second.GetSize(); ++k)
+			{
+				EXPECT_NEAR(skew[i].second.GetAt(k).x, plain[i].second.GetAt(k).x, 1e-6) << i;
+				EXPECT_NEAR(skew[i].second.GetAt(k).y, plain[i].second.GetAt(k).y, 1e-6) << i;
+			}
+		}
+	}
+}
+
 TEST_F(RimvoMarks, GeneralAndSupportGroupsOfThreeSpans)
 {
 	m_pFake->MakeThreeSpans();
