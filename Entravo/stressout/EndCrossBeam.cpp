@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace stressout_end_cross_beam
 {
@@ -412,6 +413,24 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	Put(arrLines, "        │      합      계    │ %8.0f │ %8.0f │ %8.0f │ %10.0f │ %10.0f │", d->GetTotSectionArea(),
 	    0.0, d->GetTotSectionAY(), d->GetTotSectionAY2(), d->GetTotSectionIo());
 	arrLines.Add("        └──────────┴─────┴─────┴─────┴──────┴──────┘");
+	// A plate without its width or thickness leaves no section: δ, I and
+	// every stress would be 0 / 0.  Name the plates and fail instead of
+	// printing "nan" and verdicts that compare nothing.
+	CString sNoPlate;
+	for (const auto& [pPlate, szName] : {std::pair{&up, "상부플랜지"}, std::pair{&web, "복부"}, std::pair{&lo, "하부플랜지"}})
+		if (!(pPlate->m_dWidth > 0.0 && pPlate->m_dHeight > 0.0))
+			sNoPlate += sNoPlate.IsEmpty() ? CString(szName) : CString(", ") + szName;
+	if (!sNoPlate.IsEmpty())
+	{
+		Put(arrLines, "       단면 제원 없음 : %s의 폭 또는 두께가 0 이므로 단면 설계와 응력검토를 할 수 없음    .... N.G",
+		    sNoPlate);
+		return;
+	}
+	if (!(d->m_dI > 0.0) || !std::isfinite(d->m_dI) || !std::isfinite(d->m_dYo))
+	{
+		arrLines.Add("       단면 제원 없음 : 단면2차모멘트 I 가 없으므로 단면 설계와 응력검토를 할 수 없음    .... N.G");
+		return;
+	}
 	Put(arrLines, "       δ = ΣA·Y / ΣA = %.1f mm", d->m_dYo);
 	Put(arrLines, "        I = ΣIo + ΣA·Y² - ΣA·δ² = %.1f mm⁴", d->m_dI);
 	Put(arrLines, "      Ysu =  bw / 2 + tfu - δ = %.1f mm", d->m_dYu);
@@ -452,8 +471,8 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	{
 		const double* c = d->m_dCase[r];
 		using E = CDesignEndCrossBeam;
-		const bool bFlange = bFca && bFta && !(c[E::COL_FU] > d->m_dFca || c[E::COL_FL] > d->m_dFta);
-		const bool bShear = bTaua && !(c[E::COL_TAU] > d->m_dTaua);
+		const bool bFlange = bFca && bFta && c[E::COL_FU] <= d->m_dFca && c[E::COL_FL] <= d->m_dFta;
+		const bool bShear = bTaua && c[E::COL_TAU] <= d->m_dTaua;
 		CString sFormat;
 		sFormat.Format("        │%s│ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │%%s │ %%8.3f │%%s │",
 		               kStressRowLabels[r]);

@@ -5,6 +5,7 @@
 #include "Entravo/stressout/tests/StressOutDesignFixture.h"
 #include "VelmoCalc/design/DesignEndCrossBeam.h"
 #include "VelmoCalc/design/DesignInverseVBracing.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/steeltable/SteelMaterial.h"
@@ -33,6 +34,10 @@ void FillEndCrossBeam(CDesignEndCrossBeam& d)
 	d.m_pUpperFlange->SetProperties(300.0, 12.0, 406.0);
 	d.m_pLowerFlange->SetProperties(300.0, 14.0, -407.0);
 	d.m_pWeb->SetProperties(10.0, 800.0, 0.0);
+	d.m_dYo = -15.7;
+	d.m_dI = 1.712e9;
+	d.m_dYu = 427.7;
+	d.m_dYl = 398.3;
 	d.m_dWebThickMin = 9.5;
 	d.m_dUpperThickMin = 9.0;
 	d.m_dLowerThickMin = 9.0;
@@ -119,6 +124,17 @@ void FillInverse(CDesignInverseVBracing& d)
 	d.m_dHorForce = 50000.0;
 }
 
+// Plates 300 x 12 / 300 x 14 / 10 x 800 on the cross beam of a member set.
+void GiveCrossBeamPlates(CPlateCrossBeam& cr)
+{
+	cr.m_H = 800.0;
+	cr.m_T1 = 14.0;
+	cr.m_T2 = 12.0;
+	cr.m_T3 = 10.0;
+	cr.m_uM = 150.0;
+	cr.m_dM = 150.0;
+}
+
 // The Bx over the first support of girder 0, made a member set of detail nDet.
 CPlateBasicIndex* EndSupportBx(SampleProject& p, long nDet)
 {
@@ -154,11 +170,15 @@ TEST(EndCrossMember, TheSampleBridgesEndCrossBeamListsEverySection)
 	SampleProject p;
 	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
 	ASSERT_NE(pBx, nullptr);
+	ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
+	GiveCrossBeamPlates(*pBx->GetSection()->GetCrossBeam());
 	CStringArray arr;
 	CPlateStressOut::Results values;
 	p.Writer(nullptr).SectionCheckOutput(arr, pBx, values);
 	const std::vector<std::string> v = LinesOf(arr);
 	ASSERT_GT(v.size(), 100u);
+	for (const std::string& s : v)
+		EXPECT_TRUE(s.find("nan") == std::string::npos && s.find("inf") == std::string::npos) << s;
 	EXPECT_EQ(v[1].rfind("    < 단부 가로보 - 거더 : 1    STA : ", 0), 0u) << v[1];
 	long nAt = 0;
 	for (const char* szSection :
@@ -292,6 +312,62 @@ TEST(EndCrossMember, PlateTypeAllowableNotGivenIsNamedAndFailsItsChecks)
 		EXPECT_TRUE(HasEndLine(v, c.szReason)) << c.szCase;
 		EXPECT_TRUE(HasEndLine(v, c.szRow)) << c.szCase;
 	}
+}
+
+// A cross beam whose plates have no size (a member set made a cross beam
+// before its detail input) has no section: the sheet names the plates and
+// fails, and never prints "nan" or a verdict worked from 0 / 0.
+TEST(EndCrossMember, PlateTypeWithoutItsPlatesNamesThemAndFails)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
+	CPlateCrossBeam& cr = *pBx->GetSection()->GetCrossBeam();
+	const struct
+	{
+		const char* szCase;
+		std::function<void(CPlateCrossBeam&)> fill;
+		const char* szLine;
+	} cases[] = {
+	    {"no plate has a size", [](CPlateCrossBeam&) {},
+	     "       단면 제원 없음 : 상부플랜지, 복부, 하부플랜지의 폭 또는 두께가 0 이므로 단면 설계와 응력검토를 할 수 없음    .... N.G"},
+	    {"the web without its thickness",
+	     [](CPlateCrossBeam& c) {
+		     GiveCrossBeamPlates(c);
+		     c.m_T3 = 0.0;
+	     },
+	     "       단면 제원 없음 : 복부의 폭 또는 두께가 0 이므로 단면 설계와 응력검토를 할 수 없음    .... N.G"},
+	};
+	for (const auto& c : cases)
+	{
+		cr.m_H = cr.m_T1 = cr.m_T2 = cr.m_T3 = cr.m_uM = cr.m_dM = 0.0;
+		c.fill(cr);
+		CStringArray arr;
+		CPlateStressOut::Results values;
+		p.Writer(nullptr).SectionCheckOutput(arr, pBx, values);
+		const std::vector<std::string> v = LinesOf(arr);
+		ASSERT_FALSE(v.empty()) << c.szCase;
+		EXPECT_EQ(v.back(), c.szLine) << c.szCase;
+		const long nSection = FindLine(v, "    다) 단면 설계");
+		EXPECT_GT(nSection, 0) << c.szCase;
+		for (size_t i = 0; i < v.size(); ++i)
+		{
+			EXPECT_TRUE(v[i].find("nan") == std::string::npos && v[i].find("inf") == std::string::npos)
+			    << c.szCase << ": " << v[i];
+			if ((long)i > nSection)
+				EXPECT_EQ(v[i].find("O.K"), std::string::npos) << c.szCase << ": " << v[i];
+		}
+	}
+	// A stress the design could not work out fails its check.
+	EndDesigns designs;
+	FillEndCrossBeam(designs.end);
+	designs.end.m_dCase[0][CDesignEndCrossBeam::COL_TAU] = std::nan("");
+	designs.end.m_dCase[0][CDesignEndCrossBeam::COL_FL] = std::nan("");
+	const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, false);
+	const long nRow = FindLine(v, "        │1. 고정하중     │");
+	ASSERT_GE(nRow, 0);
+	EXPECT_EQ(v[nRow].find("O.K"), std::string::npos) << v[nRow];
 }
 
 TEST(EndCrossMember, WindForceOfOneBeamFollowsTheGirderCount)
