@@ -32,6 +32,14 @@ void MemberBlock(CStringArray& arr, const char* szLabel, const CPlateStressOut::
 	Put(arr, "                 단면적                : A             %.3lf cm²", m.dArea);
 	Put(arr, "                 단면2차 반경의 최소값 : γmin         %.3lf cm", m.dRmin);
 	Put(arr, "                 단면2차 반경          : γx(= γy)    %.3lf cm", m.dRx);
+	// A member without its rolled section would read ℓ/0 as 0 and pass
+	// its slenderness and stress on a load over no area: say what is missing.
+	if (!(m.dArea > 0.0 && m.dRmin > 0.0 && m.dRx > 0.0))
+	{
+		arr.Add("     부재 제원 없음 : 단면적 또는 단면2차 반경이 0 이므로 세장비와 응력검토를 할 수 없음   N.G");
+		arr.Add("");
+		return;
+	}
 	arr.Add("     ⓐ 세장비 검토");
 	const double dSlender = Ratio(lm, m.dRmin);
 	const bool bSlender = dSlender < 120.0;

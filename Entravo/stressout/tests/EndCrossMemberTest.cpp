@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace stressout_design_test;
@@ -869,6 +870,45 @@ TEST(SpanBracing, ChordOfCutTeeOrChannelTakesItsLeastAxisRadius)
 		EXPECT_TRUE(HasEndLine(v, (LPCTSTR)sLine)) << nType << ": " << (LPCTSTR)sLine;
 		EXPECT_LT(FindLine(v, "        ℓ/γmin = 0.0"), 0) << nType;
 	}
+}
+
+// A bracing whose rolled sections are not chosen yet (every dimension and
+// radius 0): its slenderness ℓ/0 and stress N/0 cannot be checked, so each
+// member block says so and fails instead of printing 0.000 < 120 O.K.
+TEST(SpanBracing, AMemberWithoutItsSectionIsNamedAndFails)
+{
+	SampleProject p;
+	CPlateGirderApp* pGir = p.Bridge()->GetGirder(0);
+	CPlateBasicIndex* pFirst = pGir->GetBxOnJijum(0);
+	ASSERT_NE(pFirst, nullptr);
+	ASSERT_NE(pFirst->GetSection(), nullptr);
+	pFirst->GetSection()->SetenDetType(1);
+	CVBracing* pVr = pFirst->GetSection()->GetVBracing();
+	ASSERT_NE(pVr, nullptr);
+	CSteelMaterialData none;
+	for (long n : {0L, 2L})
+		pVr->SetSteelMaterialData(&none, n);
+	CStringArray arr;
+	p.Writer(nullptr).StressCheckVBracingGenOutput(arr, pFirst);
+	std::vector<std::string> v = LinesOf(arr);
+	const long nCheck = FindLine(v, "(3) 단면결정 및 검토");
+	ASSERT_GT(nCheck, 0);
+	const std::string szMissing = "     부재 제원 없음 : 단면적 또는 단면2차 반경이 0 이므로 세장비와 응력검토를 할 수 없음   N.G";
+	EXPECT_EQ(std::count(v.begin() + nCheck, v.end(), szMissing), 2);
+	for (size_t i = nCheck; i < v.size(); ++i)
+		EXPECT_EQ(v[i].find("O.K"), std::string::npos) << v[i];
+	// With its sections the bracing is checked as before.
+	CSteelMaterial* pCat = p.data.GetSteelMaterial();
+	CSteelMaterialData row;
+	pCat->SetSteelMaterialDefault(&row, 0);
+	ASSERT_GT(row.m_dArea, 0.0);
+	for (long n : {0L, 2L})
+		pVr->SetSteelMaterialData(&row, n);
+	arr.RemoveAll();
+	p.Writer(nullptr).StressCheckVBracingGenOutput(arr, pFirst);
+	v = LinesOf(arr);
+	EXPECT_EQ(std::count(v.begin(), v.end(), szMissing), 0);
+	EXPECT_GE(FindLine(v, "        ℓ/γmin = "), 0);
 }
 
 TEST(GirderDeflection, FirstSpanGivesTheAllowable)
