@@ -84,6 +84,15 @@ void FillInverse(CDesignInverseVBracing& d)
 	d.m_pJewonUp->m_dLength = 3000.0;
 	d.m_pJewonUp->m_dZ = 40000.0;
 	d.m_pJewonUp->m_nType = 3;
+	for (CBracingJewon* pMember : {d.m_pJewonDg, d.m_pJewonLo})
+	{
+		pMember->m_dArea = 1500.0;
+		pMember->m_dRmin = 15.0;
+		pMember->m_dRx = 25.0;
+		pMember->m_nType = 3;
+	}
+	d.m_pJewonDg->m_dLength = 2200.0;
+	d.m_pJewonLo->m_dLength = 3000.0;
 	d.m_dUpSlender = 100.0;
 	d.m_dUpFca = 100.0;
 	d.m_dUpFcaGusset = 80.0;
@@ -462,7 +471,7 @@ TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 	    {"slenderness 149.9 passes", [](CDesignInverseVBracing& d) { d.m_dUpSlender = 149.9; },
 	     {"            ℓ/γmin = 3000.0 / 20.0 = 149.900  < 150      .... O.K  ( ☞ 도.설.기 3.4.1.4 )"}},
 	    {"diagonal slenderness 150 fails", [](CDesignInverseVBracing& d) { d.m_dDgSlender = 150.0; },
-	     {"             ℓ/γmin = 0.0 / 0.0 = 150.000  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )"}},
+	     {"             ℓ/γmin = 2200.0 / 15.0 = 150.000  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )"}},
 	    {"fc equal to fca' fails", [](CDesignInverseVBracing& d) { d.m_dUpFc = 80.0; },
 	     {"              fc = N1 / Ag = 0.000 / 2000.0 = 80.000 MPa  >  fca'    .... N.G"}},
 	    {"ft equal to fta fails", [](CDesignInverseVBracing& d) { d.m_dDgFt = 140.0; },
@@ -548,6 +557,41 @@ TEST(EndCrossMember, AnInvertedVDesignNotComputedSaysSoInsteadOfCheckingZeros)
 	// A computed design still gets the whole sheet.
 	FillInverse(designs.inverse);
 	EXPECT_GT(EndListing(p.Writer(&designs), pBx, true).size(), 100u);
+}
+
+// A bracing member whose rolled section is not chosen (area and radii 0)
+// is named and failed instead of printing ℓ/0 = inf and fca' = nan; the
+// members that have their sections and the gussets are checked as before.
+// The gusset at D is bolted: its net area deducts the holes, as at A,B.
+TEST(EndCrossMember, InvertedVMemberWithoutItsSectionAndTheBoltedGussetAtD)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 1);
+	ASSERT_NE(pBx, nullptr);
+	EndDesigns designs;
+	FillInverse(designs.inverse);
+	CDesignInverseVBracing& d = designs.inverse;
+	*d.m_pJewonDg = CBracingJewon();
+	d.m_dDgFcaGusset = std::nan("");
+	d.m_dGpDWidth = 240.0;
+	d.m_dGpDHeight = 250.0;
+	d.m_dGpDThick = 15.0;
+	d.m_dGpDBoltUsed = 3.0;
+	d.m_dGpDBoltDia = 22.0;
+	d.m_dGpDAn = (240.0 - 3.0 * 25.0) * 15.0;
+	const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, true);
+	const std::string szMissing =
+	    "          부재 제원 없음 : 단면적 또는 단면2차 반경이 0 이므로 세장비, 응력, 연결부 검토를 할 수 없음    .... N.G";
+	const long nDiagonal = FindLine(v, "     2) 사 재"), nLower = FindLine(v, "     3) 하 현 재");
+	ASSERT_GT(nDiagonal, 0);
+	ASSERT_GT(nLower, nDiagonal);
+	EXPECT_EQ(v[nDiagonal + 4], szMissing);
+	EXPECT_EQ(std::count(v.begin(), v.end(), szMissing), 1) << "the chords have their sections";
+	EXPECT_EQ(v[nDiagonal + 5], v[nLower]) << "nothing more of the diagonal is printed";
+	EXPECT_GE(FindLine(v, "             ℓ/γmin = 3000.0 / 15.0 = ", nLower), 0) << "the lower chord is checked";
+	for (const std::string& s : v)
+		EXPECT_TRUE(s.find("nan") == std::string::npos && s.find("inf") == std::string::npos) << s;
+	EXPECT_TRUE(HasEndLine(v, "           An = ( 240 - 3 × 25 ) × 15 = 2475.0 mm²"));
 }
 
 TEST(EndCrossMember, StiffenerCasesByRowsAndRatio)
