@@ -394,6 +394,15 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	Put(arrLines, "       │     합    계   │ %8.3f │ %8.3f │ %8.3f │ %8.3f │ %8.3f │ %8.3f │", f.m_dMomentMax * kM,
 	    f.m_dMomentMin * kM, f.m_dShearMax * kF, f.m_dShearMin * kF, f.m_dAxialMax * kF, f.m_dAxialMin * kF);
 	arrLines.Add("       └────────┴─────┴─────┴─────┴─────┴─────┴─────┘");
+	// Before the frame analysis (or for a cross beam the frame model does
+	// not hold) every force reads 0: the row of the frame results would
+	// pass on nothing.
+	bool bNoFrame = f.m_dMomentMax == 0.0 && f.m_dMomentMin == 0.0 && f.m_dShearMax == 0.0 && f.m_dShearMin == 0.0 &&
+	                f.m_dAxialMax == 0.0 && f.m_dAxialMin == 0.0;
+	for (int k = 0; k < CFrameElementLoad::kSets; ++k)
+		bNoFrame = bNoFrame && f.m_dMoment[k] == 0.0 && f.m_dShear[k] == 0.0 && f.m_dAxial[k] == 0.0;
+	if (bNoFrame)
+		arrLines.Add("           (FRAME 해석결과 없음 : 가로보 요소의 해석결과가 없으므로 FRAME해석결과는 검토할 수 없음)");
 
 	// 6. Section.
 	arrLines.Add("    다) 단면 설계");
@@ -471,8 +480,9 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	{
 		const double* c = d->m_dCase[r];
 		using E = CDesignEndCrossBeam;
-		const bool bFlange = bFca && bFta && c[E::COL_FU] <= d->m_dFca && c[E::COL_FL] <= d->m_dFta;
-		const bool bShear = bTaua && c[E::COL_TAU] <= d->m_dTaua;
+		const bool bFrame = !(r == CDesignEndCrossBeam::kRows - 1 && bNoFrame);
+		const bool bFlange = bFrame && bFca && bFta && c[E::COL_FU] <= d->m_dFca && c[E::COL_FL] <= d->m_dFta;
+		const bool bShear = bFrame && bTaua && c[E::COL_TAU] <= d->m_dTaua;
 		CString sFormat;
 		sFormat.Format("        │%s│ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │%%s │ %%8.3f │%%s │",
 		               kStressRowLabels[r]);

@@ -257,6 +257,17 @@ TEST(EndCrossMember, PlateTypeLinesAtTheirLimits)
 		     d.m_dCase[4][CDesignEndCrossBeam::COL_TAU] = 110.5;
 	     },
 	     {"        │상시(1+2)       │    0.000 │    0.000 │    0.000 │   50.000 │  190.500 │N.G │  110.500 │N.G │"}, {}},
+	    {"no frame result: said, and its row fails", [](CDesignEndCrossBeam&) {},
+	     {"           (FRAME 해석결과 없음 : 가로보 요소의 해석결과가 없으므로 FRAME해석결과는 검토할 수 없음)",
+	      "        │FRAME해석결과   │    0.000 │    0.000 │    0.000 │   50.000 │   40.000 │N.G │   20.000 │N.G │"},
+	     {}},
+	    {"a frame result is checked",
+	     [](CDesignEndCrossBeam& d) {
+		     d.m_pFrameLoad->m_dMoment[0] = d.m_pFrameLoad->m_dMomentMax = 1.0e7;
+		     d.m_dCase[7][CDesignEndCrossBeam::COL_M] = 1.0e7;
+	     },
+	     {"        │FRAME해석결과   │   10.000 │    0.000 │    0.000 │   50.000 │   40.000 │O.K │   20.000 │O.K │"},
+	     {"           (FRAME 해석결과 없음 : 가로보 요소의 해석결과가 없으므로 FRAME해석결과는 검토할 수 없음)"}},
 	    {"no stiffener blocks, section 8 still printed", [](CDesignEndCrossBeam&) {},
 	     {"          70 × tw = 700.0 mm  <  bw = 800 mm  수직보강재 필요"},
 	     {"     * 수직보강재  (  사용 )", "     * 수평보강재  (  사용 )"}},
