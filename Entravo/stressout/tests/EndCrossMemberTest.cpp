@@ -813,9 +813,15 @@ TEST(SpanBracing, LinesAtTheirLimits)
 	     {"          σca   = 1400 (ℓ/γ ≤ 20) = 1400.000 kgf/cm²"}},
 	    {"slender chord beyond 93", [](auto& in) { in.chord.dLength = 2740.0; },
 	     {"          σca   = 12,000,000 / (6,700 + (ℓ/γ)²) = 12,000,000 / (6,700 + (274.0/2.7)²) = 718.563 kgf/cm²"}},
-	    {"zero spacing: no load and no forces", [](auto& in) { in.dSpacing = 0.0; },
+	    // No neighbouring bracing: no length of girder to carry, so no load,
+	    // and the stresses of zero prove nothing.
+	    {"zero spacing: no load, said, and the stresses fail", [](auto& in) { in.dSpacing = 0.0; },
 	     {"     수직브레이싱의 간격 : 0.0 m  (최소 간격 규정 6m)", "       He = 960.0 × 0.0 m = 0.0 kgf",
-	      "        Nℓ = -1/2 * He = 0 kgf  (인장)", "        Nd(bf) = - Nd(af) = 0.000 kgf (인장)"}},
+	      "       (수직브레이싱의 간격 없음 : 이웃한 수직브레이싱이 없어 풍하중을 부담하는 길이를 정할 수 없음)",
+	      "        Nℓ = -1/2 * He = 0 kgf  (인장)", "        Nd(bf) = - Nd(af) = 0.000 kgf (인장)",
+	      "             σ  = 0.0 / 17.0 = 0.000 kgf/cm² < σca'    N.G"}},
+	    {"a spacing: the stresses are checked", [](auto&) {},
+	     {"             σ  = 3600.0 / 17.0 = 211.765 kgf/cm² < σca'    O.K"}},
 	};
 	for (const auto& c : cases)
 	{
