@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace stressout_end_cross_beam
 {
@@ -393,6 +394,15 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	Put(arrLines, "       │     합    계   │ %8.3f │ %8.3f │ %8.3f │ %8.3f │ %8.3f │ %8.3f │", f.m_dMomentMax * kM,
 	    f.m_dMomentMin * kM, f.m_dShearMax * kF, f.m_dShearMin * kF, f.m_dAxialMax * kF, f.m_dAxialMin * kF);
 	arrLines.Add("       └────────┴─────┴─────┴─────┴─────┴─────┴─────┘");
+	// Before the frame analysis (or for a cross beam the frame model does
+	// not hold) every force reads 0: the row of the frame results would
+	// pass on nothing.
+	bool bNoFrame = f.m_dMomentMax == 0.0 && f.m_dMomentMin == 0.0 && f.m_dShearMax == 0.0 && f.m_dShearMin == 0.0 &&
+	                f.m_dAxialMax == 0.0 && f.m_dAxialMin == 0.0;
+	for (int k = 0; k < CFrameElementLoad::kSets; ++k)
+		bNoFrame = bNoFrame && f.m_dMoment[k] == 0.0 && f.m_dShear[k] == 0.0 && f.m_dAxial[k] == 0.0;
+	if (bNoFrame)
+		arrLines.Add("           (FRAME 해석결과 없음 : 가로보 요소의 해석결과가 없으므로 FRAME해석결과는 검토할 수 없음)");
 
 	// 6. Section.
 	arrLines.Add("    다) 단면 설계");
@@ -412,6 +422,24 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	Put(arrLines, "        │      합      계    │ %8.0f │ %8.0f │ %8.0f │ %10.0f │ %10.0f │", d->GetTotSectionArea(),
 	    0.0, d->GetTotSectionAY(), d->GetTotSectionAY2(), d->GetTotSectionIo());
 	arrLines.Add("        └──────────┴─────┴─────┴─────┴──────┴──────┘");
+	// A plate without its width or thickness leaves no section: δ, I and
+	// every stress would be 0 / 0.  Name the plates and fail instead of
+	// printing "nan" and verdicts that compare nothing.
+	CString sNoPlate;
+	for (const auto& [pPlate, szName] : {std::pair{&up, "상부플랜지"}, std::pair{&web, "복부"}, std::pair{&lo, "하부플랜지"}})
+		if (!(pPlate->m_dWidth > 0.0 && pPlate->m_dHeight > 0.0))
+			sNoPlate += sNoPlate.IsEmpty() ? CString(szName) : CString(", ") + szName;
+	if (!sNoPlate.IsEmpty())
+	{
+		Put(arrLines, "       단면 제원 없음 : %s의 폭 또는 두께가 0 이므로 단면 설계와 응력검토를 할 수 없음    .... N.G",
+		    sNoPlate);
+		return;
+	}
+	if (!(d->m_dI > 0.0) || !std::isfinite(d->m_dI) || !std::isfinite(d->m_dYo))
+	{
+		arrLines.Add("       단면 제원 없음 : 단면2차모멘트 I 가 없으므로 단면 설계와 응력검토를 할 수 없음    .... N.G");
+		return;
+	}
 	Put(arrLines, "       δ = ΣA·Y / ΣA = %.1f mm", d->m_dYo);
 	Put(arrLines, "        I = ΣIo + ΣA·Y² - ΣA·δ² = %.1f mm⁴", d->m_dI);
 	Put(arrLines, "      Ysu =  bw / 2 + tfu - δ = %.1f mm", d->m_dYu);
@@ -452,8 +480,9 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	{
 		const double* c = d->m_dCase[r];
 		using E = CDesignEndCrossBeam;
-		const bool bFlange = bFca && bFta && !(c[E::COL_FU] > d->m_dFca || c[E::COL_FL] > d->m_dFta);
-		const bool bShear = bTaua && !(c[E::COL_TAU] > d->m_dTaua);
+		const bool bFrame = !(r == CDesignEndCrossBeam::kRows - 1 && bNoFrame);
+		const bool bFlange = bFrame && bFca && bFta && c[E::COL_FU] <= d->m_dFca && c[E::COL_FL] <= d->m_dFta;
+		const bool bShear = bFrame && bTaua && c[E::COL_TAU] <= d->m_dTaua;
 		CString sFormat;
 		sFormat.Format("        │%s│ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │%%s │ %%8.3f │%%s │",
 		               kStressRowLabels[r]);

@@ -39,6 +39,25 @@ void ImpactLine(CStringArray& arr, double dLengthM, double dImpact)
 	    i0 > 0.3 ? ">" : "<", dImpact);
 }
 
+// A member without its rolled section (area or radii 0) cannot be checked:
+// its slenderness ℓ/0 and stresses N/0 would print "inf" and "nan".  The
+// line says so and fails; FALSE when the member has its section.
+bool NoSection(CStringArray& arr, const CBracingJewon& j)
+{
+	if (j.m_dArea > 0.0 && j.m_dRmin > 0.0 && j.m_dRx > 0.0)
+		return false;
+	arr.Add("          부재 제원 없음 : 단면적 또는 단면2차 반경이 0 이므로 세장비, 응력, 연결부 검토를 할 수 없음    .... N.G");
+	return true;
+}
+
+// The bolt hole a gusset's net area An = (width − n × hole) × t was worked
+// with: the bolt table's margin over the diameter, 3 mm unless the table
+// says otherwise, read back from An so that the printed line gives An.
+double HoleOf(double dWidth, double dThick, double dBolts, double dAn, double dDia)
+{
+	return dBolts > 0.0 && dThick > 0.0 ? (dWidth - dAn / dThick) / dBolts : dDia + 3.0;
+}
+
 // The member-table row of one rolled member.
 void MemberRow(CStringArray& arr, const char* szLabel, const CBracingJewon& j)
 {
@@ -192,53 +211,56 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 		Put(arrLines, "        단면 계수             :     Zx = %.1f mm³", up.m_dZ);
 	else
 		Put(arrLines, "        단면 계수             :     Zy = %.1f mm³", up.m_dZ);
-	arrLines.Add("          ① 세장비 검토");
-	Put(arrLines,
-	    d->m_dUpSlender < 150.0 ? "            ℓ/γmin = %.1f / %.1f = %.3f  < 150      .... O.K  ( ☞ 도.설.기 3.4.1.4 )"
-	                            : "            ℓ/γmin = %.1f / %.1f = %.3f  > 150      .... N.G  ( ☞ 도.설.기 3.4.1.4 )",
-	    up.m_dLength, up.m_dRmin, d->m_dUpSlender);
-	arrLines.Add("          ② 허용응력     ( ☞ 도.설.기 3.3.2.1 )");
-	arrLines.Add("           - 허용 축방향 압축응력");
-	Put(arrLines, "            ℓ/γx = %.1f / %.1f = %.3f", up.m_dLength, up.m_dRx,
-	    up.m_dRx != 0.0 ? up.m_dLength / up.m_dRx : 0.0);
-	Put(arrLines, "             fca = %.3f MPa", d->m_dUpFca);
-	arrLines.Add(szGusset);
-	arrLines.Add("             fca＇=  fca × ( 0.5 + ( ℓ/γx ) / 1000 )");
-	Put(arrLines, "                  = %.3f MPa", d->m_dUpFcaGusset);
-	arrLines.Add("           - 허용 휨응력");
-	Put(arrLines, "             fa = %.1f MPa", d->m_dUpFba);
-	arrLines.Add("          ③ 응력검토");
-	arrLines.Add("              축방향압축응력");
-	Put(arrLines, "              fc = N1 / Ag = %.3f / %.1f = %.3f MPa  %s  fca'    .... %s", d->m_dN1, up.m_dArea,
-	    d->m_dUpFc, Less(d->m_dUpFc < d->m_dUpFcaGusset), Verdict(d->m_dUpFc < d->m_dUpFcaGusset));
-	arrLines.Add("              휨응력");
+	if (!NoSection(arrLines, up))
 	{
-		CString s = up.m_nType == 2 ? "              f = Ml+i / Zx = " : "              f = Ml+i / Zy = ";
-		CString sRest;
-		const bool bOK = d->m_dUpFb < d->m_dUpFba;
-		sRest.Format(bOK ? "%.3f / %.1f = %.3f  < fa    .... O.K" : "%.3f / %.1f = %.3f  > fa    .... N.G", d->m_dMli,
-		             up.m_dZ, d->m_dUpFb);
-		arrLines.Add(s + sRest);
+		arrLines.Add("          ① 세장비 검토");
+		Put(arrLines,
+		    d->m_dUpSlender < 150.0 ? "            ℓ/γmin = %.1f / %.1f = %.3f  < 150      .... O.K  ( ☞ 도.설.기 3.4.1.4 )"
+		                            : "            ℓ/γmin = %.1f / %.1f = %.3f  > 150      .... N.G  ( ☞ 도.설.기 3.4.1.4 )",
+		    up.m_dLength, up.m_dRmin, d->m_dUpSlender);
+		arrLines.Add("          ② 허용응력     ( ☞ 도.설.기 3.3.2.1 )");
+		arrLines.Add("           - 허용 축방향 압축응력");
+		Put(arrLines, "            ℓ/γx = %.1f / %.1f = %.3f", up.m_dLength, up.m_dRx,
+		    up.m_dRx != 0.0 ? up.m_dLength / up.m_dRx : 0.0);
+		Put(arrLines, "             fca = %.3f MPa", d->m_dUpFca);
+		arrLines.Add(szGusset);
+		arrLines.Add("             fca＇=  fca × ( 0.5 + ( ℓ/γx ) / 1000 )");
+		Put(arrLines, "                  = %.3f MPa", d->m_dUpFcaGusset);
+		arrLines.Add("           - 허용 휨응력");
+		Put(arrLines, "             fa = %.1f MPa", d->m_dUpFba);
+		arrLines.Add("          ③ 응력검토");
+		arrLines.Add("              축방향압축응력");
+		Put(arrLines, "              fc = N1 / Ag = %.3f / %.1f = %.3f MPa  %s  fca'    .... %s", d->m_dN1, up.m_dArea,
+		    d->m_dUpFc, Less(d->m_dUpFc < d->m_dUpFcaGusset), Verdict(d->m_dUpFc < d->m_dUpFcaGusset));
+		arrLines.Add("              휨응력");
+		{
+			CString s = up.m_nType == 2 ? "              f = Ml+i / Zx = " : "              f = Ml+i / Zy = ";
+			CString sRest;
+			const bool bOK = d->m_dUpFb < d->m_dUpFba;
+			sRest.Format(bOK ? "%.3f / %.1f = %.3f  < fa    .... O.K" : "%.3f / %.1f = %.3f  > fa    .... N.G", d->m_dMli,
+			             up.m_dZ, d->m_dUpFb);
+			arrLines.Add(s + sRest);
+		}
+		arrLines.Add("          ④ Gusset Plate와의 연결부 검토");
+		Put(arrLines, "             Fillet 용접부의 허용응력 : υa = %.3f MPa", d->m_dUpWeldAllow);
+		Put(arrLines, "             Fillet 용접각장          : ΣL = %.1f × 2EA = %.3f mm", d->m_dUpWeldLength / 2.0,
+		    d->m_dUpWeldLength);
+		Put(arrLines, "             Fillet 용접목두께        :  a  = %.1f / √2 = %.3f mm", d->m_dUpWeldSize,
+		    d->m_dUpWeldSize / std::sqrt(2.0));
+		if (0.75 * d->m_dUpFcaGusset > d->m_dUpFc)
+		{
+			Put(arrLines, szBelow);
+			Put(arrLines, "             N1' = 0.75 × %.1f × %.3f = %.3f kN", up.m_dArea, d->m_dUpFcaGusset,
+			    d->m_dUpForce / 1000.0);
+		}
+		else
+		{
+			Put(arrLines, szAbove);
+			Put(arrLines, "             N1' = N1 = %.3f kN", d->m_dUpForce / 1000.0);
+		}
+		Put(arrLines, "             υ = N1'/ a·ΣL = %.3f MPa  %s  υa    .... %s", d->m_dUpWeldStress,
+		    Less(d->m_dUpWeldStress < d->m_dUpWeldAllow), Verdict(d->m_dUpWeldStress < d->m_dUpWeldAllow));
 	}
-	arrLines.Add("          ④ Gusset Plate와의 연결부 검토");
-	Put(arrLines, "             Fillet 용접부의 허용응력 : υa = %.3f MPa", d->m_dUpWeldAllow);
-	Put(arrLines, "             Fillet 용접각장          : ΣL = %.1f × 2EA = %.3f mm", d->m_dUpWeldLength / 2.0,
-	    d->m_dUpWeldLength);
-	Put(arrLines, "             Fillet 용접목두께        :  a  = %.1f / √2 = %.3f mm", d->m_dUpWeldSize,
-	    d->m_dUpWeldSize / std::sqrt(2.0));
-	if (0.75 * d->m_dUpFcaGusset > d->m_dUpFc)
-	{
-		Put(arrLines, szBelow);
-		Put(arrLines, "             N1' = 0.75 × %.1f × %.3f = %.3f kN", up.m_dArea, d->m_dUpFcaGusset,
-		    d->m_dUpForce / 1000.0);
-	}
-	else
-	{
-		Put(arrLines, szAbove);
-		Put(arrLines, "             N1' = N1 = %.3f kN", d->m_dUpForce / 1000.0);
-	}
-	Put(arrLines, "             υ = N1'/ a·ΣL = %.3f MPa  %s  υa    .... %s", d->m_dUpWeldStress,
-	    Less(d->m_dUpWeldStress < d->m_dUpWeldAllow), Verdict(d->m_dUpWeldStress < d->m_dUpWeldAllow));
 
 	// 2) Diagonal and 3) lower chord: tension on the net area, compression.
 	struct Member
@@ -266,6 +288,8 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 		Put(arrLines, "        단면적                :    Ag = %.1f mm²", m.j.m_dArea);
 		Put(arrLines, "        단면2차 반경의 최소값 : γmin = %.1f mm", m.j.m_dRmin);
 		Put(arrLines, "        단면2차 반경          :  γx  = %.1f mm", m.j.m_dRx);
+		if (NoSection(arrLines, m.j))
+			continue;
 		arrLines.Add("          ① 세장비 검토");
 		Put(arrLines,
 		    m.dSlender < 150.0 ? "             ℓ/γmin = %.1f / %.1f = %.3f  <  150    .... O.K  ( ☞ 도.설.기 3.4.1.4 )"
@@ -359,7 +383,8 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	          d->m_dGpABBoltUsed);
 	arrLines.Add("     · Gusset Plate의 응력검토");
 	Put(arrLines, "          An = ( %.0f - %.0f × %.0f ) × %.0f = %.1f mm²", d->m_dGpABWidth, d->m_dGpABBoltUsed,
-	    d->m_dGpABBoltDia + 3.0, d->m_dGpABThick, d->m_dGpABAn);
+	    HoleOf(d->m_dGpABWidth, d->m_dGpABThick, d->m_dGpABBoltUsed, d->m_dGpABAn, d->m_dGpABBoltDia), d->m_dGpABThick,
+	    d->m_dGpABAn);
 	{
 		const bool bOK = d->m_dGpABStress < d->m_dGpABFa;
 		Put(arrLines, "         f = P / An = %.3f / %.1f = %.1f MPa  %s  fa    .... %s", d->m_dGpABForce, d->m_dGpABAn,
@@ -407,7 +432,11 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	boltLines(d->m_strGpDBolt, d->m_dGpDBoltDia, d->m_dGpDBoltAllow, d->m_dGpDForce, d->m_dGpDBoltNeed,
 	          d->m_dGpDBoltUsed);
 	arrLines.Add("       · Gusset Plate의 응력검토");
-	Put(arrLines, "           An = %.0f × %.0f = %.1f mm²", d->m_dGpDHeight, d->m_dGpDThick, d->m_dGpDAn);
+	// The plate at D is bolted like the one at A,B: its net area deducts the
+	// bolt holes across its width.
+	Put(arrLines, "           An = ( %.0f - %.0f × %.0f ) × %.0f = %.1f mm²", d->m_dGpDWidth, d->m_dGpDBoltUsed,
+	    HoleOf(d->m_dGpDWidth, d->m_dGpDThick, d->m_dGpDBoltUsed, d->m_dGpDAn, d->m_dGpDBoltDia), d->m_dGpDThick,
+	    d->m_dGpDAn);
 	{
 		const bool bOK = d->m_dGpDStress < d->m_dGpDFa;
 		Put(arrLines, "           f = P / An = %.3f MPa  %s  fa    .... %s", d->m_dGpDStress, Less(bOK), Verdict(bOK));

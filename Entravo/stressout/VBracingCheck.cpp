@@ -24,7 +24,7 @@ double Ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 const char* Sign(double d) { return d >= 0.0 ? "(인장)" : "(압축)"; }
 
 void MemberBlock(CStringArray& arr, const char* szLabel, const CPlateStressOut::VBracingGenInputs::Member& m,
-                 double dForceKgf, bool bDiagonal)
+                 double dForceKgf, bool bDiagonal, bool bLoaded)
 {
 	const double dForce = std::trunc(std::fabs(dForceKgf));
 	const double lm = m.dLength / 10.0;  // cm
@@ -32,6 +32,14 @@ void MemberBlock(CStringArray& arr, const char* szLabel, const CPlateStressOut::
 	Put(arr, "                 단면적                : A             %.3lf cm²", m.dArea);
 	Put(arr, "                 단면2차 반경의 최소값 : γmin         %.3lf cm", m.dRmin);
 	Put(arr, "                 단면2차 반경          : γx(= γy)    %.3lf cm", m.dRx);
+	// A member without its rolled section would read ℓ/0 as 0 and pass
+	// its slenderness and stress on a load over no area: say what is missing.
+	if (!(m.dArea > 0.0 && m.dRmin > 0.0 && m.dRx > 0.0))
+	{
+		arr.Add("     부재 제원 없음 : 단면적 또는 단면2차 반경이 0 이므로 세장비와 응력검토를 할 수 없음   N.G");
+		arr.Add("");
+		return;
+	}
 	arr.Add("     ⓐ 세장비 검토");
 	const double dSlender = Ratio(lm, m.dRmin);
 	const bool bSlender = dSlender < 120.0;
@@ -77,9 +85,11 @@ void MemberBlock(CStringArray& arr, const char* szLabel, const CPlateStressOut::
 		Put(arr, "           As = A × 3 / 4 = %.2lf × 3 / 4 = %.2lf cm²", m.dArea, dArea);
 	}
 	const double dSigma = Ratio(dForce, dArea);
-	const bool bOK = dSigma < dScaG;
-	Put(arr, "             σ  = %.1f / %.1f = %.3lf kgf/cm² %s σca'    %s", dForce, dArea, dSigma, bOK ? "<" : ">",
-	    bOK ? "O.K" : "N.G");
+	// Without a length of girder to carry, the force is 0 because nothing
+	// was loaded: no proof of the member.
+	const bool bOK = bLoaded && dSigma < dScaG;
+	Put(arr, "             σ  = %.1f / %.1f = %.3lf kgf/cm² %s σca'    %s", dForce, dArea, dSigma,
+	    dSigma < dScaG ? "<" : ">", bOK ? "O.K" : "N.G");
 	arr.Add("");
 }
 }  // namespace stressout_span_vbracing
@@ -222,6 +232,9 @@ void CPlateStressOut::VBracingGenLines(CStringArray& arrLines, const VBracingGen
 	Put(arrLines, "                                   플랜지 폭 : %.0lf mm", in.dFlangeWidth);
 	arrLines.Add("     1개의 수직브레이싱에 작용하는 하중 :");
 	Put(arrLines, "       He = %.1lf × %.1lf m = %.1lf kgf", PwUsed, s, He);
+	const bool bLoaded = s > 0.0;
+	if (!bLoaded)
+		arrLines.Add("       (수직브레이싱의 간격 없음 : 이웃한 수직브레이싱이 없어 풍하중을 부담하는 길이를 정할 수 없음)");
 	arrLines.Add("(2) 부재력 계산");
 	arrLines.Add("   ① 부재 제원");
 	Put(arrLines, "     상현재(ab), 하현재(eg) : L - %.0lf × %.0lf × %.0lf  (%s)", in.chord.dB, in.chord.dH, in.chord.dT,
@@ -239,6 +252,6 @@ void CPlateStressOut::VBracingGenLines(CStringArray& arrLines, const VBracingGen
 	Put(arrLines, "        Nu = - (He / 2) - Nd(af) ×ℓ/ d = - (%.3lf / 2) - %.3lf × %.3lf/%.3lf = %.3lf kgf %s", He, Ndaf,
 	    l, dd, Nu, Sign(Nu));
 	arrLines.Add("(3) 단면결정 및 검토");
-	MemberBlock(arrLines, "① 상 현 재", in.chord, Nu, false);
-	MemberBlock(arrLines, "② 사  재", in.diagonal, Ndaf, true);
+	MemberBlock(arrLines, "① 상 현 재", in.chord, Nu, false, bLoaded);
+	MemberBlock(arrLines, "② 사  재", in.diagonal, Ndaf, true, bLoaded);
 }

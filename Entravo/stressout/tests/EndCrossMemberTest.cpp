@@ -5,12 +5,14 @@
 #include "Entravo/stressout/tests/StressOutDesignFixture.h"
 #include "VelmoCalc/design/DesignEndCrossBeam.h"
 #include "VelmoCalc/design/DesignInverseVBracing.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/steeltable/SteelMaterial.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace stressout_design_test;
@@ -33,6 +35,10 @@ void FillEndCrossBeam(CDesignEndCrossBeam& d)
 	d.m_pUpperFlange->SetProperties(300.0, 12.0, 406.0);
 	d.m_pLowerFlange->SetProperties(300.0, 14.0, -407.0);
 	d.m_pWeb->SetProperties(10.0, 800.0, 0.0);
+	d.m_dYo = -15.7;
+	d.m_dI = 1.712e9;
+	d.m_dYu = 427.7;
+	d.m_dYl = 398.3;
 	d.m_dWebThickMin = 9.5;
 	d.m_dUpperThickMin = 9.0;
 	d.m_dLowerThickMin = 9.0;
@@ -78,6 +84,15 @@ void FillInverse(CDesignInverseVBracing& d)
 	d.m_pJewonUp->m_dLength = 3000.0;
 	d.m_pJewonUp->m_dZ = 40000.0;
 	d.m_pJewonUp->m_nType = 3;
+	for (CBracingJewon* pMember : {d.m_pJewonDg, d.m_pJewonLo})
+	{
+		pMember->m_dArea = 1500.0;
+		pMember->m_dRmin = 15.0;
+		pMember->m_dRx = 25.0;
+		pMember->m_nType = 3;
+	}
+	d.m_pJewonDg->m_dLength = 2200.0;
+	d.m_pJewonLo->m_dLength = 3000.0;
 	d.m_dUpSlender = 100.0;
 	d.m_dUpFca = 100.0;
 	d.m_dUpFcaGusset = 80.0;
@@ -119,6 +134,17 @@ void FillInverse(CDesignInverseVBracing& d)
 	d.m_dHorForce = 50000.0;
 }
 
+// Plates 300 x 12 / 300 x 14 / 10 x 800 on the cross beam of a member set.
+void GiveCrossBeamPlates(CPlateCrossBeam& cr)
+{
+	cr.m_H = 800.0;
+	cr.m_T1 = 14.0;
+	cr.m_T2 = 12.0;
+	cr.m_T3 = 10.0;
+	cr.m_uM = 150.0;
+	cr.m_dM = 150.0;
+}
+
 // The Bx over the first support of girder 0, made a member set of detail nDet.
 CPlateBasicIndex* EndSupportBx(SampleProject& p, long nDet)
 {
@@ -154,11 +180,15 @@ TEST(EndCrossMember, TheSampleBridgesEndCrossBeamListsEverySection)
 	SampleProject p;
 	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
 	ASSERT_NE(pBx, nullptr);
+	ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
+	GiveCrossBeamPlates(*pBx->GetSection()->GetCrossBeam());
 	CStringArray arr;
 	CPlateStressOut::Results values;
 	p.Writer(nullptr).SectionCheckOutput(arr, pBx, values);
 	const std::vector<std::string> v = LinesOf(arr);
 	ASSERT_GT(v.size(), 100u);
+	for (const std::string& s : v)
+		EXPECT_TRUE(s.find("nan") == std::string::npos && s.find("inf") == std::string::npos) << s;
 	EXPECT_EQ(v[1].rfind("    < 단부 가로보 - 거더 : 1    STA : ", 0), 0u) << v[1];
 	long nAt = 0;
 	for (const char* szSection :
@@ -227,6 +257,17 @@ TEST(EndCrossMember, PlateTypeLinesAtTheirLimits)
 		     d.m_dCase[4][CDesignEndCrossBeam::COL_TAU] = 110.5;
 	     },
 	     {"        │상시(1+2)       │    0.000 │    0.000 │    0.000 │   50.000 │  190.500 │N.G │  110.500 │N.G │"}, {}},
+	    {"no frame result: said, and its row fails", [](CDesignEndCrossBeam&) {},
+	     {"           (FRAME 해석결과 없음 : 가로보 요소의 해석결과가 없으므로 FRAME해석결과는 검토할 수 없음)",
+	      "        │FRAME해석결과   │    0.000 │    0.000 │    0.000 │   50.000 │   40.000 │N.G │   20.000 │N.G │"},
+	     {}},
+	    {"a frame result is checked",
+	     [](CDesignEndCrossBeam& d) {
+		     d.m_pFrameLoad->m_dMoment[0] = d.m_pFrameLoad->m_dMomentMax = 1.0e7;
+		     d.m_dCase[7][CDesignEndCrossBeam::COL_M] = 1.0e7;
+	     },
+	     {"        │FRAME해석결과   │   10.000 │    0.000 │    0.000 │   50.000 │   40.000 │O.K │   20.000 │O.K │"},
+	     {"           (FRAME 해석결과 없음 : 가로보 요소의 해석결과가 없으므로 FRAME해석결과는 검토할 수 없음)"}},
 	    {"no stiffener blocks, section 8 still printed", [](CDesignEndCrossBeam&) {},
 	     {"          70 × tw = 700.0 mm  <  bw = 800 mm  수직보강재 필요"},
 	     {"     * 수직보강재  (  사용 )", "     * 수평보강재  (  사용 )"}},
@@ -292,6 +333,62 @@ TEST(EndCrossMember, PlateTypeAllowableNotGivenIsNamedAndFailsItsChecks)
 		EXPECT_TRUE(HasEndLine(v, c.szReason)) << c.szCase;
 		EXPECT_TRUE(HasEndLine(v, c.szRow)) << c.szCase;
 	}
+}
+
+// A cross beam whose plates have no size (a member set made a cross beam
+// before its detail input) has no section: the sheet names the plates and
+// fails, and never prints "nan" or a verdict worked from 0 / 0.
+TEST(EndCrossMember, PlateTypeWithoutItsPlatesNamesThemAndFails)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
+	CPlateCrossBeam& cr = *pBx->GetSection()->GetCrossBeam();
+	const struct
+	{
+		const char* szCase;
+		std::function<void(CPlateCrossBeam&)> fill;
+		const char* szLine;
+	} cases[] = {
+	    {"no plate has a size", [](CPlateCrossBeam&) {},
+	     "       단면 제원 없음 : 상부플랜지, 복부, 하부플랜지의 폭 또는 두께가 0 이므로 단면 설계와 응력검토를 할 수 없음    .... N.G"},
+	    {"the web without its thickness",
+	     [](CPlateCrossBeam& c) {
+		     GiveCrossBeamPlates(c);
+		     c.m_T3 = 0.0;
+	     },
+	     "       단면 제원 없음 : 복부의 폭 또는 두께가 0 이므로 단면 설계와 응력검토를 할 수 없음    .... N.G"},
+	};
+	for (const auto& c : cases)
+	{
+		cr.m_H = cr.m_T1 = cr.m_T2 = cr.m_T3 = cr.m_uM = cr.m_dM = 0.0;
+		c.fill(cr);
+		CStringArray arr;
+		CPlateStressOut::Results values;
+		p.Writer(nullptr).SectionCheckOutput(arr, pBx, values);
+		const std::vector<std::string> v = LinesOf(arr);
+		ASSERT_FALSE(v.empty()) << c.szCase;
+		EXPECT_EQ(v.back(), c.szLine) << c.szCase;
+		const long nSection = FindLine(v, "    다) 단면 설계");
+		EXPECT_GT(nSection, 0) << c.szCase;
+		for (size_t i = 0; i < v.size(); ++i)
+		{
+			EXPECT_TRUE(v[i].find("nan") == std::string::npos && v[i].find("inf") == std::string::npos)
+			    << c.szCase << ": " << v[i];
+			if ((long)i > nSection)
+				EXPECT_EQ(v[i].find("O.K"), std::string::npos) << c.szCase << ": " << v[i];
+		}
+	}
+	// A stress the design could not work out fails its check.
+	EndDesigns designs;
+	FillEndCrossBeam(designs.end);
+	designs.end.m_dCase[0][CDesignEndCrossBeam::COL_TAU] = std::nan("");
+	designs.end.m_dCase[0][CDesignEndCrossBeam::COL_FL] = std::nan("");
+	const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, false);
+	const long nRow = FindLine(v, "        │1. 고정하중     │");
+	ASSERT_GE(nRow, 0);
+	EXPECT_EQ(v[nRow].find("O.K"), std::string::npos) << v[nRow];
 }
 
 TEST(EndCrossMember, WindForceOfOneBeamFollowsTheGirderCount)
@@ -385,7 +482,7 @@ TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 	    {"slenderness 149.9 passes", [](CDesignInverseVBracing& d) { d.m_dUpSlender = 149.9; },
 	     {"            ℓ/γmin = 3000.0 / 20.0 = 149.900  < 150      .... O.K  ( ☞ 도.설.기 3.4.1.4 )"}},
 	    {"diagonal slenderness 150 fails", [](CDesignInverseVBracing& d) { d.m_dDgSlender = 150.0; },
-	     {"             ℓ/γmin = 0.0 / 0.0 = 150.000  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )"}},
+	     {"             ℓ/γmin = 2200.0 / 15.0 = 150.000  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )"}},
 	    {"fc equal to fca' fails", [](CDesignInverseVBracing& d) { d.m_dUpFc = 80.0; },
 	     {"              fc = N1 / Ag = 0.000 / 2000.0 = 80.000 MPa  >  fca'    .... N.G"}},
 	    {"ft equal to fta fails", [](CDesignInverseVBracing& d) { d.m_dDgFt = 140.0; },
@@ -471,6 +568,41 @@ TEST(EndCrossMember, AnInvertedVDesignNotComputedSaysSoInsteadOfCheckingZeros)
 	// A computed design still gets the whole sheet.
 	FillInverse(designs.inverse);
 	EXPECT_GT(EndListing(p.Writer(&designs), pBx, true).size(), 100u);
+}
+
+// A bracing member whose rolled section is not chosen (area and radii 0)
+// is named and failed instead of printing ℓ/0 = inf and fca' = nan; the
+// members that have their sections and the gussets are checked as before.
+// The gusset at D is bolted: its net area deducts the holes, as at A,B.
+TEST(EndCrossMember, InvertedVMemberWithoutItsSectionAndTheBoltedGussetAtD)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 1);
+	ASSERT_NE(pBx, nullptr);
+	EndDesigns designs;
+	FillInverse(designs.inverse);
+	CDesignInverseVBracing& d = designs.inverse;
+	*d.m_pJewonDg = CBracingJewon();
+	d.m_dDgFcaGusset = std::nan("");
+	d.m_dGpDWidth = 240.0;
+	d.m_dGpDHeight = 250.0;
+	d.m_dGpDThick = 15.0;
+	d.m_dGpDBoltUsed = 3.0;
+	d.m_dGpDBoltDia = 22.0;
+	d.m_dGpDAn = (240.0 - 3.0 * 25.0) * 15.0;
+	const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, true);
+	const std::string szMissing =
+	    "          부재 제원 없음 : 단면적 또는 단면2차 반경이 0 이므로 세장비, 응력, 연결부 검토를 할 수 없음    .... N.G";
+	const long nDiagonal = FindLine(v, "     2) 사 재"), nLower = FindLine(v, "     3) 하 현 재");
+	ASSERT_GT(nDiagonal, 0);
+	ASSERT_GT(nLower, nDiagonal);
+	EXPECT_EQ(v[nDiagonal + 4], szMissing);
+	EXPECT_EQ(std::count(v.begin(), v.end(), szMissing), 1) << "the chords have their sections";
+	EXPECT_EQ(v[nDiagonal + 5], v[nLower]) << "nothing more of the diagonal is printed";
+	EXPECT_GE(FindLine(v, "             ℓ/γmin = 3000.0 / 15.0 = ", nLower), 0) << "the lower chord is checked";
+	for (const std::string& s : v)
+		EXPECT_TRUE(s.find("nan") == std::string::npos && s.find("inf") == std::string::npos) << s;
+	EXPECT_TRUE(HasEndLine(v, "           An = ( 240 - 3 × 25 ) × 15 = 2475.0 mm²"));
 }
 
 TEST(EndCrossMember, StiffenerCasesByRowsAndRatio)
@@ -681,9 +813,15 @@ TEST(SpanBracing, LinesAtTheirLimits)
 	     {"          σca   = 1400 (ℓ/γ ≤ 20) = 1400.000 kgf/cm²"}},
 	    {"slender chord beyond 93", [](auto& in) { in.chord.dLength = 2740.0; },
 	     {"          σca   = 12,000,000 / (6,700 + (ℓ/γ)²) = 12,000,000 / (6,700 + (274.0/2.7)²) = 718.563 kgf/cm²"}},
-	    {"zero spacing: no load and no forces", [](auto& in) { in.dSpacing = 0.0; },
+	    // No neighbouring bracing: no length of girder to carry, so no load,
+	    // and the stresses of zero prove nothing.
+	    {"zero spacing: no load, said, and the stresses fail", [](auto& in) { in.dSpacing = 0.0; },
 	     {"     수직브레이싱의 간격 : 0.0 m  (최소 간격 규정 6m)", "       He = 960.0 × 0.0 m = 0.0 kgf",
-	      "        Nℓ = -1/2 * He = 0 kgf  (인장)", "        Nd(bf) = - Nd(af) = 0.000 kgf (인장)"}},
+	      "       (수직브레이싱의 간격 없음 : 이웃한 수직브레이싱이 없어 풍하중을 부담하는 길이를 정할 수 없음)",
+	      "        Nℓ = -1/2 * He = 0 kgf  (인장)", "        Nd(bf) = - Nd(af) = 0.000 kgf (인장)",
+	      "             σ  = 0.0 / 17.0 = 0.000 kgf/cm² < σca'    N.G"}},
+	    {"a spacing: the stresses are checked", [](auto&) {},
+	     {"             σ  = 3600.0 / 17.0 = 211.765 kgf/cm² < σca'    O.K"}},
 	};
 	for (const auto& c : cases)
 	{
@@ -793,6 +931,45 @@ TEST(SpanBracing, ChordOfCutTeeOrChannelTakesItsLeastAxisRadius)
 		EXPECT_TRUE(HasEndLine(v, (LPCTSTR)sLine)) << nType << ": " << (LPCTSTR)sLine;
 		EXPECT_LT(FindLine(v, "        ℓ/γmin = 0.0"), 0) << nType;
 	}
+}
+
+// A bracing whose rolled sections are not chosen yet (every dimension and
+// radius 0): its slenderness ℓ/0 and stress N/0 cannot be checked, so each
+// member block says so and fails instead of printing 0.000 < 120 O.K.
+TEST(SpanBracing, AMemberWithoutItsSectionIsNamedAndFails)
+{
+	SampleProject p;
+	CPlateGirderApp* pGir = p.Bridge()->GetGirder(0);
+	CPlateBasicIndex* pFirst = pGir->GetBxOnJijum(0);
+	ASSERT_NE(pFirst, nullptr);
+	ASSERT_NE(pFirst->GetSection(), nullptr);
+	pFirst->GetSection()->SetenDetType(1);
+	CVBracing* pVr = pFirst->GetSection()->GetVBracing();
+	ASSERT_NE(pVr, nullptr);
+	CSteelMaterialData none;
+	for (long n : {0L, 2L})
+		pVr->SetSteelMaterialData(&none, n);
+	CStringArray arr;
+	p.Writer(nullptr).StressCheckVBracingGenOutput(arr, pFirst);
+	std::vector<std::string> v = LinesOf(arr);
+	const long nCheck = FindLine(v, "(3) 단면결정 및 검토");
+	ASSERT_GT(nCheck, 0);
+	const std::string szMissing = "     부재 제원 없음 : 단면적 또는 단면2차 반경이 0 이므로 세장비와 응력검토를 할 수 없음   N.G";
+	EXPECT_EQ(std::count(v.begin() + nCheck, v.end(), szMissing), 2);
+	for (size_t i = nCheck; i < v.size(); ++i)
+		EXPECT_EQ(v[i].find("O.K"), std::string::npos) << v[i];
+	// With its sections the bracing is checked as before.
+	CSteelMaterial* pCat = p.data.GetSteelMaterial();
+	CSteelMaterialData row;
+	pCat->SetSteelMaterialDefault(&row, 0);
+	ASSERT_GT(row.m_dArea, 0.0);
+	for (long n : {0L, 2L})
+		pVr->SetSteelMaterialData(&row, n);
+	arr.RemoveAll();
+	p.Writer(nullptr).StressCheckVBracingGenOutput(arr, pFirst);
+	v = LinesOf(arr);
+	EXPECT_EQ(std::count(v.begin(), v.end(), szMissing), 0);
+	EXPECT_GE(FindLine(v, "        ℓ/γmin = "), 0);
 }
 
 TEST(GirderDeflection, FirstSpanGivesTheAllowable)
