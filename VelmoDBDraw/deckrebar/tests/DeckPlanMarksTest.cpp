@@ -225,6 +225,54 @@ TEST_F(DeckPlanMarks, DistributionMarksBySpanAndSupport)
 		EXPECT_EQ(PlanMarked(dom[cases[i].nJigan], at[i]), cases[i].bMarked) << (LPCTSTR)cases[i].sName;
 }
 
+// Six distribution cycles: the end and support zones mark cycles 1 and 2
+// only; the general zone of each face marks every GetBesu-th cycle of its
+// own face (upper 3 to 1 over the supports: cycles 1 and 4; lower 2 to 1:
+// cycles 1, 3 and 5).
+TEST_F(DeckPlanMarks, DistributionCyclesByZoneAndFace)
+{
+	m_pDeck->m_arrRebarCycleJongLeft.resize(6);
+	m_pDeck->m_arrCTCBeryukCen[0].RemoveAll();
+	m_pDeck->m_arrCTCBeryukCen[0].Add(CDPoint(9, 300));
+	m_pDeck->m_arrCTCBeryukJijum[0].RemoveAll();
+	m_pDeck->m_arrCTCBeryukJijum[0].Add(CDPoint(29, 100));
+	m_pDeck->m_arrCTCBeryukCen[1].RemoveAll();
+	m_pDeck->m_arrCTCBeryukCen[1].Add(CDPoint(9, 300));
+	m_pDeck->m_arrCTCBeryukJijum[1].RemoveAll();
+	m_pDeck->m_arrCTCBeryukJijum[1].Add(CDPoint(19, 150));
+	ASSERT_EQ(m_pDeck->GetBesu(0, TRUE), 3);
+	ASSERT_EQ(m_pDeck->GetsuRealCycle(0, TRUE), 2);
+	ASSERT_EQ(m_pDeck->GetBesu(0, FALSE), 2);
+	ASSERT_EQ(m_pDeck->GetsuRealCycle(0, FALSE), 3);
+	PlanMarkStore store(*m_pDeck);
+	struct Case
+	{
+		long nJigan;
+		CString sName;
+		bool bMarked;
+	};
+	const std::vector<Case> cases = {
+	    {0, "배력단부상면LSTT1Cycle", true},    {0, "배력단부상면STT2Cycle", true},
+	    {0, "배력단부상면LSTT3Cycle", false},   {0, "배력단부하면2LSTT-2Cycle", true},
+	    {0, "배력단부하면2STT-3Cycle", false},  {2, "배력단부상면LEND2Cycle", true},
+	    {0, "배력지점부상면1-2Cycle", true},    {0, "배력지점부하면1-3Cycle", false},
+	    {1, "배력일반부상면L2-1Cycle", true},   {1, "배력일반부상면2-4Cycle", true},
+	    {1, "배력일반부상면L2-2Cycle", false},  {1, "배력일반부상면L2-3Cycle", false},
+	    {1, "배력일반부하면R2-1Cycle", true},   {1, "배력일반부하면2-3Cycle", true},
+	    {1, "배력일반부하면R2-5Cycle", true},   {1, "배력일반부하면R2-4Cycle", false},
+	    {1, "배력일반부상면L2", false},
+	};
+	std::vector<CDPoint> at;
+	for (const Case& c : cases)
+		at.push_back(store.List(c.nJigan, c.sName));
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	CDavaro dom[3];
+	for (long j = 0; j < 3; ++j)
+		plan.DrawMarkBeryuk(&dom[j], j);
+	for (size_t i = 0; i < cases.size(); ++i)
+		EXPECT_EQ(PlanMarked(dom[cases[i].nJigan], at[i]), cases[i].bMarked) << (LPCTSTR)cases[i].sName;
+}
+
 TEST_F(DeckPlanMarks, DetailReinforcementGroupsFollowTheirSwitches)
 {
 	const char* names[] = {deck_names::kPlanCrossBeamLower, deck_names::kPlanCrossBeamHunch,
