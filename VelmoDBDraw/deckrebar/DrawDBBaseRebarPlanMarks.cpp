@@ -126,14 +126,16 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 		}
 		else if (nJigan == 0 || nJigan == nSpans - 1)
 		{
+			// The lists carry the cycle in every case; the bars only when the
+			// end zone holds several cycles, as the bar schedule names them.
 			for (int i : marked)
 			{
-				const CString s = NameFmt(bUpper ? names::kFmtPlanMainDanUpper : names::kFmtPlanMainDanLower, i, cn);
-				const CDPointArray p = positions(s);
+				const CDPointArray p =
+				    positions(NameFmt(bUpper ? names::kFmtPlanMainDanUpper : names::kFmtPlanMainDanLower, i, cn));
 				if (nJigan == 0)
-					PlanMarkGroup(*this, pDom, child, c.pDeck, p, s, 2, 1, child.ToSlabEnds(p, 1, 1), -1, 1, false);
+					PlanMarkGroup(*this, pDom, child, c.pDeck, p, bar(i), 2, 1, child.ToSlabEnds(p, 1, 1), -1, 1, false);
 				else
-					PlanMarkGroup(*this, pDom, child, c.pDeck, p, s, 3, 1, child.ToSlabEnds(p, 0, 0), -1, 1, false);
+					PlanMarkGroup(*this, pDom, child, c.pDeck, p, bar(i), 3, 1, child.ToSlabEnds(p, 0, 0), -1, 1, false);
 			}
 		}
 	}

@@ -119,10 +119,11 @@ TEST_F(DeckPlanMarks, EndZoneMarksOnlyOnTheFirstAndLastSpan)
 	const CString s1 = PlanMarkName(deck_names::kFmtPlanMainDanUpper, 1, 1);
 	const CString s2 = PlanMarkName(deck_names::kFmtPlanMainDanUpper, 2, 1);  // position 2 is not flagged
 	CDPoint p1[3], p2[3];
+	// One cycle: the bars carry no cycle number.
 	for (long j = 0; j < 3; ++j)
 	{
-		p1[j] = store.Group(j, s1, s1);
-		p2[j] = store.Group(j, s2, s2);
+		p1[j] = store.Group(j, s1, PlanMarkName(deck_names::kFmtDanUpper, 1));
+		p2[j] = store.Group(j, s2, PlanMarkName(deck_names::kFmtDanUpper, 2));
 	}
 	CDrawDBBaseRebarPlan plan(m_pDM.get());
 	for (long j = 0; j < 3; ++j)
@@ -131,6 +132,41 @@ TEST_F(DeckPlanMarks, EndZoneMarksOnlyOnTheFirstAndLastSpan)
 		plan.DrawMarkMainDiv(&dom, j, 1);
 		EXPECT_EQ(PlanMarked(dom, p1[j]), j != 1) << j;
 		EXPECT_FALSE(PlanMarked(dom, p2[j])) << j;
+	}
+}
+
+// One end-zone cycle on a deck of several spans: the bar schedule names the
+// end-zone bars without a cycle ("단부상면%d") while their position lists
+// keep it ("단부상면%d-%dCycle"); the first and last span pages mark them.
+// With two cycles both carry the cycle.
+TEST_F(DeckPlanMarks, EndZoneBarsOfOneCycleKeepTheirPlainName)
+{
+	for (long E : {1L, 2L})
+	{
+		SCOPED_TRACE(E);
+		SetCycles(SECTION_DAN, E, {1, 0});
+		SetCycles(SECTION_CEN, 0, {});
+		PlanMarkStore store(*m_pDeck);
+		CDPoint at[3][2];
+		for (long j = 0; j < 3; ++j)
+			for (int cn = 1; cn <= E; ++cn)
+				at[j][cn - 1] = store.List(j, PlanMarkName(deck_names::kFmtPlanMainDanUpper, 1, cn));
+		if (E == 1)
+			store.Bar(PlanMarkName(deck_names::kFmtDanUpper, 1));
+		else
+			for (int cn = 1; cn <= E; ++cn)
+				store.Bar(PlanMarkName(deck_names::kFmtDanUpperCycle, 1, cn));
+		CDrawDBBaseRebarPlan plan(m_pDM.get());
+		for (long j = 0; j < 3; ++j)
+		{
+			CDavaro dom;
+			plan.DrawMarkMainDiv(&dom, j, 1);
+			for (int cn = 1; cn <= E; ++cn)
+				EXPECT_EQ(PlanMarked(dom, at[j][cn - 1]), j != 1) << "span " << j << ", cycle " << cn;
+			// The mark's leader and symbol follow the mark line.
+			if (j != 1)
+				EXPECT_GT(dom.GetObjectList(ETT_LINE).size(), static_cast<size_t>(E));
+		}
 	}
 }
 
