@@ -199,6 +199,48 @@ TEST_F(DeckPlanMarks, SkewReinforcementNamesFollowTheSkewZoneCycles)
 	}
 }
 
+// The end skew reinforcement on the last span of a deck of several spans:
+// its lists are named by the start skew zone's cycle count (the generation
+// names every skew list so), its bars by the end skew zone's own count (the
+// bar schedule shares the end's bars among the end's cycles), and every
+// cycle of the end skew zone is marked, also behind a square start.
+TEST_F(DeckPlanMarks, EndSkewReinforcementOfTheLastSpanByTheEndZoneCycles)
+{
+	struct Case
+	{
+		long nStt, nEnd;
+	};
+	for (const Case& k : {Case{0, 1}, Case{2, 1}, Case{1, 2}, Case{0, 2}, Case{2, 2}})
+	{
+		SCOPED_TRACE(testing::Message() << "start " << k.nStt << ", end " << k.nEnd);
+		SetCycles(SECTION_DAN, 1, {0});
+		SetCycles(SECTION_SKEW_STT, k.nStt, {1});
+		SetCycles(SECTION_SKEW_END, k.nEnd, {1});
+		PlanMarkStore store(*m_pDeck);
+		std::vector<CDPoint> at;
+		for (int c = 1; c <= k.nEnd; ++c)
+		{
+			const CString sList = k.nStt == 1 ? PlanMarkName(deck_names::kFmtPlanSkewEndUpper, 1)
+			                                  : PlanMarkName(deck_names::kFmtPlanSkewEndUpperCycle, 1, c);
+			const CString sBar = k.nEnd == 1 ? PlanMarkName(deck_names::kFmtSkewEndUpper, 1)
+			                                 : PlanMarkName(deck_names::kFmtSkewEndUpperCycle, 1, c);
+			at.push_back(store.Group(2, sList, sBar));
+		}
+		CDavaro dom;
+		CDrawDBBaseRebarPlan(m_pDM.get()).DrawMarkMainSkew(&dom, 2, 1);
+		// A start of one cycle names every list without a cycle: the lists
+		// of the end's cycles share one name, and one of them is marked.
+		long nMarked = 0;
+		for (size_t i = 0; i < at.size(); ++i)
+		{
+			nMarked += PlanMarked(dom, at[i]) ? 1 : 0;
+			if (k.nStt != 1)
+				EXPECT_TRUE(PlanMarked(dom, at[i])) << "cycle " << i + 1;
+		}
+		EXPECT_GE(nMarked, 1);
+	}
+}
+
 TEST_F(DeckPlanMarks, MissingRecordsAndListsDrawNoMark)
 {
 	SetCycles(SECTION_DAN, 0, {});
