@@ -126,14 +126,16 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 		}
 		else if (nJigan == 0 || nJigan == nSpans - 1)
 		{
+			// The lists carry the cycle in every case; the bars only when the
+			// end zone holds several cycles, as the bar schedule names them.
 			for (int i : marked)
 			{
-				const CString s = NameFmt(bUpper ? names::kFmtPlanMainDanUpper : names::kFmtPlanMainDanLower, i, cn);
-				const CDPointArray p = positions(s);
+				const CDPointArray p =
+				    positions(NameFmt(bUpper ? names::kFmtPlanMainDanUpper : names::kFmtPlanMainDanLower, i, cn));
 				if (nJigan == 0)
-					PlanMarkGroup(*this, pDom, child, c.pDeck, p, s, 2, 1, child.ToSlabEnds(p, 1, 1), -1, 1, false);
+					PlanMarkGroup(*this, pDom, child, c.pDeck, p, bar(i), 2, 1, child.ToSlabEnds(p, 1, 1), -1, 1, false);
 				else
-					PlanMarkGroup(*this, pDom, child, c.pDeck, p, s, 3, 1, child.ToSlabEnds(p, 0, 0), -1, 1, false);
+					PlanMarkGroup(*this, pDom, child, c.pDeck, p, bar(i), 3, 1, child.ToSlabEnds(p, 0, 0), -1, 1, false);
 			}
 		}
 	}
@@ -225,46 +227,53 @@ void CDrawDBBaseRebarPlan::DrawMarkMainSkew(CDavaro* pDom, long nJigan, int bUpp
 	const bool bFirst = nJigan == 0, bLast = nSpans == 1 || nJigan == nSpans - 1;
 	if (!bFirst && !bLast)
 		return;
-	auto mark = [&](const CString& s, long nDir, int first, int stt, BOOL bRev) {
-		const CDPointArray p = deck_lookup::FindMarkPos(c.pDeck, nJigan, s);
-		PlanMarkGroup(*this, pDom, child, c.pDeck, p, s, nDir, 1, child.ToSlabEnds(p, first, stt), -1, bRev, false);
+	auto mark = [&](const CString& sList, const CString& sBar, long nDir, int first, int stt, BOOL bRev) {
+		const CDPointArray p = deck_lookup::FindMarkPos(c.pDeck, nJigan, sList);
+		PlanMarkGroup(*this, pDom, child, c.pDeck, p, sBar, nDir, 1, child.ToSlabEnds(p, first, stt), -1, bRev, false);
 	};
-	const long nSection = nJigan != 0 ? SECTION_SKEW_END : SECTION_SKEW_STT;
-	const long nCycles = c.pDeck->GetRebarCycleSuBySection(SECTION_SKEW_STT);
+	// The lists of both ends are named by the start skew zone's cycle count
+	// (the plain form for one cycle), as the generation names them.  The
+	// bars of each end are named by the count of that end's own zone, as
+	// the bar schedule names them; the end of a deck of several spans marks
+	// every cycle of the end skew zone, also behind a square start.  A deck
+	// of one span takes both ends' flags from the start skew zone.
+	const long nStt = c.pDeck->GetRebarCycleSuBySection(SECTION_SKEW_STT);
+	const long nEndBars = c.pDeck->GetRebarCycleSuBySection(SECTION_SKEW_END);
+	const long nEndSection = nJigan != 0 ? SECTION_SKEW_END : SECTION_SKEW_STT;
+	const long nEnd = c.pDeck->GetRebarCycleSuBySection(nEndSection);
+	const long nCycles = std::max(bFirst ? nStt : 0L, bLast ? nEnd : 0L);
 	for (long cy = 0; cy < nCycles; ++cy)
 	{
-		if (cy >= c.pDeck->GetRebarCycleSuBySection(nSection))
-			break;
 		const int cn = static_cast<int>(cy + 1);
-		// Bar i's name: the plain form when the start skew zone holds one
-		// cycle, else the cycle's (the generation names the skew lists by
-		// that count, not by the end zone's).
-		auto name = [&](const char* fPlain, const char* fCycle, int i) {
-			return nCycles == 1 ? NameFmt(fPlain, i) : NameFmt(fCycle, i, cn);
+		auto name = [&](long nCount, const char* fPlain, const char* fCycle, int i) {
+			return nCount == 1 ? NameFmt(fPlain, i) : NameFmt(fCycle, i, cn);
 		};
-		const std::vector<int> marked = MarkedPositions(CycleAt(c.pDeck, nSection, cy), bUpper);
-		if (bFirst)
-			for (int i : marked)
+		if (bFirst && cy < nStt)
+			for (int i : MarkedPositions(CycleAt(c.pDeck, SECTION_SKEW_STT, cy), bUpper))
 			{
-				mark(name(names::kFmtPlanSkewSttUpper, names::kFmtPlanSkewSttUpperCycle, i), 2, 1, 1, 1);
-				mark(name(names::kFmtPlanSkewSttLower, names::kFmtPlanSkewSttLowerCycle, i), 2, 1, 1, 1);
+				const CString sUp = name(nStt, names::kFmtPlanSkewSttUpper, names::kFmtPlanSkewSttUpperCycle, i);
+				const CString sLo = name(nStt, names::kFmtPlanSkewSttLower, names::kFmtPlanSkewSttLowerCycle, i);
+				mark(sUp, sUp, 2, 1, 1, 1);
+				mark(sLo, sLo, 2, 1, 1, 1);
 			}
-		if (bLast)
-			for (int i : marked)
+		if (bLast && cy < nEnd)
+			for (int i : MarkedPositions(CycleAt(c.pDeck, nEndSection, cy), bUpper))
 			{
-				mark(name(names::kFmtPlanSkewEndUpper, names::kFmtPlanSkewEndUpperCycle, i), 3, 1, 0, 0);
-				mark(name(names::kFmtPlanSkewEndLower, names::kFmtPlanSkewEndLowerCycle, i), 3, 1, 0, 0);
+				mark(name(nStt, names::kFmtPlanSkewEndUpper, names::kFmtPlanSkewEndUpperCycle, i),
+				     name(nEndBars, names::kFmtSkewEndUpper, names::kFmtSkewEndUpperCycle, i), 3, 1, 0, 0);
+				mark(name(nStt, names::kFmtPlanSkewEndLower, names::kFmtPlanSkewEndLowerCycle, i),
+				     name(nEndBars, names::kFmtSkewEndLower, names::kFmtSkewEndLowerCycle, i), 3, 1, 0, 0);
 			}
 	}
 	if (bFirst)
 	{
-		mark(names::kPlanSkewMainSttUpper, 2, 0, 1, 0);
-		mark(names::kPlanSkewMainSttLower, 2, 0, 1, 0);
+		mark(names::kPlanSkewMainSttUpper, names::kPlanSkewMainSttUpper, 2, 0, 1, 0);
+		mark(names::kPlanSkewMainSttLower, names::kPlanSkewMainSttLower, 2, 0, 1, 0);
 	}
 	if (bLast)
 	{
-		mark(names::kPlanSkewMainEndUpper, 3, 0, 0, 1);
-		mark(names::kPlanSkewMainEndLower, 3, 0, 0, 1);
+		mark(names::kPlanSkewMainEndUpper, names::kPlanSkewMainEndUpper, 3, 0, 0, 1);
+		mark(names::kPlanSkewMainEndLower, names::kPlanSkewMainEndLower, 3, 0, 0, 1);
 	}
 }
 

@@ -119,10 +119,11 @@ TEST_F(DeckPlanMarks, EndZoneMarksOnlyOnTheFirstAndLastSpan)
 	const CString s1 = PlanMarkName(deck_names::kFmtPlanMainDanUpper, 1, 1);
 	const CString s2 = PlanMarkName(deck_names::kFmtPlanMainDanUpper, 2, 1);  // position 2 is not flagged
 	CDPoint p1[3], p2[3];
+	// One cycle: the bars carry no cycle number.
 	for (long j = 0; j < 3; ++j)
 	{
-		p1[j] = store.Group(j, s1, s1);
-		p2[j] = store.Group(j, s2, s2);
+		p1[j] = store.Group(j, s1, PlanMarkName(deck_names::kFmtDanUpper, 1));
+		p2[j] = store.Group(j, s2, PlanMarkName(deck_names::kFmtDanUpper, 2));
 	}
 	CDrawDBBaseRebarPlan plan(m_pDM.get());
 	for (long j = 0; j < 3; ++j)
@@ -131,6 +132,41 @@ TEST_F(DeckPlanMarks, EndZoneMarksOnlyOnTheFirstAndLastSpan)
 		plan.DrawMarkMainDiv(&dom, j, 1);
 		EXPECT_EQ(PlanMarked(dom, p1[j]), j != 1) << j;
 		EXPECT_FALSE(PlanMarked(dom, p2[j])) << j;
+	}
+}
+
+// One end-zone cycle on a deck of several spans: the bar schedule names the
+// end-zone bars without a cycle ("단부상면%d") while their position lists
+// keep it ("단부상면%d-%dCycle"); the first and last span pages mark them.
+// With two cycles both carry the cycle.
+TEST_F(DeckPlanMarks, EndZoneBarsOfOneCycleKeepTheirPlainName)
+{
+	for (long E : {1L, 2L})
+	{
+		SCOPED_TRACE(E);
+		SetCycles(SECTION_DAN, E, {1, 0});
+		SetCycles(SECTION_CEN, 0, {});
+		PlanMarkStore store(*m_pDeck);
+		CDPoint at[3][2];
+		for (long j = 0; j < 3; ++j)
+			for (int cn = 1; cn <= E; ++cn)
+				at[j][cn - 1] = store.List(j, PlanMarkName(deck_names::kFmtPlanMainDanUpper, 1, cn));
+		if (E == 1)
+			store.Bar(PlanMarkName(deck_names::kFmtDanUpper, 1));
+		else
+			for (int cn = 1; cn <= E; ++cn)
+				store.Bar(PlanMarkName(deck_names::kFmtDanUpperCycle, 1, cn));
+		CDrawDBBaseRebarPlan plan(m_pDM.get());
+		for (long j = 0; j < 3; ++j)
+		{
+			CDavaro dom;
+			plan.DrawMarkMainDiv(&dom, j, 1);
+			for (int cn = 1; cn <= E; ++cn)
+				EXPECT_EQ(PlanMarked(dom, at[j][cn - 1]), j != 1) << "span " << j << ", cycle " << cn;
+			// The mark's leader and symbol follow the mark line.
+			if (j != 1)
+				EXPECT_GT(dom.GetObjectList(ETT_LINE).size(), static_cast<size_t>(E));
+		}
 	}
 }
 
@@ -160,6 +196,48 @@ TEST_F(DeckPlanMarks, SkewReinforcementNamesFollowTheSkewZoneCycles)
 		CDrawDBBaseRebarPlan(m_pDM.get()).DrawMarkMainSkew(&dom, 0, 1);
 		for (size_t i = 0; i < at.size(); ++i)
 			EXPECT_TRUE(PlanMarked(dom, at[i])) << "end zone " << k.nEndZone << ", skew " << k.nSkew << ", cycle " << i + 1;
+	}
+}
+
+// The end skew reinforcement on the last span of a deck of several spans:
+// its lists are named by the start skew zone's cycle count (the generation
+// names every skew list so), its bars by the end skew zone's own count (the
+// bar schedule shares the end's bars among the end's cycles), and every
+// cycle of the end skew zone is marked, also behind a square start.
+TEST_F(DeckPlanMarks, EndSkewReinforcementOfTheLastSpanByTheEndZoneCycles)
+{
+	struct Case
+	{
+		long nStt, nEnd;
+	};
+	for (const Case& k : {Case{0, 1}, Case{2, 1}, Case{1, 2}, Case{0, 2}, Case{2, 2}})
+	{
+		SCOPED_TRACE(testing::Message() << "start " << k.nStt << ", end " << k.nEnd);
+		SetCycles(SECTION_DAN, 1, {0});
+		SetCycles(SECTION_SKEW_STT, k.nStt, {1});
+		SetCycles(SECTION_SKEW_END, k.nEnd, {1});
+		PlanMarkStore store(*m_pDeck);
+		std::vector<CDPoint> at;
+		for (int c = 1; c <= k.nEnd; ++c)
+		{
+			const CString sList = k.nStt == 1 ? PlanMarkName(deck_names::kFmtPlanSkewEndUpper, 1)
+			                                  : PlanMarkName(deck_names::kFmtPlanSkewEndUpperCycle, 1, c);
+			const CString sBar = k.nEnd == 1 ? PlanMarkName(deck_names::kFmtSkewEndUpper, 1)
+			                                 : PlanMarkName(deck_names::kFmtSkewEndUpperCycle, 1, c);
+			at.push_back(store.Group(2, sList, sBar));
+		}
+		CDavaro dom;
+		CDrawDBBaseRebarPlan(m_pDM.get()).DrawMarkMainSkew(&dom, 2, 1);
+		// A start of one cycle names every list without a cycle: the lists
+		// of the end's cycles share one name, and one of them is marked.
+		long nMarked = 0;
+		for (size_t i = 0; i < at.size(); ++i)
+		{
+			nMarked += PlanMarked(dom, at[i]) ? 1 : 0;
+			if (k.nStt != 1)
+				EXPECT_TRUE(PlanMarked(dom, at[i])) << "cycle " << i + 1;
+		}
+		EXPECT_GE(nMarked, 1);
 	}
 }
 
@@ -217,6 +295,54 @@ TEST_F(DeckPlanMarks, DistributionMarksBySpanAndSupport)
 	for (const char* bar : {"배력단부상면L", "배력일반부상면L2", "배력지점부상면1", "배력지점부상면2",
 	                        "배력일반부하면R2", "배력일반부상면L1"})
 		store.Bar(bar);
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	CDavaro dom[3];
+	for (long j = 0; j < 3; ++j)
+		plan.DrawMarkBeryuk(&dom[j], j);
+	for (size_t i = 0; i < cases.size(); ++i)
+		EXPECT_EQ(PlanMarked(dom[cases[i].nJigan], at[i]), cases[i].bMarked) << (LPCTSTR)cases[i].sName;
+}
+
+// Six distribution cycles: the end and support zones mark cycles 1 and 2
+// only; the general zone of each face marks every GetBesu-th cycle of its
+// own face (upper 3 to 1 over the supports: cycles 1 and 4; lower 2 to 1:
+// cycles 1, 3 and 5).
+TEST_F(DeckPlanMarks, DistributionCyclesByZoneAndFace)
+{
+	m_pDeck->m_arrRebarCycleJongLeft.resize(6);
+	m_pDeck->m_arrCTCBeryukCen[0].RemoveAll();
+	m_pDeck->m_arrCTCBeryukCen[0].Add(CDPoint(9, 300));
+	m_pDeck->m_arrCTCBeryukJijum[0].RemoveAll();
+	m_pDeck->m_arrCTCBeryukJijum[0].Add(CDPoint(29, 100));
+	m_pDeck->m_arrCTCBeryukCen[1].RemoveAll();
+	m_pDeck->m_arrCTCBeryukCen[1].Add(CDPoint(9, 300));
+	m_pDeck->m_arrCTCBeryukJijum[1].RemoveAll();
+	m_pDeck->m_arrCTCBeryukJijum[1].Add(CDPoint(19, 150));
+	ASSERT_EQ(m_pDeck->GetBesu(0, TRUE), 3);
+	ASSERT_EQ(m_pDeck->GetsuRealCycle(0, TRUE), 2);
+	ASSERT_EQ(m_pDeck->GetBesu(0, FALSE), 2);
+	ASSERT_EQ(m_pDeck->GetsuRealCycle(0, FALSE), 3);
+	PlanMarkStore store(*m_pDeck);
+	struct Case
+	{
+		long nJigan;
+		CString sName;
+		bool bMarked;
+	};
+	const std::vector<Case> cases = {
+	    {0, "배력단부상면LSTT1Cycle", true},    {0, "배력단부상면STT2Cycle", true},
+	    {0, "배력단부상면LSTT3Cycle", false},   {0, "배력단부하면2LSTT-2Cycle", true},
+	    {0, "배력단부하면2STT-3Cycle", false},  {2, "배력단부상면LEND2Cycle", true},
+	    {0, "배력지점부상면1-2Cycle", true},    {0, "배력지점부하면1-3Cycle", false},
+	    {1, "배력일반부상면L2-1Cycle", true},   {1, "배력일반부상면2-4Cycle", true},
+	    {1, "배력일반부상면L2-2Cycle", false},  {1, "배력일반부상면L2-3Cycle", false},
+	    {1, "배력일반부하면R2-1Cycle", true},   {1, "배력일반부하면2-3Cycle", true},
+	    {1, "배력일반부하면R2-5Cycle", true},   {1, "배력일반부하면R2-4Cycle", false},
+	    {1, "배력일반부상면L2", false},
+	};
+	std::vector<CDPoint> at;
+	for (const Case& c : cases)
+		at.push_back(store.List(c.nJigan, c.sName));
 	CDrawDBBaseRebarPlan plan(m_pDM.get());
 	CDavaro dom[3];
 	for (long j = 0; j < 3; ++j)

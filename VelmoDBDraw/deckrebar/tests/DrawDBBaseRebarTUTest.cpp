@@ -581,6 +581,39 @@ TEST_F(DrawTU, EndStirrupWithinTheEndLength)
 	EXPECT_NEAR(inside[0].y, end[0].y, kTol);
 }
 
+// The cross section's longitudinal bars: four corners, two sides, E - 1
+// top bars and E - 1 bottom bars, less the bottom bar at the web when E is
+// even; a count of 0 is read as 1 (corners and sides only).
+TEST_F(DrawTU, CrossSectionBarRowsLeaveTheWebOutOfAnEvenDivision)
+{
+	struct Case
+	{
+		long E;
+		long nTop, nBottom;  // bars between the corners
+	};
+	CPlateBasicIndex* pBx = BxAt(1, BX_STT_GIRDER);
+	ASSERT_NE(pBx, nullptr);
+	const BOOL bKeep = CQzBaseDrawStd::IsUseQzCadBlock();
+	CQzBaseDrawStd::SetUseQzCadBlock(TRUE);
+	for (const Case& c : {Case{8, 7, 6}, Case{7, 6, 6}, Case{2, 1, 0}, Case{0, 0, 0}})
+	{
+		SCOPED_TRACE(c.E);
+		m_pTU->m_nDivJong = c.E;
+		CDavaro dom;
+		CDrawDBBaseRebarTU(m_pDM.get()).DrawBincConcRebarAtCross(&dom, pBx, 0);
+		// Rows by height: the top row is the highest, the bottom the lowest;
+		// each holds its two corner bars.
+		std::map<long, long> rows;
+		for (const CObInsert* p : velmo_test::DeckDrawInserts(dom))
+			++rows[std::lround(p->m_Pos.y * 1000.0)];
+		ASSERT_EQ(rows.size(), 3u);  // top, sides, bottom
+		EXPECT_EQ(rows.rbegin()->second, c.nTop + 2);
+		EXPECT_EQ(std::next(rows.begin())->second, 2);
+		EXPECT_EQ(rows.begin()->second, c.nBottom + 2);
+	}
+	CQzBaseDrawStd::SetUseQzCadBlock(bKeep);
+}
+
 // The haunch bar is one bar level in both views: the cross section draws it
 // Hc above the bottom of the binding concrete, whose bottom bars stand Dc
 // above it; the longitudinal section cuts it at the same height above the
