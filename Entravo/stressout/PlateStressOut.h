@@ -118,6 +118,9 @@ public:
 	struct VStiffInputs
 	{
 		CString sGradeHead, sGradeNumber, sGradeTail;
+		// The web's steel at the Bx as the code's tables name it ("SM490",
+		// "SM490Y"), its quality letters in sWebGradeTail; empty when unknown.
+		CString sWebGrade, sWebGradeTail;
 		long nRows = 0;
 		double dF = 0.0, dTau = 0.0, dBvs = 0.0, dTvs = 0.0, dA = 0.0, dB = 0.0, dT = 0.0;
 	};

@@ -7,6 +7,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/ListingLines.h"
 #include "Entravo/stressout/PlateStressOut.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/design/CrossBeamStiffCheck.h"
 #include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
@@ -102,18 +103,31 @@ double Ratio(double x, double y) { return y != 0.0 ? x / y : 0.0; }
 // stiffeners (도.설.기 3.8.5.1): 70 for the 400 grades, 60 for SM490, 57 for
 // SM490Y and SM520, 55 for HSB500, 50 for SM570 and HSB600, as the code's
 // table holds it by grade.  The grade is looked up whole, then without the
-// letters of its quality class ("SM490YB" as "SM490Y", "SM490B" as "SM490");
-// a grade the table lacks takes K by its strength number alone.
-double StiffenerOmitFactor(const CString& sHead, const CString& sNumber, const CString& sTail)
+// letters of its quality class ("SM490YB" as "SM490Y", "SM490B" as "SM490").
+// 0 when the table lacks it.
+double TableOmitFactor(const CString& sBase, const CString& sTail)
 {
 	const CAllowStress table(10, 0);
 	for (int n = sTail.GetLength(); n >= 0; --n)
 	{
-		const double K = table.GetAllowStress(sHead + sNumber + sTail.Left(n), 0.0);
+		const double K = table.GetAllowStress(sBase + sTail.Left(n), 0.0);
 		if (K > 0.0)
 			return K;
 	}
-	return sNumber == "400" ? 70.0 : sNumber == "490" ? 60.0 : 57.0;
+	return 0.0;
+}
+// The limit is the web's slenderness, so K is that of the web's steel, as
+// the calculation report takes it; the stiffener's grade stands in only
+// when the web's is unknown, and a grade the table lacks takes K by its
+// strength number alone.
+double StiffenerOmitFactor(const CPlateStressOut::VStiffInputs& in)
+{
+	if (!in.sWebGrade.IsEmpty())
+		if (const double K = TableOmitFactor(in.sWebGrade, in.sWebGradeTail); K > 0.0)
+			return K;
+	if (const double K = TableOmitFactor(in.sGradeHead + in.sGradeNumber, in.sGradeTail); K > 0.0)
+		return K;
+	return in.sGradeNumber == "400" ? 70.0 : in.sGradeNumber == "490" ? 60.0 : 57.0;
 }
 double FiniteOrZero(double x) { return std::isfinite(x) ? x : 0.0; }
 }  // namespace stressout_vstiff
@@ -145,7 +159,7 @@ void CPlateStressOut::VStiffCheckLines(CStringArray& arrLines, const VStiffInput
 	arrLines.Add("");
 
 	// Need of stiffeners: the clear depth against K times the web thickness.
-	const double K = StiffenerOmitFactor(in.sGradeHead, in.sGradeNumber, in.sGradeTail);
+	const double K = StiffenerOmitFactor(in);
 	arrLines.Add(kNeedHead);
 	Put(arrLines, kNeedLimit, K);
 	const bool bNeeded = K * t < b;
@@ -206,6 +220,7 @@ void CPlateStressOut::CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx)
 	in.sGradeHead = pBridge->GetMaterialNumber(36, -1);
 	in.sGradeNumber = pBridge->GetMaterialNumber(36, 0);
 	in.sGradeTail = pBridge->GetMaterialNumber(36, 1);
+	CCalcGeneral(m_pStd->GetDataManage()).GetMaterial(pBx, 2, in.sWebGrade, in.sWebGradeTail);
 	if (const CWebHStiff* pH = pBx->GetWebHStiff())
 		for (BOOL bUpper : {FALSE, TRUE})
 			for (BOOL bLeft : {FALSE, TRUE})

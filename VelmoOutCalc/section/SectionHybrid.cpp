@@ -56,37 +56,51 @@ void CXLSectionCheck::SetHybridCoefficient(long nG, double dSta)
 	CCalcGeneral* pGeneral = m_pStd->GetCalcGeneral();
 	CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(nG) : nullptr;
 	CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetBxByStation(dSta, 0) : nullptr;
-	CString strFlange, strWeb, strSuffix;
+	CString strUpper, strFlange, strWeb, strSuffix;
 	if (pGeneral != nullptr && pBx != nullptr)
 	{
+		pGeneral->GetMaterial(pBx, 0, strUpper, strSuffix);
 		pGeneral->GetMaterial(pBx, 1, strFlange, strSuffix);
 		pGeneral->GetMaterial(pBx, 2, strWeb, strSuffix);
 	}
+	const double dUpperT = m_pCalcXL->GetCellValue(m_pXL, "UP_FLANGE_T1");
 	const double dFlangeT = m_pCalcXL->GetCellValue(m_pXL, "DN_FLANGE_T1");
 	const double dWebT = m_pCalcXL->GetCellValue(m_pXL, "WEB_T1");
+	const CAllowStress upperYield(5, 0);
 	const CAllowStress flangeYield(6, 1);
 	const CAllowStress webYield(12, 2);
+	const double dFyu = upperYield.GetAllowStress(strUpper, dUpperT);
 	const double dFyf = flangeYield.GetAllowStress(strFlange, dFlangeT);
 	const double dFyw = webYield.GetAllowStress(strWeb, dWebT);
-	CString strFyf, strFyw;
+	CString strFyu, strFyf, strFyw;
+	strFyu.Format("%f", dFyu);
 	strFyf.Format("%f", dFyf);
 	strFyw.Format("%f", dFyw);
-	// α = Fyw/Fyf needs both yield points: a grade the tables lack leaves α
+	// α = Fyw/Fyf needs the yield points: a grade the tables lack leaves α
 	// and R as "N.G" with the missing one named, which the guarded checks
 	// that read R pass on instead of dividing by 0.
 	CString strNoYield;
+	auto grade = [](const CString& s) { return s.IsEmpty() ? CString("없음") : s; };
 	if (!(dFyf > 0.0))
-		strNoYield = "플랜지 강종 " + (strFlange.IsEmpty() ? CString("없음") : strFlange) + " 의 항복점 Fyf 없음";
+		strNoYield = "하부플랜지 강종 " + grade(strFlange) + " 의 항복점 Fyf 없음";
+	else if (!(dFyu > 0.0))
+		strNoYield = "상부플랜지 강종 " + grade(strUpper) + " 의 항복점 Fyf 없음";
 	else if (!(dFyw > 0.0))
-		strNoYield = "복부 강종 " + (strWeb.IsEmpty() ? CString("없음") : strWeb) + " 의 항복점 Fyw 없음";
+		strNoYield = "복부 강종 " + grade(strWeb) + " 의 항복점 Fyw 없음";
 
 	long nRow = RowOfAddress(m_pCalcXL->GetCellRef("Hy_Pre_A"));
 	for (const SHybridState& s : kStates)
 	{
 		const bool bNoYield = !strNoYield.IsEmpty();
-		CString strCalc, strAlpha;
-		strCalc.Format("=%s&\" / \"&%s&\" =\"", (LPCTSTR)strFyw, (LPCTSTR)strFyf);
-		strAlpha.Format("=MIN(%s/%s, 1)", (LPCTSTR)strFyw, (LPCTSTR)strFyf);
+		// The web yields beside the flange farther from the neutral axis,
+		// which reaches its own yield first: β, φ and Fyf are that flange's
+		// (the upper one only when its edge is strictly farther), as the
+		// stress calculation takes them.
+		CString strFar, strCalc, strAlpha;
+		strFar.Format("IF(ABS(%s)>ABS(%s),%s,%s)", (LPCTSTR)m_pCalcXL->GetCellRef(s.szUpper),
+		              (LPCTSTR)m_pCalcXL->GetCellRef(s.szLower), (LPCTSTR)strFyu, (LPCTSTR)strFyf);
+		strCalc.Format("=%s&\" / \"&%s&\" =\"", (LPCTSTR)strFyw, (LPCTSTR)strFar);
+		strAlpha.Format("=MIN(%s/%s, 1)", (LPCTSTR)strFyw, (LPCTSTR)strFar);
 		if (bNoYield)
 			m_pCalcXL->SetXLText(m_pXL, "( " + strNoYield + " )", &nRow, "U", "U", 0, 3, 9, 0, 0, "", 0);
 		m_pCalcXL->SetXLText(m_pXL, strCalc, &nRow, "I", "I", 0, 0, 9, 0, 0, "", 0);

@@ -130,6 +130,21 @@ TEST(StressOutVStiff, EveryCheckAtItsLimit)
 	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 70t"}},
 	    {"unlisted 520", [](Inputs& in) { in.sGradeHead = "XX"; in.sGradeNumber = "520"; },
 	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t"}},
+	    // The web's slenderness is the limit: K follows the web's steel, the
+	    // stiffener's only where the web's grade is not in the table.
+	    {"SS400 stiffener on an SM490 web",
+	     [](Inputs& in) {
+		     in.sGradeNumber = "400";
+		     in.sWebGrade = "SM490";
+		     in.sWebGradeTail = "B";
+	     },
+	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 60t"}},
+	    {"SM490 stiffener on an SM570 web", [](Inputs& in) { in.sWebGrade = "SM570"; },
+	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 50t"}},
+	    {"SM490 stiffener on an SM490Y web", [](Inputs& in) { in.sWebGrade = "SM490Y"; },
+	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 57t"}},
+	    {"a web grade the table lacks", [](Inputs& in) { in.sWebGrade = "XX999"; },
+	     {"   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 60t"}},
 	    {"K·t = b", [](Inputs& in) { in.dB = 720.0; },
 	     {"      60 × t = 720.0 mm  >  b = 720.0 mm", "      ∴ 수직보강재필요없음!"}},
 	    {"a/b = 3", [](Inputs& in) { in.dA = 3000.0; }, {"    a/b = 3000.0 / 1000.0 = 3.0   =   3.0     ===> O.K"}},
@@ -332,5 +347,34 @@ TEST_F(VStiffRegion, TheRegionOfTheMomentChoosesTheWebStresses)
 		ASSERT_GT(v.size(), 5u);
 		EXPECT_EQ(v[3], (LPCTSTR)sF) << dSign;
 		EXPECT_EQ(v[4], (LPCTSTR)sTau) << dSign;
+	}
+}
+
+// The limit of the clear depth without stiffeners is K times the web
+// thickness, K of the web's own steel at the Bx (도.설.기 3.8.5.1).
+TEST_F(VStiffRegion, TheOmissionLimitTakesTheWebsSteel)
+{
+	CPlateBasicIndex* pBx = SpanStiffener();
+	ASSERT_NE(pBx, nullptr);
+	const struct
+	{
+		const char* szWeb;
+		const char* szLine;
+	} cases[] = {{"SS400", "   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 70t"},
+	             {"SM570", "   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 50t"}};
+	for (const auto& c : cases)
+	{
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+			for (long i = 0;; ++i)
+			{
+				auto* pChain = static_cast<CPlateFactChain*>(dm.GetBridge()->GetGirder(g)->GetFactChain(2, i));
+				if (pChain == nullptr)
+					break;
+				pChain->m_strMaterial = c.szWeb;
+			}
+		CStringArray arr;
+		CPlateStressOut(std.get()).CheckVStiff(arr, pBx);
+		const std::vector<std::string> v = LinesOf(arr);
+		EXPECT_TRUE(HasStiffLine(v, c.szLine)) << c.szWeb;
 	}
 }

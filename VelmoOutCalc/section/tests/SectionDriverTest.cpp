@@ -634,6 +634,10 @@ struct SHybridCase
 	const char* szWeb;
 	double dFlangeT;
 	double dFyw, dFyf;
+	// The upper flange's own grade (nullptr: the lower one's) and its
+	// yield point at 20 mm.
+	const char* szUpper;
+	double dFyu;
 };
 
 class HybridCoefficient : public SectionSheet, public ::testing::WithParamInterface<SHybridCase>
@@ -654,6 +658,7 @@ protected:
 		put("WEB_H", 1800);
 		put("UP_FLANGE_B", 400);
 		put("UP_FLANGE_H", 20);
+		put("UP_FLANGE_T1", 20);
 		put("DN_FLANGE_B", 500);
 		put("DN_FLANGE_H", dTl);
 		put("DN_FLANGE_T1", dTl);
@@ -670,10 +675,17 @@ TEST_P(HybridCoefficient, YieldPointsAndCoefficients)
 {
 	const SHybridCase& c = GetParam();
 	velmo_test::GiveGrades(dm, c.szFlange, c.szWeb);
+	if (c.szUpper != nullptr)
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+			for (long i = 0; CPlateFactChain* p = dm.GetBridge()->GetGirder(g)->GetFactChain(0, i); ++i)
+				p->m_strMaterial = c.szUpper;
 	WriteSection(c.dFlangeT);
 	pCheck->SetHybridCoefficient(0, 45000.0);
-	const double a = std::min(c.dFyw / c.dFyf, 1.0);
+	// α with the yield point of the flange farther from the neutral axis:
+	// the upper one before composition, the lower one after.
+	const double a = std::min(c.dFyw / c.dFyu, 1.0);
 	EXPECT_NEAR(Value("Hy_Pre_A"), a, 1e-12);
+	EXPECT_NEAR(Value("Hy_Pos_A"), std::min(c.dFyw / c.dFyf, 1.0), 1e-12);
 	// β on the farther edge's flange: upper before, lower after composition.
 	EXPECT_NEAR(Value("Hy_Pre_B"), 12.0 * 1800.0 / (400.0 * 20.0), 1e-9);
 	EXPECT_NEAR(Value("Hy_Pos_B"), 12.0 * 1800.0 / (500.0 * c.dFlangeT), 1e-9);
@@ -687,9 +699,20 @@ TEST_P(HybridCoefficient, YieldPointsAndCoefficients)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HybridCoefficient,
-                         ::testing::Values(SHybridCase{"Sm490WebOnSm490YFlange", "SM490Y", "SM490", 30.0, 315.0, 355.0},
-                                           SHybridCase{"ThickFlangeBand", "SM490Y", "SM490", 50.0, 315.0, 335.0},
-                                           SHybridCase{"SameYieldPoint", "SM490", "SM490", 30.0, 315.0, 315.0}),
+                         ::testing::Values(SHybridCase{"Sm490WebOnSm490YFlange", "SM490Y", "SM490", 30.0, 315.0, 355.0,
+                                                       nullptr, 355.0},
+                                           SHybridCase{"ThickFlangeBand", "SM490Y", "SM490", 50.0, 315.0, 335.0,
+                                                       nullptr, 355.0},
+                                           SHybridCase{"SameYieldPoint", "SM490", "SM490", 30.0, 315.0, 315.0,
+                                                       nullptr, 315.0},
+                                           // A stronger upper flange over a lower flange of the web's
+                                           // steel: only the steel section, whose upper edge is the
+                                           // farther, is reduced.
+                                           SHybridCase{"StrongerUpperFlange", "SM490", "SM490", 30.0, 315.0, 315.0,
+                                                       "SM570", 450.0},
+                                           // The other way round: the composite section is.
+                                           SHybridCase{"StrongerLowerFlange", "SM570", "SM490", 30.0, 315.0, 450.0,
+                                                       "SM490", 315.0}),
                          [](const auto& info) { return std::string(info.param.szName); });
 
 TEST_F(SectionSheet, HybridValuesOfTheHandWorkedSection)
@@ -701,7 +724,7 @@ TEST_F(SectionSheet, HybridValuesOfTheHandWorkedSection)
 		pCalcXL->SetXLNumber(&xl, v, &r, "A", "A", 1, 0, 9, 0, 0, szName, 3);
 	};
 	for (auto [n, v] : std::vector<std::pair<const char*, double>>{
-	         {"WEB_B", 12}, {"WEB_T1", 12}, {"WEB_H", 1800}, {"UP_FLANGE_B", 400}, {"UP_FLANGE_H", 20},
+	         {"WEB_B", 12}, {"WEB_T1", 12}, {"WEB_H", 1800}, {"UP_FLANGE_B", 400}, {"UP_FLANGE_H", 20}, {"UP_FLANGE_T1", 20},
 	         {"DN_FLANGE_B", 500}, {"DN_FLANGE_H", 30}, {"DN_FLANGE_T1", 30}, {"YSU", 1064.5}, {"YSL", -785.5},
 	         {"YVSU", 318.1}, {"YVSL", -1531.9}})
 		put(n, v);
