@@ -15,6 +15,8 @@
 #include "common/geometry/Tangent.h"
 #include "common/text/Rounding.h"
 
+#include <mfc/RecordVersion.h>
+
 #include <cmath>
 #include "common/geometry/GeoConst.h"
 
@@ -210,6 +212,8 @@ void CPlateCrossBeam::Serialize(CArchive& ar)
 	long nVersion = 0;
 	long nSpare = 0;
 	ar >> nVersion;
+	// A record of a later program has a layout this one does not know.
+	AfxCheckRecordVersion(nVersion, kVersion, "CPlateCrossBeam");
 	ar >> m_nOption1;
 	ar >> m_H >> m_T1 >> m_T2 >> m_T3 >> m_P >> m_uN >> m_uM >> m_dN >> m_dM >> m_X >> m_vW >> m_vT >> m_vL;
 	ar >> m_hW >> m_hT;

@@ -2,6 +2,8 @@
 
 #include "VelmoData/steeltable/SteelTableForm.h"
 
+#include <mfc/RecordVersion.h>
+
 #include <cstdlib>
 
 namespace
@@ -76,7 +78,10 @@ void CSteelPrestressData::Serialize(CArchive& ar)
 		return;
 	}
 	int nVersion = 0;
-	ar >> nVersion >> m_sStandard >> m_sSymbol >> m_sName;
+	ar >> nVersion;
+	// A row of a later program has a layout this one does not know.
+	AfxCheckRecordVersion(nVersion, kPrestressRowVersion, "CSteelPrestressData");
+	ar >> m_sStandard >> m_sSymbol >> m_sName;
 	if (nVersion >= 1)
 		ar >> m_dYieldStrength >> m_dTensileStrength;
 	if (nVersion < 2)

@@ -428,6 +428,27 @@ TEST_F(CCrossMemberFixture, CrossBeamPlanAndConnections)
 	EXPECT_FALSE(pCr->IsRightHBGu());
 }
 
+TEST_F(CCrossMemberFixture, CrossBeamsWithBracketBoardsShareAMarkOnlyOnGirdersOfOneHeight)
+{
+	// The bracket board's length follows the girder's depth: equal beams on
+	// girders more than 1 mm apart in height are different pieces.
+	CPlateCrossBeam* pA = MakeCrossBeam(0, kStaGeneral);
+	CPlateCrossBeam* pB = MakeCrossBeam(1, kStaGeneral);
+	const struct { double dHeight; BYTE bBoard; bool bSame; } kCases[] = {
+		{kGirderHeight, 1, true}, {kGirderHeight + 1.0, 1, true}, {kGirderHeight + 1.5, 1, false},
+		{kGirderHeight - 1.5, 1, false}, {kGirderHeight + 1.5, 0, true}};
+	for (const auto& c : kCases)
+	{
+		CPlateGirderApp* pGir = Girder(1);
+		for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
+			pGir->m_dHeightOnJijum[j] = c.dHeight;
+		pGir->SetPOSAndEachPointer();
+		pA->m_bBracketBoard = pB->m_bBracketBoard = c.bBoard;
+		EXPECT_EQ(pA->IsSamePlateJewon(pB) != FALSE, c.bSame) << c.dHeight << " " << int(c.bBoard);
+		EXPECT_EQ(pB->IsSamePlateJewon(pA) != FALSE, c.bSame) << c.dHeight << " " << int(c.bBoard);
+	}
+}
+
 TEST(PlateCrossBeam, GassetPlateVertex)
 {
 	// Square bracket on the right side, edge 1: along (0, 1), across (1, 0).

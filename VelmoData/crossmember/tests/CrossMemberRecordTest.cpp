@@ -756,6 +756,11 @@ TEST(PlateCrossBeam, ImpossibleCountsRefused)
 		CPlateCrossBeam b;
 		EXPECT_EQ(LoadErrorCause(bad, [&](CArchive& ar) { b.Serialize(ar); }), CArchiveException::badData) << c.n;
 	}
+	// A record of a later program is refused, not read out of step.
+	Bytes newer = Store(a);
+	PutInt(newer, nSplice, CPlateCrossBeam::kVersion + 1);
+	CPlateCrossBeam d;
+	EXPECT_EQ(LoadErrorCause(newer, [&](CArchive& ar) { d.Serialize(ar); }), CArchiveException::badSchema);
 	Bytes nine = Store(a);
 	PutInt(nine, nAtCounts, 9);
 	CPlateCrossBeam c;

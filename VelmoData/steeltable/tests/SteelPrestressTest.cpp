@@ -101,6 +101,10 @@ TEST(SteelPrestress, OldRecordsBorrowStrengthsByPosition)
 			EXPECT_EQ(ps.GetSteelPrestressData(5)->m_sKind, CString("강연선"));
 		}
 	}
+	// A row of a later program is refused, not read out of step.
+	CSteelPrestress newer;
+	EXPECT_EQ(velmo_test::LoadErrorCause(OldTable(3, 1), [&](CArchive& ar) { newer.Serialize(ar); }),
+	          CArchiveException::badSchema);
 	const std::vector<BYTE> damaged = velmo_test::StoreBytes([](CArchive& ar) { ar << -3; });
 	CSteelPrestress ps;
 	EXPECT_EQ(velmo_test::LoadErrorCause(damaged, [&](CArchive& ar) { ps.Serialize(ar); }), CArchiveException::badData);
