@@ -161,6 +161,10 @@ public:
 	long GetHLLNoByElemID(long nElem) const;
 	void MakeForceLive(CFEMManage* pFEM, long& nLC);
 	void MakeForceWind(CFEMManage* pFEM, long& nLC);
+	// TRUE when the wind models hold solved reactions for the frame model:
+	// the wind analysis ran in this session, or the project keeps one solved
+	// wind model per support it needs (the run mark is not stored).
+	BOOL IsWindAnalysed() const;
 	void MakeLane(CFEMManage* pFEM);
 	void MakeVehicleClass(CFEMManage* pFEM);
 	void MakeVehicle(CFEMManage* pFEM);

@@ -254,7 +254,7 @@ void CFemModelingCalc::MakeMovingLoadCombo(CFEMManage* pFEM)
 	// wind models of a bridge without walls have no case, and a "WINCAR"
 	// or "PECAWIN" naming a "WIND" of no member could not be solved).
 	const BOOL bL = hll_input::IsSoundWall(pCalc, 0), bR = hll_input::IsSoundWall(pCalc, 1);
-	const bool bWind = hll_input::IsWindLoad(pCalc) && pCalc->IsDoneWind() && (bL || bR);
+	const bool bWind = hll_input::IsWindLoad(pCalc) && IsWindAnalysed() && (bL || bR);
 	if (bWind)
 	{
 		if (bL && !bR)

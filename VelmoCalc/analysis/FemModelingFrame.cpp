@@ -213,7 +213,7 @@ void CFemModelingCalc::MakeLoadsOfKind(CFEMManage* pFEM, long nKind)
 		break;
 	case 3:
 		MakeForceLive(pFEM, nLC);
-		if (pCalc && hll_input::IsWindLoad(pCalc) && pCalc->IsDoneWind())
+		if (pCalc && hll_input::IsWindLoad(pCalc) && IsWindAnalysed())
 			MakeForceWind(pFEM, nLC);
 		MakeLane(pFEM);
 		MakeVehicleClass(pFEM);

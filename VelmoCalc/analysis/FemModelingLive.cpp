@@ -91,6 +91,19 @@ void CFemModelingCalc::MakeForceLive(CFEMManage* pFEM, long& n)
 	}
 }
 
+BOOL CFemModelingCalc::IsWindAnalysed() const
+{
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pCalc || !pBridge || !m_pCalcStd)
+		return FALSE;
+	if (pCalc->IsDoneWind())
+		return TRUE;
+	const long n = m_pCalcStd->GetSizeWindFemData();
+	const long nNeeded = pBridge->IsByunDanInBridge() ? pBridge->m_nQtyJigan + 1 : 1;
+	return n > 0 && n == nNeeded && m_pCalcStd->GetSizeWindResult() == n ? TRUE : FALSE;
+}
+
 void CFemModelingCalc::MakeForceWind(CFEMManage* pFEM, long& n)
 {
 	using namespace fem_live;

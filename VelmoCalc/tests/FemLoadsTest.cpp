@@ -464,3 +464,40 @@ TEST(FemLoads, WindFromTheWindModelReactions)
 	}
 	EXPECT_TRUE(bLoaded);
 }
+
+// A reopened project keeps its solved wind models but not the mark of the
+// run: rebuilding its frame model still takes the wind cases and their
+// combinations.  Wind models without results give neither.
+TEST(FemLoads, WindOfAReopenedProjectIsKeptOnRebuild)
+{
+	LoadSetup s;
+	s.Make(1);
+	CCalcData* pCalc = s.Calc();
+	pCalc->m_PartTable[0].m_nSoundWall = 1;
+	pCalc->m_PartTable[0].m_dSoundWall[0] = 5000.0;
+	pCalc->m_PartTable[0].m_dSoundWall[1] = 3000.0;
+	pCalc->m_PartTable[0].m_dSoundWall[2] = 250.0;
+	hll_input::IsWindLoad(pCalc) = 1;
+	RunTransverse(*s.dm, *s.calc);
+	CFemHLLCalc(s.dm.get(), s.calc.get()).RunWindAnalysis();
+	ASSERT_TRUE(pCalc->IsDoneWind());
+	ASSERT_EQ(s.calc->GetSizeWindResult(), s.calc->GetSizeWindFemData());
+	CFEMManage* W = s.calc->GetWindFemData(0);
+	ASSERT_GE(W->GetLoadCaseSizeOutOfResult(), 2);
+
+	pCalc->SetDoneWind(0);
+	ASSERT_TRUE(s.Build(false));
+	CFEMManage* p3 = s.Model(3);
+	for (long w = 0; w < 2; ++w)
+		EXPECT_GE(p3->GetLoadCaseIndex(W->GetLoadCaseName(w)), 0) << W->GetLoadCaseName(w).GetString();
+	EXPECT_NE(p3->GetCombo("WIND"), nullptr);
+	EXPECT_NE(p3->GetCombo("WINCAR"), nullptr);
+
+	W->RemoveResultData();
+	ASSERT_TRUE(s.Build(false));
+	p3 = s.Model(3);
+	for (long w = 0; w < 2; ++w)
+		EXPECT_LT(p3->GetLoadCaseIndex(W->GetLoadCaseName(w)), 0) << W->GetLoadCaseName(w).GetString();
+	EXPECT_EQ(p3->GetCombo("WIND"), nullptr);
+	EXPECT_EQ(p3->GetCombo("WINCAR"), nullptr);
+}
