@@ -9,6 +9,7 @@
 #include <Kelvo/Joint.h>
 #include <Kelvo/ResultForce.h>
 #include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -224,10 +225,14 @@ void CXLDesignOfMold::WriteWindLoadPerGirder()
 	auto cell = [&, W = W, pXL = pXL, r = r](const CString& text, const CString& c1, const CString& c2, long nDecimal, long nRows = 1) {
 		W->SetXLTextSpan(pXL, text, r, c1, c2, nRows, 0, 9, 0, 6, "", nDecimal, 1, 2);
 	};
+	// The wind analysis counts as done by its mark or, in a reopened project
+	// (the mark is not stored), by a solved wind model for every location, as
+	// the frame model that carries the wind cases judges it.
+	const BOOL bWindDone = CFemModelingCalc(pDM, pCalc).IsWindAnalysed();
 	for (long i = 0; i < nLocations; ++i)
 	{
 		CFEMManage* pFEM = pCalc ? pCalc->GetWindFemData(i) : nullptr;
-		if (pFEM == nullptr || pFEM->GetTotalResultSize(2) == 0 || pData == nullptr || !pData->IsDoneWind())
+		if (pFEM == nullptr || pFEM->GetTotalResultSize(2) == 0 || !bWindDone)
 			continue;
 		CPlateBasicIndex* pBx = pGir ? pGir->GetBxOnJijum(i) : nullptr;
 		W->ClearCellNames();

@@ -1531,6 +1531,8 @@ TEST_F(ModelSheetsTest, WindTableOfTheFirstSupportWithVAndHRows)
 	EXPECT_TRUE(Text("B108").empty());
 	EXPECT_EQ(Count("B", std::string((LPCTSTR)s)), 1) << "one location";
 
+	// Without the mark and without a solved model for exactly the locations
+	// the bridge needs, no table.
 	pData->SetDoneWind(0);
 	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
 	pMold->m_nRow = 100;
@@ -1539,6 +1541,23 @@ TEST_F(ModelSheetsTest, WindTableOfTheFirstSupportWithVAndHRows)
 	EXPECT_TRUE(Text("B102").empty());
 	EXPECT_TRUE(Text("B103").empty());
 	EXPECT_EQ(pMold->m_nRow, 102);
+
+	// A reopened project: the mark is not stored, but its one solved wind
+	// model (a bridge of constant section) still gives the table, as the
+	// frame model still carries the wind cases.
+	pCalc->MakeWindFemData(1);
+	{
+		CFEMManage* pFEM = pCalc->GetWindFemData(0);
+		pFEM->m_szLCName.Add("LLWIND");
+		for (long j = 0; j < 2 * G + 2; ++j)
+			pFEM->AddJoint((unsigned short)j, j * 2.0, 0.0, 0.0)->MakeResultForce(0)->m_vForce.z = 0.1 * j;
+	}
+	ASSERT_EQ(pCalc->GetSizeWindResult(), 1);
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->m_nRow = 100;
+	pMold->WriteWindLoadPerGirder();
+	EXPECT_EQ(Text("B102"), std::string((LPCTSTR)s));
+	EXPECT_EQ(Text("B104"), "LLWIND");
 }
 TEST_F(FrameSheetsTest, LateralDistributionSectionsAndLanes)
 {
