@@ -59,9 +59,10 @@ void CPaintDetailPage::DrawCurrentPage()
 	Progress("도각 출력중...", 0);
 
 	const CString sTitle = GetTitle();
+	// Border, title block and title line only: the design-basis legend and
+	// the member classification belong to the member sheets, and their place
+	// at the border's upper right is where the formula tables stand.
 	pStd->AddDogakAndTitle(pSheet.get(), pStd->m_nCurPage, s, sTitle, o, IsDxfOut());
-	pStd->AddMaterial(pSheet.get(), s);
-	pStd->AddJubujebubuje(pSheet.get(), s);
 
 	m_arrPlaced.clear();
 	const long nSub = pStd->m_nCurPage - m_nSttPage;

@@ -101,6 +101,19 @@ TEST_F(PaintDetailSheet, TwoPagesWithTheirTitlesWhateverTheOptions)
 	EXPECT_TRUE(PaintOwn(Draw(2)).empty());
 }
 
+TEST_F(PaintDetailSheet, PagesCarryNoDesignBasisLegendOrMemberClassification)
+{
+	// The formula tables stand at the border's upper right, where the member
+	// sheets put the design-basis legend (1100) and the member table (1200).
+	for (long nPage : {1L, 2L})
+	{
+		const std::set<long> ids = Draw(nPage);
+		EXPECT_EQ(ids.count(1100), 0u) << nPage;
+		EXPECT_EQ(ids.count(1200), 0u) << nPage;
+		EXPECT_FALSE(PaintOwn(ids).empty()) << nPage;
+	}
+}
+
 TEST_F(PaintDetailSheet, EachPageCarriesItsGroupsDrawingsAndEachSwitchItsOwn)
 {
 	ASSERT_NE(m_pSheet, nullptr);
