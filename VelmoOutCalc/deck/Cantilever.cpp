@@ -50,6 +50,7 @@ void CXLDesignFloor::WriteCantilever(long bLeft)
 	m_bBarrierInnerLengthWritten = FALSE;
 	m_nBarrierHeightFirst = m_nBarrierHeightLast = -1;
 	m_nPaveHeightEntry = -1;
+	m_dTrailerArm = 0.0;
 	// A side whose items write no live moment (no wheel on the cantilever)
 	// hands none on, not that of an earlier report.
 	if (s == 0 || s == 1)
@@ -278,7 +279,8 @@ void CXLDesignFloor::WriteCantileverDimensions()
 			}
 		}
 	}
-	numbered((bTU ? A - w - b / 4.0 : A - w - F / 2.0 - D / 2.0) * 0.001, FALSE, TRUE);
+	const double dNet = (bTU ? A - w - b / 4.0 : A - w - F / 2.0 - D / 2.0) * 0.001;
+	numbered(dNet, FALSE, TRUE);
 	const double further[3] = {bTU ? A - b / 2.0 : A - (D / 2.0 + E + F), bTU ? b / 4.0 : E + F / 2.0,
 	                           bTU ? 0.0 : F / 2.0};
 	for (double v : further)
@@ -313,6 +315,7 @@ void CXLDesignFloor::WriteCantileverDimensions()
 			belowDesignData();
 			lengthRow("Tr", "LTrailer", FALSE, kWheelTrailer, 0);
 			armRow("트레일러 작용거리     = ", "LTrailer", "LTrailer_X");
+			m_dTrailerArm = dNet - kWheelTrailer;
 		}
 	}
 

@@ -373,7 +373,11 @@ void CXLDesignFloor::WriteCantileverTrailerLoad()
 	if (pCalc == nullptr)
 		return;
 	WriteItemHeading("%s 탱크 트레일러 하중", nullptr, 0);
-	if (rec::LengthTrailer(pCalc, s) < 0.0)
+	// A trailer wheel that stands at or beyond the design section bends the
+	// cantilever not at all; the deck design then keeps its side value at 0
+	// rather than negative, and the combinations leave the trailer out.  A
+	// moment of a negative arm would be shown and then never combined.
+	if (rec::LengthTrailer(pCalc, s) < 0.0 || !(m_dTrailerArm > 0.0))
 	{
 		PutText("", "Z", "Z", 1, 1, 0);
 		PutText("- 탱크트레일러 하중 계산 필요없음.", "D", "D", 2, 1, 0);

@@ -222,6 +222,9 @@ protected:
 	// Entry of m_sHeightKeys holding the pavement thickness; -1 when the deck
 	// has no pavement and none was written.
 	long m_nPaveHeightEntry = -1;
+	// The tank trailer's lever arm from the design section (m) as the
+	// dimension block wrote it under "LTrailer_X"; 0 when it wrote none.
+	double m_dTrailerArm = 0.0;
 
 	// ---- combinations, section design and serviceability -------------------
 

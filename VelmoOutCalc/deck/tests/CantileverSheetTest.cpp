@@ -711,6 +711,24 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		                                               t.Num("COMPOSEMU3"), t.Num("COMPOSEMU4")}), 1e-9);
 	     },
 	     true},
+	    {"trailer wheel beyond the design section: side value 0, no negative moment",
+	     [](T& t) {
+		     // 0.25 m less overhang: the net cantilever is 0.425 m, the
+		     // trailer's wheel 0.4875 m from the barrier face lies beyond it.
+		     t.pBridge->m_dWidthSlabLeft = 950.0;
+		     rec::TrailerOn(t.pCalc) = 1;
+		     rec::TrailerAxle(t.pCalc, 0) = 120.0;
+		     rec::LengthTrailer(t.pCalc, 0) = 0.0;
+	     },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("LTrailer_X"), 0.425 - 0.4875, 1e-9);
+		     EXPECT_TRUE(t.Shows("라) 탱크 트레일러 하중"));
+		     EXPECT_TRUE(t.Shows("- 탱크트레일러 하중 계산 필요없음."));
+		     EXPECT_FALSE(t.Has("TRAILERPR"));
+		     EXPECT_FALSE(t.Has("TRAILERLOAD"));
+		     EXPECT_FALSE(t.Has("COMPOSEMU6"));
+	     },
+	     true},
 	    {"negative tank value: no tank item and no letter",
 	     [](T& t) {
 		     rec::TankOn(t.pCalc) = 1;
