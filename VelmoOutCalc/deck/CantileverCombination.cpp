@@ -237,9 +237,13 @@ void CXLDesignFloor::WriteCantileverLoadCombination()
 	const BOOL bTank = rec::TankOn(pCalc) != 0;
 	const BOOL bTrailer = rec::TrailerOn(pCalc) != 0;
 
-	// The arms of the tank and trailer wheels; both sheets take F of girder 0.
+	// The arms of the tank and trailer wheels, measured from the flange of
+	// the side's own edge girder, as the dimension block above measures the
+	// wheel rows: a right sheet that took girder 0's flange could drop the
+	// tank moment its own items carry.
 	const double dA = s == 0 ? pBridge->m_dWidthSlabLeft : pBridge->m_dWidthSlabRight;
-	CPlateGirderApp* pGir = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
+	const long nGirders = pBridge->GetGirdersu();
+	CPlateGirderApp* pGir = nGirders > 0 ? pBridge->GetGirder(s == 0 ? 0 : nGirders - 1) : nullptr;
 	const double dF = pGir && m_pBxMinFlange ? pGir->GetLengthSharpOnBx(m_pBxMinFlange, TRUE) : 0.0;
 	const double dW = m_pGuardWall ? m_pGuardWall->GetWidth() : 0.0;
 	const double dD = m_pGuardWall ? m_pGuardWall->m_D1 : 0.0;

@@ -4,6 +4,7 @@
 #include "VelmoOutCalc/deck/tests/DeckSectionBook.h"
 
 #include <VelmoData/bridge/CentSeparation.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
 
 #include <algorithm>
 #include <cmath>
@@ -312,8 +313,8 @@ TEST_F(CantileverCombinationTest, NegativeRadiusKeepsTankAndTrailerInTheMaximum)
 	EXPECT_EQ(ErrorCells(), "");
 }
 
-// The right sheet measures the wheel arms with F of girder 0 and its own
-// overhang and barrier; on the sample bridge both wheels stand on it.
+// The right sheet measures the wheel arms with its own overhang, barrier
+// and edge girder; on the sample bridge both wheels stand on it.
 TEST_F(CantileverCombinationTest, RightSheetWritesTheTankCombinationToo)
 {
 	pFloor->m_bLeft = 0;
@@ -329,6 +330,43 @@ TEST_F(CantileverCombinationTest, RightSheetWritesTheTankCombinationToo)
 	Write();
 	EXPECT_EQ(Titles()[4], "⑤ 1.3 × 사하중 + 1.3 × 탱크궤도하중");
 	EXPECT_NEAR(Value("COMPOSEMU5"), 1.3 * 10.0 + 1.3 * 50.0, 1e-9);
+}
+
+// A last girder with a narrower flange than girder 0 leaves the right
+// overhang room for the tank wheel: the tank moment the sheet carries is
+// combined, not dropped for the flange of the girder across the bridge.
+TEST_F(CantileverCombinationTest, RightSheetMeasuresTheTankArmFromItsOwnEdgeGirder)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	const long nLast = pBridge->GetGirdersu() - 1;
+	ASSERT_GT(nLast, 0);
+	CPlateGirderApp* pLast = pBridge->GetGirder(nLast);
+	// One upper flange plate over the girder, 200 narrower than girder 0's.
+	const double B = pLast->GetValueBasicDefault("FLANGE_W");
+	pLast->MakeFactChain(1, 0);
+	pLast->SetLKPOS(0);
+	ASSERT_EQ(pLast->GetQtyFactChain(0), 1);
+	pLast->GetFactChain(0, 0)->m_dWidth = B - 200.0;
+	pLast->GetFactChain(0, 0)->m_dThick = pLast->GetValueBasicDefault("FLANGE_T");
+	const double F0 = pBridge->GetGirder(0)->GetLengthSharpOnBx(pFloor->m_pBxMinFlange, TRUE);
+	const double FLast = pLast->GetLengthSharpOnBx(pFloor->m_pBxMinFlange, TRUE);
+	ASSERT_NEAR(F0 - FLast, 100.0, 1e-9);
+
+	pFloor->m_bLeft = 0;
+	pFloor->m_pGuardWall = pBridge->GetCurGuardWall(2);
+	ASSERT_NE(pFloor->m_pGuardWall, nullptr);
+	// 10 mm short of the tank wheel with girder 0's flange, 40 mm clear of
+	// it with the edge girder's own.
+	const double dBarrier = pFloor->m_pGuardWall->GetWidth() + pFloor->m_pGuardWall->m_D1;
+	pBridge->m_dWidthSlabRight = F0 * 0.5 + dBarrier + 350.0 - 10.0;
+	rec::TankOn(Calc()) = 1;
+	rec::LengthLoad(Calc(), 1) = 375.0;
+	SampleLoads();
+	Load("TANKLOAD", 200.0);
+	Write();
+	ASSERT_GE(Titles().size(), 5u);
+	EXPECT_EQ(Titles()[4], "⑤ 1.3 × 사하중 + 1.3 × 탱크궤도하중");
+	EXPECT_NEAR(Value("MAXMOMENT"), 1.3 * 10.0 + 1.3 * 200.0, 1e-9);
 }
 
 // Without a workbook nothing is written and nothing is named.
