@@ -92,7 +92,7 @@ void CDetFieldJoinDlg::OnButtonAutoDesign()
 		if (!AutoDesignSplice(g, j))
 		{
 			CString s;
-			s.Format("G%d SP%d: 허용률을 만족하는 제원을 찾지 못했습니다.\n", (int)g + 1, (int)j + 1);
+			s.Format("G%d SP%d: 허용률을 만족하는 제원을 찾지 못해 기존 제원을 유지합니다.\n", (int)g + 1, (int)j + 1);
 			sFailed += s;
 		}
 	};
@@ -132,6 +132,10 @@ BOOL CDetFieldJoinDlg::AutoDesignSplice(long nG, long nSp)
 		return TRUE;
 	auto thick = [pBx](long nKind) { return FactChainThick(pBx, nKind, TRUE); };
 	CPlateSplice& s = *pSp;
+	// A splice the design cannot settle keeps what it had: the starting
+	// plates and the plates of a run that does not converge are no design.
+	const double keepT[4] = {s.uT, s.dT, s.sT, s.mT};
+	const long keepB[4] = {s.uB, s.dB, s.sB, s.mB};
 	const BOOL bMoment = s.mT + s.mA + s.mB + s.mC > 0.0;
 	s.SetuT(SpliceStartThick(thick(0)));
 	s.SetdT(SpliceStartThick(thick(1)));
@@ -188,8 +192,14 @@ BOOL CDetFieldJoinDlg::AutoDesignSplice(long nG, long nSp)
 		if (bMoment)
 			s.SetmT(s.sT);
 	}
+	if (!bMet)
+	{
+		s.SetuT(keepT[0]), s.SetdT(keepT[1]), s.SetsT(keepT[2]), s.SetmT(keepT[3]);
+		s.SetuB(keepB[0]), s.SetdB(keepB[1]), s.SetsB(keepB[2]), s.SetmB(keepB[3]);
+		return FALSE;
+	}
 	s.SetuW(s.uE * s.uF + 2.0 * s.uA);
 	s.SetdW(s.dE * s.dF + 2.0 * s.dA);
 	s.SetsW(s.sE * s.sF + 2.0 * s.sE1 * s.sF1 + 2.0 * s.sA);
-	return bMet;
+	return TRUE;
 }

@@ -491,7 +491,11 @@ TEST(DetFieldJoinDlg, AutomaticDesignAddsRowsUntilTheRatioHoldsAndStopsWhenItCan
 	EXPECT_EQ(s->mT, s->sT);
 
 	// A stress that never falls stops after the round limit, a zero
-	// allowance at once; the run names the splice afterwards.
+	// allowance at once; the run names the splice afterwards, and the
+	// splice keeps the plates and bolt rows it had.
+	s->SetuT(16.0), s->SetdT(18.0), s->SetsT(12.0), s->SetmT(12.0);
+	s->SetuB(4), s->SetdB(5), s->SetsB(3), s->SetmB(2);
+	const double dWidth[3] = {s->uW, s->dW, s->sW};
 	struct Case
 	{
 		CPlateStressOut::Results r;
@@ -513,8 +517,11 @@ TEST(DetFieldJoinDlg, AutomaticDesignAddsRowsUntilTheRatioHoldsAndStopsWhenItCan
 		p.Click(CDetFieldJoinDlg::IDC_BUTTON_AUTO_DESIGN);
 		EXPECT_EQ(n, k.nRounds);
 		ASSERT_EQ(p.Messages().size(), 1u);
-		EXPECT_EQ(p.Messages()[0], "G1 SP1: 허용률을 만족하는 제원을 찾지 못했습니다.\n");
+		EXPECT_EQ(p.Messages()[0], "G1 SP1: 허용률을 만족하는 제원을 찾지 못해 기존 제원을 유지합니다.\n");
 		EXPECT_EQ(p.pStep->GetProgress().GetPos(), 100);
+		EXPECT_EQ(std::vector<double>({s->uT, s->dT, s->sT, s->mT}), std::vector<double>({16.0, 18.0, 12.0, 12.0}));
+		EXPECT_EQ(std::vector<long>({s->uB, s->dB, s->sB, s->mB}), std::vector<long>({4, 5, 3, 2}));
+		EXPECT_EQ(std::vector<double>({s->uW, s->dW, s->sW}), std::vector<double>(dWidth, dWidth + 3));
 	}
 }
 
