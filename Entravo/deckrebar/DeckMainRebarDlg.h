@@ -96,8 +96,8 @@ public:
 	void SetComboCycle();
 	void SetMainRebarOptionDefault();
 	void SetGridData();
-	// Total bar length of the section's faces: slab width less the side
-	// covers, over the skew of the section's end.
+	// Width of the section's faces across the slab: the slab width less the
+	// side covers (the joints of skew zones are kept across as well).
 	double GetTotalLength(long nSection) const;
 	void ReverseJointPos();
 	void OnButtonShape();
