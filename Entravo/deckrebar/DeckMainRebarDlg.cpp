@@ -521,6 +521,10 @@ BOOL CDeckMainRebarDlg::ReverseLengths(Face f, double dTotal)
 	double dSum = 0.0;
 	for (long j = 0; j < f.pJoint->GetSize(); ++j)
 	{
+		// A length of 0 ("-" in the grid): the face is placed by its bar
+		// shapes (the lower bars over a haunch) and has no joints to turn.
+		if (!(f.pJoint->GetAt(j) > 0.0))
+			return FALSE;
 		all.push_back(f.pJoint->GetAt(j));
 		dSum += all.back();
 	}

@@ -83,8 +83,8 @@ public:
 	// Removes segment s and gives its length to a neighbour (the previous one
 	// for the last stored length, else the next); FALSE for the remainder.
 	static BOOL DeleteSegment(Face f, long s);
-	// Turns the order of the segment lengths round on a bar of dTotal; FALSE
-	// when the stored lengths leave no remainder.
+	// Turns the order of the segment lengths round on a face of dTotal; FALSE
+	// when the stored lengths leave no remainder or hold a length of 0.
 	static BOOL ReverseLengths(Face f, double dTotal);
 
 	// ---- open for the tests ----

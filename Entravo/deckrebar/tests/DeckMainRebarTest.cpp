@@ -112,6 +112,8 @@ TEST(deck_main_rebar, SegmentsSplitMergeAndReverseKeepTheWidth)
 	    {"merge the remainder", {3000, 4000}, 1, 2, 0, FALSE, {3000, 4000}},
 	    {"reverse", {2000, 3000}, 2, 0, 10000, TRUE, {5000, 3000}},
 	    {"reverse without a remainder", {6000, 4000}, 2, 0, 10000, FALSE, {6000, 4000}},
+	    // The lower bars over a haunch are placed by their shapes: no joints to turn.
+	    {"reverse a face without joints", {0, 0}, 2, 0, 10000, FALSE, {0, 0}},
 	};
 	for (const Case& k : cases)
 	{
