@@ -521,6 +521,10 @@ BOOL CDeckMainRebarDlg::ReverseLengths(Face f, double dTotal)
 	double dSum = 0.0;
 	for (long j = 0; j < f.pJoint->GetSize(); ++j)
 	{
+		// A length of 0 ("-" in the grid): the face is placed by its bar
+		// shapes (the lower bars over a haunch) and has no joints to turn.
+		if (!(f.pJoint->GetAt(j) > 0.0))
+			return FALSE;
 		all.push_back(f.pJoint->GetAt(j));
 		dSum += all.back();
 	}
@@ -608,16 +612,15 @@ void CDeckMainRebarDlg::OnNotifyDeleted(NMHDR*, LRESULT*) { OnColumnDeleted(); }
 
 double CDeckMainRebarDlg::GetTotalLength(long nSection) const
 {
+	// The cycles keep their joints across the section, skew zones included
+	// (a skewed bar spans its length times the skew of the slab end there):
+	// the face is the slab width less the two side covers, as the cycle
+	// generation and recomputation of the deck data measure it.
 	CRimvoData* pDeck = Deck();
 	const CRimvoBridge* p = pDeck != nullptr ? pDeck->GetBridgeLink() : nullptr;
 	if (p == nullptr || p->GetGirdersu() < 1)
 		return 0.0;
-	double dSkew = 1.0;
-	if (nSection == SECTION_SKEW_STT || nSection == SECTION_SKEW_END)
-		dSkew = std::fabs(p->GetAAA(-1, nSection == SECTION_SKEW_STT ? 1 : 9).y);
-	if (!(dSkew > 0.0))
-		return 0.0;
-	return (p->GetWidthAct(pDeck->GetStationBySection(nSection)) - 2.0 * pDeck->m_dCoverSd) / dSkew;
+	return p->GetWidthAct(pDeck->GetStationBySection(nSection)) - 2.0 * pDeck->m_dCoverSd;
 }
 
 void CDeckMainRebarDlg::ReverseJointPos()

@@ -83,8 +83,8 @@ public:
 	// Removes segment s and gives its length to a neighbour (the previous one
 	// for the last stored length, else the next); FALSE for the remainder.
 	static BOOL DeleteSegment(Face f, long s);
-	// Turns the order of the segment lengths round on a bar of dTotal; FALSE
-	// when the stored lengths leave no remainder.
+	// Turns the order of the segment lengths round on a face of dTotal; FALSE
+	// when the stored lengths leave no remainder or hold a length of 0.
 	static BOOL ReverseLengths(Face f, double dTotal);
 
 	// ---- open for the tests ----
@@ -96,8 +96,8 @@ public:
 	void SetComboCycle();
 	void SetMainRebarOptionDefault();
 	void SetGridData();
-	// Total bar length of the section's faces: slab width less the side
-	// covers, over the skew of the section's end.
+	// Width of the section's faces across the slab: the slab width less the
+	// side covers (the joints of skew zones are kept across as well).
 	double GetTotalLength(long nSection) const;
 	void ReverseJointPos();
 	void OnButtonShape();

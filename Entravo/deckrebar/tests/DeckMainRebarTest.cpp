@@ -112,6 +112,8 @@ TEST(deck_main_rebar, SegmentsSplitMergeAndReverseKeepTheWidth)
 	    {"merge the remainder", {3000, 4000}, 1, 2, 0, FALSE, {3000, 4000}},
 	    {"reverse", {2000, 3000}, 2, 0, 10000, TRUE, {5000, 3000}},
 	    {"reverse without a remainder", {6000, 4000}, 2, 0, 10000, FALSE, {6000, 4000}},
+	    // The lower bars over a haunch are placed by their shapes: no joints to turn.
+	    {"reverse a face without joints", {0, 0}, 2, 0, 10000, FALSE, {0, 0}},
 	};
 	for (const Case& k : cases)
 	{
@@ -301,6 +303,36 @@ TEST(deck_main_rebar, ReverseNeedsACellAndTurnsTheFaceRound)
 	ASSERT_EQ(pCycle->m_dArrJointUp.GetSize(), 2);
 	EXPECT_DOUBLE_EQ(pCycle->m_dArrJointUp[0], dTotal - 5000.0);
 	EXPECT_DOUBLE_EQ(pCycle->m_dArrJointUp[1], 3000.0);
+}
+
+// The joints of a skew zone are kept across the section, as the deck data
+// generates and draws them: turning a face round mirrors them about the
+// slab width less the side covers, not about the longer skewed bar.
+TEST(deck_main_rebar, ReversingASkewFaceMirrorsItAcrossTheSlab)
+{
+	MainStep p(Kind::kSkew60);
+	p.SelectTab("사각부(시점)");
+	CRimvoData* pDeck = p.Deck();
+	ASSERT_NE(pDeck->GetBridgeLink(), nullptr);
+	const double dAcross =
+	    pDeck->GetBridgeLink()->GetWidthAct(pDeck->GetStationBySection(SECTION_SKEW_STT)) - 2.0 * pDeck->m_dCoverSd;
+	ASSERT_GT(dAcross, 5000.0);
+	EXPECT_DOUBLE_EQ(p.s->GetTotalLength(SECTION_SKEW_STT), dAcross);
+
+	_REBAR_CYCLE* pCycle = p.Cycle(SECTION_SKEW_STT, 0);
+	ASSERT_NE(pCycle, nullptr);
+	Fill(pCycle->m_dArrJointUp, {2000, 3000});
+	Fill(pCycle->m_dArrValue1, {19, 19, 19});
+	Fill(pCycle->m_dArrValue3, {1, 1, 1});
+	p.s->SetDataInit();
+	p.s->GetGrid().SetFocusCell(3, p.ColumnOf(0, TRUE, 0));
+	p.s->ReverseJointPos();
+	pCycle = p.Cycle(SECTION_SKEW_STT, 0);
+	ASSERT_EQ(pCycle->m_dArrJointUp.GetSize(), 2);
+	EXPECT_DOUBLE_EQ(pCycle->m_dArrJointUp[0], dAcross - 5000.0);
+	EXPECT_DOUBLE_EQ(pCycle->m_dArrJointUp[1], 3000.0);
+	// The old first length is the new remainder across the slab.
+	EXPECT_DOUBLE_EQ(dAcross - pCycle->m_dArrJointUp[0] - pCycle->m_dArrJointUp[1], 2000.0);
 }
 
 TEST(deck_main_rebar, RailwayBoxIsAnnouncedAndStored)
