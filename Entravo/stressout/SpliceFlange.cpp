@@ -66,7 +66,10 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 	const double Y1 = RoundOneDecimal(std::fabs(f.dYs));
 	const double Y2 = RoundOneDecimal(std::fabs(f.dYv));
 	const BOOL bTension = f.fs < 0.0;
-	const double faB = f.faFlange;
+	// Without the flange's own class (its grade not in the steel table) the
+	// grade's allowable the caller passed stands in: a 0 would drop the 75 %
+	// minimum design stress and size bolts and plates on the acting stress.
+	const double faB = f.faFlange > 0.0 ? f.faFlange : f.fa;
 	const double fd = std::fabs(f.fs) > 0.75 * faB ? std::fabs(f.fs) : 0.75 * faB;
 	const double F = tf * bf * fd;
 	// The hybrid factor R lowers the flange's bending allowable, not a

@@ -280,6 +280,30 @@ TEST(SpliceCheckFlange, TheFlangeIsHeldToItsOwnThicknessClass)
 	EXPECT_TRUE(bBaseNG) << "the base metal's 132 MPa is over the flange's 120";
 }
 
+// A flange whose grade has no allowable of its own still takes the 75 %
+// minimum design stress, from the grade's allowable passed in: an unstressed
+// flange is never spliced for no force.
+TEST(SpliceCheckFlange, WithoutItsOwnAllowableTheFlangeKeepsTheMinimumDesignStress)
+{
+	for (const double fs : {0.0, -100.0})
+	{
+		Flange f = SampleFlange(FALSE, fs);
+		f.faFlange = 0.0;
+		CStringArray arr;
+		Results map;
+		WriteFlange(arr, f, map);
+		const auto v = Lines(arr);
+		EXPECT_TRUE(Contains(v, "     fs' = 0.75 x 190  =  142.5 MPa")) << fs;
+		EXPECT_TRUE(Contains(v, "     ∴이음판의 설계응력(fl)은 142.5 MPa을 적용한다.")) << fs;
+		EXPECT_DOUBLE_EQ(map["USE_AS_DN"], 20.0 * 400.0 * 142.5 / 190.0) << fs;
+		EXPECT_GT(map["REQ_BOLTSU_DN"], 0.0) << fs;
+		if (fs < 0.0)
+		{
+			EXPECT_DOUBLE_EQ(map["인장모재허용응력_DN"], 190.0);
+		}
+	}
+}
+
 TEST(SpliceCheckFlange, MissingPlatesAllowableOrInertiaFailWithoutInfOrNan)
 {
 	using Edit = std::function<void(Flange&)>;
