@@ -142,7 +142,9 @@ void WriteSplicePlates(CCells& x, const CFlangeSplice& d, long r)
 	x.Label(r - 1, "C", "C", "연결판");
 	x.Input(r, "D", "D", p->m_nPPlateCount1, "nTopConEA", 0, bUpper ? kRed : 0);
 	x.Row(r, {RowText("E", "E", "-"), RowText("F", "G", "PL."),
-	          RowCalc("H", "J", bUpper ? x.Formula("=%s", {"UseL"}) : x.Formula("=IF(%s=1,%s,%s)", {"nTopConEA", "UseL", "UseL1"}), {}, "ConO2", 0),
+	          // One plate spans the flange; two side by side are each a plate
+	          // beside the web, never two of the full width.
+	          RowCalc("H", "J", x.Formula("=IF(%s=1,%s,%s)", {"nTopConEA", "UseL", "UseL1"}), {}, "ConO2", 0),
 	          RowText("K", "K", "×"), RowCalc("L", "M", "=%s", {"dts"}, "ConO3", 0), RowText("N", "N", "×"),
 	          RowCalc("O", "P", "=%s", {"UseA"}, "ConO4", 0)});
 	x.Input(r + 1, "D", "D", p->m_nPPlateCount2, "nBottomConEA", 0, bUpper ? 0 : kRed);

@@ -429,6 +429,21 @@ TEST_F(ConnectionSheet, UpperFlangeSpliceBlock)
 	EXPECT_EQ(Show("AA", 5 + 26), "O.K");
 }
 
+// A cross beam on the vertical stiffener has two plates on the top face of
+// its upper flange: each beside the web, so the gross plate area is the
+// design's 2·L1 + 2·L1 and never counts the flange width twice.
+TEST_F(ConnectionSheet, UpperFlangeTwoTopPlatesAreEachBesideTheWeb)
+{
+	pCr->m_bConnectionPlate = 0;
+	pCr->SetType(CPlateCrossBeam::TYPE_VSTIFF_CONNECTED);
+	w->WriteUpperFlangeSplice(pBx);
+	xl.Recalculate();
+	ASSERT_NEAR(NumOf("nTopConEA"), 2.0, 0);
+	EXPECT_NEAR(NumOf("ConO2"), NumOf("UseL1"), 1e-9);
+	EXPECT_NEAR(NumOf("As1"), (2 * NumOf("UseL1") + 2 * NumOf("UseL1")) * NumOf("dts"), 1e-6);
+	EXPECT_LT(NumOf("As1"), 2 * NumOf("dL") * NumOf("dts"));
+}
+
 TEST_F(ConnectionSheet, LowerFlangeSpliceBlock)
 {
 	pCr->m_bConnectionPlate = 0;
