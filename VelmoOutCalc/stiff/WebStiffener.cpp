@@ -488,8 +488,13 @@ void CXLDesignStiff::WriteWebPoint(const WebPoint& pt)
 	c.Text("P", "P", "=", kS);
 	// The buckling value and γ divide by the spacing a; a point without a
 	// spacing names it there, and its checks read "... N.G" (a text compares
-	// above every number).
-	c.Text("Q", "S", c.Fill("=IF(%s>0,", {"A"}) + Buckling(c).Mid(1) + ",\"a 없음\")", kS, 0, "HSTIFF_COEFF1", 3);
+	// above every number). The buckling formula holds for at most two tiers
+	// of horizontal stiffeners (도로교설계기준 3.8.4): with more it has no
+	// value, and a value of 0 would pass the panel.
+	c.Text("Q", "S",
+	       c.Fill("=IF(%s>2,\"2단 초과: 적용식 없음\",IF(%s>0,", {"N_COEFF", "A"}) + Buckling(c).Mid(1) +
+	           ",\"a 없음\"))",
+	       kS, 0, "HSTIFF_COEFF1", 3);
 	c.Num("U", "U", 1, kS, 0, "HSTIFF_COEFF2", 0);
 	c.Text("T", "T", c.Fill("=IF(%s<%s, \"<\", \">\")", {"HSTIFF_COEFF1", "HSTIFF_COEFF2"}), kV);
 	c.Text("Y", "Y", c.Fill("=IF(%s<%s, \"... O.K\", \"... N.G\")", {"HSTIFF_COEFF1", "HSTIFF_COEFF2"}), kK, 1);

@@ -320,5 +320,11 @@ TEST_F(WebStiffener, ThreeTiersMatchNoCase)
 		EXPECT_EQ(v.m_dNumber, 0.0) << szCol;
 	}
 	EXPECT_EQ(TextAt("J", 30 + 12), "0.14b 및 0.36b  즉, 252 mm 및 648 mm");
+	// The panel-buckling formula holds for up to two tiers: for more it has
+	// no value, and the check fails instead of passing on a value of 0.
+	EXPECT_FALSE(Value(Ref("HSTIFF_COEFF1")).IsNumber());
+	EXPECT_EQ(TextAt("Q", 18), "2단 초과: 적용식 없음");
+	EXPECT_EQ(TextAt("T", 18), ">");
+	EXPECT_EQ(TextAt("Y", 18), "... N.G");
 }
 }  // namespace web_stiffener_test
