@@ -238,11 +238,14 @@ void CXLDesignCrossBeam::WriteVBracing(CStringArray& arrSheet, long* pChapter)
 	MemberPass end{"7.1단부수직브레이싱(역V형)", "7.%d 단부수직브레이싱(역V형)", "7. 수직브레이싱의 설계", 50,
 	               crossbeam_sheet::kEndBracingFirstRow, crossbeam_sheet::kEndBracingLastRow,
 	               [&](CPlateBasicIndex* pBx) { return bracing(pBx, true); },
-	               [this](CPlateBasicIndex* pBx, long* pRow) { WriteEndVBracing(pBx, pRow); }, false, false, false, 2};
+	               [this](CPlateBasicIndex* pBx, long* pRow) { WriteEndVBracing(pBx, pRow); }, false, true, false, 2};
 	MemberPass mid{"7.2중간수직브레이싱(V형)", "7.%d 중간수직브레이싱(V형)", "7. 수직브레이싱의 설계", 70,
 	               crossbeam_sheet::kMidBracingFirstRow, crossbeam_sheet::kMidBracingLastRow,
 	               [&](CPlateBasicIndex* pBx) { return bracing(pBx, false); },
-	               [this](CPlateBasicIndex* pBx, long* pRow) { WriteMidVBracing(pBx, pRow); }, false, false, false, 1};
+	               [this](CPlateBasicIndex* pBx, long* pRow) { WriteMidVBracing(pBx, pRow); }, false, true, false, 1};
+	// Every block after the first starts from a clean copy of the template:
+	// a copy of the first block would keep its channel or tee marks, its
+	// t2 and its channel labels beside an angle member.
 	m_pCalcXL->ClearCellNames();
 	if (!WriteMemberSheet(this, end, arrSheet, pChapter))
 		return;

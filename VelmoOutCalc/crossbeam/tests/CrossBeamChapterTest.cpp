@@ -1155,3 +1155,35 @@ TEST_F(HBracingChapter, LoadLinesTakeTheLineLoadsAndTheSheetDividesThemOnce)
 	EXPECT_NEAR(Num("AA7"), d.m_dWindForce, 5e-4);
 	EXPECT_NEAR(Num("AA8"), d.m_dQuakeForce, 5e-4);
 }
+
+TEST_F(VBracingChapter, LaterBlockOfAnAngleChordShowsNoMarksOfTheBlockBefore)
+{
+	// Two end bracings: the first with a channel upper chord, the second
+	// with angles only.  The second block starts from the template, not from
+	// the first block, so it shows no "ㄷ", "×", t2 nor the channel labels.
+	for (double d : {10000.0, 110000.0})
+	{
+		Bx(0, d)->GetSection()->SetenDetType(1);
+		CVBracing* pVr = Bx(0, d)->GetSection()->GetVBracing();
+		ASSERT_NE(pVr, nullptr);
+		pVr->SetType(1);
+		CSteelMaterialData* p = pVr->GetSteelMaterialData(0);
+		ASSERT_NE(p, nullptr);
+		velmo_test::SetAngleRow(*p, 100.0, 100.0, 10.0, 19.0, 3.0, 3.8, 1.9);
+		p->m_nType = d < 50000.0 ? CSteelMaterialData::STEELTYPE_C : CSteelMaterialData::STEELTYPE_LSAME;
+		p->m_dT2 = d < 50000.0 ? 7.0 : 0.0;
+	}
+	Bracings({10000.0, 110000.0});
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 단부수직브레이싱(역V형)"));
+	const long R1 = 3, R2 = 3 + 283;
+	ASSERT_EQ(At("B", R2), "< 수직브레이싱 거더 : G1 - G2 B7 >");
+	EXPECT_EQ(At("F", R1 + 10), "ㄷ");
+	EXPECT_EQ(At("Q", R1 + 126), " Zx   =");
+	EXPECT_NE(At("F", R2 + 10), "ㄷ");
+	EXPECT_NE(At("Q", R2 + 10), "×");
+	EXPECT_NE(At("R", R2 + 10), "7");
+	EXPECT_NE(At("Q", R2 + 126), " Zx   =");
+	EXPECT_NE(At("E", R2 + 145), "f = Ml+i / Zx =");
+	// The block area ends with the second block: no spare copy is left.
+	EXPECT_EQ(At("B", R2 + 283), "");
+}
