@@ -516,14 +516,7 @@ void CDeckCrossStringerDlg::SetDataSave()
 	if (GetSafeHwnd() == nullptr)
 		return;
 	SaveCurTab();
-	CRimvoData* pDeck = Deck();
-	if (pDeck != nullptr && CDeckStepCommon::IsRemakeJewon(m_pStd))
-	{
-		pDeck->MakeRebarJewon();
-		const CDararIzidurApp* pBridge = m_pStd->GetBridge();
-		if (pBridge != nullptr && pBridge->IsTUGir() && m_pStd->m_pDeckDataTU != nullptr)
-			m_pStd->m_pDeckDataTU->MakeRebarJewonTU();
-	}
+	CDeckStepCommon::RemakeJewonByRule(m_pStd, Deck());
 }
 
 // ---- user actions ----------------------------------------------------------------------------------

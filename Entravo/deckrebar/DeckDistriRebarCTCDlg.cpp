@@ -360,14 +360,7 @@ void CDeckDistriRebarCTCDlg::OnButtonApply()
 	UpdateData(TRUE);
 	SetDataSave();
 	SetDataInit();
-	if (CRimvoData* pDeck = Deck(); pDeck != nullptr && CDeckStepCommon::IsRemakeJewon(m_pStd))
-	{
-		pDeck->MakeRebarJewon();
-		// A TU deck keeps the bars of its girders' concrete in a schedule of its own.
-		const CDararIzidurApp* pBridge = m_pStd->GetBridge();
-		if (pBridge != nullptr && pBridge->IsTUGir() && m_pStd->m_pDeckDataTU != nullptr)
-			m_pStd->m_pDeckDataTU->MakeRebarJewonTU();
-	}
+	CDeckStepCommon::RemakeJewonByRule(m_pStd, Deck());
 	DrawInputDavaroView(TRUE);
 }
 

@@ -713,13 +713,7 @@ void CDeckGuardFenceDlg::SetDataSave()
 	if (pDeck == nullptr)
 		return;
 	pDeck->m_bGuardWallOneBody = m_bPlusToSlab;
-	if (CDeckStepCommon::IsRemakeJewon(m_pStd))
-	{
-		pDeck->MakeRebarJewon();
-		const CDararIzidurApp* pBridge = m_pStd->GetBridge();
-		if (pBridge != nullptr && pBridge->IsTUGir() && m_pStd->m_pDeckDataTU != nullptr)
-			m_pStd->m_pDeckDataTU->MakeRebarJewonTU();
-	}
+	CDeckStepCommon::RemakeJewonByRule(m_pStd, pDeck);
 }
 
 // ---- user actions ------------------------------------------------------------------------------------

@@ -284,13 +284,7 @@ void CDeckMainRebarCTCDlg::OnButtonApply()
 	pDeck->MakePlanMainRebar();
 	// The spacing decides how many main bars the schedule counts: with
 	// "[적용]시 철근제원재계산" on, Apply brings the schedule up to the plan.
-	if (CDeckStepCommon::IsRemakeJewon(m_pStd))
-	{
-		pDeck->MakeRebarJewon();
-		const CDararIzidurApp* pBridge = m_pStd->GetBridge();
-		if (pBridge != nullptr && pBridge->IsTUGir() && m_pStd->m_pDeckDataTU != nullptr)
-			m_pStd->m_pDeckDataTU->MakeRebarJewonTU();
-	}
+	CDeckStepCommon::RemakeJewonByRule(m_pStd, pDeck);
 	DrawInputDavaroView(TRUE);
 }
 

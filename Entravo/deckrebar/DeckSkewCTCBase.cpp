@@ -327,14 +327,7 @@ void CDeckSkewCTCBase::OnButtonApply()
 	// The skew tables decide how many bars the schedule counts at the
 	// skewed ends: with "[적용]시 철근제원재계산" on, Apply brings the
 	// schedule up to the plan.
-	CRimvoData* pDeck = Deck();
-	if (pDeck != nullptr && CDeckStepCommon::IsRemakeJewon(m_pStd))
-	{
-		pDeck->MakeRebarJewon();
-		const CDararIzidurApp* pBridge = m_pStd->GetBridge();
-		if (pBridge != nullptr && pBridge->IsTUGir() && m_pStd->m_pDeckDataTU != nullptr)
-			m_pStd->m_pDeckDataTU->MakeRebarJewonTU();
-	}
+	CDeckStepCommon::RemakeJewonByRule(m_pStd, Deck());
 	DrawInputDavaroView(TRUE);
 }
 

@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoDBDraw/deckrebar/DrawOpenRebar.h"
 #include "common/text/NumberText.h"
 
@@ -175,6 +176,16 @@ BOOL CDeckStepCommon::IsRemakeJewon(const CGeneralBaseStd* pStd)
 {
 	const CRimvoData* pDeck = GetDeckData(pStd);
 	return pDeck != nullptr && pDeck->m_bAutoRebarJewon && IsRebarJewonUsed(pStd);
+}
+
+void CDeckStepCommon::RemakeJewonByRule(CGeneralBaseStd* pStd, CRimvoData* pDeck)
+{
+	if (pDeck == nullptr || !IsRemakeJewon(pStd))
+		return;
+	pDeck->MakeRebarJewon();
+	const CDararIzidurApp* pBridge = pStd->GetBridge();
+	if (pBridge != nullptr && pBridge->IsTUGir() && pStd->m_pDeckDataTU != nullptr)
+		pStd->m_pDeckDataTU->MakeRebarJewonTU();
 }
 
 BOOL CDeckStepCommon::IsShowMark(const CGeneralBaseStd* pStd)

@@ -56,6 +56,9 @@ public:
 	// "[적용]시 철근제원재계산" set and the rebar schedule step used: a step
 	// that changed bars re-makes the schedule after saving.
 	static BOOL IsRemakeJewon(const CGeneralBaseStd* pStd);
+	// By that rule, re-makes pDeck's schedule, and on a TU-girder bridge the
+	// schedule of the girders' binding concrete as well; nothing otherwise.
+	static void RemakeJewonByRule(CGeneralBaseStd* pStd, CRimvoData* pDeck);
 	// "입력화면에서 철근마크보기" set and the schedule step used: previews
 	// draw rebar marks.
 	static BOOL IsShowMark(const CGeneralBaseStd* pStd);
