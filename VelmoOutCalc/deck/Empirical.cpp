@@ -39,6 +39,8 @@ constexpr const char* kBarArea =
     "IF(%s=22,3.871*10^5/%s,IF(%s=19,2.865*10^5/%s,IF(%s=16,1.986*10^5/%s,IF(%s=13,1.267*10^5/%s,0)))))))),0)";
 
 constexpr const char* kWithBarrier = "방호책 있음";
+// The least concrete strength at 28 days the empirical design admits, MPa.
+constexpr double kMinFck = 27.0;
 constexpr const char* kWithoutBarrier = "방호책 없음";
 }  // namespace empirical
 
@@ -205,8 +207,17 @@ void CXLDesignFloor::WriteEmpiricalConditions()
 		PutText(FillFormula(R"~(=IF(%s>=%s,"... O.K","... N.G"))~", {k.szLength, k.szMin}), "Y", "Y", 1, 3, 0);
 	}
 
+	// The empirical design asks concrete of 27 MPa or more at 28 days: the
+	// project's fck is judged against it, as the text report does.
 	PutText("⑨", "C", "C", 0, 0, 6);
-	PutText(empirical::Fmt("콘크리트의 28일 압축강도는 %.0f MPa 이상", pCalc->m_dFck), "D", "D", 1, 1, 0);
+	PutText(empirical::Fmt("콘크리트의 28일 압축강도는 %.0f MPa 이상", empirical::kMinFck), "D", "D", 1, 1, 0);
+	PutNumber(pCalc->m_dFck, "D", "E", 0, 0, 6, 0, "FCK_EMPIRICAL", 1);
+	PutNumber(empirical::kMinFck, "G", "H", 0, 0, 6, 0, "MIN_FCK_EMPIRICAL", 0);
+	PutText(FillFormula(R"~(=IF(%s>%s,">",IF(%s=%s,"=","<")))~",
+	                    {"FCK_EMPIRICAL", "MIN_FCK_EMPIRICAL", "FCK_EMPIRICAL", "MIN_FCK_EMPIRICAL"}),
+	        "F", "F", 0, 0, 6);
+	PutText(FillFormula(R"~(=IF(%s>=%s,"... O.K","... N.G"))~", {"FCK_EMPIRICAL", "MIN_FCK_EMPIRICAL"}), "J", "J", 1,
+	        3, 0);
 	PutText("⑩", "C", "C", 0, 0, 6);
 	PutText("철근 콘크리트 바닥판은 바닥판을 지지하는 구조부재들과 완전합성거동", "D", "D", 2, 1, 0);
 }

@@ -239,6 +239,30 @@ TEST_F(EmpiricalBook, SpanAgainstTheLaneWidthAdmitsTheWidthItself)
 	}
 }
 
+// Condition 9 judges the project's concrete against the 27 MPa the
+// empirical design asks; a weaker concrete fails it.
+TEST_F(EmpiricalBook, ConcreteStrengthAgainstTwentySevenMegapascals)
+{
+	const struct
+	{
+		double dFck;
+		const char* szSign;
+		const char* szVerdict;
+	} cases[] = {{24.0, "<", "... N.G"}, {27.0, "=", "... O.K"}, {30.0, ">", "... O.K"}};
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.dFck);
+		Calc()->m_dFck = k.dFck;
+		WriteCheck();
+		EXPECT_DOUBLE_EQ(Value("FCK_EMPIRICAL"), k.dFck);
+		EXPECT_DOUBLE_EQ(Value("MIN_FCK_EMPIRICAL"), 27.0);
+		const long r = RowOf("FCK_EMPIRICAL");
+		EXPECT_EQ(At("D", r - 1), "콘크리트의 28일 압축강도는 27 MPa 이상");
+		EXPECT_EQ(At("F", r), k.szSign);
+		EXPECT_EQ(At("J", r), k.szVerdict);
+	}
+}
+
 TEST_F(EmpiricalBook, RebarTableRequirementsAndProvidedAreas)
 {
 	for (double dFy : {400.0, 300.0})
