@@ -28,6 +28,15 @@ bool StartBracket(ROOT_FUNCTION f, double a, double b)
 	}
 	return true;
 }
+
+// A function that leaves its domain (a root or logarithm of a negative
+// value) gives NaN, and every test against the tolerance is then false: the
+// loop ends as if it had converged.  An estimate that is not a finite
+// number, or where the function has no finite value, is never a root.
+BOOL Converged(bool bConverged, ROOT_FUNCTION f, double x)
+{
+	return (bConverged && std::isfinite(x) && std::isfinite(f(x))) ? TRUE : FALSE;
+}
 } // namespace
 
 double SolveBisection(ROOT_FUNCTION f, double a, double b)
@@ -47,8 +56,9 @@ double SolveBisection(ROOT_FUNCTION f, double a, double b)
 			b = m;
 		++g_nRootStepCount;
 	}
-	g_bRootSuccess = TRUE;
-	return (a + b) / 2.0;
+	const double x = (a + b) / 2.0;
+	g_bRootSuccess = Converged(true, f, x);
+	return x;
 }
 
 double SolveRegulaFalsi(ROOT_FUNCTION f, double a, double b)
@@ -73,7 +83,7 @@ double SolveRegulaFalsi(ROOT_FUNCTION f, double a, double b)
 		if (!IsNotZero(f(x)))
 			break;
 	}
-	g_bRootSuccess = (g_nRootStepCount < kRootStepLimit && !IsTinyZero(d)) ? TRUE : FALSE;
+	g_bRootSuccess = Converged(g_nRootStepCount < kRootStepLimit && !IsTinyZero(d), f, x);
 	return x;
 }
 
@@ -122,7 +132,7 @@ double SolveIllinois(ROOT_FUNCTION f, double a, double b)
 		if (!IsNotZero(fx))
 			break;
 	}
-	g_bRootSuccess = (g_nRootStepCount < kRootStepLimit && !IsTinyZero(d)) ? TRUE : FALSE;
+	g_bRootSuccess = Converged(g_nRootStepCount < kRootStepLimit && !IsTinyZero(d), f, x);
 	return x;
 }
 
@@ -141,7 +151,7 @@ double SolveSecant(ROOT_FUNCTION f, double x0, double x1)
 		x0 = x1;
 		x1 = x2;
 	}
-	g_bRootSuccess = (g_nRootStepCount < kRootStepLimit && !IsTinyZero(d)) ? TRUE : FALSE;
+	g_bRootSuccess = Converged(g_nRootStepCount < kRootStepLimit && !IsTinyZero(d), f, x2);
 	return x2;
 }
 
@@ -168,6 +178,6 @@ double SolveNewton(ROOT_FUNCTION f, ROOT_FUNCTION df, double x0)
 		p = c;
 		c = c - f(c) / d;
 	}
-	g_bRootSuccess = (g_nRootStepCount < kRootStepLimit && !IsTinyZero(d)) ? TRUE : FALSE;
+	g_bRootSuccess = Converged(g_nRootStepCount < kRootStepLimit && !IsTinyZero(d), f, result);
 	return result;
 }

@@ -169,14 +169,15 @@ double ConvertFromBaseUnit(double dValue, CString unit, int nSystem)
 		return bSI ? dValue * 1000 * g : dValue * 1000;
 	if (unit == "tonf/m³")
 		return bSI ? dValue * 1000000 * g : dValue * 1000000;
+	// A length shown in SI is in mm, the SI name of cm: the base value itself.
 	if (unit == "cm")
-		return dValue / 10;
+		return bSI ? dValue : dValue / 10;
 	if (unit == "cm²")
-		return dValue / 100;
+		return bSI ? dValue : dValue / 100;
 	if (unit == "cm³")
-		return dValue / 1000;
+		return bSI ? dValue : dValue / 1000;
 	if (unit == "cm⁴")
-		return dValue / 10000;
+		return bSI ? dValue : dValue / 10000;
 	if (unit == "도")
 		return bSI ? dValue * kRadPerDegree : dValue;
 	if (unit == "MPa" || unit == "kgf/mm²")

@@ -15,6 +15,8 @@ double Far(double x) { return x - 3.0e7; }
 double One(double) { return 1.0; }
 double Identity(double x) { return x; }
 double TwoRoots(double x) { return x * (x - 5.0); }
+// Defined only for x >= 0: NaN to the left.
+double RootLessOne(double x) { return std::sqrt(x) - 1.0; }
 
 TEST(RootFinder, SolversFindTheRoot)
 {
@@ -87,6 +89,33 @@ TEST(RootFinder, LargeValuesStillConverge)
 	EXPECT_NEAR(SolveBisection(Far, 0.0, 1.0e8), 3.0e7, 1e-8);
 	EXPECT_TRUE(g_bRootSuccess);
 	EXPECT_EQ(SolveNewton(Far, One, 1.0e7), 3.0e7);
+	EXPECT_TRUE(g_bRootSuccess);
+}
+
+TEST(RootFinder, AnEstimateOutsideTheFunctionsDomainIsNoSuccess)
+{
+	// An end or a step where the function has no value gives NaN, and the
+	// loop then stops as if it had converged.
+	struct Case
+	{
+		const char* name;
+		double (*solve)(ROOT_FUNCTION, double, double);
+		double a;
+		double b;
+	};
+	const Case cases[] = {
+		{"bisection", SolveBisection, -4.0, 4.0},
+		{"regula falsi", SolveRegulaFalsi, -4.0, 4.0},
+		{"illinois", SolveIllinois, -4.0, 4.0},
+		{"secant", SolveSecant, -1.0, 4.0},
+	};
+	for (const Case& c : cases)
+	{
+		const double x = c.solve(RootLessOne, c.a, c.b);
+		EXPECT_FALSE(g_bRootSuccess) << c.name << " gave " << x;
+	}
+	// Within its domain the same function is solved.
+	EXPECT_NEAR(SolveSecant(RootLessOne, 0.5, 2.0), 1.0, 1e-10);
 	EXPECT_TRUE(g_bRootSuccess);
 }
 

@@ -51,7 +51,7 @@ TEST(UnitConvertTest, NamesAndBaseUnits)
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(3000.0, "tonf", 0), 3);
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(3000.0, "kgf . m", 1), 30);
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(0.5, "kgf/cm²", 1), 5);
-	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(100.0, "cm⁴", 1), 0.01);
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(100.0, "cm⁴", 0), 0.01);
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.0, "MPa", 0), 2);
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.0, "MPa", 1), 20);
 	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.0, "kgf", 2), 2);
@@ -73,6 +73,27 @@ TEST(UnitConvertTest, SiValuesAreInTheUnitsTheirNamesSay)
 	EXPECT_STREQ(GetUnitNameSI("kgf.cm", TRUE), "N.m");
 	EXPECT_DOUBLE_EQ(ConvertUnit(1000.0, "kgf.cm", "N.m", 10.0), 100.0);
 	EXPECT_DOUBLE_EQ(ConvertUnit(100.0, "N.m", "kgf.cm", 10.0), 1000.0);
+	// A web 1200 mm deep: 120 cm, shown in SI as 1200 mm; its second moment
+	// 1.44e11 mm⁴ is 1.44e7 cm⁴ and stays 1.44e11 in mm⁴.
+	struct LengthCase
+	{
+		const char* unit;
+		double base;
+		double gravitational;
+	};
+	const LengthCase lengths[] = {
+		{ "cm", 1200.0, 120.0 },
+		{ "cm²", 1.2e4, 120.0 },
+		{ "cm³", 2.4e7, 2.4e4 },
+		{ "cm⁴", 1.44e11, 1.44e7 },
+	};
+	for (const LengthCase& c : lengths)
+	{
+		EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(c.base, c.unit, 0), c.gravitational) << c.unit;
+		const CString si = GetUnitNameSI(c.unit, TRUE);
+		EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(c.base, c.unit, 1), ConvertUnit(c.gravitational, c.unit, si, 10.0))
+			<< c.unit << " shown as " << static_cast<const char*>(si);
+	}
 }
 
 TEST(MaterialRulesTest, ConcreteAndStressBlock)
