@@ -935,10 +935,15 @@ void CPlatePieceObject::RotateByRectSize()
 		CDPoint dir = GetXyRectangleOfPoints(pts, TRUE, RECT_AXIS, TRUE, CDPoint(0.0, 0.0));
 		if (dir.x < 0.0)
 			dir = -dir;
+		// The holes and marking lines of the plate turn with it, about the
+		// same corner and by the same angle; turned each by a rectangle of
+		// its own they would leave their places in the plate. Without a
+		// direction (a single point) nothing turns.
 		const CDPoint o = GetPoint(0);
-		for (long i = 0; i < GetObjSize(); ++i)
-			SetPoint(i, RotateXyAroundPoint(o, GetPoint(i), CDPoint(dir.x, -dir.y)));
+		RotateByPoint(o, o + dir);
+		return;
 	}
+	// A piece with no outline of its own only groups its children.
 	for (CPlatePieceObject* p : m_arrChild)
 		p->RotateByRectSize();
 }

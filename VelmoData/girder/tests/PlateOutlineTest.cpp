@@ -642,6 +642,61 @@ TEST(PlatePiece, TurnWithoutDirectionKeepsTheOutline)
 	ExpectPoint(*hole, 1, 30, 20, P_TYPE_LINE);
 }
 
+// Squaring a turned plate to its enclosing rectangle carries its bolt holes
+// with it: they keep their places in the plate. A single hole, which has no
+// rectangle of its own, stays where it is.
+TEST(PlatePiece, SquaringToTheRectangleCarriesTheHoles)
+{
+	const double c = std::cos(kPi / 6.0), s = std::sin(kPi / 6.0);
+	auto turned = [&](double x, double y) { return CDPoint(10.0 + x * c - y * s, 20.0 + x * s + y * c); };
+	CPlatePieceObject p(nullptr, 0);
+	p.AddElement(turned(0, 0), P_TYPE_LINE);
+	p.AddElement(turned(200, 0), P_TYPE_LINE);
+	p.AddElement(turned(200, 80), P_TYPE_LINE);
+	p.AddElement(turned(0, 80), P_TYPE_LINE);
+	auto* holes = new CPlatePieceObject(nullptr, 0);
+	holes->AddCircle(turned(40, 30), 12.25);
+	holes->AddCircle(turned(120, 50), 12.25);
+	p.AddChildObj(holes);
+	auto* lone = new CPlatePieceObject(nullptr, 0);
+	lone->AddCircle(turned(100, 40), 12.25);
+	p.AddChildObj(lone);
+
+	p.RotateByRectSize();
+
+	// The plate lies square: its long edge runs along x.
+	const CDPoint e = p.GetPoint(1) - p.GetPoint(0);
+	EXPECT_NEAR(std::fabs(e.y), 0.0, 1e-6);
+	EXPECT_NEAR(std::hypot(e.x, e.y), 200.0, 1e-6);
+	// Every hole keeps its distances to the plate's corners.
+	const CDPoint P0 = turned(0, 0), P1 = turned(200, 0);
+	struct Hole
+	{
+		const CPlatePieceObject* pc;
+		long i;
+		CDPoint before;
+	};
+	for (const Hole& h : {Hole{holes, 0, turned(40, 30)}, Hole{holes, 1, turned(120, 50)}, Hole{lone, 0, turned(100, 40)}})
+	{
+		SCOPED_TRACE(h.before.x);
+		const CDPoint q = h.pc->GetPoint(h.i);
+		EXPECT_NEAR(std::hypot(q.x - p.GetPoint(0).x, q.y - p.GetPoint(0).y),
+		            std::hypot(h.before.x - P0.x, h.before.y - P0.y), 1e-6);
+		EXPECT_NEAR(std::hypot(q.x - p.GetPoint(1).x, q.y - p.GetPoint(1).y),
+		            std::hypot(h.before.x - P1.x, h.before.y - P1.y), 1e-6);
+	}
+
+	// A piece with no outline of its own has nothing to square: each child
+	// squares itself, and a lone point keeps its place.
+	CPlatePieceObject group(nullptr, 0);
+	auto* one = new CPlatePieceObject(nullptr, 0);
+	one->AddCircle(CDPoint(5, 7), 10.0);
+	group.AddChildObj(one);
+	group.RotateByRectSize();
+	EXPECT_NEAR(one->GetPoint(0).x, 5.0, 1e-9);
+	EXPECT_NEAR(one->GetPoint(0).y, 7.0, 1e-9);
+}
+
 TEST(PlatePiece, PointAssignmentFromVectorKeepsKind)
 {
 	CPlatePiecePoint p(CDPoint(1, 2), P_TYPE_SCALLOP, nullptr, 10.0, 0);
