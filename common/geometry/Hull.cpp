@@ -66,23 +66,32 @@ void RemoveNonConvexPoints(CDPointArray& pts)
 	if (w == 0)
 		return;
 	int n = static_cast<int>(pts.GetSize());
-	int i = 0;
-	while (i < n && n >= 1)
+	// A point removed at the end of the list gives the first point a new
+	// neighbour that one walk has already passed: walk again until a whole
+	// walk keeps every point, so that no reflex vertex is left.
+	bool bRemoved = true;
+	while (bRemoved && n >= 1)
 	{
-		const int prev = (i - 1 + n) % n;
-		const int next = (i + 1) % n;
-		const CDPoint u = (pts[i] - pts[prev]).Unit();
-		const CDPoint v = (pts[next] - pts[i]).Unit();
-		if (u.Cross(v) * w <= kConvexTurnTolerance)
+		bRemoved = false;
+		int i = 0;
+		while (i < n && n >= 1)
 		{
-			pts.RemoveAt(i);
-			--n;
-			// Test the point before the removed one again (from the first
-			// point on, never before it).
-			i = i >= 1 ? i - 1 : 0;
-			continue;
+			const int prev = (i - 1 + n) % n;
+			const int next = (i + 1) % n;
+			const CDPoint u = (pts[i] - pts[prev]).Unit();
+			const CDPoint v = (pts[next] - pts[i]).Unit();
+			if (u.Cross(v) * w <= kConvexTurnTolerance)
+			{
+				pts.RemoveAt(i);
+				--n;
+				bRemoved = true;
+				// Test the point before the removed one again (from the first
+				// point on, never before it).
+				i = i >= 1 ? i - 1 : 0;
+				continue;
+			}
+			++i;
 		}
-		++i;
 	}
 }
 

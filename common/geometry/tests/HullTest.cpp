@@ -44,6 +44,21 @@ TEST(Hull, RemoveNonConvexPoints)
 	EXPECT_EQ(eight.GetSize(), 4);
 }
 
+// The first point turns the wrong way only once the reflex point at the end
+// of the list has gone; it must go too, for the list to be convex.
+TEST(Hull, RemoveNonConvexPointsTestsTheFirstPointAgainstItsNewNeighbour)
+{
+	CDPointArray dent = Points({{2.5, 2.5}, {4, 0}, {4, 4}, {0, 4}, {2.3, 3.5}});
+	RemoveNonConvexPoints(dent);
+	ExpectPoints(dent, {{4, 0}, {4, 4}, {0, 4}}, 0);
+
+	// A triangular plate 100 x 10 with such a dent at its start: the
+	// rectangle lies along its long edge, not along the dent.
+	CDPointArray plate = Points({{50, 1}, {100, 0}, {50, 10}, {0, 0}, {40, 3}});
+	EXPECT_XY_NEAR(GetXyRectangleOfPoints(plate, TRUE, RECT_SIZE, TRUE, CDPoint(1, 0)), 100, 10, 1e-12);
+	ExpectPoints(plate, {{100, 0}, {50, 10}, {0, 0}}, 0);
+}
+
 TEST(Hull, ConvexHullRunsCounterClockwiseFromTheLowestPoint)
 {
 	CDPointArray hull;
