@@ -6,6 +6,7 @@
 #include "common/text/Rounding.h"
 
 #include <cmath>
+#include <vector>
 #include "common/geometry/GeoConst.h"
 
 namespace
@@ -45,11 +46,23 @@ int GetPolygonDirection(const CDPointArray& pts)
 	const int n = static_cast<int>(pts.GetSize());
 	if (n < 1)
 		return 0;
-	CDPoint prev = (pts[0] - pts[n - 1]).Unit();
-	double sum = 0.0;
+	// A point repeated in the list (or the first one repeated at its end)
+	// makes an edge of no length, which has no direction: the turn is taken
+	// between the edges either side of it, so that it is not lost.
+	std::vector<CDPoint> dirs;
+	dirs.reserve(static_cast<size_t>(n));
 	for (int i = 0; i < n; ++i)
 	{
 		const CDPoint d = (pts[(i + 1) % n] - pts[i]).Unit();
+		if (!IsZeroPoint(d))
+			dirs.push_back(d);
+	}
+	if (dirs.empty())
+		return 0;
+	CDPoint prev = dirs.back();
+	double sum = 0.0;
+	for (const CDPoint& d : dirs)
+	{
 		double turn = prev.RotateInv(d).GetAngleRadian();
 		if (turn > kPi)
 			turn -= kTwoPi;

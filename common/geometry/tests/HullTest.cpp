@@ -18,6 +18,10 @@ TEST(Hull, PolygonDirection)
 	EXPECT_EQ(GetPolygonDirection(Points({{0, 0}, {3, 1}})), 1);
 	EXPECT_EQ(GetPolygonDirection(Points({{2, 2}})), 0);
 	EXPECT_EQ(GetPolygonDirection(CDPointArray()), 0);
+	EXPECT_EQ(GetPolygonDirection(Points({{2, 2}, {2, 2}})), 0);
+	// Repeated points make edges of no length; the turns at them still count.
+	EXPECT_EQ(GetPolygonDirection(Points({{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}})), 1);
+	EXPECT_EQ(GetPolygonDirection(Points({{0, 1}, {1, 1}, {1, 1}, {1, 0}, {1, 0}, {0, 0}, {0, 1}})), -1);
 }
 
 TEST(Hull, RemoveNonConvexPoints)
