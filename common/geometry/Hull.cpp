@@ -6,6 +6,7 @@
 #include "common/text/Rounding.h"
 
 #include <cmath>
+#include <vector>
 #include "common/geometry/GeoConst.h"
 
 namespace
@@ -45,11 +46,23 @@ int GetPolygonDirection(const CDPointArray& pts)
 	const int n = static_cast<int>(pts.GetSize());
 	if (n < 1)
 		return 0;
-	CDPoint prev = (pts[0] - pts[n - 1]).Unit();
-	double sum = 0.0;
+	// A point repeated in the list (or the first one repeated at its end)
+	// makes an edge of no length, which has no direction: the turn is taken
+	// between the edges either side of it, so that it is not lost.
+	std::vector<CDPoint> dirs;
+	dirs.reserve(static_cast<size_t>(n));
 	for (int i = 0; i < n; ++i)
 	{
 		const CDPoint d = (pts[(i + 1) % n] - pts[i]).Unit();
+		if (!IsZeroPoint(d))
+			dirs.push_back(d);
+	}
+	if (dirs.empty())
+		return 0;
+	CDPoint prev = dirs.back();
+	double sum = 0.0;
+	for (const CDPoint& d : dirs)
+	{
 		double turn = prev.RotateInv(d).GetAngleRadian();
 		if (turn > kPi)
 			turn -= kTwoPi;
@@ -66,23 +79,32 @@ void RemoveNonConvexPoints(CDPointArray& pts)
 	if (w == 0)
 		return;
 	int n = static_cast<int>(pts.GetSize());
-	int i = 0;
-	while (i < n && n >= 1)
+	// A point removed at the end of the list gives the first point a new
+	// neighbour that one walk has already passed: walk again until a whole
+	// walk keeps every point, so that no reflex vertex is left.
+	bool bRemoved = true;
+	while (bRemoved && n >= 1)
 	{
-		const int prev = (i - 1 + n) % n;
-		const int next = (i + 1) % n;
-		const CDPoint u = (pts[i] - pts[prev]).Unit();
-		const CDPoint v = (pts[next] - pts[i]).Unit();
-		if (u.Cross(v) * w <= kConvexTurnTolerance)
+		bRemoved = false;
+		int i = 0;
+		while (i < n && n >= 1)
 		{
-			pts.RemoveAt(i);
-			--n;
-			// Test the point before the removed one again (from the first
-			// point on, never before it).
-			i = i >= 1 ? i - 1 : 0;
-			continue;
+			const int prev = (i - 1 + n) % n;
+			const int next = (i + 1) % n;
+			const CDPoint u = (pts[i] - pts[prev]).Unit();
+			const CDPoint v = (pts[next] - pts[i]).Unit();
+			if (u.Cross(v) * w <= kConvexTurnTolerance)
+			{
+				pts.RemoveAt(i);
+				--n;
+				bRemoved = true;
+				// Test the point before the removed one again (from the first
+				// point on, never before it).
+				i = i >= 1 ? i - 1 : 0;
+				continue;
+			}
+			++i;
 		}
-		++i;
 	}
 }
 

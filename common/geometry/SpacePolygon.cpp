@@ -6,6 +6,7 @@
 #include "common/geometry/VectorArray.h"
 
 #include <cmath>
+#include <vector>
 #include "common/geometry/GeoConst.h"
 
 namespace
@@ -91,13 +92,28 @@ CVector CVectorArray::GetPolygonNormal(int index) const
 		e2 = poly[(j + 1) % n] - poly[j];
 		N = e1.Cross(e2).Unit();
 	}
+	// A repeated point makes an edge of no length, which turns nowhere: the
+	// turn at it is the one between the edges either side of it.  Without
+	// this, an outline whose corners are all repeated would have no normal,
+	// and one with enough of them the opposite one.
+	std::vector<CVector> edges;
+	edges.reserve(static_cast<size_t>(n));
+	for (int j = 0; j < n; ++j)
+	{
+		const CVector e = poly[(j + 1) % n] - poly[j];
+		if (!e.IsZero())
+			edges.push_back(e);
+	}
+	const int m = static_cast<int>(edges.size());
+	for (int j = 0; j < m && N.IsZero(); ++j)
+		N = edges[static_cast<size_t>((j + m - 1) % m)].Cross(edges[static_cast<size_t>(j)]).Unit();
 	if (N.IsZero())
 		return N;
 	double sum = 0.0;
-	for (int j = 0; j < n; ++j)
+	for (int j = 0; j < m; ++j)
 	{
-		e1 = poly[j] - poly[(j + n - 1) % n];
-		e2 = poly[(j + 1) % n] - poly[j];
+		e1 = edges[static_cast<size_t>((j + m - 1) % m)];
+		e2 = edges[static_cast<size_t>(j)];
 		double a = e1.GetBetweenAngle(e2).GetAngleRadian();
 		if (e1.Cross(e2).Dot(N) < 0.0)
 			a = -a;

@@ -18,6 +18,10 @@ TEST(Hull, PolygonDirection)
 	EXPECT_EQ(GetPolygonDirection(Points({{0, 0}, {3, 1}})), 1);
 	EXPECT_EQ(GetPolygonDirection(Points({{2, 2}})), 0);
 	EXPECT_EQ(GetPolygonDirection(CDPointArray()), 0);
+	EXPECT_EQ(GetPolygonDirection(Points({{2, 2}, {2, 2}})), 0);
+	// Repeated points make edges of no length; the turns at them still count.
+	EXPECT_EQ(GetPolygonDirection(Points({{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}})), 1);
+	EXPECT_EQ(GetPolygonDirection(Points({{0, 1}, {1, 1}, {1, 1}, {1, 0}, {1, 0}, {0, 0}, {0, 1}})), -1);
 }
 
 TEST(Hull, RemoveNonConvexPoints)
@@ -42,6 +46,21 @@ TEST(Hull, RemoveNonConvexPoints)
 	CDPointArray eight = Points({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
 	RemoveNonConvexPoints(eight);
 	EXPECT_EQ(eight.GetSize(), 4);
+}
+
+// The first point turns the wrong way only once the reflex point at the end
+// of the list has gone; it must go too, for the list to be convex.
+TEST(Hull, RemoveNonConvexPointsTestsTheFirstPointAgainstItsNewNeighbour)
+{
+	CDPointArray dent = Points({{2.5, 2.5}, {4, 0}, {4, 4}, {0, 4}, {2.3, 3.5}});
+	RemoveNonConvexPoints(dent);
+	ExpectPoints(dent, {{4, 0}, {4, 4}, {0, 4}}, 0);
+
+	// A triangular plate 100 x 10 with such a dent at its start: the
+	// rectangle lies along its long edge, not along the dent.
+	CDPointArray plate = Points({{50, 1}, {100, 0}, {50, 10}, {0, 0}, {40, 3}});
+	EXPECT_XY_NEAR(GetXyRectangleOfPoints(plate, TRUE, RECT_SIZE, TRUE, CDPoint(1, 0)), 100, 10, 1e-12);
+	ExpectPoints(plate, {{100, 0}, {50, 10}, {0, 0}}, 0);
 }
 
 TEST(Hull, ConvexHullRunsCounterClockwiseFromTheLowestPoint)

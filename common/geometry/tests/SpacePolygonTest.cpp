@@ -48,6 +48,18 @@ TEST(SpacePolygon, NormalFollowsTheSense)
 	EXPECT_XYZ_NEAR(Vectors({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}).GetPolygonNormal(0), 0, 0, 0, 0);
 	EXPECT_XYZ_NEAR(Vectors({{0, 0, 0}, {1, 0, 0}}).GetPolygonNormal(0), 0, 0, 0, 0);
 
+	// Repeated points: a square whose every corner is listed twice still has
+	// its normal, and a U-shaped outline whose convex corners are repeated
+	// keeps its sense, so its signed area stays positive.
+	const CVectorArray doubled =
+	    Vectors({{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}, {0, 1, 0}, {0, 1, 0}});
+	EXPECT_XYZ_NEAR(doubled.GetPolygonNormal(0), 0, 0, 1, 0);
+	const CVectorArray u = Vectors({{0, 0, 0}, {0, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 3, 0}, {3, 3, 0}, {2, 3, 0},
+	                                {2, 3, 0}, {2, 1, 0}, {1, 1, 0}, {1, 3, 0}, {0, 3, 0}});
+	EXPECT_XYZ_NEAR(u.GetPolygonNormal(0), 0, 0, 1, 0);
+	CVector g;
+	EXPECT_NEAR(u.GetPolygonAreaAndCentroid(&g, TRUE), 7.0, 1e-12);
+
 	EXPECT_XYZ_NEAR(GetNormalOf3Points(CVector(0, 0, 0), CVector(1, 0, 0), CVector(0, 1, 0), TRUE), 0, 0, 1, 0);
 	EXPECT_XYZ_NEAR(GetNormalOf3Points(CVector(0, 0, 0), CVector(1, 0, 0), CVector(0, 1, 0), FALSE), 0, 0, -1, 0);
 }
