@@ -166,7 +166,9 @@ void CPlateSangSeDo::CreatePieceObjLiftLugSidePlate(CPlatePieceObject* p, long k
 namespace
 {
 // The flange frame at station s looking towards s2: the point on the
-// flange top, its normal and the plan direction towards s2.
+// flange top, its normal and the plan direction towards s2.  The upper
+// flange elevation with camber is already that of the flange's top face:
+// a lug is welded onto it, so no flange thickness is added.
 struct FlangeFrame
 {
 	CVector org, nrm, dir;
@@ -176,7 +178,7 @@ FlangeFrame GetFlangeFrame(const CPlateGirderApp* pGir, double s, double s2)
 {
 	const CDPoint a = pGir->GetXyGirderDis(s);
 	const CDPoint b = pGir->GetXyGirderDis(s2);
-	const double z = pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0.0, 1.0), TRUE) + pGir->GetThickFactByStation(s, 0);
+	const double z = pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0.0, 1.0), TRUE);
 	CDPoint u = b - a;
 	if (u.GetLength() > 0.0)
 		u = u.Unit();

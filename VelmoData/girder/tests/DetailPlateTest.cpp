@@ -167,6 +167,7 @@ class DetailPieces3D : public velmo_test::CGirderFixture
 
 TEST_F(DetailPieces3D, LugStandsOnTheFlangeAlongTheGirder)
 {
+	velmo_test::GiveUniformPlates(Bridge(), 24.0, 26.0, 12.0);
 	CPlateGirderApp* g = Girder(1);
 	CPlateSangSeDo* sd = g->GetSangse();
 	ASSERT_NE(sd, nullptr);
@@ -175,8 +176,11 @@ TEST_F(DetailPieces3D, LugStandsOnTheFlangeAlongTheGirder)
 	sd->CreatePieceObjLiftLugMainPlate3D(&p, 50000.0, 60000.0);
 	// The lug axis foot (0, 0) sits on the flange top at 50000, the right
 	// foot (B, 0) 120 further along the girder, the hole centre D above.
+	// The upper-flange elevation is that of its top face: the foot is
+	// welded there, not a flange thickness above it.
 	const CDPoint a = g->GetXyGirderDis(50000.0);
-	const double z = g->GetElevationFlangeCamber(50000.0, 0.0, CDPoint(0, 1), TRUE) + g->GetThickFactByStation(50000.0, 0);
+	const double z = g->GetElevationFlangeCamber(50000.0, 0.0, CDPoint(0, 1), TRUE);
+	ASSERT_EQ(g->GetThickFactByStation(50000.0, 0), 24.0);
 	const CPlatePiecePoint& foot = p.GetPiecePointArray()->ElementAt(5);
 	EXPECT_NEAR(foot.x, a.x, 1e-6);
 	EXPECT_NEAR(foot.y, a.y, 1e-6);
@@ -188,6 +192,13 @@ TEST_F(DetailPieces3D, LugStandsOnTheFlangeAlongTheGirder)
 	const CPlatePiecePoint& hole = p.GetChild(0)->GetPiecePointArray()->ElementAt(0);
 	EXPECT_NEAR(hole.x, foot.x + 150.0 * n.x, 1e-6);
 	EXPECT_NEAR(hole.z, foot.z + 150.0 * n.z, 1e-6);
+	// The reinforcing ring laid on the main plate's face is centred on the hole.
+	CPlatePieceObject ring(g, 133, nullptr, 1, 1);
+	sd->CreatePieceObjLiftLugAddPlate3D(&ring, 50000.0, 60000.0, 1, TRUE);
+	const CPlatePiecePoint& c = ring.GetPiecePointArray()->ElementAt(0);
+	EXPECT_NEAR(c.x, hole.x, 1e-6);
+	EXPECT_NEAR(c.y, hole.y, 1e-6);
+	EXPECT_NEAR(c.z, hole.z, 1e-6);
 }
 
 TEST_F(DetailPieces3D, StagingRingBesideTheWeb)
