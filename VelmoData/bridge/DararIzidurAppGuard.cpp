@@ -7,12 +7,24 @@
 
 #include "common/geometry/Intersect.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr long kKindBarrierWall = 1;
 constexpr long kKindMedian = 2;
 // Turnover girder bridge: its barriers stand on the pavement line itself.
 constexpr long kBridgeTypeTU = 2;
+
+// The first piece of the profile pts[0..nQty] that the line through pt
+// along dir meets, in order from the left.
+BOOL FindCrossOfProfile(const CDPoint* pts, long nQty, CDPoint pt, CDPoint dir, CDPoint* out)
+{
+	for (long i = 0; i < nQty; ++i)
+		if (GetXySegmentAndLine(pts[i], pts[i + 1], pt, dir, out))
+			return TRUE;
+	return FALSE;
+}
 }  // namespace
 
 BOOL CDararIzidurApp::IsTypeGuardFenceDom(long nSeg) const
@@ -107,10 +119,20 @@ void CDararIzidurApp::GetXyGuardFenceDom(CPlateBasicIndex* pBx, long nSeg, CDPoi
 		pts[i] = pts[i] + shift;
 	if (!bOnPave)
 		return;
+	if (IsTUGir() && m_dSlab[3] == 0.0)
+		return;  // the barrier stands on the pavement line as placed
 	const double dLower = GetBridgeType() == kBridgeTypeTU ? 0.0 : GetThickPave();
+	CDPoint pave[kMaxHDan];
+	GetXyPaveDom(pBx, pave);
+	const long nQty = std::min<long>(GetQtyHDanDom(pBx), kMaxHDan - 1);
 	for (int i : {1, 8})
 	{
-		CDPoint hit = GetMatchPavePointDom(pBx, pts[i], 0.0, 0);
+		// A corner beyond the slab edge (a wall entered wider than its
+		// segment) meets no pavement: it stays on the slab top where the
+		// wall was set instead of going to the road centre.
+		CDPoint hit;
+		if (!FindCrossOfProfile(pave, nQty, pts[i], CDPoint(0.0, 1.0), &hit))
+			continue;
 		hit.y -= dLower;
 		pts[i] = hit;
 	}
@@ -135,13 +157,8 @@ CDPoint CDararIzidurApp::GetMatchPavePointDom(CPlateBasicIndex* pBx, CDPoint pt,
 		for (long i = 0; i <= nQty; ++i)
 			pts[i].y -= dLower;
 	}
-	for (long i = 0; i < nQty; ++i)
-	{
-		CDPoint hit;
-		if (GetXySegmentAndLine(pts[i], pts[i + 1], pt, dir, &hit))
-			return hit;
-	}
-	return CDPoint(0.0, 0.0);
+	CDPoint hit;
+	return FindCrossOfProfile(pts, nQty, pt, dir, &hit) ? hit : CDPoint(0.0, 0.0);
 }
 
 double CDararIzidurApp::GetThickFrPaveByXy(CPlateBasicIndex* pBx, CDPoint pt)

@@ -649,6 +649,40 @@ TEST_F(DeckSection, BarrierBaseCornersFollowTheSlabTop)
 	EXPECT_NEAR(pts[8].x, -5550.0, 1e-9);
 }
 
+TEST_F(DeckSection, BarrierCornerBeyondTheSlabEdgeStaysOnTheSlabTop)
+{
+	// A plate-girder deck, its pavement on the slab.
+	CDararIzidurApp* b = Bridge();
+	SetSlab(b);
+	DM()->GetOwnGlobalOption()->SetDesignBridgeType(0);
+	CStringArray sTypes;
+	for (int i = 0; i < 2; ++i)
+		sTypes.Add("방호벽");
+	b->MakeGuardFence(2, sTypes);
+	// Guard walls on 500 at both edges of the 12000 slab; the right wall is
+	// entered 600 wide, wider than its segment.
+	SetSegments({500.0, 11000.0, 500.0}, {0, 0, 0});
+	b->SetValueTypeHDan(0, 1, 1);
+	b->SetValueTypeHDan(2, 1, 1);
+	CCentSeparation* pRight = b->GetGuardWall(1);
+	pRight->m_D1 = 0.0;
+	pRight->m_W1 = pRight->m_W2 = pRight->m_W4 = pRight->m_W5 = 100.0;
+	pRight->m_W3 = 200.0;
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	const double t = b->GetThickPave();
+
+	// The inner corner follows the slab top below the pavement; the outer
+	// one meets no pavement and stays where the wall was set, level with the
+	// segment's left end, never at the road centre.
+	CDPoint own[9], pts[9];
+	pRight->GetXyGuardFence(own);
+	b->GetXyGuardFenceDom(pBx, 2, pts, TRUE);
+	const CDPoint base = b->GetXyHDanLeftDom(pBx, 2);
+	EXPECT_NEAR(pts[1].y, b->GetElevationPaveDomByDis(pBx, pts[1].x) - t, 1e-9);
+	EXPECT_NEAR(pts[8].x, base.x + own[8].x, 1e-9);
+	EXPECT_NEAR(pts[8].y, base.y - t, 1e-9);
+}
+
 TEST_F(DeckSection, CantileversOfASingleGirder)
 {
 	// One girder: both cantilevers start at its own haunch feet, the right
