@@ -165,7 +165,10 @@ double CDararIzidurApp::GetThickFrPaveByXy(CPlateBasicIndex* pBx, CDPoint pt)
 {
 	CDPoint pts[kMaxHDan];
 	GetXyPaveDom(pBx, pts);
-	for (long i = 0; i < kMaxHDan - 1; ++i)
+	// The profile ends at its last vertex: the zero-filled entries after it
+	// would make a piece back to the road centre, over no deck.
+	const long nQty = std::min<long>(GetQtyHDanDom(pBx), kMaxHDan - 1);
+	for (long i = 0; i < nQty; ++i)
 	{
 		CDPoint hit;
 		if (GetXySegmentAndLine(pts[i], pts[i + 1], pt, CDPoint(0.0, 1.0), &hit))

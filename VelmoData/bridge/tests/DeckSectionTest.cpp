@@ -766,6 +766,25 @@ TEST_F(DeckSection, RebarLayersAndPavementMatches)
 	EXPECT_NEAR(p.y, -60.0 - (80.0 + 260.0 - 50.0), 1e-9);
 }
 
+TEST_F(DeckSection, DepthBelowThePavementEndsAtTheSlabEdges)
+{
+	CDararIzidurApp* b = Bridge();
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	CDPoint pave[30];
+	// Over the slab: the distance down from the pavement (-60 at -3000).
+	EXPECT_NEAR(b->GetThickFrPaveByXy(pBx, CDPoint(-3000.0, -500.0)), 440.0, 1e-9);
+	EXPECT_NEAR(b->GetThickFrPaveByXy(pBx, CDPoint(-3000.0, 40.0)), 100.0, 1e-9);
+	// A deck lying wholly right of the road centre has no pavement between
+	// the centre and its left edge: the profile ends at its last vertex.
+	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+		Girder(g)->m_dGirderCenter = velmo_test::kFixtureGirderOffset[g] + 7000.0;
+	b->GetSlabLeft()->m_dGirderCenter = 1000.0;
+	b->GetSlabRight()->m_dGirderCenter = 13000.0;
+	b->GetXyPaveDom(pBx, pave);
+	ASSERT_GT(pave[0].x, 0.0);
+	EXPECT_EQ(b->GetThickFrPaveByXy(pBx, CDPoint(pave[0].x / 2.0, -500.0)), 0.0);
+}
+
 TEST_F(DeckSection, SlabCornersAtItsEnds)
 {
 	CDararIzidurApp* b = Bridge();
