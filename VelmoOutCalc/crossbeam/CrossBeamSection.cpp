@@ -132,9 +132,14 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 	s.Format(bEnd ? "< 단부가로보 : G%d - G%d C%d >" : "< 하중분배 중간가로보 : G%d - G%d C%d >",
 	         (int)pBx->GetNumberGirder() + 1, (int)pBx->GetNumberGirder() + 2, (int)pBx->GetNumberCrossBeam() + 1);
 	text(s, "B", "B", 2, 0);
+	// Each allowable is that of the plate it judges, as the design takes
+	// it: compression by the upper flange's grade, tension by the lower
+	// flange's, shear and the web's limits by the web's.  The grade shown is
+	// the upper flange's (a support cross beam's own kind).
 	CString sGrade, sSuffix;
 	if (CCalcGeneral* pGen = m_pStd->GetCalcGeneral())
-		pGen->GetMaterial(pBx, 47, sGrade, sSuffix);
+		pGen->GetMaterial(pBx, d.pUpper->m_nMaterialKind, sGrade, sSuffix);
+	const CString sLower = d.pLower->m_strMaterial, sWeb = d.pWeb->m_strMaterial;
 	const double tU = d.pUpper->m_dHeight, tL = d.pLower->m_dHeight, tW = d.pWeb->m_dWidth;
 	const double bU = d.pUpper->m_dWidth, bL = d.pLower->m_dWidth, hW = d.pWeb->m_dHeight;
 	text(sGrade, "U", "X", 0, 0);
@@ -146,8 +151,8 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 	num(hW, "V", "W", 1, 0, 0);
 	W->SetXLNumber(pXL, (double)d.nHStiff, r, "X", "Y", 1, 0, 9, 0, 6, "QTY_HSTIFF", 0);
 	num(tW, "R", "S", 0, 0, 0);
-	if (bKnownGrade)
-		s.Format("=IF(%s>=3,\"\",%.f)", (LPCTSTR)W->GetCellRef("QTY_HSTIFF"), Allow(11, sGrade, (double)d.nHStiff));
+	if (KnownGrade(sWeb))
+		s.Format("=IF(%s>=3,\"\",%.f)", (LPCTSTR)W->GetCellRef("QTY_HSTIFF"), Allow(11, sWeb, (double)d.nHStiff));
 	else
 		s.Format("=IF(%s>=3,\"\",\"%s\")", (LPCTSTR)W->GetCellRef("QTY_HSTIFF"), kNoGrade);
 	W->SetXLText(pXL, s, r, "AB", "AC", 4, 3, 9, 0, 6, "", 0);
@@ -274,10 +279,10 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 	}
 	else
 		DeleteRowsNow(L, L);
-	allowCell(1, sGrade, tL, "T", "W", 0, 1);
-	allowCell(0, sGrade, tW, "AD", "AE", 15, 0);
-	allowCell(0, sGrade, tW, "I", "K", 1, 0);
-	allowCell(10, sGrade, 0.0, "D", "E", 2, 0);
+	allowCell(1, sLower, tL, "T", "W", 0, 1);
+	allowCell(0, sWeb, tW, "AD", "AE", 15, 0);
+	allowCell(0, sWeb, tW, "I", "K", 1, 0);
+	allowCell(10, sWeb, 0.0, "D", "E", 2, 0);
 
 	// Vertical stiffeners, then horizontal ones.
 	const BOOL bVer = pCr->m_nVStiffsu > 0 && d.pVer && d.pVer->m_bRequired;

@@ -18,6 +18,7 @@
 #include <VelmoCalc/design/DesignEndCrossBeam.h>
 #include <VelmoCalc/design/DesignHorBracing.h>
 #include <VelmoCalc/design/DesignRecords.h>
+#include <VelmoCalc/design/DesignCenterCrossBeam.h>
 #include <VelmoCalc/design/DesignInverseVBracing.h>
 #include <VelmoCalc/design/DesignVBracing.h>
 #include <VelmoData/crossmember/Bracing.h>
@@ -216,7 +217,7 @@ TEST_F(CrossBeamChapter, UnknownGradeIsNamedAndItsChecksFail)
 {
 	CheckOnly({{0, 25000.0}}, false);
 	SetPlates(0, 25000.0, 400.0, 20.0, 300.0, 12.0, 1200.0, 12.0);
-	for (long n : {37L, 47L})
+	for (long n : {37L, 46L, 47L, 48L})
 		dm.GetSteelSection()->SetSymbol(n, "XX999");
 	CrossBeam(0, 25000.0)->m_nHStiffUppersu = 1;
 	WriteMembers();
@@ -244,6 +245,33 @@ TEST_F(CrossBeamChapter, UnknownGradeIsNamedAndItsChecksFail)
 	for (long r = R; r < R + crossbeam_sheet::kFreeLastRow - crossbeam_sheet::kFreeFirstRow; ++r)
 		for (const char* col : {"F", "G", "K", "N", "V", "W", "AD", "AF", "AG"})
 			EXPECT_EQ(At(col, r).find('#'), std::string::npos) << col << r << " " << At(col, r);
+}
+
+// Plates of different grades: each allowable cell is that of the plate it
+// judges, the values the design checks with, so an SS400 lower flange under
+// an SM490 upper one is not judged by SM490's tension allowable.
+TEST_F(CrossBeamChapter, EachAllowableTakesTheGradeOfItsOwnPlate)
+{
+	CheckOnly({{0, 25000.0}}, false);
+	SetPlates(0, 25000.0, 400.0, 20.0, 300.0, 12.0, 1200.0, 12.0);
+	dm.GetSteelSection()->SetSymbol(47, "SM490");
+	dm.GetSteelSection()->SetSymbol(48, "SS400");
+	dm.GetSteelSection()->SetSymbol(46, "SM400");
+	CDesignCenterCrossBeam design(calc.get(), Bx(0, 25000.0));
+	ASSERT_EQ(design.m_pUpperFlange->m_strMaterial, "SM490");
+	WriteMembers();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	xl.Recalculate();
+	const long R = 3, L = BucklingRow(R, false);
+	// The lateral-buckling row stays for these plates (K·l/b = 15).
+	EXPECT_EQ(At("U", R + 2), "SM490");
+	EXPECT_EQ(Num("AF" + std::to_string(R + 2)), CAllowStress(1, 0).GetAllowStress("SM490", 20.0));
+	EXPECT_EQ(Num("T" + std::to_string(L + 1)), design.m_dFta);
+	EXPECT_EQ(Num("AD" + std::to_string(L + 1)), design.m_dTaua);
+	EXPECT_EQ(design.m_dFta, CAllowStress(1, 0).GetAllowStress("SS400", 12.0));
+	EXPECT_EQ(design.m_dTaua, CAllowStress(0, 0).GetAllowStress("SM400", 12.0));
+	EXPECT_NE(design.m_dFta, CAllowStress(1, 0).GetAllowStress("SM490", 12.0));
+	EXPECT_EQ(Num("D" + std::to_string(L + 17)), CAllowStress(10, 0).GetAllowStress("SM400", 0.0));
 }
 
 TEST_F(CrossBeamChapter, SlendernessCellIsEmptyWithThreeStiffenerRows)
