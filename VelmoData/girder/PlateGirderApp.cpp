@@ -541,8 +541,12 @@ CDPoint CPlateGirderApp::GetAaaDis(BOOL bStt, BOOL bTransport, double dDis, long
 	{
 		if (bTransport)
 			vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
-		const double st = pL0->GetStationByScInLine(dStaRef, m_dGirderCenter, vAng, 0.0);
-		return pL0->GetAngleByOffset(dStaRef, st, vAng);
+		// The angle where the end line of the position (through the road at
+		// s, like its station) meets this girder: where the road's curvature
+		// changes between the bridge end and the position, the bridge end
+		// line would give another one.
+		const double st = pL0->GetStationByScInLine(s, m_dGirderCenter, vAng, 0.0);
+		return pL0->GetAngleByOffset(s, st, vAng);
 	}
 	const double dBreak = BreakDistance(m_pBridge, pL0, m_pLine, bStt, s);
 	if (UsesBrokenLine(dBreak, nLineType))

@@ -168,11 +168,11 @@ constexpr double kCurveR = 100000.0;
 constexpr double kCurveTurn = M_PI / 2.0;
 constexpr double kLeadIn = 1000.0;
 
-void LayCircle(CLineInfo* pLine, double dR)
+void LayCircle(CLineInfo* pLine, double dR, double dLeadIn = kLeadIn)
 {
 	const double dT = dR * std::tan(kCurveTurn / 2.0);
-	const CDPoint bp(-kLeadIn, kCurveR - dR);
-	const CDPoint ip = bp + CDPoint(kLeadIn + dT, 0.0);
+	const CDPoint bp(-dLeadIn, kCurveR - dR);
+	const CDPoint ip = bp + CDPoint(dLeadIn + dT, 0.0);
 	pLine->SetXyBp(bp);
 	pLine->SetQtyIp(1);
 	pLine->SetXyIp(0, ip);
@@ -262,4 +262,53 @@ TEST_F(CCurvedExtLineFixture, BrokenEndLineOnACircularRoad)
 	EXPECT_NEAR(Girder(0)->GetSSS(OFF_END_BRIDGE), kLeadIn + 95500.0 * PhiOf(P0e), 1e-4);
 	const CDPoint e1e = RayCircle(pE, Dir(phiE + a60), 98500.0);
 	EXPECT_NEAR(Girder(1)->GetSSS(OFF_END_BRIDGE), kLeadIn + 98500.0 * PhiOf(e1e), 1e-4);
+}
+
+namespace
+{
+// The road runs straight up to station 9,850 and turns left on the radius
+// 100,000 from there: the bridge start (9,700) lies on the straight, the
+// first support (10,000) on the arc.  Every girder lies on the road.
+constexpr double kStraightTo = 9850.0;
+
+class CCurveStartFixture : public CSkewGirderFixture
+{
+protected:
+	void SetUp() override
+	{
+		CSkewGirderFixture::SetUp();
+		CLineInfoApp* pApp = DM()->GetLineInfoApp();
+		LayCircle(pApp, kCurveR, kStraightTo);
+		CString sMsg;
+		ASSERT_TRUE(pApp->SetDataIp(sMsg)) << sMsg.GetString();
+	}
+};
+}  // namespace
+
+TEST_F(CCurveStartFixture, EndLineAngleIsTakenWhereTheEndLineMeetsTheGirder)
+{
+	// The bearing line leaves the road at the support, on the arc, and meets
+	// the outer girder (4,500 to the right) back on the straight.  Without
+	// the offset flag it keeps the 60-degree support skew to the road at its
+	// own station; with it, it runs parallel to the bridge end line.  Its
+	// angle to the girder is the one where it meets the girder.
+	const double a60 = M_PI / 3.0;
+	const double phiS = (10000.0 - kStraightTo) / kCurveR;
+	const CDPoint p(kCurveR * std::sin(phiS), kCurveR * (1.0 - std::cos(phiS)));
+	for (int nFlag : {0, 1})
+	{
+		SCOPED_TRACE(nFlag);
+		Bridge()->SetOffsetStt(nFlag);
+		const double dPlan = (nFlag ? 0.0 : phiS) + a60;
+		// Backwards along the bearing line to the girder's straight y = -4,500.
+		const CDPoint d(-std::cos(dPlan), -std::sin(dPlan));
+		const CDPoint e = p + d * ((-4500.0 - p.y) / d.y);
+		ASSERT_LT(e.x, 0.0);
+		EXPECT_NEAR(Girder(3)->GetSSS(OFF_STT_SHOE), kStraightTo + e.x, 1e-4);
+		const CDPoint a = Girder(3)->GetAAA(OFF_STT_SHOE);
+		EXPECT_NEAR(a.x, std::cos(dPlan), 1e-9);
+		EXPECT_NEAR(a.y, std::sin(dPlan), 1e-9);
+		const CDPoint j = Girder(3)->GetAngleOnJijum(0);
+		EXPECT_NEAR(j.x, std::cos(dPlan), 1e-9);
+	}
 }
