@@ -251,3 +251,55 @@ TEST_F(DrawPyungSpliceTest, FieldSpliceMarkCirclesTheSplice)
 	EXPECT_TRUE(RowsOfKind(rows, ETT_TEXT).empty());
 }
 }  // namespace
+
+// The flange splice plates are built along the girder from the flange edge
+// and laid across the flange at the splice: the outer plate over the whole
+// width, the inner plates at the two edges, each reaching the plate length
+// to both sides of the joint.
+TEST_F(DrawPyungSpliceTest, FlangePlatesLieAcrossTheFlangeAtTheSplice)
+{
+	CPlateBasicIndex* pBx = BxAt(1, 34000.0);
+	CPlateSplice* pSp = pBx->GetSplice();
+	ASSERT_NE(pSp, nullptr);
+	pSp->SetuA(40.0);
+	pSp->SetuB(2);
+	pSp->SetuC(75.0);
+	pSp->SetuC1(80.0);
+	pSp->SetuW(150.0);
+	const double L = 40.0 + 2 * 75.0 + 80.0 / 2.0;
+	const CDPoint c = Girder(1)->GetXyGirderDis(34000.0);
+	CVelmoDrawPyung draw(DM());
+	struct Box
+	{
+		double lx = 1e300, hx = -1e300, ly = 1e300, hy = -1e300;
+		void Add(const CDPoint& p)
+		{
+			lx = std::min(lx, p.x), hx = std::max(hx, p.x), ly = std::min(ly, p.y), hy = std::max(hy, p.y);
+		}
+	};
+	CDavaro outer;
+	draw.DrawSpliceUpperOnBx(&outer, pBx, 0, FALSE, FALSE, FALSE, FALSE, 0);
+	Box b;
+	for (const EntityRow& r : ListEntities(outer))
+		if (r.sLayer == "OUTLINE")
+			for (const CDPoint& p : r.pts)
+				b.Add(p);
+	EXPECT_NEAR(b.lx, c.x - L, 1e-6);
+	EXPECT_NEAR(b.hx, c.x + L, 1e-6);
+	EXPECT_NEAR(b.ly, c.y - 200.0, 1e-6);
+	EXPECT_NEAR(b.hy, c.y + 200.0, 1e-6);
+
+	CDavaro inner;
+	draw.DrawSpliceUpperOnBx(&inner, pBx, 0, TRUE, FALSE, FALSE, FALSE, 0);
+	Box left, right;
+	for (const EntityRow& r : ListEntities(inner))
+		if (r.sLayer == "OUTLINE")
+			for (const CDPoint& p : r.pts)
+				(p.y > c.y ? left : right).Add(p);
+	EXPECT_NEAR(left.lx, c.x - L, 1e-6);
+	EXPECT_NEAR(left.hx, c.x + L, 1e-6);
+	EXPECT_NEAR(left.hy, c.y + 200.0, 1e-6);
+	EXPECT_NEAR(left.ly, c.y + 200.0 - 150.0, 1e-6);
+	EXPECT_NEAR(right.ly, c.y - 200.0, 1e-6);
+	EXPECT_NEAR(right.hy, c.y - 200.0 + 150.0, 1e-6);
+}
