@@ -710,7 +710,10 @@ void CVelmoDrawPyung::DrawCRBeamSpliceBoltOnBx(CDavaro* pDom, CPlateBasicIndex* 
 		O = f.pRight->GetXyGirderDis(f.pMatch->GetStation(), 0.0, draw_pyung::Square()) - (s != 0.0 ? pv / s : pv);
 	}
 	const double M = bUpper ? c->m_uM : c->m_dM;
-	const bool bExists = bLeft ? c->m_bBracketLeft != 0 : c->m_bBracketRight != 0;
+	// A right splice needs the right-hand girder's Bx to stand on: without
+	// one nothing is placed (the last girder has no bay to its right).
+	const bool bPlaced = bLeft || (f.pRight != nullptr && f.pMatch != nullptr);
+	const bool bExists = bPlaced && (bLeft ? c->m_bBracketLeft != 0 : c->m_bBracketRight != 0);
 	if (bExists)
 	{
 		const double dBolt = c->GetdBoltSize() != 0.0 ? c->GetdBoltSize() : kDefaultBolt;

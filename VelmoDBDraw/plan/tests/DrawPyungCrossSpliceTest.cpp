@@ -504,3 +504,23 @@ TEST_F(DrawPyungCrossSpliceTest, MemberAndBearingDetailsPassTheDxfAudit)
 	}
 }
 }  // namespace
+
+TEST_F(DrawPyungCrossSpliceTest, NoRightFlangeSpliceBoltsWithoutARightHandGirder)
+{
+	// The last girder has no girder to its right: its cross-member set has
+	// no right-hand splice to place, so nothing is drawn for it (and never a
+	// pattern at the plan origin), while its left splice still is.
+	CVelmoDrawPyung draw(DM());
+	const long nLast = Bridge()->GetGirdersu() - 1;
+	CPlateBasicIndex* pBx = BxAt(nLast, 40000.0);
+	ASSERT_TRUE(pBx != nullptr && pBx->GetSection() != nullptr && pBx->GetSection()->GetCrossBeam() != nullptr);
+	GiveFlanges(pBx->GetSection()->GetCrossBeam());
+	for (int bUpper : {1, 0})
+	{
+		CDavaro right, left;
+		draw.DrawCRBeamSpliceBoltOnBx(&right, pBx, bUpper, 0, 0);
+		draw.DrawCRBeamSpliceBoltOnBx(&left, pBx, bUpper, 1, 0);
+		EXPECT_EQ(right.GetEttCount(), 0) << bUpper;
+		EXPECT_GT(left.GetEttCount(), 0) << bUpper;
+	}
+}
