@@ -124,16 +124,20 @@ CDPoint CHBracingGusset::GetXy25mmOffset(long k, CPlateCrossBeam* pCr, double H)
 
 	// 1. Clearance line P (along V) of what stands at the girder.
 	CDPoint P = G;
+	// N * sgn points along the girder to the member's own side: backward
+	// for a backward member, forward for a forward one, on both plates.
 	if (pCr == NULL && pVb != NULL)
 	{
+		// The bracing's lower chord stands backward of the stiffener, its
+		// gusset plate forward of it.
 		if (bBackward)
 		{
 			const CSteelMaterialData* pLower = pVb->GetSteelMaterialData(1);
 			const double hL = pLower ? pLower->m_dH : 0.0;
-			P = G - N * (hL - pVb->m_vTG / 2.0 + kClear);
+			P = G + N * (sgn * (hL - pVb->m_vTG / 2.0 + kClear));
 		}
 		else
-			P = G + N * (pVb->m_vTG / 2.0 + pVb->m_T + kClear);
+			P = G + N * (sgn * (pVb->m_vTG / 2.0 + pVb->m_T + kClear));
 	}
 	else if (pCr != NULL && pCr->m_nType == 0)
 		P = G + N * GetRolledCrossBeamClearance(pCr->m_dM, pCr->m_vTG, pCr->m_T3, bSame);

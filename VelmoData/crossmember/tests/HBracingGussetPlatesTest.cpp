@@ -8,6 +8,7 @@
 #include "VelmoData/crossmember/Bracing.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/PlateLayout.h"
+#include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/steeltable/SteelBolt.h"
@@ -428,6 +429,38 @@ TEST_F(CHBracingGussetFixture, BoltGroupStartClearOfAFabricatedCrossBeam)
 			EXPECT_NEAR(std::fabs((Y - G).Cross(d)), 0.0, 1e-6);
 			EXPECT_NEAR((Y + side[k] * 50.0 - G).Dot(u), k == 0 ? -c.dClear : c.dClear, 1e-6);
 		}
+	}
+}
+
+TEST_F(CHBracingGussetFixture, BoltGroupStartClearOfAVerticalBracing)
+{
+	// A vertical bracing in the cross frame, stiffener 12 thick, gusset
+	// plate 10 thick, lower chord 100 deep: the chord side lies backward
+	// along the girders and the plate forward, for the members of both
+	// plates alike.  Backward members keep their edges 100 - 6 + 25 off G,
+	// forward ones 6 + 10 + 25.
+	CVBracing* pVb = MakeVBracing(1, kGussetStaFrame);
+	ASSERT_NE(pVb, nullptr);
+	pVb->m_vTG = 12.0;
+	pVb->m_T = 10.0;
+	pVb->GetSteelMaterialData(1)->m_dH = 100.0;
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+	const CDPoint G = GirderPoint(1, kGussetStaFrame);
+	const CDPoint u = Azimuth(1, kGussetStaFrame);
+	const CDPoint n = u.Rotate90();
+	pGu->m_vBracingDir[0] = (n * 2.0 - u).Unit();
+	pGu->m_vBracingDir[1] = (n * 2.0 + u).Unit();
+	pGu->m_vBracingDir[2] = (-n * 2.0 - u).Unit();
+	pGu->m_vBracingDir[3] = (-n * 2.0 + u).Unit();
+	const double along[4] = {-119.0, 41.0, -119.0, 41.0};
+	for (long k = 0; k < 4; ++k)
+	{
+		SCOPED_TRACE(k);
+		const CDPoint d = pGu->m_vBracingDir[k];
+		const CDPoint side = (k == 0 || k == 3) ? d.RotateInv90() : d.Rotate90();
+		const CDPoint Y = pGu->GetXy25mmOffset(k, nullptr, 100.0);
+		EXPECT_NEAR(std::fabs((Y - G).Cross(d)), 0.0, 1e-6);
+		EXPECT_NEAR((Y + side * 50.0 - G).Dot(u), along[k], 1e-6);
 	}
 }
 
