@@ -113,25 +113,31 @@ CDPoint CHBracingGusset::GetXy25mmOffset(long k, CPlateCrossBeam* pCr, double H)
 	CSection* pSec = pBx->GetSection();
 	CVBracing* pVb = pSec ? pSec->GetVBracing() : NULL;
 
+	// The cross direction V points from the girder to the plate's side, the
+	// side of the web normal w, whichever way the road runs in plan.
+	const CDPoint w = bLeft ? u.Rotate90() : u.RotateInv90();
 	CDPoint V = pCr ? pCr->GetVectorPlan() : -pBx->GetAngleSectionCrossVBracing();
-	if ((bLeft && V.y < 0.0) || (!bLeft && V.y > 0.0))
+	if (V.Dot(w) < 0.0)
 		V = -V;
 	const CDPoint N = V.Rotate90();
-	const CDPoint w = bLeft ? u.Rotate90() : u.RotateInv90();
 	const long f = bLeft ? 0 : 1;
 
 	// 1. Clearance line P (along V) of what stands at the girder.
 	CDPoint P = G;
+	// N * sgn points along the girder to the member's own side: backward
+	// for a backward member, forward for a forward one, on both plates.
 	if (pCr == NULL && pVb != NULL)
 	{
+		// The bracing's lower chord stands backward of the stiffener, its
+		// gusset plate forward of it.
 		if (bBackward)
 		{
 			const CSteelMaterialData* pLower = pVb->GetSteelMaterialData(1);
 			const double hL = pLower ? pLower->m_dH : 0.0;
-			P = G - N * (hL - pVb->m_vTG / 2.0 + kClear);
+			P = G + N * (sgn * (hL - pVb->m_vTG / 2.0 + kClear));
 		}
 		else
-			P = G + N * (pVb->m_vTG / 2.0 + pVb->m_T + kClear);
+			P = G + N * (sgn * (pVb->m_vTG / 2.0 + pVb->m_T + kClear));
 	}
 	else if (pCr != NULL && pCr->m_nType == 0)
 		P = G + N * GetRolledCrossBeamClearance(pCr->m_dM, pCr->m_vTG, pCr->m_T3, bSame);
@@ -143,13 +149,15 @@ CDPoint CHBracingGusset::GetXy25mmOffset(long k, CPlateCrossBeam* pCr, double H)
 	else if (pCr != NULL)
 	{
 		P = G + N * (sgn * (pCr->m_vTG + kClear));
-		// A member that would run into the cross beam's flange keeps clear
-		// of the flange edge instead.
+		// A member that would run into the cross beam's lower flange keeps
+		// clear of the flange edge instead: the edge on the member's own
+		// side of the beam (that of P), where the flange begins past the
+		// stiffener.
 		const CDPoint Uside = bSame ? d.RotateInv90() : d.Rotate90();
 		CDPoint X1(0.0, 0.0);
 		Meet(P, V, G + Uside * (H / 2.0), d, X1);
 		const CDPoint T0 = G + V * (tw / 2.0 + pCr->m_vWG);
-		const CDPoint T1 = bBackward ? T0 - N * pCr->m_dM : T0 + N * pCr->m_dM;
+		const CDPoint T1 = T0 + N * (sgn * pCr->m_dM);
 		CDPoint tmp(0.0, 0.0);
 		if (GetXySegmentIntersect(X1, X1 + d * kReachFlange, T1, T1 + V * kReachFlange, &tmp))
 			P = G + N * (sgn * (pCr->m_dM + kClear));

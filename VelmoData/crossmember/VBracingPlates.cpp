@@ -193,7 +193,9 @@ void CVBracing::SetDiagonalEndOffset(long nSplice, const CDPoint& C, const CDPoi
 		const CDPoint far = (P - K).GetLength() >= (P - J).GetLength() ? K : J;
 		const CDPoint I4 = Meet(far, N, P, D);
 		Wd = (I4 - I1).GetLength();
-		if (!bLeft && m_bSymmetric)
+		// A symmetric frame's right weld follows the left one, once that is
+		// a length: a left weld still to be computed is no length to copy.
+		if (!bLeft && m_bSymmetric && m_c1LG >= 0.0)
 			m_c2RG = m_c1LG;
 	}
 	m_dEndOffset[j] = (P - I1).GetLength() - Wd;

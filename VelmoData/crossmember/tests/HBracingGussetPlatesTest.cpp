@@ -8,12 +8,14 @@
 #include "VelmoData/crossmember/Bracing.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/PlateLayout.h"
+#include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
 
 #include <gtest/gtest.h>
 
@@ -382,6 +384,121 @@ TEST_F(CHBracingGussetFixture, BoltGroupStartClearOfARolledCrossBeam)
 		const CDPoint Y = pGu->GetXy25mmOffset(c.k, pCr, 100.0);
 		EXPECT_NEAR(std::fabs((Y - G).Cross(d)), 0.0, 1e-9); // on the axis
 		EXPECT_NEAR((Y + c.side * 50.0 - G).Dot(u), c.along, 1e-9);
+	}
+}
+
+TEST_F(CHBracingGussetFixture, BoltGroupStartClearOfAFabricatedCrossBeam)
+{
+	// Cross beam beside the left plate: stiffener 12 thick, web 10, lower
+	// flange half width 100.  A fabricated beam (type 1) keeps the members'
+	// edges 6 + 25 off G along the girder.  A beam on the stiffener (type 2)
+	// keeps them 12 + 25 off while they pass clear of its lower flange,
+	// which begins past the stiffener's width; a member that would run
+	// under the flange keeps 100 + 25 off, on its own side of the beam.
+	CPlateCrossBeam* pCr = BxAt(0, kGussetStaFrame)->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_dM = 100.0;
+	pCr->m_vTG = 12.0;
+	pCr->m_T3 = 10.0;
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+	const CDPoint G = GirderPoint(1, kGussetStaFrame);
+	const CDPoint u = Azimuth(1, kGussetStaFrame);
+	const CDPoint n = u.Rotate90();
+	struct Case
+	{
+		long nType;
+		double dStiffWidth;
+		double dClear;
+	};
+	// Members rising 2 across the girder per 1 along it: their edges meet
+	// the 37 mm line 186 out and reach the flange's edge 312 out.
+	const Case cases[] = {{1, 150.0, 31.0}, {2, 400.0, 37.0}, {2, 150.0, 125.0}};
+	const double dRise = 2.0;
+	for (const Case& c : cases)
+	{
+		pCr->SetType(c.nType);
+		pCr->m_vWG = c.dStiffWidth;
+		pGu->m_vBracingDir[0] = (n * dRise - u).Unit();
+		pGu->m_vBracingDir[1] = (n * dRise + u).Unit();
+		const CDPoint side[2] = {pGu->m_vBracingDir[0].RotateInv90(), pGu->m_vBracingDir[1].Rotate90()};
+		for (long k = 0; k < 2; ++k)
+		{
+			SCOPED_TRACE(testing::Message() << "type " << c.nType << " stiffener " << c.dStiffWidth << " member " << k);
+			const CDPoint d = pGu->m_vBracingDir[k];
+			const CDPoint Y = pGu->GetXy25mmOffset(k, pCr, 100.0);
+			EXPECT_NEAR(std::fabs((Y - G).Cross(d)), 0.0, 1e-6);
+			EXPECT_NEAR((Y + side[k] * 50.0 - G).Dot(u), k == 0 ? -c.dClear : c.dClear, 1e-6);
+		}
+	}
+}
+
+TEST_F(CHBracingGussetFixture, BoltGroupStartClearOfAVerticalBracing)
+{
+	// A vertical bracing in the cross frame, stiffener 12 thick, gusset
+	// plate 10 thick, lower chord 100 deep: the chord side lies backward
+	// along the girders and the plate forward, for the members of both
+	// plates alike.  Backward members keep their edges 100 - 6 + 25 off G,
+	// forward ones 6 + 10 + 25.
+	CVBracing* pVb = MakeVBracing(1, kGussetStaFrame);
+	ASSERT_NE(pVb, nullptr);
+	pVb->m_vTG = 12.0;
+	pVb->m_T = 10.0;
+	pVb->GetSteelMaterialData(1)->m_dH = 100.0;
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+	const CDPoint G = GirderPoint(1, kGussetStaFrame);
+	const CDPoint u = Azimuth(1, kGussetStaFrame);
+	const CDPoint n = u.Rotate90();
+	pGu->m_vBracingDir[0] = (n * 2.0 - u).Unit();
+	pGu->m_vBracingDir[1] = (n * 2.0 + u).Unit();
+	pGu->m_vBracingDir[2] = (-n * 2.0 - u).Unit();
+	pGu->m_vBracingDir[3] = (-n * 2.0 + u).Unit();
+	const double along[4] = {-119.0, 41.0, -119.0, 41.0};
+	for (long k = 0; k < 4; ++k)
+	{
+		SCOPED_TRACE(k);
+		const CDPoint d = pGu->m_vBracingDir[k];
+		const CDPoint side = (k == 0 || k == 3) ? d.RotateInv90() : d.Rotate90();
+		const CDPoint Y = pGu->GetXy25mmOffset(k, nullptr, 100.0);
+		EXPECT_NEAR(std::fabs((Y - G).Cross(d)), 0.0, 1e-6);
+		EXPECT_NEAR((Y + side * 50.0 - G).Dot(u), along[k], 1e-6);
+	}
+}
+
+TEST_F(CHBracingGussetFixture, BoltGroupStartDoesNotHangOnTheRoadsHeading)
+{
+	// The same rolled cross beam as above on a road laid from east to west:
+	// the bridge is the same bridge turned half round, so every member
+	// starts where it did, measured along its own girder.
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	pLine->SetXyBp(CDPoint(200000.0, 0.0));
+	pLine->SetXyEp(CDPoint(0.0, 0.0));
+	CString sMsg;
+	pLine->SetDataIp(sMsg);
+	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+		Girder(g)->SetPOSAndEachPointer();
+	const CDPoint u = Azimuth(1, kGussetStaFrame);
+	ASSERT_LT(u.x, -0.99);
+
+	CPlateCrossBeam* pCr = BxAt(0, kGussetStaFrame)->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->SetType(0);
+	pCr->m_dM = 100.0;
+	pCr->m_vTG = 12.0;
+	pCr->m_T3 = 10.0;
+	CHBracingGusset* pGu = GussetAt(1, kGussetStaFrame);
+	const CDPoint G = GirderPoint(1, kGussetStaFrame);
+	const CDPoint n = u.Rotate90();
+	pGu->m_vBracingDir[0] = (n - u).Unit();
+	pGu->m_vBracingDir[1] = (n + u).Unit();
+	const double along[2] = {-118.0, 132.0};
+	const CDPoint side[2] = {pGu->m_vBracingDir[0].RotateInv90(), pGu->m_vBracingDir[1].Rotate90()};
+	for (long k = 0; k < 2; ++k)
+	{
+		SCOPED_TRACE(k);
+		const CDPoint d = pGu->m_vBracingDir[k];
+		const CDPoint Y = pGu->GetXy25mmOffset(k, pCr, 100.0);
+		EXPECT_NEAR(std::fabs((Y - G).Cross(d)), 0.0, 1e-6);
+		EXPECT_NEAR((Y + side[k] * 50.0 - G).Dot(u), along[k], 1e-6);
 	}
 }
 

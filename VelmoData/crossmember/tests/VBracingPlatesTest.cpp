@@ -239,6 +239,17 @@ TEST_F(CVBracingPlatesFixture, SymmetricWeldLengths)
 	const CDPoint I1 = AtY(P2, vb.GetVectorFrame(3), vb.GetCenterSplice(CVBracing::SPLICE_RT).y - vb.m_uR2);
 	EXPECT_NEAR(vb.m_dEndOffset[4], (P2 - I1).GetLength() - 180.0, 1e-6);
 
+	// A left weld still to be computed gives the right one nothing to
+	// follow: the right gusset keeps the length it computes, not a request.
+	vb.m_c1LG = -1.0;
+	vb.m_c2RG = -1.0;
+	CPlatePieceObject rtFirst(Girder(0), -1);
+	vb.CreatePieceObj(&rtFirst, FALSE, FALSE, CVBracing::SPLICE_RT);
+	EXPECT_GT(vb.m_c2RG, 0.0);
+	EXPECT_EQ(vb.m_c1LG, -1.0);
+	EXPECT_NEAR(vb.m_dEndOffset[4], (P2 - I1).GetLength() - vb.m_c2RG, 1e-6);
+	EXPECT_LT(vb.m_dEndOffset[4], (P2 - I1).GetLength());
+
 	// Centre gusset: both welds take the smaller length; the diagonals
 	// enter through its top edge.
 	vb.m_c1RG = 150.0;
