@@ -244,6 +244,20 @@ TEST(DimPieceFace, RunsOfEqualSteps)
 	EXPECT_NE(FindLine(*c.dim, 0, 200, 750, 200), nullptr) << "on row 2";
 }
 
+// A long face (studs, stiffeners) keeps every vertex: its run and its
+// total reach the face's end.
+TEST(DimPieceFace, LongFaceReachesItsEnd)
+{
+	PlateCase c;
+	for (int i = 0; i <= 80; ++i)
+		c.Add(10.0 * i, 0);
+	c.Add(800, 300);
+	c.Face(0, 80);
+	c.dim->DimPieceFace(&c.plate, 0, 1, "TOP", 0, 1);
+	EXPECT_EQ(Texts(*c.dim), (std::vector<CString>{"80@10=800", "800"}));
+	EXPECT_NE(FindLine(*c.dim, 0, 200, 800, 200), nullptr) << "the total row to the face's end";
+}
+
 TEST(DimPieceFaceExt, SplitRunTextsLiftedStepsAndTotalRow)
 {
 	PlateCase c;
