@@ -148,6 +148,27 @@ TEST(DimPieceObj, WalkEndsWhereNoLaterVertexQualifies)
 	EXPECT_EQ(none.dim->GetEttCount(), 0) << "a point-type mask of 0 ends no span";
 }
 
+// A face whose end vertex meets no mask: the spans stay on the face and
+// do not run on to a vertex of the next face.
+TEST(DimPieceObj, SpansStayOnTheirFace)
+{
+	for (int bReverse : {0, 1})
+	{
+		PlateCase c;
+		for (CDPoint p : {CDPoint(0, 0), CDPoint(1000, 0), CDPoint(2000, 0), CDPoint(2000, 500), CDPoint(1000, 500),
+		                  CDPoint(0, 500)})
+			c.Add(p.x, p.y);
+		c.Face(1, 3);
+		c.plate.SetPTType(bReverse ? 1 : 3, P_TYPE_ARC_MARK);
+		if (bReverse)
+			c.dim->DimPieceObjReverse(&c.plate, P_TYPE_LINE, 0, 1, 0, 0, 0, 0, 0);
+		else
+			c.dim->DimPieceObj(&c.plate, P_TYPE_LINE, 0, 1, 0, 0, 0, 0, 0);
+		EXPECT_EQ(Texts(*c.dim), std::vector<CString>{PlateNum(bReverse ? 500 : 1000)})
+		    << (bReverse ? "reverse" : "forward") << ": the one span between the face's own marked vertices";
+	}
+}
+
 TEST(DimPieceObj, OnBxFollowsTheOutlineBetweenBxVertices)
 {
 	CPlateBasicIndex bx0, bx2;
