@@ -193,8 +193,11 @@ void CDimDavaroEx::DimPieceObjEx(CPlatePieceObject* pObj, int64_t ptypeMask, uin
                                  long nDan, long nFace, int bReverse, int, int)
 {
 	SetDirection(sDir);
-	const long s = bReverse ? pObj->GetEndFace(-nFace) : pObj->GetSttFace(nFace);
-	const long e = bReverse ? pObj->GetSttFace(-nFace) : pObj->GetEndFace(nFace);
+	// The reverse chain names its face by the negated number; a face given
+	// by its own number is the same face, never an index before the table.
+	const long nRevFace = nFace < 0 ? -nFace : nFace;
+	const long s = bReverse ? pObj->GetEndFace(nRevFace) : pObj->GetSttFace(nFace);
+	const long e = bReverse ? pObj->GetSttFace(nRevFace) : pObj->GetEndFace(nFace);
 	std::vector<CDPoint> P;
 	const long first = StartFaceIteration(pObj, ptypeMask, s, e, false);
 	for (long i = first; i != -1; i = pObj->GetPNext(1))

@@ -371,6 +371,23 @@ TEST(DimPieceObjEx, BackwardFaceAndBxFilter)
 	}
 }
 
+// The reverse chain walks a face from its end to its start, whether the
+// face is given by its number or by its negated number.
+TEST(DimPieceObjEx, ReverseTakesTheFaceByItsNumberEitherSign)
+{
+	for (long nFace : {1L, -1L})
+	{
+		PlateCase c;
+		for (double x : {0.0, 400.0, 1000.0, 1300.0})
+			c.Add(x, 0);
+		c.Add(1300, 300);
+		c.Face(0, 1);
+		c.Face(1, 3);
+		c.dim->DimPieceObjEx(&c.plate, 0, 0, "TOP", 1, nFace, 1, 0, 0);
+		EXPECT_EQ(Texts(*c.dim), (std::vector<CString>{"300", "600"})) << "face " << nFace;
+	}
+}
+
 TEST(DimPieceLabels, LevelTexts)
 {
 	{
