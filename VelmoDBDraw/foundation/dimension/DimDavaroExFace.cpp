@@ -17,8 +17,6 @@ using namespace DimDavaroExCommon;
 
 namespace DimDavaroExFaceChain
 {
-// The basic face chain takes at most this many vertices after the first.
-constexpr size_t kFaceMaxPoints = 60;
 // Decimals to which the steps of a face are compared.
 constexpr int kFaceStepDecimals = 10;
 constexpr int kFaceExtStepDecimals = 2;
@@ -57,9 +55,10 @@ void CDimDavaroEx::DimPieceFace(CPlatePieceObject* pObj, long nFace, long nDan, 
 	const CDPoint P0 = pObj->GetPoint(first);
 	DimMoveTo(P0, nDan, 0, "", 0, 0, 0);
 	// The list ends by its count: a vertex at any position is an ordinary
-	// vertex, and the last entry always closes its run.
+	// vertex, and the last entry always closes its run. Every vertex of the
+	// face is kept, so a long face's runs and total reach its end.
 	std::vector<CDPoint> pts;
-	for (long i = pObj->GetPNext(1); i != -1 && i != first && pts.size() < kFaceMaxPoints; i = pObj->GetPNext(1))
+	for (long i = pObj->GetPNext(1); i != -1 && i != first; i = pObj->GetPNext(1))
 		if (i != s)
 			pts.push_back(pObj->GetPoint(i));
 	const auto step = [&](CDPoint from, CDPoint to)
@@ -194,8 +193,11 @@ void CDimDavaroEx::DimPieceObjEx(CPlatePieceObject* pObj, int64_t ptypeMask, uin
                                  long nDan, long nFace, int bReverse, int, int)
 {
 	SetDirection(sDir);
-	const long s = bReverse ? pObj->GetEndFace(-nFace) : pObj->GetSttFace(nFace);
-	const long e = bReverse ? pObj->GetSttFace(-nFace) : pObj->GetEndFace(nFace);
+	// The reverse chain names its face by the negated number; a face given
+	// by its own number is the same face, never an index before the table.
+	const long nRevFace = nFace < 0 ? -nFace : nFace;
+	const long s = bReverse ? pObj->GetEndFace(nRevFace) : pObj->GetSttFace(nFace);
+	const long e = bReverse ? pObj->GetSttFace(nRevFace) : pObj->GetEndFace(nFace);
 	std::vector<CDPoint> P;
 	const long first = StartFaceIteration(pObj, ptypeMask, s, e, false);
 	for (long i = first; i != -1; i = pObj->GetPNext(1))

@@ -173,12 +173,13 @@ void CDimDavaroEx::DimPieceObjWalk(CPlatePieceObject* pObj, uint64_t bxMask, int
 	};
 	const bool bCutMarks = bReverse && bOnBx && !bTotal;
 
-	// The spans of the walk, ended where the look-ups wrap around.
+	// The spans of the walk, ended where the look-ups wrap around or would
+	// run past the walk's last vertex onto the next face.
 	std::vector<std::pair<long, long>> spans;
 	for (long v = walk.nFirst; walk.IsAhead(v, walk.nLast);)
 	{
 		const long w = walk.SpanEnd(v);
-		if (!walk.IsAhead(v, w))
+		if (!walk.IsAhead(v, w) || walk.IsAhead(walk.nLast, w))
 			break;
 		spans.emplace_back(v, w);
 		v = w;

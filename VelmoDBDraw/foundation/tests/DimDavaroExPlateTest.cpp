@@ -148,6 +148,27 @@ TEST(DimPieceObj, WalkEndsWhereNoLaterVertexQualifies)
 	EXPECT_EQ(none.dim->GetEttCount(), 0) << "a point-type mask of 0 ends no span";
 }
 
+// A face whose end vertex meets no mask: the spans stay on the face and
+// do not run on to a vertex of the next face.
+TEST(DimPieceObj, SpansStayOnTheirFace)
+{
+	for (int bReverse : {0, 1})
+	{
+		PlateCase c;
+		for (CDPoint p : {CDPoint(0, 0), CDPoint(1000, 0), CDPoint(2000, 0), CDPoint(2000, 500), CDPoint(1000, 500),
+		                  CDPoint(0, 500)})
+			c.Add(p.x, p.y);
+		c.Face(1, 3);
+		c.plate.SetPTType(bReverse ? 1 : 3, P_TYPE_ARC_MARK);
+		if (bReverse)
+			c.dim->DimPieceObjReverse(&c.plate, P_TYPE_LINE, 0, 1, 0, 0, 0, 0, 0);
+		else
+			c.dim->DimPieceObj(&c.plate, P_TYPE_LINE, 0, 1, 0, 0, 0, 0, 0);
+		EXPECT_EQ(Texts(*c.dim), std::vector<CString>{PlateNum(bReverse ? 500 : 1000)})
+		    << (bReverse ? "reverse" : "forward") << ": the one span between the face's own marked vertices";
+	}
+}
+
 TEST(DimPieceObj, OnBxFollowsTheOutlineBetweenBxVertices)
 {
 	CPlateBasicIndex bx0, bx2;
@@ -244,6 +265,20 @@ TEST(DimPieceFace, RunsOfEqualSteps)
 	EXPECT_NE(FindLine(*c.dim, 0, 200, 750, 200), nullptr) << "on row 2";
 }
 
+// A long face (studs, stiffeners) keeps every vertex: its run and its
+// total reach the face's end.
+TEST(DimPieceFace, LongFaceReachesItsEnd)
+{
+	PlateCase c;
+	for (int i = 0; i <= 80; ++i)
+		c.Add(10.0 * i, 0);
+	c.Add(800, 300);
+	c.Face(0, 80);
+	c.dim->DimPieceFace(&c.plate, 0, 1, "TOP", 0, 1);
+	EXPECT_EQ(Texts(*c.dim), (std::vector<CString>{"80@10=800", "800"}));
+	EXPECT_NE(FindLine(*c.dim, 0, 200, 800, 200), nullptr) << "the total row to the face's end";
+}
+
 TEST(DimPieceFaceExt, SplitRunTextsLiftedStepsAndTotalRow)
 {
 	PlateCase c;
@@ -333,6 +368,23 @@ TEST(DimPieceObjEx, BackwardFaceAndBxFilter)
 		EXPECT_NEAR(objs[0]->m_Pos.x, 1530.0, 1e-9);
 		EXPECT_EQ(objs[1]->m_sText, "10");
 		EXPECT_LT(objs[1]->m_Pos.x, 1020.0) << "beyond the vertex at 1020, toward -x";
+	}
+}
+
+// The reverse chain walks a face from its end to its start, whether the
+// face is given by its number or by its negated number.
+TEST(DimPieceObjEx, ReverseTakesTheFaceByItsNumberEitherSign)
+{
+	for (long nFace : {1L, -1L})
+	{
+		PlateCase c;
+		for (double x : {0.0, 400.0, 1000.0, 1300.0})
+			c.Add(x, 0);
+		c.Add(1300, 300);
+		c.Face(0, 1);
+		c.Face(1, 3);
+		c.dim->DimPieceObjEx(&c.plate, 0, 0, "TOP", 1, nFace, 1, 0, 0);
+		EXPECT_EQ(Texts(*c.dim), (std::vector<CString>{"300", "600"})) << "face " << nFace;
 	}
 }
 
