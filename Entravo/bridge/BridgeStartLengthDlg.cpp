@@ -1,5 +1,6 @@
 #include "Entravo/bridge/BridgeStartLengthDlg.h"
 
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -224,7 +225,15 @@ void CBridgeStartLengthDlg::CheckStartStation()
 {
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
 	CLineInfoApp* pLine = m_pStd->GetLineInfoApp();
-	const double dSta = m_Grid.GetTextMatrixDouble(kRowStation, 1);
+	double dSta = 0.0;
+	// A text that reads as no finite number ("nan" would pass both limits
+	// and move every Bx to no station) is refused before the limits.
+	if (!ParseCellNumber(m_Grid.GetTextMatrix(kRowStation, 1), dSta))
+	{
+		MessageBox(SizeInputError(FALSE, 0.0), nullptr, MB_OK | MB_ICONSTOP);
+		m_Grid.SetTextMatrix(kRowStation, 1, "%.6lf", pBridge->m_dStationBridgeStt / 1000.0);
+		return;
+	}
 	const double dBp = pLine->GetStationBpLine() / 1000.0;
 	const double dEp = pLine->GetStationEpLine() / 1000.0;
 	// The grid shows stations to the micrometre: a station typed as shown
@@ -271,9 +280,12 @@ void CBridgeStartLengthDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* res
 	const double dSlabBefore = pBridge->m_dLengthSlab;
 	const long nSpansBefore = pBridge->m_nQtyJigan;
 	CheckStartStation();
-	if (m_Grid.GetTextMatrixDouble(kRowLength, 1) <= 0)
+	double dSlab = 0.0;
+	const BOOL bSlabNumber = ParseCellNumber(m_Grid.GetTextMatrix(kRowLength, 1), dSlab);
+	if (!bSlabNumber || dSlab <= 0)
 	{
-		MessageBox("슬래브의 길이는 '0' 보다 작을수는 없습니다.\n다시 확인해 주십시오.", nullptr, MB_OK | MB_ICONSTOP);
+		MessageBox(bSlabNumber ? "슬래브의 길이는 '0' 보다 작을수는 없습니다.\n다시 확인해 주십시오." : SizeInputError(FALSE, 0.0),
+		           nullptr, MB_OK | MB_ICONSTOP);
 		m_Grid.SetTextMatrix(kRowLength, 1, "%.6lf", dSlabBefore / 1000.0);
 	}
 	// A bridge has one span at least (no span divides by zero later) and at

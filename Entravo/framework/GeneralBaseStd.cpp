@@ -439,7 +439,11 @@ void CGeneralBaseStd::GoCurrentDlg()
 	CGeneralBaseDlg* pDlg = GetDlgOfIDD(m_nSaveMenuIDD);
 	if (pDlg == nullptr)
 	{
-		pMain->SendMessage(WM_COMMAND, m_nSaveMenuIDD);
+		// The value comes from the project file: only drawing mode is sent as
+		// itself; any other id that names no step (a damaged file, an old
+		// step that is gone) must not reach the frame as a command.
+		if (m_nSaveMenuIDD == (UINT)DRAWING_MODE_STEP)
+			pMain->SendMessage(WM_COMMAND, m_nSaveMenuIDD);
 		return;
 	}
 	// The nearest valid step from the saved one on; none left: the drawings.

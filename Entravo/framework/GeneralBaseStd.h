@@ -115,7 +115,8 @@ public:
 	void SetSaveMenuIDD(UINT n) { m_nSaveMenuIDD = n; }
 
 	// Asks the main window to show the saved step (WM_COMMAND with its
-	// command; 88888 itself for drawing mode); nothing for no saved step.
+	// command; 88888 itself for drawing mode); nothing for no saved step or
+	// one that names no step.
 	// A saved step with no valid step from it on turns to the drawings (6008).
 	void GoCurrentDlg();
 	// Releases the current step from the view (its window stays).

@@ -213,3 +213,36 @@ TEST_F(BridgeStartLengthDlgTest, ARejectedLengthOrCountKeepsItsValueWhenTheStart
 		dStart += 1.0;
 	}
 }
+
+TEST_F(BridgeStartLengthDlgTest, AStationOrLengthThatIsNoNumberIsRefusedAndMovesNothing)
+{
+	Bridge()->MakeGirder(2, TRUE);
+	for (long nG = -1; nG < 2; ++nG)
+	{
+		auto* pBx = new CPlateBasicIndex();
+		pBx->SetStation(215000.0);
+		Bridge()->GetGirder(nG)->GetBxList().AddTail(pBx);
+	}
+	m_pDlg->CreateWindow(nullptr);
+	struct Case
+	{
+		int nRow;
+		const char* text;
+		const char* shown;
+	} cases[] = {{8, "nan", "211.000000"}, {8, "inf", "211.000000"}, {8, "12km", "211.000000"},
+	             {8, "", "211.000000"},    {9, "nan", "100.000000"}, {9, "inf", "100.000000"},
+	             {9, "abc", "100.000000"}};
+	for (const Case& c : cases)
+	{
+		AfxClearRecordedMessages();
+		Edit(c.nRow, 1, c.text);
+		EXPECT_STREQ((LPCTSTR)Cell(c.nRow, 1), c.shown) << c.text;
+		const auto msgs = AfxGetRecordedMessages();
+		ASSERT_EQ(msgs.size(), 1u) << c.text;
+		EXPECT_STREQ((LPCTSTR)msgs[0].text, "숫자를 입력하십시오.") << c.text;
+		EXPECT_EQ(Bridge()->m_dStationBridgeStt, 211000.0) << c.text;
+		EXPECT_EQ(Bridge()->m_dLengthSlab, 100000.0) << c.text;
+		for (long nG = -1; nG < 2; ++nG)
+			EXPECT_EQ(Bridge()->GetGirder(nG)->GetBxList().GetHead()->GetStation(), 215000.0) << c.text << " " << nG;
+	}
+}

@@ -340,6 +340,24 @@ TEST_F(GeneralBaseStdTest, SavedStepReopensTheNearestValidStepOrTheDrawings)
 	EXPECT_EQ(frame.Commands(), (std::vector<UINT>{30002u, 30001u, 88888u, nAfter}));
 }
 
+TEST_F(GeneralBaseStdTest, ASavedStepThatNamesNoStepSendsNoCommand)
+{
+	// The saved step comes from the project file: a value that names no step
+	// (a damaged file, or an old id whose step is gone) must not reach the
+	// main window as a command such as closing the document.
+	CStepFrameStub frame;
+	for (UINT nSaved : {(UINT)ID_FILE_CLOSE, (UINT)ID_APP_EXIT, 13053u, 0u, 30002u})
+	{
+		m_pStd->SetSaveMenuIDD(nSaved);
+		m_pStd->GoCurrentDlg();
+	}
+	EXPECT_TRUE(frame.m_sent.empty());
+	// Drawing mode is the one value that is no step and still reopens.
+	m_pStd->SetSaveMenuIDD(88888);
+	m_pStd->GoCurrentDlg();
+	EXPECT_EQ(frame.Commands(), (std::vector<UINT>{88888u}));
+}
+
 TEST_F(GeneralBaseStdTest, StoredStateKeepsItsLayout)
 {
 	m_pStd->GetDlgOfMenuID(30004)->SetUsedFlag(TRUE);
