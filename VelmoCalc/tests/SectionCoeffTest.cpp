@@ -259,3 +259,30 @@ TEST(SectionCoeff, MaxSlabWidthAndWarping)
 	ExpectRel(fem.GetMapValueSecCo(sec_key::kWarpingAlpha),
 	          5000.0 * std::sqrt(81000.0 * Kv / (dm.GetCalcData()->m_dEst * Iw)), "WarpingAlpha");
 }
+
+// The plate on each side of a Bx by the direction rule.  At the girder's
+// start the side before it reads the girder's first plate, so the end
+// section keeps its flanges whichever side is asked for.
+TEST(SectionCoeff, PlateThicknessBySideOfTheBx)
+{
+	CDataManage dm;
+	MakeSampleGirderBridge(dm, 90.0);
+	GivePlates(dm);
+	CVelmoCalcStd calc(&dm);
+	CFemModelingCalc fem(&dm, &calc);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	CPlateBasicIndex* pStt = CPlateBxFinder(pGir).GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* pMid = pGir->GetBxByStation(25000.0);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pMid, nullptr);
+	const struct
+	{
+		long nPart;
+		double dWant;
+	} rows[] = {{0, kPlateUpT}, {1, kPlateDnT}, {2, kPlateWebT}};
+	for (CPlateBasicIndex* pBx : {pStt, pMid})
+		for (const auto& r : rows)
+			for (long nDir : {-1L, 0L, 1L})
+				EXPECT_DOUBLE_EQ(fem.GetThickFlange(pBx, r.nPart, nDir), r.dWant)
+				    << pBx->GetStation() << " part " << r.nPart << " dir " << nDir;
+}
