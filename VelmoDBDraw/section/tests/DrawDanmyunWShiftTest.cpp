@@ -7,6 +7,7 @@
 #include <Davaro/DrawEntities.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace velmo_test;
 using section_test::Has;
@@ -106,4 +107,44 @@ TEST_F(DrawDanmyunWShiftTest, JackupSolePlatesLeaveTheTargetUnchanged)
 	draw.DrawJSolePlatePlane(&dom, 1, 2);
 	draw.DimJSolePlateSide(&dom, 1, 2, 3);
 	EXPECT_EQ(dom.GetEttList().size(), 1u);
+}
+
+// A wider first plate turns the figure about x = 0: the slope text stands
+// over the taper left of the joint, the box-inside mark beside the narrow
+// plate on the right, and below the plate the slope text turns the other way.
+TEST_F(DrawDanmyunWShiftTest, WiderFirstPlateTurnsTheDimensionsToo)
+{
+	CVelmoDrawDanmyun draw(DM());
+	const double a = std::atan(0.1) * 57.29577951308232;
+	const double Ww = 45.0, Wn = 30.0, Lt = 75.0;  // drawn sizes of 30, 20 at 1 : 10
+	struct Case
+	{
+		int bTop;
+		double y, angle;
+	} cases[] = {{TRUE, (Ww + Wn) / 4, -a}, {FALSE, (Ww + Wn) / 4 - Ww, a}};
+	for (const Case& c : cases)
+	{
+		CDavaro dom;
+		draw.DimPlateWShift(&dom, 30, 20, 1.0, c.bTop, 0, FALSE, 1.0, 10.0);
+		bool bSlope = false, bBox = false;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const auto* t = static_cast<const CObText*>(p);
+			if (t->m_sText == "1 : 10.0")
+			{
+				bSlope = true;
+				EXPECT_NEAR(t->m_Pos.x, -Lt / 2, 1e-9);
+				EXPECT_NEAR(t->m_Pos.y, c.y, 1e-9);
+				EXPECT_NEAR(t->m_Style.m_dAngle, c.angle, 1e-9);
+			}
+			if (t->m_sText == "(BOX INSIDE)")
+			{
+				bBox = true;
+				EXPECT_GT(t->m_Pos.x, 100.0 - 1.0);  // beside the narrow end on the right
+			}
+		}
+		EXPECT_TRUE(bSlope) << c.bTop;
+		EXPECT_TRUE(bBox) << c.bTop;
+		EXPECT_TRUE(Has(Texts(dom), "50"));  // true taper: offset 5 at 1 : 10
+	}
 }
