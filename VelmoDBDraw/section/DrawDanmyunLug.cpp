@@ -126,11 +126,18 @@ void CVelmoDrawDanmyun::DrawLiftLugFrontView(CDavaro* pDom, long nType, long nRe
 
 void CVelmoDrawDanmyun::DimFrontView(CDavaro* pDom, CPlatePieceObject* pMain)
 {
-	if (pDom == nullptr || pMain == nullptr || pMain->GetObjSize() < 7 || pMain->GetChildCount() < 1 ||
+	// The plate ends on its four base corners (B, C), (B, 0), (0, 0), (-A, 0);
+	// the two tangent points on the rounded top before them are missing when
+	// a corner lies inside the top circle, so the corners are counted from the end.
+	constexpr long kBaseCorners = 4;
+	const long n = pMain ? pMain->GetObjSize() : 0;
+	if (pDom == nullptr || pMain == nullptr || n < kBaseCorners + 1 || pMain->GetChildCount() < 1 ||
 	    pMain->GetChild(0)->GetObjSize() < 3)
 		return;
 	const CPlatePieceObject* pHole = pMain->GetChild(0);
-	const CDPoint v3 = pMain->GetPoint(3), v4 = pMain->GetPoint(4), v5 = pMain->GetPoint(5), v6 = pMain->GetPoint(6);
+	const long k = n - kBaseCorners;
+	const CDPoint v3 = pMain->GetPoint(k), v4 = pMain->GetPoint(k + 1), v5 = pMain->GetPoint(k + 2),
+	              v6 = pMain->GetPoint(k + 3);
 	const CDPoint c = pHole->GetPoint(0);
 	const double R = pHole->GetPoint(1).y, d = pHole->GetPoint(2).x;
 	CDimDavaroEx dim(pDom);

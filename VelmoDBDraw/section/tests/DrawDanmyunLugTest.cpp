@@ -97,3 +97,21 @@ TEST_F(DrawDanmyunLugTest, LowAddPlatesHaveHiddenOuterEdgesDownToC)
 		}
 	EXPECT_TRUE(bSeen);
 }
+
+// A main plate whose straight-end corners lie inside its rounded top has no
+// tangent vertices (the sides run on into the arc): the front view still
+// letters the plate, at the same base corners.
+TEST_F(DrawDanmyunLugTest, LettersStayWhenTheCornersLieInsideTheRoundedTop)
+{
+	CPlateSangSeDo* pS = Bridge()->GetGirder(-1)->GetSangse();
+	// A 60, B 60, C 180, D 200, R 80: (±60, 180) lies 63 from the hole centre.
+	pS->m_dLiftLug[1][1] = 60.0;
+	pS->m_dLiftLug[2][1] = 60.0;
+	pS->m_dLiftLug[3][1] = 180.0;
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawLiftLugFrontView(&dom, 1, 0, false, false);
+	const auto t = Texts(dom);
+	for (const char* s : {"A", "B", "C", "D", "R", "d"})
+		EXPECT_TRUE(Has(t, s)) << s;
+}
