@@ -27,20 +27,15 @@ inline double WalkwayT1(CCalcData* p, int nSide) { return Part(p, nSide).m_dSide
 inline double WalkwayT2(CCalcData* p, int nSide) { return Part(p, nSide).m_dSidewalk[2]; }
 
 // Added loads across the section: magnitudes (N per metre) and positions
-// from the left slab edge (mm); in use when at least one has a name.
+// from the left slab edge (mm); in use when their switch is on and the list
+// holds at least one (the switch the deck design and its figure read).
 inline long AddLoadCount(CCalcData* p)
 {
 	const long n = (long)p->m_dAddLoadMag.GetSize();
 	const long m = (long)p->m_dAddLoadDis.GetSize();
 	return n < m ? n : m;
 }
-inline BOOL IsAddLoad(CCalcData* p)
-{
-	for (INT_PTR i = 0; i < p->m_sAddLoadName.GetSize(); ++i)
-		if (!p->m_sAddLoadName.GetAt(i).IsEmpty())
-			return AddLoadCount(p) > 0;
-	return FALSE;
-}
+inline BOOL IsAddLoad(CCalcData* p) { return p->m_nAfterMedian[0] != 0 && AddLoadCount(p) > 0; }
 // The superimposed accessory load of the frame model (divided by 1000 gives
 // kN/m² over the slab width).
 inline double& AccessoryLoad(CCalcData* p) { return p->AttachmentLoad(); }

@@ -332,8 +332,8 @@ void CFemHLLCalc::MakeForcePostDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx,
 		if (CLoadForce* pLoad = pElem->GetLoadForce(c))
 			pLoad->SetDistForce(d, CVector(0, 0, -a.dWeight / kMm), a.szName, 0, "");
 	}
-	// Added loads across the section.
-	if (AddLoadCount(pCalc) > 0)
+	// Added loads across the section, when switched on.
+	if (IsAddLoad(pCalc))
 	{
 		const long c = open("EXTRA", "기타");
 		for (long i = 0; i < AddLoadCount(pCalc); ++i)

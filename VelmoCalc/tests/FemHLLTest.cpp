@@ -434,6 +434,53 @@ TEST(FemHLL, DeadLoadCasesByGirderKind)
 	}
 }
 
+// The added loads across the section come in with their switch on and a
+// list to place; a list left behind with the switch off loads nothing.
+TEST(FemHLL, AddedLoadsFollowTheirSwitch)
+{
+	HLLSetup s(1);
+	CCalcData* pC = s.Calc();
+	const struct
+	{
+		int nSwitch;
+		bool bList;
+		double dLoad;  // kN per metre, downward
+	} cases[] = {{1, true, 7.5}, {0, true, 0.0}, {1, false, 0.0}, {0, false, 0.0}};
+	for (const auto& k : cases)
+	{
+		pC->m_nAfterMedian[0] = k.nSwitch;
+		pC->m_sAddLoadName.RemoveAll();
+		pC->m_dAddLoadMag.RemoveAll();
+		pC->m_dAddLoadDis.RemoveAll();
+		if (k.bList)
+		{
+			pC->m_sAddLoadName.Add("관로");
+			pC->m_dAddLoadMag.Add(2500.0);
+			pC->m_dAddLoadDis.Add(2000.0);
+			pC->m_sAddLoadName.Add("");
+			pC->m_dAddLoadMag.Add(5000.0);
+			pC->m_dAddLoadDis.Add(4500.0);
+		}
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		CPlateBasicIndex* pBx = MidBx(s.Bridge());
+		CFEMManage fem;
+		hll.MakeJointOnBx(&fem, pBx, 0);
+		hll.MakeElement(&fem, 0);
+		long nLC = 0;
+		hll.MakeForcePostDeadLoad(&fem, pBx, nLC);
+		const long c = fem.GetLoadCaseIndex("EXTRA");
+		EXPECT_EQ(c >= 0, k.dLoad > 0.0) << k.nSwitch << " " << k.bList;
+		if (c >= 0)
+		{
+			EXPECT_NEAR(AppliedZ(&fem, c, hll), -k.dLoad, 1e-9);
+			EXPECT_EQ(fem.m_szLCComment[c], "기타");
+		}
+		// Every case made is one of the combination "AFTER".
+		ASSERT_NE(fem.GetCombo("AFTER"), nullptr);
+		EXPECT_EQ((long)fem.GetCombo("AFTER")->m_Member.size(), nLC);
+	}
+}
+
 // The first barrier's weight stands at its centroid: the base starts D1
 // from the slab edge, and the centroid distance counts from the base, so
 // moving the base moves the load as much.
