@@ -54,7 +54,8 @@ public:
 	CXvOptionsTreeCtrl m_ctrlTree;
 	CProgressCtrl m_ctrlProgress;
 	CString m_strStatus;
-	CWnd* m_pParentWnd = nullptr;
+	// The window the main program stores before DoModal is CDialog's own
+	// m_pParentWnd, which DoModal reads; the dialog declares none of its own.
 	CXvOptions m_Options;
 
 protected:

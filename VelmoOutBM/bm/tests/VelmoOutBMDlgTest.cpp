@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -199,15 +200,23 @@ TEST_F(VelmoOutBMDlgTest, OpenBeforeAnyRunSaysSo)
 TEST_F(VelmoOutBMDlgTest, TheOutputCommandOpensTheDialogOverTheMainWindow)
 {
 	pStd->m_pInputStd = nullptr;
+	QWidget mainWidget;
+	CWnd* const pWasMain = AfxGetMainWnd();
+	CWnd* const pMain = CWnd::FromHandle(&mainWidget);
+	AfxSetMainWnd(pMain);
 	BOOL bShown = FALSE;
+	CWnd* pOwnerSeen = nullptr;
 	QTimer::singleShot(0, [&] {
 		bShown = pDlg->GetSafeHwnd() != nullptr && pDlg->IsWindowVisible();
+		// The window the modal run of the dialog itself was given.
+		pOwnerSeen = static_cast<CDialog*>(pDlg)->m_pParentWnd;
 		pDlg->EndDialog(IDCANCEL);
 	});
 	ASSERT_NE(pStd->GetCmdTable(), nullptr);
 	EXPECT_TRUE(pStd->GetCmdTable()->OnCmdMsg(ID_GENERAL_QTY_BOOK, nullptr));
+	AfxSetMainWnd(pWasMain);
 	EXPECT_TRUE(bShown);
-	EXPECT_EQ(pDlg->m_pParentWnd, AfxGetMainWnd());
+	EXPECT_EQ(pOwnerSeen, pMain);
 	// Another command is not the manager's.
 	EXPECT_FALSE(pStd->GetCmdTable()->OnCmdMsg(ID_CALC_REPORT, nullptr));
 }
