@@ -215,8 +215,8 @@ public:
 	// Why the last GetFlangeStress has no sound allowable for a flange
 	// (0 top, 1 bottom): a compression flange whose free outstand is beyond
 	// the code's b/t limit, or whose fixed-point distance l/b is past the end
-	// of the lateral-buckling table (the top flange of the steel stage in a
-	// positive region, the bottom flange in a negative one), or a grade the
+	// of the lateral-buckling table (a flange the steel stage compresses in
+	// either region, the bottom flange in a negative one), or a grade the
 	// tables lack.  Empty when its allowable holds.
 	CString GetFlangeAllowFault(long nFlange) const { return m_strFlangeFault[nFlange == 0 ? 0 : 1]; }
 	void GetFlangeStress_GenGirder(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dSigmaAU,
