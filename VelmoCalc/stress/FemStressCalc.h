@@ -215,8 +215,8 @@ public:
 	// Why the last GetFlangeStress has no sound allowable for a flange
 	// (0 top, 1 bottom): a compression flange whose free outstand is beyond
 	// the code's b/t limit, or whose fixed-point distance l/b is past the end
-	// of the lateral-buckling table (the top flange of the steel stage in a
-	// positive region, the bottom flange in a negative one), or a grade the
+	// of the lateral-buckling table (a flange the steel stage compresses in
+	// either region, the bottom flange in a negative one), or a grade the
 	// tables lack.  Empty when its allowable holds.
 	CString GetFlangeAllowFault(long nFlange) const { return m_strFlangeFault[nFlange == 0 ? 0 : 1]; }
 	void GetFlangeStress_GenGirder(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dSigmaAU,
@@ -229,10 +229,14 @@ public:
 	// map, with the tension allowable Ft, the top flange's allowables with
 	// local buckling Fk and of the bracing table Fb (positive moment), the
 	// bottom flange's compression allowable Fc (negative moment) and the
-	// allowable shear.
+	// allowable shear.  dSteelAU, dSteelAL: the allowables of combination 0
+	// (the steel stage) of the top and bottom flange by the sense of their
+	// own steel-stage stress, before the hybrid factor; a negative value
+	// takes those of the region (Fk or Ft on top, Ft or Fc below).
 	void CombineFlangeStress_GenGirder(BOOL bPositive, double Ft, double Fk, double Fb, double Fc, double dTauA,
 	                                   double& dSigmaU, double& dSigmaL, double& dSigmaAU, double& dSigmaAL,
-	                                   double& dTauU, double& dTauL, double& dTauAU, double& dTauAL);
+	                                   double& dTauU, double& dTauL, double& dTauAU, double& dTauAL,
+	                                   double dSteelAU = -1.0, double dSteelAL = -1.0);
 	// The TU combinations on the stresses already in the map, with the
 	// tension allowable T, compression allowable C and allowable shear
 	// given; writes the twelve flange-check keys back into the map.

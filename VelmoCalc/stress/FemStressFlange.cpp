@@ -300,31 +300,49 @@ void CFemStressCalc::GetFlangeStress_GenGirder(long nG, double dSta, double& dSi
 	// Allowable normal stresses of the flange grades at their thicknesses.
 	const Grades g = section_grades::AtStation(m_pDataManage, pGir, dSec, tu, tl, tw);
 	double Ft = 0.0, Fk = 0.0, Fb = 0.0, Fc = 0.0;
+	// Compression is positive: a sagging steel-stage moment (positive
+	// "Sigma_su") compresses the top flange, a hogging one (positive
+	// "Sigma_sl") the bottom flange.
+	const bool bTopPressed = Peek(m_mapSecStress, kSigmaSu) > 0.0;
+	const bool bBotPressed = Peek(m_mapSecStress, kSigmaSl) > 0.0;
+	const double FtUp = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
+	const double FtDn = CAllowStress(1, 1).GetAllowStress(g.sDn, tl);
+	const FlangeAllow top = TopSteelStage(g.sUp, tu, f, bTopPressed);
+	const FlangeAllow bottom = BottomCompression(g.sDn, tl, f);
 	if (pM)
 	{
-		Ft = CAllowStress(1, 1).GetAllowStress(g.sDn, tl);
-		// A sagging steel-stage moment (positive "Sigma_su") compresses it.
-		const FlangeAllow top = TopSteelStage(g.sUp, tu, f, Peek(m_mapSecStress, kSigmaSu) > 0.0);
+		Ft = FtDn;
 		Fk = top.dAllow;
 		Fb = CAllowStress(7, 0).GetAllowStress(g.sUp, tu);
 		m_strFlangeFault[0] = top.strFault;
 	}
 	else
 	{
-		Ft = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
-		const FlangeAllow bottom = BottomCompression(g.sDn, tl, f);
+		Ft = FtUp;
 		Fc = bottom.dAllow;
 		m_strFlangeFault[1] = bottom.strFault;
 	}
+	// The steel stage is judged by the sense of its own stress, whatever the
+	// sign of the whole section's moment: near a point of contraflexure the
+	// girder's own weight and the wet slab may bend it the other way, and a
+	// flange in compression then needs its buckling allowable (도로교설계기준
+	// 3.3.2, 표 3.3.2 and 3.4.4), never the tension allowable of 표 3.3.1.
+	const double dSteelAU = bTopPressed ? top.dAllow : FtUp;
+	const double dSteelAL = bBotPressed ? bottom.dAllow : FtDn;
+	if (!pM && bTopPressed)
+		m_strFlangeFault[0] = top.strFault;
+	if (pM && bBotPressed)
+		m_strFlangeFault[1] = bottom.strFault;
 	const double dTauA = CAllowStress(0, 2).GetAllowStress(g.sWeb, tw);
 	CombineFlangeStress_GenGirder(pM ? TRUE : FALSE, Ft, Fk, Fb, Fc, dTauA, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL,
-	                              dTauU, dTauL, dTauAU, dTauAL);
+	                              dTauU, dTauL, dTauAU, dTauAL, dSteelAU, dSteelAL);
 }
 
 void CFemStressCalc::CombineFlangeStress_GenGirder(BOOL bPositive, double Ft, double Fk, double Fb, double Fc,
                                                    double dTauA, double& dSigmaU, double& dSigmaL,
                                                    double& dSigmaAU, double& dSigmaAL, double& dTauU,
-                                                   double& dTauL, double& dTauAU, double& dTauAL)
+                                                   double& dTauL, double& dTauAU, double& dTauAL,
+                                                   double dSteelAU, double dSteelAL)
 {
 	using namespace fem_stress_flange;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
@@ -344,6 +362,10 @@ void CFemStressCalc::CombineFlangeStress_GenGirder(BOOL bPositive, double Ft, do
 		allowU[i] = (pM ? c.dTopPos * (c.bTopFk ? Fk : Fb) : c.dTopNeg * Ft) * h;
 		allowL[i] = (pM ? c.dBotPos * Ft : c.dBotNeg * Fc) * h;
 	}
+	if (dSteelAU >= 0.0)
+		allowU[0] = dSteelAU * dHyPre;
+	if (dSteelAL >= 0.0)
+		allowL[0] = dSteelAL * dHyPre;
 	// The wind combinations count where the bridge carries wind load.
 	const int n = pCalc && pCalc->IsWindLoad() ? kCombosWind : kCombosNoWind;
 	auto ratioU = [&](int i) { return std::fabs(sigU[i] / allowU[i]); };

@@ -744,6 +744,60 @@ TEST_F(StressBridge, SteelStageUpperFlangeBucklesLaterally)
 	EXPECT_NEAR(o.sau, B * stress.GetMapValueSecStress(kHyRPre), 1e-9);
 }
 
+// Near a point of contraflexure the steel stage may bend the girder the other
+// way than the whole section's moment: the flange it compresses is judged in
+// the steel stage by its buckling allowable (the smaller of local and lateral
+// buckling over the 5 m panel, 도로교설계기준 표 3.3.2 and 3.4.4), not by the
+// tension allowable of its region's other flange.
+TEST_F(StressBridge, SteelStageJudgesTheFlangeItCompresses)
+{
+	const double dSta = 30000.0;
+	for (double d : {27500.0, 32500.0})
+		velmo_test::AddFixtureBx(dm.GetBridge()->GetGirder(1), d, BX_CROSSBEAM_VBRACING);
+	ASSERT_NEAR(fem_stress::BracingSpan(dm.GetBridge(), 1, dSta), kCrossBeamSpacing, 1e-9);
+	dm.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(1, dSta, 0, 0.0, 0);
+	const double hw = fem.GetMapValueSecCo(sec_key::kWebH);
+	// The buckling allowable of a flange of width b and thickness t.
+	auto buckling = [&](long nPos, double b, double t) {
+		CAllowStress local(4, nPos), lateral(8, nPos);
+		local.SetAllowBuckling(t, (b - kPlateWebT) / 2.0);
+		lateral.SetAllowBendingStress(hw * kPlateWebT, b * t, kCrossBeamSpacing, b);
+		return std::min(local.GetAllowStress("SM490", t), lateral.GetAllowStress("SM490", t));
+	};
+	const double Ft = CAllowStress(1, 0).GetAllowStress("SM490", kPlateUpT);
+	const struct
+	{
+		double Md, Mv, La, Lb;
+		bool bPositive;
+		long nFlange;  // the flange the steel stage compresses
+		double dAllow;
+	} cases[] = {
+	    // Negative region, sagging steel stage: the top flange is compressed.
+	    {4000.0, -4500.0, 100.0, -800.0, false, 0, buckling(0, kPlateUpW, kPlateUpT)},
+	    // Positive region, hogging steel stage: the bottom flange is.
+	    {-4000.0, 4500.0, 800.0, -100.0, true, 1, buckling(1, kPlateDnW, kPlateDnT)},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.nFlange);
+		FillAll(0, kSlotSteel, kMoment, c.Md);
+		SetPostDeadAndLive(c.Mv, c.La, c.Lb);
+		CFemStressCalc stress(&dm, calc.get());
+		ASSERT_EQ(stress.IsPositive(4, 1, dSta) != 0, c.bPositive);
+		Outputs o;
+		stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+		const double dSteel = stress.GetMapValueSecStress(c.nFlange == 0 ? kSigmaSu : kSigmaSl);
+		ASSERT_GT(dSteel, 0.0) << "compressed in the steel stage";
+		ASSERT_LT(c.dAllow, Ft);
+		const double su = c.nFlange == 0 ? o.su : o.sl, sa = c.nFlange == 0 ? o.sau : o.sal;
+		ASSERT_EQ(su, dSteel) << "the steel stage governs";
+		EXPECT_NEAR(sa, c.dAllow * stress.GetMapValueSecStress(kHyRPre), 1e-9);
+		EXPECT_EQ(std::string(stress.GetFlangeAllowFault(c.nFlange)), "");
+	}
+}
+
 TEST_F(StressTUBridge, NegativeRegionPairsTensionAndCompression)
 {
 	const double dSta = 60000.0;
