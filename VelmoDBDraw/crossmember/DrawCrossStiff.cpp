@@ -115,7 +115,8 @@ void CVelmoDrawCross::DrawFrontHStiffBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const double c = pGir->GetGiulCrossBody(pBx, 0);
 	const double g = pGir->GetGiulCrossGasset(pBx, 0, 1);
 	const double hT = pCr->m_hT / std::cos(std::atan(c));
-	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	// The drawn project's own setting: a project opened later lends none.
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(m_pDataManage);
 	const bool bAtBracket = pOpt == nullptr || pOpt->GetDesignCrossBeamHStiffAtBracket() == 0;
 	CDPoint P[kStiffPoints];
 	for (CDPoint& p : P)

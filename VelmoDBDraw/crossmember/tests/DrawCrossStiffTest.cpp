@@ -61,6 +61,32 @@ TEST_F(DrawCrossStiffTest, CrossBeamStiffenersByDepthCutAtEveryStiffener)
 	EXPECT_EQ(Bands(), 3 * (nOne - 2));
 }
 
+TEST_F(DrawCrossStiffTest, TheBracketStiffenerOptionIsTheDrawnProjectsOwn)
+{
+	CPlateCrossBeam* pCr = Cr();
+	pCr->m_bBracketLeft = pCr->m_bBracketRight = 1;
+	pCr->m_hT = 10.0;
+	pCr->m_nHStiffUppersu = 1;
+	pCr->m_nHStiffLowersu = 0;
+	DM()->GetOwnGlobalOption()->SetDesignCrossBeamHStiffAtBracket(0);
+	const size_t nOn = Bands();
+	DM()->GetOwnGlobalOption()->SetDesignCrossBeamHStiffAtBracket(1);
+	const size_t nOff = Bands();
+	ASSERT_EQ(nOff + 2, nOn);
+	// A second project opened later, with the other setting, changes
+	// neither figure of this one.
+	for (const long nOther : {0L, 1L})
+	{
+		CDataManage other;
+		other.GetOwnGlobalOption()->SetDesignCrossBeamHStiffAtBracket(nOther);
+		ASSERT_EQ(CDataManage::GetGlobalOption(), other.GetOwnGlobalOption());
+		DM()->GetOwnGlobalOption()->SetDesignCrossBeamHStiffAtBracket(0);
+		EXPECT_EQ(Bands(), nOn) << "other project's setting " << nOther;
+		DM()->GetOwnGlobalOption()->SetDesignCrossBeamHStiffAtBracket(1);
+		EXPECT_EQ(Bands(), nOff) << "other project's setting " << nOther;
+	}
+}
+
 TEST_F(DrawCrossStiffTest, TheTrimmedBeamKeepsTheLeftGirderSide)
 {
 	CDavaro dom;
