@@ -141,6 +141,24 @@ TEST_F(DrawCrossStiffTest, GussetPlatesEdgeOn)
 	CDavaro next;
 	draw.DrawFrontHGussetSplice(&next, pGuBx, 0);
 	EXPECT_EQ(next.GetEttList().size(), 4u);
+	// Real on side 0 only: the previous-girder plate is the one dimensioned,
+	// never the next-girder extent of a plate that is not there.
+	for (int k = 0; k < 4; ++k)
+		pGu->m_nMatch[k] = k == 0 ? 1 : 0;
+	CDavaro prev;
+	draw.DrawFrontHGussetSplice(&prev, pGuBx, 1);
+	std::set<std::string> tp;
+	for (const EntityRow& r : Rows(prev))
+		if (!r.sText.empty())
+			tp.insert(r.sText);
+	EXPECT_TRUE(tp.count(CProgramSettingMng::Comma(300.0).GetString()));
+	EXPECT_FALSE(tp.count(CProgramSettingMng::Comma(250.0).GetString()));
+	// Real on neither side: no plate and no dimension.
+	for (int k = 0; k < 4; ++k)
+		pGu->m_nMatch[k] = 0;
+	CDavaro bare;
+	draw.DrawFrontHGussetSplice(&bare, pGuBx, 1);
+	EXPECT_TRUE(bare.GetEttList().empty());
 	// A Bx without a gusset draws nothing.
 	CDavaro none;
 	draw.DrawFrontHGussetSplice(&none, BxC(), 1);
