@@ -115,7 +115,8 @@ void CVelmoDrawCross::DrawFrontHStiffBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const double c = pGir->GetGiulCrossBody(pBx, 0);
 	const double g = pGir->GetGiulCrossGasset(pBx, 0, 1);
 	const double hT = pCr->m_hT / std::cos(std::atan(c));
-	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	// The drawn project's own setting: a project opened later lends none.
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(m_pDataManage);
 	const bool bAtBracket = pOpt == nullptr || pOpt->GetDesignCrossBeamHStiffAtBracket() == 0;
 	CDPoint P[kStiffPoints];
 	for (CDPoint& p : P)
@@ -229,11 +230,15 @@ void CVelmoDrawCross::DrawFrontHGussetSplice(CDavaro* pDom, CPlateBasicIndex* pB
 		if (pGu->IsReal(1) && sR > 0.0)
 			DrawFrontHGussetSplice(child.Dom(), pBx2, P, T, sR * k, 0);
 	}
-	if (bDims && (sR > 0.0 || sL > 0.0))
+	// Only a plate that is there is dimensioned: the next-girder one when it
+	// is, else the previous-girder one.
+	const bool bNextPlate = pGu->IsReal(1) && sR > 0.0;
+	const bool bPrevPlate = pGu->IsReal(0) && sL > 0.0;
+	if (bDims && (bNextPlate || bPrevPlate))
 	{
 		child.Env(draw_cross::kEnvDim);
 		CDavaro* d = child.Dom();
-		const bool bNext = sR > 0.0;
+		const bool bNext = bNextPlate;
 		const double dLevel = pBx->GetOffsetFromLowerFlange();
 		const double dHeight = pGir->GetHeightGirderByStaAng(pBx2->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
 		// The extents are measured along the cross beam: across the girders,

@@ -61,6 +61,32 @@ TEST_F(DrawCrossStiffTest, CrossBeamStiffenersByDepthCutAtEveryStiffener)
 	EXPECT_EQ(Bands(), 3 * (nOne - 2));
 }
 
+TEST_F(DrawCrossStiffTest, TheBracketStiffenerOptionIsTheDrawnProjectsOwn)
+{
+	CPlateCrossBeam* pCr = Cr();
+	pCr->m_bBracketLeft = pCr->m_bBracketRight = 1;
+	pCr->m_hT = 10.0;
+	pCr->m_nHStiffUppersu = 1;
+	pCr->m_nHStiffLowersu = 0;
+	DM()->GetOwnGlobalOption()->SetDesignCrossBeamHStiffAtBracket(0);
+	const size_t nOn = Bands();
+	DM()->GetOwnGlobalOption()->SetDesignCrossBeamHStiffAtBracket(1);
+	const size_t nOff = Bands();
+	ASSERT_EQ(nOff + 2, nOn);
+	// A second project opened later, with the other setting, changes
+	// neither figure of this one.
+	for (const long nOther : {0L, 1L})
+	{
+		CDataManage other;
+		other.GetOwnGlobalOption()->SetDesignCrossBeamHStiffAtBracket(nOther);
+		ASSERT_EQ(CDataManage::GetGlobalOption(), other.GetOwnGlobalOption());
+		DM()->GetOwnGlobalOption()->SetDesignCrossBeamHStiffAtBracket(0);
+		EXPECT_EQ(Bands(), nOn) << "other project's setting " << nOther;
+		DM()->GetOwnGlobalOption()->SetDesignCrossBeamHStiffAtBracket(1);
+		EXPECT_EQ(Bands(), nOff) << "other project's setting " << nOther;
+	}
+}
+
 TEST_F(DrawCrossStiffTest, TheTrimmedBeamKeepsTheLeftGirderSide)
 {
 	CDavaro dom;
@@ -115,6 +141,24 @@ TEST_F(DrawCrossStiffTest, GussetPlatesEdgeOn)
 	CDavaro next;
 	draw.DrawFrontHGussetSplice(&next, pGuBx, 0);
 	EXPECT_EQ(next.GetEttList().size(), 4u);
+	// Real on side 0 only: the previous-girder plate is the one dimensioned,
+	// never the next-girder extent of a plate that is not there.
+	for (int k = 0; k < 4; ++k)
+		pGu->m_nMatch[k] = k == 0 ? 1 : 0;
+	CDavaro prev;
+	draw.DrawFrontHGussetSplice(&prev, pGuBx, 1);
+	std::set<std::string> tp;
+	for (const EntityRow& r : Rows(prev))
+		if (!r.sText.empty())
+			tp.insert(r.sText);
+	EXPECT_TRUE(tp.count(CProgramSettingMng::Comma(300.0).GetString()));
+	EXPECT_FALSE(tp.count(CProgramSettingMng::Comma(250.0).GetString()));
+	// Real on neither side: no plate and no dimension.
+	for (int k = 0; k < 4; ++k)
+		pGu->m_nMatch[k] = 0;
+	CDavaro bare;
+	draw.DrawFrontHGussetSplice(&bare, pGuBx, 1);
+	EXPECT_TRUE(bare.GetEttList().empty());
 	// A Bx without a gusset draws nothing.
 	CDavaro none;
 	draw.DrawFrontHGussetSplice(&none, BxC(), 1);
