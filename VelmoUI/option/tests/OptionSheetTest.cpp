@@ -335,6 +335,21 @@ TEST(OptionSheet, DetailPageFollowsTheBridge)
 	});
 	ASSERT_EQ(tu.opt.m_arrDetailScale.GetSize(), 9) << "the TU scale is added as the grid is built";
 	EXPECT_EQ(tu.opt.m_arrDetailScale[8], 30.0);
+
+	// A TU bridge's defaults keep the TU cross-section row and divide by 4.
+	tu.opt.m_arrDetailScale[8] = 45.0;
+	RunSheet(tu, [&](COptionSheet& s) {
+		s.SetActivePage(3);
+		PressButton(s, ID_OPTION_DEFAULT);
+		EXPECT_EQ(s.m_Detail.m_Grid.GetRowCount(), 12);
+		EXPECT_EQ(s.m_Detail.m_Grid.GetTextMatrix(9, 0), "TU 단면도");
+		EXPECT_EQ(s.m_Detail.m_Grid.GetTextMatrix(10, 1), "4");
+		PressOK(s);
+	});
+	ASSERT_EQ(tu.opt.m_arrDetailScale.GetSize(), 9);
+	EXPECT_EQ(tu.opt.m_arrDetailScale[8], 30.0);
+	EXPECT_EQ(tu.opt.m_nDetailCrossBeamDivCount, 4);
+	EXPECT_EQ(tu.opt.m_bDetailDanView, -1);
 }
 
 TEST(OptionSheet, GridRowsStoreWhatTheNumberRuleGives)
