@@ -335,6 +335,21 @@ TEST(OptionSheet, DetailPageFollowsTheBridge)
 	});
 	ASSERT_EQ(tu.opt.m_arrDetailScale.GetSize(), 9) << "the TU scale is added as the grid is built";
 	EXPECT_EQ(tu.opt.m_arrDetailScale[8], 30.0);
+
+	// A TU bridge's defaults keep the TU cross-section row and divide by 4.
+	tu.opt.m_arrDetailScale[8] = 45.0;
+	RunSheet(tu, [&](COptionSheet& s) {
+		s.SetActivePage(3);
+		PressButton(s, ID_OPTION_DEFAULT);
+		EXPECT_EQ(s.m_Detail.m_Grid.GetRowCount(), 12);
+		EXPECT_EQ(s.m_Detail.m_Grid.GetTextMatrix(9, 0), "TU 단면도");
+		EXPECT_EQ(s.m_Detail.m_Grid.GetTextMatrix(10, 1), "4");
+		PressOK(s);
+	});
+	ASSERT_EQ(tu.opt.m_arrDetailScale.GetSize(), 9);
+	EXPECT_EQ(tu.opt.m_arrDetailScale[8], 30.0);
+	EXPECT_EQ(tu.opt.m_nDetailCrossBeamDivCount, 4);
+	EXPECT_EQ(tu.opt.m_bDetailDanView, -1);
 }
 
 TEST(OptionSheet, GridRowsStoreWhatTheNumberRuleGives)
@@ -642,6 +657,57 @@ TEST(OptionSheet, SlabGeneralPageNumbersSidesAndDefaults)
 	EXPECT_EQ(doc.opt.m_bSlabGenFrontViewLeft, 0) << "the tree goes back with Cancel";
 	EXPECT_EQ(doc.opt.m_bSlabGenFrontViewRight, -1);
 	EXPECT_TRUE(doc.families.empty());
+}
+
+// Both dimension trees cleared store four zero fields; the field splice
+// scales go back row for row; counts keep their leading integer, a count
+// without a number is 0; a cleared key plan stays cleared at the next opening.
+TEST(OptionSheet, ClearedDimensionsSpliceRowsCountsAndKeyPlanStoreAsTyped)
+{
+	CRecordingDoc doc(false);
+	doc.opt.m_arrSpliceScale.RemoveAll();
+	for (double d : {11.0, 12.0, 13.0})
+		doc.opt.m_arrSpliceScale.Add(d);
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(4);
+		SetAllChecks(s.m_DetailDim.m_Options, s.m_DetailDim.m_ctlTree, false);
+		SetAllChecks(s.m_DetailDim.m_OptionsRight, s.m_DetailDim.m_ctlTreeRight, false);
+		s.SetActivePage(5);
+		const char* const shown[] = {"11.0", "12.0", "13.0"};
+		for (int k = 0; k < 3; ++k)
+			EXPECT_EQ(s.m_Splice.m_Grid.GetTextMatrix(k + 1, 1), shown[k]) << "row " << k + 1;
+		s.m_Splice.m_Grid.SetTextMatrix(2, 1, "14.5");
+		s.SetActivePage(8);
+		Click(s.m_VBracing, "VBracing_KeyPlan");
+		s.SetActivePage(9);
+		s.m_BM.m_Grid.SetTextMatrix(1, 1, "12.7");
+		s.m_BM.m_Grid.SetTextMatrix(4, 1, "줄");
+		s.SetActivePage(11);
+		s.m_Camber.m_Grid.SetTextMatrix(3, 1, "31.9");
+		s.m_Camber.m_Grid.SetTextMatrix(4, 1, "1.5");
+		PressOK(s);
+	});
+	for (uint64_t v : {doc.opt.m_dwDetDimPlanTop, doc.opt.m_dwDetDimPlanBottom, doc.opt.m_dwDetDimSideTop,
+	                   doc.opt.m_dwDetDimSideBottom})
+		EXPECT_EQ(v, 0u);
+	ASSERT_EQ(doc.opt.m_arrSpliceScale.GetSize(), 3);
+	EXPECT_EQ(doc.opt.m_arrSpliceScale[0], 11.0);
+	EXPECT_EQ(doc.opt.m_arrSpliceScale[1], 14.5);
+	EXPECT_EQ(doc.opt.m_arrSpliceScale[2], 13.0);
+	EXPECT_EQ(doc.opt.m_bSpliceTopFlange, -1);
+	EXPECT_EQ(doc.opt.m_bVBracingKeyPlan, 0);
+	EXPECT_EQ(doc.opt.m_nBMSteelTableCount, 12);
+	EXPECT_EQ(doc.opt.m_nBMPaintLineCount, 0);
+	EXPECT_EQ(doc.opt.m_nCamberTableColumns, 31);
+	EXPECT_EQ(doc.opt.m_dCamberTableRowHeight, 1.5);
+	EXPECT_EQ(doc.families, (std::set<long>{1, 3, 5, 7, 10}));
+
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(8);
+		EXPECT_EQ(s.m_VBracing.m_Options.GetOption("VBracing_KeyPlan"), 0);
+		EXPECT_EQ(s.m_VBracing.m_Options.GetOption("VBracing_Front"), -1);
+		PressCancel(s);
+	});
 }
 
 TEST(OptionSheet, GeneralPageReloadsTheFrame)
