@@ -723,6 +723,8 @@ TEST(OptionSheet, GeneralPageReloadsTheFrame)
 	RunSheet(doc, [&](COptionSheet& s) {
 		EXPECT_TRUE(s.m_Gen.m_Grid.BrowseFileCell(1, 1));
 		s.m_Gen.m_Grid.SetTextMatrix(7, 1, "사용 안함");
+		// A cleared title-numbering cell is not "적용".
+		s.m_Gen.m_Grid.SetTextMatrix(5, 1, "");
 		s.m_Gen.m_GridTitleNo.SetTextMatrix(3, 1, "70000");
 		s.m_Gen.m_GridDrawingNo.SetTextMatrix(2, 1, "x");
 		PressOK(s);
@@ -734,6 +736,7 @@ TEST(OptionSheet, GeneralPageReloadsTheFrame)
 	EXPECT_STREQ(doc.opt.m_strGenDogakFile, "/data/frames/new.dgk");
 	EXPECT_EQ(doc.modifiedAll, 1);
 	EXPECT_EQ(doc.opt.m_bGenQzCadBlock, 0);
+	EXPECT_EQ(doc.opt.m_bGenTitleNumber, 0);
 	EXPECT_FALSE(CQzBaseDrawStd::IsUseQzCadBlock());
 	EXPECT_EQ(doc.opt.m_arrGenTitleNo[2], (WORD)(70000 & 0xFFFF));
 	EXPECT_EQ(doc.opt.m_arrGenDrawingNo[1], 0);
