@@ -192,9 +192,11 @@ void CDetHStiffJewonDlg::OnButtonSymmetry()
 void CDetHStiffJewonDlg::OnColumnInserted(int nCol)
 {
 	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr || nCol < 1 || nCol + 1 >= m_Grid.GetColumnCount())
+	if (pBridge == nullptr || nCol < 1 || nCol >= m_Grid.GetColumnCount())
 		return;
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	// A column added after the last one splits nothing; it still gets the
+	// frame, so that the last length is the locked one again.
+	for (long g = 0; g < pBridge->GetGirdersu() && nCol + 1 < m_Grid.GetColumnCount(); ++g)
 		for (int k = 0; k < kRowsPerGirder; ++k)
 		{
 			const int r = kRowsPerGirder * (int)g + 1 + k;

@@ -402,6 +402,29 @@ TEST(DetHStiffJewonDlg, InsertingAColumnSplitsItsNeighbourAndDeletingGivesTheLen
 	EXPECT_NE(g.GetItemState(1, 2) & GVIS_READONLY, 0);
 }
 
+// A column added after the last one gets the frame of the others: its
+// title, the side list, and the locked last length (the one before it is
+// open again).
+TEST(DetHStiffJewonDlg, AColumnAddedAtTheEndGetsTheGridFrame)
+{
+	StiffProject p(30026);
+	CGridCtrl& g = p.pH->GetGrid();
+	p.pH->SetGridFrame(3);
+	g.SetTextMatrix(1, 1, "12000");
+	g.SetTextMatrix(1, 2, "30000");
+	ASSERT_NE(g.GetItemState(1, 2) & GVIS_READONLY, 0);
+	g.InsertColumn("", DT_CENTER, 3);
+	p.pH->OnColumnInserted(3);
+	ASSERT_EQ(g.GetColumnCount(), 4);
+	EXPECT_EQ(g.GetTextMatrix(0, 3), CString("3"));
+	EXPECT_EQ(g.GetItemState(1, 2) & GVIS_READONLY, 0);
+	EXPECT_NE(g.GetItemState(1, 3) & GVIS_READONLY, 0);
+	EXPECT_EQ(g.GetCellType(2, 3), g.GetCellType(2, 1));
+	EXPECT_EQ(g.GetTextMatrix(1, 1), CString("12000"));
+	EXPECT_EQ(g.GetTextMatrix(1, 2), CString("30000"));
+	EXPECT_EQ(g.GetTextMatrix(1, 3), CString(""));
+}
+
 // A girder with fewer segments than the grid has columns gets no segment
 // of length 0 when a column past its last one is deleted.
 TEST(DetHStiffJewonDlg, DeletingAColumnPastAGirdersLastSegmentAddsNoSegmentToIt)
