@@ -192,9 +192,11 @@ void CDetHStiffJewonDlg::OnButtonSymmetry()
 void CDetHStiffJewonDlg::OnColumnInserted(int nCol)
 {
 	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr || nCol < 1 || nCol + 1 >= m_Grid.GetColumnCount())
+	if (pBridge == nullptr || nCol < 1 || nCol >= m_Grid.GetColumnCount())
 		return;
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	// A column added after the last one splits nothing; it still gets the
+	// frame, so that the last length is the locked one again.
+	for (long g = 0; g < pBridge->GetGirdersu() && nCol + 1 < m_Grid.GetColumnCount(); ++g)
 		for (int k = 0; k < kRowsPerGirder; ++k)
 		{
 			const int r = kRowsPerGirder * (int)g + 1 + k;
@@ -270,14 +272,12 @@ void CDetHStiffJewonDlg::OnChangeMeasureBase()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBridge == nullptr || m_bShowing)
 		return;
+	// The base and the distance the grid's lengths were written with: the
+	// members, read from the controls only below.  The edit already holds
+	// the distance just typed; taken as the old one, the lengths would stay
+	// and the segment ends would move to the new line.
 	const int nOldBase = m_nMeasureBase;
-	double dOldDistance = Distance();
-	if (GetSafeHwnd() != nullptr)
-	{
-		CString s;
-		GetDlgItemText(IDC_EDIT_BASE_DISTANCE, s);
-		dOldDistance = std::atof((LPCTSTR)s);
-	}
+	const double dOldDistance = Distance();
 	// The segment ends under the old base, kept as stations.
 	std::vector<std::vector<double>> stations((size_t)pBridge->GetGirdersu());
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)

@@ -9,6 +9,7 @@
 #include "VelmoData/girder/RangePress.h"
 #include "VelmoData/girder/JackupStiff.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include <Trasso/LineInfoApp.h>
 
 #include <gtest/gtest.h>
 
@@ -401,6 +402,29 @@ TEST(DetHStiffJewonDlg, InsertingAColumnSplitsItsNeighbourAndDeletingGivesTheLen
 	EXPECT_NE(g.GetItemState(1, 2) & GVIS_READONLY, 0);
 }
 
+// A column added after the last one gets the frame of the others: its
+// title, the side list, and the locked last length (the one before it is
+// open again).
+TEST(DetHStiffJewonDlg, AColumnAddedAtTheEndGetsTheGridFrame)
+{
+	StiffProject p(30026);
+	CGridCtrl& g = p.pH->GetGrid();
+	p.pH->SetGridFrame(3);
+	g.SetTextMatrix(1, 1, "12000");
+	g.SetTextMatrix(1, 2, "30000");
+	ASSERT_NE(g.GetItemState(1, 2) & GVIS_READONLY, 0);
+	g.InsertColumn("", DT_CENTER, 3);
+	p.pH->OnColumnInserted(3);
+	ASSERT_EQ(g.GetColumnCount(), 4);
+	EXPECT_EQ(g.GetTextMatrix(0, 3), CString("3"));
+	EXPECT_EQ(g.GetItemState(1, 2) & GVIS_READONLY, 0);
+	EXPECT_NE(g.GetItemState(1, 3) & GVIS_READONLY, 0);
+	EXPECT_EQ(g.GetCellType(2, 3), g.GetCellType(2, 1));
+	EXPECT_EQ(g.GetTextMatrix(1, 1), CString("12000"));
+	EXPECT_EQ(g.GetTextMatrix(1, 2), CString("30000"));
+	EXPECT_EQ(g.GetTextMatrix(1, 3), CString(""));
+}
+
 // A girder with fewer segments than the grid has columns gets no segment
 // of length 0 when a column past its last one is deleted.
 TEST(DetHStiffJewonDlg, DeletingAColumnPastAGirdersLastSegmentAddsNoSegmentToIt)
@@ -500,6 +524,40 @@ TEST(DetHStiffJewonDlg, SwitchingTheMeasuringBaseAndBackGivesTheSameLengths)
 	EXPECT_NEAR(g.GetTextMatrixDouble(7, 1), std::atof((LPCTSTR)a), 1.0);
 	EXPECT_NEAR(g.GetTextMatrixDouble(7, 2), std::atof((LPCTSTR)b), 1.0);
 	(void)d1;
+}
+
+TEST(DetHStiffJewonDlg, AnotherDistanceFromTheAlignmentKeepsTheSegmentEnds)
+{
+	// On a curve a length along a line off the alignment depends on the
+	// line's distance: a distance typed anew re-expresses the lengths along
+	// the new line and leaves the segment ends where they were.
+	StiffProject p(30026);
+	CLineInfoApp* pLine = p.data.GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(60000.0, 0.0));
+	pLine->SetRadiusIp(0, 100000.0);
+	pLine->SetXyEp(CDPoint(60000.0, 0.0) + CDPoint(std::cos(M_PI / 3), std::sin(M_PI / 3)) * 140000.0);
+	CString sMsg;
+	pLine->SetDataIp(sMsg);
+	CGridCtrl& g = p.pH->GetGrid();
+	p.pH->SetGridFrame(3);
+	p.pH->SetDlgItemText(CDetHStiffJewonDlg::IDC_EDIT_BASE_DISTANCE, "0");
+	p.pH->CheckDlgButton(CDetHStiffJewonDlg::IDC_RADIO_BASE_GIRDER, 0);
+	p.pH->CheckDlgButton(CDetHStiffJewonDlg::IDC_RADIO_BASE_LINE, 1);
+	p.pH->OnChangeMeasureBase();
+	ASSERT_EQ(p.pH->m_nMeasureBase, 1);
+	const std::vector<CPlateBasicIndex*> bx = p.Bx(1, CDetHStiffJewonDlg::kPanelStart);
+	ASSERT_GT(bx.size(), 30u);
+	p.pH->SetStationToCell(7, 1, bx[30]->GetStation());
+	p.pH->SetStationToCell(7, 2, p.Girder(1)->GetSSS(OFF_END_GIRDER));
+	const double dEnd1 = p.pH->GetEndStation(7, 1);
+	const double dLen1 = g.GetTextMatrixDouble(7, 1);
+	p.pH->SetDlgItemText(CDetHStiffJewonDlg::IDC_EDIT_BASE_DISTANCE, "8000");
+	p.pH->OnChangeMeasureBase();
+	EXPECT_EQ(p.pH->m_sDistance, CString("8000"));
+	// The line 8 m off the alignment on a 100 m curve is 8 % longer or shorter.
+	EXPECT_GT(std::fabs(g.GetTextMatrixDouble(7, 1) - dLen1), 100.0);
+	EXPECT_NEAR(p.pH->GetEndStation(7, 1), dEnd1, 2.0);
 }
 
 TEST(DetHStiffJewonDlg, MinimumLengthProposalTakesWOfTheFocusedSegment)
