@@ -12,6 +12,7 @@ class CDararIzidurApp;
 class CDataManage;
 class CPlateBasicIndex;
 class CVelmoCalcStd;
+class CVStiff;
 
 // The key texts of the maps, shared by the writers and the report readers.
 namespace plate_desig_key
@@ -125,6 +126,10 @@ StiffWeld GetSupportStiffWeld(CDataManage* pDM, CPlateBasicIndex* pBx);
 // fillets' 2·s/√2, or the plate thickness ts of a full-penetration weld;
 // 0 for a fillet without a leg (its stress cannot be had).
 double SupportStiffThroat(const StiffWeld& w, double ts);
+// The stiffener plates of a support: nRows rows, each with a plate on
+// every face of the web where the stiffener has a width and a thickness;
+// 0 without a stiffener or rows.
+long SupportStiffPlates(const CVStiff* pStiff, long nRows);
 }  // namespace plate_weld
 
 class CPlateDesigCalc
