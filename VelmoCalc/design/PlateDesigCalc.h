@@ -145,8 +145,9 @@ public:
 	// The 17 weld-review values of section nSection (zero-based); nothing
 	// when the analysis has no position for that section.
 	void GetMapWeldReview(long nSection, CValueMap& map) const;
-	// The 9 values of support nJijum's stiffeners; FALSE (map unchanged)
-	// without a joint result or a support stiffener.
+	// The 9 values of support nJijum's stiffeners ("Nstiff" counts the
+	// plates of all rows); FALSE (map unchanged) without a joint result or
+	// a support stiffener with plates.
 	BOOL GetMapWeldJijumStiff(CValueMap& map, int nJijum) const;
 	// The 5 shear-connector values at joint nJoint of frame model 2; nothing
 	// for a joint outside the model.
