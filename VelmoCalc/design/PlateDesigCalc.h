@@ -12,6 +12,7 @@ class CDararIzidurApp;
 class CDataManage;
 class CPlateBasicIndex;
 class CVelmoCalcStd;
+class CVStiff;
 
 // The key texts of the maps, shared by the writers and the report readers.
 namespace plate_desig_key
@@ -125,6 +126,10 @@ StiffWeld GetSupportStiffWeld(CDataManage* pDM, CPlateBasicIndex* pBx);
 // fillets' 2·s/√2, or the plate thickness ts of a full-penetration weld;
 // 0 for a fillet without a leg (its stress cannot be had).
 double SupportStiffThroat(const StiffWeld& w, double ts);
+// The stiffener plates of a support: nRows rows, each with a plate on
+// every face of the web where the stiffener has a width and a thickness;
+// 0 without a stiffener or rows.
+long SupportStiffPlates(const CVStiff* pStiff, long nRows);
 }  // namespace plate_weld
 
 class CPlateDesigCalc
@@ -140,8 +145,9 @@ public:
 	// The 17 weld-review values of section nSection (zero-based); nothing
 	// when the analysis has no position for that section.
 	void GetMapWeldReview(long nSection, CValueMap& map) const;
-	// The 9 values of support nJijum's stiffeners; FALSE (map unchanged)
-	// without a joint result or a support stiffener.
+	// The 9 values of support nJijum's stiffeners ("Nstiff" counts the
+	// plates of all rows); FALSE (map unchanged) without a joint result or
+	// a support stiffener with plates.
 	BOOL GetMapWeldJijumStiff(CValueMap& map, int nJijum) const;
 	// The 5 shear-connector values at joint nJoint of frame model 2; nothing
 	// for a joint outside the model.

@@ -107,6 +107,17 @@ double SupportStiffThroat(const StiffWeld& w, double ts)
 
 // The larger of two signed values by magnitude; a tie takes the second.
 double LargerBySize(double a, double b) { return std::fabs(b) >= std::fabs(a) ? b : a; }
+
+long SupportStiffPlates(const CVStiff* pStiff, long nRows)
+{
+	if (pStiff == nullptr || nRows <= 0)
+		return 0;
+	long nFaces = 0;
+	for (int f = 0; f < 2; ++f)
+		if (std::fabs(pStiff->m_dWidth[f]) > 0.0 && std::fabs(pStiff->m_dThick[f]) > 0.0)
+			++nFaces;
+	return nRows * nFaces;
+}
 }  // namespace plate_weld
 
 CPlateDesigCalc::CPlateDesigCalc(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd)
@@ -230,7 +241,12 @@ BOOL CPlateDesigCalc::GetMapWeldJijumStiff(CValueMap& map, int nJijum) const
 	const double Ts = LargerBySize(pStiff->m_dThick[0], pStiff->m_dThick[1]);
 	const double hw = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
 	const double Ls = pStiff->GetVStiffHeight(1, hw);
-	const double N = pGir->GetQtyJijumVStiffByBx(pBx);
+	// Every row has a plate on each face of the web that carries one, each
+	// plate welded along both its faces: the reaction spreads over all of
+	// them, as the bearing column counts them (2·n plates of n rows).
+	const double N = SupportStiffPlates(pStiff, pGir->GetQtyJijumVStiffByBx(pBx));
+	if (!(N > 0.0))
+		return FALSE;
 
 	// 7. Stress and allowance: the reaction goes through the welds' throat
 	// (도로교설계기준 3.5.2: fillets of leg s on both faces, a = s/√2 each;

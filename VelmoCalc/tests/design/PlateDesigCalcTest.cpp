@@ -303,11 +303,12 @@ TEST_F(PlateSupportReview, ReactionOfTheLargerMagnitude)
 		const double Sw = Get(map, "Sw");
 		EXPECT_GE(Sw, 6.0);
 		EXPECT_NEAR(Get(map, "Aw"), 2.0 * Sw / std::sqrt(2.0), 1e-12);
-		EXPECT_EQ(Get(map, "Nstiff"), 2.0);
+		// Two rows of a plate on either face of the web: four plates.
+		EXPECT_EQ(Get(map, "Nstiff"), 4.0);
 		EXPECT_EQ(Get(map, "Ws"), 200.0);
 		EXPECT_EQ(Get(map, "Ts"), -22.0);  // the larger magnitude, signed as stored
 		EXPECT_EQ(Get(map, "dRectionMax"), k.R) << k.dMax << " " << k.dMin;
-		EXPECT_NEAR(Get(map, "Tau"), std::fabs(k.R) * 1000.0 / (2.0 * Get(map, "Aw") * Ls), 1e-9);
+		EXPECT_NEAR(Get(map, "Tau"), std::fabs(k.R) * 1000.0 / (4.0 * Get(map, "Aw") * Ls), 1e-9);
 	}
 	// An uplift loads the welds as a downward reaction of its size does.
 	dm.GetBridge()->GetGirder(0)->GetJijumVStiffByJijum(0, 0)->m_dThick[1] = 22.0;
@@ -317,7 +318,7 @@ TEST_F(PlateSupportReview, ReactionOfTheLargerMagnitude)
 	CPlateDesigCalc::CValueMap map;
 	ASSERT_TRUE(c.GetMapWeldJijumStiff(map, 0));
 	EXPECT_LT(Get(map, "dRectionMax"), 0.0);
-	EXPECT_NEAR(Get(map, "Tau"), 900.0 * 1000.0 / (2.0 * Get(map, "Aw") * Get(map, "Ls")), 1e-9);
+	EXPECT_NEAR(Get(map, "Tau"), 900.0 * 1000.0 / (4.0 * Get(map, "Aw") * Get(map, "Ls")), 1e-9);
 	CSteel* pSteel = dm.GetSteel();
 	EXPECT_EQ(Get(map, "Ta"), pSteel->GetShearStressAllow(pSteel->GetIndex("SS400"), 22.0));
 
@@ -337,6 +338,47 @@ TEST_F(PlateSupportReview, ReactionOfTheLargerMagnitude)
 	pSec->SetSymbol(2, "SM490");
 	ASSERT_TRUE(c.GetMapWeldJijumStiff(map, 0));
 	EXPECT_EQ(Get(map, "Ta"), pSteel->GetShearStressAllow(pSteel->GetIndex("SS400"), 22.0));
+}
+
+// The reaction goes into the web through the welds of every stiffener
+// plate: rows times the faces of the web that carry a plate, the plates the
+// bearing column counts.  A stiffener without plates has no weld to check.
+TEST_F(PlateSupportReview, EveryPlateOfEveryRowCarriesTheReaction)
+{
+	using namespace plate_desig_test;
+	CPlateDesigCalc c(&dm, calc.get());
+	SetReactions(900.0, -300.0);
+	CVStiff* pStiff = dm.GetBridge()->GetGirder(0)->GetJijumVStiffByJijum(0, 0);
+	ASSERT_NE(pStiff, nullptr);
+	const struct
+	{
+		double w0, t0, w1, t1;
+		long nRows;
+		double nPlates;
+	} cases[] = {{200, 20, 180, -22, 2, 4}, {200, 20, 180, -22, 1, 2}, {200, 20, 0, 0, 2, 2}, {0, 20, 180, 22, 3, 3}};
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.nPlates);
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CVStiff* p = dm.GetBridge()->GetGirder(g)->GetJijumVStiffByJijum(0, 0);
+			p->m_dWidth[0] = k.w0, p->m_dThick[0] = k.t0, p->m_dWidth[1] = k.w1, p->m_dThick[1] = k.t1;
+		}
+		dm.GetBridge()->SetQtyJijumStiff(0, k.nRows);
+		CPlateDesigCalc::CValueMap map;
+		ASSERT_TRUE(c.GetMapWeldJijumStiff(map, 0));
+		EXPECT_EQ(Get(map, "Nstiff"), k.nPlates);
+		EXPECT_NEAR(Get(map, "Tau"), 900.0 * 1000.0 / (k.nPlates * Get(map, "Aw") * Get(map, "Ls")), 1e-9);
+	}
+	EXPECT_EQ(plate_weld::SupportStiffPlates(nullptr, 2), 0);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CVStiff* p = dm.GetBridge()->GetGirder(g)->GetJijumVStiffByJijum(0, 0);
+		p->m_dWidth[0] = p->m_dWidth[1] = 0.0;
+	}
+	CPlateDesigCalc::CValueMap map;
+	EXPECT_FALSE(c.GetMapWeldJijumStiff(map, 0));
+	EXPECT_EQ(map.GetCount(), 0);
 }
 
 TEST_F(PlateSupportReview, WeldThroatAndLengthOfTheStiffener)
