@@ -269,9 +269,10 @@ void CCalcSecUltimate::SetGridColor()
 	{
 		for (int c = 3; c < kCols; ++c)
 		{
-			// Only the bar rows of the selected zone take input.
+			// Only the bar rows of the selected zone take input; its row of
+			// column headings ("간격", "철근수", "① 직경") shows white over them.
 			const BOOL bBar = r >= nHead + 2 && r < nHead + 2 + nBars;
-			g.SetItemBkColour(r, c, (r == nHead || bBar) ? kWhite : kInputBk);
+			g.SetItemBkColour(r, c, (r == nHead + 1 || bBar) ? kWhite : kInputBk);
 			g.SetItemState(r, c, bBar ? GVIS_MODIFIED : GVIS_READONLY);
 		}
 		for (int c = 0; c < 3; ++c)

@@ -255,6 +255,34 @@ TEST(CalcSecUltimate, TheAnchorageTabShowsOurFigure)
 		shot.save(QString(dir) + "/d58b-ultimate-anchorage.png");
 }
 
+// The selected zone's row of column headings and its bar rows are white;
+// the title rows and every other zone keep the input colour.
+TEST(CalcSecUltimate, TheSelectedZonesHeadingsAndBarRowsAreWhite)
+{
+	const COLORREF kWhite = RGB(255, 255, 255), kInput = RGB(255, 255, 200);
+	struct Case
+	{
+		long nSpans;
+		int nTab, nTitle;
+		int nBars;
+	} cases[] = {{3, 0, 0, 5}, {3, 2, 14, 5}, {3, 3, 21, 2}, {3, 4, 25, 6}, {1, 3, 21, 6}};
+	for (const Case& k : cases)
+	{
+		UltimateStep p(k.nSpans);
+		p.s->GetTab().SelectByUser(k.nTab);
+		const CGridCtrl& g = p.s->GetGrid();
+		for (int c = 3; c < 6; ++c)
+		{
+			EXPECT_EQ(g.GetItemBkColour(k.nTitle, c), kInput) << "title row " << k.nTitle << " col " << c;
+			EXPECT_EQ(g.GetItemBkColour(k.nTitle + 1, c), kWhite) << "headings row " << k.nTitle + 1 << " col " << c;
+			for (int r = k.nTitle + 2; r < k.nTitle + 2 + k.nBars; ++r)
+				EXPECT_EQ(g.GetItemBkColour(r, c), kWhite) << "bar row " << r << " col " << c;
+			const int nOther = k.nTitle == 7 ? 0 : 7;
+			EXPECT_EQ(g.GetItemBkColour(nOther + 1, c), kInput) << "other zone's headings, tab " << k.nTab;
+		}
+	}
+}
+
 TEST(CalcSecUltimate, WithoutTheFigureFileThePreviewStaysEmptyAndThePaneSaysSo)
 {
 	velmo_test::ScratchDir dir("no-fixing-figure");
