@@ -70,6 +70,9 @@ void NoInputLine(CXvRichEdit& e, const char* szLabel, const CString& sValue, con
 const char* const kUltimateNoResult =
     "    ※ 바닥판 횡방향 해석 결과가 없어 극한강도를 검토할 수 없습니다. (모델링 실행 후 검토)\n";
 
+const char* const kExpansionNoResult =
+    "      ※ 단부 가로보가 없어 신축이음부 캔틸레버를 설계하지 않았습니다. (단부 가로보 입력 후 검토)\n";
+
 // Nominal diameters (mm) of the bar sizes 13 to 35 over intermediate supports.
 constexpr double kNominalDia[8] = {12.7, 15.9, 19.1, 22.2, 25.4, 28.6, 31.8, 34.9};
 }  // namespace deck_ultimate
@@ -413,9 +416,17 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 	{
 		DeckMap map2(10);
 		GetDeckMaps().ExpansionJoint(calc.floor, map2);
+		const bool bEndSlab = !map2.IsEmpty();
 		auto g = [&map2](const char* szKey) { return map2[szKey]; };
 		const double Arm = g("LengthArm") / 1000.0, E = g("E") / 1000.0;
 		DeckMsg(ctlReport, "    (2) 지점캔틸레버부(신축이음부)\n\n");
+		// Without an end cross beam there is no end slab: the design fills
+		// nothing, and checks on its zeros would pass the bars against no load.
+		if (!bEndSlab)
+		{
+			DeckText(ctlReport, kExpansionNoResult);
+			return;
+		}
 		DeckText(ctlReport, "      - 주철근\n");
 		DeckText(ctlReport, DeckFmt("        · 신축이음 :  %.0f × %.0f    · 슬래브두께 : %.3f mm    · 모멘트 팔길이 : %.3f mm\n", g("WidthExp"), g("HeightExp"),
 		                    g("ThickSlab"), g("LengthArm")));

@@ -166,7 +166,9 @@ void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCh
 		if (bConc)
 			dDeckAllow = bFirst ? d.dFcaSlab
 			                    : ((row.c.du > 0.0 && row.c.dl > 0.0) ? d.dFcaSlab : d.dFtaSlab) * row.kd;
-		const double faU = faUpper * row.ku, faL = faLower * row.kl;
+		// The steel stage's upper flange in compression: its buckling allowable.
+		const bool bStage = bFirst && bConc && d.bSteelStage && row.c.fu > 0.0;
+		const double faU = bStage ? d.dFcaSteel : faUpper * row.ku, faL = faLower * row.kl;
 
 		CString sLabel(row.pszLabel);
 		while (sLabel.GetLength() < nLabel)

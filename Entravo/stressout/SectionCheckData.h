@@ -77,6 +77,12 @@ struct CPlateStressOut::SectionCheckData
 	// the governing (f, fa) of each steel edge.
 	double dShearAllow = 0.0;
 	double dFta = 0.0, dFca = 0.0, dFcaSlab = 0.0, dFtaSlab = 0.0;
+	// The upper flange of a positive-moment section before the slab hardens
+	// (dead load before composite action, row "1"): held sideways only at
+	// the cross beams, its compression allowable is the smaller of local and
+	// lateral buckling, times R; set by the allowables with bSteelStage.
+	bool bSteelStage = false;
+	double dFcaSteel = 0.0;
 	double dGovUp[2] = {0.0, 0.0};
 	double dGovDn[2] = {0.0, 0.0};
 };

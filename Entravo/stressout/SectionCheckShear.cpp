@@ -203,9 +203,27 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	CString sBucklingFault;
 	CAllowStress lateral(8, 1);
 	double dLateral = 0.0;
+	// Before the slab hardens the upper flange of a positive-moment section
+	// is held sideways only at the cross beams: the steel girder's own weight
+	// and the wet slab (row "1" of the combinations) are judged against the
+	// smaller of its local and lateral buckling (도로교설계기준 표 3.3.2,
+	// 3.4.4), as the flange stress check judges the steel stage.
+	double dSteelStage = 0.0;
+	CString sSteelFault;
 	if (d.bPositive)
+	{
 		dFca = d.bBucklingPrevented ? RowValue(tension, sCompGrade, dCompThick)
 		                            : RowValue(compression, sCompGrade, dCompThick);
+		const double dLocal = buckling.GetAllowStress(sCompGrade, dCompThick);
+		const double dFlangeW = d.Co("FLANGE_W_UP");
+		CAllowStress stage(8, 0);
+		stage.SetAllowBendingStress(d.Co("WEB_H") * d.Co("WEB_T"), dFlangeW * dFlangeT, d.dFixedDist, dFlangeW);
+		const double dLat = stage.GetAllowStress(sCompGrade, dCompThick);
+		dSteelStage = dLat > 0.0 && dLat < dLocal ? dLat : dLocal;
+		sSteelFault = buckling.GetAllowStressFault(sCompGrade, dCompThick);
+		if (dSteelStage > 0.0 && sSteelFault.IsEmpty() && !(dLat > 0.0))
+			sSteelFault = stage.GetAllowStressFault(sCompGrade, dCompThick);
+	}
 	else
 	{
 		const double dFlangeW = d.Co("FLANGE_W_DN");
@@ -262,6 +280,18 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	else
 		s.Format(kFcaNoAllow, (LPCTSTR)NoAllowNote(d.sGrade[nComp], dCompThick));
 	arrLines.Add(s);
+	if (d.bPositive)
+	{
+		if (dSteelStage > 0.0)
+		{
+			s.Format(kSteelStageFca, dSteelStage);
+			if (!sSteelFault.IsEmpty())
+				s += "  (" + sSteelFault + ")";
+		}
+		else
+			s.Format(kSteelStageNoAllow, (LPCTSTR)(sSteelFault.IsEmpty() ? NoAllowNote(d.sGrade[nComp], dCompThick) : "(" + sSteelFault + ")"));
+		arrLines.Add(s);
+	}
 	arrLines.Add("");
 
 	double dFcaSlab = 0.0, dFtaSlab = 0.0;
@@ -295,6 +325,8 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	const double R = d.Sec("HyR_Pos");
 	d.dFta = dFta * R;
 	d.dFca = dFca * R;
+	d.bSteelStage = d.bPositive != FALSE;
+	d.dFcaSteel = dSteelStage * R;
 	d.dFcaSlab = dFcaSlab;
 	d.dFtaSlab = dFtaSlab;
 }

@@ -315,6 +315,8 @@ constexpr const char* kSlabPrevents = "    콘크리트 슬래브에 의해 판�
 constexpr const char* kLateralFca = "    ∴ fca = %.3f MPa  ( ☞ 도.설.기 표3.3.4(b) )";
 constexpr const char* kLateralNoAllow = "    ∴ fca = N.G  ( %s )  ( ☞ 도.설.기 표3.3.4(b) )";
 constexpr const char* kFcaLine = "    따라서,  fca = %.3f MPa";
+constexpr const char* kSteelStageFca = "    합성전 (하중조합 1, 슬래브 경화 전) : 국부좌굴·횡좌굴  fca = %.3f MPa  ( ☞ 도.설.기 표3.3.2 )";
+constexpr const char* kSteelStageNoAllow = "    합성전 (하중조합 1, 슬래브 경화 전) : 국부좌굴·횡좌굴  fca = -  %s  ( ☞ 도.설.기 표3.3.2 )";
 constexpr const char* kFtaNoAllow = "   fta = -  %s";
 constexpr const char* kFcaNoAllow = "    따라서,  fca = -  %s";
 constexpr const char* kConcTitle = " # 철근 콘크리트의 허용응력";

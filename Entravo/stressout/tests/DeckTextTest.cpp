@@ -1219,6 +1219,25 @@ TEST(DeckDesignReport, ExpansionJointOnlyForTheCentre)
 	EXPECT_NE(all.find("                 ∴ Asuse  >  Asmax            ...N.G\n\n"), std::string::npos);
 }
 
+// Without an end cross beam the expansion-joint design fills nothing: the
+// section says so and judges no bars, where zeros had read the bars laid as
+// more than required and φMn 0 as at least Mu 0.
+TEST(DeckDesignReport, ExpansionJointWithoutAnEndSlabJudgesNoBars)
+{
+	DeckProject p;
+	dr::ExpAreaTotal(p.C()) = 1500.0;
+	CPlateStressOut w = p.Writer();
+	CXvRichEdit edit;
+	w.Output_UltimateLoad(2, edit);
+	const std::string all = Joined(Runs(edit));
+	const size_t nAt = all.find("    (2) 지점캔틸레버부(신축이음부)\n\n");
+	ASSERT_NE(nAt, std::string::npos) << all;
+	const std::string joint = all.substr(nAt);
+	EXPECT_NE(joint.find("단부 가로보가 없어 신축이음부 캔틸레버를 설계하지 않았습니다."), std::string::npos) << joint;
+	EXPECT_EQ(joint.find("O.K"), std::string::npos) << joint;
+	EXPECT_EQ(joint.find("Asuse"), std::string::npos) << joint;
+}
+
 // The end slab over its strength: Mu 166.2 kN·m/m (per mm of width: 166,200
 // N·mm/mm) on a 1 m strip against φMn 105.8 kN·m.  Before, φMn in N·mm on the
 // strip was compared with Mu per mm and read O.K; an overloaded section read an

@@ -423,6 +423,79 @@ TEST(SectionCheck, LowerFlangeOfANegativeMomentSectionTakesTheSmallerOfLocalAndL
 	EXPECT_EQ(StartingWith(SectionLines(arr), "    ∴"), "");
 }
 
+// Before the slab hardens the upper flange of a positive-moment section is
+// held sideways only at the cross beams: row "1" (the steel girder's own
+// weight and the wet slab) judges it against the smaller of local and
+// lateral buckling; the rows after composite action keep the allowable of
+// the flange the slab holds.
+TEST(SectionCheck, UpperFlangeBeforeCompositeActionTakesItsBucklingAllowable)
+{
+	// SM490, web 1800 x 12, upper flange 400 x 30: Aw / Ac = 1.8, b/t under
+	// the local limit.  l/b = 15 gives 190 - 3.8 (15 - 4) = 148.2 MPa;
+	// l/b = 4 keeps 190; past l/b = 30 the plate's own 190 stands with why.
+	const struct
+	{
+		double dFixed, dStage;
+		const char* pszLine;
+	} cases[] = {
+	    {6000.0, 148.2, "    합성전 (하중조합 1, 슬래브 경화 전) : 국부좌굴·횡좌굴  fca = 148.200 MPa  ( ☞ 도.설.기 표3.3.2 )"},
+	    {1600.0, 190.0, "    합성전 (하중조합 1, 슬래브 경화 전) : 국부좌굴·횡좌굴  fca = 190.000 MPa  ( ☞ 도.설.기 표3.3.2 )"},
+	    {12800.0, 190.0,
+	     "    합성전 (하중조합 1, 슬래브 경화 전) : 국부좌굴·횡좌굴  fca = 190.000 MPa  ( ☞ 도.설.기 표3.3.2 )  (l/b = 32.0 > 30 : 도.설.기 표 3.3.2 범위 초과)"},
+	};
+	for (const auto& c : cases)
+	{
+		Data d = Section(true, false);
+		d.mapStress["HyR_Pos"] = 0.5;
+		d.dWidthUp = 400.0;
+		d.mapCoef["FLANGE_W_UP"] = 400.0;
+		d.dThick[0] = 30.0;
+		d.mapCoef["FLANGE_T_UP"] = 30.0;
+		d.dFixedDist = c.dFixed;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckAllowables(arr, d);
+		auto v = SectionLines(arr);
+		EXPECT_TRUE(Has(v, c.pszLine)) << c.dFixed << ": " << StartingWith(v, "    합성전");
+		// The flange the slab holds keeps its full allowable.
+		EXPECT_TRUE(Has(v, "    따라서,  fca = 190.000 MPa")) << c.dFixed;
+		EXPECT_NEAR(d.dFcaSteel, 0.5 * c.dStage, 1e-9) << c.dFixed;
+		EXPECT_NEAR(d.dFca, 0.5 * 190.0, 1e-9) << c.dFixed;
+
+		// Row "1" compresses the upper flange: its buckling allowable; the
+		// rows after composite action: the held flange's.
+		d.mapStress["Sigma_su"] = 80.0;
+		d.mapStress["Sigma_sl"] = -70.0;
+		d.mapCoef["WarpingAlpha"] = 10.0;
+		arr.RemoveAll();
+		CPlateStressOut::SectionCheckCombinations(arr, d);
+		v = SectionLines(arr);
+		CString sRow1, sRow2;
+		sRow1.Format(" ┃1           ┃            ┃            ┃%9.3f  ┃   80.000   ┃  -70.000   ┃%9.3f   ┃%9.3f   ┃", d.dFcaSlab,
+		             0.5 * c.dStage, d.dFta);
+		sRow2.Format(" ┃1+2+3       ┃    0.000   ┃    0.000   ┃%9.3f  ┃   80.000   ┃  -70.000   ┃%9.3f   ┃%9.3f   ┃", d.dFtaSlab, 95.0,
+		             d.dFta);
+		EXPECT_TRUE(Has(v, (LPCTSTR)sRow1)) << c.dFixed << ": " << StartingWith(v, " ┃1    ");
+		EXPECT_TRUE(Has(v, (LPCTSTR)sRow2)) << c.dFixed << ": " << StartingWith(v, " ┃1+2+3 ");
+		EXPECT_NEAR(d.dGovUp[1], 0.5 * c.dStage, 1e-9) << c.dFixed;
+	}
+	// A steel stage that leaves the upper flange in tension keeps the
+	// table's allowable in row "1".
+	Data t = Section(true, false);
+	t.dFixedDist = 6000.0;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckAllowables(arr, t);
+	t.mapStress["Sigma_su"] = -10.0;
+	t.mapCoef["WarpingAlpha"] = 10.0;
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckCombinations(arr, t);
+	EXPECT_DOUBLE_EQ(t.dGovUp[1], t.dFca);
+	// A negative-moment section has no steel-stage line.
+	Data n = Section(false, false);
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckAllowables(arr, n);
+	EXPECT_EQ(StartingWith(SectionLines(arr), "    합성전"), "");
+}
+
 TEST(SectionCheck, NoLocalBucklingRuleForAGradeWithoutATableRow)
 {
 	// No rule to print: no zero limits, no zero coefficient.
