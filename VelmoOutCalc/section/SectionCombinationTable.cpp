@@ -32,6 +32,16 @@
 //   row 2's otherwise);
 // - row 7 takes 1.2 for the concrete and for the positive lower flange but
 //   1.25 for the bars.
+// Row 1 (the girder's weight and the wet slab on the steel alone) takes
+// each flange's allowable by the sign of its own steel-stage stress, not by
+// the region's: near a point of contraflexure the steel stage may bend the
+// section against the region's moment, and a flange it compresses then
+// needs its buckling allowable (the smaller of the local buckling of
+// 도로교설계기준 표 3.4.4 and the lateral buckling of 표 3.3.2 over the
+// cross-beam panel), one it pulls the tension allowable of its own grade
+// and thickness: the same allowables the flange check takes.  The rows
+// after it keep the region's rule on their own base.  TU bridges keep row
+// 1 by the region (their stage has no bracing distance).
 // Deck bars in compression are held to the bars' own compressive allowable
 // ("REBAR_FCA", 180 MPa), never to the steel flange's "USE_FCA".
 // The hybrid factor of a row is that of the section its loads act on: the
@@ -43,6 +53,9 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
@@ -171,6 +184,16 @@ const CombinationRow kCombinationRows[12] = {
 #undef IF_ALLOW
 #undef BAR_ALLOW
 
+// Row 1's steel allowables on bridges other than TU, by the sign of the
+// row's own acting stress (compression positive).  [positive region][edge]
+const CellFormula kSteelStageAllow[2][2] = {
+    {{"=IF(%s>0, %s, %s)", "@ STEEL_FCA_UPPER FTA"}, {"=IF(%s>0, %s, %s)", "@ USE_FCA STEEL_FTA_LOWER"}},
+    {{"=IF(%s>0, %s, %s)", "@ ALLOW_FCA2 STEEL_FTA_UPPER"}, {"=IF(%s>0, %s, %s)", "@ STEEL_FCA_LOWER FTA"}},
+};
+// The region's own allowable of each flange, which row 1 took by the region
+// and the later rows build on.  [positive region][edge]
+const char* const kRegionSteelAllow[2][2] = {{"FTA", "USE_FCA"}, {"ALLOW_FCA2", "FTA"}};
+
 // The deck allowables of a section with a missing allowable (a text "N.G"):
 // the branch the acting stress's sign takes shows that text instead of a
 // #VALUE! of its factor; the other branch is not evaluated.  [row][bar]
@@ -263,7 +286,9 @@ std::vector<std::string> OperandNames(const char* szOperands, const RoleNames& r
 
 // The allowables the combined-stress block enters before the tables; one
 // whose grade or strength is missing shows the text "N.G".
-const char* const kBaseAllowables[] = {"FTA", "FCA", "ALLOW_FCA2", "USE_FCA", "USE_FTA"};
+const char* const kBaseAllowables[] = {"FTA",         "FCA",         "ALLOW_FCA2",      "USE_FCA",
+                                       "USE_FTA",     "STEEL_FTA_UPPER", "STEEL_FCA_LOWER", "STEEL_FCA_UPPER",
+                                       "STEEL_FTA_LOWER"};
 
 // Whether one of the named cells shows "N.G".
 bool AnyShowsNG(const CXLSectionCheck& w, std::initializer_list<const char*> names)
@@ -313,7 +338,107 @@ CString GuardMissing(CXLSectionCheck& w, const CString& strFormula, const std::v
 	return "=" + strHead + strFormula.Mid(1) + strTail;
 }
 
+// An allowable of a flange before composite action, or why it has none;
+// strNote: why the lateral-buckling table gives no value beside a local
+// one that stands.
+struct StageAllow
+{
+	double dAllow = 0.0;
+	CString strFault;
+	CString strNote;
+};
+
+// The tension allowable of the flange's own grade and thickness (도로교설계기준
+// 표 3.3.1); nPos 0 upper, 1 lower.
+StageAllow StageTension(long nPos, const CString& strGrade, double t)
+{
+	const CAllowStress a(1, nPos);
+	StageAllow r;
+	if (!(t > 0.0))
+	{
+		r.strFault = "입력 없음: 플랜지 두께";
+		return r;
+	}
+	r.dAllow = a.GetAllowStress(strGrade, t);
+	r.strFault = a.GetAllowStressFault(strGrade, t);
+	return r;
+}
+
+// A flange the steel stage compresses, held sideways only at the cross
+// beams: the smaller of the local buckling of its free outstand (b − tw)/2
+// (표 3.4.4) and the lateral buckling over the bracing length l with Aw the
+// web and Ac the flange itself (표 3.3.2).  Past the lateral table the local
+// value stands and the note names the l/b; a local fault (an outstand past
+// its limit, a grade the table lacks, a missing plate) leaves none.
+StageAllow StageCompression(long nPos, const CString& strGrade, double t, double b, double tw, double hw, double l)
+{
+	StageAllow r;
+	if (!(t > 0.0) || !(b > tw) || !(tw > 0.0) || !(hw > 0.0))
+	{
+		r.strFault = "입력 없음: 플랜지, 복부판 치수";
+		return r;
+	}
+	CAllowStress local(4, nPos);
+	local.SetAllowBuckling(t, (b - tw) / 2.0);
+	const double K = local.GetAllowStress(strGrade, t);
+	r.strFault = local.GetAllowStressFault(strGrade, t);
+	if (r.strFault.IsEmpty() && !(K > 0.0))
+		r.strFault.Format("입력 없음: 강종 %s의 허용압축응력", static_cast<LPCTSTR>(strGrade));
+	if (!r.strFault.IsEmpty())
+		return r;
+	CAllowStress lateral(8, nPos);
+	lateral.SetAllowBendingStress(hw * tw, b * t, l, b);
+	const double B = lateral.GetAllowStress(strGrade, t);
+	r.dAllow = B > 0.0 && B < K ? B : K;
+	if (!(B > 0.0))
+		r.strNote = lateral.GetAllowStressFault(strGrade, t);
+	return r;
+}
+
 } // namespace section_combination
+
+void CXLSectionCheck::SteelStageAllowables(long nG, double dSta, int bPositive)
+{
+	using namespace section_combination;
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	if (pBridge != nullptr && pBridge->IsTUGir())
+		return;
+	// The plates and grades the flange check takes at the section.
+	fem_stress::SteelPlates plates;
+	if (CFemModelingCalc* pFem = m_pStd != nullptr ? m_pStd->GetFemModelingCalc() : nullptr)
+		plates = fem_stress::ReadSteelPlates(*pFem, nG, dSta, 0);
+	CPlateBasicIndex* pBx = GetSectionBx(nG, dSta);
+	CString strGradeUp, strGradeLo, strSuffix;
+	GetFlangeGrade(pBx, 0, strGradeUp, strSuffix);
+	GetFlangeGrade(pBx, 1, strGradeLo, strSuffix);
+	const double l = fem_stress::CrossBeamSpacing(pBridge, nG, dSta);
+
+	auto text = [&](const CString& strText, const char* c1, const char* c2, long nAdd, short nStyle, long nAlign) {
+		m_pCalcXL->SetXLText(m_pXL, strText, &m_nRow, c1, c2, nAdd, nStyle, 9, 0, nAlign, "", 3);
+	};
+	auto line = [&](const char* szSymbol, const StageAllow& a, const char* szName, long nDec) {
+		text(szSymbol, "C", "D", 0, 0, 6);
+		text("=", "E", "E", 0, 0, 6);
+		if (a.strFault.IsEmpty() && !a.strNote.IsEmpty())
+			text("( " + a.strNote + " )", "K", "K", 0, 1, 0);
+		WriteTableAllowable(a.dAllow, a.strFault, "F", "H", szName, nDec, "I");
+	};
+	text("⇒ 합성전 강재단면의 응력이 구간과 반대 부호인 플랜지의 허용응력", "B", "B", 0, 1, 0);
+	text("( ☞ 도.설.기 표3.3.2, 표3.4.4 )", "U", "U", 1, 1, 0);
+	if (bPositive)
+	{
+		line("상부 fta", StageTension(0, strGradeUp, plates.tu), "STEEL_FTA_UPPER", 0);
+		line("하부 fca",
+		     StageCompression(1, strGradeLo, plates.tl, plates.bl, plates.tw, plates.hw, l), "STEEL_FCA_LOWER", 3);
+	}
+	else
+	{
+		line("상부 fca",
+		     StageCompression(0, strGradeUp, plates.tu, plates.bu, plates.tw, plates.hw, l), "STEEL_FCA_UPPER", 3);
+		line("하부 fta", StageTension(1, strGradeLo, plates.tl), "STEEL_FTA_LOWER", 0);
+	}
+	SetLines(3);
+}
 
 CString CXLSectionCheck::CombinationFormula(const char* szFormat, const std::vector<std::string>& arrName) const
 {
@@ -482,6 +607,20 @@ void CXLSectionCheck::CombinationStressTableSteel(int bWind, int bConcrete)
 		{
 			// The sign and the bridge type are asked for every cell.
 			const bool bPositive = bConcrete != 0;
+			const bool bTU = pBridge != nullptr && pBridge->IsTUGir();
+			const std::string strAllow = std::string("STEEL_ALLOW_") + kUpperLower[e] + row.key;
+			if (n == 0 && !bTU)
+			{
+				// The branch the acting stress takes passes its allowable on,
+				// a missing one's "N.G" too: no guard, and the other
+				// flange sense's missing value does not show.
+				const CellFormula& f = kSteelStageAllow[bPositive ? 1 : 0][e];
+				const std::string strAct = std::string("STEEL_ACT_") + kUpperLower[e];
+				m_pCalcXL->SetXLText(m_pXL,
+				                     CombinationFormula(f.format, OperandNames(f.operands, kSteelRoles[e], strAct, row.key)),
+				                     &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, strAllow.c_str(), 3);
+				continue;
+			}
 			const CellFormula* pRule;
 			if (e == 0)
 				pRule = !bPositive ? &row.steelAllow.upperNeg
@@ -489,8 +628,15 @@ void CXLSectionCheck::CombinationStressTableSteel(int bWind, int bConcrete)
 				                                                  : &row.steelAllow.upperPos;
 			else
 				pRule = bPositive ? &row.steelAllow.lowerPos : &row.steelAllow.lowerNeg;
-			const std::string strAllow = std::string("STEEL_ALLOW_") + kUpperLower[e] + row.key;
-			const std::vector<std::string> names = OperandNames(pRule->operands, kSteelRoles[e], "", row.key);
+			std::vector<std::string> names = OperandNames(pRule->operands, kSteelRoles[e], "", row.key);
+			// Where row 1 follows the steel stage's own sign, the later rows
+			// keep the region's allowable that row 1 took before: they read
+			// it from its own cell.
+			if (!bTU)
+				for (std::string& name : names)
+					for (int k = 0; k < 2; ++k)
+						if (name == std::string("STEEL_ALLOW_") + kUpperLower[k] + "1")
+							name = kRegionSteelAllow[bPositive ? 1 : 0][k];
 			CString strFormula = CombinationFormula(pRule->format, names);
 			if (bMissing)
 				strFormula = GuardMissing(*this, strFormula, names);

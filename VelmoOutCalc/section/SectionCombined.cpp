@@ -251,6 +251,7 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
 	concrete("fca", "0.4", "USE_FCA", 1);
 	concrete("fta", "0.07", "USE_FTA", 4);
 
+	SteelStageAllowables(nG, dSta, 1);
 	CombinationStressTable(nG, dSta, 1);
 
 	p.Label("주) 압축응력을 정(+), 인장응력을 부(-)로 하였음.", "C", "C");

@@ -49,7 +49,8 @@ void CXLSectionCheck::ComposeStress(long nG, double dSta)
 	// are N.G and its check fails (MAX over texts alone would give 0).
 	// The reduced allowables of a hybrid section are texts where R is.
 	bool bMissing = bHybrid;
-	for (const char* szName : {"FTA", "FCA", "ALLOW_FCA2", "USE_FCA", "USE_FTA"})
+	for (const char* szName : {"FTA", "FCA", "ALLOW_FCA2", "USE_FCA", "USE_FTA", "STEEL_FTA_UPPER", "STEEL_FCA_LOWER",
+	                           "STEEL_FCA_UPPER", "STEEL_FTA_LOWER"})
 		bMissing = bMissing || (m_pCalcXL->HasCellRef(szName) && p.Shown(szName) == "N.G");
 	// A text sorts above every number: first>="" asks whether the edge's
 	// first ratio is the text of a missing value, which a value cell then

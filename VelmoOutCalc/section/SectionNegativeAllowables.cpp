@@ -260,6 +260,7 @@ void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
 	w.Number(180.0, "E", "G", 0, 3, 6, "REBAR_FCA", 1);
 	w.Text("MPa", "H", "H", 4, 1, 0);
 
+	SteelStageAllowables(nG, dSta, 0);
 	CombinationStressTable(nG, dSta, 0);
 
 	w.Text("주) 압축응력을 정(+), 인장응력을 부(-)로 하였음.", "C", "C", 0, 1, 0);

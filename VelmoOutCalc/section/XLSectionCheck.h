@@ -176,6 +176,12 @@ protected:
 
 	// The combination stress table and its blocks.
 	virtual void CombinationStressTable(long nG, double dSta, int bPositive);
+	// The allowables of the flanges before composite action that the
+	// region's own allowables leave out: a flange the steel stage bends
+	// against the region's sign (positive: "STEEL_FTA_UPPER" and
+	// "STEEL_FCA_LOWER"; negative: "STEEL_FCA_UPPER" and "STEEL_FTA_LOWER").
+	// Nothing on a TU bridge.
+	void SteelStageAllowables(long nG, double dSta, int bPositive);
 	void CombinationStressTableFrame(int bWind);
 	void CombinationStressTableConcRebar(int bWind, int bHybrid, int bConcrete);
 	void CombinationStressTableSteel(int bWind, int bConcrete);

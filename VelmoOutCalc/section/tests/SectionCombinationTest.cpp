@@ -91,7 +91,9 @@ protected:
 		    {"FVCL_LIVE", 1},   {"FVCU1", 1},       {"FVCL1", 1},       {"FVCU2", 1},        {"FVCL2", 1},
 		    {"FCUT", 1},        {"FCLT", 1},        {"FVCU_WIND", 1},   {"FVCL_WIND", 1},
 		    // The warping of the wind alone and of live load and half the wind.
-		    {"FW_W", 6},        {"FW_WL", 7}};
+		    {"FW_W", 6},        {"FW_WL", 7},
+		    // The steel stage's allowables of a flange bent against the region.
+		    {"STEEL_FTA_UPPER", 185}, {"STEEL_FCA_LOWER", 135}, {"STEEL_FCA_UPPER", 125}, {"STEEL_FTA_LOWER", 195}};
 		for (const auto& o : overrides)
 			in[o.first] = o.second;
 		long r = 1;
@@ -278,7 +280,8 @@ TEST_F(CombinationTable, PositiveMomentAllowables)
 		ASSERT_TRUE(xl.NewXL());
 		pCell->ClearCellNames();
 		dm.GetOwnGlobalOption()->SetDesignBridgeType(c.nBridgeType);
-		EnterInputs(true, {{"USE_FCA", 10}});
+		// The steel stage sagging as the region.
+		EnterInputs(true, {{"USE_FCA", 10}, {"FSU", 20}, {"FSL", -15}});
 		pWriter->CombinationStressTable(0, kSta, 1);
 		xl.Recalculate();
 		ExpectSeries(*this, "STEEL_ALLOW_UPPER_", c.upper);
@@ -290,6 +293,91 @@ TEST_F(CombinationTable, PositiveMomentAllowables)
 		EXPECT_NEAR(Number("ALLOW_UPPER_1234/2"), 12.5, 1e-9);
 		EXPECT_NEAR(Number("ALLOW_UPPER_1"), 10, 1e-9);
 		EXPECT_EQ(Shown("D" + std::to_string(3)), "CONCRETE");
+	}
+}
+
+// Row 1 judges each flange by the sense of its own steel-stage stress, as
+// the flange check does: near a point of contraflexure the girder's weight
+// and the wet slab may bend the steel against the region's moment, and a
+// flange they compress takes its buckling allowable, one they pull its
+// tension allowable.  The later rows keep the region's allowables; a TU
+// bridge keeps row 1 by the region.
+TEST_F(CombinationTable, SteelStageRowFollowsTheSenseOfItsOwnStress)
+{
+	const struct
+	{
+		const char* what;
+		int bPositive;
+		long nBridgeType;
+		double dFsu, dFsl;
+		double u1, l1;        // row 1
+		std::vector<double> upper, lower;  // rows 123, 12345+6, 124
+	} cases[] = {
+	    // Hogging region, sagging steel stage: the upper flange buckles
+	    // (STEEL_FCA_UPPER 125), the lower one is pulled (STEEL_FTA_LOWER 195).
+	    {"hogging, steel stage sagging", 0, 0, 20, -15, 125, 195, {190, 218.5, 237.5}, {150, 172.5, 187.5}},
+	    {"hogging, steel stage hogging", 0, 0, -20, 15, 190, 150, {190, 218.5, 237.5}, {150, 172.5, 187.5}},
+	    // Sagging region, hogging steel stage: the upper flange is pulled
+	    // (STEEL_FTA_UPPER 185), the lower one buckles (STEEL_FCA_LOWER 135).
+	    {"sagging, steel stage hogging", 1, 0, -20, 15, 185, 135, {170, 195.5, 195.5}, {190, 218.5, 228}},
+	    {"sagging, steel stage sagging", 1, 0, 20, -15, 140, 190, {170, 195.5, 195.5}, {190, 218.5, 228}},
+	    {"TU, sagging, steel stage hogging", 1, 2, -20, 15, 170, 190, {170, 195.5, 195.5}, {190, 218.5, 228}},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(c.nBridgeType);
+		EnterInputs(true, {{"FSU", c.dFsu}, {"FSL", c.dFsl}});
+		pWriter->CombinationStressTable(0, kSta, c.bPositive);
+		xl.Recalculate();
+		EXPECT_NEAR(Number("STEEL_ALLOW_UPPER_1"), c.u1, 1e-9);
+		EXPECT_NEAR(Number("STEEL_ALLOW_LOWER_1"), c.l1, 1e-9);
+		const char* const keys[3] = {"123", "12345+6", "124"};
+		for (int k = 0; k < 3; ++k)
+		{
+			EXPECT_NEAR(Number(std::string("STEEL_ALLOW_UPPER_") + keys[k]), c.upper[k], 1e-9) << keys[k];
+			EXPECT_NEAR(Number(std::string("STEEL_ALLOW_LOWER_") + keys[k]), c.lower[k], 1e-9) << keys[k];
+		}
+		// The row follows its acting cell as the sheet is edited.
+		if (c.nBridgeType == 0)
+		{
+			xl.SetXL(Ref("FSU").c_str(), std::to_string(-c.dFsu).c_str(), 0);
+			xl.Recalculate();
+			EXPECT_NEAR(Number("STEEL_ALLOW_UPPER_1"), c.dFsu > 0 ? (c.bPositive ? 185 : 190) : (c.bPositive ? 140 : 125),
+			            1e-9);
+		}
+	}
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+}
+
+// A missing allowable of the sense the steel stage takes shows "N.G" in row
+// 1 and its ratio, no error; one of the sense it does not take shows nowhere.
+TEST_F(CombinationTable, MissingSteelStageAllowableShowsNGOnlyWhereTaken)
+{
+	for (double dFsu : {20.0, -20.0})
+	{
+		SCOPED_TRACE(dFsu);
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		EnterInputs(true, {{"FSU", dFsu}});
+		TableWithMissingAllowable("STEEL_FCA_UPPER", 0);
+		if (dFsu > 0)
+		{
+			EXPECT_EQ(Shown(Ref("STEEL_ALLOW_UPPER_1")), "N.G");
+			EXPECT_EQ(Shown(Ref("F_FA_UPPER_1")), "N.G");
+		}
+		else
+			EXPECT_NEAR(Number("STEEL_ALLOW_UPPER_1"), 190, 1e-9);
+		EXPECT_NEAR(Number("STEEL_ALLOW_UPPER_123"), 190, 1e-9);
+		EXPECT_NEAR(Number("STEEL_ALLOW_UPPER_124"), 237.5, 1e-9);
+		for (long row = 1; row < 40; ++row)
+			for (int col = 0; col < 31; ++col)
+			{
+				const std::string cell = std::string(CXLControl::GetCellStr(row - 1, col));
+				EXPECT_NE(Shown(cell).substr(0, 1), "#") << cell;
+			}
 	}
 }
 
@@ -473,7 +561,9 @@ TEST_F(CombinationTable, MissingAllowableShowsNGDownTheTables)
 		pCell->ClearCellNames();
 		// Bars and concrete in tension, so that the tensile deck allowable
 		// is the one taken.
-		EnterInputs(true, {{"FVCU", -3}, {"FVCL", -3}, {"FVCU_LIVE", -2}, {"FVCL_LIVE", -2}});
+		// The steel stage bends as the region.
+		EnterInputs(true, {{"FVCU", -3}, {"FVCL", -3}, {"FVCU_LIVE", -2}, {"FVCL_LIVE", -2},
+		                   {"FSU", c.bPositive ? 20 : -20}, {"FSL", c.bPositive ? -15 : 15}});
 		TableWithMissingAllowable(c.missing, c.bPositive);
 		EXPECT_EQ(Shown(Ref(c.ng)), "N.G");
 		if (c.value != 0.0)

@@ -9,6 +9,7 @@
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 #include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
 #include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
@@ -371,9 +372,25 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 		EXPECT_NEAR(Number("USE_FCA"), std::min(Number("FCA"), Number("FCA1")), 1e-9);
 		EXPECT_NEAR(Number("USE_FTA"), 160, 1e-9);
 		EXPECT_EQ(Shown("COEFF2"), "16.000");
-		// The tables start 22 rows below the title, in bar mode; the notes
+		// The steel stage's allowables of the flange senses the region leaves
+		// out: the lower flange pulled, the upper one compressed.
+		// SM490 at 30 mm: fta 190.  The upper flange of 20 mm, its b/t below
+		// 11.2, keeps fca1 190 against local buckling; held 5 m apart it
+		// buckles laterally lower, at the bending table's value for the
+		// frame model's plates the flange check takes (Ac the upper flange).
+		EXPECT_NEAR(Number("STEEL_FTA_LOWER"), 190, 1e-9);
+		ASSERT_NE(pStd->GetFemModelingCalc(), nullptr);
+		const fem_stress::SteelPlates sp = fem_stress::ReadSteelPlates(*pStd->GetFemModelingCalc(), 0, kSta, 0);
+		CAllowStress lateral(8, 0);
+		lateral.SetAllowBendingStress(sp.hw * sp.tw, sp.bu * sp.tu, 5000, sp.bu);
+		const double dLateral = lateral.GetAllowStress("SM490", sp.tu);
+		EXPECT_GT(dLateral, 100);
+		EXPECT_LT(dLateral, 190);
+		EXPECT_NEAR(Number("STEEL_FCA_UPPER"), dLateral, 1e-3);
+		// The tables start 28 rows below the title, in bar mode, after the
+		// steel stage's allowables of the other flange sense; the notes
 		// follow them.
-		EXPECT_EQ(pWriter->m_nTableRow, nStart + 22);
+		EXPECT_EQ(pWriter->m_nTableRow, nStart + 28);
 		EXPECT_EQ(pWriter->m_bTablePositive, 0);
 		EXPECT_EQ(FindRow("C", "주) 압축응력을 정(+), 인장응력을 부(-)로 하였음.", nStart), pWriter->m_nTableEnd);
 		EXPECT_EQ(pWriter->m_nRow, pWriter->m_nTableEnd + 2);

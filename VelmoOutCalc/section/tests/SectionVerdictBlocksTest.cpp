@@ -214,15 +214,26 @@ TEST_F(SectionVerdictBlocksTest, AllowableStressesOfTheHandWorkedSection)
 		EXPECT_NEAR(Value("N7").m_dNumber, 12.125, 1e-12);
 		EXPECT_EQ(RowOf("COEFF2"), 8);
 		EXPECT_EQ(RowOf("USE_FTA"), 15);
-		// Rows 16 to 18 empty, the table from row 19, the notes after it.
+		// Rows 16 to 18 empty, the steel stage's allowables of the other
+		// flange sense from row 19, the table from row 25, the notes after it.
 		for (long r = 16; r <= 18; ++r)
 			for (const char* col : {"B", "C", "D", "J", "Q", "U"})
 				EXPECT_EQ(At(col, r), "") << col << r;
-		EXPECT_EQ(pWriter->tableRow, 1 + 18);
+		EXPECT_EQ(At("B", 19), "⇒ 합성전 강재단면의 응력이 구간과 반대 부호인 플랜지의 허용응력");
+		EXPECT_EQ(RowOf("STEEL_FTA_UPPER"), 20);
+		EXPECT_EQ(RowOf("STEEL_FCA_LOWER"), 21);
+		// The frame model holds no plates for this section: both name the
+		// missing input and show N.G, never an allowable of a 0 mm plate.
+		EXPECT_EQ(Text(std::string(pCell->GetCellRef("STEEL_FTA_UPPER"))), "N.G");
+		EXPECT_EQ(At("I", 20), "( 입력 없음: 플랜지 두께 )");
+		EXPECT_EQ(Text(std::string(pCell->GetCellRef("STEEL_FCA_LOWER"))), "N.G");
+		EXPECT_EQ(At("I", 21), "( 입력 없음: 플랜지, 복부판 치수 )");
+		EXPECT_FALSE(pCell->HasCellRef("STEEL_FCA_UPPER"));
+		EXPECT_EQ(pWriter->tableRow, 1 + 24);
 		EXPECT_EQ(pWriter->tablePositive, 1);
-		EXPECT_EQ(At("C", 24), "주) 압축응력을 정(+), 인장응력을 부(-)로 하였음.");
-		EXPECT_EQ(At("Q", 24), "허용응력의 할증 (도로교 설계기준 P143참조)");
-		EXPECT_EQ(pWriter->m_nRow, 26);
+		EXPECT_EQ(At("C", 30), "주) 압축응력을 정(+), 인장응력을 부(-)로 하였음.");
+		EXPECT_EQ(At("Q", 30), "허용응력의 할증 (도로교 설계기준 P143참조)");
+		EXPECT_EQ(pWriter->m_nRow, 32);
 	}
 }
 
