@@ -1,14 +1,15 @@
 // Shear and torsion of a plate-girder section (both moment regions): the
 // torsional moment, the warping quantities between two cross beams, the web
-// and flange shear stresses checked against the web steel's allowable shear
-// stress, the warping normal stress and, with the wind load, the two wind
-// combinations, each with the warping normal stress of its own torsion.
+// and flange shear stresses, each checked against the allowable shear stress
+// of its own plate's steel and thickness, the warping normal stress and,
+// with the wind load, the two wind combinations, each with the warping
+// normal stress of its own torsion.
 // The shear of the forces and the shear of pure torsion add in magnitude at
 // one face of the web, so each wind combination sums their absolute values,
-// as the web check without wind does.  The allowable shear stress is the one
-// number the block takes from the code tables; everything else is a formula.
+// as the web check without wind does.  The allowable shear stresses are the
+// numbers the block takes from the code tables; everything else is a formula.
 // An input that is 0 or missing (no cross-beam spacing, no shear modulus, a
-// web steel the tables lack) leaves no error cell: its check fails and names
+// steel the tables lack) leaves no error cell: its check fails and names
 // the input.
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
@@ -98,7 +99,9 @@ struct ShearCheckRow
 	const char* addends;   // the two names added
 	const char* name;      // the sum
 	const char* allowName;
-	bool bTableValue;      // the allowable stress of the tables, else the web's cell
+	// The plate whose steel gives the allowable stress: the web (2) or the
+	// upper flange (0), each at its own thickness.
+	long nPlate;
 	// The stresses of the row stand only on inputs that are there: the
 	// verdict is N.G while the guard formula is false, and the missing-input
 	// formula names the first input that is 0.
@@ -113,10 +116,10 @@ const char kNoWebOrK[] = R"~(=IF(%s<=0,"복부 단면적 A(Web) 없음",IF(MIN(%
 const char kWebAndK[] = "WEB_AS PRE_K POST_K";
 
 const ShearCheckRow kShearChecks[] = {
-    {"υweb    =", "SHEAR SHEAR_TW", "SHEAR_WEB", "ASHEAR", true, "AND(%s>0,%s>0,%s>0)", kWebAndK, kNoWebOrK,
+    {"υweb    =", "SHEAR SHEAR_TW", "SHEAR_WEB", "ASHEAR", 2, "AND(%s>0,%s>0,%s>0)", kWebAndK, kNoWebOrK,
      kWebAndK},
     // a > 0 holds exactly when L, G, K, Es and Iw are all there.
-    {"υflange =", "SHEAR_TF SHEAR_WF", "SHEAR_FLANGE", "ASHEAR2", false, "%s>0", "A",
+    {"υflange =", "SHEAR_TF SHEAR_WF", "SHEAR_FLANGE", "ASHEAR2", 0, "%s>0", "A",
      R"~(=IF(%s>0,"",IF(%s<=0,"가로보 간격 L 없음",IF(%s<=0,"전단 탄성계수 G 없음",IF(%s<=0,"비틀림상수 K 없음",IF(%s<=0,"강의 탄성계수 Es 없음","뒴상수 Iw 없음"))))))~",
      "A CROSSBEAM_TERM G POST_K ES"},
 };
@@ -187,10 +190,29 @@ double CXLSectionCheck::GetWebAllowShear(long nG, double dSta, CString& strGrade
 	return allow.GetAllowStress(strGrade, dThick);
 }
 
+double CXLSectionCheck::GetUpperFlangeAllowShear(long nG, double dSta, CString& strGrade)
+{
+	strGrade.Empty();
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	if (pBridge == nullptr || nG < 0 || nG >= pBridge->GetGirdersu())
+		return 0.0;
+	CString strSuffix;
+	GetFlangeGrade(GetSectionBx(nG, dSta), 0, strGrade, strSuffix);
+	if (strGrade.IsEmpty())
+		return 0.0;
+	const double dThick = m_pCalcXL->GetCellValue(m_pXL, "UP_FLANGE_T1");
+	const CAllowStress allow(0, 0);
+	return allow.GetAllowStress(strGrade, dThick);
+}
+
 void CXLSectionCheck::ShearStress(long nG, double dSta)
 {
-	CString strGrade, strSuffix;
+	CString strGrade, strSuffix, strFlangeGrade;
 	const double dAllow = GetWebAllowShear(nG, dSta, strGrade, strSuffix);
+	// The flange's shear stresses stand in the upper flange: its own steel
+	// and thickness give their allowable stress (도.설.기 표 3.3.5), not the
+	// web's, whose thinner plate may take a higher value.
+	const double dAllowFlange = GetUpperFlangeAllowShear(nG, dSta, strFlangeGrade);
 	const BOOL bWind = IsWindLoadApplied();
 	CSectionRowWriter w(*this);
 
@@ -214,20 +236,22 @@ void CXLSectionCheck::ShearStress(long nG, double dSta)
 		w.Text("'=", "L", "L", 0, 0, 6);
 		w.Text(w.Formula("=%s+%s", c.addends), "M", "O", 0, 0, 6, c.name, 1);
 		w.Text("MPa", "P", "P", 0, 1, 0);
-		if (c.bTableValue)
-			w.Number(dAllow, "U", "V", 0, 3, 6, c.allowName, 0);
-		else
-			w.Text(w.Formula("=%s", "ASHEAR"), "U", "V", 0, 0, 6, c.allowName, 0);
+		const bool bWeb = c.nPlate == 2;
+		const double dRowAllow = bWeb ? dAllow : dAllowFlange;
+		w.Number(dRowAllow, "U", "V", 0, 3, 6, c.allowName, 0);
 		w.Text("MPa", "W", "W", 0, 1, 0);
 		w.Text(w.Formula(R"~(=IF(%s<%s, "<", ">"))~", pair), "Q", "Q", 0, 0, 6);
 		w.Text("υa", "R", "S", 0, 0, 6);
 		w.Text("'=", "T", "T", 0, 0, 6);
-		if (c.bTableValue && dAllow <= 0.0)
+		if (dRowAllow <= 0.0)
 		{
-			// The code tables give no allowable shear stress for this web steel.
-			CString strMissing = "복부강종 없음";
-			if (!strGrade.IsEmpty())
-				strMissing.Format("복부강종 %s 의 허용전단응력 없음", (const char*)strGrade);
+			// The code tables give no allowable shear stress for this steel.
+			const CString& strRowGrade = bWeb ? strGrade : strFlangeGrade;
+			const char* szPlate = bWeb ? "복부강종" : "상부플랜지 강종";
+			CString strMissing;
+			strMissing.Format("%s 없음", szPlate);
+			if (!strRowGrade.IsEmpty())
+				strMissing.Format("%s %s 의 허용전단응력 없음", szPlate, (const char*)strRowGrade);
 			w.Text(strMissing, "Z", "Z", 0, 3, 0);
 		}
 		else

@@ -212,6 +212,9 @@ private:
 	// The allowable shear stress of the web steel of girder nG at dSta and
 	// its grade; 0 and empty texts where the girder has no Bx there.
 	double GetWebAllowShear(long nG, double dSta, CString& strGrade, CString& strSuffix);
+	// The allowable shear stress of the upper flange's steel at the thickness
+	// the sheet shows; 0 without a grade or a table value.
+	double GetUpperFlangeAllowShear(long nG, double dSta, CString& strGrade);
 	// --- end of the positive chain's block ---
 
 	// --- negative chain's allowables and checks ---

@@ -75,8 +75,15 @@ protected:
 		EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 	}
 
-	// The web steel of girder 0 (one plate of each kind over the girder).
+	// The web steel of girder 0 (one plate of each kind over the girder);
+	// the upper flange is of the same steel.
 	void SetWebGrade(const char* szGrade)
+	{
+		SetPlateGrade(2, szGrade);
+		SetPlateGrade(0, szGrade);
+	}
+	// The steel of one plate of girder 0: 0 upper flange, 1 lower, 2 web.
+	void SetPlateGrade(long nPlate, const char* szGrade)
 	{
 		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
 		if (pGir->GetQtyFactChain(2) == 0)
@@ -87,8 +94,8 @@ protected:
 			}
 		CPlateBasicIndex* pBx = pGir->GetBxByStation(20000.0, 0);
 		ASSERT_NE(pBx, nullptr);
-		ASSERT_NE(pBx->GetFactChain(2, FALSE), nullptr);
-		pBx->GetFactChain(2, FALSE)->m_strMaterial = szGrade;
+		ASSERT_NE(pBx->GetFactChain(nPlate, FALSE), nullptr);
+		pBx->GetFactChain(nPlate, FALSE)->m_strMaterial = szGrade;
 	}
 	void SetWind(bool bWind) { dm.GetCalcData()->SetWindLoad(bWind ? 1 : 0); }
 	bool Wind() const { return dm.GetCalcData()->IsWindLoad() != 0; }
@@ -622,8 +629,66 @@ TEST_F(SectionChainTest, AllowableShearFollowsTheWebThicknessReadBack)
 		RunChain();
 		EXPECT_EQ(Shown("STEELTYPE_WEB_LEFT"), "SM490");
 		EXPECT_EQ(Number("ASHEAR"), c.allow) << c.Tw;
-		EXPECT_EQ(Number("ASHEAR2"), c.allow) << "the flange is checked against the web's allowable stress";
 	}
+}
+
+// The flange's shear stresses are checked against the allowable shear
+// stress of the upper flange's own steel at its own thickness: a thick
+// flange of the web's steel takes the lower value of its thickness range,
+// a flange of another steel its own; a flange steel the tables lack fails
+// the check and is named, whatever the web's value.
+TEST_F(SectionChainTest, FlangeShearIsCheckedAgainstTheUpperFlangesOwnAllowable)
+{
+	struct Case
+	{
+		const char* web;
+		const char* flange;
+		double Tu;
+		double webAllow, flangeAllow;
+		const char* named;
+	} cases[] = {
+	    {"SM490", "SM490", 24, 110, 110, ""},
+	    {"SM490", "SM490", 45, 110, 100, ""},
+	    {"SS400", "SM490", 24, 80, 110, ""},
+	    {"SM490", "SS400", 24, 110, 80, ""},
+	    {"SM490", "XX999", 24, 110, 0, "상부플랜지 강종 XX999 의 허용전단응력 없음"},
+	};
+	for (const Case& c : cases)
+	{
+		SetPlateGrade(2, c.web);
+		SetPlateGrade(0, c.flange);
+		ChainSectionInput s;
+		s.Tu = c.Tu;
+		NewSection(s);
+		RunChain();
+		EXPECT_EQ(Number("ASHEAR"), c.webAllow) << c.web;
+		EXPECT_EQ(Number("ASHEAR2"), c.flangeAllow) << c.flange << " " << c.Tu;
+		const long r = FindRow("E", "υflange =");
+		ASSERT_NE(r, 0);
+		const double dSum = Number("SHEAR_FLANGE");
+		const bool bOk = c.flangeAllow > 0 && dSum < c.flangeAllow;
+		EXPECT_EQ(Text("X" + std::to_string(r)), bOk ? "∴ O.K" : "∴ N.G") << c.flange << " " << dSum;
+		EXPECT_EQ(Text("Z" + std::to_string(r)), c.named) << c.flange;
+	}
+	// A flange stress between the two allowables: O.K against the thin
+	// web's 110 MPa, N.G against the 45 mm flange's own 100 MPa.
+	SetWebGrade("SM490");
+	ChainSectionInput s;
+	s.Tu = 45;
+	NewSection(s);
+	RunChain();
+	const double dFlange = Number("SHEAR_FLANGE");
+	ASSERT_GT(dFlange, 0.0);
+	s.Mst *= 105.0 / dFlange;
+	s.Msct *= 105.0 / dFlange;
+	s.Mvt *= 105.0 / dFlange;
+	NewSection(s);
+	RunChain();
+	EXPECT_GT(Number("SHEAR_FLANGE"), 100.0);
+	EXPECT_LT(Number("SHEAR_FLANGE"), 110.0);
+	const long r = FindRow("E", "υflange =");
+	ASSERT_NE(r, 0);
+	EXPECT_EQ(Text("X" + std::to_string(r)), "∴ N.G");
 }
 
 TEST_F(SectionChainTest, ShearChecksAreStrictAndAnUnknownGradeFails)
