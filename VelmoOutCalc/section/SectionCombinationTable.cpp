@@ -725,6 +725,10 @@ void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid)
 	// be a text yet to be written: the ratios are guarded as for a missing
 	// allowable.
 	const bool bMissing = AllowableMissing(*this) || bHybrid != 0;
+	// A web steel the code's tables give no allowable shear stress leaves
+	// υa at 0: the interaction says so instead of dividing by it.
+	const bool bNoShearAllow = !(m_pCalcXL->GetCellValue(m_pXL, "ASHEAR") > 0.0);
+	const CString strShearAllow = m_pCalcXL->GetCellRef("ASHEAR");
 	for (long n = 0; n < nRows; ++n)
 	{
 		const std::string key = kCombinationRows[n].key;
@@ -744,6 +748,8 @@ void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid)
 			const std::string act = std::string("STEEL_ACT_") + kUpperLower[e] + key;
 			const std::string allow = std::string("STEEL_ALLOW_") + kUpperLower[e] + key;
 			CString strFormula = Formula("=(%s/%s)^2+(%s/%s)^2", {act.c_str(), allow.c_str(), "SHEAR_WEB", "ASHEAR"});
+			if (bNoShearAllow)
+				strFormula = "=IF(" + strShearAllow + ">0," + strFormula.Mid(1) + ",\"υa 없음\")";
 			if (bMissing)
 				strFormula = GuardMissing(*this, strFormula, {act, allow});
 			m_pCalcXL->SetXLText(m_pXL, strFormula, &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, "", 3);

@@ -459,6 +459,37 @@ TEST_F(CombinationTable, CheckRatiosAndRangeReading)
 	EXPECT_EQ(Shown(ratio), "#DIV/0!");
 }
 
+// A web steel without an allowable shear stress leaves υa at 0: the
+// interaction cells of the second table name it, the bending ratios keep
+// their values, and no cell is an error.
+TEST_F(CombinationTable, InteractionWithoutAllowableShearNamesIt)
+{
+	for (bool bHybrid : {false, true})
+	{
+		SCOPED_TRACE(bHybrid ? "hybrid" : "plain");
+		SetGrades("SM490", "SM490", bHybrid ? "SM400" : "SM490");
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		EnterInputs(true, {{"ASHEAR", 0}});
+		pWriter->CombinationStressTable(0, kSta, 0);
+		xl.Recalculate();
+		EXPECT_NEAR(Number("F_FA_UPPER_123"), bHybrid ? 0.190831 / (0.98 * 0.98) : 0.190831, 1e-6);
+		int c = 0, r = 0;
+		SplitCellRef(Ref("F_FA_UPPER_123"), c, r);
+		// The interaction parts: J and M beside a plain section, V and Y
+		// beside a hybrid one.
+		const char* const cols[2][2] = {{"J", "M"}, {"V", "Y"}};
+		for (const char* col : cols[bHybrid ? 1 : 0])
+			EXPECT_EQ(Shown(col + std::to_string(r)), "υa 없음") << col;
+		for (long row = 1; row < 40; ++row)
+			for (int col = 0; col < 31; ++col)
+			{
+				const std::string cell = std::string(CXLControl::GetCellStr(row - 1, col));
+				EXPECT_NE(Shown(cell).substr(0, 1), "#") << cell;
+			}
+	}
+}
+
 // Every family stands in one column on consecutive rows in key order.
 TEST_F(CombinationTable, FamiliesAreConsecutiveRanges)
 {
