@@ -162,7 +162,12 @@ double CRimvoData::GetCoverSdToModify(int bStt, int bLeft) const
 		return 0.0;
 	const CDPoint X = p->GetXyGirderDis(-1, sta, d, CDPoint(0.0, 1.0));
 	const double r = rimvo_query::Dist(X, P);
-	if (m_nTypeCTCMainRebar == 0 && ((!bStt && X.x >= P.x) || (bStt && X.x < P.x)))
+	// The match lies beyond the bar toward the slab end (or before it toward
+	// the slab start) when it is ahead of (behind) the bar along the road:
+	// measured on the road's own direction there, so that a road heading
+	// any way in plan shifts its bars the same way.
+	const double dAhead = (X - P).Dot(pLine->GetAngleAzimuth(sta));
+	if (m_nTypeCTCMainRebar == 0 && ((!bStt && dAhead >= 0.0) || (bStt && dAhead < 0.0)))
 		return -r;
 	return r;
 }

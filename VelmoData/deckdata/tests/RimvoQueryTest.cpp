@@ -975,3 +975,65 @@ TEST(RimvoQueryRanges, EndCoverShiftAtTheSlabEndReadsTheSideBarLinesThere)
 	wide.m_nTypeCTCMainRebar = 0;
 	EXPECT_GT(std::fabs(wide.GetCoverSdToModify(FALSE, TRUE)), 1.0);
 }
+
+namespace
+{
+// A road that starts at BP (0, 0) heading dHeading degrees, runs straight
+// past the slab start and turns 30 degrees to the left into a circle before
+// the slab end, whose end line is skewed at 60 degrees; the girder lines lie
+// on the road's parallel lines.
+class CHeadingDeckBridge : public CFakeDeckBridge
+{
+public:
+	static constexpr double kRadius = 100000.0;
+	explicit CHeadingDeckBridge(double dHeading)
+	{
+		const double a = dHeading * M_PI / 180.0, dTurn = 30.0 * M_PI / 180.0;
+		const double dT = kRadius * std::tan(dTurn / 2.0);
+		const CDPoint ip = CDPoint(std::cos(a), std::sin(a)) * 50000.0;
+		m_line.NewDocument();
+		m_line.SetStationBpLine(0.0);
+		m_line.SetXyBp(CDPoint(0.0, 0.0));
+		m_line.SetQtyIp(1);
+		m_line.SetXyIp(0, ip);
+		m_line.SetRadiusIp(0, kRadius);
+		m_line.SetXyEp(ip + CDPoint(std::cos(a + dTurn), std::sin(a + dTurn)) * (dT + 50000.0));
+		CString sMsg;
+		m_line.SetDataIp(sMsg);
+	}
+	double GetRadiusMinTotalBridge() const override { return kRadius; }
+	CDPoint GetAAA(long g, long nKind) const override
+	{
+		return nKind < 8 ? CFakeDeckBridge::GetAAA(g, nKind) : CDPoint(0.5, std::sqrt(3.0) / 2.0);
+	}
+	CDPoint GetXyGirderDis(long, double dSta, double dDis, CDPoint) const override
+	{
+		return m_line.GetXyLineDis(dSta, dDis);
+	}
+};
+}  // namespace
+
+TEST(RimvoQueryRanges, EndCoverShiftDoesNotDependOnTheWayTheRoadHeads)
+{
+	// The same slab on the same road, turned in plan: whether the first main
+	// bar moves toward the slab end or away from it is a matter of the road,
+	// not of the plan's x axis.
+	int tag = 0;
+	auto shift = [&tag](double dHeading, int bStt, int bLeft) {
+		CRimvoData deck(nullptr);
+		deck.SetBridgeLink(std::make_shared<CHeadingDeckBridge>(dHeading));
+		deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&tag);
+		deck.m_dLengthDanbuStt = 3000.0;
+		deck.m_nTypeCTCMainRebar = 0;
+		return deck.GetCoverSdToModify(bStt, bLeft);
+	};
+	for (int bStt : {TRUE, FALSE})
+		for (int bLeft : {TRUE, FALSE})
+		{
+			const double d0 = shift(0.0, bStt, bLeft);
+			for (double dHeading : {90.0, 180.0, 250.0})
+				EXPECT_NEAR(shift(dHeading, bStt, bLeft), d0, 1e-6) << dHeading << " " << bStt << " " << bLeft;
+		}
+	// The skewed end on the curve shifts its bars: there is a sign to keep.
+	EXPECT_GT(std::fabs(shift(0.0, FALSE, TRUE)), 1.0);
+}
