@@ -89,10 +89,12 @@ void CXLDesignStud::WriteStudLayout(long nG, long nFirstJoint, long nLastJoint)
 		// The remark column names the support and judges the row: one stud
 		// row carries Qa' over the pitch in use, so the pitch may not exceed
 		// the spacing do = Qa'/S that the shear flow allows (도로교설계기준
-		// 3.9.5.6, 전단연결재의 배치간격).
+		// 3.9.5.6, 전단연결재의 배치간격).  A joint past the stud layout has
+		// no studs (pitch 0) and fails.
 		StudBox(strName, "AL", "AM", 1, 0, 6, "", 3);
-		StudBox(StudFormula("=IF(MAX(%s,%s)>0,IF(%s<=%s,\"O.K\",\"N.G\"),\"N.G\")", {sSvSt, sSsSt, sPitch, sReq}), "AN",
-		        "AO", 1, 0, 6, "", 3);
+		StudBox(StudFormula("=IF(MAX(%s,%s)>0,IF(AND(%s>0,%s<=%s),\"O.K\",\"N.G\"),\"N.G\")",
+		                    {sSvSt, sSsSt, sPitch, sPitch, sReq}),
+		        "AN", "AO", 1, 0, 6, "", 3);
 		SetLines(1);
 	}
 	SetLines(1);
