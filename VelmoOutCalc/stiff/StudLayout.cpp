@@ -150,7 +150,10 @@ void CXLDesignStud::WriteStudLayout(long nG, long nFirstJoint, long nLastJoint)
 	StudText("⇒", "W", "W", 0, 0, 6);
 	StudText(StudFormula("=%s", {"STUD_S"}), "X", "Y", 0, 0, 6, "MIN_COEFF1", 0);
 	StudText("mm 사용", "Z", "Z", 0, 0, 6);
-	StudText(StudFormula("=IF(%s>=%s,\"... O.K\",\"... N.G\")", {"MIN_COEFF1", "D3"}), "AE", "AE", 1, 3, 0);
+	// One stud to a row has no pair across the flange to keep apart: the
+	// rule does not apply, as the check list has it.
+	StudText(StudFormula("=IF(%s<2,\"-\",IF(%s>=%s,\"... O.K\",\"... N.G\"))", {"STUD_QTY", "MIN_COEFF1", "D3"}), "AE",
+	         "AE", 1, 3, 0);
 	StudText("최소연단순간격", "E", "E", 0, 1, 0);
 	StudText(":", "K", "K", 0, 0, 6);
 	StudValue(25.0, "L", "M", 0, 0, 6, "MIN_INTERVAL", 1);

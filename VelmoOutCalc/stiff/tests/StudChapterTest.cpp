@@ -1029,4 +1029,26 @@ TEST_F(StudChapter, JointsWithoutStudsFail)
 	const bool bOK = 150.0 <= Number(("L_REQ_PITCH_" + std::to_string(nFirst)).c_str());
 	EXPECT_EQ(TextAtRowOf(sFirst.c_str(), "AN"), bOK ? "O.K" : "N.G");
 }
+
+// Across the bridge: the closest pair of studs of a row against d + 30 mm
+// (도로교설계기준 3.9.5.4); one stud to a row has no pair to judge, as the
+// check list has it.
+TEST_F(StudChapter, TransverseSpacingByStudsPerRow)
+{
+	struct Case
+	{
+		std::vector<double> gaps;
+		const char* szVerdict;
+	};
+	const Case cases[] = {{{}, "-"}, {{40.0}, "... N.G"}, {{52.0}, "... O.K"}, {{100.0, 51.0}, "... N.G"}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.gaps.size());
+		for (long g = -1; g < dm.GetBridge()->GetGirdersu(); ++g)
+			SetStuds(dm.GetBridge()->GetGirder(g), 22.0, 140.0, 10.0, c.gaps);
+		Write();
+		EXPECT_EQ(Number("D3"), 52.0);
+		EXPECT_EQ(TextAtRowOf("D3", "AE"), c.szVerdict);
+	}
+}
 }  // namespace stud_chapter_test
