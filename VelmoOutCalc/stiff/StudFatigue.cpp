@@ -182,8 +182,10 @@ void CXLDesignStud::WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint)
 			        name("DO"), 1);
 			StudBox(StudFormula("=%s", {Num("L_USE_PITCH_%d", j)}), "AK", "AM", 1, 0, 6, name("USE_PITCH"), 1);
 			// do is the largest spacing the shear range allows (도로교설계기준
-			// 3.9.5.9): a pitch of exactly do passes, as in the layout above.
-			StudBox(StudFormula("=IF(%s>0,IF(%s<=%s, \"O.K\", \"N.G\"),\"N.G\")", {name("SR"), name("USE_PITCH"), name("DO")}),
+			// 3.9.5.9): a pitch of exactly do passes, as in the layout above;
+			// a joint past the stud layout (pitch 0) has no studs and fails.
+			StudBox(StudFormula("=IF(%s>0,IF(AND(%s>0,%s<=%s), \"O.K\", \"N.G\"),\"N.G\")",
+			                    {name("SR"), name("USE_PITCH"), name("USE_PITCH"), name("DO")}),
 			        "AN", "AP", 1, 0, 6, "", 3);
 			SetLines(1);
 		}

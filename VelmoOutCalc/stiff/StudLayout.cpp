@@ -89,10 +89,12 @@ void CXLDesignStud::WriteStudLayout(long nG, long nFirstJoint, long nLastJoint)
 		// The remark column names the support and judges the row: one stud
 		// row carries Qa' over the pitch in use, so the pitch may not exceed
 		// the spacing do = Qa'/S that the shear flow allows (도로교설계기준
-		// 3.9.5.6, 전단연결재의 배치간격).
+		// 3.9.5.6, 전단연결재의 배치간격).  A joint past the stud layout has
+		// no studs (pitch 0) and fails.
 		StudBox(strName, "AL", "AM", 1, 0, 6, "", 3);
-		StudBox(StudFormula("=IF(MAX(%s,%s)>0,IF(%s<=%s,\"O.K\",\"N.G\"),\"N.G\")", {sSvSt, sSsSt, sPitch, sReq}), "AN",
-		        "AO", 1, 0, 6, "", 3);
+		StudBox(StudFormula("=IF(MAX(%s,%s)>0,IF(AND(%s>0,%s<=%s),\"O.K\",\"N.G\"),\"N.G\")",
+		                    {sSvSt, sSsSt, sPitch, sPitch, sReq}),
+		        "AN", "AO", 1, 0, 6, "", 3);
 		SetLines(1);
 	}
 	SetLines(1);
@@ -148,7 +150,10 @@ void CXLDesignStud::WriteStudLayout(long nG, long nFirstJoint, long nLastJoint)
 	StudText("⇒", "W", "W", 0, 0, 6);
 	StudText(StudFormula("=%s", {"STUD_S"}), "X", "Y", 0, 0, 6, "MIN_COEFF1", 0);
 	StudText("mm 사용", "Z", "Z", 0, 0, 6);
-	StudText(StudFormula("=IF(%s>=%s,\"... O.K\",\"... N.G\")", {"MIN_COEFF1", "D3"}), "AE", "AE", 1, 3, 0);
+	// One stud to a row has no pair across the flange to keep apart: the
+	// rule does not apply, as the check list has it.
+	StudText(StudFormula("=IF(%s<2,\"-\",IF(%s>=%s,\"... O.K\",\"... N.G\"))", {"STUD_QTY", "MIN_COEFF1", "D3"}), "AE",
+	         "AE", 1, 3, 0);
 	StudText("최소연단순간격", "E", "E", 0, 1, 0);
 	StudText(":", "K", "K", 0, 0, 6);
 	StudValue(25.0, "L", "M", 0, 0, 6, "MIN_INTERVAL", 1);

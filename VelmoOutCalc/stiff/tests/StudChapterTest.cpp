@@ -484,6 +484,12 @@ TEST_F(StudChapter, FatigueByRoadClass)
 		double dDB, dDL;
 	};
 	const Case cases[] = {{0, "2000000이상", 18876.0, 35816.0}, {1, "500000", 35816.0, 44044.0}};
+	// Studs at 150 mm along every girder.
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		dm.GetBridge()->GetGirder(g)->GetSangse()->StudBaseLength()[0] = 1.0e7;
+		dm.GetBridge()->GetGirder(g)->GetSangse()->StudBaseSpace()[0] = 150.0;
+	}
 	for (const Case& c : cases)
 	{
 		dm.GetCalcData()->m_nFatigueRoad = c.nRoad;
@@ -504,6 +510,7 @@ TEST_F(StudChapter, FatigueByRoadClass)
 		EXPECT_EQ(Number(n("STUD").c_str()), 3.0);
 		const double dDo = Number(n("ZR").c_str()) / Number(n("SR").c_str());
 		EXPECT_NEAR(Number(n("DO").c_str()), dDo, 1e-6 * dDo);
+		EXPECT_EQ(Number(n("USE_PITCH").c_str()), 150.0);
 		EXPECT_EQ(TextAtRowOf(n("DO").c_str(), "AN"), Number(n("USE_PITCH").c_str()) <= dDo ? "O.K" : "N.G");
 	}
 	// No shear range: do names the missing range and the row fails, no
@@ -984,4 +991,64 @@ TEST_P(StudSpans, TwoSectionsPerSpan)
 
 INSTANTIATE_TEST_SUITE_P(Spans, StudSpans, ::testing::Values(1L, 2L));
 
+
+// A stretch of girder past the stud layout has no studs (pitch in use 0):
+// its rows fail in the layout and in both fatigue tables, where a pitch of
+// 0 would sit below any spacing and read "O.K".
+TEST_F(StudChapter, JointsWithoutStudsFail)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateSangSeDo* pS = pBridge->GetGirder(g)->GetSangse();
+		for (int i = 0; i < CPlateSangSeDo::kTable; ++i)
+			pS->StudBaseLength()[i] = pS->StudBaseSpace()[i] = 0.0;
+		// Studs on the first metre only.
+		pS->StudBaseLength()[0] = 1000.0;
+		pS->StudBaseSpace()[0] = 150.0;
+	}
+	pBridge->GetGirder(-1)->GetSangse()->SetStudMinSpace(150.0);
+	Write();
+	long nFirst = 0, nLast = 0;
+	JointRange(nFirst, nLast);
+	const long j = (nFirst + nLast) / 2;
+	ASSERT_GT(j, nFirst);
+	const std::string sPitch = "L_USE_PITCH_" + std::to_string(j);
+	ASSERT_EQ(Number(sPitch.c_str()), 0.0);
+	ASSERT_TRUE(Value(("L_REQ_PITCH_" + std::to_string(j)).c_str()).IsNumber());
+	EXPECT_EQ(TextAtRowOf(sPitch.c_str(), "AN"), "N.G");
+	for (const char* p : {"DB", "DL"})
+	{
+		const std::string sDo = std::string(p) + "_DO_" + std::to_string(j);
+		ASSERT_TRUE(Value(sDo.c_str()).IsNumber()) << sDo;
+		EXPECT_EQ(TextAtRowOf(sDo.c_str(), "AN"), "N.G") << sDo;
+	}
+	// The first joint keeps its studs and its verdicts follow the spacing.
+	const std::string sFirst = "L_USE_PITCH_" + std::to_string(nFirst);
+	EXPECT_EQ(Number(sFirst.c_str()), 150.0);
+	const bool bOK = 150.0 <= Number(("L_REQ_PITCH_" + std::to_string(nFirst)).c_str());
+	EXPECT_EQ(TextAtRowOf(sFirst.c_str(), "AN"), bOK ? "O.K" : "N.G");
+}
+
+// Across the bridge: the closest pair of studs of a row against d + 30 mm
+// (도로교설계기준 3.9.5.4); one stud to a row has no pair to judge, as the
+// check list has it.
+TEST_F(StudChapter, TransverseSpacingByStudsPerRow)
+{
+	struct Case
+	{
+		std::vector<double> gaps;
+		const char* szVerdict;
+	};
+	const Case cases[] = {{{}, "-"}, {{40.0}, "... N.G"}, {{52.0}, "... O.K"}, {{100.0, 51.0}, "... N.G"}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.gaps.size());
+		for (long g = -1; g < dm.GetBridge()->GetGirdersu(); ++g)
+			SetStuds(dm.GetBridge()->GetGirder(g), 22.0, 140.0, 10.0, c.gaps);
+		Write();
+		EXPECT_EQ(Number("D3"), 52.0);
+		EXPECT_EQ(TextAtRowOf("D3", "AE"), c.szVerdict);
+	}
+}
 }  // namespace stud_chapter_test
