@@ -70,7 +70,10 @@ CXLDesignBracing::ColumnCurve CXLDesignBracing::ColumnCurveOf(const CString& sGr
 	CAllowStress a9(9, 0);
 	ColumnCurve c;
 	if (!crossbeam_sheet::HasGrade(a9, sGrade))
+	{
+		c.bKnown = false;
 		return c;
+	}
 	if (const _ALLOWSTRESS* p = crossbeam_sheet::TableRow(a9, sGrade, dThick))
 		c = {p->m_dCoef1, p->m_dCoef2, p->m_dCoef3, p->m_dCoef4, p->m_dCoef5};
 	return c;

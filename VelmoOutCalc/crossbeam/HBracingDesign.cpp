@@ -27,6 +27,7 @@
 namespace hbracing_design
 {
 double DivBy1000(double x) { return x * 0.001; }
+constexpr const char* kNoGrade = "강종 없음";
 }  // namespace hbracing_design
 
 void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
@@ -174,15 +175,34 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	const ColumnCurve curve = ColumnCurveOf(pBridge->GetMaterialNumber(12, -1) + pBridge->GetMaterialNumber(12, 0),
 	                                        pSteel ? pSteel->m_dT1 : 0.0);
 	WriteSlendernessRange(curve);
-	Text(ColumnCurveText(curve, " ="), "E", "E", 0, 1, 0);
-	Text(ColumnCurveFormula(curve), "T", "U", 0, 0, 6, "SIGMA_CA", 1);
+	// A grade the allowable-stress table lacks has no allowable: the cells
+	// say so and the stress check fails.
+	const bool bGrade = curve.bKnown;
+	if (bGrade)
+	{
+		Text(ColumnCurveText(curve, " ="), "E", "E", 0, 1, 0);
+		Text(ColumnCurveFormula(curve), "T", "U", 0, 0, 6, "SIGMA_CA", 1);
+	}
+	else
+	{
+		Text("σca : 허용압축응력 없음 =", "E", "E", 0, 1, 0);
+		Text(kNoGrade, "T", "U", 0, 3, 6, "SIGMA_CA", 1);
+	}
 	Text("N/mm²", "V", "V", 1, 0, 0);
 	Label("GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여야 한다.", "E", "E", 2);
 	Label("저감률은  0.5 + (ℓ/γx) / 1000", "E", "E", 1);
-	Text(F("=\"∴ σca＇ = σca×(0.5+(ℓ/γx) / 1000) = \" &ROUND(%s, 0)& \"×(0.5+\" &ROUND(%s, 0)& \" / 1000 ) =\"",
-	       {"SIGMA_CA", "L_DIVIDE_Y"}),
-	     "E", "E", 0, 1, 0);
-	Text(F("=%s*(0.5+%s/1000)", {"SIGMA_CA", "L_DIVIDE_Y"}), "U", "V", 0, 0, 6, "SIGMA_CA'", 1);
+	if (bGrade)
+	{
+		Text(F("=\"∴ σca＇ = σca×(0.5+(ℓ/γx) / 1000) = \" &ROUND(%s, 0)& \"×(0.5+\" &ROUND(%s, 0)& \" / 1000 ) =\"",
+		       {"SIGMA_CA", "L_DIVIDE_Y"}),
+		     "E", "E", 0, 1, 0);
+		Text(F("=%s*(0.5+%s/1000)", {"SIGMA_CA", "L_DIVIDE_Y"}), "U", "V", 0, 0, 6, "SIGMA_CA'", 1);
+	}
+	else
+	{
+		Text("∴ σca＇ = σca×(0.5+(ℓ/γx) / 1000) =", "E", "E", 0, 1, 0);
+		Text(kNoGrade, "U", "V", 0, 3, 6, "SIGMA_CA'", 1);
+	}
 	Text("N/mm²", "X", "X", 1, 0, 0);
 
 	// ⓒ Stress.
@@ -194,13 +214,17 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	// Judged only with a wind load, an area, a radius and an angle; the
 	// first of them missing is named (a wind load never given leaves every
 	// force 0, which no check may pass).
-	Text(F("=IF(AND(%s>0,%s>0,%s>0,%s>0),IF(%s<%s, \"<\",\">\"),\"\")",
-	       {"PW", "AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
-	     "O", "O", 0, 0, 6, "", 0);
+	if (bGrade)
+		Text(F("=IF(AND(%s>0,%s>0,%s>0,%s>0),IF(%s<%s, \"<\",\">\"),\"\")",
+		       {"PW", "AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
+		     "O", "O", 0, 0, 6, "", 0);
 	Text("σca＇", "P", "Q", 0, 0, 6, "", 0);
-	Text(F("=IF(%s<=0,\"N.G. (Pw 없음)\",IF(%s<=0,\"N.G. (A 없음)\",IF(%s<=0,\"N.G. (γx 없음)\","
-	       "IF(%s<=0,\"N.G. (sinθ 없음)\",IF(%s<%s, \"O.K.\", \"N.G.\")))))",
-	       {"PW", "AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
-	     "R", "R", 1, 0, 0, "", 0);
+	if (!bGrade)
+		Text("N.G. (강종 없음)", "R", "R", 1, 0, 0, "", 0);
+	else
+		Text(F("=IF(%s<=0,\"N.G. (Pw 없음)\",IF(%s<=0,\"N.G. (A 없음)\",IF(%s<=0,\"N.G. (γx 없음)\","
+		       "IF(%s<=0,\"N.G. (sinθ 없음)\",IF(%s<%s, \"O.K.\", \"N.G.\")))))",
+		       {"PW", "AREA", "GAMMA_X", "SINCETA", "SIGMA", "SIGMA_CA'"}),
+		     "R", "R", 1, 0, 0, "", 0);
 	SetLines(1);
 }

@@ -523,18 +523,28 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		const ColumnCurve curve =
 		    ColumnCurveOf(pBridge->GetMaterialNumber(r.nMark, -1) + pBridge->GetMaterialNumber(r.nMark, 0), t1);
 		WriteSlendernessRange(curve);
-		Text(ColumnCurveText(curve, ""), "E", "E", 1, 1, 0);
+		// A grade the allowable-stress table lacks has no allowable: the
+		// cells say so and the stress check fails.
+		const bool bGrade = curve.bKnown;
+		Text(bGrade ? ColumnCurveText(curve, "") : CString("σca : 허용압축응력 없음"), "E", "E", 1, 1, 0);
 		Text("=", "F", "F");
-		Text(ColumnCurveFormula(curve), "G", "I", 0, 0, 6, "SIGMA_CA", 1);
+		if (bGrade)
+			Text(ColumnCurveFormula(curve), "G", "I", 0, 0, 6, "SIGMA_CA", 1);
+		else
+			Text("강종 없음", "G", "I", 0, 3, 6, "SIGMA_CA", 1);
 		Label("N/mm²", "J", "J", 1);
 		Label("GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여야 한다.", "E", "E", 0);
 		SetLines(2);
 		Label("저감률은  0.5 + (ℓ/γx) / 1000", "E", "E", 1);
-		Text(F("=\"∴ σca＇ = σca×(0.5+(ℓ/γx) / 1000) = \" &ROUND(%s, 0)& \"×(0.5+\" &ROUND(%s, 0)& \" / 1000 )\"",
-		       {"SIGMA_CA", "L_DIVIDE_Y"}),
+		Text(bGrade ? F("=\"∴ σca＇ = σca×(0.5+(ℓ/γx) / 1000) = \" &ROUND(%s, 0)& \"×(0.5+\" &ROUND(%s, 0)& \" / 1000 )\"",
+		                {"SIGMA_CA", "L_DIVIDE_Y"})
+		            : CString("∴ σca＇ = σca×(0.5+(ℓ/γx) / 1000)"),
 		     "E", "E", 1, 1, 0);
 		Text("=", "G", "G");
-		Text(F("=%s*(0.5+%s/1000)", {"SIGMA_CA", "L_DIVIDE_Y"}), "H", "J", 0, 0, 6, "SIGMA_CA'", 1);
+		if (bGrade)
+			Text(F("=%s*(0.5+%s/1000)", {"SIGMA_CA", "L_DIVIDE_Y"}), "H", "J", 0, 0, 6, "SIGMA_CA'", 1);
+		else
+			Text("강종 없음", "H", "J", 0, 3, 6, "SIGMA_CA'", 1);
 		Label("N/mm²", "K", "K", 1);
 
 		// Stress.
@@ -550,10 +560,14 @@ void CXLDesignBracing::WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracin
 		Text(F("=\"σ = \" &ROUND(ABS(%s), 3)& \" / \" &%s& \" = \"", {r.szForce, szArea}), "E", "E", 0, 1, 0);
 		Text(F("=IF(%s>0,ABS(%s)/%s,0)", {szArea, r.szForce, szArea}), "K", "M", 0, 0, 6, "SIGMA", 1);
 		Label("N/mm²", "N");
-		Text(F("=IF(AND(%s>0,%s>0,%s<%s), \"<\",\">\")", {szArea, "GAMMA_X", "SIGMA", "SIGMA_CA'"}), "P", "P");
+		if (bGrade)
+			Text(F("=IF(AND(%s>0,%s>0,%s<%s), \"<\",\">\")", {szArea, "GAMMA_X", "SIGMA", "SIGMA_CA'"}), "P", "P");
 		Text("σca＇", "Q", "Q");
-		Text(F("=IF(AND(%s>0,%s>0,%s<%s), \"O.K.\", \"N.G.\")", {szArea, "GAMMA_X", "SIGMA", "SIGMA_CA'"}), "T", "T",
-		     1, 1, 0);
+		if (bGrade)
+			Text(F("=IF(AND(%s>0,%s>0,%s<%s), \"O.K.\", \"N.G.\")", {szArea, "GAMMA_X", "SIGMA", "SIGMA_CA'"}),
+			     "T", "T", 1, 1, 0);
+		else
+			Text("N.G. (강종 없음)", "T", "T", 1, 1, 0);
 		SetLines(1);
 
 		// The welds to the gusset plate.

@@ -264,11 +264,12 @@ void WriteWebSplicePlate(CCells& x, const CWebSplice& d)
 void WriteWebSpliceArea(CCells& x, const CWebSplice& d)
 {
 	const long R = d.R;
-	// 9. Plate list and gross area.
+	// 9. Plate list and gross area.  The plates run over both bolt groups
+	// and the gap between them: B = (B1 + b) × 2 + B2, as they are cut.
 	x.Input(R + 57, "E", "E", 2, "PL1", 0, 0);
 	x.Row(R + 57, {RowText("F", "F", "-"), RowText("G", "H", "PL."), RowCalc("I", "K", "=%s", {"dh"}, "PL2", 0),
 	               RowText("L", "L", "×"), RowCalc("M", "N", "=%s", {"dTsUse"}, "PL3", 0), RowText("O", "O", "×"),
-	               RowCalc("P", "Q", "=%s+100", {"dB2"}, "PL4", 0)});
+	               RowCalc("P", "Q", "=%s", {"dUseB"}, "PL4", 0)});
 	x.Row(R + 58, {RowText("G", "I", "Σ As ="), RowCalc("K", "M", "=(%s*%s*%s)", {"PL1", "PL2", "PL3"}, "dAs", 0),
 	               RowText("N", "O", "mm2"), RowText("S", "T", "Aw ="),
 	               RowCalc("U", "W", "=%s*%s", {"dtw", "dTot"}, "dAw", 0), RowText("X", "Y", "mm2"),

@@ -106,11 +106,14 @@ protected:
 	            const char* szName = "", long nDec = 3);
 	// The allowable axial compressive stress of a grade and plate thickness
 	// (도로교설계기준 표 3.3.2, MPa): σ0 up to ℓ/γ = λ1, σ0 − k(ℓ/γ − λ1) up
-	// to λ2, 1,200,000 / (C + (ℓ/γ)²) beyond.  SS400's curve for a grade the
-	// table lacks.
+	// to λ2, 1,200,000 / (C + (ℓ/γ)²) beyond.  A grade the table lacks keeps
+	// SS400's limits for the range cells only.
 	struct ColumnCurve
 	{
 		double dSigma = 140.0, dLambda1 = 20.0, dSlope = 0.84, dLambda2 = 93.0, dC = 6700.0;
+		// False for a grade the table lacks: the member has no allowable
+		// compressive stress, and its stress check names it and fails.
+		bool bKnown = true;
 	};
 	static ColumnCurve ColumnCurveOf(const CString& sGrade, double dThick);
 	// The curve's formula over the slenderness cell L_DIVIDE_Y, and the text

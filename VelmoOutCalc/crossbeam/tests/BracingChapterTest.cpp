@@ -826,6 +826,41 @@ TEST_F(BracingChapter, UnknownGradeHasNoAllowableStress)
 	EXPECT_EQ(At("O", g + 25 + 12), "N.G");
 }
 
+// A member of a grade the allowable-stress table lacks has no allowable
+// compressive stress: the cells say so and its stress check fails, however
+// small its stress, in the vertical and in the horizontal bracing.
+TEST_F(BracingChapter, UnknownGradeFailsTheCompressionCheck)
+{
+	dm.GetSteelSection()->SetSymbol(7, "XX999");
+	MakeBracing(0, 25000.0);
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	const long up = FindRow("C", "1) 상 현 재");
+	ASSERT_GT(up, 0);
+	EXPECT_EQ(At("G", up + 9), "강종 없음");
+	EXPECT_EQ(At("H", up + 14), "강종 없음");
+	EXPECT_EQ(At("T", up + 16), "N.G. (강종 없음)");
+	EXPECT_EQ(At("P", up + 16), "");
+	// The diagonal of a known grade is judged on its curve.
+	const long dg = FindRow("C", "2) 사 재");
+	ASSERT_GT(dg, 0);
+	const std::string sDiagonal = At("T", dg + 18);
+	EXPECT_TRUE(sDiagonal == "O.K." || sDiagonal == "N.G.") << sDiagonal;
+	ExpectNoErrorCell(up, up + 24);
+}
+
+TEST_F(BracingChapter, HorizontalUnknownGradeFailsTheCompressionCheck)
+{
+	dm.GetSteelSection()->SetSymbol(12, "XX999");
+	const long S = DesignHorizontalBlock();
+	ASSERT_GT(S, 0);
+	EXPECT_EQ(At("T", S + 13), "강종 없음");
+	EXPECT_EQ(At("U", S + 17), "강종 없음");
+	Put(Cell("Sbc"), 1.0);
+	EXPECT_EQ(At("R", S + 19), "N.G. (강종 없음)");
+	EXPECT_EQ(At("O", S + 19), "");
+	ExpectNoErrorCell(S, S + 20);
+}
+
 TEST_F(BracingChapter, HorizontalDriverWithoutPositionsWritesItsHeadingOnly)
 {
 	CDataManage empty;

@@ -787,6 +787,35 @@ TEST(WebSpliceShear, GoverningShearIsTheLargerMagnitude)
 		EXPECT_DOUBLE_EQ(crossbeam_connection::GoverningShear(c.S), c.expected) << c.expected;
 }
 
+// The plate list gives the splice plates as they are cut: h high and as
+// long as both bolt groups with their end distances and the gap between
+// them, B = (B1 + b) × 2 + B2, following an edited layout.
+TEST_F(ConnectionSheet, WebSplicePlateListTakesThePlateLength)
+{
+	pCr->m_bBracketLeft = 1;
+	pCr->m_bConnectionPlate = 0;
+	w->WriteUpperFlangeSplice(pBx);
+	w->WriteLowerFlangeSplice(pBx);
+	const long R = w->m_nRow;
+	w->WriteWebSplice(pBx, 1);
+	const struct
+	{
+		double n, p, b, B2;
+	} cases[] = {{2.0, 80.0, 40.0, 100.0}, {0.0, 75.0, 45.0, 20.0}, {3.0, 90.0, 50.0, 230.0}};
+	for (const auto& c : cases)
+	{
+		Set(Ref("nB1"), c.n);
+		Set(Ref("dB1"), c.p);
+		Set(Ref("dB"), c.b);
+		Set(Ref("dB2"), c.B2);
+		EXPECT_DOUBLE_EQ(NumOf("PL4"), (c.n * c.p + c.b) * 2.0 + c.B2) << c.n;
+		EXPECT_DOUBLE_EQ(NumOf("PL4"), NumOf("dUseB")) << c.n;
+	}
+	EXPECT_DOUBLE_EQ(NumOf("PL2"), NumOf("dh"));
+	EXPECT_DOUBLE_EQ(NumOf("PL3"), NumOf("dTsUse"));
+	EXPECT_EQ(Show("G", R + 57), "PL.");
+}
+
 // Each end reads its own web joint: only the spliced end's joint holds the
 // splice layout.
 TEST_F(ConnectionSheet, WebSpliceReadsTheJointOfItsEnd)
