@@ -55,6 +55,15 @@ void CXLCheckListSection::WriteActingStressCheck()
 	x->SetXLText(m_pXL, "구조계산 CHECK LIST", &nRow, "A", "A", 1, 0, 9, 1, 0, "", 0);
 	x->SetXLText(m_pXL, "4.단면별 응력검토결과", &nRow, "A", "A", 1, 0, 9, 1, 0, "", 0);
 	x->SetXLText(m_pXL, "작용응력에 대한 허용응력 검토", &nRow, "B", "B", 1, 3, 9, 0, 0, "", 0);
+	// Without the frame analysis results every stress reads 0 and every
+	// verdict would pass: the sheet says the results are missing instead.
+	if (!checklist_section_cells::IsFrameResultRead(m_pStd))
+	{
+		x->SetXLText(m_pXL, checklist_section_cells::kNoFrameResult, &nRow, "B", "B", 1, 3, 9, 0, 0, "", 0);
+		if (m_pXL)
+			m_pXL->SetPrintArea("A1", checklist_cells::CellAt("BK", nRow + 2));
+		return;
+	}
 
 	const long nGirders = pBridge ? pBridge->GetGirdersu() : 0;
 	const long nSections = pFEM && pFem ? pFEM->GetFrameSectionSize() : 0;

@@ -71,6 +71,20 @@ void WriteRequirementLine(const FloorCells& c, const CString& strArea, const cha
 	c.T("AF", "AI", strVerdict, checklist_cells::kAlign, 0, "", 3, checklist_cells::kBlue);
 }
 
+// A requirement line without a slab thickness: the ratios of the concrete
+// need its section, so nothing is required and any bars would pass against
+// 0; the line names the missing thickness and fails.
+void WriteRequirementLineWithoutThickness(const FloorCells& c, const char* szRatio, const char* name)
+{
+	c.T("R", "T", "두께 없음", checklist_cells::kAlign, 0, "", 0, checklist_cells::kRed);
+	c.T("U", "U", "×", checklist_cells::kAlign);
+	c.T("V", "X", szRatio, checklist_cells::kAlign);
+	c.T("Y", "Y", "=", checklist_cells::kAlign);
+	c.T("Z", "AB", "-", checklist_cells::kAlign, 0, name, 1);
+	c.T("AC", "AC", "㎟", checklist_cells::kAlign);
+	c.T("AF", "AI", "=\"N.G\"", checklist_cells::kAlign, 0, "", 3, checklist_cells::kBlue);
+}
+
 // A bar line: the bar, its spacing and its area per metre width.
 void WriteBarLine(const FloorCells& c, const CString& strMark, const BarChoice& bar, long nAreaAlign)
 {
@@ -193,23 +207,35 @@ void CXLCheckListFloor::WriteEmpiricalTable()
 	const BarChoice endDist = {DiaByIndex(BarIndex(pCalc, p, kDistEnd)), EndDistSpacing(pCalc, p)};
 	auto next = [&] { SetLines(1); };
 
+	const bool bThick = dTc > 0.0;
+	auto requirement = [&](const char* szRatio, const char* name, bool bTwoBars, bool bEnd, long nRunOn = 0,
+	                       long nRunOn2 = 0)
+	{
+		if (!bThick)
+			WriteRequirementLineWithoutThickness(c, szRatio, bEnd ? "" : name);
+		else if (bEnd)
+			WriteRequirementLine(c, "=" + c.Ref(name), szRatio, "", bTwoBars, true, nRunOn, nRunOn2);
+		else
+			WriteRequirementLine(c, strArea, szRatio, name, bTwoBars, false);
+	};
+
 	// Main bars: top 0.3 %, bottom 0.4 % of the concrete.
-	WriteRequirementLine(c, strArea, "0.3%", "", true, false), next();
+	requirement("0.3%", "", true, false), next();
 	WriteBarLine(c, strMark, topMain[0], checklist_cells::kAlign), next();
 	WriteBarLine(c, strMark, topMain[1], checklist_cells::kAlign), next();
-	WriteRequirementLine(c, strArea, "0.4%", "MAIN_REQ_AS", true, false), next();
+	requirement("0.4%", "MAIN_REQ_AS", true, false), next();
 	WriteBarLine(c, strMark, bottomMain[0], checklist_cells::kAlign), next();
 	WriteBarLine(c, strMark, bottomMain[1], checklist_cells::kAlign), next();
 	// Distribution bars: 0.3 % at the top and at the bottom.
-	WriteRequirementLine(c, strArea, "0.3%", "", false, false), next();
+	requirement("0.3%", "", false, false), next();
 	WriteBarLine(c, strMark, topDist, checklist_cells::kAlign), next();
-	WriteRequirementLine(c, strArea, "0.3%", "BAERUCK_REQ_AS", false, false), next();
+	requirement("0.3%", "BAERUCK_REQ_AS", false, false), next();
 	WriteBarLine(c, strMark, bottomDist, checklist_cells::kAlign), next();
 	// The slab ends: twice the bottom requirements.
-	WriteRequirementLine(c, "=" + c.Ref("MAIN_REQ_AS"), "2배", "", true, true, m_nRow - 6, m_nRow - 5), next();
+	requirement("2배", "MAIN_REQ_AS", true, true, m_nRow - 6, m_nRow - 5), next();
 	WriteBarLine(c, strMark, endMain[0], checklist_cells::kAlign), next();
 	WriteBarLine(c, strMark, endMain[1], checklist_cells::kAlign), next();
-	WriteRequirementLine(c, "=" + c.Ref("BAERUCK_REQ_AS"), "2배", "", false, true, m_nRow - 4), next();
+	requirement("2배", "BAERUCK_REQ_AS", false, true, m_nRow - 4), next();
 	WriteBarLine(c, strMark, endDist, 0), next();
 
 	const long r = m_nRow;

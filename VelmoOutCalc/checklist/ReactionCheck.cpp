@@ -4,6 +4,7 @@
 // only; the reader judges uplift and capacity.
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
+#include "VelmoOutCalc/checklist/SectionSheetCells.h"
 #include "VelmoOutCalc/checklist/XLCheckListFloor.h"
 #include "VelmoOutCalc/report/NumberFit.h"
 #include "VelmoOutCalc/report/SheetCellText.h"
@@ -143,6 +144,13 @@ void CXLCheckListFloor::WriteReactionCheck()
 	const Cells c{pW, m_pXL, &m_nRow};
 	checklist_cells::WriteTitle(c, "2.부반력의 발생여부 및 사용 SHOE의 적정성 검토", checklist_cells::kTitleBold);
 	SetLines(1);
+	// Without the frame analysis results every reaction reads 0, which
+	// would read as no uplift on any bearing: the sheet says so instead.
+	if (!checklist_section_cells::IsFrameResultRead(m_pStd))
+	{
+		c.Text("B", "B", checklist_section_cells::kNoFrameResult, 1, checklist_cells::kRed, 0, "", 3, 9, 0);
+		return;
+	}
 
 	CDataManage* pDM = m_pStd->GetDataManage();
 	CDararIzidurApp* pBridge = pDM->GetBridge();

@@ -8,6 +8,8 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DataManage.h>
 
 namespace checklist_section_cells
 {
@@ -31,6 +33,13 @@ bool IsCancelled(CVelmoOutCalcStd* pStd)
 {
 	CVelmoOutExcelCheck* pCheck = pStd ? pStd->GetVelmoOutExcelCheck() : nullptr;
 	return pCheck != nullptr && pCheck->IsAbort();
+}
+
+bool IsFrameResultRead(CVelmoOutCalcStd* pStd)
+{
+	CDataManage* pDM = pStd ? pStd->GetDataManage() : nullptr;
+	const CCalcData* pCalc = pDM ? pDM->GetCalcData() : nullptr;
+	return pCalc != nullptr && pCalc->IsFrameResultPresent();
 }
 
 // The check list's own job reports to whoever runs it; the report's job

@@ -23,6 +23,12 @@ CString FillRefs(CVelmoOutCalcXL* pCell, const char* szFormat, std::initializer_
 // driver tests between items, read here before each member of a long loop.
 bool IsCancelled(CVelmoOutCalcStd* pStd);
 
+// Whether the frame analysis results have been read (the first result flag
+// of the calculation data); the stress sheets need them.
+bool IsFrameResultRead(CVelmoOutCalcStd* pStd);
+// The line a stress sheet writes in their place.
+inline constexpr const char* kNoFrameResult = "***** 구조해석 결과를 읽지 않았습니다. 해석 후 다시 출력하십시오. *****";
+
 // Progress of the long sheets through the calculation-report driver.
 void Progress(CVelmoOutCalcStd* pStd, const CString& strText, long nPercent);
 

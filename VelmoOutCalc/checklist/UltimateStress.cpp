@@ -88,6 +88,13 @@ void CXLCheckListSection::WriteUltimateStressCheck()
 		m_pXL->SetFonts("B1", 9, kFace, 3, 0);
 	}
 	long nRow = 2;
+	// Without the frame analysis results every stress reads 0 and every
+	// verdict would pass: the sheet says the results are missing instead.
+	if (!checklist_section_cells::IsFrameResultRead(m_pStd))
+	{
+		x->SetXLText(m_pXL, checklist_section_cells::kNoFrameResult, &nRow, "B", "B", 1, 3, 9, 0, 0, "", 0);
+		return;
+	}
 	const long nGirders = pBridge ? pBridge->GetGirdersu() : 0;
 	long nPrevShare = 0;
 	for (long g = 0; g < nGirders; ++g)

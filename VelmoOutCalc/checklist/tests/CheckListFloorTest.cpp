@@ -388,6 +388,25 @@ TEST_F(CheckListDeckEmpirical, BarOutsideTheStandardSizesAddsNoArea)
 	EXPECT_EQ(Cell("AF", r0 + 1), "N.G");  // 506.8 against 750
 }
 
+// Without a slab thickness (the haunch takes the whole slab) the ratios
+// require nothing: every requirement names the missing thickness and fails,
+// and no cell shows a spreadsheet error.
+TEST_F(CheckListDeckEmpirical, RequirementsWithoutSlabThicknessNameItAndFail)
+{
+	Bridge()->m_dSlab[3] = 450.0;  // t_c 0
+	pFloor->WriteFloorCheck();
+	r0 = FindRow("A", "중앙부 바닥판 (경험적 설계법)") + 1;
+	ASSERT_GT(r0, 1);
+	for (long r : {r0 + 1, r0 + 4, r0 + 7, r0 + 9, r0 + 11, r0 + 14})
+	{
+		EXPECT_EQ(Cell("R", r), "두께 없음") << r;
+		EXPECT_EQ(Cell("Z", r), "-") << r;
+		EXPECT_EQ(Cell("AF", r), "N.G") << r;
+	}
+	// The bars laid still show their areas.
+	EXPECT_EQ(Cell("Z", r0 + 2), "506.8");
+}
+
 TEST_F(CheckListDeckEmpirical, FrameLeavesTheRowWhereItWas)
 {
 	pFloor->m_nRow = 200;

@@ -2,6 +2,7 @@
 // and the warping torsion sheet over the sample bridge's frame model.
 
 #include "VelmoOutCalc/checklist/tests/CheckListFloorFixture.h"
+#include "VelmoOutCalc/checklist/SectionSheetCells.h"
 #include "VelmoOutCalc/report/tests/NumberWidths.h"
 
 #include "VelmoCalc/analysis/ResultArray.h"
@@ -10,6 +11,7 @@
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/FrameSection.h>
 #include <Kelvo/Joint.h>
+#include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/Shoe.h>
@@ -64,6 +66,7 @@ protected:
 		Bridge()->m_strJijumName[0] = "A1";
 		Bridge()->m_strJijumName[1] = "P1";
 		Bridge()->m_strJijumName[2] = "A2";
+		dm.GetCalcData()->SetFrameResultFlag(0, 1);
 	}
 };
 
@@ -138,6 +141,17 @@ TEST_F(CheckListReaction, NoFrameModelGivesHeadingsOnly)
 	EXPECT_EQ(Cell("B", r + 3), "");
 }
 
+// Without the frame analysis results the reactions would all read 0, as
+// if no bearing lifted: the sheet says the results are missing instead.
+TEST_F(CheckListReaction, WithoutAnalysisResultsTheSheetSaysSo)
+{
+	MakeSupportModel(*calc, 4, 3);
+	dm.GetCalcData()->SetFrameResultFlag(0, 0);
+	pFloor->WriteReactionCheck();
+	EXPECT_EQ(Cell("B", 4), checklist_section_cells::kNoFrameResult);
+	EXPECT_EQ(FindRow("B", "<< 거더 - 1 >>"), 0);
+}
+
 TEST(CheckListReactionTU, TurnoverGirderColumns)
 {
 	report_test::TestApp();
@@ -151,6 +165,7 @@ TEST(CheckListReactionTU, TurnoverGirderColumns)
 	ASSERT_TRUE(xl.NewXL());
 	CXLCheckListFloor* pFloor = outStd.GetXLCheckListFloor();
 	pFloor->m_pXL = &xl;
+	dm.GetCalcData()->SetFrameResultFlag(0, 1);
 	MakeSupportModel(calc, 4, 4);
 	SetReaction(calc, 1, 2, 1, 33.0);  // cross beams and deck
 	SetReaction(calc, 1, 0, 1, 11.0);  // restraint concrete after turning
@@ -188,6 +203,7 @@ protected:
 		ASSERT_TRUE(xl.NewXL());
 		pFloor = pStd->GetXLCheckListFloor();
 		pFloor->m_pXL = &xl;
+		dm.GetCalcData()->SetFrameResultFlag(0, 1);
 	}
 	std::string Cell(const char* c, long r) { return (LPCTSTR)xl.GetXL(checklist_cells::CellAt(c, r)); }
 	long GirderSections()

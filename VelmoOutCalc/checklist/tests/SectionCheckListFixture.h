@@ -40,6 +40,8 @@ protected:
 		pCell = pStd->GetVelmoOutCalcXL();
 		ASSERT_TRUE(xl.NewXL());
 		pSheet->m_pXL = &xl;
+		// The results count as read: the sheets judge what the model holds.
+		dm.GetCalcData()->SetFrameResultFlag(0, 1);
 		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
 			GiveSplices(g, 2);
 	}

@@ -75,6 +75,27 @@ TEST_F(SectionCheckListSheet, ActingSheetWithoutGirdersHasItsTitlesAndPrintArea)
 	EXPECT_EQ(area->m_nCol2, Col("BK") - 1);
 }
 
+// Without the frame analysis results every stress would read 0 and pass:
+// both stress sheets say the results are missing and judge nothing.
+TEST_F(SectionCheckListSheet, StressSheetsWithoutAnalysisResultsSaySoAndJudgeNothing)
+{
+	GiveSectionRecords(0, {1, 3});
+	dm.GetCalcData()->SetFrameResultFlag(0, 0);
+	pSheet->WriteActingStressCheck();
+	EXPECT_EQ(Shown("B3"), "작용응력에 대한 허용응력 검토");
+	EXPECT_EQ(Shown("B4"), checklist_section_cells::kNoFrameResult);
+	EXPECT_EQ(Colour(4, 2), 3);
+	EXPECT_EQ(Sheet().GetRowCount(), 4);
+	EXPECT_TRUE(RowsShowing(1, "단면 1").empty());
+	ASSERT_TRUE(Sheet().m_PrintArea.has_value());
+
+	ASSERT_TRUE(xl.NewXL());
+	pSheet->WriteUltimateStressCheck();
+	EXPECT_EQ(Shown("B1"), "극한응력에 대한 허용응력 검토");
+	EXPECT_EQ(Shown("B2"), checklist_section_cells::kNoFrameResult);
+	EXPECT_EQ(Sheet().GetRowCount(), 2);
+}
+
 // The rates of a girder heading, written where a row's formulas find them.
 class CheckListActingRows : public SectionCheckListSheet
 {
