@@ -598,3 +598,60 @@ TEST(DeckBMOption, TUGirderBridgeIndentsTheRebarWorkLines)
 	s.Edit(5, 1, "매우복잡");
 	EXPECT_EQ(s.Opt().m_nRebarManufactureConfined, 0);
 }
+
+TEST(DeckBMOption, DrainageSummaryListsTheBlocksOfTheEstablishTypeAndDesign)
+{
+	OptionStep s;
+	CBMOption& o = s.Opt();
+	o.m_nRiverInlet = 4;
+	o.m_dRiverDrainPipe = 2500;
+	o.m_nOverpass[0] = 6;
+	o.m_nOverpass[1] = 5;
+	o.m_nType1Collector = 2;
+	o.m_nType1Connect = 3;
+	o.m_dStraightPipe[0] = 1250;
+	o.m_dStraightPipe[1] = 750;
+	o.m_nSettlingTank = 1;
+	const std::string kRiver = "             ⊙ 하   천   용\n";
+	const std::string kType1 = "             ⊙ 육   교   용 TYPE 1 (건교부)\n";
+	const std::string kType2 = "             ⊙ 육   교   용 TYPE 2\n";
+	const struct
+	{
+		int bOn, nType, bType2;
+		std::vector<std::string> block;  // the lines between entries 26 and 27
+	} cases[] = {
+	    {0, 2, 1, {}},
+	    {1, 0, 1,
+	     {kRiver, "              - 집   수   구 (스테인레스 Plate) : 4  EA\n",
+	      "              - 배   수   구 (스테인레스 강관)  : 2.500  m\n"}},
+	    {1, 1, 0,
+	     {kType1, "              - 집   수   구    : 6  EA\n", "              - 연결집수거    : 2  EA\n",
+	      "              - 직        관    : 1.250  m\n", "              - 곡        관    : 0  EA\n",
+	      "              - 연   결   부    : 3  EA\n"}},
+	};
+	for (const auto& c : cases)
+	{
+		o.m_bDrainage = c.bOn;
+		o.m_nDrainType = c.nType;
+		o.m_bOverpassType2 = c.bType2;
+		const std::vector<std::string> v = s.Summary();
+		const size_t n26 = IndexOf(v, "     26. 배수시설         :");
+		const size_t n27 = IndexOf(v, "     27. 날 개 벽");
+		ASSERT_LT(n27, v.size());
+		EXPECT_EQ(v[n26], std::string("     26. 배수시설         :    ") + (c.bOn ? "적용" : "미적용") + "\n");
+		EXPECT_EQ(std::vector<std::string>(v.begin() + (long)n26 + 1, v.begin() + (long)n27), c.block) << c.nType;
+	}
+	// Both: the river block first, then the overpass block of the design.
+	o.m_bDrainage = 1;
+	o.m_nDrainType = 2;
+	o.m_bOverpassType2 = 1;
+	const std::vector<std::string> v = s.Summary();
+	const size_t n26 = IndexOf(v, "     26. 배수시설");
+	const size_t n27 = IndexOf(v, "     27. 날 개 벽");
+	ASSERT_EQ(n27 - n26, 1u + 3u + 13u);
+	EXPECT_EQ(v[n26 + 1], kRiver);
+	EXPECT_EQ(v[n26 + 4], kType2);
+	EXPECT_EQ(v[n26 + 6], "              - 배  수  구 (스테인레스 강관) : 5  EA\n");
+	EXPECT_EQ(v[n26 + 9], "              - 직      관 (200A)            : 0.750  m\n");
+	EXPECT_EQ(v[n26 + 16], "              - 침  전  조                      : 1  EA\n");
+}
