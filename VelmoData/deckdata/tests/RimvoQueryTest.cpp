@@ -544,6 +544,41 @@ TEST_F(RimvoQueryOnFake, SkewAndPredicates)
 	EXPECT_TRUE(m_deck.IsSameMainRebarShapesuDanGen());  // no cycle to compare
 }
 
+// The slab-end and general zones share a main-bar cycle only on a slab
+// without haunches (two girders here) whose start is not thickened; an end
+// without a thickening needs the same lower bars in both zones.
+TEST_F(RimvoQueryOnFake, EndAndGeneralZonesShareACycle)
+{
+	EXPECT_FALSE(m_deck.IsSameCycleDanGen());  // haunches over two girders
+	m_pFake->m_dims.dHh = 0.0;
+	struct Case
+	{
+		double dDs;
+		double dDiaEndLower;
+		BOOL bSame;
+	};
+	const double dia = m_deck.m_dDiaRebar[6][0];
+	for (const Case& c : {Case{100.0, dia, FALSE}, Case{-100.0, dia + 3.0, TRUE}, Case{0.0, dia + 3.0, FALSE}})
+	{
+		m_pFake->m_dims.dDs = c.dDs;
+		m_deck.m_dDiaRebar[7][0] = c.dDiaEndLower;
+		EXPECT_EQ(m_deck.IsSameCycleDanGen(), c.bSame) << c.dDs;
+	}
+}
+
+// The haunch bar over a cross beam: six times the depth to the reference
+// position plus the haunch and half the cross beam's upper flange, less the
+// covers; the stored length when asked for it; none without a cross beam.
+TEST_F(RimvoQueryOnFake, HaunchBarLengthOverACrossBeam)
+{
+	m_pFake->m_dims.dRefPos = 20.0;
+	m_deck.m_dLengthC3 = 1234.0;
+	CPlateBasicIndex* pBx = m_pFake->Handle(1);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthCrossBeamHunchRebar(pBx, FALSE),
+	                 (20.0 + 250.0 - 60.0 - 40.0 + 50.0 + 150.0 - 50.0) * 6.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthCrossBeamHunchRebar(pBx, TRUE), 1234.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthCrossBeamHunchRebar(nullptr, TRUE), 0.0);
+}
 TEST_F(RimvoQueryOnFake, StretchesOfThePlan)
 {
 	m_pFake->m_dBridgeStt = 20000.0;
