@@ -707,6 +707,38 @@ TEST_F(RimvoQueryOnFake, GuideLines)
 		EXPECT_LE(cb.GetAt(i).x, cb.GetAt(i + 1).x) << i;
 }
 
+// The lower distribution bars over the cross beams follow the slab bottom
+// 40 above it: the end thickenings with their 1:5 tapers up to the plain
+// haunch bottom or, where the bottom stays at -T up to the first (last)
+// cross beam, that cross beam's haunch (flange half 150 + Wh 50 from its
+// centre, 1:3 up).
+TEST_F(RimvoQueryOnFake, LowerDistributionGuideLineOverTheCrossBeams)
+{
+	struct Case
+	{
+		int nFlag;
+		std::vector<CDPoint> want;
+	};
+	const std::vector<Case> cases = {
+	    {0,
+	     {{100, -210}, {1000, -210}, {1250, -160}, {28750, -160}, {29000, -210}, {29900, -210}}},
+	    {1,
+	     {{100, -210}, {1000, -210}, {1000, -210}, {10200, -210}, {10350, -160}, {19650, -160}, {19800, -210},
+	      {29000, -210}, {29000, -210}, {29900, -210}}},
+	};
+	for (const Case& c : cases)
+	{
+		m_pFake->m_dims.nFlagS = m_pFake->m_dims.nFlagE = c.nFlag;
+		const CDPointArray got = m_deck.GetXyArrGuideLineForBeryukRebarOnCB(0, FALSE);
+		ASSERT_EQ(got.GetSize(), static_cast<INT_PTR>(c.want.size())) << c.nFlag;
+		for (size_t i = 0; i < c.want.size(); ++i)
+		{
+			EXPECT_NEAR(got.GetAt(static_cast<INT_PTR>(i)).x, c.want[i].x, 1e-6) << c.nFlag << " " << i;
+			EXPECT_NEAR(got.GetAt(static_cast<INT_PTR>(i)).y, c.want[i].y, 1e-6) << c.nFlag << " " << i;
+		}
+	}
+}
+
 TEST_F(RimvoQueryOnFake, DistributionBarExtentsOverSupports)
 {
 	// Two cycles of the left base line; upper shapes of the slab start.
