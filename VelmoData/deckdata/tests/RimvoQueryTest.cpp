@@ -526,6 +526,38 @@ TEST_F(RimvoQueryOnFake, MainBarsToTheCoverAtASkewedStart)
 	EXPECT_DOUBLE_EQ(dKept, 0.0);
 }
 
+// Main-bar positions on the left line at the skewed start of the test
+// above (190 to the cover point, a skew stretch of 800): the first part
+// walks forward to the cover point only, the skew part back from its far
+// end, the general part on from there; nKind picks each group.
+TEST_F(RimvoQueryOnFake, MainBarPositionsByGroupAtASkewedStart)
+{
+	m_pFake->m_vAngStt = CDPoint(0.1, 1.0);
+	m_deck.m_arrCTCMainRebarSkew[2] = Pairs({CDPoint(4, 200)});  // left line, lower, start
+	m_deck.m_arrCTCSabogang[2] = Pairs({CDPoint(2, 80), CDPoint(0, 50), CDPoint(1, 100)});  // lower, start
+	m_deck.m_arrCTCMainRebar[3] = Pairs({CDPoint(2, 300)});  // lower, left line
+	struct Case
+	{
+		long nKind;
+		std::vector<double> want;
+	};
+	const std::vector<Case> cases = {
+	    {0, {100, 180, 260, 290, 490, 690, 890, 1090, 1390, 1690}},
+	    {-2, {180, 260}},
+	    {-1, {290, 490, 690, 890, 1090}},
+	    {3, {1390, 1690}},
+	    {1, {}},
+	    {2, {}},
+	};
+	for (const Case& c : cases)
+	{
+		const CDoubleArray got = m_deck.GetRebarPosAtJongBasePos(FALSE, JONGBASEPOS_SLABLEFT, TRUE, c.nKind);
+		ASSERT_EQ(got.GetSize(), static_cast<INT_PTR>(c.want.size())) << c.nKind;
+		for (size_t i = 0; i < c.want.size(); ++i)
+			EXPECT_NEAR(got.GetAt(static_cast<INT_PTR>(i)), c.want[i], 1e-6) << c.nKind << " " << i;
+	}
+}
+
 TEST_F(RimvoQueryOnFake, SkewAndPredicates)
 {
 	const double kPi = 3.14159265358979323846;
