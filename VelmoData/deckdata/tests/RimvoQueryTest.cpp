@@ -526,6 +526,38 @@ TEST_F(RimvoQueryOnFake, MainBarsToTheCoverAtASkewedStart)
 	EXPECT_DOUBLE_EQ(dKept, 0.0);
 }
 
+// Main-bar positions on the left line at the skewed start of the test
+// above (190 to the cover point, a skew stretch of 800): the first part
+// walks forward to the cover point only, the skew part back from its far
+// end, the general part on from there; nKind picks each group.
+TEST_F(RimvoQueryOnFake, MainBarPositionsByGroupAtASkewedStart)
+{
+	m_pFake->m_vAngStt = CDPoint(0.1, 1.0);
+	m_deck.m_arrCTCMainRebarSkew[2] = Pairs({CDPoint(4, 200)});  // left line, lower, start
+	m_deck.m_arrCTCSabogang[2] = Pairs({CDPoint(2, 80), CDPoint(0, 50), CDPoint(1, 100)});  // lower, start
+	m_deck.m_arrCTCMainRebar[3] = Pairs({CDPoint(2, 300)});  // lower, left line
+	struct Case
+	{
+		long nKind;
+		std::vector<double> want;
+	};
+	const std::vector<Case> cases = {
+	    {0, {100, 180, 260, 290, 490, 690, 890, 1090, 1390, 1690}},
+	    {-2, {180, 260}},
+	    {-1, {290, 490, 690, 890, 1090}},
+	    {3, {1390, 1690}},
+	    {1, {}},
+	    {2, {}},
+	};
+	for (const Case& c : cases)
+	{
+		const CDoubleArray got = m_deck.GetRebarPosAtJongBasePos(FALSE, JONGBASEPOS_SLABLEFT, TRUE, c.nKind);
+		ASSERT_EQ(got.GetSize(), static_cast<INT_PTR>(c.want.size())) << c.nKind;
+		for (size_t i = 0; i < c.want.size(); ++i)
+			EXPECT_NEAR(got.GetAt(static_cast<INT_PTR>(i)), c.want[i], 1e-6) << c.nKind << " " << i;
+	}
+}
+
 TEST_F(RimvoQueryOnFake, SkewAndPredicates)
 {
 	const double kPi = 3.14159265358979323846;
@@ -544,6 +576,41 @@ TEST_F(RimvoQueryOnFake, SkewAndPredicates)
 	EXPECT_TRUE(m_deck.IsSameMainRebarShapesuDanGen());  // no cycle to compare
 }
 
+// The slab-end and general zones share a main-bar cycle only on a slab
+// without haunches (two girders here) whose start is not thickened; an end
+// without a thickening needs the same lower bars in both zones.
+TEST_F(RimvoQueryOnFake, EndAndGeneralZonesShareACycle)
+{
+	EXPECT_FALSE(m_deck.IsSameCycleDanGen());  // haunches over two girders
+	m_pFake->m_dims.dHh = 0.0;
+	struct Case
+	{
+		double dDs;
+		double dDiaEndLower;
+		BOOL bSame;
+	};
+	const double dia = m_deck.m_dDiaRebar[6][0];
+	for (const Case& c : {Case{100.0, dia, FALSE}, Case{-100.0, dia + 3.0, TRUE}, Case{0.0, dia + 3.0, FALSE}})
+	{
+		m_pFake->m_dims.dDs = c.dDs;
+		m_deck.m_dDiaRebar[7][0] = c.dDiaEndLower;
+		EXPECT_EQ(m_deck.IsSameCycleDanGen(), c.bSame) << c.dDs;
+	}
+}
+
+// The haunch bar over a cross beam: six times the depth to the reference
+// position plus the haunch and half the cross beam's upper flange, less the
+// covers; the stored length when asked for it; none without a cross beam.
+TEST_F(RimvoQueryOnFake, HaunchBarLengthOverACrossBeam)
+{
+	m_pFake->m_dims.dRefPos = 20.0;
+	m_deck.m_dLengthC3 = 1234.0;
+	CPlateBasicIndex* pBx = m_pFake->Handle(1);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthCrossBeamHunchRebar(pBx, FALSE),
+	                 (20.0 + 250.0 - 60.0 - 40.0 + 50.0 + 150.0 - 50.0) * 6.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthCrossBeamHunchRebar(pBx, TRUE), 1234.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthCrossBeamHunchRebar(nullptr, TRUE), 0.0);
+}
 TEST_F(RimvoQueryOnFake, StretchesOfThePlan)
 {
 	m_pFake->m_dBridgeStt = 20000.0;
@@ -670,6 +737,38 @@ TEST_F(RimvoQueryOnFake, GuideLines)
 	const CDPointArray cb = m_deck.GetXyArrGuideLineForBeryukRebarOnCB(0, FALSE);
 	for (INT_PTR i = 0; i + 1 < cb.GetSize(); ++i)
 		EXPECT_LE(cb.GetAt(i).x, cb.GetAt(i + 1).x) << i;
+}
+
+// The lower distribution bars over the cross beams follow the slab bottom
+// 40 above it: the end thickenings with their 1:5 tapers up to the plain
+// haunch bottom or, where the bottom stays at -T up to the first (last)
+// cross beam, that cross beam's haunch (flange half 150 + Wh 50 from its
+// centre, 1:3 up).
+TEST_F(RimvoQueryOnFake, LowerDistributionGuideLineOverTheCrossBeams)
+{
+	struct Case
+	{
+		int nFlag;
+		std::vector<CDPoint> want;
+	};
+	const std::vector<Case> cases = {
+	    {0,
+	     {{100, -210}, {1000, -210}, {1250, -160}, {28750, -160}, {29000, -210}, {29900, -210}}},
+	    {1,
+	     {{100, -210}, {1000, -210}, {1000, -210}, {10200, -210}, {10350, -160}, {19650, -160}, {19800, -210},
+	      {29000, -210}, {29000, -210}, {29900, -210}}},
+	};
+	for (const Case& c : cases)
+	{
+		m_pFake->m_dims.nFlagS = m_pFake->m_dims.nFlagE = c.nFlag;
+		const CDPointArray got = m_deck.GetXyArrGuideLineForBeryukRebarOnCB(0, FALSE);
+		ASSERT_EQ(got.GetSize(), static_cast<INT_PTR>(c.want.size())) << c.nFlag;
+		for (size_t i = 0; i < c.want.size(); ++i)
+		{
+			EXPECT_NEAR(got.GetAt(static_cast<INT_PTR>(i)).x, c.want[i].x, 1e-6) << c.nFlag << " " << i;
+			EXPECT_NEAR(got.GetAt(static_cast<INT_PTR>(i)).y, c.want[i].y, 1e-6) << c.nFlag << " " << i;
+		}
+	}
 }
 
 TEST_F(RimvoQueryOnFake, DistributionBarExtentsOverSupports)
