@@ -36,7 +36,9 @@ constexpr UINT kCenter = DT_CENTER | DT_VCENTER;
 constexpr int kDeckBasicDataRowHeight = 20;
 // Tension anchorage of ordinary and top bars is never shorter (mm).
 constexpr double kLeastTensionSettle = 300.0;
-// Compression laps are never shorter (mm).
+// Compression anchorage is never shorter, also with the spiral factor (mm).
+constexpr double kLeastCompressionSettle = 200.0;
+// Compression laps are never shorter, also with the tie or spiral factor (mm).
 constexpr double kLeastCompressionJoint = 300.0;
 // Anchorage of top bars: fresh concrete of more than 300 mm below them.
 constexpr double kAlphaTopBar = 1.3;
@@ -539,8 +541,8 @@ double CDeckBasicDataDlg::GetLengthSettle(long nDia, long nType) const
 	case 0: return Round(L, 0);
 	case 1:
 	case 2: return std::max(Round(dGamma * dAlpha * L, 0), kLeastTensionSettle);
-	case 3: return Round(M, 0);
-	default: return Round(0.75 * M, 0);
+	case 3: return std::max(Round(M, 0), kLeastCompressionSettle);
+	default: return std::max(Round(0.75 * M, 0), kLeastCompressionSettle);
 	}
 }
 
@@ -559,7 +561,7 @@ double CDeckBasicDataDlg::GetLengthJoint(long nDia, long nType) const
 	default: break;
 	}
 	const double H = std::max(F <= 4000.0 ? 0.0072 * F * d : (0.013 * F - 24.0) * d, kLeastCompressionJoint);
-	return Round(nType == 4 ? H : (nType == 5 ? 0.83 * H : 0.75 * H), 0);
+	return std::max(Round(nType == 4 ? H : (nType == 5 ? 0.83 * H : 0.75 * H), 0), kLeastCompressionJoint);
 }
 
 // ---- events and preview -------------------------------------------------------------------

@@ -60,7 +60,7 @@ TEST(DeckBasicData, DefaultLengthTablesAtTheDeckStrengths)
 	ASSERT_EQ(s.Deck()->m_dFck * 100.0, 270.0);
 	ASSERT_EQ(s.Deck()->m_dFy * 100.0, 4000.0);
 	struct Case { long nBar; double settle0, settle3, settle4, joint4, joint5, joint6; };
-	for (const Case& c : {Case{0, 460, 200, 150, 300, 250, 230}, Case{11, 2360, 990, 750, 1470, 1220, 1100}})
+	for (const Case& c : {Case{0, 460, 200, 200, 300, 300, 300}, Case{1, 600, 250, 200, 370, 310, 300}, Case{11, 2360, 990, 750, 1470, 1220, 1100}})
 	{
 		const double* S = s.Deck()->m_dValueSettle[c.nBar];
 		const double* J = s.Deck()->m_dValueJoint[c.nBar];
@@ -71,9 +71,14 @@ TEST(DeckBasicData, DefaultLengthTablesAtTheDeckStrengths)
 		EXPECT_EQ(J[5], c.joint5) << c.nBar;
 		EXPECT_EQ(J[6], c.joint6) << c.nBar;
 	}
-	// Before the 10 mm rounding: no 200 mm least for compression, 300 for laps.
-	EXPECT_EQ(s.pStep->GetLengthSettle(0, 3), 195.0);
+	// Before the 10 mm rounding: compression anchorage at least 200 mm and
+	// compression laps at least 300 mm, also after the spiral and tie factors
+	// (D10: 195 and 146 anchorage, 249 and 225 laps by the bare formulas).
+	EXPECT_EQ(s.pStep->GetLengthSettle(0, 3), 200.0);
+	EXPECT_EQ(s.pStep->GetLengthSettle(0, 4), 200.0);
 	EXPECT_EQ(s.pStep->GetLengthJoint(0, 4), 300.0);
+	EXPECT_EQ(s.pStep->GetLengthJoint(0, 5), 300.0);
+	EXPECT_EQ(s.pStep->GetLengthJoint(0, 6), 300.0);
 	for (long i = 0; i < CDeckBasicDataDlg::kBars; ++i)
 	{
 		EXPECT_GE(s.pStep->GetLengthSettle(i, 1), 300.0) << i;

@@ -112,9 +112,13 @@ double Settle(const double* pFactor, double dFck, double dFy, double d, long nTy
 		return std::max(RoundMm(dGamma * dAlpha * dBasic), 300.0);
 	}
 	case 3:
-		return RoundMm(std::max(0.004 * d * dFy, 0.08 * d * dFy / std::sqrt(dFck)));
+		return std::max(RoundMm(std::max(0.004 * d * dFy, 0.08 * d * dFy / std::sqrt(dFck))), 200.0);
 	case 4:
-		return RoundMm(0.75 * Settle(pFactor, dFck, dFy, d, 3));
+	{
+		// The spiral factor takes off the formula's length, never the 200 mm least.
+		const double M = RoundMm(std::max(0.004 * d * dFy, 0.08 * d * dFy / std::sqrt(dFck)));
+		return std::max(RoundMm(0.75 * M), 200.0);
+	}
 	default:
 		return 0.0;
 	}
@@ -159,7 +163,8 @@ double CBasicConcInfo::GetValueJoint(double dFck, double dFy, double dDia, long 
 	{
 		const double dH = std::max(RoundMm(dFy <= 4000.0 ? 0.0072 * dFy * dDia : (0.013 * dFy - 24.0) * dDia), 300.0);
 		const double dFactor = nType == 4 ? 1.0 : (nType == 5 ? 0.83 : 0.75);
-		dLap = RoundMm(dFactor * dH);
+		// The tie and spiral factors never take a lap below 300 mm.
+		dLap = std::max(RoundMm(dFactor * dH), 300.0);
 		break;
 	}
 	default: return 0.0;

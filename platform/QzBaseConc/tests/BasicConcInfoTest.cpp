@@ -40,8 +40,21 @@ TEST(BasicConcInfo, LapAndDevelopmentFollowTheDocumentedRule)
 		EXPECT_EQ(info.GetValueJoint(C, F, d, 1, 6, 12.5, 2, 1), Up(R(1.3 * a1))) << d;
 		EXPECT_EQ(info.GetValueJoint(C, F, d, 3, 6, 12.5, 2, 1), Up(R(1.3 * a2))) << d;
 		const double H = std::max(R(0.0072 * F * d), 300.0);
-		EXPECT_EQ(info.GetValueJoint(C, F, d, 5, 6, 12.5, 2, 1), Up(R(0.83 * H))) << d;
+		EXPECT_EQ(info.GetValueJoint(C, F, d, 5, 6, 12.5, 2, 1), Up(std::max(R(0.83 * H), 300.0))) << d;
+		EXPECT_EQ(info.GetValueJoint(C, F, d, 6, 6, 12.5, 2, 1), Up(std::max(R(0.75 * H), 300.0))) << d;
+		const double M = R(std::max(0.004 * d * F, 0.08 * d * F / std::sqrt(C)));
+		EXPECT_EQ(info.GetValueSettle(C, F, d, 3, 6, 12.5, 2, 1), Up(std::max(M, 200.0))) << d;
+		EXPECT_EQ(info.GetValueSettle(C, F, d, 4, 6, 12.5, 2, 1), Up(std::max(R(0.75 * M), 200.0))) << d;
 	}
+	// The least lengths hold after the tie and spiral factors: D10 compression
+	// development 195 and with spirals 146 are 200; D10 compression laps with
+	// ties (0.83·300 = 249) and spirals (225) are 300; D13 with spirals
+	// 0.75·253 = 190 is 200.
+	EXPECT_EQ(info.GetValueSettle(C, F, 10, 3, 6, 12.5, 2, 1), 200.0);
+	EXPECT_EQ(info.GetValueSettle(C, F, 10, 4, 6, 12.5, 2, 1), 200.0);
+	EXPECT_EQ(info.GetValueSettle(C, F, 13, 4, 6, 12.5, 2, 1), 200.0);
+	EXPECT_EQ(info.GetValueJoint(C, F, 10, 5, 6, 12.5, 2, 1), 300.0);
+	EXPECT_EQ(info.GetValueJoint(C, F, 10, 6, 6, 12.5, 2, 1), 300.0);
 	// By hand: the basic length of 0.6·db·fy/√fck in MPa, 0.19·db·F/√C in
 	// kgf/cm²; D22: 0.19·22·4000/√270 = 1017.5 (0.6·22·400/√27 = 1016);
 	// D13 class B: 0.8·601 = 481, 1.3·481 = 625 → 630; top bars 1.3·625.

@@ -66,12 +66,13 @@ public:
 	// tension top bars max(γ·α·L, 300) with γ kGammaLarge from 22 mm and
 	// kGammaSmall below, α kAlphaTop for type 2 and kAlphaOther for type 1
 	// (factors from m_dRebarFactor); 3 compression basic M = max(0.004·d·F,
-	// 0.08·d·F/√C); 4 compression with spiral 0.75·M.  Lap (GetValueJoint,
-	// by nType): 0 tension class A = development 1, 1 class B = 1.3 ×
-	// development 1, 2 and 3 the same with development 2 (top bars); 4
-	// compression H, 5 with closed ties 0.83·H, 6 spiral 0.75·H, where H =
-	// 0.0072·F·d for F up to 4000 and (0.013·F − 24)·d above, at least
-	// 300.  Every formula is rounded to 1 mm, the result up to 10 mm.
+	// 0.08·d·F/√C); 4 compression with spiral 0.75·M; both at least 200.
+	// Lap (GetValueJoint, by nType): 0 tension class A = development 1,
+	// 1 class B = 1.3 × development 1, 2 and 3 the same with development 2
+	// (top bars); 4 compression H, 5 with closed ties 0.83·H, 6 spiral
+	// 0.75·H, where H = 0.0072·F·d for F up to 4000 and (0.013·F − 24)·d
+	// above, at least 300, and 300 also after the factor 0.83 or 0.75.
+	// Every formula is rounded to 1 mm, the result up to 10 mm.
 	// Cover and spacing (cm) and the last two arguments are accepted and
 	// not used.  An unknown diameter, a type outside the lists or a
 	// strength of 0 or less gives 0.
