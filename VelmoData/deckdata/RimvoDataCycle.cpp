@@ -313,10 +313,19 @@ void CRimvoData::MakeCycleMainRebar4Cy(long nSection)
 			out.Add(v);
 		return out;
 	};
+	// The lower bars of a haunched general or support section are placed by
+	// their shapes, and those of a TU end or skew section stop at each
+	// girder's restraint concrete: neither is a lapped run that a mirror
+	// could stagger, so the third cycle keeps the first one's lower layer.
+	const CRimvoBridge* p = GetBridgeLink();
+	const bool bGirderBoundLower =
+	    ((nSection == SECTION_CEN || nSection == SECTION_PIER) && IsBridgeHasSlabHunch()) ||
+	    ((nSection == SECTION_DAN || nSection == SECTION_SKEW_STT || nSection == SECTION_SKEW_END) && p->IsTUGir());
 	CycleStore next = *pStore;
 	_REBAR_CYCLE third = next[0];
 	third.m_dArrJointUp = mirrored(next[0].m_dArrJointUp);
-	third.m_dArrJointDn = mirrored(next[0].m_dArrJointDn);
+	if (!bGirderBoundLower)
+		third.m_dArrJointDn = mirrored(next[0].m_dArrJointDn);
 	_REBAR_CYCLE fourth = next[1];
 	next.push_back(third);
 	next.push_back(fourth);

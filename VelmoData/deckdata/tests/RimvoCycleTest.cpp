@@ -751,6 +751,42 @@ TEST_F(TUMainCycles, LowerBarsStopAtTheRestraintConcrete)
 	EXPECT_EQ(m_pDeck->GetRebarCycleBySection(SECTION_CEN, 0)->m_dArrValue4.GetSize(), 2);
 }
 
+// Four cycles stagger the lapped runs by mirroring the first cycle; the
+// lower bars bound by the girders (restraint concrete of a TU girder,
+// haunches of the general and support zones) are not lapped runs and stay
+// where the girders are.
+TEST_F(TUMainCycles, FourCyclesKeepTheLowerBarsAtTheRestraintConcrete)
+{
+	for (long nSection : {SECTION_DAN, SECTION_SKEW_STT})
+	{
+		SCOPED_TRACE(nSection);
+		m_pDeck->MakeCycleMainRebar(nSection);
+		m_pDeck->MakeCycleMainRebar4Cy(nSection);
+		ASSERT_EQ(m_pDeck->GetRebarCycleSuBySection(nSection), 4);
+		const _REBAR_CYCLE& c1 = *m_pDeck->GetRebarCycleBySection(nSection, 0);
+		const _REBAR_CYCLE& c3 = *m_pDeck->GetRebarCycleBySection(nSection, 2);
+		std::vector<double> lower;
+		for (long k = 0; k < c1.m_dArrJointDn.GetSize(); ++k)
+			lower.push_back(c1.m_dArrJointDn.GetAt(k));
+		ExpectVals(c3.m_dArrJointDn, lower, "lower lengths of cycle 3");
+		ExpectVals(c3.m_dArrValue4, {1, 0, 1, 0, 1, 0, 1, 0, 1}, "lower flags of cycle 3");
+	}
+}
+
+TEST_F(MainCycles, FourCyclesLeaveTheHaunchedLowerBarsToTheShapes)
+{
+	m_pDM->GetBridge()->m_dSlab[3] = 50.0;
+	ASSERT_TRUE(m_pDeck->IsBridgeHasSlabHunch());
+	const long n = m_pDeck->GetsuMainRebarShapeAtCen();
+	ASSERT_GE(n, 3);
+	m_pDeck->MakeCycleMainRebar(SECTION_CEN);
+	m_pDeck->MakeCycleMainRebar4Cy(SECTION_CEN);
+	ASSERT_EQ(m_pDeck->GetRebarCycleSuBySection(SECTION_CEN), 4);
+	ExpectVals(Cycle(2).m_dArrJointDn, std::vector<double>(static_cast<size_t>(n - 1), 0.0), "lower lengths");
+	// The upper layer is still mirrored about the slab centre.
+	EXPECT_EQ(Cycle(2).m_dArrJointUp.GetSize(), Cycle(0).m_dArrJointUp.GetSize());
+}
+
 TEST_F(TUMainCycles, EndZoneLowerSpacingSkipsTheRestraintBands)
 {
 	for (int r : {1, 3, 5, 7, 8, 9})
