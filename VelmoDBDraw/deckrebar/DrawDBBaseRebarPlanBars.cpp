@@ -54,10 +54,12 @@ bool SupportLine(const PlanContext& c, CPlateBasicIndex* pBx, CDPoint& L, CDPoin
 	const double sta = c.pLink->GetBxStation(pLineBx);
 	const CDPoint ang = c.pLink->GetBxAngle(pLineBx);
 	const double off = c.pLink->GetGirderOffset(g);
-	const double dL = c.pLink->GetDisSlabLeftAct(sta) - off;
-	const double dR = c.pLink->GetDisSlabRighAct(sta) - off;
-	L = c.pLink->GetXyGirderDis(g, c.pLink->GetStationBySc(g, sta, dL, ang), dL, CDPoint(0.0, 1.0));
-	R = c.pLink->GetXyGirderDis(g, c.pLink->GetStationBySc(g, sta, dR, ang), dR, CDPoint(0.0, 1.0));
+	// The girder's station query takes the slab edge's distance from the
+	// alignment; its plan point, the distance from the girder line.
+	const double aL = c.pLink->GetDisSlabLeftAct(sta);
+	const double aR = c.pLink->GetDisSlabRighAct(sta);
+	L = c.pLink->GetXyGirderDis(g, c.pLink->GetStationBySc(g, sta, aL, ang), aL - off, CDPoint(0.0, 1.0));
+	R = c.pLink->GetXyGirderDis(g, c.pLink->GetStationBySc(g, sta, aR, ang), aR - off, CDPoint(0.0, 1.0));
 	return true;
 }
 

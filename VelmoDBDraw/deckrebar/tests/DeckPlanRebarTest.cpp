@@ -93,6 +93,78 @@ TEST_F(DeckPlanRebar, TrimmingKeepsTheSpanSideOfBothSupportLines)
 	EXPECT_NEAR(StationOf(CDPoint(kept[0]->m_EndPoint.x, kept[0]->m_EndPoint.y)), s2, 1.0);
 }
 
+// On a skewed bridge the support line is the same line whichever girder's
+// support Bx names it: the outer girders stand 4,500 off the alignment.
+class DeckPlanRebarSkew : public velmo_test::CSkewDeckFixture
+{
+protected:
+	CRimvoBridge* Link() const { return m_pDeck->GetBridgeLink(); }
+	CLineInfo* Line() const { return Link()->GetLine(); }
+	CPlateBasicIndex* Support(long g, long n) const { return Link()->GetBxOnJijum(g, n); }
+	double StationOf(const CDPoint& p) const
+	{
+		double s = 0.0;
+		Line()->GetStationMatchVerticalByXy(p, s);
+		return s;
+	}
+};
+
+TEST_F(DeckPlanRebarSkew, SupportLineOfAnyGirdersBxCutsAtTheSkewedSupport)
+{
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	CPlateBasicIndex* pRef1 = Support(-1, 1);
+	CPlateBasicIndex* pRef2 = Support(-1, 2);
+	ASSERT_NE(pRef1, nullptr);
+	ASSERT_NE(pRef2, nullptr);
+	// Station of the support line at a lateral distance from the alignment.
+	auto onLine = [&](CPlateBasicIndex* pRef, const CDPoint& ang, double dis) {
+		return Line()->GetStationByScInLine(pRef->GetStation(), dis, ang, 0.0);
+	};
+	// Every girder's support Bx on the support line skewed to 60 degrees.
+	const CDPoint ang1 = m_pDM->GetBridge()->m_vAngJijum[1], ang2 = m_pDM->GetBridge()->m_vAngJijum[2];
+	ASSERT_GT(std::fabs(ang1.x), 0.1);
+	for (long g : {0L, 1L, 2L, 3L, -1L})
+		for (long n : {1L, 2L})
+		{
+			CPlateBasicIndex* pBx = Support(g, n);
+			ASSERT_NE(pBx, nullptr);
+			const CDPoint ang = n == 1 ? ang1 : ang2;
+			const double sRef = velmo_test::kFixtureSupportSta[n];
+			pBx->SetAngle(ang);
+			pBx->SetStation(Line()->GetStationByScInLine(sRef, Link()->GetGirderOffset(g), ang, 0.0));
+		}
+	for (long g : {-1L, 0L, 3L})
+	{
+		CPlateBasicIndex* pBx1 = Support(g, 1);
+		CPlateBasicIndex* pBx2 = Support(g, 2);
+		ASSERT_NE(pBx1, nullptr) << g;
+		ASSERT_NE(pBx2, nullptr) << g;
+		for (double dis : {-5000.0, 0.0, 5000.0})
+		{
+			const double s = onLine(pRef1, ang1, dis);
+			const CDPoint before = Line()->GetXyLineDis(s - 500.0, dis);
+			const CDPoint after = Line()->GetXyLineDis(s + 500.0, dis);
+			EXPECT_EQ(plan.IsLeftOfJijumLine(pBx1, before, before, 1), 1) << g << " at " << dis;
+			EXPECT_EQ(plan.IsLeftOfJijumLine(pBx1, after, after, 0), 0) << g << " at " << dis;
+		}
+		// A bar along the bridge 500 right of the alignment, trimmed at both
+		// supports, ends on the skewed support lines.
+		CDavaro dom;
+		dom.LineTo(Line()->GetXyLineDis(pRef1->GetStation() - 8000.0, 500.0),
+		           Line()->GetXyLineDis(pRef2->GetStation() + 8000.0, 500.0));
+		plan.TrimByJijumBx(&dom, pBx1, 1);
+		plan.TrimByJijumBx(&dom, pBx2, 0);
+		std::vector<CObLine*> kept;
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+			kept.push_back(static_cast<CObLine*>(p));
+		ASSERT_EQ(kept.size(), 1u) << g;
+		const double a = StationOf(CDPoint(kept[0]->m_SttPoint.x, kept[0]->m_SttPoint.y));
+		const double b = StationOf(CDPoint(kept[0]->m_EndPoint.x, kept[0]->m_EndPoint.y));
+		EXPECT_NEAR(std::min(a, b), onLine(pRef1, ang1, 500.0), 1.0) << g;
+		EXPECT_NEAR(std::max(a, b), onLine(pRef2, ang2, 500.0), 1.0) << g;
+	}
+}
+
 TEST_F(DeckPlanRebar, MainBarsOfOneSpanLieBetweenItsSupports)
 {
 	CDrawDBBaseRebarPlan plan(m_pDM.get());
