@@ -492,3 +492,70 @@ TEST(DeckPlanRows, SpanRowWritesSpanLengths)
 		lengths.push_back((LPCTSTR)CProgramSettingMng::Comma(b.pBridge->m_dDisEnd[4]));
 	EXPECT_EQ(RowTexts(dom), lengths);
 }
+
+// The rows at a slab end take the skew-reinforcement groups of that end and
+// layer after the block-out (upper layer) and the side cover, and run from
+// the end face into the slab: at the slab end backwards.
+TEST(DeckPlanRows, SlabEndRowsTakeTheirEndsGroupsAndRunIntoTheSlab)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	CPlateGirderApp* pGir = b.pBridge->GetGirder(0);
+	CPlateBasicIndex* pBxStt = pGir->GetBxByStation(pGir->GetSSS(OFF_STT_SLAB), BX_STT_SLAB);
+	CPlateBasicIndex* pBxEnd = pGir->GetBxByStation(pGir->GetSSS(OFF_END_SLAB), BX_END_SLAB);
+	ASSERT_NE(pBxStt, nullptr);
+	ASSERT_NE(pBxEnd, nullptr);
+	CRimvoData* pDeck = b.pDeck;
+	const CDPoint groups[4] = {{2, 110}, {3, 130}, {4, 170}, {5, 190}};  // upper start, upper end, lower start, lower end
+	for (int i = 0; i < 4; ++i)
+	{
+		pDeck->m_arrCTCSabogang[i].RemoveAll();
+		pDeck->m_arrCTCSabogang[i].Add(groups[i]);
+	}
+	CDimDBDeckBasePlan plan(b.pDM.get());
+	const double dCover = pDeck->m_dCoverSd;
+	struct Case
+	{
+		CPlateBasicIndex* pBx;
+		int bUpper;
+		double dBlockOut;
+		CDPoint group;
+	};
+	const Case cases[] = {{pBxStt, 1, pDeck->GetWidthBlockOut(1, 1), groups[0]},
+	                      {pBxEnd, 1, pDeck->GetWidthBlockOut(0, 1), groups[1]},
+	                      {pBxStt, 0, -1.0, groups[2]},
+	                      {pBxEnd, 0, -1.0, groups[3]}};
+	for (const Case& c : cases)
+	{
+		CDPointArray arr;
+		plan.GetDimArraySabogangRebar(c.pBx, arr, c.bUpper);
+		std::vector<CDPoint> want;
+		if (c.bUpper)
+			want.push_back(CDPoint(1, c.dBlockOut));
+		want.push_back(CDPoint(1, dCover));
+		want.push_back(c.group);
+		ASSERT_EQ(arr.GetSize(), (INT_PTR)want.size()) << c.bUpper;
+		for (size_t k = 0; k < want.size(); ++k)
+			EXPECT_EQ(arr[(INT_PTR)k], want[k]) << c.bUpper << " entry " << k;
+	}
+
+	// The rows' texts lie between the slab's two ends.
+	CLineInfoApp* pLine = b.pBridge->GetLineInfoApp();
+	const CDPoint xyStt = pLine->GetXyLineDis(pGir->GetSSS(OFF_STT_SLAB), 0.0);
+	const CDPoint xyEnd = pLine->GetXyLineDis(pGir->GetSSS(OFF_END_SLAB), 0.0);
+	const CDPoint u = (xyEnd - xyStt).Unit();
+	const double dLen = (xyEnd - xyStt).GetLength();
+	for (const int64_t nBit : {(int64_t)0x8, (int64_t)0x10, (int64_t)0x20, (int64_t)0x40})
+	{
+		CDavaro dom;
+		plan.DimPyungTotal(&dom, pBxStt, pBxEnd, nBit, 1, 1, "", 1);
+		const std::vector<CDrawObject*> texts = dom.GetObjectList(ETT_TEXT);
+		ASSERT_FALSE(texts.empty()) << nBit;
+		for (CDrawObject* p : texts)
+		{
+			const CVector& v = static_cast<CObText*>(p)->m_Pos;
+			const double t = (CDPoint(v.x, v.y) - xyStt).x * u.x + (CDPoint(v.x, v.y) - xyStt).y * u.y;
+			EXPECT_GT(t, -1.0) << nBit << " " << (LPCTSTR) static_cast<CObText*>(p)->m_sText;
+			EXPECT_LT(t, dLen + 1.0) << nBit << " " << (LPCTSTR) static_cast<CObText*>(p)->m_sText;
+		}
+	}
+}
