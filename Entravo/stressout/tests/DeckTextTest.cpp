@@ -1159,6 +1159,18 @@ TEST(DeckDesignReport, EndZoneTensionShowsTheStrip)
 	// The bar stress shown is the one the required area came from.
 	EXPECT_NE(all.find("Asreq = 65000.000 / 180.000 = 361.111 mm²"), std::string::npos) << all;
 
+	// The sagging span has its tension at the bottom face: the zone is
+	// measured from there.
+	dr::WidthUnit(p.C(), 2) = 1000.0;
+	p.maps.values["D_Upper"] = 6.0;
+	p.maps.values["D_Lower"] = -2.0;
+	CXvRichEdit editSpan;
+	CPlateStressOut wSpan = p.Writer();
+	wSpan.Output_UltimateLoad(2, editSpan);
+	const std::string span = Joined(Runs(editSpan));
+	EXPECT_NE(span.find("x = 2.000 × "), std::string::npos) << span;
+	EXPECT_NE(span.find("T = 2.000 × 65.000 × 1/2 × 1000 = 65000.000 N\n"), std::string::npos) << span;
+
 	// Without an allowable bar stress the tension has no required area: N.G.
 	p.C()->m_dFsaAnchor = 0.0;
 	p.maps.values["D_As"] = 0.0;
