@@ -505,10 +505,20 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 	                    deck_rec::AsEnd(c, n, 1)));
 	const double AsEnd = deck_rec::AsEnd(c, n, 2), DAs = calc.Get("D_As"), DT = calc.Get("D_T");
 	DeckText(ctlReport, DeckFmt("                                        합계 : %.3f mm²\n", AsEnd));
-	DeckText(ctlReport, DeckFmt("            x = %.3f × %.3f / ( %.3f + %.3f ) = %.3f mm\n", std::fabs(dUp), dSlab, std::fabs(dUp), std::fabs(dLo), calc.Get("D_X")));
-	// The tension zone over the strip b, the width the bar areas are given for.
-	DeckText(ctlReport, DeckFmt("            T = %.3f × %.3f × 1/2 × %.0f = %.3f N\n", std::fabs(dUp), calc.Get("D_X"),
-	                            deck_rec::WidthUnit(c, n), DT));
+	// The tension zone from the face in tension (compression positive), over
+	// the strip b, the width the bar areas are given for.
+	const double dTen = std::fmin(dUp, dLo), dOther = std::fmax(dUp, dLo);
+	if (dTen < 0.0 && dOther > 0.0)
+	{
+		DeckText(ctlReport, DeckFmt("            x = %.3f × %.3f / ( %.3f + %.3f ) = %.3f mm\n", std::fabs(dTen), dSlab, std::fabs(dTen), std::fabs(dOther), calc.Get("D_X")));
+		DeckText(ctlReport, DeckFmt("            T = %.3f × %.3f × 1/2 × %.0f = %.3f N\n", std::fabs(dTen), calc.Get("D_X"),
+		                            deck_rec::WidthUnit(c, n), DT));
+	}
+	else if (dTen < 0.0)
+		DeckText(ctlReport, DeckFmt("            T = ( %.3f + %.3f ) × %.3f × 1/2 × %.0f = %.3f N\n", std::fabs(dTen), std::fabs(dOther), calc.Get("D_X"),
+		                            deck_rec::WidthUnit(c, n), DT));
+	else
+		DeckText(ctlReport, DeckFmt("            T = %.3f N (전단면 압축)\n", DT));
 	// The bar stress the design divided the tension by; without it a tension
 	// has no required area, and the check fails rather than passing on 0.
 	const double fsa = deck_rec::Fsa(c);

@@ -95,17 +95,34 @@ void CCalcFloor::SetCantileverUltimateLoad(long nSide, DeckMap& map)
 	const double Mcr = Z * (pm::SafeDiv(Ptd, A) + fr + pm::SafeDiv(Ptd * e, Z));
 
 	// End zone under service loads: the stresses of the slab's top and bottom
-	// faces, half the slab thickness from the centroid (the eccentricity is
-	// only the tendon's lever, already in Mtd), and the tension zone's force
-	// over the strip b, so that its bar area is an area per strip like the
-	// end-zone bars it is compared with.
+	// faces (compression positive), half the slab thickness from the centroid
+	// (the eccentricity is only the tendon's lever, already in Mtd), as the
+	// prestress run takes them: over the girders the tendon lies above the
+	// centroid and the loads hog, between them it lies below and the loads sag.
 	const double ML = rec::MomentLive(p, n);
 	const double DMu = 2.0 * ML + MD1 + MD2;
 	const double y = dSlabThick / 2.0;
-	const double dUpper = pm::SafeDiv(Ptd, A) + pm::SafeDiv(Mtd * y, I) - pm::SafeDiv(DMu * y, I);
-	const double dLower = pm::SafeDiv(Ptd, A) - pm::SafeDiv(Mtd * y, I) + pm::SafeDiv(DMu * y, I);
-	const double DX = pm::SafeDiv(std::fabs(dUpper) * dSlabThick, std::fabs(dUpper) + std::fabs(dLower));
-	const double DT = std::fabs(dUpper) * DX * 0.5 * b;
+	const double s = n == 2 ? 1.0 : -1.0;
+	const double dBend = pm::SafeDiv((Mtd - DMu) * y, I);
+	const double dUpper = pm::SafeDiv(Ptd, A) - s * dBend;
+	const double dLower = pm::SafeDiv(Ptd, A) + s * dBend;
+	// The tension zone from the face in tension, its force over the strip b
+	// so that its bar area is an area per strip like the end-zone bars it is
+	// compared with; a section wholly in compression has no tension to carry.
+	const double dTen = std::fmin(dUpper, dLower);
+	const double dOther = std::fmax(dUpper, dLower);
+	double DX = 0.0;
+	double DT = 0.0;
+	if (dTen < 0.0 && dOther <= 0.0)
+	{
+		DX = dSlabThick;
+		DT = 0.5 * (std::fabs(dTen) + std::fabs(dOther)) * DX * b;
+	}
+	else if (dTen < 0.0)
+	{
+		DX = pm::SafeDiv(-dTen * dSlabThick, dOther - dTen);
+		DT = -dTen * DX * 0.5 * b;
+	}
 	const double DAs = pm::SafeDiv(DT, rec::Fsa(p));
 
 	const double dDeadL = CCalcGeneral(m_pDataManage).CalcCentPart_L();

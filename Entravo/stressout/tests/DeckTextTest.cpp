@@ -1159,6 +1159,28 @@ TEST(DeckDesignReport, EndZoneTensionShowsTheStrip)
 	// The bar stress shown is the one the required area came from.
 	EXPECT_NE(all.find("Asreq = 65000.000 / 180.000 = 361.111 mm²"), std::string::npos) << all;
 
+	// The zone is measured from the face in tension, whichever it is, and a
+	// section wholly in compression shows no tension zone.
+	const struct
+	{
+		double dUp, dLo, dT;
+		const char* szLine;
+	} kFaces[] = {{6.0, -2.0, 65000.0, "x = 2.000 × "}, {1.0, 5.0, 0.0, "T = 0.000 N (전단면 압축)\n"}};
+	for (const auto& f : kFaces)
+	{
+		p.maps.values["D_Upper"] = f.dUp;
+		p.maps.values["D_Lower"] = f.dLo;
+		p.maps.values["D_T"] = f.dT;
+		CXvRichEdit editFace;
+		CPlateStressOut wFace = p.Writer();
+		wFace.Output_UltimateLoad(0, editFace);
+		const std::string face = Joined(Runs(editFace));
+		EXPECT_NE(face.find(f.szLine), std::string::npos) << face;
+	}
+	p.maps.values["D_Upper"] = -2.0;
+	p.maps.values["D_Lower"] = 6.0;
+	p.maps.values["D_T"] = 65000.0;
+
 	// Without an allowable bar stress the tension has no required area: N.G.
 	p.C()->m_dFsaAnchor = 0.0;
 	p.maps.values["D_As"] = 0.0;

@@ -283,9 +283,10 @@ TEST_F(SlabUltimate, BarRatiosOverTheDepthsFromTheCompressionFace)
 }
 
 // The end zone under service loads: the fibre stresses of the slab at its
-// top and bottom faces (y = t / 2, as the prestress run takes them), and the
-// tension zone's force over the 1 m strip, so that its bar area is an area
-// per metre like the end-zone bars it is compared with.
+// top and bottom faces (y = t / 2, as the prestress run takes them: the
+// cantilevers hog, the slab between the girders sags), and the tension
+// zone's force from the face in tension over the 1 m strip, so that its bar
+// area is an area per metre like the end-zone bars it is compared with.
 TEST_F(SlabUltimate, EndZoneTensionOverTheFibresOfTheStrip)
 {
 	CDararIzidurApp* b = Bridge();
@@ -302,26 +303,47 @@ TEST_F(SlabUltimate, EndZoneTensionOverTheFibresOfTheStrip)
 	p->m_dTendonCTC = 600.0;
 	p->m_Tendon.m_nStrandsPerSet = 3;
 	rec::Fsa(p) = 180.0;
-	rec::WidthUnit(p, 0) = 1000.0;
-	// A wind moment equal to the live moment and no collision: the prestress
-	// run's design moment is then the end zone's 2 ML + MD1 + MD2.
-	rec::MomentLive(p, 0) = 30.0e6;
-	rec::MomentWind(p, 0) = 30.0e6;
-	rec::MomentCollision(p, 0) = 0.0;
 	CCalcFloor floor(&DM());
+	for (long n : {0L, 2L})
+	{
+		SCOPED_TRACE(n);
+		rec::WidthUnit(p, n) = 1000.0;
+		// The prestress run's design moment is then the end zone's 2 ML + MD1
+		// + MD2: over the girders with a wind moment equal to the live one,
+		// between them (no wind there) with a collision moment equal to it.
+		rec::MomentLive(p, n) = 30.0e6;
+		rec::MomentWind(p, n) = n == 2 ? 0.0 : 30.0e6;
+		rec::MomentCollision(p, n) = n == 2 ? 30.0e6 : 0.0;
+		CCalcFloor::DeckMap ps;
+		floor.CalcPreStress(ps, n);
+		CCalcFloor::DeckMap map;
+		floor.SetCantileverUltimateLoad(n, map);
+		ASSERT_NEAR(map["D_Mu"], ps["DesignLoad"], 1e-6);
+		EXPECT_NEAR(map["D_Upper"], ps["PSUpperLoadD"], 1e-9);
+		EXPECT_NEAR(map["D_Lower"], ps["PSLowerLoadD"], 1e-9);
+		// The hogging cantilever pulls its top, the sagging span its bottom.
+		const double ten = n == 2 ? map["D_Lower"] : map["D_Upper"];
+		const double other = n == 2 ? map["D_Upper"] : map["D_Lower"];
+		ASSERT_LT(ten, 0.0);
+		ASSERT_GT(other, 0.0);
+		const double x = -ten * ps["Slab_Thick"] / (other - ten);
+		EXPECT_NEAR(map["D_X"], x, 1e-9);
+		EXPECT_NEAR(map["D_T"], 0.5 * -ten * x * 1000.0, 1e-6);
+		EXPECT_NEAR(map["D_As"], 0.5 * -ten * x * 1000.0 / 180.0, 1e-9);
+	}
+	// A section the prestress keeps wholly in compression has no tension zone.
+	rec::MomentLive(p, 0) = 0.0;
+	rec::MomentWind(p, 0) = 0.0;
 	CCalcFloor::DeckMap ps;
 	floor.CalcPreStress(ps, 0);
 	CCalcFloor::DeckMap map;
 	floor.SetCantileverUltimateLoad(0, map);
-	ASSERT_NEAR(map["D_Mu"], ps["DesignLoad"], 1e-6);
-	EXPECT_NEAR(map["D_Upper"], ps["PSUpperLoadD"], 1e-9);
-	EXPECT_NEAR(map["D_Lower"], ps["PSLowerLoadD"], 1e-9);
-	const double up = std::fabs(map["D_Upper"]);
-	const double lo = std::fabs(map["D_Lower"]);
-	const double x = up * ps["Slab_Thick"] / (up + lo);
-	EXPECT_NEAR(map["D_X"], x, 1e-9);
-	EXPECT_NEAR(map["D_T"], 0.5 * up * x * 1000.0, 1e-6);
-	EXPECT_NEAR(map["D_As"], 0.5 * up * x * 1000.0 / 180.0, 1e-9);
+	if (map["D_Upper"] >= 0.0 && map["D_Lower"] >= 0.0)
+	{
+		EXPECT_EQ(map["D_X"], 0.0);
+		EXPECT_EQ(map["D_T"], 0.0);
+		EXPECT_EQ(map["D_As"], 0.0);
+	}
 }
 
 // ---- end slab and anchorage on the sample bridge ----
