@@ -242,8 +242,10 @@ void CDrawDBFrontRebar::DimMainRebarJolib(CDavaro* pDomP, long nSection, long nC
 		return;
 	CDavaro child(pDomP);
 	SetDimEnv(&child, true, dScale);
-	DimMainRebarLeft(&child, nSection, bBarRows, 1.0);
-	DimMainRebarRigh(&child, nSection, bBarRows, 1.0);
+	// The assembly drawing is neither mirrored nor turned after this (unlike
+	// the section sheet), so its edge chains keep their texts upright.
+	DimMainRebarLeft(&child, nSection, 1, 1.0);
+	DimMainRebarRigh(&child, nSection, 1, 1.0);
 	DimMainRebarJolibLayer(&child, nSection, nCycle, bBarRows, TRUE);
 	if (!((nSection == SECTION_CEN || nSection == SECTION_PIER) && Deck()->IsBridgeHasSlabHunch()))
 		DimMainRebarJolibLayer(&child, nSection, nCycle, bBarRows, FALSE);

@@ -393,6 +393,31 @@ TEST(DrawDBFrontRebar, EdgeChainsShowTheProtrusionOfTheSectionsBars)
 	}
 }
 
+// The assembly drawing is neither mirrored nor turned: its slab-edge chains
+// read upright (at 90 degrees) with the piece rows and without them.
+TEST(DrawDBFrontRebar, AssemblyEdgeChainsReadUpright)
+{
+	FrontBridge b;
+	b.Bridge()->m_dSlab[0] = 250.0;  // the slab edge's depth
+	CDrawDBFrontRebar drawer(b.dm);
+	for (int bPieceRows : {0, 1})
+	{
+		CDavaro target;
+		drawer.DimMainRebarJolib(&target, SECTION_CEN, 0, bPieceRows, 1.0);
+		long nVertical = 0;
+		for (const CObText* t : ObjectsOf<CObText>(target, ETT_TEXT))
+		{
+			const double a = std::fmod(std::fmod(t->m_Style.m_dAngle, 360.0) + 360.0, 360.0);
+			if (std::fabs(a - 90.0) < 1e-9 || std::fabs(a - 270.0) < 1e-9)
+			{
+				++nVertical;
+				EXPECT_NEAR(a, 90.0, 1e-9) << bPieceRows << " " << static_cast<const char*>(t->m_sText);
+			}
+		}
+		EXPECT_GE(nVertical, 8) << bPieceRows;  // both chains
+	}
+}
+
 // The assembly rows: in the start skew zone a length reads with its length
 // along the skewed slab end in parentheses; in the general zone alone.  A
 // layer of one bar dimensions its total from its second point to its last.
