@@ -131,7 +131,11 @@ void CSlabGeneralPage::GetOffsetCut(int nType, BOOL bAA, double& off1, double& o
 		return;
 	CDararIzidurApp* pBridge = GetBridge();
 	CPlateGirderApp* pGir = GetGirderOfSheet(m_nG);
-	CPlateBasicIndex* pBx = CrossBeamOfPage(pGir, m_pBxStt, m_pBxEnd, FALSE);
+	// Each slab end is cut where its own marker B stands: the start at the
+	// page's first cross beam, the end (odd types) at its last.  The flange
+	// and the girder gap at the end support need not be those at the pier
+	// where the last plan page begins.
+	CPlateBasicIndex* pBx = CrossBeamOfPage(pGir, m_pBxStt, m_pBxEnd, nType % 2 != 0);
 	if (pBridge == nullptr || pBx == nullptr)
 		return;
 	const double W1 = bridge_slab::GetOverhangW1(pBridge);
@@ -226,8 +230,9 @@ void CSlabGeneralPage::GetHunchSegment(int nType, BOOL bAA, SEGMENT3& out, doubl
 		const double yTop = bRight ? std::max(xy[4].y, xy[5].y) : xy[4].y;
 		const std::vector<CDPoint> outline = bRight ? std::vector<CDPoint>{xy[3], xy[4], xy[5], xy[6]}
 		                                            : std::vector<CDPoint>{xy[3], xy[4]};
+		// The cuts of this side, at the same cross beam as the outline.
 		double off1, off2;
-		GetOffsetCut(0, FALSE, off1, off2);
+		GetOffsetCut(nType == 3 ? 1 : 0, FALSE, off1, off2);
 		// A cut at or outside either end of the outline meets the haunch at
 		// that end's depth: a haunch foot or, without a neighbour, the slab
 		// bottom beyond the slope.
