@@ -142,6 +142,36 @@ TEST_F(DeckEndSections, TheStartSectionCarriesTheBlockOutAndPavementNotes)
 	}
 }
 
+// A slab end without an expansion-joint block-out names no non-shrink
+// concrete and dimensions no block-out: its end face carries the whole end
+// depth once.  Nor is any length or depth the end lacks (the turnover
+// girder's taper) written as a member of length 0.
+TEST_F(DeckEndSections, AnEndWithoutBlockOutHasNoBlockOutNoteOrDimensions)
+{
+	CommaOn comma;
+	CSlabGeneralPage* s = Sheet();
+	ASSERT_NE(s->m_pBxStt, nullptr);
+	CGlobarOption* pGlo = CDataManage::GetGlobalOption();
+	struct Case
+	{
+		double w, h;
+	};
+	for (const Case& k : {Case{0.0, 0.0}, Case{0.0, 250.0}, Case{600.0, 0.0}})
+		for (const BOOL bAA : {TRUE, FALSE})
+		{
+			SCOPED_TRACE(testing::Message() << k.w << " x " << k.h << (bAA ? " A-A" : " B-B"));
+			pGlo->SetSttExpansionJointWidth(k.w);
+			pGlo->SetSttExpansionJointHeight(k.h);
+			CDavaro dom(m_pStd->GetDavaro(s->GetSttPage() + 1));
+			s->DrawDanmyunAB(&dom, 1, bAA, TRUE, TRUE, nullptr, FALSE);
+			ASSERT_GT(dom.GetEttCount(), 0);
+			const std::set<CString> texts = Texts(dom);
+			EXPECT_EQ(texts.count("무수축 콘크리트"), 0u);
+			EXPECT_EQ(texts.count("0"), 0u);
+			EXPECT_EQ(texts.count("아스팔트 포장"), 1u);
+		}
+}
+
 // The notes stand outside the section: the block-out note runs away from
 // the span (left at the start, right at the end), the pavement note into it.
 TEST_F(DeckEndSections, TheNotesRunOutwardFromTheBlockOutAndIntoTheSpanOverThePavement)
