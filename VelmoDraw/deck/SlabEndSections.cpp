@@ -131,7 +131,11 @@ void CSlabGeneralPage::GetOffsetCut(int nType, BOOL bAA, double& off1, double& o
 		return;
 	CDararIzidurApp* pBridge = GetBridge();
 	CPlateGirderApp* pGir = GetGirderOfSheet(m_nG);
-	CPlateBasicIndex* pBx = CrossBeamOfPage(pGir, m_pBxStt, m_pBxEnd, FALSE);
+	// Each slab end is cut where its own marker B stands: the start at the
+	// page's first cross beam, the end (odd types) at its last.  The flange
+	// and the girder gap at the end support need not be those at the pier
+	// where the last plan page begins.
+	CPlateBasicIndex* pBx = CrossBeamOfPage(pGir, m_pBxStt, m_pBxEnd, nType % 2 != 0);
 	if (pBridge == nullptr || pBx == nullptr)
 		return;
 	const double W1 = bridge_slab::GetOverhangW1(pBridge);
@@ -226,8 +230,9 @@ void CSlabGeneralPage::GetHunchSegment(int nType, BOOL bAA, SEGMENT3& out, doubl
 		const double yTop = bRight ? std::max(xy[4].y, xy[5].y) : xy[4].y;
 		const std::vector<CDPoint> outline = bRight ? std::vector<CDPoint>{xy[3], xy[4], xy[5], xy[6]}
 		                                            : std::vector<CDPoint>{xy[3], xy[4]};
+		// The cuts of this side, at the same cross beam as the outline.
 		double off1, off2;
-		GetOffsetCut(0, FALSE, off1, off2);
+		GetOffsetCut(nType == 3 ? 1 : 0, FALSE, off1, off2);
 		// A cut at or outside either end of the outline meets the haunch at
 		// that end's depth: a haunch foot or, without a neighbour, the slab
 		// bottom beyond the slope.
@@ -531,12 +536,21 @@ void CSlabGeneralPage::DimDanmyunAB(CDavaro* pSection, long nPage, BOOL bAA, BOO
 		}
 		if (v.L[2][0] != 0.0)
 			member(v.L[2], v.bSame[2]);
-		member(v.L[3], v.bSame[3]);
+		// A girder end without a taper (a turnover girder's) has no L3.
+		if (v.L[3][2] != 0.0)
+			member(v.L[3], v.bSame[3]);
 	}
+	// A slab end without a block-out (width or height 0) gets neither its
+	// dimensions nor its note: a "0 X 0" non-shrink concrete would be a
+	// material the drawing asks for where none is placed.
+	const BOOL bBlockOut = v.ejW > 0 && v.ejH > 0;
 	// The block-out width.
-	dim.SetDirection("TOP");
-	dim.DimMoveTo(0, 0, 1);
-	dim.DimLineTo(sg * v.ejW, 1, CommaAbs(v.ejW));
+	if (bBlockOut)
+	{
+		dim.SetDirection("TOP");
+		dim.DimMoveTo(0, 0, 1);
+		dim.DimLineTo(sg * v.ejW, 1, CommaAbs(v.ejW));
+	}
 	// End depths at the slab end face.
 	const BOOL bDepthSame = v.bSameT && v.bSameH;
 	auto depthText = [&](double a, double lo, double hi, CString& up, CString& dn) {
@@ -552,24 +566,35 @@ void CSlabGeneralPage::DimDanmyunAB(CDavaro* pSection, long nPage, BOOL bAA, BOO
 		}
 	};
 	dim.SetDirection(bStt ? "LEFT" : "RIGHT");
-	dim.DimMoveTo(0, 0, 1);
-	dim.DimLineTo(-v.ejH, 1, CommaAbs(v.ejH));
 	const double restLo = v.Hh[1] + v.Tt[1] + v.P - v.ejH, restHi = v.Hh[2] + v.Tt[2] + v.P - v.ejH;
-	depthText(depth - v.ejH, restLo, restHi, s1, s2);
-	dim.DimLineToExtend(-(depth - v.ejH), 1, s1, s2);
-	dim.DimMoveTo(0, 0, 2);
+	if (bBlockOut)
+	{
+		dim.DimMoveTo(0, 0, 1);
+		dim.DimLineTo(-v.ejH, 1, CommaAbs(v.ejH));
+		depthText(depth - v.ejH, restLo, restHi, s1, s2);
+		dim.DimLineToExtend(-(depth - v.ejH), 1, s1, s2);
+	}
+	// Without a block-out the whole end depth alone, on the first level.
+	const long nWhole = bBlockOut ? 2 : 1;
+	dim.DimMoveTo(0, 0, nWhole);
 	depthText(depth, restLo + v.ejH, restHi + v.ejH, s1, s2);
-	dim.DimLineToExtend(-depth, 2, s1, s2);
+	dim.DimLineToExtend(-depth, nWhole, s1, s2);
 	if (bSheet)
 	{
 		// Depths at the far end of the section.
 		dim.SetDirection(bStt ? "RIGHT" : "LEFT");
 		dim.DimMoveTo(sg * (kBeyondTaper + v.L[3][0] + v.L[2][0] + v.L[1][0]), 0, 1);
-		dim.DimLineTo(-v.P, 1, CommaAbs(v.P));
+		// A slab end without pavement or taper (A-A of a girder end whose C
+		// is 0) has no such depth to give: no member of length 0.
+		if (v.P > 0)
+			dim.DimLineTo(-v.P, 1, CommaAbs(v.P));
 		SegmentTexts(v.Tt, v.bSameT, s1, s2);
 		dim.DimLineToExtend(-v.Tt[0], 1, s1, s2);
-		SegmentTexts(v.Hh, v.bSameH, s1, s2);
-		dim.DimLineToExtend(-v.Hh[0], 1, s1, s2);
+		if (v.Hh[2] > 0)
+		{
+			SegmentTexts(v.Hh, v.bSameH, s1, s2);
+			dim.DimLineToExtend(-v.Hh[0], 1, s1, s2);
+		}
 
 		// Leader notes: the block-out's non-shrink concrete and the pavement.
 		// The block-out note runs away from the span (to the left at the
@@ -577,11 +602,15 @@ void CSlabGeneralPage::DimDanmyunAB(CDavaro* pSection, long nPage, BOOL bAA, BOO
 		// chain; the pavement note rises from the surface and runs into the
 		// span.
 		constexpr long kLeaderUpRight = 0, kLeaderUpLeft = 1;
-		CString sSize;
-		sSize.Format("%.0lf X %.0lf", v.ejW, v.ejH);
-		const CString sConc = "무수축 콘크리트";
-		const double run1 = std::max(dim.GetTextWidth(sConc), dim.GetTextWidth(sSize));
-		dim.GiSiArrowExtend(sg * v.ejW / 2, -v.ejH / 2, 10 * du, run1, bStt ? kLeaderUpLeft : kLeaderUpRight, sConc, sSize);
+		if (bBlockOut)
+		{
+			CString sSize;
+			sSize.Format("%.0lf X %.0lf", v.ejW, v.ejH);
+			const CString sConc = "무수축 콘크리트";
+			const double run1 = std::max(dim.GetTextWidth(sConc), dim.GetTextWidth(sSize));
+			dim.GiSiArrowExtend(sg * v.ejW / 2, -v.ejH / 2, 10 * du, run1, bStt ? kLeaderUpLeft : kLeaderUpRight, sConc,
+			                    sSize);
+		}
 		const CString sPave = "아스팔트 포장", sT = "T = " + CProgramSettingMng::Comma(v.P) + "mm";
 		const double run2 = std::max(dim.GetTextWidth(sPave), dim.GetTextWidth(sT));
 		const double xPave = v.L[2][0] == 0.0 ? sg * 20 * du : sg * v.L[2][0];

@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
@@ -139,6 +140,36 @@ TEST_F(DeckEndSections, TheStartSectionCarriesTheBlockOutAndPavementNotes)
 			EXPECT_EQ(texts.count(t), 1u) << t << " " << bAA;
 		EXPECT_EQ(texts.count("WEB"), bAA ? 1u : 0u);
 	}
+}
+
+// A slab end without an expansion-joint block-out names no non-shrink
+// concrete and dimensions no block-out: its end face carries the whole end
+// depth once.  Nor is any length or depth the end lacks (the turnover
+// girder's taper) written as a member of length 0.
+TEST_F(DeckEndSections, AnEndWithoutBlockOutHasNoBlockOutNoteOrDimensions)
+{
+	CommaOn comma;
+	CSlabGeneralPage* s = Sheet();
+	ASSERT_NE(s->m_pBxStt, nullptr);
+	CGlobarOption* pGlo = CDataManage::GetGlobalOption();
+	struct Case
+	{
+		double w, h;
+	};
+	for (const Case& k : {Case{0.0, 0.0}, Case{0.0, 250.0}, Case{600.0, 0.0}})
+		for (const BOOL bAA : {TRUE, FALSE})
+		{
+			SCOPED_TRACE(testing::Message() << k.w << " x " << k.h << (bAA ? " A-A" : " B-B"));
+			pGlo->SetSttExpansionJointWidth(k.w);
+			pGlo->SetSttExpansionJointHeight(k.h);
+			CDavaro dom(m_pStd->GetDavaro(s->GetSttPage() + 1));
+			s->DrawDanmyunAB(&dom, 1, bAA, TRUE, TRUE, nullptr, FALSE);
+			ASSERT_GT(dom.GetEttCount(), 0);
+			const std::set<CString> texts = Texts(dom);
+			EXPECT_EQ(texts.count("무수축 콘크리트"), 0u);
+			EXPECT_EQ(texts.count("0"), 0u);
+			EXPECT_EQ(texts.count("아스팔트 포장"), 1u);
+		}
 }
 
 // The notes stand outside the section: the block-out note runs away from
@@ -403,5 +434,67 @@ TEST_F(DeckEndSectionsPlate, SectionBBMeetsTheHaunchAtItsFullDepthAtBothCuts)
 			EXPECT_EQ(bSame, 1);
 			EXPECT_NEAR(out[0], kHaunch + pBridge->GetGirderEndDim(0, 2), 1e-6);
 		}
+}
+} // namespace deck_general_sheet_ends
+namespace deck_general_sheet_ends
+{
+// The end section of the last plan page cuts where the end's marker B
+// stands: its offsets, and the haunch depth read at them, come from the
+// page's last cross beam (at the end support), not from its first (at the
+// pier where the page begins), whose flange and girder gap may differ.
+TEST_F(DeckEndSectionsPlate, TheEndSectionCutsAtThePagesLastCrossBeam)
+{
+	CSlabGeneralPage* s = Sheet();
+	const long C = s->GetPage();
+	ASSERT_GE(C, 3) << "the fixture must have more than one plan page";
+	s->m_pBxStt = s->GetBxSttPage(C - 1, s->m_nG, TRUE);
+	s->m_pBxEnd = s->GetBxEndPage(C - 1, s->m_nG, TRUE);
+	CPlateGirderApp* pGir = m_b.pBridge->GetGirder(s->m_nG);
+	CPlateBxFinder f1(pGir), f2(pGir);
+	CPlateBasicIndex* pFirst = f1.GetBxFirst(BX_CROSSBEAM_VBRACING, s->m_pBxStt, s->m_pBxEnd);
+	CPlateBasicIndex* pLast = f2.GetBxLast(BX_CROSSBEAM_VBRACING, s->m_pBxEnd, s->m_pBxStt);
+	ASSERT_TRUE(pFirst && pLast && pFirst != pLast);
+	// The upper flange 500 wide up to a change halfway between the pier and
+	// the end support, 300 from there on.
+	CPlateBxFinder f3(pGir);
+	CPlateBasicIndex* pChange = nullptr;
+	for (CPlateBasicIndex* p = f3.GetBxFirst(BX_CROSSBEAM_VBRACING, pFirst, pLast); p; p = f3.GetBxNext())
+		if (p != pFirst && p != pLast && p->GetStation() > pFirst->GetStation() && p->GetStation() < pLast->GetStation())
+		{
+			pChange = p;
+			break;
+		}
+	ASSERT_NE(pChange, nullptr);
+	pChange->AddFlag(BX_UPPERFLANGE);
+	pGir->MakeFactChain(2, 0);
+	pGir->SetLKPOS(0);
+	pGir->GetFactChain(0, 0)->m_dWidth = 500.0;
+	pGir->GetFactChain(0, 1)->m_dWidth = 300.0;
+	pGir->SetPOSAndEachPointer();
+	const double sharpEnd = pGir->GetLengthSharpOnBx(pLast, TRUE);
+	ASSERT_NE(sharpEnd, pGir->GetLengthSharpOnBx(pFirst, TRUE)) << "the fixture must let the flange width vary";
+	const double W1 = 50.0;
+	m_b.pBridge->m_dSlab[7] = W1;
+	double a1 = 0, a2 = 0;
+	s->GetOffsetCut(1, TRUE, a1, a2);
+	EXPECT_DOUBLE_EQ(a1, -(sharpEnd + W1));
+	EXPECT_DOUBLE_EQ(a2, sharpEnd + W1);
+	double b1 = 0, b2 = 0;
+	s->GetOffsetCut(1, FALSE, b1, b2);
+	EXPECT_DOUBLE_EQ(b1, sharpEnd + W1);
+	EXPECT_DOUBLE_EQ(b2, pGir->GetDisPlanPlateWebToWebAcross(pLast) - W1);
+	// The start keeps its own cut at the page's first cross beam.
+	double c1 = 0, c2 = 0;
+	s->GetOffsetCut(0, TRUE, c1, c2);
+	EXPECT_DOUBLE_EQ(c2, pGir->GetLengthSharpOnBx(pFirst, TRUE) + W1);
+	// Section B-B at the end meets the haunch at its full depth at both cuts.
+	const double kHaunch = 50.0;
+	m_b.pBridge->m_dSlab[3] = kHaunch;
+	CSlabGeneralPage::SEGMENT3 out;
+	double out2[3] = {-1, -1, -1};
+	int bSame = 0;
+	s->GetHunchSegment(3, FALSE, out, out2, bSame);
+	EXPECT_NEAR(out2[1], kHaunch, 1e-6);
+	EXPECT_NEAR(out2[2], kHaunch, 1e-6);
 }
 } // namespace deck_general_sheet_ends
