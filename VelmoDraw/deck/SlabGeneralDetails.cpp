@@ -157,9 +157,18 @@ void CSlabGeneralPage::DrawGuardWallDetail(CDavaro* pDom, long nPage, long nWall
 			// Drawn as a left wall's and mirrored for a right one: the slope
 			// always rises towards the bridge centre on a crowned deck.
 			slope = dRise / (std::fabs(L) + kSlabBeyond);
-			const double tEdge = GetThickSlabByXy(pBx, pave[nPlace == 2 ? k + 1 : k]);
-			if (tEdge > 0)
-				T = tEdge;
+			// An outer wall stands on the cantilever's tip: the slab edge is
+			// as deep as the tip's underside lies below the slab top there.
+			// A bridge without a tip depth of its own keeps the standard one.
+			const BOOL bLeftWall = nPlace != 2;
+			if (nPlace != 1 && pBridge->GetSlabThick(bLeftWall ? 0 : 1) > 0)
+			{
+				CDPoint tip[4] = {};
+				pBridge->GetXyFrontCantilever(pBx, tip, bLeftWall);
+				const double tEdge = GetThickSlabByXy(pBx, tip[0]);
+				if (tEdge > 0)
+					T = tEdge;
+			}
 		}
 		CDavaro slab(&work);
 		SetEnv(pStd, &slab, kElemOutline);

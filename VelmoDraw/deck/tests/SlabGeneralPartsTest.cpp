@@ -898,6 +898,68 @@ TEST_F(SlabGeneralParts, TheRightWallsDetailMirrorsTheLeftOne)
 	EXPECT_EQ(left, right);
 }
 
+// The slab under an outer wall is the cantilever's tip: its outer edge is
+// as deep as the tip's underside lies below the slab top, not the slab's
+// standard depth between the girders.
+TEST_F(SlabGeneralParts, TheSlabUnderAnOuterWallIsAsDeepAsTheCantileverTip)
+{
+	Opt().m_dSlabGenScaleGuardWall = m_pSheet->GetScale();
+	// A level road: the slab edge has no drip profile under it.
+	CLineInfo* pLine = Bridge()->GetGirder(-1)->GetLine();
+	ASSERT_NE(pLine, nullptr);
+	pLine->SetLSlopsu(0);
+	pLine->SetRSlopsu(0);
+	pLine->InsertLSlop(0, CSlop(0.0, 0.0));
+	pLine->InsertRSlop(0, CSlop(0.0, 0.0));
+	// The slab's outer edge: the vertical line under the wall's outer face,
+	// the lowest of the vertical lines that another one continues upwards.
+	auto edgeDepth = [&](long nWall, BOOL bOther) {
+		Prepare(m_pSheet->GetPage());
+		CDavaro dom;
+		dom.SetScaleDim(m_pSheet->GetScale());
+		m_pSheet->DrawGuardWallDetail(&dom, m_pSheet->GetPage(), nWall, bOther);
+		std::vector<CObLine*> vs;
+		for (CObLine* l : Lines(dom))
+			if (std::fabs(l->m_SttPoint.x - l->m_EndPoint.x) < 1e-6 && std::fabs(l->m_SttPoint.y - l->m_EndPoint.y) > 1)
+				vs.push_back(l);
+		auto lo = [](CObLine* l) { return std::min(l->m_SttPoint.y, l->m_EndPoint.y); };
+		auto hi = [](CObLine* l) { return std::max(l->m_SttPoint.y, l->m_EndPoint.y); };
+		double yTop = 1e300, dDepth = 0.0;
+		for (CObLine* b : vs)
+			for (CObLine* a : vs)
+				if (a != b && std::fabs(a->m_SttPoint.x - b->m_SttPoint.x) < 1e-6 && std::fabs(lo(a) - hi(b)) < 1e-6 &&
+				    hi(b) < yTop)
+				{
+					yTop = hi(b);
+					dDepth = hi(b) - lo(b);
+				}
+		return dDepth;
+	};
+	ASSERT_EQ(Bridge()->GetGuardWall(0)->GetPlace(), 0);
+	ASSERT_EQ(Bridge()->GetGuardWall(1)->GetPlace(), 2);
+	const double T = Bridge()->m_dSlab[1];
+	// Without a tip depth of its own the edge stands at the standard depth.
+	Bridge()->m_dSlab[0] = Bridge()->m_dSlab[2] = 0.0;
+	EXPECT_NEAR(edgeDepth(0, FALSE), T, 1e-6);
+	Bridge()->m_dSlab[0] = 200.0;
+	Bridge()->m_dSlab[2] = 220.0;
+	for (const auto& [nWall, bOther, bLeft] : {std::tuple<long, BOOL, int>{0, FALSE, TRUE}, {1, TRUE, FALSE}})
+	{
+		Prepare(m_pSheet->GetPage());
+		CPlateBasicIndex* pS = m_pSheet->GetBxSttPage(m_pSheet->GetPage(), bOther ? Bridge()->GetGirdersu() - 1 : 0, TRUE);
+		CPlateBasicIndex* pE = m_pSheet->GetBxEndPage(m_pSheet->GetPage(), bOther ? Bridge()->GetGirdersu() - 1 : 0, TRUE);
+		CPlateBxFinder finder(Bridge()->GetGirder(bOther ? Bridge()->GetGirdersu() - 1 : 0));
+		CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pS, pE);
+		ASSERT_NE(pBx, nullptr);
+		CDPoint tip[4];
+		Bridge()->GetXyFrontCantilever(pBx, tip, bLeft);
+		const double dTip = Bridge()->GetThickFrPaveByXy(pBx, tip[0]) - Bridge()->GetThickPave();
+		ASSERT_GT(dTip, 150.0);
+		ASSERT_LT(dTip, T);
+		EXPECT_NEAR(edgeDepth(nWall, bOther), dTip, 1e-6) << nWall;
+	}
+}
+
 // The groove of the plate notch: vertical lines Hn long joined at their
 // top by a line Wt long.
 struct NotchCase
