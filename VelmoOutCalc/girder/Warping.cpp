@@ -75,6 +75,19 @@ void UsedPlace(const CFemModelingCalc& calc, const CFEMManage* pFEM, const CStri
 
 // Where the K-value lines of a model of n elements begin (a column index).
 long FirstKColumn(long n) { return n < 10 ? 13 - n : 1; }
+
+// The K value of element e of an influence model: the first value of its
+// first result record.  An element without a record, a record without
+// points or a solve that gave no number has none (NaN): the table leaves
+// its pair empty and the picture draws nothing at its joint.
+double ElementK(const CFEMManage* pFEM, long e)
+{
+	const CElement* pE = pFEM ? pFEM->GetElement((WORD)e) : nullptr;
+	const CResultForce* pR = pE ? pE->GetResultForce(0) : nullptr;
+	if (pR == nullptr || pR->GetPointSize() == 0)
+		return std::nan("");
+	return pR->GetFirstValue();
+}
 }  // namespace mold_warping
 
 void CXLDesignOfMold::WriteWarpingTorsion()
@@ -227,14 +240,7 @@ void CXLDesignOfMold::DrawKValueModel(CDavaro* pDom, long nG)
 	const double dBase = -L * 0.4, dScale = L * 0.15;
 	// An element's K belongs to its first joint (as in the table); the
 	// last joint, where the other unit moment acts, reads 1.
-	auto K = [&](long e) {
-		if (e >= pFEM->GetElementSize())
-			return 1.0;
-		const CResultForce* pR = pFEM->GetElement((WORD)e)->GetResultForce(0);
-		// A solve that gave no number leaves its joint without a value
-		// (no text, no line to it), as the table leaves its pair empty.
-		return pR ? pR->GetFirstValue() : 0.0;
-	};
+	auto K = [&](long e) { return e >= pFEM->GetElementSize() ? 1.0 : mold_warping::ElementK(pFEM, e); };
 	auto valueText = [&](double x, double k) {
 		if (!std::isfinite(k))
 			return;
@@ -343,15 +349,13 @@ void CXLDesignOfMold::WriteSecondaryStress()
 				headers(1);
 			}
 			const CElement* pE = pFEM->GetElement((WORD)e);
-			const CResultForce* pR = pE->GetResultForce(0);
-			// An element without a result, or whose solve gave no number,
-			// has no K to show.
-			if (pR == nullptr || !std::isfinite(pR->GetFirstValue()))
+			const double dK = ElementK(pFEM, e);
+			if (!std::isfinite(dK))
 				continue;
 			s.Format("절점 %d", (int)(pE->m_nJStt + 1));
 			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
 			m_nRow += 1;
-			s.Format("%.3f", pR->GetFirstValue());
+			s.Format("%.3f", dK);
 			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
 			m_nRow -= 1;
 		}

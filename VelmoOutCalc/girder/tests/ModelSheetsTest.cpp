@@ -443,6 +443,44 @@ TEST_F(KValueSheetTest, KWithoutANumberShowsNoPair)
 	EXPECT_EQ(nValues, 5);
 }
 
+// An element whose influence solve left no result record, or a record
+// without points, has no K either: neither the table nor the picture
+// shows a 0.000 for it.
+TEST_F(KValueSheetTest, KWithoutAResultShowsNoPairAndNoZero)
+{
+	MakeModels(5);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CFEMManage* pFEM = pCalc->GetInfluenceFemData(g);
+		pFEM->GetElement(1)->RemoveResult();
+		pFEM->GetElement(3)->GetResultForce(0)->m_nPoint = 0;
+	}
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	const auto [r, c] = Header();
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Text(r, 10), "절점 1");
+	for (long col : {12L, 16L})
+	{
+		EXPECT_EQ(Text(r, col), "") << "column " << col;
+		EXPECT_EQ(Text(r + 1, col), "") << "column " << col;
+	}
+	EXPECT_EQ(Text(r + 1, 14), "0.167");
+	EXPECT_EQ(Text(r, 20), "절점 6") << "the closing pair";
+	CDavaro dom;
+	pMold->DrawKValueModel(&dom, 0);
+	long nValues = 0;
+	for (const auto& p : dom.GetEttList())
+		if (p->GetEttKind() == ETT_TEXT)
+		{
+			const std::string t = static_cast<const CObText*>(p.get())->m_sText.GetString();
+			EXPECT_NE(t, "0.000");
+			if (t.find('.') != std::string::npos && t.find('N') == std::string::npos)
+				++nValues;
+		}
+	EXPECT_EQ(nValues, 4) << "the K of joints 1, 3 and 5 and the closing 1.000";
+}
+
 TEST_F(KValueSheetTest, PictureOfTheModelHasInk)
 {
 	MakeModels(5);
