@@ -347,6 +347,37 @@ TEST_F(CantileverSheetTest, TheHaunchWidthIsTheSlabStepsW1)
 	EXPECT_NEAR(Num("L8"), 0.075, 1e-9);
 }
 
+// The heights stand beside the lengths, below the wheel row; the items
+// follow the longer of the two columns with one blank row.  Eight lengths,
+// the truck's wheel row and six heights (an edge thickness given): the dead
+// load starts three rows below the row after the last height.
+TEST_F(CantileverSheetTest, TheHeightsStandBesideTheLengthsAndTheItemsFollowTheLongerColumn)
+{
+	MakeSampleBridge();
+	pBridge->m_dSlab[0] = 200.0;
+	Write(1);
+	ASSERT_TRUE(Has("L8"));
+	ASSERT_FALSE(Has("L9"));
+	ASSERT_TRUE(Has("H6"));
+	ASSERT_FALSE(Has("H7"));
+	EXPECT_NEAR(Num("H1"), 0.2, 1e-12);
+	int c = 0, rL1 = 0, rL8 = 0, rPr = 0, rH1 = 0, rH6 = 0;
+	ParseCell(Ref("L1"), rL1, c);
+	ParseCell(Ref("L8"), rL8, c);
+	ParseCell(Ref("LPr"), rPr, c);
+	ParseCell(Ref("H1"), rH1, c);
+	ParseCell(Ref("H6"), rH6, c);
+	EXPECT_EQ(rL8, rL1 + 7);
+	EXPECT_EQ(rPr, rL8 + 1);
+	EXPECT_EQ(rH1, rL1 + 1);
+	EXPECT_EQ(rH6, rH1 + 5);
+	int rDead = 0;
+	for (int r = rL1; r < rL1 + 40 && rDead == 0; ++r)
+		if (Shown(r, 3) == "가) 고 정 하 중")
+			rDead = r;
+	EXPECT_EQ(rDead, rH6 + 1 + 3);
+}
+
 TEST_F(CantileverSheetTest, TheLeftSheetLeavesOneBlankRowAfterItsTitleTheRightTwo)
 {
 	MakeSampleBridge();
