@@ -445,7 +445,12 @@ BOOL CGirderGeneralPage::DrawSection(CDavaro* pDom, long nKind)
 		else if (X->IsDanbuJijumEnd())
 			e = pBridge->GetGirderEndDim(1, 2);
 		D -= e;
-		const double y0 = L->GetElevationDom(M) - D - e;
+		// A turnover girder's top lies in its restraint concrete, that far
+		// below the slab underside (h - S1 - S2), where the section draws it.
+		const double dTopBelowSlab =
+		    pBridge->IsTUGir() ? pBridge->m_dHeightBindConc - pBridge->m_dDepthBindConcEmbed - pBridge->m_dDepthGirderEmbed
+		                       : 0.0;
+		const double y0 = L->GetElevationDom(M) - dTopBelowSlab - D - e;
 		const double x0 = L->GetWidthFlangeUpper(X) / 2 + L->m_dGirderCenter;
 		sec.SetDirection("RIGHT");
 		sec.DimMoveTo(x0, y0, 0, CString(), 0, 1);

@@ -1039,3 +1039,45 @@ TEST(SheetManagerTables, MemberListsWrapAfterTheWordThatOverflows)
 	EXPECT_EQ(narrow.GetTextMatrix(0, 1), "상부 플랜지, 하부 ");
 	EXPECT_EQ(CString(nRow == 1 ? sLine : narrow.GetTextMatrix(1, 1)).Left(9), "플랜지");
 }
+
+// The height on the right of a section stands on the last girder as the
+// section draws it: from its lower face up, also where the girder's top lies
+// in its restraint concrete below the slab.
+TEST_F(GirderGeneralSheet, TheSectionHeightRunsFromTheLowerFaceOfTheGirderAsDrawn)
+{
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	ASSERT_TRUE(pBridge->IsTUGir());
+	CPlateGirderApp* L = pBridge->GetGirder(pBridge->GetGirdersu() - 1);
+	CPlateBasicIndex* X = Sheet()->GetSectionBx(1);
+	ASSERT_NE(X, nullptr);
+	CPlateBasicIndex* M = X->GetBxMatchByCrossBeam(L, FALSE);
+	ASSERT_NE(M, nullptr);
+	const double t = M->GetStation();
+	const double D = L->GetThickFactByStation(t, 1, 0) + L->GetHeightGirderBySta(t, 1) + L->GetThickFlangeByBase(t, 1);
+	// The top of the girder as the section drawer dimensions it.
+	const double yTop = L->GetElevationDomForExtLine(M);
+	ASSERT_LT(yTop, L->GetElevationDom(M) - 1.0) << "the girder's top lies below the slab underside";
+	CDavaro d;
+	d.SetScaleDim(50);
+	ASSERT_TRUE(Sheet()->DrawSection(&d, 1));
+	CPlateGirderApp* G0 = pBridge->GetGirder(0);
+	const double dShift = -G0->m_dGirderCenter;
+	const double xDim = L->GetWidthFlangeUpper(X) / 2 + L->m_dGirderCenter + dShift;
+	// The extension lines of the height: horizontal lines leaving x0 at
+	// the girder's lower face and at its top.
+	bool bLow = false, bHigh = false;
+	for (CDrawObject* p : d.GetObjectList(ETT_LINE))
+	{
+		const CObLine* pLine = static_cast<const CObLine*>(p);
+		if (std::fabs(pLine->m_SttPoint.y - pLine->m_EndPoint.y) > 1e-6)
+			continue;
+		const double xl = std::min(pLine->m_SttPoint.x, pLine->m_EndPoint.x);
+		const double xr = std::max(pLine->m_SttPoint.x, pLine->m_EndPoint.x);
+		if (xl < xDim - 1e-6 || xl > xDim + 200.0 || xr < xl + 1.0)
+			continue;
+		bLow = bLow || std::fabs(pLine->m_SttPoint.y - (yTop - D)) < 1e-6;
+		bHigh = bHigh || std::fabs(pLine->m_SttPoint.y - yTop) < 1e-6;
+	}
+	EXPECT_TRUE(bLow) << "no extension line at the girder's lower face " << yTop - D;
+	EXPECT_TRUE(bHigh) << "no extension line at the girder's top " << yTop;
+}
