@@ -808,6 +808,10 @@ BOOL CDetCamberDlg::IsSameCamberAsFemResult()
 		return FALSE;
 	const long nKind = BridgeKind();
 	const std::vector<FemSource> sources = FemSources(*pBridge);
+	// The unit the table shows is the one the project stores: the step may
+	// not have been shown since the project was opened.
+	const BOOL bMm = detail_fields::GetCamberUnit(*pBridge) != 0;
+	auto shown = [bMm](double dMm) { return bMm ? dMm : dMm / 10.0; };
 	// A girder differs at its first node that differs.
 	BOOL bSame = TRUE;
 	const BOOL bNodes = VisitFemNodes([&](CCamber& cam, const CPlateBasicIndex& bx, long nJoint) {
@@ -824,8 +828,7 @@ BOOL CDetCamberDlg::IsSameCamberAsFemResult()
 				double d = 0.0;
 				if (!ResultCamber(src.nModel, src.nCase, nJoint, d))
 					continue;
-				const double dShown = ConvertCamberUnit(cam.GetCamberByType(nKind, src.nType), FALSE);
-				if (std::fabs(dShown - ConvertCamberUnit(d, FALSE)) > 0.01)
+				if (std::fabs(shown(cam.GetCamberByType(nKind, src.nType)) - shown(d)) > 0.01)
 				{
 					bNodeSame = FALSE;
 					break;

@@ -266,6 +266,25 @@ TEST(DetCamberDlg, TheTakeOverWritesTheDeflectionsAndTheComparisonThenAgrees)
 	EXPECT_FALSE(s->IsSameCamberAsFemResult());
 }
 
+// The comparison after the result files are read runs while the step may
+// never have been shown: it takes the unit the project stores (mm here), not
+// the one the step last showed.
+TEST(DetCamberDlg, TheComparisonTakesTheUnitTheProjectStores)
+{
+	DetailProject p(30025);
+	MakeResults(p);
+	CDetCamberDlg* s = p.pCamber;
+	s->SetCamberByFemResult();
+	ASSERT_TRUE(s->IsSameCamberAsFemResult());
+	ASSERT_EQ(s->GetUnit(), 0);
+	detail_fields::SetCamberUnit(*p.Bridge(), 1);
+	CCamber* pCam = Node(p, 1, 1);
+	pCam->SetCamberByType(0, 3, pCam->GetCamberByType(0, 3) + 0.05);
+	EXPECT_FALSE(s->IsSameCamberAsFemResult());
+	detail_fields::SetCamberUnit(*p.Bridge(), 0);
+	EXPECT_TRUE(s->IsSameCamberAsFemResult());
+}
+
 // A field splice marked as a joint of the frame model stands between two
 // cross beams: the nodes after it read the joints of their own cross beams,
 // not the joint one place before.
