@@ -278,8 +278,24 @@ void CDetStudPositionDlg::SetDataInitGridBase()
 	if (pBridge == nullptr)
 		return;
 	const long nG = pBridge->GetGirdersu();
+	// One column per zone of the girder with the most zones, and one more
+	// where a girder with that many zones leaves part of itself uncovered:
+	// the shortfall has a cell on every girder.
+	long nCols = GetStudZoneCount(TRUE);
+	for (long g = 0; g < nG; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		const CPlateSangSeDo* pS = pGir->GetSangse();
+		long n = 0;
+		double dSum = 0.0;
+		while (n < kEntries && pS->StudBaseSpace()[n] >= 1.0)
+			dSum += pS->StudBaseLength()[n++];
+		if (n < kEntries && (pS->StudBaseLength()[n] != 0.0 ||
+		                     !FormatDimValue(pGir->GetSSS(OFF_END_GIRDER) - pGir->GetSSS(OFF_STT_GIRDER) - dSum).IsEmpty()))
+			nCols = std::max(nCols, n + 1);
+	}
 	m_GridBase.SetRowCount((int)(2 * nG + 1));
-	m_GridBase.SetColumnCount((int)GetStudZoneCount(TRUE) + 1);
+	m_GridBase.SetColumnCount((int)nCols + 1);
 	for (long g = 0; g < nG; ++g)
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);

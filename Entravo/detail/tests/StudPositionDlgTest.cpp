@@ -9,6 +9,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
+#include "common/text/NumberText.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
 
@@ -665,6 +666,40 @@ TEST(DetStudPositionDlg, ALongShortfallOrATypedLongValueShowsWholeInItsCell)
 	               CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH);
 	t.Click(CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH);
 	ExpectStudCellsShowWhole(t.Base(), "reference grid in the other basis");
+}
+
+TEST(DetStudPositionDlg, EveryGirderWhoseZonesFallShortShowsTheShortfallPastItsZones)
+{
+	StudStep t;
+	t.Bridge()->SetStudLengthType(1);
+	// Every girder one zone of 10 m; then zones that cover each girder exactly.
+	for (const bool bExact : {false, true})
+	{
+		SCOPED_TRACE(bExact ? "zones cover the girder" : "zones fall short");
+		for (long g = -1; g < t.Bridge()->GetGirdersu(); ++g)
+		{
+			CPlateGirderApp* pGir = t.Bridge()->GetGirder(g);
+			CPlateSangSeDo* s = t.Sangse(g);
+			std::fill(s->StudBaseLength(), s->StudBaseLength() + 800, 0.0);
+			std::fill(s->StudBaseSpace(), s->StudBaseSpace() + 800, 0.0);
+			s->StudBaseLength()[0] =
+			    bExact ? pGir->GetSSS(OFF_END_GIRDER) - pGir->GetSSS(OFF_STT_GIRDER) : 10000.0;
+			s->StudBaseSpace()[0] = 125.0;
+		}
+		t.pStep->SetDataInit();
+		ASSERT_EQ(t.Base().GetColumnCount(), bExact ? 2 : 3);
+		for (long g = 0; g < t.Bridge()->GetGirdersu(); ++g)
+		{
+			CPlateGirderApp* pGir = t.Bridge()->GetGirder(g);
+			const int r = (int)CDetStudPositionDlg::GetRowOfGirder(g);
+			if (bExact)
+				continue;
+			EXPECT_EQ(t.Base().GetTextMatrix(r, 2),
+			          FormatDimValue(pGir->GetSSS(OFF_END_GIRDER) - pGir->GetSSS(OFF_STT_GIRDER) - 10000.0))
+			    << g;
+			EXPECT_EQ(t.Base().GetTextMatrix(r + 1, 2), CString("")) << g;
+		}
+	}
 }
 
 TEST(DetStudPositionDlg, EditedTablesAndFlagsComeBackAfterStoringTheProject)
