@@ -34,9 +34,18 @@ CString Plate(CPlateGirderApp* G, long nMark, CPlateBasicIndex* pBx, long nRow =
 	return s;
 }
 
-CString BoltLine(CDararIzidurApp* pBridge, CPlateGirderApp* G, CPlateBasicIndex* pBx, long nCount)
+// The bolt query's joints of the cross beam: its length is the grip of
+// that joint's plates.
+enum BoltJoint : long
 {
-	const CVector v = G->GetJewonTotal(45, pBx, 2, 0, 0, 0, 1);
+	kUpperFlangeBolts = 0,
+	kWebSpliceBolts = 2,
+	kLowerFlangeBolts = 4
+};
+
+CString BoltLine(CDararIzidurApp* pBridge, CPlateGirderApp* G, CPlateBasicIndex* pBx, long nCount, long nJoint)
+{
+	const CVector v = G->GetJewonTotal(45, pBx, nJoint, 0, 0, 0, 1);
 	CString s;
 	s.Format("%d-%s M%.0fx%.0f(%s)", (int)nCount, "H.T.B", v.y, v.z, (LPCTSTR)pBridge->GetMaterial(45));
 	return s;
@@ -141,7 +150,8 @@ void CCrossBeamDetailPage::DrawFrontMemberList(CDavaro* pDom, CPlateBasicIndex* 
 	}
 	// 8. bolts
 	line(BoltLine(pBridge, G, pBx,
-	              cross_beam_chains::FrontBoltCount(c.sB, c.sE, c.m_wE, c.m_tlE, c.m_trE, bL, bR, bStiffPlate)));
+	              cross_beam_chains::FrontBoltCount(c.sB, c.sE, c.m_wE, c.m_tlE, c.m_trE, bL, bR, bStiffPlate),
+	              kWebSpliceBolts));
 	*pDom << Dom;
 }
 
@@ -185,7 +195,7 @@ void CCrossBeamDetailPage::DrawPlanMemberTexts(CDavaro* pDom, CPlateBasicIndex* 
 		line(s);
 		s.Format("%d-SPL PL.%s", bBoth ? 4 : 2, (LPCTSTR)Plate(G, 39, pBx));
 		line(s);
-		line(BoltLine(pBridge, G, pBx, cross_beam_chains::PlanBoltCount(c.uB, c.uE, bL, bR)));
+		line(BoltLine(pBridge, G, pBx, cross_beam_chains::PlanBoltCount(c.uB, c.uE, bL, bR), kUpperFlangeBolts));
 	}
 	// The lower face.
 	x = G->GetDisFrontPlateWebToWeb(pBx) / 2;
@@ -203,7 +213,7 @@ void CCrossBeamDetailPage::DrawPlanMemberTexts(CDavaro* pDom, CPlateBasicIndex* 
 			s.Format("%d-SPL PL.%s", bBoth ? 2 : 1, (LPCTSTR)Plate(G, 41, pBx));
 			line(s);
 		}
-		line(BoltLine(pBridge, G, pBx, cross_beam_chains::PlanBoltCount(c.dB, c.dE, bL, bR)));
+		line(BoltLine(pBridge, G, pBx, cross_beam_chains::PlanBoltCount(c.dB, c.dE, bL, bR), kLowerFlangeBolts));
 	}
 	*pDom << Dom;
 }
@@ -264,7 +274,7 @@ void FaceTexts(CCrossBeamDetailPage& page, CDavaro* pDom, CPlateBasicIndex* pBx,
 			}
 			s.Format("%d-SPL PL.%s", (bBoth ? 4 : 2) * (bRolled ? 2 : 1), (LPCTSTR)Plate(G, 39, pBx));
 			line(s);
-			line(BoltLine(pBridge, G, pBx, cross_beam_chains::PlanBoltCount(c.uB, c.uE, bL, bR)));
+			line(BoltLine(pBridge, G, pBx, cross_beam_chains::PlanBoltCount(c.uB, c.uE, bL, bR), kUpperFlangeBolts));
 		}
 		else
 		{
@@ -275,7 +285,7 @@ void FaceTexts(CCrossBeamDetailPage& page, CDavaro* pDom, CPlateBasicIndex* pBx,
 				s.Format("%d-SPL PL.%s", bBoth ? 2 : 1, (LPCTSTR)Plate(G, 41, pBx));
 				line(s);
 			}
-			line(BoltLine(pBridge, G, pBx, cross_beam_chains::PlanBoltCount(c.dB, c.dE, bL, bR)));
+			line(BoltLine(pBridge, G, pBx, cross_beam_chains::PlanBoltCount(c.dB, c.dE, bL, bR), kLowerFlangeBolts));
 		}
 	}
 	*pDom << Dom;

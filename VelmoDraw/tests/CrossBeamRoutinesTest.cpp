@@ -340,6 +340,51 @@ TEST_F(CrossBeamRoutines, ThePlanTextsCountFlangeBoltsPerBracket)
 	EXPECT_FALSE(RoutineHasPrefix(t, "1-SPL") || RoutineHasPrefix(t, "2-SPL"));
 }
 
+// A flange splice's bolts grip that flange and its splice plates: the plan
+// texts give each face's bolts the length of its own joint, not the web
+// splice's, in the single-beam plan and in the whole-section plan alike.
+TEST_F(CrossBeamRoutines, ThePlanBoltLinesTakeTheLengthOfTheirFlangeJoint)
+{
+	CPlateBasicIndex* pBx = CrossAt(0, 40000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	pC->uL = 75;
+	pC->dL = 85;
+	pC->sL = 95;
+	CPlateGirderApp* G = pBx->GetGirder();
+	auto bolts = [&](long nJoint) {
+		const CVector v = G->GetJewonTotal(45, pBx, nJoint, 0, 0, 0, 1);
+		CString s;
+		s.Format(" M%.0fx%.0f(", v.y, v.z);
+		return s;
+	};
+	const CString sUpper = bolts(0), sLower = bolts(4), sWeb = bolts(2);
+	ASSERT_NE(sUpper, sWeb);
+	ASSERT_NE(sLower, sWeb);
+	using Face = void (CCrossBeamDetailPage::*)(CDavaro*, CPlateBasicIndex*);
+	auto boltLines = [&](Face fn) {
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		(m_pSheet->*fn)(&dom, pBx);
+		std::vector<CString> v;
+		for (const CString& s : RoutineTexts(dom))
+			if (s.Find("H.T.B") > 0)
+				v.push_back(s);
+		return v;
+	};
+	const std::vector<CString> single = boltLines(&CCrossBeamDetailPage::DrawPlanMemberTexts);
+	ASSERT_EQ(single.size(), 2u);
+	const std::vector<CString> upper = boltLines(&CCrossBeamDetailPage::DrawUpperFaceTexts);
+	const std::vector<CString> lower = boltLines(&CCrossBeamDetailPage::DrawLowerFaceTexts);
+	ASSERT_EQ(upper.size(), 1u);
+	ASSERT_EQ(lower.size(), 1u);
+	// The upper face's block comes first.
+	EXPECT_GT(single[0].Find(sUpper), 0) << (LPCTSTR)single[0];
+	EXPECT_GT(single[1].Find(sLower), 0) << (LPCTSTR)single[1];
+	EXPECT_GT(upper[0].Find(sUpper), 0) << (LPCTSTR)upper[0];
+	EXPECT_GT(lower[0].Find(sLower), 0) << (LPCTSTR)lower[0];
+}
+
 TEST_F(CrossBeamRoutines, ABracingSetDrawsNothingInAnyRoutine)
 {
 	CPlateBasicIndex* pBx = nullptr;
