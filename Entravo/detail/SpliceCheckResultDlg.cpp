@@ -324,12 +324,12 @@ void CSpliceCheckResultDlg::ReadCheckResult()
 	if (!FindText(kPlateStressMark, nLine, nPos))
 		return;
 	m_dValue[kWebStressUp] = NumberAt(nLine, nPos, -kPlateStressBefore);
-	m_bHave[kWebStressUp] = true;
+	m_bHave[kWebStressUp] = IsNumberAt(nLine, nPos, -kPlateStressBefore) != FALSE;
 	nPos += 1;
 	if (!FindText(kPlateStressMark, nLine, nPos))
 		return;
 	m_dValue[kWebStressDn] = NumberAt(nLine, nPos, -kPlateStressBefore);
-	m_bHave[kWebStressDn] = true;
+	m_bHave[kWebStressDn] = IsNumberAt(nLine, nPos, -kPlateStressBefore) != FALSE;
 	// The map's figures replace the text's where the map has them; a force
 	// the text gives as "-" stays missing, whatever the map holds for it.
 	for (auto [nValue, key] : {std::pair<int, const char*>{kComposeBolt, "WEB_COMPOSE_STRESS"},

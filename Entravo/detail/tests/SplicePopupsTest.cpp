@@ -43,6 +43,8 @@ struct FakeReport
 	double dCompose = 800.0, dUpper = 90.0, dLower = 95.0;
 	// When set, the shear and combined bolt force lines as they stand.
 	std::vector<std::string> boltForceLines;
+	// When set, the web splice plate stress lines as they stand.
+	std::vector<std::string> plateLines;
 	std::map<std::string, double> map = {{"Safu", 210.0},
 	                                     {"Safl", 210.0},
 	                                     {"WEB_ALLOW_STRESS", 210.0},
@@ -77,8 +79,13 @@ struct FakeReport
 			}
 			for (const std::string& sLine : r.boltForceLines)
 				lines.Add(sLine.c_str());
-			lines.Add(CPlateStressOut::SplicePlateStressLine(TRUE, r.dUpper, 210.0));
-			lines.Add(CPlateStressOut::SplicePlateStressLine(FALSE, r.dLower, 210.0));
+			if (r.plateLines.empty())
+			{
+				lines.Add(CPlateStressOut::SplicePlateStressLine(TRUE, r.dUpper, 210.0));
+				lines.Add(CPlateStressOut::SplicePlateStressLine(FALSE, r.dLower, 210.0));
+			}
+			for (const std::string& sLine : r.plateLines)
+				lines.Add(sLine.c_str());
 			m = r.map;
 		};
 	}
@@ -337,6 +344,24 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 		c.ok = {{13029, FALSE}, {13032, FALSE}, {13015, TRUE}};
 		c.judged = {{13029, FALSE}, {13032, FALSE}, {13015, TRUE}};
 		cases.push_back(c);
+		// Without the web plates' moment of inertia the plate stresses are
+		// "-" in the listing and 0 in the map.
+		Case w{"web plate stresses the listing could not work out", {}, {}, {}};
+		w.report.plateLines = {"        f u = ------------------- x 850.00  =        - MPa >  f sa    N.G",
+		                       "        f l = ------------------- x 850.00  =        - MPa >  f sa    N.G"};
+		w.report.map["UP_WEB_STRESS"] = 0.0;
+		w.report.map["DN_WEB_STRESS"] = 0.0;
+		w.ok = {{13015, FALSE}, {13035, FALSE}, {13029, TRUE}};
+		w.judged = {{13015, FALSE}, {13035, FALSE}};
+		cases.push_back(w);
+		Case wf{"web plate stresses the listing worked out", w.report, {}, {}};
+		wf.report.plateLines = {"        f u = ------------------- x 850.00  =    91.00 MPa <  f sa    O.K",
+		                        "        f l = ------------------- x 850.00  =   -96.00 MPa <  f sa    O.K"};
+		wf.report.map["UP_WEB_STRESS"] = 91.0;
+		wf.report.map["DN_WEB_STRESS"] = 96.0;
+		wf.values = {{CSpliceCheckResultDlg::kWebStressUp, 91.0}, {CSpliceCheckResultDlg::kWebStressDn, 96.0}};
+		wf.ok = {{13015, TRUE}, {13035, TRUE}};
+		cases.push_back(wf);
 		// The same lines with figures are judged on them.
 		Case f{"bolt forces the listing worked out", c.report, {}, {}};
 		f.report.boltForceLines = {
