@@ -213,6 +213,21 @@ double CSpliceCheckResultDlg::NumberAt(long nLine, long nPos, long nOffset) cons
 	return std::atof(line.mid((qsizetype)at).toUtf8().constData());
 }
 
+BOOL CSpliceCheckResultDlg::IsNumberAt(long nLine, long nPos, long nOffset) const
+{
+	if (nLine < 0 || nLine >= (long)m_arrLines.GetSize())
+		return FALSE;
+	const QString line = QString::fromUtf8((LPCTSTR)m_arrLines[nLine]);
+	qsizetype at = std::max(0L, nPos + nOffset);
+	while (at < line.size() && line[at].isSpace())
+		++at;
+	if (at < line.size() && (line[at] == '-' || line[at] == '+'))
+		++at;
+	if (at < line.size() && line[at] == '.')
+		++at;
+	return at < line.size() && line[at].isDigit() ? TRUE : FALSE;
+}
+
 double CSpliceCheckResultDlg::NumberBefore(long nLine, long nPos) const
 {
 	if (nLine < 0 || nLine >= (long)m_arrLines.GetSize())
@@ -298,26 +313,29 @@ void CSpliceCheckResultDlg::ReadCheckResult()
 	nPos = nSecPos;
 	if (!FindText(kShearMark, nLine, nPos) || !FindText(kShearForceMark, nLine, nPos))
 		return;
+	// A force the listing gives as "-" (the web has no torsion constant, or
+	// no bolts) is missing, never a force of 0 that passes.
 	m_dValue[kShearBolt] = NumberAt(nLine, nPos, kShearForceAfter);
-	m_bHave[kShearBolt] = true;
+	m_bHave[kShearBolt] = IsNumberAt(nLine, nPos, kShearForceAfter) != FALSE;
 	if (!FindText(kComposeMark, nLine, nPos) || !FindText(kComposeForceMark, nLine, nPos))
 		return;
 	m_dValue[kComposeBolt] = NumberAt(nLine, nPos, kComposeForceAfter);
-	m_bHave[kComposeBolt] = true;
+	m_bHave[kComposeBolt] = IsNumberAt(nLine, nPos, kComposeForceAfter) != FALSE;
 	if (!FindText(kPlateStressMark, nLine, nPos))
 		return;
 	m_dValue[kWebStressUp] = NumberAt(nLine, nPos, -kPlateStressBefore);
-	m_bHave[kWebStressUp] = true;
+	m_bHave[kWebStressUp] = IsNumberAt(nLine, nPos, -kPlateStressBefore) != FALSE;
 	nPos += 1;
 	if (!FindText(kPlateStressMark, nLine, nPos))
 		return;
 	m_dValue[kWebStressDn] = NumberAt(nLine, nPos, -kPlateStressBefore);
-	m_bHave[kWebStressDn] = true;
-	// The map's figures replace the text's where the map has them.
+	m_bHave[kWebStressDn] = IsNumberAt(nLine, nPos, -kPlateStressBefore) != FALSE;
+	// The map's figures replace the text's where the map has them; a force
+	// the text gives as "-" stays missing, whatever the map holds for it.
 	for (auto [nValue, key] : {std::pair<int, const char*>{kComposeBolt, "WEB_COMPOSE_STRESS"},
 	                           {kWebStressUp, "UP_WEB_STRESS"},
 	                           {kWebStressDn, "DN_WEB_STRESS"}})
-		if (map.count(key) > 0)
+		if (map.count(key) > 0 && m_bHave[nValue])
 			m_dValue[nValue] = map.at(key);
 }
 

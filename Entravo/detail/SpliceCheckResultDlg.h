@@ -129,6 +129,9 @@ private:
 	void RunCheck(CStringArray& arrLines, CPlateStressOut::Results& mapValues) const;
 	// The number at nOffset characters from nPos of line nLine.
 	double NumberAt(long nLine, long nPos, long nOffset) const;
+	// Whether a number stands at nOffset from nPos (after blanks): the
+	// listing prints "-" for a force it could not work out.
+	BOOL IsNumberAt(long nLine, long nPos, long nOffset) const;
 	// The number that ends, blanks aside, right before character nPos of
 	// line nLine (0 when there is none): a bolt row's force stands before
 	// its "N/EA" in a field as wide as the force needs.

@@ -41,6 +41,10 @@ struct FakeReport
 	std::vector<double> rows = {1000.0, 2000.0, 3000.0, 4000.0, 5000.0, 6000.0};
 	double dShear = 700.0;
 	double dCompose = 800.0, dUpper = 90.0, dLower = 95.0;
+	// When set, the shear and combined bolt force lines as they stand.
+	std::vector<std::string> boltForceLines;
+	// When set, the web splice plate stress lines as they stand.
+	std::vector<std::string> plateLines;
 	std::map<std::string, double> map = {{"Safu", 210.0},
 	                                     {"Safl", 210.0},
 	                                     {"WEB_ALLOW_STRESS", 210.0},
@@ -68,10 +72,20 @@ struct FakeReport
 			lines.Add("   복부판 볼트");
 			for (size_t i = 0; i < r.rows.size(); ++i)
 				lines.Add(CPlateStressOut::SpliceBoltRowLine((long)i + 1, r.rows[i]));
-			lines.Add(CPlateStressOut::SpliceShearLine(12, r.dShear));
-			lines.Add(CPlateStressOut::SpliceComposeLine(r.dCompose));
-			lines.Add(CPlateStressOut::SplicePlateStressLine(TRUE, r.dUpper, 210.0));
-			lines.Add(CPlateStressOut::SplicePlateStressLine(FALSE, r.dLower, 210.0));
+			if (r.boltForceLines.empty())
+			{
+				lines.Add(CPlateStressOut::SpliceShearLine(12, r.dShear));
+				lines.Add(CPlateStressOut::SpliceComposeLine(r.dCompose));
+			}
+			for (const std::string& sLine : r.boltForceLines)
+				lines.Add(sLine.c_str());
+			if (r.plateLines.empty())
+			{
+				lines.Add(CPlateStressOut::SplicePlateStressLine(TRUE, r.dUpper, 210.0));
+				lines.Add(CPlateStressOut::SplicePlateStressLine(FALSE, r.dLower, 210.0));
+			}
+			for (const std::string& sLine : r.plateLines)
+				lines.Add(sLine.c_str());
 			m = r.map;
 		};
 	}
@@ -317,6 +331,46 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 		n.values = {{CSpliceCheckResultDlg::kTensionAllow, 175.0}};
 		n.ok = {{13797, FALSE}};
 		cases.push_back(n);
+	}
+	{
+		// A web without its torsion constant: the listing gives both bolt
+		// forces as "-" and N.G; the map's combined force is the row force
+		// alone. Neither may pass as a force of 0 or as the row force.
+		Case c{"bolt forces the listing could not work out", {}, {}, {}};
+		c.report.boltForceLines = {
+		    "         ρs = (1000.0 +  (0 × 12.0 / 0) × 1800.0 × 12.0 ) / 12 EA  =  - N/EA  >  ρa   N.G",
+		    "         ρ  = √( ρP²+ ρs ²)  = √( 6000.00² +  -²) =  - N/EA  >  ρa   N.G"};
+		c.report.map["WEB_COMPOSE_STRESS"] = 6000.0;
+		c.ok = {{13029, FALSE}, {13032, FALSE}, {13015, TRUE}};
+		c.judged = {{13029, FALSE}, {13032, FALSE}, {13015, TRUE}};
+		cases.push_back(c);
+		// Without the web plates' moment of inertia the plate stresses are
+		// "-" in the listing and 0 in the map.
+		Case w{"web plate stresses the listing could not work out", {}, {}, {}};
+		w.report.plateLines = {"        f u = ------------------- x 850.00  =        - MPa >  f sa    N.G",
+		                       "        f l = ------------------- x 850.00  =        - MPa >  f sa    N.G"};
+		w.report.map["UP_WEB_STRESS"] = 0.0;
+		w.report.map["DN_WEB_STRESS"] = 0.0;
+		w.ok = {{13015, FALSE}, {13035, FALSE}, {13029, TRUE}};
+		w.judged = {{13015, FALSE}, {13035, FALSE}};
+		cases.push_back(w);
+		Case wf{"web plate stresses the listing worked out", w.report, {}, {}};
+		wf.report.plateLines = {"        f u = ------------------- x 850.00  =    91.00 MPa <  f sa    O.K",
+		                        "        f l = ------------------- x 850.00  =   -96.00 MPa <  f sa    O.K"};
+		wf.report.map["UP_WEB_STRESS"] = 91.0;
+		wf.report.map["DN_WEB_STRESS"] = 96.0;
+		wf.values = {{CSpliceCheckResultDlg::kWebStressUp, 91.0}, {CSpliceCheckResultDlg::kWebStressDn, 96.0}};
+		wf.ok = {{13015, TRUE}, {13035, TRUE}};
+		cases.push_back(wf);
+		// The same lines with figures are judged on them.
+		Case f{"bolt forces the listing worked out", c.report, {}, {}};
+		f.report.boltForceLines = {
+		    "         ρs = (1000.0 +  (0 × 12.0 / 0) × 1800.0 × 12.0 ) / 12 EA  =  83.33 N/EA  <  ρa   O.K",
+		    "         ρ  = √( ρP²+ ρs ²)  = √( 6000.00² +  83.33²) =  6000.58 N/EA  <  ρa   O.K"};
+		f.report.map["WEB_COMPOSE_STRESS"] = 6000.58;
+		f.values = {{CSpliceCheckResultDlg::kShearBolt, 83.33}, {CSpliceCheckResultDlg::kComposeBolt, 6000.58}};
+		f.ok = {{13029, TRUE}, {13032, TRUE}};
+		cases.push_back(f);
 	}
 	{
 		Case c{"no section line", {}, {}, {}};
