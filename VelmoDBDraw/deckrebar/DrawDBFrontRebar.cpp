@@ -170,8 +170,8 @@ void CDrawDBFrontRebar::DrawMainRebarLayer(CDavaro* pDomP, long nSection, long n
 					b.y += dy;
 					child.SetLineColor(front_rebar::kLapColour);
 					child.SetPLineThick(front_rebar::kLapThick);
-					child.PMoveTo(a.x, a.y);
-					child.PLineTo(b.x, b.y);
+					child.PMoveTo(a.x, a.y, front_rebar::kLapLevel, 0, 0);
+					child.PLineTo(b.x, b.y, front_rebar::kLapLevel);
 					child.PLineEnd();
 				}
 				else

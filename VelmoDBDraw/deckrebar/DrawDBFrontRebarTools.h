@@ -25,6 +25,9 @@ constexpr double kSamePosition = 10.0;
 constexpr double kLapOffset = 15.0;
 constexpr long kLapColour = 7;
 constexpr double kLapThick = 20.0;
+// The preview's thick lap marks lie at this level, as in the longitudinal
+// section.
+constexpr double kLapLevel = 3.0;
 
 inline bool IsSection(long nSection) { return nSection >= SECTION_DAN && nSection <= SECTION_PIER; }
 

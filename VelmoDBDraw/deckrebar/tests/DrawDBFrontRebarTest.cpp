@@ -3,6 +3,7 @@
 // marks, on the sample plate-girder bridge with its generated deck data and
 // on hand-filled stores where a single case needs them.
 #include "VelmoDBDraw/deckrebar/DrawDBFrontRebar.h"
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
 #include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
 #include "VelmoDBDraw/deckrebar/DrawSpacer.h"
 #include "VelmoDBDraw/deckrebar/DrawSupportRFBar.h"
@@ -126,6 +127,18 @@ TEST(DrawDBFrontRebar, LapMarksFollowTheBarRunsAndTheSwitches)
 		size_t nPolylines, nLapLines;
 		std::vector<double> dy;  // offsets of the marks from the bars, in pair order
 	};
+	// The preview's thick lap marks lie at the level of those the same
+	// preview draws in the longitudinal section.
+	double dJongLevel = 0.0;
+	{
+		CDrawDBBaseRebarJong jong(b.dm);
+		CDavaro preview;
+		jong.DrawBeryukRebarUp(&preview, 0, 0, 1);
+		const auto jongLaps = ObjectsOf<CObPolyLine>(preview, ETT_POLYLINE);
+		ASSERT_FALSE(jongLaps.empty());
+		ASSERT_FALSE(jongLaps[0]->m_Points.empty());
+		dJongLevel = jongLaps[0]->m_Points[0].z;
+	}
 	const CDPoint a0(-5000, 0), a1(-5000, 100), a2(-1000, 100), b0(-1500, 100), b1(1500, 100), c0(5000, 0),
 	    c1(5000, 100), c2(1000, 100);
 	const std::vector<Case> cases = {
@@ -154,6 +167,8 @@ TEST(DrawDBFrontRebar, LapMarksFollowTheBarRunsAndTheSwitches)
 			EXPECT_EQ(plines[j]->GetColor(), 7);
 			ASSERT_EQ(plines[j]->m_Points.size(), 2u);
 			EXPECT_DOUBLE_EQ(plines[j]->m_Points[0].y, 100.0 + c.dy[j]);
+			EXPECT_DOUBLE_EQ(plines[j]->m_Points[0].z, dJongLevel);
+			EXPECT_DOUBLE_EQ(plines[j]->m_Points[1].z, dJongLevel);
 		}
 		if (c.nLapLines == 1)
 		{
