@@ -288,6 +288,9 @@ void CVStiffPositionDlg::RecolourGrid()
 void CVStiffPositionDlg::MarkCrossBeamColumns()
 {
 	CDararIzidurApp* pBridge = Bridge();
+	const auto LengthInGrid = [&](long nG, double dSta) {
+		return pBridge->GetLengthByStationInGrid(1, nG, dSta, m_nLengthType, m_dDisCenter);
+	};
 	const long n = QtyGirder();
 	m_Panel.assign(n + 1, {});
 	for (long g = -1; g < n; ++g)
@@ -315,7 +318,9 @@ void CVStiffPositionDlg::MarkCrossBeamColumns()
 			const double v = VCell(m_Grid, r, c);
 			if (pBx->IsState(BX_CROSSBEAM_VBRACING))
 			{
-				const double dWant = pOpen != nullptr ? s - pOpen->GetStation() - dPanelLen : v;
+				// The panel's length in the grid's own measure (girder length or
+				// length at the reference distance), not its station difference.
+				const double dWant = pOpen != nullptr ? LengthInGrid(g, s) - LengthInGrid(g, pOpen->GetStation()) - dPanelLen : v;
 				for (int rr : {(int)r, (int)r + 1})
 				{
 					m_Grid.SetItemState(rr, (int)c, m_Grid.GetItemState(rr, (int)c) | GVIS_READONLY);

@@ -2,11 +2,15 @@
 // equal division, edits that keep the cross members in place, the switch
 // "수직보강재 설치안함", copying to all girders and the stiffener Bx.
 #include "Entravo/layout/tests/LayoutWalk.h"
+#include "Entravo/bridge/tests/CurveRoad.h"
+#include "Entravo/bridge/CrossSectionDlg.h"
 
 #include "Entravo/layout/VStiffPositionDlg.h"
 #include "VelmoData/crossmember/Section.h"
 
 #include <gtest/gtest.h>
+
+#include <Trasso/LineInfoApp.h>
 
 #include <QCoreApplication>
 #include <QImage>
@@ -439,4 +443,35 @@ TEST(VStiffPositionDlg, ASpacingUnder200IsRefused)
 	f.pStep->OnButtonLayoutEqual();
 	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 	EXPECT_EQ(f.Lengths(3)[30], 200.0);
+}
+
+TEST(VStiffPositionDlg, OnACurveTheCrossMemberColumnsKeepTheirFixedColour)
+{
+	// The lengths of a girder off the alignment on a curve are no station
+	// differences: a cross-member column that closes its panel exactly is
+	// still shown as fixed, in either length reference.
+	VStiffFixture f;
+	CLineInfo* pLine = f.w.m_pStd->GetLineInfoApp()->GetLine(0);
+	const double s0 = f.Bridge()->GetGirder(-1)->GetSSS(OFF_STT_SHOE);
+	CString sMsg;
+	ASSERT_TRUE(entravo_test::CurveRoad(pLine, s0 - 50000.0, 300000.0, 200000.0, sMsg)) << (LPCTSTR)sMsg;
+	f.w.m_pStd->GetCrossSectionDlg()->SetDataBx();
+	f.pStep->OnButtonRecommend();
+	for (long nMode : {0L, 1L})
+	{
+		f.Bridge()->SetVStiffRefMode(nMode);
+		f.Bridge()->SetVStiffRefDistance(nMode == 1 ? 2500.0 : 0.0);
+		f.pStep->SetDataInit();
+		CGridCtrl& g = f.Grid();
+		long nCross = 0;
+		for (int r = 3; r < g.GetRowCount(); r += 2)
+			for (int c = 1; c < g.GetColumnCount(); ++c)
+				if (g.GetTextMatrix(r + 1, c) == "-")
+				{
+					++nCross;
+					EXPECT_EQ(g.GetItemBkColour(r, c), (COLORREF)0xC8F2FF) << nMode << " " << r << " " << c;
+					EXPECT_TRUE(g.GetItemState(r, c) & GVIS_READONLY) << nMode << " " << r << " " << c;
+				}
+		EXPECT_GT(nCross, 10) << nMode;
+	}
 }
