@@ -374,8 +374,11 @@ double CDararIzidurApp::GetWeightTotal(long nMarkBuje, CPlateBasicIndex* pBx, CV
 	// total would take weight off the bill.
 	if (w <= 0.0)
 		return 0.0;
-	const BOOL bPiece = IsMaterialBolt(nCode) || IsMaterialStudWeld(nCode) || IsMaterialReBar(nCode);
-	const double dVolume = bPiece ? 1.0 : vSize.x * vSize.y * vSize.z;
+	// Bolt sets and studs weigh by the piece; a slab anchor bar's weight is
+	// per mm, so it counts over its length (the size is width, diameter,
+	// length); plates and shapes by their volume.
+	const BOOL bPiece = IsMaterialBolt(nCode) || IsMaterialStudWeld(nCode);
+	const double dVolume = bPiece ? 1.0 : (IsMaterialReBar(nCode) ? vSize.z : vSize.x * vSize.y * vSize.z);
 	return RoundUp(nCount * w * dVolume, 1);
 }
 

@@ -126,6 +126,8 @@ TEST_F(DeckMaterial, WeightsOfPlatesBoltsAndBars)
 	EXPECT_DOUBLE_EQ(b->GetWeightUnit(129, NULL, CVector(0.0, 22.0, 0.0)), 0.00304);
 	EXPECT_DOUBLE_EQ(b->GetWeightUnit(129, NULL, CVector(0.0, 23.0, 0.0)), 0.0);
 	EXPECT_DOUBLE_EQ(b->GetWeightUnitKgM(129, NULL, CVector(0.0, 22.0, 0.0)), 3.04);
+	// Twelve D22 anchors 500 long: 12 x 0.00304 kg/mm x 500 mm.
+	EXPECT_DOUBLE_EQ(b->GetWeightTotal(129, NULL, CVector(0.0, 22.0, 500.0), 12), 18.3);
 
 	// A stud is sized as every member is (width, thickness, length): the
 	// thickness is its diameter and the length picks the table's row.
