@@ -48,6 +48,21 @@ double BracingSpan(CDararIzidurApp* pBridge, long nG, double dSta);
 // the cross-beam layout's spacing: never 0. A typed spacing shorter than
 // the real panel would overstate the compression flange's allowable.
 double CrossBeamSpacing(CDararIzidurApp* pBridge, long nG, double dSta);
+
+// The allowable of a flange in compression held sideways only at points l
+// apart (nPos 0 upper, 1 lower; plates in mm): the smaller of the local
+// buckling of its free outstand (b − tw)/2 (도로교설계기준 표 3.4.4) and the
+// lateral buckling over l with Aw = hw·tw and Ac = b·t (표 3.3.2); past the
+// lateral table's last l/b the local value stands.  strLocalFault names why
+// the outstand has no allowable (b/t past the limit, a grade the table
+// lacks), strLateralFault why the lateral table gives none.
+struct CompressionAllow
+{
+	double dAllow = 0.0, dLocal = 0.0;
+	CString strLocalFault, strLateralFault;
+};
+CompressionAllow FlangeCompressionAllow(long nPos, const CString& sGrade, double t, double b, double tw, double hw,
+                                        double l);
 }  // namespace fem_stress
 
 // Selector bits of the force readers: each names one result slot of one

@@ -215,15 +215,9 @@ FlangeAllow LocalBuckling(long nPos, const CString& sGrade, double t, double b)
 // same reason and fails), from the lateral allowable worked out here.
 FlangeAllow BottomCompression(const CString& sGrade, double tl, const FlangeSection& f)
 {
-	FlangeAllow r = LocalBuckling(1, sGrade, tl, f.dOutstandDn);
-	CAllowStress a(8, 1);
-	a.SetAllowBendingStress(f.dAreaWeb, f.dAreaFlange, f.dFixedDist, f.bl);
-	const double K = r.dAllow;
-	const double B = a.GetAllowStress(sGrade, tl);
-	r.dAllow = B > 0.0 && B < K ? B : K;
-	if (r.strFault.IsEmpty() && !(B > 0.0))
-		r.strFault = a.GetAllowStressFault(sGrade, tl);
-	return r;
+	const fem_stress::CompressionAllow c =
+	    fem_stress::FlangeCompressionAllow(1, sGrade, tl, f.bl, f.tw, f.hw, f.dFixedDist);
+	return {c.dAllow, c.strLocalFault.IsEmpty() ? c.strLateralFault : c.strLocalFault};
 }
 
 // Compression allowable of the top flange before the slab hardens: the steel
@@ -241,15 +235,9 @@ FlangeAllow BottomCompression(const CString& sGrade, double tl, const FlangeSect
 // flange in tension does not buckle sideways, the table's limit is not its).
 FlangeAllow TopSteelStage(const CString& sGrade, double tu, const FlangeSection& f, bool bCompressed)
 {
-	FlangeAllow r = LocalBuckling(0, sGrade, tu, f.dOutstandUp);
-	CAllowStress a(8, 0);
-	a.SetAllowBendingStress(f.dAreaWeb, f.bu * f.tu, f.dFixedDist, f.bu);
-	const double K = r.dAllow;
-	const double B = a.GetAllowStress(sGrade, tu);
-	r.dAllow = B > 0.0 && B < K ? B : K;
-	if (bCompressed && r.strFault.IsEmpty() && !(B > 0.0))
-		r.strFault = a.GetAllowStressFault(sGrade, tu);
-	return r;
+	const fem_stress::CompressionAllow c =
+	    fem_stress::FlangeCompressionAllow(0, sGrade, tu, f.bu, f.tw, f.hw, f.dFixedDist);
+	return {c.dAllow, c.strLocalFault.IsEmpty() && bCompressed ? c.strLateralFault : c.strLocalFault};
 }
 
 }  // namespace fem_stress_flange
@@ -715,6 +703,23 @@ double fem_stress::BracingSpan(CDararIzidurApp* pBridge, long nG, double dSta)
 		dLonger = std::max(dBefore, dAfter);
 	}
 	return dLonger > 0.0 ? dLonger : pBridge->m_dCrossBeamTerm;
+}
+
+fem_stress::CompressionAllow fem_stress::FlangeCompressionAllow(long nPos, const CString& sGrade, double t, double b,
+                                                              double tw, double hw, double l)
+{
+	CompressionAllow r;
+	CAllowStress local(4, nPos);
+	local.SetAllowBuckling(t, (b - tw) / 2.0);
+	r.dLocal = local.GetAllowStress(sGrade, t);
+	r.strLocalFault = local.GetAllowStressFault(sGrade, t);
+	CAllowStress lateral(8, nPos);
+	lateral.SetAllowBendingStress(hw * tw, b * t, l, b);
+	const double B = lateral.GetAllowStress(sGrade, t);
+	r.dAllow = B > 0.0 && B < r.dLocal ? B : r.dLocal;
+	if (!(B > 0.0))
+		r.strLateralFault = lateral.GetAllowStressFault(sGrade, t);
+	return r;
 }
 
 double fem_stress::CrossBeamSpacing(CDararIzidurApp* pBridge, long nG, double dSta)

@@ -378,20 +378,14 @@ StageAllow StageCompression(long nPos, const CString& strGrade, double t, double
 		r.strFault = "입력 없음: 플랜지, 복부판 치수";
 		return r;
 	}
-	CAllowStress local(4, nPos);
-	local.SetAllowBuckling(t, (b - tw) / 2.0);
-	const double K = local.GetAllowStress(strGrade, t);
-	r.strFault = local.GetAllowStressFault(strGrade, t);
-	if (r.strFault.IsEmpty() && !(K > 0.0))
+	const fem_stress::CompressionAllow c = fem_stress::FlangeCompressionAllow(nPos, strGrade, t, b, tw, hw, l);
+	r.strFault = c.strLocalFault;
+	if (r.strFault.IsEmpty() && !(c.dLocal > 0.0))
 		r.strFault.Format("입력 없음: 강종 %s의 허용압축응력", static_cast<LPCTSTR>(strGrade));
 	if (!r.strFault.IsEmpty())
 		return r;
-	CAllowStress lateral(8, nPos);
-	lateral.SetAllowBendingStress(hw * tw, b * t, l, b);
-	const double B = lateral.GetAllowStress(strGrade, t);
-	r.dAllow = B > 0.0 && B < K ? B : K;
-	if (!(B > 0.0))
-		r.strNote = lateral.GetAllowStressFault(strGrade, t);
+	r.dAllow = c.dAllow;
+	r.strNote = c.strLateralFault;
 	return r;
 }
 
