@@ -261,6 +261,28 @@ TEST_F(DeckSection, SlabStartingOnTheRoadCentre)
 	EXPECT_EQ(b->GetDisSlabLeftLevelDom(pBx), 0.0);
 }
 
+TEST_F(DeckSection, SegmentAndVertexNumbersAroundTheCentreVertex)
+{
+	// Segments -6000..-1000 and -1000..6000: the road centre cuts the second,
+	// so the pavement polyline has the vertices -6000, -1000, 0 and 6000.
+	CDararIzidurApp* b = Bridge();
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	ASSERT_EQ(b->GetQtyHDanDom(pBx), 3);
+	const long segToVertex[] = {0, 1, 3};
+	for (long seg = 0; seg < 3; ++seg)
+		EXPECT_EQ(b->GetNumSlabNodeDom(pBx, seg), segToVertex[seg]) << "segment " << seg;
+	// Back from the vertices: the centre vertex belongs to the segment it cuts.
+	const long vertexToSeg[] = {0, 1, 1, 2};
+	for (long v = 0; v < 4; ++v)
+		EXPECT_EQ(b->GetNumInputNodedeDom(pBx, v), vertexToSeg[v]) << "vertex " << v;
+	// A slab wholly right of the centre has no extra vertex.
+	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+		Girder(g)->m_dGirderCenter = velmo_test::kFixtureGirderOffset[g] + 7000.0;
+	EXPECT_EQ(b->GetQtyHDanDom(pBx), 2);
+	EXPECT_EQ(b->GetNumSlabNodeDom(pBx, 2), 2);
+	EXPECT_EQ(b->GetNumInputNodedeDom(pBx, 2), 2);
+}
+
 TEST_F(DeckSection, LevelLengthLeftOfTheCentre)
 {
 	CDararIzidurApp* b = Bridge();
