@@ -109,7 +109,9 @@ void CVelmoDrawDimJong::DimBaseJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 void CVelmoDrawDimJong::DimBaseJongEx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
                                       CDPointArray& arr, CString sLabel, int bAbove, long nRow)
 {
-	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr || arr.GetSize() < 2 || m_pDataManage == nullptr)
+	// One entry is a whole row: stiffeners at one spacing all along the
+	// stretch ("n@d=t"), as the plan row draws it.
+	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr || arr.GetSize() < 1 || m_pDataManage == nullptr)
 		return;
 	const double p0 = pBxStt->GetStation();
 	std::vector<JongLength> lengths;

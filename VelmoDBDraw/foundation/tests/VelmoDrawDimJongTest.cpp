@@ -183,3 +183,22 @@ TEST_F(DimJongFixture, DrawersLeaveTheTargetsSettings)
 	EXPECT_EQ(m_dom.GetScaleDim(), 10.0);
 	EXPECT_EQ(m_dom.GetDimCursor(), CDPoint(0, 0));
 }
+
+TEST_F(DimJongFixture, SpacingRowOfOneGroupIsDrawn)
+{
+	CutLineGuard cut(0);
+	Girder(0)->SetEleLevel(1);
+	CVelmoDrawDimJong dim(DM());
+	CDPointArray one;
+	one.Add(CDPoint(1000.0, 5.0));
+	dim.DimBaseJongEx(&m_dom, BxAt(0, kFixtureGirderStt), BxAt(0, kFixtureGirderEnd), one, "", 1, 1);
+	CString sGroup;
+	sGroup.Format("%s@%s=%s", (LPCTSTR)DimJongComma(5), (LPCTSTR)DimJongComma(1000), (LPCTSTR)DimJongComma(5000));
+	EXPECT_NE(FindText(m_dom, sGroup), nullptr) << "stiffeners at one spacing still get their row";
+
+	CDavaro empty;
+	SetDimTestStyle(empty);
+	CDPointArray none;
+	dim.DimBaseJongEx(&empty, BxAt(0, kFixtureGirderStt), BxAt(0, kFixtureGirderEnd), none, "", 1, 1);
+	EXPECT_TRUE(Texts(empty).empty());
+}
