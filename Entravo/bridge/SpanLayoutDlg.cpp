@@ -310,11 +310,13 @@ void CSpanLayoutDlg::MakeExpansionJoints()
 		return;
 	pJoint->RemoveAll();
 	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
-	// The fixed support: the first support with a fixed bearing on some girder.
+	// The fixed support: the first support with a fixed bearing on some
+	// girder, a plain one (code 0) or one fixed at 45 degrees (code 4), as
+	// the bearing dialog and the check before Next count them.
 	long f = n;
 	for (long j = 0; j <= n && f == n; ++j)
 		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-			if (pBridge->GetGirder(g)->GetShoe(j)->GetDirectionShoe() == 0)
+			if (const BYTE c = pBridge->GetGirder(g)->GetShoe(j)->GetDirectionShoe(); c == 0 || c == 4)
 			{
 				f = j;
 				break;

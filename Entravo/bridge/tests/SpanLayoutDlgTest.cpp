@@ -153,6 +153,34 @@ TEST_F(SpanLayoutDlgTest, JointsTakeTheExpansionLengthsFromTheFixedSupport)
 	EXPECT_EQ(std.GetCurruntDlg(), pDlg);
 }
 
+TEST_F(SpanLayoutDlgTest, AFixedBearingAt45DegreesIsTheJointsFixedPointToo)
+{
+	Bridge()->m_nQtyJigan = 3;
+	Bridge()->m_dLengthJigan[0] = 30000;
+	Bridge()->m_dLengthJigan[1] = 40000;
+	Bridge()->m_dLengthJigan[2] = 30000;
+	Bridge()->MakeGirder(2, TRUE);
+	CVelmoCalcStd calc(m_pData.get());
+	CGeneralBaseStd std(m_pData.get(), &calc);
+	auto* pDlg = std.GetSpanLayoutDlg();
+	CDesignExpansionJoint* pJoint = calc.GetDesignExpansionJoint();
+	// The bridge is held at the second support, by a plain fixed bearing
+	// or by one fixed at 45 degrees: either way the start joint moves with
+	// L1 and the end joint with L2 + L3, the lengths the joint check uses.
+	for (BYTE nFixed : {BYTE(0), BYTE(4)})
+	{
+		for (long g = 0; g < 2; ++g)
+			for (long j = 0; j <= 3; ++j)
+				Bridge()->GetGirder(g)->GetShoe(j)->SetDir(1);
+		Bridge()->GetGirder(0)->GetShoe(1)->SetDir(nFixed);
+		ASSERT_TRUE(CShoeFixPointDlg::HasFixedShoe(Bridge())) << (int)nFixed;
+		pDlg->MakeExpansionJoints();
+		ASSERT_EQ(pJoint->GetSize(), 2);
+		EXPECT_EQ(pJoint->GetExpansionJointData(0)->m_dLength2, 30000.0) << (int)nFixed;
+		EXPECT_EQ(pJoint->GetExpansionJointData(1)->m_dLength1, 70000.0) << (int)nFixed;
+	}
+}
+
 TEST_F(SpanLayoutDlgTest, TheJointCheckShowsBothJoints)
 {
 	CDesignExpansionJoint joint;
