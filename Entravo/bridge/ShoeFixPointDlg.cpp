@@ -24,7 +24,6 @@ enum : UINT
 // The grid's second cell notification: a gesture on a cell.
 constexpr int kCellButtonNotify = 1144;
 const char* const kCellList = "고정단!양방향단!횡방향가동!종방향가동!고정단 45도";
-bool IsFixed(BYTE c) { return c == 0 || c == 4; }
 
 long ShoeFixPointSpans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
 }
@@ -53,7 +52,7 @@ BOOL CShoeFixPointDlg::HasFixedShoe(CDararIzidurApp* pBridge)
 		return FALSE;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 		for (long j = 0; j <= ShoeFixPointSpans(pBridge); ++j)
-			if (CShoe* p = pBridge->GetGirder(g)->GetShoe(j); p != nullptr && IsFixed(p->GetDirectionShoe()))
+			if (CShoe* p = pBridge->GetGirder(g)->GetShoe(j); p != nullptr && p->IsFixedShoe())
 				return TRUE;
 	return FALSE;
 }
@@ -65,13 +64,13 @@ void CShoeFixPointDlg::ApplyFixedPoint(CDararIzidurApp* pBridge)
 	std::vector<bool> girderFixed((size_t)nG, false), jijumFixed((size_t)nJ, false);
 	for (long g = 0; g < nG; ++g)
 		for (long j = 0; j < nJ; ++j)
-			if (IsFixed(pBridge->GetGirder(g)->GetShoe(j)->GetDirectionShoe()))
+			if (pBridge->GetGirder(g)->GetShoe(j)->IsFixedShoe())
 				girderFixed[(size_t)g] = jijumFixed[(size_t)j] = true;
 	for (long g = 0; g < nG; ++g)
 		for (long j = 0; j < nJ; ++j)
 		{
 			CShoe* p = pBridge->GetGirder(g)->GetShoe(j);
-			if (IsFixed(p->GetDirectionShoe()))
+			if (p->IsFixedShoe())
 				continue;
 			const bool a = girderFixed[(size_t)g], b = jijumFixed[(size_t)j];
 			p->SetDir(a && b ? 1 : b ? 2 : a ? 3 : 1);

@@ -316,7 +316,7 @@ void CSpanLayoutDlg::MakeExpansionJoints()
 	long f = n;
 	for (long j = 0; j <= n && f == n; ++j)
 		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-			if (const BYTE c = pBridge->GetGirder(g)->GetShoe(j)->GetDirectionShoe(); c == 0 || c == 4)
+			if (pBridge->GetGirder(g)->GetShoe(j)->IsFixedShoe())
 			{
 				f = j;
 				break;

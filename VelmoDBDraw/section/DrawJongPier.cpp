@@ -36,13 +36,14 @@ constexpr double kBreakFactor = 1.0;
 // Dimension k (1 to 37, the input grids' numbering) of a support record.
 inline double Dim(const CPierInfo* p, int k) { return p->m_dDim[k - 1]; }
 
-// "F" when any girder has a fixed shoe at the support, else "M".
+// "F" when any girder has a fixed shoe at the support (plain or fixed at
+// 45 degrees), else "M".
 CString SupportMark(const CDararIzidurApp* pBridge, long nJijum)
 {
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		const CShoe* pShoe = pBridge->GetGirder(g)->GetShoeByJijumNo(nJijum);
-		if (pShoe != nullptr && pShoe->GetDirectionShoe() == 0)
+		if (pShoe != nullptr && pShoe->IsFixedShoe())
 			return "F";
 	}
 	return "M";

@@ -17,16 +17,6 @@
 
 namespace
 {
-// Direction codes of the bearings fixed both ways: the fixed bearing and
-// the one fixed on a 45-degree axis.  The frame model restrains both alike
-// and the fixed-point page counts both, so both are fixed points that the
-// movable bearings move away from.
-constexpr BYTE kShoeFixed = 0;
-constexpr BYTE kShoeFixed45 = 4;
-bool IsFixedShoe(BYTE c)
-{
-	return c == kShoeFixed || c == kShoeFixed45;
-}
 enum ShoeDirMode
 {
 	kDirFixed = 0,
@@ -147,7 +137,7 @@ long CDararIzidurApp::FixShoe(long nRow, long nCol, BOOL bRow)
 	for (long i = 0; i <= m_nQtyJigan; ++i)
 		for (long j = 0; j < GetGirdersu(); ++j)
 		{
-			if (!IsFixedShoe(GetShoeByRowCol(j, i)->GetDirectionShoe()))
+			if (!GetShoeByRowCol(j, i)->IsFixedShoe())
 				continue;
 			const double d = (GetXyShoe(j, i) - p).GetLength();
 			// On equal distance the later bearing wins.

@@ -28,6 +28,10 @@ public:
 	void SetDisShoeFrWeb(double d) { m_dDisShoeFrWeb = d; }
 	BYTE GetDirectionShoe() const { return m_cDirectionShoe; }
 	void SetDir(BYTE c) { m_cDirectionShoe = c; }
+	// Fixed both ways: the fixed bearing (code 0) or the one fixed on a
+	// 45-degree axis (code 4).  The frame model restrains both alike, so
+	// both are fixed points the movable bearings move away from.
+	bool IsFixedShoe() const { return m_cDirectionShoe == 0 || m_cDirectionShoe == 4; }
 	BYTE GetLevelSolePlate() const { return m_cLevelSolePlate; }
 	void SetbLevelApply(BYTE c) { m_cLevelSolePlate = c; }
 	double GetWSolePlate() const { return m_dW; }

@@ -70,6 +70,12 @@ TEST_F(JongPierTest, OneFixedShoeOnAnyGirderMarksTheSupportFixed)
 	draw.DrawPier(&fixed, 1, 1, CDPoint(0, 0), TRUE, TRUE, FALSE);
 	EXPECT_TRUE(Has(Texts(fixed), "F"));
 	EXPECT_FALSE(Has(Texts(fixed), "M"));
+	// A bearing fixed on a 45-degree axis is as fixed as the plain one.
+	pBridge->GetGirder(3)->GetShoeByJijumNo(1)->SetDir(4);
+	CDavaro fixed45;
+	draw.DrawPier(&fixed45, 1, 1, CDPoint(0, 0), TRUE, TRUE, FALSE);
+	EXPECT_TRUE(Has(Texts(fixed45), "F"));
+	EXPECT_FALSE(Has(Texts(fixed45), "M"));
 	// Outside the supports, or without a drawing: nothing.
 	CDavaro none;
 	draw.DrawPier(&none, 4, 1, CDPoint(0, 0), TRUE, TRUE, FALSE);
