@@ -34,7 +34,7 @@ struct Frame
 	CPlateBasicIndex* pBxR = nullptr;
 	double tL = 0, tR = 0, EL = 0, ER = 0;
 	CDPoint xy[10];
-	CDPoint hL[10], hR[10];
+	CDPoint hL[10];
 };
 
 bool MakeFrame(CCrossBeamDetailPage& page, CPlateBasicIndex* pBx, Frame& f)
@@ -60,7 +60,6 @@ bool MakeFrame(CCrossBeamDetailPage& page, CPlateBasicIndex* pBx, Frame& f)
 	f.ER = c.m_bBracketRight ? c.m_P + Ls / 2 : c.GetLengthGirWebToCrWeb(0);
 	c.GetCrossXyDom(f.xy);
 	f.GL->GetHunchXyDom(pBx, f.hL, 1, 0, 0);
-	f.GR->GetHunchXyDom(f.pBxR, f.hR, 1, 0, 0);
 	return true;
 }
 
@@ -85,7 +84,10 @@ void SideChains(CCrossBeamDetailPage& page, CDavaro* pDom, CPlateBasicIndex* pBx
 	// The web's depth between the flanges, as the girder is drawn: the
 	// girder's height may hold its flanges, which the chain adds on its own.
 	const double Hw = G->GetHeightGirderByStaAng(sta, 0, CDPoint(0, 1), 1, 0);
-	const CDPoint h = bLeft ? f.hL[1] : f.hR[7];
+	// Both girders' flange edges as the front view draws them: the beam's
+	// girder's points 1, 2 and its right neighbour's 7, 8 at the matching Bx
+	// (the right girder's own points 7, 8 are those of the girder after it).
+	const CDPoint h = bLeft ? f.hL[1] : f.hL[7];
 	const double x = bLeft ? h.x : h.x + G->GetWidthOnStation(sta, 1, 1);
 	const double y = h.y - Hw - tLo;
 	CDimDavaroEx d(pDom);

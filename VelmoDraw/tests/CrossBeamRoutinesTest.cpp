@@ -1255,3 +1255,57 @@ TEST_F(CrossBeamRoutines, TheStiffenerSectionTextsStandCentredOnTheirPoints)
 	EXPECT_NEAR(ones[0].x, dM - 60, 1e-6);   // under the run from dM - 100 to dM - 20
 	EXPECT_NEAR(ones[1].x, dM - 120, 1e-6);  // left of the rise at dM - 100
 }
+
+TEST_F(CrossBeamRoutines, TheRightSideChainsStandAtTheRightGirdersOuterFlangeEdgeAndUnderside)
+{
+	// The first pair and the last, whose right girder has no neighbour.
+	const long nLast = Bridge()->GetGirdersu() - 2;
+	ASSERT_GE(nLast, 1);
+	for (long g : {0L, nLast})
+	{
+		SCOPED_TRACE(g);
+		CPlateBasicIndex* pBx = CrossAt(g, velmo_test::kCrossSta);
+		ASSERT_NE(pBx, nullptr);
+		CPlateCrossBeam* pC = Cr(g);
+		pC->m_RH = 280.0;
+		CPlateGirderApp* GL = pBx->GetGirder();
+		CPlateGirderApp* GR = Bridge()->GetGirder(g + 1);
+		CPlateBasicIndex* pBxR = GL->GetBxMatchByCrossBeam(pBx, GR);
+		ASSERT_NE(pBxR, nullptr);
+		const double sR = pBxR->GetStation();
+		const double HwR = GR->GetHeightGirderByStaAng(sR, 0.0, CDPoint(0.0, 1.0), 1, 0);
+		const double tU = GR->GetThickFactByStation(sR, 0), tLo = GR->GetThickFactByStation(sR, 1);
+		// The front view's points of the right girder's upper flange: 7 and
+		// 8 of the beam's own girder at its Bx.
+		CDPoint A[10];
+		GL->GetHunchXyDom(pBx, A, 1, 0, 0);
+		const double xEdge = A[7].x + GR->GetWidthOnStation(sR, 1, 1);
+		// The left chains' extension lines stand off the left girder's edge
+		// (point 1) by some gap; the right ones keep the same gap to theirs.
+		CDavaro left;
+		left.SetScaleDim(30);
+		m_pSheet->DimFrontLeft(&left, pBx);
+		double xLeft = -1e30;
+		for (CDrawObject* p : left.GetObjectList(ETT_LINE))
+			xLeft = std::max(xLeft, static_cast<const CObLine*>(p)->m_SttPoint.x);
+		const double gap = A[1].x - xLeft;
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		m_pSheet->DimFrontRight(&dom, pBx);
+		double xMin = 1e30, yMin = 1e30, yMax = -1e30;
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+			xMin = std::min(xMin, static_cast<const CObLine*>(p)->m_SttPoint.x);
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<const CObLine*>(p);
+			if (std::fabs(l->m_SttPoint.y - l->m_EndPoint.y) > 1e-6 || std::fabs(l->m_SttPoint.x - xMin) > 1e-6)
+				continue;
+			yMin = std::min(yMin, l->m_SttPoint.y);
+			yMax = std::max(yMax, l->m_SttPoint.y);
+		}
+		EXPECT_NEAR(xMin, xEdge + gap, 1e-6);
+		EXPECT_NEAR(yMin, A[7].y - HwR - tLo, 1e-6);
+		EXPECT_NEAR(yMax, A[7].y + tU, 1e-6);
+		EXPECT_TRUE(RoutineHas(RoutineTexts(dom), CProgramSettingMng::Comma(280.0)));
+	}
+}
