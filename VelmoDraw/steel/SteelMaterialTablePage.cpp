@@ -628,7 +628,7 @@ std::vector<CSteelMaterialTablePage::ROW_MERGE> CSteelMaterialTablePage::GetRowM
 	case MERGE_DETAIL:
 	case MERGE_STANDARD:
 	{
-		const std::vector<CString> gir = column(0);
+		const std::vector<CString> gir = column(0), spl = column(1);
 		long a = 0;
 		while (a < nRows)
 		{
@@ -641,8 +641,12 @@ std::vector<CSteelMaterialTablePage::ROW_MERGE> CSteelMaterialTablePage::GetRowM
 			}
 			else
 			{
-				// Up to a row followed by an empty girder cell.
-				while (b < nRows - 1 && !gir[(size_t)(b + 1)].IsEmpty())
+				// Up to a row followed by an empty girder cell, or by a row of
+				// another girder or field splice: the standard list has no
+				// total rows, and one cell over several segments would show
+				// the first segment's numbers for all of them.
+				while (b < nRows - 1 && !gir[(size_t)(b + 1)].IsEmpty() && gir[(size_t)(b + 1)] == gir[(size_t)a] &&
+				       spl[(size_t)(b + 1)] == spl[(size_t)a])
 					++b;
 			}
 			if (b > a)

@@ -793,6 +793,27 @@ TEST_F(SteelMaterialTable, MergesStartAgainAtAPagesFirstRow)
 	          (std::vector<M>{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}}));
 }
 
+// The standard list has no total rows: its girder and splice cells merge
+// over the rows of one field segment, never over two segments, so that
+// every segment keeps its own numbers; the kind merges by runs as before.
+TEST_F(SteelMaterialTable, StandardRowsMergeTheirGirderAndSpliceBySegment)
+{
+	using M = CSteelMaterialTablePage::ROW_MERGE;
+	Only(0x2, 0, 0);
+	std::vector<CBMRecord> recs = OneGroup(2);               // girder 0, splice 0
+	recs.push_back(Steel(1, "주부재", "하판", 100));         // girder 0, splice 1
+	recs.push_back(Steel(100, "주부재", "상판", 100));       // girder 1, splice 0
+	recs.push_back(Steel(100, "주부재", "하판", 100));
+	m_pBM->Fill({{BM_LIST_STANDARD, recs}});
+	Sheet()->CalcPageCount();
+	const CStringMatrix& t = Sheet()->m_matBMStandard;
+	ASSERT_EQ(t.GetRows(), 5);
+	ASSERT_NE(t.GetTextMatrix(2, 1), t.GetTextMatrix(1, 1));
+	ASSERT_NE(t.GetTextMatrix(3, 0), t.GetTextMatrix(2, 0));
+	EXPECT_EQ(CSteelMaterialTablePage::GetRowMerges(t, CSteelMaterialTablePage::MERGE_STANDARD, 0, 4),
+	          (std::vector<M>{{0, 1, 0}, {0, 1, 1}, {3, 4, 0}, {3, 4, 1}, {0, 4, 2}}));
+}
+
 // A groove text wider than its 30 mm cell of the weld-type table goes on
 // over a second line of the cell, broken at a blank; the text height stays
 // and every line fits the cell.
