@@ -1337,3 +1337,44 @@ TEST(DetCrossBeamTypeDlg, TheFormPlacesEveryControl)
 		EXPECT_EQ(std::make_tuple(it->x, it->y, it->cx, it->cy), std::make_tuple(k.x, k.y, k.cx, k.cy)) << k.nID;
 	}
 }
+
+// Next walks the cross beams one by one: the title and the same-apply button
+// follow the current beam (support or general part), Next on the last beam
+// leaves the step, and a bridge without a name keeps the title it had.
+TEST(DetCrossBeamTypeDlg, NextWalksTheBeamsAndTheTitleAndSameApplyTextFollow)
+{
+	CrossBeamStep f;
+	CComboBox& list = f.pStep->m_cbPosition;
+	ASSERT_GE(list.GetCount(), 3);
+	bool bSawSupport = false, bSawGeneral = false;
+	for (int k = 0; k < list.GetCount(); ++k)
+	{
+		ASSERT_EQ(list.GetCurSel(), k);
+		ASSERT_EQ(f.w.m_pStd->GetCurruntDlg(), f.pStep);
+		CPlateCrossBeam* p = f.Beam();
+		ASSERT_NE(p, nullptr);
+		CString sTitle, sExpect, sSame;
+		f.pStep->GetWindowText(sTitle);
+		sExpect.Format("[Step 21] 시험교 - 가로보 상세입력 [G%ld-G%ld-%ld]", f.pStep->m_nGirder + 1,
+		               f.pStep->m_nGirder + 2, f.pStep->m_nPosition);
+		EXPECT_EQ(sTitle, sExpect) << k;
+		f.pStep->GetDlgItemText(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_SUPPORT, sSame);
+		const bool bSupport = p->GetBx()->IsJijum() != 0;
+		(bSupport ? bSawSupport : bSawGeneral) = true;
+		EXPECT_EQ(sSame, bSupport ? "지점부 동일적용" : "일반부 동일적용") << k;
+		if (k + 1 == list.GetCount())
+		{
+			const CString sKeptTitle = sTitle;
+			f.Bridge()->m_sNameBridge.Empty();
+			f.pStep->SetDlgTitle();
+			f.pStep->GetWindowText(sTitle);
+			EXPECT_EQ(sTitle, sKeptTitle);
+			f.Click(IDC_BUTTON_NEXT);
+			EXPECT_NE(f.w.m_pStd->GetCurruntDlg(), f.pStep);
+			break;
+		}
+		f.Click(IDC_BUTTON_NEXT);
+	}
+	EXPECT_TRUE(bSawSupport);
+	EXPECT_TRUE(bSawGeneral);
+}

@@ -422,6 +422,40 @@ TEST(OptionSheet, CrossBeamDefaultsAndBMBits)
 	EXPECT_EQ(doc.opt.m_dwBMWeldTables, 0);
 }
 
+// The slab rebar page's "기본값" writes the scales, positions and hidden
+// scales into the store at once but keeps the two lap-length marks; its
+// lap-splice detail item is the flag the sheet reads, and a later opening
+// shows what was stored.
+TEST(OptionSheet, SlabRebarDefaultsKeepTheLapMarksAndTheLapDetailFlagTravels)
+{
+	CRecordingDoc doc(false);
+	doc.opt.m_nDeckRebarLapMarkMain = 1;
+	doc.opt.m_dDeckRebarScalePlan = 77.0;
+	doc.opt.m_dDeckRebarFrontPosRight = 0.0;
+	doc.opt.m_dDeckRebarReserved1 = 9.0;
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(19);
+		PressButton(s, ID_OPTION_DEFAULT);
+		EXPECT_EQ(doc.opt.m_dDeckRebarScalePlan, 50.0);
+		EXPECT_EQ(doc.opt.m_dDeckRebarFrontPosRight, 2.0);
+		EXPECT_EQ(doc.opt.m_dDeckRebarReserved1, 3.0);
+		EXPECT_EQ(doc.opt.m_nDeckRebarLapMarkMain, 1);
+		EXPECT_EQ(s.m_DeckRebar.m_Grid.GetTextMatrix(24, 1), "적용");
+		EXPECT_EQ(s.m_DeckRebar.m_Grid.GetTextMatrix(6, 1), "없음");
+		Click(s.m_DeckRebar, "SANGVIEW_DOUBLECHAIN");
+		PressOK(s);
+	});
+	EXPECT_EQ(doc.opt.m_bDeckRebarSangViewDoubleChain, 0);
+	EXPECT_EQ(doc.opt.m_bDeckRebarSangViewA, -1);
+	EXPECT_TRUE(doc.families.count(kFamilyDeckRebar));
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(19);
+		EXPECT_EQ(s.m_DeckRebar.m_Options.GetOption("SANGVIEW_DOUBLECHAIN"), 0);
+		EXPECT_EQ(s.m_DeckRebar.m_Options.GetOption("SANGVIEW_A"), -1);
+		PressCancel(s);
+	});
+}
+
 // The lap-length marks are on whenever their field is non-zero (an older
 // file may hold -1): the row shows "적용", never an empty cell.
 TEST(OptionSheet, LapMarkRowsShowAnyOnValueAsApplied)
