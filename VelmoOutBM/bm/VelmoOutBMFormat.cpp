@@ -252,7 +252,13 @@ void CVelmoOutBMFormat::InsertDomByRows(CXLControl* pXL, CDavaro* pDom, long* pR
 {
 	double a = 0.0;
 	if (!DrawingProportion(pXL, pDom, pRow, a))
+	{
+		// Nothing to show: no picture, but the rows it was given stay its
+		// own, so the caller's layout below does not depend on the drawing.
+		if (pXL != nullptr && pDom != nullptr && pRow != nullptr && bAdvance)
+			*pRow += nRows + 1;
 		return;
+	}
 	const double h = pXL->GetCellHeight(1, -1);
 	const double C = bWide ? 56.0 : 45.0;
 	// Picture units: a sheet row is 30 units down, the block of C columns

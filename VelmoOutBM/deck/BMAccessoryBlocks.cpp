@@ -47,12 +47,14 @@ constexpr long kDeckDrainRows = 6;
 // A guard wall type above this is no wall on that side (99).
 constexpr long kLastWallType = 8;
 
+// The joint of record i (0 start, 1 end) by its model, as the slab
+// summary designates it; the support is told by the block's own rows.
 CString JointNameOf(CDesignExpansionJoint* pJoint, long i)
 {
 	if (pJoint == nullptr || pJoint->GetSize() == 0)
 		return CString();
 	const CExpansionJointData* p = pJoint->GetExpansionJointData(i);
-	return p ? p->m_strName : CString();
+	return p ? p->m_strModel : CString();
 }
 }  // namespace bm_accessory_blocks
 

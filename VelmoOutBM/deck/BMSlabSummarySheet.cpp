@@ -36,12 +36,14 @@ void Hide(CXLControl* pXL, long a, long b)
 	pXL->SetCellHeight(static_cast<int>(a - 1), static_cast<int>(b - 1), 0);
 }
 
+// The designation of joint i (0 start, 1 end): its model, the joint the
+// quantity is bought as, not the name of the support it stands on.
 CString JointName(CDesignExpansionJoint* pJoint, long i)
 {
 	if (pJoint == nullptr || pJoint->GetSize() == 0)
 		return CString();
 	const CExpansionJointData* p = pJoint->GetExpansionJointData(i);
-	return p ? p->m_strName : CString();
+	return p ? p->m_strModel : CString();
 }
 }  // namespace bm_slab_summary
 

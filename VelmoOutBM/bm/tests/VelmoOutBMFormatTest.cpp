@@ -131,6 +131,16 @@ TEST(VelmoOutBMFormat, PictureByRowsFillsItsRowsCentredInTheBlock)
 	const CXLPicture wide = place(100000, 9);
 	EXPECT_NEAR(wide.m_dHeight, 9 * h, 1e-6);
 	EXPECT_LE(wide.m_dWidth, dBlock);
+	// An empty drawing places no picture but still takes its rows.
+	const size_t nPictures = sheet.m_Pictures.size();
+	CDavaro empty;
+	long r = 5;
+	pFormat->InsertDomByRows(&xl, &empty, &r, 25.0, 6, TRUE, TRUE, FALSE);
+	EXPECT_EQ(r, 5 + 6 + 1);
+	EXPECT_EQ(sheet.m_Pictures.size(), nPictures);
+	r = 5;
+	pFormat->InsertDomByRows(&xl, &empty, &r, 25.0, 6, FALSE, TRUE, FALSE);
+	EXPECT_EQ(r, 5);
 	CXLControl::RemoveTmpFiles();
 }
 

@@ -6,6 +6,9 @@
 #include "VelmoOutBM/deck/BMQuantityCalc.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -18,6 +21,7 @@
 #include "VelmoData/deckdata/GuardFenceRebar.h"
 #include "VelmoData/deckdata/RimvoData.h"
 
+#include <QzBaseDesign/DesignExpansionJoint.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLSheet.h>
@@ -27,6 +31,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -509,5 +514,50 @@ TEST_F(BMGuardFenceSheetTest, SummaryRebarProcessingShowsTheConfiningConcreteCla
 			EXPECT_EQ(bShown, c == 0 || (c == 3 && nType == 2)) << "type " << nType << " class " << c;
 		}
 	}
+	CXLControl::RemoveTmpFiles();
+}
+
+// The expansion-joint lines of the summary name the joint by its model in
+// the designation column ("규   격"), as the joints are bought; the
+// calculation basis marks each joint's rows with the same model.  The
+// support names of the joint records are not designations.
+TEST_F(BMGuardFenceSheetTest, ExpansionJointLinesNameTheJointModel)
+{
+	Barriers({kLeftA, kRightA});
+	CVelmoCalcStd calc(&dm);
+	CGeneralBaseStd input(&dm, &calc);
+	CDesignExpansionJoint* pJoint = calc.GetDesignExpansionJoint();
+	ASSERT_NE(pJoint, nullptr);
+	pJoint->RemoveAll();
+	const char* kSupport[2] = {"A1", "A2"};
+	const char* kModel[2] = {"UCF-150S", "UCF-80"};
+	for (int i = 0; i < 2; ++i)
+	{
+		CExpansionJointData d;
+		d.m_strName = kSupport[i];
+		d.m_strModel = kModel[i];
+		pJoint->InsertBridge(d);
+	}
+	pStd = std::make_unique<CVelmoOutBMStd>(&dm, &input, nullptr);
+	pBMXL = pStd->GetVelmoBMXL();
+	pDeck->m_BMOption.m_bExpJoint = TRUE;
+	Write(false, true);
+	xl.SetActiveSheet("슬래브집계표");
+	EXPECT_EQ(xl.GetXL("C19"), "UCF-150S");
+	EXPECT_EQ(xl.GetXL("C20"), "UCF-80");
+
+	pBMXL->WriteSheet(&xl, 4, used);
+	xl.SetActiveSheet("산출근거");
+	std::vector<long> marks;
+	for (long r = 1; r <= 800; ++r)
+	{
+		const CString s = xl.GetXL(("H" + std::to_string(r)).c_str());
+		if (s.Find("※ ") == 0 && (s.Find("UCF") >= 0 || s.Find("A1") >= 0 || s.Find("A2") >= 0))
+			marks.push_back(r);
+	}
+	ASSERT_EQ(marks.size(), 2u);
+	EXPECT_EQ(xl.GetXL(("H" + std::to_string(marks[0])).c_str()), "※ UCF-150S");
+	EXPECT_EQ(xl.GetXL(("H" + std::to_string(marks[1])).c_str()), "※ UCF-80");
+	pStd.reset();
 	CXLControl::RemoveTmpFiles();
 }
