@@ -227,7 +227,9 @@ void CCalcDesignCondition::SetGridData(long nTab)
 	case 0:
 	{
 		header({"구 분", "설 정", "단 위"});
-		CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+		// This project's own design options: another project opened later
+		// must not name this bridge's type.
+		CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(pData);
 		row(1, "교량형식", pOpt != nullptr ? pOpt->GetStrDesignBridgeType() : CString(), "");
 		row(2, "교량연장", pCalc->GetBridgeLengthText(), "m");
 		row(3, "평면선형", pCalc->GetLineTypeText(), "");

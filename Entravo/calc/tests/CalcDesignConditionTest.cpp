@@ -63,6 +63,23 @@ TEST(CalcDesignCondition, TabsByBridgeTypeAndNoDefaultsButton)
 	pOpt->SetDesignBridgeType(0);
 }
 
+// The bridge type is this project's: a second project opened after it, of
+// another type, changes neither the row nor the tabs.
+TEST(CalcDesignCondition, BridgeTypeIsTheProjectsOwnWithASecondProjectOpen)
+{
+	ConditionStep p;
+	p.data.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	const CString sOwn = p.data.GetOwnGlobalOption()->GetStrDesignBridgeType();
+	CDataManage other;
+	other.GetOwnGlobalOption()->SetDesignBridgeType(0);
+	ASSERT_NE(other.GetOwnGlobalOption()->GetStrDesignBridgeType(), sOwn);
+	ASSERT_EQ(CDataManage::GetGlobalOption(), other.GetOwnGlobalOption());
+	p.SelectTab(0);
+	EXPECT_EQ(p.s->GetGrid().GetTextMatrix(1, 0), CString("교량형식"));
+	EXPECT_EQ(p.s->GetGrid().GetTextMatrix(1, 1), sOwn);
+	EXPECT_FALSE(p.Bridge()->IsPlateGir());
+}
+
 TEST(CalcDesignCondition, GradeLoadsAreStoredAndShownInKilonewtons)
 {
 	ConditionStep p;
