@@ -7,15 +7,17 @@
 
 #include "VelmoOutCalc/crossbeam/CrossBeamSheets.h"
 
+#include <VelmoCalc/design/BracingMemberCheck.h>
 #include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/VBracing.h>
 #include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/SteelMaterialData.h>
 #include <common/geometry/VectorArray.h>
-#include <common/text/Rounding.h>
 
 #include <algorithm>
 #include <cmath>
@@ -128,13 +130,15 @@ CString CXLDesignBracing::Formula(const char* szFormat, std::initializer_list<co
 	return out;
 }
 
-double CXLDesignBracing::WeldSize(CPlateGirderApp* pGir, double dSta)
+double CXLDesignBracing::WeldSize(const CVBracing* pVBr)
 {
-	if (pGir == nullptr)
+	if (pVBr == nullptr)
 		return 6.0;
-	const double t = std::max(pGir->GetThickFactByStation(dSta, 0, FALSE), pGir->GetThickFactByStation(dSta, 2, FALSE));
-	const double s = RoundUp(std::sqrt(2.0 * t), 0);
-	return s > 6.0 ? s : 6.0;
+	// The welds join the diagonal to the gusset plate, not to the girder:
+	// the least leg follows the thicker of those two (도로교설계기준
+	// 3.5.2.4), as the bracing's member design sizes the same weld.
+	const CSteelMaterialData* pDiagonal = pVBr->GetSteelMaterialData(2);
+	return CBracingMemberCheck::GetWeldLeg(std::max(pDiagonal ? pDiagonal->m_dT1 : 0.0, pVBr->m_T));
 }
 
 double CXLDesignBracing::GirderSpacing(const CPlateGirderApp* pGir)

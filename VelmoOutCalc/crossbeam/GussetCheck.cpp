@@ -31,7 +31,7 @@ struct Plate
 };
 }  // namespace gusset_check
 
-void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
+void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long)
 {
 	using namespace gusset_check;
 	const long nEnd = m_nRow + kRows;
@@ -43,7 +43,6 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 		m_nRow = nEnd;
 		return;
 	}
-	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 	const CSteel* pSteel = pDM->GetSteel();
 	const CString sGrade = pBridge->GetMaterial(10);
 	// A grade the steel table does not know has no allowable stress: the
@@ -70,7 +69,7 @@ void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
 		if (nBolt >= 0)
 			dRho = pBoltTable->GetRow(nBolt)->m_dForceAllow;
 	}
-	const double dWeld = WeldSize(pGir, pBx->GetStation());
+	const double dWeld = WeldSize(pVBr);
 	auto F = [&](const char* szFormat, std::initializer_list<const char*> names) { return Formula(szFormat, names); };
 
 	const Plate plates[3] = {

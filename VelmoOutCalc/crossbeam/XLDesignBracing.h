@@ -29,6 +29,7 @@
 
 class CPlateBasicIndex;
 class CPlateGirderApp;
+class CVBracing;
 class CDPoint;
 class CSteelMaterialData;
 
@@ -126,9 +127,10 @@ protected:
 	// A format with "%s" places filled in order by the addresses of names.
 	CString Formula(const char* szFormat, std::initializer_list<const char*> names);
 
-	// The weld leg of a gusset connection from the girder plates at the
-	// station: ⌈√(2·max(upper flange, web))⌉, at least 6.
-	static double WeldSize(CPlateGirderApp* pGir, double dSta);
+	// The leg of the fillet welds that join the diagonals to the gusset at
+	// the diagonals and lower chord: ⌈√(2·t)⌉ of the thicker of the two
+	// plates joined (the diagonal's t1, the gusset's T), at least 6.
+	static double WeldSize(const CVBracing* pVBr);
 	// The angle (degrees) of a bracing's diagonal, the direction v of its
 	// frame line 2 turned into the axes of the type: from straight down for
 	// a V (type 0), from straight up for an inverted V; 0 for a null v.

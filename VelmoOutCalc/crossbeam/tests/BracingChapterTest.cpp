@@ -351,8 +351,9 @@ TEST_F(BracingChapter, VerticalBlockWiresEveryFormulaToItsOwnCells)
 	// ρa of F10T M22 from the bolt table, N per bolt and plane.
 	EXPECT_EQ(NumAt("M", g + 9), 48000.0);
 	EXPECT_EQ(NumAt("M", g + 13 + 8), 48000.0);
-	// The welded plate's leg: upper flange 20, web 12 → ⌈√40⌉ = 7 mm.
-	EXPECT_NEAR(NumAt("N", g + 25 + 9), 7.0, 1e-12);
+	// The welded plate's leg: the diagonal's 10 mm on the 15 mm plate,
+	// ⌈√30⌉ = 6 mm; the girder's flange of 20 mm has no part in it.
+	EXPECT_NEAR(NumAt("N", g + 25 + 9), 6.0, 1e-12);
 }
 
 TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
@@ -735,20 +736,28 @@ TEST_F(BracingChapter, DiagonalAngleByBracingType)
 		EXPECT_NEAR(BracingProbe::FrameAngle(CDPoint(c.x, c.y), c.nType), c.dAngle, 1e-9) << c.x << "," << c.y << " " << c.nType;
 }
 
-TEST_F(BracingChapter, WeldLegFromTheThickerGirderPlate)
+TEST_F(BracingChapter, WeldLegFromTheThickerOfDiagonalAndGusset)
 {
+	// The diagonals are welded to the gusset plate: the leg follows the
+	// thicker of the diagonal's t1 and the plate's T, whatever the girder's
+	// flange and web (thick ones here would give 8).
 	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(0, 0))->m_dThick = 30.0;
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(2, 0))->m_dThick = 30.0;
+	CVBracing* p = MakeBracing(0, 25000.0);
 	struct Case
 	{
-		double tf, tw, s;
-	} cases[] = {{12, 10, 6}, {12, 12, 6}, {18, 10, 6}, {22, 10, 7}, {25, 12, 8}, {12, 25, 8}};
+		double t1, T, s;
+	} cases[] = {{10, 12, 6}, {10, 18, 6}, {10, 22, 7}, {25, 12, 8}, {12, 25, 8}, {9, 9, 6}};
 	for (const Case& c : cases)
 	{
-		static_cast<CPlateFactChain*>(pGir->GetFactChain(0, 0))->m_dThick = c.tf;
-		static_cast<CPlateFactChain*>(pGir->GetFactChain(2, 0))->m_dThick = c.tw;
-		EXPECT_EQ(BracingProbe::WeldSize(pGir, 25000.0), c.s) << c.tf << " " << c.tw;
+		CSteelMaterialData row;
+		velmo_test::SetAngleRow(row, 90.0, 90.0, c.t1, 17.0, 2.71, 3.41, 1.74);
+		p->SetSteelMaterialData(&row, 2);
+		p->m_T = c.T;
+		EXPECT_EQ(BracingProbe::WeldSize(p), c.s) << c.t1 << " " << c.T;
 	}
-	EXPECT_EQ(BracingProbe::WeldSize(nullptr, 0.0), 6.0);
+	EXPECT_EQ(BracingProbe::WeldSize(nullptr), 6.0);
 	// Spacing to the next girder, on the last one to the previous.
 	EXPECT_EQ(BracingProbe::GirderSpacing(dm.GetBridge()->GetGirder(0)), 3000.0);
 	EXPECT_EQ(BracingProbe::GirderSpacing(dm.GetBridge()->GetGirder(3)), 3000.0);
@@ -786,10 +795,13 @@ TEST_F(BracingChapter, GussetCheckTakesFortyRowsAndItsForcesFromTheBracingCells)
 	// The welded plate: Va the shear allowance in MPa, v = P / (La·Σa) with
 	// La the welds of both diagonals and Σa the throats of a diagonal's two
 	// fillet lines, in mm, as each diagonal's own weld check counts them: the
-	// two lines are counted once, not in La and again in Σa.
+	// two lines are counted once, not in La and again in Σa.  The leg is that
+	// of the diagonal (10 mm) on the 15 mm plate, 6 mm, not one of the
+	// girder's thicker flange.
 	EXPECT_EQ(NumAt("L", h + 25 + 2), 80.0);
 	EXPECT_EQ(NumAt("N", h + 25 + 8), 400.0);  // La = 200 + 200 mm
-	EXPECT_NEAR(NumAt("G", h + 25 + 12), 2000.0 / (400.0 * 7.0 / std::sqrt(2.0) * 2), 1e-9);
+	EXPECT_EQ(NumAt("N", h + 25 + 9), 6.0);
+	EXPECT_NEAR(NumAt("G", h + 25 + 12), 2000.0 / (400.0 * 6.0 / std::sqrt(2.0) * 2), 1e-9);
 	EXPECT_EQ(At("O", h + 25 + 12), "O.K");
 
 	// A bolt the table does not hold: ρa is named as missing and the
