@@ -335,6 +335,22 @@ void CDetShoePage::CopyShoe(const CShoe& src, CShoe& dst)
 	dst.SetH4(src.GetThickBlock());
 }
 
+void CDetShoePage::CopyShoeOnSlope(const CShoe& src, CShoe& dst, double dSlope)
+{
+	if (&src == &dst)
+		return;
+	CopyShoe(src, dst);
+	// Another support has its own slope: a sole plate copied from a flatter
+	// one is thickened so that its thin end keeps 22 mm there too.
+	if (!dst.GetLevelSolePlate())
+		dst.SetSolePlate_T(std::max(dst.GetThickSolePlate(), SolePlateThickFor(dst, dSlope)));
+}
+
+void CDetShoePage::CopyShoeToSupport(const CShoe& src, CShoe& dst, long g, long j) const
+{
+	CopyShoeOnSlope(src, dst, SlopeAt(g, j));
+}
+
 void CDetShoePage::ApplyIdentityAllgirder()
 {
 	if (!AskReplace())
@@ -372,10 +388,14 @@ void CDetShoePage::ApplyIdentityPart()
 		{
 			for (long j = 1; j < nLast; ++j)
 				if (CShoe* p = pGir->GetShoeByJijumNo(j))
-					CopyShoe(*pSrc, *p);
+					CopyShoeToSupport(*pSrc, *p, g, j);
 		}
-		else if (CShoe* p = pGir->GetShoeByJijumNo(m_nCurJijum == 0 ? nLast : 0))
-			CopyShoe(*pSrc, *p);
+		else
+		{
+			const long j = m_nCurJijum == 0 ? nLast : 0;
+			if (CShoe* p = pGir->GetShoeByJijumNo(j))
+				CopyShoeToSupport(*pSrc, *p, g, j);
+		}
 	}
 	RefreshAfterCopy();
 }
@@ -393,7 +413,7 @@ void CDetShoePage::ApplyIdentityAlljijum()
 			continue;
 		for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
 			if (CShoe* p = pGir->GetShoeByJijumNo(j))
-				CopyShoe(*pSrc, *p);
+				CopyShoeToSupport(*pSrc, *p, g, j);
 	}
 	RefreshAfterCopy();
 }

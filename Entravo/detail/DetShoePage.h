@@ -63,6 +63,9 @@ public:
 	static void SetShoeDefault(CShoe& shoe, double dSlope);
 	// What the apply-to-all buttons copy from one bearing to another.
 	static void CopyShoe(const CShoe& src, CShoe& dst);
+	// CopyShoe to a bearing on a support of longitudinal slope dSlope: a
+	// sole plate that would leave its thin end under 22 mm there is thickened.
+	static void CopyShoeOnSlope(const CShoe& src, CShoe& dst, double dSlope);
 	// A catalogue bearing given to a bearing on a support of longitudinal
 	// slope dSlope: plan sizes less the sole-plate rims W2 and H2, the
 	// pot-bearing rule for a fixed Unison pot bearing, and a sole plate
@@ -91,6 +94,9 @@ private:
 	// Asks whether the typed data may be replaced; FALSE for No.
 	static BOOL AskReplace();
 	void RefreshAfterCopy();
+	// CopyShoe into the bearing of girder g at support j, the sole plate
+	// kept thick enough for the slope there.
+	void CopyShoeToSupport(const CShoe& src, CShoe& dst, long g, long j) const;
 
 	CXTTabCtrl m_Tab;
 	CGridCtrl m_Grid;

@@ -673,3 +673,43 @@ TEST(DetShoePage, SettingUpThePageTurnsTheKitsThemeOnAndWaitsForACatalogue)
 	EXPECT_EQ(XTAuxData().nTheme, 1);
 	EXPECT_FALSE(pPage->GetDlgItem(CDetShoePage::IDC_BUTTON_REFERENCE)->IsWindowEnabled());
 }
+
+TEST(DetShoePage, ACopyToOtherSupportsKeepsTheSolePlateThinEndOnTheirSlopes)
+{
+	struct Case
+	{
+		double slope;
+		BYTE level;
+		double T;
+	};
+	// A 22 mm plate from a level support: on a 1 % slope its 600 mm width
+	// drops 3 mm, so T becomes 26 (25 made even); a level plate stays.
+	const Case cases[] = {{0.0, 0, 22.0}, {0.01, 0, 26.0}, {-0.01, 0, 26.0}, {0.01, 1, 22.0}};
+	for (const Case& k : cases)
+	{
+		CShoe src, dst;
+		CDetShoePage::SetShoeDefault(src, 0.0);
+		ASSERT_EQ(src.GetThickSolePlate(), 22.0);
+		src.SetbLevelApply(k.level);
+		CDetShoePage::SetShoeDefault(dst, 0.02);
+		CDetShoePage::CopyShoeOnSlope(src, dst, k.slope);
+		EXPECT_EQ(dst.GetThickSolePlate(), k.T) << k.slope << " " << (int)k.level;
+		EXPECT_EQ(dst.GetLevelSolePlate(), k.level);
+		EXPECT_EQ(src.GetThickSolePlate(), 22.0);
+	}
+	// The buttons copy that way: every support keeps its thin end.
+	DetailProject p;
+	auto* pPage = p.Page<CDetShoePage>(CDetShoePage::IDD);
+	Answer(IDYES);
+	p.pEtc->OnButtonApplyIdentityAlljijum();
+	for (long gi = 0; gi < p.Bridge()->GetGirdersu(); ++gi)
+		for (long j = 0; j < pPage->GetJijumsu(); ++j)
+		{
+			CPlateGirderApp* pGir = p.Bridge()->GetGirder(gi);
+			CPlateBasicIndex* pBx = pGir->GetBxOnJijum(j);
+			pGir->SetEleLevel(FALSE);
+			const double S = pBx != nullptr ? std::fabs(pGir->GetGiulJongDanShoe(pBx)) : 0.0;
+			const CShoe* s = Shoe(p, gi, j);
+			EXPECT_GE(s->GetThickSolePlate() - s->GetWidthTotalSolePlate() / 2.0 * S, 22.0 - 1e-9) << gi << " " << j;
+		}
+}
