@@ -282,7 +282,11 @@ double CRimvoDataTU::GetStaMainRebar(BOOL bStt, long nG, BOOL bNoCover) const
 	const double dCover = bNoCover ? 0.0 : m_dCoverEnd;
 	const CDPoint v = p->GetAAA(nG, bStt ? 1 : 9);
 	const double dVy = std::fabs(v.y) > 1e-12 ? std::fabs(v.y) : 1.0;
-	const double s = GetStaAtGir(p->GetSSS(nG, bStt ? 4 : 12), v, nG);
+	// The girder end of the centre-line girder carried along the skewed end
+	// line onto line g.  A girder's own end station already lies on its
+	// line: carried again it would move the bars of an outer girder by its
+	// offset over the tangent of the skew.
+	const double s = GetStaAtGir(p->GetSSS(-1, bStt ? 4 : 12), p->GetAAA(-1, bStt ? 1 : 9), nG);
 	return bStt ? s - bc.dC1 + dCover / dVy : s + bc.dC2 - dCover / dVy;
 }
 

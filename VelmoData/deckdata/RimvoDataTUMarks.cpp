@@ -252,8 +252,12 @@ void CRimvoDataTU::MakeRebarMarkPosJongTU(long nG, double)
 	const CDPoint A1 = p->GetAAA(g, 1);
 	const double sS = pLine->GetStationByScInLine(staS - bc.dC1, 0.0, A1, 0.0);
 	const double sE = sS + p->GetLengthDimType(g, staS - bc.dC1, staE + bc.dC2, 0.0);
-	const double xS = sS + GetLengthSkewTriangle(g, TRUE) + m_dCoverEnd;
-	const double xE = sE - m_dCoverEnd - GetLengthSkewTriangle(g, FALSE);
+	// The end cover is measured square to the end face, as for the bars
+	// themselves (GetStaMainRebar): along the girder it is Ce over the sine
+	// of the end's angle, so the marks of a skewed end sit on their bars.
+	auto alongGirder = [](const CDPoint& v) { return std::fabs(v.y) > 1e-12 ? std::fabs(v.y) : 1.0; };
+	const double xS = sS + GetLengthSkewTriangle(g, TRUE) + m_dCoverEnd / alongGirder(A1);
+	const double xE = sE - m_dCoverEnd / alongGirder(p->GetAAA(g, 9)) - GetLengthSkewTriangle(g, FALSE);
 	const double yB = p->GetElevationFlangeCamber(g, staS) - bc.dS2 + m_dCoverDn;
 	const double H = bc.dH - m_dCoverDn - m_dCoverUp;
 	const long N = static_cast<long>(m_tvArrPlanMain[g].GetSize());

@@ -631,3 +631,35 @@ TEST_F(CTUDeckFixture, LongitudinalSectionWalkPassesEntriesWithoutSpaces)
 	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "측면철근단부_G1_시점").GetSize(), 1);
 	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "측면철근단부_G1_종점").GetSize(), 1);
 }
+
+// At a skewed start the end cover moves the first transverse bar by the
+// cover over the sine of the skew; the marks of the longitudinal section
+// move with it and stay on their bars.
+TEST_F(CTUDeckFixture, LongitudinalSectionMarksFollowTheEndCoverAtASkewedStart)
+{
+	const double a = 60.0 * M_PI / 180.0;
+	m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
+	if (std::fabs(m_pBridge->GetGirder(1)->GetAAA(OFF_STT_SLAB).y - 1.0) < 1e-9)
+		GTEST_SKIP() << "the fixture's slab start does not follow the support angle";
+	auto marksAt = [&](double dCover) {
+		m_pTU->m_dCoverEnd = dCover;
+		LayOutBars(1, 40);
+		m_pTU->m_arrMarkPos[1].clear();
+		m_pTU->MakeRebarMarkPosJongTU(1, 50.0);
+		return std::make_pair(m_pTU->GetArrMarkPosByNameTU(1, "측면철근단부_G2_시점"),
+		                      m_pTU->GetArrMarkPosByNameTU(1, "스트럽일반_G2_시점"));
+	};
+	const auto [side0, strup0] = marksAt(0.0);
+	const double bar0 = m_pTU->m_tvArrPlanMain[1].GetAt(0).m_v1.x;
+	const auto [side50, strup50] = marksAt(50.0);
+	const double bar50 = m_pTU->m_tvArrPlanMain[1].GetAt(0).m_v1.x;
+	ASSERT_EQ(side0.GetSize(), 1);
+	ASSERT_EQ(side50.GetSize(), 1);
+	ASSERT_EQ(strup0.GetSize(), strup50.GetSize());
+	ASSERT_GT(strup0.GetSize(), 0);
+	const double dMove = 50.0 / std::sin(a);
+	EXPECT_NEAR(side50[0].x - side0[0].x, dMove, 1e-6);
+	EXPECT_NEAR(strup50[0].x - strup0[0].x, dMove, 1e-6);
+	// The plan bars move by as much along the girder (the girder runs along x).
+	EXPECT_NEAR(std::fabs(bar50 - bar0), dMove, 1e-6);
+}

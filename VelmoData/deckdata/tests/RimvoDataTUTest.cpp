@@ -378,6 +378,29 @@ TEST_F(CTUDeckFixture, SkewedStartMovesTheFirstBarByTheCoverOverTheSine)
 	EXPECT_NEAR(s - s0, 50.0 / 0.8660254037844386, 1e-6);
 }
 
+// At a skewed start every girder's bars begin where the skewed end line
+// crosses that girder's own line, however far the girder lies from the
+// centre line.
+TEST_F(CTUDeckFixture, SkewedStartPutsEveryGirdersFirstBarOnItsOwnGirderStart)
+{
+	const double a = 60.0 * M_PI / 180.0;
+	m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
+	if (std::fabs(m_pBridge->GetGirder(0)->GetAAA(OFF_STT_SLAB).y - 1.0) < 1e-9)
+		GTEST_SKIP() << "the fixture's slab start does not follow the support angle";
+	const double C1 = m_pBridge->m_dLengthBindConcStt, C2 = m_pBridge->m_dLengthBindConcEnd;
+	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = m_pBridge->GetGirder(g);
+		EXPECT_NEAR(m_pTU->GetStaMainRebar(TRUE, g, TRUE), pGir->GetSSS(OFF_STT_GIRDER) - C1, 1e-6) << g;
+		EXPECT_NEAR(m_pTU->GetStaMainRebar(FALSE, g, TRUE), pGir->GetSSS(OFF_END_GIRDER) + C2, 1e-6) << g;
+	}
+	// The outer girders start apart by their offsets over the tangent of the
+	// skew.
+	const double d = m_pBridge->GetGirder(0)->m_dGirderCenter - m_pBridge->GetGirder(1)->m_dGirderCenter;
+	EXPECT_NEAR(std::fabs(m_pTU->GetStaMainRebar(TRUE, 0, TRUE) - m_pTU->GetStaMainRebar(TRUE, 1, TRUE)),
+	            std::fabs(d) / std::tan(a), 1e-6);
+}
+
 TEST_F(CTUDeckFixture, MissingGirderLineGivesNothingAndNoCrash)
 {
 	m_pDM->GetLineInfoApp()->GetLine(2)->SetNameLineEach("other");
