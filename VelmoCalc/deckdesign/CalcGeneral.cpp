@@ -49,7 +49,9 @@ void CCalcGeneral::GetMaterial(CPlateBasicIndex* pBx, long nMarkBuje, CString& s
 	}
 	if (!pBx)
 		return;
-	CPlateFactChain* pFact = pBx->GetFactChain(nMarkBuje, FALSE);
+	// The piece the Bx belongs to: at a plate change the piece beginning
+	// there, as its plates are the section's.
+	CPlateFactChain* pFact = pBx->GetFactChain(nMarkBuje, TRUE);
 	if (!pFact)
 		return;
 	m_pDataManage->GetBridge()->GetRegulationSteelMaterial(nMarkBuje, pFact->m_strMaterial, sGrade, sSuffix);

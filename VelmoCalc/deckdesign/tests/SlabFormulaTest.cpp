@@ -10,6 +10,10 @@
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 
 namespace slab_formula_test
 {
@@ -205,5 +209,41 @@ TEST_F(SlabFormulaBridge, PrestressedDeckSpanByTheCentreDesignMethod)
 		EXPECT_DOUBLE_EQ(general.CalcCentPart_L(), c.dSpan);
 	}
 	pOpt->SetSlabCentDesignMethod(nMethodBefore);
+}
+
+// The grade of a girder plate at a Bx is that of the plate piece the Bx
+// belongs to: at the Bx where a new piece begins, the new piece's (the
+// section designed there has the new piece's plates).
+TEST_F(SlabFormulaBridge, PlateGradeAtAPlateChangeIsTheNewPiecesGrade)
+{
+	CPlateGirderApp* pGir = Bridge()->GetGirder(0);
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_GIRDER);
+	ASSERT_NE(pStt, nullptr);
+	const double dChange = pStt->GetStation() + 12000.0;
+	velmo_test::AddFixtureBx(pGir, dChange, BX_UPPERFLANGE);
+	velmo_test::AddFixtureBx(pGir, dChange - 4000.0, BX_CROSSBEAM_VBRACING);
+	pGir->MakeFactChain(2, 0);
+	pGir->SetLKPOS(0);
+	pGir->GetFactChain(0, 0)->m_strMaterial = "SM490B";
+	pGir->GetFactChain(0, 1)->m_strMaterial = "SM520C";
+	CPlateBasicIndex* pChange = CPlateBxFinder(pGir).GetBxFirst(BX_UPPERFLANGE);
+	ASSERT_NE(pChange, nullptr);
+	ASSERT_DOUBLE_EQ(pChange->GetStation(), dChange);
+	CPlateBasicIndex* pBefore = pGir->GetBxByStation(dChange - 4000.0, BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pBefore, nullptr);
+	CCalcGeneral g(&DM());
+	const struct
+	{
+		CPlateBasicIndex* pBx;
+		const char *szGrade, *szSuffix;
+	} cases[] = {{pBefore, "SM490", "B"}, {pChange, "SM520", "C"}};
+	for (const auto& c : cases)
+	{
+		CString sGrade, sSuffix;
+		g.GetMaterial(c.pBx, 0, sGrade, sSuffix);
+		EXPECT_EQ(sGrade, CString(c.szGrade)) << c.pBx->GetStation();
+		EXPECT_EQ(sSuffix, CString(c.szSuffix)) << c.pBx->GetStation();
+	}
 }
 }  // namespace slab_formula_test
