@@ -523,3 +523,32 @@ TEST_F(TendonSheet, TheLengthRowsOfThePlanStandOutsideTheSlab)
 	}
 }
 } // namespace deck_tendon_sheet
+
+namespace deck_tendon_sheet
+{
+// A plan page carries a match line at each cut inside the bridge, numbered
+// by the page before the cut, and none at the slab ends.
+TEST_F(TendonSheet, PlanPagesCarryMatchLinesAtTheirInnerCutsOnly)
+{
+	CTendonLayoutPage* s = Sheet();
+	CSheetOptions& o = m_pStd->m_Options;
+	o.m_nTendonDivType = 0;
+	o.m_nTendonDivUnit = 2;
+	ASSERT_EQ(s->CalcPageCount(), 3);
+	auto marksOf = [&](long nPage) {
+		Draw(nPage);
+		CDavaro alone(m_pStd->GetDavaro(PageOf(nPage)));
+		s->DrawPlan(&alone, nPage);
+		std::set<CString> marks;
+		for (const CString& t : Texts(alone))
+			if (t.Find("M.L") == 0)
+				marks.insert(t);
+		return marks;
+	};
+	EXPECT_EQ(marksOf(1), (std::set<CString>{"M.L1"}));
+	EXPECT_EQ(marksOf(2), (std::set<CString>{"M.L1", "M.L2"}));
+	EXPECT_EQ(marksOf(3), (std::set<CString>{"M.L2"}));
+	o.m_bTendonMatchLine = FALSE;
+	EXPECT_TRUE(marksOf(2).empty());
+}
+} // namespace deck_tendon_sheet
