@@ -98,8 +98,13 @@ void CSlabGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 	SetEnv(pStd, &plan, 22);
 	DrawPlanSlab(&plan, nPage, FALSE);
 	CPlateGirderApp* pGirPage = m_pBxStt->GetGirder();
-	const BOOL bTaperStt = pGirPage && SameStation(m_pBxStt->GetStation(), pGirPage->GetSSS(OFF_STT_BRIDGE, 0));
-	const BOOL bTaperEnd = pGirPage && SameStation(m_pBxEnd->GetStation(), pGirPage->GetSSS(OFF_END_BRIDGE, 0));
+	// The page reaches the bridge start (end) when it starts (ends) at the
+	// expansion joint; the joint's Bx stands at the girder end, the bridge's
+	// own station lies on the slab beyond it, so either marks the page.
+	const BOOL bTaperStt = pGirPage && (m_pBxStt->IsState(BX_STT_JOINT) ||
+	                                    SameStation(m_pBxStt->GetStation(), pGirPage->GetSSS(OFF_STT_BRIDGE, 0)));
+	const BOOL bTaperEnd = pGirPage && (m_pBxEnd->IsState(BX_END_JOINT) ||
+	                                    SameStation(m_pBxEnd->GetStation(), pGirPage->GetSSS(OFF_END_BRIDGE, 0)));
 	pyung.DrawTaperLinePyung(&plan, bTaperStt, bTaperEnd);
 	DrawPlanGirders(&plan, nPage);
 	DrawPlanCenterLine(&plan, nPage);

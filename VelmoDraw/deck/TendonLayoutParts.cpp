@@ -467,8 +467,16 @@ void CTendonLayoutPage::DrawTendonTable(CDavaro* pDom)
 	// in metres, the counts are counts.
 	static const bool kLengthColumn[8] = {true, true, false, true, true, false, false, false};
 	constexpr double kMmPerM = 1000.0;
+	// A length the data cannot give (a tendon not laid out yet has none; a
+	// fixed-end duct offset longer than the tendon leaves no duct) reads "-":
+	// a material table never lists a strand or duct of 0 or negative length.
 	for (long c = 0; c < 8; ++c)
-		grid.SetTextMatrix(2, c, CProgramSettingMng::Comma(kLengthColumn[c] ? v[c] / kMmPerM : v[c]));
+	{
+		if (kLengthColumn[c] && v[c] <= 0.0)
+			grid.SetTextMatrix(2, c, "-");
+		else
+			grid.SetTextMatrix(2, c, CProgramSettingMng::Comma(kLengthColumn[c] ? v[c] / kMmPerM : v[c]));
+	}
 	grid.SetBasePoint(CDPoint(0, 0));
 	grid.Draw();
 	SetEnv(pStd, &grid, kElemTableOutline);

@@ -14,6 +14,7 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <Drovan/DrawPageMng.h>
 #include <Trasso/LineInfo.h>
@@ -1139,4 +1140,46 @@ TEST_F(SlabGeneralParts, ThePlanOperationsFindThePagesFirstCrossBeamAndMeasureAc
 	EXPECT_EQ(m_pSheet->GetBxFirstCrossBeamOnPage(2), nullptr);
 }
 
+} // namespace deck_general_parts
+namespace deck_general_parts
+{
+// The slab's taper lines at the bridge start stand on the first plan page
+// and those at the bridge end on the last plan page, wherever the slab
+// reaches beyond the girder ends; a page inside the bridge has neither.
+TEST_F(SlabGeneralParts, ThePlanPagesAtTheSlabEndsShowTheTaperLines)
+{
+	Opt().m_nSlabGenDivType = 0;
+	Opt().m_nSlabGenDivUnit = 1;
+	Prepare(1);
+	const long nPlanPages = m_pSheet->GetPage() - 1;
+	ASSERT_GE(nPlanPages, 3);
+	CPlateGirderApp* pGir = Bridge()->GetGirder(m_pSheet->m_nG);
+	// This bridge's slab reaches past the girder ends.
+	ASSERT_GT(pGir->GetSSS(OFF_STT_GIRDER, 0) - pGir->GetSSS(OFF_STT_BRIDGE, 0), 1.0);
+	CVelmoDrawPyung pyung(m_pStd->GetDataManage());
+	auto holds = [&](long nPage, BOOL bStt) {
+		Prepare(nPage);
+		CDavaro plan;
+		m_pSheet->DrawPlan(&plan, nPage);
+		CDavaro taper;
+		pyung.DrawTaperLinePyung(&taper, bStt, !bStt);
+		m_pSheet->TurnLikePlan(&taper, nPage);
+		const std::vector<CObLine*> lines = Lines(plan);
+		const std::vector<CObLine*> want = Lines(taper);
+		EXPECT_FALSE(want.empty());
+		for (const CObLine* a : want)
+			if (std::none_of(lines.begin(), lines.end(), [&](const CObLine* b) {
+				    return (a->m_SttPoint - b->m_SttPoint).GetLength() < 1e-3 &&
+				           (a->m_EndPoint - b->m_EndPoint).GetLength() < 1e-3;
+			    }))
+				return false;
+		return true;
+	};
+	EXPECT_TRUE(holds(1, TRUE));
+	EXPECT_FALSE(holds(1, FALSE));
+	EXPECT_TRUE(holds(nPlanPages, FALSE));
+	EXPECT_FALSE(holds(nPlanPages, TRUE));
+	EXPECT_FALSE(holds(2, TRUE));
+	EXPECT_FALSE(holds(2, FALSE));
+}
 } // namespace deck_general_parts

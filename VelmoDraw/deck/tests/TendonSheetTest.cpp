@@ -523,3 +523,79 @@ TEST_F(TendonSheet, TheLengthRowsOfThePlanStandOutsideTheSlab)
 	}
 }
 } // namespace deck_tendon_sheet
+
+namespace deck_tendon_sheet
+{
+// A plan page carries a match line at each cut inside the bridge, numbered
+// by the page before the cut, and none at the slab ends.
+TEST_F(TendonSheet, PlanPagesCarryMatchLinesAtTheirInnerCutsOnly)
+{
+	CTendonLayoutPage* s = Sheet();
+	CSheetOptions& o = m_pStd->m_Options;
+	o.m_nTendonDivType = 0;
+	o.m_nTendonDivUnit = 2;
+	ASSERT_EQ(s->CalcPageCount(), 3);
+	auto marksOf = [&](long nPage) {
+		Draw(nPage);
+		CDavaro alone(m_pStd->GetDavaro(PageOf(nPage)));
+		s->DrawPlan(&alone, nPage);
+		std::set<CString> marks;
+		for (const CString& t : Texts(alone))
+			if (t.Find("M.L") == 0)
+				marks.insert(t);
+		return marks;
+	};
+	EXPECT_EQ(marksOf(1), (std::set<CString>{"M.L1"}));
+	EXPECT_EQ(marksOf(2), (std::set<CString>{"M.L1", "M.L2"}));
+	EXPECT_EQ(marksOf(3), (std::set<CString>{"M.L2"}));
+	o.m_bTendonMatchLine = FALSE;
+	EXPECT_TRUE(marksOf(2).empty());
+}
+} // namespace deck_tendon_sheet
+
+namespace deck_tendon_sheet
+{
+// A deck prestressed across whose tendon has no layout yet (or a fixed-end
+// duct offset longer than the tendon) has no strand or duct length to list:
+// the length cells say so with "-" instead of a 0 or a negative length;
+// the counts stand as they are.
+TEST_F(TendonSheet, TheTendonTableWritesNoLengthItCannotMeasure)
+{
+	CTendonLayoutPage* s = Sheet();
+	CDararIzidurApp* pBridge = m_pDM->GetBridge();
+	auto rowOf = [&]() {
+		CDavaro dom(m_pStd->GetDavaro(PageOf(1)));
+		s->DrawTendonTable(&dom);
+		std::vector<CString> cells;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			cells.push_back(static_cast<CObText*>(p)->m_sText);
+		return cells;
+	};
+	auto count = [](const std::vector<CString>& v, const CString& t) { return (long)std::count(v.begin(), v.end(), t); };
+	auto anyNegative = [](const std::vector<CString>& v) {
+		return std::any_of(v.begin(), v.end(), [](const CString& t) { return t.GetLength() > 1 && t[0] == '-'; });
+	};
+	pBridge->SetTendonFixDuctOffset(350.0);
+	ASSERT_GT(pBridge->GetQtyTendon(), 0);
+	EXPECT_EQ(count(rowOf(), "-"), 0) << "a laid-out tendon lists every length";
+
+	// Offset longer than the tendon: the duct columns cannot be measured.
+	double v[8];
+	s->GetTendonTableValues(v);
+	pBridge->SetTendonFixDuctOffset(v[0] + 1000.0);
+	std::vector<CString> cells = rowOf();
+	EXPECT_FALSE(anyNegative(cells));
+	EXPECT_EQ(count(cells, "-"), 2) << "duct length and total duct length";
+	EXPECT_EQ(count(cells, CProgramSettingMng::Comma(v[0] / 1000.0)), 1) << "the strand length stays";
+
+	// No layout: neither strand nor duct lengths.
+	pBridge->SetTendonFixDuctOffset(350.0);
+	pBridge->SetQtyTendon(0);
+	cells = rowOf();
+	EXPECT_FALSE(anyNegative(cells));
+	EXPECT_EQ(count(cells, "-"), 4);
+	pBridge->SetCalcJongTendon();
+	const double N = (double)pBridge->m_arrTendonJong.GetSize();
+	EXPECT_EQ(count(cells, CProgramSettingMng::Comma(2 * N)), 1) << "the air vents are still counted";
+}
+} // namespace deck_tendon_sheet
