@@ -362,4 +362,37 @@ TEST_F(ServiceabilityTest, StripFigureSpansTheSection)
 	EXPECT_NEAR(std::fabs(dom.GetExtRect().Width()), 750.0, 1e-6);
 }
 
+// The dimensioned strip: the depth "d" runs from the bar level to the
+// compression face (h - c), and the right-hand chain from the bottom face
+// closes at the top face, its three numbers adding up to h.
+TEST_F(ServiceabilityTest, DimensionedStripChainsCloseAtTheSectionFaces)
+{
+	for (long nPart : {0L, 2L})
+	{
+		SCOPED_TRACE(nPart);
+		const double h = nPart == 2 ? 260.0 - dm.GetBridge()->m_dSlab[3] : 260.0;
+		const double c = nPart == 2 ? rec::CoverBottom(Calc()) : rec::CoverTop(Calc());
+		ASSERT_GT(c, 0.0);
+		CDavaro dom;
+		dom.SetScaleDim(10);
+		pFloor->DrawRebarDimFigure(&dom, nPart);
+		// The texts in drawing order: "d" and the depth, the chain's three
+		// numbers, then the letters of the two resultants.
+		std::vector<std::string> texts;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			texts.emplace_back((const char*)static_cast<CObText*>(p)->m_sText);
+		ASSERT_EQ(texts.size(), 7u);
+		EXPECT_EQ(texts[0], "d");
+		const double dDepth = std::stod(texts[1]);
+		double dChain = 0.0;
+		for (size_t i = 2; i < 5; ++i)
+			dChain += std::stod(texts[i]);
+		EXPECT_EQ(texts[5], "T");
+		EXPECT_EQ(texts[6], "C");
+		EXPECT_NEAR(dDepth, h - c, 0.05);
+		// Each number is rounded to one decimal.
+		EXPECT_NEAR(dChain, h, 0.15);
+	}
+}
+
 }  // namespace deck_section
