@@ -499,9 +499,11 @@ void CBMOutSangPage::DrawGridSangPage()
 	const FillSums sums = FillGroups(*pList, cells, nDec, isBreak, [&](long r, const CBMRecord& rec) {
 		SetNameCells(r, rec, nFirstGirder, nFirstSplice);
 		SetSizeCells(r, 6, rec);
-		// The saved book reads this cell back and its weight formula
-		// multiplies it: the stored per-length weight of a rolled section.
-		SetCell(r, 10, rec.GetStrUWeightStored(nUDec), kCellRight);
+		// The saved detail book reads this cell back and its weight formula
+		// multiplies it: there a rolled section keeps its stored per-length
+		// weight.  The deduction table has no formula and shows the grade's
+		// density, as every other table does.
+		SetCell(r, 10, bDetail ? rec.GetStrUWeightStored(nUDec) : rec.GetStrUWeight(nUDec), kCellRight);
 		SetCell(r, 11, rec.GetStrTWeight(bTonf, nDec), kCellRight);
 		SetCell(r, 12, rec.GetStrMaterial(), kCellLeft);
 		if (bDetail)

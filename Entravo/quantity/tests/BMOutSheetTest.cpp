@@ -920,6 +920,46 @@ TEST(BMOutSheet, HandWrittenListsGroupAndLabelTheirRows)
 	dm.SetBMStandard(nullptr);
 }
 
+// A rolled section's unit weight: the detail table keeps the factor its
+// saved weight formula multiplies (kgf/m x 10^6), the deduction table, which
+// has no formula, shows the grade's density under its kgf/m³ title.
+TEST(BMOutSheet, DeductionTableShowsARolledSectionsDensity)
+{
+	EntravoApp();
+	CDataManage dm;
+	velmo_test::MakeSampleWithPlates(dm);
+	CHandBMCreator bm(&dm);
+	dm.SetBMStandard(&bm);
+	CBMRecord angle = Rec(0, 0, "일반", "L-75x75x6", "SS400", 13.7, BM_KIND_ANGLE);
+	angle.m_dUWeight = 6.85e6;
+	angle.m_dDensity = 7850.0;
+	angle.m_dLength = 2000.0;
+	std::map<long, std::vector<CBMRecord>> lists;
+	lists[BM_LIST_DETAIL] = {angle};
+	lists[BM_LIST_DEDUCT] = {angle};
+	bm.Fill(std::move(lists));
+	{
+		CBMOutSheet sheet;
+		sheet.m_pDataManage = &dm;
+		ASSERT_TRUE(sheet.Create(nullptr, 0x1 | 0x4000000, 0, 0));
+		for (int i = 0; i < sheet.GetPageCount(); ++i)
+		{
+			sheet.SetActivePage(i);
+			auto* p = static_cast<CBMOutSangPage*>(sheet.GetPage(i));
+			ASSERT_TRUE(SheetFixture::PumpUntil([p] { return !p->IsRunning(); }));
+		}
+		auto unitWeight = [&sheet](long nKind) {
+			CString s = sheet.GetKindPage(nKind)->GetGrid()->GetTextMatrix(1, 10);
+			s.Remove(',');
+			return atof(s);
+		};
+		EXPECT_DOUBLE_EQ(unitWeight(0x1), 6.85e6);
+		EXPECT_DOUBLE_EQ(unitWeight(0x4000000), 7850.0);
+		sheet.DestroyWindow();
+	}
+	dm.SetBMStandard(nullptr);
+}
+
 // A creation that leaves a table without records (the model changed since
 // the last one) clears the rows, the summary texts and the sheet's labels:
 // no weight of the earlier model stays on show as the present one.
