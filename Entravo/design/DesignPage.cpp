@@ -297,9 +297,16 @@ void CDesignPage::SetDataSave()
 	pOpt->SetDesignHeigtBase(nHeight);
 	pOpt->SetStrDesignHBracingDirChange(text(kRowHBracingDir));
 	pOpt->SetStrSlabCentDesignMethod(text(kRowDeckMethod));
-	const long nGrade = text(kRowSeismicGrade) == CSeismicGradeDlg::kGradeI ? 0 : 1;
+	// The popup chooses grade I or II; a project that holds another grade
+	// (내진특등급, risk factor 2.0) keeps it while its text stands in the
+	// row, so an edit elsewhere on the page never lowers the seismic grade.
+	const CString sGrade = text(kRowSeismicGrade);
+	long nGrade = sGrade == CSeismicGradeDlg::kGradeI ? 0 : 1;
+	const long nStoredGrade = pOpt->GetIdxDegreeEarthQuake();
+	if (nStoredGrade > 1 && sGrade == pOpt->GetStrDegreeEarthQuake())
+		nGrade = nStoredGrade;
 	pOpt->SetDegreeEarthQuake(nGrade);
-	m_dlgSeismicGrade.m_nRadio = (int)nGrade;
+	m_dlgSeismicGrade.m_nRadio = nGrade <= 1 ? (int)nGrade : -1;
 	const long nZone = text(kRowSeismicZone) == CSeismicZoneDlg::kZoneI ? 0 : 1;
 	pOpt->SetRegionEarthQuake(nZone);
 	m_dlgSeismicZone.m_nRadio = (int)nZone;

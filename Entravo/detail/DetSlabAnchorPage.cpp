@@ -254,6 +254,20 @@ BOOL CDetSlabAnchorPage::CheckCell(int nCol)
 	// centre (도로교설계기준 강교편, 전단연결재: 스터드의 교축직각방향 최소
 	// 중심간격 d + 30 mm), so that the weld of each can be made and the
 	// concrete between them takes the shear.
+	// A thicker stud must still find that distance between the studs it has.
+	if (nCol == kColStudDia)
+		for (int i = 0; i + 1 < (int)m_nGridStuds; ++i)
+		{
+			const double dSpace = std::atof(m_Grid.GetTextMatrix(kValueRow, kColFirstSpace + i));
+			if (dSpace < d + kStudSpacingAdd)
+			{
+				CString sMessage;
+				sMessage.Format("전단연결재 간격 L%d (%g mm)이 직경 + 30mm (%g mm) 보다 작습니다.\n간격을 먼저 고치십시오.",
+				                i + 1, dSpace, d + kStudSpacingAdd);
+				AfxMessageBox(sMessage, MB_OK | MB_ICONINFORMATION);
+				return FALSE;
+			}
+		}
 	if (bSpacing)
 	{
 		const double dStud = ReadDiameter(m_Grid.GetTextMatrix(kValueRow, kColStudDia));

@@ -92,6 +92,27 @@ TEST_F(DesignPagesTest, BasicConditionsStoreWhatTheRowsSay)
 	}
 }
 
+// A project holding the special seismic grade keeps it through edits of
+// other rows; choosing grade I or II in the popup replaces it.
+TEST_F(DesignPagesTest, ASpecialSeismicGradeStandsThroughOtherEdits)
+{
+	Enter();
+	CDesignPage* p = Page<CDesignPage>(12103);
+	ASSERT_NE(p, nullptr);
+	CGridCtrl& g = p->GetGrid();
+	Opt()->SetDegreeEarthQuake(2);
+	p->SetDataInit();
+	const CString sSpecial = Opt()->GetStrDegreeEarthQuake();
+	EXPECT_EQ(g.GetTextMatrix(CDesignPage::kRowSeismicGrade, 1), sSpecial);
+	Type(p, CDesignPage::kRowMinWeb, 1, "10");
+	EXPECT_EQ(Opt()->GetIdxDegreeEarthQuake(), 2);
+	EXPECT_EQ(g.GetTextMatrix(CDesignPage::kRowSeismicGrade, 1), sSpecial);
+	Type(p, CDesignPage::kRowSeismicGrade, 1, "내진II등급");
+	EXPECT_EQ(Opt()->GetIdxDegreeEarthQuake(), 1);
+	Type(p, CDesignPage::kRowSeismicGrade, 1, "내진I 등급");
+	EXPECT_EQ(Opt()->GetIdxDegreeEarthQuake(), 0);
+}
+
 // A number row of the basic conditions typed as a text or out of its range
 // is refused with a message naming the row and the range; the option keeps
 // its value and the page shows it again.

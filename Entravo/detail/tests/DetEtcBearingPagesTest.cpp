@@ -471,6 +471,14 @@ TEST(DetSlabAnchorPage, EditsReachEveryGirderAndACountTheRecordCannotHoldIsRefus
 	EXPECT_EQ(p.Record(1)->m_dStudSpace[0], 60.0);
 	DetailProject::Type(pPage, g, 2, 9, "55");
 	EXPECT_EQ(p.Record(1)->m_dStudSpace[0], 55.0);
+	// A stud too thick for the spacings it stands at is refused as well.
+	AfxClearRecordedMessages();
+	DetailProject::Type(pPage, g, 2, 5, "D30");
+	EXPECT_EQ(DetailProject::Messages(),
+	          std::vector<std::string>{"전단연결재 간격 L1 (55 mm)이 직경 + 30mm (60 mm) 보다 작습니다.\n간격을 먼저 고치십시오."});
+	EXPECT_EQ(p.Record(1)->m_dStud[0], 25.0);
+	EXPECT_EQ(g.GetTextMatrix(2, 5), CString("D25"));
+	AfxClearRecordedMessages();
 	DetailProject::Type(pPage, g, 2, 9, "60");
 	EXPECT_EQ(p.Record(1)->m_dStud[0], 25.0);
 	EXPECT_EQ(p.Record(1)->m_dStudSpace[0], 60.0);
