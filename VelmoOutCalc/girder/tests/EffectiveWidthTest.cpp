@@ -8,6 +8,7 @@
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLValue.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
@@ -194,6 +195,57 @@ TEST_F(EffectiveWidthSheetTest, OneGapBetweenTUGirdersGivesOneHalfWidthOnBothIts
 	    << "the haunches narrow the gap";
 	EXPECT_NEAR(at(pi + 3), at(po + 4), 1e-9);
 	EXPECT_NEAR(at(pi + 3), at(pi + 4), 1e-9);
+}
+
+TEST_F(EffectiveWidthSheetTest, InteriorSupportsTakeTheSupportRuleOfTheAnalysis)
+{
+	// Over an interior support the projection acts in full only up to
+	// b/l = 0.02 and then by 1.06 - 3.2(b/l) + 4.5(b/l)² (도.설.기 3.8.4), as
+	// the frame model's section stresses take it: the sheet's widths must be
+	// those the analysis used.
+	SetSpans({30, 40});
+	Write();
+	auto num = [&](long r, const char* col) { return Value(col + std::to_string(r)).m_dNumber; };
+	const long rFlange = FindRow("C", "2. 제 1 지간 지점부");
+	ASSERT_NE(rFlange, 0);
+	const double l = num(rFlange + 1, "P");
+	ASSERT_NEAR(l, 0.2 * (30 + 40), 1e-9);
+	// Rows after the title: equivalent span, upper flange (b in F, λ in P),
+	// and five rows on the lower flange.  b/l from full width to the cap.
+	for (double b : {0.2, 0.5, 1.0, 2.0, 3.0, 5.0})
+		for (long k : {2, 7})
+		{
+			xl.SetXL(rFlange + k - 1, 5, std::to_string(b).c_str(), 0);
+			xl.Recalculate();
+			EXPECT_NEAR(num(rFlange + k, "P"), CFemModelingCalc::GetEffectWidthLambda(b, l, TRUE), 1e-9)
+			    << "b = " << b << ", row " << rFlange + k;
+		}
+
+	// The slab's support block of the outer girder: h, b1, b2, bf, the
+	// equivalent span, then λ1 and λ2 of b1 and b2.
+	const long nOuter = FindRow("B", "< 외측거더 >");
+	ASSERT_NE(nOuter, 0);
+	long rSlab = 0;
+	for (long r = nOuter; r < 300 && rSlab == 0; ++r)
+		if (Text("C" + std::to_string(r)) == "2. 제 1 지간 지점부")
+			rSlab = r;
+	ASSERT_NE(rSlab, 0);
+	const double ls = num(rSlab + 6, "H");
+	ASSERT_NEAR(ls, 0.2 * (30 + 40), 1e-9);
+	for (long k : {0, 1})
+	{
+		const double b = num(rSlab + 2 + k, "F");
+		ASSERT_GT(b / ls, 0.02) << "the deck's half gaps lie where the two rules differ";
+		EXPECT_NEAR(num(rSlab + 6 + k, "P"), CFemModelingCalc::GetEffectWidthLambda(b, ls, TRUE), 1e-9)
+		    << (k == 0 ? "λ1" : "λ2");
+	}
+	// Mid-span keeps the span rule.
+	const long rMid = FindRow("C", "1. 제 1 지간 중앙부");
+	ASSERT_NE(rMid, 0);
+	const double lm = num(rMid + 1, "P");
+	xl.SetXL(rMid + 1, 5, "1.0", 0);
+	xl.Recalculate();
+	EXPECT_NEAR(num(rMid + 2, "P"), CFemModelingCalc::GetEffectWidthLambda(1.0, lm, FALSE), 1e-9);
 }
 
 }  // namespace
