@@ -3,6 +3,7 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/design/BracingMemberCheck.h"
 #include "VelmoCalc/design/CrossBeamStiffCheck.h"
+#include "VelmoCalc/design/DesignCenterCrossBeam.h"
 #include "VelmoCalc/design/DesignCrossBeam.h"
 #include "VelmoCalc/design/DesignEndCrossBeam.h"
 #include "VelmoCalc/design/DesignRecords.h"
@@ -31,6 +32,18 @@ long FlangeMark(long bUpper, BOOL bSupport)
 	if (bUpper)
 		return bSupport ? kMarkUpperSupport : kMarkUpperGeneral;
 	return bSupport ? kMarkLowerSupport : kMarkLowerGeneral;
+}
+
+// The distance from the neutral axis of the cross-beam section to the
+// outer fibre of the upper or the lower flange; half the web height plus
+// the flange for a member without a cross-beam design.
+double FlangeOuterFibre(const CDesignCrossBeam& design, long bUpper, double dWebHeight, double dFlangeThick)
+{
+	if (const CDesignEndCrossBeam* p = design.GetEndCrossBeam())
+		return bUpper ? p->m_dYu : p->m_dYl;
+	if (const CDesignCenterCrossBeam* p = design.GetCenterCrossBeam())
+		return bUpper ? p->m_dYu : p->m_dYl;
+	return dWebHeight / 2.0 + dFlangeThick;
 }
 }  // namespace flange_joint
 
@@ -229,7 +242,11 @@ void CDesignFlangeJoint::SetPlateType()
 	// 8. Shear flow.
 	m_dPShear = design.GetFlangeShear();
 	const double dShearForce = design.GetFlangeShearForce();
-	m_dPLever = (pCr->m_H + pCr->m_T1) / 2.0;
+	// Q is the first moment of this flange about the section's neutral axis:
+	// the lever is the neutral axis's distance to this flange's outer fibre
+	// (yu above, yl below), so that (lever - t/2) reaches the flange's own
+	// centroid, whichever flange is thicker.
+	m_dPLever = FlangeOuterFibre(design, m_bUpper, pCr->m_H, t);
 	m_dPQ = (m_dPLever - t / 2.0) * b * t;
 	m_dPI = member_design::CrossBeamSecondMoment(design);
 

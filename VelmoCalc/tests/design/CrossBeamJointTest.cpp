@@ -263,8 +263,10 @@ TEST_F(CrossBeamJoint, PlateTypeLowerFlange)
 	// No shear in the intermediate design: ρ = ρa.
 	EXPECT_DOUBLE_EQ(l.m_dPRhoShear, 0.0);
 	EXPECT_DOUBLE_EQ(l.m_dPRho, l.m_dPRhoAxial);
-	EXPECT_DOUBLE_EQ(l.m_dPLever, (1200.0 + 12.0) / 2.0);
-	EXPECT_DOUBLE_EQ(l.m_dPQ, (606.0 - 6.0) * 3600.0);
+	// Symmetric section: the lower fibre 600 + 12 below the neutral axis,
+	// the flange's centroid 606.
+	EXPECT_DOUBLE_EQ(l.m_dPLever, 612.0);
+	EXPECT_DOUBLE_EQ(l.m_dPQ, 606.0 * 3600.0);
 	// The upper joint: counts 1 and 2, net = gross; type 2 makes the first 2.
 	EXPECT_EQ(j.m_pUpperFlangeJoint->m_nPPlateCount1, 1);
 	EXPECT_EQ(j.m_pUpperFlangeJoint->m_nPPlateCount2, 2);
@@ -287,10 +289,19 @@ TEST_F(CrossBeamJoint, EachFlangeJointTakesItsOwnFlangeThickness)
 		EXPECT_DOUBLE_EQ(tu, 12.0) << bOn;
 		EXPECT_DOUBLE_EQ(tl, 16.0) << bOn;
 	}
-	// The lever stays ("H" + "T1")/2 for both joints.
+	// Q of each flange is taken about the neutral axis, which the thicker
+	// lower flange draws down: ΣA = 3600 + 4800 + 14400 = 22800, ΣAy =
+	// 3600·606 - 4800·608 = -736800, ȳ = -32.316 mm.  Upper flange centroid
+	// 606 - ȳ above it, lower 608 + ȳ below.
 	SetConnection(0, 0);
 	CDesignCrossBeamJoint j(calc.get(), pBx);
-	EXPECT_DOUBLE_EQ(j.m_pUpperFlangeJoint->m_dPLever, (1200.0 + 16.0) / 2.0);
+	const double ybar = -736800.0 / 22800.0;
+	const CDesignFlangeJoint& u = *j.m_pUpperFlangeJoint;
+	const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
+	EXPECT_NEAR(u.m_dPLever, 600.0 + 12.0 - ybar, 1e-9);
+	EXPECT_NEAR(l.m_dPLever, 600.0 + 16.0 + ybar, 1e-9);
+	EXPECT_NEAR(u.m_dPQ, 3600.0 * (606.0 - ybar), 1e-6);
+	EXPECT_NEAR(l.m_dPQ, 4800.0 * (608.0 + ybar), 1e-6);
 }
 
 TEST_F(CrossBeamJoint, PlateTypeJointsTakeTheirOwnSpliceLayout)
@@ -423,7 +434,7 @@ TEST_F(EndCrossBeamJoint, ShearFlowUsesTheActingShearForce)
 	EXPECT_NEAR(l.m_dPShear, 216930.0 / 14400.0, 1e-9);
 	EXPECT_DOUBLE_EQ(l.m_dPI, I);
 	// ρs = (b/r)·S·Q/(cols·I), S = 216,930 N (not τ·1000 = 15,065).
-	const double Q = (606.0 - 6.0) * 300.0 * 12.0;
+	const double Q = 606.0 * 300.0 * 12.0;
 	EXPECT_NEAR(l.m_dPRhoShear, (300.0 / 4.0) * 216930.0 * Q / (2.0 * I), 1e-6);
 	const double f = l.m_dPDesignStress;
 	EXPECT_NEAR(l.m_dPRho, std::hypot(12.0 * 300.0 * f / 8.0, l.m_dPRhoShear), 1e-6);
