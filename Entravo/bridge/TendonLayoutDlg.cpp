@@ -26,7 +26,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace TendonLayoutParts
 {
@@ -341,6 +343,22 @@ void CTendonLayoutDlg::SetDataInit()
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
 
+namespace
+{
+// The whole text, blanks around it aside, as one number.
+bool ReadNumber(const CString& sText, double& dValue)
+{
+	const std::string s = std::string((LPCTSTR)sText);
+	const size_t a = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
+	if (a == std::string::npos)
+		return false;
+	const std::string t = s.substr(a, e - a + 1);
+	char* pEnd = nullptr;
+	dValue = std::strtod(t.c_str(), &pEnd);
+	return pEnd == t.c_str() + t.size() && std::isfinite(dValue);
+}
+}
+
 BOOL CTendonLayoutDlg::SetDataSave()
 {
 	CDararIzidurApp* b = m_pBridge;
@@ -349,12 +367,14 @@ BOOL CTendonLayoutDlg::SetDataSave()
 	// The tendon runs inside the concrete: below the slab top (H > 0) and
 	// above its underside, which lies deepest at the haunch over a girder
 	// (T + haunch) and at the slab edges at T1 and T2. A slab edge without
-	// a thickness yet keeps the edge height it has (0).
-	const double dH1 = std::atof(m_sHeightLeft), dH2 = std::atof(m_sHeightRight);
+	// a thickness yet keeps the edge height it has (0). An edge height that
+	// is no number is refused rather than read as 0, the slab top.
+	double dH1 = 0, dH2 = 0;
+	const bool bNumbers = ReadNumber(m_sHeightLeft, dH1) && ReadNumber(m_sHeightRight, dH2);
 	const double dT1 = b->m_dSlab[kSlabLeftEdge], dT2 = b->m_dSlab[kSlabRightEdge];
 	const double dDeepest = b->m_dSlab[kSlabStandard] + b->m_dSlab[kSlabHaunch];
-	auto atEdge = [](double h, double t) { return h >= 0 && (t <= 0 || h < t); };
-	BOOL bInSlab = atEdge(dH1, dT1) && atEdge(dH2, dT2);
+	auto atEdge = [](double h, double t) { return t <= 0 ? h >= 0 : (h > 0 && h < t); };
+	BOOL bInSlab = bNumbers && atEdge(dH1, dT1) && atEdge(dH2, dT2);
 	for (int k = 1; k < m_Grid.GetColumnCount() && bInSlab; ++k)
 	{
 		const double L = m_Grid.GetTextMatrixDouble(1, k) * 1000, H = m_Grid.GetTextMatrixDouble(2, k) * 1000,
@@ -369,8 +389,8 @@ BOOL CTendonLayoutDlg::SetDataSave()
 		return FALSE;
 	}
 	b->SetQtyTendon(m_Grid.GetColumnCount() - 1);
-	b->SetTendonHeightLeft(std::atof(m_sHeightLeft));
-	b->SetTendonHeightRight(std::atof(m_sHeightRight));
+	b->SetTendonHeightLeft(dH1);
+	b->SetTendonHeightRight(dH2);
 	b->SetTendonFixEdgeDis(m_dFixEdgeDis);
 	b->SetTendonFixDuctOffset(m_dFixDuctOffset);
 	b->SetTendonTensionEdgeDis(m_dTensionEdgeDis);

@@ -204,6 +204,7 @@ TEST(TendonLayoutDlg, ATendonOutsideTheSlabIsRefusedAndTheBridgeKeepsItsLayout)
 {
 	WalkedBridge w(1, 3);
 	CDararIzidurApp* b = w.Bridge();
+	b->m_dSlab[0] = b->m_dSlab[2] = 250;  // T1, T2
 	CTendonLayoutDlg(w.m_pStd.get(), b).SetDataDefault();
 	const double dH = b->m_Tendon[1].dHeight, dL = b->m_Tendon[1].dLength, dR = b->m_Tendon[1].dValue;
 	const double dH1 = b->GetTendonHeightLeft();
@@ -231,12 +232,24 @@ TEST(TendonLayoutDlg, ATendonOutsideTheSlabIsRefusedAndTheBridgeKeepsItsLayout)
 			EXPECT_EQ(b->m_Tendon[1].dValue, dR) << (LPCTSTR)c.second;
 			EXPECT_DOUBLE_EQ(g.GetTextMatrixDouble(2, 2) * 1000, dH) << "the grid shows the bridge's layout";
 		}
-		// A negative H1 entered and applied: refused, the bridge keeps its H1.
+		// An H1 that is negative, 0 (the slab top), no number or empty,
+		// entered and applied: refused, the bridge keeps its H1.
+		for (const char* sH1 : {"-10", "0", "12O", "abc", ""})
+		{
+			AfxClearRecordedMessages();
+			dlg.SetDlgItemText(13984, sH1);
+			dlg.OnButtonApply();
+			EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << sH1;
+			EXPECT_EQ(b->GetTendonHeightLeft(), dH1) << sH1;
+		}
+		// A number with blanks around it is taken.
 		AfxClearRecordedMessages();
-		dlg.SetDlgItemText(13984, "-10");
+		dlg.SetDlgItemText(13984, " 100 ");
 		dlg.OnButtonApply();
-		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
-		EXPECT_EQ(b->GetTendonHeightLeft(), dH1);
+		EXPECT_TRUE(AfxGetRecordedMessages().empty());
+		EXPECT_EQ(b->GetTendonHeightLeft(), 100.0);
+		dlg.SetDlgItemText(13984, "125");
+		dlg.OnButtonApply();
 		// "닫  기" with a refused value keeps the popup open.
 		g.SetTextMatrix(2, 2, "0");
 		dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
