@@ -51,6 +51,7 @@ struct Governing
 {
 	double dDeflection = 0.0;
 	long nSpan = 0;
+	bool bResults = false;  // the live-load analysis gave a girder joint its result
 };
 Governing GoverningLiveDeflection(const CFemModelingCalc& calc, CVelmoCalcStd* pCalcStd, const CDararIzidurApp& bridge)
 {
@@ -71,6 +72,7 @@ Governing GoverningLiveDeflection(const CFemModelingCalc& calc, CVelmoCalcStd* p
 			const long nSpan = calc.GetJiganNoByJointID(j);
 			if (pJ == nullptr || nSpan < 0)
 				continue;
+			gov.bResults = true;
 			if ((long)spans.size() <= nSpan)
 				spans.resize(nSpan + 1, 0.0);
 			for (int nKind : {kLiveMax, kLiveMin})
@@ -87,7 +89,8 @@ Governing GoverningLiveDeflection(const CFemModelingCalc& calc, CVelmoCalcStd* p
 		if (dThis > dRatio)
 		{
 			dRatio = dThis;
-			gov = {spans[k], k};
+			gov.dDeflection = spans[k];
+			gov.nSpan = k;
 		}
 	}
 	return gov;
@@ -115,16 +118,20 @@ void CPlateStressOut::Output_NodeDisplaceCheck(CStringArray& arrLines)
 	// bridge of more than one span names the span that governs.
 	const bool bSpans = pBridge && pBridge->m_nQtyJigan > 1;
 	const double dSpanMm = pBridge && gov.nSpan < pBridge->m_nQtyJigan ? pBridge->m_dLengthJigan[gov.nSpan] : 0.0;
-	NodeDisplaceCheckLines(arrLines, gov.dDeflection * 100.0, dSpanMm, bSpans ? gov.nSpan : -1);
+	NodeDisplaceCheckLines(arrLines, gov.dDeflection * 100.0, dSpanMm, bSpans ? gov.nSpan : -1, gov.bResults);
 }
 
-void CPlateStressOut::NodeDisplaceCheckLines(CStringArray& arrLines, double dMaxCm, double dSpanMm, long nSpan)
+void CPlateStressOut::NodeDisplaceCheckLines(CStringArray& arrLines, double dMaxCm, double dSpanMm, long nSpan, bool bResults)
 {
 	using namespace stressout_deflection;
 	const double L = dSpanMm / 1000.0;
 	Put(arrLines, "");
 	Put(arrLines, "    << 처짐 검토 >>");
-	if (nSpan >= 0)
+	// Without the live-load analysis there is no deflection to judge: a 0
+	// would pass against any allowable.
+	if (!bResults)
+		Put(arrLines, "    ⇒ 활화중에 의한 최대 처짐 : -   (활하중 해석 결과 없음)");
+	else if (nSpan >= 0)
 		Put(arrLines, "    ⇒ 활화중에 의한 최대 처짐 : %.3f cm   (지간 %d)", dMaxCm, (int)nSpan + 1);
 	else
 		Put(arrLines, "    ⇒ 활화중에 의한 최대 처짐 : %.3f cm", dMaxCm);
@@ -151,8 +158,12 @@ void CPlateStressOut::NodeDisplaceCheckLines(CStringArray& arrLines, double dMax
 	Put(arrLines, "    ⇒ 처짐 검토");
 	// δ ≤ δa passes (도로교설계기준: the deflection may reach the allowable).
 	const double dAllowCm = dAllow * 100.0;
-	const bool bOK = girder_deflection::Passes(dMaxCm, dAllowCm);
-	if (bSpan)
+	const bool bOK = bResults && bSpan && girder_deflection::Passes(dMaxCm, dAllowCm);
+	if (!bResults && bSpan)
+		Put(arrLines, "      Δmax  = -   :   Δa = %.3f cm  (활하중 해석 결과 없음)", dAllowCm);
+	else if (!bResults)
+		Put(arrLines, "      Δmax  = -   :   Δa = -  (활하중 해석 결과 없음)");
+	else if (bSpan)
 		Put(arrLines, "      Δmax  = %.3f cm   %s   Δa = %.3f cm", dMaxCm,
 		    dMaxCm < dAllowCm ? "<" : (bOK ? "=" : ">"), dAllowCm);
 	else

@@ -157,8 +157,9 @@ public:
 	// ---- end cross members, span bracing and girder deflection ----
 	// The deflection check for the governing live-load deflection dMaxCm (cm)
 	// and its span's length dSpanMm (mm); nSpan (0-based) names the span on a
-	// bridge of more than one, -1 names none.
-	static void NodeDisplaceCheckLines(CStringArray& arrLines, double dMaxCm, double dSpanMm, long nSpan = -1);
+	// bridge of more than one, -1 names none; bResults false says the
+	// live-load analysis gave no deflection, and the check fails.
+	static void NodeDisplaceCheckLines(CStringArray& arrLines, double dMaxCm, double dSpanMm, long nSpan = -1, bool bResults = true);
 	// What the span-bracing check reads at its Bx (mm unless stated; the
 	// rolled sections' A in cm², radii in cm); the check itself works in
 	// kgf and cm.

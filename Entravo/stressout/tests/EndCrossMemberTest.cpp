@@ -1023,6 +1023,16 @@ TEST(GirderDeflection, FirstSpanGivesTheAllowable)
 	ASSERT_EQ(first.GetSize(), 31);
 	EXPECT_EQ(LinesOf(first), LinesOf(second));
 	EXPECT_EQ(first[27], CString(cases[0].szAllow));
+	// The sample has not been analysed: no live-load deflection is no
+	// deflection of 0, and the check says so and fails.
+	EXPECT_EQ(first[2], CString("    ⇒ 활화중에 의한 최대 처짐 : -   (활하중 해석 결과 없음)\r\n"));
+	EXPECT_EQ(first[29], CString("      Δmax  = -   :   Δa = 10.000 cm  (활하중 해석 결과 없음)\r\n"));
+	EXPECT_EQ(first[30], CString("      ∴ N.G\r\n"));
+	CStringArray noSpan;
+	CPlateStressOut::NodeDisplaceCheckLines(noSpan, 0.0, 0.0, -1, false);
+	ASSERT_EQ(noSpan.GetSize(), 31);
+	EXPECT_EQ(noSpan[29], CString("      Δmax  = -   :   Δa = -  (활하중 해석 결과 없음)\r\n"));
+	EXPECT_EQ(noSpan[30], CString("      ∴ N.G\r\n"));
 	CStringArray none;
 	p.Writer(nullptr).Output_GiJumReview(none);
 	EXPECT_EQ(none.GetSize(), 0);
