@@ -808,6 +808,93 @@ TEST_F(RimvoQueryOnFake, DistributionBarExtentsOverSupports)
 	EXPECT_EQ(left.GetSize(), 3);
 }
 
+TEST(RimvoQuerySpanBars, SpanBarsLapOntoTheSupportBarsOfBothEnds)
+{
+	// One span on the fake bridge, lap length 10 x the diameter: the span
+	// bars start one lap before the end of the start support's bars and end
+	// one lap past the start of the end support's bars, on every line.
+	auto pFake = std::make_shared<CFakeDeckBridge>();
+	CLapDeck deck;
+	int tag = 0;
+	deck.SetBridgeLink(pFake);
+	deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&tag);
+	deck.m_arrRebarCycleJongLeft.emplace_back();
+	for (auto* pStore : {&deck.m_arrRebarShapeJongLeft, &deck.m_arrRebarShapeJongRight})
+	{
+		std::vector<_REBAR_SHAPE> shapes(2);
+		shapes[0].m_sName = "시점부상부";
+		shapes[1].m_sName = "종점부상부";
+		for (auto& s : shapes)
+		{
+			s.m_xyArrShape.Add(CDPoint(0, 0));
+			s.m_xyArrShape.Add(CDPoint(0, 0));
+			s.m_xyArrShape.Add(CDPoint(3000, 0));
+		}
+		pStore->push_back(shapes);
+	}
+	deck.m_arrCTCBeryukDan[0].Add(CDPoint(4, 2475));   // support bars at dL .. dR
+	deck.m_arrCTCBeryukCen[0].Add(CDPoint(9, 1100));   // span bars at dL .. dR
+	deck.m_dDiaRebar[5][0] = 22.0;  // end-zone distribution bar: the longer lap
+	deck.m_dDiaRebar[4][0] = 13.0;
+	CPlateBasicIndex* pStt = pFake->GetBxOnJijum(-1, 0);
+	CPlateBasicIndex* pEnd = pFake->GetBxOnJijum(-1, 1);
+
+	CVectorArray stt, end, span;
+	deck.GetBeryukRebarDistOnJijum(&stt, 0, 0, 0, 0);
+	deck.GetBeryukRebarDistOnJijum(&end, 1, 0, 0, 0);
+	ASSERT_EQ(stt.GetSize(), 5);
+	ASSERT_EQ(end.GetSize(), 5);
+	deck.GetBeryukRebarDistOnCenter(&span, pStt, pEnd, TRUE, 0);
+	ASSERT_EQ(span.GetSize(), 10);
+	auto nearest = [](const CVectorArray& bars, double d) {
+		INT_PTR best = 0;
+		for (INT_PTR i = 1; i < bars.GetSize(); ++i)
+			if (std::fabs(bars[i].z - d) <= std::fabs(bars[best].z - d))
+				best = i;
+		return bars[best];
+	};
+	for (INT_PTR i = 0; i < span.GetSize(); ++i)
+	{
+		const double d = span[i].z;
+		EXPECT_NEAR(d, stt[0].z + 1100.0 * static_cast<double>(i), 1e-6);
+		EXPECT_NEAR(span[i].x, nearest(stt, d).y - 220.0, 1e-6) << i;
+		EXPECT_NEAR(span[i].y, nearest(end, d).x + 220.0, 1e-6) << i;
+	}
+
+	// The right half never holds the line dL; without support bars at the
+	// start there is no span bar at all.
+	CVectorArray right;
+	deck.GetBeryukRebarDistOnCenter(&right, pStt, pEnd, TRUE, 1);
+	ASSERT_EQ(right.GetSize(), 5);
+	for (INT_PTR i = 0; i < right.GetSize(); ++i)
+		EXPECT_NE(right[i].z, stt[0].z);
+	deck.m_arrRebarCycleJongLeft.clear();
+	CVectorArray none;
+	deck.GetBeryukRebarDistOnCenter(&none, pStt, pEnd, TRUE, 0);
+	EXPECT_EQ(none.GetSize(), 0);
+}
+
+TEST(RimvoQueryLists, DistributionSpacingForLapsByZoneLayerAndPosition)
+{
+	CRimvoData d(nullptr);
+	for (int r = 0; r < 10; ++r)
+		for (int c = 0; c < 3; ++c)
+			d.m_dCTCRebar[r][c] = 100.0 * r + c;
+	struct Case
+	{
+		BOOL bUpper;
+		long nType, nKind;
+		double want;
+	};
+	const Case cases[] = {
+	    {TRUE, 0, 0, 302.0}, {FALSE, 0, 0, 702.0}, {TRUE, 1, 2, 101.0}, {FALSE, 1, 1, 500.0},
+	    {TRUE, 2, 7, 800.0}, {FALSE, 2, 0, 902.0}, {TRUE, 3, 0, 0.0},   {FALSE, -1, 0, 0.0},
+	};
+	for (const Case& c : cases)
+		EXPECT_DOUBLE_EQ(d.GetCTCBeryukForJoint(c.bUpper, c.nType, c.nKind), c.want)
+		    << c.bUpper << " " << c.nType << " " << c.nKind;
+}
+
 class RimvoQueryOnBridge : public velmo_test::CBridgeFixture
 {
 };
