@@ -626,6 +626,68 @@ TEST_F(RimvoQueryOnFake, StretchesOfThePlan)
 	EXPECT_TRUE(m_deck.IsDrawMainRebarArea(CDPoint(0, 0), CDPoint(99999, 0)));
 }
 
+TEST_F(RimvoQueryOnFake, MainBarPlanBandsAndTheMarkGroupsBeforeAndAfterThem)
+{
+	// Bands from the slab start (1000): 1000-9000, 9000-16000, 16000-24000,
+	// 24000-31000 (the slab end).  The first and last bands and the even
+	// bands between are drawn, each with 900 mm of play.
+	for (double d : {8000.0, 7000.0, 8000.0, 7000.0})
+		m_deck.m_arrLengthPlanCut.Add(d);
+	auto at = [](double sta) { return CDPoint(sta, 0.0); };
+	struct Case
+	{
+		double a, b;
+		BOOL want;
+	};
+	const Case cases[] = {{5000, 9900, TRUE},   {5000, 9901, FALSE},   {12000, 12000, FALSE}, {15100, 24900, TRUE},
+	                      {15000, 20000, FALSE}, {23100, 40000, TRUE}, {20000, 23000, TRUE}};
+	for (const Case& c : cases)
+		EXPECT_EQ(m_deck.IsDrawMainRebarArea(at(c.a), at(c.b)), c.want) << c.a << " " << c.b;
+
+	// Marks in band 0, one in the hidden band 1 and three in band 2.
+	CDPointArray all = Pairs({at(3000), at(3100), at(3200), at(12000), at(20000), at(20100), at(20200)});
+	CDPointArray before, after;
+	before.Add(at(1.0));
+	m_deck.DivideMarkPosAtJigan(&all, &before, &after, 0);  // A = 9000, B = 16000
+	ASSERT_EQ(before.GetSize(), 3);
+	ASSERT_EQ(after.GetSize(), 3);
+	EXPECT_DOUBLE_EQ(before.GetAt(0).x, 3000.0);
+	EXPECT_DOUBLE_EQ(after.GetAt(0).x, 20000.0);
+	m_deck.DivideMarkPosAtJigan(&all, &before, &after, 1);  // A = 24000: both groups lie before, the second wins
+	ASSERT_EQ(before.GetSize(), 3);
+	EXPECT_DOUBLE_EQ(before.GetAt(0).x, 20000.0);
+	EXPECT_EQ(after.GetSize(), 0);
+	// A group of fewer than three marks has no middle and goes nowhere.
+	CDPointArray two = Pairs({at(3000), at(3100), at(20000), at(20100), at(20200)});
+	m_deck.DivideMarkPosAtJigan(&two, &before, &after, 0);
+	EXPECT_EQ(before.GetSize(), 0);
+	EXPECT_EQ(after.GetSize(), 3);
+}
+
+TEST_F(RimvoQueryOnFake, MarksAreKeptInTheSpanTheirBarsCross)
+{
+	// Three spans over supports at 1000, 11000, 21000 and 31000; the first
+	// span starts at the first main bar, the last ends at the last one.
+	m_pFake->m_nSpans = 3;
+	m_pFake->m_support = {0, 1, 2, 3};
+	CDPointArray marks;
+	CTwinVectorArray bars;
+	for (double x : {5000.0, 11000.0, 15000.0, 25000.0, 31500.0})
+	{
+		marks.Add(CDPoint(x, 1500.0));
+		bars.Add(CTwinVector(CVector(x, -100.0, 0.0), CVector(x, 100.0, 0.0)));
+	}
+	const std::vector<double> want[3] = {{5000.0, 11000.0}, {11000.0, 15000.0}, {25000.0}};
+	for (long j = 0; j < 3; ++j)
+	{
+		const CDPointArray got = m_deck.ModifyMarkPosArrByJigan(j, marks, &bars);
+		ASSERT_EQ(got.GetSize(), static_cast<INT_PTR>(want[j].size())) << j;
+		for (size_t i = 0; i < want[j].size(); ++i)
+			EXPECT_DOUBLE_EQ(got.GetAt(static_cast<INT_PTR>(i)).x, want[j][i]) << j << " " << i;
+	}
+	EXPECT_EQ(m_deck.ModifyMarkPosArrByJigan(1, CDPointArray(), &bars).GetSize(), 0);
+}
+
 TEST_F(RimvoQueryOnFake, CountsStationsAndStuds)
 {
 	double dLenCTC = 7.0;
