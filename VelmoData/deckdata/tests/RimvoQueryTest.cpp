@@ -936,6 +936,23 @@ TEST(RimvoQuerySpanBars, SpanBarsLapOntoTheSupportBarsOfBothEnds)
 	EXPECT_EQ(none.GetSize(), 0);
 }
 
+TEST(RimvoQueryLists, RealCyclesAreTheStoredCyclesOverTheSpacingMultiple)
+{
+	CRimvoData d(nullptr);  // no bridge: fewer than two spans, the end-zone list counts
+	d.m_arrCTCBeryukCen[0].Add(CDPoint(4, 200));  // 5 bars
+	d.m_arrCTCBeryukDan[0].Add(CDPoint(9, 100));  // 10 bars: twice as many
+	ASSERT_EQ(d.GetBesu(0, TRUE), 2);
+	for (int i = 0; i < 5; ++i)
+		d.m_arrRebarCycleJongLeft.emplace_back();
+	EXPECT_EQ(d.GetsuRealCycle(0, TRUE), 2);
+	d.m_arrRebarCycleJongLeft.resize(1);
+	EXPECT_EQ(d.GetsuRealCycle(0, TRUE), 1);  // never below one
+	// Lower layer: the end-zone list holds far fewer bars, the multiple rounds to 0.
+	d.m_arrCTCBeryukCen[1].Add(CDPoint(9, 100));
+	ASSERT_EQ(d.GetBesu(0, FALSE), 0);
+	EXPECT_EQ(d.GetsuRealCycle(0, FALSE), 1);
+}
+
 TEST(RimvoQueryLists, DistributionSpacingForLapsByZoneLayerAndPosition)
 {
 	CRimvoData d(nullptr);
