@@ -626,6 +626,68 @@ TEST_F(RimvoQueryOnFake, StretchesOfThePlan)
 	EXPECT_TRUE(m_deck.IsDrawMainRebarArea(CDPoint(0, 0), CDPoint(99999, 0)));
 }
 
+TEST_F(RimvoQueryOnFake, MainBarPlanBandsAndTheMarkGroupsBeforeAndAfterThem)
+{
+	// Bands from the slab start (1000): 1000-9000, 9000-16000, 16000-24000,
+	// 24000-31000 (the slab end).  The first and last bands and the even
+	// bands between are drawn, each with 900 mm of play.
+	for (double d : {8000.0, 7000.0, 8000.0, 7000.0})
+		m_deck.m_arrLengthPlanCut.Add(d);
+	auto at = [](double sta) { return CDPoint(sta, 0.0); };
+	struct Case
+	{
+		double a, b;
+		BOOL want;
+	};
+	const Case cases[] = {{5000, 9900, TRUE},   {5000, 9901, FALSE},   {12000, 12000, FALSE}, {15100, 24900, TRUE},
+	                      {15000, 20000, FALSE}, {23100, 40000, TRUE}, {20000, 23000, TRUE}};
+	for (const Case& c : cases)
+		EXPECT_EQ(m_deck.IsDrawMainRebarArea(at(c.a), at(c.b)), c.want) << c.a << " " << c.b;
+
+	// Marks in band 0, one in the hidden band 1 and three in band 2.
+	CDPointArray all = Pairs({at(3000), at(3100), at(3200), at(12000), at(20000), at(20100), at(20200)});
+	CDPointArray before, after;
+	before.Add(at(1.0));
+	m_deck.DivideMarkPosAtJigan(&all, &before, &after, 0);  // A = 9000, B = 16000
+	ASSERT_EQ(before.GetSize(), 3);
+	ASSERT_EQ(after.GetSize(), 3);
+	EXPECT_DOUBLE_EQ(before.GetAt(0).x, 3000.0);
+	EXPECT_DOUBLE_EQ(after.GetAt(0).x, 20000.0);
+	m_deck.DivideMarkPosAtJigan(&all, &before, &after, 1);  // A = 24000: both groups lie before, the second wins
+	ASSERT_EQ(before.GetSize(), 3);
+	EXPECT_DOUBLE_EQ(before.GetAt(0).x, 20000.0);
+	EXPECT_EQ(after.GetSize(), 0);
+	// A group of fewer than three marks has no middle and goes nowhere.
+	CDPointArray two = Pairs({at(3000), at(3100), at(20000), at(20100), at(20200)});
+	m_deck.DivideMarkPosAtJigan(&two, &before, &after, 0);
+	EXPECT_EQ(before.GetSize(), 0);
+	EXPECT_EQ(after.GetSize(), 3);
+}
+
+TEST_F(RimvoQueryOnFake, MarksAreKeptInTheSpanTheirBarsCross)
+{
+	// Three spans over supports at 1000, 11000, 21000 and 31000; the first
+	// span starts at the first main bar, the last ends at the last one.
+	m_pFake->m_nSpans = 3;
+	m_pFake->m_support = {0, 1, 2, 3};
+	CDPointArray marks;
+	CTwinVectorArray bars;
+	for (double x : {5000.0, 11000.0, 15000.0, 25000.0, 31500.0})
+	{
+		marks.Add(CDPoint(x, 1500.0));
+		bars.Add(CTwinVector(CVector(x, -100.0, 0.0), CVector(x, 100.0, 0.0)));
+	}
+	const std::vector<double> want[3] = {{5000.0, 11000.0}, {11000.0, 15000.0}, {25000.0}};
+	for (long j = 0; j < 3; ++j)
+	{
+		const CDPointArray got = m_deck.ModifyMarkPosArrByJigan(j, marks, &bars);
+		ASSERT_EQ(got.GetSize(), static_cast<INT_PTR>(want[j].size())) << j;
+		for (size_t i = 0; i < want[j].size(); ++i)
+			EXPECT_DOUBLE_EQ(got.GetAt(static_cast<INT_PTR>(i)).x, want[j][i]) << j << " " << i;
+	}
+	EXPECT_EQ(m_deck.ModifyMarkPosArrByJigan(1, CDPointArray(), &bars).GetSize(), 0);
+}
+
 TEST_F(RimvoQueryOnFake, CountsStationsAndStuds)
 {
 	double dLenCTC = 7.0;
@@ -806,6 +868,110 @@ TEST_F(RimvoQueryOnFake, DistributionBarExtentsOverSupports)
 	CVectorArray left;
 	m_deck.GetBeryukRebarDistOnJijum(&left, 0, 0, -1, 0);
 	EXPECT_EQ(left.GetSize(), 3);
+}
+
+TEST(RimvoQuerySpanBars, SpanBarsLapOntoTheSupportBarsOfBothEnds)
+{
+	// One span on the fake bridge, lap length 10 x the diameter: the span
+	// bars start one lap before the end of the start support's bars and end
+	// one lap past the start of the end support's bars, on every line.
+	auto pFake = std::make_shared<CFakeDeckBridge>();
+	CLapDeck deck;
+	int tag = 0;
+	deck.SetBridgeLink(pFake);
+	deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&tag);
+	deck.m_arrRebarCycleJongLeft.emplace_back();
+	for (auto* pStore : {&deck.m_arrRebarShapeJongLeft, &deck.m_arrRebarShapeJongRight})
+	{
+		std::vector<_REBAR_SHAPE> shapes(2);
+		shapes[0].m_sName = "시점부상부";
+		shapes[1].m_sName = "종점부상부";
+		for (auto& s : shapes)
+		{
+			s.m_xyArrShape.Add(CDPoint(0, 0));
+			s.m_xyArrShape.Add(CDPoint(0, 0));
+			s.m_xyArrShape.Add(CDPoint(3000, 0));
+		}
+		pStore->push_back(shapes);
+	}
+	deck.m_arrCTCBeryukDan[0].Add(CDPoint(4, 2475));   // support bars at dL .. dR
+	deck.m_arrCTCBeryukCen[0].Add(CDPoint(9, 1100));   // span bars at dL .. dR
+	deck.m_dDiaRebar[5][0] = 22.0;  // end-zone distribution bar: the longer lap
+	deck.m_dDiaRebar[4][0] = 13.0;
+	CPlateBasicIndex* pStt = pFake->GetBxOnJijum(-1, 0);
+	CPlateBasicIndex* pEnd = pFake->GetBxOnJijum(-1, 1);
+
+	CVectorArray stt, end, span;
+	deck.GetBeryukRebarDistOnJijum(&stt, 0, 0, 0, 0);
+	deck.GetBeryukRebarDistOnJijum(&end, 1, 0, 0, 0);
+	ASSERT_EQ(stt.GetSize(), 5);
+	ASSERT_EQ(end.GetSize(), 5);
+	deck.GetBeryukRebarDistOnCenter(&span, pStt, pEnd, TRUE, 0);
+	ASSERT_EQ(span.GetSize(), 10);
+	auto nearest = [](const CVectorArray& bars, double d) {
+		INT_PTR best = 0;
+		for (INT_PTR i = 1; i < bars.GetSize(); ++i)
+			if (std::fabs(bars[i].z - d) <= std::fabs(bars[best].z - d))
+				best = i;
+		return bars[best];
+	};
+	for (INT_PTR i = 0; i < span.GetSize(); ++i)
+	{
+		const double d = span[i].z;
+		EXPECT_NEAR(d, stt[0].z + 1100.0 * static_cast<double>(i), 1e-6);
+		EXPECT_NEAR(span[i].x, nearest(stt, d).y - 220.0, 1e-6) << i;
+		EXPECT_NEAR(span[i].y, nearest(end, d).x + 220.0, 1e-6) << i;
+	}
+
+	// The right half never holds the line dL; without support bars at the
+	// start there is no span bar at all.
+	CVectorArray right;
+	deck.GetBeryukRebarDistOnCenter(&right, pStt, pEnd, TRUE, 1);
+	ASSERT_EQ(right.GetSize(), 5);
+	for (INT_PTR i = 0; i < right.GetSize(); ++i)
+		EXPECT_NE(right[i].z, stt[0].z);
+	deck.m_arrRebarCycleJongLeft.clear();
+	CVectorArray none;
+	deck.GetBeryukRebarDistOnCenter(&none, pStt, pEnd, TRUE, 0);
+	EXPECT_EQ(none.GetSize(), 0);
+}
+
+TEST(RimvoQueryLists, RealCyclesAreTheStoredCyclesOverTheSpacingMultiple)
+{
+	CRimvoData d(nullptr);  // no bridge: fewer than two spans, the end-zone list counts
+	d.m_arrCTCBeryukCen[0].Add(CDPoint(4, 200));  // 5 bars
+	d.m_arrCTCBeryukDan[0].Add(CDPoint(9, 100));  // 10 bars: twice as many
+	ASSERT_EQ(d.GetBesu(0, TRUE), 2);
+	for (int i = 0; i < 5; ++i)
+		d.m_arrRebarCycleJongLeft.emplace_back();
+	EXPECT_EQ(d.GetsuRealCycle(0, TRUE), 2);
+	d.m_arrRebarCycleJongLeft.resize(1);
+	EXPECT_EQ(d.GetsuRealCycle(0, TRUE), 1);  // never below one
+	// Lower layer: the end-zone list holds far fewer bars, the multiple rounds to 0.
+	d.m_arrCTCBeryukCen[1].Add(CDPoint(9, 100));
+	ASSERT_EQ(d.GetBesu(0, FALSE), 0);
+	EXPECT_EQ(d.GetsuRealCycle(0, FALSE), 1);
+}
+
+TEST(RimvoQueryLists, DistributionSpacingForLapsByZoneLayerAndPosition)
+{
+	CRimvoData d(nullptr);
+	for (int r = 0; r < 10; ++r)
+		for (int c = 0; c < 3; ++c)
+			d.m_dCTCRebar[r][c] = 100.0 * r + c;
+	struct Case
+	{
+		BOOL bUpper;
+		long nType, nKind;
+		double want;
+	};
+	const Case cases[] = {
+	    {TRUE, 0, 0, 302.0}, {FALSE, 0, 0, 702.0}, {TRUE, 1, 2, 101.0}, {FALSE, 1, 1, 500.0},
+	    {TRUE, 2, 7, 800.0}, {FALSE, 2, 0, 902.0}, {TRUE, 3, 0, 0.0},   {FALSE, -1, 0, 0.0},
+	};
+	for (const Case& c : cases)
+		EXPECT_DOUBLE_EQ(d.GetCTCBeryukForJoint(c.bUpper, c.nType, c.nKind), c.want)
+		    << c.bUpper << " " << c.nType << " " << c.nKind;
 }
 
 class RimvoQueryOnBridge : public velmo_test::CBridgeFixture
