@@ -289,10 +289,17 @@ void CXLWeldingCheck::WriteJijumStiffWeld(int bPier)
 	if (!pStiff)
 		return;
 
-	const long nQty = pGir->GetQtyJijumVStiffByBx(pBx);
+	// The stiffener plates at the support: every row has a plate on each
+	// face of the web that carries one, as the bearing column of the
+	// stiffener chapter and the text review count them (2 plates a row),
+	// each plate welded to the web along both its edges.
+	const long nQty = plate_weld::SupportStiffPlates(pStiff, pGir->GetQtyJijumVStiffByBx(pBx));
 	const double dHeight = pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0, 1), 1, 0);
-	const double dW = pStiff->m_dWidth[0];
-	const double dT = pStiff->m_dThick[0];
+	// The plate of the face that carries one: a stiffener on the web's
+	// second face only is the same plate as on its first.
+	const int nFace = pStiff->m_dWidth[0] > 0.0 && pStiff->m_dThick[0] > 0.0 ? 0 : 1;
+	const double dW = pStiff->m_dWidth[nFace];
+	const double dT = pStiff->m_dThick[nFace];
 	const double dH = pStiff->GetVStiffHeight(1, dHeight);
 	// The welds join the support stiffeners to the web: the weaker of the
 	// stiffener's steel (its row of the steel-section table) and the web's,

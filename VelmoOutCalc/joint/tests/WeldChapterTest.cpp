@@ -427,6 +427,55 @@ TEST_F(WeldChapter, SupportBlocksOfTheChapter)
 	EXPECT_GT(NumOf("NU"), 0.0);
 }
 
+// Every row of support stiffeners has a plate on each face of the web that
+// carries one, welded along both edges: the block counts the plates (2 a
+// row), as the stiffener chapter's bearing column does, and spreads the
+// reaction over all their welds; a stiffener on one face only, either face,
+// counts one plate a row and shows that plate.
+TEST_F(WeldChapter, SupportBlockCountsThePlatesOnBothFaces)
+{
+	ASSERT_FALSE(vPier.empty());
+	SetReaction(vPier[0], 1200.0, 0.0);
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint((WORD)vPier[0]));
+	ASSERT_NE(pBx, nullptr);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	pBx->AddFlag(BX_JIJUMSTIFF);
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	pGir->SetPOSAndEachPointer();
+	CVStiff* pJs = pBx->GetJijumStiff();
+	ASSERT_NE(pJs, nullptr);
+	const long nRows = pGir->GetQtyJijumVStiffByBx(pBx);
+	ASSERT_GT(nRows, 0);
+	struct Case
+	{
+		bool bFirst, bSecond;
+		long nPlates;
+	} cases[] = {{true, true, 2 * nRows}, {true, false, nRows}, {false, true, nRows}};
+	for (const Case& c : cases)
+	{
+		const bool bFace[2] = {c.bFirst, c.bSecond};
+		for (int f = 0; f < 2; ++f)
+		{
+			pJs->m_dWidth[f] = bFace[f] ? 200.0 : 0.0;
+			pJs->m_dThick[f] = bFace[f] ? 16.0 : 0.0;
+		}
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pWeld->m_nRow = 1;
+		pWeld->WriteJijumStiffWeld(1);
+		xl.Recalculate();
+		EXPECT_DOUBLE_EQ(NumOf("VSTIFF_QTY"), (double)c.nPlates) << c.bFirst << c.bSecond;
+		EXPECT_DOUBLE_EQ(NumOf("VSTIFF_W"), 200.0) << "the plate of the face that carries one";
+		EXPECT_DOUBLE_EQ(NumOf("VSTIFF_T"), 16.0);
+		const double dS = NumOf("DSTHICK"), dH = NumOf("VSTIFF_H");
+		ASSERT_GT(dS, 0.0);
+		ASSERT_GT(dH, 0.0);
+		const double dNu = 1200.0e3 / (2.0 * c.nPlates * (dS / std::sqrt(2.0)) * dH);
+		EXPECT_NEAR(NumOf("NU"), dNu, 1e-3) << c.bFirst << c.bSecond;
+	}
+}
+
 // The support stiffener welds join the stiffeners to the web: their
 // allowable shear is the weaker of the stiffener's steel and the web's, not
 // the upper flange's.  An SS400 stiffener under stronger flanges, or an
