@@ -203,7 +203,11 @@ void CCalcFatigue::ReadControls()
 void CCalcFatigue::SetDataDefault()
 {
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-	m_nStructure = pBridge != nullptr && pBridge->GetGirdersu() < 2 ? 1 : 0;
+	// The flanges and webs of a bridge on one or two girders are members of
+	// a single load path (도로교설계기준 피로: 1주 또는 2주 거더교의 플랜지와
+	// 복부판은 단재하경로 부재): a crack in one girder leaves no other to carry
+	// its load, so the lower allowable ranges hold by default.
+	m_nStructure = pBridge != nullptr && pBridge->GetGirdersu() <= 2 ? 1 : 0;
 	if (CCalcData* pCalc = CalcData())
 	{
 		pCalc->m_nFatigueStructure = (int)m_nStructure;

@@ -51,7 +51,7 @@ TEST(CalcFatigue, AllowableRangesFollowRoadStructureAndCategory)
 	EXPECT_EQ(CCalcFatigue::GetVerdict(91.001, 91.0), CString("NG"));
 }
 
-TEST(CalcFatigue, SectionPositionsFollowTheSpansAndOneGirderIsNonRedundant)
+TEST(CalcFatigue, SectionPositionsFollowTheSpansAndOneOrTwoGirdersAreNonRedundant)
 {
 	struct Case
 	{
@@ -70,13 +70,17 @@ TEST(CalcFatigue, SectionPositionsFollowTheSpansAndOneGirderIsNonRedundant)
 		EXPECT_EQ(szFirst, CString("단면 1"));
 		EXPECT_EQ(s->GetStructure(), 0);
 	}
-	CalcProject one;
-	one.Bridge()->MakeGirder(1);
-	one.Open(30053);
-	auto* s = one.Step<CCalcFatigue>(30053);
-	EXPECT_EQ(s->GetStructure(), 1);
-	EXPECT_EQ(s->GetComboStructure().GetCurSel(), 1);
-	EXPECT_EQ(one.data.GetCalcData()->m_nFatigueStructure, 1);
+	// One or two girders: a single load path.
+	for (long nGirders : {1L, 2L})
+	{
+		CalcProject few;
+		few.Bridge()->MakeGirder(nGirders);
+		few.Open(30053);
+		auto* s = few.Step<CCalcFatigue>(30053);
+		EXPECT_EQ(s->GetStructure(), 1) << nGirders;
+		EXPECT_EQ(s->GetComboStructure().GetCurSel(), 1) << nGirders;
+		EXPECT_EQ(few.data.GetCalcData()->m_nFatigueStructure, 1) << nGirders;
+	}
 }
 
 TEST(CalcFatigue, WithoutResultsTheGridsShowTheirHeadersOnly)
