@@ -585,8 +585,19 @@ void CCalcCantileverModelingDlg::OnCellChangedData(int nRow, int nCol)
 		return;
 	if (nCol == 2)
 	{
+		// A typed element that moves nothing leaves the cell showing the
+		// element the row's load is on (the text the row was built with),
+		// never a number the model does not hold.
+		auto keepShown = [&]() {
+			const size_t k = (size_t)(nRow - 2);
+			if (k < m_arrElementText.size())
+				m_Grid.SetTextMatrix(nRow, 2, m_arrElementText[k]);
+		};
 		if (m_nPrevElement < 0 || m_nPrevElement >= pFEM->GetElementSize())
+		{
+			keepShown();
 			return;
+		}
 		CString s;
 		s.Format("%d", (int)(m_nPrevElement + 1));
 		const long nTyped = std::atoi(m_Grid.GetTextMatrix(nRow, 2));
@@ -613,7 +624,10 @@ void CCalcCantileverModelingDlg::OnCellChangedData(int nRow, int nCol)
 		const long nIndex = FindLoadIndex(m_nPrevElement, nRow, bDist);
 		const long nSize = pFrom == nullptr ? 0 : (bDist ? pFrom->GetTrapForceSize() : pFrom->GetPointForceSize());
 		if (nIndex >= nSize)
+		{
+			keepShown();
 			return;
+		}
 		// The target gets a load record for the case only when a load moves:
 		// a row that matches nothing leaves the model as it was.
 		CElement* pTo = pFEM->GetElement((WORD)nNew);
@@ -621,7 +635,10 @@ void CCalcCantileverModelingDlg::OnCellChangedData(int nRow, int nCol)
 			pTo->MakeLoadForce((int)pFEM->GetLoadCaseSize());
 		CLoadForce* pTarget = pTo->GetLoadForce(nCase);
 		if (pTarget == nullptr)
+		{
+			keepShown();
 			return;
+		}
 		if (nNew != m_nPrevElement)
 		{
 			if (bDist)

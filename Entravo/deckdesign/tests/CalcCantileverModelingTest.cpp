@@ -236,6 +236,45 @@ TEST(DeckModeling, ARowMatchingNoLoadLeavesTheTypedElementAsItWas)
 	EXPECT_EQ(pTo->GetLoadForce(nCase), nullptr);
 }
 
+// An element typed into a row that moves nothing (no row took the focus
+// since the grid was built, or the row matches no stored load) leaves the
+// cell showing the element the load is on, not the number typed.
+TEST(DeckModeling, AnElementThatMovesNothingShowsTheLoadsElementAgain)
+{
+	ModelStep p;
+	p.OpenModel();
+	CFEMManage* pFEM = p.Model();
+	const long nCase = p.std.GetLoadCase(pFEM, "WEIGHT");
+	ASSERT_GE(nCase, 0);
+	const int r = 2;
+	const CString sShown = p.Grid().GetTextMatrix(r, 2);
+	const long e = std::atoi(sShown) - 1;
+	const long nTarget = e == 0 ? 1 : 0;
+	CString sTarget;
+	sTarget.Format("%d", (int)(nTarget + 1));
+	CLoadForce* pFrom = pFEM->GetElement((WORD)e)->GetLoadForce(nCase);
+	ASSERT_NE(pFrom, nullptr);
+	const int nFrom = pFrom->GetTrapForceSize();
+	struct Case
+	{
+		const char* what;
+		bool bFocus;     // the row took the focus first
+		bool bMismatch;  // the row's values no longer match its load
+	};
+	for (const Case& c : {Case{"no focused row", false, false}, Case{"no matching load", true, true}})
+	{
+		p.s->SetDataInit();
+		if (c.bFocus)
+			p.s->OnCellChangedRow(r);
+		if (c.bMismatch)
+			p.Grid().SetTextMatrix(r, 4, "12345");
+		p.Grid().SetTextMatrix(r, 2, sTarget);
+		p.s->OnCellChangedData(r, 2);
+		EXPECT_EQ(pFrom->GetTrapForceSize(), nFrom) << c.what;
+		EXPECT_EQ(p.Grid().GetTextMatrix(r, 2), sShown) << c.what;
+	}
+}
+
 // A load value typed as no number keeps the load as it was and says so; a
 // number is taken.
 TEST(DeckModeling, ALoadValueThatIsNoNumberKeepsTheLoadAndSaysSo)
