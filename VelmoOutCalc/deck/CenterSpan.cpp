@@ -127,7 +127,6 @@ void CXLDesignFloor::WriteCenterLoadCombination()
 	const BOOL bSpan = rec::Span(pCalc, 2) * 0.001 > 0.0;
 	const char* szSuffix = bTank || bTrailer ? kSuffixGeneral : nullptr;
 
-	long nCount = 0;
 	const bool bLive = HasKey("LIVELOAD");
 	const bool bCent = HasKey("CENTLOAD");
 	if (bLive && bCent)
@@ -139,8 +138,11 @@ void CXLDesignFloor::WriteCenterLoadCombination()
 	else if (bLive)
 		WriteCombinationRows(0, "① 1.3 × 사하중 + 2.15 × 활하중", szSuffix, "=1.3*%s+2.15*%s", kDisplay2Live,
 		                     {"DEADLOAD", "LIVELOAD"}, FALSE);
+	// The combinations written, by their result keys: the design moment is
+	// the largest of these and of nothing else.
+	std::vector<const char*> written;
 	if (bLive || bCent)
-		nCount = 1;
+		written.push_back("COMPOSEMU1");
 
 	if (bTank && bSpan)
 	{
@@ -151,7 +153,7 @@ void CXLDesignFloor::WriteCenterLoadCombination()
 		else
 			WriteCombinationRows(1, "② 1.3 × 사하중 + 1.3 × 탱크궤도하중", "(탱크하중 작용시)", "=1.3*%s + 1.3*%s",
 			                     kDisplay2, {"DEADLOAD", "TANKLOAD"}, FALSE);
-		++nCount;
+		written.push_back("COMPOSEMU2");
 	}
 	if (bTrailer && bSpan)
 	{
@@ -162,32 +164,28 @@ void CXLDesignFloor::WriteCenterLoadCombination()
 		else
 			WriteCombinationRows(2, "③ 1.3 × 사하중 + 1.3 × 탱크트레일러하중", "(탱크트레일러하중 작용시)",
 			                     "=1.3*%s + 1.3*%s", kDisplay2, {"DEADLOAD", "TRAILERLOAD"}, FALSE);
-		++nCount;
+		written.push_back("COMPOSEMU3");
 	}
 	SetLines(1);
 
-	if (nCount > 1)
+	if (written.size() > 1)
 	{
 		PutText("▷ 극한모멘트는 하중조합중에서 가장 큰 값을 사용", "C", "C", 1, 1, 0);
 		PutText("Mu", "C", "D", 0, 0, 6);
 		PutText("=", "E", "E", 0, 0, 6);
-		CString strMax;
-		if (bTank && bTrailer)
-			strMax = FillFormula("=MAX(%s, %s, %s)", {"COMPOSEMU1", "COMPOSEMU2", "COMPOSEMU3"});
-		else if (bTrailer)
-			strMax = FillFormula("=MAX(%s, %s)", {"COMPOSEMU1", "COMPOSEMU3"});
-		else if (bTank)
-			strMax = FillFormula("=MAX(%s, %s)", {"COMPOSEMU1", "COMPOSEMU2"});
-		else
-			strMax = FillFormula("=%s", {"COMPOSEMU1"});
-		PutText(strMax, "F", "H", 0, 3, 6, 1, "MAXMOMENT", 3);
+		// Over the combinations written: a tank or trailer combination
+		// without the general one (no live and no centrifugal moment) never
+		// leaves an empty argument in the maximum.
+		const char* szMax = written.size() == 3 ? "=MAX(%s, %s, %s)" : "=MAX(%s, %s)";
+		PutText(FillCombination(szMax, written, FALSE), "F", "H", 0, 3, 6, 1, "MAXMOMENT", 3);
 		PutText("kN·m/m", "I", "I", 1, 1, 0);
 		m_nCenterMomentFlag = 0;
 	}
 	else
 	{
-		if (m_pXLCell)
-			m_pXLCell->AddCellAlias(m_pXL, "COMPOSEMU1", "MAXMOMENT");
+		// A single combination is itself the design moment, whichever it is.
+		if (m_pXLCell && !written.empty())
+			m_pXLCell->AddCellAlias(m_pXL, written.front(), "MAXMOMENT");
 		m_nCenterMomentFlag = 1;
 	}
 }

@@ -133,11 +133,14 @@ void CXLDesignFloor::WriteSupportRebarRatio()
 	PutText("As' =", "N", "N", 0, 0, 6);
 	PutText(FillFormula("=%s", {"REQ_AS"}), "P", "R", 0, 0, 6, 0, "", 1);
 	PutText("mm²", "S", "S", 0, 1, 0);
-	PutText(FillFormula(R"~(=IF(%s > %s, ">", "<"))~", {"USEAS", "REQ_AS"}), "L", "L", 0, 3, 6, 1);
+	// The bars must reach 2 % of the concrete: 2 % itself passes, and the
+	// sign between the two areas then shows "=".
+	PutText(FillFormula(R"~(=IF(%s>%s, ">", IF(%s=%s, "=", "<")))~", {"USEAS", "REQ_AS", "USEAS", "REQ_AS"}), "L", "L",
+	        0, 3, 6, 1);
 	// Both layers must be given: a layer without its spacing fails the check
 	// whatever the other provides.
-	PutText(FillFormula(R"~(=IF(AND(%s>0,%s>0,%s>%s), "... O.K", "... N.G"))~", {"CTC1", "CTC2", "USEAS", "REQ_AS"}), "W",
-	        "W", 2, 3, 0, 1);
+	PutText(FillFormula(R"~(=IF(AND(%s>0,%s>0,%s>=%s), "... O.K", "... N.G"))~", {"CTC1", "CTC2", "USEAS", "REQ_AS"}),
+	        "W", "W", 2, 3, 0, 1);
 
 	WriteSupportPerimeterRatio(b, t, d, n);
 }

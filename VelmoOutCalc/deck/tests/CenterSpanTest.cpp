@@ -718,6 +718,7 @@ TEST_F(CenterSpanTest, CombinationsChosenByTheLoadsWritten)
 		double dSpan;
 		std::vector<std::string> titles;
 		const char* szMax;  // the MAXMOMENT formula with F-cells replaced by keys; null: alias
+		const char* szAlias = "COMPOSEMU1";  // the single combination MAXMOMENT names
 	} cases[] = {
 	    {"live and centrifugal", true, true, 0, 0, 2000.0, {"① 1.3 × 사하중 + 2.15 × 활하중 + 1.3 × 원심하중"}, nullptr},
 	    {"centrifugal only", false, true, 0, 0, 2000.0, {"① 1.3 × 사하중 + 1.3 × 원심하중"}, nullptr},
@@ -729,6 +730,12 @@ TEST_F(CenterSpanTest, CombinationsChosenByTheLoadsWritten)
 	     {"① 1.3 × 사하중 + 2.15 × 활하중", "③ 1.3 × 사하중 + 1.3 × 탱크트레일러하중"},
 	     "=MAX(COMPOSEMU1, COMPOSEMU3)"},
 	    {"no span", true, false, 1, 1, 0.0, {"① 1.3 × 사하중 + 2.15 × 활하중"}, nullptr},
+	    // No live and no centrifugal moment: the maximum is over what stands.
+	    {"tank and trailer without the general combination", false, false, 1, 1, 2000.0,
+	     {"② 1.3 × 사하중 + 1.3 × 탱크궤도하중", "③ 1.3 × 사하중 + 1.3 × 탱크트레일러하중"},
+	     "=MAX(COMPOSEMU2, COMPOSEMU3)"},
+	    {"tank without the general combination", false, false, 1, 0, 2000.0, {"② 1.3 × 사하중 + 1.3 × 탱크궤도하중"},
+	     nullptr, "COMPOSEMU2"},
 	};
 	MakeSampleBridge();
 	for (const auto& k : cases)
@@ -754,10 +761,14 @@ TEST_F(CenterSpanTest, CombinationsChosenByTheLoadsWritten)
 				titles.push_back(s);
 		EXPECT_EQ(titles, k.titles);
 		const double mu1 = 1.3 * 10.0 + (k.bLive ? 2.15 * 30.0 : 0.0) + (k.bCent ? 1.3 * 5.0 : 0.0);
-		EXPECT_NEAR(Num("COMPOSEMU1"), mu1, 1e-9);
+		if (k.bLive || k.bCent)
+			EXPECT_NEAR(Num("COMPOSEMU1"), mu1, 1e-9);
+		else
+			EXPECT_FALSE(Has("COMPOSEMU1"));
 		if (k.szMax == nullptr)
 		{
-			EXPECT_EQ(Ref("MAXMOMENT"), Ref("COMPOSEMU1"));
+			ASSERT_TRUE(Has("MAXMOMENT"));
+			EXPECT_EQ(Ref("MAXMOMENT"), Ref(k.szAlias));
 			EXPECT_EQ(w.m_nCenterMomentFlag, 1);
 			continue;
 		}

@@ -69,6 +69,30 @@ TEST_F(SupportRatioBook, AreaCheckAgainstTwoPercentOfTheConcrete)
 	EXPECT_EQ(ErrorCells(), "");
 }
 
+TEST_F(SupportRatioBook, AreaOfExactlyTwoPercentPasses)
+{
+	// H19 at 100 in both layers: 2 × 286.5 × 1000 / 100 = 5730 mm², which
+	// is 2 % of 1000 × 286.5 exactly.
+	dm.GetBridge()->m_dSlab[1] = 286.5;
+	for (int i = 0; i < 2; ++i)
+	{
+		rec::ISupText(Calc(), i) = "19";
+		rec::ISupIndex(Calc(), i) = 2;
+		rec::ISupSpacing(Calc(), i) = 100.0;
+	}
+	WriteSheet();
+	ASSERT_DOUBLE_EQ(Value("USEAS"), 5730.0);
+	ASSERT_DOUBLE_EQ(Value("REQ_AS"), 5730.0);
+	const long r = RowOf("USEAS") + 2;
+	EXPECT_EQ(At("L", r), "=");
+	EXPECT_EQ(At("W", r), "... O.K");
+	// The lower bars spaced wider and the area falls short.
+	rec::ISupSpacing(Calc(), 1) = 110.0;
+	WriteSheet();
+	EXPECT_EQ(At("L", RowOf("USEAS") + 2), "<");
+	EXPECT_EQ(At("W", RowOf("USEAS") + 2), "... N.G");
+}
+
 TEST_F(SupportRatioBook, PerimeterRatioOfExactlyTheLeastPasses)
 {
 	struct Case
