@@ -5,6 +5,7 @@
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/WeldDeckMoment.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -493,7 +494,8 @@ void CCalcFatigue::CheckShear()
 	// understate the shear flow in the upper weld over the supports.
 	modeling.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
 	double dYvsu = 0.0, dYvsl = 0.0, dIv = 0.0;
-	if (stress.IsPositive(kCompMoment, nG, dSta) || bEnd)
+	const bool bComposite = stress.IsPositive(kCompMoment, nG, dSta) || bEnd;
+	if (bComposite)
 	{
 		dYvsu = modeling.GetMapValueSecCo("Yvsu");
 		dYvsl = modeling.GetMapValueSecCo("Yvsl");
@@ -528,7 +530,13 @@ void CCalcFatigue::CheckShear()
 		const double dDesigned = pGir->GetSizeWeldFillet(pBx, bUpper ? 0 : 1, 2, 0);
 		const double s = dDesigned > 0.0 ? dDesigned : GetFilletSize(t, tw);
 		const double A = t * b;
-		const double Q = (y - t / 2.0) * A;
+		// The upper weld passes on the deck's horizontal shear as well as its
+		// flange's: the slab's transformed area where the section is
+		// composite, the deck rebar of the cracked section where it hogs
+		// (v = S·Q / I, 도로교설계기준 3.5.2).  The lower weld has only its flange.
+		const double dDeckQ =
+		    bUpper ? plate_weld::DeckFirstMomentAboveWeld(modeling, stress, bComposite, pBridge->IsTUGir() != FALSE) : 0.0;
+		const double Q = (y - t / 2.0) * A + dDeckQ;
 		// One fillet weld on each face of the web holds the flange: two throats.
 		const double dSumA = 2.0 * s / std::sqrt(2.0);
 		const double dvDB = dIv != 0.0 ? dShearDB * Q / (dIv * dSumA) : 0.0;

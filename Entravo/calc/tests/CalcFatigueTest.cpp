@@ -198,7 +198,9 @@ TEST(CalcFatigue, WeldShearOverTheTwoThroatsOfTheGirdersOwnWeld)
 // Over an interior support the shear flow S·Q/(Iv·Σa) divides by the cracked
 // section's Iv: the flange's first moment Q is taken about that section's
 // neutral axis too, not the composite section's, which lies higher and gave
-// the upper weld a smaller Q than the section it is divided by.
+// the upper weld a smaller Q than the section it is divided by.  The upper
+// weld's Q also holds the deck rebar's A·y: the rebar's share of the shear
+// flow reaches the web through that weld.
 TEST(CalcFatigue, WeldShearAtAHoggingSupportTakesTheCrackedSectionsNeutralAxis)
 {
 	CalcProject p;
@@ -224,6 +226,9 @@ TEST(CalcFatigue, WeldShearAtAHoggingSupportTakesTheCrackedSectionsNeutralAxis)
 	const double dYvsu = stress.GetMapValueSecStress("Yvsu");
 	const double dYvsl = stress.GetMapValueSecStress("Yvsl");
 	const double dIrv = stress.GetMapValueSecStress("Irv");
+	const double dDeckRebarQ = stress.GetMapValueSecStress("Aru") * stress.GetMapValueSecStress("Yvru") +
+	                           stress.GetMapValueSecStress("Arl") * stress.GetMapValueSecStress("Yvrl");
+	ASSERT_GT(dDeckRebarQ, 0.0);
 	fem.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
 	// The two axes lie far enough apart for the grids to tell them apart.
 	ASSERT_GT(std::fabs(fem.GetMapValueSecCo("Yvsu") - dYvsu), 1.0);
@@ -239,7 +244,10 @@ TEST(CalcFatigue, WeldShearAtAHoggingSupportTakesTheCrackedSectionsNeutralAxis)
 		EXPECT_NEAR(std::atof(g.GetTextMatrix(1, 5)), side.dY, 0.051);
 		EXPECT_NEAR(std::atof(g.GetTextMatrix(1, 7)), dIrv, 0.5 + 1e-9 * dIrv);
 		const double t = std::atof(g.GetTextMatrix(1, 2)), A = std::atof(g.GetTextMatrix(1, 4));
-		EXPECT_NEAR(std::atof(g.GetTextMatrix(1, 6)), (side.dY - t / 2.0) * A, 0.5 + 1e-6 * std::fabs(side.dY * A));
+		// The upper weld also carries the deck rebar's share of the shear flow.
+		const double dDeckQ = side.pGrid == &s->GetGridShearUpper() ? dDeckRebarQ : 0.0;
+		EXPECT_NEAR(std::atof(g.GetTextMatrix(1, 6)), (side.dY - t / 2.0) * A + dDeckQ,
+		            0.5 + 1e-6 * std::fabs(side.dY * A + dDeckQ));
 	}
 }
 
