@@ -144,8 +144,10 @@ void CCalcFloor::SetLiveLoad(long nEdge)
 	}
 	if (rec::TankOn(pCalc))
 	{
+		// A track that cannot stand on the overhang (0.35 m off the barrier)
+		// puts no moment on it; its lever, negative, is kept to say so.
 		const double Lt = Round((e.c0 - general.GetDBLOAD_Dis_Tank() * 1000.0 - e.dom) / 1000.0, 3);
-		rec::MomentTank(pCalc, n) = TankLineLoad(pCalc) * Lt * (1.0 + kImpactHeavyLoad) * 1.0e6;
+		rec::MomentTank(pCalc, n) = Lt > 0.0 ? TankLineLoad(pCalc) * Lt * (1.0 + kImpactHeavyLoad) * 1.0e6 : 0.0;
 		rec::LengthTank(pCalc, n) = Lt;
 	}
 	if (rec::TrailerOn(pCalc))
@@ -309,7 +311,9 @@ void CCalcFloor::NoneWalkLoad(long nPart)
 	rec::MomentCentriod(pCalc, nPart) = kCentrifugalHeight * Pcf * 1.0e6;
 	if (rec::TankOn(pCalc))
 	{
-		const double Pt = R == 0.0 ? 0.0 : TankLineLoad(pCalc) * CF40 / 100.0;
+		// Only a tank whose track stands on the overhang throws it outwards.
+		const bool bOnCantilever = rec::LengthTank(pCalc, nPart) > 0.0;
+		const double Pt = R == 0.0 || !bOnCantilever ? 0.0 : TankLineLoad(pCalc) * CF40 / 100.0;
 		rec::CentriodLoadTank(pCalc, nPart) = Pt;
 		rec::MomentCentriodTank(pCalc, nPart) = kCentrifugalHeight * Pt * 1.0e6;
 	}

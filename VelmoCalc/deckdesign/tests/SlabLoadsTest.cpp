@@ -156,6 +156,37 @@ TEST_F(SlabLoads, LiveLoadCases)
 	EXPECT_EQ(rec::MomentLive2(p, 0), 0.0);
 }
 
+TEST_F(SlabLoads, TankTrackOffTheOverhangLeavesNoMoment)
+{
+	CCalcData* p = Calc();
+	rec::TankOn(p) = 1;
+	CCalcFloor floor(&DM());
+	floor.SetSlabMinThick(0);
+	floor.SetLiveLoad(0);
+	// The track 0.35 m off the barrier stands 0.325 m from the design section.
+	EXPECT_NEAR(rec::LengthTank(p, 0), 0.325, 1e-12);
+	EXPECT_NEAR(rec::MomentTank(p, 0) / 1.0e6, 600.0 / 2.0 / 4.5 * 0.325 * 1.15, 1e-9);
+	// On a curve of R 400 its centrifugal force: CF40 = 3.16 %.
+	rec::Radius(p, 0) = 400.0;
+	rec::LengthLoad(p, 0) = 100.0;
+	floor.SetCentriodLoad(0);
+	EXPECT_NEAR(rec::CentriodLoadTank(p, 0), 600.0 / 2.0 / 4.5 * 0.0316, 1e-9);
+	// 0.4 m less overhang: the track would stand 0.075 m beyond the design
+	// section, over the girder, and loads the cantilever with nothing.
+	CDararIzidurApp* pBridge = DM().GetBridge();
+	velmo_test::SetOverhang(DM(), true, pBridge->GetWidthSlabLeft() - 400.0);
+	floor.SetSlabMinThick(0);
+	floor.SetLiveLoad(0);
+	EXPECT_NEAR(rec::LengthTank(p, 0), -0.075, 1e-12);
+	EXPECT_EQ(rec::MomentTank(p, 0), 0.0);
+	// Nor its centrifugal force, where the truck's wheel still stands on it.
+	rec::LengthLoad(p, 0) = 100.0;
+	floor.SetCentriodLoad(0);
+	EXPECT_GT(rec::CentriodLoad(p, 0), 0.0);
+	EXPECT_EQ(rec::CentriodLoadTank(p, 0), 0.0);
+	EXPECT_EQ(rec::MomentCentriodTank(p, 0), 0.0);
+}
+
 TEST_F(SlabLoads, CollisionBySpeedAndCurve)
 {
 	CCalcData* p = Calc();
