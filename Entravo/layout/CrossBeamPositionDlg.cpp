@@ -727,8 +727,13 @@ CString CCrossBeamPositionDlg::GetLineTypeText(const CLineTypeInput& in)
 	{
 		if (!in.bNext)
 			return p > S ? "직선 + 클로소이드" : "클로소이드";
-		// The clothoid (after a straight when it starts inside) into the arc.
-		return CString(p1 > S ? "직선 + 클로소이드 + " : "클로소이드 + ") +
+		// What the bridge crosses first is the element at S: the arc, the
+		// clothoid itself, or a straight before the clothoid (when the
+		// clothoid's end lies beyond S).
+		return CString(e1 == 'R'   ? ""
+		               : e1 == 'A' ? "클로소이드 + "
+		               : p1 > S    ? "직선 + 클로소이드 + "
+		                           : "클로소이드 + ") +
 		       (e2 == 'A' ? "원곡선 + 클로소이드" : e2 == 'R' ? "원곡선" : "원곡선 + 클로소이드 + 직선");
 	}
 	if (in.sName == "BC")

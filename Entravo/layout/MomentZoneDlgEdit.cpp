@@ -326,8 +326,11 @@ void CMomentZoneDlg::SplitOrMergeZone(int nRow, int nCol, BOOL bSplit)
 		const double b = GetStationByGrid(grid, nRow, nCol);
 		CPlateBasicIndex* pBx = m_pStd->GetBridge()->GetGirder(GirderOfRow(nRow))->GetBxByStation((a + b) / 2, kZoneEndMask);
 		const double s = pBx ? pBx->GetStation() : (a + b) / 2;
-		grid.SetTextMatrix(nRow, nCol + 1, StepNumber("%.0f", b - s));
-		grid.SetTextMatrix(nRow, nCol, StepNumber("%.0f", s - a));
+		// Both halves in the grid's own measure: on a curve a length along
+		// the measuring line is no station difference, and the later zone
+		// ends keep their stations only so.
+		SetGridByStation(grid, nRow, nCol, s);
+		SetGridByStation(grid, nRow, nCol + 1, b);
 		return;
 	}
 	const int nLast = LastFilledColumn(grid, nRow);

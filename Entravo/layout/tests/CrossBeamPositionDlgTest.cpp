@@ -347,6 +347,11 @@ TEST(CrossBeamPositionDlg, AlignmentDescriptionByCase)
 	    {in("BTC", 500, 1, 800, 0, 'A', 0), "클로소이드 + 원곡선 + 클로소이드 + 직선"},
 	    {in("BTC", 500, 1, 800, 0, 'A', 'A'), "클로소이드 + 원곡선 + 클로소이드"},
 	    {in("BTC", 500, 1, 800, 0, 'A', 'R'), "클로소이드 + 원곡선"},
+	    // The bridge starts inside the entry clothoid, or past its end in the
+	    // arc: what it crosses first is the element at S.
+	    {in("BTC", 500, 1, 3000, 0, 'A', 0), "클로소이드 + 원곡선 + 클로소이드 + 직선"},
+	    {in("BTC", 200, 1, 800, 0, 'R', 'R'), "원곡선"},
+	    {in("BTC", 200, 1, 800, 0, 'R', 'A'), "원곡선 + 클로소이드"},
 	    {in("BTC", 2000, 0, 0, 0, 0, 'A'), "직선 + 클로소이드"},
 	    {in("BTC", 500, 0, 0, 0, 'A', 'A'), "클로소이드"},
 	    {in("BC", 500, 1, 3000, 0, 'A', 'A'), "클로소이드 + 원곡선 + 클로소이드"},

@@ -6,6 +6,7 @@
 #include "Entravo/layout/tests/LayoutBridge.h"
 
 #include "Entravo/bridge/CrossSectionDlg.h"
+#include "Entravo/bridge/tests/CurveRoad.h"
 
 #include "Entravo/layout/MomentZoneDlg.h"
 #include "VelmoData/bridge/CalcData.h"
@@ -13,6 +14,7 @@
 #include "VelmoData/girder/RangePress.h"
 
 #include <DavaroView/DavaroView.h>
+#include <Trasso/LineInfoApp.h>
 #include <mfc/AfxMessage.h>
 
 #include <QApplication>
@@ -541,4 +543,39 @@ TEST(MomentZoneDlg, CopyToAllGirdersPlacesTheZoneEndsAfterASpanWithoutEndsByTheS
 	EXPECT_NEAR(EndOf(f, g, LT, 3), T.GetSSS(OFF_END_GIRDER), 1.0);
 	for (int c = 1; c <= 3; ++c)
 		EXPECT_EQ(std::string((LPCTSTR)g.GetTextMatrix(LT + 1, c)), stress[(size_t)c - 1]) << c;
+}
+
+TEST(MomentZoneDlg, OnACurveASplitKeepsTheLaterZoneEndsInEitherMeasure)
+{
+	// On a curve the lengths along a girder's own line, or along a line off
+	// the alignment, are no station differences: both halves of a split zone
+	// are written in the grid's own measure, so every later zone end stays.
+	MomentFixture f(30013, {40000, 40000, 40000}, 0, 0, 4);
+	CLineInfo* pLine = f.w.m_pStd->GetLineInfoApp()->GetLine(0);
+	const double s0 = f.Bridge()->GetGirder(-1)->GetSSS(OFF_STT_SHOE);
+	CString sMsg;
+	ASSERT_TRUE(entravo_test::CurveRoad(pLine, s0 - 50000.0, 150000.0, 200000.0, sMsg)) << (LPCTSTR)sMsg;
+	CGridCtrl& g = f.pStep->GetGridUpper();
+	for (long nMode : {0L, 1L})
+	{
+		f.Bridge()->m_nValueG[7] = nMode;
+		f.Bridge()->m_dValueI3 = nMode == 1 ? 3000.0 : 0.0;
+		f.Bridge()->m_cSwitchK[8] = 0;
+		f.pStep->SetDataDefault();
+		f.pStep->SetDataInit();
+		f.pStep->SetCurGrid(&g);
+		const int r = 3;  // G1, off the alignment
+		const int nUsed = g.GetColumnCount() - 1;
+		std::vector<double> ends;
+		for (int k = 1; k <= nUsed; ++k)
+			ends.push_back(EndOf(f, g, r, k));
+		g.SetFocusCell(r, 2);
+		f.pStep->ApplyInsertDelete(TRUE);
+		ASSERT_EQ(g.GetColumnCount(), nUsed + 2) << nMode;
+		EXPECT_NEAR(EndOf(f, g, r, 1), ends[0], 1.0) << nMode;
+		const double s = Snap(f.Bridge()->GetGirder(0), (ends[0] + ends[1]) / 2, 0xC003);
+		EXPECT_NEAR(EndOf(f, g, r, 2), s, 1.0) << nMode;
+		for (int k = 2; k <= nUsed; ++k)
+			EXPECT_NEAR(EndOf(f, g, r, k + 1), ends[(size_t)k - 1], 1.0) << nMode << " " << k;
+	}
 }
