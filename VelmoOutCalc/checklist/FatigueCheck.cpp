@@ -19,6 +19,7 @@
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/design/WeldDeckMoment.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
@@ -360,11 +361,12 @@ void CXLCheckListUsing::WriteFatigueCheck()
 	WriteShearFatigueCheck(&nRow);
 }
 
-double CXLCheckListUsing::GetWeldShearRange(double dV, double y, double tf, double bf, double dIv, double s)
+double CXLCheckListUsing::GetWeldShearRange(double dV, double y, double tf, double bf, double dIv, double s,
+                                             double dDeckQ)
 {
 	// The flange's centroid lies tf/2 inside its outer face; an I-girder's
 	// flange is held by one fillet weld on each face of the web.
-	const double dQ = (y - 0.5 * tf) * bf * tf;
+	const double dQ = (y - 0.5 * tf) * bf * tf + dDeckQ;
 	const double dSumA = 2.0 * s / std::sqrt(2.0);
 	const double dDen = dIv * dSumA;
 	return dDen != 0.0 ? dV * dQ / dDen : 0.0;
@@ -417,6 +419,15 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 		const Place p = PlaceOf(m_pStd, fem, nJoint);
 		const FatigueSection sec = SectionOf(fem, stress, p, true);
 		const double dYu = sec.dYu, dYl = sec.dYl, dIv = sec.dIv;
+		// The upper weld passes on the deck's horizontal shear as well as its
+		// flange's (v = S·Q / I, 도로교설계기준 3.5.2), as the fatigue step and
+		// the weld chapter take it: the slab where the section is composite,
+		// the deck bars of the cracked section where it hogs.
+		const bool bPositive = stress.IsPositive(kCompMoment, p.nG, p.dSta) != 0;
+		CDataManage* pDM = m_pStd->GetDataManage();
+		const CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+		const bool bTU = pBridge != nullptr && pBridge->IsTUGir() != FALSE;
+		const double dDeckQ[2] = {plate_weld::DeckFirstMomentAboveWeld(fem, stress, bPositive, bTU), 0.0};
 		const double dTu = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 0, 0) : 0.0;
 		const double dTl = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 1, 0) : 0.0;
 		const double dTw = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 2, 0) : 0.0;
@@ -440,8 +451,8 @@ void CXLCheckListUsing::WriteShearFatigueCheck(long* pRow)
 			const bool bS = s > 0.0, bIv = dIv > 0.0;
 			if (bT && bB && bS && bIv)
 			{
-				dDB[i] = GetWeldShearRange(dVDB, y[i], tf[i], bf[i], dIv, s);
-				dDL[i] = GetWeldShearRange(dVDL, y[i], tf[i], bf[i], dIv, s);
+				dDB[i] = GetWeldShearRange(dVDB, y[i], tf[i], bf[i], dIv, s, dDeckQ[i]);
+				dDL[i] = GetWeldShearRange(dVDL, y[i], tf[i], bf[i], dIv, s, dDeckQ[i]);
 				strMissing[i].Empty();
 				continue;
 			}

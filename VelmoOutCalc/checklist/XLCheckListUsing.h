@@ -35,7 +35,10 @@ public:
 	// of the flange about the neutral axis (y reaching its outer face, mm)
 	// and Σa = 2·s/√2 the throats of the weld on either side of the web.
 	// dV in N, Iv in mm⁴, s in mm; 0 without a section.
-	static double GetWeldShearRange(double dV, double y, double tf, double bf, double dIv, double s);
+	// dDeckQ: the deck's first moment that the upper weld passes on with
+	// its flange's (0 for the lower weld).
+	static double GetWeldShearRange(double dV, double y, double tf, double bf, double dIv, double s,
+	                                double dDeckQ = 0.0);
 
 private:
 	// Fatigue: the two heading lines of a detail table at row h.

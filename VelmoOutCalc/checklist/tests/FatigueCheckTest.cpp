@@ -366,6 +366,15 @@ TEST_F(FatigueSheetVariant, HoggingRangesTakeDistancesAndInertiaOfOneSection)
 		ASSERT_EQ(lines.size(), 1u);
 		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(h.nG);
 		const double dV = range(h, 0, 0x2000, 0x4000) * 1000.0;
+		// Over the support the upper weld passes on the deck bars' share of
+		// the horizontal shear with its flange's.
+		stress.GetSectionStress(h.nG, h.dSta, 1, 0.0, 0);
+		const double dDeckQ = stress.GetMapValueSecStress("Aru") * stress.GetMapValueSecStress("Yvru") +
+		                      stress.GetMapValueSecStress("Arl") * stress.GetMapValueSecStress("Yvrl");
+		if (dRebar > 0.0)
+			ASSERT_GT(dDeckQ, 0.0);
+		else
+			EXPECT_EQ(dDeckQ, 0.0);
 		for (long i = 0; i < 2; ++i)
 		{
 			const double tf = pGir->GetThickFactByStation(h.dSta, i, 0);
@@ -374,7 +383,7 @@ TEST_F(FatigueSheetVariant, HoggingRangesTakeDistancesAndInertiaOfOneSection)
 			if (s <= 0.0)
 				s = CXLUsingCheck::GetFatigueWeldSize(tf, pGir->GetThickFactByStation(h.dSta, 2, 0));
 			const double y = i == 0 ? h.s.dYvsu : -h.s.dYvsl;
-			const double dDB = CXLCheckListUsing::GetWeldShearRange(dV, y, tf, bf, h.s.dIv, s);
+			const double dDB = CXLCheckListUsing::GetWeldShearRange(dV, y, tf, bf, h.s.dIv, s, i == 0 ? dDeckQ : 0.0);
 			EXPECT_NEAR(Num("U", lines[0] + i), dDB, 0.0006 + 1e-6 * std::fabs(dDB)) << i;
 		}
 	}
