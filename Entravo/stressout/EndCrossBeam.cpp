@@ -297,6 +297,11 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	Put(arrLines, "          q2 = %.3f × %.3f = %.3f kN/m", a / 2.0, dLoad, d->m_dQ2);
 	arrLines.Add("        2) 활하중");
 	Put(arrLines, "           윤하중 : %.3f kN", Pr);
+	// Without the wheel load of the bridge grade (the design conditions not
+	// yet saved) the live load reads 0: the rows that hold it cannot pass.
+	const bool bWheel = Pr > 0.0;
+	if (!bWheel)
+		arrLines.Add("           (윤하중 없음 : 설계조건의 교량등급 하중이 없으므로 활하중이 포함된 조합은 검토할 수 없음)");
 	Put(arrLines, "           충격계수 : i = 15 / (40 + L) = 15 / (40 + %.3f)", a);
 	if (d->m_dImpactCalc > 0.3)
 		Put(arrLines, "                        = %.3f > 0.3   ⇒  i = %.3f", d->m_dImpactCalc, d->m_dImpact);
@@ -481,8 +486,10 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 		const double* c = d->m_dCase[r];
 		using E = CDesignEndCrossBeam;
 		const bool bFrame = !(r == CDesignEndCrossBeam::kRows - 1 && bNoFrame);
-		const bool bFlange = bFrame && bFca && bFta && c[E::COL_FU] <= d->m_dFca && c[E::COL_FL] <= d->m_dFta;
-		const bool bShear = bFrame && bTaua && c[E::COL_TAU] <= d->m_dTaua;
+		// Live load, normal case (1+2) and wind case (1+2+3) hold the wheel load.
+		const bool bLive = bWheel || !(r == 1 || r == 4 || r == 5);
+		const bool bFlange = bFrame && bLive && bFca && bFta && c[E::COL_FU] <= d->m_dFca && c[E::COL_FL] <= d->m_dFta;
+		const bool bShear = bFrame && bLive && bTaua && c[E::COL_TAU] <= d->m_dTaua;
 		CString sFormat;
 		sFormat.Format("        │%s│ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │%%s │ %%8.3f │%%s │",
 		               kStressRowLabels[r]);

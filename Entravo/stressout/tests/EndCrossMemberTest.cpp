@@ -293,6 +293,39 @@ TEST(EndCrossMember, PlateTypeLinesAtTheirLimits)
 	}
 }
 
+// Without the wheel load of the bridge grade the live load reads 0: the
+// listing says so, and the live-load row and the two cases that hold it
+// fail instead of passing on a load that was never applied.
+TEST(EndCrossMember, PlateTypeWithoutTheWheelLoadFailsTheRowsThatHoldTheLiveLoad)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
+	ASSERT_NE(pBx, nullptr);
+	const std::string sNote =
+	    "           (윤하중 없음 : 설계조건의 교량등급 하중이 없으므로 활하중이 포함된 조합은 검토할 수 없음)";
+	auto row = [](const char* szLabel, const char* szVerdict) {
+		return std::string("        │") + szLabel + "│    0.000 │    0.000 │    0.000 │   50.000 │   40.000 │" + szVerdict +
+		       " │   20.000 │" + szVerdict + " │";
+	};
+	EndDesigns designs;
+	FillEndCrossBeam(designs.end);
+	for (double dPr : {0.0, 96000.0})
+	{
+		p.data.GetCalcData()->SetGradeLoad(1, dPr);
+		const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, false);
+		const bool bWheel = dPr > 0.0;
+		EXPECT_EQ(HasEndLine(v, sNote), !bWheel) << dPr;
+		const char* szLive = bWheel ? "O.K" : "N.G";
+		EXPECT_TRUE(HasEndLine(v, row("1. 고정하중     ", "O.K"))) << dPr;
+		EXPECT_TRUE(HasEndLine(v, row("2. 활하중       ", szLive))) << dPr;
+		EXPECT_TRUE(HasEndLine(v, row("3. 풍하중       ", "O.K"))) << dPr;
+		EXPECT_TRUE(HasEndLine(v, row("4. 지진하중     ", "O.K"))) << dPr;
+		EXPECT_TRUE(HasEndLine(v, row("상시(1+2)       ", szLive))) << dPr;
+		EXPECT_TRUE(HasEndLine(v, row("풍시(1+2+3)/1.25", szLive))) << dPr;
+		EXPECT_TRUE(HasEndLine(v, row("지진시(1+4)/1.5 ", "O.K"))) << dPr;
+	}
+}
+
 TEST(EndCrossMember, PlateTypeAllowableNotGivenIsNamedAndFailsItsChecks)
 {
 	SampleProject p;
@@ -1037,3 +1070,4 @@ TEST(GirderDeflection, FirstSpanGivesTheAllowable)
 	p.Writer(nullptr).Output_GiJumReview(none);
 	EXPECT_EQ(none.GetSize(), 0);
 }
+

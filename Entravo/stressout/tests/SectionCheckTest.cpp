@@ -1413,3 +1413,4 @@ TEST(SectionCheckOnBridge, WindOverASupportGivesTheRebarVariant)
 	for (const auto& l : v)
 		EXPECT_TRUE(l.find("nan") == std::string::npos && l.find("inf") == std::string::npos) << l;
 }
+
