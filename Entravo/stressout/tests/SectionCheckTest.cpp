@@ -1413,4 +1413,3 @@ TEST(SectionCheckOnBridge, WindOverASupportGivesTheRebarVariant)
 	for (const auto& l : v)
 		EXPECT_TRUE(l.find("nan") == std::string::npos && l.find("inf") == std::string::npos) << l;
 }
-
