@@ -561,6 +561,43 @@ TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 	}
 }
 
+// The inverted-V bracing without the wheel load: the checks whose force holds
+// the live load (chord bending, diagonal compression, lower-chord tension,
+// the vertical load at C,E) fail and keep the comparison they print; the
+// others stand.
+TEST(EndCrossMember, InvertedVWithoutTheWheelLoadFailsTheChecksThatHoldTheLiveLoad)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 1);
+	ASSERT_NE(pBx, nullptr);
+	const std::string sNote =
+	    "         (윤하중 없음 : 설계조건의 교량등급 하중이 없으므로 활하중이 포함된 검토는 할 수 없음)";
+	const std::vector<std::string> live = {
+	    "              f = Ml+i / Zy = 0.000 / 40000.0 = 30.000  < fa    .... ",
+	    "            fc = N2 / Ag = 20.000 MPa  <  fca'    .... ",
+	    "                ft = N3 / An = 0.0 / 0.0 = 20.000 MPa  <  fta    .... ",
+	    "          υ = P/ a·ΣL = 10.000 MPa  <  υa    .... ",
+	    "         f = Pv / Agv = 0.000 / 0.0 = 10.0 MPa  <  fa    .... "};
+	const std::vector<std::string> other = {
+	    "              fc = N1 / Ag = 0.000 / 2000.0 = 20.000 MPa  <  fca'    .... O.K",
+	    "            ft = N2 / An = 20.000 MPa  <  fta    .... O.K",
+	    "                fc = N3 / Ag = 0.0 / 1500.0 = 20.000 MPa  <  fca'    .... O.K",
+	    "         υ = Ph / Agh = 0.000 / 0.0 = 10.0 MPa  <  υa    .... O.K"};
+	EndDesigns designs;
+	FillInverse(designs.inverse);
+	for (double dPr : {0.0, 96000.0})
+	{
+		p.data.GetCalcData()->SetGradeLoad(1, dPr);
+		const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, true);
+		const bool bWheel = dPr > 0.0;
+		EXPECT_EQ(HasEndLine(v, sNote), !bWheel) << dPr;
+		for (const std::string& s : live)
+			EXPECT_TRUE(HasEndLine(v, s + (bWheel ? "O.K" : "N.G"))) << dPr << ": " << s;
+		for (const std::string& s : other)
+			EXPECT_TRUE(HasEndLine(v, s)) << dPr << ": " << s;
+	}
+}
+
 TEST(EndCrossMember, TheWindHeightPrintedIsTheOneTheWindLoadWasComputedWith)
 {
 	// Ww = [4.0 - 0.2 (B/D)] D is worked from the design's own height D; the
