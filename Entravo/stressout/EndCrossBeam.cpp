@@ -328,6 +328,11 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	arrLines.Add("        2) 지진하중");
 	arrLines.Add("           - 해당 지점에 작용하는 고정하중");
 	Put(arrLines, "             ΣRd = 해당 지점반력의 합계 = %.3f kN", d->m_dSumRd / 1000.0);
+	// The dead-load reactions come from the frame analysis: without them the
+	// earthquake force reads 0 and the rows that hold it cannot pass.
+	const bool bReaction = d->m_dSumRd > 0.0;
+	if (!bReaction)
+		arrLines.Add("             (지점반력 없음 : FRAME 해석결과의 지점반력이 없으므로 지진하중이 포함된 조합은 검토할 수 없음)");
 	arrLines.Add("           - 지진 가속도 계수(A)");
 	double dRisk = 0.0, dZone = 0.0;
 	StressOutSeismicClass(arrLines, pOpt, dRisk, dZone);
@@ -488,8 +493,10 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 		const bool bFrame = !(r == CDesignEndCrossBeam::kRows - 1 && bNoFrame);
 		// Live load, normal case (1+2) and wind case (1+2+3) hold the wheel load.
 		const bool bLive = bWheel || !(r == 1 || r == 4 || r == 5);
-		const bool bFlange = bFrame && bLive && bFca && bFta && c[E::COL_FU] <= d->m_dFca && c[E::COL_FL] <= d->m_dFta;
-		const bool bShear = bFrame && bLive && bTaua && c[E::COL_TAU] <= d->m_dTaua;
+		// Earthquake (4) and earthquake case (1+4) hold the reactions.
+		const bool bQuake = bReaction || !(r == 3 || r == 6);
+		const bool bFlange = bFrame && bLive && bQuake && bFca && bFta && c[E::COL_FU] <= d->m_dFca && c[E::COL_FL] <= d->m_dFta;
+		const bool bShear = bFrame && bLive && bQuake && bTaua && c[E::COL_TAU] <= d->m_dTaua;
 		CString sFormat;
 		sFormat.Format("        │%s│ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │%%s │ %%8.3f │%%s │",
 		               kStressRowLabels[r]);

@@ -53,6 +53,7 @@ void FillEndCrossBeam(CDesignEndCrossBeam& d)
 	d.m_dWindLoad = 9.6;
 	d.m_dSpanLength = 30000.0;
 	d.m_dHw = 144000.0;
+	d.m_dSumRd = 1.2e6;  // the dead-load reactions of the support line (N)
 	d.m_dFca = 180.0;
 	d.m_dFta = 190.0;
 	d.m_dTaua = 110.0;
@@ -293,37 +294,43 @@ TEST(EndCrossMember, PlateTypeLinesAtTheirLimits)
 	}
 }
 
-// Without the wheel load of the bridge grade the live load reads 0: the
-// listing says so, and the live-load row and the two cases that hold it
-// fail instead of passing on a load that was never applied.
-TEST(EndCrossMember, PlateTypeWithoutTheWheelLoadFailsTheRowsThatHoldTheLiveLoad)
+// Without the wheel load of the bridge grade the live load reads 0, and
+// without the frame analysis's support reactions the earthquake force does:
+// the listing says which, and the rows that hold it fail instead of passing
+// on a load that was never applied.
+TEST(EndCrossMember, PlateTypeWithoutTheWheelLoadOrTheReactionsFailsTheRowsThatHoldThem)
 {
 	SampleProject p;
 	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
 	ASSERT_NE(pBx, nullptr);
-	const std::string sNote =
+	const std::string sNoWheel =
 	    "           (윤하중 없음 : 설계조건의 교량등급 하중이 없으므로 활하중이 포함된 조합은 검토할 수 없음)";
-	auto row = [](const char* szLabel, const char* szVerdict) {
-		return std::string("        │") + szLabel + "│    0.000 │    0.000 │    0.000 │   50.000 │   40.000 │" + szVerdict +
-		       " │   20.000 │" + szVerdict + " │";
+	const std::string sNoReaction =
+	    "             (지점반력 없음 : FRAME 해석결과의 지점반력이 없으므로 지진하중이 포함된 조합은 검토할 수 없음)";
+	auto row = [](const char* szLabel, bool bOk) {
+		const char* sz = bOk ? "O.K" : "N.G";
+		return std::string("        │") + szLabel + "│    0.000 │    0.000 │    0.000 │   50.000 │   40.000 │" + sz +
+		       " │   20.000 │" + sz + " │";
 	};
-	EndDesigns designs;
-	FillEndCrossBeam(designs.end);
-	for (double dPr : {0.0, 96000.0})
-	{
-		p.data.GetCalcData()->SetGradeLoad(1, dPr);
-		const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, false);
-		const bool bWheel = dPr > 0.0;
-		EXPECT_EQ(HasEndLine(v, sNote), !bWheel) << dPr;
-		const char* szLive = bWheel ? "O.K" : "N.G";
-		EXPECT_TRUE(HasEndLine(v, row("1. 고정하중     ", "O.K"))) << dPr;
-		EXPECT_TRUE(HasEndLine(v, row("2. 활하중       ", szLive))) << dPr;
-		EXPECT_TRUE(HasEndLine(v, row("3. 풍하중       ", "O.K"))) << dPr;
-		EXPECT_TRUE(HasEndLine(v, row("4. 지진하중     ", "O.K"))) << dPr;
-		EXPECT_TRUE(HasEndLine(v, row("상시(1+2)       ", szLive))) << dPr;
-		EXPECT_TRUE(HasEndLine(v, row("풍시(1+2+3)/1.25", szLive))) << dPr;
-		EXPECT_TRUE(HasEndLine(v, row("지진시(1+4)/1.5 ", "O.K"))) << dPr;
-	}
+	for (const bool bWheel : {false, true})
+		for (const bool bReaction : {false, true})
+		{
+			EndDesigns designs;
+			FillEndCrossBeam(designs.end);
+			designs.end.m_dSumRd = bReaction ? 1.2e6 : 0.0;
+			p.data.GetCalcData()->SetGradeLoad(1, bWheel ? 96000.0 : 0.0);
+			const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, false);
+			const std::string sCase = std::string(bWheel ? "wheel" : "no wheel") + (bReaction ? ", reactions" : ", none");
+			EXPECT_EQ(HasEndLine(v, sNoWheel), !bWheel) << sCase;
+			EXPECT_EQ(HasEndLine(v, sNoReaction), !bReaction) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("1. 고정하중     ", true))) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("2. 활하중       ", bWheel))) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("3. 풍하중       ", true))) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("4. 지진하중     ", bReaction))) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("상시(1+2)       ", bWheel))) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("풍시(1+2+3)/1.25", bWheel))) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("지진시(1+4)/1.5 ", bReaction))) << sCase;
+		}
 }
 
 TEST(EndCrossMember, PlateTypeAllowableNotGivenIsNamedAndFailsItsChecks)
