@@ -297,6 +297,11 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	Put(arrLines, "          q2 = %.3f × %.3f = %.3f kN/m", a / 2.0, dLoad, d->m_dQ2);
 	arrLines.Add("        2) 활하중");
 	Put(arrLines, "           윤하중 : %.3f kN", Pr);
+	// Without the wheel load of the bridge grade (the design conditions not
+	// yet saved) the live load reads 0: the rows that hold it cannot pass.
+	const bool bWheel = Pr > 0.0;
+	if (!bWheel)
+		arrLines.Add("           (윤하중 없음 : 설계조건의 교량등급 하중이 없으므로 활하중이 포함된 조합은 검토할 수 없음)");
 	Put(arrLines, "           충격계수 : i = 15 / (40 + L) = 15 / (40 + %.3f)", a);
 	if (d->m_dImpactCalc > 0.3)
 		Put(arrLines, "                        = %.3f > 0.3   ⇒  i = %.3f", d->m_dImpactCalc, d->m_dImpact);
@@ -323,6 +328,11 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	arrLines.Add("        2) 지진하중");
 	arrLines.Add("           - 해당 지점에 작용하는 고정하중");
 	Put(arrLines, "             ΣRd = 해당 지점반력의 합계 = %.3f kN", d->m_dSumRd / 1000.0);
+	// The dead-load reactions come from the frame analysis: without them the
+	// earthquake force reads 0 and the rows that hold it cannot pass.
+	const bool bReaction = d->m_dSumRd > 0.0;
+	if (!bReaction)
+		arrLines.Add("             (지점반력 없음 : FRAME 해석결과의 지점반력이 없으므로 지진하중이 포함된 조합은 검토할 수 없음)");
 	arrLines.Add("           - 지진 가속도 계수(A)");
 	double dRisk = 0.0, dZone = 0.0;
 	StressOutSeismicClass(arrLines, pOpt, dRisk, dZone);
@@ -481,8 +491,12 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 		const double* c = d->m_dCase[r];
 		using E = CDesignEndCrossBeam;
 		const bool bFrame = !(r == CDesignEndCrossBeam::kRows - 1 && bNoFrame);
-		const bool bFlange = bFrame && bFca && bFta && c[E::COL_FU] <= d->m_dFca && c[E::COL_FL] <= d->m_dFta;
-		const bool bShear = bFrame && bTaua && c[E::COL_TAU] <= d->m_dTaua;
+		// Live load, normal case (1+2) and wind case (1+2+3) hold the wheel load.
+		const bool bLive = bWheel || !(r == 1 || r == 4 || r == 5);
+		// Earthquake (4) and earthquake case (1+4) hold the reactions.
+		const bool bQuake = bReaction || !(r == 3 || r == 6);
+		const bool bFlange = bFrame && bLive && bQuake && bFca && bFta && c[E::COL_FU] <= d->m_dFca && c[E::COL_FL] <= d->m_dFta;
+		const bool bShear = bFrame && bLive && bQuake && bTaua && c[E::COL_TAU] <= d->m_dTaua;
 		CString sFormat;
 		sFormat.Format("        │%s│ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │%%s │ %%8.3f │%%s │",
 		               kStressRowLabels[r]);

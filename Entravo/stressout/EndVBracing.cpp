@@ -130,6 +130,13 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	Put(arrLines, "            q2 = %.3f × %.3f = %.3f kN/m", a / 2.0, dLoad, d->m_dQ2);
 	Put(arrLines, "            Pd = q1·a/2 + 1/3·q2·a = %.3f kN", d->m_dPd / 1000.0);
 	Put(arrLines, "       2) 활하중     Pr = %.0f kN", Pr);
+	// Without the wheel load of the bridge grade (the design conditions not
+	// yet saved) the live load reads 0: the checks whose force holds it
+	// (chord bending, diagonal compression, lower-chord tension, the
+	// vertical load of the gusset at C,E) cannot pass.
+	const bool bWheel = Pr > 0.0;
+	if (!bWheel)
+		arrLines.Add("         (윤하중 없음 : 설계조건의 교량등급 하중이 없으므로 활하중이 포함된 검토는 할 수 없음)");
 	Put(arrLines, "         Pr·Σy = %.0f × %.3f = %.3f kN", Pr, d->m_dSumY, Pr * d->m_dSumY);
 	arrLines.Add("          N1 = 0");
 	Put(arrLines, "          N2 = Pr·Σy / (2·sinΘ)      sinΘ = %.3f", std::sin(d->m_dTheta));
@@ -236,9 +243,9 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 		{
 			CString s = up.m_nType == 2 ? "              f = Ml+i / Zx = " : "              f = Ml+i / Zy = ";
 			CString sRest;
-			const bool bOK = d->m_dUpFb < d->m_dUpFba;
-			sRest.Format(bOK ? "%.3f / %.1f = %.3f  < fa    .... O.K" : "%.3f / %.1f = %.3f  > fa    .... N.G", d->m_dMli,
-			             up.m_dZ, d->m_dUpFb);
+			const bool bLess = d->m_dUpFb < d->m_dUpFba, bOK = bWheel && bLess;
+			sRest.Format("%.3f / %.1f = %.3f  %s fa    .... %s", d->m_dMli, up.m_dZ, d->m_dUpFb, Less(bLess),
+			             Verdict(bOK));
 			arrLines.Add(s + sRest);
 		}
 		arrLines.Add("          ④ Gusset Plate와의 연결부 검토");
@@ -307,20 +314,22 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 		arrLines.Add("          ③ 응력검토");
 		arrLines.Add(m.j.m_nType == 3 ? "            인장 L형강의 유효단면적     (도설 3.4.5)"
 		                              : "            인장 T형강의 유효단면적     (도설 3.4.5)");
-		const bool bFt = m.dFt < m.dFta, bFc = m.dFc < m.dFcaGusset;
+		// The diagonal's compression (BE) and the lower chord's tension hold the live load.
+		const bool bFtLess = m.dFt < m.dFta, bFcLess = m.dFc < m.dFcaGusset;
+		const bool bFt = (bWheel || !bLower) && bFtLess, bFc = (bWheel || bLower) && bFcLess;
 		if (!bLower)
 		{
 			Put(arrLines, "            An = %.1f mm²", m.dAn);
-			Put(arrLines, "            ft = N2 / An = %.3f MPa  %s  fta    .... %s", m.dFt, Less(bFt), Verdict(bFt));
-			Put(arrLines, "            fc = N2 / Ag = %.3f MPa  %s  fca'    .... %s", m.dFc, Less(bFc), Verdict(bFc));
+			Put(arrLines, "            ft = N2 / An = %.3f MPa  %s  fta    .... %s", m.dFt, Less(bFtLess), Verdict(bFt));
+			Put(arrLines, "            fc = N2 / Ag = %.3f MPa  %s  fca'    .... %s", m.dFc, Less(bFcLess), Verdict(bFc));
 		}
 		else
 		{
 			Put(arrLines, "                An = %.1f mm²", m.dAn);
 			Put(arrLines, "                ft = N3 / An = %.1f / %.1f = %.3f MPa  %s  fta    .... %s", m.dTension,
-			    m.dAn, m.dFt, Less(bFt), Verdict(bFt));
+			    m.dAn, m.dFt, Less(bFtLess), Verdict(bFt));
 			Put(arrLines, "                fc = N3 / Ag = %.1f / %.1f = %.3f MPa  %s  fca'    .... %s",
-			    m.dCompression, m.j.m_dArea, m.dFc, Less(bFc), Verdict(bFc));
+			    m.dCompression, m.j.m_dArea, m.dFc, Less(bFcLess), Verdict(bFc));
 		}
 		arrLines.Add("          ④ Gusset Plate와의 연결부 검토");
 		if (!bLower)
@@ -407,15 +416,15 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	Put(arrLines, "          Fillet 용접목두께        :  a  = %.1f / √2 = %.3f mm", d->m_dGpCEWeldSize,
 	    d->m_dGpCEWeldSize / std::sqrt(2.0));
 	{
-		const bool bOK = d->m_dGpCEWeldStress < d->m_dGpCEWeldAllow;
-		Put(arrLines, "          υ = P/ a·ΣL = %.3f MPa  %s  υa    .... %s", d->m_dGpCEWeldStress, Less(bOK), Verdict(bOK));
+		const bool bLess = d->m_dGpCEWeldStress < d->m_dGpCEWeldAllow, bOK = bWheel && bLess;
+		Put(arrLines, "          υ = P/ a·ΣL = %.3f MPa  %s  υa    .... %s", d->m_dGpCEWeldStress, Less(bLess), Verdict(bOK));
 	}
 	arrLines.Add("       · Gusset Plate의 응력검토");
 	Put(arrLines, "          Agv = %.1f mm²    Agh = %.1f mm²", d->m_dGpCEAgv, d->m_dGpCEAgh);
 	{
-		const bool bOK = d->m_dGpCEStress < d->m_dGpCEFa;
+		const bool bLess = d->m_dGpCEStress < d->m_dGpCEFa, bOK = bWheel && bLess;
 		Put(arrLines, "         f = Pv / Agv = %.3f / %.1f = %.1f MPa  %s  fa    .... %s", d->m_dGpCEPv, d->m_dGpCEAgv,
-		    d->m_dGpCEStress, Less(bOK), Verdict(bOK));
+		    d->m_dGpCEStress, Less(bLess), Verdict(bOK));
 		const bool bShear = d->m_dGpCEShear < d->m_dGpCEShearAllow;
 		Put(arrLines, "         υ = Ph / Agh = %.3f / %.1f = %.1f MPa  %s  υa    .... %s", d->m_dGpCEPh, d->m_dGpCEAgh,
 		    d->m_dGpCEShear, Less(bShear), Verdict(bShear));

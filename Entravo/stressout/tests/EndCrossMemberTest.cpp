@@ -53,6 +53,7 @@ void FillEndCrossBeam(CDesignEndCrossBeam& d)
 	d.m_dWindLoad = 9.6;
 	d.m_dSpanLength = 30000.0;
 	d.m_dHw = 144000.0;
+	d.m_dSumRd = 1.2e6;  // the dead-load reactions of the support line (N)
 	d.m_dFca = 180.0;
 	d.m_dFta = 190.0;
 	d.m_dTaua = 110.0;
@@ -293,6 +294,45 @@ TEST(EndCrossMember, PlateTypeLinesAtTheirLimits)
 	}
 }
 
+// Without the wheel load of the bridge grade the live load reads 0, and
+// without the frame analysis's support reactions the earthquake force does:
+// the listing says which, and the rows that hold it fail instead of passing
+// on a load that was never applied.
+TEST(EndCrossMember, PlateTypeWithoutTheWheelLoadOrTheReactionsFailsTheRowsThatHoldThem)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
+	ASSERT_NE(pBx, nullptr);
+	const std::string sNoWheel =
+	    "           (윤하중 없음 : 설계조건의 교량등급 하중이 없으므로 활하중이 포함된 조합은 검토할 수 없음)";
+	const std::string sNoReaction =
+	    "             (지점반력 없음 : FRAME 해석결과의 지점반력이 없으므로 지진하중이 포함된 조합은 검토할 수 없음)";
+	auto row = [](const char* szLabel, bool bOk) {
+		const char* sz = bOk ? "O.K" : "N.G";
+		return std::string("        │") + szLabel + "│    0.000 │    0.000 │    0.000 │   50.000 │   40.000 │" + sz +
+		       " │   20.000 │" + sz + " │";
+	};
+	for (const bool bWheel : {false, true})
+		for (const bool bReaction : {false, true})
+		{
+			EndDesigns designs;
+			FillEndCrossBeam(designs.end);
+			designs.end.m_dSumRd = bReaction ? 1.2e6 : 0.0;
+			p.data.GetCalcData()->SetGradeLoad(1, bWheel ? 96000.0 : 0.0);
+			const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, false);
+			const std::string sCase = std::string(bWheel ? "wheel" : "no wheel") + (bReaction ? ", reactions" : ", none");
+			EXPECT_EQ(HasEndLine(v, sNoWheel), !bWheel) << sCase;
+			EXPECT_EQ(HasEndLine(v, sNoReaction), !bReaction) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("1. 고정하중     ", true))) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("2. 활하중       ", bWheel))) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("3. 풍하중       ", true))) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("4. 지진하중     ", bReaction))) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("상시(1+2)       ", bWheel))) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("풍시(1+2+3)/1.25", bWheel))) << sCase;
+			EXPECT_TRUE(HasEndLine(v, row("지진시(1+4)/1.5 ", bReaction))) << sCase;
+		}
+}
+
 TEST(EndCrossMember, PlateTypeAllowableNotGivenIsNamedAndFailsItsChecks)
 {
 	SampleProject p;
@@ -525,6 +565,43 @@ TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 		const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, true);
 		for (const std::string& s : c.expect)
 			EXPECT_TRUE(HasEndLine(v, s)) << c.szCase << ": " << s;
+	}
+}
+
+// The inverted-V bracing without the wheel load: the checks whose force holds
+// the live load (chord bending, diagonal compression, lower-chord tension,
+// the vertical load at C,E) fail and keep the comparison they print; the
+// others stand.
+TEST(EndCrossMember, InvertedVWithoutTheWheelLoadFailsTheChecksThatHoldTheLiveLoad)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 1);
+	ASSERT_NE(pBx, nullptr);
+	const std::string sNote =
+	    "         (윤하중 없음 : 설계조건의 교량등급 하중이 없으므로 활하중이 포함된 검토는 할 수 없음)";
+	const std::vector<std::string> live = {
+	    "              f = Ml+i / Zy = 0.000 / 40000.0 = 30.000  < fa    .... ",
+	    "            fc = N2 / Ag = 20.000 MPa  <  fca'    .... ",
+	    "                ft = N3 / An = 0.0 / 0.0 = 20.000 MPa  <  fta    .... ",
+	    "          υ = P/ a·ΣL = 10.000 MPa  <  υa    .... ",
+	    "         f = Pv / Agv = 0.000 / 0.0 = 10.0 MPa  <  fa    .... "};
+	const std::vector<std::string> other = {
+	    "              fc = N1 / Ag = 0.000 / 2000.0 = 20.000 MPa  <  fca'    .... O.K",
+	    "            ft = N2 / An = 20.000 MPa  <  fta    .... O.K",
+	    "                fc = N3 / Ag = 0.0 / 1500.0 = 20.000 MPa  <  fca'    .... O.K",
+	    "         υ = Ph / Agh = 0.000 / 0.0 = 10.0 MPa  <  υa    .... O.K"};
+	EndDesigns designs;
+	FillInverse(designs.inverse);
+	for (double dPr : {0.0, 96000.0})
+	{
+		p.data.GetCalcData()->SetGradeLoad(1, dPr);
+		const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, true);
+		const bool bWheel = dPr > 0.0;
+		EXPECT_EQ(HasEndLine(v, sNote), !bWheel) << dPr;
+		for (const std::string& s : live)
+			EXPECT_TRUE(HasEndLine(v, s + (bWheel ? "O.K" : "N.G"))) << dPr << ": " << s;
+		for (const std::string& s : other)
+			EXPECT_TRUE(HasEndLine(v, s)) << dPr << ": " << s;
 	}
 }
 
@@ -1037,3 +1114,4 @@ TEST(GirderDeflection, FirstSpanGivesTheAllowable)
 	p.Writer(nullptr).Output_GiJumReview(none);
 	EXPECT_EQ(none.GetSize(), 0);
 }
+
