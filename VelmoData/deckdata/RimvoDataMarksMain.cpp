@@ -232,9 +232,10 @@ void CRimvoData::MakeRebarMarkPosPlanMainLowerEtc(long nJigan, MarkList& list)
 		return;
 	std::vector<_REBAR_PLAN> gen = PlansOfZone(*pPlans, 0);
 	const long nCycles = GetRebarCycleSuBySection(SECTION_CEN);
-	// GetMarkPosArr reverses the run once more for the right side line: the
-	// marks are measured from it with the run in its stored order.
-	const CDPointArray run = Reversed(RunOf(*this, SECTION_CEN, FALSE));
+	// The run in its stored order, left to right: GetMarkPosArr reads it
+	// from the right side line itself, so that the marks stand between two
+	// distribution bars as they do for the other lower-face groups.
+	const CDPointArray run = RunOf(*this, SECTION_CEN, FALSE);
 	const long nGirders = p->GetGirdersu();
 	const bool bHunch = IsBridgeHasSlabHunch() != FALSE;
 	struct Group

@@ -358,6 +358,34 @@ TEST_F(RimvoMainMarks, LowerFaceLayoutFollowsHunchGirdersAndTaper)
 	}
 }
 
+TEST_F(RimvoMainMarks, LowerGirderGroupsStandBetweenDistributionBarsOfAnUnevenRun)
+{
+	// Lower distribution bars from the left side line (-4950): 100, then
+	// every 200 (offsets -4850 + 200 k); read from the right side line
+	// (4950) they stand at 200, 400, ..., 9800, 9900.
+	m_deck.m_arrCTCBeryukCen[1] = Points({CDPoint(1, 100), CDPoint(49, 200)});
+	m_deck.AddRebarCycleBySection(SECTION_CEN, Cycle({}, {1, 0, 0}));
+	m_pFake->m_dims.dHh = 50.0;
+	m_pFake->m_nGirders = 3;
+	std::vector<_REBAR_PLAN>& lower = *m_deck.GetMainRebarArr(FALSE, 0);
+	lower.push_back(PlanBar(-1, 0, 0, 1500, 100, 4950, ""));
+	lower.push_back(PlanBar(1, 0, 0, 30300, 100, 4950, ""));
+	for (const char* szName : {"중앙부거더상면", "가로보상부전체", "우측거더상면"})
+		for (double s : {2000.0, 2500.0, 3000.0, 3500.0, 23000.0, 23500.0, 24000.0, 24500.0})
+			lower.push_back(PlanBar(0, 0, 0, s, 100, 4950, szName));
+	CRimvoData::MarkList list;
+	m_deck.MakeRebarMarkPosPlanMainLowerEtc(0, list);
+	ASSERT_EQ(list.size(), 6u);
+	// Half way along the bars lies 2425 from the right side line; the
+	// nearest midpoint between two bars from it is 2500: offset 2450, half
+	// way between the bars at 2350 and 2550.
+	for (const auto& entry : list)
+	{
+		SCOPED_TRACE(std::string(entry.first));
+		ExpectYs(entry.second, {-2450, -2450, -2450, -2450});
+	}
+}
+
 TEST_F(RimvoMarks, SkewMarksOnTheEndSpansOfThreeWithTheirOwnCycles)
 {
 	m_pFake->MakeThreeSpans();
