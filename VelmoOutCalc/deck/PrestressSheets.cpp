@@ -205,21 +205,31 @@ void CXLDesignFloor::WriteExpansionJointCantilever()
 	const double dBlockOut = pOpt ? pOpt->GetSttExpansionJointHeight() : 150.0;
 	CString strCell;
 
+	// The slab end is designed on the end cross beam; where the first
+	// cross-beam point of the bridge holds a vertical bracing only, there is
+	// no slab end to design: its section cells stay empty and the required
+	// area says why, rather than a slab of -150 mm needing no steel.
+	double dThick = 0.0;
+	const BOOL bDesigned = map.Lookup("ThickSlab", dThick);
+	auto mapText = [&](const char* szKey) { return bDesigned ? Fmt("%g", map[szKey]) : CString(); };
+
 	PutText(Fmt("%g", rec::UnitWeightSlab(pCalc) * 1000000.0), "T", "V", 0, 3, 6, 0, "", 1);
 	strCell.Format("Y%ld", m_nRow - 1);
 	m_pXL->SetXL(strCell, Fmt("%g", dBlockOut), 0);
 	m_nRow += 2;
 	strCell.Format("Y%ld", m_nRow - 1);
-	m_pXL->SetXL(strCell, Fmt("%g", map["ThickSlab"] - dBlockOut), 0);
+	m_pXL->SetXL(strCell, bDesigned ? Fmt("%g", dThick - dBlockOut) : CString(), 0);
 	m_nRow += 1;
 	PutText(Fmt("%g", rec::LengthLoad(pCalc, 2) * 0.001), "N", "P", 5, 3, 6, 0, "", 3);
-	PutText(Fmt("%g", map["LengthArm"]), "AD", "AF", 0, 3, 6, 0, "", 0);
+	PutText(mapText("LengthArm"), "AD", "AF", 0, 3, 6, 0, "", 0);
 	PutText(Fmt("%g", EndFlangeWidth(pBridge) * 0.5), "AI", "AJ", 9, 3, 6, 0, "", 0);
 	PutText(Fmt("%g", pCalc->m_dFck), "Q", "S", 0, 3, 6, 0, "", 0);
 	PutText(Fmt("%g", pCalc->m_dFy), "Z", "AB", 0, 3, 6, 0, "", 0);
 	PutText(Fmt("%g", rec::WidthUnit(pCalc, 2)), "AI", "AK", 1, 3, 6, 0, "", 0);
-	PutText(Fmt("%g", map["D"]), "F", "I", 0, 3, 6, 0, "", 0);
-	PutText(Fmt("%g", map["Cover"]), "Q", "S", 0, 3, 6, 0, "", 0);
+	PutText(mapText("D"), "F", "I", 0, 3, 6, 0, "", 0);
+	PutText(mapText("Cover"), "Q", "S", 0, 3, 6, 0, "", 0);
+	if (!bDesigned)
+		m_pXL->SetXL("Q26", "단부 가로보 없음 (검토 생략)", 0);
 	PutText(Fmt("%g", rec::PhiShear(pCalc)), "AI", "AK", 0, 3, 6, 0, "", 2);
 	// The sheet's wheel and its flexure follow the bridge: the rear-wheel load
 	// of its truck grade (N, shown in kN; DB-18 carries 72 kN, not the

@@ -311,6 +311,37 @@ TEST_F(PrestressSheetBook, ExpansionJointFlangeOfCrossBeamOrGirder)
 	EXPECT_EQ(Num("AI12"), dGirderHalf);
 }
 
+// The slab end is designed on the end cross beam.  Where the first
+// cross-beam point holds a vertical bracing only there is no such design:
+// the sheet shows no slab thickness of -150 mm and no required area of 0,
+// but says that the check was not made.
+TEST_F(PrestressSheetBook, ExpansionJointWithoutEndCrossBeamSaysSo)
+{
+	pFloor->SetDeckMaps(nullptr);  // the slab end's own design
+	CDataManage::GetGlobalOption()->SetSttExpansionJointHeight(150.0);
+	Prepare("3.6 지점캔틸레버부(신축이음부)", "3.5 지점캔틸레버부(신축이음부)");
+	pFloor->WriteExpansionJointCantilever();
+	xl.Recalculate();
+	EXPECT_GT(Num("Y5"), 0.0);
+	EXPECT_GT(Num("F22"), 0.0);
+	EXPECT_GT(Num("Q26"), 0.0);
+
+	CPlateBxFinder finder(pBridge->GetGirder(0));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pBx, nullptr);
+	pBx->GetSection()->SetenDetType(CSection::SECDET_VBRACING);
+	ASSERT_EQ(pBx->GetSection()->GetCrossBeam(), nullptr);
+	pFloor->WriteExpansionJointCantilever();
+	xl.Recalculate();
+	EXPECT_EQ(pFloor->m_nRow, 22);
+	EXPECT_EQ(Num("Y3"), 150.0);
+	EXPECT_EQ(Shown("Y5"), "");
+	EXPECT_EQ(Shown("AD12"), "");
+	EXPECT_EQ(Shown("F22"), "");
+	EXPECT_EQ(Shown("Q22"), "");
+	EXPECT_EQ(Shown("Q26"), "단부 가로보 없음 (검토 생략)");
+}
+
 // ---- anchorage zone ------------------------------------------------------------------
 
 TEST_F(PrestressSheetBook, AnchorageInputCellsWithDefaults)
