@@ -424,8 +424,12 @@ double CXLCheckListFloor::GetAllowDeflection(long nPart)
 	// names the missing span).
 	if (nG < 2)
 		return 0.0;
+	// Over three girders and more the span is the effective span of a slab
+	// on steel girders, as the deck design spans the same slab: the spacing
+	// less the web and the two half outstands (bf − tw) / 2, which ends the
+	// span inside the web faces and never beyond the girder spacing.
 	double S = *std::max_element(vWidth.begin() + 1, vWidth.end() - 1);
 	if (nG != 2)
-		S = S - tw + (bf - tw) / 2.0;
+		S = S - tw - (bf - tw) / 2.0;
 	return S * 0.00125;  // S / 800
 }

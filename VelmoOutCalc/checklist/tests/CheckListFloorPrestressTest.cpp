@@ -372,10 +372,14 @@ TEST_F(CheckListDeckAllowDeflection, BarrierShortensTheCantileverSpan)
 	EXPECT_NEAR(pFloor->GetAllowDeflection(0) - dWithBarrier, (pGuard->GetWidth() + pGuard->m_D1) / 300.0, 1e-9);
 }
 
+// From three girders on the centre slab spans between the web faces less
+// the two half outstands, as the deck design spans it: never more than the
+// girder spacing, which would allow it a larger deflection than its span.
 TEST_F(CheckListDeckAllowDeflection, CentreSpacingIsCorrectedFromThreeGirdersOn)
 {
 	// Four girders 3,000 apart.
-	EXPECT_NEAR(pFloor->GetAllowDeflection(2), (3000.0 - 12.0 + (400.0 - 12.0) / 2.0) / 800.0, 1e-9);
+	EXPECT_NEAR(pFloor->GetAllowDeflection(2), (3000.0 - 12.0 - (400.0 - 12.0) / 2.0) / 800.0, 1e-9);
+	EXPECT_LT(pFloor->GetAllowDeflection(2), 3000.0 / 800.0);
 
 	CDataManage dm2;
 	velmo_test::MakeVariantBridge(dm2, 2, 2, {10000.0, 35000.0, 60000.0, 85000.0, 110000.0});
