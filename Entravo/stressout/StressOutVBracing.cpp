@@ -6,6 +6,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "Entravo/stressout/StressOutDesigns.h"
+#include "VelmoCalc/design/BracingMemberCheck.h"
 #include "VelmoCalc/design/DesignCrossBeam.h"
 #include "VelmoCalc/design/DesignRecords.h"
 #include "VelmoCalc/design/DesignVBracing.h"
@@ -317,11 +318,21 @@ void PutGussetPlate(CStringArray& arr, double dWidth, double dThick, double dHei
 	Put(arr, 157);
 }
 
+// The width of a bolt's hole: its diameter and the clearance of the bolt
+// table's row, as the design deducted it from the gusset's net area (3 mm up
+// to M24, 4 mm for M27 and M30), so that the net-area line adds up.
+double BoltHole(CVelmoCalcStd* pCalcStd, const CString& sBolt, double dDia)
+{
+	double dAllow = 0.0, dClearance = 0.0;
+	member_design::GetBoltValue(pCalcStd, sBolt, dDia, dAllow, dClearance);
+	return dDia + dClearance;
+}
+
 // The force P of a bolted gusset (line nForceLine), its bolts and its net
 // section.
-void PutBoltedJoint(CStringArray& arr, int nForceLine, const CString& sBolt, double dDia, double dAllow, double dNeed,
-                    double dUsed, double dWidth, double dThick, double dAn, double dP, double dStress, double dFa,
-                    int nStressHeading)
+void PutBoltedJoint(CStringArray& arr, int nForceLine, const CString& sBolt, double dDia, double dHole, double dAllow,
+                    double dNeed, double dUsed, double dWidth, double dThick, double dAn, double dP, double dStress,
+                    double dFa, int nStressHeading)
 {
 	Put(arr, nForceLine, dP * kN);
 	Put(arr, 161);
@@ -329,7 +340,7 @@ void PutBoltedJoint(CStringArray& arr, int nForceLine, const CString& sBolt, dou
 	Put(arr, 163);
 	Put(arr, dUsed > dNeed ? 164 : 165, dP * kN, dAllow * kN, dNeed, dUsed);
 	Put(arr, nStressHeading);
-	Put(arr, 167, dWidth, dUsed, dDia + 3.0, dThick, dAn);
+	Put(arr, 167, dWidth, dUsed, dHole, dThick, dAn);
 	Put(arr, dStress < dFa ? 168 : 169, dP, dAn, dStress);
 }
 // The line of a bracing the design did not check, as the end bracing's
@@ -503,13 +514,16 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	PutGussetPlate(arrLines, d->m_dGpABWidth, d->m_dGpABThick, d->m_dGpABHeight, d->m_strGpABMaterial, d->m_dGpABFa);
 	Put(arrLines, 158, d->m_dUpForce * kN, d->m_dDgForce * kN, d->m_dGpABRh * kN);
 	Put(arrLines, 159, d->m_dDgForce * kN, d->m_dGpABRv * kN);
-	PutBoltedJoint(arrLines, 160, d->m_strGpABBolt, d->m_dGpABBoltDia, d->m_dGpABBoltAllow, d->m_dGpABBoltNeed,
+	CVelmoCalcStd* pCalcStd = m_pStd ? m_pStd->GetCalcStd() : nullptr;
+	PutBoltedJoint(arrLines, 160, d->m_strGpABBolt, d->m_dGpABBoltDia,
+	               BoltHole(pCalcStd, d->m_strGpABBolt, d->m_dGpABBoltDia), d->m_dGpABBoltAllow, d->m_dGpABBoltNeed,
 	               d->m_dGpABBoltUsed, d->m_dGpABWidth, d->m_dGpABThick, d->m_dGpABAn, d->m_dGpABForce,
 	               d->m_dGpABStress, d->m_dGpABFa, 166);
 
 	Put(arrLines, 170);
 	PutGussetPlate(arrLines, d->m_dGpCEWidth, d->m_dGpCEThick, d->m_dGpCEHeight, d->m_strGpCEMaterial, d->m_dGpCEFa);
-	PutBoltedJoint(arrLines, 171, d->m_strGpCEBolt, d->m_dGpCEBoltDia, d->m_dGpCEBoltAllow, d->m_dGpCEBoltNeed,
+	PutBoltedJoint(arrLines, 171, d->m_strGpCEBolt, d->m_dGpCEBoltDia,
+	               BoltHole(pCalcStd, d->m_strGpCEBolt, d->m_dGpCEBoltDia), d->m_dGpCEBoltAllow, d->m_dGpCEBoltNeed,
 	               d->m_dGpCEBoltUsed, d->m_dGpCEWidth, d->m_dGpCEThick, d->m_dGpCEAn, d->m_dGpCEForce,
 	               d->m_dGpCEStress, d->m_dGpCEFa, 174);
 

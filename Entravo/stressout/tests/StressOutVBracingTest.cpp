@@ -3,6 +3,7 @@
 // gusset's verdicts at their limits.
 #include "Entravo/stressout/tests/StressOutDesignFixture.h"
 #include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/steeltable/SteelBolt.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,34 @@ TEST(StressOutVBracing, LinesAtTheirLimits)
 		for (const char* s : c.absent)
 			EXPECT_FALSE(HasLine(v, s)) << c.szName << ": " << s;
 	}
+}
+
+// The net-area line deducts the hole the design deducted: the bolt's
+// diameter and its table clearance, 3 mm up to M24 and 4 mm for M27 and M30.
+TEST(StressOutVBracing, TheNetAreaLineDeductsTheHoleOfTheBoltTable)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = p.MemberBx(4, 1);
+	ASSERT_NE(pBx, nullptr);
+	// The bolt table as a new project has it.
+	p.data.GetSteelBolt()->SetDataInit();
+	const CSteelBoltData* pM27 = p.data.GetSteelBolt()->GetBolt("F10T", 27.0);
+	ASSERT_NE(pM27, nullptr);
+	ASSERT_EQ(pM27->m_dHoleMargin, 4.0);
+	SetDesigns designs;
+	CDesignVBracing& d = designs.bracing;
+	FillPassingBracing(d);
+	d.m_dGpABWidth = 300.0;
+	d.m_dGpABBoltDia = 27.0;
+	d.m_dGpABAn = (300.0 - 4.0 * 31.0) * 10.0;
+	d.m_strGpCEBolt = "F10T";
+	d.m_dGpCEWidth = 200.0;
+	d.m_dGpCEThick = 10.0;
+	d.m_dGpCEBoltDia = 20.0;
+	d.m_dGpCEAn = (200.0 - 2.0 * 23.0) * 10.0;
+	const std::vector<std::string> v = BracingLines(p.Writer(&designs), pBx);
+	EXPECT_TRUE(HasLine(v, "          An = ( 300 - 4 × 31 ) × 10 = 1760.0 mm²"));
+	EXPECT_TRUE(HasLine(v, "          An = ( 200 - 2 × 23 ) × 10 = 1540.0 mm²"));
 }
 
 TEST(StressOutVBracing, TheWindForceOfOneBracingFollowsTheGirderCount)
