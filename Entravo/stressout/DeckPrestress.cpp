@@ -266,6 +266,15 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 		const double k = bWall ? 3.0 : 5.0;
 		const double dLenMm = CantileverLength(d.pBridge, nSide == 0);
 		const double dLen = dLenMm / 1000.0;
+		// Without a slab thickness k t is no bound: the overhang cannot be
+		// judged, and the condition fails rather than passing against 0.
+		if (!(t > 0.0))
+		{
+			DeckText(ctlReport, DeckFmt("         ▷ %s 캔틸레버 길이 (%s) :  %.3f m  ,  %s t = -  (바닥판 두께 없음)", nSide == 0 ? "좌측" : "우측",
+			                            bWall ? "방호책 있음" : "방호책 없음", dLen, bWall ? "3" : "5"));
+			Verdict(ctlReport, false);
+			continue;
+		}
 		// In mm, as entered; the overhang at k t itself allows the empirical
 		// design, as the design's own check of the overhang judges it.
 		const bool bOk = dLenMm >= k * t;

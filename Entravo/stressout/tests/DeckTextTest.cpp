@@ -1068,6 +1068,22 @@ TEST(DeckRebarQuantity, EmpiricalSlabOfLessThan240Fails)
 	}
 }
 
+// Without a slab thickness the overhang has nothing to be measured against:
+// k t is no bound, and the line says so and fails instead of passing 0.
+TEST(DeckRebarQuantity, EmpiricalOverhangWithoutSlabThicknessFails)
+{
+	DeckProject p;
+	p.B()->m_dSlab[1] = 0.0;
+	p.B()->m_dSlab[3] = 0.0;
+	p.B()->m_dWidthSlabLeft = 780.0;
+	CPlateStressOut w = p.Writer();
+	CXvRichEdit edit;
+	w.Output_RebarQtyExperienceCheck(edit);
+	const std::vector<TextRun> runs = Runs(edit);
+	EXPECT_EQ(VerdictAfter(runs, "         ▷ 좌측 캔틸레버 길이 (방호책 있음) :  0.780 m  ,  3 t = -  (바닥판 두께 없음)"), "    ... N.G\n red")
+	    << Joined(runs);
+}
+
 // The empirical design asks concrete of 27 MPa or more: the condition states
 // the limit, not the strength entered, and 27 passes while 24 fails.
 TEST(DeckRebarQuantity, EmpiricalConcreteBelow27MPaFails)
