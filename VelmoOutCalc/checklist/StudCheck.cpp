@@ -38,6 +38,10 @@ CString Lf(double d) { return sheet_text::Fmt("%lf", d); }
 
 // A joint row without a stud pitch laid at its station.
 const char* const kNoPitch = "배치간격 없음";
+// A girder whose detail settings give no stud diameter, or no stud across
+// the flange.
+const char* const kNoStudDia = "스터드 직경 없음";
+const char* const kNoStudCount = "스터드 개수 없음";
 
 // The girder whose slab is widest; a later girder wins only when wider.
 long WidestSlabGirder(CFemModelingCalc& fem, long nGirders)
@@ -134,22 +138,54 @@ void WriteRules(const Cells& c, CDararIzidurApp* pBridge, CPlateGirderApp* pGir,
 		value(c1, c2, CString("=") + szFn + "(" + strRange + ")", name);
 		verdict(v1, v2, szTemplate, name, szLimit);
 	};
+	// The smallest spacings (5d, d + 30) and the edge distance are measured
+	// from the stud's diameter, and the edge distance from the studs of a
+	// row: a layout without either has nothing to judge them by, and those
+	// rules name what is missing and fail instead of passing on a stud of 0.
+	const char* szNoStud = !(d > 0.0 && std::isfinite(d)) ? kNoStudDia : (m <= 0 ? kNoStudCount : nullptr);
+	auto missing = [&](const char* c1, const char* c2, const char* name, const char* v1, const char* v2) {
+		value(c1, c2, szNoStud, name);
+		c.BlockText(v1, v2, "N.G", 1, kAuto, 0, "", 3);
+	};
 	value("B", "E", Lf(dMaxLong), "ALLOW_CENT_MAX");
 	usedPitch("F", "I", "MAX", "USE_CENT_MAX", "J", "K", "=IF(%s<=%s,\"O.K\",\"N.G\")", "ALLOW_CENT_MAX");
-	value("L", "O", checklist_cells::FormatFixed(dMinLong), "ALLOW_CENT_MIN");
-	usedPitch("P", "S", "MIN", "USE_CENT_MIN", "T", "U", "=IF(%s>=%s,\"O.K\",\"N.G\")", "ALLOW_CENT_MIN");
-	value("V", "Y", checklist_cells::FormatFixed(dMinTrans), "ALLOW_RA");
-	if (nGaps > 0)
+	if (szNoStud == kNoStudDia)
 	{
-		value("Z", "AC", Lf(dUseTrans), "USE_RA");
-		verdict("AD", "AE", "=IF(%s<=%s,\"O.K\",\"N.G\")", "ALLOW_RA", "USE_RA");
+		missing("L", "O", "ALLOW_CENT_MIN", "T", "U");
+		value("P", "S", bPitches ? CString("=MIN(") + strRange + ")" : CString(kNoPitch), "USE_CENT_MIN");
 	}
 	else
 	{
-		value("Z", "AC", "1열 배치", "USE_RA");
-		c.BlockText("AD", "AE", "-", 1, kAuto, 0, "", 3);
+		value("L", "O", checklist_cells::FormatFixed(dMinLong), "ALLOW_CENT_MIN");
+		usedPitch("P", "S", "MIN", "USE_CENT_MIN", "T", "U", "=IF(%s>=%s,\"O.K\",\"N.G\")", "ALLOW_CENT_MIN");
+	}
+	if (szNoStud == kNoStudDia)
+	{
+		missing("V", "Y", "ALLOW_RA", "AD", "AE");
+		value("Z", "AC", "-", "USE_RA");
+	}
+	else
+	{
+		value("V", "Y", checklist_cells::FormatFixed(dMinTrans), "ALLOW_RA");
+		if (szNoStud != nullptr)
+			missing("Z", "AC", "USE_RA", "AD", "AE");
+		else if (nGaps > 0)
+		{
+			value("Z", "AC", Lf(dUseTrans), "USE_RA");
+			verdict("AD", "AE", "=IF(%s<=%s,\"O.K\",\"N.G\")", "ALLOW_RA", "USE_RA");
+		}
+		else
+		{
+			value("Z", "AC", "1열 배치", "USE_RA");
+			c.BlockText("AD", "AE", "-", 1, kAuto, 0, "", 3);
+		}
 	}
 	value("AF", "AI", Lf(25.0), "ALLOW_MIN_Y");
+	if (szNoStud != nullptr)
+	{
+		missing("AJ", "AM", "USE_Y", "AN", "AP");
+		return;
+	}
 	value("AJ", "AM", checklist_cells::FormatFixed(dEdge), "USE_Y");
 	verdict("AN", "AP", "=IF(%s<=%s,\"O.K\",\"N.G\")", "ALLOW_MIN_Y", "USE_Y");
 }

@@ -327,4 +327,48 @@ TEST_F(StudSheet, TransverseSpacingIsTheClosestGapOfTheRow)
 		EXPECT_EQ(Formula(r, 40), "=IF(AF" + R + "<=AJ" + R + ",\"O.K\",\"N.G\")");
 	}
 }
+
+// A layout without a stud diameter, or without a stud across the flange,
+// has nothing to measure the smallest spacings and the edge distance by:
+// those rules name what is missing and fail, never pass on a stud of 0.
+TEST_F(StudSheet, RulesOfAStudLayoutWithoutDiameterOrStudsNameItAndFail)
+{
+	struct Case
+	{
+		double d;
+		long m;
+		const char* szMissing;
+		bool bMinLongMissing;
+	};
+	const Case kCases[] = {{0.0, 3, "스터드 직경 없음", true}, {22.0, 0, "스터드 개수 없음", false}};
+	for (const Case& k : kCases)
+	{
+		SetStudDiameter(k.d);
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateSangSeDo* pSang = dm.GetBridge()->GetGirder(g)->GetSangse();
+			pSang->m_nStudCount = k.m;
+			pSang->m_dStudSpace[0] = pSang->m_dStudSpace[1] = 100.0;
+		}
+		ASSERT_TRUE(xl.NewXL());
+		pSheet->WriteStudCheck();
+		const int r = LastRow();
+		// The least transverse spacing d + 30 needs the diameter only; the
+		// used one needs the studs of a row.
+		EXPECT_EQ(Shown(r, k.bMinLongMissing ? kColV : 26), k.szMissing) << k.d;
+		EXPECT_EQ(Shown(r, 30), "N.G") << k.d;
+		EXPECT_EQ(Shown(r, 36), k.szMissing) << k.d;
+		EXPECT_EQ(Shown(r, 40), "N.G") << k.d;
+		if (k.bMinLongMissing)
+		{
+			EXPECT_EQ(Shown(r, kColL), k.szMissing);
+			EXPECT_EQ(Shown(r, 20), "N.G");
+		}
+		else
+		{
+			EXPECT_DOUBLE_EQ(Number(r, kColL), 110.0);
+			EXPECT_DOUBLE_EQ(Number(r, kColV), 52.0);
+		}
+	}
+}
 }  // namespace checklist_stiff
