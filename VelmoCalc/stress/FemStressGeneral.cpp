@@ -161,7 +161,13 @@ double HybridFactor(const Section& s, const HybridYield& fy, double yu, double y
 {
 	const bool bLower = std::fabs(yl) >= std::fabs(yu);
 	const double Af = bLower ? s.bl * s.tl : s.bu * s.tu;
-	double beta = fy.Fyw / (bLower ? fy.Fyl : fy.Fyu);
+	const double Fyf = bLower ? fy.Fyl : fy.Fyu;
+	// A yield point of 0 is a grade or thickness the tables lack: a web
+	// "yielding at 0" would reduce the flange's allowable by a figure of
+	// no meaning (the check names the missing grade instead).
+	if (!(fy.Fyw > 0.0) || !(Fyf > 0.0))
+		return 1.0;
+	double beta = fy.Fyw / Fyf;
 	if (!(beta < 1.0))
 		beta = 1.0;
 	const double rho = s.hw * s.tw / Af;

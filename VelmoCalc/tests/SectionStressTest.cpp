@@ -522,6 +522,12 @@ TEST_F(StressBridge, HybridFactors)
 	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
 	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kHyRPre), 1.0);
 	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kHyRPos), 1.0);
+	// A web grade the tables lack has no yield point: no reduction is
+	// worked out of a yield of 0 (the flange check names the grade).
+	SetWebGrade("SM460");
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kHyRPre), 1.0);
+	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kHyRPos), 1.0);
 }
 
 // The grade of every piece of one plate row (0 top flange, 1 bottom flange,
