@@ -150,7 +150,9 @@ void CDesignJijumStiff::SetJijumStiff()
 	CVStiff* pStiff = pBxStiff ? pBxStiff->GetJijumStiff() : nullptr;
 	if (!pStiff)
 		return;
-	const double h = pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0));
+	// The stiffener stands on the web between the flanges: its gaps are
+	// taken off the web's depth, not off the girder's whole height.
+	const double h = pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 1, 0);
 	m_dStiffWidth = std::max(pStiff->m_dWidth[0], pStiff->m_dWidth[1]);
 	m_dStiffLength = std::max(pStiff->GetVStiffHeight(0, h), pStiff->GetVStiffHeight(1, h));
 	m_dStiffThick = std::max(pStiff->m_dThick[0], pStiff->m_dThick[1]);

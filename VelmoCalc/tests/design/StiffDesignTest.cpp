@@ -194,6 +194,37 @@ TEST(SupportStiffFormulas, EffectiveWidthBranches)
 		EXPECT_DOUBLE_EQ(CDesignJijumStiff::EffectiveWidth(c.tw, c.s, c.n), c.Be) << c.s << " " << c.n;
 }
 
+// The bearing stiffener stands on the web between the flanges: its length
+// is the web's depth less its gaps, as the calculation report's chapter
+// draws and checks it, never the girder's whole height.
+TEST_F(StiffDesign, BearingStiffenerStandsBetweenTheFlanges)
+{
+	CPlateBasicIndex* pA1 = Bx(0, 10000.0);
+	pA1->AddFlag(BX_JIJUMSTIFF);
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	CVStiff* pStiff = pA1->GetJijumStiff();
+	ASSERT_NE(pStiff, nullptr);
+	pStiff->m_dWidth[0] = pStiff->m_dWidth[1] = 200.0;
+	pStiff->m_dThick[0] = pStiff->m_dThick[1] = 20.0;
+	const double H = pGir->GetHeightGirderByStaAng(10000.0, 0.0, CDPoint(0.0, 1.0));
+	const double hw = pGir->GetHeightGirderByStaAng(10000.0, 0.0, CDPoint(0.0, 1.0), 1, 0);
+	ASSERT_NEAR(hw, H - kPlateUpT - kPlateDnT, 1e-6);
+	// Gaps: 35 mm at the upper flange on the left face, 10 mm on the right.
+	const struct
+	{
+		double g0, g1, g2, g3;
+	} cases[] = {{0.0, 0.0, 0.0, 0.0}, {35.0, 0.0, 10.0, 0.0}, {0.0, 50.0, 0.0, 0.0}};
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.g0 + k.g1 + k.g2 + k.g3);
+		pStiff->m_dGap[0] = k.g0, pStiff->m_dGap[1] = k.g1, pStiff->m_dGap[2] = k.g2, pStiff->m_dGap[3] = k.g3;
+		CDesignJijumStiff d(calc.get(), pA1, 3);
+		const double l = std::max(hw - k.g0 - k.g1, hw - k.g2 - k.g3);
+		EXPECT_DOUBLE_EQ(d.m_dStiffLength, l);
+		EXPECT_DOUBLE_EQ(d.m_dLe, l / 2.0);
+	}
+}
+
 TEST_F(StiffDesign, BearingStiffenerAtTheAbutment)
 {
 	CPlateBasicIndex* pA1 = Bx(0, 10000.0);
