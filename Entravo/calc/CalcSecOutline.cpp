@@ -463,9 +463,11 @@ void CCalcSecOutline::OnSSummaryData()
 
 double CCalcSecOutline::GetStationOfDrawingX(double x) const
 {
-	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-	CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(m_nGirder) : nullptr;
-	return (pGir != nullptr ? pGir->GetSSS(OFF_STT_GIRDER, 0.0) : 0.0) + x;
+	// The moment diagram and the outline are drawn at the girder's own
+	// stations (OutputOfMomentDiagram puts each joint at its Bx station),
+	// so the x of the drawing is the station; adding the girder's start
+	// station again would check a section that many metres further on.
+	return x;
 }
 
 BOOL CCalcSecOutline::GetStationNearBx(long nG, double& dSta) const

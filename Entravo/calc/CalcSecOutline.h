@@ -61,8 +61,8 @@ public:
 
 	// A double click on the drawing (view client coordinates).
 	void SetLButtonDblClk(UINT nFlags, CPoint point);
-	// The station of a point of the drawing: the girder's reference station
-	// plus the point's x.
+	// The station of a point of the drawing: the drawing stands at the
+	// girder's stations, so the point's x.
 	double GetStationOfDrawingX(double x) const;
 	// Snaps to the station of the girder's Bx at the station when it lies
 	// less than 20 mm from it; TRUE when it snapped.

@@ -89,8 +89,9 @@ TEST_F(SecOutlineStep, TheQuestionDecidesWhetherTheSectionIsAddedAndChecked)
 {
 	CPlateGirderApp* pGir = P().data.GetBridge()->GetGirder(0);
 	const double dStt = pGir->GetSSS(OFF_STT_GIRDER, 0.0);
-	const int x = 45000;
-	ASSERT_DOUBLE_EQ(s->GetStationOfDrawingX(x), dStt + x);
+	// 45 m into the girder: the drawing's x is the station.
+	const int x = (int)dStt + 45000;
+	ASSERT_DOUBLE_EQ(s->GetStationOfDrawingX(x), dStt + 45000);
 
 	// Cancel in the popup: nothing.
 	DoubleClick(x, [](CSecCheckPositionDlg* d) { d->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0); }, IDYES);
@@ -120,7 +121,7 @@ TEST_F(SecOutlineStep, TheQuestionDecidesWhetherTheSectionIsAddedAndChecked)
 	EXPECT_EQ(Data()->GetUserSectionGirder(0), 0);
 	CFemModelingCalc fem(&P().data, &P().calc);
 	double dRatio = 0.0;
-	const long e = fem.GetElemNoAndRatio(0, dStt + x, dRatio);
+	const long e = fem.GetElemNoAndRatio(0, dStt + 45000, dRatio);
 	EXPECT_NEAR(dRatioShown, dRatio, 0.0005);
 	EXPECT_NE(szElement.Find("부재 길이 ="), -1);
 	const double dWant = fem.GetStationByElmAndRatio(e, 0.0) + 0.5 * fem.GetElemLength(e, 0) * 1000.0;
@@ -312,4 +313,39 @@ TEST_F(SecOutlineStep, ATUGirderCheckWithNoRowsWrittenSaysSo)
 	ASSERT_EQ(p.frame.m_sent.size(), nSent + 1);
 	EXPECT_EQ(p.frame.m_sent.back().first, (UINT)(WM_USER + 200));
 	EXPECT_EQ(pStep->GetLastReport().GetSize(), 0);
+}
+
+// The moment diagram stands at the girder's own stations (its joint lines
+// at the stations of the joints): a double click at a joint line picks that
+// joint's station, wherever the girder starts on the alignment.
+TEST_F(SecOutlineStep, ADoubleClickOnAJointLinePicksTheJointsStation)
+{
+	CDavaro dom;
+	s->SetView(nullptr, &dom);
+	s->DrawInputDavaroView(TRUE);
+	s->SetView(nullptr, nullptr);
+	CPlateGirderApp* pGir = P().data.GetBridge()->GetGirder(0);
+	const double dStt = pGir->GetSSS(OFF_STT_GIRDER, 0.0);
+	const double dEnd = pGir->GetSSS(OFF_END_GIRDER, 0.0);
+	ASSERT_GT(std::fabs(dStt), 1.0);
+	// A vertical joint line inside the girder, 800 long (±400 about the axis).
+	double xJoint = 0.0;
+	int nFound = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		if (std::fabs(l->m_SttPoint.x - l->m_EndPoint.x) < 1e-6 && std::fabs(std::fabs(l->m_SttPoint.y - l->m_EndPoint.y) - 800.0) < 1e-6 &&
+		    l->m_SttPoint.x > dStt + 1000.0 && l->m_SttPoint.x < dEnd - 1000.0)
+		{
+			xJoint = l->m_SttPoint.x;
+			++nFound;
+			break;
+		}
+	}
+	ASSERT_EQ(nFound, 1);
+	EXPECT_NEAR(s->GetStationOfDrawingX(xJoint), xJoint, 1e-6);
+	// The snap keeps a station that lies on the joint.
+	double dSta = s->GetStationOfDrawingX(xJoint);
+	s->GetStationNearBx(0, dSta);
+	EXPECT_NEAR(dSta, xJoint, 1e-6);
 }
