@@ -8,16 +8,6 @@ void COutMovePoint::AddMPE(CDavaro* pPart, const CDRect& rtExt, long nID, const 
 	(void)pPart;
 	(void)nReserved1;
 	(void)nReserved2;
-	// A part registered again (drawn anew, or moved after its first
-	// registration) takes its new extent: the page keeps one entry per id,
-	// so that it is no longer picked where it used to stand.
-	for (OUT_MOVE_PART& q : m_arrPart)
-		if (q.m_nID == nID)
-		{
-			q.m_sName = sName;
-			q.m_rtExt = rtExt;
-			return;
-		}
 	OUT_MOVE_PART p;
 	p.m_nID = nID;
 	p.m_sName = sName;

@@ -304,21 +304,6 @@ TEST_F(DrovanFixture, PagesWrittenAsDxfPassTheAuditWithTheirBorderInOneBlock)
 	EXPECT_EQ(failed.GetSize(), 2);
 }
 
-TEST(DrovanMovePoint, RegisteringAPartAgainTakesItsNewExtent)
-{
-	COutMovePoint mp;
-	mp.AddMPE(nullptr, CDRect(0, 0, 10, 10), 10, "평면도");
-	mp.AddMPE(nullptr, CDRect(100, 0, 120, 10), 20, "범례");
-	mp.AddMPE(nullptr, CDRect(40, 40, 60, 60), 10, "평면도 (이동)");
-	ASSERT_EQ(mp.GetParts().size(), 2u);
-	EXPECT_EQ(mp.HitTest(CDPoint(5, 5)), -1);  // no longer where it stood
-	EXPECT_EQ(mp.HitTest(CDPoint(50, 50)), 10);
-	EXPECT_EQ(mp.HitTest(CDPoint(110, 5)), 20);
-	ASSERT_NE(mp.FindPart(10), nullptr);
-	EXPECT_EQ(mp.FindPart(10)->m_sName, "평면도 (이동)");
-	EXPECT_EQ(mp.GetParts()[0].m_nID, 10);  // keeps its place among the others
-}
-
 TEST(DrovanMovePoint, MovesAlignmentsAndTheirHistory)
 {
 	COutMovePoint mp;

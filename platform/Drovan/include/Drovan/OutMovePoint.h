@@ -32,8 +32,7 @@ struct OUT_MOVE_STEP
 class COutMovePoint
 {
 public:
-	// Registers a part drawn on the page (the drawing is not kept); a part
-	// registered again with the same id takes its new extent and name.
+	// Registers a part drawn on the page (the drawing is not kept).
 	void AddMPE(CDavaro* pPart, const CDRect& rtExt, long nID, const CString& sName, long nReserved1 = 0,
 	            long nReserved2 = 0);
 	// The user's offset of the part; (0, 0) when it was never moved.
