@@ -304,6 +304,19 @@ TEST_F(DrovanFixture, PagesWrittenAsDxfPassTheAuditWithTheirBorderInOneBlock)
 	EXPECT_EQ(failed.GetSize(), 2);
 }
 
+TEST(DrovanMovePoint, PiecesSharingANumberAreEachPickedAndMoveTogether)
+{
+	COutMovePoint mp;
+	mp.AddMPE(nullptr, CDRect(0, 0, 10, 10), 32, "단면");
+	mp.AddMPE(nullptr, CDRect(0, 20, 10, 25), 32, "단면");
+	ASSERT_EQ(mp.GetParts().size(), 2u);
+	EXPECT_EQ(mp.HitTest(CDPoint(5, 5)), 32);
+	EXPECT_EQ(mp.HitTest(CDPoint(5, 22)), 32);
+	mp.Select(32, FALSE);
+	EXPECT_TRUE(mp.MoveSelected(CDPoint(3, 4)));
+	EXPECT_EQ(mp.GetPoint(32), CDPoint(3, 4));  // one offset for every piece
+}
+
 TEST(DrovanMovePoint, MovesAlignmentsAndTheirHistory)
 {
 	COutMovePoint mp;

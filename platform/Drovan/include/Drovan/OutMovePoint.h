@@ -32,7 +32,10 @@ struct OUT_MOVE_STEP
 class COutMovePoint
 {
 public:
-	// Registers a part drawn on the page (the drawing is not kept).
+	// Registers a part drawn on the page (the drawing is not kept).  An id
+	// may be registered more than once: every piece of one movable number (a
+	// view and the title that moves with it, the rows of a split table) keeps
+	// its own extent, and a click on any of them picks the number.
 	void AddMPE(CDavaro* pPart, const CDRect& rtExt, long nID, const CString& sName, long nReserved1 = 0,
 	            long nReserved2 = 0);
 	// The user's offset of the part; (0, 0) when it was never moved.
