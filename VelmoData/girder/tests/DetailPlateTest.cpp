@@ -1,5 +1,6 @@
 #include "VelmoData/girder/tests/GirderFixture.h"
 
+#include "VelmoData/girder/PlateAllowanceData.h"
 #include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
@@ -225,4 +226,43 @@ TEST_F(DetailPieces3D, StagingRingBesideTheWeb)
 	const CPlatePiecePoint& s = p.GetChild(0)->GetPiecePointArray()->ElementAt(0);
 	EXPECT_NEAR(s.z, z - 267.0 + 65.0, 1e-6);
 	EXPECT_NEAR(std::fabs(s.x - xy.x), 95.0, 1e-6);
+}
+
+TEST_F(DetailPieces3D, WebStripGrowsByHalfTheStiffenerAllowanceAtEachStiffenedBx)
+{
+	// A 12 mm web strip over the cross beams at 25000 and 40000 with the
+	// splice Bx at 34000 between them; no horizontal stiffeners, so each
+	// cross-beam Bx adds half of 0.42 mm (12 mm web without them).
+	velmo_test::GiveUniformPlates(Bridge(), 24.0, 26.0, 12.0);
+	CPlateGirderApp* g = Girder(1);
+	CPlatePieceData data;
+	CPlatePieceObject p(g, 2, &data);
+	CVectorArray v;
+	const double sta[3] = {25000.0, 34000.0, 40000.0};
+	for (double s : sta)
+	{
+		v.Add(CVector(s, 0, 0));
+		v.Add(CVector(s, 2000, 0));
+	}
+	p.SetApplyVectorArray(&v);
+	for (int k = 0; k < 3; ++k)
+	{
+		p.SetBx(k, BxAt(1, sta[k]));
+		p.SetBx(p.GetMatchIndex(2, k, 1), BxAt(1, sta[k]));
+	}
+	EXPECT_NEAR(p.GetWebLMove(0, 1, 0, 1), 0.21, 1e-12);
+	EXPECT_NEAR(p.GetWebLMove(1, 2, 0, 0), 0.21, 1e-12);
+	const CDPoint end0 = p.GetPoint(2);
+	p.ResizeWeb(0);
+	// Face 0 and its opposite side grow alike, each vertex by the
+	// allowances of the panels before it; the start stays.
+	EXPECT_NEAR(p.GetPoint(0).x, 25000.0, 1e-9);
+	EXPECT_NEAR(p.GetPoint(1).x, 34000.21, 1e-9);
+	EXPECT_NEAR(p.GetPoint(2).x, end0.x + 0.42, 1e-9);
+	EXPECT_NEAR(p.GetPoint(p.GetMatchIndex(2, 2, 1)).x, 40000.42, 1e-9);
+	// Without allowance tables nothing moves.
+	CPlatePieceObject bare(g, 2);
+	bare.SetApplyVectorArray(&v);
+	bare.SetBx(0, BxAt(1, sta[0]));
+	EXPECT_EQ(bare.GetWebLMove(0, 1, 0, 1), 0.0);
 }
