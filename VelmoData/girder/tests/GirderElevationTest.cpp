@@ -118,6 +118,25 @@ TEST_F(CGirderFixture, LevelDistanceCountsOnlyLevelDeckSegments)
 	EXPECT_DOUBLE_EQ(pGir->GetDisLevelAct(25000.0, 1500.0, kSquare), 0.0);
 }
 
+// A level segment wholly left of the road centre counts for a point left of
+// it only between the point and the segment's end; a point nearer the
+// centre, or any point right of it, has no level part.
+TEST_F(CGirderFixture, LevelDistanceLeftOfTheCentreCountsFromThePoint)
+{
+	CPlateGirderApp* pGir = Girder(1);  // 1,500 left of the road centre
+	CDararIzidurApp* pBridge = m_pDM->GetBridge();
+	pBridge->SetValueTypeHDan(0, 0, 1);
+	const double L = pBridge->GetDisSlabLeftAct(25000.0);
+	const double o = L + pBridge->GetLengthHDanAct(25000.0, 0);
+	ASSERT_LT(L + 100.0, o);
+	ASSERT_LT(o, -1500.0);
+	// dDis from the girder: the point's distance from the road centre + 1,500.
+	const double dInside = (L + o) / 2;
+	EXPECT_DOUBLE_EQ(pGir->GetDisLevelAct(25000.0, dInside + 1500.0, kSquare), o - dInside);
+	EXPECT_DOUBLE_EQ(pGir->GetDisLevelAct(25000.0, (o - 1500.0) / 2 + 1500.0, kSquare), 0.0);
+	EXPECT_DOUBLE_EQ(pGir->GetDisLevelAct(25000.0, 3500.0, kSquare), 0.0);
+}
+
 TEST_F(CGirderFixture, CamberInterpolatesAndMirrorsAboutTheEndNodes)
 {
 	CPlateGirderApp* pGir = Girder(1);
