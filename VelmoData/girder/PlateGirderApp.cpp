@@ -1126,6 +1126,11 @@ double CPlateGirderApp::GetLengthPositiveSection(double dSta, double& dDis) cons
 	for (INT_PTR i = 0; i + 1 < t.GetSize(); ++i)
 		if (t.GetAt(i) <= dSta && dSta <= t.GetAt(i + 1))
 		{
+			// The interval between the two joints of a pair is the continuity
+			// zone, not a positive section: a station on the pair's second
+			// joint lies at the start of the section that follows it.
+			if (IsShiftSection((t.GetAt(i) + t.GetAt(i + 1)) / 2.0, TRUE))
+				continue;
 			dDis = dSta - t.GetAt(i);
 			return t.GetAt(i + 1) - t.GetAt(i);
 		}

@@ -568,6 +568,44 @@ TEST_F(CGirderQueryFixture, PressingAFlagReplacesItsBxAndKeepsOtherFlags)
 	EXPECT_EQ(pGir->GetQtyVStiff(), 0);
 }
 
+// Joints of a continuous TU girder come in pairs; between the two of a
+// pair the girder is made continuous, and the positive sections are the
+// simple spans between the girder's first and last cross beams and the
+// joints, each station measured from the start of its own section.
+TEST_F(CGirderQueryFixture, PositiveSectionsBetweenTheJointPairsOfATUGirder)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	BxAt(1, 34000.0)->SetShift(TRUE);
+	BxAt(1, 70000.0)->SetShift(TRUE);
+	double dDis = -1.0;
+	// A plate-girder bridge has no continuity zone.
+	EXPECT_FALSE(pGir->IsShiftSection(50000.0, TRUE));
+	m_pDM->GetOwnGlobalOption()->SetDesignBridgeType(2);
+	struct Case
+	{
+		double dSta;
+		BOOL bHead, bTail;  // IsShiftSection with bTail FALSE and TRUE
+		double dLength, dDis;
+	};
+	const Case kCases[] = {
+		{20000.0, FALSE, FALSE, 24000.0, 10000.0},
+		{34000.0, FALSE, TRUE, 0.0, 0.0},
+		{50000.0, TRUE, TRUE, 0.0, 0.0},
+		// On the pair's second joint: the start of the section after it.
+		{70000.0, TRUE, FALSE, 40000.0, 0.0},
+		{90000.0, FALSE, FALSE, 40000.0, 20000.0},
+		{110000.0, FALSE, FALSE, 40000.0, 40000.0},
+		{5000.0, FALSE, FALSE, 0.0, 0.0},
+	};
+	for (const Case& c : kCases)
+	{
+		EXPECT_EQ(pGir->IsShiftSection(c.dSta, FALSE), c.bHead) << c.dSta;
+		EXPECT_EQ(pGir->IsShiftSection(c.dSta, TRUE), c.bTail) << c.dSta;
+		EXPECT_DOUBLE_EQ(pGir->GetLengthPositiveSection(c.dSta, dDis), c.dLength) << c.dSta;
+		EXPECT_DOUBLE_EQ(dDis, c.dDis) << c.dSta;
+	}
+}
+
 TEST_F(CGirderQueryFixture, JointsSectionsAndSupportRows)
 {
 	CPlateGirderApp* pGir = Girder(1);
