@@ -120,3 +120,38 @@ TEST_F(DrawPyungTest, TwoDrawersOnOneRootDrawTheSamePlan)
 	}
 	EXPECT_EQ(CVelmoDrawPyung::IsInputDomRotate(), CVelmoDrawPyung::m_InputDomRotate);
 }
+
+// The input steps' whole plan is turned so that the bridge chord runs along
+// +x with the start on the left: a bridge running due north shows the very
+// plan of the same bridge running east, whatever layers the step asks for
+// (types outside those of the steps too).  The span and support-angle
+// steps (types 0 and 1) are left out: their span information carries the
+// true plane coordinates, whose texts and so whose leader runs differ.
+TEST_F(DrawPyungTest, TheWholePlanOfANorthwardBridgeIsTurnedToRunEast)
+{
+	for (long nType : {2L, 5L, 6L, 8L, 9L, -1L})
+	{
+		Make(PlanOptions{90.0, false, PlanLine::Straight, false});
+		CDavaro east;
+		CVelmoDrawPyung(DM()).DrawPyung(&east, nType, 1);
+		const std::vector<EntityRow> e = ListEntities(east);
+		Make(PlanOptions{90.0, false, PlanLine::North, false});
+		CDavaro north;
+		CVelmoDrawPyung(DM()).DrawPyung(&north, nType, 1);
+		const std::vector<EntityRow> n = ListEntities(north);
+		ASSERT_FALSE(e.empty()) << nType;
+		ASSERT_EQ(e.size(), n.size()) << nType;
+		double dWorst = 0.0;
+		for (size_t i = 0; i < e.size(); ++i)
+		{
+			ASSERT_EQ(e[i].nKind, n[i].nKind) << nType << " entity " << i;
+			ASSERT_EQ(e[i].pts.size(), n[i].pts.size()) << nType << " entity " << i;
+			for (size_t k = 0; k < e[i].pts.size(); ++k)
+				dWorst = std::max(dWorst, (e[i].pts[k] - n[i].pts[k]).GetLength());
+		}
+		EXPECT_LT(dWorst, 1e-3) << nType;
+		north.SetCalcExtRect();
+		const CDRect r = north.GetExtRect();
+		EXPECT_GT(r.right - r.left, r.bottom - r.top) << nType;
+	}
+}
