@@ -766,3 +766,28 @@ TEST_F(DrawDanmyunTest, WalkwayBoxesTakeTheHeightOfTheirSide)
 		EXPECT_EQ(HasLine(Lines(paved), p, q), off == 0.0) << "only the slab top itself, offset " << off;
 	}
 }
+
+TEST_F(DrawDanmyunTest, ASkewCrossBeamNarrowsTheStiffenerOnItsSideOnly)
+{
+	// Girder 2's end of the cross beam at 25,000 moved on by the girder
+	// spacing: the beam runs at 45 degrees to the alignment, so the right
+	// stiffener of girder 1 is seen 150 sin 45 wide; the left one, against
+	// the square beam from girder 0, keeps its 150.
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	CPlateBasicIndex* pBx2 = Bx(2, kCrossSta);
+	ASSERT_NE(pBx2, nullptr);
+	const double e = std::fabs(Top(pBx2).x - Top(pBx).x);
+	ASSERT_GT(e, 0.0);
+	pBx2->SetStation(kCrossSta + e);
+	ASSERT_EQ(pBx->GetSection()->GetenDetType(), 0);
+	const CDPoint T = Top(pBx);
+	const double H = Girder(1)->GetHeightGirderByStaAng(kCrossSta, 0.0, CDPoint(0, 1), 1, 0);
+	const double xl = T.x - 6, xr = T.x + 6;
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawVStiffOnBx(&dom, pBx);
+	const auto v = Lines(dom);
+	const double wR = 150.0 * std::sqrt(0.5);
+	EXPECT_TRUE(HasLine(v, CDPoint(xr, T.y), CDPoint(xr + wR, T.y), 1e-6));
+	EXPECT_TRUE(HasLine(v, CDPoint(xr + wR, T.y), CDPoint(xr + wR, T.y - H), 1e-6));
+	EXPECT_TRUE(HasLine(v, CDPoint(xl, T.y), CDPoint(xl - 150.0, T.y), 1e-6));
+}
