@@ -142,6 +142,17 @@ TEST(OwningArrayTest, DamagedCountIsRefused)
 	EXPECT_EQ(LoadErrorCause(Concat(IntBytes(100000000), DoubleBytes({ 1, 2 })),
 	                         [&](CArchive& ar) { dst.Serialize(ar); }),
 	          CArchiveException::endOfFile);
+	// The refused load leaves the array as it was, not half overwritten.
+	ASSERT_EQ(dst.GetSize(), 1);
+	EXPECT_EQ(dst.GetAt(0), CDPoint(1, 1));
+	CDoubleArray ddst;
+	ddst.Add(5.0);
+	ddst.Add(6.0);
+	EXPECT_EQ(LoadErrorCause(Concat(IntBytes(3), DoubleBytes({ 1, 2 })), [&](CArchive& ar) { ddst.Serialize(ar); }),
+	          CArchiveException::endOfFile);
+	ASSERT_EQ(ddst.GetSize(), 2);
+	EXPECT_EQ(ddst.GetAt(0), 5.0);
+	EXPECT_EQ(ddst.GetAt(1), 6.0);
 	CVectorArray vdst;
 	vdst.Add(CVector(7, 8, 9));
 	EXPECT_EQ(LoadErrorCause(IntBytes(-5), [&](CArchive& ar) { vdst.Serialize(ar); }), CArchiveException::badData);

@@ -6,6 +6,8 @@
 
 #include <mfc/Afx.h>
 
+#include <vector>
+
 template <class T>
 class COwnedValueArray : public CPtrArray
 {
@@ -102,22 +104,21 @@ public:
 			// A negative count can only come from a damaged file.
 			if (nCount < 0)
 				AfxThrowArchiveException(CArchiveException::badData);
-			// Existing slots are read in place; the count is not trusted for
-			// an allocation up front, new elements come one by one as read.
+			// Read into a scratch list first: a file that ends early leaves
+			// this array as it was.  The count is not trusted for an
+			// allocation up front, values come one by one as read.
+			std::vector<T> values;
 			for (int i = 0; i < nCount; ++i)
 			{
-				if (i < GetSize())
-				{
-					ar >> GetAt(i);
-				}
-				else
-				{
-					T v{};
-					ar >> v;
-					Add(v);
-				}
+				T v{};
+				ar >> v;
+				values.push_back(v);
 			}
+			// Existing elements take the values in place, so references to
+			// them stay valid.
 			SetSize(nCount, kGrowBy);
+			for (int i = 0; i < nCount; ++i)
+				GetAt(i) = values[static_cast<size_t>(i)];
 		}
 	}
 
