@@ -15,6 +15,7 @@
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Trasso/LineInfo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace draw_cross_stiff
@@ -105,11 +106,18 @@ void CVelmoDrawCross::DrawFrontHStiffBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pBx);
 	if (pCr == nullptr || pDom == nullptr || pBx->GetGirder() == nullptr)
 		return;
-	double depth[4] = {0, 0, 0, 0};
-	const long nU = pCr->GetHStiffUpperDistRate(depth);
-	const long nL = pCr->GetHStiffLowerDistRate(depth + nU);
+	// One or two stiffeners stand above the web's middle and one or two
+	// below; a stored count of any other number has no depths behind it and
+	// puts none on its side.
+	const auto tiers = [](long n) { return n == 1 || n == 2 ? n : 0L; };
+	double up[2] = {0, 0}, low[2] = {0, 0};
+	const long nU = tiers(pCr->GetHStiffUpperDistRate(up));
+	const long nL = tiers(pCr->GetHStiffLowerDistRate(low));
 	if (nU + nL <= 0)
 		return;
+	double depth[4] = {0, 0, 0, 0};
+	std::copy(up, up + nU, depth);
+	std::copy(low, low + nL, depth + nU);
 	draw_cross::Child child(m_pDataManage, pDom);
 	const CPlateGirderApp* pGir = pBx->GetGirder();
 	const double c = pGir->GetGiulCrossBody(pBx, 0);

@@ -61,6 +61,26 @@ TEST_F(DrawCrossStiffTest, CrossBeamStiffenersByDepthCutAtEveryStiffener)
 	EXPECT_EQ(Bands(), 3 * (nOne - 2));
 }
 
+TEST_F(DrawCrossStiffTest, AStoredStiffenerCountBeyondTwoPutsNoneOnItsSide)
+{
+	CPlateCrossBeam* pCr = Cr();
+	pCr->m_hT = 10.0;
+	pCr->m_nHStiffUppersu = 1;
+	pCr->m_nHStiffLowersu = 0;
+	const size_t nOne = Bands();
+	ASSERT_GT(nOne, 0u);
+	// Counts the input step never offers, as a damaged file may hold them:
+	// no stiffener at the web top on their side, the other side as stored.
+	const struct { long nUpper, nLower; size_t nTiers; } kCases[] = {
+	    {3, 1, 1}, {1, 3, 1}, {-1, 2, 2}, {2, 7, 2}, {5, -4, 0}};
+	for (const auto& c : kCases)
+	{
+		pCr->m_nHStiffUppersu = c.nUpper;
+		pCr->m_nHStiffLowersu = c.nLower;
+		EXPECT_EQ(Bands(), c.nTiers * nOne) << c.nUpper << " above, " << c.nLower << " below";
+	}
+}
+
 TEST_F(DrawCrossStiffTest, TheBracketStiffenerOptionIsTheDrawnProjectsOwn)
 {
 	CPlateCrossBeam* pCr = Cr();
