@@ -225,7 +225,9 @@ void CBMQuantityCalc::DrawHunchSection(CDavaro* pDom, long nKind) const
 	DrawHunchPoints(&dom, pBx);
 	dom.SetCalcExtRect();
 	const CDRect r = dom.GetExtRect();
-	const double y = std::max(r.top, r.bottom) + 0.1 * (pGir ? pGir->GetHeightGirderBySta(pBx->GetStation(), 1) : 0.0);
+	// The break mark crosses the girders a tenth of their height above the
+	// lowest line of the section (the extent's top is its smallest y).
+	const double y = std::min(r.top, r.bottom) + 0.1 * (pGir ? pGir->GetHeightGirderBySta(pBx->GetStation(), 1) : 0.0);
 	const double d = 2.0 * dom.GetScaleDim();
 	dom.CutLightning(std::min(r.left, r.right) - d, y, std::max(r.left, r.right) + d, y, 0);
 	*pDom << dom;

@@ -188,3 +188,28 @@ TEST_F(BMSectionCalcTest, ShoringLabelNamesTheChosenMaterial)
 	EXPECT_GT(pipe["동바리(강관)"], 0);
 	EXPECT_EQ(pipe["동바리(목재)"], 0);
 }
+
+// The break mark of the haunch section runs across the girders a tenth of
+// their height above the lowest line drawn, not above the deck.
+TEST_F(BMSectionCalcTest, HaunchSectionBreakMarkCrossesTheGirders)
+{
+	CPlateBasicIndex* pBx = pCalc->GetBxByType(2);
+	ASSERT_NE(pBx, nullptr);
+	CDavaro plain;
+	plain.SetScaleDim(150.0);
+	CVelmoDrawDanmyun(&dm).DrawDanmyunOnBx(&plain, pBx, 0, 0, 0, 1);
+	pCalc->DrawHunchPoints(&plain, pBx);
+	plain.SetCalcExtRect();
+	const CDRect p = plain.GetExtRect();
+	CDavaro hunch;
+	hunch.SetScaleDim(150.0);
+	pCalc->DrawHunchSection(&hunch, 2);
+	hunch.SetCalcExtRect();
+	const CDRect h = hunch.GetExtRect();
+	// GetExtRect's top is the smallest y, its bottom the largest.
+	EXPECT_NEAR(h.bottom, p.bottom, 1e-6);
+	EXPECT_LT(h.top, p.bottom - 0.5 * (p.bottom - p.top));
+	// The mark reaches twice the dimension scale beyond either side.
+	EXPECT_NEAR(h.left, p.left - 300.0, 1e-6);
+	EXPECT_NEAR(h.right, p.right + 300.0, 1e-6);
+}
