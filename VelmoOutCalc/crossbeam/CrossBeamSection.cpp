@@ -275,6 +275,13 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 		else
 			W->SetXLText(pXL, kNoGrade, r, "F", "H", 0, 3, 9, 0, 6, "", 3);
 		num(dSlope, "K", "L", 0, 3, 1);
+		// The row's form holds only up to the table's l/b limit (l/b ≤ 30 for
+		// SS400/SM400, less for the higher grades): past it there is no
+		// allowable, and the cell names the limit so the check fails, as the
+		// design and the check list judge the beam.  The straight line
+		// continued would give a made-up allowable and an "O.K".
+		if (bKnownGrade && allow.dFcaLocal > 0.0 && !(allow.dFca > 0.0) && !allow.strFcaFault.IsEmpty())
+			W->SetXLText(pXL, allow.strFcaFault, r, "V", "AA", 0, 3, 9, 0, 6, "", 3);
 		num(dLambda1, "R", "S", 1, 3, 1);
 	}
 	else

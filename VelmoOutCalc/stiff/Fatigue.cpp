@@ -66,6 +66,21 @@ CString CXLUsingCheck::GetGussetCategory(CDararIzidurApp* pBridge)
 	           : "E";
 }
 
+CString CXLUsingCheck::GetDetailCategory(int nSection, int nDetail, const CString& strGusset)
+{
+	switch (nDetail)
+	{
+	case 1:
+		return "B";
+	case 2:
+		return "C";
+	case 3:
+		return "E";
+	default:
+		return nSection == 2 ? CString("C") : strGusset;
+	}
+}
+
 BOOL CXLUsingCheck::IsStopRequested() const
 {
 	CVelmoOutExcel* pDriver = m_pStd ? m_pStd->GetVelmoOutExcel() : nullptr;

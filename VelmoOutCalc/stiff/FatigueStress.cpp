@@ -132,6 +132,7 @@ void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& st
 		return cracked().dIv;
 	};
 
+	const CString strGusset = GetGussetCategory();
 	for (int k = 1; k <= n; ++k)
 	{
 		if (IsStopRequested())
@@ -219,7 +220,6 @@ void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& st
 		w->SetXLNumberSpan(m_pXL, dMDL, &m_nRow, "I", "L", 4, 3, 9, 0, 6, "DL", 3, 1, 2);
 		w->SetXLNumberSpan(m_pXL, dIv, &m_nRow, "M", "Q", 4, 3, 9, 0, 6, "Iv", 0, 1, 2);
 		const char* const kY[4] = {"Y1", "Y2", "Y3", "Y4"};
-		const char* const kCategory[4] = {"B", "C", "E", k == 2 ? "C" : "E"};
 		for (int d = 0; d < 4; ++d)
 			w->SetXLNumber(m_pXL, dY[d], &m_nRow, "R", "T", 1, 3, 9, 0, 6, kY[d], 1);
 		for (int nLoad = 0; nLoad < 2; ++nLoad)
@@ -234,8 +234,10 @@ void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& st
 			}
 		}
 		m_nRow = R + 2;
+		// Each detail is named by the category its range below is read from
+		// (the gusset's D or E, as the detail table above sets it).
 		for (int d = 0; d < 4; ++d)
-			PutText(kCategory[d], "AC", "AE", 1, 0, 6, 3);
+			PutText(GetDetailCategory(k, d + 1, strGusset), "AC", "AE", 1, 0, 6, 3);
 		for (int nLoad = 0; nLoad < 2; ++nLoad)
 		{
 			m_nRow = R + 2;

@@ -84,6 +84,11 @@ public:
 	// 50 mm or more, else "E" (also without a bridge).
 	CString GetGussetCategory() const;
 	static CString GetGussetCategory(CDararIzidurApp* pBridge);
+	// The stress category of detail nDetail (1-4) of section nSection in the
+	// design-stress table, the one its allowable range is read from: B, C, E,
+	// then the stud-side flange's C at section 2 and the gusset's own
+	// category (strGusset) at sections 1 and 3.
+	static CString GetDetailCategory(int nSection, int nDetail, const CString& strGusset);
 
 private:
 	BOOL IsStopRequested() const;

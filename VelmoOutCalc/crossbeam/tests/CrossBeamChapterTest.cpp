@@ -209,6 +209,28 @@ TEST_F(CrossBeamChapter, LateralBucklingAndLocalBucklingAllowablesByTheTable)
 	EXPECT_NEAR(Num("V" + std::to_string(L)), 132.8, 1e-9);
 }
 
+// A compression flange narrower than 1/30 of its unbraced length (girder
+// spacing 3,000, upper flange 90 × 20, l/b = 33.3): 도로교설계기준 표 3.3.2
+// gives no allowable past l/b 30 for SS400, so the block names the limit and
+// fails its lateral-buckling check, as the design and the check list do,
+// instead of continuing the straight line to 140 − 1.2·(K·l/b − 9) and a
+// verdict "O.K".
+TEST_F(CrossBeamChapter, AFlangePastTheTablesSlendernessLimitHasNoAllowableAndFails)
+{
+	CheckOnly({{0, 25000.0}}, false);
+	SetPlates(0, 25000.0, 90.0, 20.0, 300.0, 12.0, 1200.0, 12.0);
+	CDesignCenterCrossBeam design(calc.get(), Bx(0, 25000.0));
+	ASSERT_FALSE(design.m_dFca > 0.0);
+	WriteMembers();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	xl.Recalculate();
+	const long L = BucklingRow(3, false);
+	EXPECT_EQ(At("V", L), "l/b = 33.3 > 30 : 도.설.기 표 3.3.2 범위 초과");
+	EXPECT_EQ(At("AB", L), "N.G");
+	// The local-buckling allowable of the same flange stays a number.
+	EXPECT_EQ(Num("F" + std::to_string(L - 4)), 140.0);
+}
+
 // Cross-beam plates of a grade the allowable-stress tables lack: every
 // allowable cell of the block names it instead of 0 (or SS400's row of the
 // lateral-buckling table), the formulas over them give no error cell and

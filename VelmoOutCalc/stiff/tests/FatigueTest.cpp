@@ -136,6 +136,25 @@ TEST_F(FatigueBook, GussetCategoryFromTheBracketRadius)
 	}
 }
 
+// The design-stress table names each detail by the category its allowable
+// range is read from: the gusset detail of sections 1 and 3 takes the
+// bracket's D or E (a bracket rounded 50 or more reads D's range, so an "E"
+// beside it misnames it); section 2's fourth detail is the stud-side C.
+TEST(FatigueRules, DesignStressTableNamesTheCategoryOfItsRange)
+{
+	for (const char* szGusset : {"D", "E"})
+	{
+		for (int nSection : {1, 3})
+		{
+			EXPECT_EQ(CXLUsingCheck::GetDetailCategory(nSection, 4, szGusset), CString(szGusset)) << nSection;
+			EXPECT_EQ(CXLUsingCheck::GetDetailCategory(nSection, 1, szGusset), CString("B"));
+			EXPECT_EQ(CXLUsingCheck::GetDetailCategory(nSection, 2, szGusset), CString("C"));
+			EXPECT_EQ(CXLUsingCheck::GetDetailCategory(nSection, 3, szGusset), CString("E"));
+		}
+		EXPECT_EQ(CXLUsingCheck::GetDetailCategory(2, 4, szGusset), CString("C"));
+	}
+}
+
 // Sections 2 and 3 for three spans; n 1 writes nothing, n 2 ends 21 rows
 // below its start; one span leaves sections 2 and 3 out.
 TEST_F(FatigueBook, CheckSectionTables)
