@@ -1378,3 +1378,55 @@ TEST(DetCrossBeamTypeDlg, NextWalksTheBeamsAndTheTitleAndSameApplyTextFollow)
 	EXPECT_TRUE(bSawSupport);
 	EXPECT_TRUE(bSawGeneral);
 }
+
+// The default level distances LH and RH: the girder height less the beam's
+// offset from the lower flange, its web height and its upper flange (a
+// rolled beam its lower flange too); a beam joined at the haunch top starts
+// from 0; a level beam on this flat deck keeps both ends alike.
+TEST(DetCrossBeamTypeDlg, DefaultLevelDistancesFollowTheGirderHeightAndTheHaunchTopJoint)
+{
+	CrossBeamStep f;
+	CDararIzidurApp* pBridge = f.Bridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	ASSERT_GE(pGir->GetQtyCrossBeamOnly(), 2);
+	struct Case
+	{
+		const char* what;
+		long nCr;
+		bool bRolled;
+	} cases[] = {{"support beam at the haunch top", 0, false}, {"plate beam in the span", 1, false}, {"rolled beam in the span", 1, true}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		CPlateBasicIndex* b = pGir->GetBxCrossBeamOnly(c.nCr);
+		ASSERT_NE(b, nullptr);
+		f.pStep->m_nGirder = 0;
+		f.pStep->m_nCrossBeam = c.nCr;
+		CPlateCrossBeam* p = b->GetSection()->GetCrossBeam();
+		ASSERT_NE(p, nullptr);
+		if (c.bRolled)
+		{
+			f.pStep->m_cbType.SetCurSel(CPlateCrossBeam::TYPE_ROLLED);
+			f.pStep->OnSelchangeType();
+			ASSERT_EQ(p->GetType(), CPlateCrossBeam::TYPE_ROLLED);
+		}
+		for (int bInclined : {1, 0})
+		{
+			p->SetInclined(bInclined);
+			p->m_LH = p->m_RH = -1.0;
+			f.pStep->SetDataDefaultLevel(0, c.nCr);
+			if (p->IsHunchTopJoint())
+			{
+				EXPECT_EQ(p->m_LH, 0.0) << bInclined;
+				EXPECT_EQ(p->m_RH, 0.0) << bInclined;
+				continue;
+			}
+			const double h = pGir->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
+			const double dExpect = h - b->GetOffsetFromLowerFlange() - p->m_H - p->m_T2 - (c.bRolled ? p->m_T1 : 0.0);
+			EXPECT_NEAR(p->m_LH, dExpect, 1e-9) << bInclined;
+			EXPECT_NEAR(p->m_RH, dExpect, 1e-9) << bInclined;
+			EXPECT_GT(p->m_LH, 0.0) << bInclined;
+		}
+	}
+	EXPECT_TRUE(pGir->GetBxCrossBeamOnly(0)->GetSection()->GetCrossBeam()->IsHunchTopJoint());
+}
