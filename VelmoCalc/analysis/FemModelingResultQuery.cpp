@@ -204,8 +204,11 @@ long CFemModelingCalc::GetMaxForcePositionOfSection(long nSec, long& nG, double&
 		const long nCount = m_pCalcStd->GetSizeByundanInfo(g);
 		const std::vector<CDanMyunProp>* pInfo =
 		    g < (long)m_pCalcStd->m_vByundanInfo.size() ? &m_pCalcStd->m_vByundanInfo[(size_t)g] : nullptr;
-		for (long i = 0; i + 1 < nCount; ++i)
+		// The last record closes the girder's last stretch: a section used
+		// on its left holds that stretch, which no record after it numbers.
+		for (long i = 0; i < nCount; ++i)
 		{
+			const bool bLast = i + 1 == nCount;
 			double s2 = m_pCalcStd->GetStationOnByundanInfo(g, i + 1);
 			const bool bVar = m_pCalcStd->IsByunDanMyunOnByundanInfo(g, i);
 			const bool bVarNext = i + 1 < nCount - 1 && m_pCalcStd->IsByunDanMyunOnByundanInfo(g, i + 1);
@@ -225,7 +228,11 @@ long CFemModelingCalc::GetMaxForcePositionOfSection(long nSec, long& nG, double&
 					s1 = (*pInfo)[(size_t)i - 1].m_pBx->GetStation();
 					s2 = rec.m_pBx->GetStation();
 				}
+				else if (bLast)
+					break;
 			}
+			else if (bLast)
+				break;
 			// The records number their sections from 0 (the frame section's
 			// name less 1); the section asked for is counted from 1.
 			if (nIdx >= 0 && nIdx + 1 == nSec)

@@ -286,9 +286,61 @@ TEST(FemQuery, GoverningPositionOfASectionUsedOnTheLeftOfItsChangePoint)
 	ASSERT_GE(s.fem->GetMaxForcePositionOfSection(4, nG, dSta, 4, 2, 1), 0);
 	EXPECT_GE(dSta, at[1]);
 	EXPECT_LE(dSta, at[2]);
+	// Section 3 holds the first stretch and, used on the left of the last
+	// record, the last one (70,000 to the end): its place is in one of
+	// them, never in section 4's stretch between.
 	nG = 0;
 	ASSERT_GE(s.fem->GetMaxForcePositionOfSection(3, nG, dSta, 4, 2, 1), 0);
+	EXPECT_TRUE(dSta <= at[1] || dSta >= at[2]) << dSta;
+}
+
+// A section used only on the left of the girder's last record (the last
+// stretch of a girder, here 40,000 to the end) has its governing place
+// there: before, the search stopped one record short and found it nowhere,
+// so the check list could neither check its welds nor its stresses.
+TEST(FemQuery, GoverningPositionOfASectionOnlyInTheLastStretch)
+{
+	QuerySetup s(true);
+	s.fem->MakeMaxMinForceDB();
+	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(0);
+	const double dStt = pGir->GetBxOnJijum(0)->GetStation(), dEnd = pGir->GetBxOnJijum(3)->GetStation();
+	s.calc->m_vByundanInfo.assign(4, {});
+	const struct
+	{
+		double dSta;
+		long nLeft, nRight;
+		bool bLeftUsed;
+	} recs[] = {{dStt, -1, 2, false}, {40000.0, 2, 3, true}, {dEnd, 3, -1, true}};
+	std::vector<double> at;
+	for (const auto& r : recs)
+	{
+		CDanMyunProp rec(s.calc.get(), pGir->GetBxByStation(r.dSta, BX_CROSSBEAM_VBRACING));
+		at.push_back(rec.m_pBx->GetStation());
+		rec.m_JewonLeft.m_nIndex = r.nLeft;
+		rec.m_JewonRight.m_nIndex = r.nRight;
+		rec.m_JewonLeft.m_bUsed = r.bLeftUsed ? 1 : 0;
+		rec.m_JewonRight.m_bUsed = r.bLeftUsed ? 0 : 1;
+		rec.m_JewonLeft.m_dWebT = r.nLeft >= 0 ? 12.0 : 0.0;
+		rec.m_JewonRight.m_dWebT = r.nRight >= 0 ? 12.0 : 0.0;
+		s.calc->m_vByundanInfo[0].push_back(rec);
+	}
+	for (long nType : {0L, 2L})
+	{
+		long nG = -1;
+		double dSta = 0.0;
+		ASSERT_GE(s.fem->GetMaxForcePositionOfSection(4, nG, dSta, 4, nType, 1), 0) << nType;
+		EXPECT_EQ(nG, 0);
+		EXPECT_GE(dSta, at[1]);
+		EXPECT_LE(dSta, at[2]);
+	}
+	// The section of the first stretch is still found there, and a section
+	// no record uses still nowhere.
+	long nG = -1;
+	double dSta = 0.0;
+	ASSERT_GE(s.fem->GetMaxForcePositionOfSection(3, nG, dSta, 4, 2, 1), 0);
 	EXPECT_LE(dSta, at[1]);
+	nG = -1;
+	EXPECT_EQ(s.fem->GetMaxForcePositionOfSection(5, nG, dSta, 4, 2, 1), -1);
 }
 
 // The stud zones of a girder run from the girder's own start (its end past
