@@ -223,11 +223,19 @@ void CSlabGeneralPage::GetHunchSegment(int nType, BOOL bAA, SEGMENT3& out, doubl
 		// the foot the slab rests on the flange at the haunch's full depth.
 		// Without a neighbour (a bridge of one girder) points 5 and 6 are not
 		// given: the slab bottom runs on level from the top of the slope.
+		// The depth is read below the slab bottom over the cut: on a deck
+		// with a cross slope the slab bottom runs down from point 4 to point
+		// 5 with it, and a level line through the higher of the two would
+		// add the fall across the bay to the haunch at the lower cut.
 		CDPoint xy[10];
 		pGir->GetHunchXyDom(pBx, xy, 1, 0, 0);
 		const BOOL bRight = m_nG >= 0 && m_nG + 1 < pBridge->GetGirdersu();
 		const double xc = (xy[1].x + xy[2].x) / 2;
-		const double yTop = bRight ? std::max(xy[4].y, xy[5].y) : xy[4].y;
+		auto bottomAt = [&](double x) {
+			if (!bRight || xy[5].x == xy[4].x)
+				return xy[4].y;
+			return xy[4].y + (xy[5].y - xy[4].y) * (x - xy[4].x) / (xy[5].x - xy[4].x);
+		};
 		const std::vector<CDPoint> outline = bRight ? std::vector<CDPoint>{xy[3], xy[4], xy[5], xy[6]}
 		                                            : std::vector<CDPoint>{xy[3], xy[4]};
 		// The cuts of this side, at the same cross beam as the outline.
@@ -251,7 +259,7 @@ void CSlabGeneralPage::GetHunchSegment(int nType, BOOL bAA, SEGMENT3& out, doubl
 					}
 				}
 			}
-			return std::max(0.0, yTop - y);
+			return std::max(0.0, bottomAt(x) - y);
 		};
 		out2[1] = depthAt(off1);
 		out2[2] = depthAt(off2);

@@ -19,6 +19,8 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
+#include <Trasso/LineInfo.h>
+#include <Trasso/Slop.h>
 
 #include <gtest/gtest.h>
 
@@ -496,5 +498,54 @@ TEST_F(DeckEndSectionsPlate, TheEndSectionCutsAtThePagesLastCrossBeam)
 	s->GetHunchSegment(3, FALSE, out, out2, bSame);
 	EXPECT_NEAR(out2[1], kHaunch, 1e-6);
 	EXPECT_NEAR(out2[2], kHaunch, 1e-6);
+}
+} // namespace deck_general_sheet_ends
+namespace deck_general_sheet_ends
+{
+// On a deck with a cross slope the slab bottom between two girders falls
+// with it: section B-B reads the haunch at each cut below the slab bottom
+// over that cut, as deep as the outline shows it there, not below a level
+// line through the higher haunch top (which would add the fall across the
+// bay at the lower cut).  The taper drawn is lengthened by five times the
+// haunch read so.
+TEST_F(DeckEndSectionsPlate, SectionBBReadsTheHaunchBelowACrossSlopedSlabBottom)
+{
+	CSlabGeneralPage* s = Sheet();
+	CDararIzidurApp* pBridge = m_b.pBridge;
+	const double kHaunch = 50.0;
+	pBridge->m_dSlab[3] = kHaunch;
+	CLineInfo* pLine = pBridge->GetGirder(0)->GetLine();
+	ASSERT_NE(pLine, nullptr);
+	pLine->InsertLSlop(0, CSlop(0.0, -0.02));
+	pLine->InsertRSlop(0, CSlop(0.0, -0.02));
+	const long nG = s->m_nG;
+	CPlateBxFinder f(pBridge->GetGirder(nG));
+	CPlateBasicIndex* pBx = f.GetBxFirst(BX_CROSSBEAM_VBRACING, s->m_pBxStt, s->m_pBxEnd);
+	ASSERT_NE(pBx, nullptr);
+	CDPoint xy[10];
+	pBridge->GetGirder(nG)->GetHunchXyDom(pBx, xy, 1, 0, 0);
+	const double dFall = xy[4].y - xy[5].y;
+	ASSERT_GT(dFall, 40.0) << "the fixture's slab bottom must fall across the bay";
+	CSlabGeneralPage::SEGMENT3 out;
+	double out2[3] = {-1, -1, -1};
+	int bSame = 0;
+	s->GetHunchSegment(2, FALSE, out, out2, bSame);
+	// Both cuts read about the haunch itself, though the slab bottom falls
+	// more than four fifths of it across the bay.
+	EXPECT_LT(std::fabs(out2[1] - kHaunch), 10.0);
+	EXPECT_LT(std::fabs(out2[2] - kHaunch), 10.0);
+	EXPECT_NEAR(out2[0], (out2[1] + out2[2]) / 2, 1e-6);
+	// The drawn taper, rising by the end's haunch depth: as long as the
+	// taper segment and five times the haunch read at the cut line.
+	const auto lines = Lines(s, FALSE, TRUE);
+	ASSERT_FALSE(lines.empty());
+	long nTaper = 0;
+	for (const auto& l : lines)
+		if (std::fabs(l.second.y - l.first.y - out[0]) < 1e-6 && l.second.x > l.first.x)
+		{
+			EXPECT_NEAR(l.second.x - l.first.x, Seg(s, 6, FALSE) + 5 * out2[0], 1e-6);
+			++nTaper;
+		}
+	EXPECT_EQ(nTaper, 1);
 }
 } // namespace deck_general_sheet_ends
