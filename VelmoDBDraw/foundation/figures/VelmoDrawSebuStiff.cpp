@@ -291,7 +291,13 @@ void CVelmoDrawSebu::AddHStiffDetail_WithVStiff(CDavaro* pDom, CPlateBasicIndex*
 	if (m_pDataManage && m_pDataManage->GetBridge())
 		if (CPlateGirderApp* pCen = m_pDataManage->GetBridge()->GetGirder(-1))
 			pSangse = pCen->GetSangse();
-	v.R1 = pSangse ? pSangse->GetScallopRadius(0) : 35.0;
-	v.R2 = pSangse ? pSangse->GetScallopRadius(1) : 35.0;
+	// Detail settings not yet given (0) cut the snipes at 35 mm, as the
+	// vertical-stiffener detail does, rather than draw a stiffener without one.
+	auto snipe = [&](int i) {
+		const double r = pSangse ? pSangse->GetScallopRadius(i) : 0.0;
+		return r > 0 ? r : sebu_figure::stiff::kScallop;
+	};
+	v.R1 = snipe(0);
+	v.R2 = snipe(1);
 	sebu_figure::DrawHStiff(pDom, m_pDataManage ? m_pDataManage->GetOptionStd() : nullptr, v, dScale, bFlag);
 }

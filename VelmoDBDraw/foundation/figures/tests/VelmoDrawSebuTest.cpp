@@ -478,6 +478,34 @@ TEST_F(SebuFixture, HorizontalStiffenerOnTheBridgeWithoutSpliceSizes)
 	EXPECT_NE(FindLine(dom2, -350, 0, 350, 0), nullptr);
 }
 
+TEST_F(SebuFixture, HorizontalStiffenerSnipesWithoutDetailSettings)
+{
+	// Snipe sizes not yet given cut 35 mm snipes; given sizes are drawn as they are.
+	CPlateSangSeDo* pSang = DM()->GetBridge()->GetGirder(-1)->GetSangse();
+	ASSERT_NE(pSang, nullptr);
+	auto endEdge = [](const CDavaroBase& dom, double r) {
+		for (CObLine* p : ObjectsOf<CObLine>(dom, ETT_LINE))
+			if (p->m_SttPoint.x < 0 && Near(p->m_SttPoint.x, p->m_EndPoint.x) && Near(p->m_SttPoint.y, 0) &&
+			    Near(p->m_EndPoint.y, -r))
+				return true;
+		return false;
+	};
+	const struct
+	{
+		double given, drawn;
+	} cases[] = {{0, 35}, {42, 42}};
+	for (const auto& c : cases)
+	{
+		pSang->m_dScallop[0] = pSang->m_dScallop[1] = c.given;
+		CDavaro dom;
+		SetDimTestStyle(dom);
+		CVelmoDrawSebu(DM()).AddHStiffDetail_WithVStiff(&dom, m_pBx, 10, FALSE);
+		EXPECT_TRUE(endEdge(dom, c.drawn)) << c.given;
+		EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(c.drawn)), nullptr) << c.given;
+		EXPECT_EQ(FindText(dom, CProgramSettingMng::Comma(0)), nullptr) << c.given;
+	}
+}
+
 TEST_F(SebuFixture, VerticalStiffenerDetailReadsTheMemberSet)
 {
 	CPlateBasicIndex* pBxV = FirstVStiffBx();
