@@ -307,7 +307,11 @@ void CVelmoDrawDetailDim::DimDetailMLMarkPyung(CDavaro* pDom, long nMark, BOOL b
 	// In the plan turned to run along x: y is the offset across the girder.
 	auto mark = [&](CDavaro& ml, double x, CPlateBasicIndex* pBx, const CString& sText) {
 		const double T = (n * ml.GetDimLevelDis() + ml.GetDimVLen() + ml.GetDimExo()) * ml.GetScaleDim();
-		const double W = GetGirder()->GetWidthOnStation(pBx->GetStation(), bUpper, 1) / 2;
+		// A turnover girder's upper plan is cut across its restraint concrete.
+		const CDararIzidurApp* pBridge = DetailDimMarks::Bridge(m_pStd);
+		const double W = bUpper && pBridge != nullptr && pBridge->IsTUGir()
+		                     ? pBridge->m_dWidthBindConc / 2
+		                     : GetGirder()->GetWidthOnStation(pBx->GetStation(), bUpper, 1) / 2;
 		ml.LineTo(x, W, x, -(W + T));
 		ml.TextCircle(x, -(W + T) - 1.1 * ml.GetTextHeight(), sText, 0.0, 2);
 	};

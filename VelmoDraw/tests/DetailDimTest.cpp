@@ -469,6 +469,39 @@ TEST_F(DetailDimChains, APlateGirdersEndHeightIsItsDepthUnderTheLoweredTopThenTh
 	DM()->GetOwnGlobalOption()->SetDesignBridgeType(2);
 }
 
+TEST_F(DetailDimChains, ATurnoverGirdersUpperPlanMatchLineCrossesItsRestraintConcrete)
+{
+	// The fixture's bridge is a turnover (TU) bridge: the upper plan's match
+	// line runs across the restraint concrete, the lower plan's across the
+	// lower flange.
+	CVelmoDrawStd std(DM());
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	ASSERT_TRUE(pBridge->IsTUGir());
+	pBridge->m_dWidthBindConc = 1234.0;
+	CPlateBasicIndex* pStt = BxAt(0, 40000);
+	CPlateBasicIndex* pEnd = BxAt(0, 80000);
+	CPlateGirderApp* pGir = pStt->GetGirder();
+	ASSERT_NE(pGir->GetWidthOnStation(40000, TRUE, 1), 1234.0);
+	// The greatest offset across the girder of the cut line at the page's start (x = 0).
+	auto reach = [&](BOOL bUpper) {
+		CDavaro ml;
+		ml.SetScaleDim(100);
+		CVelmoDrawDetailDim dim(&std, &ml, pStt, pEnd);
+		dim.DimDetailMLMarkPyung(&ml, 1, bUpper, -1, -1);
+		EXPECT_EQ(ml.STMakeCursor("M.L1"), 1);
+		double yMax = -1e300;
+		for (CDrawObject* p : ml.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			if (std::fabs(l->m_SttPoint.x) < 1e-6 && std::fabs(l->m_EndPoint.x) < 1e-6)
+				yMax = std::max({yMax, l->m_SttPoint.y, l->m_EndPoint.y});
+		}
+		return yMax;
+	};
+	EXPECT_NEAR(reach(TRUE), 1234.0 / 2, 1e-6);
+	EXPECT_NEAR(reach(FALSE), pGir->GetWidthOnStation(40000, FALSE, 1) / 2, 1e-6);
+}
+
 TEST_F(DetailDimChains, MarksOfAVariableDepthSpanHangFromItsLowerFlangeWhereTheyStand)
 {
 	// The second span (40,000 to 80,000) about 1,500 deep at its middle.
