@@ -101,6 +101,14 @@ double CVelmoDrawDetailDim::JongX(const CPlateGirderApp* pGir, double dStt, doub
 	return dSta < dStt ? -L : L;
 }
 
+double CVelmoDrawDetailDim::JongTop(const CPlateGirderApp* pGir, double dStt, double dSta)
+{
+	if (pGir == nullptr)
+		return 0.0;
+	return pGir->GetElevationFlangeCamber(dSta, 0.0, CDPoint(0, 1), TRUE) -
+	       pGir->GetElevationFlangeCamber(dStt, 0.0, CDPoint(0, 1), TRUE);
+}
+
 double CVelmoDrawDetailDim::MarkWidthFactor(const CString& sMark, BOOL bNarrow)
 {
 	// Bytes as the drawing's code page counts them: a Hangul syllable is two.
@@ -262,7 +270,9 @@ void CVelmoDrawDetailDim::DimJongSectionMark(CDavaro* pDom, CPlateBasicIndex* pB
 				off += pGir->GetThickSlabPave(pBx->GetStation(), 0.0, CDPoint(0, 1));
 			marks.SetTextWidthFactor(MarkWidthFactor(sMark, bNarrow));
 			// Circle style 0 fits the circle to the narrowed text.
-			marks.TextCircle(JongX(pGir, dStt, pBx->GetStation()), marks.Always(5.0) + off, sMark, bNarrow ? 0.0 : 4.0);
+			// Over the flange where it stands: a girder drawn on its grade rises under its marks.
+			marks.TextCircle(JongX(pGir, dStt, pBx->GetStation()),
+			                 JongTop(pGir, dStt, pBx->GetStation()) + marks.Always(5.0) + off, sMark, bNarrow ? 0.0 : 4.0);
 		}
 		marks.SetTextWidthFactor(1.0);
 	});
