@@ -556,6 +556,13 @@ TEST_F(DetailDimChains, ElevationChainsClearAGirderDrawnWithItsCamber)
 		// Its highest point over the flange at 60,000.
 		EXPECT_GT(marks.GetExtRect().bottom, CVelmoDrawDetailDim::JongTop(pGir, 40000, 60000) + 100.0);
 	}
+	// The match line at the page's end reaches past the highest top.
+	CDavaro ml;
+	ml.SetScaleDim(100);
+	CVelmoDrawDetailDim dimMl(&std, &ml, pStt, p60);
+	dimMl.DimDetailMLMarkJong(&ml, 1);
+	ml.SetCalcExtRect();
+	EXPECT_GT(ml.GetExtRect().bottom, CVelmoDrawDetailDim::JongTop(pGir, 40000, 60000) + 100.0);
 }
 
 TEST_F(DetailDimChains, MarksOfAVariableDepthSpanHangFromItsLowerFlangeWhereTheyStand)
