@@ -150,15 +150,22 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 	long& nTier = bPyung ? (bUpperSide ? m_nPyungDanLower : m_nPyungDanUpper)
 	                     : (bUpperSide ? m_nJongDanUpper : m_nJongDanLower);
 	const double h = ((nTier - 1) * chain.GetDimLevelDis() + chain.GetDimVLen() + chain.GetDimExo()) * s;
-	// Reference line: the girder line in plan; the top (0) or the lowest
-	// bottom of the level elevation.
+	// Reference line: the girder line in plan; in the elevation the highest
+	// top or the lowest bottom of the girder along the range, as the view
+	// draws it (a girder on its grade or camber rises and falls under its
+	// chains; one drawn level has its top on y = 0).
 	double yRef = 0.0;
-	if (!bPyung && !bUpperSide && pGir != nullptr)
+	if (!bPyung && pGir != nullptr)
 	{
-		double dMax = 0;
+		double dTop = -1e300, dBottom = 1e300;
 		for (int i = 0; i <= 20; ++i)
-			dMax = std::max(dMax, pGir->GetHeightGirderBySta(dStt + L * i / 20));
-		yRef = -dMax;
+		{
+			const double sta = dStt + L * i / 20;
+			const double top = JongTop(pGir, dStt, sta);
+			dTop = std::max(dTop, top);
+			dBottom = std::min(dBottom, top - pGir->GetHeightGirderBySta(sta));
+		}
+		yRef = bUpperSide ? dTop : dBottom;
 	}
 	const double y = bUpperSide ? yRef + h : yRef - h;
 	chain.SetDirection(bUpperSide ? "TOP" : "BOTTOM");

@@ -101,6 +101,14 @@ double CVelmoDrawDetailDim::JongX(const CPlateGirderApp* pGir, double dStt, doub
 	return dSta < dStt ? -L : L;
 }
 
+double CVelmoDrawDetailDim::JongTop(const CPlateGirderApp* pGir, double dStt, double dSta)
+{
+	if (pGir == nullptr)
+		return 0.0;
+	return pGir->GetElevationFlangeCamber(dSta, 0.0, CDPoint(0, 1), TRUE) -
+	       pGir->GetElevationFlangeCamber(dStt, 0.0, CDPoint(0, 1), TRUE);
+}
+
 double CVelmoDrawDetailDim::MarkWidthFactor(const CString& sMark, BOOL bNarrow)
 {
 	// Bytes as the drawing's code page counts them: a Hangul syllable is two.
@@ -136,6 +144,7 @@ void CVelmoDrawDetailDim::DimJongSttEndSideBx(CDavaro* pDom, CPlateBasicIndex* p
 			return FALSE;
 		CPlateBasicIndex* p = bStart ? list.front() : list.back();
 		const double x = JongX(pGir, dStt, p->GetStation());
+		const double yTop = JongTop(pGir, dStt, p->GetStation());
 		// The girder's depth there, under its top as the end detail lowers
 		// it; C rises from that top to the girder's line.
 		const double H = pGir->GetHeightGirderByStaAng(p->GetStation(), 0.0, CDPoint(0, 1), 0, 0);
@@ -144,12 +153,12 @@ void CVelmoDrawDetailDim::DimJongSttEndSideBx(CDavaro* pDom, CPlateBasicIndex* p
 		long nTier = 2;
 		if (p->IsState(dwEnd) && C != 0.0)
 		{
-			dim.DimMoveTo(x, -H - C, nTier);
+			dim.DimMoveTo(x, yTop - H - C, nTier);
 			dim.DimLineTo(H, nTier, CProgramSettingMng::Comma(H));
 			dim.DimLineTo(C, nTier, CProgramSettingMng::Comma(C));
 			++nTier;
 		}
-		dim.DimMoveTo(x, -H - C, nTier);
+		dim.DimMoveTo(x, yTop - H - C, nTier);
 		dim.DimLineTo(H + C, nTier, CProgramSettingMng::Comma(H + C));
 		return TRUE;
 	};
@@ -187,7 +196,7 @@ void CVelmoDrawDetailDim::DimJongTaperBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 	if (inside(pFirst) && C0 > 0.0)
 	{
 		const double tf = pGir->GetThickFactByStation(pFirst->GetStation(), 0, FALSE);
-		chain(JongX(pGir, dStt, pGir->GetSSS(OFF_STT_GIRDER, 0.0)), C0 + tf,
+		chain(JongX(pGir, dStt, pGir->GetSSS(OFF_STT_GIRDER, 0.0)), JongTop(pGir, dStt, pFirst->GetStation()) + C0 + tf,
 		      {pBridge->m_dDisEnd[2], pBridge->GetGirderEndDim(0, 0), pBridge->GetGirderEndDim(0, 1)});
 	}
 	else if (inside(pLast) && C1 > 0.0)
@@ -195,7 +204,8 @@ void CVelmoDrawDetailDim::DimJongTaperBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		const double tf = pGir->GetThickFactByStation(pLast->GetStation(), 0, FALSE);
 		const double A = pBridge->GetGirderEndDim(1, 0), B = pBridge->GetGirderEndDim(1, 1);
 		const double G = pBridge->m_dDisEnd[3];
-		chain(JongX(pGir, dStt, pGir->GetSSS(OFF_END_GIRDER, 0.0)) - G - A - B, C1 + tf, {B, A, G});
+		chain(JongX(pGir, dStt, pGir->GetSSS(OFF_END_GIRDER, 0.0)) - G - A - B, JongTop(pGir, dStt, pLast->GetStation()) + C1 + tf,
+		      {B, A, G});
 	}
 	*pDom << dim;
 }
@@ -239,7 +249,8 @@ void CVelmoDrawDetailDim::DimJongByundanFactor(CDavaro* pDom, CPlateBasicIndex* 
 		// Below the lower flange of the view (top at 0).
 		const double x = JongX(pGir, dStt, dMid);
 		// Under the girder's bottom there, where the depth varies.
-		const double y = -pGir->GetHeightFlangeLower(dMid, 0.0, 0) - pGir->GetThickJewon(1, pGir->GetBxByStation(dMid));
+		const double y = JongTop(pGir, dStt, dMid) - pGir->GetHeightFlangeLower(dMid, 0.0, 0) -
+		                 pGir->GetThickJewon(1, pGir->GetBxByStation(dMid));
 		label.GiSiArrowExt(x, y, std::fabs(0.25 * w), w, bStart ? 0 : 4, sText);
 		// Turned square to the flange's slope.
 		const double a = std::atan(pGir->GetGiulFlangeUpperLowerCamber(dMid, 0.0, FALSE));
@@ -262,7 +273,9 @@ void CVelmoDrawDetailDim::DimJongSectionMark(CDavaro* pDom, CPlateBasicIndex* pB
 				off += pGir->GetThickSlabPave(pBx->GetStation(), 0.0, CDPoint(0, 1));
 			marks.SetTextWidthFactor(MarkWidthFactor(sMark, bNarrow));
 			// Circle style 0 fits the circle to the narrowed text.
-			marks.TextCircle(JongX(pGir, dStt, pBx->GetStation()), marks.Always(5.0) + off, sMark, bNarrow ? 0.0 : 4.0);
+			// Over the flange where it stands: a girder drawn on its grade rises under its marks.
+			marks.TextCircle(JongX(pGir, dStt, pBx->GetStation()),
+			                 JongTop(pGir, dStt, pBx->GetStation()) + marks.Always(5.0) + off, sMark, bNarrow ? 0.0 : 4.0);
 		}
 		marks.SetTextWidthFactor(1.0);
 	});
@@ -283,7 +296,8 @@ void CVelmoDrawDetailDim::DimJongJackUpMark(CDavaro* pDom, CPlateBasicIndex* pBx
 				for (long nStep = 3; nStep >= 1 && pJack == nullptr; --nStep)
 					pJack = pGir->GetJackupBxByJijumBx(pSup, nSide * nStep, nSide);
 				if (pJack != nullptr)
-					marks.TextCircle(JongX(pGir, dStt, pJack->GetStation()), marks.Always(20.0), "수정", 0.0);
+					marks.TextCircle(JongX(pGir, dStt, pJack->GetStation()),
+					                 JongTop(pGir, dStt, pJack->GetStation()) + marks.Always(20.0), "수정", 0.0);
 			}
 		}
 	});
@@ -294,9 +308,16 @@ void CVelmoDrawDetailDim::DimDetailMLMarkJong(CDavaro* pDom, long nMark, long)
 	auto mark = [&](CDavaro& ml, double x, CPlateBasicIndex* pBx, const CString& sText) {
 		const double s = ml.GetScaleDim();
 		const double T = ((m_nJongDanUpper - 1) * ml.GetDimLevelDis() + ml.GetDimVLen() + ml.GetDimExo()) * s;
-		// From the girder's bottom at the cut, a varying depth included.
-		ml.LineTo(x, -GetGirder()->GetHeightFlangeLower(pBx->GetStation(), 0.0, 0), x, T);
-		ml.TextCircle(x, T + 1.1 * ml.GetTextHeight(), sText, 0.0, 2);
+		// From the girder's bottom at the cut, a varying depth included, up
+		// past the highest top of the stretch.
+		CPlateGirderApp* pGir = GetGirder();
+		const double dStt = m_pBxStt->GetStation(), L = m_pBxEnd->GetStation() - dStt;
+		double dTop = 0.0;
+		for (int i = 0; i <= 20; ++i)
+			dTop = std::max(dTop, JongTop(pGir, dStt, dStt + L * i / 20));
+		const double sta = pBx->GetStation();
+		ml.LineTo(x, JongTop(pGir, dStt, sta) - pGir->GetHeightFlangeLower(sta, 0.0, 0), x, dTop + T);
+		ml.TextCircle(x, dTop + T + 1.1 * ml.GetTextHeight(), sText, 0.0, 2);
 	};
 	DetailDimMarks::MatchLines(m_pStd, pDom, m_pBxStt, m_pBxEnd, nMark, TRUE, mark);
 }
@@ -307,7 +328,11 @@ void CVelmoDrawDetailDim::DimDetailMLMarkPyung(CDavaro* pDom, long nMark, BOOL b
 	// In the plan turned to run along x: y is the offset across the girder.
 	auto mark = [&](CDavaro& ml, double x, CPlateBasicIndex* pBx, const CString& sText) {
 		const double T = (n * ml.GetDimLevelDis() + ml.GetDimVLen() + ml.GetDimExo()) * ml.GetScaleDim();
-		const double W = GetGirder()->GetWidthOnStation(pBx->GetStation(), bUpper, 1) / 2;
+		// A turnover girder's upper plan is cut across its restraint concrete.
+		const CDararIzidurApp* pBridge = DetailDimMarks::Bridge(m_pStd);
+		const double W = bUpper && pBridge != nullptr && pBridge->IsTUGir()
+		                     ? pBridge->m_dWidthBindConc / 2
+		                     : GetGirder()->GetWidthOnStation(pBx->GetStation(), bUpper, 1) / 2;
 		ml.LineTo(x, W, x, -(W + T));
 		ml.TextCircle(x, -(W + T) - 1.1 * ml.GetTextHeight(), sText, 0.0, 2);
 	};

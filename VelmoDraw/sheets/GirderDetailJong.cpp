@@ -113,7 +113,6 @@ void CGirderDetailPage::DrawJongView(CDavaro* pDom, long nPage)
 	// The top at the page's start as the view is drawn (level or cambered)
 	// goes to y = 0, the frame the chains and marks below are drawn in.
 	const double z = pGir->GetElevationFlangeCamber(pBxStt->GetStation(), 0.0, CDPoint(0, 1), 1);
-	pGir->SetEleLevel(nLevelBefore);
 	dom.Move(-pBxStt->GetStation(), -z);
 
 	// The chains and marks, in the frame of the moved view.
@@ -133,6 +132,8 @@ void CGirderDetailPage::DrawJongView(CDavaro* pDom, long nPage)
 	}
 	dim.DimDetailMLMarkJong(&dom, nPage - 1, 0);
 	dim.DimJongByundanFactor(&dom, pBxStt, pBxEnd);
+	// The chains and marks follow the girder as it was drawn.
+	pGir->SetEleLevel(nLevelBefore);
 	*pDom << dom;
 }
 

@@ -143,7 +143,6 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 	if (o.m_General_MatchLine)
 		DrawMatchLineJong(&dom, nPage, nG, GetDimRowCount(o.m_GeneralDim_JongUpper) + 3);
 	const double z = pGir->GetElevationFlangeCamber(S->GetStation(), 0.0, CDPoint(0, 1), 1);
-	pGir->SetEleLevel(nLevelBefore);
 	// The stretch from x = 0, the top of the girder at its start on y = 0:
 	// the frame of the chains and marks.
 	dom.Move(-S->GetStation(), -z);
@@ -158,6 +157,8 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 	                     o.m_General_Byundan);
 	Env(pStd, &dom, 45);
 	dim.DimJongSectionMark(&dom, S, E, TRUE, 0.0, o.m_General_NarrowSectionMark);
+	// The chains and marks follow the girder as it was drawn.
+	pGir->SetEleLevel(nLevelBefore);
 	*pDom << dom;
 }
 

@@ -159,6 +159,10 @@ public:
 	// girder's developed length from there (negative before it), as the
 	// elevation drawer lays the girder out.
 	static double JongX(const CPlateGirderApp* pGir, double dStt, double dSta);
+	// y of the upper flange at station dSta in that elevation, whose top at
+	// dStt lies on y = 0: the cambered flange as the drawer draws it (0
+	// along a girder drawn level).
+	static double JongTop(const CPlateGirderApp* pGir, double dStt, double dSta);
 	// The width factor of a section mark of that many bytes.
 	static double MarkWidthFactor(const CString& sMark, BOOL bNarrow);
 

@@ -3,6 +3,7 @@
 
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/Camber.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -467,6 +468,101 @@ TEST_F(DetailDimChains, APlateGirdersEndHeightIsItsDepthUnderTheLoweredTopThenTh
 	ends.SetCalcExtRect();
 	EXPECT_NEAR(ends.GetExtRect().top, -H0, 1e-6);
 	DM()->GetOwnGlobalOption()->SetDesignBridgeType(2);
+}
+
+TEST_F(DetailDimChains, ATurnoverGirdersUpperPlanMatchLineCrossesItsRestraintConcrete)
+{
+	// The fixture's bridge is a turnover (TU) bridge: the upper plan's match
+	// line runs across the restraint concrete, the lower plan's across the
+	// lower flange.
+	CVelmoDrawStd std(DM());
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	ASSERT_TRUE(pBridge->IsTUGir());
+	pBridge->m_dWidthBindConc = 1234.0;
+	CPlateBasicIndex* pStt = BxAt(0, 40000);
+	CPlateBasicIndex* pEnd = BxAt(0, 80000);
+	CPlateGirderApp* pGir = pStt->GetGirder();
+	ASSERT_NE(pGir->GetWidthOnStation(40000, TRUE, 1), 1234.0);
+	// The greatest offset across the girder of the cut line at the page's start (x = 0).
+	auto reach = [&](BOOL bUpper) {
+		CDavaro ml;
+		ml.SetScaleDim(100);
+		CVelmoDrawDetailDim dim(&std, &ml, pStt, pEnd);
+		dim.DimDetailMLMarkPyung(&ml, 1, bUpper, -1, -1);
+		EXPECT_EQ(ml.STMakeCursor("M.L1"), 1);
+		double yMax = -1e300;
+		for (CDrawObject* p : ml.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			if (std::fabs(l->m_SttPoint.x) < 1e-6 && std::fabs(l->m_EndPoint.x) < 1e-6)
+				yMax = std::max({yMax, l->m_SttPoint.y, l->m_EndPoint.y});
+		}
+		return yMax;
+	};
+	EXPECT_NEAR(reach(TRUE), 1234.0 / 2, 1e-6);
+	EXPECT_NEAR(reach(FALSE), pGir->GetWidthOnStation(40000, FALSE, 1) / 2, 1e-6);
+}
+
+TEST_F(DetailDimChains, ElevationChainsClearAGirderDrawnWithItsCamber)
+{
+	// The middle span drawn with its camber (not level): 2,500 mm up at its
+	// middle.  The chains above stand over the highest top, those below
+	// under the lowest bottom, and a section mark rides on the flange.
+	CVelmoDrawStd std(DM());
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	const double nodes[][2] = {{10000.0, 0.0}, {40000.0, 0.0}, {60000.0, 2500.0}, {80000.0, 0.0}, {110000.0, 0.0}};
+	for (const auto& n : nodes)
+	{
+		CCamber* pC = new CCamber;
+		pC->SetCamberStation(n[0]);
+		pC->SetCamberByType(pBridge->GetBridgeType(), 2, n[1]);
+		// The shop camber is the total of the stages.
+		for (long t = 5; t <= 10; ++t)
+			pC->SetCamberByType(pBridge->GetBridgeType(), t, 0.0);
+		pGir->m_CamberArr.Add(pC);
+	}
+	CPlateBasicIndex* pStt = BxAt(0, 40000);
+	CPlateBasicIndex* pEnd = BxAt(0, 80000);
+	double dTop = -1e300, dBottom = 1e300;
+	for (double sta = 40000; sta <= 80000; sta += 500)
+	{
+		const double top = CVelmoDrawDetailDim::JongTop(pGir, 40000, sta);
+		dTop = std::max(dTop, top);
+		dBottom = std::min(dBottom, top - pGir->GetHeightGirderBySta(sta));
+	}
+	ASSERT_GT(dTop, 2000.0);
+	auto extent = [&](BOOL bUpper) {
+		CDavaro chain;
+		chain.SetScaleDim(100);
+		CVelmoDrawDetailDim dim(&std, &chain, pStt, pEnd);
+		dim.DimTotal(&chain, DIMITEM_CROSSBEAM, bUpper, FALSE, FALSE);
+		chain.SetCalcExtRect();
+		return chain.GetExtRect();
+	};
+	EXPECT_GE(extent(TRUE).top, dTop - 1.0);
+	EXPECT_LE(extent(FALSE).bottom, dBottom + 1.0);
+
+	velmo_test::AddFixtureBx(pGir, 60000, BX_VSTIFF);
+	CPlateBasicIndex* p60 = BxAt(0, 60000);
+	ASSERT_NE(p60, nullptr);
+	ASSERT_FALSE(p60->GetMarkString().IsEmpty());
+	{
+		CDavaro marks;
+		marks.SetScaleDim(100);
+		CVelmoDrawDetailDim dim(&std, &marks, pStt, pEnd);
+		dim.DimJongSectionMark(&marks, pStt, pEnd, FALSE, 0.0, FALSE);
+		marks.SetCalcExtRect();
+		// Its highest point over the flange at 60,000.
+		EXPECT_GT(marks.GetExtRect().bottom, CVelmoDrawDetailDim::JongTop(pGir, 40000, 60000) + 100.0);
+	}
+	// The match line at the page's end reaches past the highest top.
+	CDavaro ml;
+	ml.SetScaleDim(100);
+	CVelmoDrawDetailDim dimMl(&std, &ml, pStt, p60);
+	dimMl.DimDetailMLMarkJong(&ml, 1);
+	ml.SetCalcExtRect();
+	EXPECT_GT(ml.GetExtRect().bottom, CVelmoDrawDetailDim::JongTop(pGir, 40000, 60000) + 100.0);
 }
 
 TEST_F(DetailDimChains, MarksOfAVariableDepthSpanHangFromItsLowerFlangeWhereTheyStand)
