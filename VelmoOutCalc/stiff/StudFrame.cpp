@@ -266,8 +266,13 @@ void CXLDesignStud::WritePostCompositeShear(long nG, long nFirstJoint, long nLas
 		if (pStress)
 		{
 			pStress->GetSectionStress(nG, dSta, 1, 0.0, 0);
-			dVd = std::fabs(pStress->GetMapValueSecStress("ShearPostDead")) * 0.001;
-			dVl = std::fabs(pStress->GetMapValueSecStress("ShearLive")) * 0.001;
+			// With their signs: the live shear is that of the governing sense,
+			// and a post-composite dead shear of the other sense relieves it
+			// (V = |Vd + Vl+i|, 도로교설계기준 3.9.5.7), as the check list's
+			// shear flow takes it; adding their magnitudes would ask for
+			// studs against a shear the girder never carries.
+			dVd = pStress->GetMapValueSecStress("ShearPostDead") * 0.001;
+			dVl = pStress->GetMapValueSecStress("ShearLive") * 0.001;
 		}
 		const CString sAcs = Num("ACS_%d", j), sDvc = Num("DVC_%d", j), sQvc = Num("QVC_%d", j),
 		              sIv = Num("IV_%d", j), sVd = Num("VD_%d", j), sVl = Num("VLI_%d", j),
@@ -283,7 +288,7 @@ void CXLDesignStud::WritePostCompositeShear(long nG, long nFirstJoint, long nLas
 		StudBoxValue(dVd, "Z", "AC", 1, 3, 6, sVd, 3);
 		StudBoxValue(dVl, "AD", "AG", 1, 3, 6, sVl, 3);
 		StudBox(StudFormula("=ROUND(%s+%s,3)", {sVd, sVl}), "AH", "AK", 1, 0, 6, sVdl, 3);
-		StudBox(StudFormula("=ROUND(%s*%s/%s*1000,3)", {sQvc, sVdl, sIv}), "AL", "AP", 1, 0, 6, sSv, 3);
+		StudBox(StudFormula("=ROUND(%s*ABS(%s)/%s*1000,3)", {sQvc, sVdl, sIv}), "AL", "AP", 1, 0, 6, sSv, 3);
 		SetLines(1);
 	}
 	SetLines(1);

@@ -191,9 +191,31 @@ TEST_F(StudChapter, PostCompositeShearRowsPerJoint)
 		EXPECT_NEAR(Number(n("QVC_").c_str()), q, 1e-3 * std::max(1.0, q));
 		const double v = Number(n("VD_").c_str()) + Number(n("VLI_").c_str());
 		EXPECT_NEAR(Number(n("VDLI_").c_str()), v, 1e-3);
-		EXPECT_NEAR(Number(n("SV_").c_str()), Number(n("QVC_").c_str()) * v / Number(n("IV_").c_str()) * 1000.0, 1e-3);
+		EXPECT_NEAR(Number(n("SV_").c_str()), Number(n("QVC_").c_str()) * std::fabs(v) / Number(n("IV_").c_str()) * 1000.0,
+		            1e-3);
 		EXPECT_GT(Number(n("IV_").c_str()), 0.0);
 	}
+}
+
+// A post-composite dead shear of the other sense than the governing live
+// shear relieves it: the studs carry |Vd + Vl+i| (50 - 400 kN: 350 kN), not
+// the sum of the two magnitudes (450 kN), the shear flow the check list's
+// spacing takes at the same joint.
+TEST_F(StudChapter, PostCompositeDeadShearOfTheOtherSenseRelievesTheLiveShear)
+{
+	FillAll(2, velmo_test::kSlotPostDead, velmo_test::kShear, 50.0);
+	FillAll(3, velmo_test::kSlotLiveMax, velmo_test::kShear, 100.0);
+	FillAll(3, velmo_test::kSlotLiveMin, velmo_test::kShear, -400.0);
+	FillAll(3, velmo_test::kSlotPeoCarMin, velmo_test::kShear, -400.0);
+	Write();
+	long nFirst = 0, nLast = 0;
+	JointRange(nFirst, nLast);
+	const long j = nFirst + 1;
+	auto n = [&](const char* k) { return std::string(k) + std::to_string(j); };
+	EXPECT_NEAR(Number(n("VD_").c_str()), 50.0, 1e-3);
+	EXPECT_NEAR(Number(n("VLI_").c_str()), -400.0, 1e-3);
+	EXPECT_NEAR(Number(n("VDLI_").c_str()), -350.0, 1e-3);
+	EXPECT_NEAR(Number(n("SV_").c_str()), Number(n("QVC_").c_str()) * 350.0 / Number(n("IV_").c_str()) * 1000.0, 1e-3);
 }
 
 // (2): the distribution width the smaller of a and L/10, the shrinkage and
