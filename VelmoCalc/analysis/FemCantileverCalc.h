@@ -75,7 +75,8 @@ public:
 	void CalcCarLoad(double* pLoad, double* pSpan);
 	void GetUnitCentrifugalLoad(double* pLoad, double* pSpan);
 	void SeekFlange_Web(double& dFlangeW, double& dWebT);
-	// The DB wheel load (kN) of the bridge grade: 96.0 on grade 1, else 72.54.
+	// The DB rear wheel load (kN) of the bridge grade, from the live-load
+	// table: 96 for DB-24, 72 for DB-18, 54 for DB-13.5.
 	double GetWheelLoad() const;
 	int SetDBLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nG, double dStt, double dEnd, long& nLC,
 	              CHLLLaneUnit* pUnit, long nTrucks, const CString& szName, const CString& szGroup);

@@ -6,6 +6,7 @@
 #include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/FrameLoadPlace.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
 
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/CentSeparation.h"
@@ -188,9 +189,11 @@ void WalkLanes(CFEMManage* pFEM, CDararIzidurApp* pBridge, CPlateBasicIndex* pBx
 
 double CFemCantileverCalc::GetWheelLoad() const
 {
-	CDararIzidurApp* pBridge = GetBridge();
-	const long nGrade = pBridge ? std::atol(pBridge->m_sBridgeGrade) : 0;
-	return nGrade == 1 ? 96.0 : 72.54;
+	// The rear wheel load P of the DB truck of the bridge grade, from the
+	// live-load table of the steel tables (N) as the deck design takes it:
+	// 96 kN for DB-24, 72 kN for DB-18, 54 kN for DB-13.5.
+	CCalcData* pCalc = GetCalcData();
+	return pCalc ? deck_record::WheelLoadDB(pCalc) / 1000.0 : 0.0;
 }
 
 void CFemCantileverCalc::SeekFlange_Web(double& dFlangeW, double& dWebT)

@@ -344,11 +344,18 @@ TEST(FemCantilever, TrucksTankAndWheelLoads)
 	}
 	CHLLLaneUnit three;
 	EXPECT_EQ(deck.SetDBLoad(&fem, nullptr, 0, dStt, dStt + 7.0, nLC, &three, 3, "DB", "활하중"), 0);
-	// Grade 1 and the others.
-	s.dm->GetBridge()->m_sBridgeGrade = "1 등급";
-	EXPECT_EQ(deck.GetWheelLoad(), 96.0);
-	s.dm->GetBridge()->m_sBridgeGrade = "2 등급";
-	EXPECT_EQ(deck.GetWheelLoad(), 72.54);
+	// The rear wheel load of the DB truck of the bridge grade: DB-24,
+	// DB-18 and DB-13.5 (kN).
+	const struct
+	{
+		const char* szGrade;
+		double P;
+	} grades[] = {{"1 등급", 96.0}, {"3 등급", 54.0}, {"2 등급", 72.0}};
+	for (const auto& g : grades)
+	{
+		s.dm->GetBridge()->m_sBridgeGrade = g.szGrade;
+		EXPECT_DOUBLE_EQ(deck.GetWheelLoad(), g.P) << g.szGrade;
+	}
 
 	// A roadway exactly as wide as the tank track: no tank.
 	CDararIzidurApp* pBridge = s.dm->GetBridge();
