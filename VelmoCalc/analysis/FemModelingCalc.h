@@ -214,12 +214,12 @@ public:
 	long GetMaxFatigueIndex(long nType, long& nElem, double& dRatio, long nKind);
 	long GetShearChainSu(long nG, long nJointB, long nJointC) const;
 	// --- the stud pitch in use (stud report chapter) ---
-	// The pitch of the girder's stud zone over the station, the zones laid
-	// one after the other from the girder start (the first 799 entries);
-	// on the end of a zone the larger of the two pitches, and at an end
-	// bearing the span's zone, not the overhang beyond it; 0 past the
-	// layout.  bEnd (the girder's last joint) is kept for the callers: both
-	// ends read the layout alike.
+	// With bEnd the end pitch of the centre-line girder's detail data (its
+	// smallest stud spacing); otherwise the pitch of the girder's stud zone
+	// over the station, the zones laid one after the other from the girder
+	// start (the first 799 entries): on the end of a zone the larger of the
+	// two pitches, and at an end bearing the span's zone, not the overhang
+	// beyond it; 0 past the layout.
 	double GetUseBasePitchByStation(long nG, double dSta, int bEnd) const;
 	// Stud rows of the girder's layout runs (count x spacing, from the
 	// girder start) on one side of the station.  With bOuter the side

@@ -8,19 +8,24 @@
 #include <algorithm>
 #include <cmath>
 
-double CFemModelingCalc::GetUseBasePitchByStation(long nG, double dSta, int /*bEnd*/) const
+double CFemModelingCalc::GetUseBasePitchByStation(long nG, double dSta, int bEnd) const
 {
 	CDararIzidurApp* pBridge = GetBridge();
 	if (!pBridge)
 		return 0.0;
+	if (bEnd)
+	{
+		const CPlateGirderApp* pCentre = pBridge->GetGirder(-1);
+		const CPlateSangSeDo* pS = pCentre ? pCentre->GetSangse() : nullptr;
+		return pS ? pS->GetStudMinSpace() : 0.0;
+	}
 	const CPlateGirderApp* pGir = GetGirder(nG);
 	const CPlateSangSeDo* pS = pGir ? pGir->GetSangse() : nullptr;
 	if (!pS)
 		return 0.0;
 	// The zones run from the girder's own start, past the bridge's start
 	// line by the slab-end and girder-end distances, as the stud layout lays
-	// them.  Both end joints read the layout itself, the last one as the
-	// first: the check compares the shear flow with the pitch laid there.
+	// them.
 	const double dGir = pGir->GetSSS(OFF_STT_GIRDER);
 	const double dDis = dSta - dGir;
 	const double dShoeStt = pGir->GetSSS(OFF_STT_SHOE) - dGir, dShoeEnd = pGir->GetSSS(OFF_END_SHOE) - dGir;

@@ -295,7 +295,8 @@ TEST(FemQuery, GoverningPositionOfASectionUsedOnTheLeftOfItsChangePoint)
 // the bridge's start line by the slab-end and girder-end distances), as the
 // stud layout lays them: the pitch in use changes where a zone ends
 // measured from there.  A joint on the end of a zone takes the larger of the
-// two pitches, read from either end of the girder alike.
+// two pitches, read from either end of the girder alike; the end flag reads
+// the centre-line girder's end pitch.
 TEST(FemQuery, StudPitchInUseCountsTheZonesFromTheGirderStart)
 {
 	QuerySetup s(false);
@@ -322,7 +323,7 @@ TEST(FemQuery, StudPitchInUseCountsTheZonesFromTheGirderStart)
 	};
 	const Case cases[] = {{0.0, 0, 100.0},        {a + 999.5, 0, 100.0},  {a + 1000.0, 0, 200.0},
 	                      {a + 1000.5, 0, 200.0}, {a + 2999.5, 0, 200.0}, {a + 3000.5, 0, 0.0},
-	                      {a + 1500.0, 1, 200.0}};
+	                      {a + 1500.0, 1, 125.0}};
 	for (const Case& c : cases)
 		EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + c.dDis, c.bEnd), c.dPitch) << c.dDis << " " << c.bEnd;
 }
@@ -354,7 +355,7 @@ TEST(FemQuery, StudPitchAtAnEndBearingIsTheSpanZoneNotTheOverhang)
 		pS->StudBaseSpace()[i] = spaces[i];
 	}
 	EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + dStt, 0), 125.0);
-	EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + dEnd, 1), 125.0);
+	EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + dEnd, 0), 125.0);
 	// Within the overhang itself its own space stands.
 	EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + dStt / 2.0, 0), dStt);
 	// One zone further in, the boundary takes the sparser zone from both ends.
