@@ -216,9 +216,10 @@ public:
 	// --- the stud pitch in use (stud report chapter) ---
 	// With bEnd the end pitch of the centre-line girder's detail data (its
 	// smallest stud spacing); otherwise the pitch of the girder's stud zone
-	// that the distance of the station from the girder start reaches,
-	// adding the zone lengths from the first zone up to the 799th; 0 when
-	// none does.
+	// over the station, the zones laid one after the other from the girder
+	// start (the first 799 entries): on the end of a zone the larger of the
+	// two pitches, and at an end bearing the span's zone, not the overhang
+	// beyond it; 0 past the layout.
 	double GetUseBasePitchByStation(long nG, double dSta, int bEnd) const;
 	// Stud rows of the girder's layout runs (count x spacing, from the
 	// girder start) on one side of the station.  With bOuter the side

@@ -26,17 +26,41 @@ double CFemModelingCalc::GetUseBasePitchByStation(long nG, double dSta, int bEnd
 	// The zones run from the girder's own start, past the bridge's start
 	// line by the slab-end and girder-end distances, as the stud layout lays
 	// them.
-	const double dDis = dSta - pGir->GetSSS(OFF_STT_GIRDER);
-	double dSum = 0.0;
+	const double dGir = pGir->GetSSS(OFF_STT_GIRDER);
+	const double dDis = dSta - dGir;
+	const double dShoeStt = pGir->GetSSS(OFF_STT_SHOE) - dGir, dShoeEnd = pGir->GetSSS(OFF_END_SHOE) - dGir;
+	// A joint on the end of a zone touches two pitches.  The sparser rows
+	// must still carry the joint's shear flow (do = Qa'/S, 도로교설계기준
+	// 3.9.5.6), so the larger pitch governs, whichever side the girder is
+	// read from.  A zone beyond an end bearing (the overhang to the girder
+	// end, laid as one space of its own length) is no pitch of the span: at
+	// the bearing the span's first zone governs.
+	constexpr double kOnBoundary = 0.1;  // mm
+	double dSpan = 0.0, dOverhang = 0.0;
+	bool bSpan = false, bOverhang = false;
+	double dStart = 0.0;
 	// Zones 1 to 799 counted from 1: the table's first entry is the zone
 	// that starts at the girder start.
-	for (int i = 0; i < CPlateSangSeDo::kTable - 1; ++i)
+	for (int i = 0; i < CPlateSangSeDo::kTable - 1 && dStart <= dDis + kOnBoundary; ++i)
 	{
-		dSum += pS->StudBaseLength()[i];
-		if (dSum >= dDis)
-			return pS->StudBaseSpace()[i];
+		const double dEnd = dStart + pS->StudBaseLength()[i];
+		if (dEnd > dStart && dEnd >= dDis - kOnBoundary)
+		{
+			const double dSpace = pS->StudBaseSpace()[i];
+			if (dEnd <= dShoeStt + kOnBoundary || dStart >= dShoeEnd - kOnBoundary)
+			{
+				dOverhang = bOverhang ? std::max(dOverhang, dSpace) : dSpace;
+				bOverhang = true;
+			}
+			else
+			{
+				dSpan = bSpan ? std::max(dSpan, dSpace) : dSpace;
+				bSpan = true;
+			}
+		}
+		dStart = dEnd;
 	}
-	return 0.0;
+	return bSpan ? dSpan : bOverhang ? dOverhang : 0.0;
 }
 
 long CFemModelingCalc::GetUseStudSuByStation(long nG, double dSta, int bOuter) const

@@ -346,7 +346,9 @@ TEST(FemQuery, GoverningPositionOfASectionOnlyInTheLastStretch)
 // The stud zones of a girder run from the girder's own start (its end past
 // the bridge's start line by the slab-end and girder-end distances), as the
 // stud layout lays them: the pitch in use changes where a zone ends
-// measured from there; the end flag reads the centre-line girder's end pitch.
+// measured from there.  A joint on the end of a zone takes the larger of the
+// two pitches, read from either end of the girder alike; the end flag reads
+// the centre-line girder's end pitch.
 TEST(FemQuery, StudPitchInUseCountsTheZonesFromTheGirderStart)
 {
 	QuerySetup s(false);
@@ -355,9 +357,12 @@ TEST(FemQuery, StudPitchInUseCountsTheZonesFromTheGirderStart)
 	ASSERT_NE(pS, nullptr);
 	const double sGir = pGir->GetSSS(OFF_STT_GIRDER);
 	ASSERT_GT(sGir - pGir->GetStationStt(), 1.0) << "the fixture's girder must start past the bridge's start line";
+	const double dOverhang = pGir->GetSSS(OFF_STT_SHOE) - sGir;
 	std::fill(pS->StudBaseLength(), pS->StudBaseLength() + CPlateSangSeDo::kTable, 0.0);
 	std::fill(pS->StudBaseSpace(), pS->StudBaseSpace() + CPlateSangSeDo::kTable, 0.0);
-	pS->StudBaseLength()[0] = 1000.0;
+	// Past the overhang to the first bearing: 1000 at 100, then 2000 at 200.
+	const double a = dOverhang;
+	pS->StudBaseLength()[0] = a + 1000.0;
 	pS->StudBaseSpace()[0] = 100.0;
 	pS->StudBaseLength()[1] = 2000.0;
 	pS->StudBaseSpace()[1] = 200.0;
@@ -368,10 +373,46 @@ TEST(FemQuery, StudPitchInUseCountsTheZonesFromTheGirderStart)
 		int bEnd;
 		double dPitch;
 	};
-	const Case cases[] = {{0.0, 0, 100.0},    {999.5, 0, 100.0}, {1000.0, 0, 100.0}, {1000.5, 0, 200.0},
-	                      {2999.5, 0, 200.0}, {3000.5, 0, 0.0},  {1500.0, 1, 125.0}};
+	const Case cases[] = {{0.0, 0, 100.0},        {a + 999.5, 0, 100.0},  {a + 1000.0, 0, 200.0},
+	                      {a + 1000.5, 0, 200.0}, {a + 2999.5, 0, 200.0}, {a + 3000.5, 0, 0.0},
+	                      {a + 1500.0, 1, 125.0}};
 	for (const Case& c : cases)
 		EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + c.dDis, c.bEnd), c.dPitch) << c.dDis << " " << c.bEnd;
+}
+
+// The default layout lays the overhang ahead of the first bearing as one
+// space of its own length.  The joint at the bearing takes the pitch of the
+// span's first zone, as the joint at the last bearing does: the overhang's
+// length is no stud pitch, and read as one it judged the first support of
+// a symmetric girder against 500 where its last support had 125.
+TEST(FemQuery, StudPitchAtAnEndBearingIsTheSpanZoneNotTheOverhang)
+{
+	QuerySetup s(false);
+	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(0);
+	CPlateSangSeDo* pS = pGir->GetSangse();
+	ASSERT_NE(pS, nullptr);
+	const double sGir = pGir->GetSSS(OFF_STT_GIRDER);
+	const double dStt = pGir->GetSSS(OFF_STT_SHOE) - sGir, dEnd = pGir->GetSSS(OFF_END_SHOE) - sGir,
+	             dGirEnd = pGir->GetSSS(OFF_END_GIRDER) - sGir;
+	ASSERT_GT(dStt, 1.0) << "the fixture's girder must overhang its first bearing";
+	ASSERT_GT(dGirEnd - dEnd, 1.0) << "the fixture's girder must overhang its last bearing";
+	std::fill(pS->StudBaseLength(), pS->StudBaseLength() + CPlateSangSeDo::kTable, 0.0);
+	std::fill(pS->StudBaseSpace(), pS->StudBaseSpace() + CPlateSangSeDo::kTable, 0.0);
+	const double dInner = dEnd - dStt - 2000.0;
+	const double lengths[] = {dStt, 1000.0, dInner, 1000.0, dGirEnd - dEnd};
+	const double spaces[] = {dStt, 125.0, 500.0, 125.0, dGirEnd - dEnd};
+	for (int i = 0; i < 5; ++i)
+	{
+		pS->StudBaseLength()[i] = lengths[i];
+		pS->StudBaseSpace()[i] = spaces[i];
+	}
+	EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + dStt, 0), 125.0);
+	EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + dEnd, 0), 125.0);
+	// Within the overhang itself its own space stands.
+	EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + dStt / 2.0, 0), dStt);
+	// One zone further in, the boundary takes the sparser zone from both ends.
+	EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + dStt + 1000.0, 0), 500.0);
+	EXPECT_EQ(s.fem->GetUseBasePitchByStation(0, sGir + dEnd - 1000.0, 0), 500.0);
 }
 
 // The influence-line element of a station ahead of the girder's first

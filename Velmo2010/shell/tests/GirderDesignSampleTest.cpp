@@ -229,3 +229,31 @@ TEST_F(GirderDesignSample, WebStiffenersOfTheFirstGirder)
 	EXPECT_EQ(d.m_strHPosition, "'390");
 	EXPECT_EQ(d.m_strHorMaterial, "SM490");  // the girder's horizontal stiffener row
 }
+namespace
+{
+// The sample's girders are symmetric about the middle of span 2 and so is
+// their stud layout (overhang 500 as one space, 125 and 250 over 5 m each
+// from the end bearings, 500 between).  The pitch in use read at a joint and
+// at its mirror joint is the same: 125 at both end bearings, the sparser
+// zone where a joint sits on the end of a zone.
+TEST_F(GirderDesignSample, StudPitchInUseIsSymmetricOverTheSymmetricGirder)
+{
+	CFemModelingCalc fem(m_pDM, m_pCalc);
+	CFEMManage* pFEM = m_pCalc->GetModelingFemData(2);
+	ASSERT_NE(pFEM, nullptr);
+	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+	{
+		long nFirst = 0, nLast = -1;
+		fem.GetJointRangeByGirder(g, nFirst, nLast);
+		ASSERT_GT(nLast, nFirst);
+		auto pitch = [&](long j) {
+			CPlateBasicIndex* pBx = m_pCalc->GetBxByJoint(pFEM->GetJoint((WORD)j));
+			return fem.GetUseBasePitchByStation(g, pBx ? pBx->GetStation() : 0.0, j == nLast ? 1 : 0);
+		};
+		EXPECT_EQ(pitch(nFirst), 125.0) << "girder " << g;
+		EXPECT_EQ(pitch(nLast), 125.0) << "girder " << g;
+		for (long j = nFirst; j <= nLast; ++j)
+			EXPECT_EQ(pitch(j), pitch(nFirst + nLast - j)) << "girder " << g << " joint " << j + 1;
+	}
+}
+}  // namespace

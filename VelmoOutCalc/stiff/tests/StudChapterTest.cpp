@@ -808,8 +808,8 @@ TEST_F(StudChapter, TemplateSheetWithPicturesRecalculatesInASpreadsheet)
 }
 
 // The pitch in use by the distance from the girder start: the zones from
-// the first summed until they reach it; the end flag reads the centre-line
-// girder's end pitch.
+// the first summed until they reach it, the sparser one where a zone ends;
+// the end flag reads the centre-line girder's end pitch.
 TEST_F(StudChapter, PitchInUseByZone)
 {
 	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
@@ -826,7 +826,7 @@ TEST_F(StudChapter, PitchInUseByZone)
 		int bEnd;
 		double dPitch;
 	};
-	const Case cases[] = {{500.0, 0, 100.0}, {1000.0, 0, 100.0}, {1000.5, 0, 200.0},
+	const Case cases[] = {{500.0, 0, 100.0}, {1000.0, 0, 200.0}, {1000.5, 0, 200.0},
 	                      {3000.0, 0, 200.0}, {3000.5, 0, 0.0},   {500.0, 1, 125.0}};
 	for (const Case& c : cases)
 		EXPECT_EQ(pStd->GetFemModelingCalc()->GetUseBasePitchByStation(1, s0 + c.dDis, c.bEnd), c.dPitch)
