@@ -165,9 +165,11 @@ void CFemStressCalc::GetSectionStress_TUGirder(long nG, double dSta, int bCompos
 	{
 		const double Ws = (st.bu * st.tu + st.tw * st.hw + st.bl * st.tl) * in.gs;
 		const double Wc = st.Bc * st.Tc * in.gc;
+		// The self weight's moments belong to the station whose forces the
+		// other stages take (dSta); the section station only lends the plates.
 		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 		double x = 0.0;
-		const double L = pGir ? pGir->GetLengthPositiveSection(dStaSec, x) : 0.0;
+		const double L = pGir ? pGir->GetLengthPositiveSection(dSta, x) : 0.0;
 		f.Mph[1] = -Ws * x * (L - x) / 2.0;
 		f.Mph[2] = -Wc * x * (L - x) / 2.0;
 		f.MphT = M(kSelTU1Last);

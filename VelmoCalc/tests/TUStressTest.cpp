@@ -311,3 +311,32 @@ TEST_F(TUStress, NegativeRegionCreepsUnderThePostCompositeDeadLoad)
 	EXPECT_NEAR(stress.GetMapValueSecStress("Fsu_dc"), 2.0 * dUpper, 1e-9 * std::fabs(dUpper));
 	EXPECT_NEAR(stress.GetMapValueSecStress("Fsl_dc"), 2.0 * dLower, 1e-9 * std::fabs(dLower));
 }
+
+// A section checked at one station with the plates of another station of the
+// same segment: the weights' moments and shears before turnover are those
+// of the checked station, where the later stages take their forces, not of
+// the station that lends the plates.
+TEST_F(TUStress, ContinuousSelfWeightStagesAtTheCheckedStation)
+{
+	Make(false);
+	const double dSta = 60000.0, dStaPlates = 35000.0;
+	double x = 0.0, xPlates = 0.0;
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	const double L = pGir->GetLengthPositiveSection(dSta, x);
+	ASSERT_EQ(pGir->GetLengthPositiveSection(dStaPlates, xPlates), L);
+	ASSERT_EQ(x, L / 2.0);
+	ASSERT_NE(xPlates, x);
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(0, dSta, 1, dStaPlates, 0);
+	auto v = [&](const char* k) { return stress.GetMapValueSecStress(k); };
+	const double Ws = (v("Bu") * v("Tu") + v("Tw") * v("Hw") + v("Bl") * v("Tl")) * dm.GetSteelUWeight()->m_dSteel;
+	const double Wc = v("Bc") * v("Tc") * dm.GetSteelUWeight()->m_dReinforcedConcrete;
+	ASSERT_GT(Ws, 0.0);
+	const double M0 = L * L / 8.0;
+	EXPECT_NEAR(v("Mph1"), -Ws * M0, 1e-6 * Ws * M0);
+	EXPECT_NEAR(v("Mph2"), -Wc * M0, 1e-6 * (Wc + Ws) * M0);
+	EXPECT_NEAR(v("Mph3"), (Ws + Wc) * M0 + v("MphT"), 1e-6 * (Ws + Wc) * M0);
+	EXPECT_NEAR(v("Sph1"), 0.0, 1e-9);
+	EXPECT_NEAR(v("Sph2"), 0.0, 1e-9);
+	EXPECT_NEAR(v("Sph3"), v("SphT"), 1e-6);
+}

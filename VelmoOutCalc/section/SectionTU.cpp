@@ -349,25 +349,24 @@ void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dS
 		cells.Real(4, "AI", "AK", key("SphT") * 0.001, 3);
 	}
 	WriteSectionHead(cells, pGeneral, pBx, stress, pData, pBridge);
-	if (!c)
-	{
-		cells.Real(25, "T", "X", key("Mph1") * 1e-6, 3);
-		cells.Real(26, "T", "X", key("Mph2") * 1e-6, 3);
-		cells.Real(27, "T", "X", key("Mph3") * 1e-6, 3);
-		cells.Label(27, "Mph3  : 턴오버 하중에 의한 모멘트");
-	}
+	// The first three phases on every bridge: on continuous spans the steel's
+	// and the restraint concrete's weights before turnover at x of the
+	// segment, and the turnover load that holds the side table's MphT.  The
+	// steel alone carries the first, so their sum alone (MphT) on the steel
+	// with the restraint concrete would lose the steel's own-weight stress.
+	cells.Real(25, "T", "X", key("Mph1") * 1e-6, 3);
+	cells.Real(26, "T", "X", key("Mph2") * 1e-6, 3);
+	cells.Real(27, "T", "X", key("Mph3") * 1e-6, 3);
+	cells.Label(27, "Mph3  : 턴오버 하중에 의한 모멘트");
 	cells.Real(28, "T", "X", key("Mph4") * 1e-6, 3);
 	cells.Real(29, "T", "X", key("Mph5") * 1e-6, 3);
 	cells.Real(30, "T", "X", key("Mph6") * 1e-6, 3);
 	if (w)
 		cells.Real(31, "T", "X", key("Mw") * 1e-6, 3);
-	if (!c)
-	{
-		cells.Real(31 + w, "T", "X", key("Sph1") * 0.001, 3);
-		cells.Real(32 + w, "T", "X", key("Sph2") * 0.001, 3);
-		cells.Real(33 + w, "T", "X", key("Sph3") * 0.001, 3);
-		cells.Label(33 + w, "Sph3  : 턴오버 하중에 의한 전단력");
-	}
+	cells.Real(31 + w, "T", "X", key("Sph1") * 0.001, 3);
+	cells.Real(32 + w, "T", "X", key("Sph2") * 0.001, 3);
+	cells.Real(33 + w, "T", "X", key("Sph3") * 0.001, 3);
+	cells.Label(33 + w, "Sph3  : 턴오버 하중에 의한 전단력");
 	cells.Real(34 + w, "T", "X", key("Sph4") * 0.001, 3);
 	cells.Real(35 + w, "T", "X", key("Sph5") * 0.001, 3);
 	cells.Real(36 + w, "T", "X", key("Sph6") * 0.001, 3);

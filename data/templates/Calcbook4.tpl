@@ -308,8 +308,8 @@ cell T191 "=T28"
 merge T191:X191
 numfmt T191 "###0.000"
 cell Y191 "kN·m"
-cell B192 "Mb = Mph2+Mph3+Mph4 (+MphT) (강재+구속콘크리트 단면)"
-cell T192 "=T29+T30+T31+IF(ISNUMBER(AI6),AI6,0)"
+cell B192 "Mb = Mph2+Mph3+Mph4 (강재+구속콘크리트 단면)"
+cell T192 "=T29+T30+T31"
 merge T192:X192
 numfmt T192 "###0.000"
 cell Y192 "kN·m"
@@ -338,8 +338,8 @@ cell T197 "=T192*1E6/(T25*T59)*(T51-U16+U8-T58)+T193*1E6/(T25*T64)*(T51-U16+U8-T
 merge T197:X197
 numfmt T197 "###0.000"
 cell Y197 "MPa"
-cell B198 "S : 전단력 합계 (+SphT)"
-cell T198 "=T34+T35+T36+T37+T38+T39+IF(ISNUMBER(AI7),AI7,0)"
+cell B198 "S : 전단력 합계"
+cell T198 "=T34+T35+T36+T37+T38+T39"
 merge T198:X198
 numfmt T198 "###0.000"
 cell Y198 "kN"
@@ -1272,8 +1272,8 @@ cell T201 "=T28"
 merge T201:X201
 numfmt T201 "###0.000"
 cell Y201 "kN·m"
-cell B202 "Mb = Mph2+Mph3+Mph4 (+MphT) (강재+구속콘크리트 단면)"
-cell T202 "=T29+T30+T31+IF(ISNUMBER(AI6),AI6,0)"
+cell B202 "Mb = Mph2+Mph3+Mph4 (강재+구속콘크리트 단면)"
+cell T202 "=T29+T30+T31"
 merge T202:X202
 numfmt T202 "###0.000"
 cell Y202 "kN·m"
@@ -1302,8 +1302,8 @@ cell T207 "=T202*1E6/(T25*T62)*(T54-U16+U8-T61)+T203*1E6/(T25*T67)*(T54-U16+U8-T
 merge T207:X207
 numfmt T207 "###0.000"
 cell Y207 "MPa"
-cell B208 "S : 전단력 합계 (+SphT)"
-cell T208 "=T35+T36+T37+T38+T39+T40+T41+IF(ISNUMBER(AI7),AI7,0)"
+cell B208 "S : 전단력 합계"
+cell T208 "=T35+T36+T37+T38+T39+T40+T41"
 merge T208:X208
 numfmt T208 "###0.000"
 cell Y208 "kN"

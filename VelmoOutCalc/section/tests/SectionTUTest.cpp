@@ -509,19 +509,28 @@ TEST_F(TUSectionWriter, PositiveBlockOnContinuousSpansFillsTheSideTable)
 	EXPECT_NEAR(Value("AI3"), dX * 0.001, 1e-3);
 	EXPECT_FALSE(Cell("AI6").empty());
 	EXPECT_FALSE(Cell("AI7").empty());
-	// No values for the first three phases (their sum is the turnover
-	// moment of the side table); the template's labels stay.
-	for (const char* sz : {"T28", "T29", "T30", "T34", "T35", "T36"})
-		EXPECT_TRUE(Cell(sz).empty()) << sz;
+	// The first three phases are given too: the steel alone carries its own
+	// weight, the steel with the restraint concrete the rest; the turnover
+	// moment and shear of the side table are part of the third phase and
+	// count once.
+	const char* const kMoment[3] = {"Mph1", "Mph2", "Mph3"};
+	const char* const kShear[3] = {"Sph1", "Sph2", "Sph3"};
+	for (int i = 0; i < 3; ++i)
+	{
+		EXPECT_NEAR(Value("T" + std::to_string(28 + i)), Key(kMoment[i], dStaMid) * 1e-6, 1e-3) << kMoment[i];
+		EXPECT_NEAR(Value("T" + std::to_string(34 + i)), Key(kShear[i], dStaMid) * 1e-3, 1e-3) << kShear[i];
+	}
+	EXPECT_NE(Value("T28"), 0.0);
 	EXPECT_EQ(Cell("B30").rfind("Mph3  : 턴오버", 0), 0u);
-	// Their sum, the turnover moment and shear of the side table, acts on
-	// the steel section with the deck's weight.
 	xl.SetXL("AI6", "1234.5", 0);
 	xl.SetXL("AI7", "-321.5", 0);
 	xl.Recalculate();
-	EXPECT_NEAR(Value("T192"), Value("AI6") + Value("T31"), 1e-3 * (std::fabs(Value("AI6")) + 1.0));
-	EXPECT_NEAR(Value("T198"), Value("AI7") + Value("T37") + Value("T38") + Value("T39"),
-	            1e-3 * (std::fabs(Value("AI7")) + 1.0));
+	EXPECT_NEAR(Value("T191"), Value("T28"), 1e-9);
+	EXPECT_NEAR(Value("T192"), Value("T29") + Value("T30") + Value("T31"), 1e-3);
+	double dShear = 0.0;
+	for (int r = 34; r <= 39; ++r)
+		dShear += Value("T" + std::to_string(r));
+	EXPECT_NEAR(Value("T198"), dShear, 1e-3);
 }
 
 TEST_F(TUSectionWriter, NegativeBlockRowsByContinuityAndWind)

@@ -244,13 +244,14 @@ def positive(wind):
     # The steel alone carries its own weight (Mph1); the steel with the
     # restraint concrete the concrete, the turnover load and the deck's own
     # weight (Mph2..4), the deck acting with the girder only after that.
-    # On continuous spans the writer leaves Mph1..3 empty and gives their
-    # sum, the turnover moment MphT, in the side table (AI6, the shear SphT
-    # in AI7); a simply supported bridge loses that table, and its
-    # reference, which then counts 0.
+    # On continuous spans the writer gives Mph1..3 as well: the weights
+    # before turnover at the section's place in its segment (L+, x of the
+    # side table) and the turnover load, which holds the turnover moment
+    # MphT of the side table (AI6, the shear SphT in AI7); the side table
+    # only shows that part, the sums take it through Mph3 and Sph3.
     s.calc(st + 1, "Ms", "Ms = Mph1 (강재단면)", "{Mph1}", "kN·m")
-    s.calc(st + 2, "Mb", "Mb = Mph2+Mph3+Mph4 (+MphT) (강재+구속콘크리트 단면)",
-           "{Mph2}+{Mph3}+{Mph4}+IF(ISNUMBER(AI6),AI6,0)", "kN·m")
+    s.calc(st + 2, "Mb", "Mb = Mph2+Mph3+Mph4 (강재+구속콘크리트 단면)",
+           "{Mph2}+{Mph3}+{Mph4}", "kN·m")
     s.calc(st + 3, "Mv", "Mv = Mph5+Mph6%s (합성단면)" % ("+Mw" if wind else ""),
            "{Mph5}+{Mph6}" + ("+{Mw}" if wind else ""), "kN·m")
     s.calc(st + 4, "fu", "fu : 상부플랜지 응력",
@@ -260,8 +261,8 @@ def positive(wind):
     # At the restraint concrete's top, H - S2 + Tc.
     s.calc(st + 7, "fcc", "fcc : 구속콘크리트 상연 압축응력",
            "{Mb}*1E6/({nc}*{I2})*({H}-{S2}+{Tc}-{y2})+{Mv}*1E6/({nc}*{Iv})*({H}-{S2}+{Tc}-{yv})", "MPa")
-    s.calc(st + 8, "S", "S : 전단력 합계 (+SphT)",
-           "{Sph1}+{Sph2}+{Sph3}+{Sph4}+{Sph5}+{Sph6}" + ("+{Sw}" if wind else "") + "+IF(ISNUMBER(AI7),AI7,0)", "kN")
+    s.calc(st + 8, "S", "S : 전단력 합계",
+           "{Sph1}+{Sph2}+{Sph3}+{Sph4}+{Sph5}+{Sph6}" + ("+{Sw}" if wind else ""), "kN")
     s.calc(st + 9, "tau", "τ = S / (Hw·Tw)", "{S}*1000/({Hw}*{Tw})", "MPa")
     ck = f + 6
     s.cell("B%d" % ck, "(3) 응력 검토")
