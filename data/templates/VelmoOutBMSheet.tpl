@@ -1747,7 +1747,7 @@ halign I115:L115 6
 merge A116:H116
 cell A116 "헌치 체적 (m³)"
 merge I116:L116
-cell I116 "=ROUND(I115*AZ3,3)"
+cell I116 "=ROUND(I114*AZ3+(I112-I114)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
 numfmt I116:L116 "###0.000"
 halign I116:L116 6
 merge A117:AP117
@@ -1829,7 +1829,7 @@ halign O136:R136 6
 merge A137:N137
 cell A137 "경사면 거푸집 (m²)"
 merge O137:R137
-cell O137 "=ROUND(O136*AZ3,3)"
+cell O137 "=ROUND(O135*AZ3+(O133-O135)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
 numfmt O137:R137 "###0.000"
 halign O137:R137 6
 merge A140:AP140

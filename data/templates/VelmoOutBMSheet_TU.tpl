@@ -1865,7 +1865,7 @@ halign I115:L115 6
 merge A116:H116
 cell A116 "헌치 체적 (m³)"
 merge I116:L116
-cell I116 "=ROUND(I115*AZ3,3)"
+cell I116 "=ROUND(I114*AZ3+(I112-I114)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
 numfmt I116:L116 "###0.000"
 halign I116:L116 6
 merge A117:AP117
@@ -1971,7 +1971,7 @@ halign O140:R140 6
 merge A141:N141
 cell A141 "경사면 거푸집 (m²)"
 merge O141:R141
-cell O141 "=ROUND(O140*AZ3,3)"
+cell O141 "=ROUND(O139*AZ3+(O137-O139)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
 numfmt O141:R141 "###0.000"
 halign O141:R141 6
 merge A144:AP144
