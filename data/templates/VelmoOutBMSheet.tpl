@@ -2014,6 +2014,12 @@ cell G235 "폭 (m)"
 merge M235:O235
 numfmt M235:O235 "###0.000"
 halign M235:O235 6
+merge Q235:V235
+cell Q235 "면적 (m²)"
+merge W235:Z235
+cell W235 "=ROUND((AZ12+M235)*AZ3,3)"
+numfmt W235:Z235 "###0.000"
+halign W235:Z235 6
 merge B236:E236
 cell B236 "동바리"
 merge G236:P236
@@ -2025,6 +2031,12 @@ cell G237 "폭 (m)"
 merge M237:O237
 numfmt M237:O237 "###0.000"
 halign M237:O237 6
+merge Q237:V237
+cell Q237 "면적 (m²)"
+merge W237:Z237
+cell W237 "=ROUND((AZ13+M237)*AZ3,3)"
+numfmt W237:Z237 "###0.000"
+halign W237:Z237 6
 merge A238:AP238
 cell A238 "단면 변화부 데크피니셔 작업 구간"
 merge A239:AP239

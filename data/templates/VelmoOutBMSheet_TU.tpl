@@ -2158,6 +2158,12 @@ cell G243 "폭 (m)"
 merge M243:O243
 numfmt M243:O243 "###0.000"
 halign M243:O243 6
+merge Q243:V243
+cell Q243 "면적 (m²)"
+merge W243:Z243
+cell W243 "=ROUND((AZ12+M243)*AZ3,3)"
+numfmt W243:Z243 "###0.000"
+halign W243:Z243 6
 merge B244:E244
 cell B244 "동바리"
 merge G244:P244
@@ -2169,6 +2175,12 @@ cell G245 "폭 (m)"
 merge M245:O245
 numfmt M245:O245 "###0.000"
 halign M245:O245 6
+merge Q245:V245
+cell Q245 "면적 (m²)"
+merge W245:Z245
+cell W245 "=ROUND((AZ13+M245)*AZ3,3)"
+numfmt W245:Z245 "###0.000"
+halign W245:Z245 6
 merge A246:AP246
 cell A246 "단면 변화부 데크피니셔 작업 구간"
 merge A247:AP247
