@@ -18,6 +18,11 @@
 
 namespace bm_concrete_blocks
 {
+// The slab segments of the calculation basis (rows 55 and 56, line 1 and
+// line 2): the slab-end lengths in L and AB, the end tapers in P and X.
+constexpr const char* kSegmentEnds = "(L55+L56+AB55+AB56)/2";
+constexpr const char* kSegmentTapers = "(P55+P56+X55+X56)/2";
+
 // Template rows of each block; a TU book holds a few more rows of its own.
 constexpr long kPurchaseRows = 16;
 constexpr long kPurchaseRowsTU = 20;
@@ -25,6 +30,20 @@ constexpr long kPlacingRows = 4;
 constexpr long kFormworkRows = 58;
 constexpr long kFormworkRowsTU = 62;
 }  // namespace bm_concrete_blocks
+
+// A quantity of the slab section taken along the slab: the section at the
+// first support (thickened by the end taper) over the slab-end segments,
+// the mean of the two over the tapers, the representative section over
+// the rest of sLength.  Taking the mean of the two sections over the
+// whole slab would count the thickened end over half the bridge.
+CString CVelmoBMXL::AlongSlabSegments(const CString& sSupport, const CString& sTypical, const CString& sLength)
+{
+	using namespace bm_concrete_blocks;
+	CString s;
+	s.Format("%s*%s+(%s-%s)*(%s+%s/2)", (LPCTSTR)sTypical, (LPCTSTR)sLength, (LPCTSTR)sSupport, (LPCTSTR)sTypical,
+		kSegmentEnds, kSegmentTapers);
+	return s;
+}
 
 void CVelmoBMXL::WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* refs)
 {
@@ -94,8 +113,8 @@ void CVelmoBMXL::WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* ref
 		del(r, r + nPurchase - 1);
 
 	// Concrete placing, in m³ like its line of the slab summary: the
-	// purchased slab concrete, or without a purchase block the mean of the
-	// two haunch sections along the slab.
+	// purchased slab concrete, or without a purchase block the slab along
+	// its segments, as the purchase block takes it.
 	if (opt.m_bItem1to4[1])
 	{
 		const long nLength = r + 1, nVolume = r + 3;
@@ -103,8 +122,11 @@ void CVelmoBMXL::WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* ref
 		if (nPurchaseTotal > 0)
 			sVolume.Format("ROUND(I%ld,3)", nPurchaseTotal);
 		else
-			sVolume.Format("ROUND((%s+%s)/2*I%ld,3)", (LPCTSTR)refs[0].mapArea["SUM_AREA"],
-				(LPCTSTR)refs[1].mapArea["SUM_AREA"], nLength);
+		{
+			CString sLength;
+			sLength.Format("I%ld", nLength);
+			sVolume = "ROUND(" + AlongSlabSegments(refs[0].mapArea["SUM_AREA"], refs[1].mapArea["SUM_AREA"], sLength) + ",3)";
+		}
 		ref(sVolume, nVolume, "I", "L");
 		CString sPlace;
 		sPlace.Format("='산출근거'!I%ld", nVolume);

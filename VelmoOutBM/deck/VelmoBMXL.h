@@ -161,6 +161,10 @@ public:
 	// exactly those rows when it is off.  refs[0] the first support,
 	// refs[1] the representative section.
 	void WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* refs);
+	// The formula text of a section quantity (area or slope length) taken
+	// along the slab segments of rows 55 and 56: sSupport over the slab
+	// ends, their mean over the tapers, sTypical over the rest of sLength.
+	static CString AlongSlabSegments(const CString& sSupport, const CString& sTypical, const CString& sLength);
 	// The shoring block from *pRow (64 template rows, option off removes
 	// them all); "LEFT_LEN", "RIGHT_LEN" and "BYUN" on variable-depth
 	// bridges.

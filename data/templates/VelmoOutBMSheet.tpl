@@ -1747,7 +1747,7 @@ halign I115:L115 6
 merge A116:H116
 cell A116 "헌치 체적 (m³)"
 merge I116:L116
-cell I116 "=ROUND(I115*AZ3,3)"
+cell I116 "=ROUND(I114*AZ3+(I112-I114)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
 numfmt I116:L116 "###0.000"
 halign I116:L116 6
 merge A117:AP117
@@ -1829,7 +1829,7 @@ halign O136:R136 6
 merge A137:N137
 cell A137 "경사면 거푸집 (m²)"
 merge O137:R137
-cell O137 "=ROUND(O136*AZ3,3)"
+cell O137 "=ROUND(O135*AZ3+(O133-O135)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
 numfmt O137:R137 "###0.000"
 halign O137:R137 6
 merge A140:AP140
@@ -2014,6 +2014,12 @@ cell G235 "폭 (m)"
 merge M235:O235
 numfmt M235:O235 "###0.000"
 halign M235:O235 6
+merge Q235:V235
+cell Q235 "면적 (m²)"
+merge W235:Z235
+cell W235 "=ROUND((AZ12+M235)*AZ3,3)"
+numfmt W235:Z235 "###0.000"
+halign W235:Z235 6
 merge B236:E236
 cell B236 "동바리"
 merge G236:P236
@@ -2025,6 +2031,12 @@ cell G237 "폭 (m)"
 merge M237:O237
 numfmt M237:O237 "###0.000"
 halign M237:O237 6
+merge Q237:V237
+cell Q237 "면적 (m²)"
+merge W237:Z237
+cell W237 "=ROUND((AZ13+M237)*AZ3,3)"
+numfmt W237:Z237 "###0.000"
+halign W237:Z237 6
 merge A238:AP238
 cell A238 "단면 변화부 데크피니셔 작업 구간"
 merge A239:AP239

@@ -1865,7 +1865,7 @@ halign I115:L115 6
 merge A116:H116
 cell A116 "헌치 체적 (m³)"
 merge I116:L116
-cell I116 "=ROUND(I115*AZ3,3)"
+cell I116 "=ROUND(I114*AZ3+(I112-I114)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
 numfmt I116:L116 "###0.000"
 halign I116:L116 6
 merge A117:AP117
@@ -1971,7 +1971,7 @@ halign O140:R140 6
 merge A141:N141
 cell A141 "경사면 거푸집 (m²)"
 merge O141:R141
-cell O141 "=ROUND(O140*AZ3,3)"
+cell O141 "=ROUND(O139*AZ3+(O137-O139)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
 numfmt O141:R141 "###0.000"
 halign O141:R141 6
 merge A144:AP144
@@ -2158,6 +2158,12 @@ cell G243 "폭 (m)"
 merge M243:O243
 numfmt M243:O243 "###0.000"
 halign M243:O243 6
+merge Q243:V243
+cell Q243 "면적 (m²)"
+merge W243:Z243
+cell W243 "=ROUND((AZ12+M243)*AZ3,3)"
+numfmt W243:Z243 "###0.000"
+halign W243:Z243 6
 merge B244:E244
 cell B244 "동바리"
 merge G244:P244
@@ -2169,6 +2175,12 @@ cell G245 "폭 (m)"
 merge M245:O245
 numfmt M245:O245 "###0.000"
 halign M245:O245 6
+merge Q245:V245
+cell Q245 "면적 (m²)"
+merge W245:Z245
+cell W245 "=ROUND((AZ13+M245)*AZ3,3)"
+numfmt W245:Z245 "###0.000"
+halign W245:Z245 6
 merge A246:AP246
 cell A246 "단면 변화부 데크피니셔 작업 구간"
 merge A247:AP247

@@ -270,8 +270,79 @@ TEST(BMCalcBasisSheet, ConcretePurchaseAddsTheCrossBeamHaunches)
 	}
 }
 
-// Without the purchase block the placing volume is the mean of the two
-// haunch sections along the slab length of its own block.
+namespace
+{
+// The row whose label in column A is szLabel, from row 80 on; 0 if none.
+long RowOfLabel(CXLControl& xl, const char* szLabel)
+{
+	for (long r = 80; r < 400; ++r)
+		if (xl.GetXL(("A" + std::to_string(r)).c_str()) == szLabel)
+			return r;
+	return 0;
+}
+
+// A slab of 131.1 m on each line: 2.05 m slab ends, 1 m end tapers and
+// 125 m between them, as the segment table of rows 55 and 56 lists it.
+void SetSlabSegments(CXLControl& xl)
+{
+	xl.SetXL("AZ3", "131.1", 0);
+	for (const char* row : {"55", "56"})
+	{
+		const struct
+		{
+			const char* col;
+			const char* value;
+		} segments[] = {{"L", "2.05"}, {"P", "1"}, {"T", "125"}, {"X", "1"}, {"AB", "2.05"}};
+		for (const auto& s : segments)
+			xl.SetXL((std::string(s.col) + row).c_str(), s.value, 0);
+	}
+}
+}  // namespace
+
+// The section at the first support is the slab end, thickened by the end
+// taper: it stands over the slab-end segments only, the mean of the two
+// sections over the tapers and the representative section over the rest.
+// Averaging the two sections over the whole slab put the thick end under
+// half the bridge (here 524.4 m³ of concrete instead of 403.5 m³, and
+// 655.5 m² of soffit formwork instead of 595.05 m²).
+TEST(BMCalcBasisSheet, SlabConcreteAndSoffitFormworkTakeTheEndSectionOverTheSlabEndsOnly)
+{
+	outbm_test::TestApp();
+	BasisBook book([](CDataManage& dm) {
+		CBMOption& o = dm.GetDeckData()->m_BMOption;
+		for (int i = 0; i < 3; ++i)
+			o.m_bItem1to4[i] = 1;
+		dm.GetDeckData()->SetSlabLengths([](long nKind, long) { return nKind == 0 ? 131100.0 : 0.0; });
+	});
+	ASSERT_TRUE(book.bOpen);
+	CXLControl& xl = book.xl;
+	const long rSupport = RowOfLabel(xl, "헌치 면적, 지점부 (m²)");
+	const long rTypical = RowOfLabel(xl, "헌치 면적, 대표 단면 (m²)");
+	const long rVolume = RowOfLabel(xl, "헌치 체적 (m³)");
+	const long rSlopeSupport = RowOfLabel(xl, "헌치 경사 길이, 지점부 (m)");
+	const long rSlopeTypical = RowOfLabel(xl, "헌치 경사 길이, 대표 단면 (m)");
+	const long rFormwork = RowOfLabel(xl, "경사면 거푸집 (m²)");
+	for (long r : {rSupport, rTypical, rVolume, rSlopeSupport, rSlopeTypical, rFormwork})
+		ASSERT_GT(r, 0);
+	auto at = [](const char* c, long r) { return c + std::to_string(r); };
+	SetSlabSegments(xl);
+	xl.SetXL(at("I", rSupport).c_str(), "5", 0);
+	xl.SetXL(at("I", rTypical).c_str(), "3", 0);
+	xl.SetXL(at("O", rSlopeSupport).c_str(), "5.5", 0);
+	xl.SetXL(at("O", rSlopeTypical).c_str(), "4.5", 0);
+	xl.Recalculate();
+	// 3 x 131.1 + (5 - 3) x (2.05 + 2.05 + 1 / 2 + 1 / 2) = 403.5 m3.
+	EXPECT_EQ(xl.GetXL(at("I", rVolume).c_str()), "403.500");
+	// 4.5 x 131.1 + (5.5 - 4.5) x 5.1 = 595.05 m2.
+	EXPECT_EQ(xl.GetXL(at("O", rFormwork).c_str()), "595.050");
+	// The purchase total and the placing line carry the same volume.
+	EXPECT_NEAR(atof(xl.GetXL(at("I", RowOfLabel(xl, "콘크리트 구입량 (m³)")).c_str())), 403.5, 1e-9);
+	EXPECT_NEAR(atof(xl.GetXL(at("I", RowOfLabel(xl, "타설량 (m³)")).c_str())), 403.5, 1e-9);
+}
+
+// Without the purchase block the placing volume is the slab taken along its
+// segments by the two haunch sections, over the slab length of its own
+// block.
 TEST(BMCalcBasisSheet, PlacingWithoutPurchaseIsTheMeanSectionAlongTheSlab)
 {
 	outbm_test::TestApp();
@@ -296,8 +367,8 @@ TEST(BMCalcBasisSheet, PlacingWithoutPurchaseIsTheMeanSectionAlongTheSlab)
 	EXPECT_EQ(xl.GetXL(("A" + std::to_string(rPlace - 2)).c_str()), "슬래브 연장 (m)");
 	const CXLBook* pBook = xl.GetBook();
 	const std::string f = pBook->GetFormulaText(pBook->FindSheet("산출근거"), rPlace - 1, 8);
-	EXPECT_EQ(f.rfind("=ROUND((", 0), 0u) << f;
-	EXPECT_NE(f.find(")/2*I" + std::to_string(rPlace - 2) + ",3)"), std::string::npos) << f;
+	EXPECT_EQ(f.rfind("=ROUND(", 0), 0u) << f;
+	EXPECT_NE(f.find("*I" + std::to_string(rPlace - 2) + "+"), std::string::npos) << f;
 	EXPECT_EQ(f.find("#REF"), std::string::npos) << f;
 	xl.Recalculate();
 	const double dArea = atof(xl.GetXL(("I" + std::to_string(rPlace)).c_str()));

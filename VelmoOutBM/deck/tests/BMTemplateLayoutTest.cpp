@@ -370,6 +370,69 @@ TEST_P(BMTemplateLayoutTest, ShoringBlockKeepsTheRowsOfItsCase)
 	EXPECT_EQ(nNext, nOnTitle) << "the next block starts where the shoring block would";
 }
 
+// Each cantilever is shored once whatever the finisher position: a side
+// without the finisher over its overhang, a side with it over the overhang
+// and the finisher's working width.  Before, a finisher side listed only
+// its width, so that cantilever had no shoring area at all.
+TEST_P(BMTemplateLayoutTest, EveryCantileverIsShoredOnceWithItsFinisherWidth)
+{
+	CBMOption& o = dm.GetDeckData()->m_BMOption;
+	o.m_bShoring = 1;
+	o.m_bStyrofoam = 1;  // the block after the shoring, which ends it
+	o.m_dDeckFinisherWidth = 585.0;
+	dm.GetBridge()->SetVariableDepth(FALSE);
+	auto rowOf = [&](const char* szTitle) {
+		for (long r = 80; r < 500; ++r)
+			if (xl.GetXL(("A" + std::to_string(r)).c_str()) == szTitle)
+				return r;
+		return 0L;
+	};
+	for (long p = 0; p < 4; ++p)
+	{
+		SCOPED_TRACE(p);
+		o.m_nDeckFinisherPos = p;
+		Open();
+		Write(4);
+		// A slab of 100 m with overhangs of 1.2 m and 1.5 m.
+		xl.SetXL("AZ3", "100", 0);
+		xl.SetXL("AZ12", "1.2", 0);
+		xl.SetXL("AZ13", "1.5", 0);
+		xl.Recalculate();
+		const long nTitle = rowOf("4. 동 바 리");
+		const long nNext = rowOf("스티로폼");
+		ASSERT_GT(nTitle, 0);
+		ASSERT_GT(nNext, nTitle);
+		const CXLBook* pBook = xl.GetBook();
+		const int nSheet = pBook->FindSheet("산출근거");
+		const double dLength = 100.0;
+		const struct
+		{
+			const char* szOverhang;
+			bool bFinisher;
+		} sides[2] = {{"AZ12", p == 1 || p == 3}, {"AZ13", p == 2 || p == 3}};
+		for (const auto& side : sides)
+		{
+			SCOPED_TRACE(side.szOverhang);
+			long nAreas = 0;
+			double dArea = 0.0;
+			for (long r = nTitle; r < nNext; ++r)
+				for (const char* c : {"I", "W"})
+				{
+					const int nCol = c[0] == 'I' ? 8 : 22;
+					const std::string f = pBook->GetFormulaText(nSheet, r - 1, nCol);
+					if (f.find(side.szOverhang) != std::string::npos && f.find("*AZ3") != std::string::npos)
+					{
+						++nAreas;
+						dArea += atof(xl.GetXL((c + std::to_string(r)).c_str()));
+					}
+				}
+			EXPECT_EQ(nAreas, 1);
+			const double dOverhang = side.szOverhang[3] == '2' ? 1.2 : 1.5;
+			EXPECT_NEAR(dArea, (dOverhang + (side.bFinisher ? 0.585 : 0.0)) * dLength, 0.002);
+		}
+	}
+}
+
 // The accessory blocks from styrofoam to conduits: each switched off in turn
 // removes the rows it steps over when on, so the next block's head row
 // lands where the switched-off block's head was.
