@@ -9,6 +9,7 @@
 
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/design/PlateDesigCalc.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
@@ -61,8 +62,18 @@ void CXLDesignStud::WriteStudLayout(long nG, long nFirstJoint, long nLastJoint)
 		}
 		else if (j == nLastJoint)
 		{
-			strSs = StudFormula("=%s", {Num("L_SS_%d", nFirstJoint)});
-			strSt = StudFormula("=%s", {Num("L_ST_%d", nFirstJoint)});
+			// The girder end has a shrinkage and temperature shear of its own:
+			// its slab force and distribution width come from the end section
+			// and the girder spacing there (도로교설계기준 3.9.5.3), as the
+			// check list takes them, not from the girder start.
+			CPlateDesigCalc::CValueMap map;
+			if (pDM && pCalc)
+				CPlateDesigCalc(pDM, pCalc).GetMapStud(j, map);
+			double dSs = 0.0, dSt = 0.0;
+			map.Lookup("Ss", dSs);
+			map.Lookup("St", dSt);
+			strSs = stud_cells::Fixed3(dSs);
+			strSt = stud_cells::Fixed3(dSt);
 		}
 		else
 		{

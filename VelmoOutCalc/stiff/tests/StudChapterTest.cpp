@@ -407,7 +407,17 @@ TEST_F(StudChapter, LayoutCombinesTheEndShearsAndChecksThePitch)
 	auto name = [](const char* k, long j) { return std::string(k) + std::to_string(j); };
 	EXPECT_EQ(Formula(name("L_SS_", nFirst).c_str()), "=" + std::string(pCell->GetCellRef("SS")));
 	EXPECT_EQ(Formula(name("L_ST_", nFirst).c_str()), "=" + std::string(pCell->GetCellRef("T_ST")));
-	EXPECT_EQ(Formula(name("L_SS_", nLast).c_str()), "=" + std::string(pCell->GetCellRef(name("L_SS_", nFirst).c_str())));
+	// The girder end takes the shrinkage and temperature shear of its own
+	// section, as the stud design works it out at that joint.
+	{
+		CPlateDesigCalc::CValueMap map;
+		CPlateDesigCalc(&dm, calc.get()).GetMapStud(nLast, map);
+		double dSs = 0.0, dSt = 0.0;
+		ASSERT_TRUE(map.Lookup("Ss", dSs));
+		ASSERT_TRUE(map.Lookup("St", dSt));
+		EXPECT_NEAR(Number(name("L_SS_", nLast).c_str()), dSs, 5e-4);
+		EXPECT_NEAR(Number(name("L_ST_", nLast).c_str()), dSt, 5e-4);
+	}
 	for (long j = nFirst + 1; j < nLast; ++j)
 		EXPECT_EQ(Number(name("L_SS_", j).c_str()), 0.0) << j;
 	// 149.6 is written as 150 and shown as 150.0; the last joint asks for the end pitch.

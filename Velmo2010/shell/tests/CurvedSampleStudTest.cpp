@@ -1,0 +1,71 @@
+// The stud chapter of the curved plate-girder sample: the girder's two ends
+// carry the shear of drying shrinkage and of the slab's temperature
+// difference (도로교설계기준 3.9.5.3), each from the slab force of its own
+// end section over its own distribution width.  The curved sample's girder
+// ends on another section than it starts with, so the two ends differ.
+#include "AnalysedSampleFixture.h"
+
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
+#include "VelmoOutCalc/stiff/XLDesignStud.h"
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/design/PlateDesigCalc.h"
+
+#include <Tabwerk/XLControl.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+class CurvedSampleStuds : public AnalysedSampleFixture
+{
+protected:
+	CurvedSampleStuds() : AnalysedSampleFixture("sample-curved.brp", "curved sample studs") {}
+};
+}  // namespace
+
+TEST_F(CurvedSampleStuds, EachGirderEndTakesItsOwnShrinkageAndTemperatureShear)
+{
+	auto pStd = std::make_unique<CVelmoOutCalcStd>(m_pDM, m_pCalc, nullptr);
+	CVelmoOutCalcXL* pCalcXL = pStd->GetVelmoOutCalcXL();
+	CXLDesignStud* pStud = pStd->GetDesignStud();
+	CXLControl xl;
+	ASSERT_TRUE(xl.NewXL());
+	pStud->m_pXL = &xl;
+	pStd->GetVelmoOutExcel()->m_nProgress = 0;
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	pStud->WriteStudDesign();
+	xl.Recalculate();
+	auto number = [&](const std::string& name) {
+		EXPECT_TRUE(pCalcXL->HasCellRef(name.c_str())) << name;
+		const CXLValue v = section_sheet_probe::ValueAt(xl, std::string(pCalcXL->GetCellRef(name.c_str())));
+		EXPECT_TRUE(v.IsNumber()) << name;
+		return v.m_dNumber;
+	};
+	long nFirst = 0, nLast = -1;
+	pStd->GetFemModelingCalc()->GetJointRangeByGirder(pStud->GetStudChapterGirder(), nFirst, nLast);
+	ASSERT_GT(nLast, nFirst);
+
+	CPlateDesigCalc design(m_pDM, m_pCalc);
+	for (long j : {nFirst, nLast})
+	{
+		CPlateDesigCalc::CValueMap map;
+		design.GetMapStud(j, map);
+		double dSs = 0.0, dSt = 0.0;
+		ASSERT_TRUE(map.Lookup("Ss", dSs));
+		ASSERT_TRUE(map.Lookup("St", dSt));
+		ASSERT_GT(dSs, 0.0);
+		ASSERT_GT(dSt, 0.0);
+		EXPECT_NEAR(number("L_SS_" + std::to_string(j)), dSs, 5e-4) << "joint " << j + 1;
+		EXPECT_NEAR(number("L_ST_" + std::to_string(j)), dSt, 5e-4) << "joint " << j + 1;
+	}
+	// The start's shear is the one sub-chapter (2) works out; the end's
+	// differs (548.1 against 530.4 N/mm of shrinkage on this sample).
+	EXPECT_NEAR(number("L_SS_" + std::to_string(nFirst)), number("SS"), 1e-9);
+	EXPECT_GT(std::fabs(number("L_SS_" + std::to_string(nLast)) - number("SS")), 1.0);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+}
