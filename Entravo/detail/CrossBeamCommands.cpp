@@ -142,7 +142,10 @@ void CDetCrossBeamTypeDlg::ApplyBoltSpaceAll()
 	{
 		CPlateCrossBeam* p = slot.pBeam;
 		const double s = p->GetBoltSpace();
-		if (s <= 0)
+		// The connection and bracket pitches are whole millimetres: a space
+		// below 1 leaves no pitch to count the rows with, and the beam keeps
+		// its bolts.
+		if (s < 1.0)
 			continue;
 		p->uC = p->dC = p->sC = p->sF = s;
 		p->m_wF = (long)s;

@@ -401,6 +401,35 @@ TEST(DetCrossBeamTypeDlg, BoltRowsFittedToALowPlateNeverCountBelowZero)
 	}
 }
 
+// A base bolt space below one millimetre gives whole pitches of 0: the rows
+// of the connection and the bracket plates could not be counted, and the
+// beam keeps its bolts.
+TEST(DetCrossBeamTypeDlg, BoltSpaceBelowOneMillimetreLeavesTheBeam)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	p->SetBracketStiff(TRUE);
+	p->m_tlH = p->m_trH = 480;
+	p->SetBoltSpace(100);
+	f.pStep->ApplyBoltSpaceAll();
+	ASSERT_EQ(p->m_wF, 100);
+	const long wE = p->m_wE, tlE = p->m_tlE, trE = p->m_trE;
+	const double uC = p->uC, sF = p->sF;
+	for (double s : {0.5, 0.0, -10.0})
+	{
+		p->SetBoltSpace(s);
+		f.pStep->ApplyBoltSpaceAll();
+		EXPECT_EQ(p->m_wF, 100) << s;
+		EXPECT_EQ(p->m_wE, wE) << s;
+		EXPECT_EQ(p->m_tlF, 100) << s;
+		EXPECT_EQ(p->m_tlE, tlE) << s;
+		EXPECT_EQ(p->m_trE, trE) << s;
+		EXPECT_EQ(p->uC, uC) << s;
+		EXPECT_EQ(p->sF, sF) << s;
+	}
+}
+
 // A ratio of 0 or below would give a web of no height and a negative count
 // of splice bolt rows: refused for one beam and for all, nothing changed.
 TEST(DetCrossBeamTypeDlg, HeightRatioOfZeroOrBelowIsRefused)
