@@ -30,9 +30,12 @@ void Put(CXLControl* pXL, const char* szCol, long nRow, const CString& s)
 	pXL->SetXL(Cell(szCol, nRow), s, 0);
 }
 
-// The first table: one row per end with the lengths and the design values.
-void WriteMovementRow(CXLControl* pXL, const CExpansionJointData& d, long nRow)
+// The first table: one row per end with the lengths, the design values and
+// the verdicts of the precise (V) and the simplified (AH) check, the same
+// as the report's chapters 11 (정밀식, 간편식) give them.
+void WriteMovementRow(CXLControl* pXL, const CDesignExpansionJoint& joint, long nIndex, long nRow)
 {
+	const CExpansionJointData& d = *joint.GetExpansionJointData(nIndex);
 	Put(pXL, "C", nRow, d.m_strName);
 	Put(pXL, "E", nRow, Fixed(d.m_dLength1 * 0.001));
 	Put(pXL, "I", nRow, Fixed(d.m_dLength2 * 0.001));
@@ -41,10 +44,10 @@ void WriteMovementRow(CXLControl* pXL, const CExpansionJointData& d, long nRow)
 	// The allowable movement: "미입력" where none was given, never a 0
 	// that the joint would be read against.
 	Put(pXL, "S", nRow, ExpansionJointAllowText(d));
-	Put(pXL, "V", nRow, Fixed(d.m_dResult[5]));
+	Put(pXL, "V", nRow, joint.GetCheckSuccess(nIndex));
 	Put(pXL, "Y", nRow, Fixed(d.m_dResult[0]));
 	Put(pXL, "AB", nRow, Fixed(d.m_dResult[1]));
-	Put(pXL, "AH", nRow, Fixed(d.m_dResult[6]));
+	Put(pXL, "AH", nRow, joint.GetSimpleCheckSuccess(nIndex));
 	Put(pXL, "AK", nRow, Fixed(d.m_dGirderEnd));
 	Put(pXL, "AN", nRow, ExpansionJointAllowText(d));
 }
@@ -68,7 +71,6 @@ void DashWithoutExtras(CXLControl* pXL, const CExpansionJointData& d, long nOffs
 {
 	if (d.m_dExtra1 != 0.0 || d.m_dExtra2 != 0.0)
 		return;
-	Put(pXL, "AH", kStartRow[0] + nOffset, "-");
 	for (long nTable = 1; nTable < 3; ++nTable)
 	{
 		Put(pXL, "AI", kStartRow[nTable] + nOffset, "-");
@@ -94,8 +96,8 @@ void CXLCheckListUsing::WriteExpansionJointCheck()
 	const CExpansionJointData& dStt = *pJoint->GetExpansionJointData(0);
 	const CExpansionJointData& dEnd = *pJoint->GetExpansionJointData(1);
 
-	WriteMovementRow(m_pXL, dStt, kStartRow[0]);
-	WriteMovementRow(m_pXL, dEnd, kStartRow[0] + 1);
+	WriteMovementRow(m_pXL, *pJoint, 0, kStartRow[0]);
+	WriteMovementRow(m_pXL, *pJoint, 1, kStartRow[0] + 1);
 	WriteJointRows(m_pXL, dStt, 0);
 	WriteJointRows(m_pXL, dEnd, 1);
 

@@ -1,7 +1,10 @@
 // The reaction and bearing sheet: per girder, the vertical reactions of the
 // girder system's frame model at each supported joint by load stage, with
-// their totals and the capacity of the bearing there.  It lists values
-// only; the reader judges uplift and capacity.
+// their totals, the capacity of the bearing there and the verdict: the
+// bearing must carry the largest total reaction, and a bearing whose
+// smallest total is negative lifts off (부반력) and needs an uplift-resisting
+// bearing or counterweight (도로교설계기준, 교량받침: the bearing is chosen
+// for the largest reaction and the uplift of the service loads).
 
 #include "VelmoOutCalc/checklist/CheckListCells.h"
 #include "VelmoOutCalc/checklist/SectionSheetCells.h"
@@ -53,19 +56,22 @@ const HeadCell kHeadPlate1[] = {
     {"B", "C", "지점", HeadKind::kTallWithText},    {"D", "E", "절점", HeadKind::kTallWithText},
     {"F", "M", "합성전 고정하중", HeadKind::kBlock}, {"N", "Q", "합성후", HeadKind::kTallWithText},
     {"R", "Y", "활하중", HeadKind::kBlock},          {"Z", "AG", "지점침하", HeadKind::kBlock},
-    {"AH", "AO", "합 계", HeadKind::kBlock},        {"AP", "AR", "사 용", HeadKind::kTallWithText}};
+    {"AH", "AO", "합 계", HeadKind::kBlock},        {"AP", "AR", "사 용", HeadKind::kTallWithText},
+    {"AS", "AU", "판 정", HeadKind::kTallWithText},  {"AV", "AZ", "비 고", HeadKind::kTallWithText}};
 const HeadCell kHeadPlate2[] = {
     {"B", "C", "위치", HeadKind::kTallWithText}, {"D", "E", "번호", HeadKind::kTallWithText},
     {"F", "I", "STEEL", HeadKind::kBlock},       {"J", "M", "CONCRETE", HeadKind::kBlock},
     {"N", "Q", "고정하중", HeadKind::kTallWithText}, {"R", "U", "MAX", HeadKind::kBlock},
     {"V", "Y", "MIN", HeadKind::kBlock},         {"Z", "AC", "MAX", HeadKind::kBlock},
     {"AD", "AG", "MIN", HeadKind::kBlock},       {"AH", "AK", "MAX", HeadKind::kBlock},
-    {"AL", "AO", "MIN", HeadKind::kBlock},       {"AP", "AR", "SHOE", HeadKind::kTallWithText}};
+    {"AL", "AO", "MIN", HeadKind::kBlock},       {"AP", "AR", "SHOE", HeadKind::kTallWithText},
+    {"AS", "AU", "", HeadKind::kTallWithText},   {"AV", "AZ", "", HeadKind::kTallWithText}};
 const HeadCell kHeadTU1[] = {
     {"B", "C", "지점", HeadKind::kTallWithText},    {"D", "E", "절점", HeadKind::kTallWithText},
     {"F", "V", "합성전 고정하중", HeadKind::kBlock}, {"W", "Z", "합성후", HeadKind::kTallWithText},
     {"AA", "AH", "활하중", HeadKind::kBlock},        {"AI", "AP", "지점침하", HeadKind::kBlock},
-    {"AQ", "AX", "합 계", HeadKind::kBlock},        {"AY", "BA", "사 용", HeadKind::kTallWithText}};
+    {"AQ", "AX", "합 계", HeadKind::kBlock},        {"AY", "BA", "사 용", HeadKind::kTallWithText},
+    {"BB", "BD", "판 정", HeadKind::kTallWithText},  {"BE", "BI", "비 고", HeadKind::kTallWithText}};
 const HeadCell kHeadTU2[] = {
     {"B", "C", "위치", HeadKind::kTallWithText},     {"D", "E", "번호", HeadKind::kTallWithText},
     {"F", "I", "STEEL", HeadKind::kBlock},           {"J", "M", "구속콘자중", HeadKind::kBlock},
@@ -73,7 +79,8 @@ const HeadCell kHeadTU2[] = {
     {"W", "Z", "고정하중", HeadKind::kTallWithText}, {"AA", "AD", "MAX", HeadKind::kBlock},
     {"AE", "AH", "MIN", HeadKind::kBlock},           {"AI", "AL", "MAX", HeadKind::kBlock},
     {"AM", "AP", "MIN", HeadKind::kBlock},           {"AQ", "AT", "MAX", HeadKind::kBlock},
-    {"AU", "AX", "MIN", HeadKind::kBlock},           {"AY", "BA", "SHOE", HeadKind::kTallWithText}};
+    {"AU", "AX", "MIN", HeadKind::kBlock},           {"AY", "BA", "SHOE", HeadKind::kTallWithText},
+    {"BB", "BD", "", HeadKind::kTallWithText},       {"BE", "BI", "", HeadKind::kTallWithText}};
 
 // One reaction column: where it is printed, which result set and slot
 // hold it (slot -1: the base load case), and for the turnover girder's
@@ -133,6 +140,23 @@ double Reaction(CVelmoCalcStd* pCalcStd, const ValueColumn& col, long nJoint)
 
 CString FormatReaction(double d) { return sheet_text::Fmt("%8.3lf", d); }
 }  // namespace
+
+CXLCheckListFloor::ShoeVerdict CXLCheckListFloor::JudgeShoe(double dMax, double dMin, double dCapacity, bool bShoe)
+{
+	if (!bShoe)
+		return {"-", "SHOE 없음"};
+	if (!(dCapacity > 0.0))
+		return {"N.G", "용량 미입력"};
+	const bool bOver = dMax > dCapacity;
+	const bool bUplift = dMin < 0.0;
+	if (bOver && bUplift)
+		return {"N.G", "용량부족,부반력"};
+	if (bOver)
+		return {"N.G", "용량부족"};
+	if (bUplift)
+		return {"N.G", "부반력"};
+	return {"O.K", ""};
+}
 
 void CXLCheckListFloor::WriteReactionCheck()
 {
@@ -207,6 +231,15 @@ void CXLCheckListFloor::WriteReactionCheck()
 			if (pShoe != nullptr)
 				strShoe.Format("%3d", (int)(pShoe->GetForceShoe() * 10));
 			c.BlockText(szShoe1, szShoe2, strShoe, 1, checklist_cells::kAuto, 0, "", 0);
+			// The totals' MAX and MIN columns against the bearing's capacity in kN.
+			const ValueColumn& colMax = pCol[nCols - 2];
+			const ValueColumn& colMin = pCol[nCols - 1];
+			const ShoeVerdict v =
+			    JudgeShoe(Reaction(pCalcStd, colMax, j), Reaction(pCalcStd, colMin, j),
+			              pShoe != nullptr ? 10.0 * pShoe->GetForceShoe() : 0.0, pShoe != nullptr);
+			const short nColor = v.szVerdict == CString("N.G") ? checklist_cells::kRed : checklist_cells::kAuto;
+			c.BlockText(bTU ? "BB" : "AS", bTU ? "BD" : "AU", v.szVerdict, 1, nColor, 0, "", 0);
+			c.BlockText(bTU ? "BE" : "AV", bTU ? "BI" : "AZ", v.szReason, 1, nColor, 0, "", 0);
 			SetLines(1);
 			++k;
 		}

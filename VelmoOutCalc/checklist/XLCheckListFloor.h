@@ -39,6 +39,17 @@ public:
 
 	void WriteFloorCheck();
 	void WriteReactionCheck();
+	// The verdict of one bearing row of the reaction sheet and its reason:
+	// "O.K" when the largest total reaction dMax (kN) is within the
+	// bearing's capacity dCapacity (kN) and the smallest dMin lifts nothing;
+	// "N.G" with "용량부족" and/or "부반력" otherwise, "용량 미입력" without a
+	// capacity, "-" and "SHOE 없음" on a row without a bearing.
+	struct ShoeVerdict
+	{
+		const char* szVerdict;
+		const char* szReason;
+	};
+	static ShoeVerdict JudgeShoe(double dMax, double dMin, double dCapacity, bool bShoe);
 	void WriteWarpingCheck();
 
 	// Where the deck slab sheet takes its design maps from (not owned); null

@@ -1,8 +1,11 @@
 // Sheet "4.4 사) 반 력 집 계" of the girder design chapter: the vertical
 // reaction of every bearing load by load for the live-load cases of each
-// side, then the summary with the live-load envelopes and the bearings'
-// capacities.
+// side, then the summary with the live-load envelopes, the bearings'
+// capacities and the verdict of each bearing (the check list's: the largest
+// total within the capacity, no uplift under the smallest).
 #include "VelmoOutCalc/girder/XLDesignOfMold.h"
+
+#include "VelmoOutCalc/checklist/XLCheckListFloor.h"
 
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -20,23 +23,25 @@
 #include <VelmoData/bridge/Shoe.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
+#include <utility>
+
 namespace mold_reaction
 {
 // The columns of one reaction row (first and last letter of each range).
 struct Layout
 {
 	const char *steel[2], *conc[2], *tu1[2], *tu2[2], *dead2[2], *liveMax[2], *liveMin[2], *setMax[2], *setMin[2],
-	    *totMax[2], *totMin[2], *shoe[2], *liveAll[2];
+	    *totMax[2], *totMin[2], *shoe[2], *liveAll[2], *verdict[2], *reason[2];
 	const char *fmtMax, *fmtMin;
 };
 const Layout kGeneral = {{"F", "I"},   {"J", "M"},   {"N", "Q"},   {"R", "U"},   {"V", "Y"},
                          {"Z", "AC"},  {"AD", "AG"}, {"AH", "AK"}, {"AL", "AO"}, {"AP", "AS"},
-                         {"AT", "AW"}, {"AX", "AY"}, {"Z", "AG"},  "=F%d+J%d+V%d+Z%d+AH%d",
-                         "=F%d+J%d+V%d+AD%d+AL%d"};
+                         {"AT", "AW"}, {"AX", "AY"}, {"Z", "AG"},  {"AZ", "BA"}, {"BB", "BE"},
+                         "=F%d+J%d+V%d+Z%d+AH%d", "=F%d+J%d+V%d+AD%d+AL%d"};
 const Layout kTU = {{"F", "I"},   {"J", "M"},   {nullptr, nullptr}, {nullptr, nullptr}, {"N", "Q"},
                     {"R", "U"},   {"V", "Y"},   {"Z", "AC"},        {"AD", "AG"},       {"AH", "AK"},
-                    {"AL", "AO"}, {"AP", "AQ"}, {"R", "Y"},         "=F%d+J%d+N%d+R%d+Z%d",
-                    "=F%d+J%d+N%d+V%d+AD%d"};
+                    {"AL", "AO"}, {"AP", "AQ"}, {"R", "Y"},         {"AR", "AS"},       {"AT", "AW"},
+                    "=F%d+J%d+N%d+R%d+Z%d",  "=F%d+J%d+N%d+V%d+AD%d"};
 
 // The settlement analysis (model 4) counts only while the bridge is
 // designed for settlement, as in the member-force tables and the section
@@ -134,26 +139,33 @@ void CXLDesignOfMold::WriteReaction()
 		s.Format("G%d", (int)(pJ->m_nGirder + 1));
 		W->SetXLText(pXL, s, r, "B", "C", 0, 0, 9, 0, 6, "", 3);
 		W->SetXLNumber(pXL, nJoint + 1, r, "D", "E", 0, 0, 9, 0, 6, "", 0);
+		// The loads of the row as the totals' formulas add them.
+		double dSteel = 0.0, dConc = 0.0;
 		if (bTU)
 		{
 			// A continuous turnover girder carries the restraint concrete of its
 			// positive-moment zones on the steel section (model 0 slot 1): the
 			// steel stage holds it, as the analysis' own totals do.
-			N(R(0, 0, nJoint) + R(0, 1, nJoint) + R(1, 3, nJoint) + R(1, 4, nJoint), L.steel);
-			N(R(1, 5, nJoint), L.conc);
+			dSteel = R(0, 0, nJoint) + R(0, 1, nJoint) + R(1, 3, nJoint) + R(1, 4, nJoint);
+			dConc = R(1, 5, nJoint);
+			N(dSteel, L.steel);
+			N(dConc, L.conc);
 		}
 		else
 		{
-			N(R(0, 0, nJoint), L.steel);
-			N(R(0, 5, nJoint), L.conc);
+			dSteel = R(0, 0, nJoint);
+			dConc = R(0, 5, nJoint);
+			N(dSteel, L.steel);
+			N(dConc, L.conc);
 			N(0.0, L.tu1);
 			N(0.0, L.tu2);
 		}
-		N(R(2, 6, nJoint), L.dead2);
+		const double dDead2 = R(2, 6, nJoint), dSetMax = R(4, 11, nJoint), dSetMin = R(4, 12, nJoint);
+		N(dDead2, L.dead2);
 		N(dLiveMax, L.liveMax);
 		N(dLiveMin, L.liveMin);
-		N(R(4, 11, nJoint), L.setMax);
-		N(R(4, 12, nJoint), L.setMin);
+		N(dSetMax, L.setMax);
+		N(dSetMin, L.setMin);
 		if (bFormula)
 		{
 			const int n = (int)m_nRow;
@@ -167,7 +179,13 @@ void CXLDesignOfMold::WriteReaction()
 			CPlateGirderApp* pGir = pBridge->GetGirder(pJ->m_nGirder);
 			CShoe* pShoe = pGir ? pGir->GetShoeByJijumNo(j) : nullptr;
 			s.Format("%3d", (int)(pShoe ? 10 * pShoe->GetForceShoe() : 0));
-			C(s, L.shoe, 1, 0);
+			C(s, L.shoe, 0, 0);
+			const double dBase = dSteel + dConc + dDead2;
+			const CXLCheckListFloor::ShoeVerdict v = CXLCheckListFloor::JudgeShoe(
+			    dBase + dLiveMax + dSetMax, dBase + dLiveMin + dSetMin,
+			    pShoe ? 10.0 * pShoe->GetForceShoe() : 0.0, pShoe != nullptr);
+			C(v.szVerdict, L.verdict, 0, 0);
+			C(v.szReason, L.reason, 1, 0);
 		}
 	};
 
@@ -253,6 +271,14 @@ void CXLDesignOfMold::WriteReaction()
 		W->SetXLText(pXL, "사 용", &nHead, L.shoe[0], L.shoe[1], 1, 0, 9, 0, 6, "", 3);
 		W->SetXLText(pXL, "SHOE", &nHead, L.shoe[0], L.shoe[1], 1, 0, 9, 0, 6, "", 3);
 		W->SetXLTextSpan(pXL, "", &nHead, L.shoe[0], L.shoe[1], 1, 0, 9, 0, 6, "", 3, 1, 2);
+		for (const auto& [cols, szHead] : {std::pair{L.verdict, "판 정"}, std::pair{L.reason, "비 고"}})
+		{
+			nHead = 1;
+			W->SetXLTextSpan(pXL, "", &nHead, cols[0], cols[1], 2, 0, 9, 0, 6, "", 3, 1, 2);
+			W->SetXLText(pXL, szHead, &nHead, cols[0], cols[1], 1, 0, 9, 0, 6, "", 3);
+			W->SetXLText(pXL, "", &nHead, cols[0], cols[1], 1, 0, 9, 0, 6, "", 3);
+			W->SetXLTextSpan(pXL, "", &nHead, cols[0], cols[1], 1, 0, 9, 0, 6, "", 3, 1, 2);
+		}
 	}
 	s.Format("%c. 최대 반력 집계", cLetter++);
 	W->SetXLText(pXL, s, r, "B", "B", 1, 0, 9, 0, 0, "", 3);
@@ -278,7 +304,7 @@ void CXLDesignOfMold::WriteReaction()
 		if (!bTU)
 		{
 			pXL->DeleteColSell(1, 14, m_nRow, 21);
-			s.Format("AQ%d", (int)m_nRow);
+			s.Format("AW%d", (int)m_nRow);
 			pXL->SetPrintArea("A1", s);
 		}
 		pXL->SetPageSetupCenterHori(1);

@@ -34,7 +34,7 @@ cell P5 "Δ 간이"
 merge S5:U5
 cell S5 "Δa"
 merge V5:X5
-cell V5 "결과 6"
+cell V5 "판정(정밀)"
 merge Y4:AG4
 cell Y4 "신축량 성분 (mm)"
 merge Y5:AA5
@@ -42,7 +42,7 @@ cell Y5 "Δt 온도"
 merge AB5:AG5
 cell AB5 "Δs 건조수축"
 merge AH4:AJ5
-cell AH4 "결과 7"
+cell AH4 "판정(간이)"
 merge AK4:AM5
 cell AK4 "거더끝 (mm)"
 merge AN4:AP5

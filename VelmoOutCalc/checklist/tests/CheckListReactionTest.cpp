@@ -122,6 +122,47 @@ TEST_F(CheckListReaction, ReactionsAndBearingsShowInTheirBlocks)
 	EXPECT_EQ(Cell("AP", r - 1), "SHOE");
 }
 
+// Each bearing row judges its bearing: the largest total reaction against
+// the capacity in kN (tonnes × 10), and a negative smallest total as uplift.
+TEST_F(CheckListReaction, EachBearingIsJudgedAgainstItsCapacityAndForUplift)
+{
+	struct Case
+	{
+		double dMax, dMin;
+		long nTon;
+		const char* szVerdict;
+		const char* szReason;
+	};
+	const Case kCases[] = {
+	    {2756.6, 812.0, 200, "N.G", "용량부족"},       // the sample's piers: 2756.6 kN on a 2000 kN bearing
+	    {2000.0, 812.0, 200, "O.K", ""},               // exactly the capacity
+	    {1500.0, -12.5, 200, "N.G", "부반력"},         // the bearing lifts off
+	    {2100.0, -12.5, 200, "N.G", "용량부족,부반력"},
+	    {1500.0, 0.0, 0, "N.G", "용량 미입력"},        // no capacity: never judged against 0
+	};
+	// The cases bearing by bearing: girder i / 3, support i % 3.
+	const long nCases = (long)std::size(kCases);
+	MakeSupportModel(*calc, 4, 3);
+	for (long i = 0; i < nCases; ++i)
+	{
+		const long nJoint = (i / 3) * 6 + (i % 3) * 2 + 1;
+		SetReaction(*calc, 0, 10, nJoint, kCases[i].dMax);
+		SetReaction(*calc, 0, 11, nJoint, kCases[i].dMin);
+		Bridge()->GetGirder(i / 3)->GetShoeByJijumNo(i % 3)->SetTon(kCases[i].nTon);
+	}
+	pFloor->WriteReactionCheck();
+	for (long i = 0; i < nCases; ++i)
+	{
+		const Case& k = kCases[i];
+		const long r = FindRow("B", "<< 거더 - " + std::to_string(i / 3 + 1) + " >>");
+		ASSERT_GT(r, 0) << i;
+		EXPECT_EQ(Cell("AS", r + 1), "판 정");
+		EXPECT_EQ(Cell("AV", r + 1), "비 고");
+		EXPECT_EQ(Cell("AS", r + 3 + i % 3), k.szVerdict) << k.dMax << " " << k.dMin << " " << k.nTon;
+		EXPECT_EQ(Cell("AV", r + 3 + i % 3), k.szReason) << k.dMax << " " << k.dMin << " " << k.nTon;
+	}
+}
+
 TEST_F(CheckListReaction, SupportedJointsBeyondTheSupportsGetDashes)
 {
 	MakeSupportModel(*calc, 2, 3, 1);
@@ -130,6 +171,8 @@ TEST_F(CheckListReaction, SupportedJointsBeyondTheSupportsGetDashes)
 	EXPECT_EQ(Cell("B", r + 2), "A2");
 	EXPECT_EQ(Cell("B", r + 3), "-");
 	EXPECT_EQ(Cell("AP", r + 3), "-");
+	EXPECT_EQ(Cell("AS", r + 3), "-");
+	EXPECT_EQ(Cell("AV", r + 3), "SHOE 없음");
 	EXPECT_EQ(Cell("F", r + 3), "0.000");
 }
 
@@ -187,6 +230,8 @@ TEST(CheckListReactionTU, TurnoverGirderColumns)
 	EXPECT_EQ(cell("J", r + 3), "18.000");
 	EXPECT_EQ(cell("R", r + 3), "33.000");
 	EXPECT_EQ(cell("AY", r + 3), "2500");
+	EXPECT_EQ(cell("BB", r + 1), "판 정");
+	EXPECT_EQ(cell("BB", r + 3), "O.K");
 	EXPECT_TRUE(report_test::IsMerged(xl, (int)r + 2, 17, (int)r + 2, 21));  // R..V
 }
 

@@ -119,7 +119,7 @@ TEST_F(CheckListExpansionJoint, WritesBothEndsInTheirRowsAsMetresAndMillimetres)
 	const std::pair<const char*, const char*> kExpected[] = {
 	    {"C6", "A1"},         {"E6", "0.000"},   {"I6", "45.000"},  {"AK6", "400.000"}, {"AN6", "100.000"},
 	    {"M6", strDelta},     {"E14", "A%dB"},   {"M14", "40.000"}, {"S14", "80.000"},  {"C7", "A2"},
-	    {"E7", "55.000"},     {"I7", "0.000"},   {"AK7", "350.000"}, {"E15", "M-120"},  {"AH6", "0.000"},
+	    {"E7", "55.000"},     {"I7", "0.000"},   {"AK7", "350.000"}, {"E15", "M-120"},  {"AH6", "O.K"},
 	    {"AM14", "0.000"},    {"I20", "0.000"},  {"A6", "시점"},     {"A7", "종점"}};
 	for (const auto& [szCell, szText] : kExpected)
 		EXPECT_EQ(Shown(szCell), szText) << szCell;
@@ -158,15 +158,54 @@ TEST_F(CheckListExpansionJoint, DashesReplaceTheValuesOfAnEndWithoutExtras)
 		ASSERT_TRUE(xl.SetActiveSheet("12. 신축이음검토"));
 		GiveJoints(k.dExtra1, k.dExtra2);
 		pWriter->WriteExpansionJointCheck();
-		const char* szStt[] = {"AH6", "AI14", "AM14", "AI20", "AM20"};
+		const char* szStt[] = {"AI14", "AM14", "AI20", "AM20"};
 		for (const char* sz : szStt)
 			EXPECT_EQ(Shown(sz) == "-", k.bDash) << sz << " extras " << k.dExtra1 << ", " << k.dExtra2;
 		// The end has no extras in every case.
-		for (const char* sz : {"AH7", "AI15", "AM15", "AI21", "AM21"})
+		for (const char* sz : {"AI15", "AM15", "AI21", "AM21"})
 			EXPECT_EQ(Shown(sz), "-") << sz;
-		// The values beside the dashed ones stay.
+		// The values beside the dashed ones stay, the verdicts too.
+		EXPECT_EQ(Shown("AH6"), "O.K");
+		EXPECT_EQ(Shown("AH7"), "O.K");
 		EXPECT_EQ(Shown("AK6"), "400.000");
 		EXPECT_EQ(Shown("AK7"), "350.000");
+	}
+}
+
+// Each end is judged on the sheet as the report's chapters 11 judge it: the
+// precise Δ = 1.2(Δt + Δs) in V, the simplified Δ = 1.2Δt in AH, each
+// against the joint's allowable movement.
+TEST_F(CheckListExpansionJoint, EachEndShowsThePreciseAndTheSimplifiedVerdict)
+{
+	GiveJoints();
+	pWriter->WriteExpansionJointCheck();
+	const CExpansionJointData d = *calc->GetDesignExpansionJoint()->GetExpansionJointData(1);
+	const double dPrecise = d.m_dResult[2], dSimple = d.m_dResult[3];
+	ASSERT_GT(dPrecise, dSimple);
+	struct Case
+	{
+		double dAllow;
+		const char* szPrecise;
+		const char* szSimple;
+	};
+	const Case kCases[] = {{dPrecise, "O.K", "O.K"},
+	                       {0.5 * (dPrecise + dSimple), "N.G", "O.K"},
+	                       {0.5 * dSimple, "N.G", "N.G"},
+	                       {0.0, "N.G", "N.G"}};  // no allowable: not checked
+	for (const Case& k : kCases)
+	{
+		ASSERT_TRUE(xl.OpenXL("CalcbookCheck.dll", ""));
+		ASSERT_TRUE(xl.SetActiveSheet("12. 신축이음검토"));
+		calc->GetDesignExpansionJoint()->GetExpansionJointData(1)->m_dMoveAllow = k.dAllow;
+		pWriter->WriteExpansionJointCheck();
+		EXPECT_EQ(Shown("V5"), "판정(정밀)");
+		EXPECT_EQ(Shown("AH4"), "판정(간이)");
+		EXPECT_EQ(Shown("V7"), k.szPrecise) << k.dAllow;
+		EXPECT_EQ(Shown("AH7"), k.szSimple) << k.dAllow;
+		// The same verdicts as the report's chapters.
+		EXPECT_EQ(Shown("V7"), std::string(calc->GetDesignExpansionJoint()->GetCheckSuccess(1)));
+		EXPECT_EQ(Shown("AH7"), std::string(calc->GetDesignExpansionJoint()->GetSimpleCheckSuccess(1)));
+		EXPECT_EQ(Shown("V6"), "O.K");
 	}
 }
 

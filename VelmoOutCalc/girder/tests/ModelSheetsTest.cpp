@@ -1244,7 +1244,7 @@ TEST_F(ForceSheetsTest, ReactionsPerSideLoadAndSupport)
 	                     Num("R" + std::to_string(v)) + Num("Z" + std::to_string(v)));
 	const auto& area = Sheet().m_PrintArea;
 	ASSERT_TRUE(area.has_value());
-	EXPECT_EQ(area->m_nCol2, 42) << "column AQ";
+	EXPECT_EQ(area->m_nCol2, 48) << "column AW: the bearings' verdicts and reasons beside their capacities";
 }
 
 // The settlement reactions (model 4) count only while the bridge is
@@ -1292,6 +1292,12 @@ TEST_F(ForceSheetsTest, ReactionsWithoutSettlementLeaveItsResultsOut)
 		EXPECT_DOUBLE_EQ(Num("AD" + v), -dSet) << nSettlement;
 		EXPECT_DOUBLE_EQ(Num("AH" + v), 1 + 2 + 3 + 10 + dSet) << nSettlement;
 		EXPECT_DOUBLE_EQ(Num("AL" + v), 1 + 2 + 3 - 5 - dSet) << nSettlement;
+		// The bearing beside them (2000 kN) carries the largest total; the
+		// settlement's minimum lifts it off.
+		EXPECT_EQ(Text("AR" + std::to_string(a1 + 1)), "판 정");
+		EXPECT_EQ(Text("AT" + std::to_string(a1 + 1)), "비 고");
+		EXPECT_EQ(Text("AR" + v), nSettlement ? "N.G" : "O.K") << nSettlement;
+		EXPECT_EQ(Text("AT" + v), nSettlement ? "부반력" : "") << nSettlement;
 	}
 }
 

@@ -91,6 +91,16 @@ CString CDesignExpansionJoint::GetCheckSuccess(long i) const
 	return d == nullptr ? CString() : CString(Verdict(*d, d->m_dResult[2]));
 }
 
+CString CDesignExpansionJoint::GetSimpleCheckSuccess(long i) const
+{
+	const CExpansionJointData* d = GetExpansionJointData(i);
+	if (d == nullptr)
+		return CString();
+	double r[4];
+	Design(*d, r);
+	return CString(Verdict(*d, r[3]));
+}
+
 void CDesignExpansionJoint::GetTextExpansionJoint(CXLControl* pXL, long i, long nOption, long& nRow,
                                                   CStringArray& arrLines) const
 {

@@ -102,6 +102,8 @@ public:
 	void SetExpansionJoint(long i);
 	// "O.K" / "N.G" of the precise check of joint i (empty outside the list).
 	CString GetCheckSuccess(long i) const;
+	// "O.K" / "N.G" of the simplified check of joint i (empty outside the list).
+	CString GetSimpleCheckSuccess(long i) const;
 
 	// Appends the lines of the precise check of joint i: the support name
 	// and model, L, Δt, Δs, Δ, the allowable movement, the verdict and an
