@@ -135,9 +135,10 @@ void CBMQuantityCalc::GetJijumStiffWeld(long nGirder, std::vector<double>& arrLe
 		return;
 	for (long i = 0; i <= pBridge->m_nQtyJigan; ++i)
 	{
-		long a = 0;
-		for (int k = 0; k < 6; ++k)
-			a += pBridge->m_dJijumRowA[i][k] != 0.0;
+		// The rows in use at the support, as its count says: a row on the
+		// bearing line stands at distance 0 and is a row all the same (an
+		// abutment's single row always is).
+		const long a = i < CDararIzidur::kMaxJijum ? std::clamp(pBridge->GetQtyJijumStiff(i), 0L, 6L) : 0;
 		const CVStiff* pVs = pGir->GetJijumVStiffByJijum(i, 0);
 		arrLen.push_back(pVs ? (pVs->m_dWidth[0] + pVs->m_dWidth[1]) * a : 0.0);
 		arrQty.push_back(pVs ? 2.0 * a : 0.0);

@@ -66,6 +66,9 @@ Key MakeKey(const Parts&... parts)
 std::vector<CBMRecord> Merge(const std::vector<CBMRecord>& src, const KeyFn& key, BOOL bSumLength)
 {
 	std::vector<CBMRecord> out;
+	// Counted parts (bolt sets, studs) of different unit weights merged into
+	// one line.
+	std::vector<bool> mixed;
 	// Only found, never walked: the merged records keep the order of their
 	// first pieces.
 	std::unordered_map<Key, size_t> at;
@@ -77,16 +80,25 @@ std::vector<CBMRecord> Merge(const std::vector<CBMRecord>& src, const KeyFn& key
 		{
 			at.emplace(k, out.size());
 			out.push_back(r);
+			mixed.push_back(false);
 			if (bSumLength)
 				out.back().m_dLength = r.m_dLength * r.m_nQty;
 			continue;
 		}
 		CBMRecord& m = out[it->second];
+		if (CBMRecord::IsCountedKind(m.m_nKindName) && r.m_dUWeight != m.m_dUWeight)
+			mixed[it->second] = true;
 		m.m_nQty += r.m_nQty;
 		m.m_dTWeight += r.m_dTWeight;
 		if (bSumLength)
 			m.m_dLength += r.m_dLength * r.m_nQty;
 	}
+	// A line of counted parts of several unit weights (bolt sets of several
+	// lengths) shows their mean weight per part, so that its count times its
+	// unit weight gives its total weight, not the first part's unit weight.
+	for (size_t i = 0; i < out.size(); ++i)
+		if (mixed[i] && out[i].m_nQty > 0)
+			out[i].m_dUWeight = out[i].m_dTWeight * 1000.0 / static_cast<double>(out[i].m_nQty);
 	return out;
 }
 

@@ -112,7 +112,11 @@ CString CPaintCreator::Run()
 		for (int i = 0; i < CPaintRecord::kAreas; ++i)
 			sum.m_dPaintArea[i] += p.m_dPaintArea[i];
 		sum.m_nQty += p.m_nQty;
-		const std::string key((LPCTSTR)p.m_strSubEleName);
+		// One line per member of a section type: the cross beams' flanges
+		// and webs bear the girders' names but not their plates.
+		std::string key((LPCTSTR)p.m_strEleName);
+		key += '\x1f';
+		key += (LPCTSTR)p.m_strSubEleName;
 		auto it = at.find(key);
 		if (it == at.end())
 		{

@@ -3,6 +3,8 @@
 #include <Steelrol/BMCreator.h>
 #include <Steelrol/GangjeBase.h>
 
+#include "../src/BMListMaker.h"
+
 #include <DelvoConfig/ProgramSettingMng.h>
 
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -266,4 +269,55 @@ TEST(BMCreator, HorizontalStiffenersByFaceAndTheirWelds)
 		}
 	}
 	EXPECT_EQ(n, 2);
+}
+
+// Bolt sets of one grade and diameter but several lengths weigh differently
+// per set; merged into one line of the thickness and member lists, the line
+// shows their mean weight per set, so that its count times its unit weight
+// (kgf x 1000 per set) is its total weight.  Plates keep their density.
+TEST(BMCreator, MergedBoltLineShowsTheUnitWeightItsTotalIsMadeOf)
+{
+	auto bolt = [](double dLength, long nQty, double dUWeight) {
+		CBMRecord r;
+		r.m_nKindName = BM_KIND_BOLT;
+		r.m_strMaterial = "F10T";
+		r.m_strBujeKindName = "볼트";
+		r.m_strSubEleName = "볼트&&너트";
+		r.m_dThick = 22.0;
+		r.m_dLength = dLength;
+		r.m_nQty = nQty;
+		r.m_dUWeight = dUWeight;
+		r.m_dTWeight = nQty * dUWeight / 1000.0;
+		return r;
+	};
+	CBMRecord plate;
+	plate.m_nKindName = BM_KIND_PLATE;
+	plate.m_strMaterial = "SM490B";
+	plate.m_strBujeKindName = "주부재";
+	plate.m_strSubEleName = "상판";
+	plate.m_dThick = 24.0;
+	plate.m_dWidth = 800.0;
+	plate.m_nQty = 1;
+	plate.m_dUWeight = 7850.0;
+	std::vector<CBMRecord> detail = {bolt(65.0, 14, 540.7), bolt(75.0, 44, 570.5), plate, plate};
+	detail[2].m_dLength = 6125.0;
+	detail[2].m_dTWeight = 923.16;
+	detail[3].m_dLength = 4875.0;
+	detail[3].m_dTWeight = 734.76;
+	const auto lists = steelrol::MakeAllLists(detail, 4);
+	for (long nKind : {BM_LIST_THICK, BM_LIST_MEMBER_TOTAL, BM_LIST_SIZECLASS_TOTAL})
+	{
+		const auto& v = lists.at(nKind);
+		const auto b = std::find_if(v.begin(), v.end(), [](const CBMRecord& r) { return r.m_nKindName == BM_KIND_BOLT; });
+		ASSERT_NE(b, v.end()) << nKind;
+		EXPECT_EQ(b->m_nQty, 58) << nKind;
+		EXPECT_NEAR(b->m_dTWeight, 14 * 0.5407 + 44 * 0.5705, 1e-9) << nKind;
+		EXPECT_NEAR(b->m_nQty * b->m_dUWeight / 1000.0, b->m_dTWeight, 1e-9) << nKind;
+		const auto p = std::find_if(v.begin(), v.end(), [](const CBMRecord& r) { return r.m_nKindName == BM_KIND_PLATE; });
+		ASSERT_NE(p, v.end()) << nKind;
+		EXPECT_DOUBLE_EQ(p->m_dUWeight, 7850.0) << nKind;
+	}
+	// Sets of one length keep their own unit weight as it stands.
+	const auto same = steelrol::MakeAllLists({bolt(65.0, 14, 540.7), bolt(65.0, 6, 540.7)}, 4);
+	EXPECT_DOUBLE_EQ(same.at(BM_LIST_THICK).front().m_dUWeight, 540.7);
 }

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -467,4 +468,40 @@ TEST(PaintCreator, BoltSurfaceIsMeasuredOnTheDiameter)
 	for (const CPaintRecord* p : Items(paint.GetListDetail()))
 		dPlates += p->GetPaintArea(3);
 	EXPECT_NEAR(paint.GetTotalArea(3), dPlates + dBolts, 1e-6 * (dPlates + dBolts));
+}
+
+// The member list of the paint book keeps the cross beams' flanges and webs
+// apart from the girders' of the same name: a line "상판" of the girders'
+// plate size never counts the thinner cross-beam flanges in with them.
+// Each line holds the pieces of one section type and member name.
+TEST(QuantityRun, PaintMemberLinesKeepCrossBeamPlatesApartFromTheGirders)
+{
+	CDataManage dm;
+	MakeSampleWithPlates(dm);
+	CPaintCreator paint(&dm);
+	paint.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	paint.DoWork();
+	using Key = std::pair<std::string, std::string>;
+	auto key = [](const CPaintRecord* p) { return Key((LPCTSTR)p->m_strEleName, (LPCTSTR)p->m_strSubEleName); };
+	std::map<Key, std::pair<long, double>> fromDetail;
+	for (const CPaintRecord* p : Items(paint.GetListDetail()))
+	{
+		auto& v = fromDetail[key(p)];
+		v.first += p->m_nQty;
+		v.second += p->m_dPaintArea[0];
+	}
+	ASSERT_TRUE(fromDetail.count(Key("일반", "상판")));
+	long nNamedTwice = 0;
+	for (const auto& [k, v] : fromDetail)
+		nNamedTwice += k.first != "일반" && fromDetail.count(Key("일반", k.second));
+	ASSERT_GT(nNamedTwice, 0);
+	const auto members = Items(paint.GetListMember());
+	ASSERT_EQ(members.size(), fromDetail.size());
+	for (const CPaintRecord* m : members)
+	{
+		const auto it = fromDetail.find(key(m));
+		ASSERT_NE(it, fromDetail.end()) << (LPCTSTR)m->m_strEleName << " " << (LPCTSTR)m->m_strSubEleName;
+		EXPECT_EQ(m->m_nQty, it->second.first) << (LPCTSTR)m->m_strEleName << " " << (LPCTSTR)m->m_strSubEleName;
+		EXPECT_NEAR(m->m_dPaintArea[0], it->second.second, 1e-6) << (LPCTSTR)m->m_strSubEleName;
+	}
 }

@@ -144,6 +144,7 @@ TEST(WeldTestQuantities, WeldLengthsByGirderAndSupportStiffeners)
 	CDararIzidurApp* pBridge = f.dm.GetBridge();
 	for (int k = 0; k < 6; ++k)
 		pBridge->m_dJijumRowA[0][k] = k < 2 ? 300.0 : 0.0;
+	pBridge->SetQtyJijumStiff(0, 2);
 	std::vector<double> len, qty;
 	calc.GetJijumStiffWeld(0, len, qty);
 	ASSERT_EQ(static_cast<long>(len.size()), pBridge->m_nQtyJigan + 1);
@@ -155,6 +156,48 @@ TEST(WeldTestQuantities, WeldLengthsByGirderAndSupportStiffeners)
 	}
 	else
 		EXPECT_DOUBLE_EQ(len[0], 0.0);
+}
+
+// A support's stiffener rows are the rows its count says are in use: a row
+// standing on the bearing line (distance 0) is a row like any other, so an
+// abutment with its one row on the bearing, or a pier with rows at -300, 0
+// and 300, has all its stiffener welds counted for the magnetic particle test.
+TEST(WeldTestQuantities, SupportStiffenerRowOnTheBearingLineIsCounted)
+{
+	CalcFixture f;
+	CBMQuantityCalc calc = f.Calc();
+	CDararIzidurApp* pBridge = f.dm.GetBridge();
+	ASSERT_GE(pBridge->m_nQtyJigan, 1);
+	const double rows[2][6] = {{0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, {-300.0, 0.0, 300.0, 0.0, 0.0, 0.0}};
+	const long counts[2] = {1, 3};
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	for (long j = 0; j < 2; ++j)
+	{
+		CPlateBasicIndex* pBx = pGir->GetBxOnJijum(j);
+		ASSERT_NE(pBx, nullptr) << "support " << j;
+		pBx->AddFlag(BX_JIJUMSTIFF);
+		for (int k = 0; k < 6; ++k)
+			pBridge->m_dJijumRowA[j][k] = rows[j][k];
+		pBridge->SetQtyJijumStiff(j, counts[j]);
+	}
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	for (long j = 0; j < 2; ++j)
+	{
+		CVStiff* pVs = pGir->GetJijumVStiffByJijum(j, 0);
+		ASSERT_NE(pVs, nullptr) << "support " << j;
+		pVs->m_dWidth[0] = 200.0;
+		pVs->m_dWidth[1] = 190.0;
+	}
+	std::vector<double> len, qty;
+	calc.GetJijumStiffWeld(0, len, qty);
+	ASSERT_EQ(static_cast<long>(len.size()), pBridge->m_nQtyJigan + 1);
+	for (long j = 0; j < 2; ++j)
+	{
+		const CVStiff* pVs = pGir->GetJijumVStiffByJijum(j, 0);
+		ASSERT_NE(pVs, nullptr) << "support " << j;
+		EXPECT_DOUBLE_EQ(len[static_cast<size_t>(j)], (pVs->m_dWidth[0] + pVs->m_dWidth[1]) * counts[j]) << "support " << j;
+		EXPECT_DOUBLE_EQ(qty[static_cast<size_t>(j)], 2.0 * counts[j]) << "support " << j;
+	}
 }
 
 // On a curved alignment each girder's length is measured along its own
