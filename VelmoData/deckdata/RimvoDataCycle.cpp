@@ -252,12 +252,25 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 			continue;
 		}
 		// Otherwise the joints are mirrored: measured from the right side
-		// line and carried back to the left.
+		// line and carried back to the left.  In that measure the run starts
+		// at the right end leg and past the right joint's lap, and ends at the
+		// left end leg and short of the left joint's lap: each side keeps its
+		// own cantilever, lap and leg, so that unequal cantilevers give no bar
+		// longer than the greatest length.
 		std::vector<double> P{0.0};
 		double pos = -dn.DR;
-		double end = dn.DR + g.Wb;
+		double end = dn.DL + g.Wb;
 		const double endInit = end;
-		AddSideJoints(dn, g, c, bLeftJoint, bRightJoint, P, pos, end);
+		{
+			// The side joints lie where the upper layer places them; only the
+			// run between them is measured from the other side.
+			double dUnusedPos = 0.0, dUnusedEnd = 0.0;
+			AddSideJoints(dn, g, c, bLeftJoint, bRightJoint, P, dUnusedPos, dUnusedEnd);
+			if (bRightJoint)
+				pos += (dn.JR + kStagger) * c + dn.DR + g.CR - dn.JR / 2.0;
+			if (bLeftJoint)
+				end -= (dn.JL + kStagger) * c + dn.DL + g.CL - dn.JL / 2.0;
+		}
 		for (int n = 0; n < kMaxCentreJoints; ++n)
 		{
 			if (pos > endInit || std::fabs(end - pos) <= s * Lmax)
