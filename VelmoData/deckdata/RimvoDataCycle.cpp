@@ -37,6 +37,9 @@ struct LayerLaps
 {
 	double JL = 0.0, JR = 0.0, JC = 0.0;
 	double DL = 0.0, DR = 0.0;
+	// How far the central joints of cycle c lie before those of cycle 0,
+	// across the width (s the skew factor).
+	double dStagger(long c, double s) const { return (JC + kStagger) * c * s; }
 };
 
 // Joint distances from the sorted joint positions (the first position is
@@ -190,8 +193,9 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		{
 			// What is left fits one bar when a bar of the greatest length
 			// covers it: s Lmax across the width of a skew zone, where the
-			// bars lie along the skewed end.
-			if (pos > g.Wb || std::fabs(end - pos) <= s * Lmax)
+			// bars lie along the skewed end.  The staggered joints of the
+			// second cycle start each bar that much earlier.
+			if (pos > g.Wb || std::fabs(end - (pos - up.dStagger(c, s))) <= s * Lmax)
 				break;
 			double x = pos + s * Lmax - (up.JC + kStagger) * c * s - up.JC * s / 2.0;
 			if (x + up.JC * s / 2.0 > g.Wb)
@@ -273,7 +277,7 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		}
 		for (int n = 0; n < kMaxCentreJoints; ++n)
 		{
-			if (pos > endInit || std::fabs(end - pos) <= s * Lmax)
+			if (pos > endInit || std::fabs(end - (pos - dn.dStagger(c, s))) <= s * Lmax)
 				break;
 			const double y = pos + s * Lmax - (dn.JC + kStagger) * c * s - dn.JC * s / 2.0;
 			double x = g.Wb - y;

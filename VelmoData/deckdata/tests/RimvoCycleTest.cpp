@@ -124,54 +124,57 @@ TEST_F(MainCycles, LeftDiameterAddsTheSideJoint)
 
 // Every bar of a layer, from half a lap before its joint to half a lap past
 // the next, with the end legs at the two side lines, is at most the
-// greatest bar length: the lower layer is laid from the right side line, so
-// its first bar there starts past the right joint and its last one reaches
-// the left end.  Unequal cantilevers make the two sides differ.
-TEST_F(MainCycles, NoBarOfEitherLayerLongerThanTheGreatestLength)
+// greatest bar length: in the second cycle, whose joints are staggered, as
+// in the first, and in the lower layer, which is laid from the right side
+// line, on cantilevers of unequal reach.
+TEST_F(MainCycles, NoBarOfEitherLayerOrCycleLongerThanTheGreatestLength)
 {
-	for (int r : {0, 1, 2, 3, 6, 7, 8, 9})
-		m_pDeck->m_dDiaRebar[r][0] = m_pDeck->m_dDiaRebar[r][1] = 22.0;
 	CRimvoBridge* p = m_pDeck->GetBridgeLink();
 	CPlateBasicIndex* pBx = m_pDeck->GetBxBySection(SECTION_CEN, -1);
 	const double Wb = 11400.0;
-	for (double dExt : {600.0, 0.0})
-		for (double dMax : {5000.0, 6000.0, 7000.0, 8000.0})
-		{
-			m_pDeck->m_dLengthMainCantExt = dExt;
-			m_pDeck->m_dLengthRebarMax = dMax;
-			// Unequal cantilever reaches: the bar extension on the left only.
-			CDPoint fl[4], fr[4];
-			p->GetXyFrontCantilever(pBx, fl, TRUE);
-			p->GetXyFrontCantilever(pBx, fr, FALSE);
-			const double CL = fl[3].x - fl[0].x + dExt - 50.0;
-			const double CR = fr[0].x - fr[3].x + dExt - 50.0;
-			m_pDeck->MakeCycleMainRebar(SECTION_CEN);
-			for (long c = 0; c < 2; ++c)
-				for (int bUpper : {1, 0})
-				{
-					SCOPED_TRACE(::testing::Message() << "Lmax " << dMax << " ext " << dExt << " cycle " << c
-					                                  << (bUpper ? " upper" : " lower") << " CL " << CL << " CR " << CR);
-					const CDoubleArray& len = bUpper ? Cycle(c).m_dArrJointUp : Cycle(c).m_dArrJointDn;
-					const double JL = m_pDeck->GetJointLengthAtHDan(SECTION_CEN, bUpper, 0);
-					const double JR = m_pDeck->GetJointLengthAtHDan(SECTION_CEN, bUpper, 1);
-					const double JC = m_pDeck->GetJointLengthAtHDan(SECTION_CEN, bUpper, 2);
-					const double DL = m_pDeck->GetLengthMainDolchul(SECTION_CEN, bUpper, TRUE);
-					const double DR = m_pDeck->GetLengthMainDolchul(SECTION_CEN, bUpper, FALSE);
-					const long m = len.GetSize();
-					ASSERT_GE(m, 2);
-					std::vector<double> P;
-					double x = 0.0;
-					for (long i = 0; i < m; ++i)
-						P.push_back(x += len.GetAt(i));
-					auto lap = [&](long i) { return i == 0 ? JL : (i == m - 1 ? JR : JC); };
-					for (long k = 0; k <= m; ++k)
+	for (bool bSide : {true, false})
+		for (double dExt : {600.0, 0.0})
+			for (double dMax : {5000.0, 6000.0, 6200.0, 7000.0, 8000.0})
+			{
+				for (int r : {0, 1, 2, 3, 6, 7, 8, 9})
+					m_pDeck->m_dDiaRebar[r][0] = m_pDeck->m_dDiaRebar[r][1] = bSide ? 22.0 : 19.0;
+				m_pDeck->m_dLengthMainCantExt = dExt;
+				m_pDeck->m_dLengthRebarMax = dMax;
+				// The cantilevers reach 1,600 and 2,200 past their side lines
+				// with the 600 extension.
+				CDPoint fl[4], fr[4];
+				p->GetXyFrontCantilever(pBx, fl, TRUE);
+				p->GetXyFrontCantilever(pBx, fr, FALSE);
+				const double CL = fl[3].x - fl[0].x + dExt - 50.0;
+				const double CR = fr[0].x - fr[3].x + dExt - 50.0;
+				m_pDeck->MakeCycleMainRebar(SECTION_CEN);
+				for (long c = 0; c < 2; ++c)
+					for (int bUpper : {1, 0})
 					{
-						const double a = k == 0 ? -DL : P[k - 1] - lap(k - 1) / 2.0;
-						const double b = k == m ? Wb + DR : P[k] + lap(k) / 2.0;
-						EXPECT_LE(b - a, dMax + 1e-6) << "bar " << k;
+						SCOPED_TRACE(::testing::Message() << (bSide ? "side joints" : "centre joints") << " Lmax " << dMax
+						                                  << " ext " << dExt << " cycle " << c << (bUpper ? " upper" : " lower")
+						                                  << " CL " << CL << " CR " << CR);
+						const CDoubleArray& len = bUpper ? Cycle(c).m_dArrJointUp : Cycle(c).m_dArrJointDn;
+						const double JL = m_pDeck->GetJointLengthAtHDan(SECTION_CEN, bUpper, 0);
+						const double JR = m_pDeck->GetJointLengthAtHDan(SECTION_CEN, bUpper, 1);
+						const double JC = m_pDeck->GetJointLengthAtHDan(SECTION_CEN, bUpper, 2);
+						const double DL = m_pDeck->GetLengthMainDolchul(SECTION_CEN, bUpper, TRUE);
+						const double DR = m_pDeck->GetLengthMainDolchul(SECTION_CEN, bUpper, FALSE);
+						const long m = len.GetSize();
+						ASSERT_GE(m, bSide ? 2 : 1);
+						std::vector<double> P;
+						double x = 0.0;
+						for (long i = 0; i < m; ++i)
+							P.push_back(x += len.GetAt(i));
+						auto lap = [&](long i) { return bSide && i == 0 ? JL : (bSide && i == m - 1 ? JR : JC); };
+						for (long k = 0; k <= m; ++k)
+						{
+							const double a = k == 0 ? -DL : P[k - 1] - lap(k - 1) / 2.0;
+							const double b = k == m ? Wb + DR : P[k] + lap(k) / 2.0;
+							EXPECT_LE(b - a, dMax + 1e-6) << "bar " << k;
+						}
 					}
-				}
-		}
+			}
 }
 
 TEST_F(MainCycles, AtMostTenCentralJoints)
