@@ -193,9 +193,10 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		{
 			// What is left fits one bar when a bar of the greatest length
 			// covers it: s Lmax across the width of a skew zone, where the
-			// bars lie along the skewed end.  The staggered joints of the
-			// second cycle start each bar that much earlier.
-			if (pos > g.Wb || std::fabs(end - (pos - up.dStagger(c, s))) <= s * Lmax)
+			// bars lie along the skewed end.  Past a staggered joint of the
+			// second cycle the bar starts that much earlier.
+			const double dStart = n == 0 ? pos : pos - up.dStagger(c, s);
+			if (pos > g.Wb || std::fabs(end - dStart) <= s * Lmax)
 				break;
 			double x = pos + s * Lmax - (up.JC + kStagger) * c * s - up.JC * s / 2.0;
 			if (x + up.JC * s / 2.0 > g.Wb)
@@ -277,7 +278,8 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		}
 		for (int n = 0; n < kMaxCentreJoints; ++n)
 		{
-			if (pos > endInit || std::fabs(end - (pos - dn.dStagger(c, s))) <= s * Lmax)
+			const double dStart = n == 0 ? pos : pos - dn.dStagger(c, s);
+			if (pos > endInit || std::fabs(end - dStart) <= s * Lmax)
 				break;
 			const double y = pos + s * Lmax - (dn.JC + kStagger) * c * s - dn.JC * s / 2.0;
 			double x = g.Wb - y;
