@@ -394,23 +394,35 @@ void CRimvoData::MakeCycleMainRebarReCalc(long nSection)
 			std::vector<double> Q = RunningSums(lengths);
 			const long m = static_cast<long>(Q.size());
 			auto diaAt = [&](long k) { return k < dia.GetSize() ? dia.GetAt(k) : 0.0; };
+			// The lap of every joint first: a bar between two joints carries
+			// half of each.
+			std::vector<double> laps;
 			for (long i = 0; i < m; ++i)
 			{
 				const long part = i == 0 ? 0 : (i == m - 1 ? 1 : 2);
 				const double h = GetCTCMainForJoint(bUpper, part, nSection);
-				const double lap =
+				laps.push_back(
 				    std::max(GetValueJoint(m_dFck * 100.0, m_dFy * 100.0, diaAt(i), 1, cover, h / 10.0, 2, 1),
-				             GetValueJoint(m_dFck * 100.0, m_dFy * 100.0, diaAt(i + 1), 1, cover, h / 10.0, 2, 1));
+				             GetValueJoint(m_dFck * 100.0, m_dFy * 100.0, diaAt(i + 1), 1, cover, h / 10.0, 2, 1)));
+			}
+			// The upper bars are walked from the left, so that each check sees
+			// the previous joint already moved; the lower bars, laid from the
+			// right, from the right, each check seeing the next joint moved.
+			for (long n = 0; n < m; ++n)
+			{
+				const long i = bUpper ? n : m - 1 - n;
+				const double lap = laps[i];
 				if (bUpper)
 				{
-					const double len = i == 0 ? lap / 2.0 + Q[0] / s + DL : (Q[i] - Q[i - 1]) / s + lap / 2.0;
+					const double len =
+					    i == 0 ? lap / 2.0 + Q[0] / s + DL : (Q[i] - Q[i - 1]) / s + laps[i - 1] / 2.0 + lap / 2.0;
 					if (len > Lmax)
 						Q[i] -= (len - Lmax) * s;
 				}
 				else
 				{
-					const double len =
-					    i == m - 1 ? (Wr - Q[i]) / s + lap / 2.0 + DR : (Q[i + 1] - Q[i]) / s + lap / 2.0;
+					const double len = i == m - 1 ? (Wr - Q[i]) / s + lap / 2.0 + DR
+					                              : (Q[i + 1] - Q[i]) / s + lap / 2.0 + laps[i + 1] / 2.0;
 					if (len > Lmax)
 						Q[i] += (len - Lmax) * s;
 				}

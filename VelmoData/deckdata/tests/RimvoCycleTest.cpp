@@ -256,6 +256,48 @@ TEST_F(MainCycles, RecalculationMovesAJointByTheExcess)
 	EXPECT_EQ(Cycle(0).m_dArrValue1.GetAt(0), 29.0);
 }
 
+// After a diameter edit the joints move until no bar that ends at a joint
+// is longer than the greatest length, the laps at both its ends counted:
+// the upper bars from the left up to the last joint, the lower ones from
+// the right up to the first.
+TEST_F(MainCycles, RecalculationCountsTheLapsAtBothEndsOfABar)
+{
+	const double dMax = 5000.0;
+	m_pDeck->m_dLengthRebarMax = dMax;
+	m_pDeck->MakeCycleMainRebar(SECTION_CEN);
+	for (long c = 0; c < 2; ++c)
+		for (CDoubleArray* a : {&Cycle(c).m_dArrValue1, &Cycle(c).m_dArrValue2})
+			for (long i = 0; i < a->GetSize(); ++i)
+				a->SetAt(i, 29.0);
+	m_pDeck->MakeCycleMainRebarReCalc(SECTION_CEN);
+	const double Wb = 11400.0;
+	for (long c = 0; c < 2; ++c)
+		for (int bUpper : {1, 0})
+		{
+			SCOPED_TRACE(::testing::Message() << "cycle " << c << (bUpper ? " upper" : " lower"));
+			const CDoubleArray& len = bUpper ? Cycle(c).m_dArrJointUp : Cycle(c).m_dArrJointDn;
+			const long m = len.GetSize();
+			ASSERT_GE(m, 2);
+			std::vector<double> P, laps;
+			double x = 0.0;
+			for (long i = 0; i < m; ++i)
+			{
+				P.push_back(x += len.GetAt(i));
+				const long part = i == 0 ? 0 : (i == m - 1 ? 1 : 2);
+				const double h = m_pDeck->GetCTCMainForJoint(bUpper, part, SECTION_CEN);
+				laps.push_back(m_pDeck->GetValueJoint(270.0, 4000.0, 29.0, 1, (bUpper ? 60.0 : 40.0) / 10.0, h / 10.0, 2, 1));
+			}
+			const double DL = m_pDeck->GetLengthMainDolchul(SECTION_CEN, bUpper, TRUE);
+			const double DR = m_pDeck->GetLengthMainDolchul(SECTION_CEN, bUpper, FALSE);
+			for (long k = bUpper ? 0 : 1; k < (bUpper ? m : m + 1); ++k)
+			{
+				const double a = k == 0 ? -DL : P[k - 1] - laps[k - 1] / 2.0;
+				const double b = k == m ? Wb + DR : P[k] + laps[k] / 2.0;
+				EXPECT_LE(b - a, dMax + 1e-6) << "bar " << k;
+			}
+		}
+}
+
 TEST_F(MainCycles, BadInputLeavesTheStoredCycles)
 {
 	m_pDeck->MakeCycleMainRebar(SECTION_CEN);
