@@ -37,6 +37,9 @@ struct LayerLaps
 {
 	double JL = 0.0, JR = 0.0, JC = 0.0;
 	double DL = 0.0, DR = 0.0;
+	// How far the central joints of cycle c lie before those of cycle 0,
+	// across the width (s the skew factor).
+	double dStagger(long c, double s) const { return (JC + kStagger) * c * s; }
 };
 
 // Joint distances from the sorted joint positions (the first position is
@@ -190,8 +193,10 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		{
 			// What is left fits one bar when a bar of the greatest length
 			// covers it: s Lmax across the width of a skew zone, where the
-			// bars lie along the skewed end.
-			if (pos > g.Wb || std::fabs(end - pos) <= s * Lmax)
+			// bars lie along the skewed end.  Past a staggered joint of the
+			// second cycle the bar starts that much earlier.
+			const double dStart = n == 0 ? pos : pos - up.dStagger(c, s);
+			if (pos > g.Wb || std::fabs(end - dStart) <= s * Lmax)
 				break;
 			double x = pos + s * Lmax - (up.JC + kStagger) * c * s - up.JC * s / 2.0;
 			if (x + up.JC * s / 2.0 > g.Wb)
@@ -252,15 +257,29 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 			continue;
 		}
 		// Otherwise the joints are mirrored: measured from the right side
-		// line and carried back to the left.
+		// line and carried back to the left.  In that measure the run starts
+		// at the right end leg and past the right joint's lap, and ends at the
+		// left end leg and short of the left joint's lap: each side keeps its
+		// own cantilever, lap and leg, so that unequal cantilevers give no bar
+		// longer than the greatest length.
 		std::vector<double> P{0.0};
 		double pos = -dn.DR;
-		double end = dn.DR + g.Wb;
+		double end = dn.DL + g.Wb;
 		const double endInit = end;
-		AddSideJoints(dn, g, c, bLeftJoint, bRightJoint, P, pos, end);
+		{
+			// The side joints lie where the upper layer places them; only the
+			// run between them is measured from the other side.
+			double dUnusedPos = 0.0, dUnusedEnd = 0.0;
+			AddSideJoints(dn, g, c, bLeftJoint, bRightJoint, P, dUnusedPos, dUnusedEnd);
+			if (bRightJoint)
+				pos += (dn.JR + kStagger) * c + dn.DR + g.CR - dn.JR / 2.0;
+			if (bLeftJoint)
+				end -= (dn.JL + kStagger) * c + dn.DL + g.CL - dn.JL / 2.0;
+		}
 		for (int n = 0; n < kMaxCentreJoints; ++n)
 		{
-			if (pos > endInit || std::fabs(end - pos) <= s * Lmax)
+			const double dStart = n == 0 ? pos : pos - dn.dStagger(c, s);
+			if (pos > endInit || std::fabs(end - dStart) <= s * Lmax)
 				break;
 			const double y = pos + s * Lmax - (dn.JC + kStagger) * c * s - dn.JC * s / 2.0;
 			double x = g.Wb - y;
@@ -375,23 +394,35 @@ void CRimvoData::MakeCycleMainRebarReCalc(long nSection)
 			std::vector<double> Q = RunningSums(lengths);
 			const long m = static_cast<long>(Q.size());
 			auto diaAt = [&](long k) { return k < dia.GetSize() ? dia.GetAt(k) : 0.0; };
+			// The lap of every joint first: a bar between two joints carries
+			// half of each.
+			std::vector<double> laps;
 			for (long i = 0; i < m; ++i)
 			{
 				const long part = i == 0 ? 0 : (i == m - 1 ? 1 : 2);
 				const double h = GetCTCMainForJoint(bUpper, part, nSection);
-				const double lap =
+				laps.push_back(
 				    std::max(GetValueJoint(m_dFck * 100.0, m_dFy * 100.0, diaAt(i), 1, cover, h / 10.0, 2, 1),
-				             GetValueJoint(m_dFck * 100.0, m_dFy * 100.0, diaAt(i + 1), 1, cover, h / 10.0, 2, 1));
+				             GetValueJoint(m_dFck * 100.0, m_dFy * 100.0, diaAt(i + 1), 1, cover, h / 10.0, 2, 1)));
+			}
+			// The upper bars are walked from the left, so that each check sees
+			// the previous joint already moved; the lower bars, laid from the
+			// right, from the right, each check seeing the next joint moved.
+			for (long n = 0; n < m; ++n)
+			{
+				const long i = bUpper ? n : m - 1 - n;
+				const double lap = laps[i];
 				if (bUpper)
 				{
-					const double len = i == 0 ? lap / 2.0 + Q[0] / s + DL : (Q[i] - Q[i - 1]) / s + lap / 2.0;
+					const double len =
+					    i == 0 ? lap / 2.0 + Q[0] / s + DL : (Q[i] - Q[i - 1]) / s + laps[i - 1] / 2.0 + lap / 2.0;
 					if (len > Lmax)
 						Q[i] -= (len - Lmax) * s;
 				}
 				else
 				{
-					const double len =
-					    i == m - 1 ? (Wr - Q[i]) / s + lap / 2.0 + DR : (Q[i + 1] - Q[i]) / s + lap / 2.0;
+					const double len = i == m - 1 ? (Wr - Q[i]) / s + lap / 2.0 + DR
+					                              : (Q[i + 1] - Q[i]) / s + lap / 2.0 + laps[i + 1] / 2.0;
 					if (len > Lmax)
 						Q[i] += (len - Lmax) * s;
 				}

@@ -122,6 +122,61 @@ TEST_F(MainCycles, LeftDiameterAddsTheSideJoint)
 	EXPECT_EQ(Cycle(0).m_dArrValue1.GetSize(), Cycle(0).m_dArrJointUp.GetSize() + 1);
 }
 
+// Every bar of a layer, from half a lap before its joint to half a lap past
+// the next, with the end legs at the two side lines, is at most the
+// greatest bar length: in the second cycle, whose joints are staggered, as
+// in the first, and in the lower layer, which is laid from the right side
+// line, on cantilevers of unequal reach.
+TEST_F(MainCycles, NoBarOfEitherLayerOrCycleLongerThanTheGreatestLength)
+{
+	CRimvoBridge* p = m_pDeck->GetBridgeLink();
+	CPlateBasicIndex* pBx = m_pDeck->GetBxBySection(SECTION_CEN, -1);
+	const double Wb = 11400.0;
+	for (bool bSide : {true, false})
+		for (double dExt : {600.0, 0.0})
+			for (double dMax : {5000.0, 6000.0, 6200.0, 7000.0, 8000.0})
+			{
+				for (int r : {0, 1, 2, 3, 6, 7, 8, 9})
+					m_pDeck->m_dDiaRebar[r][0] = m_pDeck->m_dDiaRebar[r][1] = bSide ? 22.0 : 19.0;
+				m_pDeck->m_dLengthMainCantExt = dExt;
+				m_pDeck->m_dLengthRebarMax = dMax;
+				// The cantilevers reach 1,600 and 2,200 past their side lines
+				// with the 600 extension.
+				CDPoint fl[4], fr[4];
+				p->GetXyFrontCantilever(pBx, fl, TRUE);
+				p->GetXyFrontCantilever(pBx, fr, FALSE);
+				const double CL = fl[3].x - fl[0].x + dExt - 50.0;
+				const double CR = fr[0].x - fr[3].x + dExt - 50.0;
+				m_pDeck->MakeCycleMainRebar(SECTION_CEN);
+				for (long c = 0; c < 2; ++c)
+					for (int bUpper : {1, 0})
+					{
+						SCOPED_TRACE(::testing::Message() << (bSide ? "side joints" : "centre joints") << " Lmax " << dMax
+						                                  << " ext " << dExt << " cycle " << c << (bUpper ? " upper" : " lower")
+						                                  << " CL " << CL << " CR " << CR);
+						const CDoubleArray& len = bUpper ? Cycle(c).m_dArrJointUp : Cycle(c).m_dArrJointDn;
+						const double JL = m_pDeck->GetJointLengthAtHDan(SECTION_CEN, bUpper, 0);
+						const double JR = m_pDeck->GetJointLengthAtHDan(SECTION_CEN, bUpper, 1);
+						const double JC = m_pDeck->GetJointLengthAtHDan(SECTION_CEN, bUpper, 2);
+						const double DL = m_pDeck->GetLengthMainDolchul(SECTION_CEN, bUpper, TRUE);
+						const double DR = m_pDeck->GetLengthMainDolchul(SECTION_CEN, bUpper, FALSE);
+						const long m = len.GetSize();
+						ASSERT_GE(m, bSide ? 2 : 1);
+						std::vector<double> P;
+						double x = 0.0;
+						for (long i = 0; i < m; ++i)
+							P.push_back(x += len.GetAt(i));
+						auto lap = [&](long i) { return bSide && i == 0 ? JL : (bSide && i == m - 1 ? JR : JC); };
+						for (long k = 0; k <= m; ++k)
+						{
+							const double a = k == 0 ? -DL : P[k - 1] - lap(k - 1) / 2.0;
+							const double b = k == m ? Wb + DR : P[k] + lap(k) / 2.0;
+							EXPECT_LE(b - a, dMax + 1e-6) << "bar " << k;
+						}
+					}
+			}
+}
+
 TEST_F(MainCycles, AtMostTenCentralJoints)
 {
 	const double JC = Lap(19.0);
@@ -199,6 +254,48 @@ TEST_F(MainCycles, RecalculationMovesAJointByTheExcess)
 	EXPECT_EQ(Vals(Cycle(1).m_dArrJointDn), dn2);
 	// Diameters and flags stay.
 	EXPECT_EQ(Cycle(0).m_dArrValue1.GetAt(0), 29.0);
+}
+
+// After a diameter edit the joints move until no bar that ends at a joint
+// is longer than the greatest length, the laps at both its ends counted:
+// the upper bars from the left up to the last joint, the lower ones from
+// the right up to the first.
+TEST_F(MainCycles, RecalculationCountsTheLapsAtBothEndsOfABar)
+{
+	const double dMax = 5000.0;
+	m_pDeck->m_dLengthRebarMax = dMax;
+	m_pDeck->MakeCycleMainRebar(SECTION_CEN);
+	for (long c = 0; c < 2; ++c)
+		for (CDoubleArray* a : {&Cycle(c).m_dArrValue1, &Cycle(c).m_dArrValue2})
+			for (long i = 0; i < a->GetSize(); ++i)
+				a->SetAt(i, 29.0);
+	m_pDeck->MakeCycleMainRebarReCalc(SECTION_CEN);
+	const double Wb = 11400.0;
+	for (long c = 0; c < 2; ++c)
+		for (int bUpper : {1, 0})
+		{
+			SCOPED_TRACE(::testing::Message() << "cycle " << c << (bUpper ? " upper" : " lower"));
+			const CDoubleArray& len = bUpper ? Cycle(c).m_dArrJointUp : Cycle(c).m_dArrJointDn;
+			const long m = len.GetSize();
+			ASSERT_GE(m, 2);
+			std::vector<double> P, laps;
+			double x = 0.0;
+			for (long i = 0; i < m; ++i)
+			{
+				P.push_back(x += len.GetAt(i));
+				const long part = i == 0 ? 0 : (i == m - 1 ? 1 : 2);
+				const double h = m_pDeck->GetCTCMainForJoint(bUpper, part, SECTION_CEN);
+				laps.push_back(m_pDeck->GetValueJoint(270.0, 4000.0, 29.0, 1, (bUpper ? 60.0 : 40.0) / 10.0, h / 10.0, 2, 1));
+			}
+			const double DL = m_pDeck->GetLengthMainDolchul(SECTION_CEN, bUpper, TRUE);
+			const double DR = m_pDeck->GetLengthMainDolchul(SECTION_CEN, bUpper, FALSE);
+			for (long k = bUpper ? 0 : 1; k < (bUpper ? m : m + 1); ++k)
+			{
+				const double a = k == 0 ? -DL : P[k - 1] - laps[k - 1] / 2.0;
+				const double b = k == m ? Wb + DR : P[k] + laps[k] / 2.0;
+				EXPECT_LE(b - a, dMax + 1e-6) << "bar " << k;
+			}
+		}
 }
 
 TEST_F(MainCycles, BadInputLeavesTheStoredCycles)
