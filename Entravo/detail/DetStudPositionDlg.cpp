@@ -37,6 +37,9 @@ const char* const kStudNote2 = "  주지 않습니다.  이 간격을 설정하�
                            "배치할 수 있습니다.";
 constexpr UINT kStudNoteText1 = 13146;
 constexpr UINT kStudNoteText2 = 13147;
+// The least reference spacing or interval: a stored list ends at the first
+// spacing under it.
+constexpr double kStudLeastSpace = 1.0;
 constexpr int kStudRowHeight = 20;
 constexpr int kStudHeaderHeight = 22;
 constexpr int kStudLabelWidth = 80;
@@ -91,8 +94,10 @@ ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID_BASE, &CDetStudPositionDlg::OnCellInsert
 ON_NOTIFY(GVN_COLUMN_DELETING, IDC_GRID_BASE, &CDetStudPositionDlg::OnCellDeletedBase)
 ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID_BASE, &CDetStudPositionDlg::OnColumnsChangedBase)
 ON_NOTIFY(GVN_CELLS_DROPPED, IDC_GRID_BASE, &CDetStudPositionDlg::OnColumnsChangedBase)
-ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID_SPACE, &CDetStudPositionDlg::OnColumnsChangedSpace)
-ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID_SPACE, &CDetStudPositionDlg::OnColumnsChangedSpace)
+ON_NOTIFY(GVN_COLUMN_INSERTING, IDC_GRID_SPACE, &CDetStudPositionDlg::OnCellChangingSpace)
+ON_NOTIFY(GVN_COLUMN_DELETING, IDC_GRID_SPACE, &CDetStudPositionDlg::OnCellChangingSpace)
+ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID_SPACE, &CDetStudPositionDlg::OnCellInsertedSpace)
+ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID_SPACE, &CDetStudPositionDlg::OnCellDeletedSpace)
 ON_NOTIFY(GVN_CELLS_DROPPED, IDC_GRID_SPACE, &CDetStudPositionDlg::OnColumnsChangedSpace)
 END_MESSAGE_MAP()
 
@@ -169,10 +174,11 @@ BOOL CDetStudPositionDlg::ReadControls()
 		return TRUE;
 	const double a = m_dMinSpace, b = m_dMidSpace, c = m_dStdSpace;
 	UpdateData(TRUE);
-	if (m_dMinSpace > 0.0 && m_dMidSpace > 0.0 && m_dStdSpace > 0.0)
+	if (m_dMinSpace >= kStudLeastSpace && m_dMidSpace >= kStudLeastSpace && m_dStdSpace >= kStudLeastSpace)
 		return TRUE;
-	// A spacing of 0 would fill a stretch with nothing forever.
-	AfxMessageBox("간격은 0보다 커야 합니다.", MB_OK | MB_ICONWARNING);
+	// A spacing of 0 would fill a stretch with nothing forever, and one
+	// under 1 mm ends the girder's list of zones where it is stored.
+	AfxMessageBox("간격은 1mm 이상이어야 합니다.", MB_OK | MB_ICONWARNING);
 	m_dMinSpace = a;
 	m_dMidSpace = b;
 	m_dStdSpace = c;
@@ -638,9 +644,22 @@ BOOL CDetStudPositionDlg::RefuseBadCell(CGridCtrl& grid, int nRow, int nCol, BOO
 		return FALSE;
 	const CString s = grid.GetTextMatrix(nRow, nCol);
 	// An emptied cell ends the girder's row; only a typed number is checked.
-	if (s.IsEmpty() || grid.GetTextMatrixDouble(nRow, nCol) > 0.0)
+	if (s.IsEmpty())
 		return FALSE;
-	AfxMessageBox(bBase ? "길이와 간격은 0보다 커야 합니다." : "간격과 간격수는 0보다 커야 합니다.",
+	const double d = grid.GetTextMatrixDouble(nRow, nCol);
+	const bool bFirstRow = GetRowOfGirder(GetGirderOfRow(nRow)) == nRow;
+	// A zone length need only be positive; a spacing or an interval under
+	// 1 mm would end the girder's list where it is stored, dropping what
+	// follows; a count is a whole number of intervals.
+	bool bGood = true;
+	if (bBase)
+		bGood = bFirstRow ? d > 0.0 : d >= kStudLeastSpace;
+	else
+		bGood = bFirstRow ? d >= kStudLeastSpace : (d >= 1.0 && d == std::floor(d));
+	if (bGood)
+		return FALSE;
+	AfxMessageBox(bBase ? "길이는 0보다 크고 간격은 1mm 이상이어야 합니다."
+	                    : "간격은 1mm 이상, 간격수는 1 이상의 정수여야 합니다.",
 	              MB_OK | MB_ICONWARNING);
 	// The cell shows the model again (the grid's other edits stay).
 	const CString sOld = grid.GetLastChangeData();

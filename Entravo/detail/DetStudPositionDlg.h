@@ -138,6 +138,13 @@ public:
 	void OnCellDeletedBase(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnColumnsChangedBase(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnColumnsChangedSpace(NMHDR* pNotifyStruct, LRESULT* result);
+	// A cell inserted into or deleted from one row of the layout grid goes
+	// into or out of the girder's other row as well: each interval keeps
+	// its count.
+	void OnCellChangingSpace(NMHDR* pNotifyStruct, LRESULT* result);
+	void OnCellInsertedSpace(NMHDR* pNotifyStruct, LRESULT* result);
+	void OnCellDeletedSpace(NMHDR* pNotifyStruct, LRESULT* result);
+	void FollowSpaceRow(const NMHDR* pNotifyStruct, bool bInsert);
 	void RenumberColumns(CGridCtrl& grid);
 	// The station of the stiffener, cross-member or girder-end Bx nearest dSta.
 	static CPlateBasicIndex* GetBxStiffNear(CPlateGirderApp* pGir, double dSta);
@@ -188,6 +195,8 @@ private:
 	// Texts of the rows taken before a column insertion, to tell which rows
 	// received the new cell.
 	std::vector<std::vector<CString>> m_rowsBeforeInsert;
+	// Texts of the layout grid before a cell goes in or out.
+	std::vector<std::vector<CString>> m_spaceBefore;
 	// Rows whose zone was merged on a deletion and the deleted column.
 	std::vector<int> m_rowsDeleteFollow;
 	int m_nDeleteCol = 0;

@@ -359,6 +359,61 @@ void CDetStudPositionDlg::OnColumnsChangedSpace(NMHDR*, LRESULT*)
 	SetLengthInfo();
 }
 
+void CDetStudPositionDlg::OnCellChangingSpace(NMHDR*, LRESULT*)
+{
+	m_spaceBefore.assign(m_GridSpace.GetRowCount(), {});
+	for (int r = 0; r < m_GridSpace.GetRowCount(); ++r)
+		for (int c = 0; c < m_GridSpace.GetColumnCount(); ++c)
+			m_spaceBefore[r].push_back(m_GridSpace.GetTextMatrix(r, c));
+}
+
+void CDetStudPositionDlg::FollowSpaceRow(const NMHDR* pNotifyStruct, bool bInsert)
+{
+	const NM_GRIDVIEW* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+	CGridCtrl& g = m_GridSpace;
+	if (pNM == nullptr || pNM->iRow <= 0 || pNM->iColumn <= 0 || pNM->iRow >= g.GetRowCount())
+		return;
+	const int col = pNM->iColumn;
+	const int r = (int)GetRowOfGirder(GetGirderOfRow(pNM->iRow));
+	const int other = pNM->iRow == r ? r + 1 : r;
+	if (other >= g.GetRowCount() || other >= (int)m_spaceBefore.size())
+		return;
+	// The other row still stands as it was: the grid changed one row only.
+	const auto& before = m_spaceBefore[(size_t)other];
+	for (int c = 0; c < g.GetColumnCount(); ++c)
+		if (g.GetTextMatrix(other, c) != (c < (int)before.size() ? before[(size_t)c] : CString()))
+			return;
+	const int last = g.GetColumnCount() - 1;
+	if (bInsert)
+	{
+		if (!g.GetTextMatrix(other, last).IsEmpty())
+			g.SetColumnCount(g.GetColumnCount() + 1);
+		for (int c = g.GetColumnCount() - 1; c > col; --c)
+			g.SetTextMatrix(other, c, g.GetTextMatrix(other, c - 1));
+		g.SetTextMatrix(other, col, "");
+	}
+	else
+	{
+		for (int c = col; c < last; ++c)
+			g.SetTextMatrix(other, c, g.GetTextMatrix(other, c + 1));
+		g.SetTextMatrix(other, last, "");
+	}
+}
+
+void CDetStudPositionDlg::OnCellInsertedSpace(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	FollowSpaceRow(pNotifyStruct, true);
+	m_spaceBefore.clear();
+	OnColumnsChangedSpace(pNotifyStruct, result);
+}
+
+void CDetStudPositionDlg::OnCellDeletedSpace(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	FollowSpaceRow(pNotifyStruct, false);
+	m_spaceBefore.clear();
+	OnColumnsChangedSpace(pNotifyStruct, result);
+}
+
 void CDetStudPositionDlg::OnButtonSameAllGirder()
 {
 	CDararIzidurApp* pBridge = Bridge();

@@ -775,3 +775,81 @@ TEST(DetStudPositionDlg, AThirtyMetreGirderGetsItsZonesFromTheSupportsAndStiffen
 	}
 	EXPECT_EQ(pS->StudBaseSpace()[7], 0.0);
 }
+
+TEST(DetStudPositionDlg, ACellInsertedOrDeletedInOneLayoutRowKeepsEachIntervalWithItsCount)
+{
+	StudStep t;
+	CGridCtrl& g = t.Space();
+	const auto intervals = t.Row(g, 1), counts = t.Row(g, 2), other = t.Row(g, 3);
+	ASSERT_GE(intervals.size(), 3u);
+	ASSERT_FALSE(intervals[2].empty());
+	struct Case
+	{
+		int row;  // the row the cell goes in or out of
+		bool bInsert;
+	};
+	for (const Case& c : {Case{1, true}, Case{2, true}})
+	{
+		g.SetFocusCell(c.row, 2);
+		g.InsertColumnByMenu(2, FALSE);
+		// Both rows of girder 1 have the empty cell, every run after it
+		// keeps its count, and girder 2 is as it was.
+		EXPECT_TRUE(g.GetTextMatrix(1, 2).IsEmpty()) << c.row;
+		EXPECT_TRUE(g.GetTextMatrix(2, 2).IsEmpty()) << c.row;
+		for (size_t j = 1; j < intervals.size() && !intervals[j].empty(); ++j)
+		{
+			EXPECT_EQ(std::string(g.GetTextMatrix(1, (int)j + 2)), intervals[j]) << c.row;
+			EXPECT_EQ(std::string(g.GetTextMatrix(2, (int)j + 2)), counts[j]) << c.row;
+		}
+		EXPECT_GE(t.Row(g, 3).size(), other.size());
+		for (size_t j = 0; j < other.size(); ++j)
+			EXPECT_EQ(std::string(g.GetTextMatrix(3, (int)j + 1)), other[j]);
+		// Taking the cell out again, from either row, gives the runs back.
+		g.SetFocusCell(3 - c.row, 2);
+		g.DeleteColumnByMenu(2, FALSE);
+		for (size_t j = 0; j < intervals.size(); ++j)
+		{
+			EXPECT_EQ(std::string(g.GetTextMatrix(1, (int)j + 1)), intervals[j]) << c.row;
+			EXPECT_EQ(std::string(g.GetTextMatrix(2, (int)j + 1)), counts[j]) << c.row;
+		}
+	}
+	// A run deleted from its count row goes with its interval.
+	g.SetFocusCell(2, 1);
+	g.DeleteColumnByMenu(1, FALSE);
+	EXPECT_EQ(std::string(g.GetTextMatrix(1, 1)), intervals[1]);
+	EXPECT_EQ(std::string(g.GetTextMatrix(2, 1)), counts[1]);
+	t.pStep->OnButtonApply();
+	EXPECT_EQ(t.Sangse(0)->StudSpaceCount()[0], std::atol(counts[1].c_str()));
+}
+
+TEST(DetStudPositionDlg, ASpacingBelowOneMillimetreOrAPartCountIsRefused)
+{
+	// A spacing under 1 mm would end its girder's list, dropping every zone
+	// or run after it; a count is a whole number of intervals.
+	StudStep t;
+	struct Case
+	{
+		bool bBase;
+		int row, col;
+		const char* text;
+		bool bRefused;
+	};
+	const Case cases[] = {
+	    {true, 2, 2, "0.5", true},   {true, 2, 2, "1", false},   {true, 1, 2, "0.5", false},
+	    {false, 1, 2, "0.4", true},  {false, 2, 2, "1.5", true}, {false, 2, 2, "3", false},
+	};
+	for (const Case& c : cases)
+	{
+		CGridCtrl& g = c.bBase ? t.Base() : t.Space();
+		const CString sOld = g.GetTextMatrix(c.row, c.col);
+		AfxClearRecordedMessages();
+		StudStep::EditCell(g, c.row, c.col, c.text);
+		EXPECT_EQ(AfxGetRecordedMessages().size(), c.bRefused ? 1u : 0u) << c.text;
+		EXPECT_EQ(g.GetTextMatrix(c.row, c.col), c.bRefused ? sOld : CString(c.text)) << c.text;
+	}
+	t.pStep->SetDlgItemText(CDetStudPositionDlg::IDC_EDIT_MIN_SPACE, "0.5");
+	AfxClearRecordedMessages();
+	EXPECT_FALSE(t.pStep->ReadControls());
+	EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
+	EXPECT_EQ(t.pStep->m_dMinSpace, 125.0);
+}
