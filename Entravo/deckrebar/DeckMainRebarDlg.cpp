@@ -583,8 +583,10 @@ void CDeckMainRebarDlg::OnColumnDeleted()
 	    pDeck != nullptr && m_nDelCycle >= 0 ? pDeck->GetRebarCycleBySection(nSection, m_nDelCycle) : nullptr;
 	const BOOL bDone = pCycle != nullptr && DeleteSegment(GetFace(*pCycle, m_bDelUpper), m_nDelSegment);
 	m_nDelCycle = -1;
-	// A refused deletion (the remainder) merges nothing: the grid is rebuilt
-	// from the model.
+	// A refused deletion (the remainder) merges nothing: the person is told
+	// why the column comes back, and the grid is rebuilt from the model.
+	if (pCycle != nullptr && !bDone)
+		AfxMessageBox("마지막 구간은 삭제할 수 없습니다.");
 	RefillAfterSegmentEdit(bDone, nSection);
 }
 
@@ -639,7 +641,13 @@ void CDeckMainRebarDlg::ReverseJointPos()
 	if (pDeck == nullptr || !ReadColumn(cell.col, nCycle, bUpper, nSeg) ||
 	    (pCycle = pDeck->GetRebarCycleBySection(nSection, std::max(0L, nCycle))) == nullptr)
 		return;
-	ReverseLengths(GetFace(*pCycle, bUpper), GetTotalLength(nSection));
+	// A face placed by its bar shapes, or one whose lengths leave no
+	// remainder, has no joints to turn round: say so, change nothing.
+	if (!ReverseLengths(GetFace(*pCycle, bUpper), GetTotalLength(nSection)))
+	{
+		AfxMessageBox("겹이음 위치를 반전할 수 없는 구간입니다.");
+		return;
+	}
 	SetDataInit();
 	pDeck->MakeShapeMainRebar(nSection);
 	DrawInputDavaroView(TRUE);

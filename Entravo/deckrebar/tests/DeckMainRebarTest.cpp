@@ -273,10 +273,13 @@ TEST(deck_main_rebar, ColumnGesturesSplitAndMergeTheFace)
 	pCycle = p.Cycle(SECTION_CEN, 0);
 	EXPECT_DOUBLE_EQ(pCycle->m_dArrJointDn[0], 1500.0);
 	EXPECT_DOUBLE_EQ(pCycle->m_dArrJointDn[1], 5500.0);
-	// The remainder column merges nothing: the grid comes back from the model.
+	// The remainder column merges nothing: the person is told so and the
+	// grid comes back from the model.
 	const long nStored = (long)pCycle->m_dArrJointDn.GetSize();
+	AfxClearRecordedMessages();
 	p.s->OnColumnDeleting(p.ColumnOf(0, FALSE, nStored));
 	p.s->OnColumnDeleted();
+	EXPECT_EQ(p.Messages(), (std::vector<std::string>{"마지막 구간은 삭제할 수 없습니다."}));
 	EXPECT_EQ(p.Cycle(SECTION_CEN, 0)->m_dArrJointDn.GetSize(), nStored);
 	EXPECT_GT(p.ColumnOf(0, FALSE, nStored), 0);
 }
@@ -303,6 +306,19 @@ TEST(deck_main_rebar, ReverseNeedsACellAndTurnsTheFaceRound)
 	ASSERT_EQ(pCycle->m_dArrJointUp.GetSize(), 2);
 	EXPECT_DOUBLE_EQ(pCycle->m_dArrJointUp[0], dTotal - 5000.0);
 	EXPECT_DOUBLE_EQ(pCycle->m_dArrJointUp[1], 3000.0);
+
+	// Lengths that leave no remainder have no joints to turn: the person is
+	// told so and the face stays as it was.
+	Fill(pCycle->m_dArrJointUp, {dTotal - 1000.0, 1000.0});
+	p.s->SetDataInit();
+	p.s->GetGrid().SetFocusCell(3, p.ColumnOf(0, TRUE, 0));
+	AfxClearRecordedMessages();
+	p.s->ReverseJointPos();
+	EXPECT_EQ(p.Messages(), (std::vector<std::string>{"겹이음 위치를 반전할 수 없는 구간입니다."}));
+	pCycle = p.Cycle(SECTION_CEN, 0);
+	ASSERT_EQ(pCycle->m_dArrJointUp.GetSize(), 2);
+	EXPECT_DOUBLE_EQ(pCycle->m_dArrJointUp[0], dTotal - 1000.0);
+	EXPECT_DOUBLE_EQ(pCycle->m_dArrJointUp[1], 1000.0);
 }
 
 // The joints of a skew zone are kept across the section, as the deck data
