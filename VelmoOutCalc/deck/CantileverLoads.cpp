@@ -498,7 +498,7 @@ void CXLDesignFloor::WriteCantileverCentrifugalLoad()
 	block(
 	    "VELOCITY", "", "( Pr / E ) × CF / 100.0", [&] { return FillFormula(strDisplay, {"PR", "CF"}); },
 	    [&] { return FillFormula(strPcf, {"PR", "CF"}); });
-	if (bTank && rec::LengthTank(pCalc, s) > 0.0)
+	if (bTank && rec::LengthTank(pCalc, s) > 0.0 && HasKey("TANKPR"))
 	{
 		WriteSubHeading("· 탱크하중 작용시");
 		block(
@@ -508,7 +508,10 @@ void CXLDesignFloor::WriteCantileverCentrifugalLoad()
 		    },
 		    [&] { return FillFormula("=%s*%s/100", {"TANKPR", "CF_TANK"}); });
 	}
-	if (bTrailer && rec::LengthTrailer(pCalc, s) > 0.0)
+	// The trailer's centrifugal force is its wheel load spread as in its own
+	// item: where that item found the wheel off the cantilever it wrote no
+	// wheel load, and there is no force to take to 1.8 m.
+	if (bTrailer && rec::LengthTrailer(pCalc, s) > 0.0 && HasKey("TRAILERPR") && HasKey("TRAILERE"))
 	{
 		WriteSubHeading("· 탱크트레일러 하중 작용시");
 		block(

@@ -760,6 +760,26 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     EXPECT_FALSE(t.Has("COMPOSEMU6"));
 	     },
 	     true},
+	    {"trailer wheel beyond the design section on a curve: no trailer centrifugal block",
+	     [](T& t) {
+		     // The deck design still gives the side a trailer value, but the
+		     // sheet's own arm puts the wheel off the cantilever.
+		     t.pBridge->m_dWidthSlabLeft = 950.0;
+		     rec::TrailerOn(t.pCalc) = 1;
+		     rec::TrailerAxle(t.pCalc, 0) = 120.0;
+		     rec::LengthTrailer(t.pCalc, 0) = 100.0;
+		     rec::Radius(t.pCalc, 0) = 300.0;
+		     rec::WidthDist(t.pCalc, 0) = 1440.0;
+	     },
+	     [](T& t) {
+		     EXPECT_TRUE(t.Shows("- 탱크트레일러 하중 계산 필요없음."));
+		     EXPECT_FALSE(t.Has("TRAILERPR"));
+		     EXPECT_FALSE(t.Shows("· 탱크트레일러 하중 작용시"));
+		     EXPECT_FALSE(t.Has("CENTLOAD_TRAILER"));
+		     EXPECT_TRUE(t.Has("CENTLOAD"));
+		     EXPECT_FALSE(t.Has("COMPOSEMU6"));
+	     },
+	     true},
 	    {"negative tank value: no tank item and no letter",
 	     [](T& t) {
 		     rec::TankOn(t.pCalc) = 1;
