@@ -169,6 +169,8 @@ BOOL CDetVStiffJewonDlg::OnInitDialog()
 	                 IDC_BUTTON_SAME_ALL_VSTIFF})
 		SetResize((int)nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
 	SetResize((int)IDC_BUTTON_INPUT_DONE, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
+	// The overview check sits between the station text and the one-sided group.
+	SetResize((int)IDC_CHECK_TOTALVIEW, SZ_TOP_CENTER, SZ_TOP_CENTER);
 	for (UINT nID : {13280u, (UINT)IDC_RADIO_LEFT, (UINT)IDC_RADIO_RIGHT, (UINT)IDC_RADIO_SYMMETRIC, 13275u,
 	                 (UINT)IDC_CHECK_ONESIDE, (UINT)IDC_CHECK_RING_UPPER, (UINT)IDC_CHECK_RING_LOWER})
 		SetResize((int)nID, SZ_TOP_RIGHT, SZ_TOP_RIGHT);

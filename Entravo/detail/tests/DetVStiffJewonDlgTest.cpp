@@ -405,3 +405,29 @@ TEST(DetVStiffJewonDlg, AClickOnAGirderRowMakesItTheFocusGirder)
 	p.pV->OnGridClick(reinterpret_cast<NMHDR*>(&nm), nullptr);
 	EXPECT_EQ(p.pV->m_nGirder, 1);
 }
+
+TEST(DetVStiffJewonDlg, AWiderPaneMovesTheOverviewCheckByHalfAndTheGroupsToTheRight)
+{
+	StiffProject p;
+	QWidget* w = p.pV->GetSafeHwnd();
+	ASSERT_NE(w, nullptr);
+	auto ctl = [&](UINT id) {
+		CWnd* c = p.pV->GetDlgItem((int)id);
+		return c != nullptr ? c->GetSafeHwnd() : (QWidget*)nullptr;
+	};
+	const UINT ids[] = {(UINT)IDC_CHECK_TOTALVIEW, (UINT)CDetVStiffJewonDlg::IDC_CHECK_ONESIDE,
+	                    (UINT)CDetVStiffJewonDlg::IDC_BUTTON_SAME_ALL_GIRDER};
+	const int nMove[] = {100, 200, 0};
+	p.pV->m_bResizeActive = TRUE;
+	p.pV->UpdateLayout();
+	std::vector<QRect> before;
+	for (UINT id : ids)
+	{
+		ASSERT_NE(ctl(id), nullptr) << id;
+		before.push_back(ctl(id)->geometry());
+	}
+	w->resize(w->width() + 200, w->height() + 60);
+	p.pV->UpdateLayout();
+	for (size_t i = 0; i < 3; ++i)
+		EXPECT_EQ(ctl(ids[i])->geometry().left(), before[i].left() + nMove[i]) << ids[i];
+}
