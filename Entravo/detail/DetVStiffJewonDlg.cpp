@@ -248,9 +248,23 @@ void CDetVStiffJewonDlg::SetDataInit()
 		CString s;
 		CPlateBasicIndex* pBx = GetVStiffBx(g, m_nCurPos);
 		const CVStiff* pV = GetVStiff(g, m_nCurPos);
+		// A girder without a stiffener here shows empty locked cells, never
+		// the plates of the position shown before.
+		auto lock = [&](int c) {
+			m_Grid.SetTextMatrix(r, c, CString());
+			m_Grid.SetItemBkColour(r, c, kReadOnly);
+			m_Grid.SetItemState(r, c, GVIS_READONLY);
+		};
 		if (pBx == nullptr)
+		{
+			for (int c = 1; c < kCols; ++c)
+				lock(c);
 			continue;
-		if (pV != nullptr)
+		}
+		if (pV == nullptr)
+			for (int c = 1; c <= 8; ++c)
+				lock(c);
+		else
 		{
 			const double v[8] = {pV->m_dWidth[0], pV->m_dThick[0], pV->m_dCut[0],
 			                     pV->m_dThick[0] == 0.0 ? 0.0 : pV->m_dGap[1], pV->m_dWidth[1], pV->m_dThick[1],

@@ -431,3 +431,33 @@ TEST(DetVStiffJewonDlg, AWiderPaneMovesTheOverviewCheckByHalfAndTheGroupsToTheRi
 	for (size_t i = 0; i < 3; ++i)
 		EXPECT_EQ(ctl(ids[i])->geometry().left(), before[i].left() + nMove[i]) << ids[i];
 }
+
+TEST(DetVStiffJewonDlg, AGirderWithoutAStiffenerAtThePositionShowsEmptyLockedCells)
+{
+	StiffProject p;
+	// Girder 4 keeps half the stiffeners of the others.
+	LayoutBridge::Rebuild(p.Girder(3), 2500.0);
+	AddVStiffSections(p.Bridge());
+	const long nPos = p.Girder(3)->GetQtyVStiff() + 2;
+	ASSERT_LT(nPos, p.Girder(0)->GetQtyVStiff());
+	CGridCtrl& g = p.pV->GetGrid();
+	p.pV->m_nCurPos = 0;
+	p.pV->SetDataInit();
+	ASSERT_NE(g.GetTextMatrix(4, 1), CString());
+	p.pV->m_nCurPos = nPos;
+	p.pV->SetDataInit();
+	EXPECT_NE(g.GetTextMatrix(1, 1), CString());
+	for (int c = 1; c < CDetVStiffJewonDlg::kCols; ++c)
+	{
+		EXPECT_EQ(g.GetTextMatrix(4, c), CString()) << c;
+		EXPECT_TRUE(g.GetItemState(4, c) & GVIS_READONLY) << c;
+		EXPECT_EQ(g.GetItemBkColour(4, c), CDetVStiffJewonDlg::kReadOnly) << c;
+	}
+	// Back on a position the girder has, its plates are editable again.
+	p.pV->m_nCurPos = 0;
+	p.pV->SetDataInit();
+	CString sW;
+	sW.Format("%.0lf", p.pV->GetVStiff(3, 0)->m_dWidth[0]);
+	EXPECT_EQ(g.GetTextMatrix(4, 1), sW);
+	EXPECT_FALSE(g.GetItemState(4, 1) & GVIS_READONLY);
+}
