@@ -169,6 +169,8 @@ BOOL CDetVStiffJewonDlg::OnInitDialog()
 	                 IDC_BUTTON_SAME_ALL_VSTIFF})
 		SetResize((int)nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
 	SetResize((int)IDC_BUTTON_INPUT_DONE, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
+	// The overview check sits between the station text and the one-sided group.
+	SetResize((int)IDC_CHECK_TOTALVIEW, SZ_TOP_CENTER, SZ_TOP_CENTER);
 	for (UINT nID : {13280u, (UINT)IDC_RADIO_LEFT, (UINT)IDC_RADIO_RIGHT, (UINT)IDC_RADIO_SYMMETRIC, 13275u,
 	                 (UINT)IDC_CHECK_ONESIDE, (UINT)IDC_CHECK_RING_UPPER, (UINT)IDC_CHECK_RING_LOWER})
 		SetResize((int)nID, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
@@ -246,9 +248,23 @@ void CDetVStiffJewonDlg::SetDataInit()
 		CString s;
 		CPlateBasicIndex* pBx = GetVStiffBx(g, m_nCurPos);
 		const CVStiff* pV = GetVStiff(g, m_nCurPos);
+		// A girder without a stiffener here shows empty locked cells, never
+		// the plates of the position shown before.
+		auto lock = [&](int c) {
+			m_Grid.SetTextMatrix(r, c, CString());
+			m_Grid.SetItemBkColour(r, c, kReadOnly);
+			m_Grid.SetItemState(r, c, GVIS_READONLY);
+		};
 		if (pBx == nullptr)
+		{
+			for (int c = 1; c < kCols; ++c)
+				lock(c);
 			continue;
-		if (pV != nullptr)
+		}
+		if (pV == nullptr)
+			for (int c = 1; c <= 8; ++c)
+				lock(c);
+		else
 		{
 			const double v[8] = {pV->m_dWidth[0], pV->m_dThick[0], pV->m_dCut[0],
 			                     pV->m_dThick[0] == 0.0 ? 0.0 : pV->m_dGap[1], pV->m_dWidth[1], pV->m_dThick[1],

@@ -405,3 +405,59 @@ TEST(DetVStiffJewonDlg, AClickOnAGirderRowMakesItTheFocusGirder)
 	p.pV->OnGridClick(reinterpret_cast<NMHDR*>(&nm), nullptr);
 	EXPECT_EQ(p.pV->m_nGirder, 1);
 }
+
+TEST(DetVStiffJewonDlg, AWiderPaneMovesTheOverviewCheckByHalfAndTheGroupsToTheRight)
+{
+	StiffProject p;
+	QWidget* w = p.pV->GetSafeHwnd();
+	ASSERT_NE(w, nullptr);
+	auto ctl = [&](UINT id) {
+		CWnd* c = p.pV->GetDlgItem((int)id);
+		return c != nullptr ? c->GetSafeHwnd() : (QWidget*)nullptr;
+	};
+	const UINT ids[] = {(UINT)IDC_CHECK_TOTALVIEW, (UINT)CDetVStiffJewonDlg::IDC_CHECK_ONESIDE,
+	                    (UINT)CDetVStiffJewonDlg::IDC_BUTTON_SAME_ALL_GIRDER};
+	const int nMove[] = {100, 200, 0};
+	p.pV->m_bResizeActive = TRUE;
+	p.pV->UpdateLayout();
+	std::vector<QRect> before;
+	for (UINT id : ids)
+	{
+		ASSERT_NE(ctl(id), nullptr) << id;
+		before.push_back(ctl(id)->geometry());
+	}
+	w->resize(w->width() + 200, w->height() + 60);
+	p.pV->UpdateLayout();
+	for (size_t i = 0; i < 3; ++i)
+		EXPECT_EQ(ctl(ids[i])->geometry().left(), before[i].left() + nMove[i]) << ids[i];
+}
+
+TEST(DetVStiffJewonDlg, AGirderWithoutAStiffenerAtThePositionShowsEmptyLockedCells)
+{
+	StiffProject p;
+	// Girder 4 keeps half the stiffeners of the others.
+	LayoutBridge::Rebuild(p.Girder(3), 2500.0);
+	AddVStiffSections(p.Bridge());
+	const long nPos = p.Girder(3)->GetQtyVStiff() + 2;
+	ASSERT_LT(nPos, p.Girder(0)->GetQtyVStiff());
+	CGridCtrl& g = p.pV->GetGrid();
+	p.pV->m_nCurPos = 0;
+	p.pV->SetDataInit();
+	ASSERT_NE(g.GetTextMatrix(4, 1), CString());
+	p.pV->m_nCurPos = nPos;
+	p.pV->SetDataInit();
+	EXPECT_NE(g.GetTextMatrix(1, 1), CString());
+	for (int c = 1; c < CDetVStiffJewonDlg::kCols; ++c)
+	{
+		EXPECT_EQ(g.GetTextMatrix(4, c), CString()) << c;
+		EXPECT_TRUE(g.GetItemState(4, c) & GVIS_READONLY) << c;
+		EXPECT_EQ(g.GetItemBkColour(4, c), CDetVStiffJewonDlg::kReadOnly) << c;
+	}
+	// Back on a position the girder has, its plates are editable again.
+	p.pV->m_nCurPos = 0;
+	p.pV->SetDataInit();
+	CString sW;
+	sW.Format("%.0lf", p.pV->GetVStiff(3, 0)->m_dWidth[0]);
+	EXPECT_EQ(g.GetTextMatrix(4, 1), sW);
+	EXPECT_FALSE(g.GetItemState(4, 1) & GVIS_READONLY);
+}
