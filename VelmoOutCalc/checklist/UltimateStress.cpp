@@ -12,6 +12,7 @@
 #include "VelmoOutCalc/report/SheetCellText.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
+#include <Kelvo/FEMManage.h>
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
@@ -160,11 +161,17 @@ void CXLCheckListSection::WriteUltimateHeading(long h)
 void CXLCheckListSection::WriteUltimateSectionRows(long* pRow, long g)
 {
 	CDataManage* pDM = m_pStd->GetDataManage();
-	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
 	CFemModelingCalc* pFem = m_pStd->GetFemModelingCalc();
 	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
 	CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(g) : nullptr;
-	const long nPositions = pData ? (long)pData->GetSectionTypeList().GetSize() : 0;
+	// The sections are those of the frame model, as the acting-stress sheet
+	// and the section chapter count them: the design data's list of section
+	// check positions may be empty on a bridge whose sections the frame
+	// model holds, and the sections' yield checks (the ones that fail) would
+	// vanish from the list while the report prints them.
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;
+	const long nPositions = pFEM ? (long)pFEM->GetFrameSectionSize() : 0;
 	if (!pFem || !pGir || nPositions == 0)
 		return;
 	CFemStressCalc stress(pDM, m_pStd->GetVelmoCalcStd());

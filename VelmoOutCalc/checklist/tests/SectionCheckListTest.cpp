@@ -297,6 +297,26 @@ TEST_F(SectionCheckListSheet, UltimateSheetGroupsHaveTwoRowsOrFourWithWind)
 	}
 }
 
+// The sections of the ultimate sheet are the frame model's, as on the
+// acting-stress sheet: with no section check positions in the design data
+// the sections' yield checks still head each girder's groups.
+TEST_F(SectionCheckListSheet, UltimateSheetListsTheFrameSectionsWithoutCheckPositions)
+{
+	ASSERT_EQ(dm.GetCalcData()->GetSectionTypeList().GetSize(), 0);
+	GiveSectionRecords(0, {1, 2});
+	for (long g = 1; g < dm.GetBridge()->GetGirdersu(); ++g)
+		GiveSectionRecords(g, {1});
+	dm.GetCalcData()->SetWindLoad(0);
+	pSheet->WriteUltimateStressCheck();
+	ASSERT_EQ(Shown("B2"), "< Girder - 1 >");
+	EXPECT_EQ(Shown("B5"), "단면 1");
+	EXPECT_EQ(Shown("B7"), "단면 2");
+	EXPECT_EQ(Shown("B9"), "SP 1");
+	const auto girders = RowsShowing(2, "< Girder - 2 >");
+	ASSERT_EQ(girders.size(), 1u);
+	EXPECT_EQ(Shown(girders[0] + 2, 1), "단면 1");
+}
+
 // The deck's limit: 0.6 fck where the moment sags, the deck bars' own yield
 // point where it hogs (the bars of the design data, not a fixed 400 MPa);
 // without that yield point the limit is named missing and the deck fails.
