@@ -28,6 +28,12 @@ bool IsCancelled(CVelmoOutCalcStd* pStd);
 bool IsFrameResultRead(CVelmoOutCalcStd* pStd);
 // The line a stress sheet writes in their place.
 inline constexpr const char* kNoFrameResult = "***** 구조해석 결과를 읽지 않았습니다. 해석 후 다시 출력하십시오. *****";
+// A TU girder's section stresses are taken stage by stage (the steel, the
+// restraint concrete, the turnover and the deck stages) and judged on the
+// acting-stress sheet; they fill none of the plate girder's stress keys the
+// ultimate sheet factors, where every stress would read 0 and pass.
+inline constexpr const char* kTUNotFactored =
+    "***** TU 거더: 극한응력 검토 불가 (단계별 응력은 4. 단면검토(작용응력)에서 검토) *****";
 
 // Progress of the long sheets through the calculation-report driver.
 void Progress(CVelmoOutCalcStd* pStd, const CString& strText, long nPercent);

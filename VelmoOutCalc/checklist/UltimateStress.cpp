@@ -96,6 +96,11 @@ void CXLCheckListSection::WriteUltimateStressCheck()
 		x->SetXLText(m_pXL, checklist_section_cells::kNoFrameResult, &nRow, "B", "B", 1, 3, 9, 0, 0, "", 0);
 		return;
 	}
+	if (pBridge && pBridge->IsTUGir())
+	{
+		x->SetXLText(m_pXL, checklist_section_cells::kTUNotFactored, &nRow, "B", "B", 1, 3, 9, 0, 0, "", 0);
+		return;
+	}
 	const long nGirders = pBridge ? pBridge->GetGirdersu() : 0;
 	long nPrevShare = 0;
 	for (long g = 0; g < nGirders; ++g)

@@ -316,6 +316,14 @@ void CXLDesignFloor::WriteFemDesignData()
 	put("L104", Fmt("%.3f", 15.0 / (XR + 40.0)));
 	put("H119", Fmt("%.3f", XR));
 	put("H120", Fmt("%.3f", std::fabs(GetRegionMaxMoment(2, "DB MIN")) * 1000.0));
+	// The deck model stands each DB wheel with its impact, (1 + i) P, so the
+	// moments above already hold it: the design moment with impact is the
+	// model's own, not the model's once more times (1 + i).
+	for (const char* sz : {"56", "79", "121"})
+		put(CString("D") + sz, "Mℓ+i = Mℓ (충격 포함)");
+	put("H56", "=H55");
+	put("H79", "=H78");
+	put("H121", "=H120");
 
 	// The three prestress sections: left cantilever root, centre, right root.
 	const double dSlab = rec::SlabThick(pBridge);

@@ -96,6 +96,23 @@ TEST_F(SectionCheckListSheet, StressSheetsWithoutAnalysisResultsSaySoAndJudgeNot
 	EXPECT_EQ(Sheet().GetRowCount(), 2);
 }
 
+// A TU girder's stresses are taken stage by stage and fill none of the
+// plate girder's stress keys: its ultimate sheet would list 0.000 against
+// every yield point and pass each one.  It says the check cannot be made.
+TEST_F(SectionCheckListSheet, UltimateSheetOfATUGirderJudgesNoStressItDoesNotHave)
+{
+	GiveSectionRecords(0, {1, 3});
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	pSheet->WriteUltimateStressCheck();
+	EXPECT_EQ(Shown("B1"), "극한응력에 대한 허용응력 검토");
+	EXPECT_EQ(Shown("B2"), checklist_section_cells::kTUNotFactored);
+	EXPECT_EQ(Colour(2, 2), 3);
+	EXPECT_TRUE(RowsShowing(2, "< Girder - 1 >").empty());
+	EXPECT_TRUE(RowsShowing(1, "SP 1").empty());
+	EXPECT_EQ(Sheet().GetRowCount(), 2);
+}
+
 // The rates of a girder heading, written where a row's formulas find them.
 class CheckListActingRows : public SectionCheckListSheet
 {

@@ -339,8 +339,12 @@ TEST_F(FemPathTest, DesignDataShowsTheRegionMomentsAndTheSpansOfFourGirders)
 		EXPECT_TRUE(Hidden(r)) << r;
 	for (int r : {60, 64, 73})
 		EXPECT_FALSE(Hidden(r)) << r;
-	// The template takes the impact up to 0.3 into the design moment.
-	EXPECT_NEAR(Num("H79"), 4500.0 * (1.0 + std::min(Num("L60"), 0.3)), 1e-6);
+	// The model's wheels carry their impact already: the design moment with
+	// impact is the model's moment, not that moment times (1 + i) again.
+	EXPECT_DOUBLE_EQ(Num("H56"), 12000.0);
+	EXPECT_DOUBLE_EQ(Num("H79"), 4500.0);
+	EXPECT_DOUBLE_EQ(Num("H121"), 2000.0);
+	EXPECT_EQ(Text("D79"), "Mℓ+i = Mℓ (충격 포함)");
 	// The symmetric section gives both cantilevers the same span: the slab
 	// edge less the barrier, 300 mm and the flange's inner quarter.
 	const double XL = (1200.0 - pL->m_D1 - pL->GetWidth() - 300.0 - tw / 2.0 - (bf - tw) / 4.0) * 0.001;
@@ -546,7 +550,7 @@ TEST_F(FemPathTest, BarsWithoutSpacingProvideNoAreaPerMetre)
 }
 
 // The frame-model deck sheets written with the sizes a real deck gives:
-// moments of some 80 kN·m/m (with the impact above 100 000 N·mm/mm), bar
+// moments of some 100 kN·m/m (above 100 000 N·mm/mm, impact included), bar
 // spacings of three digits, a 250 mm slab: every number shows in its cell.
 class FemSheetValueWidths : public FemPathTest
 {
@@ -555,7 +559,7 @@ class FemSheetValueWidths : public FemPathTest
 TEST_F(FemSheetValueWidths, EveryWrittenNumberShows)
 {
 	velmo_test::GivePlates(dm);
-	Model().JointMoments("DB MIN", {{0, -77.8}, {10, -78.1}});
+	Model().JointMoments("DB MIN", {{0, -101.2}, {10, -101.5}});
 	Model().JointMoments("DB MAX", {{5, 70.2}});
 	Model().JointMoments("TK MAX", {{4, 65.0}});
 	Model().JointMoments("TR MAX", {{6, 61.0}});
