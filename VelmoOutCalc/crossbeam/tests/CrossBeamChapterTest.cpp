@@ -362,6 +362,52 @@ TEST_F(CrossBeamChapter, EarthquakeLoadTakesTheDesignsAccelerationCoefficient)
 	EXPECT_NEAR(Num("W" + std::to_string(R + 66)), d.GetEndCrossBeam()->m_dHe * 0.001, 1e-6);
 }
 
+// A top-joined end cross beam carries the deck end (the strip to the slab
+// end and the slab's triangle between the girders), a wheel load with its
+// impact, and the support's wind and earthquake forces.  Its sheet shows the
+// design's deck loads (two wheels 1.2 m apart on a 3 m spacing) and judges
+// the largest stresses of the frame forces and of the load combinations, as
+// the design and the check list do: with the frame forces alone (empty
+// here) it judged stresses of 0 "O.K".  The wind load on the 3.3 m high
+// section, w = (4 − 0.2·B/H)·H ≥ 6 kN/m (도로교설계기준 2.1.13), Hw = w·L/2
+// from three girders on; He = A·ΣRd/(n − 1).  An intermediate top-joined beam
+// keeps its frame forces alone.
+TEST_F(CrossBeamChapter, TopJoinedEndBeamJudgesTheDeckEndWindAndEarthquakeCombinations)
+{
+	CheckOnly({{0, 10000.0}, {0, 25000.0}}, true);
+	dm.GetBridge()->m_dGeneral[0] = 12000.0;  // slab width: B/H = 12 / 3.3 between 1 and 8
+	WriteMembers();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	xl.Recalculate();
+	CDesignCrossBeam d(calc.get(), Bx(0, 10000.0));
+	d.GetDesignCrossBeam();
+	const CDesignEndCrossBeam* e = d.GetEndCrossBeam();
+	ASSERT_NE(e, nullptr);
+	ASSERT_GT(e->m_dMaxStressUpper, 1.0);
+	const long R = crossbeam_sheet::kTopFirstRow, F = ForceRow(R, true);
+	auto W = [&](long row) { return Num("W" + std::to_string(row)); };
+	EXPECT_NEAR(W(R + 20), e->m_dMd * 1e-6, 2e-3);
+	EXPECT_NEAR(W(R + 21), e->m_dSd * 1e-3, 2e-3);
+	EXPECT_NEAR(W(R + 38), e->m_dMl * 1e-6, 2e-3);
+	EXPECT_NEAR(W(R + 39), e->m_dSl * 1e-3, 2e-3);
+	EXPECT_NEAR(Num("Q" + std::to_string(R + 69)), (e->m_dMd + e->m_dMl) * 1e-6, 2e-3);
+	EXPECT_NEAR(Num("Y" + std::to_string(R + 70)), e->m_dHw / 1.25 * 1e-3, 2e-3);
+	EXPECT_NEAR(Num("Y" + std::to_string(R + 71)), e->m_dHe / 1.5 * 1e-3, 2e-3);
+	EXPECT_NEAR(W(F + 9), e->m_dMaxStressUpper, 2e-3);
+	EXPECT_NEAR(W(F + 10), e->m_dMaxStressLower, 2e-3);
+	EXPECT_NEAR(W(F + 11), e->m_dMaxShearStress, 2e-3);
+
+	long R2 = 0;
+	for (long r = R + 1; r < 400 && !R2; ++r)
+		if (At("B", r) == "< 하중분배 중간가로보 : G1 - G2 C2 >")
+			R2 = r;
+	ASSERT_GT(R2, R);
+	EXPECT_EQ(At("B", R2 + 69), "");
+	EXPECT_EQ(At("AC", R2 + 69), "");
+	EXPECT_EQ(Num("W" + std::to_string(ForceRow(R2, true) + 9)), 0.0);
+	EXPECT_EQ(Num("W" + std::to_string(ForceRow(R2, true) + 11)), 0.0);
+}
+
 TEST_F(CrossBeamChapter, TemplateFormulasFollowTheInputCells)
 {
 	// The top-joined template block filled by hand.
