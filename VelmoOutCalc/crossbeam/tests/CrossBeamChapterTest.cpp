@@ -448,6 +448,47 @@ TEST_F(CrossBeamChapter, TemplateFormulasFollowTheInputCells)
 	EXPECT_EQ(At("X", L + 1), "N.G");
 }
 
+// The frame forces of a load-distributing cross beam whose dead shears run
+// against the live maximum (the sample's G4 - G5 C28): A −16.5, B −18.1,
+// C/D 77.5 / −85.7, E/F 0.8 / −0.6 kN.  The governing shear is
+// A + B + D + F = −120.9 kN, as the check list and the connection sheet take
+// it; A + B + C + E alone gave 43.7 kN and a shear stress a third of the
+// beam's.  The moment keeps its maximum where that is the larger.
+TEST_F(CrossBeamChapter, EachForceTakesTheLargerOfTheMaximumAndMinimumEnvelopes)
+{
+	for (const bool bTop : {false, true})
+	{
+		SCOPED_TRACE(bTop ? "top-joined" : "unjoined");
+		ASSERT_TRUE(xl.SetActiveSheet(bTop ? "7.1상면접합가로보" : "7.2상면미접합가로보"));
+		const long R = bTop ? crossbeam_sheet::kTopFirstRow : crossbeam_sheet::kFreeFirstRow;
+		const long F = ForceRow(R, bTop);
+		auto put = [&](const char* col, long row, const char* v) {
+			xl.SetXL((std::string(col) + std::to_string(row)).c_str(), v, 0);
+		};
+		put("V", R + 4, "776");
+		put("R", R + 6, "12");
+		put("K", F, "6.5");
+		put("K", F + 1, "-43.6");
+		put("K", F + 2, "226.7");
+		put("O", F + 2, "-131.5");
+		put("K", F + 3, "1.9");
+		put("O", F + 3, "-1.8");
+		put("S", F, "-16.5");
+		put("S", F + 1, "-18.1");
+		put("S", F + 2, "77.5");
+		put("W", F + 2, "-85.7");
+		put("S", F + 3, "0.8");
+		put("W", F + 3, "-0.6");
+		put("AA", F + 2, "3.6");
+		put("AE", F + 2, "-4.0");
+		xl.Recalculate();
+		EXPECT_NEAR(Num("W" + std::to_string(F + 5)), 6.5 - 43.6 + 226.7 + 1.9, 1e-9);
+		EXPECT_NEAR(Num("W" + std::to_string(F + 6)), -16.5 - 18.1 - 85.7 - 0.6, 1e-9);
+		EXPECT_NEAR(Num("W" + std::to_string(F + 7)), -4.0, 1e-9);
+		EXPECT_NEAR(Num("W" + std::to_string(F + 11)), 120.9e3 / (776.0 * 12.0), 1e-3);
+	}
+}
+
 TEST_F(CrossBeamChapter, NoHorizontalBracingTakesNoNumber)
 {
 	arrSheet.RemoveAll();

@@ -29,8 +29,9 @@ Cross beam
   it), He = A*Rd/(n-1).
   Combinations of the top-joined sheet: 1 Md + Ml, 2 (Md + Ml + Hw)/1.25,
   3 (Md + He)/1.5, each with f = N/A + |M|/I*y and tau = |S|/(hw*tw).
-  Member forces: M = A + B + C + E (rows F to F+3; the sum over rows F..F+1
-  survives the removal of the group-B row), likewise S and N.
+  Member forces: M = A + B + C + E or A + B + D + F, the larger in size
+  (rows F to F+3; the sum over rows F..F+1 survives the removal of the
+  group-B row), likewise S and N.
   fu = |M|/I*yu, fl = |M|/I*(H - yu), tau = |S|/(hw*tw); on the top-joined
   sheet each the larger of that and the combinations'.
   Checks: fu <= fta(upper), fu <= fcal, fu <= fba (row L), fl <= fta(lower),
@@ -256,14 +257,22 @@ def crossbeam_block(R, top):
     cell(c("B", F - 1), "부재력   M (kN·m)   S (kN)   N (kN)")
     for k, t in enumerate(["A 합성전 사하중", "B 합성후 사하중", "C/D 활하중 max/min", "E/F 지점침하 max/min"]):
         cell(c("B", F + k), t)
-    cell(c("D", F + 5), "M = A+B+C+E =")
-    cell(c("W", F + 5), "=SUM(%s:%s)+%s+%s" % (c("K", F), c("K", F + 1), c("K", F + 2), c("K", F + 3)))
+    # Each force the larger in size of the two envelopes: the dead loads
+    # with the live and settlement maxima (C, E) or with their minima (D, F);
+    # a dead shear of the other sense makes the minima govern.
+    def envelope(sum_col, max_col, min_col):
+        dead = "SUM(%s:%s)" % (c(sum_col, F), c(sum_col, F + 1))
+        hi = "%s+%s+%s" % (dead, c(max_col, F + 2), c(max_col, F + 3))
+        lo = "%s+%s+%s" % (dead, c(min_col, F + 2), c(min_col, F + 3))
+        return "=IF(ABS(%s)>=ABS(%s),%s,%s)" % (hi, lo, hi, lo)
+    cell(c("D", F + 5), "M = A+B+C+E, A+B+D+F =")
+    cell(c("W", F + 5), envelope("K", "K", "O"))
     cell(c("Z", F + 5), "kN·m")
     cell(c("D", F + 6), "S =")
-    cell(c("W", F + 6), "=SUM(%s:%s)+%s+%s" % (c("S", F), c("S", F + 1), c("S", F + 2), c("S", F + 3)))
+    cell(c("W", F + 6), envelope("S", "S", "W"))
     cell(c("Z", F + 6), "kN")
     cell(c("D", F + 7), "N =")
-    cell(c("W", F + 7), "=SUM(%s:%s)+%s+%s" % (c("AA", F), c("AA", F + 1), c("AA", F + 2), c("AA", F + 3)))
+    cell(c("W", F + 7), envelope("AA", "AA", "AE"))
     cell(c("Z", F + 7), "kN")
     fu, fl, tau = c("W", F + 9), c("W", F + 10), c("W", F + 11)
     # The top-joined sheet judges the larger of the frame's stresses and
