@@ -1,6 +1,7 @@
 // One cross-beam block: the section, the deck and wind loads of a top-joined
-// cross beam, the frame's member forces, the allowable stresses with the
-// lateral-buckling row, and the stiffener parts.  The template block holds
+// cross beam with an end beam's load combinations, the frame's member forces,
+// the allowable stresses with the lateral-buckling row, and the stiffener
+// parts.  The template block holds
 // the formulas; this writer fills its input cells.
 #include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
 #include "VelmoOutCalc/crossbeam/CrossBeamSheets.h"
@@ -210,6 +211,21 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 		{
 			long rA = *r + 1;
 			W->SetXLNumber(pXL, member_design::AccelCoefficient(pCalcStd), &rA, "W", "Y", 0, 0, 9, 0, 6, "", 3);
+		}
+		// The load combinations four to seven rows below the zone are the
+		// end cross beam's, which carries the deck end, the support's wind
+		// and its earthquake share; an intermediate beam has frame forces
+		// only, and its combination rows stay empty.
+		if (!d.pEnd)
+		{
+			static const char* const kCombinationCols[] = {"B", "Q", "U", "Y", "AC", "AF", "AI"};
+			for (long k = 4; k <= 7; ++k)
+				for (const char* szCol : kCombinationCols)
+				{
+					CString sCell;
+					sCell.Format("%s%d", szCol, (int)(*r + k));
+					pXL->SetXL(sCell, "", 0);
+				}
 		}
 		text(pOpt && pOpt->GetIdxRegionEarthQuake() != 0 ? "II" : "I", "H", "H", 34, 6);
 	}

@@ -362,6 +362,52 @@ TEST_F(CrossBeamChapter, EarthquakeLoadTakesTheDesignsAccelerationCoefficient)
 	EXPECT_NEAR(Num("W" + std::to_string(R + 66)), d.GetEndCrossBeam()->m_dHe * 0.001, 1e-6);
 }
 
+// A top-joined end cross beam carries the deck end (the strip to the slab
+// end and the slab's triangle between the girders), a wheel load with its
+// impact, and the support's wind and earthquake forces.  Its sheet shows the
+// design's deck loads (two wheels 1.2 m apart on a 3 m spacing) and judges
+// the largest stresses of the frame forces and of the load combinations, as
+// the design and the check list do: with the frame forces alone (empty
+// here) it judged stresses of 0 "O.K".  The wind load on the 3.3 m high
+// section, w = (4 − 0.2·B/H)·H ≥ 6 kN/m (도로교설계기준 2.1.13), Hw = w·L/2
+// from three girders on; He = A·ΣRd/(n − 1).  An intermediate top-joined beam
+// keeps its frame forces alone.
+TEST_F(CrossBeamChapter, TopJoinedEndBeamJudgesTheDeckEndWindAndEarthquakeCombinations)
+{
+	CheckOnly({{0, 10000.0}, {0, 25000.0}}, true);
+	dm.GetBridge()->m_dGeneral[0] = 12000.0;  // slab width: B/H = 12 / 3.3 between 1 and 8
+	WriteMembers();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	xl.Recalculate();
+	CDesignCrossBeam d(calc.get(), Bx(0, 10000.0));
+	d.GetDesignCrossBeam();
+	const CDesignEndCrossBeam* e = d.GetEndCrossBeam();
+	ASSERT_NE(e, nullptr);
+	ASSERT_GT(e->m_dMaxStressUpper, 1.0);
+	const long R = crossbeam_sheet::kTopFirstRow, F = ForceRow(R, true);
+	auto W = [&](long row) { return Num("W" + std::to_string(row)); };
+	EXPECT_NEAR(W(R + 20), e->m_dMd * 1e-6, 2e-3);
+	EXPECT_NEAR(W(R + 21), e->m_dSd * 1e-3, 2e-3);
+	EXPECT_NEAR(W(R + 38), e->m_dMl * 1e-6, 2e-3);
+	EXPECT_NEAR(W(R + 39), e->m_dSl * 1e-3, 2e-3);
+	EXPECT_NEAR(Num("Q" + std::to_string(R + 69)), (e->m_dMd + e->m_dMl) * 1e-6, 2e-3);
+	EXPECT_NEAR(Num("Y" + std::to_string(R + 70)), e->m_dHw / 1.25 * 1e-3, 2e-3);
+	EXPECT_NEAR(Num("Y" + std::to_string(R + 71)), e->m_dHe / 1.5 * 1e-3, 2e-3);
+	EXPECT_NEAR(W(F + 9), e->m_dMaxStressUpper, 2e-3);
+	EXPECT_NEAR(W(F + 10), e->m_dMaxStressLower, 2e-3);
+	EXPECT_NEAR(W(F + 11), e->m_dMaxShearStress, 2e-3);
+
+	long R2 = 0;
+	for (long r = R + 1; r < 400 && !R2; ++r)
+		if (At("B", r) == "< 하중분배 중간가로보 : G1 - G2 C2 >")
+			R2 = r;
+	ASSERT_GT(R2, R);
+	EXPECT_EQ(At("B", R2 + 69), "");
+	EXPECT_EQ(At("AC", R2 + 69), "");
+	EXPECT_EQ(Num("W" + std::to_string(ForceRow(R2, true) + 9)), 0.0);
+	EXPECT_EQ(Num("W" + std::to_string(ForceRow(R2, true) + 11)), 0.0);
+}
+
 TEST_F(CrossBeamChapter, TemplateFormulasFollowTheInputCells)
 {
 	// The top-joined template block filled by hand.
@@ -400,6 +446,47 @@ TEST_F(CrossBeamChapter, TemplateFormulasFollowTheInputCells)
 	put("T", L + 1, "1");
 	xl.Recalculate();
 	EXPECT_EQ(At("X", L + 1), "N.G");
+}
+
+// The frame forces of a load-distributing cross beam whose dead shears run
+// against the live maximum (the sample's G4 - G5 C28): A −16.5, B −18.1,
+// C/D 77.5 / −85.7, E/F 0.8 / −0.6 kN.  The governing shear is
+// A + B + D + F = −120.9 kN, as the check list and the connection sheet take
+// it; A + B + C + E alone gave 43.7 kN and a shear stress a third of the
+// beam's.  The moment keeps its maximum where that is the larger.
+TEST_F(CrossBeamChapter, EachForceTakesTheLargerOfTheMaximumAndMinimumEnvelopes)
+{
+	for (const bool bTop : {false, true})
+	{
+		SCOPED_TRACE(bTop ? "top-joined" : "unjoined");
+		ASSERT_TRUE(xl.SetActiveSheet(bTop ? "7.1상면접합가로보" : "7.2상면미접합가로보"));
+		const long R = bTop ? crossbeam_sheet::kTopFirstRow : crossbeam_sheet::kFreeFirstRow;
+		const long F = ForceRow(R, bTop);
+		auto put = [&](const char* col, long row, const char* v) {
+			xl.SetXL((std::string(col) + std::to_string(row)).c_str(), v, 0);
+		};
+		put("V", R + 4, "776");
+		put("R", R + 6, "12");
+		put("K", F, "6.5");
+		put("K", F + 1, "-43.6");
+		put("K", F + 2, "226.7");
+		put("O", F + 2, "-131.5");
+		put("K", F + 3, "1.9");
+		put("O", F + 3, "-1.8");
+		put("S", F, "-16.5");
+		put("S", F + 1, "-18.1");
+		put("S", F + 2, "77.5");
+		put("W", F + 2, "-85.7");
+		put("S", F + 3, "0.8");
+		put("W", F + 3, "-0.6");
+		put("AA", F + 2, "3.6");
+		put("AE", F + 2, "-4.0");
+		xl.Recalculate();
+		EXPECT_NEAR(Num("W" + std::to_string(F + 5)), 6.5 - 43.6 + 226.7 + 1.9, 1e-9);
+		EXPECT_NEAR(Num("W" + std::to_string(F + 6)), -16.5 - 18.1 - 85.7 - 0.6, 1e-9);
+		EXPECT_NEAR(Num("W" + std::to_string(F + 7)), -4.0, 1e-9);
+		EXPECT_NEAR(Num("W" + std::to_string(F + 11)), 120.9e3 / (776.0 * 12.0), 1e-3);
+	}
 }
 
 TEST_F(CrossBeamChapter, NoHorizontalBracingTakesNoNumber)

@@ -19,14 +19,21 @@ Cross beam
   grades and HSB500, 10 for the 570 grades and HSB600).
   Row L: fba = sigma - slope * (K*l/b - limit).
   Deck load on the end cross beam: wd = tp*gp + ts*gc (kN/m2) over the deck
-  length S, Md = wd*S*l^2/8; wheel load Ml = P*l/4*(1+i), i = 15/(40+l) <= 0.3.
+  length S and a triangle of half the girder spacing, Md = wd*S*l^2/8 +
+  wd*(l/2)*l^2/12, Sd = wd*S*l/2 + wd*(l/2)*l/4; wheel load P, i = 15/(40+l)
+  <= 0.3, Ml = P*l/4 (+ P/2*(l/2 - 1.2) beyond l = 2.4 m), Sl = P*(1 +
+  (l - 1.2)/l), both times (1+i).
   Wind: H = hg + ts + hb, w = max(6, (4 - 0.2*B/H)*H) for B/H < 8, else
   2.4*H (kN/m); Hw = w*L (two girders) or w*L/2.  Earthquake:
   A written by the report (risk x zone coefficient, as the design takes
   it), He = A*Rd/(n-1).
-  Member forces: M = A + B + C + E (rows F to F+3; the sum over rows F..F+1
-  survives the removal of the group-B row), likewise S and N.
-  fu = |M|/I*yu, fl = |M|/I*(H - yu), tau = |S|/(hw*tw).
+  Combinations of the top-joined sheet: 1 Md + Ml, 2 (Md + Ml + Hw)/1.25,
+  3 (Md + He)/1.5, each with f = N/A + |M|/I*y and tau = |S|/(hw*tw).
+  Member forces: M = A + B + C + E or A + B + D + F, the larger in size
+  (rows F to F+3; the sum over rows F..F+1 survives the removal of the
+  group-B row), likewise S and N.
+  fu = |M|/I*yu, fl = |M|/I*(H - yu), tau = |S|/(hw*tw); on the top-joined
+  sheet each the larger of that and the combinations'.
   Checks: fu <= fta(upper), fu <= fcal, fu <= fba (row L), fl <= fta(lower),
   tau <= taua, hw/tw <= limit (no check with three stiffener rows),
   hw/tw <= kind-10 limit; stiffeners bvs >= hw/30 + 50, tvs >= bvs/13,
@@ -167,23 +174,35 @@ def crossbeam_block(R, top):
         cell(c("D", 19), "wd = tp·γp + ts·γc =")
         cell(c("W", 19), "=%s*%s+%s*%s" % (c("K", 16), c("K", 27), c("W", 16), c("K", 28)))
         cell(c("Z", 19), "kN/m²")
-        cell(c("D", 20), "Md = wd·S·l²/8 =")
-        cell(c("W", 20), "=%s*%s*%s^2/8" % (c("W", 19), c("R", 17), c("K", 17)))
+        # The deck end's strip S on the beam, and the slab between the
+        # girders in a triangle on either side (half a girder spacing).
+        wd, S, l = c("W", 19), c("R", 17), c("K", 17)
+        cell(c("D", 20), "Md = wd·S·l²/8 + wd·(l/2)·l²/12 =")
+        cell(c("W", 20), "=%s*%s*%s^2/8+%s*%s/2*%s^2/12" % (wd, S, l, wd, l, l))
         cell(c("Z", 20), "kN·m")
+        cell(c("D", 21), "Sd = wd·S·l/2 + wd·(l/2)·l/4 =")
+        cell(c("W", 21), "=%s*%s*%s/2+%s*%s/2*%s/4" % (wd, S, l, wd, l, l))
+        cell(c("Z", 21), "kN")
         cell(c("D", 27), "포장 단위중량 γp =")
         cell(c("N", 27), "kN/m³")
         cell(c("D", 28), "철근콘크리트 단위중량 γc =")
         cell(c("N", 28), "kN/m³")
         cell(c("D", 35), "설계 윤하중 P =")
         cell(c("AA", 35), "kN")
-        cell(c("D", 36), "Ml = P·l/4 =")
-        cell(c("W", 36), "=%s*%s/4" % (c("Y", 35), c("K", 17)))
+        # Two wheels 1.2 m apart (two vehicles side by side) once the span
+        # holds both; the shear with one wheel on the support.
+        P, i = c("Y", 35), c("W", 37)
+        cell(c("D", 36), "Ml = P·l/4 + P/2·(l/2 - 1.2) (l > 2.4 m) =")
+        cell(c("W", 36), "=IF(%s<=2.4,%s*%s/4,%s*%s/4+%s/2*(%s/2-1.2))" % (l, P, l, P, l, P, l))
         cell(c("Z", 36), "kN·m")
         cell(c("D", 37), "충격계수 i =")
-        cell(c("W", 37), "=MIN(0.3,15/(40+%s))" % c("K", 17))
+        cell(c("W", 37), "=MIN(0.3,15/(40+%s))" % l)
         cell(c("D", 38), "Ml+i =")
-        cell(c("W", 38), "=%s*(1+%s)" % (c("W", 36), c("W", 37)))
+        cell(c("W", 38), "=%s*(1+%s)" % (c("W", 36), i))
         cell(c("Z", 38), "kN·m")
+        cell(c("D", 39), "Sl+i = (1+i)·P·(1 + (l - 1.2)/l) =")
+        cell(c("W", 39), "=(1+%s)*%s*(1+(%s-1.2)/MAX(0.0001,%s))" % (i, P, l, l))
+        cell(c("Z", 39), "kN")
         cell(c("B", 48), "3) 풍하중 및 지진하중")
         cell(c("D", 49), "교폭 B =")
         cell(c("L", 49), "m")
@@ -195,7 +214,7 @@ def crossbeam_block(R, top):
         cell(c("W", 51), "=%s+%s+%s" % (c("I", 50), c("M", 50), c("Q", 50)))
         cell(c("Z", 51), "m")
         cell(c("D", 52), "B/H =")
-        cell(c("W", 52), "=%s/%s" % (c("I", 49), c("W", 51)))
+        cell(c("W", 52), "=%s/MAX(0.0001,%s)" % (c("I", 49), c("W", 51)))
         cell(c("D", 53), "w =")
         cell(c("W", 53), "=MAX(6,IF(%s<8,(4-0.2*MAX(1,%s))*%s,2.4*%s))" % (c("W", 52), c("W", 52), c("W", 51), c("W", 51)))
         cell(c("Z", 53), "kN/m")
@@ -209,33 +228,76 @@ def crossbeam_block(R, top):
         cell(c("D", 61), "지점반력 Rd =")
         cell(c("T", 61), "kN")
         quake_rows(c, 63, "He = A·Rd/(n-1) =", "=%s*%s/MAX(1,%s-1)" % (c("W", 65), c("P", 61), c("L", 56)))
+        # The end cross beam's load combinations; the writer clears them on
+        # an intermediate beam, which carries no deck end.
+        A, I = c("AD", 7), c("AD", 9)
+        yl = "(%s+%s+%s-%s)" % (tu, hw, tl, yu)
+        cell(c("B", 68), "하중조합   M (kN·m)   S (kN)   N (kN)   fu   fl   τ (MPa)")
+        Md, Sd, Ml, Sl = c("W", 20), c("W", 21), c("W", 38), c("W", 39)
+        combos = [("① 사하중 + 활하중", "%s+%s" % (Md, Ml), "%s+%s" % (Sd, Sl), "0"),
+                  ("② (사하중 + 활하중 + 풍하중)/1.25", "(%s+%s)/1.25" % (Md, Ml), "(%s+%s)/1.25" % (Sd, Sl),
+                   "%s/1.25" % c("W", 57)),
+                  ("③ (사하중 + 지진하중)/1.5", "%s/1.5" % Md, "%s/1.5" % Sd, "%s/1.5" % c("W", 66))]
+        for k, (t, m, sh, n) in enumerate(combos):
+            o = 69 + k
+            cell(c("B", o), t)
+            cell(c("Q", o), "=" + m)
+            cell(c("U", o), "=" + sh)
+            cell(c("Y", o), "=" + n)
+            cell(c("AC", o), "=%s*1000/%s+ABS(%s)*1000000/%s*%s" % (c("Y", o), A, c("Q", o), I, yu))
+            cell(c("AF", o), "=%s*1000/%s+ABS(%s)*1000000/%s*%s" % (c("Y", o), A, c("Q", o), I, yl))
+            cell(c("AI", o), "=ABS(%s)*1000/(%s*%s)" % (c("U", o), hw, tw))
+        combo = (c("AC", 69), c("AC", 71), c("AF", 69), c("AF", 71), c("AI", 69), c("AI", 71))
         F = 98
     else:
         cell(c("D", 12), "거더간격 l =")
         cell(c("Z", 12), "m")
         F = 18
+        combo = None
     cell(c("B", F - 1), "부재력   M (kN·m)   S (kN)   N (kN)")
     for k, t in enumerate(["A 합성전 사하중", "B 합성후 사하중", "C/D 활하중 max/min", "E/F 지점침하 max/min"]):
         cell(c("B", F + k), t)
-    cell(c("D", F + 5), "M = A+B+C+E =")
-    cell(c("W", F + 5), "=SUM(%s:%s)+%s+%s" % (c("K", F), c("K", F + 1), c("K", F + 2), c("K", F + 3)))
+    # Each force the larger in size of the two envelopes: the dead loads
+    # with the live and settlement maxima (C, E) or with their minima (D, F);
+    # a dead shear of the other sense makes the minima govern.
+    def envelope(sum_col, max_col, min_col):
+        dead = "SUM(%s:%s)" % (c(sum_col, F), c(sum_col, F + 1))
+        hi = "%s+%s+%s" % (dead, c(max_col, F + 2), c(max_col, F + 3))
+        lo = "%s+%s+%s" % (dead, c(min_col, F + 2), c(min_col, F + 3))
+        return "=IF(ABS(%s)>=ABS(%s),%s,%s)" % (hi, lo, hi, lo)
+    cell(c("D", F + 5), "M = A+B+C+E, A+B+D+F =")
+    cell(c("W", F + 5), envelope("K", "K", "O"))
     cell(c("Z", F + 5), "kN·m")
     cell(c("D", F + 6), "S =")
-    cell(c("W", F + 6), "=SUM(%s:%s)+%s+%s" % (c("S", F), c("S", F + 1), c("S", F + 2), c("S", F + 3)))
+    cell(c("W", F + 6), envelope("S", "S", "W"))
     cell(c("Z", F + 6), "kN")
     cell(c("D", F + 7), "N =")
-    cell(c("W", F + 7), "=SUM(%s:%s)+%s+%s" % (c("AA", F), c("AA", F + 1), c("AA", F + 2), c("AA", F + 3)))
+    cell(c("W", F + 7), envelope("AA", "AA", "AE"))
     cell(c("Z", F + 7), "kN")
     fu, fl, tau = c("W", F + 9), c("W", F + 10), c("W", F + 11)
-    cell(c("D", F + 9), "fu = M/I·yu =")
-    cell(fu, "=ABS(%s)*1000000/%s*%s" % (c("W", F + 5), c("AD", 9), yu))
+    # The top-joined sheet judges the larger of the frame's stresses and
+    # the load combinations' (the blank combination rows of an intermediate
+    # beam add nothing).
+    fuf = "ABS(%s)*1000000/%s*%s" % (c("W", F + 5), c("AD", 9), yu)
+    flf = "ABS(%s)*1000000/%s*(%s+%s+%s-%s)" % (c("W", F + 5), c("AD", 9), tu, hw, tl, yu)
+    tauf = "ABS(%s)*1000/(%s*%s)" % (c("W", F + 6), hw, tw)
+    if combo:
+        cell(c("D", F + 9), "fu = max(M/I·yu, ①~③) =")
+        cell(fu, "=MAX(%s,%s:%s)" % (fuf, combo[0], combo[1]))
+        cell(c("D", F + 10), "fl = max(M/I·yl, ①~③) =")
+        cell(fl, "=MAX(%s,%s:%s)" % (flf, combo[2], combo[3]))
+        cell(c("D", F + 11), "τ = max(S/(hw·tw), ①~③) =")
+        cell(tau, "=MAX(%s,%s:%s)" % (tauf, combo[4], combo[5]))
+    else:
+        cell(c("D", F + 9), "fu = M/I·yu =")
+        cell(fu, "=" + fuf)
+        cell(c("D", F + 10), "fl = M/I·yl =")
+        cell(fl, "=" + flf)
+        cell(c("D", F + 11), "τ = S/(hw·tw) =")
+        cell(tau, "=" + tauf)
     cell(c("Z", F + 9), "MPa")
     verdict(c("AI", 2), "%s<=%s" % (fu, c("AF", 2)), c("AF", 2))
-    cell(c("D", F + 10), "fl = M/I·yl =")
-    cell(fl, "=ABS(%s)*1000000/%s*(%s+%s+%s-%s)" % (c("W", F + 5), c("AD", 9), tu, hw, tl, yu))
     cell(c("Z", F + 10), "MPa")
-    cell(c("D", F + 11), "τ = S/(hw·tw) =")
-    cell(tau, "=ABS(%s)*1000/(%s*%s)" % (c("W", F + 6), hw, tw))
     cell(c("Z", F + 11), "MPa")
     # Row F+18 (L-4): the local-buckling allowable in F..H, the web and
     # compression-flange areas read back from G and K.
