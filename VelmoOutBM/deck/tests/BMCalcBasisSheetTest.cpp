@@ -286,6 +286,7 @@ long RowOfLabel(CXLControl& xl, const char* szLabel)
 void SetSlabSegments(CXLControl& xl)
 {
 	xl.SetXL("AZ3", "131.1", 0);
+	xl.SetXL("AZ4", "131.1", 0);
 	for (const char* row : {"55", "56"})
 	{
 		const struct
@@ -338,6 +339,67 @@ TEST(BMCalcBasisSheet, SlabConcreteAndSoffitFormworkTakeTheEndSectionOverTheSlab
 	// The purchase total and the placing line carry the same volume.
 	EXPECT_NEAR(atof(xl.GetXL(at("I", RowOfLabel(xl, "콘크리트 구입량 (m³)")).c_str())), 403.5, 1e-9);
 	EXPECT_NEAR(atof(xl.GetXL(at("I", RowOfLabel(xl, "타설량 (m³)")).c_str())), 403.5, 1e-9);
+}
+
+// On a curved deck the two slab edges differ in length (here 100 m inside,
+// 110 m outside).  A quantity over the whole width is taken over the mean
+// of the two edges, which is the length of the middle line of the slab; a
+// cantilever strip is taken over its own edge.  Taking the inner edge for
+// the whole deck left out about 2 % of sample B's slab concrete, formwork
+// and paving, and shored the outer cantilever over the inner edge.
+TEST(BMCalcBasisSheet, CurvedDeckTakesTheMeanOfBothEdgesAcrossTheWidth)
+{
+	outbm_test::TestApp();
+	BasisBook book([](CDataManage& dm) {
+		CBMOption& o = dm.GetDeckData()->m_BMOption;
+		for (int i = 0; i < 3; ++i)
+			o.m_bItem1to4[i] = 1;
+		o.m_bWaterproof = o.m_bPave = o.m_bTackCoat = 1;
+		o.m_dTackCoat = 1.5;
+		o.m_bShoring = 1;
+		o.m_nDeckFinisherPos = 0;
+	});
+	ASSERT_TRUE(book.bOpen);
+	CXLControl& xl = book.xl;
+	auto at = [](const char* c, long r) { return c + std::to_string(r); };
+	auto num = [&](const char* c, long r) { return atof(xl.GetXL(at(c, r).c_str())); };
+	const long rSupport = RowOfLabel(xl, "헌치 면적, 지점부 (m²)");
+	const long rTypical = RowOfLabel(xl, "헌치 면적, 대표 단면 (m²)");
+	const long rSlopeSupport = RowOfLabel(xl, "헌치 경사 길이, 지점부 (m)");
+	const long rSlopeTypical = RowOfLabel(xl, "헌치 경사 길이, 대표 단면 (m)");
+	const long rLeft = RowOfLabel(xl, "좌측 캔틸레버");
+	const long rRight = RowOfLabel(xl, "우측 캔틸레버");
+	const long rBetween = RowOfLabel(xl, "거더 사이");
+	const long rBarriers = RowOfLabel(xl, "방호벽, 중분대, 보도 폭 합계 (m)");
+	for (long r : {rSupport, rTypical, rSlopeSupport, rSlopeTypical, rLeft, rRight, rBetween, rBarriers})
+		ASSERT_GT(r, 0);
+	SetSlabSegments(xl);
+	xl.SetXL("AZ3", "100", 0);
+	xl.SetXL("AZ4", "110", 0);
+	xl.SetXL("AZ8", "15.4", 0);
+	xl.SetXL("AZ12", "1.2", 0);
+	xl.SetXL("AZ13", "1.5", 0);
+	xl.SetXL(at("I", rSupport).c_str(), "5", 0);
+	xl.SetXL(at("I", rTypical).c_str(), "3", 0);
+	xl.SetXL(at("O", rSlopeSupport).c_str(), "5.5", 0);
+	xl.SetXL(at("O", rSlopeTypical).c_str(), "4.5", 0);
+	xl.Recalculate();
+	const double dMean = 105.0;
+	// 3 x 105 + (5 - 3) x 5.1 = 325.2 m3, purchased and placed.
+	EXPECT_NEAR(num("I", RowOfLabel(xl, "헌치 체적 (m³)")), 325.2, 1e-9);
+	EXPECT_NEAR(num("I", RowOfLabel(xl, "타설량 (m³)")), 325.2, 1e-9);
+	EXPECT_NEAR(num("I", RowOfLabel(xl, "슬래브 연장 (m)")), dMean, 1e-9);
+	// 4.5 x 105 + (5.5 - 4.5) x 5.1 = 477.6 m2.
+	EXPECT_NEAR(num("O", RowOfLabel(xl, "경사면 거푸집 (m²)")), 477.6, 1e-9);
+	// Shoring: each cantilever over its own edge, the girders' bays over the mean.
+	EXPECT_NEAR(num("I", rLeft + 1), 1.2 * 100.0, 1e-9);
+	EXPECT_NEAR(num("I", rRight + 1), 1.5 * 110.0, 1e-9);
+	EXPECT_NEAR(num("I", rBetween + 2), (15.4 - 1.2 - 1.5) * dMean, 1e-6);
+	// Waterproofing, paving and tack coat over the carriageway's mean length.
+	const double dCarriageway = 15.4 - num("O", rBarriers);
+	EXPECT_NEAR(num("O", RowOfLabel(xl, "방수 면적 (m²)")), dCarriageway * dMean, 1e-3);
+	EXPECT_NEAR(num("O", RowOfLabel(xl, "포장 면적 (m²)")), dCarriageway * dMean, 1e-3);
+	EXPECT_NEAR(num("O", RowOfLabel(xl, "택코팅 면적 (m²)")), dCarriageway * dMean * 1.5, 1e-3);
 }
 
 // Without the purchase block the placing volume is the slab taken along its

@@ -393,8 +393,11 @@ TEST_P(BMTemplateLayoutTest, EveryCantileverIsShoredOnceWithItsFinisherWidth)
 		o.m_nDeckFinisherPos = p;
 		Open();
 		Write(4);
-		// A slab of 100 m with overhangs of 1.2 m and 1.5 m.
+		// A curved slab of 100 m on the left edge and 110 m on the right,
+		// with overhangs of 1.2 m and 1.5 m: each cantilever is shored over
+		// its own edge.
 		xl.SetXL("AZ3", "100", 0);
+		xl.SetXL("AZ4", "110", 0);
 		xl.SetXL("AZ12", "1.2", 0);
 		xl.SetXL("AZ13", "1.5", 0);
 		xl.Recalculate();
@@ -404,12 +407,13 @@ TEST_P(BMTemplateLayoutTest, EveryCantileverIsShoredOnceWithItsFinisherWidth)
 		ASSERT_GT(nNext, nTitle);
 		const CXLBook* pBook = xl.GetBook();
 		const int nSheet = pBook->FindSheet("산출근거");
-		const double dLength = 100.0;
 		const struct
 		{
 			const char* szOverhang;
+			const char* szEdge;
+			double dLength;
 			bool bFinisher;
-		} sides[2] = {{"AZ12", p == 1 || p == 3}, {"AZ13", p == 2 || p == 3}};
+		} sides[2] = {{"AZ12", "*AZ3", 100.0, p == 1 || p == 3}, {"AZ13", "*AZ4", 110.0, p == 2 || p == 3}};
 		for (const auto& side : sides)
 		{
 			SCOPED_TRACE(side.szOverhang);
@@ -420,7 +424,7 @@ TEST_P(BMTemplateLayoutTest, EveryCantileverIsShoredOnceWithItsFinisherWidth)
 				{
 					const int nCol = c[0] == 'I' ? 8 : 22;
 					const std::string f = pBook->GetFormulaText(nSheet, r - 1, nCol);
-					if (f.find(side.szOverhang) != std::string::npos && f.find("*AZ3") != std::string::npos)
+					if (f.find(side.szOverhang) != std::string::npos && f.find(side.szEdge) != std::string::npos)
 					{
 						++nAreas;
 						dArea += atof(xl.GetXL((c + std::to_string(r)).c_str()));
@@ -428,7 +432,7 @@ TEST_P(BMTemplateLayoutTest, EveryCantileverIsShoredOnceWithItsFinisherWidth)
 				}
 			EXPECT_EQ(nAreas, 1);
 			const double dOverhang = side.szOverhang[3] == '2' ? 1.2 : 1.5;
-			EXPECT_NEAR(dArea, (dOverhang + (side.bFinisher ? 0.585 : 0.0)) * dLength, 0.002);
+			EXPECT_NEAR(dArea, (dOverhang + (side.bFinisher ? 0.585 : 0.0)) * side.dLength, 0.002);
 		}
 	}
 }
