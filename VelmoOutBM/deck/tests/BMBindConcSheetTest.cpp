@@ -21,6 +21,7 @@
 
 #include <QImage>
 
+#include <cstdlib>
 #include <memory>
 
 TEST(BMBindConcSheet, SupportAngles)
@@ -145,4 +146,29 @@ TEST(BMBindConcSheet, SectionPictureStandsOnTheStandardSlabThickness)
 	const auto* pConc = static_cast<const CObLine*>(lines[12]);
 	EXPECT_NEAR(pConc->m_SttPoint.y, y2, 1e-6);
 	EXPECT_NEAR(pConc->m_EndPoint.x - pConc->m_SttPoint.x, b, 1e-6);
+}
+
+// The chamfer strips run along the two formed sides of every girder's
+// confining concrete: their length in m is twice the concrete's length per
+// girder times the girders, the same run the side formwork covers at height
+// h, and does not take the 0.2 m chamfer width as a factor.
+TEST(BMBindConcSheet, ChamferIsALengthAlongBothFormedSides)
+{
+	outbm_test::TestApp();
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet_TU.dll", ""));
+	CStringArray used;
+	pStd->GetVelmoBMXL()->WriteSheet(&xl, 6, used);
+	xl.Recalculate();
+	auto num = [&](const char* cell) { return std::atof((LPCTSTR)xl.GetXL(cell)); };
+	const double n = num("AZ3"), h = num("AZ5"), L = num("AZ9") + num("AZ12");
+	ASSERT_GT(n * h * L, 0.0);
+	EXPECT_EQ(xl.GetXL("Y24"), "m");
+	EXPECT_NEAR(num("Q24"), 2.0 * L * n, 1e-3);
+	EXPECT_NEAR(num("Q23"), h * num("Q24"), 1e-3);
+	CXLControl::RemoveTmpFiles();
 }
