@@ -9,8 +9,9 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
-#include <cmath>
 #include <DelvoConfig/DelvoOptionStd.h>
+
+#include <cmath>
 
 // The confining-concrete sheet deducts the embedded upper flange in two
 // groups: the flange as at the first support (w0, t0) and the one of the
