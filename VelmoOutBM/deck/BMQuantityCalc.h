@@ -26,7 +26,8 @@ public:
 
 	// Confining concrete of TU girders: the section (girder, concrete outline,
 	// its bars and dimensions) drawn into pDom, and the mean length per
-	// girder of the upper-flange segments of even or odd order.
+	// girder of the upper-flange segments whose flange is (bEven TRUE) or is
+	// not (FALSE) the one at the first support.
 	void DrawBindConcSection(CDavaro* pDom) const;
 	double GetFlangeSegmentLength(BOOL bEven) const;
 

@@ -1605,7 +1605,7 @@ cell Y23 "㎡"
 merge A24:P24
 cell A24 "모따기"
 merge Q24:X24
-cell Q24 "=ROUND(2*AZ15*(AZ9+AZ12)*AZ3,3)"
+cell Q24 "=ROUND(2*(AZ9+AZ12)*AZ3,3)"
 cell Y24 "m"
 numfmt Q20:X24 "###0.000"
 border A20:Y24 all

@@ -538,8 +538,12 @@ void CWeldStandard::SwapIn(std::vector<CWeldRecord> detail)
 		},
 		mark);
 	const auto assemTotal = MergeWelds(detail, [](const CWeldRecord& r) { return Txt(r.m_strSoMark) + WeldKind(r); }, mark);
+	// A member's welds of different sizes (a web meeting a thin and a thick
+	// flange) stay apart: the row shows one size, so it holds only its length.
 	const auto type = MergeWelds(detail,
-		[](const CWeldRecord& r) { return WeldKind(r) + Txt(r.m_strEleName) + Txt(r.m_strSubEleName); },
+		[](const CWeldRecord& r) {
+			return WeldKind(r) + Txt(r.m_strEleName) + Txt(r.m_strSubEleName) + Dbl(r.m_dWeldThick);
+		},
 		[](const CWeldRecord& r) { return WeldKind(r); });
 	auto thick = MergeWelds(detail, [](const CWeldRecord& r) { return WeldKind(r) + Dbl(r.m_dWeldThick); },
 		[](const CWeldRecord& r) { return WeldKind(r); });

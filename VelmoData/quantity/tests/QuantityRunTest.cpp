@@ -92,6 +92,31 @@ TEST(WeldStandard, HandWorkedGirderFilletRows)
 	EXPECT_EQ(CWeldStandard::FilletSize(9.0), 6.0);
 }
 
+// The web of the hand girder meets a 20 mm and a 25 mm flange: its two
+// fillet sizes (7 and 8 mm) stay two rows of the type summary, each with its
+// own length, so the summary's size column agrees with the size summary.
+TEST(WeldStandard, TypeSummaryKeepsEachWeldSizeApart)
+{
+	CDataManage dm;
+	MakeHandGirder(dm);
+	CWeldStandard weld(&dm);
+	weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	weld.DoWork();
+	const auto type = Items(weld.m_listWeldType);
+	ASSERT_EQ(type.size(), 2u) << (LPCTSTR)weld.GetStatusText();
+	std::map<double, double> lengthBySize;
+	for (const CWeldRecord* r : type)
+	{
+		EXPECT_EQ(r->GetStrSubEleName(), "복부판");
+		lengthBySize[r->m_dWeldThick] += r->m_dWeldLength;
+	}
+	ASSERT_EQ(lengthBySize.size(), 2u);
+	EXPECT_NEAR(lengthBySize[7.0], 40000.0, 1e-6);
+	EXPECT_NEAR(lengthBySize[8.0], 40000.0, 1e-6);
+	for (const CWeldRecord* t : Items(weld.m_listWeldThick))
+		EXPECT_NEAR(lengthBySize[t->m_dWeldThick], t->m_dWeldLength, 1e-6);
+}
+
 TEST(PaintCreator, HandWorkedGirderAreas)
 {
 	CDataManage dm;

@@ -11,6 +11,15 @@
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
 
+#include <cmath>
+
+// The confining-concrete sheet deducts the embedded upper flange in two
+// groups: the flange as at the first support (w0, t0) and the one of the
+// intermediate supports.  A segment between upper-flange joints counts in the
+// first group (bEven TRUE) when its flange has the first support's width and
+// thickness, in the second otherwise: a joint that changes neither (a plate
+// length limit) does not move the rest of the girder into the other group,
+// as counting the segments alternately would.
 double CBMQuantityCalc::GetFlangeSegmentLength(BOOL bEven) const
 {
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
@@ -19,15 +28,28 @@ double CBMQuantityCalc::GetFlangeSegmentLength(BOOL bEven) const
 	double dSum = 0.0;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
-		CPlateBxFinder finder(pBridge->GetGirder(g));
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		if (pGir == nullptr)
+			continue;
+		CPlateBxFinder finder(pGir);
 		const uint64_t dwFlag = BX_STT_GIRDER | BX_END_GIRDER | BX_UPPERFLANGE;
-		long j = 0;
-		for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwFlag); pBx != nullptr; ++j)
+		CPlateBasicIndex* pFirst = finder.GetBxFirst(dwFlag);
+		CPlateBasicIndex* pJ0 = pGir->GetBxOnJijum(0);
+		const double dRefSta = pJ0 ? pJ0->GetStation() : (pFirst ? pFirst->GetStation() : 0.0);
+		const double w0 = pGir->GetWidthOnStation(dRefSta, TRUE, TRUE);
+		const double t0 = pGir->GetThickFactByStation(dRefSta, 0, 0);
+		for (CPlateBasicIndex* pBx = pFirst; pBx != nullptr;)
 		{
 			CPlateBasicIndex* pNext = finder.GetBxNext();
 			const double dSeg = pNext ? pNext->GetStation() - pBx->GetStation() : 0.0;
-			if ((j % 2 == 0) == (bEven != FALSE))
-				dSum += dSeg;
+			if (dSeg > 0.0)
+			{
+				const double dMid = (pBx->GetStation() + pNext->GetStation()) / 2.0;
+				const bool bAsFirst = std::fabs(pGir->GetWidthOnStation(dMid, TRUE, TRUE) - w0) < 0.5 &&
+									  std::fabs(pGir->GetThickFactByStation(dMid, 0, 0) - t0) < 0.05;
+				if (bAsFirst == (bEven != FALSE))
+					dSum += dSeg;
+			}
 			pBx = pNext;
 		}
 	}

@@ -11,6 +11,8 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -21,6 +23,7 @@
 
 #include <QImage>
 
+#include <cstdlib>
 #include <memory>
 
 TEST(BMBindConcSheet, SupportAngles)
@@ -145,4 +148,76 @@ TEST(BMBindConcSheet, SectionPictureStandsOnTheStandardSlabThickness)
 	const auto* pConc = static_cast<const CObLine*>(lines[12]);
 	EXPECT_NEAR(pConc->m_SttPoint.y, y2, 1e-6);
 	EXPECT_NEAR(pConc->m_EndPoint.x - pConc->m_SttPoint.x, b, 1e-6);
+}
+
+// The chamfer strips run along the two formed sides of every girder's
+// confining concrete: their length in m is twice the concrete's length per
+// girder times the girders, the same run the side formwork covers at height
+// h, and does not take the 0.2 m chamfer width as a factor.
+TEST(BMBindConcSheet, ChamferIsALengthAlongBothFormedSides)
+{
+	outbm_test::TestApp();
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet_TU.dll", ""));
+	CStringArray used;
+	pStd->GetVelmoBMXL()->WriteSheet(&xl, 6, used);
+	xl.Recalculate();
+	auto num = [&](const char* cell) { return std::atof((LPCTSTR)xl.GetXL(cell)); };
+	const double n = num("AZ3"), h = num("AZ5"), L = num("AZ9") + num("AZ12");
+	ASSERT_GT(n * h * L, 0.0);
+	EXPECT_EQ(xl.GetXL("Y24"), "m");
+	EXPECT_NEAR(num("Q24"), 2.0 * L * n, 1e-3);
+	EXPECT_NEAR(num("Q23"), h * num("Q24"), 1e-3);
+	CXLControl::RemoveTmpFiles();
+}
+
+// Girder 1 gets three upper-flange plates: 400 x 15 from its start, again
+// 400 x 15 after a joint at 34 m that changes nothing, 700 x 15 after 60 m.
+// The first group (the flange at the first support) holds the first two
+// plates, the second group the 700 plate only, whatever order the joints
+// come in.
+TEST(BMBindConcSheet, FlangeGroupsFollowTheFlangeNotTheJointOrder)
+{
+	outbm_test::TestApp();
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	auto bxAt = [&](double dSta) -> CPlateBasicIndex* {
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+			if (pGir->GetBx(pos)->GetStation() == dSta)
+				return pGir->GetBx(pos);
+		return nullptr;
+	};
+	CPlateBasicIndex* pStarts[3] = {bxAt(velmo_test::kFixtureGirderStt), bxAt(34000.0), bxAt(60000.0)};
+	ASSERT_TRUE(pStarts[0] && pStarts[1] && pStarts[2]);
+	pStarts[1]->AddFlag(BX_UPPERFLANGE);
+	pStarts[2]->AddFlag(BX_UPPERFLANGE);
+	const double kWidth[3] = {400.0, 400.0, 700.0};
+	for (int k = 0; k < 3; ++k)
+		for (int i = 0; i < 3; ++i)
+		{
+			CPlateFactChain* pChain = new CPlateFactChain;
+			pChain->m_dThick = 15.0;
+			pChain->m_dWidth = k == 0 ? kWidth[i] : 400.0;
+			pChain->m_strMaterial = "SM490B";
+			pChain->Create(pGir, pStarts[i]);
+			pGir->m_FactChainArr[k].Add(pChain);
+			pStarts[i]->SetObjLinkSeq(k, i);
+		}
+	ASSERT_DOUBLE_EQ(pGir->GetWidthOnStation(50000.0, TRUE, TRUE), 400.0);
+	ASSERT_DOUBLE_EQ(pGir->GetWidthOnStation(80000.0, TRUE, TRUE), 700.0);
+	auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+	const CBMQuantityCalc* pCalc = pStd->GetVelmoBMXL()->GetQuantityCalc(0);
+	// The other girders keep one flange from end to end.
+	const long n = pBridge->GetGirdersu();
+	const double dLength = velmo_test::kFixtureGirderEnd - velmo_test::kFixtureGirderStt;
+	const double dWide = velmo_test::kFixtureGirderEnd - 60000.0;
+	EXPECT_NEAR(pCalc->GetFlangeSegmentLength(TRUE), (n * dLength - dWide) / n, 1e-6);
+	EXPECT_NEAR(pCalc->GetFlangeSegmentLength(FALSE), dWide / n, 1e-6);
 }

@@ -29,7 +29,7 @@ public:
 	CWeldRecordList m_listAssemSang;    // detail by sub-assembly
 	CWeldRecordList m_listAssem;        // merged on mark, member, sizes, weld
 	CWeldRecordList m_listAssemTotal;   // per sub-assembly mark and weld kind
-	CWeldRecordList m_listWeldType;     // by type, groove, layering, member
+	CWeldRecordList m_listWeldType;     // by type, groove, layering, member, size
 	CWeldRecordList m_listWeldThick;    // by type, groove, layering, size
 
 protected:
