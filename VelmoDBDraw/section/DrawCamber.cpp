@@ -303,7 +303,10 @@ void CVelmoDrawCamber::DrawDimCamber(CDavaro* pDom, CDPoint* pO, CDPoint* pR, lo
 	CDavaro dom(pDom);
 	CamberStyle(m_pDataManage, &dom, kCamberEnvDimension);
 	const long nBridgeType = pBridge->GetBridgeType();
-	for (long t = 0; t <= kTypeLast; ++t)
+	// One label per curve the sheet's table and legend list: nine on a plate
+	// girder, eleven on a TU girder (restraint concrete and turning added).
+	const long nLast = pBridge->IsTUGir() ? kTypeLast : kTypeRemoveVivid;
+	for (long t = 0; t <= nLast; ++t)
 	{
 		const CCamber* pC = pGir->GetCamberByNode(kept[t % kept.size()]);
 		CString sLabel;

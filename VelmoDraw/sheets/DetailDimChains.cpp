@@ -259,8 +259,10 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 		return;
 	// A range that ends inside the girder leaves the chain open: an empty
 	// dimension segment of 20 paper millimetres without an extension line.
+	// It measures nothing of the girder, so it carries no length: an empty
+	// text would be filled with the segment's own 20 x scale ("2000" at 1:100).
 	if (!bNoOpenEnd && m_pBxEnd != nullptr && !m_pBxEnd->IsState(BX_END_GIRDER | BX_END_JOINT))
-		chain.DimLineTo(20 * s, 0, CString(), 0);
+		chain.DimLineTo(20 * s, 0, CString(" "), 0);
 	++nTier;
 	*pDom << chain;
 }

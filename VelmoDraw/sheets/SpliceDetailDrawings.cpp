@@ -246,7 +246,9 @@ void CSpliceDetailPage::DimWebDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const double Ls = 2 * (p->sA + p->sB * p->sC) + p->sC1;
 
 	E.SetDirection("LEFT");
-	E.DimMoveTo(-half - 7 * s, -H, 0, C(p->mG), 0, 1);
+	// Without moment plates the first edge distance names itself: a text
+	// given at the start would stand for it.
+	E.DimMoveTo(-half - 7 * s, -H, 0, M ? C(p->mG) : CString(), 0, 1);
 	if (M)
 	{
 		E.DimLineTo(p->mG, 0, CString(), 1);
@@ -269,6 +271,13 @@ void CSpliceDetailPage::DimWebDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
 
 	const CString sOuter = Fmt("%.f@%.f=%.f", (double)p->sE1, p->sF1, p->sE1 * p->sF1);
 	const CString sInner = Fmt("%.f@%.f=%.f", (double)p->sE, p->sF, p->sE * p->sF);
+	// The outer rows of the shear plate are drawn only where there are some;
+	// a web splice with one pitch group has no "0@0=0" beside it.
+	const bool bOuter = p->sE1 * p->sF1 != 0;
+	auto outer = [&]() {
+		if (bOuter)
+			E.DimLineTo(p->sE1 * p->sF1, 0, sOuter, 1);
+	};
 	E.SetDirection("RIGHT");
 	if (M)
 	{
@@ -279,9 +288,9 @@ void CSpliceDetailPage::DimWebDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
 		E.DimLineTo(p->mD, 0, CString(), 1);
 		E.DimLineToExtend(p->mE * p->mF, 0, sM, sMLo, 1, 0);
 		E.DimLineTo(d, 0, C(d), 1);
-		E.DimLineTo(p->sE1 * p->sF1, 0, sOuter, 1);
+		outer();
 		E.DimLineTo(p->sE * p->sF, 0, sInner, 1);
-		E.DimLineTo(p->sE1 * p->sF1, 0, sOuter, 1);
+		outer();
 		E.DimLineTo(d, 0, C(d), 1);
 		E.DimLineToExtend(p->mE * p->mF, 0, sM, sMLo, 1, 0);
 		E.DimLineToOver(p->mD, 0, C(p->mD), 1);
@@ -291,9 +300,9 @@ void CSpliceDetailPage::DimWebDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
 		const double e2 = (H - p->sE * p->sF - 2 * p->sE1 * p->sF1) / 2;
 		E.DimMoveTo(half + 7 * s, -H, 0, CString(), 0, 1);
 		E.DimLineTo(e2, 0, C(e2), 1);
-		E.DimLineTo(p->sE1 * p->sF1, 0, sOuter, 1);
+		outer();
 		E.DimLineTo(p->sE * p->sF, 0, sInner, 1);
-		E.DimLineTo(p->sE1 * p->sF1, 0, sOuter, 1);
+		outer();
 		E.DimLineTo(e2, 0, C(e2), 1);
 	}
 	E.DimMoveTo(half + 8 * s, -H - tL, 1, C(tL), 0, 1);

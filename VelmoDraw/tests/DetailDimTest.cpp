@@ -306,6 +306,12 @@ TEST(DetailDimRuns, PlateChainsAreNeverMergedAndAMidGirderRangeLeavesItsChainOpe
 	dimO.DimTotal(&open, DIMITEM_VSTIFF, TRUE, FALSE, FALSE);
 	open.SetCalcExtRect();
 	EXPECT_NEAR(open.GetExtRect().right, 3000 + 20 * 100, 1.0);
+	// The open end measures nothing: no length of its own beside the chain.
+	for (CDrawObject* p : open.GetObjectList(ETT_TEXT))
+	{
+		const CString t = static_cast<CObText*>(p)->m_sText;
+		EXPECT_TRUE(t != "2000" && t != "2,000") << (LPCTSTR)t;
+	}
 }
 
 TEST(DetailDimRuns, AGirderWithoutStiffenersOrCrossBeamsStillHasTheirChainsFromEndToEnd)

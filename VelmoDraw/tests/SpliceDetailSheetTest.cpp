@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
@@ -15,6 +16,8 @@
 #include <Drovan/OutMovePoint.h>
 #include <Steelrol/BMCreator.h>
 #include <Steelrol/BMRecord.h>
+
+#include <DelvoConfig/ProgramSettingMng.h>
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -397,6 +400,35 @@ TEST_F(SpliceSheet, ChainsFollowTheSpliceData)
 	p->sE = 0;
 	t = texts([&](CDavaro* d) { Page()->DrawWebDetail(d, pBx, 0); });
 	EXPECT_FALSE(t.empty());
+}
+
+// A web splice with shear plates only and one pitch group: the left chain
+// reads edge, plate, edge with both edges the same, the right one edge,
+// pitches, edge, and no zero stands for a group or an edge that is not there.
+TEST_F(SpliceSheet, AShearOnlyWebSpliceNamesItsEdgesAndNoEmptyPitchGroup)
+{
+	CPlateBasicIndex* pBx = SpliceBx(1, 0);
+	CPlateSplice* p = pBx->GetSplice();
+	p->mE = 0, p->mB = 0, p->mW = 0, p->mG = 0;
+	p->sE = 17, p->sF = 100, p->sE1 = 0, p->sF1 = 0, p->sW = 1780;
+	const double H =
+	    pBx->GetGirder()->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0, 1), 1, 0);
+	CDavaro dom;
+	dom.SetScaleDim(20);
+	Page()->DimWebDetail(&dom, pBx);
+	const std::vector<CString> t = SpliceTexts(dom);
+	EXPECT_EQ(CountSpliceText(t, "0@0=0"), 0);
+	EXPECT_EQ(CountSpliceText(t, "17@100=1700"), 1);
+	EXPECT_EQ(CountSpliceText(t, CProgramSettingMng::Comma((H - 1780) / 2)), 2) << H;
+	EXPECT_EQ(CountSpliceText(t, CProgramSettingMng::Comma((H - 1700) / 2)), 2) << H;
+	// With outer groups they stand on both sides of the inner one.
+	p->sE = 15, p->sE1 = 1, p->sF1 = 80;
+	CDavaro dom2;
+	dom2.SetScaleDim(20);
+	Page()->DimWebDetail(&dom2, pBx);
+	const std::vector<CString> t2 = SpliceTexts(dom2);
+	EXPECT_EQ(CountSpliceText(t2, "1@80=80"), 2);
+	EXPECT_EQ(CountSpliceText(t2, "15@100=1500"), 1);
 }
 
 TEST_F(SpliceSheet, LocalDrawingsAreRedrawnToTheSheetScale)

@@ -100,6 +100,11 @@ TEST_F(DrawCamberTest, PlateGirdersGetNineCurvesAndTheLegend)
 	}
 	EXPECT_EQ(Find(t, "180˚ Turnning"), nullptr);
 	EXPECT_EQ(Find(t, "구속콘크리트자중"), nullptr);
+	// The curve labels are those of the nine rows, no (10) or (11).
+	EXPECT_NE(Find(t, "(1)"), nullptr);
+	EXPECT_NE(Find(t, "(9)"), nullptr);
+	EXPECT_EQ(Find(t, "(10)"), nullptr);
+	EXPECT_EQ(Find(t, "(11)"), nullptr);
 	const char* kDown[] = {"공장 제작시", "현장 거치시", "1차 사하중 재하시", "2차 사하중 재하시"};
 	const long kColor[] = {150, 170, 200, 210};
 	double yPrev = 0.0;
@@ -140,6 +145,8 @@ TEST_F(DrawCamberTest, TUGirdersAddTheRestraintConcreteAndTurningCurves)
 	const auto t = TextObjects(dom);
 	ASSERT_NE(Find(t, "180˚ Turnning"), nullptr);
 	ASSERT_NE(Find(t, "구속콘크리트자중"), nullptr);
+	EXPECT_NE(Find(t, "(11)"), nullptr);
+	EXPECT_EQ(Find(t, "(12)"), nullptr);
 	EXPECT_LT(Find(t, "합성전 1차사하중")->m_Pos.y, Find(t, "180˚ Turnning")->m_Pos.y);
 	EXPECT_LT(Find(t, "180˚ Turnning")->m_Pos.y, Find(t, "구속콘크리트자중")->m_Pos.y);
 	EXPECT_LT(Find(t, "구속콘크리트자중")->m_Pos.y, Find(t, "강재 자중")->m_Pos.y);
