@@ -28,6 +28,11 @@ bool IsCancelled(CVelmoOutCalcStd* pStd);
 bool IsFrameResultRead(CVelmoOutCalcStd* pStd);
 // The line a stress sheet writes in their place.
 inline constexpr const char* kNoFrameResult = "***** 구조해석 결과를 읽지 않았습니다. 해석 후 다시 출력하십시오. *****";
+// The line the ultimate-stress sheet writes for a TU-girder bridge, whose
+// section stresses are those of the construction stages, with no factored
+// combination of the deck and the flanges to judge against the yield points.
+inline constexpr const char* kNoTUUltimate =
+    "***** TU 거더: 극한하중 조합 응력을 계산하지 않았습니다. 항복에 대한 안전도는 별도 검토요망 *****";
 
 // Progress of the long sheets through the calculation-report driver.
 void Progress(CVelmoOutCalcStd* pStd, const CString& strText, long nPercent);

@@ -95,6 +95,16 @@ void CXLCheckListSection::WriteUltimateStressCheck()
 		x->SetXLText(m_pXL, checklist_section_cells::kNoFrameResult, &nRow, "B", "B", 1, 3, 9, 0, 0, "", 0);
 		return;
 	}
+	// A TU girder's section stresses are those of its construction stages
+	// (steel, restraint concrete, turning over, deck, composite dead load,
+	// live load): the deck and flange stresses this sheet combines are not
+	// among them and would all read 0, every verdict "O.K".  The sheet says
+	// the check is not made instead of passing it on nothing.
+	if (pBridge && pBridge->IsTUGir())
+	{
+		x->SetXLText(m_pXL, checklist_section_cells::kNoTUUltimate, &nRow, "B", "B", 1, 3, 9, 0, 0, "", 0);
+		return;
+	}
 	const long nGirders = pBridge ? pBridge->GetGirdersu() : 0;
 	long nPrevShare = 0;
 	for (long g = 0; g < nGirders; ++g)

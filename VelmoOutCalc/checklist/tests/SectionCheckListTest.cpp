@@ -9,6 +9,7 @@
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateSplice.h>
 
@@ -258,6 +259,30 @@ TEST_F(SectionCheckListSheet, UltimateLimitMissingNamesItAndFails)
 	}
 	EXPECT_EQ(Shown("M5"), "O.K");
 	EXPECT_EQ(Shown("AG5"), "O.K");
+}
+
+// A TU girder's section stresses are its construction stages: none of the
+// deck and flange stresses the factored rows combine.  The sheet said "O.K"
+// on a column of zeros; it now says the check is not made and judges nothing.
+TEST_F(SectionCheckListSheet, UltimateSheetOfTUGirdersJudgesNothingOnStressesItDoesNotHave)
+{
+	dm.GetCalcData()->GetSectionTypeList().Add(CVector(0, 20000.0, 1));
+	GiveSectionRecords(0, {1});
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	pSheet->WriteUltimateStressCheck();
+	EXPECT_EQ(Shown("B1"), "극한응력에 대한 허용응력 검토");
+	EXPECT_EQ(Shown("B2"), checklist_section_cells::kNoTUUltimate);
+	EXPECT_EQ(Colour(2, 2), 3);
+	EXPECT_EQ(Sheet().GetRowCount(), 2);
+	EXPECT_TRUE(RowsShowing(2, "< Girder - 1 >").empty());
+
+	// A plate-girder bridge keeps its groups.
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+	ASSERT_TRUE(xl.NewXL());
+	pSheet->WriteUltimateStressCheck();
+	EXPECT_EQ(Shown("B2"), "< Girder - 1 >");
+	EXPECT_EQ(Shown("B5"), "단면 1");
 }
 
 TEST_F(SectionCheckListSheet, UltimateSheetGroupsHaveTwoRowsOrFourWithWind)
