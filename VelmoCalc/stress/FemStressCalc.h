@@ -258,6 +258,18 @@ public:
 	void CombineFlangeStress_TUGirder(BOOL bPositive, double dAllowT, double dAllowC, double dTauA,
 	                                  double& dSigmaU, double& dSigmaL, double& dSigmaAU, double& dSigmaAL,
 	                                  double& dTauU, double& dTauL, double& dTauAU, double& dTauAL);
+	// The tension and compression allowables of each flange of a TU
+	// section.  The stages of a TU girder reverse its flanges: the steel
+	// stage hogs a sagging section, the turning-over sags it, so a flange
+	// is judged in each entry by the sign of its own stress (tension
+	// negative), not by the region's.
+	struct STUFlangeAllow
+	{
+		double dTopT = 0.0, dTopC = 0.0, dBotT = 0.0, dBotC = 0.0;
+	};
+	void CombineFlangeStress_TUGirder(BOOL bPositive, const STUFlangeAllow& allow, double dTauA, double& dSigmaU,
+	                                  double& dSigmaL, double& dSigmaAU, double& dSigmaAL, double& dTauU,
+	                                  double& dTauL, double& dTauAU, double& dTauAL);
 	// How far the acting stresses of the section may be scaled before a
 	// flange reaches its allowable stress or its combined ratio reaches 1.2;
 	// 0 where both flanges are unstressed.  A flange without an allowable

@@ -456,6 +456,20 @@ void CFemStressCalc::CombineFlangeStress_TUGirder(BOOL bPositive, double dAllowT
                                                   double& dSigmaAL, double& dTauU, double& dTauL, double& dTauAU,
                                                   double& dTauAL)
 {
+	// The region's pairing alone: top in compression at a positive moment,
+	// bottom at a negative, whatever the sign of an entry's stress.
+	STUFlangeAllow a;
+	a.dTopT = a.dTopC = bPositive ? dAllowC : dAllowT;
+	a.dBotT = a.dBotC = bPositive ? dAllowT : dAllowC;
+	CombineFlangeStress_TUGirder(bPositive, a, dTauA, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTauU, dTauL, dTauAU,
+	                             dTauAL);
+}
+
+void CFemStressCalc::CombineFlangeStress_TUGirder(BOOL bPositive, const STUFlangeAllow& a, double dTauA,
+                                                  double& dSigmaU, double& dSigmaL, double& dSigmaAU,
+                                                  double& dSigmaAL, double& dTauU, double& dTauL, double& dTauAU,
+                                                  double& dTauAL)
+{
 	using namespace fem_stress_flange;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
 	const bool bWind = pCalc && pCalc->IsWindLoad();
@@ -472,10 +486,21 @@ void CFemStressCalc::CombineFlangeStress_TUGirder(BOOL bPositive, double dAllowT
 	for (int i = 0; i < kTUEntries; ++i)
 	{
 		const TUFactor& fa = pM ? kTUPositive[i] : kTUNegative[i];
-		// The flange in compression takes C, the one in tension T, in every
-		// entry: top in compression at a positive moment, bottom at a negative.
-		allowU[i] = fa.dTop * (pM ? dAllowC : dAllowT);
-		allowL[i] = fa.dBot * (pM ? dAllowT : dAllowC);
+		// A flange in compression (stress above 0) takes its compression
+		// allowable, one in tension its tension allowable: the steel stage
+		// puts the top flange of a sagging section in tension, which its
+		// buckling allowable does not govern (도로교설계기준 3.4.2).  An
+		// unstressed flange takes the region's: top compressed at a positive
+		// moment, bottom at a negative.
+		auto pick = [&](double dSigma, double dT, double dC, bool bRegionCompressed) {
+			if (dSigma > 0.0)
+				return dC;
+			if (dSigma < 0.0)
+				return dT;
+			return bRegionCompressed ? dC : dT;
+		};
+		allowU[i] = fa.dTop * pick(sigU[i], a.dTopT, a.dTopC, pM);
+		allowL[i] = fa.dBot * pick(sigL[i], a.dBotT, a.dBotC, !pM);
 		if (i < nWindEntry)
 		{
 			tau[i] = dTau0;
@@ -539,34 +564,43 @@ void CFemStressCalc::GetFlangeStress_TUGirder(long nG, double dSta, double& dSig
 	const double tu = f.tu, tl = f.tl, tw = f.tw;
 	const Grades g = section_grades::AtStation(m_pDataManage, pGir, dSec, tu, tl, tw);
 
+	// Both allowables of both flanges: the stages of a TU girder put either
+	// flange in tension or in compression in either region.  The top flange
+	// in compression is held by the design setting or buckles over its
+	// outstand; the bottom flange is the free flange plate on the girder's
+	// one web, so in compression it buckles over its own outstand as on a
+	// plate girder.
+	STUFlangeAllow a;
+	a.dTopT = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
+	a.dBotT = CAllowStress(1, 1).GetAllowStress(g.sDn, tl);
+	const bool bHeld = pCalc && pCalc->IsTopFlangeBucklingPrevented();
+	FlangeAllow top;
+	if (bHeld)
+		top.dAllow = CAllowStress(7, 0).GetAllowStress(g.sUp, tu);
+	else
+		top = LocalBuckling(0, g.sUp, tu, f.dOutstandUp);
+	const FlangeAllow bottom = BottomCompression(g.sDn, tl, f);
+	a.dTopC = top.dAllow;
+	a.dBotC = bottom.dAllow;
+	// The region's pair, as the section chapter names them: the compressed
+	// flange's fault is the one that stands.
 	double T = 0.0, C = 0.0;
 	if (pM)
 	{
-		T = CAllowStress(1, 1).GetAllowStress(g.sDn, tl);
-		const bool bHeld = pCalc && pCalc->IsTopFlangeBucklingPrevented();
-		if (bHeld)
-			C = CAllowStress(7, 0).GetAllowStress(g.sUp, tu);
-		else
-		{
-			const FlangeAllow top = LocalBuckling(0, g.sUp, tu, f.dOutstandUp);
-			C = top.dAllow;
-			m_strFlangeFault[0] = top.strFault;
-		}
+		T = a.dBotT;
+		C = a.dTopC;
+		m_strFlangeFault[0] = top.strFault;
 	}
 	else
 	{
-		// The binding concrete encases the top flange; the bottom flange is
-		// the free flange plate on the girder's one web, so in compression it
-		// buckles over its own outstand as on a plate girder.
-		T = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
-		const FlangeAllow bottom = BottomCompression(g.sDn, tl, f);
-		C = bottom.dAllow;
+		T = a.dTopT;
+		C = a.dBotC;
 		m_strFlangeFault[1] = bottom.strFault;
 	}
 	m_mapSecStress[kSigmaCA] = C;
 	m_mapSecStress[kSigmaTA] = T;
 	const double dTauA = CAllowStress(0, 2).GetAllowStress(g.sWeb, tw);
-	CombineFlangeStress_TUGirder(pM ? TRUE : FALSE, T, C, dTauA, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTauU, dTauL,
+	CombineFlangeStress_TUGirder(pM ? TRUE : FALSE, a, dTauA, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTauU, dTauL,
 	                             dTauAU, dTauAL);
 }
 

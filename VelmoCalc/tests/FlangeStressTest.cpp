@@ -239,6 +239,56 @@ TEST(FlangeCombination, TUGirderEntries)
 	EXPECT_EQ(o.sl, -30.0);
 }
 
+// The stages of a TU girder reverse its flanges: the steel stage hogs a
+// sagging section.  Each entry judges a flange by the sign of its own
+// stress: a top flange in tension against its tension allowable, not the
+// buckling allowable of a compressed flange (a false "N.G" of 147 MPa of
+// tension against 145.7 MPa), a bottom flange in compression against its
+// buckling allowable, not its tension allowable.
+TEST(FlangeCombination, TUEntriesJudgeEachFlangeByTheSignOfItsStress)
+{
+	CDataManage dm;
+	CFemStressCalc s(&dm, nullptr);
+	CFemStressCalc::STUFlangeAllow a;
+	a.dTopT = 190.0;
+	a.dTopC = 145.7;
+	a.dBotT = 175.0;
+	a.dBotC = 120.0;
+	const struct
+	{
+		BOOL bPositive;
+		double dTop, dBot;  // the steel stage's stresses (tension negative)
+		double dTopAllow, dBotAllow;
+	} cases[] = {
+	    // Sagging section, hogging steel stage: top in tension, bottom compressed.
+	    {TRUE, -147.4, 60.0, 190.0, 120.0},
+	    // Sagging section, sagging stage: the region's pair.
+	    {TRUE, 100.0, -150.0, 145.7, 175.0},
+	    // Hogging section: top in tension, bottom compressed.
+	    {FALSE, -100.0, 90.0, 190.0, 120.0},
+	    // Hogging section, sagging stage: top compressed, bottom in tension.
+	    {FALSE, 100.0, -90.0, 145.7, 175.0},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.dTop);
+		Put(s, {{kFsu1, c.dTop}, {kFsl1, c.dBot}});
+		Outputs o;
+		s.CombineFlangeStress_TUGirder(c.bPositive, a, 110.0, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+		EXPECT_EQ(o.su, c.dTop);
+		EXPECT_EQ(o.sau, c.dTopAllow);
+		EXPECT_EQ(o.sl, c.dBot);
+		EXPECT_EQ(o.sal, c.dBotAllow);
+	}
+	// Unstressed flanges take the region's allowable, never a ratio 0/0.
+	Put(s, {});
+	Outputs o;
+	s.CombineFlangeStress_TUGirder(TRUE, a, 110.0, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	EXPECT_EQ(o.sau, 145.7);
+	EXPECT_EQ(o.sal, 175.0);
+	EXPECT_EQ(s.GetMapValueSecStress(kMaxRateUp), 0.0);
+}
+
 // The wind entries of a positive TU section, as those of a negative one:
 // dead + wind every dead stage (1 to 5) with the whole wind; dead + live +
 // half wind the live load as well, then the creep and shrinkage of the
@@ -796,6 +846,31 @@ TEST_F(StressBridge, SteelStageJudgesTheFlangeItCompresses)
 		EXPECT_NEAR(sa, c.dAllow * stress.GetMapValueSecStress(kHyRPre), 1e-9);
 		EXPECT_EQ(std::string(stress.GetFlangeAllowFault(c.nFlange)), "");
 	}
+}
+
+// On a continuous TU girder the steel and the binding concrete hang on the
+// girder turned upside down: their stages hog a sagging section and put its
+// top flange in tension.  That tension is judged against the top plate's
+// tension allowable, not against the buckling allowable of the compressed
+// top flange the region would give it.
+TEST_F(StressTUBridge, SaggingSectionJudgesTheTopFlangeTheSteelStageStretches)
+{
+	const double dSta = 30000.0;
+	// A wide top flange: its outstand buckles below the tension allowable.
+	SetFlangeWidth(dm, 0, 600.0);
+	SetPostDeadAndLive(50.0, 100.0, -10.0);
+	CFemStressCalc stress(&dm, calc.get());
+	ASSERT_TRUE(dm.GetBridge()->IsTUContinuousSpan());
+	ASSERT_NE(stress.IsPositive(4, 1, dSta), 0);
+	Outputs o;
+	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	const double T = CAllowStress(1, 0).GetAllowStress("SM490", kPlateUpT);
+	const double C = stress.GetMapValueSecStress(kSigmaCA);
+	ASSERT_GT(C, 0.0);
+	ASSERT_LT(C, T);
+	ASSERT_LT(o.su, 0.0) << "the steel stages stretch the top flange";
+	const double r = o.sau / T;
+	EXPECT_TRUE(std::fabs(r - 1.0) < 1e-12 || std::fabs(r - 1.15) < 1e-12 || std::fabs(r - 1.3) < 1e-12) << o.sau;
 }
 
 TEST_F(StressTUBridge, NegativeRegionPairsTensionAndCompression)

@@ -9,6 +9,7 @@
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateSplice.h>
 
@@ -111,6 +112,12 @@ TEST_F(SectionCheckListSheet, UltimateSheetOfATUGirderJudgesNoStressItDoesNotHav
 	EXPECT_TRUE(RowsShowing(2, "< Girder - 1 >").empty());
 	EXPECT_TRUE(RowsShowing(1, "SP 1").empty());
 	EXPECT_EQ(Sheet().GetRowCount(), 2);
+
+	// A plate-girder bridge keeps its groups.
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+	ASSERT_TRUE(xl.NewXL());
+	pSheet->WriteUltimateStressCheck();
+	EXPECT_EQ(Shown("B2"), "< Girder - 1 >");
 }
 
 // The rates of a girder heading, written where a row's formulas find them.
