@@ -1747,7 +1747,7 @@ halign I115:L115 6
 merge A116:H116
 cell A116 "헌치 체적 (m³)"
 merge I116:L116
-cell I116 "=ROUND(I114*AZ3+(I112-I114)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
+cell I116 "=ROUND(I114*(AZ3+AZ4)/2+(I112-I114)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
 numfmt I116:L116 "###0.000"
 halign I116:L116 6
 merge A117:AP117
@@ -1787,7 +1787,7 @@ font A126:AP126 11 "돋움" bold
 merge A127:H127
 cell A127 "슬래브 연장 (m)"
 merge I127:L127
-cell I127 "=AZ3"
+cell I127 "=ROUND((AZ3+AZ4)/2,3)"
 numfmt I127:L127 "###0.000"
 halign I127:L127 6
 merge A128:H128
@@ -1829,7 +1829,7 @@ halign O136:R136 6
 merge A137:N137
 cell A137 "경사면 거푸집 (m²)"
 merge O137:R137
-cell O137 "=ROUND(O135*AZ3+(O133-O135)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
+cell O137 "=ROUND(O135*(AZ3+AZ4)/2+(O133-O135)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
 numfmt O137:R137 "###0.000"
 halign O137:R137 6
 merge A140:AP140
@@ -1951,7 +1951,7 @@ cell A214 "우측 캔틸레버"
 merge A215:H215
 cell A215 "면적 (m²)"
 merge I215:L215
-cell I215 "=ROUND(AZ13*AZ3,3)"
+cell I215 "=ROUND(AZ13*AZ4,3)"
 numfmt I215:L215 "###0.000"
 halign I215:L215 6
 merge A216:AP216
@@ -1996,7 +1996,7 @@ halign I228:L228 6
 merge A229:H229
 cell A229 "면적 (m²)"
 merge I229:L229
-cell I229 "=ROUND(I228*AZ3,3)"
+cell I229 "=ROUND(I228*(AZ3+AZ4)/2,3)"
 numfmt I229:L229 "###0.000"
 halign I229:L229 6
 merge A231:AP231
@@ -2034,7 +2034,7 @@ halign M237:O237 6
 merge Q237:V237
 cell Q237 "면적 (m²)"
 merge W237:Z237
-cell W237 "=ROUND((AZ13+M237)*AZ3,3)"
+cell W237 "=ROUND((AZ13+M237)*AZ4,3)"
 numfmt W237:Z237 "###0.000"
 halign W237:Z237 6
 merge A238:AP238
@@ -2068,7 +2068,7 @@ font A269:AP269 10 "돋움" bold
 merge A270:N270
 cell A270 "방수 면적 (m²)"
 merge O270:Q270
-cell O270 "=ROUND(AZ3*(AZ8-O260),3)"
+cell O270 "=ROUND((AZ3+AZ4)/2*(AZ8-O260),3)"
 numfmt O270:Q270 "###0.000"
 halign O270:Q270 6
 merge A274:AP274
@@ -2079,7 +2079,7 @@ cell G276 "두께 (cm)"
 merge A277:N277
 cell A277 "포장 면적 (m²)"
 merge O277:Q277
-cell O277 "=ROUND(AZ3*(AZ8-O260),3)"
+cell O277 "=ROUND((AZ3+AZ4)/2*(AZ8-O260),3)"
 numfmt O277:Q277 "###0.000"
 halign O277:Q277 6
 merge A279:AP279
@@ -2093,7 +2093,7 @@ halign N280:P280 6
 merge A281:N281
 cell A281 "택코팅 면적 (m²)"
 merge O281:Q281
-cell O281 "=ROUND(AZ3*(AZ8-O260)*N280,3)"
+cell O281 "=ROUND((AZ3+AZ4)/2*(AZ8-O260)*N280,3)"
 numfmt O281:Q281 "###0.000"
 halign O281:Q281 6
 merge A284:AP284

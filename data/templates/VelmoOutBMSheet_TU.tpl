@@ -1865,7 +1865,7 @@ halign I115:L115 6
 merge A116:H116
 cell A116 "헌치 체적 (m³)"
 merge I116:L116
-cell I116 "=ROUND(I114*AZ3+(I112-I114)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
+cell I116 "=ROUND(I114*(AZ3+AZ4)/2+(I112-I114)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
 numfmt I116:L116 "###0.000"
 halign I116:L116 6
 merge A117:AP117
@@ -1929,7 +1929,7 @@ font A130:AP130 11 "돋움" bold
 merge A131:H131
 cell A131 "슬래브 연장 (m)"
 merge I131:L131
-cell I131 "=AZ3"
+cell I131 "=ROUND((AZ3+AZ4)/2,3)"
 numfmt I131:L131 "###0.000"
 halign I131:L131 6
 merge A132:H132
@@ -1971,7 +1971,7 @@ halign O140:R140 6
 merge A141:N141
 cell A141 "경사면 거푸집 (m²)"
 merge O141:R141
-cell O141 "=ROUND(O139*AZ3+(O137-O139)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
+cell O141 "=ROUND(O139*(AZ3+AZ4)/2+(O137-O139)*((L55+L56+AB55+AB56)/2+(P55+P56+X55+X56)/4),3)"
 numfmt O141:R141 "###0.000"
 halign O141:R141 6
 merge A144:AP144
@@ -2095,7 +2095,7 @@ cell A222 "우측 캔틸레버"
 merge A223:H223
 cell A223 "면적 (m²)"
 merge I223:L223
-cell I223 "=ROUND(AZ13*AZ3,3)"
+cell I223 "=ROUND(AZ13*AZ4,3)"
 numfmt I223:L223 "###0.000"
 halign I223:L223 6
 merge A224:AP224
@@ -2140,7 +2140,7 @@ halign I236:L236 6
 merge A237:H237
 cell A237 "면적 (m²)"
 merge I237:L237
-cell I237 "=ROUND(I236*AZ3,3)"
+cell I237 "=ROUND(I236*(AZ3+AZ4)/2,3)"
 numfmt I237:L237 "###0.000"
 halign I237:L237 6
 merge A239:AP239
@@ -2178,7 +2178,7 @@ halign M245:O245 6
 merge Q245:V245
 cell Q245 "면적 (m²)"
 merge W245:Z245
-cell W245 "=ROUND((AZ13+M245)*AZ3,3)"
+cell W245 "=ROUND((AZ13+M245)*AZ4,3)"
 numfmt W245:Z245 "###0.000"
 halign W245:Z245 6
 merge A246:AP246
@@ -2212,7 +2212,7 @@ font A277:AP277 10 "돋움" bold
 merge A278:N278
 cell A278 "방수 면적 (m²)"
 merge O278:Q278
-cell O278 "=ROUND(AZ3*(AZ8-O268),3)"
+cell O278 "=ROUND((AZ3+AZ4)/2*(AZ8-O268),3)"
 numfmt O278:Q278 "###0.000"
 halign O278:Q278 6
 merge A282:AP282
@@ -2223,7 +2223,7 @@ cell G284 "두께 (cm)"
 merge A285:N285
 cell A285 "포장 면적 (m²)"
 merge O285:Q285
-cell O285 "=ROUND(AZ3*(AZ8-O268),3)"
+cell O285 "=ROUND((AZ3+AZ4)/2*(AZ8-O268),3)"
 numfmt O285:Q285 "###0.000"
 halign O285:Q285 6
 merge A287:AP287
@@ -2237,7 +2237,7 @@ halign N288:P288 6
 merge A289:N289
 cell A289 "택코팅 면적 (m²)"
 merge O289:Q289
-cell O289 "=ROUND(AZ3*(AZ8-O268)*N288,3)"
+cell O289 "=ROUND((AZ3+AZ4)/2*(AZ8-O268)*N288,3)"
 numfmt O289:Q289 "###0.000"
 halign O289:Q289 6
 merge A292:AP292

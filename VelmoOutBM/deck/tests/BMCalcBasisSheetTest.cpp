@@ -511,3 +511,79 @@ TEST(BMCalcBasisSheet, AbortBeforeTheSheetAndRowsOfAbsentItems)
 	for (const char* c : {"AZ33", "AZ34", "AZ35"})
 		EXPECT_EQ(book.xl.GetXL(c), fresh.GetXL(c)) << c;
 }
+
+// On a curved bridge the two slab edges differ in length (here 177.815 m on
+// the inner edge and 184.387 m on the outer).  Whatever spans the whole width
+// (the slab concrete, the soffit formwork, the shoring between the girders,
+// the waterproofing, the pavement and the tack coat) runs along the mean of
+// the two edges, the length of the slab's centre line; each cantilever's
+// shoring runs along its own edge.  Taking the inner edge for all of them
+// left 1.8 % of the deck out of the book and shored the outer cantilever
+// along the inner edge.
+TEST(BMCalcBasisSheet, CurvedSlabQuantitiesRunAlongTheMeanOfBothEdges)
+{
+	outbm_test::TestApp();
+	BasisBook book([](CDataManage& dm) {
+		CBMOption& o = dm.GetDeckData()->m_BMOption;
+		for (int i = 0; i < 3; ++i)
+			o.m_bItem1to4[i] = 1;
+		o.m_bShoring = 1;
+		o.m_bWaterproof = 1;
+		o.m_bPave = 1;
+		o.m_bTackCoat = 1;
+		o.m_nDeckFinisherPos = 0;
+		dm.GetDeckData()->SetSlabLengths([](long, long nLine) { return nLine == 2 ? 184387.0 : 177815.0; });
+	});
+	ASSERT_TRUE(book.bOpen);
+	CXLControl& xl = book.xl;
+	auto at = [](const char* c, long r) { return c + std::to_string(r); };
+	ASSERT_EQ(xl.GetXL("AZ3"), "177.815");
+	ASSERT_EQ(xl.GetXL("AZ4"), "184.387");
+	const double dMean = (177.815 + 184.387) / 2.0;
+	// Width 15.4 m less 0.9 m of barriers; overhangs 1.2 m and 1.5 m.
+	xl.SetXL("AZ8", "15.4", 0);
+	xl.SetXL("BK5", "0.9", 0);
+	xl.SetXL("AZ12", "1.2", 0);
+	xl.SetXL("AZ13", "1.5", 0);
+	SetSlabSegments(xl);
+	xl.SetXL("AZ3", "177.815", 0);
+	const long rSupport = RowOfLabel(xl, "헌치 면적, 지점부 (m²)");
+	const long rTypical = RowOfLabel(xl, "헌치 면적, 대표 단면 (m²)");
+	const long rVolume = RowOfLabel(xl, "헌치 체적 (m³)");
+	const long rWater = RowOfLabel(xl, "방수 면적 (m²)");
+	const long rPave = RowOfLabel(xl, "포장 면적 (m²)");
+	const long rTack = RowOfLabel(xl, "택코팅 면적 (m²)");
+	const long rLength = RowOfLabel(xl, "슬래브 연장 (m)");
+	for (long r : {rSupport, rTypical, rVolume, rWater, rPave, rTack, rLength})
+		ASSERT_GT(r, 0);
+	xl.SetXL(at("I", rSupport).c_str(), "3", 0);
+	xl.SetXL(at("I", rTypical).c_str(), "3", 0);
+	xl.Recalculate();
+	EXPECT_NEAR(atof(xl.GetXL(at("I", rVolume).c_str())), 3.0 * dMean, 0.001);
+	EXPECT_NEAR(atof(xl.GetXL(at("I", rLength).c_str())), dMean, 0.001);
+	EXPECT_NEAR(atof(xl.GetXL(at("O", rWater).c_str())), dMean * 14.5, 0.001);
+	EXPECT_NEAR(atof(xl.GetXL(at("O", rPave).c_str())), dMean * 14.5, 0.001);
+	EXPECT_NEAR(atof(xl.GetXL(at("O", rTack).c_str())), dMean * 14.5 * 1.5, 0.001);
+	// The shoring: the left cantilever along the left edge, the right one
+	// along the right edge, the bays between the girders along the mean.
+	const CXLBook* pBook = xl.GetBook();
+	const int nSheet = pBook->FindSheet("산출근거");
+	std::vector<double> overhangs[2];
+	for (long r = 150; r < 400; ++r)
+	{
+		const std::string f = pBook->GetFormulaText(nSheet, r - 1, 8);
+		if (f.find("AZ8") != std::string::npos)
+			continue;  // the width between the overhangs
+		for (int s = 0; s < 2; ++s)
+			if (f.find(s == 0 ? "AZ12" : "AZ13") != std::string::npos)
+				overhangs[s].push_back(atof(xl.GetXL(at("I", r).c_str())));
+	}
+	ASSERT_EQ(overhangs[0].size(), 1u);
+	ASSERT_EQ(overhangs[1].size(), 1u);
+	EXPECT_NEAR(overhangs[0][0], 1.2 * 177.815, 0.001);
+	EXPECT_NEAR(overhangs[1][0], 1.5 * 184.387, 0.001);
+	const long rBays = RowOfLabel(xl, "거더 사이");
+	ASSERT_GT(rBays, 0);
+	const double dBayWidth = atof(xl.GetXL(at("I", rBays + 1).c_str()));
+	EXPECT_NEAR(atof(xl.GetXL(at("I", rBays + 2).c_str())), dBayWidth * dMean, 0.002);
+}

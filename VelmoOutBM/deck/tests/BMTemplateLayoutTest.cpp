@@ -393,8 +393,9 @@ TEST_P(BMTemplateLayoutTest, EveryCantileverIsShoredOnceWithItsFinisherWidth)
 		o.m_nDeckFinisherPos = p;
 		Open();
 		Write(4);
-		// A slab of 100 m with overhangs of 1.2 m and 1.5 m.
+		// A slab of 100 m on both edges with overhangs of 1.2 m and 1.5 m.
 		xl.SetXL("AZ3", "100", 0);
+		xl.SetXL("AZ4", "100", 0);
 		xl.SetXL("AZ12", "1.2", 0);
 		xl.SetXL("AZ13", "1.5", 0);
 		xl.Recalculate();
@@ -409,7 +410,8 @@ TEST_P(BMTemplateLayoutTest, EveryCantileverIsShoredOnceWithItsFinisherWidth)
 		{
 			const char* szOverhang;
 			bool bFinisher;
-		} sides[2] = {{"AZ12", p == 1 || p == 3}, {"AZ13", p == 2 || p == 3}};
+			const char* szEdge;  // each cantilever runs along its own edge
+		} sides[2] = {{"AZ12", p == 1 || p == 3, "*AZ3"}, {"AZ13", p == 2 || p == 3, "*AZ4"}};
 		for (const auto& side : sides)
 		{
 			SCOPED_TRACE(side.szOverhang);
@@ -420,7 +422,7 @@ TEST_P(BMTemplateLayoutTest, EveryCantileverIsShoredOnceWithItsFinisherWidth)
 				{
 					const int nCol = c[0] == 'I' ? 8 : 22;
 					const std::string f = pBook->GetFormulaText(nSheet, r - 1, nCol);
-					if (f.find(side.szOverhang) != std::string::npos && f.find("*AZ3") != std::string::npos)
+					if (f.find(side.szOverhang) != std::string::npos && f.find(side.szEdge) != std::string::npos)
 					{
 						++nAreas;
 						dArea += atof(xl.GetXL((c + std::to_string(r)).c_str()));
