@@ -303,6 +303,11 @@ const CPaintRecordList* CPaintOutSheet::GetRecordList(long nKind) const
 	const CPaintCreator* pPaint = GetCreator();
 	if (pPaint == nullptr)
 		return nullptr;
+	// The summary reads the creator's total, which adds the field-painted
+	// surface of the bolt sets to the splice plates; the detail lists hold
+	// plates only.
+	if (nKind == 1024)
+		return &pPaint->GetListSummary();
 	return nKind == 2 ? &pPaint->GetListMember() : &pPaint->GetListDetail();
 }
 

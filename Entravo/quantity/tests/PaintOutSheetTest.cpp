@@ -175,6 +175,36 @@ TEST(PaintOutSheet, DetailSubtotalsByGroupAndAreasInSquareMetres)
 	sheet.DestroyWindow();
 }
 
+// The summary's field area of bolts and splice plates takes in the painted
+// surface of the bolt sets, as the drawings' material table does; summing
+// the plate records alone left the bolts out of the book.
+TEST(PaintOutSheet, SummaryFieldBoltAreaTakesInTheBoltSets)
+{
+	PaintFixture f;
+	CPaintOutSheet sheet;
+	sheet.m_pDataManage = &f.dm;
+	ASSERT_TRUE(sheet.Create(nullptr, 0x1 | 0x400, 0, 0));
+	sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	ASSERT_TRUE(PaintFixture::PumpUntil([&sheet] { return !sheet.IsRunning(); }));
+	double dBolts = 0.0, dPlates = 0.0;
+	for (POSITION pos = f.pPaint->GetListBolt().GetHeadPosition(); pos;)
+		dBolts += f.pPaint->GetListBolt().GetNext(pos)->m_dSurface;
+	for (POSITION pos = f.pPaint->GetListDetail().GetHeadPosition(); pos;)
+		dPlates += f.pPaint->GetListDetail().GetNext(pos)->GetPaintArea(3);
+	ASSERT_GT(dBolts, 0.0);
+	sheet.SetActivePage(1);
+	auto* pSum = sheet.GetKindPage(1024);
+	ASSERT_TRUE(PaintFixture::PumpUntil([pSum] { return !pSum->IsRunning(); }));
+	CGridCtrl* g = pSum->GetGrid();
+	ASSERT_EQ(g->GetTextMatrix(4, 0), "외부 볼트(현장)");
+	CString sWant;
+	sWant.Format("%10.3f", (dPlates + dBolts) / 1000000.0);
+	EXPECT_EQ(g->GetTextMatrix(4, 1), sWant);
+	sWant.Format("%10.3f", f.pPaint->GetTotalArea(3) / 1000000.0);
+	EXPECT_EQ(g->GetTextMatrix(4, 1), sWant);
+	sheet.DestroyWindow();
+}
+
 namespace paintoutsheettest
 {
 // A paint creator whose run lasts until it is asked to stop.

@@ -420,10 +420,15 @@ CString CWeldStandard::Run()
 			}
 			else if (c == nHStiff)
 				twoFillets(nWeb, tCrWeb, r.m_dLength);
+			// A bracket web lists its run along the cross beam as its width and
+			// its depth as its length; a bracket flange lists the same run as
+			// its width and its breadth at the girder as its length.  The web
+			// meets the girder web down its depth, a flange meets the bracket
+			// web along the run.
 			else if (c == kWeldCrBracketWeb)
-				twoFillets(kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pBx), r.m_dWidth);
+				twoFillets(kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pBx), r.m_dLength);
 			else if (c == kWeldCrBracketUpper || c == kWeldCrBracketLower)
-				twoFillets(kWeldCrBracketWeb, pGir->GetThickJewon(kWeldCrBracketWeb, pBx, 0, 0, m_nDimType), r.m_dLength);
+				twoFillets(kWeldCrBracketWeb, pGir->GetThickJewon(kWeldCrBracketWeb, pBx, 0, 0, m_nDimType), r.m_dWidth);
 			else if (c == kWeldCrBracketStiff)
 			{
 				const CPlateCrossBeam* pCr = pBx->GetSection() ? pBx->GetSection()->GetCrossBeam() : nullptr;

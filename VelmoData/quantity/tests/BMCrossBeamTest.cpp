@@ -270,9 +270,12 @@ TEST(BMCrossBeam, BracketsAndStiffenersAreWelded)
 			const double L2 = 2.0 * r.m_dLength * r.m_nQty, W2 = 2.0 * r.m_dWidth * r.m_nQty;
 			switch (SupportCode(r.m_nMarkBuje))
 			{
-			case 31: want[{31, 2}] += W2; break;
-			case 32: want[{32, 31}] += L2; break;
-			case 33: want[{33, 31}] += L2; break;
+			// The bracket web is welded to the girder web down its depth
+			// (its length); each bracket flange to the bracket web along its
+			// run from the girder (its width), not across its breadth.
+			case 31: want[{31, 2}] += L2; break;
+			case 32: want[{32, 31}] += W2; break;
+			case 33: want[{33, 31}] += W2; break;
 			case 34: nSupportPlates += r.m_nQty; break;
 			case 36:
 				want[{36, 27}] += L2;
