@@ -388,10 +388,21 @@ void CDeckRebarInfoDlg::ConvertFloorDataToRebarData()
 		if (!ConvertRecord(rec, p, bFEM, bEmpirical))
 			szBad += CString("\n") + kPosTitle[p];
 	}
+	// Over intermediate supports the design checks the size of its index (the
+	// report prints that size); a record whose size number was never written
+	// (0) still names its size by the index, and a bar of no size would go
+	// into the rebar schedule with no weight.
+	double dDiaSup[2];
+	for (int i = 0; i < 2; ++i)
+	{
+		dDiaSup[i] = deck_record::ISupSize(pCalc, i);
+		if (dDiaSup[i] <= 0.0)
+			dDiaSup[i] = GetDesignDia(deck_record::ISupIndex(pCalc, i));
+	}
 	for (long p = 0; p < 3; ++p)
 	{
-		pDeck->m_dDiaBeryukJijum[0][p] = deck_record::ISupSize(pCalc, 0);
-		pDeck->m_dDiaBeryukJijum[1][p] = deck_record::ISupSize(pCalc, 1);
+		pDeck->m_dDiaBeryukJijum[0][p] = dDiaSup[0];
+		pDeck->m_dDiaBeryukJijum[1][p] = dDiaSup[1];
 		pDeck->m_dCTCRebar[kCTCBeryukUpJijum][p] = deck_record::ISupSpacing(pCalc, 0);
 		pDeck->m_dCTCRebar[kCTCBeryukLoJijum][p] = deck_record::ISupSpacing(pCalc, 1);
 	}

@@ -246,6 +246,30 @@ TEST(DeckRebarInfo, ConversionTakesTheDesignFieldsOfThePath)
 	}
 }
 
+// A design record that names its support-zone bars by index and text only
+// (D25 @ 125 top and bottom, the size number 0, as a TU deck keeps them):
+// the deck's support-zone bars are D25, never bars of no size, which the
+// rebar schedule would list as "H0" with no weight.
+TEST(DeckRebarInfo, SupportZoneBarsTakeTheSizeOfTheDesignIndexWhenItsSizeNumberIsMissing)
+{
+	InfoStep s;
+	for (int i = 0; i < 2; ++i)
+	{
+		deck_record::ISupSize(s.Calc(), i) = 0.0;
+		deck_record::ISupIndex(s.Calc(), i) = 4;
+		deck_record::ISupText(s.Calc(), i) = "25";
+		deck_record::ISupSpacing(s.Calc(), i) = 125.0;
+	}
+	deck_record::ISupSize(s.Calc(), 1) = 22.0;  // a size number given wins
+	s.pStep->ConvertFloorDataToRebarData();
+	for (int p = 0; p < 3; ++p)
+	{
+		EXPECT_EQ(s.Deck()->m_dDiaBeryukJijum[0][p], 25.0) << p;
+		EXPECT_EQ(s.Deck()->m_dDiaBeryukJijum[1][p], 22.0) << p;
+		EXPECT_EQ(s.Deck()->m_dCTCRebar[8][p], 125.0) << p;
+	}
+}
+
 TEST(DeckRebarInfo, DesignRecordWithAnUnknownSizeKeepsThatDiameterAndSaysSo)
 {
 	InfoStep s;
