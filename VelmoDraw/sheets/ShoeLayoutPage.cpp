@@ -366,7 +366,6 @@ void CShoeLayoutPage::DrawCoordinateTable(CDavaro* pDom, CDPoint xy, long i)
 	grid.SetColumnWidth(1, 35 * s);
 	grid.SetMergeRow(0, 1, 0);
 	grid.SetTextMatrix(0, 0, "구분");
-	CPlateGirderApp* pCentre = pBridge->GetGirder(-1);
 	for (long b = 0; b < n; ++b)
 	{
 		const long j = i * R + b;
@@ -381,7 +380,6 @@ void CShoeLayoutPage::DrawCoordinateTable(CDavaro* pDom, CDPoint xy, long i)
 			grid.SetTextMatrix(1, col++, "Z", 9);
 		if (o.m_Shoe_bAngle)
 			grid.SetTextMatrix(1, col++, "Angle", 9);
-		CPlateBasicIndex* pBxC = pCentre ? pCentre->GetBxOnJijum(j) : nullptr;
 		for (long k = 0; k < N; ++k)
 		{
 			CString sNo;
@@ -396,9 +394,12 @@ void CShoeLayoutPage::DrawCoordinateTable(CDavaro* pDom, CDPoint xy, long i)
 			}
 			++col;
 			CPlateGirderApp* pGir = pBridge->GetGirder(k);
+			// The bearing sits on its own girder's support point: on a skewed
+			// support line that station is not the centre girder's.
+			CPlateBasicIndex* pBxG = pGir ? pGir->GetBxOnJijum(j) : nullptr;
 			CDPoint Q(0, 0);
-			if (pBxC && pGir)
-				Q = pGir->GetXyGirderDis(pBxC->GetStation(), 0, pBxC->GetAngleSection());
+			if (pBxG)
+				Q = pGir->GetXyGirderDis(pBxG->GetStation(), 0, pBxG->GetAngleSection());
 			// X shows the northing (y) and Y the easting (x), as surveyors write them.
 			grid.SetTextMatrix(k + 2, col++, GetLengthText(Q.y, -1, bDivide), 9);
 			grid.SetTextMatrix(k + 2, col++, GetLengthText(Q.x, -1, bDivide), 9);

@@ -1,0 +1,70 @@
+// The curved sample's bearing layout: its end supports are skewed, so each
+// girder meets them at a station of its own.  The coordinate table gives
+// every bearing at that point, where the plan and the girder drawings have
+// it, not at the centre girder's station carried square across.
+#include "SampleProjectFixture.h"
+
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "common/text/StationText.h"
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+class CurvedSampleShoeTable : public SampleProjectFixture
+{
+protected:
+	CurvedSampleShoeTable() : SampleProjectFixture("curved shoe table") {}
+};
+
+long CountText(const CDavaroBase& dom, const CString& s)
+{
+	long n = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		n += static_cast<CObText*>(p)->m_sText == s ? 1 : 0;
+	return n;
+}
+}  // namespace
+
+TEST_P(CurvedSampleShoeTable, EveryBearingStandsOnItsOwnGirdersSupportPoint)
+{
+	CVelmoDoc doc;
+	CVelmoDrawStd* pStd = nullptr;
+	CDrawPageMng* pMng = nullptr;
+	ASSERT_NO_FATAL_FAILURE(OpenSamplePages(doc, pStd, pMng));
+	CDrawPage* pSheet = nullptr;
+	long nFirst = 0, nPages = 0;
+	ASSERT_NO_FATAL_FAILURE(FamilyPages(pMng, 9, pSheet, nFirst, nPages));
+	ASSERT_GE(nPages, 1);
+	ASSERT_TRUE(pMng->DrawPage(nFirst));
+	const CDavaro& dom = *pStd->GetDavaro(nFirst);
+
+	CDararIzidurApp* pBridge = doc.m_pDataManage->GetBridge();
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const BOOL bDivide = pOpt && pOpt->GetDesignUnitTonfMeter();
+	const double dStaC = pBridge->GetGirder(-1)->GetBxOnJijum(0)->GetStation();
+	long nApart = 0;
+	// The first table holds A1 to P3.
+	for (long j = 0; j < std::min<long>(4, pBridge->m_nQtyJigan + 1); ++j)
+		for (long k = 0; k < pBridge->GetGirdersu(); ++k)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(k);
+			CPlateBasicIndex* pBx = pGir->GetBxOnJijum(j);
+			ASSERT_NE(pBx, nullptr) << k << " " << j;
+			const CDPoint P = pGir->GetXyGirderDis(pBx->GetStation(), 0, pBx->GetAngleSection());
+			EXPECT_GE(CountText(dom, GetLengthText(P.y, -1, bDivide)), 1) << "G" << k + 1 << " support " << j;
+			EXPECT_GE(CountText(dom, GetLengthText(P.x, -1, bDivide)), 1) << "G" << k + 1 << " support " << j;
+			if (j == 0)
+				nApart += std::fabs(pBx->GetStation() - dStaC) > 1000.0 ? 1 : 0;
+		}
+	EXPECT_GE(nApart, 2) << "the sample's first support is skewed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Curved, CurvedSampleShoeTable, ::testing::Values("sample-curved.brp"), SampleProjectName);
