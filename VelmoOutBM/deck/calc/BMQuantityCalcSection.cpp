@@ -38,15 +38,22 @@ CPlateBasicIndex* CBMQuantityCalc::GetBxByType(long nKind) const
 		CPlateGirderApp* pGir = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : pCen;
 		if (pGir == nullptr)
 			return nullptr;
+		// The representative section is the general section of a span: a
+		// cross-beam Bx off the supports (the support section is kind 0 and
+		// keeps the support haunch rule), and off the end taper when the
+		// girder ends drop.
 		CPlateBxFinder finder(pGir);
 		CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
 		if (pBridge->GetGirderEndDim(0, 2) > 0)
 		{
-			while (pBx != nullptr && pGir->IsExistTaperArea(pBx))
+			while (pBx != nullptr && (pGir->IsExistTaperArea(pBx) || pBx->IsJijum()))
 				pBx = finder.GetBxNext();
 			return pBx;
 		}
-		return pBx ? finder.GetBxNext(2) : nullptr;
+		pBx = pBx ? finder.GetBxNext(2) : nullptr;
+		while (pBx != nullptr && pBx->IsJijum())
+			pBx = finder.GetBxNext();
+		return pBx;
 	}
 	case 3: return pBridge->m_nQtyJigan > 1 && pCen ? pCen->GetBxOnJijum(1) : nullptr;
 	default: return nullptr;

@@ -11,6 +11,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <Davaro/Davaro.h>
@@ -76,8 +77,11 @@ TEST_F(BMSectionCalcTest, SectionsByKind)
 	EXPECT_DOUBLE_EQ(pCalc->GetBxByType(0)->GetStation(), velmo_test::kFixtureSupportSta[0]);
 	EXPECT_DOUBLE_EQ(pCalc->GetBxByType(1)->GetStation(), velmo_test::kFixtureSupportSta[3]);
 	ASSERT_NE(pCalc->GetBxByType(2), nullptr);
-	// Without a taper: the third cross-beam Bx of the first girder.
-	EXPECT_DOUBLE_EQ(pCalc->GetBxByType(2)->GetStation(), velmo_test::kFixtureCrossBeamSta[2]);
+	// Without a taper: the third cross-beam Bx of the first girder, or the
+	// next one when that lies on a support (here support 1 at 40 m): the
+	// representative section is a span's, not the support's.
+	EXPECT_FALSE(pCalc->GetBxByType(2)->IsJijum());
+	EXPECT_DOUBLE_EQ(pCalc->GetBxByType(2)->GetStation(), velmo_test::kFixtureCrossBeamSta[3]);
 	EXPECT_DOUBLE_EQ(pCalc->GetBxByType(3)->GetStation(), velmo_test::kFixtureSupportSta[1]);
 	EXPECT_EQ(pCalc->GetBxByType(5), nullptr);
 	pBridge->m_nQtyJigan = 1;
@@ -121,24 +125,26 @@ TEST_F(BMSectionCalcTest, PicturesOfTheSlabAndTheHaunchSectionAreDrawn)
 	pCalc->DrawSlabSection(&none);
 }
 
-// The representative section of the fixture lies on support 1: its slab
-// picture carries the pier cap under the bearings, the lowest line drawn.
-TEST_F(BMSectionCalcTest, SlabSectionOnASupportShowsThePierCap)
+// The slab picture draws the pier cap only under a support: the
+// representative section lies in a span and shows none, a support Bx does.
+TEST_F(BMSectionCalcTest, SlabSectionShowsAPierCapOnlyOnASupport)
 {
 	CPlateBasicIndex* pBx = pCalc->GetBxByType(2);
 	ASSERT_NE(pBx, nullptr);
-	ASSERT_TRUE(pBx->IsJijum());
+	ASSERT_FALSE(pBx->IsJijum());
+	CDavaro span;
+	span.SetScaleDim(150.0);
+	CVelmoDrawDanmyun(&dm).DrawPierPlace(&span, pBx, 0);
+	span.SetCalcExtRect();
+	EXPECT_EQ(span.GetExtHeight() + span.GetExtWidth(), 0.0);
+	CPlateBasicIndex* pSup = dm.GetBridge()->GetGirder(0)->GetBxOnJijum(1);
+	ASSERT_NE(pSup, nullptr);
+	ASSERT_TRUE(pSup->IsJijum());
 	CDavaro pier;
 	pier.SetScaleDim(150.0);
-	CVelmoDrawDanmyun(&dm).DrawPierPlace(&pier, pBx, 0);
+	CVelmoDrawDanmyun(&dm).DrawPierPlace(&pier, pSup, 0);
 	pier.SetCalcExtRect();
-	ASSERT_GT(pier.GetExtHeight() + pier.GetExtWidth(), 0.0);
-	CDavaro slab;
-	slab.SetScaleDim(150.0);
-	pCalc->DrawSlabSection(&slab);
-	slab.SetCalcExtRect();
-	// GetExtRect's top is the smallest y.
-	EXPECT_LE(slab.GetExtRect().top, pier.GetExtRect().top + 1e-6);
+	EXPECT_GT(pier.GetExtHeight() + pier.GetExtWidth(), 0.0);
 }
 
 // The shoring figure: the zones are hatched between the girders and under
