@@ -121,24 +121,36 @@ double CFemModelingCalc::GetStationSecJewon(long nSecNum, long nG, double dSta, 
 		return dSta;
 	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta);
 	const std::vector<CDanMyunProp>& recs = m_pCalcStd->m_vByundanInfo[(size_t)nG];
-	for (long i = 0; i + 1 < (long)recs.size(); ++i)
+	const long nCount = (long)recs.size();
+	// The records are read as the governing-place search reads them: a
+	// record that governs by the section on its left (only that side used,
+	// or only that side given) numbers the stretch that ends on it, and so
+	// the girder's last record closes the girder's last stretch.
+	for (long i = 0; i < nCount; ++i)
 	{
 		long a = i, b = i + 1;
-		const long k = m_pCalcStd->GetIndexOnByundanInfo(nG, i);
-		if (recs[(size_t)i].m_JewonLeft.m_bUsed && !recs[(size_t)i].m_JewonRight.m_bUsed && i > 0)
+		const CDanMyunProp& rec = recs[(size_t)i];
+		const bool bLeftOnly = i > 0 && ((rec.m_JewonRight.m_dWebT == 0.0 && rec.m_JewonLeft.m_dWebT != 0.0) ||
+		                                 (rec.m_JewonLeft.m_bUsed && !rec.m_JewonRight.m_bUsed));
+		if (bLeftOnly)
 		{
 			a = i - 1;
 			b = i;
 		}
+		else if (i + 1 == nCount)
+			break;
+		const long k = m_pCalcStd->GetIndexOnByundanInfo(nG, i);
 		if (nSecNum != k + 1)
 			continue;
 		const CDanMyunProp& r1 = recs[(size_t)a];
 		const CDanMyunProp& r2 = recs[(size_t)b];
 		const double s1 = r1.m_pBx ? r1.m_pBx->GetStation() : 0.0;
 		const double s2 = r2.m_pBx ? r2.m_pBx->GetStation() : 0.0;
-		GetSectionCoefficient(nG, s1, FALSE, 0.0, 0);
+		// Both ends are read on the side of the stretch: at a change point
+		// the plates of the point itself are those of the next stretch.
+		GetSectionCoefficient(nG, s1, FALSE, 0.0, 1);
 		const double I1 = GetSectionCoeffI33(0, r1.m_pBx, 1);
-		GetSectionCoefficient(nG, s2, FALSE, 0.0, 0);
+		GetSectionCoefficient(nG, s2, FALSE, 0.0, -1);
 		const double I2 = GetSectionCoeffI33(0, r2.m_pBx, 1);
 		if (r1.IsByunDanMyun() || r2.IsByunDanMyun())
 		{

@@ -102,6 +102,48 @@ TEST_F(SectionLookup, StationOfANumberedSection)
 	EXPECT_EQ(fem->GetStationSecJewon(3, 0, 30000.0, nSide), 30000.0);
 }
 
+// A section used only on the left of the girder's last record holds the
+// girder's last stretch: its plates are read at an end of that stretch, on
+// the stretch's side, never at the station it is given (before, the search
+// stopped one record short and handed that station back, side unchanged).
+TEST_F(SectionLookup, StationOfASectionOnlyInTheLastStretch)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	calc->m_vByundanInfo.resize(4);
+	const struct
+	{
+		double dSta;
+		long nLeft, nRight;
+		bool bLeftUsed;
+	} recs[] = {{25000.0, -1, 2, false}, {40000.0, 2, 3, true}, {60000.0, 3, -1, true}};
+	std::vector<double> at;
+	for (const auto& r : recs)
+	{
+		CDanMyunProp rec(calc.get(), pGir->GetBxByStation(r.dSta, BX_CROSSBEAM_VBRACING));
+		at.push_back(rec.m_pBx->GetStation());
+		rec.m_JewonLeft.m_nIndex = r.nLeft;
+		rec.m_JewonRight.m_nIndex = r.nRight;
+		rec.m_JewonLeft.m_bUsed = r.bLeftUsed ? 1 : 0;
+		rec.m_JewonRight.m_bUsed = r.bLeftUsed ? 0 : 1;
+		rec.m_JewonLeft.m_dWebT = r.nLeft >= 0 ? 12.0 : 0.0;
+		rec.m_JewonRight.m_dWebT = r.nRight >= 0 ? 12.0 : 0.0;
+		calc->m_vByundanInfo[0].push_back(rec);
+	}
+	ASSERT_LT(at[1], at[2]);
+	const double dGiven = (at[1] + at[2]) / 2.0 + 123.0;
+	long nSide = 7;
+	const double d = fem->GetStationSecJewon(4, 0, dGiven, nSide);
+	EXPECT_TRUE((d == at[1] && nSide == 1) || (d == at[2] && nSide == -1)) << d << " side " << nSide;
+	// The stretch before it is still section 3's, and a section no record
+	// uses still hands the given station back.
+	nSide = 7;
+	const double d3 = fem->GetStationSecJewon(3, 0, dGiven, nSide);
+	EXPECT_TRUE((d3 == at[0] && nSide == 1) || (d3 == at[1] && nSide == -1)) << d3 << " side " << nSide;
+	nSide = 7;
+	EXPECT_EQ(fem->GetStationSecJewon(6, 0, dGiven, nSide), dGiven);
+	EXPECT_EQ(nSide, 7);
+}
+
 TEST_F(SectionLookup, InfluenceValuesAlongAGirder)
 {
 	EXPECT_EQ(fem->GetValueOfInfK(0, 30000.0), 0.0);
