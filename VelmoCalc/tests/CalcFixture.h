@@ -8,12 +8,16 @@
 #include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/stress/DanMyunProp.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <Kelvo/FEMManage.h>
+
+#include <initializer_list>
+#include <vector>
 
 namespace velmo_test
 {
@@ -82,6 +86,37 @@ inline void LayCrossSection(CDararIzidurApp* pBridge, const double (&w)[5], cons
 inline void LayBarriersAndWalkways(CDararIzidurApp* pBridge)
 {
 	LayCrossSection(pBridge, {450.0, 1500.0, 8100.0, 1500.0, 450.0}, {1, 3, 0, 3, 1});
+}
+// One section record of girder 0: its station, the section numbers left and
+// right of it (-1: none) and which side the section change uses.
+struct SectionRecordAt
+{
+	double dSta;
+	long nLeft, nRight;
+	bool bLeftUsed;
+};
+
+// Girder 0's section records as the section records are built (both sides
+// of a change filled, a 12 mm web on each side that has a section), at the
+// cross-beam Bx nearest each station; the stations of those Bx.
+inline std::vector<double> SetSectionRecords(CVelmoCalcStd& calc, CPlateGirderApp* pGir,
+                                             std::initializer_list<SectionRecordAt> recs)
+{
+	calc.m_vByundanInfo.assign(4, {});
+	std::vector<double> at;
+	for (const SectionRecordAt& r : recs)
+	{
+		CDanMyunProp rec(&calc, pGir->GetBxByStation(r.dSta, BX_CROSSBEAM_VBRACING));
+		at.push_back(rec.m_pBx->GetStation());
+		rec.m_JewonLeft.m_nIndex = r.nLeft;
+		rec.m_JewonRight.m_nIndex = r.nRight;
+		rec.m_JewonLeft.m_bUsed = r.bLeftUsed ? 1 : 0;
+		rec.m_JewonRight.m_bUsed = r.bLeftUsed ? 0 : 1;
+		rec.m_JewonLeft.m_dWebT = r.nLeft >= 0 ? 12.0 : 0.0;
+		rec.m_JewonRight.m_dWebT = r.nRight >= 0 ? 12.0 : 0.0;
+		calc.m_vByundanInfo[0].push_back(rec);
+	}
+	return at;
 }
 }  // namespace velmo_test
 

@@ -48,38 +48,6 @@ struct QuerySetup
 	}
 	CFEMManage* Model() const { return calc->GetModelingFemData(0); }
 };
-
-// One section record of girder 0: its station, the section numbers left and
-// right of it (-1: none) and which side the section change uses.
-struct SectionRecordAt
-{
-	double dSta;
-	long nLeft, nRight;
-	bool bLeftUsed;
-};
-
-// Girder 0's section records as the section records are built (both sides
-// of a change filled, a 12 mm web on each side that has a section); the
-// stations of the records' Bx.
-std::vector<double> SetSectionRecords(QuerySetup& s, std::initializer_list<SectionRecordAt> recs)
-{
-	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(0);
-	s.calc->m_vByundanInfo.assign(4, {});
-	std::vector<double> at;
-	for (const SectionRecordAt& r : recs)
-	{
-		CDanMyunProp rec(s.calc.get(), pGir->GetBxByStation(r.dSta, BX_CROSSBEAM_VBRACING));
-		at.push_back(rec.m_pBx->GetStation());
-		rec.m_JewonLeft.m_nIndex = r.nLeft;
-		rec.m_JewonRight.m_nIndex = r.nRight;
-		rec.m_JewonLeft.m_bUsed = r.bLeftUsed ? 1 : 0;
-		rec.m_JewonRight.m_bUsed = r.bLeftUsed ? 0 : 1;
-		rec.m_JewonLeft.m_dWebT = r.nLeft >= 0 ? 12.0 : 0.0;
-		rec.m_JewonRight.m_dWebT = r.nRight >= 0 ? 12.0 : 0.0;
-		s.calc->m_vByundanInfo[0].push_back(rec);
-	}
-	return at;
-}
 }  // namespace
 
 TEST(FemQuery, JointsAtStationsAndSpans)
@@ -295,7 +263,7 @@ TEST(FemQuery, GoverningPositionOfASectionUsedOnTheLeftOfItsChangePoint)
 	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(0);
 	const double dStt = pGir->GetBxOnJijum(0)->GetStation(), dEnd = pGir->GetBxOnJijum(3)->GetStation();
 	const std::vector<double> at =
-	    SetSectionRecords(s, {{dStt, -1, 2, false}, {40000.0, 2, 3, true}, {70000.0, 3, 2, true}, {dEnd, 2, -1, true}});
+	    SetSectionRecords(*s.calc, s.dm->GetBridge()->GetGirder(0), {{dStt, -1, 2, false}, {40000.0, 2, 3, true}, {70000.0, 3, 2, true}, {dEnd, 2, -1, true}});
 	long nG = 0;
 	double dSta = 0.0;
 	ASSERT_GE(s.fem->GetMaxForcePositionOfSection(4, nG, dSta, 4, 2, 1), 0);
@@ -319,7 +287,7 @@ TEST(FemQuery, GoverningPositionOfASectionOnlyInTheLastStretch)
 	s.fem->MakeMaxMinForceDB();
 	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(0);
 	const double dStt = pGir->GetBxOnJijum(0)->GetStation(), dEnd = pGir->GetBxOnJijum(3)->GetStation();
-	const std::vector<double> at = SetSectionRecords(s, {{dStt, -1, 2, false}, {40000.0, 2, 3, true}, {dEnd, 3, -1, true}});
+	const std::vector<double> at = SetSectionRecords(*s.calc, s.dm->GetBridge()->GetGirder(0), {{dStt, -1, 2, false}, {40000.0, 2, 3, true}, {dEnd, 3, -1, true}});
 	for (long nType : {0L, 2L})
 	{
 		long nG = -1;

@@ -109,26 +109,8 @@ TEST_F(SectionLookup, StationOfANumberedSection)
 TEST_F(SectionLookup, StationOfASectionOnlyInTheLastStretch)
 {
 	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
-	calc->m_vByundanInfo.resize(4);
-	const struct
-	{
-		double dSta;
-		long nLeft, nRight;
-		bool bLeftUsed;
-	} recs[] = {{25000.0, -1, 2, false}, {40000.0, 2, 3, true}, {60000.0, 3, -1, true}};
-	std::vector<double> at;
-	for (const auto& r : recs)
-	{
-		CDanMyunProp rec(calc.get(), pGir->GetBxByStation(r.dSta, BX_CROSSBEAM_VBRACING));
-		at.push_back(rec.m_pBx->GetStation());
-		rec.m_JewonLeft.m_nIndex = r.nLeft;
-		rec.m_JewonRight.m_nIndex = r.nRight;
-		rec.m_JewonLeft.m_bUsed = r.bLeftUsed ? 1 : 0;
-		rec.m_JewonRight.m_bUsed = r.bLeftUsed ? 0 : 1;
-		rec.m_JewonLeft.m_dWebT = r.nLeft >= 0 ? 12.0 : 0.0;
-		rec.m_JewonRight.m_dWebT = r.nRight >= 0 ? 12.0 : 0.0;
-		calc->m_vByundanInfo[0].push_back(rec);
-	}
+	const std::vector<double> at =
+	    SetSectionRecords(*calc, pGir, {{25000.0, -1, 2, false}, {40000.0, 2, 3, true}, {60000.0, 3, -1, true}});
 	ASSERT_LT(at[1], at[2]);
 	const double dGiven = (at[1] + at[2]) / 2.0 + 123.0;
 	long nSide = 7;
