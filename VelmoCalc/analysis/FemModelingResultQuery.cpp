@@ -221,9 +221,7 @@ long CFemModelingCalc::GetMaxForcePositionOfSection(long nSec, long& nG, double&
 				// that side used, or only that side given) numbers the
 				// stretch that ends on it, as GetStationSecJewon reads it.
 				const CDanMyunProp& rec = (*pInfo)[(size_t)i];
-				const bool bLeftOnly = (rec.m_JewonRight.m_dWebT == 0.0 && rec.m_JewonLeft.m_dWebT != 0.0) ||
-				                       (rec.m_JewonLeft.m_bUsed && !rec.m_JewonRight.m_bUsed);
-				if (bLeftOnly && (*pInfo)[(size_t)i - 1].m_pBx && rec.m_pBx)
+				if (rec.GovernsByItsLeft() && (*pInfo)[(size_t)i - 1].m_pBx && rec.m_pBx)
 				{
 					s1 = (*pInfo)[(size_t)i - 1].m_pBx->GetStation();
 					s2 = rec.m_pBx->GetStation();

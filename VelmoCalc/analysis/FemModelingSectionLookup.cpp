@@ -130,9 +130,7 @@ double CFemModelingCalc::GetStationSecJewon(long nSecNum, long nG, double dSta, 
 	{
 		long a = i, b = i + 1;
 		const CDanMyunProp& rec = recs[(size_t)i];
-		const bool bLeftOnly = i > 0 && ((rec.m_JewonRight.m_dWebT == 0.0 && rec.m_JewonLeft.m_dWebT != 0.0) ||
-		                                 (rec.m_JewonLeft.m_bUsed && !rec.m_JewonRight.m_bUsed));
-		if (bLeftOnly)
+		if (i > 0 && rec.GovernsByItsLeft())
 		{
 			a = i - 1;
 			b = i;

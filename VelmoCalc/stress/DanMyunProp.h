@@ -27,6 +27,14 @@ public:
 	// sections of the calculation manager.
 	void SetMaterialIndex();
 	int IsByunDanMyun() const { return m_bByunDanMyun ? 1 : 0; }
+	// A record governs by the section on its left when only that side is
+	// used, or only that side given: it then numbers the stretch that ends on
+	// it (the girder's last record closes the girder's last stretch).
+	bool GovernsByItsLeft() const
+	{
+		return (m_JewonRight.m_dWebT == 0.0 && m_JewonLeft.m_dWebT != 0.0) ||
+		       (m_JewonLeft.m_bUsed && !m_JewonRight.m_bUsed);
+	}
 	// The section number of the first side marked used, -1 when neither is.
 	long GetIndexUsedMaterial() const;
 
