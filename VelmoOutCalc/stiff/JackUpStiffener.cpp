@@ -134,7 +134,7 @@ void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
 
 void CXLDesignStiff::WriteJackUpHeading(long bPier)
 {
-	WriteSupportTitles(bPier, "6.5 JACK UP용 보강재", "6.4 JACK UP용 보강재");
+	WriteSupportTitles(bPier, "6.3 JACK UP용 보강재");
 }
 
 void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)

@@ -150,15 +150,12 @@ double CXLDesignStiff::SupportColumnRadius(const SupportData& d)
 	return CDesignJijumStiff::BearingColumnOfFaces(d.dTw, d.dD, d.dFaceB, d.dFaceT, (double)d.nRows).Radius();
 }
 
-void CXLDesignStiff::WriteSupportTitles(long bPier, const char* szManySpans, const char* szFewSpans)
+void CXLDesignStiff::WriteSupportTitles(long bPier, const char* szTitle)
 {
-	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
-	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
-	const long nSpans = pBridge ? pBridge->m_nQtyJigan : 0;
 	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
 	if (bPier == 0)
 	{
-		c.Text("B", "B", nSpans > 2 ? szManySpans : szFewSpans, kL, 1);
+		c.Text("B", "B", szTitle, kL, 1);
 		c.Text("B", "B", "가) 단지점부", kL, 1);
 	}
 	else
@@ -167,7 +164,7 @@ void CXLDesignStiff::WriteSupportTitles(long bPier, const char* szManySpans, con
 
 void CXLDesignStiff::WriteSupportHeading(long bPier, long nPictureRows)
 {
-	WriteSupportTitles(bPier, "6.4 지점부 보강재", "6.3 지점부 보강재");
+	WriteSupportTitles(bPier, "6.2 지점부 보강재");
 	if (nPictureRows >= 1 && nPictureRows <= 4)
 	{
 		CString sPic;

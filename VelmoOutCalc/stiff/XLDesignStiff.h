@@ -113,10 +113,10 @@ public:
 	// The headings of 6.2 and, for 1 to 4 rows, the picture of the rows at H
 	// with the body 8 rows lower.
 	void WriteSupportHeading(long bPier, long nPictureRows);
-	// The chapter title of a support's stiffener (szManySpans on a bridge of
-	// more than two spans) and "가) 단지점부" above an abutment, or
+	// The chapter title (numbered as the report's contents number it, 6.2
+	// or 6.3, whatever the spans) and "가) 단지점부" above an abutment, or
 	// "나) 중간지점부" alone above a pier.
-	void WriteSupportTitles(long bPier, const char* szManySpans, const char* szFewSpans);
+	void WriteSupportTitles(long bPier, const char* szTitle);
 	// The rows shared by the support and the jack-up body: the effective
 	// area, and the radius of gyration down to the stress check (the width-
 	// thickness text and the code reference of fca on the support sheet

@@ -47,8 +47,8 @@ TEST_F(SupportStiffener, HandWorkedColumnUnderTheAbutment)
 {
 	pStiff->WriteSupportSheet(HandSupport(), 0);
 	xl.Recalculate();
-	// Three spans: "6.4"; two rows: the picture's 8 rows before the body.
-	EXPECT_EQ(TextAt("B", 1), "6.4 지점부 보강재");
+	// The contents' number; two rows: the picture's 8 rows before the body.
+	EXPECT_EQ(TextAt("B", 1), "6.2 지점부 보강재");
 	EXPECT_EQ(TextAt("B", 2), "가) 단지점부");
 	const long R = 11;
 	EXPECT_EQ(RowOf("USESTEEL"), R);
@@ -149,8 +149,8 @@ TEST_F(SupportStiffener, HeadingsAndPictureRowsOfTheAbutment)
 		long nSpans, nRows;
 		const char* szHead;
 		long nBody;
-	} cases[] = {{3, 0, "6.4 지점부 보강재", 3}, {2, 1, "6.3 지점부 보강재", 11}, {1, 4, "6.3 지점부 보강재", 11},
-	             {3, 5, "6.4 지점부 보강재", 3}};
+	} cases[] = {{3, 0, "6.2 지점부 보강재", 3}, {2, 1, "6.2 지점부 보강재", 11}, {1, 4, "6.2 지점부 보강재", 11},
+	             {3, 5, "6.2 지점부 보강재", 3}};
 	const long nOld = dm.GetBridge()->m_nQtyJigan;
 	for (const Case& c : cases)
 	{
@@ -388,7 +388,7 @@ TEST_F(SupportStiffener, JackUpLoadAndColumn)
 	pStiff->WriteJackUpHeading(0);
 	pStiff->WriteJackUpBody(HandJackUp());
 	xl.Recalculate();
-	EXPECT_EQ(TextAt("B", 1), "6.5 JACK UP용 보강재");
+	EXPECT_EQ(TextAt("B", 1), "6.3 JACK UP용 보강재");
 	EXPECT_EQ(TextAt("B", 2), "가) 단지점부");
 	const long R = 3;
 	EXPECT_EQ(RowOf("USESTEEL"), R);
@@ -408,14 +408,15 @@ TEST_F(SupportStiffener, JackUpLoadAndColumn)
 	EXPECT_EQ(TextAt("X", R + 37), "... O.K");
 	EXPECT_EQ(pStiff->m_nRow, R + 38);
 
-	// Two spans or fewer: "6.4"; the pier heading is one row.
+	// Numbered as the contents number it whatever the spans; the pier
+	// heading is one row.
 	const long nOld = dm.GetBridge()->m_nQtyJigan;
 	for (long nSpans : {1L, 2L})
 	{
 		pStiff->SetLines(0);
 		dm.GetBridge()->m_nQtyJigan = nSpans;
 		pStiff->WriteJackUpHeading(0);
-		EXPECT_EQ(TextAt("B", 1), "6.4 JACK UP용 보강재") << nSpans;
+		EXPECT_EQ(TextAt("B", 1), "6.3 JACK UP용 보강재") << nSpans;
 	}
 	dm.GetBridge()->m_nQtyJigan = nOld;
 	pStiff->SetLines(0);
