@@ -8,6 +8,7 @@
 
 #include <mfc/Afx.h>
 
+class CCalcData;
 class CDararIzidurApp;
 class CDataManage;
 class CPlateBasicIndex;
@@ -90,6 +91,21 @@ double AllowableShear(double d, double H, double fck);
 // (도로교설계기준 3.9.5.3, the creep coefficient of shrinkage φ₂):
 // n₂ = n·(1 + φ₂/2), 24 for n = 8 and φ₂ = 4, as the section check takes it.
 double ShrinkageModularRatio(double n, double phi2);
+
+// The concrete the girder's shear connectors stand in, whose strength and
+// modulus their capacity takes: the deck slab's over a plate girder's
+// upper flange; on a TU girder the restraint concrete cast around the
+// flange the connectors are welded on (the deck slab meets that concrete,
+// not the steel, and its joint is the horizontal shear rebar's).
+double ConnectorFck(const CCalcData* pCalc, bool bTU);
+double ConnectorEc(const CCalcData* pCalc, bool bTU);
+// The bearing of one block (square) shear connector of height H and
+// length L (mm) on its concrete: Qa = 0.85·fck·H·L / 2.5 (N, fck in MPa);
+// 0 when fck, H or L is not positive.  One block stands in a row.
+double BlockShear(double fck, double H, double L);
+// The shear-connector kind of the girder detail data that lays block
+// connectors (its chapters 8.1 and 8.2 instead of the stud chapter).
+inline constexpr int kKindBlock = 2;
 }  // namespace plate_stud
 
 // The weld formulas of the section review.

@@ -37,6 +37,27 @@ double AllowableShear(double d, double H, double fck)
 }
 
 double ShrinkageModularRatio(double n, double phi2) { return n * (1.0 + phi2 / 2.0); }
+
+double ConnectorFck(const CCalcData* pCalc, bool bTU)
+{
+	if (!pCalc)
+		return 0.0;
+	return bTU ? pCalc->GetFckBindConc() : pCalc->m_dFck;
+}
+
+double ConnectorEc(const CCalcData* pCalc, bool bTU)
+{
+	if (!pCalc)
+		return 0.0;
+	return bTU ? pCalc->m_dEcConfined : pCalc->GetElasticModulusConc();
+}
+
+double BlockShear(double fck, double H, double L)
+{
+	if (!(fck > 0.0) || !(H > 0.0) || !(L > 0.0))
+		return 0.0;
+	return 0.85 * fck * H * L / 2.5;
+}
 }  // namespace plate_stud
 
 double CPlateDesigCalc::GetStudGirderSpacing(CDararIzidurApp* pBridge, long nG, CPlateBasicIndex* pBx)
@@ -132,12 +153,22 @@ void CPlateDesigCalc::GetMapStud(long nJoint, CValueMap& map) const
 	const double Ss = slabShear(pCalc->GetShrinkageStrain(), n2);
 	const double St = slabShear(pCalc->GetThermalExpansion() * pCalc->GetTemperatureDiff(), nr);
 
-	// 8. One row of studs.
+	// 8. One row of the connectors laid, in the concrete they stand in (on a
+	// TU girder the restraint concrete, as the block connector chapter
+	// takes it): a block connector's bearing, or the studs across the
+	// flange.
 	CPlateSangSeDo* pSang = pGir->GetSangse();
-	const double m = pSang ? pSang->m_nStudCount : 0.0;
-	const double d = pSang ? pSang->m_dStud[0] : 0.0;
-	const double H = pSang ? pSang->m_dStud[1] + pSang->m_dStud[2] : 0.0;
-	const double Qa = m * plate_stud::AllowableShear(d, H, pCalc->m_dFck);
+	const double fck = plate_stud::ConnectorFck(pCalc, bTU);
+	double Qa = 0.0;
+	if (pSang && pSang->GetStudAttachType() == plate_stud::kKindBlock)
+		Qa = plate_stud::BlockShear(fck, pSang->m_dSquareStud[0], pSang->m_dSquareStud[2]);
+	else if (pSang)
+	{
+		const double m = pSang->m_nStudCount;
+		const double d = pSang->m_dStud[0];
+		const double H = pSang->m_dStud[1] + pSang->m_dStud[2];
+		Qa = m * plate_stud::AllowableShear(d, H, fck);
+	}
 
 	// 9. Spacing.  Shrinkage and temperature shear gather at the slab's
 	// ends: only the girder's first and last joints carry Ss and St (도로교

@@ -555,6 +555,54 @@ TEST_F(PlateStud, SlabEndShearOnlyAtTheGirderEnds)
 	}
 }
 
+// The connectors of a TU girder are welded on the flange cast into the
+// restraint concrete: their capacity takes that concrete's strength (here
+// 50 MPa), not the deck slab's (40 MPa), whether studs or the block
+// connectors TU girders get, whose bearing 0.85·fck·H·L / 2.5 is the block
+// connector chapter's.  A plate girder's studs stand in the deck.
+TEST_F(PlateStud, ConnectorsTakeTheConcreteTheyStandIn)
+{
+	using namespace plate_desig_test;
+	ASSERT_GE(nJoint, 0);
+	CCalcData* pCalc = dm.GetCalcData();
+	pCalc->m_dFck = 40.0;
+	pCalc->m_dFckConfined = 50.0;
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CPlateSangSeDo* p = dm.GetBridge()->GetGirder(g)->GetSangse();
+		p->m_dStud[1] = 140.0;
+		p->m_dStud[2] = 10.0;
+		p->m_dSquareStud[0] = 19.0;
+		p->m_dSquareStud[2] = 250.0;
+	}
+	auto qa = [&](int nType, int nKind) {
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(nType);
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+			dm.GetBridge()->GetGirder(g)->GetSangse()->SetStudAttachType((BYTE)nKind);
+		CPlateDesigCalc c(&dm, calc.get());
+		CPlateDesigCalc::CValueMap map;
+		c.GetMapStud(nJoint, map);
+		return Get(map, "Qa");
+	};
+	const struct
+	{
+		int nType, nKind;
+		double Qa;
+		const char* what;
+	} cases[] = {
+	    {0, 1, 3 * 9.4 * 484.0 * std::sqrt(40.0), "plate girder, studs in the deck"},
+	    {2, 1, 3 * 9.4 * 484.0 * std::sqrt(50.0), "TU girder, studs in the restraint concrete"},
+	    {2, 2, 0.85 * 50.0 * 19.0 * 250.0 / 2.5, "TU girder, one block connector a row"},
+	};
+	for (const auto& k : cases)
+		EXPECT_NEAR(qa(k.nType, k.nKind), k.Qa, 1e-6 * k.Qa) << k.what;
+	// A restraint concrete without a strength gives no capacity (the check
+	// list then names the missing Qa), never the deck's by default.
+	pCalc->m_dFckConfined = 0.0;
+	EXPECT_EQ(qa(2, 2), 0.0);
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+}
+
 // A TU girder's section values name its composite section otherwise: the
 // shear flow is Q·V/I of the slab on the steel with its binding concrete,
 // never 0/0.
