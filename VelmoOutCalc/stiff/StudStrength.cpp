@@ -60,7 +60,9 @@ void CXLDesignStud::WriteStudStrength()
 	const double dH = pSang ? pSang->m_dStud[1] + pSang->m_dStud[2] : 0.0;
 	const long nQty = pSang ? pSang->m_nStudCount : 0;
 	const double s = stud_cells::SmallestStudSpacing(pSang);
-	const double fck = pData ? pData->m_dFck : 0.0;
+	// The concrete the studs stand in, as the stud design takes it: on a TU
+	// girder the restraint concrete around the flange they are welded on.
+	const double fck = plate_stud::ConnectorFck(pData, pBridge && pBridge->IsTUGir());
 
 	StudText("(3) STUD의 설계", "B", "B", 2, 1, 0);
 	CopyStudPicture("전단연결재_STUD", "C");

@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/design/PlateDesigCalc.h>
 #include <VelmoCalc/analysis/SectionCoeffKeys.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
@@ -155,7 +156,12 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 		maxima.push_back(stud_cells::StudSpanMaximum(pFem, pStress, pCalc, pFEM, supports[(size_t)k], nTo));
 	}
 
-	const double ec = pData ? pData->GetElasticModulusConc() : 0.0;
+	// Vu is the studs' own, in the concrete they stand in (its fck is
+	// "QA_COEFF3" of (3)); P₂ is the deck slab's compression, of the slab's
+	// own concrete.  On a plate girder the two are the deck's.
+	const bool bTU = pBridge && pBridge->IsTUGir();
+	const double ec = plate_stud::ConnectorEc(pData, bTU);
+	const double fckSlab = pData ? pData->m_dFck : 0.0;
 	const double ts = pBridge ? pBridge->m_dSlab[1] - pBridge->m_dSlab[3] : 0.0;
 	const double fyr = pData ? pData->m_dFy : 0.0;
 
@@ -313,7 +319,14 @@ void CXLDesignStud::WriteStudUltimateStrength(long nG, long nFirstJoint, long nL
 			StudBox("-", "Q", "T", 1, 0, 6, "P1", 0);
 		else
 			StudBox(strP1.IsEmpty() ? StudFormula("=%s*%s", {"FY", "As"}) : strP1, "Q", "T", 1, 0, 6, "P1", 0);
-		StudBox(StudFormula("=0.85*%s*%s*%s", {"QA_COEFF3", "b", "SLAB_THICK"}), "U", "X", 1, 0, 6, "P2", 0);
+		CString strP2 = StudFormula("=0.85*%s*%s*%s", {"QA_COEFF3", "b", "SLAB_THICK"});
+		if (bTU)
+		{
+			CString strFck;
+			strFck.Format("=0.85*%.3f*", fckSlab);
+			strP2 = StudFormula(strFck + "%s*%s", {"b", "SLAB_THICK"});
+		}
+		StudBox(strP2, "U", "X", 1, 0, 6, "P2", 0);
 		StudBox(StudFormula("=%s*%s", {"As'", "FYR"}), "Y", "AB", 1, 0, 6, "P3", 0);
 		if (bNoYield)
 		{

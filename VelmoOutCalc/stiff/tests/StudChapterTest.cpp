@@ -23,6 +23,7 @@
 #include <Kelvo/Joint.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/PlateSangSeDo.h>
@@ -361,6 +362,46 @@ TEST_F(StudChapter, StudStrengthByHandWorkedCases)
 		EXPECT_NEAR(Number("STUD_QA"), plate_stud::AllowableShear(c.d, c.dStudH, 27.0), 1e-3);
 		EXPECT_NEAR(Number("STUD_QA_T"), c.dQa * (double)(c.gaps.size() + 1), 2e-3);
 	}
+}
+
+// The studs of a TU girder are welded on the flange cast into the restraint
+// concrete (here 50 MPa, the deck 40 MPa): Qa and Vu take that concrete's
+// strength and modulus, as the stud design and the check list do, while
+// P₂ stays the deck slab's own compression 0.85·fck·b·ts.  A plate girder's
+// studs take the deck's.
+TEST_F(StudChapter, StudsTakeTheConcreteTheyStandIn)
+{
+	CCalcData* pData = dm.GetCalcData();
+	pData->m_dFck = 40.0;
+	pData->m_dEc = 30000.0;
+	pData->m_dFckConfined = 50.0;
+	pData->m_dEcConfined = 34000.0;
+	const struct
+	{
+		int nType;
+		double fck, ec;
+	} cases[] = {{0, 40.0, 30000.0}, {2, 50.0, 34000.0}};
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.nType);
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(k.nType);
+		Write();
+		EXPECT_EQ(Number("QA_COEFF3"), k.fck);
+		EXPECT_NEAR(Number("STUD_QA"), 9.4 * 22.0 * 22.0 * std::sqrt(k.fck), 2e-3);
+		CPlateDesigCalc design(&dm, calc.get());
+		CPlateDesigCalc::CValueMap map;
+		long nFirst = 0, nLast = -1;
+		JointRange(nFirst, nLast);
+		design.GetMapStud(nFirst, map);
+		double dQa = 0.0;
+		ASSERT_TRUE(map.Lookup("Qa", dQa));
+		EXPECT_NEAR(Number("STUD_QA_T"), dQa, 2e-3);
+		EXPECT_EQ(Number("VU_COEFF4"), k.ec);
+		if (k.nType == 2)
+			EXPECT_NE(Formula("P2").find("0.85*40*"), std::string::npos) << Formula("P2");
+		EXPECT_NEAR(Number("P2"), 0.85 * 40.0 * Number("b") * Number("SLAB_THICK"), 1e-3 * Number("P2"));
+	}
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
 }
 
 // The studs are those of the chapter's girder, the one whose shear flows
