@@ -9,8 +9,11 @@
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/design/PlateDesigCalc.h"
+#include "VelmoOutCalc/checklist/XLCheckListStud.h"
+#include <Tabwerk/XLControl.h>
 
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -98,4 +101,48 @@ TEST_F(CurvedSampleStuds, EachGirderEndTakesItsOwnShrinkageAndTemperatureShear)
 	// differs (548.1 against 530.4 N/mm of shrinkage on this sample).
 	EXPECT_NEAR(number("L_SS_" + std::to_string(nFirst)), number("SS"), 1e-9);
 	EXPECT_GT(std::fabs(number("L_SS_" + std::to_string(nLast)) - number("SS")), 1.0);
+}
+
+namespace
+{
+class TUSampleConnectors : public AnalysedSampleFixture
+{
+protected:
+	TUSampleConnectors() : AnalysedSampleFixture("sample-tu.brp", "tu sample connectors") {}
+};
+}  // namespace
+
+// The TU sample lays block connectors on the flange cast into its restraint
+// concrete (50 MPa; the deck slab is of 40 MPa).  The check list's shear
+// connector sheet divides by the same connector capacity as report 8.1:
+// one block's bearing 0.85·fck·H·L / 2.5 on the restraint concrete
+// (80,750 N), where it took four studs of 22 mm in the deck's concrete
+// (115,097 N) that the girders do not carry.
+TEST_F(TUSampleConnectors, TheCheckListTakesTheBlockCapacityOfTheReport)
+{
+	ASSERT_TRUE(m_pBridge->IsTUGir());
+	auto pStd = std::make_unique<CVelmoOutCalcStd>(m_pDM, m_pCalc, nullptr);
+	CXLControl report;
+	ASSERT_TRUE(report.NewXL());
+	CXLDesignStud* pStud = pStd->GetDesignStud();
+	pStud->m_pXL = &report;
+	pStud->WriteBlockConnector();
+	auto at = [](CXLControl& xl, const char* ref) { return section_sheet_probe::ValueAt(xl, ref).m_dNumber; };
+	// The general block's material and connector cells (fck × 10, H, L).
+	const double fck = at(report, "I36") / 10.0, H = at(report, "M64"), L = at(report, "J63");
+	EXPECT_EQ(fck, m_pDM->GetCalcData()->GetFckBindConc());
+	EXPECT_NE(fck, m_pDM->GetCalcData()->m_dFck);
+	ASSERT_GT(H * L, 0.0);
+	const double dBlock = 0.85 * fck * H * L / 2.5;
+
+	CXLControl check;
+	ASSERT_TRUE(check.NewXL());
+	CXLCheckListStud* pSheet = pStd->GetXLCheckListStud();
+	pSheet->m_pXL = &check;
+	pStd->GetVelmoOutCalcXL()->ClearCellNames();
+	pSheet->WriteStudCheck();
+	// The first joint row's required spacing "=Qa/MAX(Sv+St, Ss+St)".
+	const std::string f = check.GetBook()->GetFormulaText(check.GetActiveSheetIndex(), 5, 29);
+	ASSERT_EQ(f.rfind("=", 0), 0u) << f;
+	EXPECT_NEAR(std::atof(f.c_str() + 1), dBlock, 1e-3) << f;
 }
