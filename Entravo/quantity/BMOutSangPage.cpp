@@ -46,6 +46,13 @@ const CBMRecordList* ListOf(CBMOutSheet* pSheet, long nKind)
 	return pBM ? pBM->GetList(nKind) : nullptr;
 }
 
+// The unit-weight column holds a plate's or a shape's density, but for the
+// parts counted by the piece (bolt sets, shear studs) one piece's weight in
+// grams, which the count times it over 1000 turns into kgf (the detail
+// table's weight formula, the workbook read back): the title names both.
+// Its three lines fill the title row, so it starts without a line break.
+constexpr const char* kUnitWeightTitle = "단위중량\n(kgf/m³)\n(볼트·스터드 g/개)";
+
 CGlobarOption* Options() { return CDataManage::GetGlobalOption(); }
 BOOL IsTonf() { return Options() && Options()->GetDesignUnitTonfMeter() != 0; }
 double UnitFactor() { return IsTonf() ? 0.001 : 1.0; }
@@ -153,7 +160,7 @@ void CBMOutSangPage::SetGridSangPage()
 {
 	const CString sTotal = TotalTitle();
 	const char* titles[37] = {"\n거더", "\n현장\n이음", "\n종류", "\n부재명", "\n단면마크", "\n부재마크", "\n두께\n(mm)",
-		"\n너비\n(mm)", "\n길이\n(mm)", "\n수량\n(개)", "\n단위중량\n(kgf/m³)", sTotal, "\n재질", "\n대조립\n마크",
+		"\n너비\n(mm)", "\n길이\n(mm)", "\n수량\n(개)", kUnitWeightTitle, sTotal, "\n재질", "\n대조립\n마크",
 		"\n중조립\n마크", "\n소조립\n마크", "\n기본단면", "\n부재종류", "\n면적\n(㎡)", "\n참조도면", "\n사용용도",
 		"\n면적계수", "\n두께2\n(mm)", "\n너비2\n(mm)", "중량함수", "부재번호", "소조립번호", "중조립번호", "대조립번호",
 		"기본단면번호", "단면번호", "1차분류", "종류번호", "m_dStationRec", "m_dwFlag", "m_dwDisableFlag", "m_nKindName"};
@@ -167,7 +174,7 @@ void CBMOutSangPage::SetGridBujePage()
 {
 	const CString sTotal = TotalTitle();
 	const char* titles[8] = {"\n부재명", "\n두께\n(mm)", "\n너비\n(mm)", "\n길이\n(mm)", "\n수량\n(개)",
-		"\n단위중량\n(kgf/m³)", sTotal, "\n재질"};
+		kUnitWeightTitle, sTotal, "\n재질"};
 	SetColumns(8, 60, titles, {100, 60, 60, 70, 40, 80, 100, 60});
 }
 
@@ -182,14 +189,14 @@ void CBMOutSangPage::SetGridSectionTypePage()
 {
 	const CString sTotal = TotalTitle();
 	const char* titles[9] = {"\n단면타입", "\n부재명", "\n두께\n(mm)", "\n너비\n(mm)", "\n길이\n(mm)", "\n수량\n(개)",
-		"\n단위중량\n(kgf/m³)", sTotal, "\n재질"};
+		kUnitWeightTitle, sTotal, "\n재질"};
 	SetColumns(9, 60, titles, {100, 100, 60, 60, 70, 40, 80, 100, 60});
 }
 
 void CBMOutSangPage::SetGridThickPage()
 {
 	const CString sTotal = TotalTitle();
-	const char* titles[7] = {"\n재질", "\n두께\n(mm)", "\n길이\n(mm)", "\n수량\n(개)", "\n단위중량\n(kgf/m³)", sTotal,
+	const char* titles[7] = {"\n재질", "\n두께\n(mm)", "\n길이\n(mm)", "\n수량\n(개)", kUnitWeightTitle, sTotal,
 		"\n부재종류"};
 	SetColumns(7, 70, titles, {70, 100, 70, 70, 70, 100, 80}, {6});
 }
@@ -198,7 +205,7 @@ void CBMOutSangPage::SetGridCarPage()
 {
 	const CString sTotal = TotalTitle();
 	const char* titles[16] = {"\n거더", "\n현장\n이음", "\n종류", "\n부재명", "\n부재마크", "\n두께\n(mm)", "\n너비\n(mm)",
-		"\n길이\n(mm)", "\n수량\n(개)", "\n단위중량\n(kgf/m³)", sTotal, "\n재질", "\n대조립\n마크", "\n중조립\n마크",
+		"\n길이\n(mm)", "\n수량\n(개)", kUnitWeightTitle, sTotal, "\n재질", "\n대조립\n마크", "\n중조립\n마크",
 		"\n소조립\n마크", "\n비고"};
 	SetColumns(16, 70, titles, {45, 45, 120, 100, 70, 70, 70, 70, 70, 70, 70, 70, 100, 70, 70, 70}, {4, 12, 13, 14});
 }
@@ -228,7 +235,7 @@ void CBMOutSangPage::SetGridStandardShopPage()
 {
 	const CString sTotal = TotalTitle();
 	const char* titles[13] = {"\n대조립마크", "\n중조립마크", "\n소조립마크", "\n단면마크", "\n부재마크", "\n두께\n(mm)",
-		"\n너비\n(mm)", "\n길이\n(mm)", "\n수량\n(개)", "\n단위중량\n(kgf/m³)", sTotal, "\n재질", "\n비고"};
+		"\n너비\n(mm)", "\n길이\n(mm)", "\n수량\n(개)", kUnitWeightTitle, sTotal, "\n재질", "\n비고"};
 	SetColumns(13, 70, titles, {80, 80, 0, 80, 80, -1, -1, -1, -1, -1, 100});
 }
 
@@ -236,7 +243,7 @@ void CBMOutSangPage::SetGridThickSangPage()
 {
 	const CString sTotal = TotalTitle();
 	const char* titles[11] = {"\n대분류", "\n중분류", "\n부재마크", "\n두께\n(mm)", "\n너비\n(mm)", "\n길이\n(mm)",
-		"\n수량\n(개)", "\n단위중량\n(kgf/m³)", sTotal, "\n재질", "\n비고"};
+		"\n수량\n(개)", kUnitWeightTitle, sTotal, "\n재질", "\n비고"};
 	SetColumns(11, 70, titles, {120, 120, 100, -1, -1, -1, -1, -1, -1, 100});
 }
 
@@ -244,7 +251,7 @@ void CBMOutSangPage::SetGridBujeCompPage()
 {
 	const CString sTotal = TotalTitle();
 	const char* titles[11] = {"\n부재명", "\n너비\n(mm)", "\n두께\n(mm)", "\n길이\n(mm)", "\n수량\n(개)",
-		"\n단위중량\n(kgf/m³)", sTotal, "\n재질", "\n부재마크", "\n대조립마크", "\n비고"};
+		kUnitWeightTitle, sTotal, "\n재질", "\n부재마크", "\n대조립마크", "\n비고"};
 	SetColumns(11, 70, titles, {100, -1, -1, -1, -1, -1, 100, -1, -1, 80});
 }
 
@@ -272,9 +279,9 @@ void CBMOutSangPage::SetGridBasicCompPage()
 		int row;
 		const char* text;
 	} titles[20] = {{0, "\n\n거더"}, {0, "\n\n현장\n이음"}, {0, "\n\n종류"}, {0, "\n\n부재명"}, {0, "\n\n부재마크"},
-		{1, "\n두께\n(mm)"}, {1, "\n너비\n(mm)"}, {1, "\n길이\n(mm)"}, {1, "\n수량\n(개)"}, {1, "\n단위중량\n(kgf/m³)"},
+		{1, "\n두께\n(mm)"}, {1, "\n너비\n(mm)"}, {1, "\n길이\n(mm)"}, {1, "\n수량\n(개)"}, {1, kUnitWeightTitle},
 		{1, sTotal}, {1, "\n두께\n(mm)"}, {1, "\n너비\n(mm)"}, {1, "\n길이\n(mm)"}, {1, "\n수량\n(개)"},
-		{1, "\n단위중량\n(kgf/m³)"}, {1, "\n총중량\n(kgf)"}, {0, "\n\n중량차\n(제작-기본)"}, {0, "\n\n재질"},
+		{1, kUnitWeightTitle}, {1, "\n총중량\n(kgf)"}, {0, "\n\n중량차\n(제작-기본)"}, {0, "\n\n재질"},
 		{0, "\n\n비고"}};
 	auto put = [&](int row, int col, LPCTSTR text) {
 		GV_ITEM item;

@@ -960,6 +960,83 @@ TEST(BMOutSheet, DeductionTableShowsARolledSectionsDensity)
 	dm.SetBMStandard(nullptr);
 }
 
+// A bolt set and a shear stud are counted by the piece: their unit weight
+// is one piece's in grams (count x unit weight / 1000 = the row's kgf), not
+// a density.  Every unit-weight title over a table that lists them names
+// that unit beside the plates' kgf/m³, and the rows read so.
+TEST(BMOutSheet, UnitWeightTitlesNameThePieceWeightOfBoltsAndStuds)
+{
+	EntravoApp();
+	CDataManage dm;
+	velmo_test::MakeSampleWithPlates(dm);
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const long nOldUnit = pOpt->GetDesignUnitTonfMeter();
+	pOpt->SetDesignUnitTonfMeter(0);
+	CHandBMCreator bm(&dm);
+	dm.SetBMStandard(&bm);
+	CBMRecord plate = Rec(0, 0, "일반", "상판", "SM490", 28.26);
+	CBMRecord bolt = Rec(0, 0, "수직브레이싱", "볼트&&너트", "F10T", 18.0, BM_KIND_BOLT, "볼트");
+	bolt.m_dThick = 22.0, bolt.m_dWidth = 0.0, bolt.m_dLength = 85.0, bolt.m_nQty = 40, bolt.m_dUWeight = 450.0;
+	CBMRecord stud = Rec(0, 0, "기타부재", "전단연결재", "SD30", 51.7, BM_KIND_STUD, "봉강");
+	stud.m_dThick = 22.0, stud.m_dWidth = 22.0, stud.m_dLength = 150.0, stud.m_nQty = 100, stud.m_dUWeight = 517.0;
+	const long nKinds[] = {0x1, 0x10, 0x200, 0x800000, 0x1000000};
+	std::map<long, std::vector<CBMRecord>> lists;
+	for (long k : nKinds)
+		lists[k] = {plate, bolt, stud};
+	bm.Fill(std::move(lists));
+	{
+		CBMOutSheet sheet;
+		sheet.m_pDataManage = &dm;
+		ASSERT_TRUE(sheet.Create(nullptr, 0x1 | 0x10 | 0x200 | 0x800000 | 0x1000000, 0, 0));
+		for (int i = 0; i < sheet.GetPageCount(); ++i)
+		{
+			sheet.SetActivePage(i);
+			auto* p = static_cast<CBMOutSangPage*>(sheet.GetPage(i));
+			ASSERT_TRUE(SheetFixture::PumpUntil([p] { return !p->IsRunning(); }));
+		}
+		for (long k : nKinds)
+		{
+			SCOPED_TRACE(k);
+			CGridCtrl* g = sheet.GetKindPage(k)->GetGrid();
+			int nUnit = -1, nTotal = -1, nQty = -1;
+			for (int c = 0; c < g->GetColumnCount(); ++c)
+			{
+				const CString t = g->GetTextMatrix(0, c);
+				if (t.Find("단위중량") >= 0)
+					nUnit = c;
+				else if (t.Find("총중량") >= 0)
+					nTotal = c;
+				else if (t.Find("수량") >= 0)
+					nQty = c;
+			}
+			ASSERT_GE(nUnit, 0);
+			ASSERT_GE(nTotal, 0);
+			ASSERT_GE(nQty, 0);
+			const CString sTitle = g->GetTextMatrix(0, nUnit);
+			EXPECT_NE(sTitle.Find("(kgf/m³)"), -1) << (LPCTSTR)sTitle;
+			EXPECT_NE(sTitle.Find("볼트·스터드 g/개"), -1) << (LPCTSTR)sTitle;
+			auto number = [g](int r, int c) {
+				CString s = g->GetTextMatrix(r, c);
+				s.Remove(',');
+				return atof(s);
+			};
+			long nPieceRows = 0;
+			for (int r = 1; r < g->GetRowCount(); ++r)
+			{
+				const double dQty = number(r, nQty);
+				if (dQty < 40.0)
+					continue;  // the plate, subtotals and the total
+				++nPieceRows;
+				EXPECT_NEAR(dQty * number(r, nUnit) / 1000.0, number(r, nTotal), 1e-6) << r;
+			}
+			EXPECT_EQ(nPieceRows, 2);
+		}
+		sheet.DestroyWindow();
+	}
+	dm.SetBMStandard(nullptr);
+	pOpt->SetDesignUnitTonfMeter(nOldUnit);
+}
+
 // A creation that leaves a table without records (the model changed since
 // the last one) clears the rows, the summary texts and the sheet's labels:
 // no weight of the earlier model stays on show as the present one.

@@ -8,9 +8,11 @@
 // vertical bracing to the girder's stiffener and the gussets of a
 // horizontal bracing to the web, on both faces; jack-up stiffeners to the
 // web and the lower flange.  The chords and diagonals of a vertical bracing
-// are welded to its corner gussets along their laps (heel and toe); studs
-// to the upper flange round their shank (weld size the stud's diameter),
-// square connectors round their foot (slab anchor bars are not listed);
+// are welded to its corner gussets along their laps (heel and toe); square
+// shear connectors to the upper flange round their foot (shear studs are
+// arc stud welded through their ferrule: the weld is part of the stud,
+// counted and weighed with the studs in the steel book, so neither they
+// nor slab anchor bars are listed as weld length);
 // sole plates to the lower flange round their edge; a cross beam's bracket
 // web to the girder web on both faces across its depth, the bracket
 // flanges to the bracket web along their length, the support plate under
@@ -46,7 +48,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "common/geometry/GeoConst.h"
 
 namespace
 {
@@ -64,7 +65,6 @@ constexpr long kWeldJackupRight = 136;
 constexpr long kWeldVBrUpper = 7;
 constexpr long kWeldVBrLower = 8;
 constexpr long kWeldVBrDiagonal = 9;
-constexpr long kWeldStud = 127;
 constexpr long kWeldSquareStud = 128;
 constexpr long kWeldSolePlate = 130;
 constexpr long kWeldJackupSolePlate = 137;
@@ -79,7 +79,6 @@ constexpr long kWeldCrBracketStiff = 34;
 constexpr long kWeldCrBracketBoard = 35;
 constexpr long kWeldCrVStiff = 36;
 constexpr long kWeldCrHStiff = 37;
-using geo::kPi;
 // Site rows of the weld table for welded field splices of the upper
 // flange, the lower flange and the web.
 constexpr long kSiteRow[3] = {2, 3, 5};
@@ -164,7 +163,7 @@ struct JointMaker
 	std::vector<CWeldRecord> out;
 
 	void Add(const CBMRecord& piece, long nPartner, double dPartnerThick, long nRow, long nKind, double dLength,
-		BOOL bFillet, double dWeldSize = 0.0)
+		BOOL bFillet)
 	{
 		const CSteelWeldData* pRow = pWeld && nRow >= 0 ? pWeld->GetBaseWeldByIndex(nRow) : nullptr;
 		if (pRow == nullptr)
@@ -202,8 +201,6 @@ struct JointMaker
 		w.m_dConnectThick = dPartnerThick;
 		w.m_dWeldThick = bFillet ? CWeldStandard::FilletSize(std::max(piece.m_dThick, dPartnerThick))
 								 : std::min(piece.m_dThick, dPartnerThick);
-		if (dWeldSize > 0.0)
-			w.m_dWeldThick = dWeldSize;
 		w.m_dWeldLength = dLength;
 		out.push_back(w);
 	}
@@ -374,13 +371,6 @@ CString CWeldStandard::Run()
 			if (dLap > 0.0)
 				jm.Add(r, kWeldVBrGusset, pGir->GetThickJewon(kWeldVBrGusset, pCross, 0, nSp, m_nDimType),
 					jm.Row(kWeldVBrGusset, c, pCross), kShop, 2.0 * dLap, TRUE);
-			continue;
-		}
-		if (c == kWeldStud)
-		{
-			// Each stud is welded to the upper flange round its shank.
-			jm.Add(r, kCodeUpper, pGir->GetThickFactChainJewon(kCodeUpper, pBx), jm.Row(c, kCodeUpper, pBx), kShop,
-				kPi * r.m_dThick * r.m_nQty, FALSE, r.m_dThick);
 			continue;
 		}
 		if (c == kWeldSquareStud)

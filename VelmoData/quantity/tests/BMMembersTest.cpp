@@ -564,27 +564,30 @@ TEST(BMMembers, ConnectorsOfEachSpliceSegmentAreCounted)
 		}
 		EXPECT_EQ(nCount, nExpected) << (LPCTSTR)bm.GetStatusText();
 
-		// Studs are welded to the upper flange round their shank, the weld
-		// as large as the stud; square connectors round their foot.
+		// Square connectors are fillet welded to the upper flange round
+		// their foot.  Shear studs and slab anchors give no weld length:
+		// a stud's weld is part of the stud, counted above.
 		CWeldStandard weld(&dm);
 		weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
 		weld.DoWork();
 		double dWeld = 0.0;
+		long nRows = 0;
 		for (POSITION pos = weld.m_listWeld.GetHeadPosition(); pos;)
 		{
 			const CWeldRecord* w = weld.m_listWeld.GetNext(pos);
 			if (w->m_nMarkBuje != k.nCode)
 				continue;
+			++nRows;
 			EXPECT_EQ(w->m_nMarkConnect, 0);
-			if (k.nCode == 127)
-			{
-				EXPECT_EQ(w->m_dWeldThick, 22.0);
-			}
+			EXPECT_TRUE(w->IsFillet()) << (LPCTSTR)w->m_strWeldType;
 			dWeld += w->m_dWeldLength;
 		}
-		if (k.nCode == 127)
-			EXPECT_NEAR(dWeld, 3.14159265358979323846 * 22.0 * nExpected, 1e-6);
-		else
+		if (k.nCode == 128)
+		{
+			EXPECT_GT(nRows, 0);
 			EXPECT_NEAR(dWeld, dFoot, 1e-6);
+		}
+		else
+			EXPECT_EQ(nRows, 0) << "no weld rows for connectors of code " << k.nCode;
 	}
 }
