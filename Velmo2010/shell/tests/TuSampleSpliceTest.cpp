@@ -3,6 +3,7 @@
 // size and judge the same plates of the same flanges.
 #include "AnalysedSampleFixture.h"
 #include "SampleSheetProbe.h"
+#include "SpliceNetSectionProbe.h"
 
 #include "Entravo/stressout/PlateStressOut.h"
 
@@ -78,4 +79,14 @@ TEST_F(TuSampleSplices, SplicesAreDesignedForTheSmallerFlangeInTheRegionOfTheirM
 		}
 	}
 	EXPECT_GT(nChanges, 0);  // the sample's flanges change at some splices
+}
+
+// The net section (bolt holes out) belongs to the flange the moment puts in
+// tension: the lower one at a sagging splice, the upper one at a hogging
+// splice.  The sample has both kinds, and sagging splices whose two flanges
+// have tensile stresses (the turnover and the restraint concrete), so the
+// flanges' own stresses cannot tell which one it is.
+TEST_F(TuSampleSplices, TheNetSectionBelongsToTheFlangeTheMomentPutsInTension)
+{
+	splice_net_section::ExpectNetSectionOnTheTensionFlange(m_pDM, m_pCalc, m_pBridge, m_doc.m_pGeneralBaseStd);
 }
