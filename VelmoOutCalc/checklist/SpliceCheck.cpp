@@ -160,11 +160,13 @@ void CXLCheckListSection::ReadSpliceValues(CFemStressCalc& stress, CPlateStressO
 	const double dSta = pBx ? pBx->GetStation() : 0.0;
 	CPlateSplice* pSp = pBx ? pBx->GetSplice() : nullptr;
 
-	double dSigma[8] = {};
-	stress.GetFlangeStress(g, dSta, dSigma[0], dSigma[1], dSigma[2], dSigma[3], dSigma[4], dSigma[5], dSigma[6],
-	                       dSigma[7], 0.0, 0);
-	v.bUpperTension = dSigma[0] < 0.0;
-	v.bLowerTension = dSigma[1] < 0.0;
+	// The tension flange is the one the moment puts in tension, as the
+	// splice check nets it: the lower one at a sagging splice, the upper one
+	// at a hogging splice.  The flanges' own stresses do not tell it (a TU
+	// girder's can both be tensile under a sagging moment).
+	const bool bPositive = pBx != nullptr && stress.IsPositive(4, g, dSta) != 0;
+	v.bUpperTension = !bPositive;
+	v.bLowerTension = bPositive;
 
 	// The text of the check is not shown on this sheet.
 	CStringArray arrLines;
