@@ -68,12 +68,13 @@ struct Flange
 	double R = 1.0;
 	// fa: the splice plates' allowable stress, at their thickness.
 	double Ss = 0.0, Sv = 0.0, fs = 0.0, fa = 0.0, rhoA = 0.0, dHole = 0.0;
-	// The flange the moment at the splice puts in tension (the lower one
-	// under a sagging moment, the upper one under a hogging moment): its
-	// splice plates and its base metal are held on their net section, the
-	// other flange's plates on their gross section.  The flange's own stress
-	// does not tell it: a TU girder's flanges carry the turnover and the
-	// restraint concrete's stresses, and both can be in tension at once.
+	// The moment at the splice puts this flange in tension (the lower one
+	// under a sagging moment, the upper one under a hogging moment).  Its
+	// splice plates and its base metal are held on their net section, and so
+	// are those of a flange whose own design stress fs is tensile: a TU
+	// girder's flanges carry the turnover and restraint-concrete stages, and
+	// the flange on the compression side of the moment can govern in
+	// tension.  Any other flange keeps the gross section.
 	BOOL bTension = FALSE;
 	double tf = 0.0, bf = 0.0;
 	// The flange's own allowable stress, at its thickness: the 75 % design

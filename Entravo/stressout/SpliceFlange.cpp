@@ -66,7 +66,7 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 	const double Ag = bf * T + 2.0 * W * T;
 	const double Y1 = RoundOneDecimal(std::fabs(f.dYs));
 	const double Y2 = RoundOneDecimal(std::fabs(f.dYv));
-	const BOOL bTension = f.bTension;
+	const BOOL bTension = f.bTension || f.fs < 0.0;
 	// Without the flange's own class (its grade not in the steel table) the
 	// grade's allowable the caller passed stands in: a 0 would drop the 75 %
 	// minimum design stress and size bolts and plates on the acting stress.

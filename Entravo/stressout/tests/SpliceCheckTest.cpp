@@ -221,36 +221,38 @@ TEST(SpliceCheckFlange, BoltCountAtTheLimitFailsAndTheTensionFlangeUsesTheNetAre
 	EXPECT_TRUE(Contains(v, "     ∴이음판의 설계응력(fu)은 15 MPa을 적용한다."));
 
 	// The net section (holes out) belongs to the flange the moment puts in
-	// tension, whatever the sign of the flange's own stress: a TU girder's
-	// flanges can both be in tension, or the one on the compression side of
-	// the moment alone.
+	// tension, whatever the sign of its own stress (a TU girder's can govern
+	// in compression), and to a flange whose own stress is tensile (on a TU
+	// girder the one on the compression side of the moment can be); a flange
+	// in compression on the compression side keeps the gross section.
 	const double Ag = 400.0 * 12.0 + 2.0 * 170.0 * 12.0;
 	const struct
 	{
 		double fs;
-		bool bTension;
-	} cases[] = {{0.0, false}, {-150.0, true}, {-150.0, false}, {150.0, true}};
+		bool bMomentTension, bNet;
+	} cases[] = {{0.0, false, false}, {150.0, false, false}, {-150.0, true, true},
+	             {-150.0, false, true}, {150.0, true, true}, {0.0, true, true}};
 	for (const auto& c : cases)
 	{
 		Flange g = SampleFlange(FALSE, c.fs);
-		g.bTension = c.bTension ? TRUE : FALSE;
+		g.bTension = c.bMomentTension ? TRUE : FALSE;
 		CStringArray lines;
 		Results m;
 		WriteFlange(lines, g, m);
 		v = Lines(lines);
-		const std::string what = std::to_string(c.fs) + (c.bTension ? " tension flange" : " compression flange");
-		const double A = c.bTension ? Ag - 2.0 * 24.5 * 12.0 * 4 : Ag;
+		const std::string what = std::to_string(c.fs) + (c.bMomentTension ? " moment's tension flange" : " moment's compression flange");
+		const double A = c.bNet ? Ag - 2.0 * 24.5 * 12.0 * 4 : Ag;
 		EXPECT_DOUBLE_EQ(m["REQ_AS_DN"], A) << what;
 		// "USE_AS" is the area required: F / (R fa).
 		const double fd = c.fs != 0.0 ? 150.0 : 0.75 * 190.0;
 		EXPECT_DOUBLE_EQ(m["USE_AS_DN"], 20.0 * 400.0 * fd / 190.0) << what;
 		EXPECT_DOUBLE_EQ(m["ALLOW_STRESS_DN"], 96000.0) << what;
-		EXPECT_EQ(m.count("인장모재작용응력_DN"), c.bTension ? 1u : 0u) << what;
-		EXPECT_EQ(Contains(v, "    4) 모재의 응력 검토"), c.bTension) << what;
-		EXPECT_EQ(Contains(v, "       이음판의 순단면적 : 인장부의 순단면적은 BOLT지름을 공제"), c.bTension) << what;
-		if (c.bTension)
+		EXPECT_EQ(m.count("인장모재작용응력_DN"), c.bNet ? 1u : 0u) << what;
+		EXPECT_EQ(Contains(v, "    4) 모재의 응력 검토"), c.bNet) << what;
+		EXPECT_EQ(Contains(v, "       이음판의 순단면적 : 인장부의 순단면적은 BOLT지름을 공제"), c.bNet) << what;
+		if (c.bNet)
 		{
-			EXPECT_DOUBLE_EQ(m["인장모재작용응력_DN"], 20.0 * 400.0 * 150.0 / ((400.0 - 4 * 24.5) * 20.0)) << what;
+			EXPECT_DOUBLE_EQ(m["인장모재작용응력_DN"], 20.0 * 400.0 * fd / ((400.0 - 4 * 24.5) * 20.0)) << what;
 		}
 	}
 }

@@ -22,9 +22,10 @@ namespace splice_net_section
 // At every listed splice: the splice plates of the flange the moment puts in
 // tension (the lower one under a sagging moment, the upper one under a
 // hogging moment) are held on their net section, as the report's "An", and
-// that flange alone gets the check of its base metal on the net section;
-// the other flange's plates keep their gross section, as the report's
-// compression plates.  The sample must have splices of both signs.
+// that flange gets the check of its base metal on the net section.  The
+// other flange keeps its gross section, as the report's compression plates,
+// unless its own design stress is tensile: then it is netted and checked
+// too.  The sample must have splices of both signs.
 inline void ExpectNetSectionOnTheTensionFlange(CDataManage* pDM, CVelmoCalcStd* pCalc, CDararIzidurApp* pBridge,
                                                CGeneralBaseStd* pGeneralStd)
 {
@@ -53,9 +54,18 @@ inline void ExpectNetSectionOnTheTensionFlange(CDataManage* pDM, CVelmoCalcStd* 
 		const std::string tension = bPositive ? "_DN" : "_UP", compression = bPositive ? "_UP" : "_DN";
 		EXPECT_NEAR(map["REQ_AS" + tension], number("AN"), 1e-6) << what << ": tension plates, net";
 		EXPECT_LT(map["REQ_AS" + tension], number("AreaSp_TS")) << what << ": tension plates, net";
-		EXPECT_NEAR(map["REQ_AS" + compression], number("AreaSp_CP"), 1e-6) << what << ": compression plates, gross";
 		EXPECT_EQ(map.count("인장모재작용응력" + tension), 1u) << what;
-		EXPECT_EQ(map.count("인장모재작용응력" + compression), 0u) << what;
+		// The other flange's own stress, compression positive.
+		const bool bOtherInTension = map[bPositive ? "Su" : "Sl"] < 0.0;
+		if (bOtherInTension)
+		{
+			EXPECT_LT(map["REQ_AS" + compression], number("AreaSp_CP")) << what << ": tensile stress, net";
+		}
+		else
+		{
+			EXPECT_NEAR(map["REQ_AS" + compression], number("AreaSp_CP"), 1e-6) << what << ": compression plates, gross";
+		}
+		EXPECT_EQ(map.count("인장모재작용응력" + compression), bOtherInTension ? 1u : 0u) << what;
 	}
 	EXPECT_GT(nSagging, 0);
 	EXPECT_GT(nHogging, 0);

@@ -85,18 +85,19 @@ TEST_F(TuSampleSplices, SplicesAreDesignedForTheSmallerFlangeInTheRegionOfTheirM
 
 // The net section (bolt holes out) belongs to the flange the moment puts in
 // tension: the lower one at a sagging splice, the upper one at a hogging
-// splice.  The sample has both kinds, and sagging splices whose two flanges
-// have tensile stresses (the turnover and the restraint concrete), so the
-// flanges' own stresses cannot tell which one it is.
+// splice.  The sample has both kinds, and sagging splices whose lower flange
+// governs in compression (the turnover) and whose upper flange governs in
+// tension, so the flanges' own stresses alone cannot tell it.
 TEST_F(TuSampleSplices, TheNetSectionBelongsToTheFlangeTheMomentPutsInTension)
 {
 	splice_net_section::ExpectNetSectionOnTheTensionFlange(m_pDM, m_pCalc, m_pBridge, m_doc.m_pGeneralBaseStd);
 }
 
 // Check list 6 shows the base metal's net-section stress under the flange
-// the moment puts in tension, the text check's own value, and nothing under
-// the compression flange: at a sagging splice of the sample both flanges
-// have tensile stresses, and the row must still sit under the lower one.
+// the moment puts in tension, the text check's own value, and under the
+// other flange only where the text check netted it: at the sample's sagging
+// splices both flanges have tensile stresses, and the lower flange's row
+// must stand whatever the upper flange's is.
 TEST_F(TuSampleSplices, CheckListShowsTheBaseMetalOfTheTensionFlangeOfTheMoment)
 {
 	auto pStd = std::make_unique<CVelmoOutCalcStd>(m_pDM, m_pCalc, nullptr);
@@ -141,7 +142,18 @@ TEST_F(TuSampleSplices, CheckListShowsTheBaseMetalOfTheTensionFlangeOfTheMoment)
 			ASSERT_TRUE(v.IsNumber()) << what;
 			EXPECT_NEAR(v.m_dNumber, map[bPositive ? "인장모재작용응력_DN" : "인장모재작용응력_UP"], 0.01) << what;
 			EXPECT_GT(v.m_dNumber, 0.0) << what;
-			EXPECT_TRUE(section_sheet_probe::ValueAt(xl, szCompression + std::to_string(nRow)).IsEmpty()) << what;
+			// The other flange's row only where its own stress is tensile.
+			const std::string other = bPositive ? "인장모재작용응력_UP" : "인장모재작용응력_DN";
+			const CXLValue w = section_sheet_probe::ValueAt(xl, szCompression + std::to_string(nRow));
+			if (map.count(other) != 0)
+			{
+				ASSERT_TRUE(w.IsNumber()) << what;
+				EXPECT_NEAR(w.m_dNumber, map[other], 0.01) << what;
+			}
+			else
+			{
+				EXPECT_TRUE(w.IsEmpty()) << what;
+			}
 		}
 	}
 	EXPECT_GT(nSagging, 0);
