@@ -68,6 +68,14 @@ struct Flange
 	double R = 1.0;
 	// fa: the splice plates' allowable stress, at their thickness.
 	double Ss = 0.0, Sv = 0.0, fs = 0.0, fa = 0.0, rhoA = 0.0, dHole = 0.0;
+	// The moment at the splice puts this flange in tension (the lower one
+	// under a sagging moment, the upper one under a hogging moment).  Its
+	// splice plates and its base metal are held on their net section, and so
+	// are those of a flange whose own design stress fs is tensile: a TU
+	// girder's flanges carry the turnover and restraint-concrete stages, and
+	// the flange on the compression side of the moment can govern in
+	// tension.  Any other flange keeps the gross section.
+	BOOL bTension = FALSE;
 	double tf = 0.0, bf = 0.0;
 	// The flange's own allowable stress, at its thickness: the 75 % design
 	// stress and the base metal's net section rest on it.

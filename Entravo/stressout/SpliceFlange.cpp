@@ -66,7 +66,7 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 	const double Ag = bf * T + 2.0 * W * T;
 	const double Y1 = RoundOneDecimal(std::fabs(f.dYs));
 	const double Y2 = RoundOneDecimal(std::fabs(f.dYv));
-	const BOOL bTension = f.fs < 0.0;
+	const BOOL bTension = f.bTension || f.fs < 0.0;
 	// Without the flange's own class (its grade not in the steel table) the
 	// grade's allowable the caller passed stands in: a 0 would drop the 75 %
 	// minimum design stress and size bolts and plates on the acting stress.
@@ -226,6 +226,9 @@ BOOL GatherSpliceFlange(CGeneralBaseStd* pStd, long nG, long nSp, BOOL bUpper, s
 	stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
 	modeling.GetSectionCoefficient(pBx, 1, 0.0, 0);
 	f.bUpper = bUpper;
+	// The same sign the listing's region and its D and E headings follow.
+	const bool bPositive = stress.IsPositive(4, nG, dSta) != 0;
+	f.bTension = bUpper ? !bPositive : bPositive;
 	f.bHybrid = pBx->IsHybrid();
 	f.bComposite = pBridge->IsHapsung();
 	f.R = stress.GetMapValueSecStress("HyR_Pos");

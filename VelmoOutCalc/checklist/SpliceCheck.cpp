@@ -160,11 +160,7 @@ void CXLCheckListSection::ReadSpliceValues(CFemStressCalc& stress, CPlateStressO
 	const double dSta = pBx ? pBx->GetStation() : 0.0;
 	CPlateSplice* pSp = pBx ? pBx->GetSplice() : nullptr;
 
-	double dSigma[8] = {};
-	stress.GetFlangeStress(g, dSta, dSigma[0], dSigma[1], dSigma[2], dSigma[3], dSigma[4], dSigma[5], dSigma[6],
-	                       dSigma[7], 0.0, 0);
-	v.bUpperTension = dSigma[0] < 0.0;
-	v.bLowerTension = dSigma[1] < 0.0;
+	const bool bPositive = pBx != nullptr && stress.IsPositive(4, g, dSta) != 0;
 
 	// The text of the check is not shown on this sheet.
 	CStringArray arrLines;
@@ -197,6 +193,13 @@ void CXLCheckListSection::ReadSpliceValues(CFemStressCalc& stress, CPlateStressO
 	v.dSafu = value("Safu");
 	v.dSafl = value("Safl");
 	v.dWebAllow = value("WEB_ALLOW_STRESS");
+	// The flanges in tension, as the splice check nets them: the one the
+	// moment puts in tension (the lower one at a sagging splice, the upper
+	// one at a hogging splice), and one whose own design stress is tensile
+	// (a TU girder's flange on the compression side of the moment can govern
+	// in tension).
+	v.bUpperTension = !bPositive || value("Su") < 0.0;
+	v.bLowerTension = bPositive || value("Sl") < 0.0;
 	flanges(v.dBaseStress, "인장모재작용응력");
 	flanges(v.dBaseAllow, "인장모재허용응력");
 	v.dWebPlateStress = std::max(value("UP_WEB_STRESS"), value("DN_WEB_STRESS"));

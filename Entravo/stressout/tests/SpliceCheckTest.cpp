@@ -72,6 +72,9 @@ Flange SampleFlange(BOOL bUpper, double fs)
 	f.Ss = 200.0e3;
 	f.Sv = 300.0e3;
 	f.fs = fs;
+	// The sample's stresses are those of an I girder, whose flange in
+	// tension has the tensile stress.
+	f.bTension = fs < 0.0;
 	f.fa = f.faFlange = 190.0;
 	f.rhoA = 96000.0;
 	f.dHole = 24.5;
@@ -217,28 +220,39 @@ TEST(SpliceCheckFlange, BoltCountAtTheLimitFailsAndTheTensionFlangeUsesTheNetAre
 	EXPECT_DOUBLE_EQ(map["USE_BOLTSU_UP"], 12.0);
 	EXPECT_TRUE(Contains(v, "     ∴이음판의 설계응력(fu)은 15 MPa을 적용한다."));
 
-	// fs exactly 0: not in tension, gross area, no net-section check.
+	// The net section (holes out) belongs to the flange the moment puts in
+	// tension, whatever the sign of its own stress (a TU girder's can govern
+	// in compression), and to a flange whose own stress is tensile (on a TU
+	// girder the one on the compression side of the moment can be); a flange
+	// in compression on the compression side keeps the gross section.
 	const double Ag = 400.0 * 12.0 + 2.0 * 170.0 * 12.0;
-	for (double fs : {0.0, -150.0})
+	const struct
 	{
-		Flange g = SampleFlange(FALSE, fs);
+		double fs;
+		bool bMomentTension, bNet;
+	} cases[] = {{0.0, false, false}, {150.0, false, false}, {-150.0, true, true},
+	             {-150.0, false, true}, {150.0, true, true}, {0.0, true, true}};
+	for (const auto& c : cases)
+	{
+		Flange g = SampleFlange(FALSE, c.fs);
+		g.bTension = c.bMomentTension ? TRUE : FALSE;
 		CStringArray lines;
 		Results m;
 		WriteFlange(lines, g, m);
 		v = Lines(lines);
-		const bool bTension = fs < 0.0;
-		const double A = bTension ? Ag - 2.0 * 24.5 * 12.0 * 4 : Ag;
-		EXPECT_DOUBLE_EQ(m["REQ_AS_DN"], A) << fs;
+		const std::string what = std::to_string(c.fs) + (c.bMomentTension ? " moment's tension flange" : " moment's compression flange");
+		const double A = c.bNet ? Ag - 2.0 * 24.5 * 12.0 * 4 : Ag;
+		EXPECT_DOUBLE_EQ(m["REQ_AS_DN"], A) << what;
 		// "USE_AS" is the area required: F / (R fa).
-		const double fd = bTension ? 150.0 : 0.75 * 190.0;
-		EXPECT_DOUBLE_EQ(m["USE_AS_DN"], 20.0 * 400.0 * fd / 190.0) << fs;
-		EXPECT_DOUBLE_EQ(m["ALLOW_STRESS_DN"], 96000.0) << fs;
-		EXPECT_EQ(m.count("인장모재작용응력_DN"), bTension ? 1u : 0u) << fs;
-		EXPECT_EQ(Contains(v, "    4) 모재의 응력 검토"), bTension) << fs;
-		EXPECT_EQ(Contains(v, "       이음판의 순단면적 : 인장부의 순단면적은 BOLT지름을 공제"), bTension) << fs;
-		if (bTension)
+		const double fd = c.fs != 0.0 ? 150.0 : 0.75 * 190.0;
+		EXPECT_DOUBLE_EQ(m["USE_AS_DN"], 20.0 * 400.0 * fd / 190.0) << what;
+		EXPECT_DOUBLE_EQ(m["ALLOW_STRESS_DN"], 96000.0) << what;
+		EXPECT_EQ(m.count("인장모재작용응력_DN"), c.bNet ? 1u : 0u) << what;
+		EXPECT_EQ(Contains(v, "    4) 모재의 응력 검토"), c.bNet) << what;
+		EXPECT_EQ(Contains(v, "       이음판의 순단면적 : 인장부의 순단면적은 BOLT지름을 공제"), c.bNet) << what;
+		if (c.bNet)
 		{
-			EXPECT_DOUBLE_EQ(m["인장모재작용응력_DN"], 20.0 * 400.0 * 150.0 / ((400.0 - 4 * 24.5) * 20.0));
+			EXPECT_DOUBLE_EQ(m["인장모재작용응력_DN"], 20.0 * 400.0 * fd / ((400.0 - 4 * 24.5) * 20.0)) << what;
 		}
 	}
 }

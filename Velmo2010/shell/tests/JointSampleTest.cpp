@@ -5,6 +5,7 @@
 // (강교편 3.5 이음): mm, N, MPa.
 #include "AnalysedSampleFixture.h"
 #include "SampleSheetProbe.h"
+#include "SpliceNetSectionProbe.h"
 
 
 #include "VelmoData/bridge/CalcData.h"
@@ -55,4 +56,12 @@ TEST_F(JointSample, CompressionFlangeOfTheFirstSplice)
 	EXPECT_NEAR(number("AreaReqSp_CP"), 14400.0, 1e-9);
 	EXPECT_NEAR(number("AreaSp_CP"), 800.0 * 10.0 + 2.0 * 363.0 * 10.0, 1e-9);
 	EXPECT_NEAR(number("Sp_Stress_Cp"), 179.292, 1e-9);  // rounded to 3 places
+}
+
+// The plate-girder sample's flanges carry the stresses of their moment, so
+// its tension flange is also the one whose stress is tensile; its net
+// sections still follow the moment, splice by splice of both signs.
+TEST_F(JointSample, TheNetSectionBelongsToTheFlangeTheMomentPutsInTension)
+{
+	splice_net_section::ExpectNetSectionOnTheTensionFlange(m_pDM, m_pCalc, m_pBridge, m_doc.m_pGeneralBaseStd);
 }

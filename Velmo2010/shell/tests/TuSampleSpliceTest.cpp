@@ -3,9 +3,12 @@
 // size and judge the same plates of the same flanges.
 #include "AnalysedSampleFixture.h"
 #include "SampleSheetProbe.h"
+#include "SpliceNetSectionProbe.h"
 
 #include "Entravo/stressout/PlateStressOut.h"
 
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoOutCalc/checklist/XLCheckListSection.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -78,4 +81,81 @@ TEST_F(TuSampleSplices, SplicesAreDesignedForTheSmallerFlangeInTheRegionOfTheirM
 		}
 	}
 	EXPECT_GT(nChanges, 0);  // the sample's flanges change at some splices
+}
+
+// The net section (bolt holes out) belongs to the flange the moment puts in
+// tension: the lower one at a sagging splice, the upper one at a hogging
+// splice.  The sample has both kinds, and sagging splices whose lower flange
+// governs in compression (the turnover) and whose upper flange governs in
+// tension, so the flanges' own stresses alone cannot tell it.
+TEST_F(TuSampleSplices, TheNetSectionBelongsToTheFlangeTheMomentPutsInTension)
+{
+	splice_net_section::ExpectNetSectionOnTheTensionFlange(m_pDM, m_pCalc, m_pBridge, m_doc.m_pGeneralBaseStd);
+}
+
+// Check list 6 shows the base metal's net-section stress under the flange
+// the moment puts in tension, the text check's own value, and under the
+// other flange only where the text check netted it: at the sample's sagging
+// splices both flanges have tensile stresses, and the lower flange's row
+// must stand whatever the upper flange's is.
+TEST_F(TuSampleSplices, CheckListShowsTheBaseMetalOfTheTensionFlangeOfTheMoment)
+{
+	auto pStd = std::make_unique<CVelmoOutCalcStd>(m_pDM, m_pCalc, nullptr);
+	CXLControl xl;
+	ASSERT_TRUE(xl.NewXL());
+	CXLCheckListSection* pSheet = pStd->GetXLCheckListSection();
+	ASSERT_NE(pSheet, nullptr);
+	pSheet->m_pXL = &xl;
+	pStd->GetVelmoOutCalcXL()->ClearCellNames();
+	// The check list runs the text check through the project's input steps.
+	pStd->m_pGeneralBaseStd = m_doc.m_pGeneralBaseStd;
+	pSheet->WriteSpliceCheck();
+	pStd->m_pGeneralBaseStd = nullptr;
+	xl.Recalculate();
+	CFemStressCalc stress(m_pDM, m_pCalc);
+	// The base metal's row is the block's thirteenth; the upper flange's
+	// values stand in column J, the lower flange's in column Q.
+	constexpr long kBaseRow = 12;
+	long nSagging = 0, nHogging = 0;
+	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = m_pBridge->GetGirder(g);
+		for (long h = 0; h < pGir->GetQtySplice(0); ++h)
+		{
+			const std::string title = "SP " + std::to_string(h + 1) + " (G" + std::to_string(g + 1) + ")";
+			long nTitle = -1;
+			for (long r = 1; r < 4000 && nTitle < 0; ++r)
+				if (section_sheet_probe::ShowAt(xl, "B", r) == title)
+					nTitle = r;
+			ASSERT_GT(nTitle, 0) << title;
+			const double dSta = pGir->GetBxBySpliceNoSPType(h)->GetStation();
+			const bool bPositive = stress.IsPositive(4, g, dSta) != 0;
+			++(bPositive ? nSagging : nHogging);
+			CStringArray arrLines;
+			CPlateStressOut::Results map;
+			CPlateStressOut(m_doc.m_pGeneralBaseStd).SpliceCheckOutput(arrLines, g, h, map);
+			const long nRow = nTitle + kBaseRow;
+			const char* szTension = bPositive ? "Q" : "J";
+			const char* szCompression = bPositive ? "J" : "Q";
+			const std::string what = title + (bPositive ? " (sagging)" : " (hogging)");
+			const CXLValue v = section_sheet_probe::ValueAt(xl, szTension + std::to_string(nRow));
+			ASSERT_TRUE(v.IsNumber()) << what;
+			EXPECT_NEAR(v.m_dNumber, map[bPositive ? "인장모재작용응력_DN" : "인장모재작용응력_UP"], 0.01) << what;
+			EXPECT_GT(v.m_dNumber, 0.0) << what;
+			// The other flange's row only where its own stress is tensile.
+			const std::string other = bPositive ? "인장모재작용응력_UP" : "인장모재작용응력_DN";
+			const CXLValue w = section_sheet_probe::ValueAt(xl, szCompression + std::to_string(nRow));
+			if (map.count(other) != 0)
+			{
+				ASSERT_TRUE(w.IsNumber()) << what;
+				EXPECT_NEAR(w.m_dNumber, map[other], 0.01) << what;
+			}
+			else
+			{
+				EXPECT_TRUE(w.IsEmpty()) << what;
+			}
+		}
+	}
+	EXPECT_GT(nSagging, 0);
+	EXPECT_GT(nHogging, 0);
 }
