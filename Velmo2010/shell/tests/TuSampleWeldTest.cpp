@@ -100,7 +100,7 @@ TEST_F(TuSampleWelds, SectionPlatesAreThoseOfItsSideOfAChange)
 // negative moment every dead load before the deck's on the steel.  Report
 // 5.2 and check list 7 agree with that rule over their own cells, and it
 // differs from all of S on Iv.
-TEST_F(TuSampleWelds, ReviewReportAndCheckListSplitTheShearByStage)
+TEST_F(TuSampleWelds, ReportAndCheckListSplitTheShearByStage)
 {
 	auto pStd = std::make_unique<CVelmoOutCalcStd>(m_pDM, m_pCalc, nullptr);
 	CVelmoOutCalcXL* pCalcXL = pStd->GetVelmoOutCalcXL();
