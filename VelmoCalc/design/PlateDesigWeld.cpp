@@ -211,14 +211,17 @@ void CPlateDesigCalc::GetMapWeldReview(long nSection, CValueMap& map) const
 	// The shear by stage: the pre-composite dead load's on the steel
 	// section alone, with the flanges' first moments about its own axis,
 	// the rest on the section of the place (도로교설계기준 3.5).
-	const SteelStage st = ReadSteelStage(fem, stress, dSigned, pBridge->IsTUGir() != FALSE);
-	auto stress2 = [&](double Qv, double Ys, double tf, double bf, double dLeg) {
-		if (!st.Given())
+	// On a TU girder the steel with its binding concrete takes the loads
+	// between the two hardenings.
+	const SteelStage st = ReadSteelStage(fem, stress, dSigned, pBridge->IsTUGir() != FALSE, bPositive != FALSE);
+	auto stress2 = [&](double Qv, bool bUpper, double tf, double bf, double dLeg) {
+		if (!st.Any())
 			return WeldShearStress(S, Qv, I, dLeg);
 		const double dThroat = dLeg * 2.0 / std::sqrt(2.0);
-		return StagedWeldShearStress(Round(S, 3) / 1000.0, Qv, Round(I, 1), st, FlangeFirstMoment(Ys, tf, bf), dThroat);
+		return StagedWeldShearStress(Round(S, 3) / 1000.0, Qv, Round(I, 1), st, StageFirstMoments(st, bUpper, tf, bf),
+		                             dThroat);
 	};
-	const double Tu = stress2(Qu, st.dYsu, tfu, bfu, u.dLeg), Tl = stress2(Ql, st.dYsl, tfl, bfl, l.dLeg);
+	const double Tu = stress2(Qu, true, tfu, bfu, u.dLeg), Tl = stress2(Ql, false, tfl, bfl, l.dLeg);
 
 	// 9. Allowances of the welds: of the flange and the web they join, the
 	// weaker steel's (도로교설계기준 3.3.2.1); none where either has none.

@@ -24,29 +24,51 @@ namespace plate_weld
 double DeckFirstMomentAboveWeld(CFemModelingCalc& fem, CFemStressCalc& stress, bool bPositive, bool bTU);
 
 // The shear flow of a composite girder's flange-to-web welds by stage
-// (도로교설계기준 3.5, 합성형의 수평전단흐름): the loads placed before the
-// deck hardens act on the steel section alone, the rest on the composite
-// (or, under negative moment, the cracked) section,
-//   υ = (Ss·Qs/Is + Sv·Qv/Iv) / Σa,   Sv = S − Ss.
-// The steel stage: Ss the pre-composite dead shear in the sense of the
-// governing total shear S (kN; negative where it relieves S), Is and the
-// steel section's distances from its own axis to the flanges' outer faces.
-// On a TU girder the stages run over the steel, the binding concrete and
-// the slab: no split is made there (Is = 0), all of S on Iv.
+// (도로교설계기준 3.5, 합성형의 수평전단흐름): each load acts on the section
+// that stands when it is placed,
+//   υ = (Ss·Qs/Is + Sc·Qc/Ic + Sv·Qv/Iv) / Σa,   Sv = S − Ss − Sc.
+// Plate girder: Ss the dead shear before the deck hardens, on the steel
+// section; no Sc.  TU girder, as its flange stresses are staged: the
+// steel's own weight on the steel section (Ss), then the loads placed after
+// the binding concrete hardens and before the deck does on the steel with
+// its binding concrete (Sc, modular ratio of that concrete); under negative
+// moment the binding concrete and the deck are cracked and every dead load
+// before the deck's on the steel section (Ss).  The rest of S goes on the
+// row's composite (or cracked) section.  Shears in the sense of the
+// governing total shear S (kN; negative where a stage relieves S); the Y
+// are the distances from a stage's axis to the flanges' outer faces.
 struct SteelStage
 {
 	double dShear = 0.0, dIs = 0.0, dYsu = 0.0, dYsl = 0.0;
+	// TU girder under positive moment: the steel with its binding concrete;
+	// dQcu the binding concrete's first moment above the upper weld about
+	// that section's axis (mm³).
+	double dShearC = 0.0, dIc = 0.0, dYcu = 0.0, dYcl = 0.0, dQcu = 0.0;
+	// The steel stage, and the stage of the steel with its binding concrete.
 	bool Given() const;
+	bool GivenC() const;
+	bool Any() const { return Given() || GivenC(); }
 };
-// fem and stress hold the section values of the place; dSignedShear the
-// total shear there with its sign (kN).
-SteelStage ReadSteelStage(CFemModelingCalc& fem, CFemStressCalc& stress, double dSignedShear, bool bTU);
+// fem and stress hold the section values of the place (stress for the
+// moment sign bPositive there); dSignedShear the total shear with its sign
+// (kN).
+SteelStage ReadSteelStage(CFemModelingCalc& fem, CFemStressCalc& stress, double dSignedShear, bool bTU,
+                          bool bPositive);
+// The first moments of a flange (thickness tf, width bf) about the axes of
+// the two early stages, Qs and Qc; 0 for a stage not given.  The upper
+// weld's Qc holds the binding concrete above it.
+struct StageMoments
+{
+	double dQs = 0.0, dQc = 0.0;
+};
+StageMoments StageFirstMoments(const SteelStage& s, bool bUpper, double tf, double bf);
 // υ (MPa) of the two welds of throat sum dThroat: S in kN, Q in mm³, I in
-// mm⁴; dQs the flange's first moment about the steel section's axis.
-// Without a steel stage S·Q/(Iv·Σa); 0 without Iv or a throat.
-double StagedWeldShearStress(double dShear, double dQv, double dIv, const SteelStage& s, double dQs, double dThroat);
+// mm⁴; q the flange's first moments about the early stages' axes.
+// Without a stage S·Q/(Iv·Σa); 0 without Iv or a throat.
+double StagedWeldShearStress(double dShear, double dQv, double dIv, const SteelStage& s, const StageMoments& q,
+                             double dThroat);
 // The spreadsheet formula of υ over the cells S, Qv, Iv and Σa, in this
-// order (four %s), the steel stage written in as its values; rounded to
-// nDec decimals.
-CString StagedWeldFormula(const SteelStage& s, double dQs, int nDec);
+// order (four %s), the early stages written in as their values; rounded
+// to nDec decimals.
+CString StagedWeldFormula(const SteelStage& s, const StageMoments& q, int nDec);
 }  // namespace plate_weld

@@ -3,6 +3,7 @@
 // check list shows, gathered before the cells are written.
 
 #include <mfc/Afx.h>
+#include <VelmoCalc/design/WeldDeckMoment.h>
 
 class CPlateGirderApp;
 class CPlateBasicIndex;
@@ -76,9 +77,11 @@ struct SWeldStress
 	// The deck's first moment outside the weld (the upper weld's: the slab,
 	// or the reinforcement under negative moment), added to the flange's Q.
 	double dQd = 0.0;
-	// The steel stage of the shear (도로교설계기준 3.5): the pre-composite
-	// dead shear in the sense of Smax (kN) on the steel section's second
-	// moment dIs, and the flange's first moment about that section's axis.
-	// dIs = 0: no split, all of Smax on Iv.
-	double dSs = 0.0, dIs = 0.0, dQs = 0.0;
+	// The early stages of the shear (도로교설계기준 3.5): the shears placed
+	// before the deck hardens on the sections that stand then (the steel;
+	// on a TU girder also the steel with its binding concrete), and the
+	// flange's first moments about their axes.  None given: all of Smax on
+	// Iv.
+	plate_weld::SteelStage stage;
+	plate_weld::StageMoments stageQ;
 };

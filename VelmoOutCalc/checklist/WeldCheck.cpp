@@ -322,13 +322,10 @@ void CXLCheckListSection::ReadWeldStress(CFemModelingCalc& fem, CFemStressCalc& 
 	s.dQd = nPass == 0 ? plate_weld::DeckFirstMomentAboveWeld(fem, stress, bPositive, pBridge && pBridge->IsTUGir()) : 0.0;
 	// The pre-composite loads' shear on the steel section alone, as the
 	// report's weld chapter and the design review split it.
-	const plate_weld::SteelStage st = plate_weld::ReadSteelStage(fem, stress, dSigned, pBridge && pBridge->IsTUGir());
-	if (st.Given())
-	{
-		s.dSs = st.dShear;
-		s.dIs = st.dIs;
-		s.dQs = plate_weld::FlangeFirstMoment(nPass == 0 ? st.dYsu : st.dYsl, s.dT, s.dB);
-	}
+	// On a TU girder the steel with its binding concrete takes the loads
+	// between the two hardenings.
+	s.stage = plate_weld::ReadSteelStage(fem, stress, dSigned, pBridge && pBridge->IsTUGir(), bPositive);
+	s.stageQ = plate_weld::StageFirstMoments(s.stage, nPass == 0, s.dT, s.dB);
 }
 
 void CXLCheckListSection::WriteWeldStressRow(long nPass, long n, const SWeldStress& s)
@@ -398,10 +395,8 @@ void CXLCheckListSection::WriteWeldStressRow(long nPass, long n, const SWeldStre
 	const bool bAllow = s.dAllow > 0.0;
 	if (bStress)
 	{
-		plate_weld::SteelStage st;
-		st.dShear = s.dSs;
-		st.dIs = s.dIs;
-		text(FillRefs(x, plate_weld::StagedWeldFormula(st, s.dQs, 1), {name("SMAX"), name("Q"), name("IV"), name("SIGMAA")}),
+		text(FillRefs(x, plate_weld::StagedWeldFormula(s.stage, s.stageQ, 1),
+		              {name("SMAX"), name("Q"), name("IV"), name("SIGMAA")}),
 		     "AI", "AK", 0, name("NU"), 1);
 	}
 	else

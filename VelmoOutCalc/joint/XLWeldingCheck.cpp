@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 
 namespace weld_chapter
 {
@@ -306,21 +307,28 @@ void CXLWeldingCheck::WriteWeldStress()
 	    {"Qd", "L", true, 0}, {":", "M", true, 0},
 	    {"상부 용접부는 바닥판 환산단면(부모멘트부는 철근)의 단면 1차 모멘트를 Q에 더함", "N", false, 1},
 	    // The shear by stage: the steel section carries the loads placed
-	    // before the deck hardens.
+	    // before the deck hardens (on a TU girder the steel with its binding
+	    // concrete those after the concrete hardens: its own line below).
 	    {"Ss", "L", true, 0}, {":", "M", true, 0},
 	    {"합성전 고정하중 전단력은 강재단면의 Qs/Is로: υ = {(S-Ss)·Q/Iv + Ss·Qs/Is} / Σa", "N", false, 2},
 	    {"응력 검토 결과", "B", false, 1},
 	};
-	for (const Legend& l : legend)
-		text(l.szText, l.szCol, l.szCol, l.nAdv, l.bSymbol ? 0 : 1, l.bSymbol ? 6 : 0);
-
 	CDataManage* pDM = m_pStd->GetDataManage();
+	const BOOL bTU = pDM && pDM->GetBridge() && pDM->GetBridge()->IsTUGir();
+	static const char* const kTUStages =
+	    "강재 자중은 강재단면의 Qs/Is, 구속콘크리트 경화 후 바닥판 합성전 하중(Sc)은 강재+구속콘크리트 단면의 Qc/Ic로: "
+	    "υ = {(S-Ss-Sc)·Q/Iv + Ss·Qs/Is + Sc·Qc/Ic} / Σa";
+	// The stage rule's text is the one before the results' title.
+	const Legend* pStageRule = &legend[std::size(legend) - 2];
+	for (const Legend& l : legend)
+		text(bTU && &l == pStageRule ? kTUStages : l.szText, l.szCol, l.szCol, l.nAdv, l.bSymbol ? 0 : 1,
+		     l.bSymbol ? 6 : 0);
+
 	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
 	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;
 	CFemModelingCalc fem(pDM, pCalcStd);
 	CFemStressCalc stress(pDM, pCalcStd);
 	CCalcGeneral* pCalcGeneral = m_pStd->GetCalcGeneral();
-	const BOOL bTU = pDM && pDM->GetBridge() && pDM->GetBridge()->IsTUGir();
 
 	for (long k = 0; k < 2; ++k)
 	{
@@ -408,18 +416,19 @@ void CXLWeldingCheck::WriteWeldStress()
 			// The pre-composite loads' shear acts on the steel section alone
 			// (도로교설계기준 3.5): its part of S goes with Q and I of that
 			// section, the rest with those of the row.
-			const plate_weld::SteelStage st = plate_weld::ReadSteelStage(fem, stress, dSigned, bTU != FALSE);
-			const double dQs = st.Given() ? plate_weld::FlangeFirstMoment(k == 0 ? st.dYsu : st.dYsl, dTf, dBf) : 0.0;
-			WriteWeldStressRow(weld_chapter::kFlangeKey[k], i++, dSmax, dTf, dBf, dYv, dIv, dS, dAllow, dQd,
-			                   st.Given() ? st.dShear : 0.0, st.Given() ? st.dIs : 0.0, dQs);
+			// On a TU girder the steel with its binding concrete takes the
+			// loads between the two hardenings.
+			const plate_weld::SteelStage st = plate_weld::ReadSteelStage(fem, stress, dSigned, bTU != FALSE, bPositive);
+			WriteWeldStressRow(weld_chapter::kFlangeKey[k], i++, dSmax, dTf, dBf, dYv, dIv, dS, dAllow, dQd, st,
+			                   plate_weld::StageFirstMoments(st, k == 0, dTf, dBf));
 		}
 		SetLines(1);
 	}
 }
 
 void CXLWeldingCheck::WriteWeldStressRow(const CString& strKey, long i, double dSmax, double dTf, double dBf,
-                                         double dYv, double dIv, double dS, double dAllow, double dQd, double dSs,
-                                         double dIs, double dQs)
+                                         double dYv, double dIv, double dS, double dAllow, double dQd,
+                                         const plate_weld::SteelStage& stage, const plate_weld::StageMoments& q)
 {
 	using weld_chapter::Formula;
 	CVelmoOutCalcXL* x = m_pCalcXL;
@@ -488,10 +497,7 @@ void CXLWeldingCheck::WriteWeldStressRow(const CString& strKey, long i, double d
 	const char* szMissing = !bSmax ? "Smax" : !bTf ? "t" : !bBf ? "B" : !bYv ? "Yv" : !bIv ? "Iv" : !bS ? "s" : nullptr;
 	if (szMissing == nullptr)
 	{
-		plate_weld::SteelStage st;
-		st.dShear = dSs;
-		st.dIs = dIs;
-		text(Formula(x, plate_weld::StagedWeldFormula(st, dQs, 3), {name("SMAX"), name("Q"), name("IV"), name("SIGMAA")}),
+		text(Formula(x, plate_weld::StagedWeldFormula(stage, q, 3), {name("SMAX"), name("Q"), name("IV"), name("SIGMAA")}),
 		     "U", "W", 0, name("NU"), 1);
 	}
 	else

@@ -12,6 +12,7 @@
 #include "VelmoOutCalc/report/XLRowCursor.h"
 
 #include <mfc/Afx.h>
+#include <VelmoCalc/design/WeldDeckMoment.h>
 
 class CPlateBasicIndex;
 class CPlateGirderApp;
@@ -52,10 +53,12 @@ public:
 	// "LOWER"); shear dSmax in kN, lengths in mm, Iv in mm⁴, allowable MPa;
 	// dQd the deck's first moment outside the weld in mm³ (the upper weld's:
 	// the slab, or the reinforcement under negative moment), added to the
-	// flange's in Q; 0 for none.
+	// flange's in Q; 0 for none.  stage and q: the shears placed before the
+	// deck hardens, on the sections that stand then, and the flange's first
+	// moments about their axes; none given, all of dSmax on Iv.
 	void WriteWeldStressRow(const CString& strKey, long i, double dSmax, double dTf, double dBf, double dYv,
-	                        double dIv, double dS, double dAllow, double dQd = 0.0, double dSs = 0.0,
-	                        double dIs = 0.0, double dQs = 0.0);
+	                        double dIv, double dS, double dAllow, double dQd = 0.0,
+	                        const plate_weld::SteelStage& stage = {}, const plate_weld::StageMoments& q = {});
 	// The two layouts of a support block from m_nRow: reaction dP in kN,
 	// n stiffeners of W × T × H, fillet size s (fillet layout only),
 	// allowable shear dAllow in MPa.  Each leaves m_nRow below its last row.

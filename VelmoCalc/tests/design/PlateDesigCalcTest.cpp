@@ -102,7 +102,7 @@ TEST(PlateWeldFormulas, ShearStressOfTheTwoWelds)
 // By stage (도로교설계기준 3.5): the pre-composite dead shear Ss on the
 // steel section's Qs/Is, the rest of S on the row's Q/Iv; an Ss against the
 // sense of S (negative) leaves more than S on the composite section.  No
-// steel stage (a TU girder, Is 0) puts all of S on Iv.
+// steel stage (Is 0) puts all of S on Iv.
 TEST(PlateWeldFormulas, WeldShearSplitByStage)
 {
 	const double Sa = 2.0 * 7.0 / std::sqrt(2.0);
@@ -122,12 +122,74 @@ TEST(PlateWeldFormulas, WeldShearSplitByStage)
 		plate_weld::SteelStage st;
 		st.dShear = c.Ss;
 		st.dIs = c.Is;
-		EXPECT_NEAR(plate_weld::StagedWeldShearStress(c.S, 4.0e7, 8.0e10, st, c.Qs, Sa), c.dNu, 1e-9) << c.Ss;
-		EXPECT_STREQ((LPCTSTR)plate_weld::StagedWeldFormula(st, c.Qs, 3), c.szFormula);
+		const plate_weld::StageMoments q{c.Qs, 0.0};
+		EXPECT_NEAR(plate_weld::StagedWeldShearStress(c.S, 4.0e7, 8.0e10, st, q, Sa), c.dNu, 1e-9) << c.Ss;
+		EXPECT_STREQ((LPCTSTR)plate_weld::StagedWeldFormula(st, q, 3), c.szFormula);
 	}
 	// Without a second moment or a throat there is no stress to judge.
-	EXPECT_EQ(plate_weld::StagedWeldShearStress(1000.0, 4.0e7, 0.0, plate_weld::SteelStage(), 0.0, Sa), 0.0);
-	EXPECT_EQ(plate_weld::StagedWeldShearStress(1000.0, 4.0e7, 8.0e10, plate_weld::SteelStage(), 0.0, 0.0), 0.0);
+	EXPECT_EQ(plate_weld::StagedWeldShearStress(1000.0, 4.0e7, 0.0, plate_weld::SteelStage(), {}, Sa), 0.0);
+	EXPECT_EQ(plate_weld::StagedWeldShearStress(1000.0, 4.0e7, 8.0e10, plate_weld::SteelStage(), {}, 0.0), 0.0);
+}
+
+// A TU girder's welds by the stages its flange stresses take: the steel's
+// own weight (Sph1 = 100 kN) on the steel (Is = 4e10, Ysu 600, Ysl −1000);
+// the binding concrete's weight, the turnover and the deck's weight (Sph2
+// to Sph4, 300 kN) on the steel with its binding concrete (Ivc33 = 6e10,
+// its axis Dvs = 200 above the steel's: 400 below the upper flange's top,
+// 1200 above the lower's bottom); the rest of S = 1000 kN on the composite
+// (Q 4e7, Iv 8e10).  Upper flange 20 × 400: Qs = 590·8000 = 4,720,000; Qc =
+// 390·8000 plus the binding concrete above the weld (W 1000, t 300, S2 100,
+// n 6: from −20 to 200, 36,666.7 mm² at 90 + 400) 17,966,667.  Lower flange
+// 30 × 500: Qs = 985·15000, Qc = 1185·15000.  Under negative moment the
+// dead loads before the deck's (Sph1 to Sph3, 300 kN) go on the steel, here
+// against the sense of S.
+TEST(PlateWeldFormulas, TUGirderWeldShearByItsStages)
+{
+	CFemModelingCalc fem(nullptr, nullptr);
+	CFemStressCalc stress(nullptr, nullptr);
+	const std::pair<const char*, double> co[] = {
+	    {"I33", 4.0e10},        {"Ysu", 600.0},        {"Ysl", -1000.0},     {"Ivc33", 6.0e10},
+	    {"Dvs", 200.0},         {"BindConWidth", 1000.0}, {"BindConThick", 300.0}, {"BindConDis", 100.0},
+	    {"FLANGE_T_UP", 20.0},  {"Ac", 300000.0},      {"ApNc", 50000.0}};
+	for (const auto& [k, v] : co)
+		fem.m_MapSecCo[k] = v;
+	const std::pair<const char*, double> sph[] = {{"Sph1", 100.0e3}, {"Sph2", 50.0e3}, {"Sph3", 150.0e3},
+	                                              {"Sph4", 100.0e3}, {"Sph5", 200.0e3}, {"ShearPreDead", 250.0e3}};
+	for (const auto& [k, v] : sph)
+		stress.m_mapSecStress[k] = v;
+	const double Sa = 2.0 * 7.0 / std::sqrt(2.0);
+
+	const plate_weld::SteelStage st = plate_weld::ReadSteelStage(fem, stress, 1000.0, true, true);
+	ASSERT_TRUE(st.Given());
+	ASSERT_TRUE(st.GivenC());
+	EXPECT_DOUBLE_EQ(st.dShear, 100.0);
+	EXPECT_DOUBLE_EQ(st.dShearC, 300.0);
+	const plate_weld::StageMoments qu = plate_weld::StageFirstMoments(st, true, 20.0, 400.0);
+	const plate_weld::StageMoments ql = plate_weld::StageFirstMoments(st, false, 30.0, 500.0);
+	EXPECT_DOUBLE_EQ(qu.dQs, 4720000.0);
+	EXPECT_DOUBLE_EQ(qu.dQc, 3120000.0 + 17966667.0);
+	EXPECT_DOUBLE_EQ(ql.dQs, 985.0 * 15000.0);
+	EXPECT_DOUBLE_EQ(ql.dQc, 1185.0 * 15000.0);
+	const double dNu = (600.0e3 * 4.0e7 / 8.0e10 + 100.0e3 * 4720000.0 / 4.0e10 + 300.0e3 * 21086667.0 / 6.0e10) / Sa;
+	EXPECT_NEAR(plate_weld::StagedWeldShearStress(1000.0, 4.0e7, 8.0e10, st, qu, Sa), dNu, 1e-9);
+	EXPECT_NEAR(dNu, 42.147, 0.001);  // all of S on Iv: 50.508
+	EXPECT_STREQ((LPCTSTR)plate_weld::StagedWeldFormula(st, qu, 3),
+	             "=ROUND(((%s-(100.000)-(300.000))*10^3*%s/%s+(100.000)*10^3*4720000/4.000000E+10"
+	             "+(300.000)*10^3*21086667/6.000000E+10)/%s,3)");
+
+	// Negative moment, S = −1000 kN: the three dead loads before the deck's
+	// on the steel alone, relieving S; no stage of the binding concrete.
+	const plate_weld::SteelStage neg = plate_weld::ReadSteelStage(fem, stress, -1000.0, true, false);
+	ASSERT_TRUE(neg.Given());
+	EXPECT_FALSE(neg.GivenC());
+	EXPECT_DOUBLE_EQ(neg.dShear, -300.0);
+	const plate_weld::StageMoments qn = plate_weld::StageFirstMoments(neg, true, 20.0, 400.0);
+	EXPECT_NEAR(plate_weld::StagedWeldShearStress(1000.0, 4.0e7, 8.0e10, neg, qn, Sa),
+	            (1300.0e3 * 4.0e7 / 8.0e10 - 300.0e3 * 4720000.0 / 4.0e10) / Sa, 1e-9);
+	// A plate girder keeps its one early stage, the pre-composite dead shear.
+	const plate_weld::SteelStage plate = plate_weld::ReadSteelStage(fem, stress, 1000.0, false, true);
+	EXPECT_DOUBLE_EQ(plate.dShear, 250.0);
+	EXPECT_FALSE(plate.GivenC());
 }
 
 TEST(PlateWeldFormulas, DeckFirstMomentOfTheUpperWeld)
