@@ -46,7 +46,10 @@ struct SSpliceValues
 	// The allowable stress of the tension flange's base metal, the flange's
 	// own at its own thickness (0: the check gave none).
 	double dBaseAllow[2] = {};
+	// The web splice plates' net area and the web's (mm²); without the bolt's
+	// hole no net section is known.
 	double dWebAreaRequired = 0.0, dWebAreaUsed = 0.0, dWebPlateStress = 0.0;
+	bool bWebHole = false;
 	bool bUpperTension = false, bLowerTension = false;
 };
 

@@ -18,6 +18,7 @@
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/PlateSplice.h>
+#include <VelmoData/girder/SpliceWebArea.h>
 #include <common/text/Rounding.h>
 
 #include <algorithm>
@@ -204,11 +205,15 @@ void CXLCheckListSection::ReadSpliceValues(CFemStressCalc& stress, CPlateStressO
 	flanges(v.dBaseAllow, "인장모재허용응력");
 	v.dWebPlateStress = std::max(value("UP_WEB_STRESS"), value("DN_WEB_STRESS"));
 
-	const double dWebHeight = pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 1, 0);
-	const double dWebThick = pBx ? pGir->GetThickJewon(2, pBx, 0, 0, 0, 1, 1) : 0.0;
-	v.dWebAreaRequired = dWebHeight * dWebThick;
-	// Two shear plates and four moment plates.
-	v.dWebAreaUsed = pSp ? 2.0 * pSp->GetsW() * pSp->GetsT() + 4.0 * pSp->GetmW() * pSp->GetmT() : 0.0;
+	// The web splice plates' net section against the web's, the one rule the
+	// report's splice chapter judges them by too.
+	if (pSp)
+	{
+		const splice_web_area::Areas a = splice_web_area::WebSpliceAreas(*pGir, dSta, *pSp);
+		v.bWebHole = a.HasHole();
+		v.dWebAreaRequired = a.Required();
+		v.dWebAreaUsed = a.Provided();
+	}
 }
 
 void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SSpliceValues& v)
@@ -229,7 +234,7 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 	const bool bBoltAllow = v.dBoltAllow > 0.0;
 	// Allowable stress of the upper flange's plates, the lower flange's and the web's.
 	const double dPlateAllow[3] = {v.dSafu, v.dSafl, v.dWebAllow};
-	const CString strNoBoltAllow = "허용하중 없음", strNoSafu = "허용응력 없음";
+	const CString strNoBoltAllow = "허용하중 없음", strNoSafu = "허용응력 없음", strNoHole = "볼트 구멍 없음";
 	auto failed = [&](long k, const char* c1, const char* c2) {
 		b.Put(k, c1, c2, "N.G");
 		b.Red(k, c1, c2);
@@ -311,7 +316,13 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 		const double d[4] = {f < 2 ? v.dAreaRequired[f] : dWebPlate[0], f < 2 ? v.dAreaUsed[f] : dWebPlate[1],
 		                     f < 2 ? v.dPlateStress[f] : dWebPlate[2], dPlateAllow[f]};
 		const bool bSafu = d[3] > 0.0;
-		b.Number(7, c1, c2, d[0], kArea);
+		// The web plates' net sections need the bolt's hole; without it
+		// the cell says so and the plates fail.
+		const bool bArea = f < 2 || v.bWebHole;
+		if (bArea)
+			b.Number(7, c1, c2, d[0], kArea);
+		else
+			b.Put(7, c1, c2, strNoHole);
 		b.Number(8, c1, c2, d[1], kArea);
 		b.Number(9, c1, c2, d[2], kStress);
 		if (bSafu)
@@ -327,7 +338,7 @@ void CXLCheckListSection::WriteSpliceBlock(long nFirst, long g, long h, const SS
 		                  b.Row(9), c1, b.Row(10));
 		const char* s1 = f < 2 ? kFlangeSpan[f][0] : "X";
 		const char* s2 = f < 2 ? kFlangeSpan[f][1] : "AP";
-		if (!bSafu)
+		if (!bSafu || !bArea)
 		{
 			failed(11, s1, s2);
 			continue;

@@ -1,7 +1,8 @@
 // The web splice plates of a field splice: the part of the moments the web
 // carries, the second moment of area of the four moment plates and two
 // shear plates about each neutral axis, and the plates' bending stresses at
-// the upper and lower edge against the flanges' allowable stresses.
+// the upper and lower edge against the flanges' allowable stresses; then
+// the plates' net section against the web's.
 
 #include "VelmoOutCalc/joint/SpliceRows.h"
 #include "VelmoOutCalc/joint/XLSpliceCheck.h"
@@ -9,6 +10,7 @@
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/PlateSplice.h>
+#include <VelmoData/girder/SpliceWebArea.h>
 
 namespace splice_web_plates
 {
@@ -206,5 +208,52 @@ void CXLSpliceCheck::WriteWebSplicePlateStress(CPlateBasicIndex* pBx)
 		         F("M", "O", "=%s+%s", par(9) + " " + par(10), 0, 0, 6, strKey, 3),
 		         F("P", "X", szVerdict, strVerdictNames, bLower ? 0 : 1, 1, 0, "", 3)});
 	}
+	SetLines(1);
+}
+
+void CXLSpliceCheck::WriteWebSplicePlateArea(CPlateBasicIndex* pBx)
+{
+	using namespace splice_rows;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	CPlateSplice* pSp = pBx ? pBx->GetSplice() : nullptr;
+	if (!pGir || !pSp)
+		return;
+	CSpliceRowWriter w(*this);
+	const splice_web_area::Areas a = splice_web_area::WebSpliceAreas(*pGir, pBx->GetStation(), *pSp);
+	w.Write({T("C", "C", " ③ 이음판의 순단면적 검토", 1, 1, 0),
+	         T("D", "D", "양면 이음판의 순단면적은 복부판의 순단면적 이상 ( 볼트구멍 공제,  ☞ 도.설 3.5.1.1 )", 1, 1, 0)});
+	if (!a.HasHole())
+	{
+		// Without the bolt's diameter there is no hole to deduct and no
+		// net section to judge: the row says so and fails.
+		w.Write({T("D", "E", "Awn =", 0, 0, 6), T("F", "S", "볼트 치수 없음", 0, 3, 6, "", 3),
+		         T("T", "T", "∴ N.G", 1, 1, 0, "", 3)});
+		return;
+	}
+	// The web: tw × (H − n·d') through the holes of one line across it.
+	w.Write({T("D", "E", "Awn =", 0, 0, 6), N("F", "G", a.dWebThick, 0, 3, 6, "WEBNET_TW", 1),
+	         T("H", "H", "×(", 0, 0, 6), N("I", "J", a.dWebHeight, 0, 3, 6, "WEBNET_H", 1), T("K", "K", "-", 0, 0, 6),
+	         N("L", "L", (double)a.nWebHoles, 0, 3, 6, "WEBNET_N", 0), T("M", "M", "×", 0, 0, 6),
+	         N("N", "O", a.dHole, 0, 3, 6, "WEBNET_D", 0), T("P", "P", ")", 0, 0, 6), T("Q", "Q", "=", 0, 0, 6),
+	         F("R", "T", "=%s*MAX(%s-%s*%s,0)", "WEBNET_TW WEBNET_H WEBNET_N WEBNET_D", 0, 0, 6, "WEBNET_AWN", 1),
+	         T("U", "U", "mm²", 1, 0, 6)});
+	// The plates: two shear plates and, with moment plates, four more.
+	w.Write({T("D", "E", "Asn =", 0, 0, 6), N("F", "F", (double)splice_web_area::kShearPlates, 0, 0, 6, "", 0),
+	         T("G", "G", "×", 0, 0, 6), N("H", "H", a.dShearT, 0, 3, 6, "WEBNET_ST", 0), T("I", "I", "×(", 0, 0, 6),
+	         N("J", "K", a.dShearW, 0, 3, 6, "WEBNET_SW", 0), T("L", "L", "-", 0, 0, 6),
+	         N("M", "M", (double)a.nShearHoles, 0, 3, 6, "WEBNET_NS", 0), T("N", "N", "×", 0, 0, 6),
+	         F("O", "P", "=%s", "WEBNET_D", 0, 0, 6, "", 0), T("Q", "Q", ")", 1, 0, 6),
+	         T("E", "E", "+", 0, 0, 6), N("F", "F", (double)a.nMomentPlates, 0, 0, 6, "WEBNET_NPM", 0),
+	         T("G", "G", "×", 0, 0, 6), N("H", "H", a.dMomentT, 0, 3, 6, "WEBNET_MT", 0), T("I", "I", "×(", 0, 0, 6),
+	         N("J", "K", a.dMomentW, 0, 3, 6, "WEBNET_MW", 0), T("L", "L", "-", 0, 0, 6),
+	         N("M", "M", (double)a.nMomentHoles, 0, 3, 6, "WEBNET_NM", 0), T("N", "N", "×", 0, 0, 6),
+	         F("O", "P", "=%s", "WEBNET_D", 0, 0, 6, "", 0), T("Q", "Q", ")", 1, 0, 6)});
+	w.Write({T("E", "E", "=", 0, 0, 6),
+	         F("F", "H", "=2*%s*MAX(%s-%s*%s,0)+%s*%s*MAX(%s-%s*%s,0)",
+	           "WEBNET_ST WEBNET_SW WEBNET_NS WEBNET_D WEBNET_NPM WEBNET_MT WEBNET_MW WEBNET_NM WEBNET_D", 0, 0, 6,
+	           "WEBNET_ASN", 1),
+	         T("I", "I", "mm²", 0, 0, 6), F("K", "K", "=IF(%s<%s,\"＜\",\"≥\")", "WEBNET_ASN WEBNET_AWN", 0, 0, 6),
+	         T("L", "M", "Awn =", 0, 0, 6), F("N", "P", "=%s", "WEBNET_AWN", 0, 0, 6, "", 1), T("Q", "Q", "mm²", 0, 0, 6),
+	         F("T", "T", "=IF(%s<%s,\"∴ N.G\",\"∴ O.K\")", "WEBNET_ASN WEBNET_AWN", 1, 1, 0, "", 3)});
 	SetLines(1);
 }

@@ -129,6 +129,9 @@ void CXLSpliceCheck::WriteFieldSplice()
 		WriteWebSplicePlateStress(pBx);
 		if (IsStopRequested())
 			return;
+		WriteWebSplicePlateArea(pBx);
+		if (IsStopRequested())
+			return;
 		SetLines(1);
 		++nWritten;
 	}

@@ -41,6 +41,9 @@ public:
 	virtual void WriteTensionFlangeSplice(CPlateBasicIndex* pBx);
 	virtual void WriteWebConnection(CPlateBasicIndex* pBx);
 	virtual void WriteWebSplicePlateStress(CPlateBasicIndex* pBx);
+	// ③ the web splice plates' net section against the web's, by the rule
+	// the check list judges them by (SpliceWebArea.h).
+	void WriteWebSplicePlateArea(CPlateBasicIndex* pBx);
 
 	// The head of one splice block (title, position, forces, stresses,
 	// bolt, hybrid row) for list entry nG/dSta; the values come from the

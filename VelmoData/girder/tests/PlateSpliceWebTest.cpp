@@ -6,6 +6,7 @@
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/SpliceWebArea.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 #include "common/table/MatrixPoint.h"
 
@@ -420,4 +421,46 @@ TEST_F(CWebSpliceOnGirder, FlangePlateHalvesThatCarryTheSpliceBx)
 			EXPECT_EQ(p.GetBx(0), m_pBx);
 		}
 	}
+}
+
+// The net sections the web splice is judged by, by hand on the splice above
+// (web 12 before the joint, 14 after; M22 bolts, holes of 25): one line
+// across the web passes the shear plate's 2 + 2·1 + 1 = 5 rows and the two
+// moment plates' 1 + 1 = 2 rows each, 9 holes.  The plates on both faces
+// give 2·9·(500 − 5·25) + 4·10·(200 − 2·25) = 6,750 + 6,000 = 12,750 mm²;
+// the thinner web 12·(H − 9·25).  An M27 bolt's hole is 31; shear plates
+// alone leave the web 5 holes; without a bolt size no net section is known.
+TEST_F(CWebSpliceOnGirder, NetSectionsOfThePlatesAndOfTheThinnerWeb)
+{
+	const double H = Depth();
+	ASSERT_GT(H, 500.0);
+	const double dSta = m_pBx->GetStation();
+	struct Case
+	{
+		const char* szBolt;
+		long nWebType;
+		double dHole;
+		long nWebHoles;
+		double dPlates;
+	};
+	const Case cases[] = {
+	    {"M22", 1, 25.0, 9, 2 * 9 * (500.0 - 5 * 25.0) + 4 * 10 * (200.0 - 2 * 25.0)},
+	    {"M27", 1, 31.0, 9, 2 * 9 * (500.0 - 5 * 31.0) + 4 * 10 * (200.0 - 2 * 31.0)},
+	    {"M22", 0, 25.0, 5, 2 * 9 * (500.0 - 5 * 25.0)},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.szBolt << " web type " << c.nWebType);
+		m_pSp->SetZzsBoltSize(c.szBolt);
+		m_pSp->SetWebType(c.nWebType);
+		const splice_web_area::Areas a = splice_web_area::WebSpliceAreas(*G(), dSta, *m_pSp);
+		EXPECT_TRUE(a.HasHole());
+		EXPECT_DOUBLE_EQ(a.dHole, c.dHole);
+		EXPECT_EQ(a.nWebHoles, c.nWebHoles);
+		EXPECT_DOUBLE_EQ(a.dWebThick, 12.0);
+		EXPECT_DOUBLE_EQ(a.Required(), 12.0 * (H - c.nWebHoles * c.dHole));
+		EXPECT_DOUBLE_EQ(a.Provided(), c.dPlates);
+	}
+	m_pSp->SetZzsBoltSize("");
+	EXPECT_FALSE(splice_web_area::WebSpliceAreas(*G(), dSta, *m_pSp).HasHole());
 }

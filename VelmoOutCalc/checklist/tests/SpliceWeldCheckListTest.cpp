@@ -100,6 +100,7 @@ protected:
 		v.dBaseStress[1] = 175.25;
 		v.dWebAreaRequired = 24000.0;
 		v.dWebAreaUsed = 26000.0;
+		v.bWebHole = true;
 		v.dWebPlateStress = 120.0;
 		v.bLowerTension = true;
 		return v;
@@ -182,6 +183,21 @@ TEST_F(CheckListSpliceBlock, EachPlateIsJudgedByItsOwnAllowable)
 	EXPECT_EQ(Shown("X14"), "허용응력 없음");
 	EXPECT_EQ(Shown("X15"), "N.G");
 	for (const char* c : {"J15", "Q15", "Q18"})
+		EXPECT_EQ(Shown(c), "O.K") << c;
+}
+
+// The web plates' net sections need the bolt's hole: without it the
+// required area names what is missing and the web plates fail, where the
+// areas as they stood would pass; the flanges are judged as before.
+TEST_F(CheckListSpliceBlock, WebPlatesWithoutBoltHoleNameItAndFail)
+{
+	SSpliceValues v = Values();
+	v.bWebHole = false;
+	pSheet->WriteSpliceBlock(4, 0, 0, v);
+	EXPECT_EQ(Shown("X11"), "볼트 구멍 없음");
+	EXPECT_EQ(Shown("X15"), "N.G");
+	EXPECT_EQ(Colour(15, Col("X")), 3);
+	for (const char* c : {"J15", "Q15"})
 		EXPECT_EQ(Shown(c), "O.K") << c;
 }
 

@@ -500,4 +500,47 @@ TEST_F(SpliceWeb, TorsionEntersTheBoltForceAsTheWebsShearForce)
 	EXPECT_GT(NumOf("TAU_BOLT_SHEAR"), 19230.8 + 30.0);
 	EXPECT_EQ(RightOf("TAU_BOLT_SHEAR", "H"), "N/EA  ＜  ρa");
 }
+
+// ③ the plates' net section against the web's, by hand: M24 bolts (holes
+// of 27), one line across the web through the shear plate's 7 rows and the
+// two moment plates' 3 each, 13 holes.  The web 2,056 × 12 keeps
+// 12·(2,056 − 13·27) = 20,460 mm²; the plates give 2·10·(800 − 7·27) +
+// 4·10·(200 − 3·27) = 16,980 mm², short of it: N.G.  Shear plates 13 thick
+// give 20,646 and pass.  Without a bolt size there is no hole to deduct:
+// the row says so and fails.
+TEST_F(SpliceWeb, PlatesNetSectionAgainstTheWebs)
+{
+	CPlateSplice* pSp = pBx->GetSplice();
+	ASSERT_DOUBLE_EQ(dH, 2056.0);
+	struct Case
+	{
+		double sT;
+		double dPlates;
+		const char* szVerdict;
+	} cases[] = {{10.0, 16980.0, "∴ N.G"}, {13.0, 20646.0, "∴ O.K"}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "sT " << c.sT);
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pSp->SetZzsBoltSize("M24");
+		pSp->SetsT(c.sT);
+		pSplice->m_nRow = 5;
+		pSplice->WriteWebSplicePlateArea(pBx);
+		xl.Recalculate();
+		EXPECT_DOUBLE_EQ(NumOf("WEBNET_D"), 27.0);
+		EXPECT_DOUBLE_EQ(NumOf("WEBNET_N"), 13.0);
+		EXPECT_DOUBLE_EQ(NumOf("WEBNET_TW"), 12.0);
+		EXPECT_DOUBLE_EQ(NumOf("WEBNET_AWN"), 20460.0);
+		EXPECT_DOUBLE_EQ(NumOf("WEBNET_ASN"), c.dPlates);
+		EXPECT_EQ(RightOf("WEBNET_ASN", "T"), c.szVerdict);
+	}
+	ASSERT_TRUE(xl.NewXL());
+	pCell->ClearCellNames();
+	pSp->SetZzsBoltSize("");
+	pSplice->m_nRow = 5;
+	pSplice->WriteWebSplicePlateArea(pBx);
+	EXPECT_EQ(Show("F", 7), "볼트 치수 없음");
+	EXPECT_EQ(Show("T", 7), "∴ N.G");
+}
 }  // namespace splice_web_test
