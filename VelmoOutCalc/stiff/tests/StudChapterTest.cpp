@@ -398,7 +398,9 @@ TEST_F(StudChapter, StudsTakeTheConcreteTheyStandIn)
 		EXPECT_NEAR(Number("STUD_QA_T"), dQa, 2e-3);
 		EXPECT_EQ(Number("VU_COEFF4"), k.ec);
 		if (k.nType == 2)
+		{
 			EXPECT_NE(Formula("P2").find("0.85*40*"), std::string::npos) << Formula("P2");
+		}
 		EXPECT_NEAR(Number("P2"), 0.85 * 40.0 * Number("b") * Number("SLAB_THICK"), 1e-3 * Number("P2"));
 	}
 	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
