@@ -21,8 +21,6 @@
 
 namespace
 {
-
-
 // Slab anchor bars: weight per mm (kg) by nominal diameter.
 struct BarWeight
 {
