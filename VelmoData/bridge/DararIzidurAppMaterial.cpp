@@ -21,16 +21,6 @@
 
 namespace
 {
-// Codes of the same cross-beam piece at a support (first) and elsewhere.
-struct JijumPair
-{
-	long nJijum;
-	long nGeneral;
-};
-constexpr JijumPair kJijumPairs[] = {{27, 46}, {28, 47}, {29, 48}, {30, 49}, {36, 55}, {37, 56}, {38, 57}, {39, 58},
-	{40, 59}, {41, 60}, {42, 61}, {43, 62}, {44, 63}};
-
-
 // Slab anchor bars: weight per mm (kg) by nominal diameter.
 struct BarWeight
 {
@@ -196,11 +186,15 @@ double ThickMax(const CSteel* pSteel, const char* sGrade)
 
 long CDararIzidurApp::GetMarkBujeByMarkBujeAndBx(long nMarkBuje, CPlateBasicIndex* pBx) const
 {
+	// Every piece of a cross beam, from its web to its bracket plates and
+	// bolts, has a code in the support group and the same piece one in the
+	// general group: a bracket between supports belongs to the general
+	// group (its name, grade and weld rows), as the web beside it does.
+	const long nSupport = member_mark::AtSupport(nMarkBuje);
+	if (nSupport < member_mark::kCrWeb || nSupport > member_mark::kCrSpliceBolt)
+		return nMarkBuje;
 	const BOOL bJijum = pBx != NULL && pBx->IsJijum();
-	for (const JijumPair& p : kJijumPairs)
-		if (nMarkBuje == p.nJijum || nMarkBuje == p.nGeneral)
-			return bJijum ? p.nJijum : p.nGeneral;
-	return nMarkBuje;
+	return bJijum ? nSupport : member_mark::General(nSupport);
 }
 
 CString CDararIzidurApp::GetMaterial(long nMarkBuje)

@@ -207,6 +207,45 @@ TEST_F(DeckMaterial, WeldAndScallopRows)
 		EXPECT_EQ(b->GetIndexBaseScallop(r.nCode, r.nBase, r.nCorner, r.pBx), r.nWant) << r.nCode << "/" << r.nCorner;
 }
 
+// Every piece of a cross beam, the brackets and bolts included, takes the
+// group of the cross beam it belongs to: the support group on a support,
+// the general group between supports.  The group's name is what the bills
+// of materials and the weld books print, and its weld rows are the ones
+// the books read.
+TEST_F(DeckMaterial, EveryCrossBeamPieceTakesTheGroupOfItsBx)
+{
+	CDararIzidurApp* b = Bridge();
+	CPlateBasicIndex* pJijum = BxAt(0, 40000.0);
+	CPlateBasicIndex* pGeneral = BxAt(0, 25000.0);
+	ASSERT_TRUE(pJijum && pJijum->IsJijum());
+	ASSERT_TRUE(pGeneral && !pGeneral->IsJijum());
+	CSteelSection* pSec = DM()->GetSteelSection();
+	for (long k = 27; k <= 45; ++k)
+	{
+		SCOPED_TRACE(k);
+		EXPECT_EQ(b->GetMarkBujeByMarkBujeAndBx(k, pJijum), k);
+		EXPECT_EQ(b->GetMarkBujeByMarkBujeAndBx(k + 19, pJijum), k);
+		EXPECT_EQ(b->GetMarkBujeByMarkBujeAndBx(k, pGeneral), k + 19);
+		EXPECT_EQ(b->GetMarkBujeByMarkBujeAndBx(k + 19, pGeneral), k + 19);
+		EXPECT_EQ(pSec->GetType(b->GetMarkBujeByMarkBujeAndBx(k, pGeneral)), CString("가로보 일반부"));
+		EXPECT_EQ(pSec->GetType(b->GetMarkBujeByMarkBujeAndBx(k + 19, pJijum)), CString("가로보 지점부"));
+	}
+	// Codes of other members never move: the last girder splice bolt, the
+	// stringer and the outer cross beams.
+	for (long k : {0L, 26L, 65L, 81L, 97L, 127L})
+	{
+		EXPECT_EQ(b->GetMarkBujeByMarkBujeAndBx(k, pJijum), k);
+		EXPECT_EQ(b->GetMarkBujeByMarkBujeAndBx(k, pGeneral), k);
+	}
+	// A bracket web between supports reads the general rows of the weld
+	// table (bracket web to girder web: 40, to the upper flange: 38), one
+	// on a support the support rows (20, 18).
+	EXPECT_EQ(b->GetIndexBaseWeld(31, 2, pGeneral), 40);
+	EXPECT_EQ(b->GetIndexBaseWeld(50, 0, pGeneral), 38);
+	EXPECT_EQ(b->GetIndexBaseWeld(50, 2, pJijum), 20);
+	EXPECT_EQ(b->GetIndexBaseWeld(31, 0, pJijum), 18);
+}
+
 TEST_F(DeckMaterial, GussetPlateTableBySectionKind)
 {
 	CDararIzidurApp* b = Bridge();

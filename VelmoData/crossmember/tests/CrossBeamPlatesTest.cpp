@@ -50,10 +50,15 @@ constexpr long kKindSupportPlate = 53;
 constexpr long kKindStiffener = 55;
 
 // Scallop table rows of the general group: bracket web at the upper and
-// the lower girder flange, welded support plate at the lower flange, web
-// stiffener at the upper and the lower flange.
+// the lower girder flange and at the bracket's lower plate, welded support
+// plate under the bracket's lower plate and at the lower flange, web
+// stiffener at the upper and the lower flange.  The support group's rows
+// of the corners at the bracket's lower plate (6 and 7) stay scallops, so
+// a chamfer there shows the general row was read.
 constexpr long kRowBracketTop = 13;
 constexpr long kRowBracketFoot = 14;
+constexpr long kRowBracketAtLowerPlate = 15;
+constexpr long kRowPlateTop = 16;
 constexpr long kRowPlateFoot = 17;
 constexpr long kRowStiffTop = 18;
 constexpr long kRowStiffFoot = 19;
@@ -121,6 +126,8 @@ protected:
 		}
 		SetCut(kRowBracketTop, kCutScallop);
 		SetCut(kRowBracketFoot, kCutChamfer);
+		SetCut(kRowBracketAtLowerPlate, kCutChamfer);
+		SetCut(kRowPlateTop, kCutChamfer);
 		SetCut(kRowPlateFoot, kCutScallop);
 		SetCut(kRowStiffTop, kCutScallop);
 		SetCut(kRowStiffFoot, kCutChamfer);
@@ -343,29 +350,29 @@ TEST_F(CCrossBeamPlatesTest, PiecesWithoutSecondGirderStayEmpty)
 TEST_F(CCrossBeamPlatesTest, BracketWebBelowTheGirderTops)
 {
 	// The upper corner at the girder web takes the table's scallop; the
-	// lower corner meets the bracket's lower plate, which has no rule for a
-	// general cross beam: a plain corner.
+	// lower corner meets the bracket's lower plate and takes the general
+	// group's rule for it (a chamfer here), not the support group's.
 	const CPlateBasicIndex* pBx = BxAt(0, kSta);
 	auto left = Piece(kKindBracketWeb, 0, 0);
 	m_pCr->CreatePieceObjPlateGassetMain(left.get());
 	std::vector<Vtx> v = Built(*left);
 	ExpectPoints(v, {P(-4494, -210), P(-3994, -210), P(-3994, -1210), P(-4494, -1210)});
-	ExpectTypes(v, {0x108, 0x110, 0x110, 0x101});
+	ExpectTypes(v, {0x108, 0x110, 0x110, 0x110});
 	EXPECT_EQ(v[0].size, kScallopR);
 	EXPECT_EQ(v[1].size, kChamfer);
-	EXPECT_EQ(v[3].size, 0.0);
+	EXPECT_EQ(v[3].size, kChamfer);
 	for (const Vtx& x : v)
 		EXPECT_EQ(x.pBx, pBx);
 	EXPECT_EQ(left->GetFaceNum(), 4);
-	// The scallop and the two chamfers are cut, each by two points.
-	EXPECT_EQ(left->GetObjSize(), 4 + 3 * 2);
+	// The scallop and the three chamfers are cut, each by two points.
+	EXPECT_EQ(left->GetObjSize(), 4 + 4 * 2);
 
 	// The right bracket keeps its upper corner drawn (0x101 with the cut).
 	auto right = Piece(kKindBracketWeb, 0, 1);
 	m_pCr->CreatePieceObjPlateGassetMain(right.get());
 	v = Built(*right);
 	ExpectPoints(v, {P(-2006, -210), P(-1506, -210), P(-1506, -1210), P(-2006, -1210)});
-	ExpectTypes(v, {0x110, 0x109, 0x101, 0x110});
+	ExpectTypes(v, {0x110, 0x109, 0x110, 0x110});
 
 	// Any other side builds nothing.
 	auto none = Piece(kKindBracketWeb, 0, 2);
@@ -400,7 +407,7 @@ TEST_F(CCrossBeamPlatesTest, BracketWebFullDepthAndCutOut)
 	v = Built(*left);
 	ExpectPoints(v, {P(-4494, 0), P(-4494, -35), P(-4300, -35), P(-4265, 0), P(-3994, 0), P(-3994, -1000),
 	                 P(-4494, -1000)});
-	ExpectTypes(v, {0x100, 0x1, 0x1, 0x2, 0x110, 0x110, 0x101});
+	ExpectTypes(v, {0x100, 0x1, 0x1, 0x2, 0x110, 0x110, 0x110});
 	EXPECT_EQ(v[0].pBx, nullptr);
 	EXPECT_EQ(v[1].pBx, BxAt(0, kSta));
 	EXPECT_LT(v[3].size, 0.0); // the arc bulges to the radius' side
@@ -426,12 +433,14 @@ TEST_F(CCrossBeamPlatesTest, WeldedSupportPlate)
 	SetItem(0, 3, 15.0);
 	// Under the bracket's lower flange (1010 below its top) down to the
 	// girder's lower flange (1976 below the tops); the foot takes the
-	// table's scallop, the corner under the bracket has no rule.
+	// table's scallop, the corner under the bracket the general group's
+	// rule for the bracket's lower plate (a chamfer here).
 	auto left = Piece(kKindSupportPlate, 0, 0);
 	m_pCr->CreatePieceObjPlateGassetPlate(left.get());
 	std::vector<Vtx> v = Built(*left);
 	ExpectPoints(v, {P(-4494, -1220), P(-4014, -1220), P(-4014, -1235), P(-4280, -1976), P(-4494, -1976)});
-	ExpectTypes(v, {0x101, 0x110, 0x101, 0x110, 0x108});
+	ExpectTypes(v, {0x110, 0x110, 0x101, 0x110, 0x108});
+	EXPECT_EQ(v[0].size, kChamfer);
 	EXPECT_EQ(v[4].size, kScallopR);
 	EXPECT_EQ(v[0].pBx, BxAt(0, kSta));
 	EXPECT_EQ(left->GetFaceNum(), 1);
@@ -443,7 +452,7 @@ TEST_F(CCrossBeamPlatesTest, WeldedSupportPlate)
 	m_pCr->CreatePieceObjPlateGassetPlate(right.get());
 	v = Built(*right);
 	ExpectPoints(v, {P(-1986, -1220), P(-1506, -1220), P(-1506, -1976), P(-1720, -1976), P(-1986, -1235)});
-	ExpectTypes(v, {0x110, 0x101, 0x108, 0x110, 0x101});
+	ExpectTypes(v, {0x110, 0x110, 0x108, 0x110, 0x101});
 	EXPECT_EQ(v[0].pBx, BxAt(1, kSta));
 
 	// The foot stands on the lower flange: its weld beside the scallop is
@@ -467,7 +476,7 @@ TEST_F(CCrossBeamPlatesTest, WeldedSupportPlate)
 	m_pCr->CreatePieceObjPlateGassetPlate(narrow.get());
 	v = Built(*narrow);
 	ExpectPoints(v, {P(-4494, -1220), P(-3994, -1220), P(-3994, -1220), P(-4280, -1976), P(-4494, -1976)});
-	ExpectTypes(v, {0x101, 0x110, 0x101, 0x110, 0x110});
+	ExpectTypes(v, {0x110, 0x110, 0x101, 0x110, 0x110});
 	EXPECT_EQ(v[4].size, kChamfer);
 
 	// A rolled beam without splice clearance has a splice zone of no

@@ -775,7 +775,7 @@ struct GirderWalk
 			// brackets, bracket plates and splices are those of a built-up one.
 			const BOOL bRolled = pCr->GetType() == CPlateCrossBeam::TYPE_ROLLED;
 			if (bRolled)
-				AddRolled(kCrHSteel, pBx, pCr->GetSteelMaterialData(),
+				AddRolled(pBridge->GetMarkBujeByMarkBujeAndBx(kCrHSteel, pBx), pBx, pCr->GetSteelMaterialData(),
 					pGir->GetLengthJewon(kCrHSteel, pBx, 0, 0, nDimType), 1);
 			else
 			{

@@ -68,7 +68,8 @@ constexpr long kWeldVBrDiagonal = 9;
 constexpr long kWeldSquareStud = 128;
 constexpr long kWeldSolePlate = 130;
 constexpr long kWeldJackupSolePlate = 137;
-// Cross-beam members (support codes; a cross beam elsewhere has its own).
+// Cross-beam members (support codes; a cross beam elsewhere has its own,
+// which GetMarkBujeByMarkBujeAndBx gives for the record's Bx).
 constexpr long kWeldCrWeb = 27;
 constexpr long kWeldCrUpper = 28;
 constexpr long kWeldCrLower = 29;
@@ -394,6 +395,11 @@ CString CWeldStandard::Run()
 			const long nDn = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrLower, pBx);
 			const long nVStiff = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrVStiff, pBx);
 			const long nHStiff = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrHStiff, pBx);
+			const long nBrWeb = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrBracketWeb, pBx);
+			const long nBrUp = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrBracketUpper, pBx);
+			const long nBrDn = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrBracketLower, pBx);
+			const long nBrStiff = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrBracketStiff, pBx);
+			const long nBrBoard = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrBracketBoard, pBx);
 			const double tCrWeb = pGir->GetThickJewon(nWeb, pBx, 0, 0, m_nDimType);
 			auto twoFillets = [&](long nPartner, double dPartnerThick, double dAlong) {
 				jm.Add(r, nPartner, dPartnerThick, jm.Row(c, nPartner, pBx), kShop, 2.0 * dAlong * r.m_nQty, TRUE);
@@ -415,30 +421,29 @@ CString CWeldStandard::Run()
 			// its width and its breadth at the girder as its length.  The web
 			// meets the girder web down its depth, a flange meets the bracket
 			// web along the run.
-			else if (c == kWeldCrBracketWeb)
+			else if (c == nBrWeb)
 				twoFillets(kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pBx), r.m_dLength);
-			else if (c == kWeldCrBracketUpper || c == kWeldCrBracketLower)
-				twoFillets(kWeldCrBracketWeb, pGir->GetThickJewon(kWeldCrBracketWeb, pBx, 0, 0, m_nDimType), r.m_dWidth);
-			else if (c == kWeldCrBracketStiff)
+			else if (c == nBrUp || c == nBrDn)
+				twoFillets(nBrWeb, pGir->GetThickJewon(nBrWeb, pBx, 0, 0, m_nDimType), r.m_dWidth);
+			else if (c == nBrStiff)
 			{
 				const CPlateCrossBeam* pCr = pBx->GetSection() ? pBx->GetSection()->GetCrossBeam() : nullptr;
 				if (pCr != nullptr && TakeWeldedSupportPlate(supportPlatesLeft, pGir, pBx, pCr, r))
 				{
 					twoFillets(kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pBx), r.m_dLength);
-					twoFillets(kWeldCrBracketLower, pGir->GetThickJewon(kWeldCrBracketLower, pBx, 0, 0, m_nDimType),
-						r.m_dWidth);
+					twoFillets(nBrDn, pGir->GetThickJewon(nBrDn, pBx, 0, 0, m_nDimType), r.m_dWidth);
 					boardsWelded[pBx] += r.m_nQty;
 				}
 			}
-			else if (c == kWeldCrBracketBoard)
+			else if (c == nBrBoard)
 			{
 				// Boards stand on the welded support plates, one each.
 				long& nLeft = boardsWelded[pBx];
 				const long nQty = std::min(nLeft, r.m_nQty);
 				nLeft -= nQty;
 				if (nQty > 0)
-					jm.Add(r, kWeldCrBracketStiff, pGir->GetThickJewon(kWeldCrBracketStiff, pBx, 0, 0, m_nDimType),
-						jm.Row(c, kWeldCrBracketStiff, pBx), kShop, 2.0 * r.m_dLength * nQty, TRUE);
+					jm.Add(r, nBrStiff, pGir->GetThickJewon(nBrStiff, pBx, 0, 0, m_nDimType),
+						jm.Row(c, nBrStiff, pBx), kShop, 2.0 * r.m_dLength * nQty, TRUE);
 			}
 		}
 	}

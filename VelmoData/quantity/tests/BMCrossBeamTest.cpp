@@ -11,6 +11,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/steeltable/SteelBolt.h"
+#include "VelmoData/steeltable/SteelSection.h"
 
 #include "common/table/MatrixPoint.h"
 
@@ -320,4 +321,85 @@ TEST(BMCrossBeam, BracketsAndStiffenersAreWelded)
 		EXPECT_EQ(nSupportWelds[2], nWelded);
 		EXPECT_EQ(nSupportWelds[33], nWelded);
 	}
+}
+
+// The bills of materials and the weld book name each cross-beam piece by the
+// group of its own cross beam: "가로보 지점부" on a support, "가로보 일반부"
+// between supports, the brackets and their bolts as much as the web.  A
+// bracket of a cross beam between supports listed under the support group
+// would also read the support rows of the weld table.
+TEST(BMCrossBeam, EveryPieceIsListedInTheGroupOfItsCrossBeam)
+{
+	CDataManage dm;
+	MakeSampleWithPlates(dm);
+	dm.GetSteelBolt()->SetDataInit();
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	const CrossCase c = {"both brackets, boards, one filler", 1, 1, 1, 1};
+	long nSupportCross = 0, nGeneralCross = 0;
+	for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+			if (CPlateCrossBeam* pCr = p->GetSection() ? p->GetSection()->GetCrossBeam() : nullptr)
+			{
+				GiveCrossBeamDetails(pCr, c);
+				if (!p->IsJijum())
+					p->GetSection()->SetenType(CSection::SECTION_C);  // its bracket plate table column
+				++(p->IsJijum() ? nSupportCross : nGeneralCross);
+			}
+	}
+	ASSERT_GT(nSupportCross, 0);
+	ASSERT_GT(nGeneralCross, 0);
+
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	CSteelSection* pSec = dm.GetSteelSection();
+	std::map<std::pair<bool, long>, long> listed;  // (on a support, support code) -> pieces
+	const CBMRecordList* pDetail = bm.GetList(BM_LIST_DETAIL);
+	for (POSITION pos = pDetail->GetHeadPosition(); pos;)
+	{
+		const CBMRecord& r = *pDetail->GetNext(pos);
+		const long nCode = SupportCode(r.m_nMarkBuje);
+		if (nCode < 27 || nCode > 45)
+			continue;
+		CPlateBasicIndex* pBx = pBridge->GetGirder(r.m_nGirder)->GetBxByStation(r.m_dStationRec, BX_CROSSBEAM_VBRACING);
+		ASSERT_NE(pBx, nullptr);
+		const bool bJijum = pBx->IsJijum() != 0;
+		EXPECT_EQ(r.m_nMarkBuje, bJijum ? nCode : nCode + 19) << r.m_nGirder << " @ " << r.m_dStationRec;
+		EXPECT_EQ(r.m_strEleName, CString(bJijum ? "가로보 지점부" : "가로보 일반부"))
+			<< nCode << " " << (LPCTSTR)r.m_strSubEleName;
+		listed[{bJijum, nCode}] += r.m_nQty;
+	}
+	// Both groups list the brackets (web, flanges, support plates and
+	// boards) and the bolts.
+	for (bool bJijum : {true, false})
+		for (long nCode : {31L, 32L, 33L, 34L, 35L, 45L})
+			EXPECT_GT((listed[{bJijum, nCode}]), 0) << (bJijum ? "support " : "general ") << nCode;
+
+	// The weld book: a bracket between supports is welded by the general
+	// rows, and its partner is named in the general group too.
+	CWeldStandard weld(&dm);
+	weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	weld.DoWork();
+	std::map<bool, long> nBracketWelds;  // on a support -> welds of bracket pieces
+	for (POSITION pos = weld.m_listWeld.GetHeadPosition(); pos;)
+	{
+		const CWeldRecord* w = weld.m_listWeld.GetNext(pos);
+		const long nCode = SupportCode(w->m_nMarkBuje);
+		if (nCode < 31 || nCode > 35)
+			continue;
+		const bool bJijum = w->m_nMarkBuje == nCode;
+		++nBracketWelds[bJijum];
+		EXPECT_EQ(w->m_strEleName, CString(bJijum ? "가로보 지점부" : "가로보 일반부")) << nCode;
+		const long nPartner = SupportCode(w->m_nMarkConnect);
+		if (nPartner >= 27 && nPartner <= 45)
+		{
+			EXPECT_EQ(w->m_nMarkConnect, bJijum ? nPartner : nPartner + 19) << nCode << " to " << nPartner;
+			EXPECT_EQ(w->m_strEleConnectName, CString(bJijum ? "가로보 지점부" : "가로보 일반부"))
+				<< nCode << " to " << nPartner;
+		}
+	}
+	EXPECT_GT(nBracketWelds[true], 0);
+	EXPECT_GT(nBracketWelds[false], 0);
 }

@@ -359,7 +359,7 @@ TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
 			EXPECT_EQ(panelLengths.count(r.m_dLength), 1u) << r.m_dLength;
 			EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_dLength * r.m_nQty * 1900.0 * kSteelDensity), 1e-9);
 		}
-		if (r.m_nMarkBuje == 30)
+		if (r.m_nMarkBuje == 49)
 		{
 			dCrossLength += r.m_dLength * r.m_nQty;
 			EXPECT_EQ(r.m_nKindName, BM_KIND_HSECTION);
@@ -379,16 +379,15 @@ TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
 	EXPECT_EQ(qty[8], nMembers);
 	EXPECT_EQ(qty[9], 2 * nMembers);
 	EXPECT_EQ(qty[12], 2 * nPanels);
-	EXPECT_EQ(qty[30], nMembers);
+	// The rolled beams stand between supports: their pieces are listed
+	// under the general group's codes.  Each beam is one H section, has its bracket web at the
+	// first end and the support plates of both ends (welded under the
+	// bracket, bolted to the stiffener at the other), and the bolts of the
+	// splice at the bracket and of the web column on the stiffener.
+	EXPECT_EQ(qty[49], nMembers);
 	EXPECT_NEAR(dCrossLength, dRolledCross, 1e-6);
-	// The rolled beams' brackets (general member codes away from supports)
-	// and the splice at each bracket, and the bolts of the web column on the
-	// stiffener at the other end.
-	// The rolled beams (support member codes at this Bx) have their
-	// bracket web at the first end and the support plates of both ends
-	// (welded under the bracket, bolted to the stiffener at the other).
-	EXPECT_EQ(qty[31], nMembers);
-	EXPECT_EQ(qty[34], 2 * nMembers);
+	EXPECT_EQ(qty[50], nMembers);
+	EXPECT_EQ(qty[53], 2 * nMembers);
 	EXPECT_GE(qty[64], nMembers * 6);
 	// The gusset plates of the horizontal bracing on every girder.
 	EXPECT_GT(qty[13], 0);
