@@ -263,11 +263,11 @@ FlangeNames::FlangeNames(const char* szSuffix, const char* szAllow, const char* 
       areaReq(std::string("AreaReqSp") + szSuffix), rhoP(std::string("RhoP") + szSuffix),
       rhoH(std::string("RhoH") + szSuffix), qs(std::string("Qs") + szSuffix), qv(std::string("Qv") + szSuffix),
       pitch(std::string("PitchAve") + szSuffix), boltRow(std::string("BoltRow") + szSuffix), allow(szAllow),
-      widthSp(std::string("WidthSp") + szSuffix), thickSp(std::string("ThickSp") + szSuffix),
+      plateAllow(std::string(szAllow) + "_PL"), widthSp(std::string("WidthSp") + szSuffix), thickSp(std::string("ThickSp") + szSuffix),
       lengthSp(std::string("LengthSp") + szSuffix), areaSpBig(std::string("AreaSpBig") + szSuffix),
       widthSpSmall(std::string("WidthSpSmall") + szSuffix), thickSpSmall(std::string("ThickSpSmall") + szSuffix),
       lengthSpSmall(std::string("LengthSpSmall") + szSuffix), areaSpSmall(std::string("AreaSpSmall") + szSuffix),
-      plateAllow(std::string(szAllow) + "_PL"), steelType(szSteelType), allowLabel(szAllowLabel)
+      steelType(szSteelType), allowLabel(szAllowLabel)
 {
 }
 

@@ -94,7 +94,9 @@ long CompareWebAreas(CDataManage* pDM, CVelmoCalcStd* pCalc, CDararIzidurApp* pB
 		const bool bShort = a.dProvided < a.dRequired;
 		EXPECT_EQ(ChapterVerdict(pCalcXL, xl), bShort ? "∴ N.G" : "∴ O.K") << what;
 		if (bShort)
+		{
 			EXPECT_EQ(a.strVerdict, "N.G") << what;
+		}
 		if (pFirst && nCompared == 0)
 		{
 			*pFirst = a;
