@@ -354,7 +354,6 @@ TEST(BMCrossBeam, EveryPieceIsListedInTheGroupOfItsCrossBeam)
 	CBMCreator bm(&dm);
 	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
 	bm.DoWork();
-	CSteelSection* pSec = dm.GetSteelSection();
 	std::map<std::pair<bool, long>, long> listed;  // (on a support, support code) -> pieces
 	const CBMRecordList* pDetail = bm.GetList(BM_LIST_DETAIL);
 	for (POSITION pos = pDetail->GetHeadPosition(); pos;)
