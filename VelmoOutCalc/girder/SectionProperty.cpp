@@ -1,6 +1,6 @@
 // Sheets "4.4 나) 단면제원" and "4.4 다) 하중재하" of the girder design
 // chapter: the frame sections with the joints or elements that carry them,
-// and the load cases with the support settlements.
+// and the load cases with the vehicle loads and the support settlements.
 #include "VelmoOutCalc/girder/XLDesignOfMold.h"
 
 #include "VelmoOutCalc/report/OutExcel.h"
@@ -19,9 +19,11 @@
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/SteelGrade.h>
 
 #include <mfc/AfxMessage.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -30,6 +32,160 @@
 namespace mold_section_property
 {
 constexpr long kNumbersPerLine = 15;
+
+// The live-load case of the template: its title and line of text, then
+// eighteen rows (template rows 18 to 35, before the settlement case) that
+// hold the table of the moving loads: at most ten of them are written.
+constexpr long kRowVehicleTable = 18;
+
+// The largest number of loaded lanes of the transverse model's DB cases
+// ("DBL-3", "DBR-3"): the lanes the moving-load analysis loads.  0 without
+// such a case.
+long LoadedLanes(CFEMManage* pHLL)
+{
+	long nMax = 0;
+	for (long k = 0; pHLL && k < pHLL->GetLoadCaseSize(); ++k)
+	{
+		const CString s = pHLL->GetLoadCaseName(k);
+		if (s.GetLength() < 5 || s.Left(2) != "DB" || (s.GetAt(2) != 'L' && s.GetAt(2) != 'R') || s.GetAt(3) != '-')
+			continue;
+		bool bDigits = true;
+		for (int i = 4; i < s.GetLength(); ++i)
+			bDigits = bDigits && s.GetAt(i) >= '0' && s.GetAt(i) <= '9';
+		if (bDigits)
+			nMax = std::max(nMax, (long)std::atol((LPCTSTR)s.Mid(4)));
+	}
+	return nMax;
+}
+
+// The multiple-lane factor of n loaded lanes (도.설.기 2.1.3): 1.0 for one
+// or two lanes, 0.9 for three, 0.75 for four or more.
+double LaneFactor(long n)
+{
+	return n == 3 ? 0.9 : n > 3 ? 0.75 : 1.0;
+}
+
+// The moving loads of the live-load case as the frame analysis takes them:
+// the DB and DL loads of the bridge class, the tank and the tank trailer
+// when chosen, the lanes loaded and the impact factor of each, then the
+// multiple-lane factors by the number of loaded lanes.  Rows from nRow.
+void WriteVehicleTable(CVelmoOutCalcXL* W, CXLControl* pXL, CDataManage* pDM, CVelmoCalcStd* pCalc, long nRow)
+{
+	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
+	CSteelGrade* pGrade = pDM ? pDM->GetSteelGrade() : nullptr;
+	if (W == nullptr || pData == nullptr)
+		return;
+	long* r = &nRow;
+	CFemModelingCalc fem(pDM, pCalc);
+	auto head = [&](const CString& t, const char* c1, const char* c2) {
+		W->SetXLTextSpan(pXL, t, r, c1, c2, 1, 0, 9, 0, 6, "", 0, 1, 15);
+	};
+	// A lane count such as "3" enters the sheet as a number: no decimals.
+	auto text = [&](const CString& t, const char* c1, const char* c2, long nDecimal = 3) {
+		W->SetXLTextSpan(pXL, t, r, c1, c2, 1, 0, 9, 0, 6, "", nDecimal, 1, 2);
+	};
+	auto number = [&](double v, const char* c1, const char* c2) {
+		W->SetXLNumberSpan(pXL, v, r, c1, c2, 1, 3, 9, 0, 6, "", 3, 1, 2);
+	};
+
+	CFEMManage* pHLL = nullptr;
+	if (pCalc && pCalc->GetSizeHLLFemData() > 0)
+	{
+		pHLL = pCalc->GetHLLFemData(hll_input::LiveLoadSection(pData));
+		if (pHLL == nullptr)
+			pHLL = pCalc->GetHLLFemData(0);
+	}
+	const long nLanes = LoadedLanes(pHLL);
+	CString sLanes;
+	if (nLanes > 1)
+		sLanes.Format("1 ~ %d", (int)nLanes);
+	else if (nLanes == 1)
+		sLanes = "1";
+	else
+		sLanes = "횡분배 해석 전";
+
+	head("구 분", "C", "F");
+	head("하 중 제 원", "G", "S");
+	head("재하 차로수", "T", "V");
+	head("충격계수 i", "W", "Y");
+	nRow += 1;
+
+	// The bridge class row of the live-load table, as the analysis reads it.
+	long k = pDM->GetBridge() ? std::atol(pDM->GetBridge()->m_sBridgeGrade) - 1 : 0;
+	if (k < 0 || k > 2)
+		k = 0;
+	const char* const kClass[3] = {"24", "18", "13.5"};
+	const bool bGrade = pGrade && k < pGrade->GetSize();
+	const double iCar = fem.GetImpactFactor() - 1.0;
+	CString s;
+	s.Format("DB - %s", kClass[k]);
+	text(s, "C", "F");
+	if (bGrade)
+		s.Format("Pf = %.1f kN, Pr = %.1f kN (총중량 %.1f kN)", pGrade->GetDBPf(k) * 0.001, pGrade->GetDBPr(k) * 0.001,
+		         pGrade->GetDBPt(k) * 0.001);
+	else
+		s = "활하중 제원 없음";
+	text(s, "G", "S");
+	text(sLanes, "T", "V", 0);
+	number(iCar, "W", "Y");
+	nRow += 1;
+	s.Format("DL - %s", kClass[k]);
+	text(s, "C", "F");
+	// The lane load is stored in N/mm, which is kN/m.
+	if (bGrade)
+		s.Format("w = %.2f kN/m, Pm = %.1f kN, Ps = %.1f kN", pGrade->GetDL(k), pGrade->GetDLPm(k) * 0.001,
+		         pGrade->GetDLPs(k) * 0.001);
+	else
+		s = "활하중 제원 없음";
+	text(s, "G", "S");
+	text(sLanes, "T", "V", 0);
+	number(iCar, "W", "Y");
+	nRow += 1;
+	// The tank and the trailer: one vehicle on each carriageway, with their
+	// own impact factor (a percentage in the data).
+	if (hll_input::IsTank(pData))
+	{
+		text("TANK", "C", "F");
+		s.Format("W = %.1f kN, L1 = %.2f m", hll_input::TankWeight(pData), hll_input::TankLength(pData));
+		text(s, "G", "S");
+		text("횡단당 1대", "T", "V");
+		number(hll_input::TankImpact(pData) / 100.0, "W", "Y");
+		nRow += 1;
+	}
+	if (hll_input::IsTrailer(pData))
+	{
+		using namespace hll_input;
+		const double P1 = TrailerLoad(pData, 0), P2 = TrailerLoad(pData, 1), P3 = TrailerLoad(pData, 2);
+		text("TRAILER", "C", "F");
+		s.Format("P1 = %.1f, P2 = %.1f, P3 = %.1f kN (총중량 %.1f kN)", P1, P2, P3, 2.0 * P1 + 4.0 * (P2 + P3));
+		text(s, "G", "S");
+		text("횡단당 1대", "T", "V");
+		number(TrailerImpact(pData) / 100.0, "W", "Y");
+		nRow += 1;
+	}
+
+	// The multiple-lane factors of the DB and DL lanes, one row per factor.
+	if (nLanes < 1)
+		return;
+	nRow += 1;
+	head("재하 차로수", "C", "F");
+	head("다차로 재하계수", "G", "J");
+	nRow += 1;
+	for (long n = 1; n <= nLanes;)
+	{
+		long nLast = n;
+		while (nLast < nLanes && LaneFactor(nLast + 1) == LaneFactor(n))
+			++nLast;
+		if (nLast > n)
+			s.Format("%d ~ %d", (int)n, (int)nLast);
+		else
+			s.Format("%d", (int)n);
+		text(s, "C", "F", 0);
+		number(LaneFactor(n), "G", "J");
+		nRow += 1;
+		n = nLast + 1;
+	}
+}
 
 // A value range of four report columns holds about twelve digits between
 // its margins.  Second moments of composite girders reach 10¹¹ mm⁴: such a
@@ -456,6 +612,7 @@ void CXLDesignOfMold::WriteLoadCase()
 		W->SetXLText(pXL, "3) CASE 3 : 활하중", r, "B", "B", 20, 1, 9, 0, 0, "", 3);
 		W->SetXLText(pXL, "4) CASE 4 : 지점침하", r, "B", "B", 1, 1, 9, 0, 0, "", 3);
 	}
+	mold_section_property::WriteVehicleTable(W, pXL, pDM, pCalc, mold_section_property::kRowVehicleTable);
 	W->SetXLNumber(pXL, pData ? hll_input::Settlement(pData) : 0.0, r, "L", "L", 2, 0, 9, 0, 6, "", 0);
 
 	const long nJijum = std::max(0L, std::min(pBridge->m_nQtyJigan + 1, (long)CDararIzidur::kMaxJijum));

@@ -252,6 +252,85 @@ TEST_F(ModelSheetsTest, LoadCaseSheetListsEverySupportThenTheSupportsSettlingTog
 	EXPECT_EQ(pMold->m_nRow, 39 + 4);
 }
 
+// The live-load case lists the moving loads the frame analysis runs: the
+// class's DB and DL loads, the tank and trailer when chosen, the lanes of
+// the transverse model's lane cases, the impact factor of each (the
+// shortest span's for DB and DL) and the multiple-lane factors.  The block
+// stood empty under its title.
+TEST_F(ModelSheetsTest, LoadCaseSheetListsTheVehicleLoadsWithLanesAndFactors)
+{
+	SetSpans({40.0, 50.0, 40.0});
+	CCalcData* pData = dm.GetCalcData();
+	pData->m_nTank = 1;
+	pData->m_nTankTrailer = 1;
+	pData->m_dTank[4] = 600.0;  // tank weight, kN
+	pData->m_dTank[5] = 4.5;    // track length, m
+	pData->m_dTank[8] = 15.0;   // tank impact, percent
+	pData->m_dTank[15] = 20.0;  // trailer impact, percent
+	pData->m_dTank[16] = 45.0;
+	pData->m_dTank[17] = 90.0;
+	pData->m_dTank[18] = 65.0;
+	pCalc->MakeHLLFemData(1);
+	CFEMManage* pHLL = pCalc->GetHLLFemData(0);
+	for (const char* c : {"BEFORE", "DBL-1", "DBL-2", "DBL-3", "DBL-4", "DBR-1", "DBR-2", "DBR-3", "DBR-4", "DLL-1",
+	                      "HANDL", "TANK-1", "TRAIL-1"})
+		pHLL->m_szLCName.Add(c);
+	struct Case
+	{
+		long nType;  // bridge type 2: TU girders
+		const char* title;
+		const char* next;
+	} cases[] = {{0, "3) CASE 3 : 활하중", "4) CASE 4 : 지점침하"}, {2, "4) CASE 4 : 활하중", "5) CASE 5 : 지점침하"}};
+	for (const Case& c : cases)
+	{
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(c.nType);
+		Open("Calcbook2.dll", "4.4 다) 하중재하");
+		pMold->WriteLoadCase();
+		const long t = FindRow("B", c.title);
+		ASSERT_GT(t, 0) << c.nType;
+		const long r = FindRow("C", "구 분");
+		ASSERT_EQ(r, t + 2) << "under the title and its line of text";
+		EXPECT_EQ(Text("G" + std::to_string(r)), "하 중 제 원");
+		EXPECT_EQ(Text("W" + std::to_string(r)), "충격계수 i");
+		EXPECT_EQ(Text("C" + std::to_string(r + 1)), "DB - 24");
+		EXPECT_EQ(Text("G" + std::to_string(r + 1)), "Pf = 24.0 kN, Pr = 96.0 kN (총중량 432.0 kN)");
+		EXPECT_EQ(Text("T" + std::to_string(r + 1)), "1 ~ 4");
+		EXPECT_NEAR(Num("W" + std::to_string(r + 1)), 15.0 / 80.0, 1e-9) << "the shortest span, 40 m";
+		EXPECT_EQ(Text("C" + std::to_string(r + 2)), "DL - 24");
+		EXPECT_EQ(Text("G" + std::to_string(r + 2)), "w = 12.70 kN/m, Pm = 108.0 kN, Ps = 156.0 kN");
+		EXPECT_EQ(Text("T" + std::to_string(r + 2)), "1 ~ 4");
+		EXPECT_EQ(Text("C" + std::to_string(r + 3)), "TANK");
+		EXPECT_EQ(Text("G" + std::to_string(r + 3)), "W = 600.0 kN, L1 = 4.50 m");
+		EXPECT_NEAR(Num("W" + std::to_string(r + 3)), 0.15, 1e-12);
+		EXPECT_EQ(Text("C" + std::to_string(r + 4)), "TRAILER");
+		EXPECT_EQ(Text("G" + std::to_string(r + 4)), "P1 = 45.0, P2 = 90.0, P3 = 65.0 kN (총중량 710.0 kN)");
+		EXPECT_NEAR(Num("W" + std::to_string(r + 4)), 0.20, 1e-12);
+		// The multiple-lane factors of the four lanes.
+		EXPECT_EQ(Text("C" + std::to_string(r + 6)), "재하 차로수");
+		const char* lanes[] = {"1 ~ 2", "3", "4"};
+		const double factors[] = {1.0, 0.9, 0.75};
+		for (int i = 0; i < 3; ++i)
+		{
+			EXPECT_EQ(Text("C" + std::to_string(r + 7 + i)), lanes[i]) << i;
+			EXPECT_DOUBLE_EQ(Num("G" + std::to_string(r + 7 + i)), factors[i]) << i;
+		}
+		EXPECT_LT(r + 9, FindRow("B", c.next)) << "the table stays above the settlement case";
+	}
+	// Without the tank and trailer their rows go; without a transverse
+	// analysis the lanes say so and no factor is listed.
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+	pData->m_nTank = 0;
+	pData->m_nTankTrailer = 0;
+	Make();
+	Open("Calcbook2.dll", "4.4 다) 하중재하");
+	pMold->WriteLoadCase();
+	const long r = FindRow("C", "구 분");
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Text("T" + std::to_string(r + 1)), "횡분배 해석 전");
+	EXPECT_EQ(Text("C" + std::to_string(r + 3)), "");
+	EXPECT_EQ(Count("C", "재하 차로수"), 0);
+}
+
 TEST_F(ModelSheetsTest, NoCrossMembersLoseTheirSheet)
 {
 	// Every cross-member section without its member.
