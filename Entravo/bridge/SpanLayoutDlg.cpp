@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace SpanLayoutParts
@@ -64,6 +65,36 @@ constexpr double kGirderToShoe = 500.0;
 constexpr double kSlabToGirder = 50.0;
 constexpr double kSlabToGirderTU = 150.0;
 constexpr double kBindConcProjectionTU = 100.0;
+
+// The expansion length of the joint at the start (bStt) or end of the
+// bridge, fixed at support f: the length from the fixed point to the girder
+// end at that joint, which moves with the whole of it (the girder-end
+// stretch G beyond the end bearing included, not the spans alone).  Each
+// girder is measured along its own line from its bearing at the fixed
+// support to its own end, so that a skewed or curved bridge's outer girder,
+// the longest, sets the joint's movement.  A bridge without girders yet
+// takes the spans and G.
+double JointExpansionLength(CDararIzidurApp* pBridge, long n, long f, bool bStt)
+{
+	double dLength = 0.0;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		const CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		const double dFixed = pGir->GetStationOnJijum(f);
+		const double dEnd = pGir->GetSSS(bStt ? OFF_STT_GIRDER : OFF_END_GIRDER);
+		const double dFrom = std::min(dFixed, dEnd), dTo = std::max(dFixed, dEnd);
+		// Along the girder's own line (the upper flange's line length).
+		constexpr long kAlongLine = 0;
+		const double dAlong = pGir->GetLengthDimType(dFrom, dTo, 0.0, TRUE, kAlongLine);
+		dLength = std::max(dLength, dAlong > 0.0 ? dAlong : dTo - dFrom);
+	}
+	if (pBridge->GetGirdersu() > 0)
+		return dLength;
+	for (long i = 0; i < n; ++i)
+		if ((i < f) == bStt)
+			dLength += pBridge->m_dLengthJigan[i];
+	return dLength + (bStt ? pBridge->m_dDisEnd[2] : pBridge->m_dDisEnd[3]);
+}
 }
 using namespace SpanLayoutParts;
 
@@ -321,9 +352,8 @@ void CSpanLayoutDlg::MakeExpansionJoints()
 				f = j;
 				break;
 			}
-	double dBefore = 0, dAfter = 0;
-	for (long i = 0; i < n; ++i)
-		(i < f ? dBefore : dAfter) += pBridge->m_dLengthJigan[i];
+	const double dBefore = JointExpansionLength(pBridge, n, f, true);
+	const double dAfter = JointExpansionLength(pBridge, n, f, false);
 	for (int i = 0; i < 2; ++i)
 	{
 		const long j = i == 0 ? 0 : n;
