@@ -12,6 +12,7 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/ExpansionLength.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/Shoe.h"
 
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace SpanLayoutParts
@@ -65,36 +65,6 @@ constexpr double kGirderToShoe = 500.0;
 constexpr double kSlabToGirder = 50.0;
 constexpr double kSlabToGirderTU = 150.0;
 constexpr double kBindConcProjectionTU = 100.0;
-
-// The expansion length of the joint at the start (bStt) or end of the
-// bridge, fixed at support f: the length from the fixed point to the girder
-// end at that joint, which moves with the whole of it (the girder-end
-// stretch G beyond the end bearing included, not the spans alone).  Each
-// girder is measured along its own line from its bearing at the fixed
-// support to its own end, so that a skewed or curved bridge's outer girder,
-// the longest, sets the joint's movement.  A bridge without girders yet
-// takes the spans and G.
-double JointExpansionLength(CDararIzidurApp* pBridge, long n, long f, bool bStt)
-{
-	double dLength = 0.0;
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-	{
-		const CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		const double dFixed = pGir->GetStationOnJijum(f);
-		const double dEnd = pGir->GetSSS(bStt ? OFF_STT_GIRDER : OFF_END_GIRDER);
-		const double dFrom = std::min(dFixed, dEnd), dTo = std::max(dFixed, dEnd);
-		// Along the girder's own line (the upper flange's line length).
-		constexpr long kAlongLine = 0;
-		const double dAlong = pGir->GetLengthDimType(dFrom, dTo, 0.0, TRUE, kAlongLine);
-		dLength = std::max(dLength, dAlong > 0.0 ? dAlong : dTo - dFrom);
-	}
-	if (pBridge->GetGirdersu() > 0)
-		return dLength;
-	for (long i = 0; i < n; ++i)
-		if ((i < f) == bStt)
-			dLength += pBridge->m_dLengthJigan[i];
-	return dLength + (bStt ? pBridge->m_dDisEnd[2] : pBridge->m_dDisEnd[3]);
-}
 }
 using namespace SpanLayoutParts;
 
@@ -341,19 +311,10 @@ void CSpanLayoutDlg::MakeExpansionJoints()
 		return;
 	pJoint->RemoveAll();
 	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
-	// The fixed support: the first support with a fixed bearing on some
-	// girder, a plain one (code 0) or one fixed at 45 degrees (code 4), as
-	// the bearing dialog and the check before Next count them.
-	long f = n;
-	for (long j = 0; j <= n && f == n; ++j)
-		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-			if (pBridge->GetGirder(g)->GetShoe(j)->IsFixedShoe())
-			{
-				f = j;
-				break;
-			}
-	const double dBefore = JointExpansionLength(pBridge, n, f, true);
-	const double dAfter = JointExpansionLength(pBridge, n, f, false);
+	// The fixed bearing to the girder end at each joint, measured on the
+	// bridge as it stands; the checks that design the joints measure it again.
+	const double dBefore = expansion_length::JointLength(pBridge, true);
+	const double dAfter = expansion_length::JointLength(pBridge, false);
 	for (int i = 0; i < 2; ++i)
 	{
 		const long j = i == 0 ? 0 : n;
