@@ -12,6 +12,7 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/ExpansionLength.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/Shoe.h"
 
@@ -310,20 +311,10 @@ void CSpanLayoutDlg::MakeExpansionJoints()
 		return;
 	pJoint->RemoveAll();
 	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
-	// The fixed support: the first support with a fixed bearing on some
-	// girder, a plain one (code 0) or one fixed at 45 degrees (code 4), as
-	// the bearing dialog and the check before Next count them.
-	long f = n;
-	for (long j = 0; j <= n && f == n; ++j)
-		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-			if (pBridge->GetGirder(g)->GetShoe(j)->IsFixedShoe())
-			{
-				f = j;
-				break;
-			}
-	double dBefore = 0, dAfter = 0;
-	for (long i = 0; i < n; ++i)
-		(i < f ? dBefore : dAfter) += pBridge->m_dLengthJigan[i];
+	// The fixed bearing to the girder end at each joint, measured on the
+	// bridge as it stands; the checks that design the joints measure it again.
+	const double dBefore = expansion_length::JointLength(pBridge, true);
+	const double dAfter = expansion_length::JointLength(pBridge, false);
 	for (int i = 0; i < 2; ++i)
 	{
 		const long j = i == 0 ? 0 : n;

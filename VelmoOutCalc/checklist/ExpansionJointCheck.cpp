@@ -91,6 +91,7 @@ void CXLCheckListUsing::WriteExpansionJointCheck()
 	// The movements of the report's chapter 11: α and εs of the calculation data.
 	CDataManage* pDM = m_pStd->GetDataManage();
 	CXLEtcCheck::SetJointMaterial(*pJoint, pDM ? pDM->GetCalcData() : nullptr);
+	CXLEtcCheck::SetJointLengths(*pJoint, pDM ? pDM->GetBridge() : nullptr);
 	pJoint->SetExpansionJoint(0);
 	pJoint->SetExpansionJoint(1);
 	const CExpansionJointData& dStt = *pJoint->GetExpansionJointData(0);

@@ -10,6 +10,7 @@
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/ExpansionLength.h>
 
 void CXLEtcCheck::SetJointMaterial(CDesignExpansionJoint& joint, const CCalcData* pData)
 {
@@ -17,6 +18,16 @@ void CXLEtcCheck::SetJointMaterial(CDesignExpansionJoint& joint, const CCalcData
 	const double dShrinkage = pData ? pData->GetShrinkageStrain() : 0.0;
 	joint.SetMaterial(dAlpha > 0.0 ? dAlpha : CDesignExpansionJoint::kDefaultAlpha,
 	                  dShrinkage > 0.0 ? dShrinkage : CDesignExpansionJoint::kDefaultShrinkage);
+}
+
+void CXLEtcCheck::SetJointLengths(CDesignExpansionJoint& joint, CDararIzidurApp* pBridge)
+{
+	CExpansionJointData* pStt = joint.GetExpansionJointData(0);
+	CExpansionJointData* pEnd = joint.GetExpansionJointData(1);
+	if (pBridge == nullptr || pStt == nullptr || pEnd == nullptr || !expansion_length::HasFixedSupport(pBridge))
+		return;
+	pStt->m_dLength2 = expansion_length::JointLength(pBridge, true);
+	pEnd->m_dLength1 = expansion_length::JointLength(pBridge, false);
 }
 
 void CXLEtcCheck::WriteExpansionJoint(long nKind)
@@ -27,6 +38,7 @@ void CXLEtcCheck::WriteExpansionJoint(long nKind)
 		return;
 	CDataManage* pDM = m_pStd->GetDataManage();
 	SetJointMaterial(*pJoint, pDM ? pDM->GetCalcData() : nullptr);
+	SetJointLengths(*pJoint, pDM ? pDM->GetBridge() : nullptr);
 
 	const long n = pJoint->GetSize();
 	if (nKind == 0)

@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/report/XLRowCursor.h"
 
 class CCalcData;
+class CDararIzidurApp;
 class CDesignExpansionJoint;
 
 class CXLEtcCheck : public CXLChapterWriter
@@ -29,6 +30,14 @@ public:
 	// design's default, so the chapter and the check list move a joint
 	// alike whichever of them runs first.
 	static void SetJointMaterial(CDesignExpansionJoint& joint, const CCalcData* pData);
+	// Gives the start joint (record 0, second side) and the end joint
+	// (record 1, first side) the expansion length of the bridge as it
+	// stands, from the fixed bearing to the girder end at the joint: the
+	// lengths stored when the joints were made may predate the skew, the
+	// girder layout or the end lengths entered after them.  No bridge, a
+	// record missing or no fixed bearing to measure from leaves the records
+	// as the input step made them.
+	static void SetJointLengths(CDesignExpansionJoint& joint, CDararIzidurApp* pBridge);
 
 	void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
 };

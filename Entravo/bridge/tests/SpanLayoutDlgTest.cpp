@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -178,6 +179,52 @@ TEST_F(SpanLayoutDlgTest, AFixedBearingAt45DegreesIsTheJointsFixedPointToo)
 		ASSERT_EQ(pJoint->GetSize(), 2);
 		EXPECT_EQ(pJoint->GetExpansionJointData(0)->m_dLength2, 30000.0) << (int)nFixed;
 		EXPECT_EQ(pJoint->GetExpansionJointData(1)->m_dLength1, 70000.0) << (int)nFixed;
+	}
+}
+
+// A joint moves with the whole length between the fixed point and the
+// girder end it stands at: the spans and the girder end G beyond the end
+// bearing.  A skewed end gives each girder a length of its own, and the
+// longest sets the joint's movement.  Fixed at the second support of
+// 30 + 40 + 30 m spans, girders at -2600, 0 and 2600 mm.
+TEST_F(SpanLayoutDlgTest, JointsMeasureTheExpansionLengthToTheGirderEnds)
+{
+	Bridge()->m_nQtyJigan = 3;
+	Bridge()->m_dLengthJigan[0] = 30000;
+	Bridge()->m_dLengthJigan[1] = 40000;
+	Bridge()->m_dLengthJigan[2] = 30000;
+	Bridge()->MakeGirder(3, TRUE);
+	for (long g = 0; g < 3; ++g)
+		Bridge()->GetGirder(g)->m_dGirderCenter = 2600.0 * (g - 1);
+	CVelmoCalcStd calc(m_pData.get());
+	CGeneralBaseStd std(m_pData.get(), &calc);
+	auto* pDlg = std.GetSpanLayoutDlg();
+	CDesignExpansionJoint* pJoint = calc.GetDesignExpansionJoint();
+	for (long g = 0; g < 3; ++g)
+		for (long j = 0; j <= 3; ++j)
+			Bridge()->GetGirder(g)->GetShoe(j)->SetDir(1);
+	Bridge()->GetGirder(1)->GetShoe(1)->SetDir(0);
+	CShoeFixPointDlg::ApplyFixedPoint(Bridge());
+	const struct Case
+	{
+		double dG1, dG2, dSkewStt;  // girder ends (mm), start skew (degrees)
+		double dStt, dEnd;          // expansion lengths (mm)
+	} kCases[] = {
+	    {0.0, 0.0, 90.0, 30000.0, 70000.0},
+	    {500.0, 400.0, 90.0, 30500.0, 70400.0},
+	    // At 60 degrees the outer girder meets the start support and its own
+	    // end 2600 / tan 60 = 1501.1 mm further out than the centre girder.
+	    {500.0, 400.0, 60.0, 30500.0 + 2600.0 / std::tan(60.0 * M_PI / 180.0), 70400.0},
+	};
+	for (const Case& c : kCases)
+	{
+		Bridge()->m_dDisEnd[2] = c.dG1;
+		Bridge()->m_dDisEnd[3] = c.dG2;
+		Bridge()->m_vAngJijum[0] = CDPoint(std::cos(c.dSkewStt * M_PI / 180.0), std::sin(c.dSkewStt * M_PI / 180.0));
+		pDlg->MakeExpansionJoints();
+		ASSERT_EQ(pJoint->GetSize(), 2);
+		EXPECT_NEAR(pJoint->GetExpansionJointData(0)->m_dLength2, c.dStt, 0.5) << c.dG1 << " " << c.dSkewStt;
+		EXPECT_NEAR(pJoint->GetExpansionJointData(1)->m_dLength1, c.dEnd, 0.5) << c.dG2 << " " << c.dSkewStt;
 	}
 }
 

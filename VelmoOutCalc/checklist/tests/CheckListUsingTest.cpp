@@ -6,6 +6,9 @@
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include "VelmoCalc/tests/CalcFixture.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 
 #include <QzBaseDesign/DesignExpansionJoint.h>
 #include <Tabwerk/XLBook.h>
@@ -47,6 +50,9 @@ protected:
 	{
 		report_test::TestApp();
 		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		// The records are given by hand: with no bearing fixed there is no
+		// fixed point to measure from, and the design keeps their lengths.
+		SetBearings(1);
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
 		pWriter = pStd->GetXLCheckListUsing();
@@ -81,6 +87,15 @@ protected:
 		d.m_dExtra1 = 0.0;
 		d.m_dExtra2 = 0.0;
 		p->InsertBridge(d);
+	}
+
+	// Every bearing of the bridge to one direction code.
+	void SetBearings(BYTE nDir)
+	{
+		CDararIzidurApp* pBridge = dm.GetBridge();
+		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+			for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
+				pBridge->GetGirder(g)->GetShoe(j)->SetDir(nDir);
 	}
 
 	std::string Shown(const char* sz) { return std::string(xl.GetXL(sz)); }
@@ -123,6 +138,37 @@ TEST_F(CheckListExpansionJoint, WritesBothEndsInTheirRowsAsMetresAndMillimetres)
 	    {"AM14", "0.000"},    {"I20", "0.000"},  {"A6", "시점"},     {"A7", "종점"}};
 	for (const auto& [szCell, szText] : kExpected)
 		EXPECT_EQ(Shown(szCell), szText) << szCell;
+}
+
+// A joint moves with the bridge as it stands, whatever length its record
+// kept from the input step: from the fixed bearing (the second support) to
+// the girder end at the joint, the girder end G = 200 mm beyond the end
+// bearing included.  The bridge is straight and square, so every girder
+// gives the spans and G.
+TEST_F(CheckListExpansionJoint, TheLengthsRunFromTheFixedBearingToTheGirderEnds)
+{
+	GiveJoints();
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	ASSERT_GE(pBridge->m_nQtyJigan, 2);
+	SetBearings(3);
+	pBridge->GetGirder(0)->GetShoe(1)->SetDir(0);
+	double dAfter = 0.0;
+	for (long i = 1; i < pBridge->m_nQtyJigan; ++i)
+		dAfter += pBridge->m_dLengthJigan[i];
+	const double dStt = pBridge->m_dLengthJigan[0] + 200.0, dEnd = dAfter + 200.0;
+	pWriter->WriteExpansionJointCheck();
+	const CExpansionJointData* pStt = calc->GetDesignExpansionJoint()->GetExpansionJointData(0);
+	const CExpansionJointData* pEnd = calc->GetDesignExpansionJoint()->GetExpansionJointData(1);
+	EXPECT_NEAR(pStt->m_dLength1 + pStt->m_dLength2, dStt, 1e-6);
+	EXPECT_NEAR(pEnd->m_dLength1 + pEnd->m_dLength2, dEnd, 1e-6);
+	CString s;
+	s.Format("%.3f", dStt * 0.001);
+	EXPECT_EQ(Shown("I6"), (LPCTSTR)s);
+	s.Format("%.3f", dEnd * 0.001);
+	EXPECT_EQ(Shown("E7"), (LPCTSTR)s);
+	// Δt = 1.2e-5 × 60 × L at the start (the design's α without calculation data).
+	const double dAlpha = calc->GetDesignExpansionJoint()->GetAlpha();
+	EXPECT_NEAR(pStt->m_dResult[0], dAlpha * 60.0 * dStt, 1e-9);
 }
 
 // The check list moves a joint with α and εs of the calculation data, as

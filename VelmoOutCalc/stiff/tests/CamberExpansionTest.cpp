@@ -19,6 +19,7 @@
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/Shoe.h>
 #include <VelmoData/girder/Camber.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
@@ -256,6 +257,12 @@ TEST_F(EtcBook, ExpansionJointSheets)
 {
 	dm.GetCalcData()->m_dConcConst[0] = 20e-5;  // εs
 	dm.GetCalcData()->m_dConcConst[1] = 1.2e-5;  // α
+	// The records are given by hand: with no bearing fixed there is no
+	// fixed point to measure from, and the design keeps their lengths.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
+			pBridge->GetGirder(g)->GetShoe(j)->SetDir(1);
 	CDesignExpansionJoint* pJoint = calc->GetDesignExpansionJoint();
 	pJoint->RemoveAll();
 	for (const char* sz : {"A1", "A2"})
