@@ -70,7 +70,9 @@ TEST_P(SampleJointLength, EachJointMovesWithTheLengthFromTheFixedBearingToTheGir
 		EXPECT_GE(dLength, dLongest - 1.0) << "joint " << i;
 		// On a straight, square bridge that is the spans and G to the millimetre.
 		if (std::string(GetParam()) == "sample-plate.brp")
+		{
 			EXPECT_NEAR(dLength, dSpans + dG, 1e-6) << "joint " << i;
+		}
 	}
 }
 
