@@ -124,6 +124,82 @@ void NonShrinkVolume(const bm_block_cells::CBlockCells& c, CXLControl* pXL, long
 		"A", "X", 0, 0, 0, 3);
 	c.Text(s, "Y", "AB", 0, 0, 6, 3);
 }
+
+// The rows the joint blocks leave for the slab summary: each joint's
+// installed length (0 without the joint block) and the sum of the
+// non-shrink volumes (empty without that block).
+struct JointCells
+{
+	long nJointStt = 0, nJointEnd = 0;
+	CString sNonShrink;
+};
+
+// The expansion-joint block (12 rows) and the non-shrink concrete block
+// (13 rows) from the current row: the joint names of the design, the width
+// the joints do not run across, each joint's installed length, and the
+// block-out volumes of both ends.  A block switched off removes its rows.
+JointCells WriteJointBlocks(const bm_block_cells::CBlockCells& c, CXLControl* pXL, CVelmoOutBMFormat* pFormat,
+	const CBMOption& opt, CDesignExpansionJoint* pJoint, const CStringArray& arrWalkwayRefs)
+{
+	long& r = c.m_nRow;
+	JointCells cells;
+	CString s;
+	if (opt.m_bExpJoint)
+	{
+		// The width left out: the barrier, median and walkway sum, less
+		// every walkway when the joints run through the walkways too (the
+		// option "보도구간포함", m_nExpJointV1).
+		CString F = "=" + pFormat->GetCellRef("ETC_SUM");
+		if (opt.m_nExpJointV1)
+			for (INT_PTR i = 0; i < arrWalkwayRefs.GetSize(); ++i)
+				F += "-" + arrWalkwayRefs[i];
+		r += 3;
+		c.Text("※ " + JointNameOf(pJoint, 0), "H", "N", 3, 0, 0, 3);
+		r += 1;
+		const long nStt = r;
+		c.Text(F, "O", "Q", 0, 0, 6, 3);
+		s.Format("%.3f", opt.m_dExpJointMargin / 1000.0);
+		c.Text(s, "T", "V", 3, 0, 6, 3);
+		c.Count(opt.m_nExpJointMarginCount, "X", "X");
+		r += 1;
+		cells.nJointStt = r;
+		JointLength(c, pXL, nStt, nStt, kSkewStt);
+		r += 2;
+		c.Text("※ " + JointNameOf(pJoint, 1), "H", "N", 3, 0, 0, 3);
+		r += 1;
+		const long nEnd = r;
+		c.Text(F, "O", "Q", 0, 0, 6, 3);
+		r += 1;
+		cells.nJointEnd = r;
+		JointLength(c, pXL, nEnd, nStt, kSkewEnd);
+		r += 3;
+	}
+	else
+		c.Delete(kExpJointRows);
+
+	// Non-shrink concrete: the block-out of each joint (its width and height
+	// of the joint dimensions) along the joint, times the block-outs the
+	// option counts at that end.
+	if (opt.m_bNonShrink)
+	{
+		r += 7;
+		const long nStt = r;
+		c.Count(opt.m_nNonShrinkCount[0], "Y", "Z");
+		r += 1;
+		c.Count(opt.m_nNonShrinkCount[1], "Y", "Z");
+		r += 2;
+		const CString sOut = pFormat->GetCellRef("ETC_SUM");
+		NonShrinkVolume(c, pXL, 0, nStt, cells.nJointStt, sOut);
+		cells.sNonShrink = BasisCell("Y", r);
+		r += 1;
+		NonShrinkVolume(c, pXL, 1, nStt + 1, cells.nJointEnd, sOut);
+		cells.sNonShrink += "+" + BasisCell("Y", r);
+		r += 2;
+	}
+	else
+		c.Delete(kNonShrinkRows);
+	return cells;
+}
 }  // namespace bm_accessory_blocks
 
 void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
@@ -194,76 +270,21 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 	else
 		c.Delete(kTackCoatRows);
 
-	// Expansion joints: the joint names of the design, the width the joints
-	// do not run across, and the length each joint is bought by.
-	long nJointStt = 0, nJointEnd = 0;
-	if (opt.m_bExpJoint)
-	{
-		CDesignExpansionJoint* pJoint = nullptr;
-		if (CGeneralBaseStd* pIn = m_pStd->GetEntravoStd(); pIn != nullptr && pIn->GetCalcStd() != nullptr)
-			pJoint = pIn->GetCalcStd()->GetDesignExpansionJoint();
-		// The width left out: the barrier, median and walkway sum, less
-		// every walkway when the joints run through the walkways too (the
-		// option "보도구간포함", m_nExpJointV1).
-		CString F = "=" + pFormat->GetCellRef("ETC_SUM");
-		if (opt.m_nExpJointV1)
-			for (INT_PTR i = 0; i < m_arrWalkwayRefs.GetSize(); ++i)
-				F += "-" + m_arrWalkwayRefs[i];
-		r += 3;
-		c.Text("※ " + JointNameOf(pJoint, 0), "H", "N", 3, 0, 0, 3);
-		r += 1;
-		const long nStt = r;
-		c.Text(F, "O", "Q", 0, 0, 6, 3);
-		s.Format("%.3f", opt.m_dExpJointMargin / 1000.0);
-		c.Text(s, "T", "V", 3, 0, 6, 3);
-		c.Count(opt.m_nExpJointMarginCount, "X", "X");
-		r += 1;
-		nJointStt = r;
-		JointLength(c, pXL, nStt, nStt, kSkewStt);
-		r += 2;
-		c.Text("※ " + JointNameOf(pJoint, 1), "H", "N", 3, 0, 0, 3);
-		r += 1;
-		const long nEnd = r;
-		c.Text(F, "O", "Q", 0, 0, 6, 3);
-		r += 1;
-		nJointEnd = r;
-		JointLength(c, pXL, nEnd, nStt, kSkewEnd);
-		r += 3;
-	}
-	else
-		c.Delete(kExpJointRows);
+	// Expansion joints and the non-shrink concrete of their block-outs; the
+	// slab summary reads their lengths and volumes.
+	CDesignExpansionJoint* pJoint = nullptr;
+	if (CGeneralBaseStd* pIn = m_pStd->GetEntravoStd(); pIn != nullptr && pIn->GetCalcStd() != nullptr)
+		pJoint = pIn->GetCalcStd()->GetDesignExpansionJoint();
+	const JointCells joints = WriteJointBlocks(c, pXL, pFormat, opt, pJoint, m_arrWalkwayRefs);
 	auto keep = [&](const char* szKey, const CString& sRef) {
 		if (sRef.IsEmpty())
 			m_mapRef.RemoveKey(szKey);
 		else
 			m_mapRef[szKey] = sRef;
 	};
-	keep("SLAB_EXPJOINT_STT", nJointStt ? BasisCell("O", nJointStt) : CString());
-	keep("SLAB_EXPJOINT_END", nJointEnd ? BasisCell("O", nJointEnd) : CString());
-
-	// Non-shrink concrete at the start and the end: the block-out of each
-	// joint (its width and height of the joint dimensions) along the joint,
-	// times the block-outs the option counts at that end.
-	CString sNonShrink;
-	if (opt.m_bNonShrink)
-	{
-		r += 7;
-		const long nStt = r;
-		c.Count(opt.m_nNonShrinkCount[0], "Y", "Z");
-		r += 1;
-		c.Count(opt.m_nNonShrinkCount[1], "Y", "Z");
-		r += 2;
-		const CString sOut = pFormat->GetCellRef("ETC_SUM");
-		NonShrinkVolume(c, pXL, 0, nStt, nJointStt, sOut);
-		sNonShrink = BasisCell("Y", r);
-		r += 1;
-		NonShrinkVolume(c, pXL, 1, nStt + 1, nJointEnd, sOut);
-		sNonShrink += "+" + BasisCell("Y", r);
-		r += 2;
-	}
-	else
-		c.Delete(kNonShrinkRows);
-	keep("SLAB_NONSHRINK", sNonShrink);
+	keep("SLAB_EXPJOINT_STT", joints.nJointStt ? BasisCell("O", joints.nJointStt) : CString());
+	keep("SLAB_EXPJOINT_END", joints.nJointEnd ? BasisCell("O", joints.nJointEnd) : CString());
+	keep("SLAB_NONSHRINK", joints.sNonShrink);
 
 	// Joint covers: three rows per position in use, the title on the first
 	// row after the head row.  A position is in use by the count the joint
