@@ -22,6 +22,9 @@
 #include <QzBaseDesign/DesignExpansionJoint.h>
 #include <Tabwerk/XLControl.h>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace bm_accessory_blocks
 {
 constexpr long kStyrofoamRows = 6;
@@ -55,6 +58,147 @@ CString JointNameOf(CDesignExpansionJoint* pJoint, long i)
 		return CString();
 	const CExpansionJointData* p = pJoint->GetExpansionJointData(i);
 	return p ? p->m_strModel : CString();
+}
+
+// The support angles of the general block (degrees; 90 is a square
+// support), along which the joints run.
+constexpr const char* kSkewStt = "AZ6";
+constexpr const char* kSkewEnd = "AZ7";
+// The slab width of the general block, m.
+constexpr const char* kSlabWidth = "AZ8";
+// The joint dimensions: block-out width (L) and height (P), m, of the
+// start joint on this row and of the end joint on the next.
+constexpr long kJointDimRow = 60;
+// A support angle whose sine is below this has no direction (no centre
+// line): the joint is taken square rather than divided by nothing.
+constexpr double kMinSine = 1e-3;
+
+// A cell of the calculation basis as another sheet reads it.
+CString BasisCell(const char* szCol, long nRow)
+{
+	CString s;
+	s.Format("'산출근거'!%s%ld", szCol, nRow);
+	return s;
+}
+
+// "/ABS(SIN(RADIANS(angle)))": a length across the slab measured along
+// the skew support; empty for a support of no direction.
+CString AlongSupport(CXLControl* pXL, const char* szAngle)
+{
+	const double dAngle = std::atof(pXL->GetXL(szAngle));
+	if (std::fabs(std::sin(dAngle * M_PI / 180.0)) < kMinSine)
+		return CString();
+	CString s;
+	s.Format("/ABS(SIN(RADIANS(%s)))", szAngle);
+	return s;
+}
+
+// The installed length of one joint on the current row: the slab width
+// less the width the joint does not run across (row nOut), along the
+// support, plus the margins entered (row nMargin: margin x count).
+void JointLength(const bm_block_cells::CBlockCells& c, CXLControl* pXL, long nOut, long nMargin, const char* szAngle)
+{
+	CString s;
+	s.Format("=ROUND((%s-O%ld)%s+T%ld*X%ld,3)", kSlabWidth, nOut, (LPCTSTR)AlongSupport(pXL, szAngle), nMargin,
+		nMargin);
+	c.Text("설치 길이 (m)", "H", "N", 0, 0, 0, 3);
+	c.Text(s, "O", "Q", 0, 0, 6, 3);
+}
+
+// The non-shrink concrete of one end (0 start, 1 end) on the current row:
+// the block-out section times the joint's installed length (row nJoint, or
+// without the joint block the width it would cover, sOut being the width
+// left out) times the count on row nCount.
+void NonShrinkVolume(const bm_block_cells::CBlockCells& c, CXLControl* pXL, long nEnd, long nCount, long nJoint,
+	const CString& sOut)
+{
+	CString sLength;
+	if (nJoint > 0)
+		sLength.Format("O%ld", nJoint);
+	else
+		sLength.Format("(%s-%s)%s", kSlabWidth, (LPCTSTR)sOut,
+			(LPCTSTR)AlongSupport(pXL, nEnd == 0 ? kSkewStt : kSkewEnd));
+	CString s;
+	s.Format("=ROUND(L%ld*P%ld*%s*Y%ld,3)", kJointDimRow + nEnd, kJointDimRow + nEnd, (LPCTSTR)sLength, nCount);
+	c.Text(nEnd == 0 ? "시점 체적 (m³) = 폭 × 높이 × 설치 길이 × 개소" : "종점 체적 (m³) = 폭 × 높이 × 설치 길이 × 개소",
+		"A", "X", 0, 0, 0, 3);
+	c.Text(s, "Y", "AB", 0, 0, 6, 3);
+}
+
+// The rows the joint blocks leave for the slab summary: each joint's
+// installed length (0 without the joint block) and the sum of the
+// non-shrink volumes (empty without that block).
+struct JointCells
+{
+	long nJointStt = 0, nJointEnd = 0;
+	CString sNonShrink;
+};
+
+// The expansion-joint block (12 rows) and the non-shrink concrete block
+// (13 rows) from the current row: the joint names of the design, the width
+// the joints do not run across, each joint's installed length, and the
+// block-out volumes of both ends.  A block switched off removes its rows.
+JointCells WriteJointBlocks(const bm_block_cells::CBlockCells& c, CXLControl* pXL, CVelmoOutBMFormat* pFormat,
+	const CBMOption& opt, CDesignExpansionJoint* pJoint, const CStringArray& arrWalkwayRefs)
+{
+	long& r = c.m_nRow;
+	JointCells cells;
+	CString s;
+	if (opt.m_bExpJoint)
+	{
+		// The width left out: the barrier, median and walkway sum, less
+		// every walkway when the joints run through the walkways too (the
+		// option "보도구간포함", m_nExpJointV1).
+		CString F = "=" + pFormat->GetCellRef("ETC_SUM");
+		if (opt.m_nExpJointV1)
+			for (INT_PTR i = 0; i < arrWalkwayRefs.GetSize(); ++i)
+				F += "-" + arrWalkwayRefs[i];
+		r += 3;
+		c.Text("※ " + JointNameOf(pJoint, 0), "H", "N", 3, 0, 0, 3);
+		r += 1;
+		const long nStt = r;
+		c.Text(F, "O", "Q", 0, 0, 6, 3);
+		s.Format("%.3f", opt.m_dExpJointMargin / 1000.0);
+		c.Text(s, "T", "V", 3, 0, 6, 3);
+		c.Count(opt.m_nExpJointMarginCount, "X", "X");
+		r += 1;
+		cells.nJointStt = r;
+		JointLength(c, pXL, nStt, nStt, kSkewStt);
+		r += 2;
+		c.Text("※ " + JointNameOf(pJoint, 1), "H", "N", 3, 0, 0, 3);
+		r += 1;
+		const long nEnd = r;
+		c.Text(F, "O", "Q", 0, 0, 6, 3);
+		r += 1;
+		cells.nJointEnd = r;
+		JointLength(c, pXL, nEnd, nStt, kSkewEnd);
+		r += 3;
+	}
+	else
+		c.Delete(kExpJointRows);
+
+	// Non-shrink concrete: the block-out of each joint (its width and height
+	// of the joint dimensions) along the joint, times the block-outs the
+	// option counts at that end.
+	if (opt.m_bNonShrink)
+	{
+		r += 7;
+		const long nStt = r;
+		c.Count(opt.m_nNonShrinkCount[0], "Y", "Z");
+		r += 1;
+		c.Count(opt.m_nNonShrinkCount[1], "Y", "Z");
+		r += 2;
+		const CString sOut = pFormat->GetCellRef("ETC_SUM");
+		NonShrinkVolume(c, pXL, 0, nStt, cells.nJointStt, sOut);
+		cells.sNonShrink = BasisCell("Y", r);
+		r += 1;
+		NonShrinkVolume(c, pXL, 1, nStt + 1, cells.nJointEnd, sOut);
+		cells.sNonShrink += "+" + BasisCell("Y", r);
+		r += 2;
+	}
+	else
+		c.Delete(kNonShrinkRows);
+	return cells;
 }
 }  // namespace bm_accessory_blocks
 
@@ -126,46 +270,21 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 	else
 		c.Delete(kTackCoatRows);
 
-	// Expansion joints: the joint names of the design, the width to cover.
-	if (opt.m_bExpJoint)
-	{
-		CDesignExpansionJoint* pJoint = nullptr;
-		if (CGeneralBaseStd* pIn = m_pStd->GetEntravoStd(); pIn != nullptr && pIn->GetCalcStd() != nullptr)
-			pJoint = pIn->GetCalcStd()->GetDesignExpansionJoint();
-		// The installed width: the barrier, median and walkway sum, less
-		// every walkway when the joints run through the walkways too (the
-		// option "보도구간포함", m_nExpJointV1).
-		CString F = "=" + pFormat->GetCellRef("ETC_SUM");
-		if (opt.m_nExpJointV1)
-			for (INT_PTR i = 0; i < m_arrWalkwayRefs.GetSize(); ++i)
-				F += "-" + m_arrWalkwayRefs[i];
-		r += 3;
-		c.Text("※ " + JointNameOf(pJoint, 0), "H", "N", 3, 0, 0, 3);
-		r += 1;
-		c.Text(F, "O", "Q", 0, 0, 6, 3);
-		s.Format("%.3f", opt.m_dExpJointMargin / 1000.0);
-		c.Text(s, "T", "V", 3, 0, 6, 3);
-		c.Count(opt.m_nExpJointMarginCount, "X", "X");
-		r += 3;
-		c.Text("※ " + JointNameOf(pJoint, 1), "H", "N", 3, 0, 0, 3);
-		r += 1;
-		c.Text(F, "O", "Q", 0, 0, 6, 3);
-		r += 4;
-	}
-	else
-		c.Delete(kExpJointRows);
-
-	// Non-shrink concrete at the start and the end.
-	if (opt.m_bNonShrink)
-	{
-		r += 7;
-		c.Count(opt.m_nNonShrinkCount[0], "Y", "Z");
-		r += 1;
-		c.Count(opt.m_nNonShrinkCount[1], "Y", "Z");
-		r += 5;
-	}
-	else
-		c.Delete(kNonShrinkRows);
+	// Expansion joints and the non-shrink concrete of their block-outs; the
+	// slab summary reads their lengths and volumes.
+	CDesignExpansionJoint* pJoint = nullptr;
+	if (CGeneralBaseStd* pIn = m_pStd->GetEntravoStd(); pIn != nullptr && pIn->GetCalcStd() != nullptr)
+		pJoint = pIn->GetCalcStd()->GetDesignExpansionJoint();
+	const JointCells joints = WriteJointBlocks(c, pXL, pFormat, opt, pJoint, m_arrWalkwayRefs);
+	auto keep = [&](const char* szKey, const CString& sRef) {
+		if (sRef.IsEmpty())
+			m_mapRef.RemoveKey(szKey);
+		else
+			m_mapRef[szKey] = sRef;
+	};
+	keep("SLAB_EXPJOINT_STT", joints.nJointStt ? BasisCell("O", joints.nJointStt) : CString());
+	keep("SLAB_EXPJOINT_END", joints.nJointEnd ? BasisCell("O", joints.nJointEnd) : CString());
+	keep("SLAB_NONSHRINK", joints.sNonShrink);
 
 	// Joint covers: three rows per position in use, the title on the first
 	// row after the head row.  A position is in use by the count the joint

@@ -74,6 +74,7 @@ void CVelmoBMXL::WriteShoringBlock(CXLControl* pXL, long* pRow)
 	const CBMOption& opt = pDeck->m_BMOption;
 	long& r = *pRow;
 	auto del = [&](long nFirst, long nLast) { pXL->DeleteRowLineDirect(nFirst, nLast); };
+	m_mapRef.RemoveKey("SLAB_FINISHER");
 	if (!opt.m_bShoring)
 	{
 		del(r, r + kShoringRows - 1);
@@ -173,10 +174,18 @@ void CVelmoBMXL::WriteShoringBlock(CXLControl* pXL, long* pRow)
 		r += 6;
 	}
 
-	// Finisher widths.
+	// Finisher widths.  Each finisher row works out its area in column W
+	// (the overhang and the working width along that edge), which the slab
+	// summary's finisher line adds up.
 	CString sW;
 	sW.Format("=%.3f", opt.m_dDeckFinisherWidth / 1000.0);
-	auto width = [&]() { text(sW, r, "M", "O", 3, 0, 6); };
+	CString sAreas;
+	auto width = [&]() {
+		text(sW, r, "M", "O", 3, 0, 6);
+		CString sCell;
+		sCell.Format("'산출근거'!W%ld", r);
+		sAreas += sAreas.IsEmpty() ? sCell : "+" + sCell;
+	};
 	switch (p)
 	{
 	case 0: del(r, r + 18); return;
@@ -203,6 +212,7 @@ void CVelmoBMXL::WriteShoringBlock(CXLControl* pXL, long* pRow)
 		r += 1;
 		break;
 	}
+	m_mapRef["SLAB_FINISHER"] = sAreas;
 
 	// Finisher rows of the variable-depth zones.
 	if (bByun)

@@ -178,8 +178,30 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 		text(sSum, 9 + T, col.szCol, col.szCol);
 	}
 
+	// Ready-mixed concrete is hauled as it is bought (with its loss), or as
+	// it is placed where the book buys none: the slab's, the barriers' and
+	// on a TU bridge the confining concrete's, each in its column.
+	{
+		const CString sSlab = !ref("SLAB_CON_BUY").IsEmpty() ? ref("SLAB_CON_BUY") : ref("SLAB_CON_PLC");
+		const CString sGuard = nGuard == 0 ? CString() : !ref("CON_BUY").IsEmpty() ? ref("CON_BUY") : ref("CON_PLC");
+		const bool bBind = T && m_pCalc != nullptr && m_pCalc->m_bOutCalc && (opt.m_bItem1to4[0] || opt.m_bItem1to4[1]);
+		if (!sSlab.IsEmpty())
+			text(sSlab, 10 + T, "E", "E");
+		if (!sGuard.IsEmpty())
+			text(sGuard, 10 + T, "F", "F");
+		if (bBind)
+			text("='구속콘크리트'!Q22", 10 + T, "G", "G");
+		if (!opt.m_bItem1to4[0] && !opt.m_bItem1to4[1])
+			Hide(pXL, 10 + T, 10 + T);
+	}
 	if (!opt.m_bShoring || pDeck->m_nTypeQtyBasis == 1)
 		Hide(pXL, 17 + T, 17 + T);
+	// The deck finisher's working zones of the shoring block; a deck without
+	// a finisher, or without the shoring block, has no line.
+	if (!opt.m_bShoring || opt.m_nDeckFinisherPos == 0)
+		Hide(pXL, 18 + T, 18 + T);
+	else if (!ref("SLAB_FINISHER").IsEmpty())
+		text("=" + ref("SLAB_FINISHER"), 18 + T, "E", "E");
 	if (!opt.m_bExpJoint)
 		Hide(pXL, 19 + T, 23 + T);
 	else
@@ -189,9 +211,20 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 			pJoint = pIn->GetCalcStd()->GetDesignExpansionJoint();
 		text(JointName(pJoint, 0), 19 + T, "C", "C");
 		text(JointName(pJoint, 1), 20 + T, "C", "C");
+		// The joints are bought by their installed length, worked out for
+		// each end in the calculation basis of this run.
+		if (!ref("SLAB_EXPJOINT_STT").IsEmpty())
+			text("=" + ref("SLAB_EXPJOINT_STT"), 19 + T, "E", "E");
+		if (!ref("SLAB_EXPJOINT_END").IsEmpty())
+			text("=" + ref("SLAB_EXPJOINT_END"), 20 + T, "E", "E");
+		// The three lines by the piece have no count in the basis, which
+		// takes the joints by their length only.
+		Hide(pXL, 21 + T, 23 + T);
 	}
 	if (!opt.m_bNonShrink)
 		Hide(pXL, 24 + T, 24 + T);
+	else if (!ref("SLAB_NONSHRINK").IsEmpty())
+		text("=" + ref("SLAB_NONSHRINK"), 24 + T, "E", "E");
 	if (!opt.m_bWaterproof)
 		Hide(pXL, 27 + T, 27 + T);
 	else if (!ref("SLAB_WATERPROOF").IsEmpty())

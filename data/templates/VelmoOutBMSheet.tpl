@@ -47,7 +47,8 @@
 # | 슬래브집계표 | concrete purchase | 4 | 2 | 0 (hidden) | slab summary |
 # | 슬래브집계표 | concrete placing | 6 | 2 | 0 (hidden) | slab summary |
 # | 슬래브집계표 | formwork | 11 | 6 | 0 (hidden) | slab summary |
-# | 슬래브집계표 | expansion joints | 19 | 5 | 0 (hidden) | slab summary |
+# | 슬래브집계표 | expansion joints (start and end length) | 19 | 2 | 0 (hidden) | slab summary |
+# | 슬래브집계표 | expansion joints by the piece | 21 | 0 | 3 (hidden) | slab summary (always hidden: the basis takes joints by length) |
 # | 슬래브집계표 | spacers | 28 | 1 | 0 (hidden) | slab summary |
 # | 슬래브집계표 | barrier lines | 32 | 1 | 0 | slab summary (one row added per further barrier) |
 # | 슬래브집계표 | rows below the barrier lines b | 33 | 81 | 0 | slab summary (conduit rows removed) |
@@ -2133,7 +2134,7 @@ merge X288:X288
 numfmt X288:X288 "0"
 halign X288:X288 6
 merge O287:Q287
-cell O287 "설치 폭 (m)"
+cell O287 "공제 폭 (m)"
 merge T287:W287
 cell T287 "여유 (m)"
 merge X287:Z287

@@ -48,7 +48,8 @@
 # | 슬래브집계표 | concrete purchase | 5 | 2 | 0 (hidden) | slab summary |
 # | 슬래브집계표 | concrete placing | 7 | 2 | 0 (hidden) | slab summary |
 # | 슬래브집계표 | formwork | 12 | 6 | 0 (hidden) | slab summary |
-# | 슬래브집계표 | expansion joints | 20 | 5 | 0 (hidden) | slab summary |
+# | 슬래브집계표 | expansion joints (start and end length) | 20 | 2 | 0 (hidden) | slab summary |
+# | 슬래브집계표 | expansion joints by the piece | 22 | 0 | 3 (hidden) | slab summary (always hidden: the basis takes joints by length) |
 # | 슬래브집계표 | spacers | 27 | 1 | 0 (hidden) | slab summary |
 # | 슬래브집계표 | barrier lines | 33 | 1 | 0 | slab summary (one row added per further barrier) |
 # | 슬래브집계표 | rows below the barrier lines b | 34 | 81 | 0 | slab summary (conduit rows removed) |
@@ -2281,7 +2282,7 @@ merge X296:X296
 numfmt X296:X296 "0"
 halign X296:X296 6
 merge O295:Q295
-cell O295 "설치 폭 (m)"
+cell O295 "공제 폭 (m)"
 merge T295:W295
 cell T295 "여유 (m)"
 merge X295:Z295

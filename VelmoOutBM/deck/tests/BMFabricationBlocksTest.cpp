@@ -515,6 +515,92 @@ TEST_P(BMFabricationTest, AllAccessoryOptionsOffKeepTheSumAndTheTotals)
 		EXPECT_EQ(RowOf(szHead), 0) << szHead;
 }
 
+// The slab summary's haulage, finisher, joint and non-shrink lines carry
+// the quantities of the calculation basis: ready-mixed concrete hauled as
+// bought, the finisher's working zones of each finished edge, each joint's
+// installed length along its support with the margins, and the block-outs
+// of both ends; a finisher position of none hides its line, and the joint
+// lines by the piece, which the basis does not count, are hidden.
+TEST_P(BMFabricationTest, SlabSummaryHaulageFinisherJointsAndNonShrinkFromTheBasis)
+{
+	const long T = GetParam() == 2 ? 1 : 0;
+	CBMOption& o = pDeck->m_BMOption;
+	o.m_bShoring = o.m_bExpJoint = o.m_bNonShrink = 1;
+	o.m_dDeckFinisherWidth = 600.0;
+	o.m_dExpJointMargin = 70.0;
+	o.m_nExpJointMarginCount = 2;
+	o.m_nNonShrinkCount[0] = 2;
+	o.m_nNonShrinkCount[1] = 1;
+	for (int& b : o.m_bItem1to4)
+		b = 1;
+	for (long p = 0; p < 4; ++p)
+	{
+		SCOPED_TRACE(p);
+		o.m_nDeckFinisherPos = p;
+		Open();
+		Write(4);
+		Write(2);
+		xl.Recalculate();
+		ASSERT_TRUE(xl.SetActiveSheet("산출근거"));
+		auto num = [&](const char* c, long r) { return std::atof(At(c, r)); };
+		const double W = num("AZ", 8), L1 = num("AZ", 3), L2 = num("AZ", 4);
+		const double C1 = num("AZ", 12), C2 = num("AZ", 13);
+		const double dOut = num("O", RowOf("방호벽, 중분대, 보도 폭 합계 (m)", 150));
+		ASSERT_GT(W, 0.0);
+		ASSERT_GT(dOut, 0.0);
+		const double kDeg = 3.14159265358979 / 180.0;
+		const double dStt = (W - dOut) / std::fabs(std::sin(num("AZ", 6) * kDeg)) + 0.07 * 2;
+		const double dEnd = (W - dOut) / std::fabs(std::sin(num("AZ", 7) * kDeg)) + 0.07 * 2;
+		const double dBlock = num("L", 60) * num("P", 60);
+		const double dBlockEnd = num("L", 61) * num("P", 61);
+		ASSERT_GT(dBlock, 0.0);
+		const double dFinish = (p == 1 || p == 3 ? (C1 + 0.6) * L1 : 0.0) + (p == 2 || p == 3 ? (C2 + 0.6) * L2 : 0.0);
+
+		ASSERT_TRUE(xl.SetActiveSheet("슬래브집계표"));
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetBook()->FindSheet("슬래브집계표"));
+		auto shown = [&](long r) { return sheet.GetRowHeight(r - 1) > 0.0; };
+		EXPECT_EQ(At("A", 10 + T), "레미콘 운반");
+		// The slab's concrete as bought (the barrier sheets are not written
+		// in this run: their column stays empty, as their purchase does).
+		const int nSheet = xl.GetBook()->FindSheet("슬래브집계표");
+		const std::string sBought = xl.GetBook()->GetFormulaText(nSheet, 3 + T, 4);
+		EXPECT_EQ(sBought.rfind("='산출근거'!I", 0), 0u) << sBought;
+		EXPECT_EQ(xl.GetBook()->GetFormulaText(nSheet, 9 + T, 4), sBought);
+		EXPECT_EQ(xl.GetBook()->GetFormulaText(nSheet, 9 + T, 5), xl.GetBook()->GetFormulaText(nSheet, 4 + T, 5));
+		if (T)
+			EXPECT_EQ(xl.GetBook()->GetFormulaText(nSheet, 9 + T, 6), xl.GetBook()->GetFormulaText(nSheet, 3, 6));
+
+		EXPECT_EQ(At("A", 18 + T), "데크피니셔");
+		EXPECT_EQ(shown(18 + T), p != 0);
+		if (p != 0)
+			EXPECT_NEAR(num("E", 18 + T), dFinish, 2e-3);
+
+		EXPECT_NEAR(num("E", 19 + T), dStt, 1e-3) << "start joint";
+		EXPECT_NEAR(num("E", 20 + T), dEnd, 1e-3) << "end joint";
+		for (long r = 21 + T; r <= 23 + T; ++r)
+			EXPECT_FALSE(shown(r)) << r;
+		EXPECT_EQ(At("A", 24 + T), "무수축 콘크리트");
+		EXPECT_NEAR(num("E", 24 + T), dBlock * dStt * 2 + dBlockEnd * dEnd * 1, 2e-3);
+	}
+	// Without the joint block the non-shrink concrete runs the width the
+	// joints would cover, without the margins.
+	o.m_nDeckFinisherPos = 2;
+	o.m_bExpJoint = 0;
+	Open();
+	Write(4);
+	Write(2);
+	xl.Recalculate();
+	ASSERT_TRUE(xl.SetActiveSheet("산출근거"));
+	auto num = [&](const char* c, long r) { return std::atof(At(c, r)); };
+	const double dOut = num("O", RowOf("방호벽, 중분대, 보도 폭 합계 (m)", 150));
+	const double kDeg = 3.14159265358979 / 180.0;
+	const double dLen = (num("AZ", 8) - dOut) / std::fabs(std::sin(num("AZ", 6) * kDeg));
+	const double dVolume = num("L", 60) * num("P", 60) * dLen * 2 + num("L", 61) * num("P", 61) * dLen * 1;
+	ASSERT_TRUE(xl.SetActiveSheet("슬래브집계표"));
+	EXPECT_NEAR(num("E", 24 + T), dVolume, 2e-3);
+	CXLControl::RemoveTmpFiles();
+}
+
 // Steel and bolt records by their material text: the steel total is that
 // of every structural grade of the steel table (SS400, the SM and SMA
 // grades, HSB), not the bars of the studs; the bolt total is that of every

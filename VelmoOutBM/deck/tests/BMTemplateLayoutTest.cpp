@@ -139,7 +139,7 @@ TEST_P(BMTemplateLayoutTest, SlabSummaryHidesTheRowsOfEachBlock)
 	CBMOption& o = dm.GetDeckData()->m_BMOption;
 	const std::map<std::string, int*> flags = {{"concrete purchase", &o.m_bItem1to4[0]},
 		{"concrete placing", &o.m_bItem1to4[1]}, {"formwork", &o.m_bItem1to4[2]},
-		{"expansion joints", &o.m_bExpJoint}, {"spacers", &o.m_bItem1to4[3]}};
+		{"expansion joints (start and end length)", &o.m_bExpJoint}, {"spacers", &o.m_bItem1to4[3]}};
 	long nChecked = 0;
 	for (const Block& b : blocks)
 	{
