@@ -568,12 +568,16 @@ TEST_P(BMFabricationTest, SlabSummaryHaulageFinisherJointsAndNonShrinkFromTheBas
 		EXPECT_EQ(xl.GetBook()->GetFormulaText(nSheet, 9 + T, 4), sBought);
 		EXPECT_EQ(xl.GetBook()->GetFormulaText(nSheet, 9 + T, 5), xl.GetBook()->GetFormulaText(nSheet, 4 + T, 5));
 		if (T)
+		{
 			EXPECT_EQ(xl.GetBook()->GetFormulaText(nSheet, 9 + T, 6), xl.GetBook()->GetFormulaText(nSheet, 3, 6));
+		}
 
 		EXPECT_EQ(At("A", 18 + T), "데크피니셔");
 		EXPECT_EQ(shown(18 + T), p != 0);
 		if (p != 0)
+		{
 			EXPECT_NEAR(num("E", 18 + T), dFinish, 2e-3);
+		}
 
 		EXPECT_NEAR(num("E", 19 + T), dStt, 1e-3) << "start joint";
 		EXPECT_NEAR(num("E", 20 + T), dEnd, 1e-3) << "end joint";
