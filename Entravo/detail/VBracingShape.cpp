@@ -16,6 +16,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
+#include "common/text/Rounding.h"
 
 #include <DavaroGeo/LineIntersect.h>
 
@@ -193,6 +194,19 @@ void ConstructCentreLower(CVBracing& v, const ShapeInput& in)
 		v.m_C1 = std::fabs(s2.y - J.y - (hD - cD));
 	}
 }
+// The plates are cut, listed and weighed in whole millimetres: the
+// constructions' fractions are rounded (half up) before the bolt lines and
+// the plate pieces are worked out from them.  The grid shows the outline
+// in whole millimetres and a save keeps what it shows, so a bracing left
+// at its defaults holds the plates a save of its grid would give.
+void CutToWholeMillimetres(CVBracing& v)
+{
+	double* const pOutline[] = {&v.m_uL1, &v.m_uL2, &v.m_uL3, &v.m_uL4, &v.m_uLG, &v.m_uR1, &v.m_uR2, &v.m_uR3,
+	                            &v.m_uR4, &v.m_uRG, &v.m_dL1, &v.m_dL2, &v.m_dL3, &v.m_dL4, &v.m_dLG, &v.m_dR1,
+	                            &v.m_dR2, &v.m_dR3, &v.m_dR4, &v.m_dRG, &v.m_C1,  &v.m_C2,  &v.m_C3,  &v.m_C4};
+	for (double* p : pOutline)
+		*p = Round(*p, 0);
+}
 }  // namespace VBracingShapeCalc
 
 void CDetVBracingTypeDlg::CalcSpliceShape(long nGirder, long nIndex)
@@ -285,6 +299,7 @@ void CDetVBracingTypeDlg::CalcSpliceShape(long nGirder, long nIndex)
 		v.m_uL1 = v.m_uR1 = pUpper->m_dH - kChannelEdge;
 		v.m_uL2 = v.m_uR2 = kChannelDepth;
 	}
+	CutToWholeMillimetres(v);
 	if (bType1)
 	{
 		v.m_uC = (long)kBoltPitch;

@@ -14,6 +14,7 @@
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelMaterial.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
+#include "common/text/Rounding.h"
 
 #include "Entravo/detail/tests/OverviewCheck.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -575,6 +576,51 @@ TEST(DetVBracingTypeDlg, ABracingLeftAtItsDefaultsHasTheGussetsASaveOfItsGridGiv
 	}
 }
 
+TEST(DetVBracingTypeDlg, GussetPlatesAreCutToWholeMillimetres)
+{
+	using namespace vbracing_default_gusset_cases;
+	// The outline constructions give fractions of a millimetre; a plate is
+	// cut, listed and weighed in whole millimetres, as the grid shows it.
+	// Every bracing holds them so after its defaults, not only the bracings
+	// whose grid was saved, and a save of the grid then moves no plate.
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
+	for (const CString& sLabel : f.Labels())
+	{
+		ASSERT_TRUE(f.Select(sLabel)) << (LPCTSTR)sLabel;
+		CVBracing* v = f.Current();
+		if (v == nullptr)
+			continue;
+		struct Plate
+		{
+			const char* name;
+			double d;
+		};
+		const Plate plates[] = {{"uL1", v->m_uL1}, {"uL2", v->m_uL2}, {"uL3", v->m_uL3}, {"uL4", v->m_uL4},
+		                        {"uLG", v->m_uLG}, {"uR1", v->m_uR1}, {"uR2", v->m_uR2}, {"uR3", v->m_uR3},
+		                        {"uR4", v->m_uR4}, {"uRG", v->m_uRG}, {"dL1", v->m_dL1}, {"dL2", v->m_dL2},
+		                        {"dL3", v->m_dL3}, {"dL4", v->m_dL4}, {"dLG", v->m_dLG}, {"dR1", v->m_dR1},
+		                        {"dR2", v->m_dR2}, {"dR3", v->m_dR3}, {"dR4", v->m_dR4}, {"dRG", v->m_dRG},
+		                        {"C1", v->m_C1},   {"C2", v->m_C2},   {"C3", v->m_C3},   {"C4", v->m_C4}};
+		for (const Plate& p : plates)
+			EXPECT_EQ(p.d, std::floor(p.d)) << (LPCTSTR)sLabel << " " << p.name << " = " << p.d;
+		// The member list and the bills read the sums of two parts.
+		CPlateGirderApp* pGir = v->GetBx()->GetGirder();
+		for (long k = CVBracing::SPLICE_LT; k <= CVBracing::SPLICE_CEN; ++k)
+			for (double d : {pGir->GetLengthVBracingGussetJewon(v->GetBx(), k),
+			                 pGir->GetWidthVBracingGussetJewon(v->GetBx(), k)})
+				EXPECT_EQ(d, std::floor(d)) << (LPCTSTR)sLabel << " gusset " << k;
+		const std::vector<double> before = VBGussets(*v);
+		f.pStep->SetDataSave();
+		const std::vector<double> after = VBGussets(*v);
+		// The outline values, the first 24 (the weld lengths after them are
+		// not plates).
+		EXPECT_EQ(VBMovedGussets(std::vector<double>(before.begin(), before.begin() + 24),
+		                         std::vector<double>(after.begin(), after.begin() + 24), 0.0),
+		          "")
+		    << (LPCTSTR)sLabel;
+	}
+}
+
 TEST(DetVBracingTypeDlg, ABasicSpacingOfZeroOrLessIsRefusedAndTheBoltsKept)
 {
 	VBracingStep f;
@@ -1130,9 +1176,10 @@ TEST(DetVBracingTypeDlg, ASteepDiagonalHoldsTheCentreGussetOffTheCentreLine)
 		const VBCentreUpper want = VBExpectedCentreUpper(*v, hD, cD, hC);
 		EXPECT_EQ(want.bAlongCentreLine, bCentroid == TRUE) << "centroid " << bCentroid;
 		f.pStep->CalcSpliceShape(0, f.pStep->m_nVBracing);
-		EXPECT_NEAR(v->m_C3, want.C3, 1e-6) << "centroid " << bCentroid;
+		// The plate is cut to the whole millimetre nearest the construction.
+		EXPECT_DOUBLE_EQ(v->m_C3, Round(want.C3, 0)) << "centroid " << bCentroid;
 		EXPECT_DOUBLE_EQ(v->m_C4, v->m_C3);
-		EXPECT_NEAR(v->m_C2, want.C2, 1e-6) << "centroid " << bCentroid;
+		EXPECT_DOUBLE_EQ(v->m_C2, Round(want.C2, 0)) << "centroid " << bCentroid;
 		// A bracing symmetric about its centre gets mirrored end gussets.
 		EXPECT_NEAR(v->m_dL4, v->m_dR4, 1e-6);
 		EXPECT_NEAR(v->m_dL1, v->m_dR1, 1e-6);
@@ -1202,17 +1249,18 @@ TEST(DetVBracingTypeDlg, EndGussetsReachPastTheStiffenerAlongTheDiagonal)
 		const double twL = f.Bridge()->GetGirder(0)->GetThickFactByStation(pBx->GetStation(), 2, 0);
 		const VBEndGusset want = VBExpectedLeftEnd(*v, bUpper, hD, cD, hE, wL, twL);
 		f.pStep->CalcSpliceShape(0, f.pStep->m_nVBracing);
+		// The plates are cut to the whole millimetre nearest the construction.
 		if (bUpper)
 		{
-			EXPECT_NEAR(v->m_uL4, want.dAlong, 1e-6) << sLabel;
-			EXPECT_NEAR(v->m_uL2, want.dAcross, 1e-6) << sLabel;
+			EXPECT_DOUBLE_EQ(v->m_uL4, Round(want.dAlong, 0)) << sLabel;
+			EXPECT_DOUBLE_EQ(v->m_uL2, Round(want.dAcross, 0)) << sLabel;
 			EXPECT_NEAR(v->m_uR4, v->m_uL4, 1e-6) << sLabel;
 			EXPECT_NEAR(v->m_uR2, v->m_uL2, 1e-6) << sLabel;
 		}
 		else
 		{
-			EXPECT_NEAR(v->m_dL4, want.dAlong, 1e-6) << sLabel;
-			EXPECT_NEAR(v->m_dL1, want.dAcross, 1e-6) << sLabel;
+			EXPECT_DOUBLE_EQ(v->m_dL4, Round(want.dAlong, 0)) << sLabel;
+			EXPECT_DOUBLE_EQ(v->m_dL1, Round(want.dAcross, 0)) << sLabel;
 		}
 		// The end support's bracing is measured from its lower chord, the
 		// general one along its diagonal.

@@ -1,0 +1,83 @@
+// The vertical bracing gussets of the sample projects are plates cut to
+// whole millimetres: the bracing records hold them so and the steel list
+// (the bills and the member lists of the sheets) lists them so.
+#include "SampleProjectFixture.h"
+
+#include "Velmo2010/shell/VelmoDoc.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/girder/MemberMark.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/BMRecord.h>
+#include <Steelrol/QuantityRun.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+class VBracingGussetSample : public SampleProjectFixture
+{
+protected:
+	VBracingGussetSample() : SampleProjectFixture("vbracing-gusset") {}
+};
+
+bool Whole(double d)
+{
+	return d == std::floor(d);
+}
+
+TEST_P(VBracingGussetSample, GussetsAreHeldAndListedInWholeMillimetres)
+{
+	CVelmoDoc doc;
+	ASSERT_NO_FATAL_FAILURE(OpenSample(doc));
+	CDararIzidurApp* pBridge = doc.m_pDataManage->GetBridge();
+	long nBracings = 0;
+	for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder f(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* p = f.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = f.GetBxNext())
+		{
+			const CSection* pSec = p->GetSection();
+			const CVBracing* v = pSec != nullptr ? pSec->GetVBracing() : nullptr;
+			if (v == nullptr)
+				continue;
+			++nBracings;
+			for (long k = CVBracing::SPLICE_LT; k <= CVBracing::SPLICE_CEN; ++k)
+				for (long nKind : {0L, 1L})
+					EXPECT_TRUE(Whole(v->GetJewonSplice(k, nKind)))
+					    << "G" << g + 1 << " at " << p->GetStation() << ", gusset " << k << ", kind " << nKind << ": "
+					    << v->GetJewonSplice(k, nKind);
+		}
+	}
+	if (nBracings == 0)
+		GTEST_SKIP() << "no vertical bracing in " << GetParam();
+
+	CBMCreator bm(doc.m_pDataManage);
+	bm.SetWorkValue(QUANTITY_WORK_STEEL_ONLY, "", 0, 0);
+	bm.DoWork();
+	const CBMRecordList* pList = bm.GetList(BM_LIST_DETAIL);
+	ASSERT_NE(pList, nullptr);
+	long nRows = 0;
+	POSITION pos = pList->GetHeadPosition();
+	while (pos)
+	{
+		const CBMRecord* r = pList->GetNext(pos);
+		if (r->m_nMarkBuje != member_mark::kVBracingGusset)
+			continue;
+		++nRows;
+		EXPECT_TRUE(Whole(r->m_dWidth) && Whole(r->m_dLength))
+		    << "G" << r->m_nGirder + 1 << " at " << r->m_dStationRec << ": " << r->m_dWidth << " x " << r->m_dLength;
+	}
+	EXPECT_GT(nRows, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, VBracingGussetSample, ::SampleProjects(), SampleProjectName);
+}  // namespace
