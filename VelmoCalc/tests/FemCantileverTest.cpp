@@ -180,6 +180,46 @@ TEST(FemCantilever, TendonLayoutOfTheMetreStrip)
 	EXPECT_EQ(s.Build()->GetTDNProfileSize(), 0);
 }
 
+// The tendon anchors stand in from the slab edges, each on a slab joint: the
+// fixed end its edge distance, the tensioning end its edge distance and the
+// jack's 140 mm, on the edge the analysis model fixes.
+TEST(FemCantilever, TendonAnchorsStandInFromTheSlabEdges)
+{
+	const double dFix = 437.0, dTension = 113.0;
+	const struct
+	{
+		long nFixModel;
+		double dLeft, dRight;  // anchors from the left and the right slab edge (mm)
+	} rows[] = {{0, dFix, dTension + 140.0}, {1, dTension + 140.0, dFix}};
+	for (const auto& r : rows)
+	{
+		DeckSetup s(1);
+		CDararIzidurApp* pBridge = s.dm->GetBridge();
+		ASSERT_GT(pBridge->GetQtyTendon(), 0);
+		pBridge->SetTendonFixModel(r.nFixModel);
+		pBridge->SetTendonFixEdgeDis(dFix);
+		pBridge->SetTendonTensionEdgeDis(dTension);
+		CFEMManage* pFEM = s.Build();
+		std::vector<double> x;
+		for (long j = 0; j < pFEM->GetJointSize(); ++j)
+			if (pFEM->GetJoint((WORD)j)->m_nKind == 0)
+				x.push_back(pFEM->GetJoint((WORD)j)->m_vPoint.x);
+		ASSERT_GE(x.size(), 2u);
+		ASSERT_TRUE(std::is_sorted(x.begin(), x.end()));
+		const double W = x.back();
+		auto has = [&](double d) {
+			return std::any_of(x.begin(), x.end(), [&](double v) { return std::fabs(v - d) < 1e-9; });
+		};
+		EXPECT_TRUE(has(r.dLeft / 1000.0)) << r.nFixModel;
+		EXPECT_TRUE(has(W - r.dRight / 1000.0)) << r.nFixModel;
+		// Each anchor joint carries the slab's depth where it stands.
+		for (double d : {r.dLeft / 1000.0, W - r.dRight / 1000.0})
+			for (long j = 0; j < pFEM->GetJointSize(); ++j)
+				if (std::fabs(pFEM->GetJoint((WORD)j)->m_vPoint.x - d) < 1e-9)
+					EXPECT_GT(pFEM->GetJoint((WORD)j)->m_dSlabThick, 0.0) << r.nFixModel;
+	}
+}
+
 TEST(FemCantilever, TaperedSlabSectionsAreShared)
 {
 	DeckSetup s(1);
