@@ -78,6 +78,10 @@ public:
 	// The DB rear wheel load (kN) of the bridge grade, from the live-load
 	// table: 96 for DB-24, 72 for DB-18, 54 for DB-13.5.
 	double GetWheelLoad() const;
+	// A tank trailer wheel on the metre strip (kN): the trailer's heaviest
+	// wheel load of P1 to P3 with the trailer's impact, reckoned as a DB
+	// wheel is (times its tyre's contact length).
+	double GetTrailerWheelLoad() const;
 	int SetDBLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nG, double dStt, double dEnd, long& nLC,
 	              CHLLLaneUnit* pUnit, long nTrucks, const CString& szName, const CString& szGroup);
 	void InsertPreLane(CFEMManage* pFEM, CHLLLane* pLane, CHLLLaneUnit* pUnit, long k, long nLC,

@@ -37,6 +37,50 @@ CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* pBx)
 }
 
 double Round6(double x) { return std::round(x * 1.0e6) / 1.0e6; }
+
+// The room the jack takes behind the anchor plate of a tensioning end (mm).
+constexpr double kJackRoom = 140.0;
+
+// The fillet of a tendon corner V between its neighbours: radius r, its
+// centre on the bisector of the two legs so that it touches both.  A corner
+// without a radius, or one on a straight, is its own fillet.
+struct Fillet
+{
+	CDPoint c;
+	double r;
+};
+Fillet FilletAt(const CDPoint& V, const CDPoint& prev, const CDPoint& next, double r)
+{
+	auto unit = [](double x, double y) {
+		const double d = std::hypot(x, y);
+		return d > 0.0 ? CDPoint(x / d, y / d) : CDPoint(0.0, 0.0);
+	};
+	const CDPoint u1 = unit(prev.x - V.x, prev.y - V.y), u2 = unit(next.x - V.x, next.y - V.y);
+	const CDPoint w = unit(u1.x + u2.x, u1.y + u2.y);
+	const double dSin = std::fabs(u1.x * w.y - u1.y * w.x);
+	if (!(r > 0.0) || dSin < 1.0e-12)
+		return {V, 0.0};
+	const double d = r / dSin;
+	return {CDPoint(V.x + w.x * d, V.y + w.y * d), r};
+}
+// The point where a straight from P touches the fillet, the upper or the
+// lower of the two; none when P lies inside it.
+bool TangentFrom(const CDPoint& P, const Fillet& f, bool bUpper, CDPoint& T)
+{
+	const double dx = P.x - f.c.x, dy = P.y - f.c.y, d = std::hypot(dx, dy);
+	if (f.r <= 0.0)
+	{
+		T = f.c;
+		return d > 0.0;
+	}
+	if (d <= f.r)
+		return false;
+	const double phi = std::acos(f.r / d), a = std::atan2(dy, dx);
+	const CDPoint t1(f.c.x + f.r * std::cos(a + phi), f.c.y + f.r * std::sin(a + phi));
+	const CDPoint t2(f.c.x + f.r * std::cos(a - phi), f.c.y + f.r * std::sin(a - phi));
+	T = (t1.y > t2.y) == bUpper ? t1 : t2;
+	return true;
+}
 }  // namespace fem_cantilever
 
 CFemCantileverCalc::CFemCantileverCalc(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd)
@@ -161,24 +205,51 @@ void CFemCantileverCalc::AddJointData(CFEMManage* pFEM, const CDPoint& pt, doubl
 
 CDPoint CFemCantileverCalc::GetXyTensionBar(CPlateBasicIndex* pBx, int bLeft)
 {
+	using namespace fem_cantilever;
 	CDararIzidurApp* pBridge = GetBridge();
 	if (!pBridge || !pBx || pBridge->m_nQtyTendon < 1)
 		return CDPoint(0.0, 0.0);
+	// In the frame of the model's joints: the section frame of the
+	// pavement profile, whose first point is the left slab edge.
 	CDPoint pave[CDararIzidur::kMaxHDan + 2];
-	pBridge->GetXyPaveUpperDom(pBx, pave);
-	const long nPave = pBridge->GetQtyHDanNode() + 1;
+	pBridge->GetXyPaveDom(pBx, pave);
 	const double dSta = pBx->GetStation();
 	const double tp = pBridge->GetThickPave();
 	auto top = [&](double dDis) { return pBridge->GetElevationPaveActByDis(dSta, dDis) - tp; };
 	const double xL = pBridge->GetDisSlabLeftDom(pBx);
-	const long nSeg = pBridge->m_nQtyTendon;
-	const CDararIzidur::CTendonSegment& s0 = pBridge->m_Tendon[0];
-	const CDararIzidur::CTendonSegment& sN = pBridge->m_Tendon[nSeg - 1];
-	const CDPoint EL(pave[0].x, top(xL) - s0.dHeight);
-	const CDPoint ER(pave[nPave - 1].x, top(xL + pBridge->GetWidthSlabDom(pBx)) - sN.dHeight);
-	// The bridge keeps no anchorage distances: the anchors are the
-	// profile's end points at the slab edges (on the edge joints already).
-	return bLeft ? EL : ER;
+	const double dWidth = pBridge->GetWidthSlabDom(pBx);
+	const long nSeg = std::min<long>(pBridge->m_nQtyTendon, CDararIzidur::kMaxTendon);
+	const CDPoint EL(pave[0].x, top(xL) - pBridge->GetTendonHeightLeft());
+	const CDPoint ER(pave[0].x + dWidth, top(xL + dWidth) - pBridge->GetTendonHeightRight());
+	// The profile's corners and the fillet of the first and the last one.
+	std::vector<CDPoint> V((size_t)nSeg);
+	double c = 0.0;
+	for (long i = 0; i < nSeg; ++i)
+	{
+		c += pBridge->m_Tendon[i].dLength;
+		V[(size_t)i] = CDPoint(EL.x + c, top(xL + c) - pBridge->m_Tendon[i].dHeight);
+	}
+	const long i = bLeft ? 0 : nSeg - 1;
+	const CDPoint prev = i == 0 ? EL : V[(size_t)i - 1];
+	const CDPoint next = i == nSeg - 1 ? ER : V[(size_t)i + 1];
+	const Fillet f = FilletAt(V[(size_t)i], prev, next, pBridge->m_Tendon[i].dValue);
+	// The anchors stand in from the slab edges: the fixed end its edge
+	// distance, the tensioning end its edge distance and the jack's room
+	// behind the anchor plate, on whichever edge the analysis model puts it
+	// (as the deck's jacking path and its losses take them).
+	const bool bFixedLeft = pBridge->GetTendonFixModel() != 1;
+	const double dFix = pBridge->GetTendonFixEdgeDis();
+	const double dJack = pBridge->GetTendonTensionEdgeDis() + kJackRoom;
+	const CDPoint E = bLeft ? EL : ER;
+	const double X = bLeft ? (bFixedLeft ? dFix : dJack) : (bFixedLeft ? dJack : dFix);
+	// The straight from the edge touches the fillet on its upper side, at
+	// the right end on the side the last bend turns to.
+	const bool bUpper = bLeft || pBridge->m_Tendon[i].nArc == 0;
+	CDPoint T;
+	if (!TangentFrom(E, f, bUpper, T) || std::fabs(T.x - E.x) < 1.0e-9)
+		return E;
+	const double x = bLeft ? E.x + X : E.x - X;
+	return CDPoint(x, E.y + (x - E.x) * (T.y - E.y) / (T.x - E.x));
 }
 
 void CFemCantileverCalc::MakeJointData(CFEMManage* pFEM, CPlateBasicIndex* pBx)
@@ -275,8 +346,9 @@ void CFemCantileverCalc::MakeJointData(CFEMManage* pFEM, CPlateBasicIndex* pBx)
 		// takes the edge depth the bridge keeps for that side, never a depth
 		// of the pavement alone, which would leave the edge member without
 		// stiffness.
-		if (t <= 0.0 && (i == 0 || i + 1 == merged.size()))
-			t = pBridge->m_dSlab[i == 0 ? 0 : 2];
+		// So does a tendon anchor standing in that stretch near the edge.
+		if (t <= 0.0)
+			t = pBridge->m_dSlab[s.x < (left[0].x + xRight) / 2.0 ? 0 : 2];
 		pFEM->GetJoint((WORD)j)->m_dSlabThick = t / kMm;
 	}
 	CFEMGroup* pSupport = pFEM->AddBoundaryGroup(kSupportGroup);

@@ -47,6 +47,10 @@ double BarrierReach(CDararIzidurApp* pBridge, const char* szType)
 	return 0.0;
 }
 double Round3(double x) { return std::floor(x * 1000.0 + 0.5) / 1000.0; }
+// The contact length (m) of a tyre carrying the wheel load P (kN): its
+// contact area at the tyre pressure of 0.72 N/mm² (1,388.9 mm² per kN),
+// 2.5 times as wide as it is long.
+double ContactLength(double P) { return P > 0.0 ? std::sqrt(1.0e-6 * 1388.8888888888889 * P / 2.5) : 0.0; }
 
 struct Stretch
 {
@@ -196,6 +200,19 @@ double CFemCantileverCalc::GetWheelLoad() const
 	return pCalc ? deck_record::WheelLoadDB(pCalc) / 1000.0 : 0.0;
 }
 
+double CFemCantileverCalc::GetTrailerWheelLoad() const
+{
+	// P1 to P3 of the live-load step are the trailer's wheel loads (its
+	// total weight is 2 P1 + 4 (P2 + P3)); the strip takes the heaviest,
+	// which the deck design's trailer moments take too, with the trailer's
+	// own impact, as the lateral distribution takes it.
+	CCalcData* pCalc = GetCalcData();
+	if (!pCalc)
+		return 0.0;
+	const double P = deck_record::TrailerPr(pCalc);
+	return (1.0 + hll_input::TrailerImpact(pCalc) / 100.0) * P * fem_cantilever_vehicle::ContactLength(P);
+}
+
 void CFemCantileverCalc::SeekFlange_Web(double& dFlangeW, double& dWebT)
 {
 	dFlangeW = dWebT = 0.0;
@@ -246,7 +263,7 @@ void CFemCantileverCalc::CalcCarLoad(double* pLoad, double* pSpan)
 	double bf = 0.0, tw = 0.0;
 	SeekFlange_Web(bf, tw);
 	const double P = GetWheelLoad();
-	const double u = std::sqrt(1.0e-6 * 1388.8888888888889 * P / 2.5);
+	const double u = ContactLength(P);
 	pLoad[0] = (1.0 + Impact((L - wL - 300.0 - tw / 2.0 - (bf / 4.0 - tw / 4.0)) / 1000.0)) * P * u;
 	const double S2 = nG == 2 ? S : S - tw + (bf - tw) / 2.0;
 	pLoad[1] = (1.0 + Impact(S2 / 1000.0)) * P * u;
@@ -399,11 +416,12 @@ void CFemCantileverCalc::MakeTrailerLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx
 	CCalcData* pCalc = GetCalcData();
 	if (!pFEM || !pBx || !pCalc || !hll_input::IsTrailer(pCalc))
 		return;
-	CalcCarLoad(m_dCarLoad, m_dCarSpan);
+	// The trailer's own wheels, Ptr apart across the deck, and not the DB
+	// truck's: a trailer wheel weighs what the live-load step gives it,
+	// wherever across the deck it stands.
+	const double dWheel = GetTrailerWheelLoad();
 	fem_cantilever_vehicle::Special(this, pFEM, GetBridge(), pBx, nLC, hll_input::TrailerWheelSpacing(pCalc),
-	                                "TRAILER-%d", "TR",
-	                                {m_dCarLoad[0], m_dCarLoad[1], m_dCarLoad[2], m_dCarSpan[0] / 1000.0,
-	                                 m_dCarSpan[1] / 1000.0});
+	                                "TRAILER-%d", "TR", {dWheel, dWheel, dWheel, 0.0, 0.0});
 }
 
 void CFemCantileverCalc::GetUnitCentrifugalLoad(double* pLoad, double* pSpan)

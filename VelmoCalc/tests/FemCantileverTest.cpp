@@ -180,6 +180,46 @@ TEST(FemCantilever, TendonLayoutOfTheMetreStrip)
 	EXPECT_EQ(s.Build()->GetTDNProfileSize(), 0);
 }
 
+// The tendon anchors stand in from the slab edges, each on a slab joint: the
+// fixed end its edge distance, the tensioning end its edge distance and the
+// jack's 140 mm, on the edge the analysis model fixes.
+TEST(FemCantilever, TendonAnchorsStandInFromTheSlabEdges)
+{
+	const double dFix = 437.0, dTension = 113.0;
+	const struct
+	{
+		long nFixModel;
+		double dLeft, dRight;  // anchors from the left and the right slab edge (mm)
+	} rows[] = {{0, dFix, dTension + 140.0}, {1, dTension + 140.0, dFix}};
+	for (const auto& r : rows)
+	{
+		DeckSetup s(1);
+		CDararIzidurApp* pBridge = s.dm->GetBridge();
+		ASSERT_GT(pBridge->GetQtyTendon(), 0);
+		pBridge->SetTendonFixModel(r.nFixModel);
+		pBridge->SetTendonFixEdgeDis(dFix);
+		pBridge->SetTendonTensionEdgeDis(dTension);
+		CFEMManage* pFEM = s.Build();
+		std::vector<double> x;
+		for (long j = 0; j < pFEM->GetJointSize(); ++j)
+			if (pFEM->GetJoint((WORD)j)->m_nKind == 0)
+				x.push_back(pFEM->GetJoint((WORD)j)->m_vPoint.x);
+		ASSERT_GE(x.size(), 2u);
+		ASSERT_TRUE(std::is_sorted(x.begin(), x.end()));
+		const double W = x.back();
+		auto has = [&](double d) {
+			return std::any_of(x.begin(), x.end(), [&](double v) { return std::fabs(v - d) < 1e-9; });
+		};
+		EXPECT_TRUE(has(r.dLeft / 1000.0)) << r.nFixModel;
+		EXPECT_TRUE(has(W - r.dRight / 1000.0)) << r.nFixModel;
+		// Each anchor joint carries the slab's depth where it stands.
+		for (double d : {r.dLeft / 1000.0, W - r.dRight / 1000.0})
+			for (long j = 0; j < pFEM->GetJointSize(); ++j)
+				if (std::fabs(pFEM->GetJoint((WORD)j)->m_vPoint.x - d) < 1e-9)
+					EXPECT_GT(pFEM->GetJoint((WORD)j)->m_dSlabThick, 0.0) << r.nFixModel;
+	}
+}
+
 TEST(FemCantilever, TaperedSlabSectionsAreShared)
 {
 	DeckSetup s(1);
@@ -385,6 +425,63 @@ TEST(FemCantilever, TrucksTankAndWheelLoads)
 	ASSERT_EQ(tracks.size(), 2u);
 	for (double z : tracks)
 		EXPECT_NEAR(z, -dTrack, 1e-9);
+}
+
+// The tank trailer's cases carry its own wheels: two loads Ptr apart about
+// the roadway's middle, each the heaviest of the wheel loads P1 to P3 with
+// the trailer's impact times its tyre's contact length, on the cantilevers
+// as between the girders; never the DB truck's wheels of the bridge grade.
+TEST(FemCantilever, TrailerCasesCarryTheTrailersOwnWheels)
+{
+	DeckSetup s(1);
+	CCalcData* pCalc = s.Calc();
+	s.dm->GetBridge()->m_sBridgeGrade = "1 등급";
+	pCalc->m_nTankTrailer = 1;
+	const struct
+	{
+		double P1, P2, P3, dImpact, dPtr;
+	} cases[] = {{40.815, 81.63, 58.955, 15.0, 2.225}, {45.0, 60.0, 90.0, 30.0, 2.5}};
+	for (const auto& c : cases)
+	{
+		pCalc->m_dTank[16] = c.P1;
+		pCalc->m_dTank[17] = c.P2;
+		pCalc->m_dTank[18] = c.P3;
+		pCalc->m_dTank[15] = c.dImpact;
+		pCalc->m_dTank[0] = c.dPtr;
+		const double P = std::max({c.P1, c.P2, c.P3});
+		// The contact length of a tyre of P kN at 0.72 N/mm², 2.5 times as
+		// wide as it is long (m).
+		const double u = std::sqrt(P * 1000.0 / 0.72 / 2.5) / 1000.0;
+		const double dWheel = (1.0 + c.dImpact / 100.0) * P * u;
+		CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+		EXPECT_NEAR(deck.GetTrailerWheelLoad(), dWheel, 1e-9) << c.P2;
+		CFEMManage* pFEM = s.Build();
+		const long nTr = pFEM->GetLoadCaseIndex("TRAILER-1");
+		ASSERT_GE(nTr, 0);
+		std::vector<double> x, z;
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+		{
+			CElement* pE = pFEM->GetElement((WORD)e);
+			if (CLoadForce* p = pE->GetLoadForce(nTr))
+				for (int i = 0; i < p->GetPointForceSize(); ++i)
+				{
+					const double xi = pFEM->GetJoint(pE->m_nJStt)->m_vPoint.x;
+					const double xj = pFEM->GetJoint(pE->m_nJEnd)->m_vPoint.x;
+					x.push_back(xi + p->GetPointForce(i)->m_dDist * (xj - xi));
+					z.push_back(p->GetPointForce(i)->m_vForce.z);
+				}
+		}
+		ASSERT_EQ(z.size(), 2u) << c.P2;
+		EXPECT_NEAR(std::fabs(x[1] - x[0]), c.dPtr, 1e-9) << c.P2;
+		for (double f : z)
+			EXPECT_NEAR(f, -dWheel, 1e-9) << c.P2;
+		// Not a DB wheel: the truck's 96 kN wheel with its impact is heavier.
+		double car[3] = {}, span[2] = {};
+		deck.CalcCarLoad(car, span);
+		for (double f : z)
+			for (double w : car)
+				EXPECT_GT(std::fabs(f + w), 1.0) << c.P2;
+	}
 }
 
 // Two trucks in a 6.0 m roadway (two lanes of 3.0 m): the second stands

@@ -137,13 +137,16 @@ TEST(SlabPrestressSolved, EveryKeyOnTheSolvedModelAndNothingWithoutIt)
 	ASSERT_TRUE(pFEM->IsOutputLoaded());
 
 	// The model builder's order on four girders: the left overhang's two
-	// slab elements first, the right overhang's two found by their ends,
-	// and the three centre spans' elements in pairs about each midpoint.
+	// slab elements first, the right overhang's three found by their ends
+	// (the tensioning end's anchor, 140 mm in from the right edge, splits
+	// its outer member; the fixed end's, at an edge distance of 0, is on
+	// the left edge joint), and the three centre spans' elements in pairs
+	// about each midpoint.
 	const std::vector<long> left = ElementList(pFEM, 0);
 	const std::vector<long> right = ElementList(pFEM, 1);
 	const std::vector<long> mid = ElementList(pFEM, 2);
 	EXPECT_EQ(left, (std::vector<long>{0, 1})) << "left";
-	EXPECT_EQ(right, (std::vector<long>{16, 17})) << "right";
+	EXPECT_EQ(right, (std::vector<long>{16, 17, 18})) << "right";
 	EXPECT_EQ(mid, (std::vector<long>{4, 5, 8, 9, 12, 13})) << "middle";
 
 	const std::vector<long> counts = RunAll(*dm, calc.get());

@@ -1190,13 +1190,16 @@ TEST(FemPathSolved, TheSheetsReadTheSolvedDeckModel)
 	ASSERT_TRUE(reader.LoadData(szOut)) << reader.GetErrorText().GetString();
 	ASSERT_TRUE(writer.HasSolvedDeckModel());
 
-	// The model's regions: two elements on each overhang, pairs about the
-	// three midpoints between the four girders.
+	// The model's regions: two elements on the left overhang and three on
+	// the right one (the tensioning end's anchor, 140 mm in from the right
+	// edge, splits its outer member; the fixed end's, at an edge distance
+	// of 0, is on the left edge joint), pairs about the three midpoints
+	// between the four girders.
 	for (int nRegion = 0; nRegion < 3; ++nRegion)
 	{
 		std::vector<long> elements;
 		FemWriter::SelectRegionElements(pFEM, nRegion, elements);
-		EXPECT_EQ(elements.size(), nRegion == 1 ? 6u : 2u) << nRegion;
+		EXPECT_EQ(elements.size(), nRegion == 1 ? 6u : nRegion == 2 ? 3u : 2u) << nRegion;
 	}
 
 	CXLControl xl;
