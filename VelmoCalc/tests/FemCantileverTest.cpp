@@ -216,7 +216,9 @@ TEST(FemCantilever, TendonAnchorsStandInFromTheSlabEdges)
 		for (double d : {r.dLeft / 1000.0, W - r.dRight / 1000.0})
 			for (long j = 0; j < pFEM->GetJointSize(); ++j)
 				if (std::fabs(pFEM->GetJoint((WORD)j)->m_vPoint.x - d) < 1e-9)
+				{
 					EXPECT_GT(pFEM->GetJoint((WORD)j)->m_dSlabThick, 0.0) << r.nFixModel;
+				}
 	}
 }
 
@@ -867,7 +869,9 @@ TEST(FemCantilever, WalkwayCrowdIsTheDeckSlabCrowdLoad)
 		// The left walkway lies whole on the slab (the right one runs to the
 		// fixture's slab edge, where the load is cut).
 		if (c == 0)
+		{
 			EXPECT_NEAR(dSum, -7.5, 1e-9);
+		}
 	}
 }
 

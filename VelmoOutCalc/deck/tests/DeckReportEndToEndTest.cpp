@@ -483,7 +483,9 @@ TEST_F(DeckReportRun, ContentsListTheEmpiricalCheckWhereTheChapterWritesIt)
 				bSheet = bSheet || bThis;
 				// The support region's sheet heads itself with the entry.
 				if (bThis && e.find("주장율 검토") != std::string::npos)
+				{
 					EXPECT_EQ(book.GetDisplayText(i, 0, 0), e);
+				}
 			}
 			EXPECT_TRUE(bSheet) << e;
 		}
