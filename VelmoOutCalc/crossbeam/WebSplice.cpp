@@ -214,8 +214,10 @@ void WriteWebSplicePlate(CCells& x, const CWebSplice& d)
 	// 7. Net section and thickness.
 	x.Row(R + 42, {RowText("C", "E", "Asn = "), RowText("F", "F", "ts"), RowText("G", "G", "×"), RowText("H", "H", "{"),
 	               RowCalc("I", "J", "=%s", {"dh"}, "Asn1", 0), RowText("K", "K", "-")});
+	// The hole is the design's, the bolt's diameter and the bolt table's
+	// margin: the check list judges the plates by the same net section.
 	CString strHole;
-	strHole.Format("=IF(%.0f<27,%.0f+3,%.0f+4)", p->m_dPBoltDia, p->m_dPBoltDia, p->m_dPBoltDia);
+	strHole.Format("=%g+%g", p->m_dPBoltDia, p->m_dPHole - p->m_dPBoltDia);
 	x.Row(R + 42, {RowCalc("L", "M", strHole, {}, "Asn2", 0), RowText("N", "N", "×"),
 	               RowCalc("O", "P", "=%s+1", {"dsE"}, "Asn3", 0), RowText("Q", "Q", "}"), RowText("R", "R", "×")});
 	x.Input(R + 42, "S", "S", 2, "Asn4", 0, 0);
