@@ -224,11 +224,15 @@ void WriteWebSplicePlate(CCells& x, const CWebSplice& d)
 	x.Row(R + 43, {RowText("E", "E", "="),
 	               RowCalc("F", "H", "=(%s-%s*%s)*%s", {"Asn1", "Asn2", "Asn3", "Asn4"}, "dAsn", 1),
 	               RowText("I", "I", "ts"), RowText("K", "K", "≥"), RowText("M", "M", "Aw")});
+	// Holes that leave the plates no net height leave no thickness that
+	// would do: the cell says so and the plates fail, as in the check list.
 	x.Row(R + 44, {RowText("D", "D", "∴"), RowText("F", "F", "ts"), RowText("H", "H", "≥"), RowText("J", "K", "Aw/"),
 	               RowCalc("L", "N", "=%s", {"dAsn"}, "", 1), RowText("O", "O", "="),
-	               RowCalc("P", "R", "=%s*%s/%s", {"dtw", "dTot", "dAsn"}, "Asn5", 1), RowText("S", "W", "mm ⇒  ts ="),
-	               RowInput("Y", "Z", p->m_dPlateThick, "dTsUse", 0), RowText("AA", "AD", "mm 사용"),
-	               RowCalc("AF", "AG", "=IF(%s>%s, \"N.G\", \"O.K\")", {"Asn5", "dTsUse"}, "", 3)});
+	               RowCalc("P", "R", "=IF(%s>0,%s*%s/%s,\"순단면 없음\")", {"dAsn", "dtw", "dTot", "dAsn"}, "Asn5", 1),
+	               RowText("S", "W", "mm ⇒  ts ="), RowInput("Y", "Z", p->m_dPlateThick, "dTsUse", 0),
+	               RowText("AA", "AD", "mm 사용"),
+	               RowCalc("AF", "AG", "=IF(ISNUMBER(%s),IF(%s>%s, \"N.G\", \"O.K\"),\"N.G\")",
+	                       {"Asn5", "Asn5", "dTsUse"}, "", 3)});
 
 	// 8. Bending of the splice plates.
 	x.Label(R + 45, "C", "C", "휨모멘트에 의한 검토");
