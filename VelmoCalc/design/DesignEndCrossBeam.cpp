@@ -294,10 +294,18 @@ void CDesignEndCrossBeam::SetMinThick()
 void CDesignEndCrossBeam::SetStiffCheck()
 {
 	using namespace end_cross_beam;
+	// The panel between stiffeners is checked for the compression at
+	// whichever web edge is compressed more (도로교설계기준 3.8.5, the
+	// web's σ at its compressed edge): the upper edge over the rows, the
+	// lower edge under the frame row's hogging moment, which the simple-beam
+	// deck loads never give.
 	double dSigma = 0.0;
 	for (int r = 0; r < kRows; ++r)
 		dSigma = std::max(dSigma, member_design::WebEdgeCompression(m_dCase[r][COL_FU], m_dCase[r][COL_M],
 		                                                             m_pUpperFlange->m_dHeight, m_dI));
+	const double dHogging = std::max(0.0, -m_pFrameLoad->m_dMomentMin);
+	dSigma = std::max(dSigma, member_design::WebEdgeCompression(m_dStressLowerComp, dHogging,
+	                                                            m_pLowerFlange->m_dHeight, m_dI));
 	member_design::RunCrossBeamStiffChecks(m_pCalcStd, m_pBx, m_pVerStiff, m_pHorStiff, kMarkVStiff, kMarkHStiff,
 	                                       m_pWeb, m_dTaua, m_dMaxShearStress, dSigma, m_nHStiffRows);
 }

@@ -15,6 +15,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace web_joint
@@ -41,7 +42,7 @@ CDesignWebJoint::CDesignWebJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
       m_dShearForce(0.0), m_dBoltDia(0.0), m_dBoltStrength(0.0), m_dBoltsReq(0.0), m_dBoltsUse(0.0),
       m_dWebThick(0.0), m_nSB(0), m_dSC(0.0), m_dSC1(0.0), m_dSA(0.0), m_dFlangeStress(0.0), m_dRowStress1(0.0),
       m_dRowStress2(0.0), m_dRowStress3(0.0), m_dYMax(0.0), m_dRhoMoment(0.0), m_dRhoShear(0.0), m_dRho(0.0),
-      m_dPlateNetHeight(0.0), m_dReqThick(0.0), m_dPlateThick(0.0), m_dDesignMoment(0.0), m_dIWeb(0.0),
+      m_dPlateNetHeight(0.0), m_dPHole(0.0), m_dPlateNetArea(0.0), m_dReqThick(0.0), m_dPlateThick(0.0), m_dDesignMoment(0.0), m_dIWeb(0.0),
       m_dISection(0.0), m_dMomentWeb(0.0), m_dIPlate(0.0), m_dPlateStress(0.0), m_dWebArea(0.0), m_dPlateArea(0.0),
       m_dPlateShear(0.0), m_dFta(0.0), m_dTaua(0.0), m_dCombined(0.0), m_dLowerFlangeStress(0.0), m_dSizeSum(0.0),
       m_dSizeDA(0.0), m_dRows(0.0), m_dPitch(0.0), m_dEdge(0.0), m_dPBoltStrength(0.0), m_dPBoltDia(0.0),
@@ -153,9 +154,15 @@ void CDesignWebJoint::SetPlateType()
 	m_dPlateHeight = (H - pCr->sW) / 2.0;
 	m_dEdgeRest = m_dEdge - m_dPlateHeight;
 	const double h = H - 2.0 * m_dPlateHeight;
-	m_dPlateNetHeight = 2.0 * (h - nRowsBolt * (m_dPBoltDia + dClearance));
+	m_dPHole = m_dPBoltDia + dClearance;
+	m_dPlateNetHeight = 2.0 * (h - nRowsBolt * m_dPHole);
 	m_dReqThick = m_dPlateNetHeight > 0.0 ? H * tw / m_dPlateNetHeight : 0.0;
 	m_dPlateThick = pCr->sT;
+	// The web's force passes through the plates where their holes are: their
+	// net section must give the web's area (도로교설계기준 3.5.1.1, 강도로교
+	// 상세부 설계지침: a splice plate's net section not less than the member
+	// it joins).  Holes eating the whole height give no section at all.
+	m_dPlateNetArea = std::max(m_dPlateNetHeight, 0.0) * m_dPlateThick;
 
 	// 8. The web's share of the moment (N·mm) and the bending stress at the
 	// plates' outer edge, h/2 from the web's mid-height.
@@ -166,13 +173,15 @@ void CDesignWebJoint::SetPlateType()
 	m_dIPlate = 2.0 * m_dPlateThick * h * h * h / 12.0;
 	m_dPlateStress = m_dIPlate != 0.0 ? (h / 2.0) * m_dMomentWeb / m_dIPlate : 0.0;
 
-	// 9. Areas: the two plates against the web they replace.
+	// 9. Areas: the two plates against the web they replace, gross for the
+	// plate list, net (step 7) for the check.
 	m_dPlateArea = 2.0 * h * m_dPlateThick;
 	m_dWebArea = H * tw;
 
-	// 10. The plates carry the whole shear force of the web over their gross
-	// section; bending and shear combine as (σ/fta)² + (τ/τa)².
-	m_dPlateShear = m_dPlateArea > 0.0 ? std::fabs(dShearForce) / m_dPlateArea : 0.0;
+	// 10. The plates carry the whole shear force of the web over their net
+	// section, as the report's υ = S / Asn; bending and shear combine as
+	// (σ/fta)² + (τ/τa)².  Without a net section the area check fails them.
+	m_dPlateShear = m_dPlateNetArea > 0.0 ? std::fabs(dShearForce) / m_dPlateNetArea : 0.0;
 	m_dTaua = CAllowStress(0, kMarkAllow).GetAllowStress(m_strPlateMaterial, pCr->sT);
 	const double rb = m_dFta != 0.0 ? m_dPlateStress / m_dFta : 0.0;
 	const double rs = m_dTaua != 0.0 ? m_dPlateShear / m_dTaua : 0.0;

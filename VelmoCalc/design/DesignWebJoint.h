@@ -66,6 +66,13 @@ public:
 	double m_dRho;
 	// Net height of the two splice plates through one column of holes.
 	double m_dPlateNetHeight;
+	// The hole of one bolt, its diameter and the bolt table's margin (mm).
+	double m_dPHole;
+	// The net section of the two plates through one column of holes,
+	// ts·m_dPlateNetHeight (mm²): what they give against the web area
+	// m_dWebArea, and the section their shear stress is taken on.  The
+	// report's splice chapter and the check list both judge the plates by it.
+	double m_dPlateNetArea;
 	double m_dReqThick;
 	double m_dPlateThick;
 	double m_dDesignMoment;  // kN·m
@@ -78,7 +85,7 @@ public:
 	double m_dWebArea;
 	double m_dPlateArea;
 	// Shear stress of the two splice plates: the acting shear force over
-	// their gross area (N/mm²).
+	// their net section m_dPlateNetArea (N/mm²).
 	double m_dPlateShear;
 	double m_dFta;
 	double m_dTaua;

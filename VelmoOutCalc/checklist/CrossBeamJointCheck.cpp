@@ -82,8 +82,10 @@ CXLCheckListCrossBeam::SWebJointValues WebValues(const CDesignWebJoint* p)
 		v.dRhoShear = p->m_dRhoShear;
 		v.dRho = p->m_dRho;
 		v.dBoltAllow = p->m_dPBoltStrength;
+		// The plates' net section against the web, as the report's splice
+		// chapter judges them, never their gross area.
 		v.dAreaReq = p->m_dWebArea;
-		v.dAreaUse = p->m_dPlateArea;
+		v.dAreaUse = p->m_dPlateNetArea;
 		v.dBending = p->m_dPlateStress;
 		v.dBendingAllow = p->m_dFta;
 		v.dShear = p->m_dPlateShear;

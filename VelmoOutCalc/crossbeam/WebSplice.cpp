@@ -214,19 +214,25 @@ void WriteWebSplicePlate(CCells& x, const CWebSplice& d)
 	// 7. Net section and thickness.
 	x.Row(R + 42, {RowText("C", "E", "Asn = "), RowText("F", "F", "ts"), RowText("G", "G", "×"), RowText("H", "H", "{"),
 	               RowCalc("I", "J", "=%s", {"dh"}, "Asn1", 0), RowText("K", "K", "-")});
+	// The hole is the design's, the bolt's diameter and the bolt table's
+	// margin: the check list judges the plates by the same net section.
 	CString strHole;
-	strHole.Format("=IF(%.0f<27,%.0f+3,%.0f+4)", p->m_dPBoltDia, p->m_dPBoltDia, p->m_dPBoltDia);
+	strHole.Format("=%g+%g", p->m_dPBoltDia, p->m_dPHole - p->m_dPBoltDia);
 	x.Row(R + 42, {RowCalc("L", "M", strHole, {}, "Asn2", 0), RowText("N", "N", "×"),
 	               RowCalc("O", "P", "=%s+1", {"dsE"}, "Asn3", 0), RowText("Q", "Q", "}"), RowText("R", "R", "×")});
 	x.Input(R + 42, "S", "S", 2, "Asn4", 0, 0);
 	x.Row(R + 43, {RowText("E", "E", "="),
 	               RowCalc("F", "H", "=(%s-%s*%s)*%s", {"Asn1", "Asn2", "Asn3", "Asn4"}, "dAsn", 1),
 	               RowText("I", "I", "ts"), RowText("K", "K", "≥"), RowText("M", "M", "Aw")});
+	// Holes that leave the plates no net height leave no thickness that
+	// would do: the cell says so and the plates fail, as in the check list.
 	x.Row(R + 44, {RowText("D", "D", "∴"), RowText("F", "F", "ts"), RowText("H", "H", "≥"), RowText("J", "K", "Aw/"),
 	               RowCalc("L", "N", "=%s", {"dAsn"}, "", 1), RowText("O", "O", "="),
-	               RowCalc("P", "R", "=%s*%s/%s", {"dtw", "dTot", "dAsn"}, "Asn5", 1), RowText("S", "W", "mm ⇒  ts ="),
-	               RowInput("Y", "Z", p->m_dPlateThick, "dTsUse", 0), RowText("AA", "AD", "mm 사용"),
-	               RowCalc("AF", "AG", "=IF(%s>%s, \"N.G\", \"O.K\")", {"Asn5", "dTsUse"}, "", 3)});
+	               RowCalc("P", "R", "=IF(%s>0,%s*%s/%s,\"순단면 없음\")", {"dAsn", "dtw", "dTot", "dAsn"}, "Asn5", 1),
+	               RowText("S", "W", "mm ⇒  ts ="), RowInput("Y", "Z", p->m_dPlateThick, "dTsUse", 0),
+	               RowText("AA", "AD", "mm 사용"),
+	               RowCalc("AF", "AG", "=IF(ISNUMBER(%s),IF(%s>%s, \"N.G\", \"O.K\"),\"N.G\")",
+	                       {"Asn5", "Asn5", "dTsUse"}, "", 3)});
 
 	// 8. Bending of the splice plates.
 	x.Label(R + 45, "C", "C", "휨모멘트에 의한 검토");

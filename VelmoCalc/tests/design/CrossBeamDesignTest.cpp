@@ -250,12 +250,27 @@ TEST_F(EndCrossBeamDesign, HoggingFrameRowCompressesTheSmallerLowerFlange)
 	EXPECT_NEAR(d.m_dWebThickMin,
 	            member_design::GetMinWebThick(d.m_pWeb, d.m_nHStiffRows, member_design::WebBaseAllow(d.m_pWeb), flc),
 	            1e-9);
+	// The web panel's σ is the lower edge's, 10 mm inside the compressed
+	// lower fibre, above every upper edge of the rows.
+	const double dLowerEdge = flc - 800e6 * 10.0 / d.m_dI;
+	for (int r = 0; r < CDesignEndCrossBeam::kRows; ++r)
+		ASSERT_LT(member_design::WebEdgeCompression(d.m_dCase[r][CDesignEndCrossBeam::COL_FU],
+		                                            d.m_dCase[r][CDesignEndCrossBeam::COL_M], 16.0, d.m_dI),
+		          dLowerEdge)
+		    << r;
+	EXPECT_NEAR(d.m_pVerStiff->m_dSigma, dLowerEdge, 1e-9);
 
 	// Sagging frame row: the lower fibre is the tension fibre of the
-	// combinations, against fta.
+	// combinations, against fta, and the panel takes the upper edge.
 	SetElementForce(0, e, kDesignSlotSteel, kDesignMoment, 150.0);
 	CDesignEndCrossBeam s(calc.get(), pA1);
 	EXPECT_FALSE(s.m_bLowerInCompression);
+	double dUpperEdge = 0.0;
+	for (int r = 0; r < CDesignEndCrossBeam::kRows; ++r)
+		dUpperEdge = std::max(dUpperEdge, member_design::WebEdgeCompression(s.m_dCase[r][CDesignEndCrossBeam::COL_FU],
+		                                                                    s.m_dCase[r][CDesignEndCrossBeam::COL_M],
+		                                                                    16.0, s.m_dI));
+	EXPECT_NEAR(s.m_pVerStiff->m_dSigma, dUpperEdge, 1e-9);
 	double dTension = s.m_dCase[4][CDesignEndCrossBeam::COL_FL];
 	for (int r = 5; r < CDesignEndCrossBeam::kRows; ++r)
 		dTension = std::max(dTension, s.m_dCase[r][CDesignEndCrossBeam::COL_FL]);

@@ -483,10 +483,14 @@ TEST_F(EndCrossBeamJoint, WebJointsByTheBrackets)
 	EXPECT_NEAR(w.m_dPlateStress, 300.0 * (M * Iw / I) / Ip, 1e-9);
 	EXPECT_GT(w.m_dPlateStress, 1.0);
 	EXPECT_LT(w.m_dPlateStress, w.m_dFta);
-	// The plates carry the shear force over 2·600·10: τ_p = 216,930/12,000.
+	// The plates are listed at 2·600·10 gross, but judged where their M24
+	// holes (24 + 3) are: 10·876 = 8,760 mm² against the web's 14,400, and
+	// they carry the shear force there: τ_p = 216,930/8,760.
 	EXPECT_DOUBLE_EQ(w.m_dPlateArea, 12000.0);
 	EXPECT_DOUBLE_EQ(w.m_dWebArea, 14400.0);
-	EXPECT_NEAR(w.m_dPlateShear, 216930.0 / 12000.0, 1e-6);
+	EXPECT_DOUBLE_EQ(w.m_dPHole, 27.0);
+	EXPECT_DOUBLE_EQ(w.m_dPlateNetArea, 8760.0);
+	EXPECT_NEAR(w.m_dPlateShear, 216930.0 / 8760.0, 1e-6);
 	EXPECT_GT(w.m_dTaua, 0.0);
 	EXPECT_NEAR(w.m_dCombined,
 	            std::pow(w.m_dPlateStress / w.m_dFta, 2) + std::pow(w.m_dPlateShear / w.m_dTaua, 2), 1e-12);
@@ -497,7 +501,7 @@ TEST_F(EndCrossBeamJoint, WebJointsByTheBrackets)
 	const CDesignWebJoint& w2 = *k.m_pLeftWebJoint;
 	EXPECT_GT(w2.m_dRhoShear, w.m_dRhoShear);
 	EXPECT_GT(w2.m_dPlateShear, w.m_dPlateShear);
-	EXPECT_NEAR(w2.m_dPlateShear, w2.m_dRhoShear * 12.0 / 12000.0, 1e-9);
+	EXPECT_NEAR(w2.m_dPlateShear, w2.m_dRhoShear * 12.0 / 8760.0, 1e-9);
 	EXPECT_GT(w2.m_dCombined, w.m_dCombined);
 }
 
@@ -538,6 +542,36 @@ TEST_F(EndCrossBeamJoint, ThinSplicePlatesFail)
 	EXPECT_GT(w.m_dWebArea, w.m_dPlateArea);
 	EXPECT_GT(w.m_dReqThick, w.m_dPlateThick);
 	EXPECT_GT(w.m_dPlateShear, w.m_dTaua);
+}
+
+// Plates whose gross area covers the web but whose net section through the
+// holes does not: 2·600·13 = 15,600 > 14,400, but 13·876 = 11,388 short.
+// Holes of M30 bolts (30 + 4) over so many rows that nothing is left give
+// no net section and no shear stress on it.
+TEST_F(EndCrossBeamJoint, SplicePlatesAreJudgedOnTheirNetSection)
+{
+	pCr->m_bBracketLeft = 1;
+	pCr->sE = 5;
+	pCr->sF = 100.0;
+	pCr->sB = 1;
+	pCr->sW = 600.0;
+	pCr->sT = 13.0;
+	CDesignCrossBeamJoint j(calc.get(), pA1);
+	const CDesignWebJoint& w = *j.m_pLeftWebJoint;
+	EXPECT_GT(w.m_dPlateArea, w.m_dWebArea);
+	EXPECT_DOUBLE_EQ(w.m_dPlateNetArea, 13.0 * 876.0);
+	EXPECT_LT(w.m_dPlateNetArea, w.m_dWebArea);
+	EXPECT_GT(w.m_dReqThick, w.m_dPlateThick);
+
+	pCr->ZzsBoltSize = "M30";
+	pCr->sE = 17;
+	pCr->sF = 35.0;
+	CDesignCrossBeamJoint k(calc.get(), pA1);
+	const CDesignWebJoint& v = *k.m_pLeftWebJoint;
+	EXPECT_DOUBLE_EQ(v.m_dPHole, 34.0);
+	EXPECT_LT(v.m_dPlateNetHeight, 0.0);
+	EXPECT_DOUBLE_EQ(v.m_dPlateNetArea, 0.0);
+	EXPECT_DOUBLE_EQ(v.m_dPlateShear, 0.0);
 }
 
 TEST_F(CrossBeamJoint, GussetWebJointFromTheFrameShear)

@@ -755,6 +755,14 @@ TEST_F(ConnectionSheet, WebSpliceVerdictsAtTheirBounds)
 	EXPECT_EQ(Show("AJ", R + 63), "O.K");  // the sum of squares may reach 1.2
 	exact("dTsUse", NumOf("Asn5"));
 	EXPECT_EQ(Show("AF", R + 44), "O.K");
+	// Holes over the whole plate height leave no net section: no thickness
+	// is asked for and the plates fail, however thick.
+	exact("Asn2", NumOf("dh"));
+	EXPECT_LT(NumOf("dAsn"), 0.0);
+	EXPECT_EQ(Show("P", R + 44), "순단면 없음");
+	EXPECT_EQ(Show("AF", R + 44), "N.G");
+	exact("Asn2", 27.0);
+	EXPECT_EQ(Show("AF", R + 44), "O.K");
 	exact("dtw", NumOf("dAs") / NumOf("dTot"));
 	EXPECT_EQ(Show("Q", R + 58), "＜");
 	EXPECT_EQ(Show("AA", R + 58), "N.G");
