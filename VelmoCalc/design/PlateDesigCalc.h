@@ -12,6 +12,7 @@ class CCalcData;
 class CDararIzidurApp;
 class CDataManage;
 class CPlateBasicIndex;
+class CPlateGirderApp;
 class CVelmoCalcStd;
 class CVStiff;
 
@@ -126,6 +127,12 @@ double FlangeFirstMoment(double Y, double tf, double bf);
 // Shear stress of the two welds: Round(S, 3)·Q / (Round(I, 1)·leg·2/√2);
 // 0 without a leg or a second moment (the size check names that weld).
 double WeldShearStress(double S, double Q, double I, double dLeg);
+// The Bx whose plates, grades and welds are those of a girder section
+// whose plates are read at dStaSec on side nSide (-1: the stretch that ends
+// there, else the stretch that starts there).  At a plate change the Bx of
+// the change point carries the next stretch's plates.  The weld review,
+// the report's weld chapter and the weld check list all take it.
+CPlateBasicIndex* SectionPlateBx(CPlateGirderApp* pGir, double dStaSec, long nSide);
 
 // The weld of a support stiffener to the web at pBx as the bridge's weld
 // standard gives it: fillets of leg dLeg (whole millimetres) along both

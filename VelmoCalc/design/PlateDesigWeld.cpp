@@ -50,6 +50,16 @@ double DesignedLeg(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, long nFlange)
 // inner face (Y − tf) left Q short by A·tf/2 and the weld stress with it.
 double FlangeFirstMoment(double Y, double tf, double bf) { return Round((Y - tf / 2.0) * tf * bf, 0); }
 
+CPlateBasicIndex* SectionPlateBx(CPlateGirderApp* pGir, double dStaSec, long nSide)
+{
+	if (!pGir)
+		return nullptr;
+	if (nSide < 0)
+		if (CPlateBasicIndex* pPrev = pGir->GetBxByStationDir(dStaSec, -1, 0))
+			return pPrev;
+	return pGir->GetBxByStation(dStaSec, 0);
+}
+
 double WeldShearStress(double S, double Q, double I, double dLeg)
 {
 	const double dDen = Round(I, 1) * dLeg * 2.0 / std::sqrt(2.0);
@@ -156,17 +166,29 @@ void CPlateDesigCalc::GetMapWeldReview(long nSection, CValueMap& map) const
 	const double dStaJewon = fem.GetStationSecJewon(n, nG, dSta, nSide);
 	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 
-	// 2. Bx of the plates; S.
-	CPlateBasicIndex* pBx = pGir->GetBxByStation(dStaJewon);
+	// 2. Bx of the section's own plates, on its side of the plate station;
+	// S.  The place of the largest shear is often an end of the section's
+	// stretch, and at a change point the plates of the point itself are
+	// those of the next stretch.
+	CPlateBasicIndex* pBx = SectionPlateBx(pGir, dStaJewon, nSide);
 	long nGS = nG;
 	double dStaS = dSta;
 	const double dSigned = stress.GetElementForce(0, 0, nGS, dStaS, 4);
 	const double S = std::fabs(dSigned * 1000.0);
 
-	// 3. Plates.
+	// The station of the plates is one end of the stretch, read on its
+	// side; a place of the shear at the other end is read on the other
+	// side, and inside the stretch both sides agree.
+	const long nSideAtShear = std::fabs(dSta - dStaJewon) < 0.5 ? nSide : -nSide;
+
+	// 3. Plates: the thicknesses of the section's Bx; the widths of the
+	// section Q and I are of, where the shear acts and on the side that
+	// section is read (the flange's width at the plate station may be the
+	// neighbouring stretch's).
 	const double tfu = ChainThick(pBx, 0), tfl = ChainThick(pBx, 1), tw = ChainThick(pBx, 2);
-	const double bfu = pGir->GetWidthOnStation(dStaJewon, TRUE, TRUE);
-	const double bfl = pGir->GetWidthOnStation(dStaJewon, FALSE, TRUE);
+	const BOOL bOwnLink = nSideAtShear < 0 ? FALSE : TRUE;
+	const double bfu = pGir->GetWidthOnStation(dSta, TRUE, bOwnLink);
+	const double bfl = pGir->GetWidthOnStation(dSta, FALSE, bOwnLink);
 
 	// 4. Weld legs: the welds the girder is built with, checked against the
 	// bounds of the plates they join (a leg made up from the same plates
@@ -178,13 +200,7 @@ void CPlateDesigCalc::GetMapWeldReview(long nSection, CValueMap& map) const
 	// flow S·Q/I takes the section the shear acts on (its moment's sign
 	// decides between the composite and the cracked section), not the one
 	// of the section's largest moment, which may stand in another region.
-	// The section there is built of this section's own plates, the ones
-	// read above: the place of the largest shear is often an end of the
-	// section's stretch, and at a change point the plates of the point
-	// itself are those of the next stretch.  The station of the plates is
-	// one end of the stretch, read on its side; a place at the other end
-	// is read on the other side, and inside the stretch both sides agree.
-	const long nSideAtShear = std::fabs(dSta - dStaJewon) < 0.5 ? nSide : -nSide;
+	// The section there is built of this section's own plates.
 	const BOOL bPositive = stress.IsPositive(4, nG, dSta);
 	stress.GetSectionStress(nG, dSta, 1, 0.0, nSideAtShear);
 	fem.GetSectionCoefficient(nG, dSta, 1, 0.0, nSideAtShear);

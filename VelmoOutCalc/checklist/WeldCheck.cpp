@@ -288,8 +288,10 @@ void CXLCheckListSection::ReadWeldStress(CFemModelingCalc& fem, CFemStressCalc& 
 	// report's weld chapter reads it: the station of the plates is an end
 	// of the section's stretch, read on its side; a place at the other end
 	// is read on the other side, and inside the stretch both sides agree.
+	// The composite section is the one the flange stresses are checked on,
+	// the deck of its effective width (도로교설계기준 3.8.4).
 	const long nSideAtShear = std::fabs(w.dSta - w.dStaSec) < 0.5 ? w.nSide : -w.nSide;
-	fem.GetSectionCoefficient(w.nG, w.dSta, 0, 0.0, nSideAtShear);
+	fem.GetSectionCoefficient(w.nG, w.dSta, 1, 0.0, nSideAtShear);
 	stress.GetSectionStress(w.nG, w.dSta, 1, 0.0, nSideAtShear);
 	long nG = w.nG;
 	double dSta = w.dSta;

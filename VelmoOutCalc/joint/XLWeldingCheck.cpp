@@ -99,15 +99,8 @@ double CXLWeldingCheck::GetUseFilletSize(CPlateBasicIndex* pBx, long nFlange)
 
 CPlateBasicIndex* CXLWeldingCheck::GetSectionBx(CPlateGirderApp* pGir, double dStaSec, long nSide)
 {
-	if (!pGir)
-		return nullptr;
-	// At a plate change the Bx of the change point carries the plates of the
-	// next stretch: a section that ends there has its plates on the Bx
-	// before it.
-	if (nSide < 0)
-		if (CPlateBasicIndex* pPrev = pGir->GetBxByStationDir(dStaSec, -1, 0))
-			return pPrev;
-	return pGir->GetBxByStation(dStaSec, 0);
+	// The weld review of the design steps takes the same Bx.
+	return plate_weld::SectionPlateBx(pGir, dStaSec, nSide);
 }
 
 void CXLWeldingCheck::WriteWeld()
@@ -387,9 +380,13 @@ void CXLWeldingCheck::WriteWeldStress()
 			// read on its side; a place at the other end is read on the
 			// other side, and inside the stretch both sides agree.  A
 			// girder of varying depth has another section at that end.
+			// The composite section is the one the flange stresses are
+			// checked on, the deck of its effective width (도로교설계기준
+			// 3.8.4): Q and Iv of the girder's whole share of the deck
+			// would take more deck than acts with the girder.
 			dSta = place.dSta;
 			const long nSideAtShear = std::fabs(place.dSta - place.dStaSec) < 0.5 ? place.nSide : -place.nSide;
-			fem.GetSectionCoefficient(place.nG, place.dSta, 0, 0.0, nSideAtShear);
+			fem.GetSectionCoefficient(place.nG, place.dSta, 1, 0.0, nSideAtShear);
 			stress.GetSectionStress(place.nG, dSta, 1, 0.0, nSideAtShear);
 			const bool bPositive = stress.IsPositive(4, place.nG, dSta) != 0;
 			CAllowStress allow(0, k);

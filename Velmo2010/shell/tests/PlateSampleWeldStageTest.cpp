@@ -4,6 +4,7 @@
 // pre-composite dead shear Ss on the steel section (도로교설계기준 3.5).
 #include "AnalysedSampleFixture.h"
 #include "SampleSheetProbe.h"
+#include "WeldReviewProbe.h"
 #include "VelmoCalc/design/PlateDesigCalc.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoOutCalc/checklist/XLCheckListSection.h"
@@ -90,4 +91,12 @@ TEST_F(PlateSampleWelds, ReviewReportAndCheckListSplitTheShearByStage)
 	pSheet->WriteWeldCheck();
 	check.Recalculate();
 	verify(check, false);
+}
+
+// The design review checks the same welds as report 5.2 and check list 7:
+// the same plates, welds, section and stress of every weld.
+TEST_F(PlateSampleWelds, DesignReviewAgreesWithReportAndCheckList)
+{
+	const weld_review_probe::Seen seen = weld_review_probe::ExpectReviewAgreesWithSheets(m_pDM, m_pCalc);
+	EXPECT_GT(seen.nSections, 0);
 }

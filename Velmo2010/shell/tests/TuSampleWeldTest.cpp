@@ -5,6 +5,7 @@
 // shear by the stages of the girder's construction.
 #include "AnalysedSampleFixture.h"
 #include "SampleSheetProbe.h"
+#include "WeldReviewProbe.h"
 #include "VelmoCalc/analysis/SectionCoeffKeys.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoOutCalc/checklist/XLCheckListSection.h"
@@ -184,4 +185,16 @@ TEST_F(TuSampleWelds, ReportAndCheckListSplitTheShearByStage)
 	verify(check, false);
 	EXPECT_TRUE(bPositiveSeen);
 	EXPECT_TRUE(bNegativeSeen);
+}
+
+// The design review the input steps show checks the same welds as report
+// 5.2 and check list 7.  The sample's largest shears stand at the flange
+// changes, where the plates of the point itself are the next stretch's;
+// its first section stands under positive moment, where the deck's whole
+// share instead of its effective width gave the sheets another section.
+TEST_F(TuSampleWelds, DesignReviewAgreesWithReportAndCheckList)
+{
+	const weld_review_probe::Seen seen = weld_review_probe::ExpectReviewAgreesWithSheets(m_pDM, m_pCalc);
+	EXPECT_EQ(seen.nSections, 3);
+	EXPECT_TRUE(seen.bPositive);
 }
