@@ -4,14 +4,11 @@
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
-#include <Kelvo/Element.h>
-#include <Kelvo/FEMManage.h>
-#include <Kelvo/Joint.h>
 #include <Tabwerk/XLControl.h>
 #include <Trasso/LineInfo.h>
 #include <Trasso/LineInfoApp.h>
 #include <Trasso/LineSplit.h>
-#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/analysis/FrameLoadPlace.h>
 #include <VelmoCalc/deckdesign/CalcGeneral.h>
 #include <VelmoDBDraw/section/DrawDanmyun.h>
 #include <VelmoData/bridge/CalcData.h>
@@ -23,7 +20,9 @@
 #include <VelmoData/steeltable/SteelUWeight.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace design_condition
 {
@@ -31,6 +30,13 @@ namespace design_condition
 constexpr long kRowLiveLoad = 168;    // first row of the three live-load blocks
 constexpr long kRowAfterLive = 172;   // first row after the block kept
 constexpr long kRowsOptional = 41;    // T to U: crowd, barrier, railing blocks
+// The empty rows between the impact heading (rows 173 and 174 once the
+// live-load blocks are down to one) and the first span's impact rows.
+constexpr long kRowImpactGapFirst = 175;
+constexpr long kRowImpactGapLast = 182;
+// The kind of a cross-section segment that is roadway (the others are
+// barrier 1, median 2 and walkway 3).
+constexpr long kRoadway = 0;
 
 // The allowable-stress rules in the calculation data that rows 133 to 137
 // show, in the rows' order (the fifth stored text is the tension rule of
@@ -184,6 +190,84 @@ double CXLDesignCondition::GetMinSlabThickness() const
 	return dMin;
 }
 
+CString CXLDesignCondition::GetDesignLoadText(const CString& sGrade)
+{
+	// The truck and lane loads of 도.설.기 2.1.3 by bridge class.  The class
+	// text read as a whole number picks the row, and a number outside 1 to 3
+	// takes the first class, as the analysis picks its vehicles.
+	static const char* const kText[3] = {"DB-24, DL-24 하중", "DB-18, DL-18 하중", "DB-13.5, DL-13.5 하중"};
+	const long n = std::atol((LPCTSTR)sGrade) - 1;
+	return kText[n < 0 || n > 2 ? 0 : n];
+}
+
+std::vector<double> CXLDesignCondition::GetCarriagewayWidths() const
+{
+	std::vector<double> arr;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return arr;
+	// The section at the bridge's start, matched to a cross beam, where the
+	// lateral distribution chapter reads its carriageways.
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pBx = pGir ? pGir->GetBxByStation(pGir->GetStationStt(), 0x8000) : nullptr;
+	if (CPlateBasicIndex* pMatch = pBx ? pGir->GetBxMatchByCrossBeam(pBx, pGir) : nullptr)
+		pBx = pMatch;
+	// A carriageway runs over consecutive roadway segments; a barrier, a
+	// median or a walkway ends it (도.설.기 2.1.3: lanes are laid out on the
+	// carriageway between the barriers).
+	double dWay = 0.0;
+	BOOL bInWay = FALSE;
+	for (long i = 0; i < pBridge->GetQtyHDanNode(); ++i)
+	{
+		if (pBridge->GetValueTypeHDan(i, 1) == design_condition::kRoadway)
+		{
+			dWay += pBridge->GetLengthHDanDom(pBx, i) * 0.001;
+			bInWay = TRUE;
+		}
+		else if (bInWay)
+		{
+			arr.push_back(frame_load_place::StretchWidth(0.0, dWay));
+			dWay = 0.0;
+			bInWay = FALSE;
+		}
+	}
+	if (bInWay)
+		arr.push_back(frame_load_place::StretchWidth(0.0, dWay));
+	return arr;
+}
+
+void CXLDesignCondition::WriteCarriageways(const std::vector<double>& arrWays, double dWidth, long nLanes)
+{
+	CVelmoOutCalcXL* W = m_pOutCalcXL;
+	CXLControl* pXL = m_pXL;
+	long* r = &m_nRow;
+	if (arrWays.empty())
+	{
+		// No roadway segment in the cross section: the analysis loads no lane.
+		W->SetXLText(pXL, "차도 입력 없음", r, "G", "I", 0, 3, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, "-", r, "N", "O", 1, 3, 9, 0, 6, "", 0);
+		return;
+	}
+	W->SetXLNumber(pXL, dWidth, r, "G", "I", 0, 3, 9, 0, 6, "", 3);
+	W->SetXLNumber(pXL, (double)nLanes, r, "N", "O", 0, 3, 9, 0, 6, "", 0);
+	CString sNote, s;
+	if (arrWays.size() == 1)
+		sNote = "(방호벽 사이의 차도폭)";
+	else
+	{
+		CCalcGeneral general(m_pStd->GetDataManage());
+		sNote.Format("(차도 %d개소 :", (int)arrWays.size());
+		for (size_t i = 0; i < arrWays.size(); ++i)
+		{
+			s.Format("%s %g m, %d 차로", i == 0 ? "" : " +", arrWays[i], (int)general.GetQtyLane(arrWays[i]));
+			sNote += s;
+		}
+		sNote += ")";
+	}
+	W->SetXLText(pXL, sNote, r, "Q", "Q", 1, 0, 9, 0, 0, "", 3);
+}
+
 void CXLDesignCondition::WriteDesignConditions()
 {
 	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
@@ -323,25 +407,14 @@ void CXLDesignCondition::WriteLoadConditions()
 	CXLControl* pXL = m_pXL;
 	long* r = &m_nRow;
 	auto general = std::make_unique<CCalcGeneral>(pDM);
-
-	// Roadway width: the members of the first transverse model, end to end;
-	// without one, the slab width of the calculation data.
-	double dWidth = pData->GetSlabWidthAtCrossBeam();
-	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
-	CFEMManage* pFem = pCalc ? pCalc->GetHLLFemData(0) : nullptr;
-	if (pFem)
+	const std::vector<double> arrWays = GetCarriagewayWidths();
+	double dWidth = 0.0;
+	long nLanes = 0;
+	for (double d : arrWays)
 	{
-		dWidth = 0.0;
-		for (long e = 0; e < pFem->GetElementSize(); ++e)
-		{
-			CElement* pE = pFem->GetElement((WORD)e);
-			CJoint* pI = pE ? pFem->GetJoint(pE->m_nJStt) : nullptr;
-			CJoint* pJ = pE ? pFem->GetJoint(pE->m_nJEnd) : nullptr;
-			if (pI && pJ)
-				dWidth += (pJ->m_vPoint - pI->m_vPoint).GetLength();
-		}
+		dWidth += d;
+		nLanes += general->GetQtyLane(d);
 	}
-	const long nLanes = general->GetQtyLane(dWidth);
 
 	m_nRow += 1;
 	W->SetXLText(pXL, "하 중 조 건", r, "C", "F", 1, 0, 9, 1, 0, "", 3);
@@ -380,8 +453,7 @@ void CXLDesignCondition::WriteLoadConditions()
 			pXL->DeleteRowLineDirect(nLive, nLive + 7);
 	}
 	m_nRow = nLive + 1;
-	W->SetXLNumber(pXL, dWidth, r, "G", "I", 0, 3, 9, 0, 6, "", 3);
-	W->SetXLNumber(pXL, (double)nLanes, r, "N", "O", 1, 3, 9, 0, 6, "", 0);
+	WriteCarriageways(arrWays, dWidth, nLanes);
 	if (nMethod == 0)
 		W->SetXLNumber(pXL, 3.0, r, "G", "I", 1, 3, 9, 0, 6, "", 3);
 	else if (nMethod == 1)
@@ -393,6 +465,13 @@ void CXLDesignCondition::WriteLoadConditions()
 	}
 	else
 		W->SetXLNumber(pXL, pData->m_dLaneWidth, r, "G", "I", 1, 3, 9, 0, 6, "", 3);
+	// The block's last row: the class's truck and lane loads.
+	m_nRow = nLive + 3;
+	W->SetXLText(pXL, GetDesignLoadText(pBridge->m_sBridgeGrade), r, "E", "E", 1, 0, 9, 0, 0, "", 3);
+	// Under the impact heading the template keeps room the chapter does not
+	// fill: those rows go, so the impact rows follow their heading.
+	if (pXL)
+		pXL->DeleteRowLine(design_condition::kRowImpactGapFirst, design_condition::kRowImpactGapLast);
 	m_nRow = design_condition::kRowAfterLive + 11;
 
 	// Impact factor: one pair of rows per span.

@@ -7,6 +7,8 @@
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
+#include <vector>
+
 class CXLControl;
 class CVelmoOutCalcStd;
 
@@ -41,10 +43,21 @@ public:
 	// The thinnest of the deck slab's edge and standard thicknesses (mm); 0
 	// when none was given.
 	double GetMinSlabThickness() const;
+	// "DB-24, DL-24 하중" and so on: the truck and lane loads of the bridge
+	// class the analysis loads.
+	static CString GetDesignLoadText(const CString& sGrade);
+	// The width (m) of each carriageway between the barriers, left to
+	// right, at the bridge's start: the stretches the lateral distribution
+	// lays its lanes on.  Empty when the cross section has no roadway.
+	std::vector<double> GetCarriagewayWidths() const;
 
 	CVelmoOutCalcStd* m_pStd;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
 	CVelmoOutCalcXL* m_pOutCalcXL;
 	long m_nRow = 1;
+
+private:
+	// Row 169 of the live-load block: the carriageways' width and lanes.
+	void WriteCarriageways(const std::vector<double>& arrWays, double dWidth, long nLanes);
 };

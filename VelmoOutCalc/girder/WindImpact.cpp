@@ -6,6 +6,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemHLLInputs.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -23,6 +24,28 @@ long SpanCount(const CDararIzidurApp* pBridge)
 {
 	const long nMax = (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double));
 	return std::max(0L, std::min(pBridge->m_nQtyJigan, nMax));
+}
+
+// The impact factors of the military loads that are on, from the stored
+// percentages; empty when neither the tank nor the trailer is loaded.
+CString TankImpactText(CCalcData* pData)
+{
+	const BOOL bTank = hll_input::IsTank(pData), bTrailer = hll_input::IsTrailer(pData);
+	const double dTank = hll_input::TankImpact(pData) / 100.0, dTrailer = hll_input::TrailerImpact(pData) / 100.0;
+	CString s, sPart;
+	if (bTank)
+	{
+		sPart.Format(" 탱크궤도하중 i = %g", dTank);
+		s += sPart;
+	}
+	if (bTrailer)
+	{
+		sPart.Format("%s 탱크 트레일러 하중 i = %g", bTank ? "," : "", dTrailer);
+		s += sPart;
+	}
+	if (!s.IsEmpty())
+		s = "다만, 군용하중에는 입력된 충격계수를 적용한다 :" + s;
+	return s;
 }
 }  // namespace mold_wind_impact
 
@@ -148,10 +171,14 @@ void CXLDesignOfMold::WriteImpactFactor()
 		W->SetXLNumber(pXL, pBridge->m_dLengthJigan[i - 1] * 0.001, r, "G", "I", 0, 3, 9, 0, 6, name("L%d", i), 3);
 		W->SetXLText(pXL, "m", r, "J", "J", 1, 1, 9, 0, 0, "", 3);
 	}
-	W->SetXLText(pXL, "따라서, 내부 지점 및 지간내에 재하되는 하중에 대한 충격계수는 아래와 같다.", r, "C", "C", 1, 1, 9,
-	             0, 0, "", 3);
-	W->SetXLText(pXL, "다만, 탱크궤도하중과 탱크 트레일러 하중에는 일률적으로 충격계수를 0.15로 적용 한다.", r, "C", "C",
-	             2, 1, 9, 0, 0, "", 3);
+	// The tank and the tank trailer take their own impact factors, the
+	// percentages stored with the loads that the load combinations apply;
+	// the line stands only when one of them is loaded.
+	const CString sTank = pData ? TankImpactText(pData) : CString();
+	W->SetXLText(pXL, "따라서, 내부 지점 및 지간내에 재하되는 하중에 대한 충격계수는 아래와 같다.", r, "C", "C",
+	             sTank.IsEmpty() ? 2 : 1, 1, 9, 0, 0, "", 3);
+	if (!sTank.IsEmpty())
+		W->SetXLText(pXL, sTank, r, "C", "C", 2, 1, 9, 0, 0, "", 3);
 
 	// The head of an impact factor i = 15 / (40 + L): its title row, "i =",
 	// the numerator 15 over the columns F to szLastCol and, a row lower,

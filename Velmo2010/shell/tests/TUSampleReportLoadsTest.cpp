@@ -4,6 +4,7 @@
 // of the dead load stages.
 #include "AnalysedSampleFixture.h"
 
+#include "VelmoOutCalc/conditions/XLDesignCondition.h"
 #include "VelmoOutCalc/girder/XLDesignOfMold.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -192,4 +193,33 @@ TEST_F(TUSampleReport, PierSettlementMomentAddsBothAbutments)
 	for (int i = 0; i < 6; ++i)
 		EXPECT_EQ(Text("D" + std::to_string(36 + i)), lines[i]);
 	EXPECT_EQ(Text("D42"), "");
+}
+
+// Chapter 1 lists the lanes the lateral distribution loads: the TU deck is a
+// divided road, two carriageways of 15.865 m between its barriers and the
+// median with four lanes each (도로교설계기준 2.1.3), not nine lanes over
+// the 33.2 m of the whole deck.
+TEST_F(TUSampleReport, DesignConditionsListTheLanesTheAnalysisLoads)
+{
+	m_pStd = std::make_unique<CVelmoOutCalcStd>(m_pDM, m_pCalc, nullptr);
+	CXLDesignCondition* pCond = m_pStd->GetDesignCondiotion();
+	ASSERT_NE(pCond, nullptr);
+	ASSERT_TRUE(m_xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+	ASSERT_TRUE(m_xl.SetActiveSheet("1. 설계조건"));
+	pCond->m_pXL = &m_xl;
+	pCond->WriteDesignConditions();
+	pCond->WriteLoadConditions();
+
+	// The DB lanes laid from the left in the first transverse model.
+	CFEMManage* pFem = m_pCalc->GetHLLFemData(0);
+	ASSERT_NE(pFem, nullptr);
+	long nLanes = 0;
+	for (long c = 0; c < pFem->GetLoadCaseSizeOutOfResult(); ++c)
+		if (pFem->GetLoadCaseName(c).Find("DBL-") == 0)
+			++nLanes;
+	EXPECT_EQ(nLanes, 8);
+	EXPECT_NEAR(Number("N169"), (double)nLanes, 1e-12);
+	EXPECT_NEAR(Number("G169"), 31.73, 1e-9);
+	EXPECT_EQ(Text("Q169"), "(차도 2개소 : 15.865 m, 4 차로 + 15.865 m, 4 차로)");
+	EXPECT_EQ(Text("E171"), "DB-24, DL-24 하중") << "a first-class bridge";
 }

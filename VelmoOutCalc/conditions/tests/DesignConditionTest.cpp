@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -274,31 +275,34 @@ TEST_F(DesignConditionTest, OneSpanGetsOnePairOfImpactRows)
 	SetSpans({30.0});
 	WriteSheet1();
 	EXPECT_EQ(Text("H5"), "30 = 30 m");
-	// Live load ends at 171; the impact heading rows follow; the pair at 183.
-	EXPECT_EQ(Text("D183"), Text("D12")) << "=D12 repeats the mark";
-	EXPECT_EQ(Text("E183"), "1 지간");
-	EXPECT_NEAR(Num("L184"), 0.214286, 1e-9);
-	EXPECT_EQ(Text("P184"), "<");
-	EXPECT_NEAR(Num("Y184"), 0.214286, 1e-9);
-	EXPECT_EQ(Text("E185"), "") << "one pair only";
+	// Live load ends at 171; the impact heading (173, 174) and the pair
+	// right under it, with no empty rows between.
+	EXPECT_EQ(Text("D173"), "충 격 하 중");
+	EXPECT_EQ(Text("E174"), "i = 15 / (40 + L) ≤ 0.3");
+	EXPECT_EQ(Text("D175"), Text("D12")) << "=D12 repeats the mark";
+	EXPECT_EQ(Text("E175"), "1 지간");
+	EXPECT_NEAR(Num("L176"), 0.214286, 1e-9);
+	EXPECT_EQ(Text("P176"), "<");
+	EXPECT_NEAR(Num("Y176"), 0.214286, 1e-9);
+	EXPECT_EQ(Text("E177"), "") << "one pair only";
 }
 
 TEST_F(DesignConditionTest, ShortSpanTakesTheCapOfTheImpact)
 {
 	SetSpans({5.0, 40.0});
 	WriteSheet1();
-	EXPECT_EQ(Text("E183"), "1 지간");
-	EXPECT_EQ(Text("P184"), ">");
-	EXPECT_NEAR(Num("Y184"), 0.3, 1e-12);
-	EXPECT_EQ(Text("E185"), "2 지간");
-	EXPECT_NEAR(Num("Y186"), 0.1875, 1e-12);
+	EXPECT_EQ(Text("E175"), "1 지간");
+	EXPECT_EQ(Text("P176"), ">");
+	EXPECT_NEAR(Num("Y176"), 0.3, 1e-12);
+	EXPECT_EQ(Text("E177"), "2 지간");
+	EXPECT_NEAR(Num("Y178"), 0.1875, 1e-12);
 }
 
 TEST_F(DesignConditionTest, ImpactRowsRecalculateInASpreadsheetToOurValues)
 {
 	SetSpans({5.0, 40.0});
 	WriteSheet1();
-	const std::vector<std::string> cells = {"D183", "P184", "Y184", "D185", "P186", "Y186"};
+	const std::vector<std::string> cells = {"D175", "P176", "Y176", "D177", "P178", "Y178"};
 	std::vector<std::string> ours;
 	for (const std::string& c : cells)
 	{
@@ -346,8 +350,9 @@ TEST_F(DesignConditionTest, LiveLoadBlockOfTheMethodInUse)
 		Data()->m_dLaneWidth = 3.3;
 		Data()->SetSlabWidthAtCrossBeam(12.6);
 		WriteSheet1();
-		// Without a transverse model: the slab width and its lanes.
-		EXPECT_NEAR(Num("G169"), 12.6, 1e-12);
+		// The carriageway between the barriers (11.1 m of the 12.0 m deck)
+		// and its three lanes, not the slab's width.
+		EXPECT_NEAR(Num("G169"), 11.1, 1e-12);
 		EXPECT_NEAR(Num("N169"), 3.0, 1e-12);
 		EXPECT_EQ(Text("E168"), c.title) << c.nMethod;
 		EXPECT_EQ(Text("D173"), "충 격 하 중") << "eight template rows are gone in every case";
@@ -361,14 +366,83 @@ TEST_F(DesignConditionTest, LiveLoadBlockOfTheMethodInUse)
 	}
 }
 
+// The lanes the chapter lists are those the lateral distribution loads:
+// each carriageway between barriers, a median or a walkway counted on its
+// own (도.설.기 2.1.3), never the deck's full width.
+TEST_F(DesignConditionTest, LanesAreCountedOnTheCarriagewaysBetweenTheBarriers)
+{
+	constexpr long kRoad = 0, kBarrier = 1, kMedian = 2, kWalk = 3;
+	struct Case
+	{
+		const char* name;
+		std::vector<std::pair<double, long>> segments;  // mm, kind
+		double dWidth;
+		long nLanes;
+		const char* note;
+	} cases[] = {
+	    {"sample A", {{450, kBarrier}, {9000, kRoad}, {450, kBarrier}}, 9.0, 2, "(방호벽 사이의 차도폭)"},
+	    {"split roadway segments", {{450, kBarrier}, {3000, kRoad}, {3000, kRoad}, {500, kWalk}}, 6.0, 2,
+	     "(방호벽 사이의 차도폭)"},
+	    {"divided road",
+	     {{450, kBarrier}, {15865, kRoad}, {600, kMedian}, {15865, kRoad}, {450, kBarrier}},
+	     31.73,
+	     8,
+	     "(차도 2개소 : 15.865 m, 4 차로 + 15.865 m, 4 차로)"},
+	};
+	for (const Case& c : cases)
+	{
+		CDararIzidurApp* p = dm.GetBridge();
+		p->m_nQtyHDanNode = (long)c.segments.size();
+		for (size_t i = 0; i < c.segments.size(); ++i)
+		{
+			p->SetLengthHDanByLine((long)i, c.segments[i].first);
+			p->SetValueTypeHDan((long)i, 1, c.segments[i].second);
+		}
+		Data()->m_nLiveLoadPlace = 1;
+		WriteSheet1();
+		EXPECT_NEAR(Num("G169"), c.dWidth, 1e-9) << c.name;
+		EXPECT_NEAR(Num("N169"), (double)c.nLanes, 1e-12) << c.name;
+		EXPECT_EQ(Text("Q169"), c.note) << c.name;
+	}
+
+	// No roadway at all: said so, with no lane count.
+	CDararIzidurApp* p = dm.GetBridge();
+	p->m_nQtyHDanNode = 1;
+	p->SetLengthHDanByLine(0, 12000.0);
+	p->SetValueTypeHDan(0, 1, kWalk);
+	WriteSheet1();
+	EXPECT_EQ(Text("G169"), "차도 입력 없음");
+	EXPECT_EQ(Text("N169"), "-");
+}
+
+TEST_F(DesignConditionTest, LiveLoadsAreTheBridgeClasss)
+{
+	const struct
+	{
+		const char* grade;
+		const char* text;
+	} cases[] = {{"1 등급", "DB-24, DL-24 하중"},
+	             {"2 등급", "DB-18, DL-18 하중"},
+	             {"3 등급", "DB-13.5, DL-13.5 하중"},
+	             {"", "DB-24, DL-24 하중"}};
+	for (const auto& c : cases)
+		for (int nMethod : {0, 1, 2})
+		{
+			dm.GetBridge()->m_sBridgeGrade = c.grade;
+			Data()->m_nLiveLoadPlace = nMethod;
+			WriteSheet1();
+			EXPECT_EQ(Text("E171"), c.text) << c.grade << " method " << nMethod;
+		}
+}
+
 TEST_F(DesignConditionTest, OptionalBlocksFollowTheSwitches)
 {
-	// Three spans: T = 183 + 6.
+	// Three spans: T = 175 + 6 once the sheet is closed.
 	Data()->m_PartTable[1].m_nCrowdLoad = 1;
 	Data()->m_PartTable[0].m_nRailing = 1;
 	Data()->m_PartTable[1].m_nRailing = 1;
 	WriteSheet1();
-	EXPECT_EQ(Text("D189"), "군 집 하 중") << "crowd on the right only keeps T to T + 2";
+	EXPECT_EQ(Text("D181"), "군 집 하 중") << "crowd on the right only keeps T to T + 2";
 	EXPECT_NE(FindRow("D", "방 음 벽 / 난 간 하 중"), 0);
 	EXPECT_NE(FindRow("D", "난 간 하 중"), 0) << "railing rows T + 20 to T + 25 stay";
 	EXPECT_EQ(FindRow("D", "연 석 하 중 (난간 한쪽)"), 0) << "railings on both sides remove T + 26 to T + 33";

@@ -108,6 +108,53 @@ TEST_F(ImpactFactorSheetTest, WithoutWindTheTitleStandsInRowOne)
 	}
 }
 
+// The tank and the trailer take the impact factors stored with them, as the
+// load combinations do; without either load the sheet names none.
+TEST_F(ImpactFactorSheetTest, MilitaryLoadsTakeTheirStoredImpactFactors)
+{
+	const struct
+	{
+		int nTank, nTrailer;
+		double dTank, dTrailer;  // percent
+		const char* text;        // the line under the span list, "" when none
+	} cases[] = {
+	    {1, 1, 20.0, 10.0, "다만, 군용하중에는 입력된 충격계수를 적용한다 : 탱크궤도하중 i = 0.2, 탱크 트레일러 하중 i = 0.1"},
+	    {1, 0, 15.0, 10.0, "다만, 군용하중에는 입력된 충격계수를 적용한다 : 탱크궤도하중 i = 0.15"},
+	    {0, 1, 15.0, 25.0, "다만, 군용하중에는 입력된 충격계수를 적용한다 : 탱크 트레일러 하중 i = 0.25"},
+	    {0, 0, 15.0, 15.0, ""},
+	};
+	for (const auto& c : cases)
+	{
+		CCalcData* pData = dm.GetCalcData();
+		pData->m_nTank = c.nTank;
+		pData->m_nTankTrailer = c.nTrailer;
+		pData->m_dTank[8] = c.dTank;
+		pData->m_dTank[15] = c.dTrailer;
+		Write();
+		std::string line;
+		long nSpanTitle = 0;
+		for (long r = 1; r < 40; ++r)
+		{
+			const std::string t(xl.GetXL(("C" + std::to_string(r)).c_str()));
+			if (t.rfind("다만", 0) == 0)
+				line = t;
+			if (t.rfind("◁ 제 1 지간", 0) == 0 && nSpanTitle == 0)
+				nSpanTitle = r;
+		}
+		EXPECT_EQ(line, c.text) << c.nTank << c.nTrailer;
+		// One blank row between the lead-in (and the military line, when
+		// there is one) and the first span's block.
+		const long nLead = [&] {
+			for (long r = 1; r < 40; ++r)
+				if (std::string(xl.GetXL(("C" + std::to_string(r)).c_str())).rfind("따라서", 0) == 0)
+					return r;
+			return 0L;
+		}();
+		ASSERT_NE(nLead, 0);
+		EXPECT_EQ(nSpanTitle, nLead + (*c.text ? 3 : 2)) << c.nTank << c.nTrailer;
+	}
+}
+
 TEST_F(ImpactFactorSheetTest, SpanFactorsAreCappedAtPointThree)
 {
 	SetSpans({40.0, 5.0});
