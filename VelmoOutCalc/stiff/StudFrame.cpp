@@ -369,7 +369,6 @@ void CXLDesignStud::WriteShrinkageTemperatureShear(long nG, long nFirstJoint, lo
 {
 	(void)nLastJoint;
 	[[maybe_unused]] const auto [pDM, pBridge, pCalc, pFem, pStress, pFEM, pData] = GetStudTools(2);
-	CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(nG) : nullptr;
 	CPlateBasicIndex* pBx = stud_cells::JointBx(pCalc, pFEM, nFirstJoint);
 	const double dSta = stud_cells::JointStation(pCalc, pFEM, nFirstJoint);
 	double dIs = 0.0, dIc = 0.0, dAs = 0.0, dAc = 0.0, dD = 0.0;

@@ -450,7 +450,9 @@ TEST(EndCrossMember, PlateTypeWithoutItsPlatesNamesThemAndFails)
 			EXPECT_TRUE(v[i].find("nan") == std::string::npos && v[i].find("inf") == std::string::npos)
 			    << c.szCase << ": " << v[i];
 			if ((long)i > nSection)
+			{
 				EXPECT_EQ(v[i].find("O.K"), std::string::npos) << c.szCase << ": " << v[i];
+			}
 		}
 	}
 	// A stress the design could not work out fails its check.

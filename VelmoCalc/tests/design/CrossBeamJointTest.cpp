@@ -648,9 +648,13 @@ TEST_F(CrossBeamJoint, GussetWebJointCountsTheSupportPlateBoltsOfItsOwnEnd)
 		EXPECT_EQ(l.m_nJointType, c.bLeft ? CDesignWebJoint::TYPE_PLATE : CDesignWebJoint::TYPE_GUSSET);
 		EXPECT_EQ(r.m_nJointType, c.bRight ? CDesignWebJoint::TYPE_PLATE : CDesignWebJoint::TYPE_GUSSET);
 		if (!c.bLeft)
+		{
 			EXPECT_DOUBLE_EQ(l.m_dBoltsUse, c.dLeftUse) << c.bLeft << c.bRight;
+		}
 		if (!c.bRight)
+		{
 			EXPECT_DOUBLE_EQ(r.m_dBoltsUse, c.dRightUse) << c.bLeft << c.bRight;
+		}
 	}
 }
 

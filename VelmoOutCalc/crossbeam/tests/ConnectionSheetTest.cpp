@@ -697,7 +697,9 @@ TEST_F(ConnectionSheet, WebSpliceSignsReadAsTheirVerdicts)
 		// The combined force holds the bending share too.
 		EXPECT_EQ(Show("N", R + 30), Show("Z", R + 30) == "N.G" ? "＞" : "<");
 		if (bOver)
+		{
 			EXPECT_EQ(Show("N", R + 30), "＞");
+		}
 		EXPECT_EQ(Show("S", R + 25), Show("AF", R + 25) == "N.G" ? "＞" : "<");
 		EXPECT_EQ(Show("Q", R + 56), szSign);
 		EXPECT_EQ(Show("AE", R + 56), bOver ? "N.G" : "O.K");
