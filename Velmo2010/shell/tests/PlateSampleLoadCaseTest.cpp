@@ -1,7 +1,7 @@
 // The load-case sheet of the plate-girder sample (three spans of 40, 50 and
 // 40 m, one carriageway of 9 m, bridge class 1) as a checking engineer reads
 // it: the live-load case lists the moving loads the frame analysis runs.
-#include "AnalysedSampleFixture.h"
+#include "MoldSheetFixture.h"
 
 #include "VelmoOutCalc/girder/XLDesignOfMold.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
@@ -19,40 +19,10 @@
 
 namespace
 {
-class PlateSampleLoadCase : public AnalysedSampleFixture
+class PlateSampleLoadCase : public MoldSheetFixture
 {
 protected:
-	PlateSampleLoadCase() : AnalysedSampleFixture("sample-plate.brp", "plate sample load case") {}
-	void WriteSheet()
-	{
-		m_pStd = std::make_unique<CVelmoOutCalcStd>(m_pDM, m_pCalc, nullptr);
-		CXLDesignOfMold* pMold = m_pStd->GetDesignOfMold();
-		ASSERT_NE(pMold, nullptr);
-		ASSERT_TRUE(m_xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook2.dll", ""));
-		ASSERT_TRUE(m_xl.SetActiveSheet("4.4 다) 하중재하"));
-		pMold->m_pXL = &m_xl;
-		pMold->WriteLoadCase();
-	}
-	std::string Text(const std::string& cell) { return std::string(m_xl.GetXL(cell.c_str())); }
-	double Number(const std::string& cell)
-	{
-		int c = 0, i = 0;
-		for (; cell[i] >= 'A' && cell[i] <= 'Z'; ++i)
-			c = c * 26 + (cell[i] - 'A' + 1);
-		const CXLValue v = m_xl.GetBook()->GetValue(m_xl.GetActiveSheetIndex(), std::atoi(cell.c_str() + i) - 1, c - 1);
-		EXPECT_TRUE(v.IsNumber()) << cell;
-		return v.m_dNumber;
-	}
-	long FindRow(const std::string& col, const std::string& text)
-	{
-		for (long r = 1; r < 200; ++r)
-			if (Text(col + std::to_string(r)) == text)
-				return r;
-		return 0;
-	}
-
-	std::unique_ptr<CVelmoOutCalcStd> m_pStd;
-	CXLControl m_xl{0};
+	PlateSampleLoadCase() : MoldSheetFixture("sample-plate.brp", "plate sample load case") {}
 };
 }  // namespace
 
@@ -66,7 +36,7 @@ TEST_F(PlateSampleLoadCase, LiveLoadCaseListsTheVehicleLoadsOfTheAnalysis)
 {
 	ASSERT_EQ(m_pDM->GetCalcData()->m_nTank, 0);
 	ASSERT_EQ(m_pDM->GetCalcData()->m_nTankTrailer, 0);
-	ASSERT_NO_FATAL_FAILURE(WriteSheet());
+	ASSERT_NO_FATAL_FAILURE(WriteSheet("4.4 다) 하중재하", &CXLDesignOfMold::WriteLoadCase));
 	const long t = FindRow("B", "3) CASE 3 : 활하중");
 	ASSERT_GT(t, 0);
 	const std::string r0 = std::to_string(t + 2), r1 = std::to_string(t + 3), r2 = std::to_string(t + 4);

@@ -5,6 +5,7 @@
 // tables list them, each at the place of its largest shear.
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoOutCalc/checklist/XLCheckListSection.h"
 #include "VelmoOutCalc/joint/XLSpliceCheck.h"
 #include "VelmoOutCalc/joint/XLWeldingCheck.h"
 #include "VelmoOutCalc/report/OutExcel.h"
@@ -85,6 +86,19 @@ inline void WriteWeldStresses(CVelmoOutCalcStd& std, CXLControl& xl)
 	std.GetVelmoOutCalcXL()->ClearCellNames();
 	pWeld->m_nRow = 1;
 	pWeld->WriteWeldStress();
+	xl.Recalculate();
+}
+
+// Check list 7 (the flange-to-web welds) written into xl of its own and
+// recalculated.
+inline void WriteWeldCheckList(CVelmoOutCalcStd& std, CXLControl& xl)
+{
+	ASSERT_TRUE(xl.NewXL());
+	CXLCheckListSection* pSheet = std.GetXLCheckListSection();
+	ASSERT_NE(pSheet, nullptr);
+	pSheet->m_pXL = &xl;
+	std.GetVelmoOutCalcXL()->ClearCellNames();
+	pSheet->WriteWeldCheck();
 	xl.Recalculate();
 }
 

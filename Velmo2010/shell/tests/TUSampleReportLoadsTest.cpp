@@ -2,7 +2,7 @@
 // girders 6.9 m apart on restraint concrete 1.6 m wide) as a checking
 // engineer reads it: the effective widths of the deck and the member forces
 // of the dead load stages.
-#include "AnalysedSampleFixture.h"
+#include "MoldSheetFixture.h"
 
 #include "VelmoOutCalc/conditions/XLDesignCondition.h"
 #include "VelmoOutCalc/girder/XLDesignOfMold.h"
@@ -26,35 +26,10 @@
 
 namespace
 {
-class TUSampleReport : public AnalysedSampleFixture
+class TUSampleReport : public MoldSheetFixture
 {
 protected:
-	TUSampleReport() : AnalysedSampleFixture("sample-tu.brp", "tu sample report") {}
-	// One sheet of a report book, written and recalculated.
-	void WriteSheet(const char* szSheet, void (CXLDesignOfMold::*pWrite)(), const char* szBook = "Calcbook2")
-	{
-		m_pStd = std::make_unique<CVelmoOutCalcStd>(m_pDM, m_pCalc, nullptr);
-		CXLDesignOfMold* pMold = m_pStd->GetDesignOfMold();
-		ASSERT_NE(pMold, nullptr);
-		ASSERT_TRUE(m_xl.OpenXL(CXLControl::GetTemplateFolder() + "/" + szBook + ".dll", ""));
-		ASSERT_TRUE(m_xl.SetActiveSheet(szSheet));
-		pMold->m_pXL = &m_xl;
-		(pMold->*pWrite)();
-		m_xl.Recalculate();
-	}
-	std::string Text(const std::string& cell) { return std::string(m_xl.GetXL(cell.c_str())); }
-	double Number(const std::string& cell)
-	{
-		int c = 0, i = 0;
-		for (; cell[i] >= 'A' && cell[i] <= 'Z'; ++i)
-			c = c * 26 + (cell[i] - 'A' + 1);
-		const CXLValue v = m_xl.GetBook()->GetValue(m_xl.GetActiveSheetIndex(), std::atoi(cell.c_str() + i) - 1, c - 1);
-		EXPECT_TRUE(v.IsNumber()) << cell;
-		return v.m_dNumber;
-	}
-
-	std::unique_ptr<CVelmoOutCalcStd> m_pStd;
-	CXLControl m_xl{0};
+	TUSampleReport() : MoldSheetFixture("sample-tu.brp", "tu sample report") {}
 };
 }  // namespace
 

@@ -175,13 +175,7 @@ TEST_F(TuSampleWelds, ReportAndCheckListSplitTheShearByStage)
 	verify(report, true);
 	// Check list 7.
 	CXLControl check;
-	ASSERT_TRUE(check.NewXL());
-	CXLCheckListSection* pSheet = pStd->GetXLCheckListSection();
-	ASSERT_NE(pSheet, nullptr);
-	pSheet->m_pXL = &check;
-	pCalcXL->ClearCellNames();
-	pSheet->WriteWeldCheck();
-	check.Recalculate();
+	sample_sheet_probe::WriteWeldCheckList(*pStd, check);
 	verify(check, false);
 	EXPECT_TRUE(bPositiveSeen);
 	EXPECT_TRUE(bNegativeSeen);

@@ -88,15 +88,9 @@ inline Seen ExpectReviewAgreesWithSheets(CDataManage* pDM, CVelmoCalcStd* pCalc)
 	sample_sheet_probe::WriteWeldStresses(*pStd, report);
 	seen.nSections = verify(report, "report 5.2", 0.01);
 	CXLControl check;
-	EXPECT_TRUE(check.NewXL());
-	CXLCheckListSection* pSheet = pStd->GetXLCheckListSection();
-	EXPECT_NE(pSheet, nullptr);
-	if (pSheet == nullptr)
+	sample_sheet_probe::WriteWeldCheckList(*pStd, check);
+	if (::testing::Test::HasFatalFailure())
 		return seen;
-	pSheet->m_pXL = &check;
-	pCalcXL->ClearCellNames();
-	pSheet->WriteWeldCheck();
-	check.Recalculate();
 	// The check list writes its stress to one decimal.
 	EXPECT_EQ(verify(check, "check list 7", 0.06), seen.nSections);
 	return seen;
