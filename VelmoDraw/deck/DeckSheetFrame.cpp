@@ -226,6 +226,12 @@ std::unique_ptr<CDavaro> CDeckSheetFrame::TakePart(SheetFit::CFitTrials& trials,
 std::unique_ptr<CDavaro> CDeckSheetFrame::TakeFittedPart(double dScale, double dSheetScale,
                                                          const std::function<void(CDavaro*)>& draw, double& dFound)
 {
+	return TakeFittedPartIn(GetDrawArea(), dScale, dSheetScale, draw, dFound);
+}
+
+std::unique_ptr<CDavaro> CDeckSheetFrame::TakeFittedPartIn(const CDRect& rcRoom, double dScale, double dSheetScale,
+                                                           const std::function<void(CDavaro*)>& draw, double& dFound)
+{
 	const auto drawAt = [&](CDavaro* pWork, double d) {
 		pWork->SetScaleDim(d);
 		draw(pWork);
@@ -233,7 +239,7 @@ std::unique_ptr<CDavaro> CDeckSheetFrame::TakeFittedPart(double dScale, double d
 		RedrawPartScale(pWork, dSheetScale, d);
 	};
 	SheetFit::CFitTrials trials;
-	dFound = FitPartScale(dScale, drawAt, 1, 1, &trials);
+	dFound = FitPartScaleIn(rcRoom, dScale, drawAt, &trials);
 	return TakePart(trials, dFound, drawAt);
 }
 

@@ -133,6 +133,10 @@ public:
 	// takes the scale found.
 	std::unique_ptr<CDavaro> TakeFittedPart(double dScale, double dSheetScale, const std::function<void(CDavaro*)>& draw,
 	                                        double& dFound);
+	// The same for a part that has only rcRoom of the drawable area (drawing
+	// units of the page), the rest being kept for the parts placed beside it.
+	std::unique_ptr<CDavaro> TakeFittedPartIn(const CDRect& rcRoom, double dScale, double dSheetScale,
+	                                          const std::function<void(CDavaro*)>& draw, double& dFound);
 	// A part drawn at its own scale dPartScale brought to the sheet scale.
 	static void RedrawPartScale(CDavaro* pWork, double dSheetScale, double dPartScale);
 	// The extent of a drawing after recomputing it.
