@@ -90,6 +90,11 @@ public:
 	// the part's placed extent.
 	CDRect PlacePartClear(CDavaro* pWork, CDavaro* pTitleWork, long nID, const CString& sName, const CDPoint& dMove,
 	                      const CString& sTitle, double dScale, BOOL bScaleLine, long nTitleID, const CString& sTitleName);
+	// The shift that takes a part at rcPart (its title included) kGap clear
+	// of every part placed so far and of the title block, into the nearest
+	// room of the drawable area (SheetFit::FindRoom); (0, 0) when it lies
+	// clear already or the page has no such room.
+	CDPoint ShiftClear(const CDRect& rcPart) const;
 	// The extent PlaceTitle gives the title of a part at rcPart (empty for an
 	// empty part), drawn on trial: nothing is placed.
 	CDRect TitleExtent(const CDRect& rcPart, const CString& sTitle, double dScale, BOOL bScaleLine) const;

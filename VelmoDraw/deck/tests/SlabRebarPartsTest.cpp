@@ -762,7 +762,8 @@ TEST_F(SlabRebarPartsSheet, DistributionAssemblyItemsStandApart)
 // plan, clear of it and of the cross sections beside it; also where the plan
 // and the cross sections are too large for the sheet at their own scale
 // (a wide deck, or a large plan scale asked for) and take a smaller one:
-// that scale must leave the section its room under them.
+// that scale must leave the section its room under them.  The summary
+// drawing (60, its title 61) keeps clear of all of them too.
 TEST_F(SlabRebarPartsSheet, TheLongitudinalSectionStandsClearOfThePlanAndTheCrossSections)
 {
 	struct Case
@@ -787,8 +788,12 @@ TEST_F(SlabRebarPartsSheet, TheLongitudinalSectionStandsClearOfThePlanAndTheCros
 			Draw(a);
 			const double s = Sheet()->GetScale();
 			COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(a));
-			for (long nJong : {20L, 21L})
-				for (long nOther : {10L, 11L, 40L, 139L, 50L, 51L})
+			const std::pair<std::vector<long>, std::vector<long>> pairs[] = {
+			    {{20L, 21L}, {10L, 11L, 40L, 139L, 50L, 51L}},
+			    {{60L, 61L}, {10L, 11L, 40L, 139L, 50L, 51L, 20L, 21L}}};
+			for (const auto& [arrOne, arrOthers] : pairs)
+			for (long nJong : arrOne)
+				for (long nOther : arrOthers)
 				{
 					const OUT_MOVE_PART* x = pMove->FindPart(nJong);
 					const OUT_MOVE_PART* y = pMove->FindPart(nOther);
