@@ -154,19 +154,29 @@ CDRect CDeckSheetFrame::PlacePartClear(CDavaro* pWork, CDavaro* pTitleWork, long
 		if (T.Width() > 0)
 			E = CDRect(std::min(E.left, T.left), std::min(E.top, T.top), std::max(E.right, T.right),
 			           std::max(E.bottom, T.bottom));
-		std::vector<CDRect> taken = m_arrTaken;
-		const CDRect block = GetTitleArea();
-		if (block.Width() > 0)
-			taken.push_back(block);
-		const bool bOver =
-		    std::any_of(taken.begin(), taken.end(), [&](const CDRect& t) { return SheetFit::Overlap(E, t); });
-		double dx = 0, dy = 0;
-		if (bOver && SheetFit::FindRoom(E, GetDrawArea(), taken, kGap * m_pPage->GetScaleDim(), dx, dy))
-			pWork->Move(dx, dy);
+		const CDPoint d = ShiftClear(E);
+		if (d.x != 0 || d.y != 0)
+			pWork->Move(d.x, d.y);
 	}
 	const CDRect rc = PlacePart(pWork, nID, sName);
 	PlaceTitle(pTitleWork, rc, sTitle, dScale, bScaleLine, nTitleID, sTitleName);
 	return rc;
+}
+
+CDPoint CDeckSheetFrame::ShiftClear(const CDRect& rcPart) const
+{
+	if (m_pPage == nullptr || rcPart.Width() <= 0)
+		return CDPoint(0, 0);
+	std::vector<CDRect> taken = m_arrTaken;
+	const CDRect block = GetTitleArea();
+	if (block.Width() > 0)
+		taken.push_back(block);
+	const bool bOver =
+	    std::any_of(taken.begin(), taken.end(), [&](const CDRect& t) { return SheetFit::Overlap(rcPart, t); });
+	double dx = 0, dy = 0;
+	if (bOver && SheetFit::FindRoom(rcPart, GetDrawArea(), taken, kGap * m_pPage->GetScaleDim(), dx, dy))
+		return CDPoint(dx, dy);
+	return CDPoint(0, 0);
 }
 
 CDRect CDeckSheetFrame::GetDrawArea() const
@@ -226,6 +236,12 @@ std::unique_ptr<CDavaro> CDeckSheetFrame::TakePart(SheetFit::CFitTrials& trials,
 std::unique_ptr<CDavaro> CDeckSheetFrame::TakeFittedPart(double dScale, double dSheetScale,
                                                          const std::function<void(CDavaro*)>& draw, double& dFound)
 {
+	return TakeFittedPartIn(GetDrawArea(), dScale, dSheetScale, draw, dFound);
+}
+
+std::unique_ptr<CDavaro> CDeckSheetFrame::TakeFittedPartIn(const CDRect& rcRoom, double dScale, double dSheetScale,
+                                                           const std::function<void(CDavaro*)>& draw, double& dFound)
+{
 	const auto drawAt = [&](CDavaro* pWork, double d) {
 		pWork->SetScaleDim(d);
 		draw(pWork);
@@ -233,7 +249,7 @@ std::unique_ptr<CDavaro> CDeckSheetFrame::TakeFittedPart(double dScale, double d
 		RedrawPartScale(pWork, dSheetScale, d);
 	};
 	SheetFit::CFitTrials trials;
-	dFound = FitPartScale(dScale, drawAt, 1, 1, &trials);
+	dFound = FitPartScaleIn(rcRoom, dScale, drawAt, &trials);
 	return TakePart(trials, dFound, drawAt);
 }
 

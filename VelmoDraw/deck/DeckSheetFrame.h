@@ -90,6 +90,11 @@ public:
 	// the part's placed extent.
 	CDRect PlacePartClear(CDavaro* pWork, CDavaro* pTitleWork, long nID, const CString& sName, const CDPoint& dMove,
 	                      const CString& sTitle, double dScale, BOOL bScaleLine, long nTitleID, const CString& sTitleName);
+	// The shift that takes a part at rcPart (its title included) kGap clear
+	// of every part placed so far and of the title block, into the nearest
+	// room of the drawable area (SheetFit::FindRoom); (0, 0) when it lies
+	// clear already or the page has no such room.
+	CDPoint ShiftClear(const CDRect& rcPart) const;
 	// The extent PlaceTitle gives the title of a part at rcPart (empty for an
 	// empty part), drawn on trial: nothing is placed.
 	CDRect TitleExtent(const CDRect& rcPart, const CString& sTitle, double dScale, BOOL bScaleLine) const;
@@ -133,6 +138,10 @@ public:
 	// takes the scale found.
 	std::unique_ptr<CDavaro> TakeFittedPart(double dScale, double dSheetScale, const std::function<void(CDavaro*)>& draw,
 	                                        double& dFound);
+	// The same for a part that has only rcRoom of the drawable area (drawing
+	// units of the page), the rest being kept for the parts placed beside it.
+	std::unique_ptr<CDavaro> TakeFittedPartIn(const CDRect& rcRoom, double dScale, double dSheetScale,
+	                                          const std::function<void(CDavaro*)>& draw, double& dFound);
 	// A part drawn at its own scale dPartScale brought to the sheet scale.
 	static void RedrawPartScale(CDavaro* pWork, double dSheetScale, double dPartScale);
 	// The extent of a drawing after recomputing it.

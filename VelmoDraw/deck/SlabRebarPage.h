@@ -23,6 +23,7 @@
 #include <DavaroGeo/DRect.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CDavaro;
@@ -218,6 +219,12 @@ private:
 	CSlabRebarCountInputs GatherCountInputs() const;
 	CPlateBasicIndex* BxOfPage(long nPage, long nG, BOOL bSlab, BOOL bEnd);
 	void DrawPlanPage(CDavaro* pPage, long nPage);
+	// The longitudinal section of plan page nPage at the scale at which it
+	// fits the sheet (dJong takes it), and the height dNeeds it keeps under
+	// the plan: its own, its title's over it and the gap to the plan.
+	std::unique_ptr<CDavaro> DrawPlanPageJong(CDavaro* pPage, long nPage, double& dJong, double& dNeeds);
+	// How far the title of the longitudinal section at rcJong rises over it.
+	double JongTitleRise(CDavaro* pPage, const CDRect& rcJong, double dJong);
 	void DrawMainRebarPage(CDavaro* pPage, long nPage);
 	void DrawBeryukPage(CDavaro* pPage, long nPage);
 	// Scales of the options, 0 or below taking the default.

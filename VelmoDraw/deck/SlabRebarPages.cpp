@@ -36,6 +36,9 @@ constexpr double kDefaultJongScale = 50.0;
 constexpr double kFrontPosNone = 2.0;
 constexpr long kMainPerPage = 3;
 constexpr long kBeryukPerPage = 4;
+// Paper millimetres between the plan (or a cross section) and the title of
+// the longitudinal section under it.
+constexpr double kJongUnderPlan = 10.0;
 
 long CeilDiv(long a, long b) { return a <= 0 ? 0 : (a + b - 1) / b; }
 
@@ -321,12 +324,74 @@ void CSlabRebarPage::DrawCurrentPage()
 	frame.Progress("출력완료", 100);
 }
 
+double CSlabRebarPage::JongTitleRise(CDavaro* pPage, const CDRect& rcJong, double dJong)
+{
+	CVelmoDrawStd* pStd = GetStd();
+	if (pStd == nullptr)
+		return 0.0;
+	CDavaro trial(pPage);
+	trial.SetScaleDim(GetScale());
+	CVelmoDrawStandard titles(pStd->GetDataManage());
+	titles.AddTitleOnDom(&trial, dJong, rcJong, "종단면도", 1, 1, 0, 0, CString(), 1, 0.0);
+	return trial.GetEttCount() > 0 ? std::max(0.0, CDeckSheetFrame::Extent(&trial).bottom - rcJong.bottom) : 0.0;
+}
+
+std::unique_ptr<CDavaro> CSlabRebarPage::DrawPlanPageJong(CDavaro* pPage, long n, double& dJong, double& dNeeds)
+{
+	CDeckSheetFrame& frame = *m_pFrame;
+	const double s = GetScale();
+	dJong = ScaleOf(Opt().m_dDeckRebarScaleJong, kDefaultJongScale);
+	dNeeds = 0.0;
+	frame.Progress("종단면도 출력중...", 15);
+	// The section is drawn at its own scale whatever scale the search tries
+	// (only its redraw to the sheet follows the trial): it is drawn once for
+	// the page and copied for the other trials.
+	std::unique_ptr<CDavaro> pJongOnce;
+	auto drawJong = [&](CDavaro* pWork) {
+		if (pJongOnce != nullptr)
+		{
+			CDavaro copy(*pJongOnce);
+			*pWork << copy;
+		}
+		else
+		{
+			DrawJongRebar(pWork, n);
+			if (SheetFit::TrialsKept())
+				pJongOnce = std::make_unique<CDavaro>(*pWork);
+		}
+	};
+	std::unique_ptr<CDavaro> pJong = frame.TakeFittedPart(dJong, s, drawJong, dJong);
+	if (pJong->GetEttCount() > 0)
+	{
+		const CDRect e = CDeckSheetFrame::Extent(pJong.get());
+		dNeeds = e.Height() + JongTitleRise(pPage, e, dJong) + kJongUnderPlan * s;
+	}
+	return pJong;
+}
+
 void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 {
 	const CSheetOptions& o = Opt();
 	CDeckSheetFrame& frame = *m_pFrame;
 	const double s = GetScale();
 	const double B = m_rcFrame.bottom;
+	// The longitudinal section comes first: the plan and the cross sections
+	// are fitted to what it leaves of the sheet over it, so that a plan too
+	// large for the sheet at its own scale takes the scale at which both fit
+	// instead of one that fills the sheet and lies over the section.
+	double dJong = 0.0, dJongNeeds = 0.0;
+	std::unique_ptr<CDavaro> pJong;
+	if (o.m_bDeckRebarJongView)
+		pJong = DrawPlanPageJong(pPage, n, dJong, dJongNeeds);
+	CDRect room = frame.GetDrawArea();
+	if (dJongNeeds > 0)
+	{
+		// The plan's larger-y edge stands 55 mm under the frame's.
+		room.bottom = std::min(room.bottom, B - 55 * s);
+		room.top += dJongNeeds;
+		if (room.bottom <= room.top)
+			room = frame.GetDrawArea();
+	}
 	// The plan's larger-y edge after its redraw and its right edge after the
 	// user's offset; 0 when no plan stands on the page.
 	double b0 = 0.0, r0 = 0.0;
@@ -345,11 +410,11 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 	if (o.m_bDeckRebarPlanView)
 	{
 		frame.Progress("평면도 출력중...", 10);
-		// A plan larger than the sheet at the sheet scale takes the next
+		// A plan larger than its room at the sheet scale takes the next
 		// smaller scale that fits.
 		double dPlan = s;
 		const std::unique_ptr<CDavaro> pPlan =
-		    frame.TakeFittedPart(s, s, [&](CDavaro* pWork) { DrawPyungRebar(pWork, n); }, dPlan);
+		    frame.TakeFittedPartIn(room, s, s, [&](CDavaro* pWork) { DrawPyungRebar(pWork, n); }, dPlan);
 		CDavaro& plan = *pPlan;
 		const double b = CDeckSheetFrame::Extent(&plan).bottom;
 		const CDRect rc = frame.PlacePart(&plan, 10, "평면도", CDPoint(190 * s, B - b - 55 * s));
@@ -383,8 +448,8 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 		frame.Progress(f.pszProgress, 15);
 		CString sText;
 		double dFront = S_front;
-		const std::unique_ptr<CDavaro> pFront = frame.TakeFittedPart(
-		    S_front, s, [&](CDavaro* pWork) { sText = DrawDanmyunRebar(pWork, n, f.bLeft); }, dFront);
+		const std::unique_ptr<CDavaro> pFront = frame.TakeFittedPartIn(
+		    room, S_front, s, [&](CDavaro* pWork) { sText = DrawDanmyunRebar(pWork, n, f.bLeft); }, dFront);
 		CDavaro& front = *pFront;
 		if (front.GetEttCount() == 0)
 			continue;
@@ -394,57 +459,23 @@ void CSlabRebarPage::DrawPlanPage(CDavaro* pPage, long n)
 		frame.PlaceTitle(&title, rc, "횡 단 면 도 (" + sText + ")", dFront, TRUE, f.nTitleID,
 		                 CString(f.pszName) + " 제목");
 	}
-	if (o.m_bDeckRebarJongView)
+	if (pJong != nullptr && pJong->GetEttCount() > 0)
 	{
-		const double S_jong = ScaleOf(o.m_dDeckRebarScaleJong, kDefaultJongScale);
-		frame.Progress("종단면도 출력중...", 15);
-		// The section is drawn at its own scale whatever scale the search
-		// tries (only its redraw to the sheet follows the trial): it is drawn
-		// once for the page and copied for the other trials.
-		std::unique_ptr<CDavaro> pJongOnce;
-		auto drawJong = [&](CDavaro* pWork) {
-			if (pJongOnce != nullptr)
-			{
-				CDavaro copy(*pJongOnce);
-				*pWork << copy;
-			}
-			else
-			{
-				DrawJongRebar(pWork, n);
-				if (SheetFit::TrialsKept())
-					pJongOnce = std::make_unique<CDavaro>(*pWork);
-			}
-		};
-		double dJong = S_jong;
-		const std::unique_ptr<CDavaro> pJong = frame.TakeFittedPart(S_jong, s, drawJong, dJong);
 		CDavaro& jong = *pJong;
-		if (jong.GetEttCount() > 0)
+		CDPoint move(190 * s, B - b0 - 300 * s);
+		if (bLowest)
 		{
-			CDPoint move(190 * s, B - b0 - 300 * s);
-			if (bLowest)
-			{
-				// Its title's top 10 mm under the plan and the cross sections:
-				// a plan taller than the usual 300 mm pushes it down.
-				CDRect e = CDeckSheetFrame::Extent(&jong);
-				e = CDRect(e.left + move.x, e.top + move.y, e.right + move.x, e.bottom + move.y);
-				double dTitleRise = 0.0;
-				if (CVelmoDrawStd* pStd = GetStd())
-				{
-					CDavaro trial(pPage);
-					trial.SetScaleDim(s);
-					CVelmoDrawStandard titles(pStd->GetDataManage());
-					titles.AddTitleOnDom(&trial, dJong, e, "종단면도", 1, 1, 0, 0, CString(), 1, 0.0);
-					if (trial.GetEttCount() > 0)
-						dTitleRise = std::max(0.0, CDeckSheetFrame::Extent(&trial).bottom - e.bottom);
-				}
-				const double dMaxUpper = dLowest - 10 * s - dTitleRise;
-				if (e.bottom > dMaxUpper)
-					move.y -= e.bottom - dMaxUpper;
-			}
-			const CDRect rc = frame.PlacePart(&jong, 20, "좌측 종단면도", move);
-			CDavaro title(pPage);
-			frame.PlaceTitle(&title, rc, "종단면도", dJong, TRUE, 21, "좌측 종단면도 제목");
+			// Its title's top 10 mm under the plan and the cross sections:
+			// a plan taller than the usual 300 mm pushes it down.
+			CDRect e = CDeckSheetFrame::Extent(&jong);
+			e = CDRect(e.left + move.x, e.top + move.y, e.right + move.x, e.bottom + move.y);
+			const double dMaxUpper = dLowest - kJongUnderPlan * s - JongTitleRise(pPage, e, dJong);
+			if (e.bottom > dMaxUpper)
+				move.y -= e.bottom - dMaxUpper;
 		}
+		const CDRect rc = frame.PlacePart(&jong, 20, "좌측 종단면도", move);
+		CDavaro title(pPage);
+		frame.PlaceTitle(&title, rc, "종단면도", dJong, TRUE, 21, "좌측 종단면도 제목");
 	}
 	frame.Progress("요약도 출력중...", 75);
 	DrawSummary(pPage, n);

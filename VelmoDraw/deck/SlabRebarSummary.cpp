@@ -129,9 +129,28 @@ void CSlabRebarPage::DrawSummary(CDavaro* pDom, long n)
 	if (m_rcFrame.right > m_rcFrame.left)
 		x = std::min(x, m_rcFrame.right - kSummaryMargin * s - (e0.right - e0.left));
 	W.Move(x - e0.left, kSummaryY * s - e0.top);
-	const CDRect E = CDeckSheetFrame::Extent(&W);
+	CDRect E = CDeckSheetFrame::Extent(&W);
 	if (m_pFrame)
 	{
+		// Where a long section or plan already stands there, the drawing and
+		// its title take the nearest room clear of them.
+		CDavaro trial(pDom);
+		trial.SetScaleDim(GetScale());
+		CVelmoDrawStandard trialTitle(pDM);
+		trialTitle.AddTitleOnDom(&trial, H, E, "요약도", 1, 1, 0, o.m_bSlabGenKeyPlanRover, CString(), 1, 0.0);
+		CDRect all = E;
+		if (trial.GetEttCount() > 0)
+		{
+			const CDRect t = CDeckSheetFrame::Extent(&trial);
+			all = CDRect(std::min(all.left, t.left), std::min(all.top, t.top), std::max(all.right, t.right),
+			             std::max(all.bottom, t.bottom));
+		}
+		const CDPoint d = m_pFrame->ShiftClear(all);
+		if (d.x != 0 || d.y != 0)
+		{
+			W.Move(d.x, d.y);
+			E = CDeckSheetFrame::Extent(&W);
+		}
 		m_pFrame->PlacePart(&W, kSummaryID, "요약도");
 		// The title stands against the default place; it has an offset of its own.
 		W.SetScaleDim(GetScale());

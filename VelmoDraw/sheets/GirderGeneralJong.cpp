@@ -36,6 +36,12 @@ constexpr unsigned long kJongVStiff = 0x2;
 constexpr unsigned long kJongSplice = 0x4;
 constexpr unsigned long kJongJackUp = 0x20;
 constexpr unsigned long kJongSlab = 0x40;
+// The elevation's chains start at this tier over the girder (SetJongDimDan):
+// the station flags and the match lines over them count these tiers too.
+constexpr long kJongChainTier = 2;
+// Tiers from the last upper chain to the match-line hexagon (DrawMatchLineJong
+// counts them from its own base, one tier under the flags' knee).
+constexpr double kJongMatchOverFlag = 2.5;
 
 using SheetPageParts::Env;
 } // namespace GirderGeneralJong
@@ -131,17 +137,23 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 	jong.DrawFactJongBx(&dom, S, E, 1, 1, 1);
 	if (o.m_General_TextStationJong)
 	{
-		// Flags of the supports and the bridge's ends above the chains.
+		// Flags of the supports and the bridge's ends above the chains: the
+		// knee over the last upper chain, counted from the chains' first
+		// tier, so that no flag and no station text runs into a chain.
 		const double ds = dom.GetScaleDim();
-		const double u = (double)GetDimRowCount(o.m_GeneralDim_JongUpper);
-		const double dFlag = (u * dom.GetDimLevelDis() + dom.GetDimVLen()) * ds;
+		const double dTiers = (double)(kJongChainTier + GetDimRowCount(o.m_GeneralDim_JongUpper));
+		const double dFlag = (dTiers * dom.GetDimLevelDis() + dom.GetDimVLen()) * ds;
 		const double dOffset =
 		    (pGir->GetMaxPlanEL(S, E) - pGir->GetMinPlanEL(S, E)) + (dom.GetDimVLen() + dom.GetDimExo()) * ds;
 		Env(pStd, &dom, 45);
 		DrawStationFlagJong(&dom, S, E, dFlag, dOffset, TRUE);
 	}
+	// The match lines stand over the flags, which mark the same supports
+	// where a page goes on: a tier and a half over the flags' knee lifts the
+	// hexagon clear of the flag and its texts, which lean away from the
+	// pole, without making every elevation of a stack a tier taller.
 	if (o.m_General_MatchLine)
-		DrawMatchLineJong(&dom, nPage, nG, GetDimRowCount(o.m_GeneralDim_JongUpper) + 3);
+		DrawMatchLineJong(&dom, nPage, nG, kJongChainTier + GetDimRowCount(o.m_GeneralDim_JongUpper) + kJongMatchOverFlag);
 	const double z = pGir->GetElevationFlangeCamber(S->GetStation(), 0.0, CDPoint(0, 1), 1);
 	// The stretch from x = 0, the top of the girder at its start on y = 0:
 	// the frame of the chains and marks.
@@ -149,9 +161,9 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 
 	Env(pStd, &dom, 40);
 	CVelmoDrawDetailDim dim(pStd, &dom, S, E);
-	dim.SetJongDimDan(2, TRUE, FALSE);
+	dim.SetJongDimDan(kJongChainTier, TRUE, FALSE);
 	dim.DimTotal(&dom, o.m_GeneralDim_JongUpper, TRUE, FALSE, FALSE);
-	dim.SetJongDimDan(2, FALSE, FALSE);
+	dim.SetJongDimDan(kJongChainTier, FALSE, FALSE);
 	dim.DimTotal(&dom, o.m_GeneralDim_JongLower, FALSE, FALSE, FALSE);
 	dim.DimTextJongTotal(&dom, S, E, o.m_General_ForceText, o.m_General_ForceTextLow, o.m_General_JewonFlags,
 	                     o.m_General_Byundan);
@@ -162,7 +174,7 @@ void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
 	*pDom << dom;
 }
 
-void CGirderGeneralPage::DrawMatchLineJong(CDavaro* pDom, long nPage, long nG, long nTier)
+void CGirderGeneralPage::DrawMatchLineJong(CDavaro* pDom, long nPage, long nG, double dTier)
 {
 	CPlateGirderApp* pGir = GetGirderOfSheet(nG);
 	CPlateBasicIndex* S = GetBxSttPage(nG, nPage);
@@ -179,8 +191,8 @@ void CGirderGeneralPage::DrawMatchLineJong(CDavaro* pDom, long nPage, long nG, l
 	// Over the station flags when they are shown, else over the chains.
 	const double dRise = Opt().m_General_TextStationJong
 	                         ? (pGir->GetMaxPlanEL(S, E) - pGir->GetMinPlanEL(S, E)) +
-	                               ((nTier - 1) * sym.GetDimLevelDis() + sym.GetDimVLen() + sym.GetDimExo()) * ds
-	                         : (nTier - 1) * sym.GetDimLevelDis() * ds;
+	                               ((dTier - 1) * sym.GetDimLevelDis() + sym.GetDimVLen() + sym.GetDimExo()) * ds
+	                         : (dTier - 1) * sym.GetDimLevelDis() * ds;
 	auto mark = [&](CPlateBasicIndex* pBx, double x, long nNumber) {
 		// On the girder as it is drawn (cambered unless drawn level).
 		const double yFlange = pGir->GetElevationFlangeCamber(pBx->GetStation(), 0.0, CDPoint(0, 1), 1);

@@ -70,10 +70,11 @@ public:
 	// the hexagon "M.L<nNo>" beyond the nTierUpper tiers outside the left
 	// slab edge to nTierLower tiers outside the right one.
 	void DrawMatchLinePyung(CDavaro* pDom, CPlateBasicIndex* pBx, long nNo, long nTierUpper, long nTierLower);
-	// Match-line symbols of girder nG's elevation on page nPage, nTier tiers
+	// Match-line symbols of girder nG's elevation on page nPage, dTier tiers
 	// of chains over the girder (above the station flags when they are
-	// shown); in the elevation's own coordinates (x the station).
-	void DrawMatchLineJong(CDavaro* pDom, long nPage, long nG, long nTier);
+	// shown; a half tier counts); in the elevation's own coordinates (x the
+	// station).
+	void DrawMatchLineJong(CDavaro* pDom, long nPage, long nG, double dTier);
 	// The tiers a chain item set may take: its set bits among bits 0 to 13.
 	static long GetDimRowCount(unsigned long long nItems);
 	// The girders whose elevations the page shows, top to bottom.

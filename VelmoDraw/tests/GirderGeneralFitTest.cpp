@@ -19,7 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 // Named, so the unity batches of the build keep its helpers apart from
 // those of the other sheet tests.
@@ -193,5 +197,114 @@ TEST_F(GirderGeneralWide, AKeyPlanTooLongForItsCornerTakesTheNextSmallerScale)
 	const sheet_border_check::PastBorder past =
 	    sheet_border_check::EntitiesPast(*m_pStd->GetDavaro(1), m_pStd->GetDogak()->GetRectSheet(s), 1e-6 * s);
 	EXPECT_EQ(past.nEntities, 0) << past.sFirst << " " << past.dWorst / s << " mm";
+}
+
+// ---- station flags of the elevation on the fixture bridge (skewed P1)
+namespace
+{
+using Quad = std::vector<CDPoint>;
+
+// TRUE when two convex outlines (a segment counts as one) overlap by more
+// than dTol: no axis of their edges separates them.
+bool Cross(const Quad& a, const Quad& b, double dTol)
+{
+	auto separated = [&](const Quad& p, const Quad& q) {
+		for (size_t i = 0; i < p.size(); ++i)
+		{
+			const CDPoint e(p[(i + 1) % p.size()].x - p[i].x, p[(i + 1) % p.size()].y - p[i].y);
+			const double len = std::hypot(e.x, e.y);
+			if (len <= 0)
+				continue;
+			const CDPoint n(-e.y / len, e.x / len);
+			double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
+			for (const CDPoint& v : p)
+				a0 = std::min(a0, v.x * n.x + v.y * n.y), a1 = std::max(a1, v.x * n.x + v.y * n.y);
+			for (const CDPoint& v : q)
+				b0 = std::min(b0, v.x * n.x + v.y * n.y), b1 = std::max(b1, v.x * n.x + v.y * n.y);
+			if (a1 < b0 + dTol || b1 < a0 + dTol)
+				return true;
+		}
+		return false;
+	};
+	return !separated(a, b) && !separated(b, a);
+}
+
+struct Outline
+{
+	Quad q;
+	std::string what;
+};
+
+Outline OutlineOf(CDrawObject* p)
+{
+	if (p->GetEttKind() == ETT_TEXT)
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		CDPoint box[4];
+		t->GetBox(box);
+		return {Quad(box, box + 4), "text " + std::string((LPCTSTR)t->m_sText)};
+	}
+	const CObLine* l = static_cast<CObLine*>(p);
+	return {Quad{CDPoint(l->m_SttPoint.x, l->m_SttPoint.y), CDPoint(l->m_EndPoint.x, l->m_EndPoint.y)},
+	        "line (" + std::to_string(l->m_SttPoint.x) + ", " + std::to_string(l->m_SttPoint.y) + ") - (" +
+	            std::to_string(l->m_EndPoint.x) + ", " + std::to_string(l->m_EndPoint.y) + ")"};
+}
+
+class GirderGeneralFlags : public velmo_test::CBridgeFixture
+{
+protected:
+	void SetUp() override
+	{
+		CBridgeFixture::SetUp();
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	CGirderGeneralPage* Sheet() { return dynamic_cast<CGirderGeneralPage*>(m_pStd->GetPageManage()->GetPage(0)); }
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+} // namespace
+
+// The station flags stand over the dimension chains of the elevation: no
+// flag text and no leaning flag line crosses a chain's line or text (the
+// poles rise through the chains to their flags by design).
+TEST_F(GirderGeneralFlags, FlagsOfTheElevationStandClearOfItsChains)
+{
+	ASSERT_TRUE(m_pStd->m_Options.m_General_TextStationJong);
+	// The usual three upper chains, and one.
+	for (unsigned long long nUpper : {0x2202ULL, 0x2ULL})
+	{
+		m_pStd->m_Options.m_GeneralDim_JongUpper = nUpper;
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		Sheet()->DrawJongGirder(&dom, 0, 1);
+		std::vector<Outline> flags, chains;
+		for (CDrawObject* p : dom.GetObjectList(-1))
+		{
+			const long k = p->GetEttKind();
+			if (k != ETT_TEXT && k != ETT_LINE)
+				continue;
+			const CString sLayer = p->GetsLayer();
+			if (sLayer == "DIM")
+				chains.push_back(OutlineOf(p));
+			// The flags' texts and leaders lean; the section marks' letters
+			// and the poles do not.
+			else if (sLayer == "SYMBOL" && k == ETT_TEXT && static_cast<CObText*>(p)->m_Style.m_dAngle != 0.0)
+				flags.push_back(OutlineOf(p));
+			else if (sLayer == "SYMBOL" && k == ETT_LINE)
+			{
+				const CObLine* l = static_cast<CObLine*>(p);
+				if (std::fabs(l->m_SttPoint.x - l->m_EndPoint.x) > 1.0 && std::fabs(l->m_SttPoint.y - l->m_EndPoint.y) > 1.0)
+					flags.push_back(OutlineOf(p));
+			}
+		}
+		ASSERT_GE(flags.size(), 6u) << "three flags at least (bridge start, A1, P1)";
+		ASSERT_FALSE(chains.empty());
+		long nCrossings = 0;
+		for (const Outline& f : flags)
+			for (const Outline& c : chains)
+				if (Cross(f.q, c.q, 1e-6) && nCrossings++ < 5)
+					ADD_FAILURE() << std::hex << nUpper << std::dec << ": flag " << f.what << " crosses chain " << c.what;
+		EXPECT_EQ(nCrossings, 0) << std::hex << nUpper;
+	}
 }
 } // namespace girder_general_fit

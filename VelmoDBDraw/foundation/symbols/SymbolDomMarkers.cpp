@@ -146,6 +146,10 @@ void CSymbolDomBase::DrawSymbolStationFlag(CDPoint pt, CString sUpper, CString s
 		L *= std::max(GetTextWidth(sUpper, 3), GetTextWidth(sLower, 3));
 	const double S = GetScaleDim(), h = dHeight, x = pt.x, y = pt.y;
 	CDavaro dom(this);
+	// Both texts centred on the flag, which is as long as the wider one:
+	// aligned at its start they would run past its end (or, on a flag that
+	// leans back, past the pole into what stands beside it).
+	dom.SetTextAlignHorz(symmk::kAlignCentre);
 	const double tvp = dom.GetDimTvp() * S;
 	dom.LineTo(x, y + h, x + L, y + h);
 	dom.TextOutA(x + L / 2, y + h + tvp, sUpper);

@@ -759,33 +759,54 @@ TEST_F(SlabRebarPartsSheet, DistributionAssemblyItemsStandApart)
 }
 
 // On every plan page the longitudinal section and its title stand under the
-// plan, clear of it and of the cross sections beside it.
+// plan, clear of it and of the cross sections beside it; also where the plan
+// and the cross sections are too large for the sheet at their own scale
+// (a wide deck, or a large plan scale asked for) and take a smaller one:
+// that scale must leave the section its room under them.  The summary
+// drawing (60, its title 61) keeps clear of all of them too.
 TEST_F(SlabRebarPartsSheet, TheLongitudinalSectionStandsClearOfThePlanAndTheCrossSections)
 {
-	Use(velmo_test::MakeGirderDeckDraw());
-	m_pStd->m_Options.m_dDeckRebarFrontPosRight = 1.0;
-	Sheet()->CalcPageCount();
-	const long nPlanPages = Sheet()->GetPlanPageCount();
-	ASSERT_GT(nPlanPages, 1);
-	for (long a = 1; a <= nPlanPages; ++a)
+	struct Case
 	{
-		Draw(a);
-		const double s = Sheet()->GetScale();
-		COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(a));
-		for (long nJong : {20L, 21L})
-			for (long nOther : {10L, 11L, 40L, 139L, 50L, 51L})
-			{
-				const OUT_MOVE_PART* x = pMove->FindPart(nJong);
-				const OUT_MOVE_PART* y = pMove->FindPart(nOther);
-				ASSERT_TRUE(x != nullptr && y != nullptr) << a << " " << nJong << " " << nOther;
-				const CDRect& r = x->m_rtExt;
-				const CDRect& q = y->m_rtExt;
-				const bool bCover = r.left < q.right && q.left < r.right && r.top < q.bottom && q.top < r.bottom;
-				EXPECT_FALSE(bCover) << "page " << a << ": part " << nJong << " (" << r.left / s << ", " << r.top / s
-				                     << ") - (" << r.right / s << ", " << r.bottom / s << ") covers part " << nOther
-				                     << " (" << q.left / s << ", " << q.top / s << ") - (" << q.right / s << ", "
-				                     << q.bottom / s << ")";
-			}
+		bool bTU;
+		double dPlanScale;  // also the sheet's
+		double dFrontScale;
+	};
+	const Case cases[] = {{false, 50, 50}, {true, 50, 50}, {false, 20, 20}, {true, 20, 20}};
+	for (const Case& c : cases)
+	{
+		Use(c.bTU ? velmo_test::MakeTUDeckDraw() : velmo_test::MakeGirderDeckDraw());
+		m_pStd->m_Options.m_dDeckRebarFrontPosRight = 1.0;
+		m_pStd->m_Options.m_dDeckRebarScalePlan = c.dPlanScale;
+		m_pStd->m_Options.m_dDeckRebarScaleFront = c.dFrontScale;
+		const std::string sCase = std::string(c.bTU ? "TU" : "girders") + " 1:" + std::to_string(int(c.dPlanScale));
+		Sheet()->CalcPageCount();
+		const long nPlanPages = Sheet()->GetPlanPageCount();
+		ASSERT_GT(nPlanPages, 1);
+		for (long a = 1; a <= nPlanPages; ++a)
+		{
+			Draw(a);
+			const double s = Sheet()->GetScale();
+			COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(a));
+			const std::pair<std::vector<long>, std::vector<long>> pairs[] = {
+			    {{20L, 21L}, {10L, 11L, 40L, 139L, 50L, 51L}},
+			    {{60L, 61L}, {10L, 11L, 40L, 139L, 50L, 51L, 20L, 21L}}};
+			for (const auto& [arrOne, arrOthers] : pairs)
+			for (long nJong : arrOne)
+				for (long nOther : arrOthers)
+				{
+					const OUT_MOVE_PART* x = pMove->FindPart(nJong);
+					const OUT_MOVE_PART* y = pMove->FindPart(nOther);
+					ASSERT_TRUE(x != nullptr && y != nullptr) << sCase << " " << a << " " << nJong << " " << nOther;
+					const CDRect& r = x->m_rtExt;
+					const CDRect& q = y->m_rtExt;
+					const bool bCover = r.left < q.right && q.left < r.right && r.top < q.bottom && q.top < r.bottom;
+					EXPECT_FALSE(bCover) << sCase << " page " << a << ": part " << nJong << " (" << r.left / s
+					                     << ", " << r.top / s << ") - (" << r.right / s << ", " << r.bottom / s
+					                     << ") covers part " << nOther << " (" << q.left / s << ", " << q.top / s
+					                     << ") - (" << q.right / s << ", " << q.bottom / s << ")";
+				}
+		}
 	}
 }
 

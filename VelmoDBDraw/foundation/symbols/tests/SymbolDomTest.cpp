@@ -231,6 +231,35 @@ TEST(SymbolDomMarkers, StationFlagLengthAndDirectionArrowTip)
 	}
 }
 
+// Both texts of a flag stand on it, from its knee to its end, on a flag
+// that leans forward and on one that leans back: none runs past the end or
+// back over the pole.
+TEST(SymbolDomMarkers, StationFlagTextsStandOnTheirFlag)
+{
+	for (double L : {1.0, -1.0})
+	{
+		SymbolDrawerSheet s;
+		s.sym->DrawSymbolStationFlag(CDPoint(0, 0), "A1", "STA. 0K+210.751", 100.0, L, CDPoint(1, 0));
+		const auto lines = AllOfKind<CObLine>(*s.sym, ETT_LINE);
+		ASSERT_EQ(lines.size(), 2u);
+		// The flag: the line that leans; from the knee (on the pole) outwards.
+		const CObLine* f = std::abs(lines[0]->m_SttPoint.x - lines[0]->m_EndPoint.x) > 1e-9 ? lines[0] : lines[1];
+		const CVector d = f->m_EndPoint - f->m_SttPoint;
+		const double len = f->GetLength();
+		for (const CObText* t : AllOfKind<CObText>(*s.sym, ETT_TEXT))
+		{
+			CDPoint box[4];
+			t->GetBox(box);
+			for (const CDPoint& c : box)
+			{
+				const double along = ((c.x - f->m_SttPoint.x) * d.x + (c.y - f->m_SttPoint.y) * d.y) / len;
+				EXPECT_GE(along, -1e-6 * len) << L << " " << (LPCTSTR)t->m_sText;
+				EXPECT_LE(along, len * (1 + 1e-6)) << L << " " << (LPCTSTR)t->m_sText;
+			}
+		}
+	}
+}
+
 TEST(SymbolDomMarkers, SectionArrowsOfBothDrawers)
 {
 	CDelvoOptionStd opt(1);
