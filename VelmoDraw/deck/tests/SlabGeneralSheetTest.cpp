@@ -232,7 +232,9 @@ TEST_F(DeckSheets, TendonAndTurnoverPagesFollowTheBridgeType)
 		const long nUnits = CDeckSheetFrame::DivisionUnits(m_pDM->GetBridge(), m_pDM->GetBridge()->GetGirder(0), nDiv);
 		EXPECT_EQ(Tendon()->CalcPageCount(), General()->CalcPageCount() - 1) << nDiv;
 		if (nDiv != 3 && nUnits == 0)
+		{
 			EXPECT_EQ(Tendon()->CalcPageCount(), 1) << nDiv;
+		}
 	}
 	Opt().m_nTendonDivType = 0;
 	Opt().m_nTendonDivUnit = 1;
