@@ -23,4 +23,10 @@ bool HasFixedSupport(CDararIzidurApp* pBridge);
 // and the longest, the outer girder of a skewed or curved bridge, sets the
 // joint's movement.  A bridge without girders takes its spans and G.
 double JointLength(CDararIzidurApp* pBridge, bool bStt);
+// The girder end G (mm) beyond the end bearing at that joint as the joint's
+// length takes it: along the line of the girder that sets the length (the
+// first of the longest), from its bearing at the end support to its own end,
+// so that the girder end the joint shows is the one inside its length.  A
+// bridge without girders takes G as entered (the start or the end value).
+double GirderEnd(CDararIzidurApp* pBridge, bool bStt);
 }  // namespace expansion_length

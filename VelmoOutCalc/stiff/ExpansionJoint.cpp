@@ -28,6 +28,8 @@ void CXLEtcCheck::SetJointLengths(CDesignExpansionJoint& joint, CDararIzidurApp*
 		return;
 	pStt->m_dLength2 = expansion_length::JointLength(pBridge, true);
 	pEnd->m_dLength1 = expansion_length::JointLength(pBridge, false);
+	pStt->m_dGirderEnd = expansion_length::GirderEnd(pBridge, true);
+	pEnd->m_dGirderEnd = expansion_length::GirderEnd(pBridge, false);
 }
 
 void CXLEtcCheck::WriteExpansionJoint(long nKind)

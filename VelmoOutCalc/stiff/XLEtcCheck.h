@@ -32,9 +32,11 @@ public:
 	static void SetJointMaterial(CDesignExpansionJoint& joint, const CCalcData* pData);
 	// Gives the start joint (record 0, second side) and the end joint
 	// (record 1, first side) the expansion length of the bridge as it
-	// stands, from the fixed bearing to the girder end at the joint: the
-	// lengths stored when the joints were made may predate the skew, the
-	// girder layout or the end lengths entered after them.  No bridge, a
+	// stands, from the fixed bearing to the girder end at the joint, and
+	// each joint the girder end beyond its end bearing that this length
+	// takes (the check list's "거더끝"): the values stored when the joints
+	// were made may predate the skew, the girder layout or the end lengths
+	// entered after them, and the input step leaves the girder end 0.  No bridge, a
 	// record missing or no fixed bearing to measure from leaves the records
 	// as the input step made them.
 	static void SetJointLengths(CDesignExpansionJoint& joint, CDararIzidurApp* pBridge);

@@ -1,6 +1,6 @@
 // The samples' expansion joints as the report's chapter 11 and the check
 // list design them: each moves with the length from the fixed bearing to the
-// girder end it stands at, so that the movement Δ covers every girder of the
+// girder end it stands at, and shows the girder end that length takes, so that the movement Δ covers every girder of the
 // bridge, the outer girder of a skewed, curved bridge included.  The span
 // step made the joints before the skew and the girder layout were entered;
 // the design measures the bridge as it stands.
@@ -68,10 +68,16 @@ TEST_P(SampleJointLength, EachJointMovesWithTheLengthFromTheFixedBearingToTheGir
 			dLongest = std::max(dLongest, pGir->GetLengthDimType(std::min(a, b), std::max(a, b), 0.0, TRUE, 0));
 		}
 		EXPECT_GE(dLength, dLongest - 1.0) << "joint " << i;
+		// The girder end the joint shows (the check list's 거더끝) is the G
+		// inside that length: along the governing girder's line, so within
+		// a few per cent of G on a curve, never the 0 the input step left.
+		EXPECT_NEAR(d.m_dGirderEnd, dG, 0.05 * dG) << "joint " << i;
+		EXPECT_LT(d.m_dGirderEnd, dLength) << "joint " << i;
 		// On a straight, square bridge that is the spans and G to the millimetre.
 		if (std::string(GetParam()) == "sample-plate.brp")
 		{
 			EXPECT_NEAR(dLength, dSpans + dG, 1e-6) << "joint " << i;
+			EXPECT_NEAR(d.m_dGirderEnd, dG, 1e-6) << "joint " << i;
 		}
 	}
 }

@@ -143,8 +143,9 @@ TEST_F(CheckListExpansionJoint, WritesBothEndsInTheirRowsAsMetresAndMillimetres)
 // A joint moves with the bridge as it stands, whatever length its record
 // kept from the input step: from the fixed bearing (the second support) to
 // the girder end at the joint, the girder end G = 200 mm beyond the end
-// bearing included.  The bridge is straight and square, so every girder
-// gives the spans and G.
+// bearing included, and each end shows that G as its girder end (AK), not
+// the 400 and 350 its record kept.  The bridge is straight and square, so
+// every girder gives the spans and G.
 TEST_F(CheckListExpansionJoint, TheLengthsRunFromTheFixedBearingToTheGirderEnds)
 {
 	GiveJoints();
@@ -166,6 +167,10 @@ TEST_F(CheckListExpansionJoint, TheLengthsRunFromTheFixedBearingToTheGirderEnds)
 	EXPECT_EQ(Shown("I6"), (LPCTSTR)s);
 	s.Format("%.3f", dEnd * 0.001);
 	EXPECT_EQ(Shown("E7"), (LPCTSTR)s);
+	EXPECT_NEAR(pStt->m_dGirderEnd, 200.0, 1e-6);
+	EXPECT_NEAR(pEnd->m_dGirderEnd, 200.0, 1e-6);
+	EXPECT_EQ(Shown("AK6"), "200.000");
+	EXPECT_EQ(Shown("AK7"), "200.000");
 	// Δt = 1.2e-5 × 60 × L at the start (the design's α without calculation data).
 	const double dAlpha = calc->GetDesignExpansionJoint()->GetAlpha();
 	EXPECT_NEAR(pStt->m_dResult[0], dAlpha * 60.0 * dStt, 1e-9);
