@@ -122,6 +122,14 @@ bool TankPr(CCalcData* pCalc, double& dPr)
 	dPr = dLen != 0.0 ? deck_rec::TankWeight(pCalc) / 2.0 / dLen : 0.0;
 	return dLen != 0.0;
 }
+
+// After a tank or trailer moment whose stored impact is missing: the note
+// that the code's 0.15 was taken.
+void ImpactNote(CXvRichEdit& ctlReport, double dStoredPercent)
+{
+	if (!deck_rec::IsImpactPercent(dStoredPercent))
+		DeckText(ctlReport, "       (충격계수 입력 없음 : 기준값 0.15 적용)\n");
+}
 }  // namespace deck_loads
 
 void CPlateStressOut::Output_MoveLoad(int bLeft, CXvRichEdit& ctlReport)
@@ -203,7 +211,8 @@ void CPlateStressOut::Output_MoveLoad(int bLeft, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, DeckFmt("       Pr  =  W / 2 / L ( 탱크접지길이 ) =  %.1f / 2 / %.3f   =   %s kN/m\n", deck_rec::TankWeight(c),
 		                    deck_rec::TankLength(c), DeckNumOrDash("%.3f", dTankPr, bOk)));
 		DeckText(ctlReport, DeckFmt("       Ml  =  Pr  ×  L ( 모멘트길이 )  × (1 + i)  = %s  × %.3f  × (1+%.3f)  = %.3f  kN.m/m\n",
-		                    DeckNumOrDash("%.3f", dTankPr, bOk), deck_rec::TankArm(c, n), 0.15, deck_rec::TankMoment(c, n) / 1.0e6));
+		                    DeckNumOrDash("%.3f", dTankPr, bOk), deck_rec::TankArm(c, n), deck_rec::TankImpact(c), deck_rec::TankMoment(c, n) / 1.0e6));
+		deck_loads::ImpactNote(ctlReport, deck_rec::TankImpactPercent(c));
 	}
 	if (deck_rec::TrailerOn(c))
 	{
@@ -214,7 +223,8 @@ void CPlateStressOut::Output_MoveLoad(int bLeft, CXvRichEdit& ctlReport)
 			DeckText(ctlReport, "       - 탱크트레일러하중 작용시\n");
 			DeckText(ctlReport, DeckFmt("       E  =  0.8 × L + 1.14  =  0.8 × %.3f + 1.14   =   %.3f m\n", dArm, dE));
 			DeckText(ctlReport, DeckFmt("       Ml =  (Pr/E)  ×  L ( 모멘트길이 )  × (1+i)  = (%.3f/%.3f)  × %.3f  × (1+%.3f)  = %.3f  kN.m/m\n",
-			                    deck_rec::TrailerPr(c), dE, dArm, 0.15, deck_rec::TrailerMoment(c, n) / 1.0e6));
+			                    deck_rec::TrailerPr(c), dE, dArm, deck_rec::TrailerImpact(c), deck_rec::TrailerMoment(c, n) / 1.0e6));
+			deck_loads::ImpactNote(ctlReport, deck_rec::TrailerImpactPercent(c));
 		}
 		else
 			DeckText(ctlReport, "     탱크트레일러하중 계산 필요없음\n");
@@ -249,8 +259,9 @@ void CPlateStressOut::Output_MoveLoadCenter(CXvRichEdit& ctlReport)
 		DeckText(ctlReport, "       - 탱크궤도하중 적용시\n");
 		DeckText(ctlReport, DeckFmt("         Pr  =  W / 2 / L(탱크접지길이) =  %.1f / 2 / %.3f   =   %s kN/m\n", deck_rec::TankWeight(c), deck_rec::TankLength(c),
 		                    DeckNumOrDash("%.3f", dTankPr, bOk)));
-		DeckText(ctlReport, DeckFmt("         Ml  =  ( %.3f + 0.6 ) / 9.6 × %s × (1 + %.3f) = %.3f kN·m/m\n", L, DeckNumOrDash("%.3f", dTankPr, bOk), 0.15,
+		DeckText(ctlReport, DeckFmt("         Ml  =  ( %.3f + 0.6 ) / 9.6 × %s × (1 + %.3f) = %.3f kN·m/m\n", L, DeckNumOrDash("%.3f", dTankPr, bOk), deck_rec::TankImpact(c),
 		                    deck_rec::TankMoment(c, 2) / 1.0e6));
+		deck_loads::ImpactNote(ctlReport, deck_rec::TankImpactPercent(c));
 	}
 	if (deck_rec::TrailerOn(c))
 	{
@@ -258,7 +269,8 @@ void CPlateStressOut::Output_MoveLoadCenter(CXvRichEdit& ctlReport)
 		const double dTrailerPr = deck_rec::TrailerPr(c);
 		DeckText(ctlReport, DeckFmt(dTrailerPr == std::floor(dTrailerPr) ? "         Pr  =  %.0f kN\n" : "         Pr  =  %.3f kN\n", dTrailerPr));
 		DeckText(ctlReport, DeckFmt("         Ml  =  ( %.3f + 0.6 ) / 9.6 × %.3f × (1 + %.3f) = %.3f kN·m/m (탱크트레일러 하중 작용시)\n", L,
-		                    deck_rec::TrailerPr(c), 0.15, deck_rec::TrailerMoment(c, 2) / 1.0e6));
+		                    deck_rec::TrailerPr(c), deck_rec::TrailerImpact(c), deck_rec::TrailerMoment(c, 2) / 1.0e6));
+		deck_loads::ImpactNote(ctlReport, deck_rec::TrailerImpactPercent(c));
 	}
 }
 

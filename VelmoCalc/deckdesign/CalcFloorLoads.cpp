@@ -17,8 +17,6 @@ using deck_record::kCrowdLoad;
 constexpr double kWidthNoLever = 1.14;
 // The second wheel of the truck stands this far nearer the design section (m).
 constexpr double kWheelBase = 1.8;
-// Impact of the tank and trailer.
-constexpr double kImpactHeavyLoad = 0.15;
 // Centrifugal force acts this high above the deck (m); the tank and trailer run at this speed (km/h).
 constexpr double kCentrifugalHeight = 1.8;
 constexpr double kHeavyLoadSpeed = 40.0;
@@ -147,7 +145,7 @@ void CCalcFloor::SetLiveLoad(long nEdge)
 		// A track that cannot stand on the overhang (0.35 m off the barrier)
 		// puts no moment on it; its lever, negative, is kept to say so.
 		const double Lt = Round((e.c0 - general.GetDBLOAD_Dis_Tank() * 1000.0 - e.dom) / 1000.0, 3);
-		rec::MomentTank(pCalc, n) = Lt > 0.0 ? TankLineLoad(pCalc) * Lt * (1.0 + kImpactHeavyLoad) * 1.0e6 : 0.0;
+		rec::MomentTank(pCalc, n) = Lt > 0.0 ? TankLineLoad(pCalc) * Lt * (1.0 + rec::TankImpact(pCalc)) * 1.0e6 : 0.0;
 		rec::LengthTank(pCalc, n) = Lt;
 	}
 	if (rec::TrailerOn(pCalc))
@@ -158,7 +156,7 @@ void CCalcFloor::SetLiveLoad(long nEdge)
 		if (Lr > 0.0 && Er > 0.0)
 		{
 			rec::WidthDistTrailer(pCalc, n) = Er;
-			rec::MomentTrailer(pCalc, n) = rec::TrailerPr(pCalc) / Er * (1.0 + kImpactHeavyLoad) * Lr * 1.0e6;
+			rec::MomentTrailer(pCalc, n) = rec::TrailerPr(pCalc) / Er * (1.0 + rec::TrailerImpact(pCalc)) * Lr * 1.0e6;
 			rec::LengthTrailer(pCalc, n) = Lr;
 		}
 	}
@@ -186,9 +184,9 @@ void CCalcFloor::SetLiveLoadCenter()
 	rec::MoveCoeff(pCalc, 2) = k;
 	rec::LengthCant(pCalc, 2) = L * 1000.0;
 	rec::MomentTank(pCalc, 2) =
-		rec::TankOn(pCalc) ? general.CalcCentPart_Ml(L, kImpactHeavyLoad, TankLineLoad(pCalc), k) * 1.0e6 : 0.0;
+		rec::TankOn(pCalc) ? general.CalcCentPart_Ml(L, rec::TankImpact(pCalc), TankLineLoad(pCalc), k) * 1.0e6 : 0.0;
 	rec::MomentTrailer(pCalc, 2) =
-		rec::TrailerOn(pCalc) ? general.CalcCentPart_Ml(L, kImpactHeavyLoad, rec::TrailerPr(pCalc), k) * 1.0e6 : 0.0;
+		rec::TrailerOn(pCalc) ? general.CalcCentPart_Ml(L, rec::TrailerImpact(pCalc), rec::TrailerPr(pCalc), k) * 1.0e6 : 0.0;
 }
 
 void CCalcFloor::SetCollisionLoad(long nEdge)

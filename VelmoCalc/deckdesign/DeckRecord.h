@@ -12,6 +12,7 @@
 #include "VelmoData/steeltable/SteelGrade.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace deck_record
@@ -67,6 +68,19 @@ inline double& DesignSpeed(CCalcData* p) { return p->m_dDesignSpeed; }  // km/h
 inline double& TankWeight(CCalcData* p) { return p->m_dTank[4]; }      // kN
 inline double& TankLength(CCalcData* p) { return p->m_dTank[5]; }      // contact length, m
 inline double& TrailerAxle(CCalcData* p, int i) { return p->m_dTank[16 + i]; }  // kN, i 0..2
+// Impact of the tank and of the trailer, as the live-load step stores them
+// (percent), and the factor i the deck takes from each: the stored percentage
+// / 100, as the deck cantilever model and the girder combinations take it.  A
+// stored value that is no percentage (negative or not a number) is missing:
+// the deck then takes the 15 % the highway bridge code gives military loads,
+// and the report says the input was missing.
+inline double& TankImpactPercent(CCalcData* p) { return p->m_dTank[8]; }
+inline double& TrailerImpactPercent(CCalcData* p) { return p->m_dTank[15]; }
+constexpr double kHeavyImpactOfCode = 0.15;
+inline bool IsImpactPercent(double dPercent) { return std::isfinite(dPercent) && dPercent >= 0.0; }
+inline double HeavyImpact(double dPercent) { return IsImpactPercent(dPercent) ? dPercent / 100.0 : kHeavyImpactOfCode; }
+inline double TankImpact(CCalcData* p) { return HeavyImpact(TankImpactPercent(p)); }
+inline double TrailerImpact(CCalcData* p) { return HeavyImpact(TrailerImpactPercent(p)); }
 inline int& TankOn(CCalcData* p) { return p->m_nTank; }
 inline int& TrailerOn(CCalcData* p) { return p->m_nTankTrailer; }
 inline double TrailerPr(CCalcData* p)

@@ -353,15 +353,16 @@ void CXLDesignFloor::WriteCantileverTankLoad()
 	PutText(FillFormula("=%s", {"LTank_X"}), "G", "I", 0, 0, 6, 0, "TANKL", 3);
 	PutText("m", "J", "J", 1, 1, 0);
 	WriteTankPr("W  /  2  /  L ( 탱크접지길이 )");
-	PutText("충격계수 i = 0.15 ( 충격계수는  활하중의 15%를 고려한다.)", "C", "C", 1, 1, 0);
+	WriteHeavyImpact(rec::TankImpactPercent(pCalc), "TANK_IMPACT");
 	WriteSymbol("Ml+i");
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText("Pr  ×  L ( 모멘트길이 )  × (1 + i)", "F", "F", 1, 1, 0);
 	PutText("=", "E", "E", 0, 0, 6);
-	PutText(FillFormula(R"~(=" "&ROUND(%s,3)&"  ×  "&ROUND(%s,3)&"  ×  ( 1 + 0.15 )")~", {"TANKPR", "TANKL"}), "F",
-	        "F", 1, 1, 0);
+	PutText(FillFormula(R"~(=" "&ROUND(%s,3)&"  ×  "&ROUND(%s,3)&"  ×  ( 1 + "&ROUND(%s,3)&" )")~",
+	                    {"TANKPR", "TANKL", "TANK_IMPACT"}),
+	        "F", "F", 1, 1, 0);
 	PutText("=", "E", "E", 0, 0, 6);
-	PutText(FillFormula("=%s*%s*(1 + 0.15 )", {"TANKPR", "TANKL"}), "F", "H", 0, 3, 6, 0, "TANKLOAD", 3);
+	PutText(FillFormula("=%s*%s*(1+%s)", {"TANKPR", "TANKL", "TANK_IMPACT"}), "F", "H", 0, 3, 6, 0, "TANKLOAD", 3);
 	PutText("kN·m", "I", "I", 2, 1, 0);
 }
 
@@ -395,16 +396,18 @@ void CXLDesignFloor::WriteCantileverTrailerLoad()
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText(FillFormula("=0.8*%s+1.14", {"TRAILERL"}), "F", "H", 0, 0, 6, 0, "TRAILERE", 3);
 	PutText("m", "I", "I", 1, 1, 0);
+	WriteHeavyImpact(rec::TrailerImpactPercent(pCalc), "TRAILER_IMPACT");
 	WriteSymbol("Ml+i");
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText("Pr × L / E × ( 1 + i )", "F", "F", 0, 1, 0);
 	PutText("=", "L", "L", 0, 0, 6);
-	PutText(FillFormula(R"~(=" "&ROUND(%s,3)&" × "&ROUND(%s,3)&" /  "&ROUND(%s,3)&"  ×  ( 1 + 0.15 )")~",
-	                    {"TRAILERPR", "TRAILERL", "TRAILERE"}),
+	PutText(FillFormula(
+	            R"~(=" "&ROUND(%s,3)&" × "&ROUND(%s,3)&" /  "&ROUND(%s,3)&"  ×  ( 1 + "&ROUND(%s,3)&" )")~",
+	            {"TRAILERPR", "TRAILERL", "TRAILERE", "TRAILER_IMPACT"}),
 	        "M", "M", 1, 1, 0);
 	PutText("=", "E", "E", 0, 0, 6);
-	PutText(FillFormula("=%s*%s/%s*(1 + 0.15)", {"TRAILERPR", "TRAILERL", "TRAILERE"}), "F", "H", 0, 3, 6, 0,
-	        "TRAILERLOAD", 3);
+	PutText(FillFormula("=%s*%s/%s*(1+%s)", {"TRAILERPR", "TRAILERL", "TRAILERE", "TRAILER_IMPACT"}), "F", "H", 0,
+	        3, 6, 0, "TRAILERLOAD", 3);
 	PutText("kN·m", "I", "I", 2, 1, 0);
 }
 

@@ -275,6 +275,16 @@ void CXLDesignFloor::WriteTankPr(const char* szWords)
 		PutText("kN/m", "I", "I", 1, 1, 0);
 }
 
+void CXLDesignFloor::WriteHeavyImpact(double dStoredPercent, const char* szKey)
+{
+	PutText("충격계수  i = ", "D", "D", 0, 1, 0);
+	PutNumber(deck_record::HeavyImpact(dStoredPercent), "H", "J", 0, 0, 6, 0, szKey, 3);
+	if (deck_record::IsImpactPercent(dStoredPercent))
+		PutText("( 입력된 충격계수 )", "K", "K", 1, 1, 0);
+	else
+		PutText("← 충격계수 입력 없음 : 기준값 0.15 적용", "K", "K", 1, 3, 0);
+}
+
 void CXLDesignFloor::WriteCentrifugalCoefficient(const char* szSpeed, const CString& strCf)
 {
 	WriteSymbol("CF");
@@ -298,8 +308,7 @@ void CXLDesignFloor::WriteCenterTankLoad()
 	WriteTankHeading("kN");
 
 	WriteTankPr("W  /  2  /  L ( 궤도 접지 길이 )");
-	PutText("충격계수  i = ", "D", "D", 0, 1, 0);
-	PutNumber(0.15, "H", "J", 1, 0, 6, 0, "TANK_IMPACT", 3);
+	WriteHeavyImpact(rec::TankImpactPercent(pCalc), "TANK_IMPACT");
 
 	WriteCenterWheelMoment("TANKPR", "TANK_IMPACT", "ML_TANK", "TANKLOAD");
 }
@@ -317,8 +326,7 @@ void CXLDesignFloor::WriteCenterTrailerLoad()
 	PutText("( 700 kN :  Pr = ", "J", "J", 0, 1, 0);
 	PutNumber(P, "O", "Q", 0, 0, 6, 0, "TRAILERPR", 3);
 	PutText("kN )", "R", "R", 1, 1, 0);
-	PutText("충격계수  i = ", "D", "D", 0, 1, 0);
-	PutNumber(0.15, "H", "J", 1, 0, 6, 0, "TRAILER_IMPACT", 3);
+	WriteHeavyImpact(rec::TrailerImpactPercent(pCalc), "TRAILER_IMPACT");
 
 	WriteCenterWheelMoment("TRAILERPR", "TRAILER_IMPACT", "ML_TRAILER", "TRAILERLOAD");
 }

@@ -298,6 +298,10 @@ protected:
 	// centrifugal coefficient strCf = 0.79 × V² / R at the speed szSpeed.
 	void WriteTankHeading(const char* szWeightUnit);
 	void WriteTankPr(const char* szWords);
+	// The row "충격계수 i = " of the tank or the trailer: the stored impact
+	// (percent) as a factor under szKey, or the code's 0.15 with a note where
+	// the stored value is missing.
+	void WriteHeavyImpact(double dStoredPercent, const char* szKey);
 	void WriteCentrifugalCoefficient(const char* szSpeed, const CString& strCf);
 	// "COMPOSEMU1" … "COMPOSEMU3" and "MAXMOMENT"; sets m_nCenterMomentFlag.
 	void WriteCenterLoadCombination();

@@ -164,6 +164,32 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
 	     {{"       Pr  =  W / 2 / L ( 탱크접지길이 ) =  540.0 / 2 / 0.000   =   - kN/m\n", kBlack}},
 	     {}},
+	    // The tank and trailer lines name the impact their stored moments
+	    // were taken with: the live-load step's percentages.
+	    {"TankAndTrailerNameTheirStoredImpact",
+	     [](DeckProject& p) {
+		     LeftLiveLoad(p, 1.0);
+		     dr::TankOn(p.C()) = 1;
+		     dr::TrailerOn(p.C()) = 1;
+		     dr::TankWeight(p.C()) = 600.0;
+		     dr::TankLength(p.C()) = 4.5;
+		     dr::TankImpactPercent(p.C()) = 25.0;
+		     dr::TrailerImpactPercent(p.C()) = 30.0;
+		     dr::TankArm(p.C(), 0) = 0.4;
+		     dr::TankMoment(p.C(), 0) = 600.0 / 2.0 / 4.5 * 0.4 * 1.25 * 1.0e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
+	     {{"       Ml  =  Pr  ×  L ( 모멘트길이 )  × (1 + i)  = 66.667  × 0.400  × (1+0.250)  = 33.333  kN.m/m\n", kBlack}},
+	     {"(1+0.150)", "충격계수 입력 없음"}},
+	    {"CentreTrailerWithoutStoredImpactSaysSo",
+	     [](DeckProject& p) {
+		     dr::TrailerOn(p.C()) = 1;
+		     dr::TrailerAxle(p.C(), 1) = 100.0;
+		     dr::TrailerImpactPercent(p.C()) = -1.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoadCenter(e); },
+	     {{"       (충격계수 입력 없음 : 기준값 0.15 적용)\n", kBlack}},
+	     {}},
 	    {"TrailerWithoutLeverArm",
 	     [](DeckProject& p) {
 		     LeftLiveLoad(p, 1.0);

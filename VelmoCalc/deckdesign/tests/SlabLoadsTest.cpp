@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
@@ -185,6 +186,48 @@ TEST_F(SlabLoads, TankTrackOffTheOverhangLeavesNoMoment)
 	EXPECT_GT(rec::CentriodLoad(p, 0), 0.0);
 	EXPECT_EQ(rec::CentriodLoadTank(p, 0), 0.0);
 	EXPECT_EQ(rec::MomentCentriodTank(p, 0), 0.0);
+}
+
+// The tank and the trailer bend the slab with the impact the live-load step
+// stores for each (percent), the one the deck cantilever model and the girder
+// combinations take; a stored value that is no percentage falls back to the
+// code's 15 %.
+TEST_F(SlabLoads, TankAndTrailerTakeTheirStoredImpact)
+{
+	CCalcData* p = Calc();
+	rec::TankOn(p) = 1;
+	rec::TrailerOn(p) = 1;
+	rec::TrailerAxle(p, 0) = 45.0;
+	rec::TrailerAxle(p, 1) = 90.0;
+	rec::TrailerAxle(p, 2) = 65.0;
+	// A longer overhang so that the trailer wheel stands on it too.
+	velmo_test::SetOverhang(DM(), true, DM().GetBridge()->GetWidthSlabLeft() + 600.0);
+	const struct
+	{
+		double dTank, dTrailer;  // stored, percent
+		double iTank, iTrailer;  // taken
+	} cases[] = {{15.0, 15.0, 0.15, 0.15},
+	             {25.0, 30.0, 0.25, 0.30},
+	             {0.0, 10.0, 0.0, 0.10},
+	             {-5.0, std::nan(""), 0.15, 0.15}};
+	CCalcFloor floor(&DM());
+	floor.SetSlabMinThick(0);
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.dTank);
+		rec::TankImpactPercent(p) = c.dTank;
+		rec::TrailerImpactPercent(p) = c.dTrailer;
+		floor.SetLiveLoad(0);
+		const double Lt = rec::LengthTank(p, 0), Lr = rec::LengthTrailer(p, 0), Er = rec::WidthDistTrailer(p, 0);
+		ASSERT_GT(Lt, 0.0);
+		ASSERT_GT(Lr, 0.0);
+		EXPECT_NEAR(rec::MomentTank(p, 0) / 1.0e6, 600.0 / 2.0 / 4.5 * Lt * (1.0 + c.iTank), 1e-9);
+		EXPECT_NEAR(rec::MomentTrailer(p, 0) / 1.0e6, 90.0 / Er * Lr * (1.0 + c.iTrailer), 1e-9);
+		floor.SetLiveLoadCenter();
+		const double L = rec::LengthCant(p, 2) / 1000.0, k = rec::MoveCoeff(p, 2);
+		EXPECT_NEAR(rec::MomentTank(p, 2) / 1.0e6, (L + 0.6) / 9.6 * (600.0 / 2.0 / 4.5) * (1.0 + c.iTank) * k, 1e-9);
+		EXPECT_NEAR(rec::MomentTrailer(p, 2) / 1.0e6, (L + 0.6) / 9.6 * 90.0 * (1.0 + c.iTrailer) * k, 1e-9);
+	}
 }
 
 TEST_F(SlabLoads, CollisionBySpeedAndCurve)

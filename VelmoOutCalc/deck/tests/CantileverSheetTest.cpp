@@ -27,6 +27,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -704,6 +705,48 @@ TEST(CantileverItems, VariantsOfTheLoadItems)
 		     EXPECT_NEAR(t.Num("CENTLOAD_TRAILER"), trailer * 1.8, 1e-9);
 		     // The general block keeps its own speed and width.
 		     EXPECT_NEAR(t.Num("PCF"), 96.0 / 1.44 * t.Num("CF") / 100.0, 1e-9);
+	     }},
+	    // The tank and the trailer take the impact the live-load step stored
+	    // for each, as the deck design and the deck model do.
+	    {"tank 25 %, trailer 30 %: each moment with its stored impact",
+	     [](T& t) {
+		     rec::TankOn(t.pCalc) = 1;
+		     rec::TrailerOn(t.pCalc) = 1;
+		     rec::TankWeight(t.pCalc) = 600.0;
+		     rec::TankLength(t.pCalc) = 4.5;
+		     rec::TrailerAxle(t.pCalc, 1) = 120.0;
+		     rec::TankImpactPercent(t.pCalc) = 25.0;
+		     rec::TrailerImpactPercent(t.pCalc) = 30.0;
+		     rec::LengthTank(t.pCalc, 0) = 0.0;
+		     rec::LengthTrailer(t.pCalc, 0) = 0.0;
+	     },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("TANK_IMPACT"), 0.25, 1e-12);
+		     EXPECT_NEAR(t.Num("TRAILER_IMPACT"), 0.30, 1e-12);
+		     EXPECT_NEAR(t.Num("TANKLOAD"), 600.0 / 2.0 / 4.5 * (0.675 - 0.35) * 1.25, 1e-9);
+		     const double L = 0.675 - 0.4875, E = 0.8 * L + 1.14;
+		     EXPECT_NEAR(t.Num("TRAILERLOAD"), 120.0 * L / E * 1.30, 1e-9);
+		     EXPECT_EQ(t.CountContaining("1 + 0.15"), 0);
+		     EXPECT_FALSE(t.Shows("← 충격계수 입력 없음 : 기준값 0.15 적용"));
+	     }},
+	    {"tank and trailer impact missing: the code's 0.15 and the rows say so",
+	     [](T& t) {
+		     rec::TankOn(t.pCalc) = 1;
+		     rec::TrailerOn(t.pCalc) = 1;
+		     rec::TankWeight(t.pCalc) = 600.0;
+		     rec::TankLength(t.pCalc) = 4.5;
+		     rec::TrailerAxle(t.pCalc, 1) = 120.0;
+		     rec::TankImpactPercent(t.pCalc) = -1.0;
+		     rec::TrailerImpactPercent(t.pCalc) = std::nan("");
+		     rec::LengthTank(t.pCalc, 0) = 0.0;
+		     rec::LengthTrailer(t.pCalc, 0) = 0.0;
+	     },
+	     [](T& t) {
+		     EXPECT_NEAR(t.Num("TANK_IMPACT"), 0.15, 1e-12);
+		     EXPECT_NEAR(t.Num("TRAILER_IMPACT"), 0.15, 1e-12);
+		     EXPECT_NEAR(t.Num("TANKLOAD"), 600.0 / 2.0 / 4.5 * (0.675 - 0.35) * 1.15, 1e-9);
+		     EXPECT_EQ(t.CountContaining("← 충격계수 입력 없음 : 기준값 0.15 적용"), 2);
+		     EXPECT_EQ(t.CountContaining("nan"), 0);
 	     }},
 	    {"no track contact length and no wheel distribution width: 0 and the rows say so",
 	     [](T& t) {

@@ -412,6 +412,40 @@ TEST_F(CenterSpanTest, TankTrailerAndCurveAddTheirItemsAndCombinations)
 	EXPECT_EQ(ErrorCells(), std::vector<std::string>());
 }
 
+// The tank and the trailer between the girders take the impact the
+// live-load step stored for each, as the deck design does; a stored value
+// that is no percentage takes the code's 0.15 and the row says so.
+TEST_F(CenterSpanTest, TankAndTrailerTakeTheirStoredImpact)
+{
+	const struct
+	{
+		double dTank, dTrailer;  // stored, percent
+		double iTank, iTrailer;  // shown
+		int nMissing;
+	} cases[] = {{25.0, 30.0, 0.25, 0.30, 0}, {-1.0, std::nan(""), 0.15, 0.15, 2}, {0.0, 15.0, 0.0, 0.15, 0}};
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.dTank);
+		MakeSampleBridge();
+		rec::TankOn(pCalc) = 1;
+		rec::TrailerOn(pCalc) = 1;
+		rec::TankWeight(pCalc) = 600.0;
+		rec::TankLength(pCalc) = 4.5;
+		rec::TankImpactPercent(pCalc) = k.dTank;
+		rec::TrailerImpactPercent(pCalc) = k.dTrailer;
+		WriteCenter();
+		EXPECT_NEAR(Num("TANK_IMPACT"), k.iTank, 1e-12);
+		EXPECT_NEAR(Num("TRAILER_IMPACT"), k.iTrailer, 1e-12);
+		// Four girders, a continuous slab of span 2.85 m: 0.8 of the simple moment.
+		ASSERT_EQ(pBridge->GetGirdersu(), 4);
+		const double L = 2.85;
+		EXPECT_NEAR(Num("TANKLOAD"), 0.8 * (L + 0.6) / 9.6 * (600.0 / 2.0 / 4.5) * (1.0 + k.iTank), 1e-9);
+		EXPECT_NEAR(Num("TRAILERLOAD"), 0.8 * (L + 0.6) / 9.6 * 90.0 * (1.0 + k.iTrailer), 1e-9);
+		EXPECT_EQ(CountStarting("← 충격계수 입력 없음"), k.nMissing);
+		EXPECT_EQ(ErrorCells(), std::vector<std::string>());
+	}
+}
+
 TEST_F(CenterSpanTest, CentreWalkwayDesignsForTheLargestWalkwayCombination)
 {
 	MakeSampleBridge();
