@@ -94,7 +94,7 @@ TEST(DeckPrestressSample, LossesAndFibreStressesWorkedByHand)
 		const double Lps = Value(map, "Length_SlabToPS");
 		const double Md1 = Value(map, "MomentPreDeadLoad"), Md2 = Value(map, "MomentPostDeadLoad");
 		const double MD = Value(map, "DesignLoad");
-		const double A = 1000.0 * t, I = 1000.0 * t * t * t / 12.0, Z = 1000.0 * t * t / 6.0, e = std::fabs(t / 2.0 - Lps);
+		const double A = 1000.0 * t, I = 1000.0 * t * t * t / 12.0, e = std::fabs(t / 2.0 - Lps);
 		const double fpj = std::min(0.8 * fpu, 0.9 * fpy);
 		const double kxua = ps.m_dWobble * X / 1000.0 + ps.m_dCurvature * alpha;
 		const double dfF = fpj * kxua;

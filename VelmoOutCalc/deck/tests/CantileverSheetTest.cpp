@@ -480,7 +480,9 @@ TEST_F(CantileverSheetTest, RightWindItemFollowsTheLastEdgeSegment)
 		EXPECT_EQ(Has("WINDLOAD"), k.bWind);
 		EXPECT_EQ(CountContaining("풍 하 중"), k.bWind ? 1 : 0);
 		if (k.bWind)
+		{
 			EXPECT_NEAR(Num("WINDLOAD"), 3.0 * 2.0 * (2.0 / 2.0 + 0.08), 1e-9);
+		}
 	}
 }
 

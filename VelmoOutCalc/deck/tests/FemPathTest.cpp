@@ -1020,7 +1020,9 @@ TEST_F(FemLossTest, TheFrictionAngleIsTheTendonsChangeOfDirectionFromTheJackingE
 				dRows += Num(cell("N", r));
 			EXPECT_NEAR(dRows, c.alpha[k], nLegs[k] * 1e-5) << c.szWhat << ", section " << k;
 			if (nLegs[k] > 0)
+			{
 				EXPECT_DOUBLE_EQ(Num(cell("N", nTable[k])), 0.0) << c.szWhat << ", section " << k;
+			}
 		}
 	}
 	// Jacked at the right, the left root's table from the right end down:
