@@ -234,8 +234,12 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 			xCur = x(dFrom);
 			// A chain that starts before the range starts at its edge without an extension line.
 			chain.DimMoveTo(xCur, y, 0, CString(), 0, dFrom >= dStt ? 1 : 0);
+			// The title names this row: it stands just over the chain's own
+			// dimension line, which the engine draws a level offset away from
+			// the measured point (over it above the girder, under it below).
+			const double yLine = y + (bUpperSide ? 1 : -1) * chain.GetLevelOffset(0);
 			chain.SetTextAlignHorz(2);
-			chain.TextOut(xCur - chain.Always(5), y + chain.Always(1), m_strTitle);
+			chain.TextOut(xCur - chain.Always(5), yLine + chain.Always(1), m_strTitle);
 			chain.SetTextAlignHorz(0);
 			bStarted = TRUE;
 		}

@@ -4,6 +4,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
@@ -322,6 +323,18 @@ void CGirderGeneralPage::DrawGeneralPage(CDavaro* pPage, CDavaro* pWork, long nP
 	}
 }
 
+namespace
+{
+constexpr const char* kSupportVBracingName = "지점부 수직브레이싱";
+constexpr const char* kSupportVBracingTitleName = "지점부 수직브레이싱 제목";
+
+BOOL IsVBracingSection(CPlateBasicIndex* pBx)
+{
+	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	return pSec != nullptr && pSec->GetenDetType() == CSection::SECDET_VBRACING;
+}
+} // namespace
+
 void CGirderGeneralPage::DrawSectionsPage(CDavaro* pPage, CDavaro* pWork, double H)
 {
 	const double s0 = pWork->GetScaleDim();
@@ -353,8 +366,13 @@ void CGirderGeneralPage::DrawSectionsPage(CDavaro* pPage, CDavaro* pWork, double
 		const double s = pWork->GetScaleDim();
 		sec.Move(X - r0.left, Y - r0.bottom);
 		const double w = r0.Width(), h = r0.bottom - r0.top;
-		const CDRect r = PlacePart(pPage, sec, parts[k].nID, parts[k].szName);
-		AddPartTitle(pPage, pWork, r, parts[k].szName, m_dScale, parts[k].nID + 1, parts[k].szTitleName);
+		// The support section shows the member that stands at the support:
+		// where that is a vertical bracing its title says so.
+		const BOOL bSupportVBracing = k == 0 && IsVBracingSection(GetSectionBx(0));
+		const char* szName = bSupportVBracing ? kSupportVBracingName : parts[k].szName;
+		const char* szTitleName = bSupportVBracing ? kSupportVBracingTitleName : parts[k].szTitleName;
+		const CDRect r = PlacePart(pPage, sec, parts[k].nID, szName);
+		AddPartTitle(pPage, pWork, r, szName, m_dScale, parts[k].nID + 1, szTitleName);
 		// The support and distribution cross beams share the first row: the
 		// next row starts under the taller of them, at the first one's left.
 		if (k == 0)

@@ -1030,3 +1030,66 @@ TEST(DetailDimRuns, VariableDepthChainFollowsTheBridgeSwitchAndShortPlatesHaveTh
 	EXPECT_LT(yShort, yLong);
 }
 
+
+// A chain's title stands on its own dimension line, just above it, on
+// either side of the girder in elevation and plan: a title a tier off
+// reads as the name of the neighbouring row.
+TEST_F(DetailDimChains, ChainTitlesStandOnTheirOwnDimensionLine)
+{
+	CVelmoDrawStd std(DM());
+	struct CASE
+	{
+		const char* szWhere;
+		int bJongUpper, bPyungLeft;
+		BOOL bPyung;
+	};
+	const CASE cases[] = {
+	    {"elevation above", TRUE, FALSE, FALSE},
+	    {"elevation below", FALSE, FALSE, FALSE},
+	    {"plan left", FALSE, TRUE, TRUE},
+	    {"plan right", FALSE, FALSE, TRUE},
+	};
+	for (const CASE& c : cases)
+	{
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		const double dTier = dom.GetDimLevelDis() * dom.GetScaleDim();
+		CVelmoDrawDetailDim dim(&std, &dom, BxAt(0, velmo_test::kFixtureGirderStt),
+		                        BxAt(0, velmo_test::kFixtureGirderEnd));
+		// Two rows, so that a title a tier off lands at the other row.
+		dim.DimTotal(&dom, DIMITEM_SPAN | DIMITEM_TOTAL, c.bJongUpper, c.bPyungLeft, c.bPyung);
+		std::vector<double> rows;
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			if (std::fabs(l->m_SttPoint.y - l->m_EndPoint.y) < 1e-6 && l->GetLength() > 1000.0)
+				rows.push_back(l->m_SttPoint.y);
+		}
+		ASSERT_FALSE(rows.empty()) << c.szWhere;
+		for (const char* szTitle : {"지간구성", "총길이"})
+		{
+			double y = -1e300;
+			for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+				if (static_cast<CObText*>(p)->m_sText == szTitle)
+					y = static_cast<CObText*>(p)->m_Pos.y;
+			ASSERT_GT(y, -1e300) << c.szWhere << " " << szTitle;
+			// The line under the title is the nearest one below it.
+			double dBelow = 1e300;
+			for (double r : rows)
+				if (r <= y + 1e-6)
+					dBelow = std::min(dBelow, y - r);
+			EXPECT_LT(dBelow, dTier / 2) << c.szWhere << " " << szTitle;
+			// The total row's length text stands on the same line as its title.
+			if (std::string(szTitle) != "총길이")
+				continue;
+			const CString sLength =
+			    CProgramSettingMng::Comma(velmo_test::kFixtureGirderEnd - velmo_test::kFixtureGirderStt);
+			double yText = -1e300;
+			for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+				if (static_cast<CObText*>(p)->m_sText == sLength)
+					yText = static_cast<CObText*>(p)->m_Pos.y;
+			ASSERT_GT(yText, -1e300) << c.szWhere;
+			EXPECT_LT(std::fabs(yText - y), dTier / 2) << c.szWhere << " " << szTitle;
+		}
+	}
+}

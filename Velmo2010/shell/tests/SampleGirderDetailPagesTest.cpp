@@ -4,6 +4,9 @@
 // none lies over another.
 #include "SampleProjectFixture.h"
 
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoDraw/sheets/GirderGeneralPage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoDraw/tests/SheetBorderCheck.h"
 
@@ -12,6 +15,11 @@
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
 
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -76,6 +84,49 @@ TEST_P(SampleGirderGeneralPages, TheSectionsPageLaysNoPartOverAnother)
 	const double s = pStd->GetDogak()->GetLastScale();
 	for (const std::string& o : sheet_border_check::OverlappingParts(move, 1.0 * s))
 		ADD_FAILURE() << "parts lie over each other: " << o;
+}
+
+// The first section of the last page is cut at support 0: its title names
+// the member drawn there, a cross beam or a vertical bracing (sample A has
+// vertical bracing over its supports).
+TEST_P(SampleGirderGeneralPages, TheSupportSectionIsTitledByTheMemberItDraws)
+{
+	CVelmoDoc doc;
+	CVelmoDrawStd* pStd = nullptr;
+	CDrawPageMng* pMng = nullptr;
+	ASSERT_NO_FATAL_FAILURE(OpenSamplePages(doc, pStd, pMng));
+	CDrawPage* pSheet = nullptr;
+	long nFirst = 0, n = 0;
+	ASSERT_NO_FATAL_FAILURE(FamilyPages(pMng, 0, pSheet, nFirst, n));
+	auto* pGeneral = dynamic_cast<CGirderGeneralPage*>(pSheet);
+	ASSERT_NE(pGeneral, nullptr);
+	CPlateBasicIndex* pBx = pGeneral->GetSectionBx(0);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_NE(pBx->GetSection(), nullptr);
+	const BOOL bVBracing = pBx->GetSection()->GetenDetType() == CSection::SECDET_VBRACING;
+	const CString sTitle = bVBracing ? "지점부 수직브레이싱" : "지점부 가로보";
+	const CString sOther = bVBracing ? "지점부 가로보" : "지점부 수직브레이싱";
+	const long p = nFirst + n - 1;
+	ASSERT_TRUE(pMng->DrawPage(p)) << p;
+	// The title is the part registered after the section (the frame's
+	// member table lists "지점부 가로보" as well).
+	const OUT_MOVE_PART* pTitle = pStd->GetMovePoint(p)->FindPart(16);
+	ASSERT_NE(pTitle, nullptr);
+	const CDRect& r = pTitle->m_rtExt;
+	std::vector<std::string> texts;
+	for (CDrawObject* o : pStd->GetDavaro(p)->GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(o);
+		if (t->m_Pos.x >= r.left - 1 && t->m_Pos.x <= r.right + 1 && t->m_Pos.y >= std::min(r.top, r.bottom) - 1 &&
+		    t->m_Pos.y <= std::max(r.top, r.bottom) + 1)
+			texts.push_back((LPCTSTR)t->m_sText);
+	}
+	EXPECT_NE(std::find(texts.begin(), texts.end(), std::string((LPCTSTR)sTitle)), texts.end()) << (LPCTSTR)sTitle;
+	EXPECT_EQ(std::find(texts.begin(), texts.end(), std::string((LPCTSTR)sOther)), texts.end()) << (LPCTSTR)sOther;
+	const OUT_MOVE_PART* pPart = pStd->GetMovePoint(p)->FindPart(15);
+	ASSERT_NE(pPart, nullptr);
+	EXPECT_EQ(pPart->m_sName, sTitle);
+	std::printf("%s: support section %s\n", GetParam(), (LPCTSTR)sTitle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleGirderGeneralPages, ::SampleProjects(), SampleProjectName);
