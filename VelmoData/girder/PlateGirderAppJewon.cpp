@@ -1342,7 +1342,8 @@ CString CPlateGirderApp::GetStringCrossHSteelJewon(CPlateBasicIndex* pBx) const
 	const CSteelMaterialData* pData = pCr ? pCr->GetSteelMaterialData() : NULL;
 	if (pData == NULL)
 		return CString();
-	return SteelDesignation(this, pData) + "x" + CProgramSettingMng::Comma(Round(GetLengthJewon(kCrHSteel, pBx, 0, 0, 0), 0));
+	return SteelDesignation(this, pData) + "x" +
+	       CProgramSettingMng::Comma(Round(GetLengthJewon(kCrHSteel, pBx, 0, 0, 0), 0));
 }
 
 // ---------------------------------------------------------------- flange widths along the girder

@@ -250,11 +250,13 @@ TEST(DelvoOptionStd, PlateSizeTextsGiveTheWholeMillimetresAPlateIsCutTo)
 		double w, t, l;
 		const char* sExpected;
 	};
-	for (const Case& c : {Case{2, 150.0, 12.0, 991.75, "2-PL 150x12x992"}, Case{1, 578.09, 12.0, 1080.0, "PL 578x12x1,080"},
-	                      Case{1, 200.0, 12.0, 1821.5, "PL 200x12x1,822"}, Case{1, 200.0, 12.0, 1821.4999999999998, "PL 200x12x1,822"},
-	                      Case{1, 130.0, 10.0, 949.065, "PL 130x10x949"}, Case{1, 200.0, 20.0, 1503.418, "PL 200x20x1,503"},
-	                      Case{1, 200.0, 12.0, 0.0, "PL 200x12"}, Case{1, 200.0, 12.0, 0.3, "PL 200x12"},
-	                      Case{0, 1250.0, 9.5, 0.0, "PL 1,250x10"}})
+	const Case cases[] = {
+	    {2, 150.0, 12.0, 991.75, "2-PL 150x12x992"},     {1, 578.09, 12.0, 1080.0, "PL 578x12x1,080"},
+	    {1, 200.0, 12.0, 1821.5, "PL 200x12x1,822"},     {1, 200.0, 12.0, 1821.4999999999998, "PL 200x12x1,822"},
+	    {1, 130.0, 10.0, 949.065, "PL 130x10x949"},      {1, 200.0, 20.0, 1503.418, "PL 200x20x1,503"},
+	    {1, 200.0, 12.0, 0.0, "PL 200x12"},              {1, 200.0, 12.0, 0.3, "PL 200x12"},
+	    {0, 1250.0, 9.5, 0.0, "PL 1,250x10"}};
+	for (const Case& c : cases)
 		EXPECT_EQ(std::string(CDelvoOptionStd::GetPlateJewonString(c.nCount, c.w, c.t, c.l, "PL", FALSE).GetString()),
 		          c.sExpected);
 	EXPECT_EQ(CDelvoOptionStd::CutLength(-0.2), 0.0);
