@@ -201,7 +201,7 @@ void CVelmoDrawCross::DimCRBeamSangseOne(CDavaro* pDom, CPlateBasicIndex* pBx)
 	CDavaro* d = child.Dom();
 	if (w1 > 0.0 && g.size.z > 0.0)
 		d->CircleArrow(mid.x + kStiffNoteRate * w1, A[1].y - g.Gh + w1 / 2.0, w1, -2.0 * w1, 3, kStiffNote,
-		               CDelvoOptionStd::GetJewonString(1, g.size.x, g.size.y, g.size.z, "PL", 0), 0);
+		               CDelvoOptionStd::GetPlateJewonString(1, g.size.x, g.size.y, g.size.z, "PL", 0), 0);
 	HeightChain(d, "LEFT", A[1].x, A[1].y - g.Gh, g, c, c.m_LH);
 	DimCRBeamSpliceTotal(d, pBx, q[2].x, q[2].y, 0, 2);
 	if (!bL)
@@ -307,7 +307,7 @@ void CVelmoDrawCross::DimCRBeamSangseTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 	CDavaro* d = child.Dom();
 	if (w0 > 0.0 && g.size.z > 0.0)
 		d->CircleArrow(mid.x - kStiffNoteRate * w0, A[7].y - g.Gh + w0 / 2.0, w0, 2.0 * w0, 1, kStiffNote,
-		               CDelvoOptionStd::GetJewonString(1, g.size.x, g.size.y, g.size.z, "PL", 0), 0);
+		               CDelvoOptionStd::GetPlateJewonString(1, g.size.x, g.size.y, g.size.z, "PL", 0), 0);
 	HeightChain(d, "RIGHT", mid.x + dAllow, A[7].y - g.Gh, g, c, c.m_RH);
 	DimCRBeamSpliceTotal(d, pBx, q[5].x, q[5].y, 0, 2);
 	if (!bR)

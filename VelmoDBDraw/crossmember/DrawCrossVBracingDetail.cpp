@@ -214,7 +214,7 @@ void DiagonalChain(Child& c, const CDPoint& start, double len, const CDPoint& di
 CString StiffText(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, long nSide)
 {
 	const CVector v = pGir->GetJewonTotal(5, pBx, 0, nSide, 0, 1, 1);
-	return CDelvoOptionStd::GetJewonString(1, v.x, v.y, v.z, "PL", 0);
+	return CDelvoOptionStd::GetPlateJewonString(1, v.x, v.y, v.z, "PL", 0);
 }
 
 // The gusset of the horizontal bracing standing at the joint's Bx.

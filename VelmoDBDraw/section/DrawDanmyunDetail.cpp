@@ -343,7 +343,7 @@ void CVelmoDrawDanmyun::DimVStiffDet(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL 
 		const CVector j = pGir->GetJewonTotal(5, pBx, 0, 0, 0, TRUE, TRUE);
 		if (ws > 0.0 && j.z > 0.0)
 		{
-			const CString sPlate = CDelvoOptionStd::GetJewonString(0, j.x, j.y, j.z, "PL", 0);
+			const CString sPlate = CDelvoOptionStd::GetPlateJewonString(0, j.x, j.y, j.z, "PL", 0);
 			child.CircleArrow(xc + 0.8 * ws, Hp[1].y - H + 0.3 * ws, child.Always(kPlateLeaderLeg) + 0.3 * ws,
 			                  child.GetTextWidth(sPlate), kDirLeft, sPlate, CString());
 		}

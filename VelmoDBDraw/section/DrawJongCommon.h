@@ -138,6 +138,6 @@ inline CString JongComma(double d) { return CProgramSettingMng::Comma(d); }
 // The size text of nCount plates of width, thickness and length v ("PL ...").
 inline CString JongPlateSize(long nCount, const CVector& v)
 {
-	return CDelvoOptionStd::GetJewonString(nCount, v.x, v.y, v.z, "PL", FALSE);
+	return CDelvoOptionStd::GetPlateJewonString(nCount, v.x, v.y, v.z, "PL", FALSE);
 }
 }  // namespace jong_common

@@ -52,7 +52,7 @@ void StiffLabel(CDataManage* pDM, CVelmoSymbolDom& sym, CPlateGirderApp* pGir, C
 		}
 		return;
 	}
-	const CString sJ = CDelvoOptionStd::GetJewonString(1, J.x, J.y, J.z, "PL", 0);
+	const CString sJ = CDelvoOptionStd::GetPlateJewonString(1, J.x, J.y, J.z, "PL", 0);
 	CString sM;
 	if (bJackup)
 	{

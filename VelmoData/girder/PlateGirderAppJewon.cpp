@@ -1312,6 +1312,8 @@ double CPlateGirderApp::GetWidthCrossBeamWebSpliceFiller(CPlateBasicIndex* pBx) 
 }
 
 // ---------------------------------------------------------------- member texts
+// A section is cut to a whole millimetre (half up): its text gives the
+// length it is cut to, not the construction's fraction ("L 130x130x10x949").
 
 CString CPlateGirderApp::GetStringHBracingBeamJewon(CPlateBasicIndex* pBx, long i, int bFlag) const
 {
@@ -1319,7 +1321,7 @@ CString CPlateGirderApp::GetStringHBracingBeamJewon(CPlateBasicIndex* pBx, long 
 	const CSteelMaterialData* pData = pBr ? pBr->GetSteelMaterialData() : NULL;
 	if (pData == NULL)
 		return CString();
-	return SteelDesignation(this, pData) + "x" + CProgramSettingMng::Comma(pBr->GetBeamJewon(i, bFlag, 6));
+	return SteelDesignation(this, pData) + "x" + CProgramSettingMng::Comma(Round(pBr->GetBeamJewon(i, bFlag, 6), 0));
 }
 
 CString CPlateGirderApp::GetStringVBracingBeamJewon(CPlateBasicIndex* pBx, long i) const
@@ -1331,7 +1333,7 @@ CString CPlateGirderApp::GetStringVBracingBeamJewon(CPlateBasicIndex* pBx, long 
 	const CSteelMaterialData* pData = pVb->GetSteelMaterialData(i < 2 ? i : 2);
 	if (pData == NULL)
 		return CString();
-	return SteelDesignation(this, pData) + "x" + CProgramSettingMng::Comma(pSec->GetBeamJewon(i, 6));
+	return SteelDesignation(this, pData) + "x" + CProgramSettingMng::Comma(Round(pSec->GetBeamJewon(i, 6), 0));
 }
 
 CString CPlateGirderApp::GetStringCrossHSteelJewon(CPlateBasicIndex* pBx) const
@@ -1340,7 +1342,8 @@ CString CPlateGirderApp::GetStringCrossHSteelJewon(CPlateBasicIndex* pBx) const
 	const CSteelMaterialData* pData = pCr ? pCr->GetSteelMaterialData() : NULL;
 	if (pData == NULL)
 		return CString();
-	return SteelDesignation(this, pData) + "x" + CProgramSettingMng::Comma(GetLengthJewon(kCrHSteel, pBx, 0, 0, 0));
+	return SteelDesignation(this, pData) + "x" +
+	       CProgramSettingMng::Comma(Round(GetLengthJewon(kCrHSteel, pBx, 0, 0, 0), 0));
 }
 
 // ---------------------------------------------------------------- flange widths along the girder

@@ -157,7 +157,7 @@ void CGirderDetailPage::DrawWebJewonJong(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		const double H = std::max(b1->GetHeightGirderByBx(1), b2->GetHeightGirderByBx(1));
 		CPlateFactChain* pChain = b1->GetFactChain(2, 1);
 		const CVector v = pGir->GetJewonTotal(2, b1, 0, 0, 0, 1, 1);
-		const CString sSize = CDelvoOptionStd::GetJewonString(1, H, pChain ? pChain->m_dThick : 0.0, v.z, "PL", 0);
+		const CString sSize = CDelvoOptionStd::GetPlateJewonString(1, H, pChain ? pChain->m_dThick : 0.0, v.z, "PL", 0);
 		CString sLabel;
 		sLabel.Format("복부판 플레이트 (%s)", pChain ? (LPCTSTR)pChain->m_strMaterial : "");
 		const double w = std::max(dom.GetTextWidth(sLabel, 4), dom.GetTextWidth(sSize, 4));

@@ -202,7 +202,7 @@ void CGirderDetailPage::DrawFlangeJewonPyung(CDavaro* pDom, CPlateBasicIndex* pB
 		          const double w = pGir->GetWidthOnStation(b1->GetStation(), bUpper, 1);
 		          const CDPoint p = pGir->GetXyGirderDis(st, bUpper ? 0.2 * w : -0.2 * w);
 		          const CVector v = pGir->GetJewonTotal(nKind, b1, 0, 0, 0, 1, 1);
-		          const CString sSize = CDelvoOptionStd::GetJewonString(1, v.x, v.y, v.z, "PL", 0);
+		          const CString sSize = CDelvoOptionStd::GetPlateJewonString(1, v.x, v.y, v.z, "PL", 0);
 		          CPlateFactChain* pChain = b1->GetFactChain(nKind, 1);
 		          CString sLabel;
 		          sLabel.Format(bUpper ? "상부 플랜지(%s)" : "하부 플랜지(%s)",
@@ -232,7 +232,7 @@ void CGirderDetailPage::DrawJijumStiffText(CDavaro* pDom, CPlateBasicIndex* pBxS
 	const double t = pStiff ? pStiff->m_dThick[0] : 0.0;
 	const CDPoint p = pGir->GetXyGirderDis(pBx->GetStation() + t / 2, bUpper ? -0.25 * w : 0.25 * w);
 	const CVector v = pGir->GetJewonTotal(6, pBx, 0, 0, 0, 1, 1);
-	const CString sSize = CDelvoOptionStd::GetJewonString(2, v.x, v.y, v.z, "PL", 0);
+	const CString sSize = CDelvoOptionStd::GetPlateJewonString(2, v.x, v.y, v.z, "PL", 0);
 	dom.GiSiArrowExtend(p.x, p.y, dom.Always(20.0), dom.GetTextWidth(sSize), bUpper ? 1 : 7, "지점부 보강재", sSize);
 	dom.Rotate(dAngle, p.x, p.y);
 	*pDom << dom;

@@ -563,7 +563,7 @@ void CGirderGeneralPage::DrawPlateMarkFlange(CDavaro* pDom, CPlateBasicIndex* pB
 		// The plate's mark: its size, which changes where the flange does.
 		CPlateFactChain* pChain = pBx->GetFactChain(bUpper ? 0 : 1, 1);
 		const CString sMark =
-		    pChain ? CDelvoOptionStd::GetJewonString(1, pChain->m_dWidth, pChain->m_dThick, 0.0, "PL", 0) : CString();
+		    pChain ? CDelvoOptionStd::GetPlateJewonString(1, pChain->m_dWidth, pChain->m_dThick, 0.0, "PL", 0) : CString();
 		if (sMark == sPrev)
 			continue;
 		sPrev = sMark;

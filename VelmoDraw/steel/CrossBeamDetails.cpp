@@ -226,7 +226,7 @@ void CCrossBeamDetailPage::DimVStiffDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const long nMark = pBridge->GetMarkBujeByMarkBujeAndBx(36, pBx);
 	auto size = [&](int bOther) {
 		const CVector v = G->GetJewonTotal(nMark, pBx, 0, 0, 0, bOther, 1);
-		return CDelvoOptionStd::GetJewonString(0, v.x, v.y, v.z, pBridge->GetMaterialSteelSymbol(nMark), 0);
+		return CDelvoOptionStd::GetPlateJewonString(0, v.x, v.y, v.z, pBridge->GetMaterialSteelSymbol(nMark), 0);
 	};
 	// Along the stiffener, centred on its mid-length, beside the web.
 	texts.SetTextAngle(90);

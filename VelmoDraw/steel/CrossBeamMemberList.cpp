@@ -28,7 +28,7 @@ namespace cross_beam_member_list
 CString Plate(CPlateGirderApp* G, long nMark, CPlateBasicIndex* pBx, long nRow = 0, long nCol = 0, int bSide = 0)
 {
 	const CVector v = G->GetJewonTotal(nMark, pBx, nRow, nCol, 0, bSide, 1);
-	CString s = CDelvoOptionStd::GetJewonString(1, v.x, v.y, v.z, "PL", 0);
+	CString s = CDelvoOptionStd::GetPlateJewonString(1, v.x, v.y, v.z, "PL", 0);
 	if (s.Find("PL ") == 0)
 		s = s.Mid(3);
 	return s;

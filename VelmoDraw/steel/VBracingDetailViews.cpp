@@ -158,7 +158,7 @@ void CVBracingDetailPage::DrawMemberText(CDavaro* pDom, CPlateBasicIndex* pBx)
 	// carries its own ("2-Guss.PL %s").
 	auto plate = [&](long nPos) {
 		const CVector v = pGir->GetJewonTotal(10, pBx, 0, nPos, 0, 1, 1);
-		CString s = CDelvoOptionStd::GetJewonString(1, v.x, v.y, v.z, "PL", 0);
+		CString s = CDelvoOptionStd::GetPlateJewonString(1, v.x, v.y, v.z, "PL", 0);
 		if (s.Find("PL ") == 0)
 			s = s.Mid(3);
 		return s;

@@ -385,6 +385,30 @@ TEST_F(CrossBeamRoutines, ThePlanBoltLinesTakeTheLengthOfTheirFlangeJoint)
 	EXPECT_GT(lower[0].Find(sLower), 0) << (LPCTSTR)lower[0];
 }
 
+// A bracket web across a skew is bL / sin: 578.09 on the curved sample.
+// The list gives the plate as it is cut, "2-WEB PL.578x12x1,080": with the
+// fraction left in, the length's thousands separator read as a decimal
+// comma and the plate was taken for 1 mm long.
+TEST_F(CrossBeamRoutines, TheMemberListGivesPlatesInWholeMillimetres)
+{
+	CPlateBasicIndex* pBx = CrossAt(0, 40000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	ASSERT_TRUE(pC->m_bBracketLeft && pC->m_bBracketRight);
+	pC->m_P = 578.09 * pBx->GetAngle().y;
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	m_pSheet->DrawFrontMemberList(&dom, pBx);
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_TRUE(RoutineHasPrefix(t, "2-WEB PL.578x")) << t.size();
+	for (const CString& s : t)
+	{
+		const int nPlate = s.Find("PL.");
+		if (nPlate >= 0)
+			EXPECT_EQ(s.Mid(nPlate + 3).Find('.'), -1) << (LPCTSTR)s;
+	}
+}
+
 TEST_F(CrossBeamRoutines, ABracingSetDrawsNothingInAnyRoutine)
 {
 	CPlateBasicIndex* pBx = nullptr;

@@ -17,6 +17,7 @@
 #include "VelmoData/girder/tests/GirderFixture.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelMaterial.h"
+#include "common/text/Rounding.h"
 #include <DelvoConfig/ProgramSettingMng.h>
 
 #include <cmath>
@@ -751,9 +752,10 @@ TEST_F(CJewonFixture, FlangeAndWebPieceRectangles)
 	EXPECT_EQ(empty.GetRectangleFlangeByBx(NULL, TRUE).x, 0.0);
 }
 
-// Member texts write the member length as the drawings write every
-// dimension: grouped by thousands.
-TEST_F(CJewonFixture, MemberTextsGroupTheLengthByThousands)
+// Member texts write the length a member is cut to, a whole millimetre
+// (half up), grouped by thousands as the drawings write every dimension:
+// the fixture's diagonal of 2,272.368 reads "x2,272".
+TEST_F(CJewonFixture, MemberTextsGroupTheCutLengthByThousands)
 {
 	CPlateGirderApp* pGir = Girder(0);
 	CPlateBasicIndex* pBxV = BxOn(pGir, kStaVBracing);
@@ -767,9 +769,11 @@ TEST_F(CJewonFixture, MemberTextsGroupTheLengthByThousands)
 	const std::string sDiagonal = pGir->GetStringVBracingBeamJewon(pBxV, 3).GetString();
 	const std::string sCross = pGir->GetStringCrossHSteelJewon(pBxC).GetString();
 	auto tail = [](const std::string& s) { return s.substr(s.rfind('x') + 1); };
-	EXPECT_EQ(tail(sChord), CProgramSettingMng::Comma(dChord).GetString()) << sChord;
-	EXPECT_EQ(tail(sDiagonal), CProgramSettingMng::Comma(dDiagonal).GetString()) << sDiagonal;
-	EXPECT_EQ(tail(sCross), CProgramSettingMng::Comma(dCross).GetString()) << sCross;
+	EXPECT_EQ(tail(sChord), CProgramSettingMng::Comma(Round(dChord, 0)).GetString()) << sChord;
+	EXPECT_EQ(tail(sDiagonal), CProgramSettingMng::Comma(Round(dDiagonal, 0)).GetString()) << sDiagonal;
+	EXPECT_EQ(tail(sCross), CProgramSettingMng::Comma(Round(dCross, 0)).GetString()) << sCross;
+	for (const std::string& s : {sChord, sDiagonal, sCross})
+		EXPECT_EQ(tail(s).find('.'), std::string::npos) << s;
 	EXPECT_NE(tail(sChord).find(','), std::string::npos) << sChord;
 	EXPECT_NE(tail(sCross).find(','), std::string::npos) << sCross;
 }

@@ -4,6 +4,8 @@
 
 #include <Davaro/Davaro.h>
 
+#include <cmath>
+
 namespace
 {
 // Our element styles: {element, layer, colour, line type, text style}.
@@ -165,4 +167,20 @@ CString CDelvoOptionStd::GetJewonString(long nCount, double dWidth, double dThic
 	if (dLength != 0.0)
 		s += "x" + CProgramSettingMng::Comma(dLength);
 	return s;
+}
+
+double CDelvoOptionStd::CutLength(double dLength)
+{
+	if (!std::isfinite(dLength))
+		return dLength;
+	// Half up; the small allowance keeps a half that binary fractions left a
+	// hair below (x.4999999999) rounding up, and 0 is never written "-0".
+	const double d = std::floor(dLength + 0.5 + 1e-9);
+	return d == 0.0 ? 0.0 : d;
+}
+
+CString CDelvoOptionStd::GetPlateJewonString(long nCount, double dWidth, double dThick, double dLength,
+                                             const CString& sPrefix, BOOL bFlag)
+{
+	return GetJewonString(nCount, CutLength(dWidth), CutLength(dThick), CutLength(dLength), sPrefix, bFlag);
 }

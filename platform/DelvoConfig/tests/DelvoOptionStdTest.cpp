@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -229,6 +230,37 @@ TEST(DelvoOptionStd, PlateSizeTextsGroupThousandsAndCountTheirPlates)
 	                      Case{1, 200.0, 12.0, 0.0, "PL 200x12"}, Case{0, 1250.0, 9.5, 0.0, "PL 1,250x9.5"}})
 		EXPECT_EQ(std::string(CDelvoOptionStd::GetJewonString(c.nCount, c.w, c.t, c.l, "PL", FALSE).GetString()),
 		          c.sExpected);
+	CProgramSettingMng::m_bDelvoTypeComma = bType;
+	CProgramSettingMng::m_bUseComma = bUse;
+}
+
+// A plate is cut to whole millimetres and its size text says what is cut:
+// the fractions of a construction (a support stiffener's 991.75, a cross
+// beam bracket web's 578.09 across a skew) round half up.  With a fraction
+// left in, "578.09x12x1,080" reads its thousands separator as a decimal
+// comma, a plate 1 mm long.
+TEST(DelvoOptionStd, PlateSizeTextsGiveTheWholeMillimetresAPlateIsCutTo)
+{
+	const BOOL bType = CProgramSettingMng::m_bDelvoTypeComma, bUse = CProgramSettingMng::m_bUseComma;
+	CProgramSettingMng::m_bDelvoTypeComma = TRUE;
+	CProgramSettingMng::m_bUseComma = FALSE;
+	struct Case
+	{
+		long nCount;
+		double w, t, l;
+		const char* sExpected;
+	};
+	const Case cases[] = {
+	    {2, 150.0, 12.0, 991.75, "2-PL 150x12x992"},     {1, 578.09, 12.0, 1080.0, "PL 578x12x1,080"},
+	    {1, 200.0, 12.0, 1821.5, "PL 200x12x1,822"},     {1, 200.0, 12.0, 1821.4999999999998, "PL 200x12x1,822"},
+	    {1, 130.0, 10.0, 949.065, "PL 130x10x949"},      {1, 200.0, 20.0, 1503.418, "PL 200x20x1,503"},
+	    {1, 200.0, 12.0, 0.0, "PL 200x12"},              {1, 200.0, 12.0, 0.3, "PL 200x12"},
+	    {0, 1250.0, 9.5, 0.0, "PL 1,250x10"}};
+	for (const Case& c : cases)
+		EXPECT_EQ(std::string(CDelvoOptionStd::GetPlateJewonString(c.nCount, c.w, c.t, c.l, "PL", FALSE).GetString()),
+		          c.sExpected);
+	EXPECT_EQ(CDelvoOptionStd::CutLength(-0.2), 0.0);
+	EXPECT_FALSE(std::signbit(CDelvoOptionStd::CutLength(-0.2)));
 	CProgramSettingMng::m_bDelvoTypeComma = bType;
 	CProgramSettingMng::m_bUseComma = bUse;
 }

@@ -86,6 +86,15 @@ public:
 	// above 1 ("2-PL 200x12x1,500").  bFlag is not read.
 	static CString GetJewonString(long nCount, double dWidth, double dThick, double dLength, const CString& sPrefix,
 	                              BOOL bFlag);
+	// The size text of a plate as it is cut: GetJewonString of the width,
+	// thickness and length each rounded half up to a whole millimetre, so a
+	// member list reads "PL 578x12x1,080", never "PL 578.09x12x1,080" (whose
+	// thousands separator then reads as a decimal comma: a length of 1).
+	static CString GetPlateJewonString(long nCount, double dWidth, double dThick, double dLength,
+	                                   const CString& sPrefix, BOOL bFlag);
+	// A length in mm rounded half up to the whole millimetre a plate or a
+	// bar is cut to.
+	static double CutLength(double dLength);
 
 	BOOL HasElementStyle(long nElement) const { return m_ElementStyle.count(nElement) != 0; }
 	DELVO_ELEMENT_STYLE GetElementStyle(long nElement, long nVariant = 0) const;
