@@ -405,7 +405,9 @@ TEST_F(CrossBeamRoutines, TheMemberListGivesPlatesInWholeMillimetres)
 	{
 		const int nPlate = s.Find("PL.");
 		if (nPlate >= 0)
+		{
 			EXPECT_EQ(s.Mid(nPlate + 3).Find('.'), -1) << (LPCTSTR)s;
+		}
 	}
 }
 

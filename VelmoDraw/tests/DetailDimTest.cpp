@@ -964,7 +964,9 @@ TEST_F(DetailDimChains, FlangeEdgesAreThoseOfTheNamedFlangeAndOuterGirdersProjec
 		ASSERT_NE(pBx, nullptr);
 		pBx->SetAngle(CDPoint(0.6, 0.8));
 		if (c.sc != 0.0)
+		{
 			ASSERT_NE(pBx->GetStationByScInBx(c.sc), pBx->GetStation());
+		}
 		CVelmoDrawDetailDim edge(&std, &dom, BxAt(c.nGirder, velmo_test::kFixtureGirderStt),
 		                         BxAt(c.nGirder, velmo_test::kFixtureGirderEnd));
 		edge.SetPyungDimDan(1, TRUE, TRUE);
