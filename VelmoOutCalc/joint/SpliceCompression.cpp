@@ -25,12 +25,13 @@ const FlangeNames kNames("_CP", "ALLOW_COMP", "STEELTYPE_COMP", "허용압축응
 using sheet_text::Fmt;
 
 // fs, fs' and the design stress, on the three rows above the plan; 0.75 is
-// entered here and named for the tension flange.
-void WriteDesignStress(CSpliceRowWriter& w, BOOL bHybrid)
+// entered here and named for the tension flange.  nSide: the flange in
+// compression (0 upper, 1 lower), whose stress (fu or fl) the label names.
+void WriteDesignStress(CSpliceRowWriter& w, BOOL bHybrid, long nSide)
 {
 	splice_rows::WriteDesignStress(w, bHybrid, kNames, "Ms_SP Mv_SP fu_SP fl_SP", "fs_CP",
 	                               N("E", "F", 0.75, 0, 3, 6, "0.75_SP", 2), "fs'_SP",
-	                               T("B", "B", "∴ 이음부의 설계응력(fu)는 ", 0, 1, 0));
+	                               T("B", "B", DesignStressLabel(nSide), 0, 1, 0));
 }
 
 // ② the splice plates: the area required, the plates arranged, their stress.
@@ -148,7 +149,7 @@ void CXLSpliceCheck::WriteCompressionFlangeSplice(CPlateBasicIndex* pBx)
 	const FlangeSide f = ReadFlangeSide(*this, pBx, nSide, 2);
 	WriteFlangeData(w, f, splice_compression::kNames);
 	SetLines(f.bFiller ? -10 : -9);
-	splice_compression::WriteDesignStress(w, bHybrid);
+	splice_compression::WriteDesignStress(w, bHybrid, nSide);
 	if (f.bFiller)
 		SetLines(1);
 	WriteBoltsRequired(w, f, bHybrid, splice_compression::kNames, 1);

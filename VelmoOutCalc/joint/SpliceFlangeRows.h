@@ -9,6 +9,13 @@
 
 namespace splice_rows
 {
+// The label of a flange's design stress: the stress of the upper flange is
+// fu, of the lower one fl (the names the flange stresses above it take).
+inline const char* DesignStressLabel(long nSide)
+{
+	return nSide == 0 ? "∴ 이음부의 설계응력(fu)는 " : "∴ 이음부의 설계응력(fl)는 ";
+}
+
 // The design stress on three rows: fs, the flange's stress (szStressNames:
 // the two moments, then the stress of this flange and of the other one),
 // named szFs; fs' = 0.75·fa, times R on a hybrid girder, with 0.75 as the

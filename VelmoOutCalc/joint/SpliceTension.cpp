@@ -26,12 +26,13 @@ const FlangeNames kNames("_TS", "ALLOW_TENSION", "STEELTYPE_TENSION", "허용인
 constexpr long kWebHeightRowsBelowQs = 23;
 
 // r1 .. r3: fs, fs' and the design stress above the plan, with the 0.75
-// the compression flange named.
-void WriteDesignStress(CSpliceRowWriter& w, BOOL bHybrid)
+// the compression flange named.  nSide: the flange in tension (0 upper, 1
+// lower), whose stress (fu or fl) the label names.
+void WriteDesignStress(CSpliceRowWriter& w, BOOL bHybrid, long nSide)
 {
 	splice_rows::WriteDesignStress(w, bHybrid, kNames, "Ms_SP Mv_SP fl_SP fu_SP", "fs_TS",
 	                               F("E", "F", "=%s", "0.75_SP", 0, 0, 6, "", 2), "fs'_SP2",
-	                               T("B", "H", "∴ 이음부의 설계응력(fl)는 ", 0, 1, 0));
+	                               T("B", "H", DesignStressLabel(nSide), 0, 1, 0));
 }
 
 // r15 .. r20: ② the area required and the plates arranged.
@@ -174,7 +175,7 @@ void CXLSpliceCheck::WriteTensionFlangeSplice(CPlateBasicIndex* pBx)
 	const FlangeSide f = ReadFlangeSide(*this, pBx, k, 1);
 	WriteFlangeData(w, f, splice_tension::kNames);
 	SetLines(f.bFiller ? -10 : -9);
-	splice_tension::WriteDesignStress(w, bHybrid);
+	splice_tension::WriteDesignStress(w, bHybrid, k);
 	if (f.bFiller)
 		SetLines(1);
 	WriteBoltsRequired(w, f, bHybrid, splice_tension::kNames, 0);

@@ -147,6 +147,8 @@ TEST_F(SpliceFlanges, TensionFlangeUnderPositiveMoment)
 	WriteFlanges(Head(), &nTension);
 	EXPECT_EQ(Text("H" + std::to_string(nTension)), "(하부 플랜지의 이음)");
 	EXPECT_NEAR(Number("fs_TS"), 110.0, 1e-9);
+	EXPECT_EQ(Text("B" + std::to_string(RowOf("DesignFs_CP"))), "∴ 이음부의 설계응력(fu)는 ");
+	EXPECT_EQ(Text("B" + std::to_string(RowOf("DesignFs_TS"))), "∴ 이음부의 설계응력(fl)는 ");
 	EXPECT_NEAR(Number("DesignFs_TS"), 142.5, 1e-9);
 	EXPECT_EQ(At("Q", "TotalBoltsu_TS"), "17");
 	EXPECT_NEAR(Number("TotalBoltsu_TS"), 16.0, 1e-9);
@@ -272,9 +274,11 @@ TEST_F(SpliceFlanges, NegativeMomentPutsTheLowerFlangeInCompression)
 	EXPECT_NEAR(Number("FlangeT_TS"), 20.0, 1e-9);
 	EXPECT_NEAR(Number("WidthSpSmall_TS"), 180.0, 1e-9);
 	// Each flange's stress beside its plates: fl = -110 in compression,
-	// fu = 120 in tension.
+	// fu = 120 in tension, and the design stress names the flange it is of.
 	EXPECT_NEAR(Number("fs_CP"), 110.0, 1e-9);
 	EXPECT_NEAR(Number("fs_TS"), 120.0, 1e-9);
+	EXPECT_EQ(Text("B" + std::to_string(RowOf("DesignFs_CP"))), "∴ 이음부의 설계응력(fl)는 ");
+	EXPECT_EQ(Text("B" + std::to_string(RowOf("DesignFs_TS"))), "∴ 이음부의 설계응력(fu)는 ");
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 }
 
