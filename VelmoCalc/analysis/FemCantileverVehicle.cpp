@@ -210,7 +210,7 @@ double CFemCantileverCalc::GetTrailerWheelLoad() const
 	if (!pCalc)
 		return 0.0;
 	const double P = deck_record::TrailerPr(pCalc);
-	return (1.0 + hll_input::TrailerImpact(pCalc) / 100.0) * P * fem_cantilever_vehicle::ContactLength(P);
+	return (1.0 + deck_record::TrailerImpact(pCalc)) * P * fem_cantilever_vehicle::ContactLength(P);
 }
 
 void CFemCantileverCalc::SeekFlange_Web(double& dFlangeW, double& dWebT)
@@ -406,7 +406,7 @@ void CFemCantileverCalc::MakeTankLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, l
 	// the tank's impact, on the metre strip (kN), as the deck design takes it.
 	const double dLen = hll_input::TankLength(pCalc);
 	const double dTrack =
-	    dLen > 0.0 ? hll_input::TankWeight(pCalc) / 2.0 / dLen * (1.0 + hll_input::TankImpact(pCalc) / 100.0) : 0.0;
+	    dLen > 0.0 ? hll_input::TankWeight(pCalc) / 2.0 / dLen * (1.0 + deck_record::TankImpact(pCalc)) : 0.0;
 	fem_cantilever_vehicle::Special(this, pFEM, GetBridge(), pBx, nLC, hll_input::TankTrackWidth(pCalc), "TANK-%d", "TK",
 	                                {dTrack, dTrack, dTrack, m_dCarSpan[0] / 1000.0, m_dCarSpan[1] / 1000.0});
 }

@@ -57,7 +57,9 @@ inline BOOL IsTrailer(CCalcData* p) { return p->m_nTankTrailer != 0; }
 inline double TrailerWheelSpacing(CCalcData* p) { return p->m_dTank[0]; }
 inline double TankTrackWidth(CCalcData* p) { return p->m_dTank[2]; }
 // Tank weight (kN), length (m), impact (percent); trailer axle loads P1..P3
-// (kN), spacings s1..s4 (m), impact (percent).
+// (kN), spacings s1..s4 (m), impact (percent).  The impacts are read as
+// stored; the loads take them through deck_record::TankImpact and
+// TrailerImpact, which give the code's 15 % where the stored one is missing.
 inline double TankWeight(CCalcData* p) { return p->m_dTank[4]; }
 inline double TankLength(CCalcData* p) { return p->m_dTank[5]; }
 inline double TankImpact(CCalcData* p) { return p->m_dTank[8]; }

@@ -7,6 +7,7 @@
 #include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
 
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -200,8 +201,10 @@ void CFemModelingCalc::MakeMovingLoadCombo(CFEMManage* pFEM)
 	if (!T)
 		T = m_pCalcStd->GetHLLFemData(0);
 	const double i = GetImpactFactor();
-	const double iTank = 1.0 + hll_input::TankImpact(pCalc) / 100.0;
-	const double iTrail = 1.0 + hll_input::TrailerImpact(pCalc) / 100.0;
+	// The military loads take the impact the deck design takes: the stored
+	// percentage, or the code's 15 % where the live-load step left none.
+	const double iTank = 1.0 + deck_record::TankImpact(pCalc);
+	const double iTrail = 1.0 + deck_record::TrailerImpact(pCalc);
 	std::vector<CString> vehicles;
 	for (long c = 0; c < T->GetLoadCaseSizeOutOfResult(); ++c)
 		if (IsLiveCombMaxLC(T->GetLoadCaseName(c)))

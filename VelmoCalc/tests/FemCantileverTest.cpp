@@ -488,6 +488,46 @@ TEST(FemCantilever, TrailerCasesCarryTheTrailersOwnWheels)
 
 // Two trucks in a 6.0 m roadway (two lanes of 3.0 m): the second stands
 // 0.6 m from the far edge, from either edge and wherever the stretch lies.
+// The tank's track loads and the trailer's wheel loads take the impact the
+// deck design takes: the stored percentage, 0 % as entered, and the code's
+// 15 % where the live-load step left a negative value or none at all.
+TEST(FemCantilever, MilitaryLoadsTakeTheDeckDesignsImpact)
+{
+	DeckSetup s(1);
+	CCalcData* pCalc = s.Calc();
+	pCalc->m_nTank = 1;
+	pCalc->m_nTankTrailer = 1;
+	pCalc->m_dTank[16] = 45.0;
+	pCalc->m_dTank[17] = 60.0;
+	pCalc->m_dTank[18] = 90.0;
+	const double c = hll_input::TankTrackWidth(pCalc) * 1000.0;
+	const double w[] = {450.0, c, 450.0, 11000.0 - c, 450.0};
+	const long t[] = {1, 0, 2, 0, 1};
+	velmo_test::LayCrossSection(s.dm->GetBridge(), w, t);
+	const struct
+	{
+		double dStored, i;
+	} cases[] = {{25.0, 0.25}, {0.0, 0.0}, {-1.0, 0.15}, {std::nan(""), 0.15}};
+	for (const auto& k : cases)
+	{
+		pCalc->m_dTank[8] = k.dStored;
+		pCalc->m_dTank[15] = k.dStored;
+		const double u = std::sqrt(90.0 * 1000.0 / 0.72 / 2.5) / 1000.0;
+		CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+		EXPECT_NEAR(deck.GetTrailerWheelLoad(), (1.0 + k.i) * 90.0 * u, 1e-9) << k.dStored;
+		CFEMManage* pFEM = s.Build();
+		const long nTank = pFEM->GetLoadCaseIndex("TANK-1");
+		ASSERT_GE(nTank, 0) << k.dStored;
+		const double dTrack = hll_input::TankWeight(pCalc) / 2.0 / hll_input::TankLength(pCalc) * (1.0 + k.i);
+		int nTracks = 0;
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+			if (CLoadForce* p = pFEM->GetElement((WORD)e)->GetLoadForce(nTank))
+				for (int j = 0; j < p->GetPointForceSize(); ++j, ++nTracks)
+					EXPECT_NEAR(p->GetPointForce(j)->m_vForce.z, -dTrack, 1e-9) << k.dStored;
+		EXPECT_EQ(nTracks, 2) << k.dStored;
+	}
+}
+
 TEST(FemCantilever, TrucksThatJustFitArePlaced)
 {
 	DeckSetup s(1);

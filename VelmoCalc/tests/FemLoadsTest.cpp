@@ -389,6 +389,32 @@ TEST(FemLoads, LiveCombinationsWithoutWalkways)
 	}
 }
 
+// The tank's and the trailer's impact combinations take the impact the deck
+// design takes: the stored percentage, 0 % as entered, and the code's 15 %
+// where the live-load step left a negative value or none at all.
+TEST(FemLoads, MilitaryImpactCombinationsTakeTheDeckDesignsImpact)
+{
+	const struct
+	{
+		double dTank, dTrailer, fTank, fTrailer;
+	} cases[] = {{25.0, 30.0, 1.25, 1.30}, {0.0, 0.0, 1.0, 1.0}, {-1.0, std::nan(""), 1.15, 1.15}};
+	for (const auto& k : cases)
+	{
+		LoadSetup s;
+		s.Make(1);
+		s.Calc()->m_nTank = 1;
+		s.Calc()->m_nTankTrailer = 1;
+		s.Calc()->m_dTank[8] = k.dTank;
+		s.Calc()->m_dTank[15] = k.dTrailer;
+		ASSERT_TRUE(s.Build());
+		CFEMManage* p3 = s.Model(3);
+		ASSERT_NE(p3->GetCombo("TANK-1"), nullptr) << k.dTank;
+		ASSERT_NE(p3->GetCombo("TRAIL-1"), nullptr) << k.dTrailer;
+		EXPECT_DOUBLE_EQ(p3->GetCombo("TANK-1")->m_Member[0].m_dFactor, k.fTank) << k.dTank;
+		EXPECT_DOUBLE_EQ(p3->GetCombo("TRAIL-1")->m_Member[0].m_dFactor, k.fTrailer) << k.dTrailer;
+	}
+}
+
 // The wind switch set on a bridge without noise walls: the wind models have
 // no case, so there is no "WIND" and no combination may name it (the solver
 // refuses a combination whose member is missing).
