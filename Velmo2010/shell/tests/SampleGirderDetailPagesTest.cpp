@@ -167,7 +167,9 @@ TEST_P(SampleGirderGeneralPages, TheVBracingSectionIsCutAwayFromTheSupports)
 		EXPECT_NE(pChosen, pSupport);
 	}
 	if (std::string(GetParam()).find("sample-plate") == 0)
+	{
 		EXPECT_NE(pExpected, nullptr);
+	}
 
 	const long p = nFirst + n - 1;
 	ASSERT_TRUE(pMng->DrawPage(p)) << p;
