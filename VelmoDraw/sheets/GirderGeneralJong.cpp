@@ -395,8 +395,9 @@ void CGirderGeneralPage::DrawJijumJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 
 // The Bx of the first girder at which a section of the last page is cut:
 // support 0; the first intermediate cross beam away from tapered girder
-// ends (first and last girder); the first vertical bracing.  Null when the
-// bridge has none.
+// ends (first and last girder); the first vertical bracing away from the
+// supports (a vertical bracing over a support is the support section's
+// member, drawn already).  Null when the bridge has none.
 CPlateBasicIndex* CGirderGeneralPage::GetSectionBx(long nKind) const
 {
 	CPlateGirderApp* pGir = GetGirderOfSheet(GetGirderCount() > 0 ? 0 : -1);
@@ -412,7 +413,7 @@ CPlateBasicIndex* CGirderGeneralPage::GetSectionBx(long nKind) const
 		const long nDet = pSec ? long(pSec->GetenDetType()) : long(CSection::SECDET_NONE);
 		if (nKind == 2)
 		{
-			if (nDet == CSection::SECDET_VBRACING)
+			if (nDet == CSection::SECDET_VBRACING && !pBx->IsJijum())
 				return pBx;
 			continue;
 		}

@@ -5,6 +5,7 @@
 #include "SampleProjectFixture.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoDraw/sheets/GirderGeneralPage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
@@ -127,6 +128,63 @@ TEST_P(SampleGirderGeneralPages, TheSupportSectionIsTitledByTheMemberItDraws)
 	ASSERT_NE(pPart, nullptr);
 	EXPECT_EQ(pPart->m_sName, sTitle);
 	std::printf("%s: support section %s\n", GetParam(), (LPCTSTR)sTitle);
+}
+
+// The third section of the last page shows the first vertical bracing
+// away from the supports, not the support section's member again (sample A
+// has vertical bracing over its supports and between them); the sections
+// and the notes stay inside the border.
+TEST_P(SampleGirderGeneralPages, TheVBracingSectionIsCutAwayFromTheSupports)
+{
+	CVelmoDoc doc;
+	CVelmoDrawStd* pStd = nullptr;
+	CDrawPageMng* pMng = nullptr;
+	ASSERT_NO_FATAL_FAILURE(OpenSamplePages(doc, pStd, pMng));
+	CDrawPage* pSheet = nullptr;
+	long nFirst = 0, n = 0;
+	ASSERT_NO_FATAL_FAILURE(FamilyPages(pMng, 0, pSheet, nFirst, n));
+	auto* pGeneral = dynamic_cast<CGirderGeneralPage*>(pSheet);
+	ASSERT_NE(pGeneral, nullptr);
+	CPlateBasicIndex* pExpected = nullptr;
+	long nVBracing = 0;
+	CPlateBasicIndex* pSupport = pGeneral->GetSectionBx(0);
+	ASSERT_NE(pSupport, nullptr);
+	CPlateBxFinder finder(pSupport->GetGirder());
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+	{
+		CSection* pSec = pBx->GetSection();
+		if (pSec == nullptr || pSec->GetenDetType() != CSection::SECDET_VBRACING)
+			continue;
+		++nVBracing;
+		if (pExpected == nullptr && !pBx->IsJijum())
+			pExpected = pBx;
+	}
+	CPlateBasicIndex* pChosen = pGeneral->GetSectionBx(2);
+	EXPECT_EQ(pChosen, pExpected);
+	if (pChosen != nullptr)
+	{
+		EXPECT_FALSE(pChosen->IsJijum());
+		EXPECT_NE(pChosen, pSupport);
+	}
+	if (std::string(GetParam()).find("sample-plate") == 0)
+	{
+		EXPECT_NE(pExpected, nullptr);
+	}
+
+	const long p = nFirst + n - 1;
+	ASSERT_TRUE(pMng->DrawPage(p)) << p;
+	COutMovePoint* pMove = pStd->GetMovePoint(p);
+	EXPECT_EQ(pMove->FindPart(35) != nullptr, pExpected != nullptr);
+	const double s = pStd->GetDogak()->GetLastScale();
+	const CDRect area = pStd->GetDogak()->GetRectDraw(s);
+	for (const OUT_MOVE_PART& part : pMove->GetParts())
+		EXPECT_TRUE(part.m_nID == 1100 || part.m_nID == 1200 ||
+		            sheet_border_check::Inside(part.m_rtExt, area, 1.0 * s))
+		    << "part " << part.m_nID << " " << (LPCTSTR)part.m_sName << " past the border";
+	for (const std::string& o : sheet_border_check::OverlappingParts(*pMove, 1.0 * s))
+		ADD_FAILURE() << "parts lie over each other: " << o;
+	std::printf("%s: %ld vertical bracings on girder 1, section at %.0f\n", GetParam(), nVBracing,
+	            pChosen ? pChosen->GetStation() : -1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleGirderGeneralPages, ::SampleProjects(), SampleProjectName);
