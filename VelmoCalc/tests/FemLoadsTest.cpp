@@ -436,8 +436,10 @@ TEST(FemLoads, WindSwitchWithoutNoiseWallsAddsNoWindCombination)
 	for (long k = 0; k < p3->GetComboSize(); ++k)
 		for (const auto& m : p3->GetCombo(k)->m_Member)
 			if (m.m_nKind == 1)
+			{
 				EXPECT_NE(p3->GetCombo(m.m_szName), nullptr)
 				    << p3->GetCombo(k)->m_szName.GetString() << " names " << m.m_szName.GetString();
+			}
 	CCombo* pLast = p3->GetCombo(p3->GetComboSize() - 1);
 	EXPECT_EQ(pLast->m_szName, "DESIGN");
 	// Nor any wind case: no case without a name for the solver input.

@@ -12,6 +12,7 @@
 #include <Kelvo/Joint.h>
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/FemHLLInputs.h>
+#include <VelmoCalc/deckdesign/DeckRecord.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoData/bridge/CalcData.h>
@@ -149,7 +150,7 @@ void WriteVehicleTable(CVelmoOutCalcXL* W, CXLControl* pXL, CDataManage* pDM, CV
 		s.Format("W = %.1f kN, L1 = %.2f m", hll_input::TankWeight(pData), hll_input::TankLength(pData));
 		text(s, "G", "S");
 		text("횡단당 1대", "T", "V");
-		number(hll_input::TankImpact(pData) / 100.0, "W", "Y");
+		number(deck_record::TankImpact(pData), "W", "Y");
 		nRow += 1;
 	}
 	if (hll_input::IsTrailer(pData))
@@ -160,7 +161,7 @@ void WriteVehicleTable(CVelmoOutCalcXL* W, CXLControl* pXL, CDataManage* pDM, CV
 		s.Format("P1 = %.1f, P2 = %.1f, P3 = %.1f kN (총중량 %.1f kN)", P1, P2, P3, 2.0 * P1 + 4.0 * (P2 + P3));
 		text(s, "G", "S");
 		text("횡단당 1대", "T", "V");
-		number(TrailerImpact(pData) / 100.0, "W", "Y");
+		number(deck_record::TrailerImpact(pData), "W", "Y");
 		nRow += 1;
 	}
 

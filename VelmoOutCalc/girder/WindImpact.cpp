@@ -7,6 +7,7 @@
 
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/FemHLLInputs.h>
+#include <VelmoCalc/deckdesign/DeckRecord.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -27,11 +28,12 @@ long SpanCount(const CDararIzidurApp* pBridge)
 }
 
 // The impact factors of the military loads that are on, from the stored
-// percentages; empty when neither the tank nor the trailer is loaded.
+// percentages (a missing one as the analysis takes it, the code's 0.15);
+// empty when neither the tank nor the trailer is loaded.
 CString TankImpactText(CCalcData* pData)
 {
 	const BOOL bTank = hll_input::IsTank(pData), bTrailer = hll_input::IsTrailer(pData);
-	const double dTank = hll_input::TankImpact(pData) / 100.0, dTrailer = hll_input::TrailerImpact(pData) / 100.0;
+	const double dTank = deck_record::TankImpact(pData), dTrailer = deck_record::TrailerImpact(pData);
 	CString s, sPart;
 	if (bTank)
 	{

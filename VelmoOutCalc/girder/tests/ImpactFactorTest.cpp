@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -122,6 +124,9 @@ TEST_F(ImpactFactorSheetTest, MilitaryLoadsTakeTheirStoredImpactFactors)
 	    {1, 0, 15.0, 10.0, "다만, 군용하중에는 입력된 충격계수를 적용한다 : 탱크궤도하중 i = 0.15"},
 	    {0, 1, 15.0, 25.0, "다만, 군용하중에는 입력된 충격계수를 적용한다 : 탱크 트레일러 하중 i = 0.25"},
 	    {0, 0, 15.0, 15.0, ""},
+	    // A stored value that is no percentage is missing: the analysis
+	    // takes the code's 0.15, and so does the line.
+	    {1, 1, -1.0, std::nan(""), "다만, 군용하중에는 입력된 충격계수를 적용한다 : 탱크궤도하중 i = 0.15, 탱크 트레일러 하중 i = 0.15"},
 	};
 	for (const auto& c : cases)
 	{
