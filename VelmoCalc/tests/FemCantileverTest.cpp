@@ -521,9 +521,11 @@ TEST(FemCantilever, MilitaryLoadsTakeTheDeckDesignsImpact)
 		const double dTrack = hll_input::TankWeight(pCalc) / 2.0 / hll_input::TankLength(pCalc) * (1.0 + k.i);
 		int nTracks = 0;
 		for (long e = 0; e < pFEM->GetElementSize(); ++e)
-			if (CLoadForce* p = pFEM->GetElement((WORD)e)->GetLoadForce(nTank))
-				for (int j = 0; j < p->GetPointForceSize(); ++j, ++nTracks)
-					EXPECT_NEAR(p->GetPointForce(j)->m_vForce.z, -dTrack, 1e-9) << k.dStored;
+		{
+			CLoadForce* p = pFEM->GetElement((WORD)e)->GetLoadForce(nTank);
+			for (int j = 0; p != nullptr && j < p->GetPointForceSize(); ++j, ++nTracks)
+				EXPECT_NEAR(p->GetPointForce(j)->m_vForce.z, -dTrack, 1e-9) << k.dStored;
+		}
 		EXPECT_EQ(nTracks, 2) << k.dStored;
 	}
 }
