@@ -56,15 +56,12 @@ inline BOOL IsTank(CCalcData* p) { return p->m_nTank != 0; }
 inline BOOL IsTrailer(CCalcData* p) { return p->m_nTankTrailer != 0; }
 inline double TrailerWheelSpacing(CCalcData* p) { return p->m_dTank[0]; }
 inline double TankTrackWidth(CCalcData* p) { return p->m_dTank[2]; }
-// Tank weight (kN), length (m), impact (percent); trailer axle loads P1..P3
-// (kN), spacings s1..s4 (m), impact (percent).  The impacts are read as
-// stored; the loads take them through deck_record::TankImpact and
+// Tank weight (kN), length (m); trailer axle loads P1..P3 (kN), spacings
+// s1..s4 (m).  Their impacts are read through deck_record::TankImpact and
 // TrailerImpact, which give the code's 15 % where the stored one is missing.
 inline double TankWeight(CCalcData* p) { return p->m_dTank[4]; }
 inline double TankLength(CCalcData* p) { return p->m_dTank[5]; }
-inline double TankImpact(CCalcData* p) { return p->m_dTank[8]; }
 inline double TrailerSpacing(CCalcData* p, int i) { return p->m_dTank[9 + i]; }
-inline double TrailerImpact(CCalcData* p) { return p->m_dTank[15]; }
 inline double TrailerLoad(CCalcData* p, int i) { return p->m_dTank[16 + i]; }
 // DB wheel spacing, DB wheel distance from the lane edge, DL loaded width (m).
 inline double& DBWheelSpacing(CCalcData* p) { return p->m_dLivePlace[1]; }

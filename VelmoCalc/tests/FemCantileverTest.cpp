@@ -3,6 +3,7 @@
 
 #include "VelmoCalc/analysis/FemCantileverCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
 #include "VelmoData/bridge/CentSeparation.h"
@@ -416,7 +417,7 @@ TEST(FemCantilever, TrucksTankAndWheelLoads)
 	// Each track carries half the tank over its contact length, with the
 	// tank's impact, on the metre strip: two equal downward loads.
 	const double dTrack = hll_input::TankWeight(s.Calc()) / 2.0 / hll_input::TankLength(s.Calc()) *
-	                      (1.0 + hll_input::TankImpact(s.Calc()) / 100.0);
+	                      (1.0 + deck_record::TankImpact(s.Calc()));
 	ASSERT_GT(dTrack, 0.0);
 	const long nTank = pFEM->GetLoadCaseIndex("TANK-1");
 	std::vector<double> tracks;
