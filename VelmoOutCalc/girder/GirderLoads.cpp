@@ -46,6 +46,12 @@ double ConcreteWeight(CDataManage* pDM, CCalcData* pData)
 	                                 hll_input::UnitWeightOr(u ? u->m_dReinforcedConcrete : 0.0, kConcreteUnitWeight));
 }
 
+// The steel area (m2) of a girder frame section's plates (m).
+double SectionPlateArea(const CFrameSection& sec)
+{
+	return sec.m_dUFlangeW * sec.m_dUFlangeT + sec.m_dLFlangeW * sec.m_dLFlangeT + sec.m_dWebH * sec.m_dWebT;
+}
+
 // The vertical reaction of girder g's joint in result set nSet of the
 // transverse model (0 without it).
 double GirderReaction(CFEMManage* pHLL, long g, long nSet)
@@ -82,9 +88,15 @@ void CXLDesignOfMold::WriteGirderLoads()
 			continue;
 		long nG = -1;
 		double dSta = 0.0;
-		calc.GetPositionBySectionName(pSec->m_szName, nG, dSta, 0);
-		calc.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
-		const double dArea = calc.GetMapValueSecCo("As_SUM") * 0.000001;
+		// The area of the check position with this section's plates; a section
+		// no check position has (its plates changed since the model was made)
+		// shows the area of its own plates.
+		double dArea = SectionPlateArea(*pSec);
+		if (calc.GetPositionBySectionName(pSec->m_szName, nG, dSta, 0))
+		{
+			calc.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
+			dArea = calc.GetMapValueSecCo("As_SUM") * 0.000001;
+		}
 		if (k > 1 && pXL)
 			pXL->InsertCopyRowLine(m_nRow - 1, m_nRow - 1, m_nRow);
 		s.Format("· 단면 - %d :", (int)k);

@@ -14,6 +14,7 @@
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/FEMManage.h>
+#include <Kelvo/FrameSection.h>
 #include <Kelvo/Joint.h>
 #include <Kelvo/LoadForce.h>
 #include <Tabwerk/XLBook.h>
@@ -1819,6 +1820,31 @@ TEST_F(FrameSheetsTest, SelfWeightLinesReferToTheWeightIncrease)
 	const long a = FindRow("B", "W");
 	ASSERT_GT(a, 0);
 	EXPECT_NEAR(Num("O" + std::to_string(a)), Num("E" + std::to_string(a)) * Num("I" + std::to_string(a)) / 4.0, 1e-9);
+}
+
+// A girder section whose plates no check position has shows the area of its
+// own plates, not what a lookup that found nothing left behind.
+TEST_F(FrameSheetsTest, SectionWithoutCheckPositionShowsItsOwnPlateArea)
+{
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	CFrameSection* pSec = nullptr;
+	for (long i = 0; i < pFEM->GetFrameSectionSize() && !pSec; ++i)
+		if (pFEM->GetFrameSection(i)->m_nKind == 0)
+			pSec = pFEM->GetFrameSection(i);
+	ASSERT_NE(pSec, nullptr);
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->WriteGirderLoads();
+	const double dFound = Num("G6");
+	EXPECT_NEAR(dFound,
+	            (pSec->m_dUFlangeW * pSec->m_dUFlangeT + pSec->m_dLFlangeW * pSec->m_dLFlangeT +
+	             pSec->m_dWebH * pSec->m_dWebT),
+	            1e-9)
+	    << "a section found: the check position's plates are its own";
+	pSec->m_dWebT += 0.003;
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->WriteGirderLoads();
+	EXPECT_NEAR(Num("G6"), dFound + pSec->m_dWebH * 0.003, 1e-9);
 }
 
 // Without a unit weight in the design data the self-weight lines show the
