@@ -72,6 +72,34 @@ TEST_F(DrawPyungJijumTest, TheBridgeEndsAndSpanLinesKeepTheCallersStyle)
 	}
 }
 
+TEST_F(DrawPyungJijumTest, OnASkewedBridgeTheEndAndSupportLinesRunAlongTheSkew)
+{
+	PlanOptions opt;
+	opt.dSkewDeg = 60.0;
+	Make(opt);
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawCenterJijum(&dom, TRUE);
+	draw.DrawCenterJijum(&dom, FALSE);
+	draw.DrawAbutPierCenterLine(&dom);
+	const auto rows = Lines(dom);
+	ASSERT_EQ(rows.size(), 6u);
+	// Where each line crosses the road centre (y 0 on this plan): the bridge
+	// start and end stations, then the four supports.
+	const double sta[6] = {Bridge()->GetStationBridgeStt(), Bridge()->GetStationBridgeEnd(), kFixtureSupportSta[0],
+	                       kFixtureSupportSta[1], kFixtureSupportSta[2], kFixtureSupportSta[3]};
+	for (size_t i = 0; i < rows.size(); ++i)
+	{
+		const CDPoint a = rows[i].pts[0], b = rows[i].pts[1];
+		// From the left slab edge (y 5,700) to the right one (y -5,800).
+		EXPECT_NEAR(a.y, -kPlanSlabLeft, 1e-6) << i;
+		EXPECT_NEAR(b.y, -kPlanSlabRight, 1e-6) << i;
+		// 60 degrees to the road: 11,500 across is 11,500 / tan 60 along.
+		EXPECT_NEAR(a.x - b.x, 11500.0 / std::sqrt(3.0), 1e-3) << i;
+		EXPECT_NEAR(a.x + (b.x - a.x) * a.y / (a.y - b.y), sta[i], 1e-3) << i;
+	}
+}
+
 TEST_F(DrawPyungJijumTest, FactoryJointsAreBandsAcrossThePlateThatBegins)
 {
 	// A web joint on girder 1 as well.
