@@ -821,9 +821,12 @@ void CDetStudPositionDlg::DrawPreview(CDavaro* pView)
 		pGir->SetEleLevel(TRUE);
 		drawJong.DrawGirderLineBx(&D, pBxStt, pBxEnd, 0, 0.0, 1.0, 1.0, FALSE);
 		drawJong.DrawInOutGateBx(&D, pBxStt, pBxEnd, TRUE, 0, 1.0, 1.0);
-		drawJong.DrawVStiffBx(&D, pBxStt, pBxEnd, 0, 0, FALSE);
-		drawJong.DrawJackUpBx(&D, pBxStt, pBxEnd, 0, 0, FALSE);
-		drawJong.DrawJiJumVStiffBx(&D, pBxStt, pBxEnd, 0, 0, FALSE);
+		// The stiffeners as the girder elevation shows them: both plate
+		// edges, those on the face away from the girder's stiffeners in
+		// hidden lines, and no size labels (the step's texts are its runs).
+		drawJong.DrawVStiffBx(&D, pBxStt, pBxEnd, 2, -1, TRUE);
+		drawJong.DrawJackUpBx(&D, pBxStt, pBxEnd, 2, -1, TRUE);
+		drawJong.DrawJiJumVStiffBx(&D, pBxStt, pBxEnd, 2, -1, TRUE);
 		// The splices as the girder elevation shows them (the web splice with
 		// its bolts), without their marks.
 		drawJong.DrawFieldSpliceHatchJong(&D, pBxStt, pBxEnd, 0, FALSE, FALSE, 1.0, 1.0, TRUE, -1);

@@ -351,15 +351,18 @@ long CFemModelingCalc::GetShearChainSu(long nG, long nJointB, long nJointC) cons
 	CDararIzidurApp* pBridge = GetBridge();
 	if (!pFEM || !pBridge || nG < 0 || nG >= pBridge->GetGirdersu())
 		return 0;
-	CPlateSangSeDo* pSangse = pBridge->GetGirder(nG)->m_pSangse;
-	long nFirst = 0, nLast = 0;
-	GetJointRangeByGirder(nG, nFirst, nLast);
-	CJoint* p0 = pFEM->GetJoint((WORD)nFirst);
-	CJoint* pB = pFEM->GetJoint((WORD)(nJointB - 1));
-	CJoint* pC = pFEM->GetJoint((WORD)(nJointC - 1));
-	if (!pSangse || !p0 || !pB || !pC)
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	CPlateSangSeDo* pSangse = pGir->m_pSangse;
+	CJoint* pB = nJointB >= 1 ? pFEM->GetJoint((WORD)(nJointB - 1)) : nullptr;
+	CJoint* pC = nJointC >= 1 ? pFEM->GetJoint((WORD)(nJointC - 1)) : nullptr;
+	if (!pSangse || !pB || !pC)
 		return 0;
-	const double s0 = p0->GetStation();
+	// The layout's runs start at the girder's own start, where the stud step
+	// lays them and the elevation draws them, not at its first joint (the
+	// end bearing, the girder's overhang further on): measured from the
+	// joint, the rows of the overhang would be counted into the first span
+	// and as many rows at the far joint left out.
+	const double s0 = pGir->GetSSS(OFF_STT_GIRDER);
 	const double dLower = pB->GetStation() - s0, dUpper = pC->GetStation() - s0;
 	long nRows = 0;
 	double x = 0.0;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace velmo_test;
@@ -157,32 +158,49 @@ TEST(FemQuery, FatigueSearchNeedsItsSpans)
 	EXPECT_GE(s.fem->GetMaxFatigueIndex(4, e, r, 1), 0);
 }
 
+// The layout runs from the girder's own start, ahead of its first joint
+// (the end bearing) by the girder's overhang: the rows between two joints
+// are those the layout lays between their stations, the overhang's own
+// rows are not among them.
 TEST(FemQuery, StudRowsBetweenJoints)
 {
 	QuerySetup s(false);
-	CPlateSangSeDo* pSangse = s.dm->GetBridge()->GetGirder(0)->m_pSangse;
+	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(0);
+	CPlateSangSeDo* pSangse = pGir->m_pSangse;
 	ASSERT_NE(pSangse, nullptr);
 	CFEMManage* p0 = s.Model();
 	long nFirst = 0, nLast = 0;
 	s.fem->GetJointRangeByGirder(0, nFirst, nLast);
+	const double sGir = pGir->GetSSS(OFF_STT_GIRDER);
 	const double s0 = p0->GetJoint((WORD)nFirst)->GetStation();
 	const double sB = p0->GetJoint((WORD)(nFirst + 1))->GetStation() - s0;
 	const double sC = p0->GetJoint((WORD)(nFirst + 2))->GetStation() - s0;
-	// Rows every (sC - sB) / 4 from the girder start: rows lie on joints b and c.
-	for (int i = 0; i < CPlateSangSeDo::kTable; ++i)
-	{
-		pSangse->m_nTableC[i] = 0;
-		pSangse->m_dTableD[i] = 0.0;
-	}
+	const double dOverhang = s0 - sGir;
+	ASSERT_GT(dOverhang, 1.0) << "the fixture's girder must overhang its first bearing";
+	std::fill(pSangse->StudSpaceCount(), pSangse->StudSpaceCount() + CPlateSangSeDo::kTable, 0L);
+	std::fill(pSangse->StudSpace(), pSangse->StudSpace() + CPlateSangSeDo::kTable, 0.0);
+	// One row at the girder start over the overhang, then rows every
+	// (sC - sB) / 4 from the first bearing on: rows lie on joints b and c.
 	const double dSpace = (sC - sB) / 4.0;
-	pSangse->m_nTableC[0] = (long)(sC / dSpace) + 10;
-	pSangse->m_dTableD[0] = dSpace;
+	pSangse->m_nTableC[0] = 1;
+	pSangse->m_dTableD[0] = dOverhang;
+	pSangse->m_nTableC[1] = (long)(sC / dSpace) + 10;
+	pSangse->m_dTableD[1] = dSpace;
 	pSangse->m_nStudCount = 3;
-	// Joints counted from 1: joint b = nFirst + 2, c = nFirst + 3.
-	const long nRowsFromB = (long)std::llround(sB / dSpace);
-	ASSERT_NEAR(nRowsFromB * dSpace, sB, 1e-6);
-	EXPECT_EQ(s.fem->GetShearChainSu(0, nFirst + 2, nFirst + 3), 5 * 3);
-	EXPECT_EQ(s.fem->GetShearChainSu(0, nFirst + 2, nFirst + 2), 1 * 3);
+	const long nToB = (long)std::llround(sB / dSpace);
+	ASSERT_NEAR(nToB * dSpace, sB, 1e-6);
+	// Joints counted from 1: the first joint is nFirst + 1.
+	struct Case
+	{
+		long nB, nC, nRows;
+	};
+	const Case cases[] = {
+	    {nFirst + 2, nFirst + 3, 5},         // b and c themselves are counted
+	    {nFirst + 2, nFirst + 2, 1},         // a row on a joint
+	    {nFirst + 1, nFirst + 2, nToB + 1},  // from the bearing: not the overhang's row
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(s.fem->GetShearChainSu(0, c.nB, c.nC), c.nRows * 3) << c.nB << " " << c.nC;
 }
 
 TEST(FemQuery, DuplicateBxAreDropped)

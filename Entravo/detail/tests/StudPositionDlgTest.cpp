@@ -948,3 +948,54 @@ TEST(DetStudPositionDlg, ApplyingOnACurvedRoadKeepsTheGirdersNobodyEditedAsPropo
 			EXPECT_EQ(take(g).space, proposed[(size_t)g].space) << "G" << g + 1;
 		}
 }
+
+// The preview shows the girder's stiffeners as the girder elevation does
+// (both plate edges, the far face's in hidden lines) and writes none of
+// their sizes: the step lays studs, its texts are the runs' spacings.
+TEST(DetStudPositionDlg, ThePreviewDrawsTheSupportStiffenersWithoutTheirSizes)
+{
+	StudStep t({30000, 40000, 30000});
+	CPlateGirderApp* pGir = t.Bridge()->GetGirder(0);
+	CPlateBasicIndex* pStt = CPlateBxFinder(pGir).GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* pEnd = CPlateBxFinder(pGir).GetBxLast(BX_END_GIRDER);
+	CDavaro ref;
+	CVelmoDrawJong(t.b.m_pData.get()).DrawJiJumVStiffBx(&ref, pStt, pEnd, 0, 0, FALSE);
+	bool bSized = false;
+	for (const std::string& s : StudDrawingTexts(ref))
+		bSized = bSized || s.rfind("PL", 0) == 0;
+	ASSERT_TRUE(bSized) << "the girder must carry sized support stiffeners";
+	CDavaro dom;
+	t.pStep->DrawPreview(&dom);
+	for (const std::string& s : StudDrawingTexts(dom))
+	{
+		EXPECT_NE(s.rfind("PL", 0), 0u) << s;
+		EXPECT_EQ(s.find("MARK"), std::string::npos) << s;
+	}
+	// Every plate edge of the first girder's jack-up and support stiffeners,
+	// as the elevation draws them, is in the preview (moved to its origin).
+	CDavaro edges;
+	CVelmoDrawJong jong(t.b.m_pData.get());
+	pGir->SetEleLevel(TRUE);
+	jong.DrawJackUpBx(&edges, pStt, pEnd, 2, -1, TRUE);
+	jong.DrawJiJumVStiffBx(&edges, pStt, pEnd, 2, -1, TRUE);
+	pGir->SetEleLevel(FALSE);
+	const double s0 = pStt->GetStation(), y0 = pGir->GetElevationFlangeCamber(s0, 0.0, pStt->GetAngle(), TRUE);
+	std::vector<const CObLine*> shown;
+	for (const auto& e : dom.GetEttList())
+		if (const auto* l = dynamic_cast<const CObLine*>(e.get()))
+			shown.push_back(l);
+	long nEdges = 0;
+	for (const auto& e : edges.GetEttList())
+	{
+		const auto* l = dynamic_cast<const CObLine*>(e.get());
+		if (l == nullptr)
+			continue;
+		++nEdges;
+		const CVector a(l->m_SttPoint.x - s0, l->m_SttPoint.y - y0, 0.0), b(l->m_EndPoint.x - s0, l->m_EndPoint.y - y0, 0.0);
+		const bool bFound = std::any_of(shown.begin(), shown.end(), [&](const CObLine* p) {
+			return (p->m_SttPoint - a).GetLength() < 1e-6 && (p->m_EndPoint - b).GetLength() < 1e-6;
+		});
+		EXPECT_TRUE(bFound) << a.x << " " << a.y << " - " << b.x << " " << b.y;
+	}
+	EXPECT_GT(nEdges, 0);
+}
