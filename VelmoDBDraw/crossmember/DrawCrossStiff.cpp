@@ -296,13 +296,16 @@ void CVelmoDrawCross::DrawFrontHGussetSplice(CDavaro* pDom, CPlateBasicIndex* pB
 		DrawFrontHGussetSplice(child.Dom(), pBx2, prev.top, T, sL * k, 1);
 	if (bNextPlate)
 		DrawFrontHGussetSplice(child.Dom(), pBx2, next.top, T, sR * k, 0);
-	// Only a plate that is there is dimensioned: the next-girder one when it
-	// is, else the previous-girder one.
-	if (bDims && (bNextPlate || bPrevPlate))
+	// Only a side the gusset has a plate on is dimensioned: the next-girder
+	// one when it has, else the previous-girder one.  The input figure of a
+	// gusset at a vertical bracing, which draws no plate, still names them.
+	const bool bNextReal = pGu->IsReal(1) && sR > 0.0;
+	const bool bPrevReal = pGu->IsReal(0) && sL > 0.0;
+	if (bDims && (bNextReal || bPrevReal))
 	{
 		child.Env(draw_cross::kEnvDim);
 		CDavaro* d = child.Dom();
-		const bool bNext = bNextPlate;
+		const bool bNext = bNextReal;
 		const double dLevel = pBx->GetOffsetFromLowerFlange();
 		const double dHeight = pGir->GetHeightGirderByStaAng(pBx2->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
 		// The extents are measured along the cross beam: across the girders,

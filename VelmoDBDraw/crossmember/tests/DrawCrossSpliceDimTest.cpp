@@ -430,3 +430,27 @@ TEST_F(DrawCrossSpliceDimTest, EndDetailsLocateTheBracingGussetAsDrawn)
 	}
 }
 }  // namespace
+
+namespace
+{
+// A gusset at a vertical bracing has no cross beam to stand its plates
+// against in front view, yet its dimension figure names the plate's values.
+TEST_F(DrawCrossSpliceDimTest, AGussetAtAVerticalBracingKeepsItsLabels)
+{
+	CPlateBasicIndex* pBx = VBx(1);
+	ASSERT_NE(pBx, nullptr);
+	CHBracingGusset* pGu = pBx->GetHBracingGusset();
+	ASSERT_NE(pGu, nullptr);
+	pGu->m_dT = 10.0;
+	pGu->m_dPlateLength[1] = 250.0;
+	for (long k = 0; k < 4; ++k)
+		pGu->m_nMatch[k] = 1;
+	draw_cross::HGussetEdge edge;
+	EXPECT_FALSE(draw_cross::HGussetEdgeFront(DM(), pBx, true, edge));
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	draw.DrawFrontHGussetSplice(&dom, pBx, 1);
+	const auto s = Texts(dom);
+	EXPECT_TRUE(Has(s, "vH") && Has(s, "vT"));
+}
+}  // namespace
