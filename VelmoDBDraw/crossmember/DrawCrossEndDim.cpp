@@ -41,6 +41,9 @@ constexpr double kNextBeamClear = 100.0;
 constexpr double kRootHalf = 0.7071067811865476;
 const char* const kStiffNote = "수직보강재";
 const char* const kHBracingNote = "수평브레이싱 참조";
+// Leader directions of a circled note: level, to the left and to the right.
+constexpr long kLeaderLeft = 7;
+constexpr long kLeaderRight = 6;
 
 using draw_cross::Num;
 
@@ -147,6 +150,33 @@ void Seg(CDavaro* d, double v)
 	d->DimLineTo(v, 0, Num(v), 1);
 }
 
+// The horizontal-bracing gusset on the bay's side of the girder at pBx (the
+// next-girder side at the left end, bNext; the previous-girder side at the
+// right end), seen edge-on: at the plate's far end, the height of its lower
+// face above the girder's bottom y0 and its thickness, and the note that
+// sends the reader to the bracing's own sheet, pointing at the plate's edge
+// and led away from the bay over the girder.  The plate's extent runs along
+// the beam and is no height: the chain measures the plate as drawn.
+void GussetChain(CDavaro* d, CDataManage* pDM, CPlateBasicIndex* pBx, bool bNext, double y0)
+{
+	const CHBracingGusset* pGu = pBx ? pBx->GetHBracingGusset() : nullptr;
+	draw_cross::HGussetEdge edge;
+	if (pGu == nullptr || !pGu->IsReal() || !draw_cross::HGussetEdgeFront(pDM, pBx, bNext, edge))
+		return;
+	const CString e;
+	const CDPoint low = edge.end - CDPoint(0.0, edge.dT);
+	d->SetDirection(bNext ? "RIGHT" : "LEFT");
+	d->DimMoveTo(low.x, y0, 0, e, 1, 1);
+	// A sloped beam sets the plate's end off the whole millimetre its
+	// position is given in.
+	const double h = low.y - y0;
+	d->DimLineTo(h, 0, Num(CDelvoOptionStd::CutLength(h)), 1);
+	Seg(d, edge.dT);
+	d->SetDirection("TOP");
+	d->CircleArrow(low.x, low.y + edge.dT / 2.0, d->Always(kNoteLeg), d->GetTextWidth(kHBracingNote, 0),
+	               bNext ? kLeaderLeft : kLeaderRight, kHBracingNote, e, 0);
+}
+
 // The girder's hunch points at the Bx, zero where the girder gives none.
 void ReadHunch(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, CDPoint (&A)[draw_cross::kHunchPoints])
 {
@@ -235,19 +265,7 @@ void CVelmoDrawCross::DimCRBeamSangseOne(CDavaro* pDom, CPlateBasicIndex* pBx)
 	}
 	else
 		Seg(d, g.Wl / 2.0 - g.tW / 2.0);
-	const CHBracingGusset* pGu = pBx->GetHBracingGusset();
-	if (pGu != nullptr && pGu->IsReal())
-	{
-		const double sR = pGu->m_dPlateLength[1], T = pGu->m_dT;
-		const double x = mid.x + sR + g.tW / 2.0, y0 = mid.y - g.Gh;
-		d->SetDirection("RIGHT");
-		d->DimMoveTo(x, y0, 0, e, 1, 1);
-		Seg(d, sR);
-		Seg(d, T);
-		d->SetDirection("TOP");
-		d->CircleArrow(x, y0 + sR + T / 2.0, d->Always(kNoteLeg), d->GetTextWidth(kHBracingNote, 0), 7, kHBracingNote,
-		               e, 0);
-	}
+	GussetChain(d, m_pDataManage, pBx, true, mid.y - g.Gh);
 	if (!bL)
 	{
 		const double L = w1 + c.m_bL4 - pGir->GetLengthSharpOnBx(pBx, 1);
@@ -344,19 +362,7 @@ void CVelmoDrawCross::DimCRBeamSangseTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 	}
 	else
 		Seg(d, g.Wl / 2.0 - g.tW / 2.0);
-	const CHBracingGusset* pGu = pBxR->GetHBracingGusset();
-	if (pGu != nullptr && pGu->IsReal())
-	{
-		const double sL = pGu->m_dPlateLength[0], T = pGu->m_dT;
-		const double x = A[7].x + g.Wl / 2.0 - g.tW / 2.0 - sL, y0 = mid.y - g.Gh;
-		d->SetDirection("LEFT");
-		d->DimMoveTo(x, y0, 0, e, 1, 1);
-		Seg(d, sL);
-		Seg(d, T);
-		d->SetDirection("TOP");
-		d->CircleArrow(x + 2.0 * sL, y0 + sL + T / 2.0, d->Always(kNoteLeg), d->GetTextWidth(kHBracingNote, 0), 1,
-		               kHBracingNote, e, 0);
-	}
+	GussetChain(d, m_pDataManage, pBxR, false, mid.y - g.Gh);
 	if (!bR)
 	{
 		const double L = w0 + c.m_bR4 - pGirR->GetLengthSharpOnBx(pBxR, 1);

@@ -172,6 +172,20 @@ private:
 // that it records their bolt-group starts and plate positions.
 void BuildBoltRecords(CPlateBasicIndex* pBx, CPlateCrossBeam* pCr);
 
+// A horizontal-bracing gusset plate seen edge-on in front view: the top of
+// its edge at the girder's web face and at the plate's far end, and its
+// thickness (the plate lies below the top).
+struct HGussetEdge
+{
+	CDPoint top;
+	CDPoint end;
+	double dT = 0.0;
+};
+// The plate on the next-girder side (bNext) or on the previous-girder side
+// of the girder at pBx, where DrawFrontHGussetSplice draws it; false when
+// that side has no plate or no cross beam to carry it.
+bool HGussetEdgeFront(CDataManage* pDM, CPlateBasicIndex* pBx, bool bNext, HGussetEdge& out);
+
 // The cross beam at the Bx, its girder and the next girder to the right
 // (null at the last girder) into f's pCr, pGir and pGirR; false without a
 // beam, a girder or a bridge.

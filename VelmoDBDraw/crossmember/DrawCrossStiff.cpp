@@ -197,56 +197,115 @@ void CVelmoDrawCross::DrawFrontHStiffBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	child.Merge();
 }
 
+namespace draw_cross_stiff
+{
+// The Bx of the girder's cross member at the station of pBx, the one whose
+// section the gusset plates stand against.
+CPlateBasicIndex* CrossMemberBxAt(CPlateBasicIndex* pBx)
+{
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	return pGir ? pGir->GetBxByStation(pBx->GetStation(), BX_CROSSBEAM_VBRACING) : nullptr;
+}
+
+// The sine of the skew between the alignment and the cross-member line at
+// pBx2: a plate's extent along the member spans this times it across the
+// girders.
+double SkewSine(CPlateBasicIndex* pBx2)
+{
+	const CPlateGirderApp* pGir = pBx2->GetGirder();
+	const CDPoint a = pGir->GetLine() ? pGir->GetLine()->GetAngleAzimuth(pBx2->GetStation()) : CDPoint(1.0, 0.0);
+	const CDPoint sv = pBx2->GetAngleSectionCrossVBracing();
+	return std::fabs(sv.y * a.x - a.y * sv.x);
+}
+
+// The Bx on the previous girder of the cross line through pBx, or null.
+CPlateBasicIndex* PreviousPartner(CDataManage* pDM, CPlateBasicIndex* pBx)
+{
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	const long nG = pBx->GetNumberGirder();
+	CPlateGirderApp* pPrev = pBridge != nullptr && nG > 0 ? pBridge->GetGirder(nG - 1) : nullptr;
+	return pPrev ? pBx->GetBxOnCrossLine(pPrev) : nullptr;
+}
+
+// The direction a gusset plate runs from the web face: along the cross
+// member of the set at pUse, reversed towards the previous girder.
+CDPoint GussetDirection(CPlateBasicIndex* pUse, bool bToPrevious)
+{
+	CDPoint v(1.0, 0.0);
+	if (const CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pUse))
+		v = pCr->GetVectorCross();
+	else if (const CVBracing* pVb = draw_cross::VBracingOf(pUse))
+		v = pVb->GetVectorFrame(1);
+	return bToPrevious ? -v : v;
+}
+}  // namespace draw_cross_stiff
+
+bool draw_cross::HGussetEdgeFront(CDataManage* pDM, CPlateBasicIndex* pBx, bool bNext, HGussetEdge& out)
+{
+	using namespace draw_cross_stiff;
+	const CHBracingGusset* pGu = pBx ? pBx->GetHBracingGusset() : nullptr;
+	CPlateBasicIndex* pBx2 = CrossMemberBxAt(pBx);
+	if (pGu == nullptr || pBx2 == nullptr || pDM == nullptr || pDM->GetBridge() == nullptr)
+		return false;
+	const long nSide = bNext ? 1 : 0;
+	const double len = pGu->m_dPlateLength[nSide];
+	if (!pGu->IsReal(nSide) || !(len > 0.0))
+		return false;
+	// The plate stands against the cross beam of its side: the previous
+	// girder's beam ends at this web, this girder's beam starts there.
+	CPlateBasicIndex* pOwner = bNext ? pBx2 : PreviousPartner(pDM, pBx2);
+	const CPlateCrossBeam* pCr = CrossBeamOf(pOwner);
+	if (pCr == nullptr)
+		return false;
+	const CPlateGirderApp* pGir = pBx->GetGirder();
+	const CDPoint M = WebTop(pGir, pBx2);
+	const double tw = pGir->GetThickFactByStation(pBx2->GetStation(), 2, 0);
+	CDPoint q[10];
+	pCr->GetCrossXyDom(q);
+	CDPoint base = q[2] - CDPoint(0.0, pCr->m_H);
+	if (bNext && q[2].y > q[3].y)
+		base.y += pCr->m_T1;
+	const double xFace = bNext ? M.x + tw / 2.0 : M.x - tw / 2.0;
+	out.top = Meet(base, q[3] - q[2], CDPoint(xFace, 0.0), CDPoint(0.0, 1.0));
+	out.end = out.top + GussetDirection(pOwner, !bNext) * (len * SkewSine(pBx2));
+	out.dT = pGu->m_dT;
+	return true;
+}
+
 void CVelmoDrawCross::DrawFrontHGussetSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bDims)
 {
 	using namespace draw_cross_stiff;
 	const CHBracingGusset* pGu = pBx ? pBx->GetHBracingGusset() : nullptr;
 	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
-	if (pGu == nullptr || pDom == nullptr || pGir == nullptr || m_pDataManage == nullptr)
+	if (pGu == nullptr || pDom == nullptr || pGir == nullptr || m_pDataManage == nullptr ||
+	    m_pDataManage->GetBridge() == nullptr)
 		return;
-	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
-	CPlateBasicIndex* pBx2 = pGir->GetBxByStation(pBx->GetStation(), BX_CROSSBEAM_VBRACING);
-	if (pBx2 == nullptr || pBridge == nullptr)
+	CPlateBasicIndex* pBx2 = CrossMemberBxAt(pBx);
+	if (pBx2 == nullptr)
 		return;
 	const CDPoint M = WebTop(pGir, pBx2);
 	const double xw = M.x, yt = M.y;
 	const double tw = pGir->GetThickFactByStation(pBx2->GetStation(), 2, 0);
-	const CDPoint a = pGir->GetLine() ? pGir->GetLine()->GetAngleAzimuth(pBx2->GetStation()) : CDPoint(1.0, 0.0);
-	const CDPoint sv = pBx2->GetAngleSectionCrossVBracing();
-	const double k = std::fabs(sv.y * a.x - a.y * sv.x);
+	const double k = SkewSine(pBx2);
 	const double T = pGu->m_dT, sL = pGu->m_dPlateLength[0], sR = pGu->m_dPlateLength[1];
 	draw_cross::Child child(m_pDataManage, pDom);
-	const long nG = pBx->GetNumberGirder();
-	CPlateGirderApp* pPrev = nG > 0 ? pBridge->GetGirder(nG - 1) : nullptr;
-	CPlateBasicIndex* pPrevBx = pPrev ? pBx2->GetBxOnCrossLine(pPrev) : nullptr;
-	if (const CPlateCrossBeam* pCrP = draw_cross::CrossBeamOf(pPrevBx))
-	{
-		CDPoint q[10];
-		pCrP->GetCrossXyDom(q);
-		const CDPoint P = Meet(q[2] - CDPoint(0.0, pCrP->m_H), q[3] - q[2], CDPoint(xw - tw / 2.0, 0.0), CDPoint(0.0, 1.0));
-		if (pGu->IsReal(0) && sL > 0.0)
-			DrawFrontHGussetSplice(child.Dom(), pBx2, P, T, sL * k, 1);
-	}
-	if (const CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pBx2))
-	{
-		CDPoint q[10];
-		pCr->GetCrossXyDom(q);
-		CDPoint base = q[2] - CDPoint(0.0, pCr->m_H);
-		if (q[2].y > q[3].y)
-			base.y += pCr->m_T1;
-		const CDPoint P = Meet(base, q[3] - q[2], CDPoint(xw + tw / 2.0, 0.0), CDPoint(0.0, 1.0));
-		if (pGu->IsReal(1) && sR > 0.0)
-			DrawFrontHGussetSplice(child.Dom(), pBx2, P, T, sR * k, 0);
-	}
-	// Only a plate that is there is dimensioned: the next-girder one when it
-	// is, else the previous-girder one.
-	const bool bNextPlate = pGu->IsReal(1) && sR > 0.0;
-	const bool bPrevPlate = pGu->IsReal(0) && sL > 0.0;
-	if (bDims && (bNextPlate || bPrevPlate))
+	draw_cross::HGussetEdge prev, next;
+	const bool bPrevPlate = draw_cross::HGussetEdgeFront(m_pDataManage, pBx, false, prev);
+	const bool bNextPlate = draw_cross::HGussetEdgeFront(m_pDataManage, pBx, true, next);
+	if (bPrevPlate)
+		DrawFrontHGussetSplice(child.Dom(), pBx2, prev.top, T, sL * k, 1);
+	if (bNextPlate)
+		DrawFrontHGussetSplice(child.Dom(), pBx2, next.top, T, sR * k, 0);
+	// Only a side the gusset has a plate on is dimensioned: the next-girder
+	// one when it has, else the previous-girder one.  The input figure of a
+	// gusset at a vertical bracing, which draws no plate, still names them.
+	const bool bNextReal = pGu->IsReal(1) && sR > 0.0;
+	const bool bPrevReal = pGu->IsReal(0) && sL > 0.0;
+	if (bDims && (bNextReal || bPrevReal))
 	{
 		child.Env(draw_cross::kEnvDim);
 		CDavaro* d = child.Dom();
-		const bool bNext = bNextPlate;
+		const bool bNext = bNextReal;
 		const double dLevel = pBx->GetOffsetFromLowerFlange();
 		const double dHeight = pGir->GetHeightGirderByStaAng(pBx2->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
 		// The extents are measured along the cross beam: across the girders,
@@ -272,24 +331,13 @@ void CVelmoDrawCross::DrawFrontHGussetSplice(CDavaro* pDom, CPlateBasicIndex* pB
 void CVelmoDrawCross::DrawFrontHGussetSplice(CDavaro* pDom, CPlateBasicIndex* pBx, CDPoint p, double t, double dLength,
                                              int bToPrevious)
 {
+	using namespace draw_cross_stiff;
 	if (pBx == nullptr || pDom == nullptr || m_pDataManage == nullptr || m_pDataManage->GetBridge() == nullptr)
 		return;
-	CPlateBasicIndex* pUse = pBx;
-	if (bToPrevious)
-	{
-		const long nG = pBx->GetNumberGirder();
-		CPlateGirderApp* pPrev = nG > 0 ? m_pDataManage->GetBridge()->GetGirder(nG - 1) : nullptr;
-		pUse = pPrev ? pBx->GetBxOnCrossLine(pPrev) : nullptr;
-		if (pUse == nullptr)
-			return;
-	}
-	CDPoint v(1.0, 0.0);
-	if (const CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pUse))
-		v = pCr->GetVectorCross();
-	else if (const CVBracing* pVb = draw_cross::VBracingOf(pUse))
-		v = pVb->GetVectorFrame(1);
-	if (bToPrevious)
-		v = -v;
+	CPlateBasicIndex* pUse = bToPrevious ? PreviousPartner(m_pDataManage, pBx) : pBx;
+	if (pUse == nullptr)
+		return;
+	const CDPoint v = GussetDirection(pUse, bToPrevious != 0);
 	draw_cross::Child child(m_pDataManage, pDom);
 	const CDPoint down(0.0, t);
 	const CDPoint e = p + v * dLength;

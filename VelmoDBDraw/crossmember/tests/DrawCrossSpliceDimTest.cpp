@@ -1,5 +1,6 @@
 // The cross beam's web splice chains and the chains of its end details.
 #include "VelmoDBDraw/crossmember/DrawCross.h"
+#include "VelmoDBDraw/crossmember/DrawCrossFrame.h"
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -346,6 +347,8 @@ TEST_F(DrawCrossSpliceDimTest, HBracingNoteOnlyWithARealGusset)
 	CVelmoDrawCross draw(DM());
 	CHBracingGusset* pGu = CrBx()->GetHBracingGusset();
 	ASSERT_NE(pGu, nullptr);
+	// A plate on the bay's side for the note to point at.
+	pGu->m_dPlateLength[1] = 250.0;
 	for (bool bReal : {true, false})
 	{
 		if (!bReal)
@@ -355,5 +358,99 @@ TEST_F(DrawCrossSpliceDimTest, HBracingNoteOnlyWithARealGusset)
 		draw.DimCRBeamSangseOne(&dom, CrBx());
 		EXPECT_EQ(Has(Texts(dom), "수평브레이싱 참조"), pGu->IsReal() != 0) << bReal;
 	}
+}
+}  // namespace
+
+namespace
+{
+// The horizontal-bracing gusset beside an end detail is seen edge-on: its
+// chain gives the height of the drawn plate above the girder's bottom and
+// its thickness at the plate's end, and the note points at that plate.  The
+// plate's extent along the beam is no height.
+TEST_F(DrawCrossSpliceDimTest, EndDetailsLocateTheBracingGussetAsDrawn)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateBasicIndex* pBxR = CrBx()->GetBxMatchByCrossBeam(Girder(1), TRUE);
+	ASSERT_NE(pBxR, nullptr);
+	struct End
+	{
+		const char* pName;
+		CPlateBasicIndex* pGussetBx;
+		bool bNext;  // the plate on the bay's side of that girder
+	};
+	for (const End& e : {End{"left", CrBx(), true}, End{"right", pBxR, false}})
+	{
+		CHBracingGusset* pGu = e.pGussetBx->GetHBracingGusset();
+		ASSERT_NE(pGu, nullptr) << e.pName;
+		pGu->m_dT = 11.0;
+		pGu->m_dPlateLength[0] = 433.0;
+		pGu->m_dPlateLength[1] = 437.0;
+		for (long k = 0; k < 4; ++k)
+			pGu->m_nMatch[k] = 1;
+		draw_cross::HGussetEdge edge;
+		ASSERT_TRUE(draw_cross::HGussetEdgeFront(DM(), e.pGussetBx, e.bNext, edge)) << e.pName;
+		// The drawn plate: its far end's top is a corner of the outline.
+		CDavaro plate;
+		draw.DrawFrontHGussetSplice(&plate, e.pGussetBx, 0);
+		bool bCorner = false;
+		for (const EntityRow& r : ListEntities(plate))
+			for (const CDPoint& p : r.pts)
+				bCorner = bCorner || (std::fabs(p.x - edge.end.x) < 1e-6 && std::fabs(p.y - edge.end.y) < 1e-6);
+		EXPECT_TRUE(bCorner) << e.pName;
+		CPlateGirderApp* pGir = e.pGussetBx->GetGirder();
+		const double Gh =
+		    pGir->GetHeightGirderByStaAng(e.pGussetBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+		CDPoint A[10];
+		CrBx()->GetGirder()->GetHunchXyDom(CrBx(), A, 1, 0, 0);
+		const double yTop = e.bNext ? (A[1].y + A[2].y) / 2.0 : (A[7].y + A[8].y) / 2.0;
+		const double dBelow = edge.end.y - edge.dT - (yTop - Gh);
+		ASSERT_GT(dBelow, 0.0);
+		CDavaro dom;
+		if (e.bNext)
+			draw.DimCRBeamSangseOne(&dom, CrBx());
+		else
+			draw.DimCRBeamSangseTwo(&dom, CrBx());
+		const auto s = Texts(dom);
+		EXPECT_FALSE(Has(s, "437")) << e.pName;
+		EXPECT_FALSE(Has(s, "433")) << e.pName;
+		EXPECT_TRUE(Has(s, std::string(CProgramSettingMng::Comma(CDelvoOptionStd::CutLength(dBelow))).c_str()))
+		    << e.pName << " " << dBelow;
+		EXPECT_TRUE(Has(s, "11")) << e.pName;
+		// The note's text stands level with the middle of the plate's edge.
+		bool bNote = false;
+		for (const EntityRow& r : ListEntities(dom))
+			if (r.sText == "수평브레이싱 참조")
+			{
+				bNote = true;
+				EXPECT_NEAR(r.pts[0].y, edge.end.y - edge.dT / 2.0, 1e-6) << e.pName;
+			}
+		EXPECT_TRUE(bNote) << e.pName;
+		for (long k = 0; k < 4; ++k)
+			pGu->m_nMatch[k] = 0;
+	}
+}
+}  // namespace
+
+namespace
+{
+// A gusset at a vertical bracing has no cross beam to stand its plates
+// against in front view, yet its dimension figure names the plate's values.
+TEST_F(DrawCrossSpliceDimTest, AGussetAtAVerticalBracingKeepsItsLabels)
+{
+	CPlateBasicIndex* pBx = VBx(1);
+	ASSERT_NE(pBx, nullptr);
+	CHBracingGusset* pGu = pBx->GetHBracingGusset();
+	ASSERT_NE(pGu, nullptr);
+	pGu->m_dT = 10.0;
+	pGu->m_dPlateLength[1] = 250.0;
+	for (long k = 0; k < 4; ++k)
+		pGu->m_nMatch[k] = 1;
+	draw_cross::HGussetEdge edge;
+	EXPECT_FALSE(draw_cross::HGussetEdgeFront(DM(), pBx, true, edge));
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	draw.DrawFrontHGussetSplice(&dom, pBx, 1);
+	const auto s = Texts(dom);
+	EXPECT_TRUE(Has(s, "vH") && Has(s, "vT"));
 }
 }  // namespace
