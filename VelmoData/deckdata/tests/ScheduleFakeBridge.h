@@ -28,6 +28,7 @@ public:
 	double GetLengthSharpOnBx(long, CPlateBasicIndex*) const override { return 150.0; }
 	double GetThickWebAtBx(long, CPlateBasicIndex*) const override { return 10.0; }
 	double GetWidthSlabHunchCB(CPlateBasicIndex*) const override { return 100.0; }
+	BOOL IsCantileverHunch() const override { return m_bCantHunch; }
 	void GetHunchXyDom(CPlateBasicIndex*, CDPoint* pts, BOOL) const override
 	{
 		for (int i = 0; i < 10; ++i)
@@ -39,6 +40,7 @@ public:
 	double m_dThickLeft = 250.0;
 	double m_dJointHeight = 0.0;
 	double m_dWebToWeb = 2700.0;
+	BOOL m_bCantHunch = FALSE;
 	std::function<double(double)> m_dThickAt;
 	// Hunch outline at a cross beam: q3 and q6 the foot points, q4-q5 the
 	// hunch top line 100 above them.
