@@ -99,8 +99,8 @@ void CRimvoData::MakeRebarJewon_Main_GenLowerAtHunch(RebarSchedule* pList)
 			    FindShape(shapes, bLeft ? deck_names::kShapeLeftCantTop : deck_names::kShapeRightCantTop, &nCant);
 			ScheduleBar girder, cant;
 			bool bGirder = false, bCant = false;
-			// Each piece counts the plan bars of its own shape: a piece
-			// left out of a cycle has no bars there.
+			// Each of the two bars counts the plan bars of its own shape: a
+			// shape left out of a cycle has no bars there.
 			if (pGir != nullptr && pGir->m_xyArrShape.GetSize() >= 4)
 			{
 				const CDPointArray& q = pGir->m_xyArrShape;

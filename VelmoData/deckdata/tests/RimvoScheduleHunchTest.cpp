@@ -42,7 +42,7 @@ long LowerShapeIndex(CRimvoData& d, const char* szName)
 }
 
 // Moves the named general-zone lower shape of cycle 0 to the end of the
-// section's list, as the shape generation leaves it after the pieces
+// section's list, as the shape generation leaves it after the bars
 // sorted across the slab, and renumbers the plan bars with it.
 void MoveLowerShapeToEnd(CRimvoData& d, const char* szName)
 {
@@ -193,10 +193,10 @@ TEST(RimvoScheduleHunch, SeparateCantileverShapesTakeTheirOwnMarks)
 	EXPECT_EQ(FindRebarByName(list, "일반부외측캔틸레버하면좌측")->m_nTypeRebar, 2);
 }
 
-// Every piece is listed with its own shape's diameter and counts its own
-// shape's plan bars; the pieces are divided at the cantilever haunch only
-// where the cantilever has one.
-TEST(RimvoScheduleHunch, EachPieceTakesItsOwnShapesDiameterAndBars)
+// Every lower bar is listed with its own shape's diameter and counts its
+// own shape's plan bars; the outer bars are divided at the cantilever
+// haunch only where the cantilever has one.
+TEST(RimvoScheduleHunch, EachBarTakesItsOwnShapesDiameterAndPlanBars)
 {
 	{
 		SCOPED_TRACE("cross-beam bar");
@@ -216,7 +216,7 @@ TEST(RimvoScheduleHunch, EachPieceTakesItsOwnShapesDiameterAndBars)
 		EXPECT_EQ(p->m_nEa, 2);
 	}
 	{
-		SCOPED_TRACE("separate girder and cantilever pieces");
+		SCOPED_TRACE("separate girder and cantilever bars");
 		CScheduleFakeDeck f;
 		MakeHunchDeck(f, 4, true);
 		DropOnePlanBar(f.m_deck, LowerShapeIndex(f.m_deck, "좌측거더상면"));
