@@ -153,12 +153,23 @@ void CRimvoData::MakeRebarJewon_Beryuk(RebarSchedule* pList, long nCycle)
 			                        deck_names::kMarkBeryukTaper};
 			const auto edge = endSet({1, 2}, deck_names::kShapeSttLower1, deck_names::kShapeEndLower1);
 			const CDPointArray* pStt1 = shapes.Get(1, deck_names::kShapeSttLower1);
-			// Slab thicknesses at the start support for the vertical leg.
+			// Slab thicknesses for the vertical leg at the first and at the
+			// last support: the bars stand for both deck ends, so the leg
+			// ranges over the thickness of both.
 			const double xL = GetSideBarDistFromCenterGir(1, TRUE), xR = GetSideBarDistFromCenterGir(1, FALSE);
-			CPlateBasicIndex* pBx = p->GetBxOnJijum(0, 0);
-			auto H = [&](double x) { return p->GetThickSlabAndPaveByDis(pBx, x); };
-			const double HL = H(xL), HR = H(xR), HM = H((xL + xR) / 2.0), HBL = H(xL + m_dDistLC),
-			             HBR = H(xR - m_dDistRC);
+			struct EndThick
+			{
+				double HL, HR, HM, HBL, HBR;
+			};
+			std::vector<EndThick> ends;
+			for (long nJijum : {0L, nSpans})
+				if (CPlateBasicIndex* pBx = p->GetBxOnJijum(0, nJijum))
+				{
+					auto H = [&](double x) { return p->GetThickSlabAndPaveByDis(pBx, x); };
+					ends.push_back({H(xL), H(xR), H((xL + xR) / 2.0), H(xL + m_dDistLC), H(xR - m_dDistRC)});
+				}
+			if (ends.empty())
+				ends.push_back({0.0, 0.0, 0.0, 0.0, 0.0});
 			const INT_PTR a = bForm79 ? 2 : 1, b = bForm79 ? 3 : 2;
 			for (int side : kSideOrder)
 			{
@@ -182,14 +193,20 @@ void CRimvoData::MakeRebarJewon_Beryuk(RebarSchedule* pList, long nCycle)
 						continue;
 					setLen(bar, 2, mx, mn);
 					std::vector<double> hs;
-					switch (nType)
+					for (const EndThick& e : ends)
 					{
-					case 0: hs = side == 0 ? std::vector<double>{HL, HBL} : side == 2 ? std::vector<double>{HBL, HBR}
-					                                                                  : std::vector<double>{HR, HBR};
-						break;
-					case 1: hs = side == 2 ? std::vector<double>{HL, HBR} : std::vector<double>{HR, HBR}; break;
-					case 2: hs = side == 0 ? std::vector<double>{HL, HBL} : std::vector<double>{HBL, HR}; break;
-					default: hs = {HL, HM, HR}; break;
+						const double HL = e.HL, HR = e.HR, HM = e.HM, HBL = e.HBL, HBR = e.HBR;
+						std::vector<double> h;
+						switch (nType)
+						{
+						case 0: h = side == 0 ? std::vector<double>{HL, HBL} : side == 2 ? std::vector<double>{HBL, HBR}
+						                                                                 : std::vector<double>{HR, HBR};
+							break;
+						case 1: h = side == 2 ? std::vector<double>{HL, HBR} : std::vector<double>{HR, HBR}; break;
+						case 2: h = side == 0 ? std::vector<double>{HL, HBL} : std::vector<double>{HBL, HR}; break;
+						default: h = {HL, HM, HR}; break;
+						}
+						hs.insert(hs.end(), h.begin(), h.end());
 					}
 					const double hMax = *std::max_element(hs.begin(), hs.end());
 					const double hMin = *std::min_element(hs.begin(), hs.end());

@@ -80,6 +80,7 @@ void CRimvoData::MakeRebarJewon_Main_GenLowerAtHunch(RebarSchedule* pList)
 		return b;
 	};
 	const double ctcCant = m_dCTCRebar[4][0], ctcCen = m_dCTCRebar[4][2];
+	const bool bDivided = m_bDivideMainAtCantHunch != 0 && p->IsCantileverHunch();
 
 	// The two outer girders, left then right.
 	for (int side = 0; side < 2; ++side)
@@ -89,18 +90,21 @@ void CRimvoData::MakeRebarJewon_Main_GenLowerAtHunch(RebarSchedule* pList)
 		const _REBAR_SHAPE* pGir =
 		    FindShape(shapes, bLeft ? deck_names::kShapeLeftGirderTop : deck_names::kShapeRightGirderTop, &nGir);
 		const char* szGirBar = bLeft ? deck_names::kGenOuterGirderLowerLeft : deck_names::kGenOuterGirderLowerRight;
-		if (m_bDivideMainAtCantHunch != 0)
+		// The shapes are divided at the cantilever haunch only where the
+		// cantilever has one; elsewhere the girder shape runs from the slab
+		// edge and is listed whole, as without the option.
+		if (bDivided)
 		{
 			const _REBAR_SHAPE* pCant =
 			    FindShape(shapes, bLeft ? deck_names::kShapeLeftCantTop : deck_names::kShapeRightCantTop, &nCant);
-			// Both bars count the plan bars of the cantilever shape.
-			const long nEa = pCant != nullptr ? countAt(nCant) : 0;
 			ScheduleBar girder, cant;
 			bool bGirder = false, bCant = false;
+			// Each of the two bars counts the plan bars of its own shape: a
+			// shape left out of a cycle has no bars there.
 			if (pGir != nullptr && pGir->m_xyArrShape.GetSize() >= 4)
 			{
 				const CDPointArray& q = pGir->m_xyArrShape;
-				girder = lowerBar(szGirBar, 84, pGir->m_dValue, ctcCant, nEa);
+				girder = lowerBar(szGirBar, 84, pGir->m_dValue, ctcCant, countAt(nGir));
 				girder.dLen[0] = Seg(q, 0);
 				girder.dLen[1] = Seg(q, 1);
 				girder.dLen[2] = Seg(q, 2);
@@ -112,7 +116,7 @@ void CRimvoData::MakeRebarJewon_Main_GenLowerAtHunch(RebarSchedule* pList)
 			{
 				const CDPointArray& q = pCant->m_xyArrShape;
 				cant = lowerBar(bLeft ? deck_names::kGenOuterCantLowerLeft : deck_names::kGenOuterCantLowerRight, 2,
-				                pCant->m_dValue, ctcCant, nEa);
+				                pCant->m_dValue, ctcCant, countAt(nCant));
 				cant.dLen[0] = Seg(q, 0);
 				cant.dLen[1] = Seg(q, 1);
 				bCant = true;
@@ -146,8 +150,10 @@ void CRimvoData::MakeRebarJewon_Main_GenLowerAtHunch(RebarSchedule* pList)
 	if (const _REBAR_SHAPE* pCB = FindShape(shapes, deck_names::kShapeCrossBeamTopAll, &nCB);
 	    pCB != nullptr && pCB->m_xyArrShape.GetSize() >= 2)
 	{
+		// The bar is the cross-beam shape's own: its diameter and its plan
+		// bars, wherever the shape stands in the section's list.
 		const CDPointArray& q = pCB->m_xyArrShape;
-		ScheduleBar b = lowerBar(deck_names::kGenCenterCrossBeamLower, 1, shapes.front().m_dValue, ctcCen, countAt(0));
+		ScheduleBar b = lowerBar(deck_names::kGenCenterCrossBeamLower, 1, pCB->m_dValue, ctcCen, countAt(nCB));
 		b.dLen[0] = Dist(q[0], q[q.GetSize() - 1]);
 		if (AddScheduleRebar(pList, b))
 			++m_nMarkCounter;

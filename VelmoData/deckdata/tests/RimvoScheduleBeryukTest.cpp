@@ -132,6 +132,21 @@ TEST(RimvoScheduleBeryuk, BlockOutFormOfTheFirstLowerLayer)
 	EXPECT_EQ(FindRebarByName(g.m_deck.m_arrRebarJewon, "배력단부하면1")->m_dLengthB, 120.0);
 }
 
+// The first lower end layer stands for the bars of both deck ends: its
+// vertical leg ranges over the slab thickness at the first and the last
+// support.
+TEST(RimvoScheduleBeryuk, FirstLowerLayerLegSpansBothDeckEnds)
+{
+	CScheduleFakeDeck f;
+	f.m_pBridge->m_dThickAtSta = [](double dSta, double) { return dSta < 16000.0 ? 250.0 : 300.0; };
+	f.Fill();
+	f.m_deck.MakeRebarJewon();
+	const CRebar* p = FindRebarByName(f.m_deck.m_arrRebarJewon, "배력단부하면1");
+	ASSERT_NE(p, nullptr);
+	EXPECT_EQ(p->m_dLengthB, 200.0);
+	EXPECT_EQ(p->m_dLengthMinB, 150.0);
+}
+
 TEST(RimvoScheduleBeryuk, SecondCycleAndStartTaper)
 {
 	{

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -24,9 +25,50 @@ CScheduleFakeDeck* MakeHunchDeck(CScheduleFakeDeck& f, long nGirders, bool bSep)
 	DeckStoreOptions o;
 	o.bHunchShapes = true;
 	o.bSepCantShapes = bSep;
+	f.m_pBridge->m_bCantHunch = bSep ? TRUE : FALSE;
 	f.Fill(o);
 	f.m_deck.m_bDivideMainAtCantHunch = bSep ? 1 : 0;
 	return &f;
+}
+
+// Index of the named shape among the general-zone lower shapes.
+long LowerShapeIndex(CRimvoData& d, const char* szName)
+{
+	const CRimvoData::ShapeList shapes = d.GetNewRebarShapeArrBySection(SECTION_CEN, 0, FALSE);
+	for (size_t i = 0; i < shapes.size(); ++i)
+		if (shapes[i].m_sName == szName)
+			return static_cast<long>(i);
+	return -1;
+}
+
+// Moves the named general-zone lower shape of cycle 0 to the end of the
+// section's list, as the shape generation leaves it after the bars
+// sorted across the slab, and renumbers the plan bars with it.
+void MoveLowerShapeToEnd(CRimvoData& d, const char* szName)
+{
+	const long nOld = LowerShapeIndex(d, szName);
+	const long nLast = static_cast<long>(d.GetNewRebarShapeArrBySection(SECTION_CEN, 0, FALSE).size()) - 1;
+	CRimvoData::ShapeList& stored = *d.GetRebarShapeArrBySection(SECTION_CEN, 0);
+	auto it = std::find_if(stored.begin(), stored.end(), [&](const _REBAR_SHAPE& s) { return s.m_sName == szName; });
+	ASSERT_NE(it, stored.end());
+	const _REBAR_SHAPE moved = *it;
+	stored.erase(it);
+	stored.push_back(moved);
+	for (_REBAR_PLAN& r : *d.GetMainRebarArr(FALSE, 0))
+		if (r.m_nZone == 0 && r.m_nCycle == 0)
+			r.m_nShape = r.m_nShape == nOld ? nLast : r.m_nShape > nOld ? r.m_nShape - 1 : r.m_nShape;
+}
+
+// Takes the first general-zone lower plan bar of shape nShape away.
+void DropOnePlanBar(CRimvoData& d, long nShape)
+{
+	std::vector<_REBAR_PLAN>& plan = *d.GetMainRebarArr(FALSE, 0);
+	for (auto it = plan.begin(); it != plan.end(); ++it)
+		if (it->m_nZone == 0 && it->m_nShape == nShape)
+		{
+			plan.erase(it);
+			return;
+		}
 }
 
 void RemoveShape(CRimvoData& d, long nSection, const char* szName)
@@ -149,6 +191,59 @@ TEST(RimvoScheduleHunch, SeparateCantileverShapesTakeTheirOwnMarks)
 	EXPECT_EQ(pGir->m_nTypeRebar, 84);
 	EXPECT_EQ(pGir->m_dLengthB, 500.0);
 	EXPECT_EQ(FindRebarByName(list, "일반부외측캔틸레버하면좌측")->m_nTypeRebar, 2);
+}
+
+// Every lower bar is listed with its own shape's diameter and counts its
+// own shape's plan bars; the outer bars are divided at the cantilever
+// haunch only where the cantilever has one.
+TEST(RimvoScheduleHunch, EachBarTakesItsOwnShapesDiameterAndPlanBars)
+{
+	{
+		SCOPED_TRACE("cross-beam bar");
+		CScheduleFakeDeck f;
+		MakeHunchDeck(f, 4, false);
+		MoveLowerShapeToEnd(f.m_deck, "가로보상부전체");
+		const long nCB = LowerShapeIndex(f.m_deck, "가로보상부전체");
+		ASSERT_GT(nCB, 0);
+		for (_REBAR_SHAPE& s : *f.m_deck.GetRebarShapeArrBySection(SECTION_CEN, 0))
+			if (s.m_sName == "가로보상부전체")
+				s.m_dValue = 22.0;
+		DropOnePlanBar(f.m_deck, nCB);
+		f.m_deck.MakeRebarJewon();
+		const CRebar* p = FindRebarByName(f.m_deck.m_arrRebarJewon, "일반부중앙가로보부하면");
+		ASSERT_NE(p, nullptr);
+		EXPECT_EQ(p->m_dDia, 22.0);
+		EXPECT_EQ(p->m_nEa, 2);
+	}
+	{
+		SCOPED_TRACE("separate girder and cantilever bars");
+		CScheduleFakeDeck f;
+		MakeHunchDeck(f, 4, true);
+		DropOnePlanBar(f.m_deck, LowerShapeIndex(f.m_deck, "좌측거더상면"));
+		f.m_deck.MakeRebarJewon();
+		const auto& list = f.m_deck.m_arrRebarJewon;
+		ASSERT_NE(FindRebarByName(list, "일반부외측거더하면좌측"), nullptr);
+		ASSERT_NE(FindRebarByName(list, "일반부외측캔틸레버하면좌측"), nullptr);
+		EXPECT_EQ(FindRebarByName(list, "일반부외측거더하면좌측")->m_nEa, 2);
+		EXPECT_EQ(FindRebarByName(list, "일반부외측캔틸레버하면좌측")->m_nEa, 3);
+	}
+	{
+		SCOPED_TRACE("division asked for, cantilever without a haunch");
+		CScheduleFakeDeck f;
+		MakeHunchDeck(f, 4, false);
+		f.m_deck.m_bDivideMainAtCantHunch = 1;
+		f.m_deck.MakeRebarJewon();
+		const auto& list = f.m_deck.m_arrRebarJewon;
+		for (const char* szName : {"일반부외측거더하면좌측", "일반부외측거더하면우측"})
+		{
+			const CRebar* p = FindRebarByName(list, szName);
+			ASSERT_NE(p, nullptr) << szName;
+			EXPECT_EQ(p->m_nTypeRebar, 24) << szName;
+			EXPECT_EQ(p->m_dLengthB, 1050.0) << szName;
+			EXPECT_EQ(p->m_nEa, 3) << szName;
+		}
+		EXPECT_EQ(FindRebarByName(list, "일반부외측캔틸레버하면좌측"), nullptr);
+	}
 }
 
 TEST(RimvoScheduleHunch, AMissingNamedShapeSkipsItsBarOnly)

@@ -153,6 +153,7 @@ TEST(RimvoScheduleFake, ALockedOuterGirderBarLeavesTheCantileverBarOfItsSide)
 	DeckStoreOptions o;
 	o.bHunchShapes = true;
 	o.bSepCantShapes = true;
+	f.m_pBridge->m_bCantHunch = TRUE;  // the lower bars are divided at a haunched cantilever
 	f.Fill(o);
 	f.m_deck.m_bDivideMainAtCantHunch = 1;
 	f.m_deck.MakeRebarJewon();

@@ -20,14 +20,17 @@ public:
 	CDPoint GetAngleEnd(long) const override { return m_vAngEnd; }
 	double GetThickSlabLeft() const override { return m_dThickLeft; }
 	double GetSttExpansionJointHeight() const override { return m_dJointHeight; }
-	double GetThickSlabAndPaveByDis(CPlateBasicIndex*, double dDis) const override
+	double GetThickSlabAndPaveByDis(CPlateBasicIndex* pBx, double dDis) const override
 	{
+		if (m_dThickAtSta)
+			return m_dThickAtSta(GetBxStation(pBx), dDis);
 		return m_dThickAt ? m_dThickAt(dDis) : 250.0;
 	}
 	double GetDisFrontPlateWebToWeb(long, CPlateBasicIndex*) const override { return m_dWebToWeb; }
 	double GetLengthSharpOnBx(long, CPlateBasicIndex*) const override { return 150.0; }
 	double GetThickWebAtBx(long, CPlateBasicIndex*) const override { return 10.0; }
 	double GetWidthSlabHunchCB(CPlateBasicIndex*) const override { return 100.0; }
+	BOOL IsCantileverHunch() const override { return m_bCantHunch; }
 	void GetHunchXyDom(CPlateBasicIndex*, CDPoint* pts, BOOL) const override
 	{
 		for (int i = 0; i < 10; ++i)
@@ -39,7 +42,9 @@ public:
 	double m_dThickLeft = 250.0;
 	double m_dJointHeight = 0.0;
 	double m_dWebToWeb = 2700.0;
+	BOOL m_bCantHunch = FALSE;
 	std::function<double(double)> m_dThickAt;
+	std::function<double(double, double)> m_dThickAtSta;  // by station and offset
 	// Hunch outline at a cross beam: q3 and q6 the foot points, q4-q5 the
 	// hunch top line 100 above them.
 	CDPoint m_hunch[10] = {{-2500, -250}, {-2400, -250}, {-2300, -250}, {-2200, -300}, {-2000, -200},
