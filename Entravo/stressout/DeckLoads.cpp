@@ -263,8 +263,17 @@ void CPlateStressOut::Output_MoveLoadCenter(CXvRichEdit& ctlReport)
 		DeckText(ctlReport, "       - 탱크궤도하중 적용시\n");
 		DeckText(ctlReport, DeckFmt("         Pr  =  W / 2 / L(탱크접지길이) =  %.1f / 2 / %.3f   =   %s kN/m\n", deck_rec::TankWeight(c), deck_rec::TankLength(c),
 		                    DeckNumOrDash("%.3f", dTankPr, bOk)));
-		DeckText(ctlReport, DeckFmt("         Ml  =  ( %.3f + 0.6 ) / 9.6 × %s × (1 + %.3f) = %.3f kN·m/m\n", L, DeckNumOrDash("%.3f", dTankPr, bOk), deck_rec::TankImpact(c),
-		                    deck_rec::TankMoment(c, 2) / 1.0e6));
+		// Pr is a line load per metre of track, Pr kN on a strip one metre
+		// wide: one track at the centre of the span or both astride it bend
+		// the strip, not a wheel spread over a width.
+		const double T = c->GetTankB1() + c->GetTankB2();
+		const double dMs = gen.CalcCentPart_TankMs(L, dTankPr, T);
+		const CString strPr = DeckNumOrDash("%.3f", dTankPr, bOk);
+		DeckText(ctlReport, DeckFmt("         Ms  =  MAX( Pr × L / 4 , 2 × Pr × ( L / 2 - T / 4 )² / L )   (T = B1 + B2 = %.3f m : 궤도 중심간격)\n", T));
+		DeckText(ctlReport, DeckFmt("             =  MAX( %s × %.3f / 4 , 2 × %s × ( %.3f / 2 - %.3f / 4 )² / %.3f ) = %.3f kN·m/m\n", (LPCTSTR)strPr, L,
+		                    (LPCTSTR)strPr, L, T, L, dMs));
+		DeckText(ctlReport, DeckFmt("         Ml  =  Ms × (1 + i) × %.1f = %.3f × (1 + %.3f) × %.1f = %.3f kN·m/m\n", gen.CalcMoveCoeff(), dMs,
+		                    deck_rec::TankImpact(c), gen.CalcMoveCoeff(), deck_rec::TankMoment(c, 2) / 1.0e6));
 		deck_loads::ImpactNote(ctlReport, deck_rec::TankImpactPercent(c));
 	}
 	if (deck_rec::TrailerOn(c))

@@ -79,6 +79,12 @@ double TankLineLoad(CCalcData* p)
 	const double dLen = deck_record::TankLength(p);
 	return dLen == 0.0 ? 0.0 : deck_record::TankWeight(p) / 2.0 / dLen;
 }
+// Centre to centre of the two tracks (m): a track's width and the clear
+// distance between them.
+double TankTrackSpacing(const CCalcData* p)
+{
+	return p->GetTankB1() + p->GetTankB2();
+}
 }  // namespace calc_floor_loads
 
 void CCalcFloor::SetLiveLoad(long nEdge)
@@ -183,8 +189,13 @@ void CCalcFloor::SetLiveLoadCenter()
 	rec::MomentLive(pCalc, 2) = general.CalcCentPart_Ml(L, I, P, k) * 1.0e6;
 	rec::MoveCoeff(pCalc, 2) = k;
 	rec::LengthCant(pCalc, 2) = L * 1000.0;
+	// The tank stands on its tracks, line loads per metre of track: they bend
+	// the strip as loads across it, not as a wheel spread over a width.
 	rec::MomentTank(pCalc, 2) =
-		rec::TankOn(pCalc) ? general.CalcCentPart_Ml(L, rec::TankImpact(pCalc), TankLineLoad(pCalc), k) * 1.0e6 : 0.0;
+		rec::TankOn(pCalc) ? general.CalcCentPart_TankMl(L, rec::TankImpact(pCalc), TankLineLoad(pCalc),
+		                                                 TankTrackSpacing(pCalc)) *
+		                         1.0e6
+		                   : 0.0;
 	rec::MomentTrailer(pCalc, 2) =
 		rec::TrailerOn(pCalc) ? general.CalcCentPart_Ml(L, rec::TrailerImpact(pCalc), rec::TrailerPr(pCalc), k) * 1.0e6 : 0.0;
 }

@@ -14,6 +14,7 @@
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/GlobarOption.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -199,6 +200,25 @@ double CCalcGeneral::CalcCentPart_Ml(double dL, double dI, double dP, double) co
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	const double dMl = (dL + 0.6) / 9.6 * dP * (1.0 + dI);
 	return pBridge != nullptr && pBridge->GetGirdersu() > 2 ? dMl * 0.8 : dMl;
+}
+
+double CCalcGeneral::CalcCentPart_TankMs(double dL, double dQ, double dT) const
+{
+	if (!(dL > 0.0))
+		return 0.0;
+	const double dOne = dQ * dL / 4.0;
+	// Two equal loads T apart bend a simple span most under the one that the
+	// centre line parts from their resultant; below L = 1.71 T one track alone
+	// governs.
+	const double a = std::max(dL / 2.0 - std::max(dT, 0.0) / 4.0, 0.0);
+	const double dTwo = 2.0 * dQ * a * a / dL;
+	return std::max(dOne, dTwo);
+}
+
+double CCalcGeneral::CalcCentPart_TankMl(double dL, double dI, double dQ, double dT) const
+{
+	const double dMl = CalcCentPart_TankMs(dL, dQ, dT) * (1.0 + dI);
+	return IsCentralSlabContinuous() ? dMl * 0.8 : dMl;
 }
 
 double CCalcGeneral::CalcWindLoad_DBPw(double dB, double dD) const

@@ -99,6 +99,17 @@ public:
 	double CalcCentPart_P(double dP, double dI) const { return dP * (1.0 + dI); }
 	// (L + 0.6) / 9.6 P (1 + I), times 0.8 on more than two girders; k is not used.
 	double CalcCentPart_Ml(double dL, double dI, double dP, double dK) const;
+	// The tank between the girders, kN·m per metre of slab.  Its track is a
+	// line load q along the traffic (kN per metre of track: q kN on a strip
+	// one metre wide), not a wheel, so the wheel formula above does not hold
+	// for it.  On the simple span L (m) the strip carries one track at the
+	// centre or, where the span is wide enough, both tracks T (m) apart
+	// astride it, whichever bends more: Ms = max(q L / 4, 2 q (L/2 - T/4)² / L).
+	double CalcCentPart_TankMs(double dL, double dQ, double dT) const;
+	// Ms (1 + I), times 0.8 on more than two girders (도로교설계기준, 바닥판의
+	// 설계휨모멘트: a slab continuous over three or more supports takes 0.8 of
+	// the simple moment).
+	double CalcCentPart_TankMl(double dL, double dI, double dQ, double dT) const;
 
 	// ---- collision, wind, centrifugal ----
 	double CalcCollisionLoad_Co(double) const { return 2.0; }

@@ -189,8 +189,14 @@ void CXLDesignFloor::WriteCenterWheelMoment(const char* szPr, const char* szImpa
 	        bContinuous ? szSimple : szFinal, 3);
 	// ( L + 0.6 ) / 9.6 × P is the moment of a strip one metre wide.
 	PutText("kN·m/m", "I", "I", 1, 1, 0);
-	if (!bContinuous)
-		return;
+	if (bContinuous)
+		WriteCenterContinuity(szSimple, szFinal);
+}
+
+void CXLDesignFloor::WriteCenterContinuity(const char* szSimple, const char* szFinal)
+{
+	// A slab continuous over three or more girders takes 0.8 of the moment
+	// of the simple span (도로교설계기준, 바닥판의 설계휨모멘트).
 	PutText("연속바닥판 이므로,", "D", "D", 1, 1, 0);
 	PutText("Ml+i", "D", "D", 0, 0, 6);
 	PutText("=", "E", "E", 0, 0, 6);
@@ -312,7 +318,55 @@ void CXLDesignFloor::WriteCenterTankLoad()
 	WriteTankPr("W  /  2  /  L ( 궤도 접지 길이 )");
 	WriteHeavyImpact(rec::TankImpactPercent(pCalc), "TANK_IMPACT");
 
-	WriteCenterWheelMoment("TANKPR", "TANK_IMPACT", "ML_TANK", "TANKLOAD");
+	WriteCenterTrackMoment();
+}
+
+void CXLDesignFloor::WriteCenterTrackMoment()
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	CCalcData* pCalc = GetCalcData();
+	const BOOL bContinuous = pBridge && pBridge->GetGirdersu() > 2;
+	// Pr is a line load per metre of track: a strip of slab one metre wide
+	// carries Pr kN of each track across its span.  The wheel formula
+	// ( L + 0.6 ) / 9.6 × Pr spreads a wheel load (kN) over a width and does
+	// not apply to it; the strip is bent by one track at the centre of the
+	// span or, on a wide span, by both tracks astride the centre.
+	const double dT = pCalc ? pCalc->GetTankB1() + pCalc->GetTankB2() : 0.0;
+	PutText("· 궤도 중심간격 T = B1 + B2 :", "D", "D", 0, 1, 0);
+	PutNumber(dT, "L", "N", 0, 0, 6, 0, "TANKT", 3);
+	if (dT > 0.0)
+		PutText("m", "O", "O", 1, 1, 0);
+	else
+	{
+		PutText("m", "O", "O", 0, 1, 0);
+		PutText("← 궤도 간격 입력 없음 : 두 궤도를 한 곳에 재하", "Q", "Q", 1, 3, 0);
+	}
+	PutText("Ms", "D", "D", 0, 0, 6);
+	PutText("=", "E", "E", 0, 0, 6);
+	PutText("MAX( Pr × L / 4 ,  2 × Pr × ( L / 2 - T / 4 )² / L )", "F", "F", 1, 1, 0);
+	PutText("=", "E", "E", 0, 0, 6);
+	PutText(FillFormula(R"~(="MAX( "&ROUND(%s,3)&" × "&ROUND(%s,3)&" / 4 ,  2 × "&ROUND(%s,3)&" × ( "&ROUND(%s,3)&" / 2 - "&ROUND(%s,3)&" / 4 )² / "&ROUND(%s,3)&" )")~",
+	                    {"TANKPR", "DEAD_L", "TANKPR", "DEAD_L", "TANKT", "DEAD_L"}),
+	        "F", "F", 1, 1, 0);
+	PutText("=", "E", "E", 0, 0, 6);
+	// A span of 0 carries nothing; MAX keeps the second term from dividing by it.
+	PutText(FillFormula("=IF(%s>0,MAX(%s*%s/4,2*%s*MAX(%s/2-MAX(%s,0)/4,0)^2/%s),0)",
+	                    {"DEAD_L", "TANKPR", "DEAD_L", "TANKPR", "DEAD_L", "TANKT", "DEAD_L"}),
+	        "F", "H", 0, 0, 6, 0, "TANKMS", 3);
+	// Pr kN on a strip one metre wide times a length: kN·m per metre of slab.
+	PutText("kN·m/m", "I", "I", 1, 1, 0);
+	PutText("Ml+i", "D", "D", 0, 0, 6);
+	PutText("=", "E", "E", 0, 0, 6);
+	PutText("Ms × ( 1 + i )", "F", "F", 1, 1, 0);
+	PutText("=", "E", "E", 0, 0, 6);
+	PutText(FillFormula(R"~(=""&ROUND(%s,3)&" × ( 1 + "&ROUND(%s,3)&" )")~", {"TANKMS", "TANK_IMPACT"}), "F", "F", 1, 1,
+	        0);
+	PutText("=", "E", "E", 0, 0, 6);
+	PutText(FillFormula("=%s*(1+%s)", {"TANKMS", "TANK_IMPACT"}), "F", "H", 0, 0, 6, 0,
+	        bContinuous ? "ML_TANK" : "TANKLOAD", 3);
+	PutText("kN·m/m", "I", "I", 1, 1, 0);
+	if (bContinuous)
+		WriteCenterContinuity("ML_TANK", "TANKLOAD");
 }
 
 void CXLDesignFloor::WriteCenterTrailerLoad()

@@ -294,6 +294,10 @@ protected:
 	// Ml+i = (L + 0.6) / 9.6 × Pr × (1 + i), and 0.8 of it for a slab
 	// continuous over more than two girders.
 	void WriteCenterWheelMoment(const char* szPr, const char* szImpact, const char* szSimple, const char* szFinal);
+	// The 0.8 of a slab continuous over three or more girders.
+	void WriteCenterContinuity(const char* szSimple, const char* szFinal);
+	// The tank's tracks, line loads, on the strip between the girders.
+	void WriteCenterTrackMoment();
 	void WriteCenterCentrifugalLoad();
 	// Shared with the cantilever sheets: the tank item's heading with the
 	// tank's weight (shown in szWeightUnit) and track contact length; the

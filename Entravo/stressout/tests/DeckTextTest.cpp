@@ -181,6 +181,23 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
 	     {{"       Ml  =  Pr  ×  L ( 모멘트길이 )  × (1 + i)  = 66.667  × 0.400  × (1+0.250)  = 33.333  kN.m/m\n", kBlack}},
 	     {"(1+0.150)", "충격계수 입력 없음"}},
+	    // Between the girders the track, a line load per metre of track, bends
+	    // the one-metre strip as a load across it: one track at the centre
+	    // of L = 2.85 m (both tracks 2.6 m apart would need L > 4.44 m).
+	    {"CentreTankShowsItsTracksOnTheStrip",
+	     [](DeckProject& p) {
+		     dr::TankOn(p.C()) = 1;
+		     dr::TankWeight(p.C()) = 600.0;
+		     dr::TankLength(p.C()) = 4.5;
+		     dr::TankImpactPercent(p.C()) = 15.0;
+		     dr::LiveArm(p.C(), 2) = 2850.0;
+		     dr::TankMoment(p.C(), 2) = 43.7e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoadCenter(e); },
+	     {{"         Ms  =  MAX( Pr × L / 4 , 2 × Pr × ( L / 2 - T / 4 )² / L )   (T = B1 + B2 = 2.600 m : 궤도 중심간격)\n", kBlack},
+	      {"             =  MAX( 66.667 × 2.850 / 4 , 2 × 66.667 × ( 2.850 / 2 - 2.600 / 4 )² / 2.850 ) = 47.500 kN·m/m\n", kBlack},
+	      {"         Ml  =  Ms × (1 + i) × 0.8 = 47.500 × (1 + 0.150) × 0.8 = 43.700 kN·m/m\n", kBlack}},
+	     {"/ 9.6 × 66.667"}},
 	    {"CentreTrailerWithoutStoredImpactSaysSo",
 	     [](DeckProject& p) {
 		     dr::TrailerOn(p.C()) = 1;

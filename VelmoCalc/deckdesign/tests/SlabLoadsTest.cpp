@@ -261,9 +261,50 @@ TEST_F(SlabLoads, TankAndTrailerTakeTheirStoredImpact)
 		EXPECT_NEAR(rec::MomentTrailer(p, 0) / 1.0e6, 90.0 / Er * Lr * (1.0 + c.iTrailer), 1e-9);
 		floor.SetLiveLoadCenter();
 		const double L = rec::LengthCant(p, 2) / 1000.0, k = rec::MoveCoeff(p, 2);
-		EXPECT_NEAR(rec::MomentTank(p, 2) / 1.0e6, (L + 0.6) / 9.6 * (600.0 / 2.0 / 4.5) * (1.0 + c.iTank) * k, 1e-9);
+		// The track, 66.667 kN per metre of track, at the centre of L = 2.85 m
+		// (below 1.71 T = 4.44 m one track governs).
+		EXPECT_NEAR(rec::MomentTank(p, 2) / 1.0e6, (600.0 / 2.0 / 4.5) * L / 4.0 * (1.0 + c.iTank) * k, 1e-9);
 		EXPECT_NEAR(rec::MomentTrailer(p, 2) / 1.0e6, (L + 0.6) / 9.6 * 90.0 * (1.0 + c.iTrailer) * k, 1e-9);
 	}
+}
+
+// Between the girders the tank's track is a line load along the traffic
+// (q = W / 2 / contact length, kN per metre of track): a strip of slab one
+// metre wide carries q kN of it across the span.  The wheel formula
+// (L + 0.6) / 9.6 × P would give kN·m/m × m; the strip's moment is that of
+// one track at the centre or of both tracks T apart astride it.
+TEST_F(SlabLoads, CentreTankBendsTheStripWithItsTracks)
+{
+	const double q = 600.0 / 2.0 / 4.5;  // 66.667 kN/m
+	const struct
+	{
+		double L, T;  // m
+		double dMs;   // kN·m/m, by hand
+	} cases[] = {
+	    {2.85, 2.6, q * 2.85 / 4.0},  // 47.500: one track
+	    {4.0, 2.6, q * 4.0 / 4.0},    // 66.667 > 2 q 1.35² / 4 = 60.750
+	    {6.0, 2.6, 122.7222222222},   // 2 q (3 - 0.65)² / 6 > q 6 / 4 = 100
+	    {6.0, 0.0, q * 6.0 / 2.0},    // no spacing: both tracks at the centre
+	    {0.0, 2.6, 0.0},              // no span, no moment
+	};
+	CCalcGeneral general(&DM());
+	ASSERT_TRUE(general.IsCentralSlabContinuous());
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.L);
+		EXPECT_NEAR(general.CalcCentPart_TankMs(c.L, q, c.T), c.dMs, 1e-9);
+		EXPECT_NEAR(general.CalcCentPart_TankMl(c.L, 0.15, q, c.T), 0.8 * 1.15 * c.dMs, 1e-9);
+	}
+
+	// The design stores it for the centre: four girders, L = 2.85 m, the
+	// stored track 0.7 m wide with 1.9 m between the tracks.
+	CCalcData* p = Calc();
+	rec::TankOn(p) = 1;
+	rec::TankImpactPercent(p) = 15.0;
+	CCalcFloor floor(&DM());
+	floor.SetSlabMinThick(2);
+	floor.SetLiveLoadCenter();
+	EXPECT_NEAR(rec::MomentTank(p, 2) / 1.0e6, 43.7, 1e-9);  // 0.8 × 47.5 × 1.15
 }
 
 TEST_F(SlabLoads, CollisionBySpeedAndCurve)

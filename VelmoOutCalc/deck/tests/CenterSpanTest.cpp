@@ -81,6 +81,7 @@ public:
 	using CXLDesignFloor::WriteCenterLiveLoad;
 	using CXLDesignFloor::WriteCenterLoadCombination;
 	using CXLDesignFloor::WriteCenterSpanRow;
+	using CXLDesignFloor::WriteCenterTankLoad;
 	using CXLDesignFloor::WriteCenterTrailerLoad;
 };
 
@@ -474,11 +475,77 @@ TEST_F(CenterSpanTest, TankAndTrailerTakeTheirStoredImpact)
 		// Four girders, a continuous slab of span 2.85 m: 0.8 of the simple moment.
 		ASSERT_EQ(pBridge->GetGirdersu(), 4);
 		const double L = 2.85;
-		EXPECT_NEAR(Num("TANKLOAD"), 0.8 * (L + 0.6) / 9.6 * (600.0 / 2.0 / 4.5) * (1.0 + k.iTank), 1e-9);
+		// The track (kN per metre of track) at the centre of the span.
+		EXPECT_NEAR(Num("TANKLOAD"), 0.8 * (600.0 / 2.0 / 4.5) * L / 4.0 * (1.0 + k.iTank), 1e-9);
 		EXPECT_NEAR(Num("TRAILERLOAD"), 0.8 * (L + 0.6) / 9.6 * 90.0 * (1.0 + k.iTrailer), 1e-9);
 		EXPECT_EQ(CountStarting("← 충격계수 입력 없음"), k.nMissing);
 		EXPECT_EQ(ErrorCells(), std::vector<std::string>());
 	}
+}
+
+// The tank's track is a line load along the traffic, Pr = W / 2 / contact
+// length in kN per metre of track: the strip one metre wide carries Pr kN of
+// it across the span, one track at the centre or both tracks T apart astride
+// it.  The wheel formula ( L + 0.6 ) / 9.6 × Pr would give kN·m/m × m.
+TEST_F(CenterSpanTest, TankTracksBendTheStripBetweenTheGirders)
+{
+	MakeSampleBridge();  // four girders: a continuous slab, 0.8
+	rec::TankOn(pCalc) = 1;
+	rec::TankWeight(pCalc) = 600.0;
+	rec::TankLength(pCalc) = 4.5;
+	rec::TankImpactPercent(pCalc) = 15.0;
+	const double q = 600.0 / 2.0 / 4.5;
+	const struct
+	{
+		double L, B1, B2;  // m
+		double dMs;        // kN·m/m, by hand
+		int nMissing;
+	} cases[] = {
+	    {2.85, 0.7, 1.9, 47.5, 0},          // q 2.85 / 4: one track
+	    {6.0, 0.7, 1.9, 122.7222222222, 0},  // 2 q (3 - 0.65)² / 6 > q 6 / 4 = 100
+	    {6.0, 0.0, 0.0, 200.0, 1},           // no spacing: both at the centre, and said
+	};
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.L + k.B2);
+		pCalc->m_dTank[6] = k.B1;
+		pCalc->m_dTank[7] = k.B2;
+		pItem.reset();
+		CenterWriter& w = Item();
+		Load("DEAD_L", k.L);
+		w.WriteCenterTankLoad();
+		xl.Recalculate();
+		EXPECT_NEAR(Num("TANKPR"), q, 1e-9);
+		EXPECT_NEAR(Num("TANKT"), k.B1 + k.B2, 1e-12);
+		EXPECT_NEAR(Num("TANKMS"), k.dMs, 1e-9);
+		EXPECT_NEAR(Num("ML_TANK"), k.dMs * 1.15, 1e-9);
+		EXPECT_NEAR(Num("TANKLOAD"), 0.8 * k.dMs * 1.15, 1e-9);
+		for (const char* key : {"TANKMS", "ML_TANK", "TANKLOAD"})
+		{
+			int r = 0, c = 0;
+			ParseCell(Ref(key), r, c);
+			EXPECT_EQ(At("I", r), "kN·m/m") << key;
+		}
+		EXPECT_FALSE(Shows("( L + 0.6 ) / 9.6 × Pr × ( 1 + i )"));
+		EXPECT_TRUE(Shows("MAX( Pr × L / 4 ,  2 × Pr × ( L / 2 - T / 4 )² / L )"));
+		EXPECT_EQ(CountStarting("← 궤도 간격 입력 없음"), k.nMissing);
+		EXPECT_EQ(ErrorCells(), std::vector<std::string>());
+	}
+}
+
+// The sheet bends the strip with the tank as the deck design does, so the
+// moment it prints is the one the design's rebar carries.
+TEST_F(CenterSpanTest, TankMomentOfTheSheetIsTheDeckDesigns)
+{
+	MakeSampleBridge();
+	rec::TankOn(pCalc) = 1;
+	rec::TankWeight(pCalc) = 600.0;
+	rec::TankLength(pCalc) = 4.5;
+	rec::TankImpactPercent(pCalc) = 20.0;
+	CCalcFloor(&dm).SetLiveLoadCenter();
+	WriteCenter();
+	ASSERT_GT(rec::MomentTank(pCalc, 2), 0.0);
+	EXPECT_NEAR(Num("TANKLOAD"), rec::MomentTank(pCalc, 2) / 1.0e6, 1e-9);
 }
 
 TEST_F(CenterSpanTest, CentreWalkwayDesignsForTheLargestWalkwayCombination)
