@@ -57,7 +57,10 @@ void CSymbolDomBase::SymbolTextCircleWithLine(CDPoint pt, CString sText, CDPoint
 	SymbolTextCircle(pt, sText, dRadius, dTextHeight);
 	const double R = dRadius > 0.0 ? dRadius : 5 * GetScaleDim();
 	CDavaro dom(this);
-	if (std::abs(ptEnd.y) >= std::abs(pt.y))
+	// The leader leaves the circle on the side facing its end point; judged
+	// by the heights themselves, not their sizes, so that a circle below the
+	// drawing's origin does not send its leader back through itself.
+	if (ptEnd.y >= pt.y)
 		dom.LineTo(pt.x, pt.y + R, ptEnd.x, ptEnd.y);
 	else
 		dom.LineTo(pt.x, pt.y - R, ptEnd.x, ptEnd.y);

@@ -203,6 +203,29 @@ TEST(SymbolDomMarkers, TextCircleFitFactors)
 	EXPECT_DOUBLE_EQ(t->m_Style.m_dWidthFactor, 0.65);
 }
 
+// The leader of a text circle leaves the circle on the side that faces its
+// end point, below the drawing's origin as above it: a leader that left
+// from the far side would run back through the circle and its text.
+TEST(SymbolDomMarkers, TextCircleLeaderLeavesTowardsItsEnd)
+{
+	struct Case
+	{
+		double y, yEnd;
+	};
+	const double R = 50.0;
+	for (const Case& c : {Case{100, 300}, Case{100, -50}, Case{-100, -300}, Case{-100, 50}, Case{-100, -60}})
+	{
+		SymbolDrawerSheet s;
+		s.sym->SymbolTextCircleWithLine(CDPoint(200, c.y), "1", CDPoint(400, c.yEnd), R, 30.0);
+		const auto lines = AllOfKind<CObLine>(*s.sym, ETT_LINE);
+		ASSERT_EQ(lines.size(), 1u) << c.y << " " << c.yEnd;
+		const double yStart = c.yEnd >= c.y ? c.y + R : c.y - R;
+		EXPECT_NEAR(lines[0]->m_SttPoint.x, 200.0, 1e-9) << c.y << " " << c.yEnd;
+		EXPECT_NEAR(lines[0]->m_SttPoint.y, yStart, 1e-9) << c.y << " " << c.yEnd;
+		EXPECT_NEAR(lines[0]->m_EndPoint.y, c.yEnd, 1e-9) << c.y << " " << c.yEnd;
+	}
+}
+
 TEST(SymbolDomMarkers, StationFlagLengthAndDirectionArrowTip)
 {
 	// Length exactly 1: the wider text's width; 1.5 as given.
