@@ -164,6 +164,9 @@ public:
 	void OnRadioHorizontal();
 	void SetGirderVStiffByBracing(CPlateBasicIndex* pBx);
 	void OnButtonBoltLength();
+	// The grip of the bolts of bracing v at pBx: its gusset plate and the
+	// girder stiffener the gusset laps.
+	double GetBoltGrip(CPlateBasicIndex* pBx, const CVBracing& v) const;
 
 	// ---- defaults (VBracingDefaults.cpp) ---------------------------------------------
 	void SetDataDefaultVBracing(long nGirder, long nIndex);

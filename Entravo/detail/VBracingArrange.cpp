@@ -13,6 +13,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace VBracingArrangeRules
@@ -165,6 +166,25 @@ void CDetVBracingTypeDlg::SetGirderVStiffByBracing(CPlateBasicIndex* pBx)
 	}
 }
 
+double CDetVBracingTypeDlg::GetBoltGrip(CPlateBasicIndex* pBx, const CVBracing& v) const
+{
+	using namespace VBracingArrangeRules;
+	// At a support with support stiffeners the gussets lap those (the girder
+	// stiffeners toward the bracing take their sizes): one bolt length serves
+	// the bracing, so it grips the thicker of the two faces.  Elsewhere the
+	// gussets lap stiffeners of the gusset-stiffener thickness vTG.
+	double dStiff = 0.0;
+	if (pBx != nullptr && pBx->IsJijum())
+		if (const CVStiff* pJ = pBx->GetJijumStiff())
+		{
+			dStiff = pJ->m_dThick[kFaceRight];
+			CPlateBasicIndex* pBxR = GetMatchBx(pBx);
+			if (const CVStiff* pJR = pBxR != nullptr ? pBxR->GetJijumStiff() : nullptr)
+				dStiff = std::max(dStiff, pJR->m_dThick[kFaceLeft]);
+		}
+	return v.m_T + (dStiff > 0.0 ? dStiff : v.m_vTG);
+}
+
 void CDetVBracingTypeDlg::OnButtonBoltLength()
 {
 	using namespace VBracingArrangeRules;
@@ -173,7 +193,7 @@ void CDetVBracingTypeDlg::OnButtonBoltLength()
 	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
 	if (pBx == nullptr || v == nullptr || pData == nullptr || pData->GetSteelBolt() == nullptr)
 		return;
-	v->m_sL = pData->GetSteelBolt()->GetBoltLength(pBx, kArrangeBoltMark, v->m_ZzsBoltSize, v->m_T + v->m_vTG);
+	v->m_sL = pData->GetSteelBolt()->GetBoltLength(pBx, kArrangeBoltMark, v->m_ZzsBoltSize, GetBoltGrip(pBx, *v));
 	SetDataInit();
 	SetDataSave();
 	DrawInputDavaroView(FALSE);

@@ -128,7 +128,7 @@ void CDetVBracingTypeDlg::SetDataDefaultVBracing(long nGirder, long nIndex)
 	const CSteelBolt* pBolt =
 	    m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetSteelBolt() : nullptr;
 	v.m_sL = pOpt != nullptr && pOpt->GetBoltLengthAuto() && pBolt != nullptr
-	             ? pBolt->GetBoltLength(pBx, kDefaultBoltMark, v.m_ZzsBoltSize, v.m_T + v.m_vTG)
+	             ? pBolt->GetBoltLength(pBx, kDefaultBoltMark, v.m_ZzsBoltSize, GetBoltGrip(pBx, v))
 	             : kBoltLength;
 	if (CVStiff* pOwn = v.GetVStiff())
 		for (double& d : pOwn->m_dGap)

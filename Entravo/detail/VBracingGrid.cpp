@@ -236,7 +236,7 @@ void CDetVBracingTypeDlg::SetGridCommon()
 	double sL = v.m_sL;
 	if (bAutoBolt && m_pStd != nullptr && m_pStd->GetDataManage() != nullptr)
 		if (const CSteelBolt* pBolt = m_pStd->GetDataManage()->GetSteelBolt())
-			sL = pBolt->GetBoltLength(pBx, kVBBoltMark, v.m_ZzsBoltSize, v.m_T + v.m_vTG);
+			sL = pBolt->GetBoltLength(pBx, kVBBoltMark, v.m_ZzsBoltSize, GetBoltGrip(pBx, v));
 	VBSetValueCell(m_Grid, r, 14, StepNumber("%.0f", sL), bAutoBolt);
 }
 
@@ -349,13 +349,14 @@ void CDetVBracingTypeDlg::SaveGridCommon()
 	v.m_T = m_Grid.GetTextMatrixDouble(r, 12);
 	v.m_dCutSize = m_Grid.GetTextMatrixDouble(r, 13);
 	// With computed bolt lengths the bracing keeps the catalogue's length
-	// for the grip T + vTG just read, the length its cell shows after the
-	// save: the steel lists read the bracing's own bolt length.
+	// for the grip of the T just read and the stiffener its gussets lap, the
+	// length its cell shows after the save: the steel lists read the
+	// bracing's own bolt length.
 	v.m_sL = m_Grid.GetTextMatrixDouble(r, 14);
 	const CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(Bridge());
 	if (pOpt != nullptr && pOpt->GetBoltLengthAuto() && m_pStd != nullptr && m_pStd->GetDataManage() != nullptr)
 		if (const CSteelBolt* pBolt = m_pStd->GetDataManage()->GetSteelBolt())
-			v.m_sL = pBolt->GetBoltLength(pBx, kVBBoltMark, v.m_ZzsBoltSize, v.m_T + v.m_vTG);
+			v.m_sL = pBolt->GetBoltLength(pBx, kVBBoltMark, v.m_ZzsBoltSize, GetBoltGrip(pBx, v));
 	if (CVStiff* pSt = v.GetVStiff())
 		for (double& d : pSt->m_dGap)
 			d = 0.0;

@@ -322,7 +322,10 @@ TEST(DetVBracingTypeDlg, AComputedBoltLengthIsStoredAsTheGridShowsIt)
 	pOpt->SetBoltLengthAuto(TRUE);
 	v->m_sL = 55.0;
 	f.pStep->SetDataInit();
-	const double sL = f.w.m_pData->GetSteelBolt()->GetBoltLength(v->GetBx(), 11, v->m_ZzsBoltSize, v->m_T + v->m_vTG);
+	// The first bracing stands at a support: the grip is the step's own,
+	// with the support stiffener its gussets lap.
+	const double sL = f.w.m_pData->GetSteelBolt()->GetBoltLength(v->GetBx(), 11, v->m_ZzsBoltSize,
+	                                                             f.pStep->GetBoltGrip(v->GetBx(), *v));
 	ASSERT_NE(sL, 55.0);
 	EXPECT_EQ(f.Grid().GetTextMatrix(1, 14), VBFormatForTest(sL));
 	f.EditCell(1, 1, VBFormatForTest(v->m_LH1 + 1.0));
@@ -330,7 +333,8 @@ TEST(DetVBracingTypeDlg, AComputedBoltLengthIsStoredAsTheGridShowsIt)
 	// A thicker gusset plate lengthens the bolt at once, in the grid and
 	// in the bracing alike.
 	f.EditCell(1, 12, VBFormatForTest(v->m_T + 20.0));
-	const double sLThick = f.w.m_pData->GetSteelBolt()->GetBoltLength(v->GetBx(), 11, v->m_ZzsBoltSize, v->m_T + v->m_vTG);
+	const double sLThick = f.w.m_pData->GetSteelBolt()->GetBoltLength(v->GetBx(), 11, v->m_ZzsBoltSize,
+	                                                                  f.pStep->GetBoltGrip(v->GetBx(), *v));
 	ASSERT_NE(sLThick, sL);
 	EXPECT_EQ(f.Grid().GetTextMatrix(1, 14), VBFormatForTest(sLThick));
 	EXPECT_EQ(v->m_sL, sLThick);
@@ -1410,4 +1414,56 @@ TEST(DetVBracingTypeDlg, OnASkewedSupportEachGirderGivesTheFlangeOverhangAtItsOw
 	const double zR = pStiffR != nullptr ? pStiffR->m_dWidth[pBxR->IsJijum() ? 0 : 1] : 0.0;
 	// uR4 = uRG + 20 + (W/2 - tw/2 - z), all of the right girder at its end.
 	EXPECT_DOUBLE_EQ(v->m_uR4, Round(v->m_uRG + 20.0 + 400.0 / 2.0 - twR / 2.0 - zR, 0));
+}
+
+// At a support the gusset of a bracing laps the support stiffener, not a
+// stiffener of the gusset-stiffener thickness vTG: its bolts grip the
+// gusset plate and the thicker of the two support stiffeners' faces toward
+// the bracing, by the button, in the grid with computed lengths and on a
+// save alike.  Away from supports the grip stays T + vTG.
+TEST(DetVBracingTypeDlg, BoltsAtASupportGripTheSupportStiffener)
+{
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const BOOL bWasAuto = pOpt->GetBoltLengthAuto();
+	const CSteelBolt* pBolt = f.w.m_pData->GetSteelBolt();
+	ASSERT_TRUE(f.Select("G1-G2-B1"));
+	CVBracing* v = f.Current();
+	ASSERT_NE(v, nullptr);
+	CPlateBasicIndex* pBx = v->GetBx();
+	ASSERT_TRUE(pBx->IsJijum());
+	CVStiff* pJ = pBx->GetJijumStiff();
+	CVStiff* pJR = f.pStep->GetMatchBx(pBx)->GetJijumStiff();
+	ASSERT_NE(pJ, nullptr);
+	ASSERT_NE(pJR, nullptr);
+	v->m_T = 15.0;
+	v->m_vTG = 12.0;
+	pJ->m_dThick[1] = 22.0;
+	pJR->m_dThick[0] = 26.0;
+	const double sLSupport = pBolt->GetBoltLength(pBx, 11, v->m_ZzsBoltSize, 15.0 + 26.0);
+	ASSERT_NE(sLSupport, pBolt->GetBoltLength(pBx, 11, v->m_ZzsBoltSize, 15.0 + 12.0));
+
+	pOpt->SetBoltLengthAuto(FALSE);
+	f.pStep->OnButtonBoltLength();
+	EXPECT_EQ(v->m_sL, sLSupport);
+	// The girder stiffeners toward the bracing are the support stiffeners.
+	EXPECT_EQ(pBx->GetSection()->GetVStiff()->m_dThick[1], 22.0);
+
+	pOpt->SetBoltLengthAuto(TRUE);
+	v->m_sL = 55.0;
+	f.pStep->SetDataInit();
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 14), VBFormatForTest(sLSupport));
+	f.EditCell(1, 1, VBFormatForTest(v->m_LH1 + 1.0));
+	EXPECT_EQ(v->m_sL, sLSupport);
+	f.pStep->SetDataDefaultVBracing(0, 0);
+	EXPECT_EQ(v->m_sL, pBolt->GetBoltLength(pBx, 11, v->m_ZzsBoltSize, v->m_T + 26.0));
+
+	// A general bracing keeps the gusset-stiffener grip.
+	ASSERT_TRUE(f.Select("G1-G2-B3"));
+	CVBracing* g = f.Current();
+	ASSERT_FALSE(g->GetBx()->IsJijum());
+	pOpt->SetBoltLengthAuto(FALSE);
+	f.pStep->OnButtonBoltLength();
+	EXPECT_EQ(g->m_sL, pBolt->GetBoltLength(g->GetBx(), 11, g->m_ZzsBoltSize, g->m_T + g->m_vTG));
+	pOpt->SetBoltLengthAuto(bWasAuto);
 }
