@@ -33,7 +33,8 @@ public:
 
 	// Haunches along the cross beams joined to the slab: lengths (mm), their
 	// count, the smallest and largest end heights and the mean lower-face
-	// width; all 0 when none counts.
+	// width (the cross beam's upper flange and the haunch reach W1 on either
+	// side); all 0 when none counts.
 	void GetCrossBeamHunchRange(double* pMaxLen, double* pMinLen, long* pCount, double* pMinHeight,
 		double* pMaxHeight, double* pLowWidth) const;
 	// The slab's five lengthwise segments (start end zone, start taper,

@@ -5,6 +5,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/deckdata/RimvoData.h"
@@ -21,6 +22,9 @@ void CBMQuantityCalc::GetCrossBeamHunchRange(double* pMaxLen, double* pMinLen, l
 	double dMaxLen = 0, dMinLen = 1000000, dMinH = 1000000, dMaxH = 0, dWidth = 0;
 	long nCount = 0;
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
+	// The haunch foot stands off the flange edge by W1 on either side, over a
+	// cross beam as over a girder.
+	const double dFootMargin = bridge_slab::GetOverhangW1(pBridge);
 	for (long g = 0; pBridge != nullptr && g < pBridge->GetGirdersu() - 1; ++g)
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
@@ -42,7 +46,10 @@ void CBMQuantityCalc::GetCrossBeamHunchRange(double* pMaxLen, double* pMinLen, l
 			dMinH = std::min(dMinH, std::min(h1, h2));
 			dMaxLen = std::max(dMaxLen, dLen);
 			dMinLen = std::min(dMinLen, dLen);
-			dWidth += p[3].x - p[0].x;
+			// The haunch along the cross beam stands on the cross beam's own
+			// upper flange (full width 2 uM), not on the girder's: p0 to p3 is
+			// the foot of the girder's haunch.
+			dWidth += 2.0 * pCr->m_uM + 2.0 * dFootMargin;
 			++nCount;
 		}
 	}

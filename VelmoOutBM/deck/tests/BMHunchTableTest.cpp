@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/SlabPlanDims.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -306,6 +308,57 @@ TEST_F(BMHunchTableTest, CrossBeamHaunchSkipsTheFirstCrossBeamOfAGirderAndTheLas
 	// The last girder's cross beams are never visited.
 	setAll(pBridge->GetGirdersu() - 1, 1);
 	EXPECT_EQ(count(), 0);
+}
+
+TEST_F(BMHunchTableTest, CrossBeamHaunchStandsOnTheCrossBeamsOwnFlange)
+{
+	// The haunch along a cross beam is poured on that cross beam's upper
+	// flange: its lower face is the flange's width plus the haunch reach W1
+	// on either side, whatever the width of the girders' flanges.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (INT_PTR i = 0; i < pBridge->GetGirder(g)->m_CrossSectionArr.GetSize(); ++i)
+			if (auto* pSec = static_cast<CSection*>(pBridge->GetGirder(g)->m_CrossSectionArr.GetAt(i));
+				pSec && pSec->GetCrossBeam())
+				pSec->GetCrossBeam()->m_bHunchTopConnect = 0;
+	std::vector<CPlateCrossBeam*> beams;
+	for (long g : {0L, 1L})
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1);
+		CPlateBasicIndex* pBx = finder.GetBxNext(1);
+		ASSERT_NE(pBx, nullptr);
+		ASSERT_NE(pBx->GetSection(), nullptr);
+		ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
+		beams.push_back(pBx->GetSection()->GetCrossBeam());
+	}
+	const double W1 = bridge_slab::GetOverhangW1(pBridge);
+	const double dGirderFoot = pBridge->GetGirder(0)->GetMaxWidthFlange(TRUE) + 2.0 * W1;
+	const struct
+	{
+		double uM0, uM1;  // half widths of the two cross beams' upper flanges
+		double dWidth;    // mean lower face (mm)
+	} cases[] = {{100.0, 100.0, 200.0 + 2.0 * W1}, {80.0, 120.0, 200.0 + 2.0 * W1}, {125.0, 125.0, 250.0 + 2.0 * W1},
+		{200.0, 200.0, 400.0 + 2.0 * W1}};
+	for (const auto& c : cases)
+	{
+		beams[0]->m_uM = c.uM0;
+		beams[1]->m_uM = c.uM1;
+		beams[0]->m_bHunchTopConnect = beams[1]->m_bHunchTopConnect = 1;
+		double dMax = 0, dMin = 0, dMinH = 0, dMaxH = 0, dWidth = 0;
+		long n = 0;
+		pBMXL->GetQuantityCalc(0)->GetCrossBeamHunchRange(&dMax, &dMin, &n, &dMinH, &dMaxH, &dWidth);
+		ASSERT_EQ(n, 2);
+		// The girders' flanges are of another width than each case's.
+		ASSERT_GT(std::fabs(c.dWidth - dGirderFoot), 1.0);
+		EXPECT_NEAR(dWidth, c.dWidth, 1e-9) << c.uM0 << " " << c.uM1;
+	}
+	// The sheet shows it in metres in the item "헌치부 하면폭".
+	long r = 20;
+	pBMXL->WriteCrossBeamHunchTable(&xl, &r);
+	CString sWant;
+	sWant.Format("%.3f", (400.0 + 2.0 * W1) / 1000.0);
+	EXPECT_EQ(xl.GetXL("BA27"), sWant);
 }
 
 TEST_F(BMHunchTableTest, SlabSegmentsAlongBothLines)
