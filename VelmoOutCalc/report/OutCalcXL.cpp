@@ -306,6 +306,31 @@ void CVelmoOutCalcXL::ShowInViewer(CDavaro* pDom)
 		pViewer->InsertDavaro(pDom, CString());
 }
 
+// The printed page a picture is laid across: the first 27 columns of the
+// sheet, or with the wide flag 40 (a picture sized by rows) or 38 (sized by
+// columns), each as wide as the sheet has it.
+constexpr long kPageCols = 27;
+constexpr long kWidePageColsByRows = 40;
+constexpr long kWidePageColsByCols = 38;
+
+// The rows of a printed A4 page that a picture may take (22.5 pt rows,
+// below a chapter's title).
+constexpr double kPictureRowsPerPage = 30.0;
+
+void CVelmoOutCalcXL::PlaceDrawing(CXLControl* pXL, CDavaro* pDom, long nRow, long nPageCols, BOOL bCenter,
+                                   double dLeft, double dWidth, double dHeight)
+{
+	// Both placements stand on the sheet's own column widths and row heights
+	// (a chapter's two-character 14.25 pt columns, a template's own, the
+	// check list's one-character 9 pt ones, a column set on its own, a hidden
+	// one none): a centred picture sits in the middle of its page's columns,
+	// whatever their widths.
+	const double dPage = outcalcxl_detail::ColumnsWidth(pXL, 1, nPageCols);
+	const double x = bCenter ? (dPage - dWidth) / 2 : dLeft;
+	pXL->AddDomWmfAuto(pDom, "", x, outcalcxl_detail::RowTop(pXL, nRow), dWidth, dHeight);
+	ShowInViewer(pDom);
+}
+
 void CVelmoOutCalcXL::InsertDavaroByRows(CXLControl* pXL, CDavaro* pDom, long* pRow, double dLeft, long nRows,
                                          BOOL bAdvance, BOOL bCenter, BOOL bWide)
 {
@@ -318,38 +343,31 @@ void CVelmoOutCalcXL::InsertDavaroByRows(CXLControl* pXL, CDavaro* pDom, long* p
 	double dx = 0.0, dy = 0.0;
 	if (!outcalcxl_detail::DrawingExtent(pDom, dx, dy))
 		return;
-	const double h = pXL->GetCellHeight(1, -1);
-	const double w = pXL->GetCellWidth(1, -1);
-	const double u = 10 * w;
-	const long nCols = bWide ? 40 : 27;
 	// The picture fills the rows it is given, each as high as the sheet has
 	// it (a template's 15 pt rows, a chapter's 22.5 pt, a hidden row none),
 	// and stands from the top of its first row: the cells below stay clear.
-	const double dTop = outcalcxl_detail::RowTop(pXL, *pRow);
 	const double H = outcalcxl_detail::RowsHeight(pXL, *pRow, nRows);
-	if (H <= 0)
+	// It is no wider than its page less the side margin (points) on either
+	// side, and not centred it stands the margin from the left of column A:
+	// the picture stays within the columns the page prints.
+	const long nCols = bWide ? kWidePageColsByRows : kPageCols;
+	const double A = outcalcxl_detail::ColumnsWidth(pXL, 1, nCols) - 2 * dLeft;
+	if (H <= 0 || A <= 0)
 	{
-		// Rows all hidden: nothing to show, the layout below stays.
+		// Rows all hidden or no page left between the margins: nothing to
+		// show, the layout below stays.
 		if (bAdvance)
 			*pRow += nRows + 1;
 		return;
 	}
 	const double W = H * dx / dy;
-	const double A = nCols * h - 2 * dLeft;
 	const double W2 = W > A ? A : W;
 	pDom->RedrawByScale(W2 / W, 1);
 	pDom->SetCalcExtRect();
-	if (bCenter)
-		dLeft = (nCols * h - W2) / 2;
-	pXL->AddDomWmfAuto(pDom, "", dLeft * h / u, dTop, W2, H);
-	ShowInViewer(pDom);
+	PlaceDrawing(pXL, pDom, *pRow, nCols, bCenter, dLeft, W2, H);
 	if (bAdvance)
 		*pRow += nRows + 1;
 }
-
-// The rows of a printed A4 page that a picture may take (22.5 pt rows,
-// below a chapter's title).
-constexpr double kPictureRowsPerPage = 30.0;
 
 void CVelmoOutCalcXL::InsertDavaroByCols(CXLControl* pXL, CDavaro* pDom, long* pRow, long nLeftCols,
                                          long nWidthCols, BOOL bAdvance, BOOL bCenter, BOOL bWide)
@@ -362,16 +380,14 @@ void CVelmoOutCalcXL::InsertDavaroByCols(CXLControl* pXL, CDavaro* pDom, long* p
 	if (!outcalcxl_detail::DrawingExtent(pDom, dx, dy))
 		return;
 	const double h = pXL->GetCellHeight(1, -1);
-	const long nCols = bWide ? 38 : 27;
+	const long nCols = bWide ? kWidePageColsByCols : kPageCols;
 	// The picture takes the columns it is given, each as wide as the sheet
-	// has it (a chapter's two-character 14.25 pt, a template's own), from
-	// the left of its first one: the texts written beside it stay clear.
-	const double dPage = outcalcxl_detail::ColumnsWidth(pXL, 1, nCols);
+	// has it, from the left of its first one: the texts written beside it
+	// stay clear.
 	double W = outcalcxl_detail::ColumnsWidth(pXL, nLeftCols + 1, nWidthCols);
 	if (W <= 0)
 		return;
 	double H = W * dy / dx;
-	double dLeft = bCenter ? (dPage - W) / 2 : outcalcxl_detail::ColumnsWidth(pXL, 1, nLeftCols);
 	// A drawing taller than a printed page at the columns' width (a cross
 	// section turned upright) is drawn at a page's height, its width by the
 	// same ratio: a page then shows it whole instead of a corner of it.
@@ -380,14 +396,11 @@ void CVelmoOutCalcXL::InsertDavaroByCols(CXLControl* pXL, CDavaro* pDom, long* p
 	{
 		W *= dPageHeight / H;
 		H = dPageHeight;
-		if (bCenter)
-			dLeft = (dPage - W) / 2;
 	}
 	// It stands from the top of its row and the row moves past every row it
 	// reaches into, each as high as the sheet has it (a template's 15 pt, a
 	// chapter's 22.5 pt, a hidden row none): the text below stays clear.
-	pXL->AddDomWmfAuto(pDom, "", dLeft, outcalcxl_detail::RowTop(pXL, *pRow), W, H);
-	ShowInViewer(pDom);
+	PlaceDrawing(pXL, pDom, *pRow, nCols, bCenter, outcalcxl_detail::ColumnsWidth(pXL, 1, nLeftCols), W, H);
 	if (bAdvance)
 		*pRow += outcalcxl_detail::RowsCovered(pXL, *pRow, H);
 }

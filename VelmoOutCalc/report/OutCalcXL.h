@@ -154,6 +154,12 @@ protected:
 	// outside a report run.
 	CXLControl* GetPictureBook() const;
 	void ShowInViewer(CDavaro* pDom);
+	// What both picture writers do once the picture's size is known: place
+	// it dWidth x dHeight points with its top at the top of row nRow, centred
+	// on the page of the sheet's first nPageCols columns or dLeft points from
+	// the left of column A, and show it in the viewer.
+	void PlaceDrawing(CXLControl* pXL, CDavaro* pDom, long nRow, long nPageCols, BOOL bCenter, double dLeft,
+	                  double dWidth, double dHeight);
 
 	static std::atomic<long> s_nDialogTab;
 	static std::atomic<int> s_bDialogPicture;

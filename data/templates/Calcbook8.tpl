@@ -188,6 +188,13 @@ font * 9 "굴림체"
 cell A1 "8. 전단연결재"
 
 sheet "9.1 피로검토"
+# The chapter lays its tables over the report's two-character columns
+# (A..AN, its note beside them in AQ) and its figure of the check sections
+# over 21 of them from C: at the default width the figure alone would be
+# three pages across.
+width * 2
+# The report face for every cell the chapter writes without a font of its own.
+font * 9 "굴림체"
 cell A1 "9.1 피로검토"
 
 sheet "9.2 처짐검토"

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -271,7 +272,8 @@ TEST_F(OutCalcXLTest, DrawingsAreSizedByRowsOrByColumns)
 	dom.LineTo(200, 0, 200, 100);
 	CVelmoOutCalcXL::SetDialogState(0, TRUE);
 
-	// Ten rows of 22.5 pt high, centred on 27 rows' width.
+	// Ten rows of 22.5 pt high (450 pt wide at the drawing's 2:1), cut to the
+	// page's 27 two-character columns and centred on them.
 	long nRow = 5;
 	cell.InsertDavaroByRows(&xl, &dom, &nRow, 0, 10, TRUE, TRUE, FALSE);
 	EXPECT_EQ(nRow, 16);
@@ -282,7 +284,7 @@ TEST_F(OutCalcXLTest, DrawingsAreSizedByRowsOrByColumns)
 	const auto& pics = xl.GetBook()->GetSheet(0).m_Pictures;
 	ASSERT_EQ(pics.size(), 2u) << xl.GetLastError();
 	EXPECT_NEAR(pics[0].m_dHeight, 225.0, 1e-6);
-	EXPECT_NEAR(pics[0].m_dWidth, 450.0, 1e-6);
+	EXPECT_NEAR(pics[0].m_dWidth, 27 * 14.25, 1e-6);
 	EXPECT_NEAR(pics[1].m_dWidth, 285.0, 1e-6);
 	EXPECT_NEAR(pics[1].m_dHeight, 142.5, 1e-6);
 
@@ -352,7 +354,90 @@ TEST_F(OutCalcXLTest, ADrawingSizedByRowsFillsTheRowsAsTheSheetHasThem)
 		EXPECT_NEAR(dTop, c.dTop, 1e-6);
 		EXPECT_NEAR(pic.m_dHeight, c.dHeight, 1e-6);
 		EXPECT_NEAR(dTop + pic.m_dHeight, rowTop(15), 1e-6) << "the foot of row 14";
-		EXPECT_NEAR(pic.m_dWidth, 2.0 * c.dHeight, 1e-6);
+		// At the drawing's 2:1, no wider than the page's 27 two-character columns.
+		EXPECT_NEAR(pic.m_dWidth, std::min(2.0 * c.dHeight, 27 * 14.25), 1e-6);
+	}
+	CXLControl::RemoveTmpFiles();
+}
+
+// A drawing sized by rows is laid across the page's columns as the sheet
+// has them, as a drawing sized by columns is: no wider than the page's 27
+// columns (40 wide) less the side margin on either side, centred in the
+// middle of those columns, or the margin from the left of column A.  The
+// report's two-character columns (14.25 pt), a deck sheet's 18 pt ones, the
+// check list's one-character 9 pt ones, columns set on their own inside the
+// page and a hidden one: the picture never runs past the page's last column.
+TEST_F(OutCalcXLTest, ADrawingSizedByRowsStaysWithinThePageAsTheSheetHasItsColumns)
+{
+	report_test::TestApp();
+	CDavaroRenderer::Install();
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	struct ColWidth
+	{
+		int nCol;  // from 1
+		double dChars;
+	};
+	const struct
+	{
+		const char* szCase;
+		double dChars, dRowHeight;
+		std::vector<ColWidth> cols;
+		BOOL bWide;
+		double dPage;  // the page's columns in points
+	} cases[] = {
+	    {"a chapter's two-character columns", 2.0, 22.5, {}, FALSE, 27 * 14.25},
+	    {"a deck sheet's 18 pt columns", 2.7109375, 22.5, {}, FALSE, 27 * 18.0},
+	    {"the check list's one-character columns, wide", 1.0, 19.5, {}, TRUE, 40 * 9.0},
+	    // Column 5 of 10 characters (75 px, 56.25 pt), column 9 hidden.
+	    {"columns set on their own", 2.0, 22.5, {{5, 10.0}, {9, 0.0}}, FALSE, 25 * 14.25 + 56.25},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.szCase);
+		ASSERT_TRUE(xl.NewXL());
+		xl.SetActiveSheet("Sheet1");
+		cell.SetSheetDefault(&xl, "굴림체", 2, c.dRowHeight, 9);
+		xl.SetCellWidth(0, 255, c.dChars);
+		for (const ColWidth& w : c.cols)
+			xl.SetCellWidth(w.nCol - 1, w.nCol - 1, w.dChars);
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		auto colLeft = [&](int nCol) {
+			double d = 0.0;
+			for (int i = 0; i < nCol - 1; ++i)
+				d += sheet.GetColumnWidthPoints(i);
+			return d;
+		};
+		auto left = [&](const CXLPicture& pic) { return colLeft(pic.m_nCol + 1) + pic.m_dOffsetX; };
+		const double dMargin = 10.0;
+		ASSERT_NEAR(colLeft(c.bWide ? 41 : 28), c.dPage, 1e-6);
+
+		// A long drawing (10:1) over ten rows is cut to the page less the
+		// margins and centred on the page.
+		CDavaro wide;
+		wide.LineTo(0, 0, 1000, 0);
+		wide.LineTo(1000, 0, 1000, 100);
+		long nRow = 3;
+		cell.InsertDavaroByRows(&xl, &wide, &nRow, dMargin, 10, TRUE, TRUE, c.bWide);
+		EXPECT_EQ(nRow, 14);
+		ASSERT_EQ(sheet.m_Pictures.size(), 1u) << xl.GetLastError();
+		const CXLPicture& cut = sheet.m_Pictures[0];
+		EXPECT_NEAR(cut.m_dWidth, c.dPage - 2 * dMargin, 1e-6);
+		EXPECT_NEAR(cut.m_dHeight, 10 * c.dRowHeight, 1e-6);
+		EXPECT_NEAR(left(cut), dMargin, 1e-6);
+		EXPECT_LE(left(cut) + cut.m_dWidth, c.dPage + 1e-6) << "the page's last column";
+
+		// A narrow drawing (1:2) keeps its ratio and stands in the middle of
+		// the page, or the margin from column A when not centred.
+		CDavaro narrow;
+		narrow.LineTo(0, 0, 100, 0);
+		narrow.LineTo(100, 0, 100, 200);
+		cell.InsertDavaroByRows(&xl, &narrow, &nRow, dMargin, 8, TRUE, TRUE, c.bWide);
+		cell.InsertDavaroByRows(&xl, &narrow, &nRow, dMargin, 8, TRUE, FALSE, c.bWide);
+		ASSERT_EQ(sheet.m_Pictures.size(), 3u) << xl.GetLastError();
+		const CXLPicture& mid = sheet.m_Pictures[1];
+		EXPECT_NEAR(mid.m_dWidth, 4 * c.dRowHeight, 1e-6);
+		EXPECT_NEAR(left(mid) + mid.m_dWidth / 2, c.dPage / 2, 1e-6);
+		EXPECT_NEAR(left(sheet.m_Pictures[2]), dMargin, 1e-6);
 	}
 	CXLControl::RemoveTmpFiles();
 }

@@ -11,7 +11,11 @@
 
 #include "VelmoCalc/tests/StressFixture.h"
 
+#include <Davaro/Davaro.h>
+#include <DavaroRender/DavaroRenderer.h>
+#include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DetailStepFields.h>
@@ -158,6 +162,41 @@ TEST(FatigueRules, DesignStressTableNamesTheCategoryOfItsRange)
 		}
 		EXPECT_EQ(CXLUsingCheck::GetDetailCategory(2, 4, szGusset), CString("C"));
 	}
+}
+
+// The chapter's sheet has the report's two-character columns (14.25 pt):
+// its tables span A..AN, a page across, and the figure of the check
+// sections takes 21 of them from the left of column C, a picture a page can
+// carry, ending where column X begins at the latest.  At the default width
+// (48 pt) the figure alone was 1008 pt across.
+TEST_F(FatigueBook, TheCheckSectionFigureTakesTwentyOneOfTheReportsColumns)
+{
+	CDavaroRenderer::Install();
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	SetRoad(0, 0);
+	GiveFatigueForces(100.0, 80.0);
+	pUsing->WriteFatigue();
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	auto colLeft = [&](int nCol) {
+		double d = 0.0;
+		for (int i = 0; i < nCol - 1; ++i)
+			d += sheet.GetColumnWidthPoints(i);
+		return d;
+	};
+	const double kColumn = 14.25;
+	for (int c = 0; c < 43; ++c)  // A..AQ
+		EXPECT_DOUBLE_EQ(sheet.GetColumnWidthPoints(c), kColumn) << "column " << c + 1;
+	ASSERT_EQ(sheet.m_Pictures.size(), 1u) << xl.GetLastError();
+	const CXLPicture& pic = sheet.m_Pictures[0];
+	const double dLeft = colLeft(pic.m_nCol + 1) + pic.m_dOffsetX;
+	EXPECT_NEAR(dLeft, 2 * kColumn, 1e-6) << "the left of column C";
+	// 21 columns wide, or narrower at a printed page's 30 rows high where
+	// the drawing is taller than that at the columns' width.
+	const double dPageHeight = 30 * xl.GetCellHeight(1, -1);
+	EXPECT_TRUE(std::fabs(pic.m_dWidth - 21 * kColumn) < 1e-6 || std::fabs(pic.m_dHeight - dPageHeight) < 1e-6)
+	    << pic.m_dWidth << " x " << pic.m_dHeight;
+	EXPECT_LE(dLeft + pic.m_dWidth, colLeft(24) + 1e-6) << "the left of column X";
+	CXLControl::RemoveTmpFiles();
 }
 
 // Sections 2 and 3 for three spans; n 1 writes nothing, n 2 ends 21 rows
