@@ -744,16 +744,17 @@ void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid)
 		const std::string key = kCombinationRows[n].key;
 		// The row's web shear and its allowable, raised by the row's own
 		// factor (도로교설계기준 3.8.2.4 with the increase of the combination),
-		// outside the printed width in white: the interaction of the row
+		// outside the printed width in white, each over three columns so that
+		// its number fits: the interaction of the row
 		// and the combined check of the governing row read them.
 		const std::string shearAct = "SHEAR_ACT_" + key, shearAllow = "SHEAR_ALLOW_" + key;
-		m_pCalcXL->SetXLText(m_pXL, Formula("=%s", {RowShearName(*m_pCalcXL, n)}), &m_nRow, "AF", "AF", 0, 2, 9, 0, 6,
+		m_pCalcXL->SetXLText(m_pXL, Formula("=%s", {RowShearName(*m_pCalcXL, n)}), &m_nRow, "AF", "AH", 0, 2, 9, 0, 6,
 		                     shearAct.c_str(), 3);
 		// A web steel without an allowable keeps its text (the checks over
 		// it say so), never a #VALUE! of its factor.
 		const std::string factor = FactorText(allow_increase::GirderRowShear(static_cast<int>(n)));
 		const std::string allowFormat = factor.empty() ? "=%s" : "=IF(ISNUMBER(%s),%s" + factor + ",%s)";
-		m_pCalcXL->SetXLText(m_pXL, Formula(allowFormat.c_str(), {"ASHEAR", "ASHEAR", "ASHEAR"}), &m_nRow, "AG", "AG", 0,
+		m_pCalcXL->SetXLText(m_pXL, Formula(allowFormat.c_str(), {"ASHEAR", "ASHEAR", "ASHEAR"}), &m_nRow, "AI", "AK", 0,
 		                     2, 9, 0, 6, shearAllow.c_str(), 3);
 		for (int e = 0; e < 2; ++e)
 		{
