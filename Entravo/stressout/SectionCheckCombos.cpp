@@ -214,17 +214,20 @@ void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCh
 			d.dGovUp[1] = faU;
 			d.dGovDn[0] = fl;
 			d.dGovDn[1] = faL;
+			d.nGovRow[0] = d.nGovRow[1] = 0;
 			continue;
 		}
 		if (Ratio2(fu, faU) > Ratio2(d.dGovUp[0], d.dGovUp[1]))
 		{
 			d.dGovUp[0] = fu;
 			d.dGovUp[1] = faU;
+			d.nGovRow[0] = static_cast<int>(r);
 		}
 		if (Ratio2(fl, faL) > Ratio2(d.dGovDn[0], d.dGovDn[1]))
 		{
 			d.dGovDn[0] = fl;
 			d.dGovDn[1] = faL;
+			d.nGovRow[1] = static_cast<int>(r);
 		}
 	}
 	arrLines.Add(kSignNote);
@@ -236,10 +239,17 @@ void CPlateStressOut::SectionCheckCombined(CStringArray& arrLines, SectionCheckD
 {
 	d.AddHeading(arrLines, kHeadCombined);
 	CString s;
-	const double v = d.Sec("Tau_shear"), va = d.dShearAllow;
 	for (int nEdge = 0; nEdge < 2; ++nEdge)
 	{
 		const double* pGov = nEdge == 0 ? d.dGovUp : d.dGovDn;
+		// The web shear of the governing combination against the allowable
+		// shear raised by that combination's factor, as fa is (도로교설계기준
+		// 3.8.2.4): the dead load and wind its own shear with 1.2, the live
+		// load with half the wind its own with 1.25 (1.35 with the
+		// temperature difference), the temperature rows without wind 1.15.
+		const int nRow = d.nGovRow[nEdge];
+		const char* pszShear = d.bWind && nRow == 6 ? "Tau_shear_w" : (d.bWind && nRow > 6 ? "Tau_shear_wl" : "Tau_shear");
+		const double v = d.Sec(pszShear), va = d.dShearAllow * allow_increase::GirderRowShear(nRow);
 		arrLines.Add(nEdge == 0 ? kUpperEdge : kLowerEdge);
 		arrLines.Add(d.bHybrid ? kFormulaHybrid : kFormulaPlain);
 		const double f = pGov[0], fa = pGov[1];

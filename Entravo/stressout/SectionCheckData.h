@@ -85,4 +85,8 @@ struct CPlateStressOut::SectionCheckData
 	double dFcaSteel = 0.0;
 	double dGovUp[2] = {0.0, 0.0};
 	double dGovDn[2] = {0.0, 0.0};
+	// The combination rows (from 0, in the order of
+	// allow_increase::kGirderRows) the two governing pairs come from: the
+	// combined check takes the web shear of the same row with its factor.
+	int nGovRow[2] = {0, 0};
 };

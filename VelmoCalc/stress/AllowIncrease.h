@@ -79,6 +79,31 @@ constexpr Combo kGirderRows[kGirderRowCount] = {
 
 constexpr Factors GirderRow(int n) { return FactorsOf(kGirderRows[n]); }
 
+// The factor of the web's allowable shear stress in a combination: the
+// combination's own, as on the flanges, where the combination carries one
+// for every plate (temperature, wind, both).  The combined check of normal
+// and shear stress, (f/fa)² + (υ/υa)² ≤ 1.2 (도로교설계기준 강교편 3.8.2.4),
+// divides both stresses of one combination by that combination's raised
+// allowables; a plain υa beside a raised fa would judge the shear of a
+// temperature or wind case as if it came with the principal loads alone.
+// Creep and shrinkage raise only the upper flange of a positive section:
+// the web keeps 1 there.
+constexpr double ShearFactorOf(Combo c)
+{
+	switch (c)
+	{
+	case Combo::Temperature: return kTemperature;
+	case Combo::WindAlone: return kWindWithoutLive;
+	case Combo::WindWithLive: return kWindWithLive;
+	case Combo::TemperatureWind: return kTemperatureWind;
+	case Combo::Principal:
+	case Combo::LongTerm: break;
+	}
+	return 1.0;
+}
+
+constexpr double GirderRowShear(int n) { return ShearFactorOf(kGirderRows[n]); }
+
 // The twenty entries of a TU girder's flange check, by region: the steel
 // stages, the binding concrete's creep and shrinkage, the slab and the loads
 // after it, the slab's creep and shrinkage, ±T, then with wind the dead load

@@ -38,10 +38,6 @@ using namespace stress_key;
 
 // The warping stress is left out for a warping parameter of 10 or more.
 constexpr double kAlphaNoWarping = 10.0;
-// Increases of the allowable stresses: by combination kind, and the two
-// shear increases of the wind combinations.
-constexpr double kShearWindFactor = allow_increase::kWindWithoutLive;
-constexpr double kShearWindLiveFactor = allow_increase::kWindWithLive;
 // Largest combined stress ratio of a flange.
 constexpr double kMaxCombinedRatio = 1.2;
 
@@ -342,7 +338,6 @@ void CFemStressCalc::CombineFlangeStress_GenGirder(BOOL bPositive, double Ft, do
 	const double dHyPre = Peek(m_mapSecStress, kHyRPre), dHyPos = Peek(m_mapSecStress, kHyRPos);
 	const double dShear[3] = {Peek(m_mapSecStress, kTauShear), Peek(m_mapSecStress, kTauShearW),
 	                          Peek(m_mapSecStress, kTauShearWl)};
-	const double dShearA[3] = {dTauA, kShearWindFactor * dTauA, kShearWindLiveFactor * dTauA};
 
 	double sigU[12], sigL[12], allowU[12], allowL[12];
 	GenFlangeStresses(m_mapSecStress, kTop, sigU);
@@ -369,10 +364,14 @@ void CFemStressCalc::CombineFlangeStress_GenGirder(BOOL bPositive, double Ft, do
 	dSigmaAU = allowU[iu];
 	dSigmaL = sigL[il];
 	dSigmaAL = allowL[il];
+	// The governing combination's web shear against the allowable shear
+	// raised by that combination's own factor, as its flange allowable is
+	// (도로교설계기준 3.8.2.4): the temperature rows 1.15, the wind rows 1.2,
+	// 1.25 and with the temperature difference 1.35.
 	dTauU = dShear[kGenCombos[iu].nShear];
-	dTauAU = dShearA[kGenCombos[iu].nShear];
+	dTauAU = dTauA * allow_increase::GirderRowShear(iu);
 	dTauL = dShear[kGenCombos[il].nShear];
-	dTauAL = dShearA[kGenCombos[il].nShear];
+	dTauAL = dTauA * allow_increase::GirderRowShear(il);
 }
 
 namespace fem_stress_flange
@@ -494,21 +493,14 @@ void CFemStressCalc::CombineFlangeStress_TUGirder(BOOL bPositive, const STUFlang
 		};
 		allowU[i] = fa.Steel(pM, true) * pick(sigU[i], a.dTopT, a.dTopC, pM);
 		allowL[i] = fa.Steel(pM, false) * pick(sigL[i], a.dBotT, a.dBotC, !pM);
-		if (i < nWindEntry)
-		{
-			tau[i] = dTau0;
-			tauA[i] = dTauA;
-		}
-		else if (i == nWindEntry)
-		{
-			tau[i] = dTauW;
-			tauA[i] = kShearWindFactor * dTauA;
-		}
-		else
-		{
-			tau[i] = dTauWl;
-			tauA[i] = kShearWindLiveFactor * dTauA;
-		}
+		// The entry's web shear against the allowable shear raised by the
+		// entry's own factor, as its flange allowables are (도로교설계기준
+		// 3.8.2.4): the combined ratio of a temperature or wind entry divides
+		// both stresses by that combination's raised allowables.
+		const allow_increase::Combo combo =
+		    pM ? allow_increase::kTUPositiveEntries[i] : allow_increase::kTUNegativeEntries[i];
+		tau[i] = i < nWindEntry ? dTau0 : (i == nWindEntry ? dTauW : dTauWl);
+		tauA[i] = allow_increase::ShearFactorOf(combo) * dTauA;
 	}
 	auto sq = [](double a, double b) { return (a / b) * (a / b); };
 	const int iu = Governing(n, [&](int i) { return sq(sigU[i], allowU[i]); }, 0.0);

@@ -288,6 +288,52 @@ TEST(FlangeCombination, TUGirderEntries)
 	EXPECT_EQ(o.sl, -30.0);
 }
 
+// The combined ratio of the governing entry takes its web shear against
+// the allowable shear raised by the entry's own factor, as its flange
+// allowable is (도로교설계기준 3.8.2.4): a temperature entry 1.15, the
+// dead load and wind 1.2, the live load with half the wind 1.25, with the
+// temperature difference as well 1.35.  Plate girders and TU girders alike.
+TEST(FlangeCombination, GoverningCombinationRaisesTheAllowableShearByItsFactor)
+{
+	CDataManage dm;
+	CFemStressCalc s(&dm, nullptr);
+	struct SCase
+	{
+		const char* what;
+		bool bTU, bWind;
+		std::initializer_list<std::pair<const char*, double>> stresses;
+		double dFactor, dShear;
+	};
+	const SCase kCases[] = {
+	    {"plate, principal", false, false, {{kSigmaSu, 50}, {kSigmaVsu, 30}, {kSigmaVsuL, 40}}, 1.0, 20},
+	    {"plate, temperature", false, false, {{kSigmaSu, 50}, {kSigmaVsu, 30}, {kSigmaSut, 120}}, 1.15, 20},
+	    {"plate, dead and wind", false, true, {{kSigmaSu, 50}, {kSigmaVsuW, 300}}, 1.2, 30},
+	    {"plate, wind with temperature", false, true,
+	     {{kSigmaSu, 50}, {kSigmaVsuW, 200}, {kSigmaSut, 300}}, 1.35, 35},
+	    {"TU, temperature", true, false, {{kFsuDt, 100}}, 1.15, 20},
+	    {"TU, dead and wind", true, true, {{kFsu1, 10}, {kFsuw, 500}}, 1.2, 30},
+	    {"TU, wind with temperature", true, true, {{kFsu1, 10}, {kFsuw, 200}, {kFsuDt, 400}}, 1.35, 35},
+	};
+	for (const SCase& c : kCases)
+	{
+		SCOPED_TRACE(c.what);
+		dm.GetCalcData()->SetWindLoad(c.bWind ? 1 : 0);
+		Put(s, c.stresses);
+		for (auto kv : std::initializer_list<std::pair<const char*, double>>{
+		         {kAlpha, 12}, {kHyRPre, 1.0}, {kHyRPos, 1.0}, {kTauShear, 20}, {kTauShearW, 30}, {kTauShearWl, 35}})
+			s.m_mapSecStress[CString(kv.first)] = kv.second;
+		const Outputs o = c.bTU ? TU(s, TRUE, 190, 150, 110) : Gen(s, TRUE, 190, 150, 190, 0, 110);
+		EXPECT_EQ(o.tu, c.dShear);
+		EXPECT_NEAR(o.tau, c.dFactor * 110, 1e-12);
+		if (c.bTU)
+		{
+			const double dRatio = (o.su / o.sau) * (o.su / o.sau) + (o.tu / o.tau) * (o.tu / o.tau);
+			EXPECT_NEAR(s.GetMapValueSecStress(kMaxRateUp), dRatio, 1e-12);
+		}
+	}
+	dm.GetCalcData()->SetWindLoad(0);
+}
+
 // The stages of a TU girder reverse its flanges: the steel stage hogs a
 // sagging section.  Each entry judges a flange by the sign of its own
 // stress: a top flange in tension against its tension allowable, not the
@@ -411,7 +457,9 @@ TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
 	// Positive: the bottom flange in tension (SM490 at 24 mm), web shear of SM490.
 	SetPostDeadAndLive(500.0, 800.0, -100.0);
 	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
-	EXPECT_EQ(o.tau, 110.0);
+	// The web's allowable shear of the top flange's governing combination:
+	// SM490's 110, times 1.15 where a temperature row governs.
+	EXPECT_TRUE(o.tau == 110.0 || std::fabs(o.tau - 110.0 * 1.15) < 1e-9) << o.tau;
 	EXPECT_EQ(o.tu, stress.GetMapValueSecStress(kTauShear));
 	const double ratioL = o.sal / 190.0;
 	EXPECT_TRUE(ratioL == 1.0 || std::fabs(ratioL - 1.15) < 1e-12) << o.sal;

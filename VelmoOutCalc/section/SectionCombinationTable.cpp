@@ -157,6 +157,17 @@ std::string FactorText(double dFactor)
 	return sz;
 }
 
+// The web shear stress of combination row n: the dead and live loads
+// ("SHEAR_WEB") in the rows without wind, the dead load and the full wind
+// in row 7, the live load with half the wind in the rows after it (the
+// shear block's wind checks).  A sheet without the wind checks keeps the
+// shear of the principal loads.
+const char* RowShearName(CVelmoOutCalcXL& cells, long n)
+{
+	const char* szName = n < 6 ? "SHEAR_WEB" : (n == 6 ? "WIND_SHEAR_LIVELOAD" : "WIND_SHEAR_NONE_LIVELOAD");
+	return cells.HasCellRef(szName) ? szName : "SHEAR_WEB";
+}
+
 // A formula and its operands built at run time.
 struct BuiltFormula
 {
@@ -731,6 +742,20 @@ void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid)
 	for (long n = 0; n < nRows; ++n)
 	{
 		const std::string key = kCombinationRows[n].key;
+		// The row's web shear and its allowable, raised by the row's own
+		// factor (도로교설계기준 3.8.2.4 with the increase of the combination),
+		// outside the printed width in white, each over three columns so that
+		// its number fits: the interaction of the row
+		// and the combined check of the governing row read them.
+		const std::string shearAct = "SHEAR_ACT_" + key, shearAllow = "SHEAR_ALLOW_" + key;
+		m_pCalcXL->SetXLText(m_pXL, Formula("=%s", {RowShearName(*m_pCalcXL, n)}), &m_nRow, "AF", "AH", 0, 2, 9, 0, 6,
+		                     shearAct.c_str(), 3);
+		// A web steel without an allowable keeps its text (the checks over
+		// it say so), never a #VALUE! of its factor.
+		const std::string factor = FactorText(allow_increase::GirderRowShear(static_cast<int>(n)));
+		const std::string allowFormat = factor.empty() ? "=%s" : "=IF(ISNUMBER(%s),%s" + factor + ",%s)";
+		m_pCalcXL->SetXLText(m_pXL, Formula(allowFormat.c_str(), {"ASHEAR", "ASHEAR", "ASHEAR"}), &m_nRow, "AI", "AK", 0,
+		                     2, 9, 0, 6, shearAllow.c_str(), 3);
 		for (int e = 0; e < 2; ++e)
 		{
 			const std::string act = std::string("STEEL_ACT_") + kUpperLower[e] + key;
@@ -746,7 +771,8 @@ void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid)
 		{
 			const std::string act = std::string("STEEL_ACT_") + kUpperLower[e] + key;
 			const std::string allow = std::string("STEEL_ALLOW_") + kUpperLower[e] + key;
-			CString strFormula = Formula("=(%s/%s)^2+(%s/%s)^2", {act.c_str(), allow.c_str(), "SHEAR_WEB", "ASHEAR"});
+			CString strFormula =
+			    Formula("=(%s/%s)^2+(%s/%s)^2", {act.c_str(), allow.c_str(), shearAct.c_str(), shearAllow.c_str()});
 			if (bNoShearAllow)
 				strFormula = "=IF(" + strShearAllow + ">0," + strFormula.Mid(1) + ",\"υa 없음\")";
 			if (bMissing)

@@ -92,6 +92,14 @@ public:
 		else
 			Text(nOffset, c1, c2, strFault, 1);
 	}
+	// An allowable the flange check took, or why it has none.
+	void Given(long nOffset, const char* c1, const char* c2, double dAllow, const CString& strFault)
+	{
+		if (strFault.IsEmpty() && dAllow > 0.0)
+			Number(nOffset, c1, c2, dAllow, 1);
+		else
+			Text(nOffset, c1, c2, strFault.IsEmpty() ? CString("허용응력 없음") : strFault, 1);
+	}
 	void Label(long nOffset, const char* szText)
 	{
 		long r = m_r0 + nOffset;
@@ -181,26 +189,33 @@ void WriteSectionHead(CTUBlockCells& cells, const CXLSectionCheck& w, CPlateBasi
 
 // The web's grade at nOffset with its allowable shear stress on nOffset + 4
 // (at the web's own thickness), and the allowable stresses of the two
-// flanges, each by the flange's own grade and thickness (도.설.기 표 3.3.1,
-// 3.3.2: the allowables of a plate follow its steel and its thickness): on
+// flanges, each by the flange's own grade and thickness (도.설.기 표 3.3.1:
+// the allowables of a plate follow its steel and its thickness): on
 // nOffset + 8 the tension allowable of the flange in tension (nTension 0
 // upper, 1 lower), on nOffset + 11 the compression allowable of the other.
-// An allowable the tables do not give is written as its reason, and the
-// block's check over it fails instead of comparing with 0.
+// The compression flange's allowable is the one the section's flange check
+// judges it by (a): the allowable bending compression of 도로교설계기준 강교편
+// 3.3.2, 표 3.3.2 (lateral buckling over the cross-beam panel), held to the
+// local buckling of its free outstand (표 3.4.4), not the plain allowable
+// compression of 표 3.3.4, which would pass a flange of wide outstand at
+// the stress of a stocky one.  An allowable the tables do not give is
+// written as its reason, and the block's check over it fails instead of
+// comparing with 0.
 void WriteWebAllowables(CTUBlockCells& cells, long nOffset, const CXLSectionCheck& w, CPlateBasicIndex* pBx,
-                        CFemStressCalc& stress, long nTension)
+                        CFemStressCalc& stress, long nTension, const CFemStressCalc::STUFlangeAllow& a)
 {
 	const char* const kThick[2] = {"Tu", "Tl"};
 	CString strWeb, strFlange[2], strSuffix;
 	cells.Grade(nOffset, "K", "M", "N", w, pBx, 2, &strWeb);
 	for (long nPlate = 0; nPlate < 2; ++nPlate)
 		w.GetSectionPlateGrade(pBx, nPlate, strFlange[nPlate], strSuffix);
-	const long nCompression = 1 - nTension;
 	cells.Allowable(nOffset + 4, "F", "H", CAllowStress(0, 2), strWeb, stress.GetMapValueSecStress("Tw"));
 	cells.Allowable(nOffset + 8, "F", "H", CAllowStress(1, nTension), strFlange[nTension],
 	                stress.GetMapValueSecStress(kThick[nTension]));
-	cells.Allowable(nOffset + 11, "V", "X", CAllowStress(2, nCompression), strFlange[nCompression],
-	                stress.GetMapValueSecStress(kThick[nCompression]));
+	if (nTension == 1)
+		cells.Given(nOffset + 11, "V", "X", a.dTopC, a.strTopC);
+	else
+		cells.Given(nOffset + 11, "V", "X", a.dBotC, a.strBotC);
 }
 
 // What both blocks read for girder nG at dSta; pGir is null where the
@@ -388,39 +403,33 @@ void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dS
 	cells.Real(41 + 3 * w, "T", "X", fem_stress::CrossBeamSpacing(m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr, nG, dSta), 0);
 	const long k = 41 + 3 * w + (w ? 136 : 130);
 	cells.Real(k, "M", "O", key("K"), 3);
+	// The section's flange check first: the block compares each flange
+	// with the allowables it takes.
+	double d[8] = {};
+	if (nKind == 2 || nKind == 3)
+		stress.GetFlangeStress(nG, dSta, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], 0.0, 0);
+	else
+		stress.GetFlangeStress(nG, dSta, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], dStaSec, nSide);
+	const CFemStressCalc::STUFlangeAllow& a = stress.GetTUFlangeAllow();
 	const long m = k + (w ? 114 : 113);
-	WriteWebAllowables(cells, m, *this, pBx, stress, 1);
+	WriteWebAllowables(cells, m, *this, pBx, stress, 1, a);
 	const long f = m + 11 + (w ? 16 : 8);
 	cells.Fixed3(f, "S", "T", pData->m_dFck, 0);
 	cells.Fixed3(f + 3, "S", "T", pData->m_dFckConfined, 0);
 	// The stages before the deck reverse the flanges: the upper flange's own
 	// tension allowable and the lower flange's own compression allowable,
 	// as the section's flange check takes them (도로교설계기준 3.4.2).
-	{
-		double d[8] = {};
-		if (nKind == 2 || nKind == 3)
-			stress.GetFlangeStress(nG, dSta, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], 0.0, 0);
-		else
-			stress.GetFlangeStress(nG, dSta, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], dStaSec, nSide);
-		const CFemStressCalc::STUFlangeAllow& a = stress.GetTUFlangeAllow();
-		auto allowable = [&cells](long nOffset, double dAllow, const CString& strFault) {
-			if (strFault.IsEmpty() && dAllow > 0.0)
-				cells.Number(nOffset, "T", "X", dAllow, 1);
-			else
-				cells.Text(nOffset, "T", "X", strFault.IsEmpty() ? CString("허용응력 없음") : strFault, 1);
-		};
-		const long t = f + 6 + 7;
-		allowable(t + 1, a.dTopT, a.strTopT);
-		allowable(t + 2, a.dBotC, a.strBotC);
-		// The creep and drying shrinkage of the restraint concrete and of the
-		// deck, and the temperature difference, on each flange (compression
-		// positive in the map, tension positive on the sheet).
-		const long u = t + 12;
-		cells.Real(u + 1, "T", "X", -(key("Fsu_cc") + key("Fsu_cs") + key("Fsu_dc") + key("Fsu_ds")), 3);
-		cells.Real(u + 2, "T", "X", -(key("Fsl_cc") + key("Fsl_cs") + key("Fsl_dc") + key("Fsl_ds")), 3);
-		cells.Real(u + 3, "T", "X", -key("Fsu_dt"), 3);
-		cells.Real(u + 4, "T", "X", -key("Fsl_dt"), 3);
-	}
+	const long t = f + 6 + 7;
+	cells.Given(t + 1, "T", "X", a.dTopT, a.strTopT);
+	cells.Given(t + 2, "T", "X", a.dBotC, a.strBotC);
+	// The creep and drying shrinkage of the restraint concrete and of the
+	// deck, and the temperature difference, on each flange (compression
+	// positive in the map, tension positive on the sheet).
+	const long u = t + 12;
+	cells.Real(u + 1, "T", "X", -(key("Fsu_cc") + key("Fsu_cs") + key("Fsu_dc") + key("Fsu_ds")), 3);
+	cells.Real(u + 2, "T", "X", -(key("Fsl_cc") + key("Fsl_cs") + key("Fsl_dc") + key("Fsl_ds")), 3);
+	cells.Real(u + 3, "T", "X", -key("Fsu_dt"), 3);
+	cells.Real(u + 4, "T", "X", -key("Fsl_dt"), 3);
 	m_nRow = f + 3 + (w ? 184 : 111) + r0;
 }
 
@@ -487,10 +496,10 @@ void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dS
 	const long q = p + 10 + (w ? 89 : 82) - 5 * c;
 	cells.Real(q, "M", "O", dK, 3);
 	const long s = q + (w ? 83 : 85);
-	WriteWebAllowables(cells, s, *this, pBx, stress, 0);
-	const long u = s + 11 + (w ? 17 : 9);
 	double d[8] = {};
 	stress.GetFlangeStress(nG, dSta, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], dStaSec, nSide);
+	WriteWebAllowables(cells, s, *this, pBx, stress, 0, stress.GetTUFlangeAllow());
+	const long u = s + 11 + (w ? 17 : 9);
 	// The restraint concrete's allowable compression is its own, 0.4 fck of the
 	// restraint concrete (the steel flange's allowable is not the concrete's).
 	cells.Real(u, "F", "H", 0.4 * pData->m_dFckConfined, 3);

@@ -219,7 +219,7 @@ cell B295 "fta : 인장플랜지 허용인장응력"
 cell Q295 "MPa"
 merge F295:H295
 font F295:H295 9 "굴림체" colour 3
-cell B298 "fca : 압축플랜지 허용압축응력"
+cell B298 "fca : 압축플랜지 허용휨압축응력 (좌굴 고려)"
 cell Q298 "MPa"
 merge V298:X298
 font V298:X298 9 "굴림체" colour 3
@@ -755,7 +755,7 @@ cell B226 "fta : 인장플랜지 허용인장응력"
 cell Q226 "MPa"
 merge F226:H226
 font F226:H226 9 "굴림체" colour 3
-cell B229 "fca : 압축플랜지 허용압축응력"
+cell B229 "fca : 압축플랜지 허용휨압축응력 (좌굴 고려)"
 cell Q229 "MPa"
 merge V229:X229
 font V229:X229 9 "굴림체" colour 3
@@ -1367,7 +1367,7 @@ cell B305 "fta : 인장플랜지 허용인장응력"
 cell Q305 "MPa"
 merge F305:H305
 font F305:H305 9 "굴림체" colour 3
-cell B308 "fca : 압축플랜지 허용압축응력"
+cell B308 "fca : 압축플랜지 허용휨압축응력 (좌굴 고려)"
 cell Q308 "MPa"
 merge V308:X308
 font V308:X308 9 "굴림체" colour 3
@@ -1925,7 +1925,7 @@ cell B234 "fta : 인장플랜지 허용인장응력"
 cell Q234 "MPa"
 merge F234:H234
 font F234:H234 9 "굴림체" colour 3
-cell B237 "fca : 압축플랜지 허용압축응력"
+cell B237 "fca : 압축플랜지 허용휨압축응력 (좌굴 고려)"
 cell Q237 "MPa"
 merge V237:X237
 font V237:X237 9 "굴림체" colour 3

@@ -968,6 +968,7 @@ TEST(SectionCheck, CombinationTablesGoverningRowsAndCombinedCheck)
 	d.dGovUp[1] = 100.0;
 	d.dGovDn[0] = 120.0;
 	d.dGovDn[1] = 100.0;
+	d.nGovRow[0] = d.nGovRow[1] = 1;  // 1+2+3: no increase
 	d.nCounter = 9;
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckCombined(arr, d);
@@ -975,6 +976,50 @@ TEST(SectionCheck, CombinationTablesGoverningRowsAndCombinedCheck)
 	EXPECT_EQ(v[0], "  (9) 합성응력의 검토");
 	EXPECT_TRUE(Has(v, "         =  (100.000/100.000)² + (44.721/100.000)² = 1.2000 < 1.2 ---- O.K"));
 	EXPECT_TRUE(Has(v, "         =  (120.000/100.000)² + (44.721/100.000)² = 1.6400 ≥1.2 ---- N.G"));
+}
+
+// The combined check takes the web shear of the combination that governs
+// the edge, against the allowable shear raised by that combination's own
+// factor, as its fa is (도로교설계기준 3.8.2.4): the temperature rows 1.15,
+// the dead load and wind 1.2 with its own shear, the live load with half
+// the wind 1.25 with its own, with the temperature difference too 1.35.
+// Each edge takes its own governing row.
+TEST(SectionCheck, CombinedCheckTakesTheShearAndFactorOfTheGoverningRow)
+{
+	struct SCase
+	{
+		bool bWind;
+		int nRow;
+		double dShear, dFactor;
+	};
+	const SCase kCases[] = {
+	    {false, 1, 30.0, 1.0},  {false, 3, 30.0, 1.0},  {false, 4, 30.0, 1.15}, {false, 5, 30.0, 1.15},
+	    {true, 6, 40.0, 1.2},   {true, 7, 50.0, 1.25},  {true, 9, 50.0, 1.25},  {true, 10, 50.0, 1.35},
+	};
+	for (const SCase& c : kCases)
+	{
+		SCOPED_TRACE(std::to_string(c.bWind) + " row " + std::to_string(c.nRow));
+		Data d = Section(true, c.bWind);
+		d.mapStress["Tau_shear"] = 30.0;
+		d.mapStress["Tau_shear_w"] = 40.0;
+		d.mapStress["Tau_shear_wl"] = 50.0;
+		d.dShearAllow = 100.0;
+		d.dGovUp[0] = d.dGovDn[0] = 90.0;
+		d.dGovUp[1] = d.dGovDn[1] = 100.0;
+		d.nGovRow[0] = c.nRow;
+		d.nGovRow[1] = 1;
+		d.nCounter = 9;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckCombined(arr, d);
+		const auto v = SectionLines(arr);
+		const double va = 100.0 * c.dFactor;
+		CString sUpper, sLower;
+		const double dUpper = 0.81 + (c.dShear / va) * (c.dShear / va);
+		sUpper.Format("         =  (90.000/100.000)² + (%.3f/%.3f)² = %.4f < 1.2 ---- O.K", c.dShear, va, dUpper);
+		sLower.Format("         =  (90.000/100.000)² + (30.000/100.000)² = %.4f < 1.2 ---- O.K", 0.81 + 0.09);
+		EXPECT_TRUE(Has(v, (const char*)sUpper)) << (const char*)sUpper;
+		EXPECT_TRUE(Has(v, (const char*)sLower)) << (const char*)sLower;
+	}
 }
 
 // The cells of a table row: the texts between its frame bars, trimmed.

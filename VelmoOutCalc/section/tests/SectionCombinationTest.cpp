@@ -190,6 +190,45 @@ TEST_F(CombinationTable, NegativeMomentValuesOfEveryRow)
 	}
 }
 
+// Each row's interaction takes the row's own web shear against the
+// allowable shear raised by the row's factor, as its fa is (도로교설계기준
+// 3.8.2.4): the temperature rows 1.15, the dead load and wind its own shear
+// with 1.2, the live load with half the wind its own with 1.25, and 1.35
+// with the temperature difference as well.
+TEST_F(CombinationTable, RowsTakeTheirOwnShearAndItsIncrease)
+{
+	for (bool bWind : {false, true})
+	{
+		SCOPED_TRACE(bWind ? "wind" : "no wind");
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		EnterInputs(bWind, {{"WIND_SHEAR_LIVELOAD", 50}, {"WIND_SHEAR_NONE_LIVELOAD", 60}});
+		pWriter->CombinationStressTable(0, kSta, 0);
+		xl.Recalculate();
+		const double kFactor[12] = {1, 1, 1, 1, 1.15, 1.15, 1.2, 1.25, 1.25, 1.25, 1.35, 1.35};
+		const double kShear[12] = {44, 44, 44, 44, 44, 44, 50, 60, 60, 60, 60, 60};
+		for (int n = 0; n < (bWind ? 12 : 6); ++n)
+		{
+			EXPECT_NEAR(Number(std::string("SHEAR_ACT_") + kKeys[n]), kShear[n], 1e-12) << kKeys[n];
+			EXPECT_NEAR(Number(std::string("SHEAR_ALLOW_") + kKeys[n]), 110 * kFactor[n], 1e-9) << kKeys[n];
+		}
+		// The safety column of the temperature row: (f/fa)² + (44/126.5)².
+		const double f = Number("STEEL_ACT_UPPER_12345+6"), fa = Number("STEEL_ALLOW_UPPER_12345+6");
+		const double ffa = Number("F_FA_UPPER_12345+6");
+		EXPECT_NEAR(ffa, (f / fa) * (f / fa), 1e-12);
+		bool bFound = false;
+		const double dWant = ffa + (44.0 / 126.5) * (44.0 / 126.5);
+		const std::string strRatio = Ref("F_FA_UPPER_12345+6");
+		const std::string strRow = strRatio.substr(strRatio.find_first_of("0123456789"));
+		for (const char* szCol : {"J", "K", "L"})
+		{
+			const CXLValue v = section_sheet_probe::ValueAt(xl, std::string(szCol) + strRow);
+			bFound = bFound || (v.IsNumber() && std::fabs(v.m_dNumber - dWant) < 1e-12);
+		}
+		EXPECT_TRUE(bFound) << "safety of row 12345+6 at row " << strRow;
+	}
+}
+
 // Deck bars in compression are held to the bars' compressive allowable
 // (180 MPa), not to the steel compression flange's; bars in tension keep
 // the tensile one.

@@ -958,12 +958,29 @@ TEST_F(TUSectionWriter, AllowablesFollowThePlateTheyCheck)
 			if (std::string(szFlange) == "SM570")
 			{
 				const double dFta = CAllowStress(1, 0).GetAllowStress("SM570", dTensionT);
-				const double dFca = CAllowStress(2, 0).GetAllowStress("SM570", dCompressionT);
+				// The compression flange's: the one the flange check takes.
+				CFemStressCalc stress(&dm, calc.get());
+				double d[8] = {};
+				stress.GetFlangeStress(0, dSta, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], 0.0, 0);
+				const CFemStressCalc::STUFlangeAllow a = stress.GetTUFlangeAllow();
+				const double dFca = c.bPositive ? a.dTopC : a.dBotC;
 				ASSERT_GT(dFta, CAllowStress(1, 0).GetAllowStress("SM490", dTensionT));
+				const CString strFault = c.bPositive ? a.strTopC : a.strBotC;
+				ASSERT_GT(dFca, 0.0);
+				ASSERT_LE(dFca, CAllowStress(2, 0).GetAllowStress("SM570", dCompressionT));
 				EXPECT_NEAR(Num(book, strTension), dFta, 1e-9);
-				EXPECT_NEAR(Num(book, strCompression), dFca, 1e-9);
 				for (const auto& v : verdict)
 					EXPECT_TRUE(v.second == "O.K" || v.second == "N.G") << v.first << " " << v.second;
+				// A compression flange braced farther apart than the lateral
+				// table reaches (SM570 lower flange, l/b past 25) has no
+				// allowable of the code: the cell says why and its check fails.
+				if (strFault.IsEmpty())
+					EXPECT_NEAR(Num(book, strCompression), dFca, 0.05) << At(book, strCompression);
+				else
+				{
+					EXPECT_EQ(At(book, strCompression), std::string(strFault));
+					EXPECT_EQ(verdict["fca"], "N.G");
+				}
 			}
 			else
 			{
@@ -975,6 +992,80 @@ TEST_F(TUSectionWriter, AllowablesFollowThePlateTheyCheck)
 		}
 	}
 	velmo_test::GiveGrades(dm, "SM490", "SM490");
+}
+
+// The compression flange's allowable a block prints (fca) is the one its
+// checks and the section's flange check judge the flange by: the allowable
+// bending compression held to the local buckling of the free outstand
+// (도로교설계기준 강교편 3.3.2, 표 3.3.2 and 3.4.4), not the plain allowable
+// compression of 표 3.3.4.  A thin plate of wide outstand (b/t past the
+// limit of its steel) shows the reduced value; the check beside it reads it.
+TEST_F(TUSectionWriter, CompressionFlangeAllowableIsTheFlangeChecks)
+{
+	SimplySupported();
+	struct SCase
+	{
+		bool bPositive, bWind;
+		long nPlate;      // the compression flange: 0 upper, 1 lower
+		double dThick;    // its thickness, its outstand (b - tw)/2 past 11.2 t
+		long nFca;        // row of fca
+	};
+	const SCase kCases[] = {
+	    {true, false, 0, 15.0, 298},
+	    {true, true, 0, 15.0, 308},
+	    {false, false, 1, 18.0, 229},
+	};
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	for (const SCase& c : kCases)
+	{
+		SCOPED_TRACE(std::string(c.bPositive ? "positive" : "negative") + (c.bWind ? ", wind" : ""));
+		Data()->SetWindLoad(c.bWind ? 1 : 0);
+		SetPostDeadAndLive(c.bPositive ? 500.0 : -500.0, c.bPositive ? 800.0 : 100.0, c.bPositive ? -100.0 : -800.0);
+		const double dWidth = c.nPlate == 0 ? velmo_test::kPlateUpW : velmo_test::kPlateDnW;
+		for (long i = 0; i < pGir->GetQtyFactChain(c.nPlate); ++i)
+			pGir->GetFactChain(c.nPlate, i)->m_dThick = c.dThick;
+		CXLControl book;
+		ASSERT_TRUE(OpenTemplate(book));
+		ASSERT_TRUE(book.SetActiveSheet(c.bPositive ? (c.bWind ? kPosWind : kPos) : kNeg));
+		pCheck->SetXLControl(&book);
+		pCheck->m_nRow = 3;
+		if (c.bPositive)
+			pCheck->PositiveSection_TUGirder(-1, 0, dStaMid, 0);
+		else
+			pCheck->NegativeSection_TUGirder(-1, 0, dStaMid, 1);
+		pCheck->SetXLControl(&xl);
+		CFemStressCalc stress(&dm, calc.get());
+		double d[8] = {};
+		stress.GetFlangeStress(0, dStaMid, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], 0.0, 0);
+		const CFemStressCalc::STUFlangeAllow a = stress.GetTUFlangeAllow();
+		const double dCheck = c.nPlate == 0 ? a.dTopC : a.dBotC;
+		// By hand: 24000·(t/b)² over the outstand b = (B - tw)/2 (SM490, t ≤ 40).
+		const double b = (dWidth - velmo_test::kPlateWebT) / 2.0;
+		const double dLocal = 24000.0 * (c.dThick / b) * (c.dThick / b);
+		ASSERT_GT(b / c.dThick, 11.2);
+		if (c.bPositive)
+			EXPECT_NEAR(dCheck, dLocal, 1e-9);
+		else
+			EXPECT_LE(dCheck, dLocal + 1e-9);
+		EXPECT_LT(dCheck, CAllowStress(2, c.nPlate).GetAllowStress("SM490", c.dThick));
+		const std::string strFca = "V" + std::to_string(c.nFca);
+		EXPECT_NEAR(Num(book, strFca), dCheck, 0.05);  // shown with one decimal
+		// The block's check of the compressed flange compares with that cell
+		// (the final sum of a positive block with its upper flange pressed).
+		if (c.bPositive)
+			book.SetXL("T28", "20000", 0);
+		book.Recalculate();
+		bool bFound = false;
+		for (long r = c.nFca + 1; r <= c.nFca + 120 && !bFound; ++r)
+			if (At(book, "P" + std::to_string(r)) == "fca")
+			{
+				bFound = true;
+				EXPECT_NEAR(Num(book, "T" + std::to_string(r)), dCheck, 0.05) << r;
+			}
+		EXPECT_TRUE(bFound);
+		for (long i = 0; i < pGir->GetQtyFactChain(c.nPlate); ++i)
+			pGir->GetFactChain(c.nPlate, i)->m_dThick = c.nPlate == 0 ? velmo_test::kPlateUpT : velmo_test::kPlateDnT;
+	}
 }
 
 // A block checked at a joint of two lower-flange pieces of different steels
@@ -1034,11 +1125,22 @@ TEST_F(TUSectionWriter, AtATwoSteelJointTheShownPlateGivesTheGradeAndAllowables)
 		EXPECT_NEAR(Num(book, "U14"), c.dShownT, 1e-9);  // Tl
 		EXPECT_EQ(At(book, "U4"), c.szShown);           // the lower flange's grade
 		// The lower flange's own allowable: in tension under a positive
-		// moment, in compression under a negative one.
+		// moment, in compression under a negative one (the smaller of its
+		// outstand's and its lateral buckling over the cross-beam panel, or
+		// why the tables give none).
 		if (c.bPositive)
 			EXPECT_NEAR(Num(book, "F295"), CAllowStress(1, 1).GetAllowStress(c.szShown, c.dShownT), 1e-9);
 		else
-			EXPECT_NEAR(Num(book, "V229"), CAllowStress(2, 1).GetAllowStress(c.szShown, c.dShownT), 1e-9);
+		{
+			const fem_stress::CompressionAllow ca = fem_stress::FlangeCompressionAllow(
+			    1, c.szShown, c.dShownT, velmo_test::kPlateDnW, Key("Tw", dJoint), Key("Hw", dJoint),
+			    fem_stress::CrossBeamSpacing(dm.GetBridge(), 0, dJoint));
+			const CString strFault = ca.strLocalFault.IsEmpty() ? ca.strLateralFault : ca.strLocalFault;
+			if (strFault.IsEmpty())
+				EXPECT_NEAR(Num(book, "V229"), ca.dAllow, 0.05);
+			else
+				EXPECT_EQ(At(book, "V229"), std::string(strFault));
+		}
 	}
 }
 

@@ -104,8 +104,26 @@ protected:
 
 	// Twelve rows of each family of the combination table for both edges,
 	// in key order, as the table lays them: f, fa and (f/fa)² per edge.
-	void PutCombinationRanges(const std::vector<double>& upperFFa, const std::vector<double>& lowerFFa)
+	// The table's ratios of each edge and its rows' web shear and allowable
+	// shear: those of the book's SHEAR_WEB and ASHEAR, or the given ones.
+	void PutCombinationRanges(const std::vector<double>& upperFFa, const std::vector<double>& lowerFFa,
+	                          const std::vector<double>& shear = {}, const std::vector<double>& shearAllow = {})
 	{
+		for (size_t k = 0; k < 12; ++k)
+		{
+			long row = static_cast<long>(k) + 1;
+			const std::string key = kVerdictKeys[k];
+			auto put = [&](const std::vector<double>& values, const char* szBook, const char* szCol, const char* szFamily) {
+				long r = row;
+				const std::string name = std::string(szFamily) + key;
+				if (values.empty())
+					pCell->SetXLText(&xl, "=" + pCell->GetCellRef(szBook), &r, szCol, szCol, 0, 3, 9, 0, 6, name.c_str(), 3);
+				else
+					pCell->SetXLNumber(&xl, values[k], &r, szCol, szCol, 0, 3, 9, 0, 6, name.c_str(), 3);
+			};
+			put(shear, "SHEAR_WEB", "AL", "SHEAR_ACT_");
+			put(shearAllow, "ASHEAR", "AM", "SHEAR_ALLOW_");
+		}
 		const char* cols[2][3] = {{"AF", "AG", "AH"}, {"AI", "AJ", "AK"}};
 		const char* edges[2] = {"UPPER", "LOWER"};
 		const std::vector<double>* ffa[2] = {&upperFFa, &lowerFFa};
@@ -483,6 +501,44 @@ TEST_F(SectionVerdictBlocksTest, InteractionTakesTheGoverningCombinationOfItsRan
 		EXPECT_EQ(std::string(pCell->GetCellRef("SHEAR_ASHEAR2")), "P11") << "the lower half's cell";
 		EXPECT_EQ(At("X", 12), "...O.K");
 		EXPECT_EQ(At("X", 13), "");
+	}
+}
+
+// υ and υa of an edge are those of its governing row: the row's own web
+// shear and the allowable shear raised by the row's factor, as fa is
+// (도로교설계기준 3.8.2.4): a temperature row governs with 1.15 υa, the dead
+// load and wind with its shear and 1.2 υa, the last wind row with 1.35.
+TEST_F(SectionVerdictBlocksTest, InteractionTakesTheShearOfTheGoverningRow)
+{
+	const double kFactor[12] = {1, 1, 1, 1, 1.15, 1.15, 1.2, 1.25, 1.25, 1.25, 1.35, 1.35};
+	std::vector<double> shear, allow;
+	for (int k = 0; k < 12; ++k)
+	{
+		shear.push_back(40.0 + k);
+		allow.push_back(100.0 * kFactor[k]);
+	}
+	struct Case
+	{
+		bool wind;
+		int governingRow;
+	} cases[] = {{false, 1}, {false, 4}, {true, 6}, {true, 11}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.governingRow);
+		dm.GetCalcData()->SetWindLoad(c.wind ? 1 : 0);
+		NewBook({{"SHEAR_WEB", 40}, {"ASHEAR", 100}}, 3);
+		std::vector<double> upper(12, 0.1);
+		upper[(size_t)c.governingRow] = 0.5;
+		PutCombinationRanges(upper, std::vector<double>(12, 0.1), shear, allow);
+		pWriter->ComposeStress(0, kSta);
+		xl.Recalculate();
+		const double v = 40.0 + c.governingRow, va = 100.0 * kFactor[c.governingRow];
+		EXPECT_NEAR(Value("R3").m_dNumber, v, 1e-12);
+		EXPECT_NEAR(Value("R4").m_dNumber, va, 1e-12);
+		EXPECT_NEAR(Number("SHEAR_ASHEAR2_UPPER"), (v / va) * (v / va), 1e-12);
+		EXPECT_NEAR(Number("COMPOSE_UPPER"), 0.5 + (v / va) * (v / va), 1e-12);
+		// The lower edge's first row governs (ties keep it): the plain υa.
+		EXPECT_NEAR(Number("SHEAR_ASHEAR2"), 0.16, 1e-12);
 	}
 }
 

@@ -263,13 +263,15 @@ def web_inputs(s, k, m):
     """The influence line coefficient K on row k, the web's steel grade on
     row m with its allowable shear stress below it, and the allowable
     stresses of the flange in tension and of the flange in compression,
-    each by its own grade and thickness; returns the row of the last
-    (m + 11)."""
+    each by its own grade and thickness; the compression flange's is its
+    allowable bending compression, held to the local buckling of its
+    outstand and to its lateral buckling between the cross beams, as the
+    section's flange check takes it.  Returns the row of the last (m + 11)."""
     s.input(k, "K", "K : 영향선 계수", "-", "M", "O")
     s.input(m, "gradeW", "복부판 강종", "-", "K", "M")
     s.input(m + 4, "ta", "τa : 복부판 허용전단응력", "MPa", "F", "H")
     s.input(m + 8, "fta", "fta : 인장플랜지 허용인장응력", "MPa", "F", "H")
-    s.input(m + 11, "fca", "fca : 압축플랜지 허용압축응력", "MPa", "V", "X")
+    s.input(m + 11, "fca", "fca : 압축플랜지 허용휨압축응력 (좌굴 고려)", "MPa", "V", "X")
     return m + 11
 
 
