@@ -97,7 +97,10 @@ void WritePartLines(const FloorCells& c, const CString& strTitle, const PartValu
 		               "UseSlab2", "mm²", "=IF(%s>%s, \"N.G.\", \"O.K.\")", {"NSlab2", "UseSlab2"});
 	}
 
-	// Deflection: only a slab thinner than Tmin needs its deflection computed.
+	// Deflection: only a slab thinner than Tmin needs its deflection computed
+	// (도로교설계기준 콘크리트교편, 처짐을 계산하지 않는 경우의 바닥판 최소두께):
+	// a slab exactly Tmin thick needs none, as the deck chapter and the deck
+	// listing judge it.  Tmin is judged as printed, to 3 decimals.
 	c.B("L", "X", "", 1, 0);
 	c.B("Y", "AK", "", 1, 0);
 	c.B("AL", "AP", "", 1, 0);
@@ -108,7 +111,7 @@ void WritePartLines(const FloorCells& c, const CString& strTitle, const PartValu
 	c.N("Z", "AC", v.dTmin, "Tmin", 3, checklist_cells::kAlign);
 	c.T("AD", "AD", "mm");
 	c.T("AE", "AP",
-	    c.Fill("=IF(%s>=%s, \" 이하이므로 처짐검토 필요.\",\" 이상이므로 처짐검토 필요없음.\")", {"Tmin", "UseThick"}), 0, 1,
+	    c.Fill("=IF(ROUND(%s,3)>%s, \" 이하이므로 처짐검토 필요.\",\" 이상이므로 처짐검토 필요없음.\")", {"Tmin", "UseThick"}), 0, 1,
 	    "", 3, checklist_cells::kRed);
 
 	// The computed crack width must not exceed the allowable one (a width

@@ -740,7 +740,7 @@ std::vector<Case> Cases()
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_DroopReview(0, e); },
 	     {{"       tmin  =  L / 10.0  =  1500.000 / 10.0  =  150.000 mm\n", kBlack},
-	      {"       ∴ tmin   <   150.000 mm  이므로 별도의 처짐검토 필요없음.", kBlack}},
+	      {"       ∴ tmin   =   150.000 mm  이므로 별도의 처짐검토 필요없음.", kBlack}},
 	     {}},
 	    {"DeflectionFactorFormAbove400",
 	     [](DeckProject& p) {

@@ -179,15 +179,28 @@ TEST_F(CheckListDeckDesignCode, TminTextFollowsTheYieldStrength)
 
 TEST_F(CheckListDeckDesignCode, DeflectionCellSaysWhetherTheDeflectionIsToBeComputed)
 {
+	// A slab exactly Tmin thick needs no deflection computed, Tmin judged
+	// as printed (3 decimals); only a thinner one does.
 	Bridge()->m_dSlab[1] = 250.0;
-	maps.dDroop = 250.0;
-	pFloor->WriteFloorCheck();
-	const long r = FindRow("H", "처짐검토");
-	EXPECT_EQ(Cell("AE", r), " 이하이므로 처짐검토 필요.");
-	EXPECT_EQ(FontColor("AE", r), checklist_cells::kRed);
-	maps.dDroop = 249.0;
-	pFloor->WriteFloorCheck();
-	EXPECT_EQ(Cell("AE", r), " 이상이므로 처짐검토 필요없음.");
+	const struct
+	{
+		double dTmin;
+		const char* szVerdict;
+	} cases[] = {
+	    {250.1, " 이하이므로 처짐검토 필요."},
+	    {250.0, " 이상이므로 처짐검토 필요없음."},
+	    {250.0004, " 이상이므로 처짐검토 필요없음."},
+	    {249.0, " 이상이므로 처짐검토 필요없음."},
+	};
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.dTmin);
+		maps.dDroop = k.dTmin;
+		pFloor->WriteFloorCheck();
+		const long r = FindRow("H", "처짐검토");
+		EXPECT_EQ(Cell("AE", r), k.szVerdict);
+		EXPECT_EQ(FontColor("AE", r), checklist_cells::kRed);
+	}
 }
 
 // The empirical method writes its table after the slab parts; the centre
