@@ -143,7 +143,8 @@ void WritePartLines(const FloorCells& c, const CString& strTitle, const PartValu
 
 // The longitudinal bars over the interior supports.  The perimeter ratio
 // passes at 0.0045 itself, as the deck input step and the deck report
-// judge it, so the three never disagree.
+// judge it, so the three never disagree; the cell holds the ratio as it
+// prints, to 4 decimals, so its verdict judges the number shown.
 void WriteInnerSupportLines(const FloorCells& c, CCalcData* pCalc)
 {
 	using namespace deck_record;
@@ -191,7 +192,7 @@ void WriteInnerSupportLines(const FloorCells& c, CCalcData* pCalc)
 	c.T("S", "U", "0.0045", 0, 0, "dJu_ratio1", 4);
 	c.T("V", "X", "mm/mm²");
 	c.T("Y", "Y", "사용주장률");
-	c.N("AF", "AH", PerimeterInner(pCalc), "dJu_ratio2", 4);
+	c.N("AF", "AH", PerimeterRatioShown(PerimeterInner(pCalc)), "dJu_ratio2", kPerimeterRatioDecimals);
 	c.T("AI", "AK", "mm/mm²");
 	c.T("AL", "AP", c.Fill("=IF(%s>%s, \"N.G.\", \"O.K.\")", {"dJu_ratio1", "dJu_ratio2"}), checklist_cells::kAlign, 1);
 }

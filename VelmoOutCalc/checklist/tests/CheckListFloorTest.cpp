@@ -247,11 +247,22 @@ TEST_F(CheckListDeckDesignCode, EmpiricalTableFollowsThePartsTheOverhangsAllow)
 
 TEST_F(CheckListDeckDesignCode, PerimeterRatioPassesAtTheLeastRatio)
 {
-	for (auto [dRatio, szVerdict] : {std::pair{0.0045, "O.K."}, std::pair{0.00449, "N.G."}, std::pair{0.0046, "O.K."}})
+	// The ratio is judged as it prints, to 4 decimals: 0.00449 reads
+	// 0.0045 and passes, 0.00444 reads 0.0044 and fails.
+	const struct
 	{
-		rec::PerimeterInner(Calc()) = dRatio;
+		double dRatio;
+		const char *szShown, *szVerdict;
+	} kCases[] = {{0.0045, "0.0045", "O.K."},
+	              {0.00449, "0.0045", "O.K."},
+	              {0.00444, "0.0044", "N.G."},
+	              {0.0046, "0.0046", "O.K."}};
+	for (const auto& k : kCases)
+	{
+		rec::PerimeterInner(Calc()) = k.dRatio;
 		pFloor->WriteFloorCheck();
-		EXPECT_EQ(Verdict("주장률 검토"), szVerdict) << dRatio;
+		EXPECT_EQ(Verdict("주장률 검토"), k.szVerdict) << k.dRatio;
+		EXPECT_EQ(Cell("AF", FindRow("B", "주장률 검토")), k.szShown) << k.dRatio;
 	}
 }
 
