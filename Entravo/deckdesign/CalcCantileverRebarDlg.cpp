@@ -33,7 +33,6 @@ const char kTitleCentre[] = "< 중앙부 >";
 const char kTitleSupport[] = "< 중간지점부 >";
 constexpr COLORREF kLockedBk = RGB(255, 255, 200);
 constexpr COLORREF kOpenBk = RGB(255, 255, 255);
-constexpr double kSupportRatio = 0.0045;
 const char kBadSpacingMsg[] = "간격은 0보다 큰 숫자로 입력하세요.";
 
 // A spacing typed into the grid: one number above 0.
@@ -105,9 +104,10 @@ long CCalcCantileverRebarDlg::GetDiaIndex(const CString& szDia)
 
 BOOL CCalcCantileverRebarDlg::IsSupportOk(double dUr, double dBarArea, double dReqAs)
 {
-	// The report and the check list pass a ratio of exactly 0.0045, so the
-	// grid does too: the two never disagree beside each other.
-	return dUr >= kSupportRatio && dBarArea > dReqAs;
+	// The report and the check list pass a ratio of exactly 0.0045, judged
+	// as they print it (4 decimals), so the grid does too: the two never
+	// disagree beside each other.
+	return deck_record::PerimeterRatioPasses(dUr) && dBarArea > dReqAs;
 }
 
 CString CCalcCantileverRebarDlg::BarText(long nIndex) const

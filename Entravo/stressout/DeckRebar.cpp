@@ -7,6 +7,7 @@
 #include "VelmoCalc/deckdesign/DeckMapSource.h"
 #include "VelmoCalc/deckdesign/DeckPrestressModel.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "common/text/Rounding.h"
 
 #include <cmath>
 
@@ -196,10 +197,14 @@ void CPlateStressOut::Output_DroopReview(long nSide, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, DeckFmt("       fy  =  %.1f MPa  이므로  tmin  =  L / %.0f × (0.43 + fy / 700) 적용\n", fy, dN));
 		DeckText(ctlReport, DeckFmt("       tmin  =  L / %.1f × ( 0.43 + %.1f / 700 )  = %.3f mm\n", dN, fy, tmin));
 	}
-	if (tmin > T)
+	// A slab at least tmin thick needs no deflection calculation (도로교설계기준
+	// 콘크리트교편, 처짐을 계산하지 않는 경우의 바닥판 최소두께), tmin judged as
+	// printed: the deck chapter and the check list say the same.
+	const double tminShown = Round(tmin, 3);
+	if (tminShown > T)
 		DeckText(ctlReport, DeckFmt("       ∴ tmin   >   %.3f mm  이므로 처짐검토 필요.", T));
 	else
-		DeckText(ctlReport, DeckFmt("       ∴ tmin   <   %.3f mm  이므로 별도의 처짐검토 필요없음.", T));
+		DeckText(ctlReport, DeckFmt("       ∴ tmin   %s   %.3f mm  이므로 별도의 처짐검토 필요없음.", tminShown == T ? "=" : "<", T));
 }
 
 // ---- cracks -------------------------------------------------------------------------------

@@ -327,8 +327,10 @@ void CPlateStressOut::Output_InnerFloor(CXvRichEdit& ctlReport)
 		NoInputLine(ctlReport, "       ∴    μ    =    ", "-    mm/mm²    ", "%s    μa    =    ", DeckFmt("%.4f    mm/mm²    ", 0.0045), sNoTm, " \n\n");
 		return;
 	}
-	const bool bOk = bD1 && bD2 && Ur >= 0.0045;
-	CheckLine(ctlReport, "       ∴    μ    =    ", DeckFmt("%.4f    mm/mm²    ", Ur), bOk ? "＞" : "＜", "%s    μa    =    ", DeckFmt("%.4f    mm/mm²    ", 0.0045),
+	// The ratio is judged as printed, to 4 decimals, as the deck chapter and
+	// the check list judge it.
+	const bool bOk = bD1 && bD2 && deck_rec::PerimeterRatioPasses(Ur);
+	CheckLine(ctlReport, "       ∴    μ    =    ", DeckFmt("%.4f    mm/mm²    ", Ur), bOk ? "＞" : "＜", "%s    μa    =    ", DeckFmt("%.4f    mm/mm²    ", deck_rec::kMinPerimeterRatio),
 	          bOk, "%s \n\n");
 }
 

@@ -11,6 +11,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelGrade.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
+#include "common/text/Rounding.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -354,6 +355,15 @@ inline double& AsInner(CCalcData* p, int i) { return p->m_dInnerSupport[4 + i]; 
 inline double& AsInnerTotal(CCalcData* p) { return p->m_dInnerSupport[6]; }
 inline double& PerimeterInner(CCalcData* p) { return p->m_dInnerSupport[7]; }
 inline int& OkInner(CCalcData* p) { return p->m_nISup5; }
+// The perimeter ratio over an interior support as every deck output prints
+// it, mm/mm² to 4 decimals (PerimeterInner is stored so rounded, the deck
+// chapter rounds its formula the same way).  The verdict against the least
+// ratio 0.0045 judges this value, so it never disagrees with the number an
+// engineer reads beside it: 0.00449 prints and passes as 0.0045.
+constexpr int kPerimeterRatioDecimals = 4;
+constexpr double kMinPerimeterRatio = 0.0045;  // mm/mm²
+inline double PerimeterRatioShown(double dRatio) { return Round(dRatio, kPerimeterRatioDecimals); }
+inline bool PerimeterRatioPasses(double dRatio) { return PerimeterRatioShown(dRatio) >= kMinPerimeterRatio; }
 // ---- end of the roles of the rebar checks ----
 
 // ---- the slab design's bars as one record ----

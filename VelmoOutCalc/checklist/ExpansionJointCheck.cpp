@@ -23,6 +23,13 @@ using sheet_text::Cell;
 
 CString Fixed(double d) { return sheet_text::Fmt("%.3f", d); }
 
+// A result slot of the design: its value, or "-" for a slot the design does
+// not compute, whose 0 would read as a computed value.
+CString Result(const CExpansionJointData& d, int nSlot)
+{
+	return nSlot < CDesignExpansionJoint::kDesignedResults ? Fixed(d.m_dResult[nSlot]) : CString("-");
+}
+
 // Texts go in as they are: a model name such as "A%dB" is a value, never a
 // format.
 void Put(CXLControl* pXL, const char* szCol, long nRow, const CString& s)
@@ -39,30 +46,31 @@ void WriteMovementRow(CXLControl* pXL, const CDesignExpansionJoint& joint, long 
 	Put(pXL, "C", nRow, d.m_strName);
 	Put(pXL, "E", nRow, Fixed(d.m_dLength1 * 0.001));
 	Put(pXL, "I", nRow, Fixed(d.m_dLength2 * 0.001));
-	Put(pXL, "M", nRow, Fixed(d.m_dResult[2]));
-	Put(pXL, "P", nRow, Fixed(d.m_dResult[3]));
+	Put(pXL, "M", nRow, Result(d, 2));
+	Put(pXL, "P", nRow, Result(d, 3));
 	// The allowable movement: "미입력" where none was given, never a 0
 	// that the joint would be read against.
 	Put(pXL, "S", nRow, ExpansionJointAllowText(d));
 	Put(pXL, "V", nRow, joint.GetCheckSuccess(nIndex));
-	Put(pXL, "Y", nRow, Fixed(d.m_dResult[0]));
-	Put(pXL, "AB", nRow, Fixed(d.m_dResult[1]));
+	Put(pXL, "Y", nRow, Result(d, 0));
+	Put(pXL, "AB", nRow, Result(d, 1));
 	Put(pXL, "AH", nRow, joint.GetSimpleCheckSuccess(nIndex));
 	Put(pXL, "AK", nRow, Fixed(d.m_dGirderEnd));
 	Put(pXL, "AN", nRow, ExpansionJointAllowText(d));
 }
 
 // The second and third tables: the joint's model and gaps, then the last
-// design value.  nOffset is 0 for the start and 1 for the end.
+// design value.  nOffset is 0 for the start and 1 for the end.  The slots
+// of "결과 8" to "결과 10" are not designed and show "-".
 void WriteJointRows(CXLControl* pXL, const CExpansionJointData& d, long nOffset)
 {
 	const long nGapRow = kStartRow[1] + nOffset;
 	Put(pXL, "E", nGapRow, d.m_strModel);
-	Put(pXL, "I", nGapRow, Fixed(d.m_dResult[8]));
+	Put(pXL, "I", nGapRow, Result(d, 8));
 	Put(pXL, "M", nGapRow, Fixed(d.m_dJointGapMin));
 	Put(pXL, "S", nGapRow, Fixed(d.m_dJointGapMax));
-	Put(pXL, "AM", nGapRow, Fixed(d.m_dResult[7]));
-	Put(pXL, "I", kStartRow[2] + nOffset, Fixed(d.m_dResult[9]));
+	Put(pXL, "AM", nGapRow, Result(d, 7));
+	Put(pXL, "I", kStartRow[2] + nOffset, Result(d, 9));
 }
 
 // Without a further value on either side the values that depend on it mean

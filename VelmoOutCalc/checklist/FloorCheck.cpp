@@ -97,7 +97,10 @@ void WritePartLines(const FloorCells& c, const CString& strTitle, const PartValu
 		               "UseSlab2", "mm²", "=IF(%s>%s, \"N.G.\", \"O.K.\")", {"NSlab2", "UseSlab2"});
 	}
 
-	// Deflection: only a slab thinner than Tmin needs its deflection computed.
+	// Deflection: only a slab thinner than Tmin needs its deflection computed
+	// (도로교설계기준 콘크리트교편, 처짐을 계산하지 않는 경우의 바닥판 최소두께):
+	// a slab exactly Tmin thick needs none, as the deck chapter and the deck
+	// listing judge it.  Tmin is judged as printed, to 3 decimals.
 	c.B("L", "X", "", 1, 0);
 	c.B("Y", "AK", "", 1, 0);
 	c.B("AL", "AP", "", 1, 0);
@@ -108,7 +111,7 @@ void WritePartLines(const FloorCells& c, const CString& strTitle, const PartValu
 	c.N("Z", "AC", v.dTmin, "Tmin", 3, checklist_cells::kAlign);
 	c.T("AD", "AD", "mm");
 	c.T("AE", "AP",
-	    c.Fill("=IF(%s>=%s, \" 이하이므로 처짐검토 필요.\",\" 이상이므로 처짐검토 필요없음.\")", {"Tmin", "UseThick"}), 0, 1,
+	    c.Fill("=IF(ROUND(%s,3)>%s, \" 이하이므로 처짐검토 필요.\",\" 이상이므로 처짐검토 필요없음.\")", {"Tmin", "UseThick"}), 0, 1,
 	    "", 3, checklist_cells::kRed);
 
 	// The computed crack width must not exceed the allowable one (a width
@@ -140,7 +143,8 @@ void WritePartLines(const FloorCells& c, const CString& strTitle, const PartValu
 
 // The longitudinal bars over the interior supports.  The perimeter ratio
 // passes at 0.0045 itself, as the deck input step and the deck report
-// judge it, so the three never disagree.
+// judge it, so the three never disagree; the cell holds the ratio as it
+// prints, to 4 decimals, so its verdict judges the number shown.
 void WriteInnerSupportLines(const FloorCells& c, CCalcData* pCalc)
 {
 	using namespace deck_record;
@@ -188,7 +192,7 @@ void WriteInnerSupportLines(const FloorCells& c, CCalcData* pCalc)
 	c.T("S", "U", "0.0045", 0, 0, "dJu_ratio1", 4);
 	c.T("V", "X", "mm/mm²");
 	c.T("Y", "Y", "사용주장률");
-	c.N("AF", "AH", PerimeterInner(pCalc), "dJu_ratio2", 4);
+	c.N("AF", "AH", PerimeterRatioShown(PerimeterInner(pCalc)), "dJu_ratio2", kPerimeterRatioDecimals);
 	c.T("AI", "AK", "mm/mm²");
 	c.T("AL", "AP", c.Fill("=IF(%s>%s, \"N.G.\", \"O.K.\")", {"dJu_ratio1", "dJu_ratio2"}), checklist_cells::kAlign, 1);
 }

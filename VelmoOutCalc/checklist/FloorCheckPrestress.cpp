@@ -37,9 +37,6 @@ using DeckMap = CCalcFloor::DeckMap;
 
 namespace
 {
-// The least perimeter ratio of the longitudinal bars over the interior
-// supports (mm/mm²).
-constexpr double kMinPerimeterRatio = 0.0045;
 // Mid-points and element ends are compared within this (m).
 constexpr double kSameX = 1e-9;
 
@@ -305,9 +302,9 @@ void CXLCheckListFloor::WriteFloorPrestress()
 	          bReq ? Fmt("콘크리트 단면적의 2%% ⇒ %.3f mm²", dReq) : CString("콘크리트 단면적의 2% ⇒ 바닥판 두께 없음"),
 	          Fmt("사용철근량 %.3f mm²", dBar), bReq && Reaches(dBar, dReq), "H");
 	// At 0.0045 itself the ratio passes, as the deck input step and the deck
-	// report judge it.
-	WriteLine(c, "주장률 검토", "B", "G", Fmt("최소 주장률 %.4f mm/mm²", kMinPerimeterRatio),
-	          Fmt("사용주장률 %.4f mm/mm²", dUr), dUr >= kMinPerimeterRatio, "H");
+	// report judge it; the ratio is judged as printed, to 4 decimals.
+	WriteLine(c, "주장률 검토", "B", "G", Fmt("최소 주장률 %.4f mm/mm²", deck_record::kMinPerimeterRatio),
+	          Fmt("사용주장률 %.4f mm/mm²", dUr), deck_record::PerimeterRatioPasses(dUr), "H");
 }
 
 void CXLCheckListFloor::GetCantileverElements(CFEMManage* pFEM, long nSide, CPtrArray& arrElement)

@@ -163,10 +163,16 @@ void CXLDesignFloor::WriteDeflectionCheck(long nPart)
 	PutText(FillFormula(strFormula, {"FY", "DEAD_L", "DEAD_L", "FY"}), "L", "N", 0, 0, 6, 0, "DROOP", 3);
 	PutText("mm", "O", "O", 0, 1, 0);
 	PutText(FillFormula("=%s", {"USETHICK"}), "Q", "T", 0, 1, 6);
-	PutText(FillFormula("=IF(%s<%s, \"<\", \">\")", {"DROOP", "USETHICK"}), "P", "P", 1, 3, 6);
-	// Strictly thinner than the slab: no separate deflection check.
-	PutText(FillFormula("=IF(%s<%s, \"∵ 별도의 처짐검토 필요없음.\", \"∵ 별도의 처짐검토 필요.\")", {"DROOP", "USETHICK"}), "E",
-	        "E", 2, 0, 0);
+	// A slab at least Tmin thick needs no separate deflection check (도로교
+	// 설계기준 콘크리트교편, 처짐을 계산하지 않는 경우의 바닥판 최소두께): Tmin
+	// equal to the slab shows "=" and passes, as the check list and the deck
+	// listing judge it.  Tmin is judged as printed, to 3 decimals.
+	PutText(FillFormula(R"~(=IF(ROUND(%s,3)<%s, "<", IF(ROUND(%s,3)=%s, "=", ">")))~",
+	                    {"DROOP", "USETHICK", "DROOP", "USETHICK"}),
+	        "P", "P", 1, 3, 6);
+	PutText(FillFormula("=IF(ROUND(%s,3)<=%s, \"∵ 별도의 처짐검토 필요없음.\", \"∵ 별도의 처짐검토 필요.\")",
+	                    {"DROOP", "USETHICK"}),
+	        "E", "E", 2, 0, 0);
 }
 
 void CXLDesignFloor::WriteServiceMoment(long nPart)

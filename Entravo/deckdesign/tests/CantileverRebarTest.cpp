@@ -448,12 +448,14 @@ TEST(deck_rebar, EmpiricalBarsWrittenBackAreTheBottomLayerOfTheReopenedProject)
 
 TEST(deck_rebar, TheSupportVerdictPassesAtTheLeastRatio)
 {
+	// The ratio is judged as the reports print it, to 4 decimals: 0.00449
+	// reads 0.0045 there and passes here too.
 	struct Case
 	{
 		double dUr, dArea, dReq;
 		BOOL bOk;
-	} cases[] = {{0.0045, 1000.0, 900.0, TRUE}, {0.00449, 1000.0, 900.0, FALSE}, {0.006, 900.0, 900.0, FALSE},
-	             {0.006, 901.0, 900.0, TRUE}};
+	} cases[] = {{0.0045, 1000.0, 900.0, TRUE},  {0.00449, 1000.0, 900.0, TRUE}, {0.00444, 1000.0, 900.0, FALSE},
+	             {0.006, 900.0, 900.0, FALSE}, {0.006, 901.0, 900.0, TRUE}};
 	for (const Case& c : cases)
 		EXPECT_EQ(CCalcCantileverRebarDlg::IsSupportOk(c.dUr, c.dArea, c.dReq), c.bOk) << c.dUr << " " << c.dArea;
 }

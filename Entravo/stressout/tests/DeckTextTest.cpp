@@ -674,6 +674,16 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
 	     {{"\t\t            π × 12.70 × 5.00 + π × 34.90 × 5.00\n", kBlack}, {"＞    μa    =    ", kBlack}, {"∴ O.K \n\n", kRed}},
 	     {}},
+	    // The ratio is judged as printed: 0.00449 reads 0.0045 and passes.
+	    {"IntermediateSupportRatioJudgedAsPrinted",
+	     [](DeckProject& p) {
+		     dr::ISupIndex(p.C(), 0) = 0;
+		     dr::ISupIndex(p.C(), 1) = 7;
+		     p.maps.values = {{"Ur", 0.00449}, {"Bar_Use1", 5.0}, {"Bar_Use2", 5.0}, {"Slab_Thk", 230.0}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
+	     {{"0.0045    mm/mm²    ", kBlack}, {"＞    μa    =    ", kBlack}, {"∴ O.K \n\n", kRed}},
+	     {"∴ N.G \n\n"}},
 	    // 2 % of a 230 mm slab over a 1 m strip is 4600 mm²; the same area laid passes.
 	    {"IntermediateSupportAreaEqualToTheRequirementPasses",
 	     [](DeckProject& p) { p.maps.values = {{"Slab_Thk", 230.0}, {"Req_As", 4600.0}, {"Bar_Area", 4600.0}, {"Ur", 0.0044}}; },
@@ -757,7 +767,7 @@ std::vector<Case> Cases()
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_DroopReview(0, e); },
 	     {{"       tmin  =  L / 10.0  =  1500.000 / 10.0  =  150.000 mm\n", kBlack},
-	      {"       ∴ tmin   <   150.000 mm  이므로 별도의 처짐검토 필요없음.", kBlack}},
+	      {"       ∴ tmin   =   150.000 mm  이므로 별도의 처짐검토 필요없음.", kBlack}},
 	     {}},
 	    {"DeflectionFactorFormAbove400",
 	     [](DeckProject& p) {

@@ -174,11 +174,21 @@ TEST_F(CheckListDeckPrestressed, MinimumSteelShowsTheSmallerResistance)
 
 TEST_F(CheckListDeckPrestressed, PerimeterRatioPassesAtTheLeastRatio)
 {
-	for (auto [dUr, szVerdict] : {std::pair{0.0045, "O.K"}, std::pair{0.00449, "N.G"}})
+	// The ratio is judged as it prints, to 4 decimals: 0.00449 reads
+	// 0.0045 and passes, 0.00444 reads 0.0044 and fails.
+	const struct
 	{
-		maps.inner = {{"Ur", dUr}, {"Req_As", 100.0}, {"Bar_Area", 100.0}};
+		double dUr;
+		const char *szShown, *szVerdict;
+	} kCases[] = {{0.0045, "사용주장률 0.0045 mm/mm²", "O.K"},
+	              {0.00449, "사용주장률 0.0045 mm/mm²", "O.K"},
+	              {0.00444, "사용주장률 0.0044 mm/mm²", "N.G"}};
+	for (const auto& k : kCases)
+	{
+		maps.inner = {{"Ur", k.dUr}, {"Req_As", 100.0}, {"Bar_Area", 100.0}};
 		pFloor->WriteFloorCheck();
-		EXPECT_EQ(VerdictOf("B", "주장률 검토"), szVerdict) << dUr;
+		EXPECT_EQ(VerdictOf("B", "주장률 검토"), k.szVerdict) << k.dUr;
+		EXPECT_EQ(Cell("Y", FindRow("B", "주장률 검토")), k.szShown) << k.dUr;
 	}
 	const long r = FindRow("B", "철근량 검토");
 	EXPECT_EQ(Cell("H", r), "콘크리트 단면적의 2% ⇒ 100.000 mm²");

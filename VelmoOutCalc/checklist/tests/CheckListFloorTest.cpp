@@ -179,15 +179,28 @@ TEST_F(CheckListDeckDesignCode, TminTextFollowsTheYieldStrength)
 
 TEST_F(CheckListDeckDesignCode, DeflectionCellSaysWhetherTheDeflectionIsToBeComputed)
 {
+	// A slab exactly Tmin thick needs no deflection computed, Tmin judged
+	// as printed (3 decimals); only a thinner one does.
 	Bridge()->m_dSlab[1] = 250.0;
-	maps.dDroop = 250.0;
-	pFloor->WriteFloorCheck();
-	const long r = FindRow("H", "처짐검토");
-	EXPECT_EQ(Cell("AE", r), " 이하이므로 처짐검토 필요.");
-	EXPECT_EQ(FontColor("AE", r), checklist_cells::kRed);
-	maps.dDroop = 249.0;
-	pFloor->WriteFloorCheck();
-	EXPECT_EQ(Cell("AE", r), " 이상이므로 처짐검토 필요없음.");
+	const struct
+	{
+		double dTmin;
+		const char* szVerdict;
+	} cases[] = {
+	    {250.1, " 이하이므로 처짐검토 필요."},
+	    {250.0, " 이상이므로 처짐검토 필요없음."},
+	    {250.0004, " 이상이므로 처짐검토 필요없음."},
+	    {249.0, " 이상이므로 처짐검토 필요없음."},
+	};
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.dTmin);
+		maps.dDroop = k.dTmin;
+		pFloor->WriteFloorCheck();
+		const long r = FindRow("H", "처짐검토");
+		EXPECT_EQ(Cell("AE", r), k.szVerdict);
+		EXPECT_EQ(FontColor("AE", r), checklist_cells::kRed);
+	}
 }
 
 // The empirical method writes its table after the slab parts; the centre
@@ -234,11 +247,22 @@ TEST_F(CheckListDeckDesignCode, EmpiricalTableFollowsThePartsTheOverhangsAllow)
 
 TEST_F(CheckListDeckDesignCode, PerimeterRatioPassesAtTheLeastRatio)
 {
-	for (auto [dRatio, szVerdict] : {std::pair{0.0045, "O.K."}, std::pair{0.00449, "N.G."}, std::pair{0.0046, "O.K."}})
+	// The ratio is judged as it prints, to 4 decimals: 0.00449 reads
+	// 0.0045 and passes, 0.00444 reads 0.0044 and fails.
+	const struct
 	{
-		rec::PerimeterInner(Calc()) = dRatio;
+		double dRatio;
+		const char *szShown, *szVerdict;
+	} kCases[] = {{0.0045, "0.0045", "O.K."},
+	              {0.00449, "0.0045", "O.K."},
+	              {0.00444, "0.0044", "N.G."},
+	              {0.0046, "0.0046", "O.K."}};
+	for (const auto& k : kCases)
+	{
+		rec::PerimeterInner(Calc()) = k.dRatio;
 		pFloor->WriteFloorCheck();
-		EXPECT_EQ(Verdict("주장률 검토"), szVerdict) << dRatio;
+		EXPECT_EQ(Verdict("주장률 검토"), k.szVerdict) << k.dRatio;
+		EXPECT_EQ(Cell("AF", FindRow("B", "주장률 검토")), k.szShown) << k.dRatio;
 	}
 }
 

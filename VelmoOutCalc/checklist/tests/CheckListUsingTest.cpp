@@ -135,7 +135,7 @@ TEST_F(CheckListExpansionJoint, WritesBothEndsInTheirRowsAsMetresAndMillimetres)
 	    {"C6", "A1"},         {"E6", "0.000"},   {"I6", "45.000"},  {"AK6", "400.000"}, {"AN6", "100.000"},
 	    {"M6", strDelta},     {"E14", "A%dB"},   {"M14", "40.000"}, {"S14", "80.000"},  {"C7", "A2"},
 	    {"E7", "55.000"},     {"I7", "0.000"},   {"AK7", "350.000"}, {"E15", "M-120"},  {"AH6", "O.K"},
-	    {"AM14", "0.000"},    {"I20", "0.000"},  {"A6", "시점"},     {"A7", "종점"}};
+	    {"AM14", "-"},        {"I20", "-"},      {"A6", "시점"},     {"A7", "종점"}};
 	for (const auto& [szCell, szText] : kExpected)
 		EXPECT_EQ(Shown(szCell), szText) << szCell;
 }
@@ -209,7 +209,10 @@ TEST_F(CheckListExpansionJoint, DashesReplaceTheValuesOfAnEndWithoutExtras)
 		ASSERT_TRUE(xl.SetActiveSheet("12. 신축이음검토"));
 		GiveJoints(k.dExtra1, k.dExtra2);
 		pWriter->WriteExpansionJointCheck();
-		const char* szStt[] = {"AI14", "AM14", "AI20", "AM20"};
+		// AM14 holds "결과 8", which the design does not compute: a dash
+		// with or without extras.
+		EXPECT_EQ(Shown("AM14"), "-");
+		const char* szStt[] = {"AI14", "AI20", "AM20"};
 		for (const char* sz : szStt)
 			EXPECT_EQ(Shown(sz) == "-", k.bDash) << sz << " extras " << k.dExtra1 << ", " << k.dExtra2;
 		// The end has no extras in every case.
@@ -220,6 +223,26 @@ TEST_F(CheckListExpansionJoint, DashesReplaceTheValuesOfAnEndWithoutExtras)
 		EXPECT_EQ(Shown("AH7"), "O.K");
 		EXPECT_EQ(Shown("AK6"), "400.000");
 		EXPECT_EQ(Shown("AK7"), "350.000");
+	}
+}
+
+// "결과 8" to "결과 10" are slots the joint design does not compute: they
+// show "-" at both ends, extras given or not, never a 0.000 that reads as a
+// computed value; the designed values beside them stay numbers.
+TEST_F(CheckListExpansionJoint, ResultsTheDesignDoesNotComputeShowADash)
+{
+	for (double dExtra : {0.5, 0.0})
+	{
+		SCOPED_TRACE(dExtra);
+		ASSERT_TRUE(xl.OpenXL("CalcbookCheck.dll", ""));
+		ASSERT_TRUE(xl.SetActiveSheet("12. 신축이음검토"));
+		GiveJoints(dExtra, 0.0);
+		pWriter->WriteExpansionJointCheck();
+		for (const char* sz : {"I14", "I15", "I20", "I21", "AM14", "AM15"})
+			EXPECT_EQ(Shown(sz), "-") << sz;
+		EXPECT_EQ(Shown("AB6"), "6.075");
+		EXPECT_EQ(Shown("M14"), "40.000");
+		EXPECT_EQ(Shown("S15"), "80.000");
 	}
 }
 

@@ -109,7 +109,8 @@ TEST_F(ServiceabilityTest, SampleCantileverSteelStressAndCrackWidth)
 }
 
 // Tmin = L/28 between the girders and L/10 on a cantilever when fy is 400,
-// else times 0.43 + fy/700; a Tmin equal to the slab asks for a check.
+// else times 0.43 + fy/700; a slab exactly Tmin thick needs no deflection
+// check, Tmin judged as printed (100 x 0.93 is a hair off 93 in binary).
 TEST_F(ServiceabilityTest, MinimumThicknessWithoutDeflectionCheck)
 {
 	struct Case
@@ -122,7 +123,9 @@ TEST_F(ServiceabilityTest, MinimumThicknessWithoutDeflectionCheck)
 	    {2, 2800.0, 400.0, 240.0, 100.0, "<", "∵ 별도의 처짐검토 필요없음."},
 	    {2, 2800.0, 350.0, 240.0, 93.0, "<", "∵ 별도의 처짐검토 필요없음."},
 	    {0, 1125.0, 400.0, 260.0, 112.5, "<", "∵ 별도의 처짐검토 필요없음."},
-	    {2, 2800.0, 400.0, 100.0, 100.0, ">", "∵ 별도의 처짐검토 필요."},
+	    {2, 2800.0, 400.0, 100.0, 100.0, "=", "∵ 별도의 처짐검토 필요없음."},
+	    {2, 2800.0, 350.0, 93.0, 93.0, "=", "∵ 별도의 처짐검토 필요없음."},
+	    {2, 2800.0, 400.0, 99.0, 100.0, ">", "∵ 별도의 처짐검토 필요."},
 	};
 	for (const Case& c : cases)
 	{

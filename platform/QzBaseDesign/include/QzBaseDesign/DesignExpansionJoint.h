@@ -65,11 +65,14 @@ CString ExpansionJointAllowText(const CExpansionJointData& d);
 
 // Result slots of a record after SetExpansionJoint (read by the check list,
 // keep their meaning): m_dResult[0] Δt, [1] Δs, [2] Δ precise,
-// [3] Δ simplified, [4] the allowable movement m_dMoveAllow; [5]..[9] are 0.
+// [3] Δ simplified, [4] the allowable movement m_dMoveAllow; [5]..[9] are
+// not designed (left 0, kept in the archive's layout): a writer shows them
+// as not given, never as a value.
 class CDesignExpansionJoint
 {
 public:
 	static constexpr int kVersion = 2;
+	static constexpr int kDesignedResults = 5;  // m_dResult[0] .. [4]
 	static constexpr double kDefaultAlpha = 1.2e-5;      // /°C
 	static constexpr double kDefaultShrinkage = 20e-5;
 	static constexpr double kDefaultTempRange = 60.0;    // °C
