@@ -223,8 +223,6 @@ double CXLDesignFloor::GetRegionForce(const CFEMManage* pModel, const CString& s
 	};
 	for (long i = 0; i < n; ++i)
 	{
-		if (bEndsOnly && i != 0 && i != n - 1)
-			continue;
 		const CElement* pE = pModel->GetElement((WORD)elements[i]);
 		const CResultForce* pR = pE ? pE->GetResultForce(nCase) : nullptr;
 		if (pR == nullptr || pR->GetPointSize() < 1)
@@ -239,7 +237,13 @@ double CXLDesignFloor::GetRegionForce(const CFEMManage* pModel, const CString& s
 		else if (!bEndsOnly)
 			take(i % 2 == 0 ? e : s);  // the values at the midpoints between girders
 		else
-			take(i % 2 == 0 ? s : e);  // the first element's start and the last one's end
+		{
+			// The far ends of the pairs: the slab beside every girder of the
+			// span, the inner girders' included, where a continuous slab
+			// hogs most; the deck design checks the slab at the girders with
+			// these same ends.
+			take(i % 2 == 0 ? s : e);
+		}
 	}
 	return dValue;
 }

@@ -377,7 +377,9 @@ protected:
 	// joints of the region's elements; 0 without the case or elements.
 	double GetRegionMaxMoment(int nRegion, const CString& strCase) const;
 	// Force component of largest magnitude of a combination over the
-	// region's elements (codes of SelectForceElements); 0 without it.
+	// region's elements (codes of SelectForceElements); 0 without it.  In
+	// the centre part bEndsOnly asks for the slab at the girders (the far
+	// ends of every pair about a midpoint) instead of the midpoints.
 	static double GetRegionForce(const CFEMManage* pModel, const CString& strCombo, int nComponent, int nRegion,
 	                             int bEndsOnly);
 	// Nominal size text of a bar-size index 0..7; "" for any other index.

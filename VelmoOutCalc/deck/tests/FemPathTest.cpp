@@ -19,6 +19,7 @@
 #include <Tabwerk/XLSheet.h>
 #include <Tabwerk/XLValue.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/deckdesign/CalcFloor.h>
 #include <VelmoCalc/deckdesign/DeckRecord.h>
 #include <VelmoCalc/tests/CalcFixture.h>
 #include <VelmoData/bridge/CalcData.h>
@@ -269,7 +270,7 @@ TEST_F(FemPathTest, RegionMomentIsTheLargestMagnitudeWithItsSign)
 	EXPECT_DOUBLE_EQ(writer->GetRegionMaxMoment(0, "TK MIN"), 0.0);
 }
 
-TEST_F(FemPathTest, RegionForceOfTheCentreAtTheGirdersTakesTheEndsOnly)
+TEST_F(FemPathTest, RegionForceOfTheCentreTakesTheMidpointsOrTheGirders)
 {
 	// Centre elements 4 (ending at the midpoint) and 5 (starting there).
 	Model().ElementMoments("BEFORE MAX", {{0, {1.0, -7.0}}, {1, {2.0, 3.0}}, {4, {-20.0, 6.0}}, {5, {9.0, 4.0}},
@@ -283,6 +284,55 @@ TEST_F(FemPathTest, RegionForceOfTheCentreAtTheGirdersTakesTheEndsOnly)
 	EXPECT_DOUBLE_EQ(FemWriter::GetRegionForce(pModel, "BEFORE MAX", 1, 2, 1), -20.0);
 	EXPECT_DOUBLE_EQ(FemWriter::GetRegionForce(pModel, "CRASH MAX", 1, 0, 0), 0.0);
 	EXPECT_DOUBLE_EQ(FemWriter::GetRegionForce(nullptr, "BEFORE MAX", 1, 0, 0), 0.0);
+}
+
+// Three girders (supports x 1..2, 6..7, 11..12; midpoints 4 and 9): the slab
+// over the inner girder is part of the centre at the girders.  Elements 3
+// and 4 meet at the first midpoint, 8 and 9 at the second; the far ends of
+// 4 and 8 stand beside girder 1.  The sheet takes the value the deck
+// design's check takes there.
+TEST_F(FemPathTest, RegionForceAtTheGirdersTakesEveryGirderOfTheSpan)
+{
+	CFEMManage fem;
+	for (int j = 0; j <= 13; ++j)
+		fem.AddJoint((WORD)j, (double)j, 0.0, 0.0);
+	const double kSupportX[9] = {1.0, 1.5, 2.0, 6.0, 6.5, 7.0, 11.0, 11.5, 12.0};
+	for (int i = 0; i < 9; ++i)
+		fem.AddJoint((WORD)(14 + i), kSupportX[i], 0.0, -0.3);
+	for (int e = 0; e < 13; ++e)
+		fem.AddElement((WORD)e, (WORD)e, (WORD)(e + 1));
+	auto moments = [&](const char* szCase, const std::map<int, std::pair<double, double>>& m) {
+		fem.m_szLCName.Add(szCase);
+		const long nCase = fem.GetLoadCaseSize() - 1;
+		for (long e = 0; e < fem.GetElementSize(); ++e)
+		{
+			CResultForce* p = fem.GetElement((WORD)e)->MakeResultForce(nCase);
+			p->m_nPoint = 5;
+			auto it = m.find((int)e);
+			p->m_dForce[0][1] = it != m.end() ? it->second.first : 0.0;
+			p->m_dForce[4][1] = it != m.end() ? it->second.second : 0.0;
+		}
+	};
+	const struct
+	{
+		const char* szName;
+		std::map<int, std::pair<double, double>> moments;
+		double dAtGirders, dAtMidpoints;
+	} cases[] = {
+	    {"inner girder governs", {{3, {-8.0, 2.0}}, {4, {3.0, -25.0}}, {8, {-14.0, 1.0}}, {9, {4.0, -6.0}}}, -25.0, 4.0},
+	    {"outer girder governs", {{3, {-30.0, 2.0}}, {4, {3.0, -25.0}}, {8, {-14.0, 5.5}}, {9, {4.0, -6.0}}}, -30.0, 5.5},
+	    {"second inner end", {{3, {-8.0, 2.0}}, {4, {3.0, -5.0}}, {8, {-14.0, 1.0}}, {9, {4.0, -6.0}}}, -14.0, 4.0},
+	};
+	CCalcFloor floor(&dm);
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.szName);
+		moments(c.szName, c.moments);
+		EXPECT_DOUBLE_EQ(FemWriter::GetRegionForce(&fem, c.szName, 1, 2, 1), c.dAtGirders);
+		EXPECT_DOUBLE_EQ(FemWriter::GetRegionForce(&fem, c.szName, 1, 2, 0), c.dAtMidpoints);
+		EXPECT_DOUBLE_EQ(floor.GetMemberForce(&fem, c.szName, 1, 2, TRUE), c.dAtGirders);
+		EXPECT_DOUBLE_EQ(floor.GetMemberForce(&fem, c.szName, 1, 2, FALSE), c.dAtMidpoints);
+	}
 }
 
 // ---- "3. 바닥판 설계" ---------------------------------------------------------------
