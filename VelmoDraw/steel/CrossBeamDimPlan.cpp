@@ -60,6 +60,20 @@ struct FaceSplice
 	double HalfLength() const { return A + B * C + C1 / 2; }
 };
 
+// Where along the beam the dimensioned bracket splice stands.  It lies P
+// from the girder web along the girder line: along the cross beam that is P
+// over the skew factor sin θ, θ the angle of the Bx's section to the girder
+// (1 on a square crossing, whatever way the alignment runs in plan; a
+// vanishing factor counts as square).  The bolt chains and the flange width
+// at the splice stand on the same place.
+double SpliceAlongBeam(CPlateBasicIndex* pBx, const CPlateCrossBeam& c, double Wp)
+{
+	const CDPoint vSec = pBx->GetAngleSection();
+	const double sk = std::fabs(std::sin(std::atan2(vSec.y, vSec.x)));
+	const double cm = sk > 1e-3 ? sk : 1.0;
+	return c.m_bBracketLeft ? std::fabs(c.m_P / cm) : Wp - std::fabs(c.m_P / cm);
+}
+
 FaceSplice SpliceOf(const CPlateCrossBeam& c)
 {
 	if (c.m_bBracketLeft)
@@ -112,14 +126,7 @@ void CCrossBeamDetailPage::DimPlanBracketBolts(CDavaro* pDom, CPlateBasicIndex* 
 	const CPlateCrossBeam& c = *f.c;
 	if (!c.m_bBracketLeft && !c.m_bBracketRight)
 		return;
-	// The splice lies P from the girder web along the girder line: along the
-	// cross beam that is P over the skew factor sin θ, θ the angle of the
-	// Bx's section to the girder (1 on a square crossing, whatever way the
-	// alignment runs in plan; a vanishing factor counts as square).
-	const CDPoint vSec = pBx->GetAngleSection();
-	const double sk = std::fabs(std::sin(std::atan2(vSec.y, vSec.x)));
-	const double cm = sk > 1e-3 ? sk : 1.0;
-	const double xs = c.m_bBracketLeft ? std::fabs(c.m_P / cm) : f.Wp - std::fabs(c.m_P / cm);
+	const double xs = SpliceAlongBeam(pBx, c, f.Wp);
 	const FaceSplice sp = SpliceOf(c);
 	CDimDavaroEx d(pDom);
 	d.SetScaleDim(pDom->GetScaleDim());
@@ -164,14 +171,18 @@ void CCrossBeamDetailPage::DimPlanFlangeGauge(CDavaro* pDom, CPlateBasicIndex* p
 	if (pDom == nullptr || !Make(*this, pBx, f))
 		return;
 	const CPlateCrossBeam& c = *f.c;
-	const double x0 = c.m_bBracketLeft ? c.m_P : f.Wp - c.m_P;
+	const double x0 = SpliceAlongBeam(pBx, c, f.Wp);
 	// The flange is measured on the face whose splice the bolt chains show.
 	const FaceSplice sp = SpliceOf(c);
 	CDimDavaroEx d(pDom);
 	d.SetScaleDim(pDom->GetScaleDim());
 	Env(GetStd()->GetDataManage(), &d, 40);
 	const double a = sp.M - c.m_T3 / 2;
-	DrawChain(d, "LEFT", CDPoint(x0 - sp.HalfLength(), -sp.M), 0, 0, CString(),
+	// Level 0 stands on the engine's base line: put it on the splice's edge,
+	// or the chain is drawn on the start girder's centre line.
+	const CDPoint p0(x0 - sp.HalfLength(), -sp.M);
+	d.DimBasePoint(p0, 0);
+	DrawChain(d, "LEFT", p0, 0, 0, CString(),
 	          Chain{Len(a), Seg{c.m_T3, CString(), Num(c.m_T3), 0}, Len(a)});
 	*pDom << d;
 }

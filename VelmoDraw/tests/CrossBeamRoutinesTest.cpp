@@ -1179,6 +1179,49 @@ TEST_F(CrossBeamRoutines, TheBracketSpliceChainsTakeTheValuesOfTheFaceTheyStandO
 	}
 }
 
+// The flange width at the bracket splice stands at the splice, where its bolt
+// chains do: on a skew crossing the splice lies P over the skew factor along
+// the beam, and both move out by the same length.
+TEST_F(CrossBeamRoutines, TheFlangeWidthAtTheSpliceFollowsTheSpliceOnASkew)
+{
+	CPlateBasicIndex* pBx = CrossAt(0, 40000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	pC->m_bBracketLeft = 1;
+	pC->m_bBracketRight = 0;
+	pC->m_uM = 160, pC->m_T3 = 10, pC->uD = 35, pC->uE = 0;
+	// The x of the first text that reads sText.
+	auto textX = [&](void (CCrossBeamDetailPage::*fn)(CDavaro*, CPlateBasicIndex*), const CString& sText) {
+		CDavaro dom;
+		dom.SetScaleDim(20);
+		(m_pSheet->*fn)(&dom, pBx);
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			if (static_cast<CObText*>(p)->m_sText == sText)
+				return static_cast<CObText*>(p)->m_Pos.x;
+		return std::nan("");
+	};
+	const CString sGauge = CProgramSettingMng::Comma(155), sAcross = CProgramSettingMng::Comma(250);
+	pBx->SetAngle(CDPoint(0, 1));
+	const double g90 = textX(&CCrossBeamDetailPage::DimPlanFlangeGauge, sGauge);
+	const double b90 = textX(&CCrossBeamDetailPage::DimPlanBracketBolts, sAcross);
+	ASSERT_FALSE(std::isnan(g90));
+	ASSERT_FALSE(std::isnan(b90));
+	// On a square crossing the width stands at the splice's start edge, P less
+	// the splice's half length from the web (its text one text offset, a scale
+	// unit or so, beside it), not on the girder's centre line.
+	const double dHalf = pC->uA + pC->uB * pC->uC + pC->uC1 / 2;
+	EXPECT_NEAR(g90, pC->m_P - dHalf, 2 * 20.0);
+	for (const double dDeg : {60.0, 45.0})
+	{
+		SCOPED_TRACE(dDeg);
+		const double th = dDeg * M_PI / 180.0;
+		pBx->SetAngle(CDPoint(std::cos(th), std::sin(th)));
+		const double shift = pC->m_P / std::sin(th) - pC->m_P;
+		EXPECT_NEAR(textX(&CCrossBeamDetailPage::DimPlanBracketBolts, sAcross) - b90, shift, 1e-6);
+		EXPECT_NEAR(textX(&CCrossBeamDetailPage::DimPlanFlangeGauge, sGauge) - g90, shift, 1e-6);
+	}
+}
+
 // The chains at the girders measure the web between the flanges: lower
 // flange, web depth and upper flange add up to the girder's height, and the
 // gap under the beam is what the web leaves of the beam and its drop.
