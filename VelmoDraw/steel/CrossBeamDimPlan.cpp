@@ -49,6 +49,38 @@ bool Make(CCrossBeamDetailPage& page, CPlateBasicIndex* pBx, PlanFrame& f)
 	return true;
 }
 
+// The bracket flange splice that the plan dimensions, with the values of its
+// own face.  The plan shows its left half from above and its right half from
+// below: the start bracket's splice is the upper flange's (u values, half
+// width uM), the end bracket's the lower flange's (d values, half width dM).
+struct FaceSplice
+{
+	double A = 0, C = 0, C1 = 0, D = 0, F = 0, M = 0;
+	long B = 0, E = 0;
+	double HalfLength() const { return A + B * C + C1 / 2; }
+};
+
+// Where along the beam the dimensioned bracket splice stands.  It lies P
+// from the girder web along the girder line: along the cross beam that is P
+// over the skew factor sin θ, θ the angle of the Bx's section to the girder
+// (1 on a square crossing, whatever way the alignment runs in plan; a
+// vanishing factor counts as square).  The bolt chains and the flange width
+// at the splice stand on the same place.
+double SpliceAlongBeam(CPlateBasicIndex* pBx, const CPlateCrossBeam& c, double Wp)
+{
+	const CDPoint vSec = pBx->GetAngleSection();
+	const double sk = std::fabs(std::sin(std::atan2(vSec.y, vSec.x)));
+	const double cm = sk > 1e-3 ? sk : 1.0;
+	return c.m_bBracketLeft ? std::fabs(c.m_P / cm) : Wp - std::fabs(c.m_P / cm);
+}
+
+FaceSplice SpliceOf(const CPlateCrossBeam& c)
+{
+	if (c.m_bBracketLeft)
+		return FaceSplice{c.uA, c.uC, c.uC1, c.uD, c.uF, c.m_uM, c.uB, c.uE};
+	return FaceSplice{c.dA, c.dC, c.dC1, c.dD, c.dF, c.m_dM, c.dB, c.dE};
+}
+
 } // namespace cross_beam_dim_plan
 
 void CCrossBeamDetailPage::DimPlanChains(CDavaro* pDom, CPlateBasicIndex* pBx)
@@ -94,47 +126,41 @@ void CCrossBeamDetailPage::DimPlanBracketBolts(CDavaro* pDom, CPlateBasicIndex* 
 	const CPlateCrossBeam& c = *f.c;
 	if (!c.m_bBracketLeft && !c.m_bBracketRight)
 		return;
-	// The splice lies P from the girder web along the girder line: along the
-	// cross beam that is P over the skew factor sin θ, θ the angle of the
-	// Bx's section to the girder (1 on a square crossing, whatever way the
-	// alignment runs in plan; a vanishing factor counts as square).
-	const CDPoint vSec = pBx->GetAngleSection();
-	const double sk = std::fabs(std::sin(std::atan2(vSec.y, vSec.x)));
-	const double cm = sk > 1e-3 ? sk : 1.0;
-	const double xs = c.m_bBracketLeft ? std::fabs(c.m_P / cm) : f.Wp - std::fabs(c.m_P / cm);
+	const double xs = SpliceAlongBeam(pBx, c, f.Wp);
+	const FaceSplice sp = SpliceOf(c);
 	CDimDavaroEx d(pDom);
 	d.SetScaleDim(pDom->GetScaleDim());
 	Env(GetStd()->GetDataManage(), &d, 40);
-	const CDPoint p0(xs - c.uA - c.uB * c.uC - c.uC1 / 2, -c.m_uM);
-	Chain along{Bare(c.uA)};
-	if (c.uC != c.uC1)
+	const CDPoint p0(xs - sp.HalfLength(), -sp.M);
+	Chain along{Bare(sp.A)};
+	if (sp.C != sp.C1)
 	{
-		along.push_back(Pitch(c.uB, c.uC));
-		along.push_back(Len(c.uC1));
-		along.push_back(Pitch(c.uB, c.uC));
+		along.push_back(Pitch(sp.B, sp.C));
+		along.push_back(Len(sp.C1));
+		along.push_back(Pitch(sp.B, sp.C));
 	}
 	else
-		along.push_back(Pitch(2 * c.uB + 1, c.uC));
-	along.push_back(Closing(c.uA));
-	DrawChain(d, "BOTTOM", p0, 1, 0, Num(c.uA), along);
-	DrawChain(d, "BOTTOM", p0, 2, 0, CString(), Chain{Len(2 * (c.uC1 / 2 + c.uB * c.uC + c.uA))});
-	Chain across{Bare(c.uD)};
-	if (c.uE == 0)
-		across.push_back(Len(2 * c.m_uM - 2 * c.uD));
-	else if (c.uE == 1)
+		along.push_back(Pitch(2 * sp.B + 1, sp.C));
+	along.push_back(Closing(sp.A));
+	DrawChain(d, "BOTTOM", p0, 1, 0, Num(sp.A), along);
+	DrawChain(d, "BOTTOM", p0, 2, 0, CString(), Chain{Len(2 * sp.HalfLength())});
+	Chain across{Bare(sp.D)};
+	if (sp.E == 0)
+		across.push_back(Len(2 * sp.M - 2 * sp.D));
+	else if (sp.E == 1)
 	{
-		across.push_back(Len(c.uF));
-		across.push_back(Len(2 * c.m_uM - 2 * c.uD - 2 * c.uF));
-		across.push_back(Len(c.uF));
+		across.push_back(Len(sp.F));
+		across.push_back(Len(2 * sp.M - 2 * sp.D - 2 * sp.F));
+		across.push_back(Len(sp.F));
 	}
 	else
 	{
-		across.push_back(Pitch(c.uE, c.uF));
-		across.push_back(Len(2 * c.m_uM - 2 * c.uD - 2 * c.uE * c.uF));
-		across.push_back(Pitch(c.uE, c.uF));
+		across.push_back(Pitch(sp.E, sp.F));
+		across.push_back(Len(2 * sp.M - 2 * sp.D - 2 * sp.E * sp.F));
+		across.push_back(Pitch(sp.E, sp.F));
 	}
-	across.push_back(Len(c.uD));
-	DrawChain(d, "RIGHT", CDPoint(xs + c.uC1 / 2 + c.uB * c.uC + c.uA, -c.m_uM), 1, 0, Num(c.uD), across);
+	across.push_back(Len(sp.D));
+	DrawChain(d, "RIGHT", CDPoint(xs + sp.HalfLength(), -sp.M), 1, 0, Num(sp.D), across);
 	*pDom << d;
 }
 
@@ -145,12 +171,18 @@ void CCrossBeamDetailPage::DimPlanFlangeGauge(CDavaro* pDom, CPlateBasicIndex* p
 	if (pDom == nullptr || !Make(*this, pBx, f))
 		return;
 	const CPlateCrossBeam& c = *f.c;
-	const double x0 = c.m_bBracketLeft ? c.m_P : f.Wp - c.m_P;
+	const double x0 = SpliceAlongBeam(pBx, c, f.Wp);
+	// The flange is measured on the face whose splice the bolt chains show.
+	const FaceSplice sp = SpliceOf(c);
 	CDimDavaroEx d(pDom);
 	d.SetScaleDim(pDom->GetScaleDim());
 	Env(GetStd()->GetDataManage(), &d, 40);
-	const double a = c.m_uM - c.m_T3 / 2;
-	DrawChain(d, "LEFT", CDPoint(x0 - (c.uB * c.uC + c.uC1 / 2 + c.uA), -c.m_uM), 0, 0, CString(),
+	const double a = sp.M - c.m_T3 / 2;
+	// Level 0 stands on the engine's base line: put it on the splice's edge,
+	// or the chain is drawn on the start girder's centre line.
+	const CDPoint p0(x0 - sp.HalfLength(), -sp.M);
+	d.DimBasePoint(p0, 0);
+	DrawChain(d, "LEFT", p0, 0, 0, CString(),
 	          Chain{Len(a), Seg{c.m_T3, CString(), Num(c.m_T3), 0}, Len(a)});
 	*pDom << d;
 }

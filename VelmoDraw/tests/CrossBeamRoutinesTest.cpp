@@ -1138,6 +1138,90 @@ TEST_F(CrossBeamRoutines, TheBracketBoltChainsTakeTheShortFormsOfPitchesAndGauge
 	}
 }
 
+// The plan shows the beam's left half from above and its right half from
+// below: a start bracket's splice is dimensioned with the upper flange's
+// bolts and width, an end bracket's (the start bolted to the girder) with
+// the lower flange's, the face the plan draws there.
+TEST_F(CrossBeamRoutines, TheBracketSpliceChainsTakeTheValuesOfTheFaceTheyStandOn)
+{
+	CPlateBasicIndex* pBx = CrossAt(0, 60000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	pC->m_T3 = 10;
+	pC->m_uM = 160, pC->uA = 40, pC->uB = 2, pC->uC = 80, pC->uC1 = 100, pC->uD = 35, pC->uE = 0;
+	pC->m_dM = 210, pC->dA = 45, pC->dB = 3, pC->dC = 75, pC->dC1 = 90, pC->dD = 38, pC->dE = 0;
+	auto N = [](double d) { return CProgramSettingMng::Comma(d); };
+	struct Case
+	{
+		long bLeft, bRight;
+		std::vector<std::pair<CString, long>> texts;  // text, times drawn
+	} cases[] = {
+	    // Upper face: 2@80 twice round 100, splice 2·(50 + 160 + 40) = 500,
+	    // across 320 - 70 = 250, flange 160 - 5 either side of the web.
+	    {1, 0, {{"2@" + N(80), 2}, {N(500), 1}, {N(250), 1}, {N(155), 2}, {"3@" + N(75), 0}, {N(630), 0}}},
+	    // Lower face: 3@75 twice round 90, splice 2·(45 + 225 + 45) = 630,
+	    // across 420 - 76 = 344, flange 210 - 5 either side of the web.
+	    {0, 1, {{"3@" + N(75), 2}, {"=" + N(225), 2}, {N(90), 1}, {N(630), 1}, {N(344), 1}, {N(38), 2}, {N(205), 2},
+	            {"2@" + N(80), 0}, {N(500), 0}, {N(250), 0}, {N(155), 0}}},
+	};
+	for (const Case& c : cases)
+	{
+		pC->m_bBracketLeft = c.bLeft;
+		pC->m_bBracketRight = c.bRight;
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		m_pSheet->DimPlanBracketBolts(&dom, pBx);
+		m_pSheet->DimPlanFlangeGauge(&dom, pBx);
+		const std::vector<CString> t = RoutineTexts(dom);
+		for (const auto& [sText, nTimes] : c.texts)
+			EXPECT_EQ(std::count(t.begin(), t.end(), sText), nTimes)
+			    << (LPCTSTR)sText << " left " << c.bLeft << " right " << c.bRight;
+	}
+}
+
+// The flange width at the bracket splice stands at the splice, where its bolt
+// chains do: on a skew crossing the splice lies P over the skew factor along
+// the beam, and both move out by the same length.
+TEST_F(CrossBeamRoutines, TheFlangeWidthAtTheSpliceFollowsTheSpliceOnASkew)
+{
+	CPlateBasicIndex* pBx = CrossAt(0, 40000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	pC->m_bBracketLeft = 1;
+	pC->m_bBracketRight = 0;
+	pC->m_uM = 160, pC->m_T3 = 10, pC->uD = 35, pC->uE = 0;
+	// The x of the first text that reads sText.
+	auto textX = [&](void (CCrossBeamDetailPage::*fn)(CDavaro*, CPlateBasicIndex*), const CString& sText) {
+		CDavaro dom;
+		dom.SetScaleDim(20);
+		(m_pSheet->*fn)(&dom, pBx);
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			if (static_cast<CObText*>(p)->m_sText == sText)
+				return static_cast<CObText*>(p)->m_Pos.x;
+		return std::nan("");
+	};
+	const CString sGauge = CProgramSettingMng::Comma(155), sAcross = CProgramSettingMng::Comma(250);
+	pBx->SetAngle(CDPoint(0, 1));
+	const double g90 = textX(&CCrossBeamDetailPage::DimPlanFlangeGauge, sGauge);
+	const double b90 = textX(&CCrossBeamDetailPage::DimPlanBracketBolts, sAcross);
+	ASSERT_FALSE(std::isnan(g90));
+	ASSERT_FALSE(std::isnan(b90));
+	// On a square crossing the width stands at the splice's start edge, P less
+	// the splice's half length from the web (its text one text offset, a scale
+	// unit or so, beside it), not on the girder's centre line.
+	const double dHalf = pC->uA + pC->uB * pC->uC + pC->uC1 / 2;
+	EXPECT_NEAR(g90, pC->m_P - dHalf, 2 * 20.0);
+	for (const double dDeg : {60.0, 45.0})
+	{
+		SCOPED_TRACE(dDeg);
+		const double th = dDeg * M_PI / 180.0;
+		pBx->SetAngle(CDPoint(std::cos(th), std::sin(th)));
+		const double shift = pC->m_P / std::sin(th) - pC->m_P;
+		EXPECT_NEAR(textX(&CCrossBeamDetailPage::DimPlanBracketBolts, sAcross) - b90, shift, 1e-6);
+		EXPECT_NEAR(textX(&CCrossBeamDetailPage::DimPlanFlangeGauge, sGauge) - g90, shift, 1e-6);
+	}
+}
+
 // The chains at the girders measure the web between the flanges: lower
 // flange, web depth and upper flange add up to the girder's height, and the
 // gap under the beam is what the web leaves of the beam and its drop.
