@@ -182,7 +182,11 @@ void CDrawDBBaseRebarTU::DrawBincConcRebarAtCross(CDavaro* pDom, CPlateBasicInde
 	const CPlateGirderApp* pGir = pBx->GetGirder();
 	const CRimvoDataTU* pTU = v.pTU;
 	const double sigma = pBx->GetStation();
-	const double w = pGir->GetValueBasicDefault("WEB_T");
+	// The haunch bars stop at the faces of the web standing in this section:
+	// the web plate at the Bx, the girder's basic web size only where no web
+	// plate is entered (as the section's outline draws the web).
+	const double tWeb = pGir->GetThickFactChainJewon(2, pBx);
+	const double w = tWeb > 0.0 ? tWeb : pGir->GetValueBasicDefault("WEB_T");
 	const double D = pGir->m_dGirderCenter;
 	CDrawDBDeck deck(m_pDataManage);
 	CDavaro dom(pDom);

@@ -10,8 +10,10 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/tests/TUDeckFixture.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
 
@@ -656,6 +658,54 @@ TEST_F(DrawTU, HaunchBarsAtOneLevelInBothSections)
 			++nHaunch;
 		}
 	EXPECT_EQ(nHaunch, 2);
+}
+
+// The haunch bars of the cross section stop at the faces of the web of that
+// section: the entered web plate at the Bx, the girder's basic web size
+// only while no web plate is entered.
+TEST_F(DrawTU, HaunchBarsStopAtTheWebOfTheSection)
+{
+	CPlateGirderApp* pGir = m_pBridge->GetGirder(1);
+	CPlateBasicIndex* pBx = BxAt(1, BX_STT_GIRDER);
+	ASSERT_NE(pBx, nullptr);
+	const double D = pGir->m_dGirderCenter;
+	const double tBasic = pGir->GetValueBasicDefault("WEB_T");
+	ASSERT_GT(tBasic, 0.0);
+	// The inner ends of the two haunch-bar lines, left and right.
+	auto innerEnds = [&]() {
+		CDavaro dom;
+		CDrawDBBaseRebarTU(m_pDM.get()).DrawBincConcRebarAtCross(&dom, pBx, 1);
+		std::vector<double> ends;
+		for (CObLine* p : Lines(dom))
+			if (std::fabs(p->m_SttPoint.y - p->m_EndPoint.y) < kTol)
+				ends.push_back(std::fabs(p->m_SttPoint.x - D) < std::fabs(p->m_EndPoint.x - D) ? p->m_SttPoint.x
+				                                                                                   : p->m_EndPoint.x);
+		std::sort(ends.begin(), ends.end());
+		return ends;
+	};
+	if (pGir->GetThickFactChainJewon(2, pBx) <= 0.0)
+	{
+		const std::vector<double> basic = innerEnds();
+		ASSERT_EQ(basic.size(), 2u);
+		EXPECT_NEAR(basic[0], D - tBasic / 2.0, kTol);
+		EXPECT_NEAR(basic[1], D + tBasic / 2.0, kTol);
+	}
+
+	const double tWeb = tBasic + 8.0;
+	for (long nRow = 0; nRow < 3; ++nRow)
+	{
+		if (pGir->GetFactChain(nRow, 0) == nullptr)
+		{
+			pGir->MakeFactChain(1, nRow);
+			pGir->SetLKPOS(nRow);
+		}
+	}
+	pGir->GetFactChain(2, 0)->m_dThick = tWeb;
+	ASSERT_DOUBLE_EQ(pGir->GetThickFactChainJewon(2, pBx), tWeb);
+	const std::vector<double> plate = innerEnds();
+	ASSERT_EQ(plate.size(), 2u);
+	EXPECT_NEAR(plate[0], D - tWeb / 2.0, kTol);
+	EXPECT_NEAR(plate[1], D + tWeb / 2.0, kTol);
 }
 
 // ---- Marks.
