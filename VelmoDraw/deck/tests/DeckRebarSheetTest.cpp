@@ -9,10 +9,8 @@
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckPlanPage.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
-#include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "VelmoDraw/deck/DeckSheetFrame.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include <cmath>
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/deckdata/RimvoData.h"
@@ -31,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <set>
