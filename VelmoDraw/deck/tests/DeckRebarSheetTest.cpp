@@ -9,6 +9,8 @@
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckPlanPage.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoDraw/deck/DeckSheetFrame.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/deckdata/RimvoData.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -689,6 +692,74 @@ TEST_F(DeckRebarSheet, TheDrainHoleDetailDrawsTheOpeningKindOfTheDeck)
 		const std::set<CString> page = Texts(*pPage);
 		for (const CString& s : onlyOwn)
 			EXPECT_TRUE(page.count(s)) << "type " << nType << ": " << (LPCTSTR)s;
+	}
+}
+} // namespace deck_rebar_sheet
+
+namespace deck_rebar_sheet
+{
+// A cross section of a plan page stands beside the plan with its transverse
+// axis along the plan's y: each girder's web where the plan draws that
+// girder, the slab's left end on the plan's upper side and its right end on
+// the lower (the overhangs differ, so a section mirrored the wrong way or
+// shifted by a girder distance would show).
+TEST_F(DeckRebarSheet, TheCrossSectionsStandOnThePlansGirderLines)
+{
+	CSlabRebarPage* s = Sheet();
+	s->CalcPageCount();
+	const long n = 1;
+	s->m_nG = 0;
+	s->m_pBxStt = s->GetBxSttPage(n, 0, TRUE);
+	s->m_pBxEnd = s->GetBxEndPage(n, 0, TRUE);
+	CDararIzidurApp* pBridge = m_b.pBridge;
+	const long nLast = pBridge->GetGirdersu() - 1;
+	CPlateGirderApp* pCen = pBridge->GetGirder(-1);
+	CPlateBasicIndex* pCS = s->GetBxSttPage(n, -1, TRUE);
+	CPlateBasicIndex* pCE = s->GetBxEndPage(n, -1, TRUE);
+	ASSERT_TRUE(pCS && pCE);
+	// Where the plan puts a point at transverse distance t at the page's
+	// first station: the plan's own move, turn and shift.
+	CVelmoDrawPyung pyung(m_pStd->GetDataManage());
+	const double a = pyung.GetRotateAnglePyung(pCS, pCE);
+	const CDPoint p = pCen->GetXyGirderDis(pCS->GetStation(), 0.0);
+	const double d0 = pBridge->GetGirder(0)->m_dGirderCenter;
+	auto planY = [&](double t) {
+		const CDPoint q = pCen->GetXyGirderDis(pCS->GetStation(), t) - p;
+		return q.x * std::sin(a) + q.y * std::cos(a) + d0;
+	};
+	// The slab ends of the section the drawer draws (its top line).
+	CPlateBasicIndex* pBxSec = m_b.pDeck->GetBxBySection(SECTION_DAN, -1);
+	ASSERT_NE(pBxSec, nullptr);
+	CDPoint top[64];
+	pBridge->GetXyPaveDom(pBxSec, top);
+	const double xL = top[0].x, xR = top[pBridge->GetQtyHDanDom(pBxSec)].x;
+	ASSERT_GT(std::fabs((pBridge->GetGirder(0)->m_dGirderCenter - xL) - (xR - pBridge->GetGirder(nLast)->m_dGirderCenter)),
+	          200.0)
+	    << "the test bridge's overhangs must differ";
+
+	for (const BOOL bLeft : {TRUE, FALSE})
+	{
+		CDavaro dom(m_pStd->GetDavaro(PageOf(n)));
+		s->DrawDanmyunRebar(&dom, n, bLeft);
+		// The webs, turned a quarter, are the long lines along the plan's x.
+		std::vector<double> webs;
+		for (CDrawObject* o : dom.GetObjectList(ETT_LINE))
+		{
+			const auto* l = static_cast<CObLine*>(o);
+			const CVector d = l->m_EndPoint - l->m_SttPoint;
+			if (std::fabs(d.y) < 1e-6 && std::fabs(d.x) > 1000.0)
+				webs.push_back(l->m_SttPoint.y);
+		}
+		for (long g = 0; g <= nLast; ++g)
+		{
+			const double y = planY(pBridge->GetGirder(g)->m_dGirderCenter);
+			EXPECT_TRUE(std::any_of(webs.begin(), webs.end(), [&](double w) { return std::fabs(w - y) < 1e-6; }))
+			    << bLeft << " girder " << g << " at " << y;
+		}
+		// Bars and marks stand within the slab: the extent is the slab's.
+		const CDRect e = CDeckSheetFrame::Extent(&dom);
+		EXPECT_NEAR(e.bottom, planY(xL), 50.0) << bLeft;
+		EXPECT_NEAR(e.top, planY(xR), 50.0) << bLeft;
 	}
 }
 } // namespace deck_rebar_sheet
