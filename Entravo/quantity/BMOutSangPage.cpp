@@ -265,6 +265,8 @@ void CBMOutSangPage::SetGridBujeCompPage()
 }
 
 // Two title rows: the basic-design values beside the shop-drawing ones.
+// Both total weights are in the project's unit: the weight difference
+// (shop minus basic) is only read off two weights of the same unit.
 void CBMOutSangPage::SetGridBasicCompPage()
 {
 	CGridCtrl& g = *m_pGrid;
@@ -290,7 +292,7 @@ void CBMOutSangPage::SetGridBasicCompPage()
 	} titles[20] = {{0, "\n\n거더"}, {0, "\n\n현장\n이음"}, {0, "\n\n종류"}, {0, "\n\n부재명"}, {0, "\n\n부재마크"},
 		{1, "\n두께\n(mm)"}, {1, "\n너비\n(mm)"}, {1, "\n길이\n(mm)"}, {1, "\n수량\n(개)"}, {1, kUnitWeightTitle},
 		{1, sTotal}, {1, "\n두께\n(mm)"}, {1, "\n너비\n(mm)"}, {1, "\n길이\n(mm)"}, {1, "\n수량\n(개)"},
-		{1, kUnitWeightTitle}, {1, "\n총중량\n(kgf)"}, {0, "\n\n중량차\n(제작-기본)"}, {0, "\n\n재질"},
+		{1, kUnitWeightTitle}, {1, sTotal}, {0, "\n\n중량차\n(제작-기본)"}, {0, "\n\n재질"},
 		{0, "\n\n비고"}};
 	auto put = [&](int row, int col, LPCTSTR text) {
 		GV_ITEM item;

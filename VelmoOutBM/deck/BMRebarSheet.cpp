@@ -4,7 +4,8 @@
 // figures are the template's own).
 //
 // Rows of "철근집계표" (the template is laid out to receive them):
-//   1 title, 2 "(SD40)" and the class numbers in L2..O2, 3 component labels
+//   1 title, 2 the bars' grades in A2 and the class numbers in L2..O2,
+//   3 component labels
 //   5..40  main block: 18 diameters, value row then rate row (rate in H)
 //   50..100 second block (other bars in the two-table layout): title in row
 //   51, values from 53 (slab, confining concrete) or 55 (barriers);
@@ -25,6 +26,7 @@
 #include <QzBaseConc/Rebar.h>
 #include <Tabwerk/XLControl.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -91,6 +93,25 @@ CString CVelmoBMXL::GetTableColumn() const
 	return m_arrColumn.GetAt(i);
 }
 
+CString CVelmoBMXL::RebarGradeTitle(const std::set<long>& setFy, double dDeckFy)
+{
+	// Grades by their symbols of the bar tables (SD40 for 4000 kgf/cm²); a
+	// bar without a yield strength is named as such, not given a grade.
+	const std::set<long> deck = {std::lround(dDeckFy * 100.0)};
+	const std::set<long>& grades = setFy.empty() ? deck : setFy;
+	CString sTitle;
+	for (auto it = grades.rbegin(); it != grades.rend(); ++it)
+	{
+		CString s;
+		if (*it > 0)
+			s.Format("SD%ld", std::lround(*it / 100.0));
+		else
+			s = "강종 미입력";
+		sTitle += sTitle.IsEmpty() ? s : ", " + s;
+	}
+	return "(" + sTitle + ")";
+}
+
 long CVelmoBMXL::GetRebarTableDiaIndex(CString strDia)
 {
 	for (long i = 0; i < 17; ++i)
@@ -137,6 +158,7 @@ void CVelmoBMXL::AddRebarWeight(
 	if (nGrade < 0)
 		return;
 	m_bRebarUsed[nComponent][nGrade] = 1;
+	m_setRebarFy.insert(std::lround(pRB->m_dFy));
 	// Summed unrounded for every diameter and component: a weight rounded
 	// bar by bar loses up to half a kilogram a record, and the per-metre
 	// barrier bars multiply that loss by the slab length.
@@ -230,7 +252,6 @@ void CVelmoBMXL::WriteSlabRebarTable(CXLControl* pXL)
 	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewon.GetSize(); ++i)
 		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewon.GetAt(i), REBAR_SLAB, FALSE, &mapRated);
 	long nRow = 2;
-	pFormat->SetXLText(pXL, "(SD40)", &nRow, "A", "A", 0, 3, 9, 1, 0, "", 3);
 	pFormat->SetXLText(pXL, "방향", &nRow, "L", "L", 0, 3, 9, 1, 6, "", 3);
 	nRow = 3;
 	pFormat->SetXLText(pXL, "슬래브", &nRow, col, col, 0, 0, 9, 1, 6, "", 3);
@@ -320,7 +341,6 @@ void WriteSplitComponent(CVelmoBMXL* pBMXL, CXLControl* pXL, const bm_rebar_shee
 		pFormat->SetXLText(pXL, "슬래브 철근 집계표 (주철근)", &nRow, "A", "H", 0, 0, 16, 1, 6, "", 3);
 		pFormat->SetXLText(pXL, "철근 분리", &nRow, "O", "O", 0, 3, 9, 1, 0, "", 3);
 		nRow = 2;
-		pFormat->SetXLText(pXL, "(SD40)", &nRow, "A", "A", 0, 3, 9, 1, 0, "", 3);
 		pFormat->SetXLText(pXL, "방향", &nRow, "L", "L", 0, 3, 9, 1, 6, "", 3);
 	}
 	nRow = 3;
@@ -423,6 +443,7 @@ void CVelmoBMXL::WriteExpansionJointRebarTable(CXLControl* pXL)
 			if (nGrade < 0)
 				continue;
 			m_bRebarUsed[REBAR_EXPJOINT][nGrade] = 1;
+			m_setRebarFy.insert(std::lround(dFy));
 			mapWeight[sDia] += pQty[nEnd] * 0.001 * dLength[nEnd];
 		}
 	}
@@ -439,6 +460,7 @@ void CVelmoBMXL::WriteRebarTableSheet(CXLControl* pXL, CStringArray& arrUsed)
 	pXL->SetActiveSheet(kSheet);
 	arrUsed.Add(kSheet);
 	m_mapRateCell.clear();
+	m_setRebarFy.clear();
 	const BOOL bTU = IsTUBridge();
 	if (GetRebarTableOpt() == 0)
 	{
@@ -465,6 +487,9 @@ void CVelmoBMXL::WriteRebarTableSheet(CXLControl* pXL, CStringArray& arrUsed)
 		return;
 	const CBMOption& opt = pDeck->m_BMOption;
 	long nRow = 2;
+	// The sheet's H rows and D rows hold bars of different grades: the
+	// title names those of the bars written, once every component is in.
+	pFormat->SetXLText(pXL, RebarGradeTitle(m_setRebarFy, pDeck->m_dFy), &nRow, "A", "A", 0, 3, 9, 1, 0, "", 3);
 	pFormat->SetXLText(pXL, "", &nRow, "G", "H", 0, 3, 9, 1, 2, "", 0);
 	struct Entry
 	{

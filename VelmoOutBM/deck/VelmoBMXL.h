@@ -16,6 +16,7 @@
 #include <mfc/Collections.h>
 
 #include <map>
+#include <set>
 #include <utility>
 
 class CVelmoOutBMStd;
@@ -207,6 +208,10 @@ public:
 	// bars apart.
 	long GetRebarTableOpt() const;
 	CRimvoData* GetDeckData() const;
+	// The grade title of "철근집계표": the grades of the bars it holds,
+	// strongest first ("(SD40, SD30)"); the deck's grade (fy / 100 in
+	// kgf/cm², as m_dFy stores it) when it holds none.
+	static CString RebarGradeTitle(const std::set<long>& setFy, double dDeckFy);
 	// The column letter of the current component (m_nTableCol).
 	CString GetTableColumn() const;
 	CVelmoOutBMFormat* GetFormat() const;
@@ -234,6 +239,9 @@ public:
 	// Per rate cell row of "철근집계표": the weight (t) weighed against it
 	// and that weight times the rates (emptied for each sheet).
 	std::map<long, std::pair<double, double>> m_mapRateCell;
+	// The yield strengths (kgf/cm²) of the bars "철근집계표" weighs, for the
+	// grade title in A2 (emptied for each sheet).
+	std::set<long> m_setRebarFy;
 	CMap<CString, LPCTSTR, CString, LPCTSTR> m_mapRef;
 	// The width cells of every walkway the last barrier and walkway list
 	// wrote, in its order ("LEN_WALKROAD" keeps only the last).

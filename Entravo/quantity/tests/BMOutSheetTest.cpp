@@ -261,13 +261,18 @@ TEST(BMOutSheet, EveryOfferedKindAddsItsTabAndTitleOnlyKindsStayEmpty)
 	EXPECT_EQ(g->GetColumnCount(), 20);
 	EXPECT_EQ(g->GetTextMatrix(0, 5), "기 본 도");
 	EXPECT_EQ(g->GetTextMatrix(0, 11), "제 작 도");
-	// In tonnes the basic-design weight says so; the shop drawing's stays kgf.
+	// Both total weights, the basic design's and the shop drawing's, name
+	// the unit of the project: their difference stands beside them.
 	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	const long nOldUnit = pOpt->GetDesignUnitTonfMeter();
-	pOpt->SetDesignUnitTonfMeter(1);
-	pBasic->SetGrid();
-	EXPECT_EQ(g->GetTextMatrix(1, 10), "\n총중량\n(Tonf)");
-	EXPECT_EQ(g->GetTextMatrix(1, 16), "\n총중량\n(kgf)");
+	for (long nTonf : {1L, 0L})
+	{
+		pOpt->SetDesignUnitTonfMeter(nTonf);
+		pBasic->SetGrid();
+		const char* szTotal = nTonf ? "\n총중량\n(Tonf)" : "\n총중량\n(kgf)";
+		EXPECT_EQ(g->GetTextMatrix(1, 10), szTotal) << nTonf;
+		EXPECT_EQ(g->GetTextMatrix(1, 16), szTotal) << nTonf;
+	}
 	pOpt->SetDesignUnitTonfMeter(nOldUnit);
 	for (long nKind : {0x4L, 0x20L, 0x200000L})
 	{

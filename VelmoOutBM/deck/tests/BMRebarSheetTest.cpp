@@ -192,6 +192,54 @@ TEST_F(BMRebarSheetTest, ProcessingClassesListTheComponents)
 		EXPECT_EQ(Cell(c), " ") << c;
 }
 
+// A2 names the grades of the bars on the sheet: the H rows hold SD40, the
+// D rows the lower grades, in either layout and from every component.
+TEST_F(BMRebarSheetTest, GradeTitleNamesTheGradesOfTheBarsItHolds)
+{
+	const struct
+	{
+		const char* name;
+		double slabFy;   // 0: no slab bar
+		double guardFy;  // 0: no barrier bar
+		double deckFy;   // the deck's own grade (fy / 100)
+		BOOL bExpJoint;
+		const char* title;
+	} cases[] = {
+		{"SD40 only", 4000, 4000, 40, FALSE, "(SD40)"},
+		{"SD30 barrier bars", 4000, 3000, 40, FALSE, "(SD40, SD30)"},
+		{"SD35 slab, SD30 barrier", 3500, 3000, 40, FALSE, "(SD35, SD30)"},
+		{"joint bars of an SD30 deck", 4000, 0, 30, TRUE, "(SD40, SD30)"},
+		{"no bars: the deck's grade", 0, 0, 30, FALSE, "(SD30)"},
+		{"a bar without its grade", 4000, -1, 40, FALSE, "(SD40, 강종 미입력)"},
+	};
+	auto clear = [](auto& list) {
+		for (INT_PTR i = 0; i < list.GetSize(); ++i)
+			delete list.GetAt(i);
+		list.RemoveAll();
+	};
+	CBMOption& o = pDeck->m_BMOption;
+	o.m_bExpJointPerMeter = 0;
+	o.m_nExpJointRebarA[0] = o.m_nExpJointRebarA[1] = 0;
+	o.m_dExpJointQtyA[0] = o.m_dExpJointQtyA[1] = 100;
+	o.m_nExpJointRebarB[0] = o.m_nExpJointRebarB[1] = -1;
+	for (long nOpt : {0L, 1L})
+		for (const auto& c : cases)
+		{
+			clear(pDeck->m_arrRebarJewon);
+			clear(pDeck->m_arrRebarJewonGuard);
+			if (c.slabFy != 0)
+				pDeck->m_arrRebarJewon.Add(MakeBar("1", 13, 1000, 10, 0, 1, c.slabFy));
+			if (c.guardFy != 0)
+				pDeck->m_arrRebarJewonGuard.Add(MakeBar("G1", 16, 1000, 0, 1.0, 0, c.guardFy < 0 ? 0.0 : c.guardFy));
+			pDeck->m_dFy = c.deckFy;
+			o.m_bExpJoint = c.bExpJoint;
+			nTableOpt = nOpt;
+			Write();
+			EXPECT_EQ(Cell("A2"), CString(c.title)) << c.name << " layout " << nOpt;
+		}
+	pDeck->m_dFy = 40.0;
+}
+
 TEST_F(BMRebarSheetTest, ExpansionJointColumnFollowsItsOptions)
 {
 	CBMOption& o = pDeck->m_BMOption;
