@@ -707,6 +707,24 @@ TEST(FemCantilever, EveryWallWindEntersTheWindEnvelope)
 			EXPECT_GE(pFEM->GetLoadCaseIndex(r.cases[i]), 0) << r.cases[i];
 			EXPECT_EQ(pWind->m_Member[i].m_szName, CString(r.cases[i])) << r.bLeft << r.bRight;
 		}
+		if (r.bRight)
+			continue;
+		// Solved, the left wall's wind reaches the result set the deck
+		// design reads: the slab root next to the wall takes its moment.
+		s.dm->GetBridge()->m_dSlab[0] = 200.0;
+		s.dm->GetBridge()->m_dSlab[2] = 200.0;
+		pFEM = s.Build();
+		ScratchDir dir("velmo-deck-wind");
+		CString szOut = dir.File("deck01.ANL").c_str(), szError;
+		ASSERT_TRUE(pFEM->SaveAsMidas(dir.File("deck.mct").c_str()));
+		ASSERT_TRUE(CSolverDriver::RunModel(*pFEM, szOut, szError)) << szError.GetString();
+		CLoadMidasOutput reader(pFEM);
+		ASSERT_TRUE(reader.LoadData(szOut)) << reader.GetErrorText().GetString();
+		const long nMax = pFEM->GetLoadCaseIndex("WIND MAX");
+		ASSERT_GE(nMax, 0);
+		const CResultForce* pRes = pFEM->GetElement(0)->GetResultForce(nMax);
+		ASSERT_NE(pRes, nullptr);
+		EXPECT_NE(pRes->GetForce(pRes->GetPointSize() - 1, 1), 0.0);
 	}
 }
 
