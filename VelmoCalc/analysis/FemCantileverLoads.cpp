@@ -273,29 +273,32 @@ void CFemCantileverCalc::MakeWindLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, l
 	// Each wind acts at the middle of its loaded depth, M / F above the
 	// slab line: at the slab-edge joint it is the force with the moment M
 	// about y (right-handed, r x F), the whole depth's wind as the wall's.
-	auto add = [&](const char* szName, long nJoint, int nF, int nM, bool bCombo) {
+	// Every wind case enters the envelope "WIND" that the deck design and the
+	// cantilever tables read: one wall's two wind directions, or the outward
+	// wind of each of two walls.  A case left out of it would be solved and
+	// never designed for.
+	auto add = [&](const char* szName, long nJoint, int nF, int nM) {
 		OpenCase(pFEM, nLC, szName, false);
 		if (CLoadForceJoint* p = pFEM->GetJoint((WORD)nJoint)->GetLoadForce(nLC))
 			p->SetLoadForce(szName, CVector(WindResult(pCalc, nF, 0), 0, 0), CVector(0, WindResult(pCalc, nM, 0), 0),
 			                CVector(), "풍하중");
-		if (bCombo)
-			pFEM->AddCombo("WIND", szName, 1, 0, 1.0, 0);
+		pFEM->AddCombo("WIND", szName, 1, 0, 1.0, 0);
 		++nLC;
 	};
 	if (bL && !bR)
 	{
-		add("LLWIND", 0, WIND_F_LL, WIND_M_LL, false);
-		add("LRWIND", 0, WIND_F_LR, WIND_M_LR, false);
+		add("LLWIND", 0, WIND_F_LL, WIND_M_LL);
+		add("LRWIND", 0, WIND_F_LR, WIND_M_LR);
 	}
 	else if (bR && !bL)
 	{
-		add("RRWIND", nRight, WIND_F_RR, WIND_M_RR, false);
-		add("RLWIND", nRight, WIND_F_RL, WIND_M_RL, false);
+		add("RRWIND", nRight, WIND_F_RR, WIND_M_RR);
+		add("RLWIND", nRight, WIND_F_RL, WIND_M_RL);
 	}
 	else if (bL && bR)
 	{
-		add("LLWIND", 0, WIND_F_LL, WIND_M_LL, true);
-		add("RRWIND", nRight, WIND_F_RR, WIND_M_RR, true);
+		add("LLWIND", 0, WIND_F_LL, WIND_M_LL);
+		add("RRWIND", nRight, WIND_F_RR, WIND_M_RR);
 	}
 }
 

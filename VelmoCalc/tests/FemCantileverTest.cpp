@@ -677,6 +677,57 @@ TEST(FemCantilever, WallWindAndCrashCases)
 	EXPECT_DOUBLE_EQ(JointLoadX(pFEM, c, 0), -10.0);
 }
 
+TEST(FemCantilever, EveryWallWindEntersTheWindEnvelope)
+{
+	// The wind cases of the walls there are, and the envelope "WIND" that the
+	// deck design and the cantilever tables read ("WIND MAX" / "WIND MIN"):
+	// one wall has its two wind directions, two walls the outward wind of
+	// each; no wind case may stay out of it.
+	const struct
+	{
+		bool bLeft, bRight;
+		std::vector<const char*> cases;
+	} rows[] = {{true, false, {"LLWIND", "LRWIND"}},
+	            {false, true, {"RRWIND", "RLWIND"}},
+	            {true, true, {"LLWIND", "RRWIND"}}};
+	for (const auto& r : rows)
+	{
+		DeckSetup s(1);
+		s.Calc()->m_PartTable[0].m_nSoundWall = r.bLeft ? 1 : 0;
+		s.Calc()->m_PartTable[1].m_nSoundWall = r.bRight ? 1 : 0;
+		for (int k = 0; k < 2; ++k)
+			s.Calc()->m_PartTable[k].m_dSoundWall[1] = 2500.0;
+		CFEMManage* pFEM = s.Build();
+		const CCombo* pWind = pFEM->GetCombo("WIND");
+		ASSERT_NE(pWind, nullptr) << r.bLeft << r.bRight;
+		EXPECT_FALSE(pWind->IsAdd());
+		ASSERT_EQ(pWind->m_Member.size(), r.cases.size()) << r.bLeft << r.bRight;
+		for (size_t i = 0; i < r.cases.size(); ++i)
+		{
+			EXPECT_GE(pFEM->GetLoadCaseIndex(r.cases[i]), 0) << r.cases[i];
+			EXPECT_EQ(pWind->m_Member[i].m_szName, CString(r.cases[i])) << r.bLeft << r.bRight;
+		}
+		if (r.bRight)
+			continue;
+		// Solved, the left wall's wind reaches the result set the deck
+		// design reads: the slab root next to the wall takes its moment.
+		s.dm->GetBridge()->m_dSlab[0] = 200.0;
+		s.dm->GetBridge()->m_dSlab[2] = 200.0;
+		pFEM = s.Build();
+		ScratchDir dir("velmo-deck-wind");
+		CString szOut = dir.File("deck01.ANL").c_str(), szError;
+		ASSERT_TRUE(pFEM->SaveAsMidas(dir.File("deck.mct").c_str()));
+		ASSERT_TRUE(CSolverDriver::RunModel(*pFEM, szOut, szError)) << szError.GetString();
+		CLoadMidasOutput reader(pFEM);
+		ASSERT_TRUE(reader.LoadData(szOut)) << reader.GetErrorText().GetString();
+		const long nMax = pFEM->GetLoadCaseIndex("WIND MAX");
+		ASSERT_GE(nMax, 0);
+		const CResultForce* pRes = pFEM->GetElement(0)->GetResultForce(nMax);
+		ASSERT_NE(pRes, nullptr);
+		EXPECT_NE(pRes->GetForce(pRes->GetPointSize() - 1, 1), 0.0);
+	}
+}
+
 TEST(FemCantilever, SolvedThroughTheMidasPath)
 {
 	DeckSetup s(1);
