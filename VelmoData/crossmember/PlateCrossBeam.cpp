@@ -299,6 +299,13 @@ BOOL CPlateCrossBeam::IsSamePlateJewon(const CPlateCrossBeam* p) const
 		return FALSE;
 	if (m_nOption2 != o.m_nOption2 || m_nOption3 != o.m_nOption3)
 		return FALSE;
+	// One mark is one detail drawing: the splice plates and their bolts, the
+	// girder stiffener they lap (filler thickness, the flange splice plate's
+	// slot round it) and the filler, moment and connection plates are drawn
+	// and fabricated from it, so cross beams that differ there are not one
+	// piece.
+	if (!IsSameJointPlates(o))
+		return FALSE;
 	if (m_bBracketBoard && o.m_bBracketBoard)
 	{
 		if (std::fabs(HeightAtBx(GetBx()) - HeightAtBx(o.GetBx())) > kBracketBoardHeightTol)
@@ -312,6 +319,22 @@ BOOL CPlateCrossBeam::IsSamePlateJewon(const CPlateCrossBeam* p) const
 			return FALSE;
 	return m_uM1 == o.m_uM1 && m_uD1 == o.m_uD1 && m_uE1 == o.m_uE1 && m_uF1 == o.m_uF1 && m_uB1 == o.m_uB1 &&
 		   m_dM1 == o.m_dM1 && m_dD1 == o.m_dD1 && m_dE1 == o.m_dE1 && m_dF1 == o.m_dF1 && m_dB1 == o.m_dB1;
+}
+
+bool CPlateCrossBeam::IsSameJointPlates(const CPlateCrossBeam& o) const
+{
+	if (!(static_cast<const CPlateSpliceBase&>(*this) == static_cast<const CPlateSpliceBase&>(o)))
+		return false;
+	if (m_vTG != o.m_vTG || m_vWG != o.m_vWG || m_vW1G != o.m_vW1G)
+		return false;
+	if (m_nFillerType != o.m_nFillerType || m_bMomentSplice != o.m_bMomentSplice ||
+		m_bConnectionPlate != o.m_bConnectionPlate || m_bConnectionPlateOuter != o.m_bConnectionPlateOuter)
+		return false;
+	// A rolled cross beam is named on its sheet by its catalogue section.
+	if (m_nType == TYPE_ROLLED && m_pSteelMaterialData != NULL && o.m_pSteelMaterialData != NULL)
+		return m_pSteelMaterialData->m_nType == o.m_pSteelMaterialData->m_nType &&
+			   m_pSteelMaterialData->m_nJewon == o.m_pSteelMaterialData->m_nJewon;
+	return true;
 }
 
 CPlateCrossBeam& CPlateCrossBeam::operator<<=(const CPlateCrossBeam& o)

@@ -74,6 +74,9 @@ public:
 
 	// Same plate dimensions: cross beams that get one piece mark.
 	BOOL IsSamePlateJewon(const CPlateCrossBeam* p) const;
+	// The joint plates agree: splices and bolts, the girder stiffener they
+	// lap, filler, moment and connection plates, a rolled beam's section.
+	bool IsSameJointPlates(const CPlateCrossBeam& o) const;
 
 	long GetType() const { return m_nType; }
 	void SetType(long nType) { m_nType = nType; }

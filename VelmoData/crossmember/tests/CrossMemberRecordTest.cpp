@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -809,6 +811,13 @@ TEST(PlateCrossBeam, PlateComparisonAndCopy)
 	EXPECT_EQ(b.m_bBracketRight, 1);
 	EXPECT_FALSE(a.IsSamePlateJewon(&b));  // the bracket flags are compared, not copied
 	b.m_bBracketRight = a.m_bBracketRight;
+	// The filler, moment and connection plates are not copied either (the
+	// input carries them over beside the copy); until they agree the two
+	// beams are drawn with other plates at their joints.
+	EXPECT_FALSE(a.IsSamePlateJewon(&b));
+	b.m_nFillerType = a.m_nFillerType;
+	b.m_bMomentSplice = a.m_bMomentSplice;
+	b.m_bConnectionPlate = a.m_bConnectionPlate;
 	EXPECT_TRUE(a.IsSamePlateJewon(&b));
 	EXPECT_EQ(b.m_H, 1100.0);
 	EXPECT_EQ(b.m_vW1G, 120.0);
@@ -820,19 +829,67 @@ TEST(PlateCrossBeam, PlateComparisonAndCopy)
 	// check and the stiffener pair.
 	EXPECT_EQ(b.m_dBoltInterval, 80.0);
 	EXPECT_EQ(b.m_bBoltLengthCalc, 0);
-	EXPECT_EQ(b.m_nFillerType, 0);
-	EXPECT_EQ(b.m_bMomentSplice, 0);
-	EXPECT_EQ(b.m_bConnectionPlate, 0);
 	EXPECT_EQ(b.m_bHunchTopConnect, 0);
 	EXPECT_EQ(b.m_bSectionCheck, 0);
 	EXPECT_EQ(b.GetVStiff()->m_dThick[1], 12.0);
 
-	// Bolt spacing, filler type and splice dimensions do not part two marks.
+	// What the bolt-length helpers, the design chapter or the drawing's work
+	// points keep does not part two marks.
 	b.m_dBoltInterval = 60.0;
-	b.m_nFillerType = 1;
-	b.uA = 77.0;
-	b.m_vTG = 30.0;
+	b.m_bBoltLengthCalc = 0;
+	b.m_bSectionCheck = 0;
+	b.m_bHunchTopConnect = 0;
+	b.m_xyScratch[0] = CDPoint(5.0, 5.0);
 	EXPECT_TRUE(a.IsSamePlateJewon(&b));
+	EXPECT_TRUE(b.IsSamePlateJewon(&a));
+
+	// The joint plates do: one mark is one detail drawing of its splice
+	// plates, bolts, fillers, moment and connection plates.
+	const std::function<void(CPlateCrossBeam&)> kJointChanges[] = {
+		[](CPlateCrossBeam& c) { c.uA = 77.0; },
+		[](CPlateCrossBeam& c) { c.uB = c.GetuB() + 1; },
+		[](CPlateCrossBeam& c) { c.dT = 14.0; },
+		[](CPlateCrossBeam& c) { c.sE = c.GetsE() + 1; },
+		[](CPlateCrossBeam& c) { c.mA = 45.0; },
+		[](CPlateCrossBeam& c) { c.ZzsBoltSize = "M20"; },
+		[](CPlateCrossBeam& c) { c.m_vTG = 30.0; },
+		[](CPlateCrossBeam& c) { c.m_vWG = 200.0; },
+		[](CPlateCrossBeam& c) { c.m_vW1G = 90.0; },
+		[](CPlateCrossBeam& c) { c.m_nFillerType = 1; },
+		[](CPlateCrossBeam& c) { c.m_bMomentSplice = 0; },
+		[](CPlateCrossBeam& c) { c.m_bConnectionPlate = 0; },
+		[](CPlateCrossBeam& c) { c.m_bConnectionPlateOuter = 1; },
+	};
+	for (size_t i = 0; i < std::size(kJointChanges); ++i)
+	{
+		CPlateCrossBeam c;
+		c <<= b;
+		for (long j = 0; j < CPlateCrossBeam::kMaxVStiff; ++j)
+		{
+			c.m_dVStiffDis[j] = b.m_dVStiffDis[j];
+			c.m_dAnchorDis[j] = b.m_dAnchorDis[j];
+		}
+		c.m_bBracketRight = b.m_bBracketRight;
+		c.m_nFillerType = b.m_nFillerType;
+		c.m_bMomentSplice = b.m_bMomentSplice;
+		c.m_bConnectionPlate = b.m_bConnectionPlate;
+		ASSERT_TRUE(b.IsSamePlateJewon(&c)) << i;
+		kJointChanges[i](c);
+		EXPECT_FALSE(b.IsSamePlateJewon(&c)) << i;
+		EXPECT_FALSE(c.IsSamePlateJewon(&b)) << i;
+	}
+	// A rolled cross beam is named by its catalogue section.
+	{
+		CPlateCrossBeam r1;
+		CPlateCrossBeam r2;
+		EXPECT_TRUE(r1.IsSamePlateJewon(&r2));
+		r2.GetSteelMaterialData()->m_nJewon = 3;
+		EXPECT_FALSE(r1.IsSamePlateJewon(&r2));
+		r2.GetSteelMaterialData()->m_nJewon = 0;
+		r2.GetSteelMaterialData()->m_nType = 2;
+		EXPECT_FALSE(r1.IsSamePlateJewon(&r2));
+	}
+
 	b.m_dAnchorDis[2] += 1.0;
 	EXPECT_FALSE(a.IsSamePlateJewon(&b));
 	b.m_dAnchorDis[2] -= 1.0;
