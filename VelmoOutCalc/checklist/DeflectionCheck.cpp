@@ -28,7 +28,6 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
-#include <mfcwnd/WinApp.h>
 
 #include <algorithm>
 #include <vector>
@@ -39,21 +38,15 @@ constexpr long kNodesPerBlock = 10;
 constexpr long kLastCol = 10;  // K
 constexpr double kDrawingDimScale = 500.0;
 constexpr double kDrawingEnlarge = 1.35;
-// The row height the driver gives every row of a check-list sheet.
-constexpr double kRowPoints = 19.5;
+// Points between column A's left edge (and K's right one) and the figure.
+constexpr double kDrawingMargin = 10.0;
 
 using sheet_text::Fmt;
-
-// The folder the installation keeps its fixed files in.
-CString InstallFolder()
-{
-	CWinApp* pApp = AfxGetApp();
-	return pApp ? pApp->GetProfileString("Afx Directory", "Fixed Directory", "") : CString();
-}
 
 struct GirderContext
 {
 	CXLControl* pXL;
+	CVelmoOutCalcXL* pCalcXL;
 	CDararIzidurApp* pBridge;
 	CFEMManage* pFEM;
 	CFemModelingCalc* pFem;
@@ -142,9 +135,11 @@ void PlaceDrawing(const GirderContext& c, long g, long b)
 	const double dW = rc.right - rc.left, dH = rc.bottom - rc.top;
 	// A case that moves nothing draws nothing, and an empty drawing is no
 	// picture.
+	// It stands over the table's columns A..K, smaller rather than past
+	// them for a long bridge.
 	if (dW > 0.0 && dH > 0.0)
-		c.pXL->AddDomWmfAuto(&dom, InstallFolder(), 10.0, (b + 4) * kRowPoints, kDrawingEnlarge * c.dScale * dW,
-		                     kDrawingEnlarge * c.dScale * dH);
+		c.pCalcXL->InsertDavaroWithin(c.pXL, &dom, b + 5, kLastCol + 1, kDrawingMargin, kDrawingEnlarge * c.dScale * dW,
+		                              kDrawingEnlarge * c.dScale * dH);
 }
 
 // One span line at row r: the largest deflection against the allowed one.
@@ -253,6 +248,7 @@ void CXLCheckListUsing::WriteDeflectionCheck()
 	CFemModelingCalc fem(src.pDM, src.pCalc);
 	CGeneralBaseStd* pInput = m_pStd->GetEntravoStd();
 	const GirderContext c{m_pXL,
+	                      w,
 	                      pBridge,
 	                      src.pFEM,
 	                      &fem,

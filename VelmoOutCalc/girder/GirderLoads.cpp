@@ -31,6 +31,10 @@ namespace mold_girder_loads
 constexpr double kSteelUnitWeight = 7.85e-5;
 constexpr double kConcreteUnitWeight = 2.5e-5;
 constexpr const char* kProgress = "4.3 작용하중의 산정 - 주형별 작용하중";
+// The column the picture of the slab's load before composite action stands
+// from: its 300 pt then end in Y, within the sheet's tables (A..Z), about
+// centred on them.
+constexpr const char* kSlabLoadPictureCol = "D";
 
 // The unit weights the frame model loads with: the design data's, else the
 // material table's, else the usual values (N/mm³).
@@ -230,7 +234,7 @@ void CXLDesignOfMold::WriteDeadLoads()
 		else if (p == 0)
 		{
 			W->SetXLText(pXL, "2) 합성전 고정하중(슬래브 자중)", r, "B", "B", 1, 1, 9, 0, 0, "", 3);
-			W->CopyXLPicture(pXL, "작용하중의산정_합성전", m_nRow, "K");
+			W->CopyXLPicture(pXL, "작용하중의산정_합성전", m_nRow, kSlabLoadPictureCol);
 			SetLines(8);
 		}
 		else

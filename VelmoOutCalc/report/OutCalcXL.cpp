@@ -405,6 +405,24 @@ void CVelmoOutCalcXL::InsertDavaroByCols(CXLControl* pXL, CDavaro* pDom, long* p
 		*pRow += outcalcxl_detail::RowsCovered(pXL, *pRow, H);
 }
 
+double CVelmoOutCalcXL::InsertDavaroWithin(CXLControl* pXL, CDavaro* pDom, long nRow, long nCols, double dLeft,
+                                           double dWidth, double dHeight)
+{
+	if (pXL == nullptr || pDom == nullptr || !(dWidth > 0) || !(dHeight > 0))
+		return 0.0;
+	const double A = outcalcxl_detail::ColumnsWidth(pXL, 1, nCols) - 2 * dLeft;
+	if (A <= 0)
+		return 0.0;
+	const double k = dWidth > A ? A / dWidth : 1.0;
+	PlaceDrawing(pXL, pDom, nRow, nCols, FALSE, dLeft, dWidth * k, dHeight * k);
+	return dHeight * k;
+}
+
+long CVelmoOutCalcXL::GetRowsCovered(CXLControl* pXL, long nRow, double dHeight)
+{
+	return pXL ? outcalcxl_detail::RowsCovered(pXL, nRow, dHeight) : 0;
+}
+
 void CVelmoOutCalcXL::SetColumnWidth(CXLControl* pXL, long nFirst, long nLast, long nWidth)
 {
 	if (pXL == nullptr)

@@ -87,6 +87,17 @@ public:
 	                                BOOL bAdvance, BOOL bCenter, BOOL bWide);
 	virtual void InsertDavaroByCols(CXLControl* pXL, CDavaro* pDom, long* pRow, long nLeftCols, long nWidthCols,
 	                                BOOL bAdvance, BOOL bCenter, BOOL bWide);
+	// A drawing of its own size (dWidth x dHeight points, always placed,
+	// whatever the dialog asks) with its top at row nRow (from 1), dLeft
+	// points from the left of column A: a drawing wider than the sheet's
+	// first nCols columns less that margin on either side is made smaller
+	// at its own aspect, so that it stays over the columns written beside
+	// it.  Returns the height placed, 0 when nothing is.
+	double InsertDavaroWithin(CXLControl* pXL, CDavaro* pDom, long nRow, long nCols, double dLeft, double dWidth,
+	                          double dHeight);
+	// How many rows from row nRow (from 1) a picture dHeight points high
+	// reaches into, each row as high as the sheet has it.
+	static long GetRowsCovered(CXLControl* pXL, long nRow, double dHeight);
 	virtual void SetColumnWidth(CXLControl* pXL, long nFirst, long nLast, long nWidth);
 	virtual double GetCellValue(CXLControl* pXL, CString strName);
 	virtual CString GetCellRef(CString strName);

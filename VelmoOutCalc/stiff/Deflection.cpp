@@ -28,29 +28,10 @@ constexpr double kDrawingDimScale = 500.0;
 constexpr double kDrawingWidth = 480.0;
 constexpr double kMaxDrawingScale = 0.008;
 constexpr double kDrawingEnlarge = 1.35;
+// Points between column A's left edge (and K's right one) and the figure.
+constexpr double kDrawingMargin = 10.0;
 const char* const kFace = "굴림체";
 const char* const kNoSpanLength = "지간 길이 없음";
-
-// The top of a row (from 0) in points, from the sheet's own row heights: the
-// template's rows need not be of one height, nor of the height the drawing
-// was once laid out for.
-double RowTop(CXLControl* pXL, long nRow)
-{
-	double d = 0.0;
-	for (long r = 1; r <= nRow; ++r)
-		d += pXL->GetCellHeight(r, 0);
-	return d;
-}
-
-// The number of rows, from row nRow (from 0) down, that a picture of the
-// height (points) placed at that row's top reaches into.
-long RowsCovered(CXLControl* pXL, long nRow, double dHeight)
-{
-	long n = 0;
-	for (double d = 0.0; d < dHeight && n < 1000; ++n)
-		d += std::max(0.0, pXL->GetCellHeight(nRow + n + 1, 0));
-	return n;
-}
 
 using sheet_text::Fmt;
 }  // namespace deflection_sheet
@@ -178,10 +159,12 @@ void CXLUsingCheck::WriteDeflection()
 			pDisp->DisplacementOutput(&dom, g, nCase);
 			dom.SetCalcExtRect();
 			const double dW = dom.GetExtWidth(), dH = dom.GetExtHeight();
-			const double dHeight = dH * dScale * kDrawingEnlarge;
-			if (dW > 0.0 && dH > 0.0 &&
-			    pXL->AddDomWmfAuto(&dom, "", 10.0, RowTop(pXL, p), dW * dScale * kDrawingEnlarge, dHeight))
-				nAllow = std::max(nAllow, p + RowsCovered(pXL, p, dHeight) + 1);
+			// The figure stands over the table's columns A..K: a long
+			// bridge's girder is drawn smaller rather than past them.
+			const double dHeight = w->InsertDavaroWithin(pXL, &dom, p + 1, kLastCol + 1, kDrawingMargin,
+			                                             dW * dScale * kDrawingEnlarge, dH * dScale * kDrawingEnlarge);
+			if (dHeight > 0.0)
+				nAllow = std::max(nAllow, p + CVelmoOutCalcXL::GetRowsCovered(pXL, p + 1, dHeight) + 1);
 		}
 		pXL->SetXL(nAllow, 0, "◈ 허용 처짐량", 0);
 

@@ -198,6 +198,12 @@ font * 9 "굴림체"
 cell A1 "9.1 피로검토"
 
 sheet "9.2 처짐검토"
+# The chapter writes each girder's joint table over A..K, ten joints a row,
+# and its deflected shape over the same columns: six characters a column,
+# as the check list's own deflection sheet has them, keep a three-decimal
+# deflection whole and the table within a portrait page (the default width
+# made it 528 pt across).
+width * 6
 cell A1 "9.2 처짐검토"
 
 sheet "10. 솟음"

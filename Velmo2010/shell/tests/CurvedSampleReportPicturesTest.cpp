@@ -5,6 +5,8 @@
 // measured on the sheets' own column widths.
 #include "AnalysedSampleFixture.h"
 
+#include "VelmoOutCalc/checklist/XLCheckListUsing.h"
+#include "VelmoOutCalc/girder/XLDesignOfMold.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
@@ -14,7 +16,10 @@
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLSheet.h>
 
+#include <Entravo/framework/GeneralBaseStd.h>
+
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -42,6 +47,39 @@ double ColumnLeft(const CXLSheet& sheet, int nCol)
 double PictureLeft(const CXLSheet& sheet, const CXLPicture& pic)
 {
 	return ColumnLeft(sheet, pic.m_nCol + 1) + pic.m_dOffsetX;
+}
+
+// The width a portrait A4 page prints (595.3 pt less the 2 cm margins either
+// side that the books are printed with).
+constexpr double kPortraitPrintWidth = 595.3 - 2 * 56.7;
+
+// Every picture of the sheet stands within columns A..(nLastCol, from 1)
+// and over none of the cells written there: its anchor and its far corner,
+// counted on the sheet's own column widths and row heights.
+void ExpectPicturesWithin(const CXLSheet& sheet, int nLastCol)
+{
+	const double dRight = ColumnLeft(sheet, nLastCol + 1);
+	for (const CXLPicture& pic : sheet.m_Pictures)
+	{
+		SCOPED_TRACE("the picture of row " + std::to_string(pic.m_nRow + 1));
+		const double dLeft = PictureLeft(sheet, pic);
+		EXPECT_GE(dLeft, 0.0);
+		EXPECT_LE(dLeft + pic.m_dWidth, dRight + 1e-6);
+		int nColEnd = pic.m_nCol;
+		while (ColumnLeft(sheet, nColEnd + 2) < dLeft + pic.m_dWidth - 1e-6 && nColEnd < 255)
+			++nColEnd;
+		int nRowEnd = pic.m_nRow;
+		for (double d = pic.m_dOffsetY + pic.m_dHeight - sheet.GetRowHeight(nRowEnd); d > 1e-6;
+		     d -= sheet.GetRowHeight(nRowEnd))
+			++nRowEnd;
+		for (int r = pic.m_nRow; r <= nRowEnd; ++r)
+			for (int c = pic.m_nCol; c <= nColEnd; ++c)
+			{
+				const CXLCellData* pCell = sheet.FindCell(r, c);
+				EXPECT_TRUE(pCell == nullptr || (pCell->m_Value.IsEmpty() && !pCell->m_pFormula))
+				    << "the cell of row " << r + 1 << ", column " << c + 1;
+			}
+	}
 }
 }  // namespace
 
@@ -96,4 +134,66 @@ TEST_F(CurvedSampleReportPictures, TheFatigueFigureStaysWithinTheChaptersColumns
 	EXPECT_NEAR(dLeft, ColumnLeft(sheet, 3), 1e-6) << "the left of column C";
 	EXPECT_LE(dLeft + pic.m_dWidth, ColumnLeft(sheet, 24) + 1e-6) << "the left of column X";
 	EXPECT_LE(ColumnLeft(sheet, 41), 40 * 14.25 + 1e-6) << "the chapter's tables A..AN";
+}
+
+// The deflection chapters, the report's 9.2 on its template sheet and the
+// check list's 11.2 on its six-character columns: every girder's deflected
+// shape stands over its joint table's columns A..K, which a portrait page
+// prints whole.  Drawn at 480 pt for the bridge's length and enlarged 1.35
+// times, the shapes were 655 pt across, past K (to N and S).
+TEST_F(CurvedSampleReportPictures, TheDeflectionFiguresStayOverTheJointTables)
+{
+	auto pStd = std::make_unique<CVelmoOutCalcStd>(m_pDM, m_pCalc, nullptr);
+	pStd->m_pGeneralBaseStd = m_doc.m_pGeneralBaseStd;
+	constexpr int kLastCol = 11;  // K
+	{
+		SCOPED_TRACE("9.2 처짐검토");
+		CXLUsingCheck* pUsing = pStd->GetUsingCheck();
+		CXLControl xl;
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", ""));
+		ASSERT_TRUE(xl.SetActiveSheet("9.2 처짐검토"));
+		pUsing->SetXLControl(&xl);
+		pStd->GetVelmoOutExcel()->m_nProgress = 0;
+		pUsing->WriteDeflection();
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		ASSERT_EQ((long)sheet.m_Pictures.size(), m_pBridge->GetGirdersu()) << xl.GetLastError();
+		EXPECT_LE(ColumnLeft(sheet, kLastCol + 1), kPortraitPrintWidth);
+		ExpectPicturesWithin(sheet, kLastCol);
+	}
+	{
+		SCOPED_TRACE("11.2 처짐 검토");
+		CXLCheckListUsing* pWriter = pStd->GetXLCheckListUsing();
+		CXLControl xl;
+		ASSERT_TRUE(xl.NewXL());
+		// The check-list driver's row height.
+		xl.SetCellHeight(0, 65535, 19.5);
+		pWriter->m_pXL = &xl;
+		pWriter->WriteDeflectionCheck();
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		ASSERT_EQ((long)sheet.m_Pictures.size(), m_pBridge->GetGirdersu()) << xl.GetLastError();
+		EXPECT_LE(ColumnLeft(sheet, kLastCol + 1), kPortraitPrintWidth);
+		ExpectPicturesWithin(sheet, kLastCol);
+	}
+	pStd->m_pGeneralBaseStd = nullptr;
+}
+
+// The dead loads of sheet 4.3 (3): the picture of the slab's load before
+// composite action stands below its heading within the chapter's tables
+// (A..Z), over no cell written.  Copied at K, it reached AF.
+TEST_F(CurvedSampleReportPictures, TheSlabLoadPictureStaysWithinTheLoadTables)
+{
+	auto pStd = std::make_unique<CVelmoOutCalcStd>(m_pDM, m_pCalc, nullptr);
+	CXLControl pictures(0);
+	ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	pStd->GetVelmoOutExcel()->m_pPictureXL = &pictures;
+	CXLDesignOfMold* pMold = pStd->GetDesignOfMold();
+	CXLControl xl;
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook2.dll", ""));
+	ASSERT_TRUE(xl.SetActiveSheet("4.3 작용하중의 산정(3)"));
+	pMold->m_pXL = &xl;
+	pMold->WriteGirderLoads();
+	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	ASSERT_EQ(sheet.m_Pictures.size(), 1u) << xl.GetLastError();
+	ExpectPicturesWithin(sheet, 26);
 }
