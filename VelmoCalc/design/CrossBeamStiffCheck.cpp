@@ -55,9 +55,13 @@ void CCrossBeamVerStiff::SetCrossBeamVerStiff()
 	m_dMaxDepthNoStiff = m_dDepthCoeff * m_dWebThick;
 	CPlateCrossBeam* pCr = member_design::CrossBeamAt(m_pBx);
 	const long nSpaces = pCr ? VStiffCount(pCr) : 0;
+	// a is the largest panel of the web: the a/b limit and the panel
+	// buckling value grow with a, so the widest panel governs (도로교설계기준
+	// 3.8.5: a ≤ 1.5b and the web-panel check, each for every panel); the
+	// report and the check list print this same a.
 	m_dSpacing = 0.0;
 	for (long i = 0; i < nSpaces; ++i)
-		if (VStiffDis(pCr, i) > 0.0)
+		if (VStiffDis(pCr, i) > m_dSpacing)
 			m_dSpacing = VStiffDis(pCr, i);
 	const double b = m_dWebHeight, t = m_dWebThick, a = m_dSpacing;
 	// A web deeper than the coefficient times its thickness needs vertical

@@ -34,6 +34,7 @@ public:
 	int m_bRequired;
 	double m_dMaxDepthNoStiff;
 	double m_dDepthCoeff;
+	// a: the largest positive spacing of the cross beam's list, 0 without one.
 	double m_dSpacing;
 	double m_dShearRatio;
 	double m_dShearFactor;

@@ -400,17 +400,39 @@ TEST_F(EndCrossBeamDesign, StiffenerSpacingAndRequirement)
 	v.m_dTaua = 80.0;
 	v.m_dTau = 15.0;
 	v.m_dWebThick = 12.0;
-	// The last positive spacing: 1500, 0, 1200 -> 1200; zeros -> 0.
-	pCr->m_nVStiffsu = 3;
-	pCr->m_dVStiffDis[0] = 1500.0;
-	pCr->m_dVStiffDis[1] = 0.0;
-	pCr->m_dVStiffDis[2] = 1200.0;
+	// a is the largest panel, wherever it stands in the list: a short last
+	// panel must not hide a wide one from a/b and the panel buckling value.
+	const struct
+	{
+		long n;
+		double d0, d1, d2, a;
+	} cases[] = {
+	    {3, 1500.0, 0.0, 1200.0, 1500.0},
+	    {3, 1800.0, 1800.0, 600.0, 1800.0},
+	    {3, 900.0, 1700.0, 1100.0, 1700.0},
+	    {2, 1000.0, 1000.0, 0.0, 1000.0},
+	    {3, 0.0, 0.0, 0.0, 0.0},
+	};
 	v.m_dWebHeight = 1200.0;
-	v.SetCrossBeamVerStiff();
-	EXPECT_DOUBLE_EQ(v.m_dSpacing, 1200.0);
-	pCr->m_dVStiffDis[0] = pCr->m_dVStiffDis[2] = 0.0;
-	v.SetCrossBeamVerStiff();
-	EXPECT_DOUBLE_EQ(v.m_dSpacing, 0.0);
+	v.m_dSigma = 60.0;
+	for (const auto& c : cases)
+	{
+		pCr->m_nVStiffsu = c.n;
+		pCr->m_dVStiffDis[0] = c.d0;
+		pCr->m_dVStiffDis[1] = c.d1;
+		pCr->m_dVStiffDis[2] = c.d2;
+		v.SetCrossBeamVerStiff();
+		EXPECT_DOUBLE_EQ(v.m_dSpacing, c.a) << c.d0 << ", " << c.d1 << ", " << c.d2;
+		if (c.a > 0.0)
+		{
+			const double r = std::pow(1200.0 / (100.0 * 12.0), 4), beta = (1200.0 / c.a) * (1200.0 / c.a);
+			EXPECT_DOUBLE_EQ(v.m_dAB, c.a / 1200.0);
+			EXPECT_DOUBLE_EQ(v.m_dPanelCheck,
+			                 member_design::WebPanelValue(0, c.a / 1200.0, r, beta, 60.0, 15.0));
+		}
+	}
+	pCr->m_dVStiffDis[1] = pCr->m_dVStiffDis[2] = 0.0;
+	v.m_dSigma = 0.0;
 	// b equal to the kind-10 depth is not required.
 	const double k = v.GetDepthCoefficient();
 	ASSERT_GT(k, 0.0);

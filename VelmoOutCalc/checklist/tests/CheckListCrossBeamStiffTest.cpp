@@ -137,6 +137,23 @@ TEST_F(CrossBeamStiffRows, TwoLowerRowsAreMeasuredFromTheLowerEdge)
 	EXPECT_EQ(Shown("AG", r), "O.K");
 }
 
+// The a/b row is governed by the widest panel: a 2600 panel ahead of a
+// short last one of 1200 on the 1600 web gives a/b = 1.625 > 1.5 and fails,
+// however short the last panel.
+TEST_F(CrossBeamStiffRows, TheWidestPanelGovernsTheSpacingRatio)
+{
+	CPlateCrossBeam* pCr = OneStiffenedCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_dVStiffDis[0] = 2600.0;
+	pCr->m_dVStiffDis[1] = 1200.0;
+	pSheet->WriteCrossBeamCheck();
+	xl.Recalculate();
+	const int r = RowShowing("B", "4) 수직보강재") + 3;
+	ASSERT_EQ(Shown("B", r), "1CR02");
+	EXPECT_EQ(Shown("H", r), "1.625");
+	EXPECT_EQ(Shown("K", r), "N.G");
+}
+
 // A web too deep for its thickness without any vertical stiffener input:
 // the vertical-stiffener table still lists the beam and fails it, naming
 // the missing stiffeners; no horizontal row follows.
