@@ -45,7 +45,12 @@ BOOL CSpliceDetailPage::IsSameDetail(CPlateBasicIndex* pBxA, CPlateBasicIndex* p
 	CPlateSplice* pB = pBxB ? pBxB->GetSplice() : nullptr;
 	if (pA == nullptr || pB == nullptr)
 		return FALSE;
-	return *pA == *pB && GetHeightAt(pBxA) == GetHeightAt(pBxB);
+	// The plates, the bolts and the kind make the detail; the type number is
+	// the splice's place on its girder (its mark "SP1", "SP2", ...), which
+	// two splices of one girder never share.
+	const CPlateSpliceBase& a = *pA;
+	const CPlateSpliceBase& b = *pB;
+	return a == b && pA->m_bSpliceBolt == pB->m_bSpliceBolt && GetHeightAt(pBxA) == GetHeightAt(pBxB);
 }
 
 long CSpliceDetailPage::CollectSpliceDetails()

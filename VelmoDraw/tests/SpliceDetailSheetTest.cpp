@@ -167,6 +167,16 @@ protected:
 			}
 		}
 	}
+	// The type numbers a girder gives its splices: their places 0, 1, ...
+	void NumberSplicesAsTheGirderDoes()
+	{
+		for (long g = 0; g < m_pDM->GetBridge()->GetGirdersu(); ++g)
+		{
+			const std::vector<CPlateSplice*> sp = Splices(g);
+			for (long i = 0; i < (long)sp.size(); ++i)
+				sp[(size_t)i]->SetenTypeNum(i);
+		}
+	}
 	CSpliceDetailPage* Page() { return dynamic_cast<CSpliceDetailPage*>(m_pStd->GetPageManage()->GetPage(kSpliceFamily)); }
 	CSheetOptions& Opt() { return m_pStd->m_Options; }
 	long PageOf(long a) { return Page()->GetSttPage() + a; }
@@ -215,6 +225,30 @@ TEST_F(SpliceSheet, DetailsAreSharedBySpliceDataHeightAndGirder)
 	for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
 		m_pDM->GetBridge()->GetGirder(1)->m_dHeightOnJijum[j] = 2100.0;
 	EXPECT_EQ(Page()->CollectSpliceDetails(), 11);
+}
+
+// A girder numbers its splices one after the other (the splice's type
+// number is its place on the girder, as the marks "SP1", "SP2" show it):
+// splices of equal plates, bolts and girder height still share one detail.
+TEST_F(SpliceSheet, SplicesNumberedByTheirGirderShareTheirDetail)
+{
+	NumberSplicesAsTheGirderDoes();
+	const long nSplices = (long)Splices(0).size();
+	ASSERT_GE(nSplices, 2);
+	ASSERT_NE(Splices(0)[0]->enTypeNum, Splices(0)[1]->enTypeNum);
+	CString sRun;
+	sRun.Format("G1:SP1~SP%d", (int)nSplices);
+	EXPECT_EQ(Page()->CollectSpliceDetails(), 4);
+	EXPECT_EQ(Page()->GetSpliceNumberText(SpliceBx(0, 0)), sRun);
+	Opt().m_Splice_AllGirder = FALSE;
+	EXPECT_EQ(Page()->CollectSpliceDetails(), 1);
+	// A welded splice of the same plates is another detail (it is never
+	// drawn), and so is one of other plates.
+	MakeDistinctExcept({{0, 0}, {0, 1}});
+	NumberSplicesAsTheGirderDoes();
+	EXPECT_EQ(Page()->GetSpliceNumberText(SpliceBx(0, 0)), "G1:SP1~SP2");
+	Splices(0)[1]->m_bSpliceBolt = 0;
+	EXPECT_EQ(Page()->GetSpliceNumberText(SpliceBx(0, 0)), "G1:SP1");
 }
 
 TEST_F(SpliceSheet, LabelsJoinRunsOfConsecutiveSplices)
