@@ -241,7 +241,9 @@ StiffWeb StiffWebOf(const CPlateGirderApp* pGir, const CPlateCrossBeam* pCr, CPl
 	return w;
 }
 
-// The stiffener points from x0 on, along the web's top line from corner P[3].
+// The stiffener points from x0 on, on the web's top line through corner
+// P[3]: each stiffener's height is the line's at its own x, so that the
+// horizontal stiffeners laid from these points along the slope meet it.
 void AddVStiffPoints(const CPlateCrossBeam* pCr, const StiffWeb& w, double x0, std::vector<CDPoint>& v)
 {
 	const CDPoint* P = w.P;
@@ -250,7 +252,8 @@ void AddVStiffPoints(const CPlateCrossBeam* pCr, const StiffWeb& w, double x0, s
 	for (long i = 0; i < nStiff; ++i)
 	{
 		a += w.c != 0.0 ? pCr->m_dVStiffDis[i] / w.c : 0.0;
-		v.push_back(CDPoint(x0 + a, P[3].y + w.k * (a - (P[3].x - P[2].x))));
+		const double x = x0 + a;
+		v.push_back(CDPoint(x, P[3].y + w.k * (x - P[3].x)));
 	}
 }
 }  // namespace

@@ -19,6 +19,8 @@
 #include "common/geometry/VectorArray.h"
 
 #include <cmath>
+#include <algorithm>
+#include <string>
 #include <functional>
 #include "common/geometry/GeoConst.h"
 
@@ -407,6 +409,55 @@ TEST_F(CGirderQueryFixture, CrossBeamStiffenerPointsAndHaunch)
 	EXPECT_DOUBLE_EQ(Girder(3)->GetWidthSlabRightDom(pBx), 1300.0);
 	EXPECT_DOUBLE_EQ(Girder(2)->GetWidthSlabRightDom(pBx), 0.0);
 	EXPECT_DOUBLE_EQ(pGir->GetDisCenterLineToGirderDom(pBx), -1500.0);
+}
+
+// On a cross beam whose top line slopes (one end 20 below the girder top,
+// the other 80) every stiffener point stands on that line:
+// its height is the line's at its own x, the web splice plate's half
+// length past the bracket end included.
+TEST_F(CGirderQueryFixture, CrossBeamStiffenerPointsStandOnTheSlopedTopLine)
+{
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	CPlateGirderApp* pGir = Girder(1);
+	CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_LH = 20.0;
+	pCr->m_RH = 80.0;
+	pCr->m_cVStiffSide = 0;
+	pCr->m_nVStiffsu = 2;
+	pCr->m_dVStiffDis[0] = 500.0;
+	pCr->m_dVStiffDis[1] = 700.0;
+	pCr->sA = 40.0;
+	pCr->sB = 3;
+	pCr->sC = 80.0;
+	pCr->sC1 = 100.0;
+	CDPoint P[10];
+	pCr->GetCrossXyDom(P);
+	const double k = pGir->GetGiulCrossBody(pBx, FALSE);
+	ASSERT_GT(std::fabs(k), 1e-4) << "the fixture's top line must slope";
+	const double base = 3 * 80.0 + 100.0 * 0.5 + 40.0;
+	for (long bLeft : {1L, 0L})
+	{
+		pCr->m_bBracketLeft = bLeft;
+		for (bool bPrv : {false, true})
+		{
+			if (!bPrv && !bLeft)
+				continue;
+			SCOPED_TRACE(std::string(bPrv ? "connection view" : "section view") + (bLeft ? ", bracket" : ", no bracket"));
+			CDPoint pts[18];
+			const long n = bPrv ? pGir->GetPointVStiffOnCrossBeamPrv(pBx, pts, FALSE) : pGir->GetPointVStiffOnCrossBeam(pBx, pts, FALSE);
+			ASSERT_EQ(n, 6);
+			const double x0 = bLeft ? P[2].x + base
+			                        : pCr->GetLengthGirWebToCrWeb(TRUE) + P[8].x + pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
+			for (double a : {500.0, 1200.0})
+			{
+				const double x = x0 + a;
+				const CDPoint* pHit = std::find_if(pts, pts + n, [&](const CDPoint& q) { return std::fabs(q.x - x) < 1e-9; });
+				ASSERT_NE(pHit, pts + n) << "stiffener at " << a;
+				EXPECT_NEAR(pHit->y, P[3].y + k * (x - P[3].x), 1e-9) << "stiffener at " << a;
+			}
+		}
+	}
 }
 
 TEST_F(CGirderQueryFixture, PlateLengthsAndStationLists)
