@@ -122,19 +122,19 @@ const char* const kFlangeAllowKeys[2] = {"FLANGE_ALLOW_UP", "FLANGE_ALLOW_DN"};
 const char* const kNoDesignText = "-";
 }
 
-// The flange checks are N.G. only when the value exceeds its limit; a web
-// bolt row is O.K. only below its limit.
+// A value at its limit is O.K. (a bolt may carry its allowable force ρa,
+// a plate its allowable stress): N.G. only above it.
 const CSpliceCheckResultDlg::Judgement CSpliceCheckResultDlg::kJudgements[kJudgementCount] = {
-    {13080, V::kReqBoltUp, V::kUseBoltUp, false},  {13072, V::kReqAreaUp, V::kUseAreaUp, false},
-    {13070, V::kStressUp, V::kSafu, false},        {13074, V::kBoltActUp, V::kBoltAllow, false},
-    {13697, V::kReqBoltDn, V::kUseBoltDn, false},  {13689, V::kReqAreaDn, V::kUseAreaDn, false},
-    {13687, V::kStressDn, V::kSafl, false},        {13691, V::kBoltActDn, V::kBoltAllow, false},
-    {13047, V::kRow1, V::kBoltAllow, true},        {13045, V::kRow1 + 1, V::kBoltAllow, true},
-    {13043, V::kRow1 + 2, V::kBoltAllow, true},    {13041, V::kRow1 + 3, V::kBoltAllow, true},
-    {13039, V::kRow1 + 4, V::kBoltAllow, true},    {13037, V::kRow1 + 5, V::kBoltAllow, true},
-    {13029, V::kShearBolt, V::kBoltAllow, false},  {13032, V::kComposeBolt, V::kBoltAllow, false},
-    {13015, V::kWebStressUp, V::kSaw, false},      {13035, V::kWebStressDn, V::kSaw, false},
-    {13797, V::kTensionFlange, V::kTensionAllow, false}};
+    {13080, V::kReqBoltUp, V::kUseBoltUp},  {13072, V::kReqAreaUp, V::kUseAreaUp},
+    {13070, V::kStressUp, V::kSafu},        {13074, V::kBoltActUp, V::kBoltAllow},
+    {13697, V::kReqBoltDn, V::kUseBoltDn},  {13689, V::kReqAreaDn, V::kUseAreaDn},
+    {13687, V::kStressDn, V::kSafl},        {13691, V::kBoltActDn, V::kBoltAllow},
+    {13047, V::kRow1, V::kBoltAllow},       {13045, V::kRow1 + 1, V::kBoltAllow},
+    {13043, V::kRow1 + 2, V::kBoltAllow},   {13041, V::kRow1 + 3, V::kBoltAllow},
+    {13039, V::kRow1 + 4, V::kBoltAllow},   {13037, V::kRow1 + 5, V::kBoltAllow},
+    {13029, V::kShearBolt, V::kBoltAllow},  {13032, V::kComposeBolt, V::kBoltAllow},
+    {13015, V::kWebStressUp, V::kSaw},      {13035, V::kWebStressDn, V::kSaw},
+    {13797, V::kTensionFlange, V::kTensionAllow}};
 
 BEGIN_MESSAGE_MAP(CSpliceCheckResultDlg, CDialog)
 ON_BN_CLICKED(CSpliceCheckResultDlg::IDC_BUTTON_TEXTOUT, &CSpliceCheckResultDlg::OnButtonTextOut)
@@ -426,7 +426,7 @@ BOOL CSpliceCheckResultDlg::IsOK(UINT nID) const
 		if (j.nID == nID)
 		{
 			const double value = m_dValue[j.nValue], limit = m_dValue[j.nLimit];
-			return j.bStrict ? limit > value : limit >= value;
+			return limit >= value;
 		}
 	return FALSE;
 }

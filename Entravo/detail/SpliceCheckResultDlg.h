@@ -70,14 +70,12 @@ public:
 		int nValue;
 		const char* pszFormat;
 	};
-	// One judgement: O.K. when the limit is at least the value (bStrict:
-	// when it exceeds it).
+	// One judgement: O.K. when the limit is at least the value.
 	struct Judgement
 	{
 		UINT nID;
 		int nValue;
 		int nLimit;
-		bool bStrict;
 	};
 	static const ValueText kValueTexts[];
 	static const int kValueTextCount;

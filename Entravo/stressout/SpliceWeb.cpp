@@ -125,7 +125,8 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 		const double f = (H / 2.0 - y) * fmax / (H / 2.0);
 		const double rho = (fPrev + f) / 2.0 * p * tw / nB;
 		arrLines.Add(Fmt("                %6.1f  +  %6.1f", fPrev, f));
-		arrLines.Add(Fmt(rho < rhoA ? "         %d열 : ------------------- x  %4.1f  x  %.1f mm  ÷ %d  =  %6.1f N/EA  <  ρa   O.K"
+		// A bolt may carry its allowable force: O.K up to ρa itself.
+		arrLines.Add(Fmt(rho <= rhoA ? "         %d열 : ------------------- x  %4.1f  x  %.1f mm  ÷ %d  =  %6.1f N/EA  <  ρa   O.K"
 		                            : "         %d열 : ------------------- x  %4.1f  x  %.1f mm  ÷ %d  =  %6.1f N/EA  >  ρa   N.G",
 		                 (int)i + 1, p, tw, (int)nB, rho));
 		arrLines.Add("                         2");
@@ -160,7 +161,7 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 	const CString sRhoS = bK ? Fmt("%.2f", rhoS) : CString("-");
 	const CString sTw = bK ? Fmt("%.0lf", Tw) : CString("-");
 	arrLines.Add(Fmt("         Tw = %.0lf × (%.1lf × %.1lf³ / 3) / %.0lf = %s N·mm", std::fabs(w.Mt), H, tw, w.K, (LPCTSTR)sTw));
-	arrLines.Add(Fmt(bK && rhoS < rhoA ? "         ρs = (%.1lf +  2 × %s / %.1lf ) / %d EA  =  %s N/EA  <  ρa   O.K"
+	arrLines.Add(Fmt(bK && rhoS <= rhoA ? "         ρs = (%.1lf +  2 × %s / %.1lf ) / %d EA  =  %s N/EA  <  ρa   O.K"
 	                                   : "         ρs = (%.1lf +  2 × %s / %.1lf ) / %d EA  =  %s N/EA  >  ρa   N.G",
 	                 dShear, (LPCTSTR)sTw, dArm, (int)nTotal, (LPCTSTR)sRhoS));
 	map["SHEAR_BOLT_STRESS"] = rhoS;
@@ -169,7 +170,7 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 	arrLines.Add("       c) 합성응력의 검토");
 	arrLines.Add("                __________________     _________________________");
 	const CString sRho = bK ? Fmt("%.2f", rho) : CString("-");
-	arrLines.Add(Fmt(bK && rho < rhoA ? "         ρ  = √( ρP²+ ρs ²)  = √( %.2f² +  %s²) =  %s N/EA  <  ρa   O.K"
+	arrLines.Add(Fmt(bK && rho <= rhoA ? "         ρ  = √( ρP²+ ρs ²)  = √( %.2f² +  %s²) =  %s N/EA  <  ρa   O.K"
 	                                  : "         ρ  = √( ρP²+ ρs ²)  = √( %.2f² +  %s²) =  %s N/EA  >  ρa   N.G",
 	                 RbMax, (LPCTSTR)sRhoS, (LPCTSTR)sRho));
 	map["WEB_COMPOSE_STRESS"] = rho;

@@ -259,8 +259,8 @@ TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
 		c.report.rows[1] = 48000.0;
 		c.report.map["REQ_BOLTSU_UP"] = 12.0;
 		c.values = {{CSpliceCheckResultDlg::kRow1 + 1, 48000.0}, {CSpliceCheckResultDlg::kReqBoltUp, 12.0}};
-		// Web row 2 is N.G. at its limit; the upper flange bolts O.K. at theirs.
-		c.ok = {{13045, FALSE}, {13047, TRUE}, {13080, TRUE}, {13697, FALSE}, {13072, TRUE}};
+		// Web row 2 and the upper flange bolts are both O.K. at their limits.
+		c.ok = {{13045, TRUE}, {13047, TRUE}, {13080, TRUE}, {13697, FALSE}, {13072, TRUE}};
 		cases.push_back(c);
 	}
 	{
@@ -493,7 +493,8 @@ TEST(SpliceCheckResultDlg, TheDialogShowsTitleValuesColoursAndGreyedRows)
 {
 	SpliceProject p;
 	FakeReport r;
-	r.rows = {1000.0, 48000.0, 3000.0};
+	// Row 2 just above the bolt's allowable force (48000 N): N.G.
+	r.rows = {1000.0, 48001.0, 3000.0};
 	CSpliceCheckResultDlg dlg(&p.std, 0, 0, nullptr);
 	dlg.SetSplice(0, 0);
 	dlg.SetSpliceCheck(r.Check());
@@ -508,7 +509,7 @@ TEST(SpliceCheckResultDlg, TheDialogShowsTitleValuesColoursAndGreyedRows)
 			return std::string((LPCTSTR)s);
 		};
 		EXPECT_EQ(text(13048), "1000.00");
-		EXPECT_EQ(text(13046), "48000.00");
+		EXPECT_EQ(text(13046), "48001.00");
 		EXPECT_EQ(text(13042), "");
 		EXPECT_EQ(text(13081), "12");
 		EXPECT_EQ(text(13076), "3000.00");

@@ -575,7 +575,7 @@ TEST(SpliceCheckWeb, StripsOfTheBoltRowsByPlateLayout)
 	}
 }
 
-TEST(SpliceCheckWeb, RowForceAtTheAllowableFailsAndANegativeSpliceReadsTheLowerEdge)
+TEST(SpliceCheckWeb, RowForceAtTheAllowablePassesAndANegativeSpliceReadsTheLowerEdge)
 {
 	Web w = SampleWeb();
 	double y = 0.0, fPrev = 0.75 * 190.0 > 130.0 ? 0.75 * 190.0 : 130.0;
@@ -586,7 +586,14 @@ TEST(SpliceCheckWeb, RowForceAtTheAllowableFailsAndANegativeSpliceReadsTheLowerE
 	WriteWeb(arr, w, map);
 	const auto v = Lines(arr);
 	const std::string row1 = LineWith(v, "1열 :");
-	EXPECT_NE(row1.find("N/EA  >  ρa   N.G"), std::string::npos) << row1;
+	// A bolt may carry ρa itself (ρ ≤ ρa); just above it the row fails.
+	EXPECT_NE(row1.find("N/EA  <  ρa   O.K"), std::string::npos) << row1;
+	CStringArray arrAbove;
+	Results mapAbove = map;
+	w.rhoA *= 1.0 - 1e-9;
+	WriteWeb(arrAbove, w, mapAbove);
+	const std::string row1Above = LineWith(Lines(arrAbove), "1열 :");
+	EXPECT_NE(row1Above.find("N/EA  >  ρa   N.G"), std::string::npos) << row1Above;
 	// Ms + Mv ≤ 0: Ysu is measured to the lower plate edge, from the axis
 	// Ys_DN above the lower face (D = 1545): 900 - (25 + 750 - 710).
 	EXPECT_TRUE(Contains(v, "        Ysu  =  835.00 mm,      Ysl  =  585.00 mm"));
