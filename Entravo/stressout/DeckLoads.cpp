@@ -266,7 +266,7 @@ void CPlateStressOut::Output_MoveLoadCenter(CXvRichEdit& ctlReport)
 		// Pr is a line load per metre of track, Pr kN on a strip one metre
 		// wide: one track at the centre of the span or both astride it bend
 		// the strip, not a wheel spread over a width.
-		const double T = c->GetTankB1() + c->GetTankB2();
+		const double T = deck_rec::TankTrackSpacing(c);
 		const double dMs = gen.CalcCentPart_TankMs(L, dTankPr, T);
 		const CString strPr = DeckNumOrDash("%.3f", dTankPr, bOk);
 		DeckText(ctlReport, DeckFmt("         Ms  =  MAX( Pr × L / 4 , 2 × Pr × ( L / 2 - T / 4 )² / L )   (T = B1 + B2 = %.3f m : 궤도 중심간격)\n", T));

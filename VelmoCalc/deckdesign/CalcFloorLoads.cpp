@@ -79,12 +79,6 @@ double TankLineLoad(CCalcData* p)
 	const double dLen = deck_record::TankLength(p);
 	return dLen == 0.0 ? 0.0 : deck_record::TankWeight(p) / 2.0 / dLen;
 }
-// Centre to centre of the two tracks (m): a track's width and the clear
-// distance between them.
-double TankTrackSpacing(const CCalcData* p)
-{
-	return p->GetTankB1() + p->GetTankB2();
-}
 }  // namespace calc_floor_loads
 
 void CCalcFloor::SetLiveLoad(long nEdge)
@@ -193,7 +187,7 @@ void CCalcFloor::SetLiveLoadCenter()
 	// the strip as loads across it, not as a wheel spread over a width.
 	rec::MomentTank(pCalc, 2) =
 		rec::TankOn(pCalc) ? general.CalcCentPart_TankMl(L, rec::TankImpact(pCalc), TankLineLoad(pCalc),
-		                                                 TankTrackSpacing(pCalc)) *
+		                                                 rec::TankTrackSpacing(pCalc)) *
 		                         1.0e6
 		                   : 0.0;
 	rec::MomentTrailer(pCalc, 2) =

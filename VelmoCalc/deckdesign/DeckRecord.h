@@ -83,6 +83,9 @@ inline double HeavyImpact(double dPercent) { return IsImpactPercent(dPercent) ? 
 inline double TankImpact(CCalcData* p) { return HeavyImpact(TankImpactPercent(p)); }
 inline double TrailerImpact(CCalcData* p) { return HeavyImpact(TrailerImpactPercent(p)); }
 inline int& TankOn(CCalcData* p) { return p->m_nTank; }
+// Centre to centre of the tank's two tracks (m): a track's width and the
+// clear distance between them.
+inline double TankTrackSpacing(const CCalcData* p) { return p ? p->GetTankB1() + p->GetTankB2() : 0.0; }
 inline int& TrailerOn(CCalcData* p) { return p->m_nTankTrailer; }
 inline double TrailerPr(CCalcData* p)
 {

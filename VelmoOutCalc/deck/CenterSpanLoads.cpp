@@ -331,7 +331,7 @@ void CXLDesignFloor::WriteCenterTrackMoment()
 	// ( L + 0.6 ) / 9.6 × Pr spreads a wheel load (kN) over a width and does
 	// not apply to it; the strip is bent by one track at the centre of the
 	// span or, on a wide span, by both tracks astride the centre.
-	const double dT = pCalc ? pCalc->GetTankB1() + pCalc->GetTankB2() : 0.0;
+	const double dT = deck_record::TankTrackSpacing(pCalc);
 	PutText("· 궤도 중심간격 T = B1 + B2 :", "D", "D", 0, 1, 0);
 	PutNumber(dT, "L", "N", 0, 0, 6, 0, "TANKT", 3);
 	if (dT > 0.0)
