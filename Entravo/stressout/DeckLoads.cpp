@@ -621,7 +621,7 @@ void CPlateStressOut::Output_SlabThickness(long nSide, CXvRichEdit& ctlReport)
 	const double T = deck_rec::MinThick(c, n);
 	const BOOL bOk = T <= S;
 	const bool bCentre = n == 2;
-	const double dRule = bCentre ? (d.pBridge->GetGirdersu() < 3 ? 40.0 : 30.0) * L + 130.0
+	const double dRule = bCentre ? (deck_rec::IsCentralSlabContinuous(d.pBridge) ? 30.0 : 40.0) * L + 130.0
 	                   : L <= 0.25   ? 280.0 * L + 180.0
 	                                 : 80.0 * L + 230.0;
 	const double dFormula = dRule * (bPs ? 0.9 : 1.0);
@@ -642,7 +642,7 @@ void CPlateStressOut::Output_SlabThickness(long nSide, CXvRichEdit& ctlReport)
 		                        : "      ② 최소두께 T  =  80  ×  %.3f  +  230  =  %.1f mm이상\n",
 		                    L, dFormula));
 	}
-	else if (d.pBridge->GetGirdersu() < 3)
+	else if (!deck_rec::IsCentralSlabContinuous(d.pBridge))
 	{
 		DeckText(ctlReport, DeckFmt("       L = %.3f m\n", L));
 		DeckText(ctlReport, "      ∴ T  =  40  ×  L  +  130 적용\n");

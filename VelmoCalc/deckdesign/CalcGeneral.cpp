@@ -172,8 +172,7 @@ constexpr int kSortMax = 100;
 
 bool CCalcGeneral::IsCentralSlabContinuous() const
 {
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	return pBridge != nullptr && pBridge->GetGirdersu() > 2;
+	return deck_record::IsCentralSlabContinuous(m_pDataManage ? m_pDataManage->GetBridge() : nullptr);
 }
 
 double CCalcGeneral::DeflectionSpanDivisor(long nPart) const
@@ -185,8 +184,7 @@ double CCalcGeneral::DeflectionSpanDivisor(long nPart) const
 
 double CCalcGeneral::CalcMoveCoeff() const
 {
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	return pBridge == nullptr || pBridge->GetGirdersu() < 3 ? 1.0 : 0.8;
+	return IsCentralSlabContinuous() ? 0.8 : 1.0;
 }
 
 void CCalcGeneral::CalcMovingLoad_I(double dL, double& dI, double& dIRaw) const
@@ -197,9 +195,8 @@ void CCalcGeneral::CalcMovingLoad_I(double dL, double& dI, double& dIRaw) const
 
 double CCalcGeneral::CalcCentPart_Ml(double dL, double dI, double dP, double) const
 {
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	const double dMl = (dL + 0.6) / 9.6 * dP * (1.0 + dI);
-	return pBridge != nullptr && pBridge->GetGirdersu() > 2 ? dMl * 0.8 : dMl;
+	return IsCentralSlabContinuous() ? dMl * 0.8 : dMl;
 }
 
 double CCalcGeneral::CalcCentPart_TankMs(double dL, double dQ, double dT) const
@@ -315,7 +312,7 @@ double CCalcGeneral::CalcCentPart_Span() const
 {
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	const double dL = CalcCentPart_L();
-	if (pBridge == nullptr || pBridge->GetGirdersu() > 2)
+	if (pBridge == nullptr || deck_record::IsCentralSlabContinuous(pBridge))
 		return dL;
 	const double dT = deck_record::SlabThick(pBridge) - deck_record::SlabHaunch(pBridge);
 	CPlateGirderApp* pGir0 = pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;

@@ -86,6 +86,10 @@ inline int& TankOn(CCalcData* p) { return p->m_nTank; }
 // Centre to centre of the tank's two tracks (m): a track's width and the
 // clear distance between them.
 inline double TankTrackSpacing(const CCalcData* p) { return p ? p->GetTankB1() + p->GetTankB2() : 0.0; }
+// The slab between girders is continuous over three or more girders: its
+// span moments take 0.8 of the simple span's, its dead-load moment wL²/10
+// and its thickness rule the continuous one.
+inline bool IsCentralSlabContinuous(const CDararIzidurApp* pBridge) { return pBridge != nullptr && pBridge->GetGirdersu() > 2; }
 inline int& TrailerOn(CCalcData* p) { return p->m_nTankTrailer; }
 inline double TrailerPr(CCalcData* p)
 {

@@ -176,7 +176,7 @@ void CXLDesignFloor::WriteCenterWheelMoment(const char* szPr, const char* szImpa
                                             const char* szFinal)
 {
 	CDararIzidurApp* pBridge = GetBridge();
-	const BOOL bContinuous = pBridge && pBridge->GetGirdersu() > 2;
+	const BOOL bContinuous = deck_record::IsCentralSlabContinuous(pBridge);
 	PutText("Ml+i", "D", "D", 0, 0, 6);
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText("( L + 0.6 ) / 9.6 × Pr × ( 1 + i )", "F", "F", 1, 1, 0);
@@ -325,7 +325,7 @@ void CXLDesignFloor::WriteCenterTrackMoment()
 {
 	CDararIzidurApp* pBridge = GetBridge();
 	CCalcData* pCalc = GetCalcData();
-	const BOOL bContinuous = pBridge && pBridge->GetGirdersu() > 2;
+	const BOOL bContinuous = deck_record::IsCentralSlabContinuous(pBridge);
 	// Pr is a line load per metre of track: a strip of slab one metre wide
 	// carries Pr kN of each track across its span.  The wheel formula
 	// ( L + 0.6 ) / 9.6 × Pr spreads a wheel load (kN) over a width and does

@@ -138,7 +138,7 @@ void CXLDesignFloor::WriteSlabMinThickness(long nPart)
 	}
 	else
 	{
-		const ThickFormula& f = kThickFormulas[pBridge->GetGirdersu() >= 3 ? 2 : 3][nPrestressed];
+		const ThickFormula& f = kThickFormulas[deck_record::IsCentralSlabContinuous(pBridge) ? 2 : 3][nPrestressed];
 		strWords = f.szWords;
 		strDisplay = FillFormula(f.szDisplay, {szArmKey});
 		strFormula = FillFormula(f.szFormula, {szArmKey});
