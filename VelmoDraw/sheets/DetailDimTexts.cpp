@@ -186,15 +186,18 @@ void CVelmoDrawDetailDim::DimTextJongHStiffOne(CDavaro* pDom, CPlateBasicIndex* 
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
 	const BOOL bLeft = DetailDimTexts::HStiffLeft(pGir);
 	const double r = pDom->GetArrowHeadSize() / 2 * pDom->GetScaleDim();
-	// The view is level with the girder top at 0.
 	const double x = DetailDimTexts::DevelopedX(pGir, pBxStt->GetStation(), dSta);
+	// The dots sit on the rows as the elevation draws them: under the girder's
+	// top at the station, which rises and falls with its grade and camber
+	// unless the view is drawn level (its top at the stretch's start on y = 0).
+	const double yTop = JongTop(pGir, pBxStt->GetStation(), dSta);
 	BOOL bDot = FALSE;
 	CDPoint first;
 	for (long nRow = 0; nRow < CWebHStiff::kRows; ++nRow)
 	{
 		if (pH->IsEmpty(nRow, bLeft))
 			continue;
-		const CDPoint p(x, -pH->GetHeightHStiffBySta(nRow, bLeft, dSta));
+		const CDPoint p(x, yTop - pH->GetHeightHStiffBySta(nRow, bLeft, dSta));
 		pDom->Circle(p.x, p.y, r, TRUE);
 		if (!bDot)
 			first = p;
@@ -204,7 +207,7 @@ void CVelmoDrawDetailDim::DimTextJongHStiffOne(CDavaro* pDom, CPlateBasicIndex* 
 		return;
 	const CString sName = HStiffName(nJewonFlags);
 	const CString sMat = HStiffMaterial(pBxHStiff, nJewonFlags);
-	const double y0 = -pDom->Always(13);
+	const double y0 = yTop - pDom->Always(13);
 	pDom->LineTo(first.x, first.y, x, y0);
 	AddTextRange(x, x + std::max(pDom->GetTextWidth(sName), pDom->GetTextWidth(sMat)));
 	TextOutJewonAndMat(pDom, CDPoint(x, y0), sName, sMat, TRUE);
@@ -233,13 +236,15 @@ void CVelmoDrawDetailDim::DimTextJongForce(CDavaro* pDom, CPlateBasicIndex* pBxS
 	auto write = [&](double a, double b) {
 		const double mid = (a + b) / 2;
 		const double x = DetailDimTexts::DevelopedX(pGir, dStt, mid);
-		// The elevation is drawn level with its top at 0.
+		// Over the mean of the girder's top at the zone's two ends, as the
+		// elevation draws it (on its grade and camber unless drawn level).
+		const double m = (JongTop(pGir, dStt, a) + JongTop(pGir, dStt, b)) / 2;
 		if (!sUpper.IsEmpty())
-			texts.TextOutA(x, texts.Always(16), sUpper);
+			texts.TextOutA(x, m + texts.Always(16), sUpper);
 		// Under the girder's bottom where the text stands: on a span of
 		// varying depth not the depth at its supports.
 		if (bForceTextLow && !sLower.IsEmpty())
-			texts.TextOutA(x, -pGir->GetHeightGirderByStaAng(mid) - texts.Always(8), sLower);
+			texts.TextOutA(x, m - pGir->GetHeightGirderByStaAng(mid) - texts.Always(8), sLower);
 	};
 	auto closeZone = [&](CPlateBasicIndex* pZone, double dEnd, long nType) {
 		zoneTexts(nType);
@@ -280,7 +285,7 @@ void CVelmoDrawDetailDim::DimTextJongWeb(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		// The web's own height at the piece's start (varying on a span of
 		// varying depth).
 		const double H = pBx->GetHeightGirderByBx(TRUE);
-		const double y = -H / 2;
+		const double y = JongTop(pGir, dStt, pBx->GetStation()) - H / 2;
 		texts.Circle(xm, y, r, TRUE);
 		const double yText = y - H / 2 - texts.Always(13);
 		texts.LineTo(xm, y, xm, yText);

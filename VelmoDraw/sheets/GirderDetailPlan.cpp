@@ -25,6 +25,12 @@
 namespace GirderDetailPlan
 {
 constexpr double kPi = 3.14159265358979323846;
+// Leader length of the plan's plate and support-stiffener labels (paper mm).
+constexpr double kLabelLeg = 20.0;
+// Leader codes of the drawing library (CDavaro::GiSiArrowExtend) and its
+// arrow-head code for none.
+constexpr long kLeaderUpLeft = 1, kLeaderDownLeft = 2, kLeaderAlongX = 6;
+constexpr long kLeaderNoHead = 2;
 
 using SheetPageParts::Env;
 
@@ -208,8 +214,15 @@ void CGirderDetailPage::DrawFlangeJewonPyung(CDavaro* pDom, CPlateBasicIndex* pB
 		          sLabel.Format(bUpper ? "상부 플랜지(%s)" : "하부 플랜지(%s)",
 		                        pChain ? (LPCTSTR)pChain->m_strMaterial : "");
 		          const double wText = std::max(dom.GetTextWidth(sLabel, 2), dom.GetTextWidth(sSize, 2));
+		          // A wave-arrow leader 20 paper mm long out of the plate on the
+		          // label point's side (down in the upper plan, up in the
+		          // lower one before the leader is turned along the girder),
+		          // the texts on its run: the upper plan's labels and the
+		          // lower plan's stand on either side of the girder.
 		          CDavaro leader(&dom);
-		          leader.GiSiArrowExtend(p.x, p.y, 20 * s, wText, bUpper ? 6 : 2, sLabel, sSize);
+		          const CDPoint tail(p.x, p.y + (bUpper ? -kLabelLeg : kLabelLeg) * s);
+		          leader.WaveArrow(tail.x, tail.y, p.x, p.y);
+		          leader.GiSiArrowExtend(tail.x, tail.y, 0.0, wText, kLeaderAlongX, sLabel, sSize, kLeaderNoHead);
 		          leader.Rotate(AngleOf(Azimuth(pGir, st + 20 * s)), p.x, p.y);
 		          dom << leader;
 	          });
@@ -233,7 +246,11 @@ void CGirderDetailPage::DrawJijumStiffText(CDavaro* pDom, CPlateBasicIndex* pBxS
 	const CDPoint p = pGir->GetXyGirderDis(pBx->GetStation() + t / 2, bUpper ? -0.25 * w : 0.25 * w);
 	const CVector v = pGir->GetJewonTotal(6, pBx, 0, 0, 0, 1, 1);
 	const CString sSize = CDelvoOptionStd::GetPlateJewonString(2, v.x, v.y, v.z, "PL", 0);
-	dom.GiSiArrowExtend(p.x, p.y, dom.Always(20.0), dom.GetTextWidth(sSize), bUpper ? 1 : 7, "지점부 보강재", sSize);
+	// Out of the flange on the side of its point, the other side from the
+	// plate labels: up and to the left in the upper plan, down and to the
+	// left in the lower one.
+	dom.GiSiArrowExtend(p.x, p.y, dom.Always(kLabelLeg), dom.GetTextWidth(sSize), bUpper ? kLeaderUpLeft : kLeaderDownLeft,
+	                    "지점부 보강재", sSize);
 	dom.Rotate(dAngle, p.x, p.y);
 	*pDom << dom;
 }

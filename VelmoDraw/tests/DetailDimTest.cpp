@@ -718,6 +718,110 @@ TEST_F(DetailDimChains, ElevationChainsClearAGirderDrawnWithItsCamber)
 	EXPECT_GT(ml.GetExtRect().bottom, CVelmoDrawDetailDim::JongTop(pGir, 40000, 60000) + 100.0);
 }
 
+// An elevation drawn with its camber (not level) carries its member texts on
+// the girder as drawn: the stress-zone texts over the mean of the top at the
+// zone's ends, the stiffener dots and their leader under the top at their
+// station, a web label's dot at mid-depth where its piece starts.
+TEST_F(DetailDimChains, MemberTextsRideOnAGirderDrawnWithItsCamber)
+{
+	CVelmoDrawStd std(DM());
+	CDararIzidurApp* pBridge = DM()->GetBridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	// 2,500 mm up at 60,000, nought at the supports either side.
+	const double nodes[][2] = {{10000.0, 0.0}, {40000.0, 0.0}, {60000.0, 2500.0}, {80000.0, 0.0}, {110000.0, 0.0}};
+	for (const auto& n : nodes)
+	{
+		CCamber* pC = new CCamber;
+		pC->SetCamberStation(n[0]);
+		pC->SetCamberByType(pBridge->GetBridgeType(), 2, n[1]);
+		for (long t = 5; t <= 10; ++t)
+			pC->SetCamberByType(pBridge->GetBridgeType(), t, 0.0);
+		pGir->m_CamberArr.Add(pC);
+	}
+	const double s = 100.0;
+	CPlateBasicIndex* p40 = BxAt(0, 40000);
+	CPlateBasicIndex* p60 = velmo_test::AddFixtureBx(pGir, 60000, BX_VSTIFF);
+	ASSERT_NE(p40, nullptr);
+	ASSERT_NE(p60, nullptr);
+	auto top = [&](double sta) { return CVelmoDrawDetailDim::JongTop(pGir, 40000, sta); };
+	ASSERT_GT(top(60000), 2000.0);
+
+	// One zone from 40,000 to the stretch's end at 60,000.
+	pGir->GetRangePress()->MakeArray(1, FALSE);
+	pGir->GetRangePress()->GetRange(FALSE, 0)->m_bCompress = FALSE;
+	pGir->GetRangePress()->GetRange(FALSE, 0)->m_dLength = 1e7;
+	CDavaro zone;
+	zone.SetScaleDim(s);
+	CVelmoDrawDetailDim dimZone(&std, &zone, p40, p60);
+	dimZone.DimTextJongForce(&zone, p40, p60, TRUE);
+	const double m = (top(40000) + top(60000)) / 2;
+	long nUpper = 0, nLower = 0;
+	for (CDrawObject* p : zone.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		if (t->m_sText == "- 압 축 구 간 -")
+		{
+			EXPECT_NEAR(t->m_Pos.y, m + 16 * s, 1e-6);
+			++nUpper;
+		}
+		else if (t->m_sText == "- 인 장 구 간 -")
+		{
+			EXPECT_NEAR(t->m_Pos.y, m - pGir->GetHeightGirderByStaAng(50000) - 8 * s, 1e-6);
+			++nLower;
+		}
+	}
+	EXPECT_EQ(nUpper, 1);
+	EXPECT_EQ(nLower, 1);
+
+	// A stiffener row 300 mm under the top from 40,000 to 60,000: its dot
+	// at 50,000.
+	pGir->m_nStiffSide = 0;
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	pGir->SetPOSAndEachPointer();
+	CWebHStiff* pH = p40->GetWebHStiff();
+	ASSERT_NE(pH, nullptr);
+	pH->m_nSide = 0;
+	for (long r = 0; r < CWebHStiff::kRows; ++r)
+		pH->m_dHeight[0][r] = pH->m_dHeight[1][r] = 0.0;
+	pH->m_dHeight[0][0] = 300.0;
+	pH->m_dSttSta[0][0] = 40000.0;
+	pH->m_dEndSta[0][0] = 60000.0;
+	ASSERT_GT(top(50000), 500.0);
+	CDavaro stiff;
+	stiff.SetScaleDim(s);
+	CVelmoDrawDetailDim dimStiff(&std, &stiff, p40, p60);
+	dimStiff.DimTextJongHStiffOne(&stiff, p40, p40, 50000, 0x10);
+	const auto dots = stiff.GetObjectList(ETT_ARC);
+	ASSERT_EQ(dots.size(), 1u);
+	EXPECT_NEAR(static_cast<CObArc*>(dots[0])->GetCenter().y, top(50000) - pH->GetHeightHStiffBySta(0, TRUE, 50000),
+	            1e-6);
+	const auto names = stiff.GetObjectList(ETT_TEXT);
+	ASSERT_EQ(names.size(), 1u);
+	EXPECT_GT(static_cast<CObText*>(names[0])->m_Pos.y, top(50000) - 13 * s);
+	EXPECT_LT(static_cast<CObText*>(names[0])->m_Pos.y, top(50000) - 10 * s);
+
+	// A web plate of another steel from 50,000.
+	CPlateBasicIndex* p50 = velmo_test::AddFixtureBx(pGir, 50000, BX_WEB);
+	pGir->MakeFactChainWeb(2);
+	pGir->SetLKPOS(LK_FACTCHAIN_LEFT);
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(2, 0))->m_strMaterial = "SM490";
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(2, 1))->m_strMaterial = "SM520";
+	ASSERT_EQ(p50->GetFactChain(LK_FACTCHAIN_LEFT, TRUE)->m_strMaterial, "SM520");
+	CDavaro web;
+	web.SetScaleDim(s);
+	CVelmoDrawDetailDim dimWeb(&std, &web, p40, p60);
+	dimWeb.DimTextJongWeb(&web, p40, p60, 0x8);
+	const double yWeb = top(50000) - p50->GetHeightGirderByBx(TRUE) / 2;
+	long nWebDots = 0;
+	for (CDrawObject* p : web.GetObjectList(ETT_ARC))
+		if (static_cast<CObArc*>(p)->GetCenter().x > 50000 - 40000)
+		{
+			EXPECT_NEAR(static_cast<CObArc*>(p)->GetCenter().y, yWeb, 1e-6);
+			++nWebDots;
+		}
+	EXPECT_EQ(nWebDots, 1);
+}
+
 TEST_F(DetailDimChains, MarksOfAVariableDepthSpanHangFromItsLowerFlangeWhereTheyStand)
 {
 	// The second span (40,000 to 80,000) about 1,500 deep at its middle.

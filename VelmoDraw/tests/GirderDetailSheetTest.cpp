@@ -848,6 +848,71 @@ TEST_F(GirderDetailSheet, StationTextsOfThePlanStandBeyondItsDimensionRows)
 	}
 }
 
+// The plate labels hang on wave-arrow leaders 20 paper mm out of the plate on
+// their point's side, the support-stiffener label on the other side of the
+// girder; the lower plan mirrors the upper, so that no label of one plan
+// stands on another.
+TEST_F(GirderDetailSheet, PlanLabelsOfTheLowerFlangeStandOnTheOtherSideFromTheUppers)
+{
+	AddJointsAndPlates(Girder(0));
+	CPlateBasicIndex* pStt = Sheet()->GetBxSttPage(1);
+	CPlateBasicIndex* pEnd = Sheet()->GetBxEndPage(1);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	CPlateGirderApp* pGir = pStt->GetGirder();
+	// The support stiffener of the first support on the page.
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pSupport = finder.GetBxFirst(BX_JIJUM, pStt, pEnd);
+	ASSERT_NE(pSupport, nullptr);
+	pSupport->AddFlag(BX_JIJUMSTIFF);
+	const double s = 30.0;
+	// Lateral offset of a point from the girder line (positive to its right),
+	// the girder's station taken where the point projects on its line.
+	auto offsetOf = [&](const CDPoint& q) {
+		double lo = pGir->GetStationStt(), hi = pGir->GetStationEnd();
+		for (int i = 0; i < 60; ++i)
+		{
+			const double m = (lo + hi) / 2;
+			const CDPoint a = pGir->GetXyGirderDis(m), b = pGir->GetXyGirderDis(m + 1.0);
+			((q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y) > 0 ? lo : hi) = m;
+		}
+		const CDPoint a = pGir->GetXyGirderDis(lo), r = pGir->GetXyGirderDis(lo, 1.0);
+		return (q.x - a.x) * (r.x - a.x) + (q.y - a.y) * (r.y - a.y);
+	};
+	for (BOOL bUpper : {TRUE, FALSE})
+	{
+		CDavaro plates, stiff;
+		plates.SetScaleDim(s);
+		stiff.SetScaleDim(s);
+		Sheet()->DrawFlangeJewonPyung(&plates, pStt, pEnd, 0.0, bUpper);
+		Sheet()->DrawJijumStiffText(&stiff, pStt, pEnd, 0.0, bUpper);
+		const double w = pGir->GetWidthOnStation(pStt->GetStation(), bUpper, 1);
+		// The plate labels: on the label point's side (+ upper, − lower), the
+		// leader's 20 mm beyond the point.
+		const double dSide = bUpper ? 1.0 : -1.0;
+		long nPlate = 0;
+		for (CDrawObject* p : plates.GetObjectList(ETT_TEXT))
+		{
+			CDPoint box[4];
+			static_cast<CObText*>(p)->GetBox(box);
+			for (const CDPoint& c : box)
+				EXPECT_GT(dSide * offsetOf(c), 0.2 * w + 15 * s) << bUpper << " " << (LPCTSTR)static_cast<CObText*>(p)->m_sText;
+			++nPlate;
+		}
+		EXPECT_GE(nPlate, 4) << bUpper;
+		long nStiff = 0;
+		for (CDrawObject* p : stiff.GetObjectList(ETT_TEXT))
+		{
+			CDPoint box[4];
+			static_cast<CObText*>(p)->GetBox(box);
+			for (const CDPoint& c : box)
+				EXPECT_LT(dSide * offsetOf(c), 0.0) << bUpper << " " << (LPCTSTR)static_cast<CObText*>(p)->m_sText;
+			++nStiff;
+		}
+		EXPECT_EQ(nStiff, 2) << bUpper;
+	}
+}
+
 // A stretch that holds the whole girder shows its start abutment before the
 // girder's start and its end abutment beyond the girder's end, in the side
 // view and in plan.
