@@ -496,6 +496,28 @@ TEST_F(DrawTU, PlanRowWritesTheEndCoversOutsideTheRow)
 	EXPECT_EQ(covers[1]->m_Style.m_nAlignHorz, DAVARO_TA_LEFT);
 }
 
+TEST_F(DrawTU, WidthRowsWriteTheSideCoversOutsideTheConcrete)
+{
+	// Across the binding concrete at both ends: Sc, the bar division and Sc.
+	// Both covers are written beyond the edges of the concrete, not over the
+	// division's text.
+	m_pDeck->m_bShowRebarMark = 0;
+	CDavaro dom;
+	CDrawDBBaseRebarTU(m_pDM.get()).DimMainRebarTUAtPlan(&dom, 1, 1);
+	const double b2 = m_pBridge->m_dWidthBindConc / 2.0;
+	const double yLo = std::min(YOf(1, b2), YOf(1, -b2)), yHi = std::max(YOf(1, b2), YOf(1, -b2));
+	long nCovers = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		if (t->m_sText != Num(m_pTU->m_dCoverSd))
+			continue;
+		++nCovers;
+		EXPECT_TRUE(t->m_Pos.y < yLo || t->m_Pos.y > yHi) << t->m_Pos.y << " within " << yLo << " .. " << yHi;
+	}
+	EXPECT_EQ(nCovers, 4);
+}
+
 TEST_F(DrawTU, PlanRowWritesASecondSingleSpaceOnceBelowTheLine)
 {
 	// Of two short single spaces in a row the second carries its value as
