@@ -19,7 +19,9 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
+#include <Davaro/DavaroStyle.h>
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Trasso/LineInfo.h>
 
 #include <gtest/gtest.h>
 
@@ -466,6 +468,54 @@ TEST_F(DrawTU, PlanRowsShowTheEndCoversAndStepOutWithTheMarks)
 	CDavaro probe;
 	probe.SetScaleDim(20.0);
 	EXPECT_NEAR(xWidth[0] - xWidth[1], probe.GetDimLevelDis() * 20.0, 1e-6);
+}
+
+TEST_F(DrawTU, PlanRowWritesTheEndCoversOutsideTheRow)
+{
+	// The end cover at the start is written before the row's first tick,
+	// the one at the end beyond its last: neither stands among the texts of
+	// the groups next to it.
+	m_pDeck->m_bShowRebarMark = 0;
+	CDavaro dom;
+	CDrawDBBaseRebarTU(m_pDM.get()).DimMainRebarTUAtPlan(&dom, 1, 1);
+	const CLineInfo* pLine = m_pTU->GetLineInfo(1);
+	ASSERT_NE(pLine, nullptr);
+	const double b2 = m_pBridge->m_dWidthBindConc / 2.0;
+	const double xStt = pLine->GetXyLineDis(m_pTU->GetStaMainRebar(TRUE, 1, TRUE), -b2).x;
+	const double xEnd = pLine->GetXyLineDis(m_pTU->GetStaMainRebar(FALSE, 1, TRUE), -b2).x;
+	ASSERT_LT(xStt, xEnd);
+	std::vector<const CObText*> covers;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		if (static_cast<CObText*>(p)->m_sText == Num(m_pTU->m_dCoverEnd))
+			covers.push_back(static_cast<CObText*>(p));
+	ASSERT_EQ(covers.size(), 2u);
+	std::sort(covers.begin(), covers.end(), [](const CObText* a, const CObText* b) { return a->m_Pos.x < b->m_Pos.x; });
+	EXPECT_LT(covers[0]->m_Pos.x, xStt);
+	EXPECT_EQ(covers[0]->m_Style.m_nAlignHorz, DAVARO_TA_RIGHT);
+	EXPECT_GT(covers[1]->m_Pos.x, xEnd);
+	EXPECT_EQ(covers[1]->m_Style.m_nAlignHorz, DAVARO_TA_LEFT);
+}
+
+TEST_F(DrawTU, WidthRowsWriteTheSideCoversOutsideTheConcrete)
+{
+	// Across the binding concrete at both ends: Sc, the bar division and Sc.
+	// Both covers are written beyond the edges of the concrete, not over the
+	// division's text.
+	m_pDeck->m_bShowRebarMark = 0;
+	CDavaro dom;
+	CDrawDBBaseRebarTU(m_pDM.get()).DimMainRebarTUAtPlan(&dom, 1, 1);
+	const double b2 = m_pBridge->m_dWidthBindConc / 2.0;
+	const double yLo = std::min(YOf(1, b2), YOf(1, -b2)), yHi = std::max(YOf(1, b2), YOf(1, -b2));
+	long nCovers = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		if (t->m_sText != Num(m_pTU->m_dCoverSd))
+			continue;
+		++nCovers;
+		EXPECT_TRUE(t->m_Pos.y < yLo || t->m_Pos.y > yHi) << t->m_Pos.y << " within " << yLo << " .. " << yHi;
+	}
+	EXPECT_EQ(nCovers, 4);
 }
 
 TEST_F(DrawTU, PlanRowWritesASecondSingleSpaceOnceBelowTheLine)

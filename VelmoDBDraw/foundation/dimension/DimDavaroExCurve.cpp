@@ -167,9 +167,11 @@ CDPoint CDimDavaroEx::DimHorCurveLineTo(double dLength, double dOffset, const CS
 	}
 	else
 		BlockDot(pStt.x, pStt.y, Azimuth(nGirder, C.x), bForward ? 1 : 0);
+	// A text outside the segment stands past its end in the chain's sense:
+	// a backward chain carries it on backwards, clear of the chain.
 	double X2 = X;
 	if (bTextOutside)
-		X2 = X + (StationByArc(nGirder, C.x, W, dOffset) - C.x);
+		X2 = X + (bForward ? 1.0 : -1.0) * std::fabs(StationByArc(nGirder, C.x, W, dOffset) - C.x);
 	DrawLS(this, nGirder, C.x, X2, yB, kDimCurveStep);
 	{
 		CDimTextStateKeeper keep(this);
@@ -249,12 +251,14 @@ CDPoint CDimDavaroEx::DimVerCurveLineTo(double dSta, double dLength, const CStri
 	const double az = Azimuth(nGirder, dSta) - kDimHalfPi;
 	BlockDot(D0.x, D0.y, az, bForward ? 0 : 1);
 	BlockDot(D1.x, D1.y, az, bForward ? 1 : 0);
-	LineTo(D0, bTextOutside ? Getxy(nGirder, sLine, Y + 2 * W) : D1);
+	// A text outside the segment stands past its end in the chain's sense.
+	const double dOut = bForward ? W : -W;
+	LineTo(D0, bTextOutside ? Getxy(nGirder, sLine, Y + 2 * dOut) : D1);
 	{
 		CDimTextStateKeeper keep(this);
 		SetTextAngle((Azimuth(nGirder, dSta) - t * kDimHalfPi) * kDimRadToDeg);
 		const double sTextSta = sLine + t * GetDimTvp() * S;
-		const double o = bTextOutside ? Y + W : C.y + dLength / 2;
+		const double o = bTextOutside ? Y + dOut : C.y + dLength / 2;
 		if (!sUpper.IsEmpty())
 			TextOutA(Getxy(nGirder, sTextSta, o), sUpper);
 		if (!sLower.IsEmpty())

@@ -160,6 +160,34 @@ TEST_F(CurveChainFixture, VerticalChainMarksAndTextsStandOnTheStationOfTheLine)
 	EXPECT_NEAR(dim->GetTextAngle(), 0.0, 1e-12) << "the text angle is restored";
 }
 
+TEST_F(CurveChainFixture, TextOutsideABackwardSegmentStandsBeyondItsEnd)
+{
+	// A chain run towards smaller offsets (or stations) writes the text of a
+	// narrow last segment past that segment's end, not back over the chain.
+	CutLineGuard cut(0);
+	auto ver = Engine("RIGHT");
+	ver->DimBaseCurvePoint(300, 0, 0);
+	ver->DimCurveMoveTo(20000, 1000, -1, 0, "", 0, 0, 0, 0);
+	ver->DimCurveLineTo(20000, -930, "A", "", -1, 0, 0, 0, 0, 0);
+	ver->DimCurveLineTo(20000, -70, "70", "", -1, 0, 1, 1, 0.0, 0);
+	const CObText* t = FindText(*ver, "70");
+	ASSERT_NE(t, nullptr);
+	// Plan y is minus the offset: beyond offset 0 means y > 0.
+	EXPECT_GT(t->m_Pos.y, 0.0);
+	// The dimension line runs on past the end, under the text.
+	EXPECT_NE(FindLine(*ver, 20300, -70, 20300, 2 * ver->GetTextWidth("70", 0)), nullptr);
+
+	auto hor = Engine("TOP");
+	hor->DimBaseCurvePoint(0, 500, 0);
+	hor->DimCurveMoveTo(3000, 0, -1, 0, "", 0, 0, 0, 0);
+	hor->DimCurveLineTo(-1000, 0, "B", "", -1, 0, 0, 0, 0, 0);
+	hor->DimCurveLineTo(-100, 0, "C", "", -1, 0, 0, 1, 300, 0);
+	EXPECT_NEAR(hor->GetDimCursor().x, 2000 - 100 - 300, 1e-6);
+	const CObText* c = FindText(*hor, "C");
+	ASSERT_NE(c, nullptr);
+	EXPECT_LT(c->m_Pos.x, 1900.0);
+}
+
 TEST_F(CurveChainFixture, HorizontalMoveToWithLeadInTextAndMark)
 {
 	CutLineGuard cut(0);

@@ -4,6 +4,7 @@
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Trasso/LineInfoApp.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace DimLineDavaroLocal
@@ -38,13 +39,15 @@ void CDimLineDavaro::DimMoveToOnLine(double dSta, double dOffset, long nLevel, l
 	m_nDimLevelOnLine = nLevel;
 	m_bRowStarted = FALSE;
 	m_bOverTextNext = FALSE;
+	m_bOverTextBefore = FALSE;
 	m_sOverUpper.Empty();
 	m_sOverLower.Empty();
 }
 
-void CDimLineDavaro::DimLineOverText(const CString& sUpper, const CString& sLower, int, double, long, long)
+void CDimLineDavaro::DimLineOverText(const CString& sUpper, const CString& sLower, int bBefore, double, long, long)
 {
 	m_bOverTextNext = TRUE;
+	m_bOverTextBefore = bBefore != 0 ? TRUE : FALSE;
 	m_sOverUpper = sUpper;
 	m_sOverLower = sLower;
 }
@@ -109,18 +112,24 @@ double CDimLineDavaro::DimLineToOnLine(double dLen, const CString& sUpperIn, con
 	const CDPoint dirMid = GetDirOnLine(sm);
 	double dAngle = std::atan2(dirMid.y, dirMid.x) * 180.0 / kPiDimLine;
 	// Texts read from below or from the right.
-	if (dAngle > 90.0 + 1e-9 || dAngle <= -90.0 + 1e-9)
+	const bool bTurned = dAngle > 90.0 + 1e-9 || dAngle <= -90.0 + 1e-9;
+	if (bTurned)
 		dAngle += 180.0;
 	CDPoint tp = GetXyOnLine(sm, dOffDim);
 	long nAlign = DAVARO_TA_CENTER;
 	if (m_bOverTextNext)
 	{
-		const double sEnd = std::max(s0, s1);
-		tp = GetXyOnLine(sEnd, dOffDim) + GetDirOnLine(sEnd) * (m_dArrowHeadSize * m_dScaleDim);
-		nAlign = DAVARO_TA_LEFT;
+		// A narrow segment's texts stand outside it, reading away from it:
+		// before its start (a row's first segment) or beyond its end.
+		const bool bBefore = m_bOverTextBefore != FALSE;
+		const double sOut = bBefore ? std::min(s0, s1) : std::max(s0, s1);
+		const double dOut = (bBefore ? -1.0 : 1.0) * m_dArrowHeadSize * m_dScaleDim;
+		tp = GetXyOnLine(sOut, dOffDim) + GetDirOnLine(sOut) * dOut;
+		nAlign = bBefore != bTurned ? DAVARO_TA_RIGHT : DAVARO_TA_LEFT;
 		sUpper = m_sOverUpper;
 		sLower = m_sOverLower;
 		m_bOverTextNext = FALSE;
+		m_bOverTextBefore = FALSE;
 	}
 	DimText(tp.x, tp.y, dAngle, sUpper, nAlign, FALSE);
 	DimText(tp.x, tp.y, dAngle, sLower, nAlign, TRUE);

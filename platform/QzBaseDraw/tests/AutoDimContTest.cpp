@@ -248,7 +248,7 @@ TEST(DimLineDavaro, ALowerTextAloneStandsAlone)
 	EXPECT_EQ(t.size(), 1u);
 }
 
-TEST(DimLineDavaro, RowsLieOutsideTheirSideAndOverTextGoesBeyond)
+TEST(DimLineDavaro, RowsLieOutsideTheirSideAndOverTextsOutsideTheirSegment)
 {
 	CDavaro parent;
 	parent.SetScaleDim(10);
@@ -266,14 +266,24 @@ TEST(DimLineDavaro, RowsLieOutsideTheirSideAndOverTextGoesBeyond)
 	EXPECT_GT(pA->m_Pos.y, off);
 	EXPECT_LT(pB->m_Pos.y, off);
 
+	// The over text of a row's first segment stands before its start and
+	// reads away from it; that of the last segment beyond its end.
 	CDimLineDavaro bottom(&parent, nullptr);
 	bottom.SetDirection("BOTTOM");
 	bottom.DimMoveToOnLine(0, 0, 1);
 	bottom.DimLineOverText("W", "", 1, 0.0);
 	bottom.DimLineToOnLine(50, "", "", 15);
-	EXPECT_EQ(RowSegments(bottom, -off), (Segs{{0, 50}}));
+	bottom.DimLineToOnLine(400, "", "", 15);
+	bottom.DimLineOverText("V", "", 0, 0.0);
+	bottom.DimLineToOnLine(50, "", "", 15);
+	EXPECT_EQ(RowSegments(bottom, -off), (Segs{{0, 50}, {50, 450}, {450, 500}}));
 	const CObText* pW = FindText(bottom, "W");
+	const CObText* pV = FindText(bottom, "V");
 	ASSERT_NE(pW, nullptr);
-	EXPECT_GT(pW->m_Pos.x, 50.0);
+	ASSERT_NE(pV, nullptr);
+	EXPECT_LT(pW->m_Pos.x, 0.0);
+	EXPECT_EQ(pW->m_Style.m_nAlignHorz, DAVARO_TA_RIGHT);
+	EXPECT_GT(pV->m_Pos.x, 500.0);
+	EXPECT_EQ(pV->m_Style.m_nAlignHorz, DAVARO_TA_LEFT);
 	EXPECT_EQ(FindText(bottom, "50"), nullptr);
 }

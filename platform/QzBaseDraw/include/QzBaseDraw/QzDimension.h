@@ -115,10 +115,11 @@ public:
 	// back).  Returns the new station.
 	double DimLineToOnLine(double dLen, const CString& sUpper, const CString& sLower, long nKind = 15,
 	                       long bSideMark = 0, long bExtLine = 1);
-	// The texts of the next segment are written beyond its end instead of
-	// over it (a narrow segment): upper above, lower below.  The integer and
-	// the double are accepted and not used.
-	void DimLineOverText(const CString& sUpper, const CString& sLower, int nUnused = 0, double dUnused = 0.0,
+	// The texts of the next segment are written outside it instead of over
+	// it (a narrow segment): upper above, lower below; before its start when
+	// bBefore is set (a row's first segment), else beyond its end.  The
+	// double is accepted and not used.
+	void DimLineOverText(const CString& sUpper, const CString& sLower, int bBefore = 0, double dUnused = 0.0,
 	                     long bSideMark = 0, long bExtLine = 1);
 
 	// The row's state (for callers and checks).
@@ -139,6 +140,7 @@ private:
 	long m_nDimLevelOnLine = 0;
 	BOOL m_bRowStarted = FALSE;
 	BOOL m_bOverTextNext = FALSE;
+	BOOL m_bOverTextBefore = FALSE;
 	CString m_sOverUpper;
 	CString m_sOverLower;
 };
