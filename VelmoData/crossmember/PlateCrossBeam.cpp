@@ -452,7 +452,12 @@ double CPlateCrossBeam::GetFillerThick() const
 
 long CPlateCrossBeam::StoreFillerThick()
 {
-	m_nFillerThick = static_cast<long>(GetFillerThick());
+	// The whole millimetres of the filler, cut: the difference of two
+	// thicknesses in tenths may fall a hair short of a whole number in
+	// binary (19.4 - 10.4), and that hair is no millimetre less.
+	constexpr double kHair = 1e-6;
+	const double t = GetFillerThick();
+	m_nFillerThick = static_cast<long>(t + std::copysign(kHair, t));
 	return m_nFillerThick;
 }
 
