@@ -1326,8 +1326,8 @@ TEST_F(CrossBeamDetailSheet, TheWebCutMarksStandOnTheCutAtEachEndsOwnGirder)
 // scale line names the scale it is drawn at.
 TEST_F(CrossBeamDetailSheet, TheUpperPlanIsDrawnAtItsOwnScaleLikeTheLowerPlan)
 {
-	O().m_arrCrossBeamScale[1] = 20.0;
-	O().m_arrCrossBeamScale[2] = 20.0;
+	O().m_arrCrossBeamScale[1] = 60.0;
+	O().m_arrCrossBeamScale[2] = 60.0;
 	COutMovePoint* pMove = Draw(2);
 	const double S = Sheet()->GetScale();
 	ASSERT_NE(Sheet()->CrossScale(1), S);
