@@ -443,21 +443,18 @@ long CPlateCrossBeam::GetHStiffLowerDistRate(double* pOut) const
 
 double CPlateCrossBeam::GetFillerThick() const
 {
-	if (m_nFillerType == 1)
-		return m_vTG - m_T3;
-	if (m_nFillerType == 2)
-		return (m_vTG - m_T3) / 2.0;
-	return 0.0;
+	// In whole micrometres: the difference of two thicknesses in tenths of
+	// a millimetre falls a hair short of the whole number in binary
+	// (19.4 - 10.4), and a 9 mm filler must stay 9 mm for the drawing of
+	// the filler and for its own bolts.
+	constexpr double kPerMm = 1000.0;
+	const double d = m_nFillerType == 1 ? m_vTG - m_T3 : m_nFillerType == 2 ? (m_vTG - m_T3) / 2.0 : 0.0;
+	return std::round(d * kPerMm) / kPerMm;
 }
 
 long CPlateCrossBeam::StoreFillerThick()
 {
-	// The whole millimetres of the filler, cut: the difference of two
-	// thicknesses in tenths may fall a hair short of a whole number in
-	// binary (19.4 - 10.4), and that hair is no millimetre less.
-	constexpr double kHair = 1e-6;
-	const double t = GetFillerThick();
-	m_nFillerThick = static_cast<long>(t + std::copysign(kHair, t));
+	m_nFillerThick = static_cast<long>(GetFillerThick());
 	return m_nFillerThick;
 }
 
