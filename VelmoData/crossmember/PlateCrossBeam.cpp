@@ -443,11 +443,13 @@ long CPlateCrossBeam::GetHStiffLowerDistRate(double* pOut) const
 
 double CPlateCrossBeam::GetFillerThick() const
 {
-	if (m_nFillerType == 1)
-		return m_vTG - m_T3;
-	if (m_nFillerType == 2)
-		return (m_vTG - m_T3) / 2.0;
-	return 0.0;
+	// In whole micrometres: the difference of two thicknesses in tenths of
+	// a millimetre falls a hair short of the whole number in binary
+	// (19.4 - 10.4), and a 9 mm filler must stay 9 mm for the drawing of
+	// the filler and for its own bolts.
+	constexpr double kPerMm = 1000.0;
+	const double d = m_nFillerType == 1 ? m_vTG - m_T3 : m_nFillerType == 2 ? (m_vTG - m_T3) / 2.0 : 0.0;
+	return std::round(d * kPerMm) / kPerMm;
 }
 
 long CPlateCrossBeam::StoreFillerThick()

@@ -1319,3 +1319,48 @@ TEST_F(CrossBeamDetailSheet, TheWebCutMarksStandOnTheCutAtEachEndsOwnGirder)
 		}
 	}
 }
+
+// Both plans of the page by position are drawn at their own scales and put
+// on the sheet's: at plan scales other than the sheet's, the upper plan's
+// chain texts stand as high on paper as the lower plan's, and its title's
+// scale line names the scale it is drawn at.
+TEST_F(CrossBeamDetailSheet, TheUpperPlanIsDrawnAtItsOwnScaleLikeTheLowerPlan)
+{
+	O().m_arrCrossBeamScale[1] = 60.0;
+	O().m_arrCrossBeamScale[2] = 60.0;
+	COutMovePoint* pMove = Draw(2);
+	const double S = Sheet()->GetScale();
+	ASSERT_NE(Sheet()->CrossScale(1), S);
+	ASSERT_EQ(Sheet()->CrossScale(1), Sheet()->CrossScale(2));
+	const CDavaro* pPage = m_pStd->GetDavaro(First() + 1);
+	ASSERT_NE(pPage, nullptr);
+	// The tallest text of a part, and the scale line under its title.
+	auto tallest = [&](long nID) {
+		const OUT_MOVE_PART* pPart = pMove->FindPart(nID);
+		double h = 0.0;
+		if (pPart == nullptr)
+			return h;
+		const CDRect& r = pPart->m_rtExt;
+		for (const auto& p : pPage->GetEttList())
+			if (p->GetEttKind() == ETT_TEXT)
+			{
+				const auto* t = static_cast<const CObText*>(p.get());
+				if (t->m_Pos.x >= r.left && t->m_Pos.x <= r.right && t->m_Pos.y >= r.top && t->m_Pos.y <= r.bottom)
+					h = std::max(h, t->m_Style.m_dHeight);
+			}
+		return h;
+	};
+	const double hUpper = tallest(140), hLower = tallest(150);
+	ASSERT_GT(hLower, 0.0);
+	EXPECT_NEAR(hUpper, hLower, 1e-6 * hLower);
+	const OUT_MOVE_PART* pTitle = pMove->FindPart(141);
+	ASSERT_NE(pTitle, nullptr);
+	const std::string sWant = std::string("S = 1 : ") + CProgramSettingMng::Comma(Sheet()->CrossScale(1)).GetString();
+	bool bLine = false;
+	for (const velmo_test::EntityRow& e : velmo_test::ListEntities(*pPage))
+		if (e.sText == sWant && e.pts.size() == 1 && e.pts[0].x >= pTitle->m_rtExt.left - 1e-6 &&
+		    e.pts[0].x <= pTitle->m_rtExt.right + 1e-6 && e.pts[0].y >= pTitle->m_rtExt.top - 1e-6 &&
+		    e.pts[0].y <= pTitle->m_rtExt.bottom + 1e-6)
+			bLine = true;
+	EXPECT_TRUE(bLine);
+}

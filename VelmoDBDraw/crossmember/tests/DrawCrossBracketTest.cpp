@@ -150,6 +150,15 @@ TEST_F(DrawCrossBracketTest, TheFillerIsStoredWholeAndDrawnFromNine)
 	const size_t n90 = Count([&](CDavaro* p) { draw.DrawCRBeamSpliceOnBx(p, BxC(), 1, 1); });
 	EXPECT_EQ(pCr->GetFillerThickWhole(), 9);
 	EXPECT_EQ(n90, n89 + nFiller);
+	// A filler of 9 mm between plates of tenths of a millimetre: the
+	// difference of 19.4 and 10.4 falls a hair short of 9 in binary, and
+	// the filler is still 9 whole millimetres and drawn.
+	pCr->m_T3 = 10.4;
+	pCr->m_vTG = 19.4;
+	const size_t nTenths = Count([&](CDavaro* p) { draw.DrawCRBeamSpliceOnBx(p, BxC(), 1, 1); });
+	EXPECT_EQ(pCr->GetFillerThickWhole(), 9);
+	EXPECT_EQ(nTenths, n90);
+	pCr->m_T3 = 10.0;
 	// Both fillers of kind 2 halve the thickness.
 	pCr->m_nFillerType = 2;
 	pCr->m_vTG = 30.0;

@@ -4,6 +4,7 @@
 #include "VelmoDBDraw/crossmember/DrawCrossFrame.h"
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
+#include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
 
 #include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -297,3 +298,66 @@ TEST_F(DrawCrossDimPlanTest, ASkewedSpliceBoltChainRunsAlongItsPlate)
 		    << "left " << bLeft;
 	}
 }
+
+namespace
+{
+class DrawCrossBeamPlanTurnTest : public velmo_test::CCrossDetailFixture
+{
+};
+
+// The split plan of a cross beam stands like the bracing's: moved by the
+// left girder's point at the Bx and turned so that the alignment runs up
+// the sheet, on a curve and on an alignment running due south alike, for
+// every pair of girders; both girders show their web faces from 500 before
+// to 500 after their Bx, the left one's standing upright at -tw/2.
+TEST_F(DrawCrossBeamPlanTurnTest, ThePlanStandsUprightOnACurve)
+{
+	for (PlanLine eLine : {PlanLine::Straight, PlanLine::Circle, PlanLine::South})
+	{
+		PlanOptions opt;
+		opt.eLine = eLine;
+		Remake(opt);
+		for (long g = 0; g + 1 < Bridge()->GetGirdersu(); ++g)
+		{
+			SCOPED_TRACE(std::to_string(static_cast<int>(eLine)) + " girder " + std::to_string(g));
+			CPlateBasicIndex* pBx = CrossAt(g, kCrossSta);
+			ASSERT_NE(pBx, nullptr);
+			CVelmoDrawCross draw(DM());
+			CDavaro dom;
+			draw.DrawInputCRBeamPlan(&dom, pBx, 0);
+			ASSERT_GT(dom.GetEttCount(), 0);
+			const auto rows = Rows(dom);
+			const double s = pBx->GetStation();
+			CPlateGirderApp* pGirL = pBx->GetGirder();
+			const CDPoint G0 = pGirL->GetXyGirderDis(s);
+			const CDPoint a = pGirL->GetLine()->GetAngleAzimuth(s).Unit();
+			const auto sheet = [&](CDPoint p) {
+				const CDPoint d = p - G0;
+				return CDPoint(d.x * a.y - d.y * a.x, d.x * a.x + d.y * a.y);
+			};
+			const auto has = [&](CDPoint p) {
+				for (const EntityRow& r : rows)
+					for (const CDPoint& q : r.pts)
+						if ((q - p).GetLength() < 1e-3)
+							return true;
+				return false;
+			};
+			CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(Girder(g + 1), FALSE);
+			ASSERT_NE(pBxR, nullptr);
+			for (CPlateBasicIndex* p : {pBx, pBxR})
+			{
+				CPlateGirderApp* pGir = p->GetGirder();
+				const double sg = p->GetStation();
+				const double w = pGir->GetThickFactByStation(sg, 2, 0) / 2.0;
+				const CDPoint e = sheet(pGir->GetXyGirderDis(sg - 500.0, -w)), f = sheet(pGir->GetXyGirderDis(sg + 500.0, w));
+				EXPECT_TRUE(has(e)) << p->GetNumberGirder() << " " << e.x << " " << e.y;
+				EXPECT_TRUE(has(f)) << p->GetNumberGirder() << " " << f.x << " " << f.y;
+				if (p == pBx)
+				{
+					EXPECT_NEAR(e.x, -w, 1.0);
+				}
+			}
+		}
+	}
+}
+}  // namespace

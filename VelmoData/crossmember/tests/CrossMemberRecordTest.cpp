@@ -626,6 +626,18 @@ TEST(PlateCrossBeam, SmallQueries)
 		EXPECT_EQ(cr.StoreFillerThick(), w.nWhole) << w.vTG;
 		EXPECT_EQ(cr.GetFillerThickWhole(), w.nWhole) << w.vTG;
 	}
+	// Plates in tenths whose difference falls a hair under 9 in binary: the
+	// filler is 9 mm, whole, for its drawing and its own bolts alike.
+	cr.m_nFillerType = 1;
+	cr.m_T3 = 10.4;
+	cr.m_vTG = 19.4;
+	EXPECT_EQ(cr.GetFillerThick(), 9.0);
+	EXPECT_EQ(cr.StoreFillerThick(), 9);
+	cr.m_nFillerType = 2;
+	cr.m_T3 = 14.3;
+	cr.m_vTG = 32.3;
+	EXPECT_EQ(cr.GetFillerThick(), 9.0);
+	cr.m_T3 = 10.0;
 	cr.m_vTG = 20.0;
 
 	CSteelMaterialData* pH = cr.GetSteelMaterialData();
