@@ -79,7 +79,7 @@ void WalkGirderSections(CVelmoOutCalcStd* pStd, uint64_t dwMask,
 		return;
 	CDararIzidurApp* pBridge = pStd->GetVelmoBridgeApp();
 	CFemModelingCalc fem(pStd->GetDataManage(), pCalcStd);
-	checklist_sections::ForEachGirderSectionPlace(pFEM, fem, [&](long n, long nG, double dSta) {
+	checklist_sections::ForEachGirderSectionPlace(pFEM, fem, [&](long n, long, long nG, double dSta) {
 		CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(nG) : nullptr;
 		fn(n, pGir ? pGir->GetBxByStation(dSta, dwMask) : nullptr);
 	});

@@ -136,9 +136,11 @@ void CXLCheckListFloor::WriteWarpingCheck()
 	CFemModelingCalc fem(pDM, pCalcStd);
 	const double dEs = pCalc->GetElasticModulusSteel();
 	const double dG = pCalc->m_dShearModulus;
-	checklist_sections::ForEachGirderSectionPlace(pFEM, fem, [&](long n, long nG, double dSta) {
+	checklist_sections::ForEachGirderSectionPlace(pFEM, fem, [&](long n, long nSec, long nG, double dSta) {
 		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-		fem.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
+		// The section's own plates, as the report's warping chapter reads
+		// them; the span is the one of the place.
+		checklist_sections::SectionCoefficientsAtPlace(fem, nSec, nG, dSta);
 		const double dIw = WarpingConstantOf(fem);
 		const double dK = fem.GetMapValueSecCo("K");
 		const long nSpan = pGir ? pGir->GetNumberJiganByStation(dSta) : 0;

@@ -34,7 +34,7 @@ TEST_P(SampleWarpingStep, EverySectionTypeShowsTheAlphaOfItsWarpingStresses)
 	list.RemoveAll();
 	CFemModelingCalc fem(m_pDM, m_pCalc);
 	checklist_sections::ForEachGirderSectionPlace(m_pCalc->GetModelingFemData(0), fem,
-	                                              [&](long, long nG, double dSta) {
+	                                              [&](long, long, long nG, double dSta) {
 		                                              list.Add(CVector(nG, dSta, (double)(list.GetSize() + 1)));
 	                                              });
 	ASSERT_GT(list.GetSize(), 0);

@@ -60,8 +60,8 @@ TEST_F(TUSampleWarpingCheck, EverySectionHasItsWarpingConstantAndARatio)
 	std::vector<Plates> arrPlates;
 	CFemModelingCalc fem(m_pDM, m_pCalc);
 	checklist_sections::ForEachGirderSectionPlace(m_pCalc->GetModelingFemData(0), fem,
-	                                              [&](long, long nG, double dSta) {
-		                                              fem.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
+	                                              [&](long, long nSec, long nG, double dSta) {
+		                                              checklist_sections::SectionCoefficientsAtPlace(fem, nSec, nG, dSta);
 		                                              arrPlates.push_back({fem.GetMapValueSecCo(sec_key::kFlangeWUp),
 		                                                                   fem.GetMapValueSecCo(sec_key::kFlangeTUp),
 		                                                                   fem.GetMapValueSecCo(sec_key::kFlangeWDn),
