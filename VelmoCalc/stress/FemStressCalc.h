@@ -241,6 +241,15 @@ public:
 	// either region, the bottom flange in a negative one), or a grade the
 	// tables lack.  Empty when its allowable holds.
 	CString GetFlangeAllowFault(long nFlange) const { return m_strFlangeFault[nFlange == 0 ? 0 : 1]; }
+	// The web's own shear check of the last GetFlangeStress: the web shear
+	// of the combination with the largest υ/υa, against the allowable shear
+	// raised by that combination's factor (the flanges' governing
+	// combinations need not be that one).  Both 0 before a check.
+	struct SWebShear
+	{
+		double dTau = 0.0, dTauA = 0.0;
+	};
+	const SWebShear& GetWebShearCheck() const { return m_webShear; }
 	void GetFlangeStress_GenGirder(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dSigmaAU,
 	                               double& dSigmaAL, double& dTauU, double& dTauL, double& dTauAU, double& dTauAL,
 	                               double dStaSection, long nPlateSide);
@@ -328,6 +337,8 @@ public:
 	CString m_strFlangeFault[2];
 	// Both allowables of both flanges of the last TU flange check.
 	STUFlangeAllow m_TUFlangeAllow;
+	// The web's governing shear of the last flange check.
+	SWebShear m_webShear;
 	// Why the last stress-ratio factor could not be formed (empty when it was).
 	CString m_strRatioFault;
 

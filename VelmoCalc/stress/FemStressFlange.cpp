@@ -246,6 +246,7 @@ void CFemStressCalc::GetFlangeStress(long nG, double dSta, double& dSigmaU, doub
                                      double dStaSection, long nPlateSide)
 {
 	m_strFlangeFault[0] = m_strFlangeFault[1] = CString();
+	m_webShear = SWebShear();
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	if (pBridge && pBridge->IsTUGir())
 		GetFlangeStress_TUGirder(nG, dSta, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTauU, dTauL, dTauAU, dTauAL,
@@ -372,6 +373,14 @@ void CFemStressCalc::CombineFlangeStress_GenGirder(BOOL bPositive, double Ft, do
 	dTauAU = dTauA * allow_increase::GirderRowShear(iu);
 	dTauL = dShear[kGenCombos[il].nShear];
 	dTauAL = dTauA * allow_increase::GirderRowShear(il);
+	// The web's own check: the combination of the largest υ/υa, each shear
+	// against the allowable raised by its own combination's factor.
+	auto shearRatio = [&](int i) {
+		return std::fabs(dShear[kGenCombos[i].nShear] / (dTauA * allow_increase::GirderRowShear(i)));
+	};
+	const int iv = Governing(n, shearRatio, shearRatio(0));
+	m_webShear.dTau = dShear[kGenCombos[iv].nShear];
+	m_webShear.dTauA = dTauA * allow_increase::GirderRowShear(iv);
 }
 
 namespace fem_stress_flange
@@ -513,6 +522,9 @@ void CFemStressCalc::CombineFlangeStress_TUGirder(BOOL bPositive, const STUFlang
 	dSigmaAL = allowL[il];
 	dTauL = tau[il];
 	dTauAL = tauA[il];
+	const int iv = Governing(n, [&](int i) { return std::fabs(tau[i] / tauA[i]); }, std::fabs(tau[0] / tauA[0]));
+	m_webShear.dTau = tau[iv];
+	m_webShear.dTauA = tauA[iv];
 	CSecStressMap& map = m_mapSecStress;
 	map[kMaxUp] = dSigmaU;
 	map[kMaxLo] = dSigmaL;

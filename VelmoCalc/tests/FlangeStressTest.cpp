@@ -334,6 +334,53 @@ TEST(FlangeCombination, GoverningCombinationRaisesTheAllowableShearByItsFactor)
 	dm.GetCalcData()->SetWindLoad(0);
 }
 
+// The web's own shear check takes the combination of its largest υ/υa,
+// each combination's shear against the allowable shear raised by that
+// combination's factor, whichever combination governs the flanges: an
+// upper flange governed by the principal loads beside a dead-and-wind shear
+// of 140 against 1.2 × 110 is a web at 106 %, not one at 18 %.
+TEST(FlangeCombination, WebShearIsCheckedInItsOwnGoverningCombination)
+{
+	CDataManage dm;
+	CFemStressCalc s(&dm, nullptr);
+	struct SCase
+	{
+		const char* what;
+		bool bTU, bWind;
+		double dTau, dTauW, dTauWl;  // principal, dead + wind, live + half the wind
+		double dShear, dFactor;      // the web's check expected
+	};
+	const SCase kCases[] = {
+	    {"plate, no wind: the principal loads' shear", false, false, 20, 140, 150, 20, 1.0},
+	    {"plate, dead and wind", false, true, 20, 140, 100, 140, 1.2},
+	    {"plate, live and half the wind", false, true, 20, 100, 150, 150, 1.25},
+	    {"plate, the principal loads beyond both", false, true, 120, 130, 140, 120, 1.0},
+	    {"TU, dead and wind", true, true, 20, 140, 100, 140, 1.2},
+	    {"TU, live and half the wind", true, true, 20, 100, 150, 150, 1.25},
+	};
+	for (const SCase& c : kCases)
+	{
+		SCOPED_TRACE(c.what);
+		dm.GetCalcData()->SetWindLoad(c.bWind ? 1 : 0);
+		// The principal loads govern the upper flange: a large live load.
+		if (c.bTU)
+			Put(s, {{kFsu1, 100}});
+		else
+			Put(s, {{kSigmaSu, 50}, {kSigmaVsu, 30}, {kSigmaVsuL, 100}});
+		for (auto kv : std::initializer_list<std::pair<const char*, double>>{
+		         {kAlpha, 12}, {kHyRPre, 1.0}, {kHyRPos, 1.0}, {kTauShear, c.dTau}, {kTauShearW, c.dTauW},
+		         {kTauShearWl, c.dTauWl}})
+			s.m_mapSecStress[CString(kv.first)] = kv.second;
+		const Outputs o = c.bTU ? TU(s, TRUE, 190, 150, 110) : Gen(s, TRUE, 190, 150, 190, 0, 110);
+		// The flange's combined check keeps its own combination's shear.
+		EXPECT_EQ(o.tu, c.dTau);
+		EXPECT_EQ(o.tau, 110.0);
+		EXPECT_EQ(s.GetWebShearCheck().dTau, c.dShear);
+		EXPECT_NEAR(s.GetWebShearCheck().dTauA, c.dFactor * 110, 1e-12);
+	}
+	dm.GetCalcData()->SetWindLoad(0);
+}
+
 // The stages of a TU girder reverse its flanges: the steel stage hogs a
 // sagging section.  Each entry judges a flange by the sign of its own
 // stress: a top flange in tension against its tension allowable, not the

@@ -36,8 +36,8 @@ constexpr double kSpliceShare = 20.0;
 const char* const kRatio = "=ABS(%s/%s)*100";
 const char* const kVerdict = "=IF(ABS(%s)>ABS(%s)*%s/100,\"N.G\",\"O.K\")";
 const char* const kCompose = "=(%s/%s)^2+(%s/%s)^2";
-// The flange's term and a web shear written as numbers, for a lower flange
-// whose combination is not the one the web's cells hold.
+// The flange's term and a web shear written as numbers, for a flange whose
+// combination is not the one the web's cells hold.
 const char* const kComposeFlange = "=(%s/%s)^2";
 const char* const kComposeShear = "+(%.3f/%.3f)^2";
 const char* const kComposeRatio = "=%s/1.2*100";
@@ -97,6 +97,8 @@ void CXLCheckListSection::WriteActingStressCheck()
 				                       s.dWebAllow, s.dWebAllow2, place.dStaSec, place.nSide);
 				s.strUpFault = stress.GetFlangeAllowFault(0);
 				s.strLoFault = stress.GetFlangeAllowFault(1);
+				s.dShear = stress.GetWebShearCheck().dTau;
+				s.dShearAllow = stress.GetWebShearCheck().dTauA;
 				CString strLabel;
 				strLabel.Format("단면 %ld", i);
 				WriteActingRow(nRow, strLabel + place.strSense, s);
@@ -121,6 +123,8 @@ void CXLCheckListSection::WriteActingStressCheck()
 			                       s.dWebAllow2, 0.0, 0);
 			s.strUpFault = stress.GetFlangeAllowFault(0);
 			s.strLoFault = stress.GetFlangeAllowFault(1);
+			s.dShear = stress.GetWebShearCheck().dTau;
+			s.dShearAllow = stress.GetWebShearCheck().dTauA;
 			CString strLabel;
 			strLabel.Format("SP %ld", j + 1);
 			WriteActingRow(nRow, strLabel, s);
@@ -213,15 +217,22 @@ void CXLCheckListSection::WriteActingRow(long nRow, const CString& strLabel, con
 	pair(s.dUp, s.dUpAllow, s.strUpFault, "UP_FLANGE_ACT", "UP_FLANGE_ALLOW", "FLANGERATE", "E", "I", "J", "N", "O", "Q", "R", "S");
 	pair(s.dLo, s.dLoAllow, s.strLoFault, "LO_FLANGE_ACT", "LO_FLANGE_ALLOW", "FLANGERATE", "T", "X", "Y", "AC", "AD", "AF", "AG",
 	     "AH");
-	pair(s.dWeb, s.dWebAllow, CString(), "WEB_ACT", "WEB_ALLOW", "WEBRATE", "AI", "AM", "AN", "AR", "AS", "AU", "AV", "AW");
+	// The web's shear is checked in the combination of its own largest
+	// υ/υa, each combination's shear against the allowable raised by its
+	// factor (도로교설계기준 강교편, 허용응력의 할증): the dead load and wind
+	// may govern the web where the principal loads govern the flanges.
+	pair(s.dShear, s.dShearAllow, CString(), "WEB_ACT", "WEB_ALLOW", "WEBRATE", "AI", "AM", "AN", "AR", "AS", "AU", "AV",
+	     "AW");
 
 	// Each flange's combined check takes the web's shear of the load
 	// combination that governs that flange, as the stress calculation pairs
 	// them (도로교설계기준: (f/fa)² + (v/va)² ≤ 1.2 with f and v of one
-	// loading).  The web's cells hold the upper flange's combination; a lower
-	// flange governed by another combination (wind, with its raised
-	// allowable) carries its own shear into its formula.
-	const bool bLoShearInWebCells = s.dWeb2 == s.dWeb && s.dWebAllow2 == s.dWebAllow;
+	// loading).  A flange governed by the combination the web's cells hold
+	// reads them; one governed by another (wind, temperature, with their
+	// raised allowables) carries its own shear into its formula.
+	auto shearInWebCells = [&](double dTau, double dTauA) { return dTau == s.dShear && dTauA == s.dShearAllow; };
+	const bool bUpShearInWebCells = shearInWebCells(s.dWeb, s.dWebAllow);
+	const bool bLoShearInWebCells = shearInWebCells(s.dWeb2, s.dWebAllow2);
 	const bool bUp = s.dUpAllow != 0.0 && s.dWebAllow != 0.0 && s.strUpFault.IsEmpty();
 	const bool bLo = s.dLoAllow != 0.0 && s.dWebAllow2 != 0.0 && s.strLoFault.IsEmpty();
 	// The combined value of a flange with the web and its ratio, or "-" in
@@ -239,8 +250,11 @@ void CXLCheckListSection::WriteActingRow(long nRow, const CString& strLabel, con
 			text("-", r1, r2, 0, "", 0);
 		}
 	};
-	compose(bUp, FillRefs(x, kCompose, {"UP_FLANGE_ACT", "UP_FLANGE_ALLOW", "WEB_ACT", "WEB_ALLOW"}), "UP_COMPOSE", "AX",
-	        "AZ", "BA", "BC");
+	const CString strUpCompose =
+	    bUpShearInWebCells ? FillRefs(x, kCompose, {"UP_FLANGE_ACT", "UP_FLANGE_ALLOW", "WEB_ACT", "WEB_ALLOW"})
+	                       : FillRefs(x, kComposeFlange, {"UP_FLANGE_ACT", "UP_FLANGE_ALLOW"}) +
+	                             AfxFormatted(kComposeShear, s.dWeb, s.dWebAllow);
+	compose(bUp, strUpCompose, "UP_COMPOSE", "AX", "AZ", "BA", "BC");
 	const CString strLoCompose =
 	    bLoShearInWebCells ? FillRefs(x, kCompose, {"LO_FLANGE_ACT", "LO_FLANGE_ALLOW", "WEB_ACT", "WEB_ALLOW"})
 	                       : FillRefs(x, kComposeFlange, {"LO_FLANGE_ACT", "LO_FLANGE_ALLOW"}) +

@@ -19,6 +19,9 @@ struct SActingStress
 	// (dWeb2, dWebAllow2).
 	double dWeb = 0.0, dWeb2 = 0.0;
 	double dWebAllow = 0.0, dWebAllow2 = 0.0;
+	// The web's own shear check: the shear of the combination with the
+	// largest υ/υa and its allowable raised by that combination's factor.
+	double dShear = 0.0, dShearAllow = 0.0;
 	// Why a flange's allowable does not hold (a compression outstand past
 	// the code's b/t limit); empty when it holds.
 	CString strUpFault, strLoFault;

@@ -142,7 +142,7 @@ TEST_F(CheckListActingRows, VerdictsFollowTheRatesAndTheWritersOwnTestColoursThe
 	s.dUpAllow = 100.0;
 	s.dLo = -110.0;
 	s.dLoAllow = 100.0;
-	s.dWebAllow = s.dWebAllow2 = 80.0;
+	s.dWebAllow = s.dWebAllow2 = s.dShearAllow = 80.0;
 	pSheet->WriteActingRow(8, "단면 1", s);
 	EXPECT_EQ(Shown("A8"), "단면 1");
 	EXPECT_EQ(Shown("O8"), "95");
@@ -179,8 +179,8 @@ TEST_F(CheckListActingRows, StressWithoutAllowableNamesItAndFails)
 	s.dUpAllow = 0.0;
 	s.dLo = -50.0;
 	s.dLoAllow = 100.0;
-	s.dWeb = s.dWeb2 = 20.0;
-	s.dWebAllow = s.dWebAllow2 = 80.0;
+	s.dWeb = s.dWeb2 = s.dShear = 20.0;
+	s.dWebAllow = s.dWebAllow2 = s.dShearAllow = 80.0;
 	pSheet->WriteActingRow(8, "단면 1", s);
 	xl.Recalculate();
 	EXPECT_EQ(Shown("J8"), "허용응력 없음");
@@ -210,8 +210,8 @@ TEST_F(CheckListActingRows, FlangeBeyondTheOutstandLimitNamesItAndFails)
 	s.strUpFault = "b/t = 16.17 > 16 : b/t 초과 (도.설.기 표 3.4.4)";
 	s.dLo = -50.0;
 	s.dLoAllow = 100.0;
-	s.dWeb = s.dWeb2 = 20.0;
-	s.dWebAllow = s.dWebAllow2 = 80.0;
+	s.dWeb = s.dWeb2 = s.dShear = 20.0;
+	s.dWebAllow = s.dWebAllow2 = s.dShearAllow = 80.0;
 	pSheet->WriteActingRow(8, "단면 1", s);
 	xl.Recalculate();
 	EXPECT_EQ(Shown("J8"), s.strUpFault);
@@ -234,8 +234,8 @@ TEST_F(CheckListActingRows, EachFlangeCombinesWithTheShearOfItsOwnCombination)
 	s.dUpAllow = 100.0;
 	s.dLo = -90.0;
 	s.dLoAllow = 100.0;
-	s.dWeb = 20.0;
-	s.dWebAllow = 80.0;
+	s.dWeb = s.dShear = 20.0;
+	s.dWebAllow = s.dShearAllow = 80.0;
 	// The lower flange's combination: a shear of 70 against 80 × 1.25.
 	s.dWeb2 = 70.0;
 	s.dWebAllow2 = 100.0;
@@ -265,6 +265,43 @@ TEST_F(CheckListActingRows, EachFlangeCombinesWithTheShearOfItsOwnCombination)
 	xl.Recalculate();
 	// 0.9² + 0.75² = 1.3725: the edited web shear reaches the lower sum.
 	EXPECT_EQ(Shown("BG8"), "114");
+}
+
+// The web's shear is checked in the combination of its own largest υ/υa
+// (the dead load and wind: 140 against 110 × 1.2), not in the one that
+// governs the upper flange (the principal loads: 20 against 110): the web
+// fails at 106 % where the upper flange's loading showed it at 18 %.  Each
+// flange's combined check keeps the shear of its own combination, written
+// as numbers since the web's cells hold another one.
+TEST_F(CheckListActingRows, TheWebIsCheckedInTheCombinationOfItsLargestShearRatio)
+{
+	WriteRates();
+	SActingStress s;
+	s.dUp = 60.0;
+	s.dUpAllow = 100.0;
+	s.dLo = -90.0;
+	s.dLoAllow = 100.0;
+	s.dWeb = s.dWeb2 = 20.0;
+	s.dWebAllow = s.dWebAllow2 = 110.0;
+	s.dShear = 140.0;
+	s.dShearAllow = 132.0;
+	pSheet->WriteActingRow(8, "단면 1", s);
+	xl.Recalculate();
+	EXPECT_EQ(Shown("AI8"), "140.000");
+	EXPECT_EQ(Shown("AN8"), "132.000");
+	EXPECT_EQ(Shown("AS8"), "106");
+	EXPECT_EQ(Shown("AV8"), "N.G");
+	EXPECT_EQ(Colour(8, Col("AV")), 3);
+	// Upper: 0.6² + (20/110)² = 0.393; lower: 0.9² + (20/110)² = 0.843.
+	EXPECT_EQ(Shown("BA8"), "33");
+	EXPECT_EQ(Shown("BG8"), "70");
+	EXPECT_EQ(Shown("BJ8"), "O.K");
+	// The flanges' sums do not follow an edit of the web's cells.
+	xl.SetXL("AI8", "10", 0);
+	xl.Recalculate();
+	EXPECT_EQ(Shown("BA8"), "33");
+	EXPECT_EQ(Shown("AV8"), "O.K");
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 }
 
 TEST(SectionCheckListCombined, SumOfSquaredRatiosWithoutDividingByZero)
