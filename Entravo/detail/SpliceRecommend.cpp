@@ -12,6 +12,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/SpliceWebArea.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "common/text/Rounding.h"
 #include "common/text/NumberText.h"
@@ -90,9 +91,20 @@ BOOL CDetFieldJoinDlg::SizeDefaultSplice(long nG, long nSp)
 		CStringArray lines;
 		CPlateStressOut::Results r;
 		m_fnLeastCheck(lines, nG, nSp, r);
-		const CPlateStressOut::SpliceVerdicts v = CPlateStressOut::ReadSpliceVerdicts(lines);
+		CPlateStressOut::SpliceVerdicts v = CPlateStressOut::ReadSpliceVerdicts(lines);
 		if (!v.bComplete)
 			break;
+		// The web splice plates also give at least the web's net section
+		// through one line of holes, as the report's splice chapter and the
+		// check list judge them.
+		CPlateGirderApp* pGir = Girder(nG);
+		CPlateBasicIndex* pBx = s.GetBx();
+		if (pGir != nullptr && pBx != nullptr)
+		{
+			const splice_web_area::Areas a = splice_web_area::WebSpliceAreas(*pGir, pBx->GetStation(), s);
+			if (a.HasHole() && a.Provided() < a.Required())
+				v.bWebPlates = false;
+		}
 		if (v.AllOk())
 			return TRUE;
 		if (!v.bUpperPlates)

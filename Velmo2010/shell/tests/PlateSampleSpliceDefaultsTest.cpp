@@ -12,7 +12,9 @@
 #include "Entravo/stressout/PlateStressOut.h"
 
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/SpliceWebArea.h"
 
 #include <cstdio>
 #include <string>
@@ -73,6 +75,11 @@ TEST_F(PlateSampleSpliceDefaults, ADefaultSplicePassesItsFlangeAndWebChecks)
 			const CPlateStressOut::SpliceVerdicts v = Check(g, j);
 			EXPECT_TRUE(v.AllOk()) << what << ": " << Failed(v);
 			EXPECT_TRUE(Check(g, j, true).AllOk()) << what << " under the least forces";
+			// The web plates' net section through a line of holes: at least
+			// the web's, as the report's splice chapter asks.
+			const splice_web_area::Areas a =
+			    splice_web_area::WebSpliceAreas(*m_pBridge->GetGirder(g), pStep->SpliceBx(g, j)->GetStation(), *p);
+			EXPECT_GE(a.Provided(), a.Required()) << what;
 			EXPECT_GT(p->uT, 10.0) << what;
 			EXPECT_GT(p->dT, 10.0) << what;
 			EXPECT_GT(p->sB, 1) << what;
