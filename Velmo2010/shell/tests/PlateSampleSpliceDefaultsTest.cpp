@@ -70,8 +70,9 @@ TEST_F(PlateSampleSpliceDefaults, ADefaultSplicePassesItsFlangeAndWebChecks)
 			pStep->SetDataDefaultSplice(g, j);
 			const CPlateSplice* p = pStep->Splice(g, j);
 			ASSERT_NE(p, nullptr) << what;
-			std::printf("%s: flange plates %g / %g mm, rows along %ld / %ld, web plates %g mm, web columns %ld\n",
-			            what.c_str(), p->uT, p->dT, p->uB + 1, p->dB + 1, p->sT, p->sB + 1);
+			if (g == 0 && j == 0)
+				std::printf("%s: flange plates %g / %g mm, rows along %ld / %ld, web plates %g mm, web columns %ld\n",
+				            what.c_str(), p->uT, p->dT, p->uB + 1, p->dB + 1, p->sT, p->sB + 1);
 			const CPlateStressOut::SpliceVerdicts v = Check(g, j);
 			EXPECT_TRUE(v.AllOk()) << what << ": " << Failed(v);
 			EXPECT_TRUE(Check(g, j, true).AllOk()) << what << " under the least forces";
