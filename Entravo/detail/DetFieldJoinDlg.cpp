@@ -98,6 +98,10 @@ CDetFieldJoinDlg::CDetFieldJoinDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 		CPlateStressOut out(m_pStd);
 		out.SpliceCheckOutput(lines, nG, nSp, values);
 	};
+	m_fnLeastCheck = [this](CStringArray& lines, long nG, long nSp, CPlateStressOut::Results& values) {
+		CPlateStressOut out(m_pStd);
+		out.SpliceLeastForceCheck(lines, nG, nSp, values);
+	};
 }
 
 // ---- helpers ---------------------------------------------------------------------------------

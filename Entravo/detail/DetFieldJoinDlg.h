@@ -110,6 +110,12 @@ public:
 	FlangeSplicePlate RecommendFlangePlate(CPlateBasicIndex* pBx, CPlateSplice* pSp, long nFlange,
 	                                       BOOL bNoRowsAcross) const;
 	void SetDataDefaultWeb(long nG, long nSp);
+	// Thickens the splice plates and adds bolt rows to the recommended
+	// layout of a splice until it passes the splice check under the least
+	// design forces (75 % of the joined plates' strength, two friction
+	// surfaces a bolt).  FALSE when the check could not run or no layout
+	// within the round limit passed: the layout is then left as recommended.
+	BOOL SizeDefaultSplice(long nG, long nSp);
 	void SetBoltLength(long nG, CPlateSplice* pSp);
 	// The edge distance of the bolts of a member kind at the splice.
 	double GetEdgeDistance(CPlateSplice* pSp, long nMarkBuje) const;
@@ -134,6 +140,9 @@ public:
 	// The check of one splice: text lines, girder, splice index, results.
 	using SpliceCheck = std::function<void(CStringArray&, long, long, CPlateStressOut::Results&)>;
 	void SetSpliceCheck(SpliceCheck fn) { m_fnCheck = std::move(fn); }
+	// The check under the least design forces the recommended layouts are
+	// sized on.
+	void SetLeastForceCheck(SpliceCheck fn) { m_fnLeastCheck = std::move(fn); }
 	// The status texts go here when set; otherwise to the steel quantity
 	// library's status object of the data manager.
 	void SetStatusStandard(CTStandard* p) { m_pStatus = p; }
@@ -209,6 +218,7 @@ private:
 	CXTFlatComboBox m_cbBoltSize;
 	CProgressCtrl m_ctlProgress;
 	SpliceCheck m_fnCheck;
+	SpliceCheck m_fnLeastCheck;
 	CTStandard* m_pStatus = nullptr;
 	CString m_sMarked;
 };

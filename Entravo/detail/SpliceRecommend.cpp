@@ -12,6 +12,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/SpliceWebArea.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "common/text/Rounding.h"
 #include "common/text/NumberText.h"
@@ -70,7 +71,58 @@ void CDetFieldJoinDlg::SetDataDefaultSplice(long nG, long nSp)
 	SetDataDefaultUpper(nG, nSp);
 	SetDataDefaultLower(nG, nSp);
 	SetDataDefaultWeb(nG, nSp);
+	SizeDefaultSplice(nG, nSp);
 	SetBoltLength(nG, pSp);
+}
+
+BOOL CDetFieldJoinDlg::SizeDefaultSplice(long nG, long nSp)
+{
+	CPlateSplice* pSp = Splice(nG, nSp);
+	if (pSp == nullptr || !m_fnLeastCheck)
+		return FALSE;
+	CPlateSplice& s = *pSp;
+	const double keepT[3] = {s.uT, s.dT, s.sT};
+	const long keepB[3] = {s.uB, s.dB, s.sB};
+	// The plates grow by 2 mm, the bolts by one row along the girder on each
+	// side of the joint (one column on the web), where the check finds them
+	// short; the widths and the rows across stay as recommended.
+	for (int nRound = 0; nRound < kMaxDesignRounds; ++nRound)
+	{
+		CStringArray lines;
+		CPlateStressOut::Results r;
+		m_fnLeastCheck(lines, nG, nSp, r);
+		CPlateStressOut::SpliceVerdicts v = CPlateStressOut::ReadSpliceVerdicts(lines);
+		if (!v.bComplete)
+			break;
+		// The web splice plates also give at least the web's net section
+		// through one line of holes, as the report's splice chapter and the
+		// check list judge them.
+		CPlateGirderApp* pGir = Girder(nG);
+		CPlateBasicIndex* pBx = s.GetBx();
+		if (pGir != nullptr && pBx != nullptr)
+		{
+			const splice_web_area::Areas a = splice_web_area::WebSpliceAreas(*pGir, pBx->GetStation(), s);
+			if (a.HasHole() && a.Provided() < a.Required())
+				v.bWebPlates = false;
+		}
+		if (v.AllOk())
+			return TRUE;
+		if (!v.bUpperPlates)
+			s.SetuT(s.uT + 2.0);
+		if (!v.bUpperBolts)
+			s.SetuB(s.uB + 1);
+		if (!v.bLowerPlates)
+			s.SetdT(s.dT + 2.0);
+		if (!v.bLowerBolts)
+			s.SetdB(s.dB + 1);
+		if (!v.bWebPlates)
+			s.SetsT(s.sT + 2.0);
+		if (!v.bWebBolts)
+			s.SetsB(s.sB + 1);
+	}
+	s.SetuT(keepT[0]), s.SetdT(keepT[1]), s.SetsT(keepT[2]);
+	s.SetuB(keepB[0]), s.SetdB(keepB[1]), s.SetsB(keepB[2]);
+	return FALSE;
 }
 
 CDetFieldJoinDlg::FlangeSplicePlate CDetFieldJoinDlg::RecommendFlangePlate(CPlateBasicIndex* pBx, CPlateSplice* pSp,

@@ -86,6 +86,30 @@ public:
 	void SpliceCheckOutput(CStringArray& arrLines, Results& mapValues);
 	// The field splice check of the nSp-th bolted splice of girder nG.
 	void SpliceCheckOutput(CStringArray& arrLines, long nG, long nSp, Results& mapValues);
+	// The same check under the least forces a splice is designed for,
+	// whatever the analysis gives (도로교설계기준 3.5.1.1: 75 % of the joined
+	// members' strength): each flange at 75 % of its allowable stress and on
+	// its net section, the web at 75 % of its allowable stress on its edges
+	// and 75 % of its allowable shear over its area, no torsion.  It needs
+	// no analysis results: the splice input step sizes its recommended
+	// layouts on it.
+	void SpliceLeastForceCheck(CStringArray& arrLines, long nG, long nSp, Results& mapValues);
+	// Which parts of a splice check listing (either check above) hold an
+	// N.G verdict: the bolts and the splice plates of each flange and of the
+	// web.  The base metal of a flange in tension is no part of the layout
+	// and is not counted.
+	struct SpliceVerdicts
+	{
+		bool bUpperBolts = true, bUpperPlates = true, bLowerBolts = true, bLowerPlates = true;
+		bool bWebBolts = true, bWebPlates = true;
+		// Every part was found in the listing and passes.
+		bool bComplete = false;
+		bool AllOk() const
+		{
+			return bComplete && bUpperBolts && bUpperPlates && bLowerBolts && bLowerPlates && bWebBolts && bWebPlates;
+		}
+	};
+	static SpliceVerdicts ReadSpliceVerdicts(const CStringArray& arrLines);
 	void SpliceFlangeCheckUp(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs, double dFa,
 	                         double dRhoA, double dHole, Results& mapValues);
 	void SpliceFlangeCheckLo(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs, double dFa,
@@ -222,7 +246,12 @@ public:
 	static constexpr unsigned long kColorBlue = 0xFF0000;
 
 private:
+	void SpliceCheckRun(CStringArray& arrLines, long nG, long nSp, Results& mapValues, bool bLeast);
+
 	CGeneralBaseStd* m_pStd;
+	// Set while the least-force check runs: both flanges are taken in
+	// tension (on their net sections).
+	bool m_bLeastForces = false;
 	const CStressOutDesigns* m_pDesigns = nullptr;
 	const CDeckMapSource* m_pDeckMaps = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "Entravo/stressout/SpliceCheckData.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/JointDesignStress.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -134,6 +135,55 @@ BOOL WriteHead(CStringArray& arrLines, Head& h, Results& map)
 
 void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, long nG, long nSp, Results& mapValues)
 {
+	SpliceCheckRun(arrLines, nG, nSp, mapValues, false);
+}
+
+void CPlateStressOut::SpliceLeastForceCheck(CStringArray& arrLines, long nG, long nSp, Results& mapValues)
+{
+	SpliceCheckRun(arrLines, nG, nSp, mapValues, true);
+}
+
+CPlateStressOut::SpliceVerdicts CPlateStressOut::ReadSpliceVerdicts(const CStringArray& arrLines)
+{
+	// The sections of the listing (D upper flange, E lower flange, F web)
+	// and their numbered parts: a flange's 1) bolts needed and 3) bolt
+	// forces, 2) its plates, 4) its base metal; the web's 1) bolt forces and
+	// 2) its plates.
+	SpliceVerdicts v;
+	char cSection = 0;
+	int nPart = 0;
+	bool bSeen[3] = {false, false, false};
+	for (INT_PTR i = 0; i < arrLines.GetSize(); ++i)
+	{
+		const CString& s = arrLines[i];
+		if (s.Find(" D. ") == 0 || s.Find(" E. ") == 0 || s.Find(" F. ") == 0)
+		{
+			cSection = s[1];
+			nPart = 0;
+			bSeen[cSection - 'D'] = true;
+			continue;
+		}
+		if (cSection == 0)
+			continue;
+		if (s.GetLength() > 5 && s.Left(4) == "    " && s[4] >= '1' && s[4] <= '9' && s[5] == ')')
+			nPart = s[4] - '0';
+		if (s.Find("N.G") < 0)
+			continue;
+		const bool bBolts = nPart == 1 || (cSection != 'F' && nPart == 3);
+		const bool bPlates = nPart == 2;
+		if (!bBolts && !bPlates)
+			continue;
+		bool& bOk = cSection == 'D'   ? (bBolts ? v.bUpperBolts : v.bUpperPlates)
+		            : cSection == 'E' ? (bBolts ? v.bLowerBolts : v.bLowerPlates)
+		                              : (bBolts ? v.bWebBolts : v.bWebPlates);
+		bOk = false;
+	}
+	v.bComplete = bSeen[0] && bSeen[1] && bSeen[2];
+	return v;
+}
+
+void CPlateStressOut::SpliceCheckRun(CStringArray& arrLines, long nG, long nSp, Results& mapValues, bool bLeast)
+{
 	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
 	const auto [pGir, pBx, pSp] = splice_check::FindSplice(pBridge, nG, nSp);
@@ -198,8 +248,35 @@ void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, long nG, long nS
 		h.dHole = bOwnRow ? pBolt->GetBoltSize() + pBolt->m_dHoleMargin : dDia + (dDia < 27.0 ? 3.0 : 4.0);
 		h.rhoA = pBolt->m_dForceAllow;
 	}
+	if (bLeast)
+	{
+		// The least design forces: no acting stress (the flanges and the web
+		// are designed at 75 % of their allowables), no moment beyond the
+		// web's least one, the web's shear at 75 % of its allowable shear
+		// over its area, no torsion.  A hybrid factor that no section
+		// stresses gave counts as none.
+		const double tw = pGir->GetThickFactByStation(dSta, 2, 0);
+		const double H = pBx->GetHeightGirderByBx(1);
+		const long nWebGrade = pSteel != nullptr ? pSteel->GetIndex(h.sGradeW) : -1;
+		const double tauA = nWebGrade >= 0 ? pSteel->GetShearStressAllow(nWebGrade, tw) : 0.0;
+		h.fu = h.fl = 0.0;
+		h.Ms = h.Mv = 0.0;
+		h.Ss = joint_design::kLeastShare * tauA * H * tw;
+		h.Sv = 0.0;
+		h.Mt = 0.0;
+		if (!(h.R > 0.0))
+			h.R = 1.0;
+	}
 	if (!splice_check::WriteHead(arrLines, h, mapValues))
 		return;
+	const bool bWasLeast = m_bLeastForces;
+	m_bLeastForces = bLeast;
+	struct Restore
+	{
+		bool& b;
+		bool v;
+		~Restore() { b = v; }
+	} restore{m_bLeastForces, bWasLeast};
 
 	const double dRho2 = 2.0 * h.rhoA;
 	arrLines.Add("");

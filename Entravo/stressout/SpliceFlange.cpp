@@ -303,13 +303,22 @@ BOOL GatherSpliceFlange(CGeneralBaseStd* pStd, long nG, long nSp, BOOL bUpper, s
 
 // Gathers the upper or lower flange at the splice and writes its check with
 // the caller's shear flows, flange stress, allowables and hole; nothing when
-// the splice is missing.
+// the splice is missing.  Under the least design forces (bLeast) the flange
+// is taken in tension whatever the moment, on its net section, and a hybrid
+// factor that no section stresses gave counts as none.
 void WriteSpliceFlange(CGeneralBaseStd* pStd, BOOL bUpper, CStringArray& arrLines, long nG, long nSp, double dSs,
-                       double dSv, double dFs, double dFa, double dRhoA, double dHole, CPlateStressOut::Results& mapValues)
+                       double dSv, double dFs, double dFa, double dRhoA, double dHole, CPlateStressOut::Results& mapValues,
+                       bool bLeast)
 {
 	splice_check::Flange f;
 	if (!GatherSpliceFlange(pStd, nG, nSp, bUpper, f))
 		return;
+	if (bLeast)
+	{
+		f.bTension = TRUE;
+		if (!(f.R > 0.0))
+			f.R = 1.0;
+	}
 	f.Ss = dSs, f.Sv = dSv, f.fs = dFs, f.fa = dFa, f.rhoA = dRhoA, f.dHole = dHole;
 	splice_check::WriteFlange(arrLines, f, mapValues);
 }
@@ -318,11 +327,11 @@ void WriteSpliceFlange(CGeneralBaseStd* pStd, BOOL bUpper, CStringArray& arrLine
 void CPlateStressOut::SpliceFlangeCheckUp(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs,
                                           double dFa, double dRhoA, double dHole, Results& mapValues)
 {
-	WriteSpliceFlange(m_pStd, TRUE, arrLines, nG, nSp, dSs, dSv, dFs, dFa, dRhoA, dHole, mapValues);
+	WriteSpliceFlange(m_pStd, TRUE, arrLines, nG, nSp, dSs, dSv, dFs, dFa, dRhoA, dHole, mapValues, m_bLeastForces);
 }
 
 void CPlateStressOut::SpliceFlangeCheckLo(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs,
                                           double dFa, double dRhoA, double dHole, Results& mapValues)
 {
-	WriteSpliceFlange(m_pStd, FALSE, arrLines, nG, nSp, dSs, dSv, dFs, dFa, dRhoA, dHole, mapValues);
+	WriteSpliceFlange(m_pStd, FALSE, arrLines, nG, nSp, dSs, dSv, dFs, dFa, dRhoA, dHole, mapValues, m_bLeastForces);
 }

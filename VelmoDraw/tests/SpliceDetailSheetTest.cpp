@@ -566,6 +566,32 @@ TEST_F(SpliceSheet, TheWebChainsValuesStandClearOfEachOther)
 	}
 }
 
+// A web splice of three bolt columns a side (40 | 2@85 over =170 | 100 |
+// 2@85 over =170 | 40 under the web), with and without moment plates, at
+// the sheet's web scale and at a smaller one: the pitch texts, the middle
+// gap's value and the edge distances stand apart.
+TEST_F(SpliceSheet, AThreeColumnWebSpliceKeepsItsPitchTextsApart)
+{
+	CPlateBasicIndex* pBx = SpliceBx(1, 0);
+	CPlateSplice* p = pBx->GetSplice();
+	p->sA = 40, p->sB = 2, p->sC = 85, p->sC1 = 100, p->sE = 13, p->sF = 100, p->sE1 = 0, p->sF1 = 0;
+	p->mA = 40, p->mB = 2, p->mC = 85, p->mC1 = 100;
+	for (const char* szWhat : {"moment plates", "shear plates only"})
+	{
+		for (double dScale : {Opt().GetSpliceScale(1), 20.0, 30.0})
+		{
+			CDavaro dom;
+			dom.SetScaleDim(dScale);
+			Page()->DimWebDetail(&dom, pBx);
+			const std::vector<CString> t = SpliceTexts(dom);
+			EXPECT_GE(CountSpliceText(t, "2@85"), 2) << szWhat << ", 1:" << dScale;
+			for (const std::string& s : TouchingValues(dom))
+				ADD_FAILURE() << szWhat << ", 1:" << dScale << ": " << s;
+		}
+		p->mE = 0, p->mB = 0, p->mW = 0, p->mG = 0;
+	}
+}
+
 // A web splice with shear plates only and one pitch group: the left chain
 // reads edge, plate, edge with both edges the same, the right one edge,
 // pitches, edge, and no zero stands for a group or an edge that is not there.

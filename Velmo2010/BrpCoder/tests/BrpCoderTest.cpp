@@ -551,7 +551,7 @@ TEST(BrpCoder, WritesTheSameBytesAsBefore)
         {"text", TextBody(200000), 1024, 200000, 40129, 0xe7cf8b35ec3630dbull},
         {"archive-like", ArchiveLikeBody(1 << 20), 1024, 1048576, 230893, 0x43f6a413883b72e0ull},
         {"archive-like, 1 candidate", ArchiveLikeBody(1 << 18), 1, 262144, 81998, 0xdfa039219b570708ull},
-        {"sample-curved body", SampleBody("sample-curved.brp"), 1024, 36453157, 11857405, 0xf3ca951c7f5ed18dull},
+        {"sample-curved body", SampleBody("sample-curved.brp"), 1024, 36453157, 11857875, 0x9785d67508b788fcull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -103,7 +103,7 @@ TEST_F(GirderDesignSample, WebToFlangeWeldsOfTheFirstSection)
 	// the composite axis (the slab's shear reaches the web through the upper
 	// flange's welds: with the flange alone τ came out 8.31 MPa).
 	const double S = Value(map, "Smax");
-	ASSERT_GT(S, 9.0e5);  // the section's largest shear, 967 kN
+	ASSERT_GT(S, 9.0e5);  // the section's largest shear, about 972 kN
 	const double Qd = std::round(fem.GetMapValueSecCo("Acs_SUM") * fem.GetMapValueSecCo("dvc"));
 	const double Qu = std::round((yu - 12.0) * 24.0 * 800.0) + Qd;
 	const double Ql = std::round((yl - 12.0) * 24.0 * 800.0);
@@ -127,8 +127,8 @@ TEST_F(GirderDesignSample, WebToFlangeWeldsOfTheFirstSection)
 	const double Ir = std::round(I * 10.0) / 10.0, Sa = 7.0 * 2.0 / std::sqrt(2.0);
 	const double tu = ((S - Ss) * Qu / Ir + Ss * Qsu / Is) / Sa;
 	const double tl = ((S - Ss) * Ql / Ir + Ss * Qsl / Is) / Sa;
-	EXPECT_NEAR(tu, 48.49, 0.01);
-	EXPECT_NEAR(tl, 34.04, 0.01);
+	EXPECT_NEAR(tu, 48.74, 0.01);
+	EXPECT_NEAR(tl, 34.28, 0.01);
 	EXPECT_NEAR(Value(map, "Tu"), tu, 1e-3);
 	EXPECT_NEAR(Value(map, "Tl"), tl, 1e-3);
 	EXPECT_DOUBLE_EQ(Value(map, "Tau"), 110.0);

@@ -30,8 +30,9 @@ protected:
 //     allowable (도로교설계기준 3.5.1.1): max(|fu|, 0.75·190 = 142.5);
 //   bolts: n ≥ As·fs/ρa = 19,200·142.5/126,000 = 21.7, 40 used, each
 //     carrying ρp = As·fs/n = 68,400 N;
-//   plates: As,req = As·fs/fa = 14,400 mm²; used 800 × 10 + 2 × 363 × 10 =
-//     15,260 mm², stressed As·fs/ΣAs = 2,736,000/15,260 = 179.292 MPa ≤ 190.
+//   plates (16 mm, as the splice step sizes them): As,req = As·fs/fa =
+//     14,400 mm²; used 800 × 16 + 2 × 363 × 16 = 24,416 mm², stressed
+//     As·fs/ΣAs = 2,736,000/24,416 = 112.058 MPa ≤ 190.
 TEST_F(JointSample, CompressionFlangeOfTheFirstSplice)
 {
 	const CVectorArray& list = m_pDM->GetCalcData()->GetSectionSpliceList();
@@ -54,8 +55,8 @@ TEST_F(JointSample, CompressionFlangeOfTheFirstSplice)
 	EXPECT_GE(40.0, std::ceil(19200.0 * fs / 126000.0));  // 22 needed
 	EXPECT_NEAR(number("RhoP_CP"), 19200.0 * fs / 40.0, 1e-6);
 	EXPECT_NEAR(number("AreaReqSp_CP"), 14400.0, 1e-9);
-	EXPECT_NEAR(number("AreaSp_CP"), 800.0 * 10.0 + 2.0 * 363.0 * 10.0, 1e-9);
-	EXPECT_NEAR(number("Sp_Stress_Cp"), 179.292, 1e-9);  // rounded to 3 places
+	EXPECT_NEAR(number("AreaSp_CP"), 800.0 * 16.0 + 2.0 * 363.0 * 16.0, 1e-9);
+	EXPECT_NEAR(number("Sp_Stress_Cp"), 112.058, 1e-9);  // rounded to 3 places
 }
 
 // The plate-girder sample's flanges carry the stresses of their moment, so

@@ -272,8 +272,9 @@ TEST_F(MemberDesignCurvedSample, SupportBeamOverAPierCarriesBothPanelsAndBothHal
 // kN·m gives fu = 16.119 MPa; with the wind, Hw = ½·8.648·80 = 345.92 kN:
 // (101.370e6·652/I + 345.92e3/A)/1.25 = 26.622 MPa; S = 16.165 + 1.3·96·
 // (1 + 1.4/2.6) = 208.165 kN, τ = 13.552 MPa.  The frame forces alone give
-// fu = 14.28 MPa (every girder standing on its own end drop; the girders'
-// steel weight, studs on their flanges, scales the frame's dead load).
+// fu = 14.34 MPa (every girder standing on its own end drop; the girders'
+// steel weight, studs on their flanges and field splice plates, scales the
+// frame's dead load).
 TEST_F(MemberDesignCurvedSample, PierCrossBeamsAreDesignedAsSupportBeams)
 {
 	CPlateGirderApp* pGir = m_pBridge->GetGirder(0);
@@ -309,7 +310,7 @@ TEST_F(MemberDesignCurvedSample, PierCrossBeamsAreDesignedAsSupportBeams)
 		EXPECT_NEAR(e->m_dCase[5][E::COL_FU], 26.622, 5e-4);
 		EXPECT_NEAR(e->m_dMaxStressUpper, 26.622, 5e-4);
 		EXPECT_NEAR(e->m_dMaxShearStress, 13.552, 5e-4);
-		EXPECT_NEAR(e->m_dCase[E::kRows - 1][E::COL_FU], 14.276, 5e-3);
+		EXPECT_NEAR(e->m_dCase[E::kRows - 1][E::COL_FU], 14.340, 5e-3);
 	}
 	EXPECT_EQ(nPiers, 4);
 }

@@ -88,7 +88,7 @@ TEST_F(TUSampleGoverningPlace, TheReportChecksTheCheckListsMostStressedPlace)
 			{
 				bSection2Hogging = true;
 				EXPECT_TRUE(nGov == 0L || nGov == m_pBridge->GetGirdersu() - 1) << nGov;
-				EXPECT_NEAR(dWeb, 86.985, 0.01);
+				EXPECT_NEAR(dWeb, 87.217, 0.01);
 			}
 		}
 	}

@@ -105,5 +105,5 @@ TEST_F(TUSampleMirroredShear, OuterGirdersCarryTheSameWebShear)
 		}
 	EXPECT_GE(nPairs, 4L);
 	// The pier's web carries what the more loaded side of it carries.
-	EXPECT_NEAR(dPier3, 117.448, 0.01);
+	EXPECT_NEAR(dPier3, 117.777, 0.01);
 }

@@ -121,18 +121,19 @@ protected:
 }  // namespace
 
 // Sample A's first splice by hand: web 1952 × 24 (SM490), two shear plates
-// 1780 × 10 alone, M22 bolts (holes of 25) in 18 rows.  The web keeps
-// 24·(1952 − 18·25) = 36,048 mm², the plates 2·10·(1780 − 18·25) =
-// 26,600 mm²: short of the web, N.G in both.  (The gross areas the check
-// list compared before, 46,848 against 35,600, are of no section the force
-// passes through.)
+// 1780 × 14 alone (as the splice step sizes them), M22 bolts (holes of 25)
+// in 18 rows.  The web keeps 24·(1952 − 18·25) = 36,048 mm², the plates
+// 2·14·(1780 − 18·25) = 37,240 mm²: at least the web's, O.K in both (the
+// step's old 10 mm plates gave 26,600 mm², N.G).  (The gross areas the
+// check list compared before, 46,848 against 35,600, are of no section the
+// force passes through.)
 TEST_F(PlateSampleWebSplice, ReportAndCheckListJudgeTheSameNetAreas)
 {
 	SWebAreas first;
 	EXPECT_GT(CompareWebAreas(m_pDM, m_pCalc, m_pBridge, &first), 0);
 	EXPECT_NEAR(first.dRequired, 24.0 * (1952.0 - 18.0 * 25.0), 1e-6);
-	EXPECT_NEAR(first.dProvided, 2.0 * 10.0 * (1780.0 - 18.0 * 25.0), 1e-6);
-	EXPECT_EQ(first.strVerdict, "∴ N.G");
+	EXPECT_NEAR(first.dProvided, 2.0 * 14.0 * (1780.0 - 18.0 * 25.0), 1e-6);
+	EXPECT_EQ(first.strVerdict, "∴ O.K");
 }
 
 TEST_F(CurvedSampleWebSplice, ReportAndCheckListJudgeTheSameNetAreas)

@@ -70,7 +70,7 @@ void PlaceDimTexts(std::vector<DimChainSegment>& v, double dGap, double dClear, 
 		const auto a = range(i);
 		for (size_t j = 0; j < n; ++j)
 		{
-			if (j == i || !on(j, bLower))
+			if (j == i || !on(j, bLower) || v[j].nRow != 0)
 				continue;
 			const auto b = range(j);
 			if (a.first < b.second + dClear && b.first < a.second + dClear)
@@ -96,6 +96,28 @@ void PlaceDimTexts(std::vector<DimChainSegment>& v, double dGap, double dClear, 
 			v[i].sUpper = " ";
 		}
 	}
+	// A lone text still between the lines of its short span and still on a
+	// neighbour's text, both sides of the line taken, moves to the next row
+	// of texts, where it keeps clear of the texts moved there before it.
+	auto meetsMoved = [&](size_t i) {
+		const auto a = range(i);
+		for (size_t j = 0; j < n; ++j)
+		{
+			if (j == i || v[j].nRow == 0)
+				continue;
+			const auto b = range(j);
+			if (a.first < b.second + dClear && b.first < a.second + dClear)
+				return TRUE;
+		}
+		return FALSE;
+	};
+	for (size_t i = 0; i < n; ++i)
+	{
+		if (v[i].place != DimTextPlace::kCentre || fits(i) || on(i, TRUE) == on(i, FALSE))
+			continue;
+		if (meets(i, on(i, TRUE)) && !meetsMoved(i))
+			v[i].nRow = 1;
+	}
 }
 
 namespace
@@ -104,7 +126,10 @@ namespace
 // (its y, or its x for a chain along y), at dAlong along the line, over it
 // or under it as the engine writes a segment's upper and lower texts (a
 // chain along y reads from the right: "over" is left of its line).
-void DimTextAt(CDavaro& chain, BOOL bHor, double dAlong, double dLine, const CString& sText, BOOL bBelow, long nAlign)
+// nRow further rows out (a row is a text height and the engine's gap to the
+// line).
+void DimTextAt(CDavaro& chain, BOOL bHor, double dAlong, double dLine, const CString& sText, BOOL bBelow, long nAlign,
+               int nRow = 0)
 {
 	if (IsBlank(sText))
 		return;
@@ -114,7 +139,7 @@ void DimTextAt(CDavaro& chain, BOOL bHor, double dAlong, double dLine, const CSt
 	if (chain.GetDimStdTxtHeight() > 0.0)
 		chain.SetTextHeight(chain.GetDimStdTxtHeight());
 	const double h = chain.GetTextHeight(TRUE), tvp = chain.GetDimTvp() * chain.GetScaleDim();
-	const double n = bBelow ? -(tvp + h) : tvp;
+	const double n = bBelow ? -(tvp + h) * (1 + nRow) : tvp + nRow * (tvp + h);
 	chain.SetTextAngle(bHor ? 0.0 : 90.0);
 	chain.SetTextAlignHorz(nAlign);
 	if (bHor)
@@ -154,8 +179,37 @@ void DimChainFitted(CDavaro& dom, std::vector<DimChainSegment>& v, long nLevel, 
 	const double dOff = ((nDir == 3 || nDir == 0) ? -1 : 1) * dom.GetLevelOffset(nLevel);
 	const double dLine = bHor ? p0.y + dOff : p0.x + dOff;
 	double x = bHor ? p0.x : p0.y;
+	// The side of the line the measured points lie on: over a "BOTTOM"
+	// chain's line and beside a "RIGHT" one's on its upper side (a chain
+	// along y reads from the right), the lower side of the others.  A text
+	// of the next row stands there, between the line and the drawing, where
+	// the chain's further levels do not reach.
+	const BOOL bPointsOver = bHor ? dOff < 0.0 : dOff > 0.0;
+	// The segment's line without its texts (the engine writes its length
+	// where it is given none: a blank, taken away again).
+	auto lineOnly = [&dom](double dLen, long nLev) {
+		const long nEtt = dom.GetEttCount();
+		dom.DimLineToExtend(dLen, nLev, CString(" "), CString());
+		std::vector<CDrawObject*> blanks;
+		for (long e = nEtt; e < dom.GetEttCount(); ++e)
+		{
+			CDrawObject* pEtt = dom.GetEttList()[e].get();
+			if (pEtt->GetEttKind() == ETT_TEXT && IsBlank(static_cast<CObText*>(pEtt)->m_sText))
+				blanks.push_back(pEtt);
+		}
+		for (CDrawObject* pEtt : blanks)
+			dom.DeleteObject(pEtt);
+	};
 	for (const DimChainSegment& g : v)
 	{
+		if (g.nRow > 0 && g.place == DimTextPlace::kCentre)
+		{
+			lineOnly(g.dLen, nLevel);
+			const CString& sText = IsBlank(g.sUpper) ? g.sLower : g.sUpper;
+			DimTextAt(dom, bHor, x + g.dLen / 2, dLine, sText, !bPointsOver, DAVARO_TA_CENTER, g.nRow);
+			x += g.dLen;
+			continue;
+		}
 		switch (g.place)
 		{
 		case DimTextPlace::kBeyond:
@@ -165,19 +219,7 @@ void DimChainFitted(CDavaro& dom, std::vector<DimChainSegment>& v, long nLevel, 
 			break;
 		case DimTextPlace::kBefore:
 		{
-			// The segment without its texts (the engine writes its length
-			// where it is given none: a blank, taken away again).
-			const long nEtt = dom.GetEttCount();
-			dom.DimLineToExtend(g.dLen, nLevel, CString(" "), CString());
-			std::vector<CDrawObject*> blanks;
-			for (long e = nEtt; e < dom.GetEttCount(); ++e)
-			{
-				CDrawObject* pEtt = dom.GetEttList()[e].get();
-				if (pEtt->GetEttKind() == ETT_TEXT && IsBlank(static_cast<CObText*>(pEtt)->m_sText))
-					blanks.push_back(pEtt);
-			}
-			for (CDrawObject* pEtt : blanks)
-				dom.DeleteObject(pEtt);
+			lineOnly(g.dLen, nLevel);
 			DimTextAt(dom, bHor, x - dGap, dLine, g.sUpper, FALSE, DAVARO_TA_RIGHT);
 			DimTextAt(dom, bHor, x - dGap, dLine, g.sLower, TRUE, DAVARO_TA_RIGHT);
 			break;

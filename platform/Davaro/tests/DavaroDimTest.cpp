@@ -7,6 +7,7 @@
 
 #include "testsupport/ScratchDir.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <unistd.h>
@@ -200,6 +201,69 @@ TEST(DavaroDim, ShortSpansHaveTheirTextsBesideThem)
 			EXPECT_EQ(v[i].place, c.places[i]) << c.szWhat << " " << i;
 			EXPECT_EQ(v[i].sLower == "x", c.below[i]) << c.szWhat << " " << i;
 		}
+	}
+}
+
+// A row of spans all too short for their values, the middle one's value
+// alone on its side between two spans with values over and under the line
+// (a bolt group's edge | pitches over their total | the gap | pitches over
+// their total | edge): the edges' values stand beyond the chain's ends and
+// the gap's moves to the next row of texts on the side of the measured
+// points (over a "BOTTOM" chain's line, under a "TOP" one's), so that no
+// two values meet.
+TEST(DavaroDim, ALoneValueWithBothSidesTakenMovesToTheNextRow)
+{
+	for (const char* szDir : {"BOTTOM", "TOP"})
+	{
+		CDavaro d;
+		d.SetScaleDim(30);
+		d.SetDirection(szDir);
+		d.DimMoveTo(0, 0, 0);
+		std::vector<Davaro::DimChainSegment> v(5);
+		const double lens[5] = {40, 170, 100, 170, 40};
+		const char* up[5] = {"40", "2@85", "100", "2@85", "40"};
+		const char* lo[5] = {"", "=170", "", "=170", ""};
+		for (int i = 0; i < 5; ++i)
+			v[i].dLen = lens[i], v[i].sUpper = up[i], v[i].sLower = lo[i];
+		Davaro::DimChainFitted(d, v, 0, 1e300);
+		ASSERT_GT(v[2].dWidth, v[2].dLen) << szDir << ": the gap's value must not fit";
+		EXPECT_EQ(v[2].nRow, 1) << szDir;
+		EXPECT_EQ(v[0].place, Davaro::DimTextPlace::kBefore) << szDir;
+		EXPECT_EQ(v[4].place, Davaro::DimTextPlace::kBeyond) << szDir;
+		const std::vector<CObText*> t = Texts(d);
+		ASSERT_EQ(t.size(), 7u) << szDir;
+		double y100 = 0.0, yPitch = 0.0, yTotal = 0.0;
+		for (CObText* p : t)
+		{
+			if (p->m_sText == "100")
+				y100 = p->m_Pos.y;
+			else if (p->m_sText == "2@85")
+				yPitch = p->m_Pos.y;
+			else if (p->m_sText == "=170")
+				yTotal = p->m_Pos.y;
+		}
+		// The measured points lie at y = 0: over a "BOTTOM" chain's line.
+		if (CString(szDir) == "BOTTOM")
+			EXPECT_GT(y100, yPitch) << szDir;
+		else
+			EXPECT_LT(y100, yTotal) << szDir;
+		for (size_t i = 0; i < t.size(); ++i)
+			for (size_t j = i + 1; j < t.size(); ++j)
+			{
+				CDPoint a[4], b[4];
+				t[i]->GetBox(a);
+				t[j]->GetBox(b);
+				auto lo_ = [](const CDPoint* q, bool bX) {
+					return std::min({bX ? q[0].x : q[0].y, bX ? q[1].x : q[1].y, bX ? q[2].x : q[2].y, bX ? q[3].x : q[3].y});
+				};
+				auto hi_ = [](const CDPoint* q, bool bX) {
+					return std::max({bX ? q[0].x : q[0].y, bX ? q[1].x : q[1].y, bX ? q[2].x : q[2].y, bX ? q[3].x : q[3].y});
+				};
+				const bool bApart = hi_(a, true) <= lo_(b, true) || hi_(b, true) <= lo_(a, true) ||
+				                    hi_(a, false) <= lo_(b, false) || hi_(b, false) <= lo_(a, false);
+				EXPECT_TRUE(bApart) << szDir << ": \"" << (LPCTSTR)t[i]->m_sText << "\" meets \""
+				                    << (LPCTSTR)t[j]->m_sText << "\"";
+			}
 	}
 }
 

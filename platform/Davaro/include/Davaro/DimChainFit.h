@@ -27,6 +27,10 @@ struct DimChainSegment
 	CString sUpper, sLower;
 	double dWidth = 0.0;
 	DimTextPlace place = DimTextPlace::kCentre;
+	// The row of texts it stands in: 0 beside the dimension line, 1 the next
+	// row out, on the side of the measured points (a lone text of a short
+	// span that finds no room beside it nor on the other side of the line).
+	int nRow = 0;
 };
 
 // Paper millimetres a text keeps from an extension line it stands beside.
@@ -38,9 +42,10 @@ constexpr double kDimTextClearance = 0.5;
 // too short for it: a lone one beyond its span (before it where the next
 // span has no room), the first of several short spans in a row before the
 // first, the last beyond the last; one that finds no room beside stays on
-// its span, on the other side of the line where its own side is taken.  A
-// neighbour's text stays in the middle of its span; a moved text takes only
-// the free half of that span beside it.  dGap: the distance of a moved text
+// its span, on the other side of the line where its own side is taken, or
+// (a segment with a text on one side only) in the next row of texts where
+// both sides are taken.  A neighbour's text stays in the middle of its
+// span; a moved text takes only the free half of that span beside it.  dGap: the distance of a moved text
 // from its extension line; dClear: the room a text keeps from the lines of
 // its span; dRoomAfter: the free length past the last segment; dRoomBefore
 // the free length before the first (taken as free unless given: the caller
