@@ -7,7 +7,10 @@
 #include "common/text/Rounding.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -35,19 +38,45 @@ void CheckLine(CXvRichEdit& e, const char* szLabel, const CString& sValue, const
 {
 	CheckLine(e, szLabel, sValue, szGlyph, szMiddle, sLimit, bOk ? "∴ O.K" : "∴ N.G", szEnd);
 }
-// Passes when v is at least a: "＞" and "∴ O.K", else "＜" and "∴ N.G".
+// The decimals a value format prints ("%.3f    kN.m    " prints 3); -1 for
+// a format without them.
+int FormatDecimals(const char* szFormat)
+{
+	const char* p = std::strstr(szFormat, "%.");
+	if (!p || !std::isdigit((unsigned char)p[2]))
+		return -1;
+	return std::atoi(p + 2);
+}
+// The sign between a value v printed with nV decimals and its limit a
+// printed with nA: where the two agree to the coarser of the two they read
+// as equal, and the sign is "≥" or "≤" as they lie (never "＞" between two
+// equal numbers), at equality itself the one of the check (bAtLeast: v at
+// least a); otherwise "＞" or "＜".
+const char* CompareGlyph(double v, int nV, double a, int nA, bool bAtLeast)
+{
+	const int n = std::min(nV, nA);
+	const bool bEqual = v == a || (n >= 0 && Round(v, n) == Round(a, n));
+	if (bEqual)
+		return v > a || (v == a && bAtLeast) ? "≥" : "≤";
+	return v > a ? "＞" : "＜";
+}
+// Passes when v is at least a: "＞" (or "≥" where the two read as equal)
+// and "∴ O.K", else "＜" (or "≤") and "∴ N.G".
 void AtLeast(CXvRichEdit& e, const char* szLabel, const char* szValue, double v, const char* szMiddle, const char* szLimit, double a,
              const char* szEnd)
 {
 	const bool bOk = v >= a;
-	CheckLine(e, szLabel, DeckFmt(szValue, v), bOk ? "＞" : "＜", szMiddle, DeckFmt(szLimit, a), bOk, szEnd);
+	CheckLine(e, szLabel, DeckFmt(szValue, v), CompareGlyph(v, FormatDecimals(szValue), a, FormatDecimals(szLimit), true), szMiddle,
+	          DeckFmt(szLimit, a), bOk, szEnd);
 }
-// Passes when v is at most a: "＜" and "∴ O.K", else "＞" and "∴ N.G".
+// Passes when v is at most a: "＜" (or "≤" where the two read as equal)
+// and "∴ O.K", else "＞" (or "≥") and "∴ N.G".
 void AtMost(CXvRichEdit& e, const char* szLabel, const char* szValue, double v, const char* szMiddle, const char* szLimit, double a,
             const char* szEnd)
 {
 	const bool bOk = v <= a;
-	CheckLine(e, szLabel, DeckFmt(szValue, v), bOk ? "＜" : "＞", szMiddle, DeckFmt(szLimit, a), bOk, szEnd);
+	CheckLine(e, szLabel, DeckFmt(szValue, v), CompareGlyph(v, FormatDecimals(szValue), a, FormatDecimals(szLimit), false), szMiddle,
+	          DeckFmt(szLimit, a), bOk, szEnd);
 }
 
 // The inputs of a check that are missing (not above 0), named as the input
@@ -132,7 +161,7 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 	// bars) reaches it: the section passes on its bars, as the check list
 	// says ("철근포함 O.K").
 	if (sNoFck.IsEmpty() && Mn2 < Mu && Mn1 >= Mu)
-		CheckLine(ctlReport, "    ∴ ΦMn    =    ", DeckFmt("%.3f    kN.m    ", Mn2), "＜", "%s    Mu    =    ",
+		CheckLine(ctlReport, "    ∴ ΦMn    =    ", DeckFmt("%.3f    kN.m    ", Mn2), CompareGlyph(Mn2, 3, Mu, 3, true), "%s    Mu    =    ",
 		          DeckFmt("%.3f    kN.m    ", Mu), "∴ 철근포함 O.K", "%s \n\n");
 	else
 		strength(true, "    ∴ ΦMn    =    ", "%.3f    kN.m    ", Mn2, "%s    Mu    =    ", "%.3f    kN.m    ", Mu, "%s \n\n", " \n\n");
@@ -151,7 +180,7 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 	// a negative length.
 	if (calc.Get("Length") > 0.0)
 		DeckText(ctlReport, DeckFmt("       120 / √L   =   120 / √(%.3f)   =   %.3f %%   %s 67.0 %%,   %s \n", calc.Get("Length"), dRat1 * 100.0,
-		                    dRat1 > 0.67 ? "＞" : "＜", DeckFmt("그러므로 %.1f%% 를 적용", dRat2 * 100.0)));
+		                    CompareGlyph(dRat1 * 100.0, 3, 67.0, 1, true), DeckFmt("그러므로 %.1f%% 를 적용", dRat2 * 100.0)));
 	else
 		DeckText(ctlReport, DeckFmt("       L   =   %.3f m   ≤   0   (지간 없음),   그러므로 %.1f%% 를 적용 \n", calc.Get("Length"), dRat2 * 100.0));
 	const char* const kCross1 = "        횡방향철근    =    H %.0f  @  %.0f    =    %.3f    mm²    (1Cycle) \n";
@@ -330,7 +359,9 @@ void CPlateStressOut::Output_InnerFloor(CXvRichEdit& ctlReport)
 	// The ratio is judged as printed, to 4 decimals, as the deck chapter and
 	// the check list judge it.
 	const bool bOk = bD1 && bD2 && deck_rec::PerimeterRatioPasses(Ur);
-	CheckLine(ctlReport, "       ∴    μ    =    ", DeckFmt("%.4f    mm/mm²    ", Ur), bOk ? "＞" : "＜", "%s    μa    =    ", DeckFmt("%.4f    mm/mm²    ", deck_rec::kMinPerimeterRatio),
+	const int nDec = deck_rec::kPerimeterRatioDecimals;
+	const char* szGlyph = bD1 && bD2 ? CompareGlyph(deck_rec::PerimeterRatioShown(Ur), nDec, deck_rec::kMinPerimeterRatio, nDec, true) : "＜";
+	CheckLine(ctlReport, "       ∴    μ    =    ", DeckFmt("%.4f    mm/mm²    ", Ur), szGlyph, "%s    μa    =    ", DeckFmt("%.4f    mm/mm²    ", deck_rec::kMinPerimeterRatio),
 	          bOk, "%s \n\n");
 }
 
