@@ -7,7 +7,10 @@
 #include "common/text/Rounding.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -35,19 +38,45 @@ void CheckLine(CXvRichEdit& e, const char* szLabel, const CString& sValue, const
 {
 	CheckLine(e, szLabel, sValue, szGlyph, szMiddle, sLimit, bOk ? "∴ O.K" : "∴ N.G", szEnd);
 }
-// Passes when v is at least a: "＞" and "∴ O.K", else "＜" and "∴ N.G".
+// The decimals a value format prints ("%.3f    kN.m    " prints 3); -1 for
+// a format without them.
+int FormatDecimals(const char* szFormat)
+{
+	const char* p = std::strstr(szFormat, "%.");
+	if (!p || !std::isdigit((unsigned char)p[2]))
+		return -1;
+	return std::atoi(p + 2);
+}
+// The sign between a value v printed with nV decimals and its limit a
+// printed with nA: where the two agree to the coarser of the two they read
+// as equal, and the sign is "≥" or "≤" as they lie (never "＞" between two
+// equal numbers), at equality itself the one of the check (bAtLeast: v at
+// least a); otherwise "＞" or "＜".
+const char* CompareGlyph(double v, int nV, double a, int nA, bool bAtLeast)
+{
+	const int n = std::min(nV, nA);
+	const bool bEqual = v == a || (n >= 0 && Round(v, n) == Round(a, n));
+	if (bEqual)
+		return v > a || (v == a && bAtLeast) ? "≥" : "≤";
+	return v > a ? "＞" : "＜";
+}
+// Passes when v is at least a: "＞" (or "≥" where the two read as equal)
+// and "∴ O.K", else "＜" (or "≤") and "∴ N.G".
 void AtLeast(CXvRichEdit& e, const char* szLabel, const char* szValue, double v, const char* szMiddle, const char* szLimit, double a,
              const char* szEnd)
 {
 	const bool bOk = v >= a;
-	CheckLine(e, szLabel, DeckFmt(szValue, v), bOk ? "＞" : "＜", szMiddle, DeckFmt(szLimit, a), bOk, szEnd);
+	CheckLine(e, szLabel, DeckFmt(szValue, v), CompareGlyph(v, FormatDecimals(szValue), a, FormatDecimals(szLimit), true), szMiddle,
+	          DeckFmt(szLimit, a), bOk, szEnd);
 }
-// Passes when v is at most a: "＜" and "∴ O.K", else "＞" and "∴ N.G".
+// Passes when v is at most a: "＜" (or "≤" where the two read as equal)
+// and "∴ O.K", else "＞" (or "≥") and "∴ N.G".
 void AtMost(CXvRichEdit& e, const char* szLabel, const char* szValue, double v, const char* szMiddle, const char* szLimit, double a,
             const char* szEnd)
 {
 	const bool bOk = v <= a;
-	CheckLine(e, szLabel, DeckFmt(szValue, v), bOk ? "＜" : "＞", szMiddle, DeckFmt(szLimit, a), bOk, szEnd);
+	CheckLine(e, szLabel, DeckFmt(szValue, v), CompareGlyph(v, FormatDecimals(szValue), a, FormatDecimals(szLimit), false), szMiddle,
+	          DeckFmt(szLimit, a), bOk, szEnd);
 }
 
 // The inputs of a check that are missing (not above 0), named as the input
@@ -132,7 +161,7 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 	// bars) reaches it: the section passes on its bars, as the check list
 	// says ("철근포함 O.K").
 	if (sNoFck.IsEmpty() && Mn2 < Mu && Mn1 >= Mu)
-		CheckLine(ctlReport, "    ∴ ΦMn    =    ", DeckFmt("%.3f    kN.m    ", Mn2), "＜", "%s    Mu    =    ",
+		CheckLine(ctlReport, "    ∴ ΦMn    =    ", DeckFmt("%.3f    kN.m    ", Mn2), CompareGlyph(Mn2, 3, Mu, 3, true), "%s    Mu    =    ",
 		          DeckFmt("%.3f    kN.m    ", Mu), "∴ 철근포함 O.K", "%s \n\n");
 	else
 		strength(true, "    ∴ ΦMn    =    ", "%.3f    kN.m    ", Mn2, "%s    Mu    =    ", "%.3f    kN.m    ", Mu, "%s \n\n", " \n\n");
@@ -151,7 +180,7 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 	// a negative length.
 	if (calc.Get("Length") > 0.0)
 		DeckText(ctlReport, DeckFmt("       120 / √L   =   120 / √(%.3f)   =   %.3f %%   %s 67.0 %%,   %s \n", calc.Get("Length"), dRat1 * 100.0,
-		                    dRat1 > 0.67 ? "＞" : "＜", DeckFmt("그러므로 %.1f%% 를 적용", dRat2 * 100.0)));
+		                    CompareGlyph(dRat1 * 100.0, 3, 67.0, 1, true), DeckFmt("그러므로 %.1f%% 를 적용", dRat2 * 100.0)));
 	else
 		DeckText(ctlReport, DeckFmt("       L   =   %.3f m   ≤   0   (지간 없음),   그러므로 %.1f%% 를 적용 \n", calc.Get("Length"), dRat2 * 100.0));
 	const char* const kCross1 = "        횡방향철근    =    H %.0f  @  %.0f    =    %.3f    mm²    (1Cycle) \n";
@@ -163,7 +192,11 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 	const double dReq1 = calc.Get("Sup_Req1");
 	DeckText(ctlReport, DeckFmt("        Req As    =   %.2f  ×   %.3f   =   %.3f   mm² \n", dRat2, dArea, dReq1));
 	const double dMin = calc.Get("Sup_Min");
-	DeckText(ctlReport, DeckFmt("        최소철근량   =   0.002 × b × h   =    0.002    ×   1,000.000   ×   %.3f   =    %.3f   mm² \n", calc.Get("Slab_Th"), dMin));
+	// The shrinkage and temperature ratio of the bars' strength, as the
+	// calculation took it for Sup_Min.
+	const CString sTempRatio = deck_rec::ShrinkageTempRatioText(deck_rec::ShrinkageTempRatio(d.pCalc), 3);
+	DeckText(ctlReport, DeckFmt("        최소철근량   =   %s × b × h   =    %s    ×   1,000.000   ×   %.3f   =    %.3f   mm² \n", sTempRatio, sTempRatio,
+	                            calc.Get("Slab_Th"), dMin));
 	DeckText(ctlReport, "    - 사용 철근량 검토 \n");
 	const char* const kUse1 = "        Use As    =    H %.0f  @  %.0f    =    %.3f    mm²    (1Cycle) \n";
 	const char* const kUse2 = "        Use As    =    H %.0f  @  %.0f    =    %.3f    mm²    (2Cycle) \n";
@@ -330,7 +363,9 @@ void CPlateStressOut::Output_InnerFloor(CXvRichEdit& ctlReport)
 	// The ratio is judged as printed, to 4 decimals, as the deck chapter and
 	// the check list judge it.
 	const bool bOk = bD1 && bD2 && deck_rec::PerimeterRatioPasses(Ur);
-	CheckLine(ctlReport, "       ∴    μ    =    ", DeckFmt("%.4f    mm/mm²    ", Ur), bOk ? "＞" : "＜", "%s    μa    =    ", DeckFmt("%.4f    mm/mm²    ", deck_rec::kMinPerimeterRatio),
+	const int nDec = deck_rec::kPerimeterRatioDecimals;
+	const char* szGlyph = bD1 && bD2 ? CompareGlyph(deck_rec::PerimeterRatioShown(Ur), nDec, deck_rec::kMinPerimeterRatio, nDec, true) : "＜";
+	CheckLine(ctlReport, "       ∴    μ    =    ", DeckFmt("%.4f    mm/mm²    ", Ur), szGlyph, "%s    μa    =    ", DeckFmt("%.4f    mm/mm²    ", deck_rec::kMinPerimeterRatio),
 	          bOk, "%s \n\n");
 }
 
@@ -421,7 +456,9 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 	DeckText(ctlReport, DeckFmt("\t\t\t\tAs × %.2f = %.0f × %.2f = %.3f mm²\n", r, dTension, r, r * dTension));
 	DeckText(ctlReport, "         ② [콘크리트설계기준] 5.7.2.1\n");
 	const double b = deck_rec::WidthUnit(c, n), T = deck_rec::Thick(c, n);
-	DeckText(ctlReport, DeckFmt("           ⇒ As = 0.002·b·h = 0.002 × %.3f × %.3f = %.3f mm²\n", b, T, 0.002 * b * T));
+	const double dTempRatio = deck_rec::ShrinkageTempRatio(c);
+	const CString sTempRatio = deck_rec::ShrinkageTempRatioText(dTempRatio, 3);
+	DeckText(ctlReport, DeckFmt("           ⇒ As = %s·b·h = %s × %.3f × %.3f = %.3f mm²\n", sTempRatio, sTempRatio, b, T, dTempRatio * b * T));
 	DeckText(ctlReport, "         ③ 사용 철근량\n");
 	const double dReqDist = deck_rec::AsReqDist(c, n), dDist = deck_rec::AsDist(c, n);
 	// The bars provided are judged against the required area the line shows: the

@@ -77,8 +77,6 @@ public:
 	long GetElementIndexFromDistance(CFEMManage* pFEM, double x);
 	// The smallest curve radius (m) the bridge touches; 0 on a straight.
 	double GetRadius();
-	// The barrier collision force (kN/m) at a design speed and curve radius.
-	static double GetCrashForce(double dSpeed, double dRadius);
 	void CalcCarLoad(double* pLoad, double* pSpan);
 	void GetUnitCentrifugalLoad(double* pLoad, double* pSpan);
 	void SeekFlange_Web(double& dFlangeW, double& dWebT);

@@ -302,18 +302,6 @@ void CFemCantileverCalc::MakeWindLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, l
 	}
 }
 
-double CFemCantileverCalc::GetCrashForce(double dSpeed, double dRadius)
-{
-	double F = 7.5 * (dSpeed / 60.0) * (dSpeed / 60.0) + 2.5;
-	if (F < 10.0)
-		F = 10.0;
-	// Doubled on a curve of 200 m or less; a straight alignment (radius 0)
-	// is no curve.
-	if (dRadius > 0.0 && dRadius <= 200.0)
-		F *= 2.0;
-	return F;
-}
-
 double CFemCantileverCalc::GetRadius()
 {
 	CDararIzidurApp* pBridge = GetBridge();
@@ -364,7 +352,7 @@ void CFemCantileverCalc::MakeCrashLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 		}
 	const long m = GetLoadApplyMemberCount(pFEM);
 	const long nRight = m > 0 ? pFEM->GetElement((WORD)(m - 1))->m_nJEnd : 0;
-	const double F = GetCrashForce(pCalc->m_dDesignSpeed, GetRadius());
+	const double dRadius = GetRadius();
 	for (int s = 0; s < 2; ++s)
 	{
 		CCentSeparation* pG = s == 0 ? pLeft : pRight;
@@ -385,11 +373,13 @@ void CFemCantileverCalc::MakeCrashLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 		}
 		else if (pG)
 		{
-			// Vehicles strike a barrier that no walkway keeps them from, a
-			// railing on its top or not.
-			const double H = (pBridge->GetThickPave() + pG->GetHeight()) / 1000.0;
-			vF = CVector(sgn * F, 0.0, 0.0);
-			vM = CVector(0.0, sgn * F * H, 0.0);
+			// Vehicles strike a barrier that no walkway keeps them from, with
+			// the deck design's force and height: Pco at 1.0 m above the
+			// pavement or 10 kN/m at the barrier's top, whichever governs.
+			const deck_record::BarrierCollision c =
+			    deck_record::CollisionOfBarrier(pCalc, s, pCalc->m_dDesignSpeed, pG->GetHeight(), pBridge->GetThickPave(), dRadius);
+			vF = CVector(sgn * c.dForce, 0.0, 0.0);
+			vM = CVector(0.0, sgn * c.Moment(), 0.0);
 		}
 		else
 			continue;

@@ -27,8 +27,6 @@ constexpr double kCentreWidthFactor = 2.4;
 constexpr double kWidthBaseDivisor = 10000.0;
 // Wind pressure on the barrier, kN/m².
 constexpr double kWindPressure = 3.0;
-// Curves up to this radius (m) double the collision moment.
-constexpr double kSharpCurve = 200.0;
 
 // The cantilever of an edge at its design section: the girder's cross beam
 // with the narrowest flange, the flange outstand p, the web tw, the distance
@@ -218,7 +216,6 @@ void CCalcFloor::SetCollisionLoad(long nEdge)
 	}
 	const double Hb = e.pGuard != nullptr ? e.pGuard->GetHeight() : 0.0;
 	const double h = (rec::Railing(pCalc, n) ? Hb + rec::RailingHeight(pCalc, n) : Hb) / 1000.0;
-	const double tp = pBridge->GetThickPave() / 1000.0;
 	if (!rec::Walkway(pCalc, n))
 	{
 		// A vehicle strikes the barrier wherever its wheels may stand: the
@@ -230,14 +227,10 @@ void CCalcFloor::SetCollisionLoad(long nEdge)
 			clear();
 			return;
 		}
-		const double V = pCalc->m_dDesignSpeed / 60.0;
-		const double Pco = (7500.0 * V * V + 2500.0) / 1000.0;
-		double Mco = std::max(10.0 * h, Pco * (tp + 1.0));
-		const double R = rec::Radius(pCalc, n);
-		if (R != 0.0 && R <= kSharpCurve)
-			Mco *= 2.0;
-		rec::CollisionLoad(pCalc, n) = Pco;
-		rec::MomentCollision(pCalc, n) = Mco * 1.0e6;
+		const rec::BarrierCollision c =
+		    rec::CollisionOfBarrier(pCalc, n, pCalc->m_dDesignSpeed, Hb, pBridge->GetThickPave(), rec::Radius(pCalc, n));
+		rec::CollisionLoad(pCalc, n) = c.dPco;
+		rec::MomentCollision(pCalc, n) = c.Moment() * 1.0e6;
 		return;
 	}
 	// A walkway barrier carries the crowd's thrust on its railing.

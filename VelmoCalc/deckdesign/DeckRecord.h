@@ -18,6 +18,40 @@
 
 namespace deck_record
 {
+// ---- shrinkage and temperature bars ----
+// The least area of the shrinkage and temperature bars as a ratio of the
+// gross concrete section b·h (도로교설계기준 콘크리트교편, 수축 및 온도철근):
+// 0.0020 for bars of fy ≤ 350 MPa (SD300, SD350), 0.0018 for SD400, and
+// 0.0018 × 400 / fy for stronger bars, never less than 0.0014.  fy in MPa;
+// a deck without a bar strength takes the 0.0020 of the weakest bars.
+constexpr double kShrinkageRatioMild = 0.0020;
+constexpr double kShrinkageRatio400 = 0.0018;
+constexpr double kShrinkageRatioLeast = 0.0014;
+inline double ShrinkageTempRatio(double dFy)
+{
+	if (!(dFy > 350.0))
+		return kShrinkageRatioMild;
+	if (dFy <= 400.0)
+		return kShrinkageRatio400;
+	const double r = kShrinkageRatio400 * 400.0 / dFy;
+	return r > kShrinkageRatioLeast ? r : kShrinkageRatioLeast;
+}
+inline double ShrinkageTempRatio(const CCalcData* p) { return ShrinkageTempRatio(p ? p->m_dFy : 0.0); }
+// The ratio as the texts print it: with nLeastDecimals decimals ("0.002"
+// at 3, "0.0020" at 4) or as many more as it has ("0.0018", "0.00144").
+inline CString ShrinkageTempRatioText(double dRatio, int nLeastDecimals)
+{
+	CString s;
+	for (int n = nLeastDecimals; n < 8; ++n)
+	{
+		s.Format("%.*f", n, dRatio);
+		if (std::fabs(std::atof(s) - dRatio) < 1e-12)
+			return s;
+	}
+	s.Format("%.8f", dRatio);
+	return s;
+}
+
 // Crowd load on a walkway for the deck slab and the members that carry it
 // (kN/m²): the deck design and the cantilever model take the same; 3.5 is
 // the main girders' value, not the slab's.
@@ -277,6 +311,40 @@ inline int& Railing(CCalcData* p, long e) { return p->m_PartTable[e].m_nRailing;
 inline double& RailingWeight(CCalcData* p, long e) { return p->m_PartTable[e].m_dRailing[0]; }
 inline double& RailingDist(CCalcData* p, long e) { return p->m_PartTable[e].m_dRailing[1]; }
 inline double& RailingHeight(CCalcData* p, long e) { return p->m_PartTable[e].m_dRailing[2]; }
+
+// ---- barrier collision ----
+// A vehicle striking the barrier of edge e (도로교설계기준 충돌하중): the
+// horizontal force Pco = 7.5 (V / 60)² + 2.5 kN/m at 1.0 m above the
+// pavement, or 10 kN/m at the top of the barrier (and of a railing on it),
+// whichever gives the larger moment at the slab; doubled on a curve of
+// 200 m or less (radius 0: a straight road).  The deck design of the
+// cantilever strip and the transverse deck model both take this one rule.
+constexpr double kCollisionTopForce = 10.0;     // kN/m at the barrier top
+constexpr double kCollisionAbovePave = 1.0;     // m, height of Pco above the pavement
+constexpr double kCollisionSharpCurve = 200.0;  // m
+struct BarrierCollision
+{
+	double dPco = 0.0;    // kN/m, the force of the design speed
+	double dForce = 0.0;  // kN/m, the governing force, doubled on a sharp curve
+	double dArm = 0.0;    // m, its height above the slab
+	double Moment() const { return dForce * dArm; }  // kN·m/m
+};
+// dSpeed km/h, dBarrier and dPave mm, dRadius m.
+inline BarrierCollision CollisionOfBarrier(CCalcData* p, long e, double dSpeed, double dBarrier, double dPave, double dRadius)
+{
+	BarrierCollision c;
+	const double V = dSpeed / 60.0;
+	c.dPco = 7.5 * V * V + 2.5;
+	const double h = (Railing(p, e) ? dBarrier + RailingHeight(p, e) : dBarrier) / 1000.0;
+	const double dArmPco = dPave / 1000.0 + kCollisionAbovePave;
+	const bool bPco = c.dPco * dArmPco >= kCollisionTopForce * h;
+	c.dForce = bPco ? c.dPco : kCollisionTopForce;
+	c.dArm = bPco ? dArmPco : h;
+	if (dRadius != 0.0 && std::fabs(dRadius) <= kCollisionSharpCurve)
+		c.dForce *= 2.0;
+	return c;
+}
+
 inline int& Walkway(CCalcData* p, long e) { return p->m_PartTable[e].m_nSidewalk; }
 inline int& Walkway2(CCalcData* p, long e) { return CrowdLoad(p, e); }
 inline double& WalkwayWidth(CCalcData* p, long e) { return p->m_PartTable[e].m_dSidewalk[0]; }

@@ -3,6 +3,7 @@
 
 #include "VelmoCalc/analysis/FemCantileverCalc.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
@@ -384,14 +385,30 @@ TEST(FemCantilever, MedianUnitWeightAndCollision)
 		const double A = pBridge->GetGuardFence(0)->GetArea();
 		EXPECT_NEAR(p->m_vForce.z, -A * (bPlain ? 2.35e-5 : 2.5e-5), 1e-12);
 	}
+	// The barrier collision of the deck model and of the deck design: Pco at
+	// 1.0 m above the pavement or 10 kN/m at the barrier's (railing's) top,
+	// whichever gives the larger moment; doubled on a curve of 200 m or less.
 	const struct
 	{
-		double V, R, F;
-	} rows[] = {{60, 0, 10.0}, {80, 0, 7.5 * 16.0 / 9.0 + 2.5}, {60, 150, 20.0}, {60, 200, 20.0}, {60, 250, 10.0},
-	            {40, 0, 10.0}};
+		double V, Hb, dRailing, tp, R, F, arm;
+	} rows[] = {
+	    {60, 1080, 0, 80, 0, 10.0, 1.08},                        // 10 × 1.08 both ways
+	    {80, 1080, 0, 80, 0, 7.5 * 16.0 / 9.0 + 2.5, 1.08},      // 15.83 at 1.08 above the slab
+	    {40, 1270, 0, 80, 0, 10.0, 1.27},                        // 5.83 × 1.08 short of 10 × 1.27
+	    {60, 1080, 1100, 80, 0, 10.0, 2.18},                     // the railing's top
+	    {60, 1080, 0, 80, 150, 20.0, 1.08},  {60, 1080, 0, 80, 200, 20.0, 1.08},
+	    {60, 1080, 0, 80, -150, 20.0, 1.08}, {60, 1080, 0, 80, 250, 10.0, 1.08},
+	};
 	for (const auto& r : rows)
-		EXPECT_NEAR(CFemCantileverCalc::GetCrashForce(r.V, r.R), r.F, 1e-12) << r.V << " " << r.R;
-	EXPECT_NEAR(CFemCantileverCalc::GetCrashForce(80, 0), 15.83, 0.005);
+	{
+		DeckSetup s(1);
+		deck_record::Railing(s.Calc(), 0) = r.dRailing > 0.0;
+		deck_record::RailingHeight(s.Calc(), 0) = r.dRailing;
+		const deck_record::BarrierCollision c = deck_record::CollisionOfBarrier(s.Calc(), 0, r.V, r.Hb, r.tp, r.R);
+		EXPECT_NEAR(c.dForce, r.F, 1e-12) << r.V << " " << r.Hb << " " << r.R;
+		EXPECT_NEAR(c.dArm, r.arm, 1e-12) << r.V << " " << r.Hb << " " << r.R;
+		EXPECT_NEAR(c.dPco, 7.5 * (r.V / 60.0) * (r.V / 60.0) + 2.5, 1e-12);
+	}
 }
 
 // A barrier's weight stands at its centroid: the base starts D1 from the
@@ -820,7 +837,7 @@ TEST(FemCantilever, CurvesTurnTheCentrifugalForceAndDoubleTheCollision)
 		CFemCantileverCalc deck(s.dm.get(), s.calc.get());
 		dSign[k] = deck.GetCentrifugalSign();
 		EXPECT_NEAR(deck.GetRadius(), 150.0, 1e-9);
-		EXPECT_DOUBLE_EQ(CFemCantileverCalc::GetCrashForce(60.0, deck.GetRadius()), 20.0);
+		EXPECT_DOUBLE_EQ(deck_record::CollisionOfBarrier(s.Calc(), 0, 60.0, 1080.0, 80.0, deck.GetRadius()).dForce, 20.0);
 		// The centrifugal cases of a left-curve radius on the deck.
 		s.Calc()->m_PartData[0].m_dValue18[3] = 150.0;
 		CFEMManage* pFEM = s.Build();
@@ -1039,14 +1056,22 @@ TEST(FemCantilever, SlabEdgeLoadsTurnAboutTheirOwnHeight)
 			CLoadForceJoint* p = EdgeLoad(pFEM, szCase);
 			ASSERT_NE(p, nullptr) << szCase;
 			const double dOut = k == 0 ? -1.0 : 1.0;
-			// A walkway pushes at the railing's top (or the barrier's), the
-			// vehicles at the barrier's top above the pavement.
-			const double H = edge.bWalkway ? ((edge.bRailing ? 1100.0 : 0.0) + dFence) / 1000.0
-			                               : (pBridge->GetThickPave() + dFence) / 1000.0;
+			// A walkway pushes at the railing's top (or the barrier's); the
+			// vehicles (10 kN/m at 60 km/h) at 1.0 m above the pavement or at
+			// the top of the barrier and its railing, whichever is higher.
+			const double hTop = ((edge.bRailing ? 1100.0 : 0.0) + dFence) / 1000.0;
+			const double H = edge.bWalkway ? hTop : std::max(hTop, pBridge->GetThickPave() / 1000.0 + 1.0);
 			EXPECT_DOUBLE_EQ(p->m_vForce.x, dOut * (edge.bWalkway ? 3.0 : 10.0));
 			EXPECT_DOUBLE_EQ(p->m_vForce.y, 0.0);
 			EXPECT_DOUBLE_EQ(p->m_vForce.z, edge.bWalkway ? -1.5 : 0.0);
 			EXPECT_NEAR(p->m_vMoment.y, H * p->m_vForce.x, 1e-12);
+			// The deck design of the same edge takes the same moment.
+			if (!edge.bWalkway)
+			{
+				CCalcFloor floor(s.dm.get());
+				floor.SetCollisionLoad(k);
+				EXPECT_NEAR(std::fabs(p->m_vMoment.y), deck_record::MomentCollision(s.Calc(), k) / 1.0e6, 1e-9);
+			}
 		}
 	}
 }

@@ -109,6 +109,7 @@ void CVelmoBMXL::WriteFabricationBlocks(const bm_block_cells::CBlockCells& c, co
 				CString sSum;
 				sSum.Format("'산출근거'!AN%ld+'산출근거'!AN%ld", r + 5, r + 11);
 				m_mapRef[kRebarFabKeys[g]] = sSum;
+				WriteRebarFabricationLabels(pXL, r);
 				r += kRowsPerRebarGroup;
 			}
 			else

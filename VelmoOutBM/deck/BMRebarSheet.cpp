@@ -93,13 +93,14 @@ CString CVelmoBMXL::GetTableColumn() const
 	return m_arrColumn.GetAt(i);
 }
 
-CString CVelmoBMXL::RebarGradeTitle(const std::set<long>& setFy, double dDeckFy)
+namespace bm_rebar_sheet
 {
-	// Grades by their symbols of the bar tables (SD40 for 4000 kgf/cm²); a
-	// bar without a yield strength is named as such, not given a grade.
-	const std::set<long> deck = {std::lround(dDeckFy * 100.0)};
-	const std::set<long>& grades = setFy.empty() ? deck : setFy;
-	CString sTitle;
+// Grades by their symbols of the bar tables (SD40 for 4000 kgf/cm²),
+// strongest first; a bar without a yield strength is named as such, not
+// given a grade.
+CString GradeNames(const std::set<long>& grades)
+{
+	CString sNames;
 	for (auto it = grades.rbegin(); it != grades.rend(); ++it)
 	{
 		CString s;
@@ -107,9 +108,55 @@ CString CVelmoBMXL::RebarGradeTitle(const std::set<long>& setFy, double dDeckFy)
 			s.Format("SD%ld", std::lround(*it / 100.0));
 		else
 			s = "강종 미입력";
-		sTitle += sTitle.IsEmpty() ? s : ", " + s;
+		sNames += sNames.IsEmpty() ? s : ", " + s;
 	}
-	return "(" + sTitle + ")";
+	return sNames;
+}
+// The grade each row kind stands for while it holds no bar.
+constexpr const char* kRowGradeOfTable[2] = {"SD40", "SD30"};
+// The processing columns AA:AH: for each component column B to E its H
+// rows, then its D rows.
+constexpr const char* kProcessingColumns[4][3] = {{"B", "AA3", "AB3"}, {"C", "AC3", "AD3"}, {"D", "AE3", "AF3"}, {"E", "AG3", "AH3"}};
+}  // namespace bm_rebar_sheet
+
+CString CVelmoBMXL::RebarGradeTitle(const std::set<long>& setFy, double dDeckFy)
+{
+	const std::set<long> deck = {std::lround(dDeckFy * 100.0)};
+	return "(" + bm_rebar_sheet::GradeNames(setFy.empty() ? deck : setFy) + ")";
+}
+
+CString CVelmoBMXL::RebarRowGrade(long nGrade) const
+{
+	const long g = nGrade == 0 ? 0 : 1;
+	return m_setRebarFyOf[g].empty() ? CString(bm_rebar_sheet::kRowGradeOfTable[g]) : bm_rebar_sheet::GradeNames(m_setRebarFyOf[g]);
+}
+
+void CVelmoBMXL::WriteRebarGradeLabels(CXLControl* pXL) const
+{
+	using namespace bm_rebar_sheet;
+	const CString sH = RebarRowGrade(0), sD = RebarRowGrade(1);
+	pXL->SetXL("K13", sH, 0);
+	pXL->SetXL("K14", sD, 0);
+	pXL->SetXL("AA2", "가공 수량용 (" + sH + ", " + sD + ")", 0);
+	for (const auto& c : kProcessingColumns)
+	{
+		pXL->SetXL(c[1], CString(c[0]) + " " + sH, 0);
+		pXL->SetXL(c[2], CString(c[0]) + " " + sD, 0);
+	}
+}
+
+void CVelmoBMXL::WriteRebarFabricationLabels(CXLControl* pXL, long nFirst) const
+{
+	const CString sH = RebarRowGrade(0), sD = RebarRowGrade(1);
+	auto cell = [&](const char* szCol, long nRow, const CString& sText) {
+		CString sCell;
+		sCell.Format("%s%ld", szCol, nRow);
+		pXL->SetXL(sCell, sText, 0);
+	};
+	cell("C", nFirst + 2, "(1) " + sH + " 철근");
+	cell("G", nFirst + 5, sH + " 가공 수량");
+	cell("C", nFirst + 8, "(2) " + sD + " 철근");
+	cell("G", nFirst + 11, sD + " 가공 수량");
 }
 
 long CVelmoBMXL::GetRebarTableDiaIndex(CString strDia)
@@ -159,6 +206,7 @@ void CVelmoBMXL::AddRebarWeight(
 		return;
 	m_bRebarUsed[nComponent][nGrade] = 1;
 	m_setRebarFy.insert(std::lround(pRB->m_dFy));
+	m_setRebarFyOf[nGrade].insert(std::lround(pRB->m_dFy));
 	// Summed unrounded for every diameter and component: a weight rounded
 	// bar by bar loses up to half a kilogram a record, and the per-metre
 	// barrier bars multiply that loss by the slab length.
@@ -444,6 +492,7 @@ void CVelmoBMXL::WriteExpansionJointRebarTable(CXLControl* pXL)
 				continue;
 			m_bRebarUsed[REBAR_EXPJOINT][nGrade] = 1;
 			m_setRebarFy.insert(std::lround(dFy));
+			m_setRebarFyOf[nGrade].insert(std::lround(dFy));
 			mapWeight[sDia] += pQty[nEnd] * 0.001 * dLength[nEnd];
 		}
 	}
@@ -461,6 +510,8 @@ void CVelmoBMXL::WriteRebarTableSheet(CXLControl* pXL, CStringArray& arrUsed)
 	arrUsed.Add(kSheet);
 	m_mapRateCell.clear();
 	m_setRebarFy.clear();
+	for (auto& grades : m_setRebarFyOf)
+		grades.clear();
 	const BOOL bTU = IsTUBridge();
 	if (GetRebarTableOpt() == 0)
 	{
@@ -490,6 +541,7 @@ void CVelmoBMXL::WriteRebarTableSheet(CXLControl* pXL, CStringArray& arrUsed)
 	// The sheet's H rows and D rows hold bars of different grades: the
 	// title names those of the bars written, once every component is in.
 	pFormat->SetXLText(pXL, RebarGradeTitle(m_setRebarFy, pDeck->m_dFy), &nRow, "A", "A", 0, 3, 9, 1, 0, "", 3);
+	WriteRebarGradeLabels(pXL);
 	pFormat->SetXLText(pXL, "", &nRow, "G", "H", 0, 3, 9, 1, 2, "", 0);
 	struct Entry
 	{

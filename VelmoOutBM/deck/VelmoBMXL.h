@@ -212,6 +212,18 @@ public:
 	// strongest first ("(SD40, SD30)"); the deck's grade (fy / 100 in
 	// kgf/cm², as m_dFy stores it) when it holds none.
 	static CString RebarGradeTitle(const std::set<long>& setFy, double dDeckFy);
+	// The grades of the bars on the sheet's H rows (nGrade 0) or D rows
+	// (1), strongest first ("SD35, SD30"); a row without bars keeps the
+	// grade the table gives it, SD40 or SD30.
+	CString RebarRowGrade(long nGrade) const;
+	// The grade labels of "철근집계표" (K13, K14 and the processing columns
+	// AA:AH) and of the rebar fabrication groups of "산출근거" follow the
+	// grades of the bars written.
+	void WriteRebarGradeLabels(CXLControl* pXL) const;
+	// The labels of one rebar fabrication group of "산출근거" whose first
+	// row is nFirst: the part of the H rows at nFirst + 2 and + 5, that of
+	// the D rows at nFirst + 8 and + 11, each named by its rows' grades.
+	void WriteRebarFabricationLabels(CXLControl* pXL, long nFirst) const;
 	// The column letter of the current component (m_nTableCol).
 	CString GetTableColumn() const;
 	CVelmoOutBMFormat* GetFormat() const;
@@ -242,6 +254,8 @@ public:
 	// The yield strengths (kgf/cm²) of the bars "철근집계표" weighs, for the
 	// grade title in A2 (emptied for each sheet).
 	std::set<long> m_setRebarFy;
+	// The same by the sheet's grade rows: [0] the H rows, [1] the D rows.
+	std::set<long> m_setRebarFyOf[2];
 	CMap<CString, LPCTSTR, CString, LPCTSTR> m_mapRef;
 	// The width cells of every walkway the last barrier and walkway list
 	// wrote, in its order ("LEN_WALKROAD" keeps only the last).

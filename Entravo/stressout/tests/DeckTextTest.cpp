@@ -540,12 +540,31 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoadCheck(2, e); },
 	     {{"    슬래브 중앙부", kBlack},
 	      {"\n\n", kRed},
-	      {"＞    Mu    =    ", kBlack},
+	      {"100.000    kN.m    ", kBlack},
+	      {"≥    Mu    =    ", kBlack},
 	      {"∴ O.K \n\n", kRed},
 	      {"＜    Mu    =    ", kBlack},
 	      {"∴ 철근포함 O.K \n\n", kRed},
 	      {"       L   =   0.000 m   ≤   0   (지간 없음),   그러므로 67.0% 를 적용 \n", kBlack}},
-	     {"∴ N.G \n\n", "120 / √(0.000)"}},
+	     {"∴ N.G \n\n", "120 / √(0.000)", "＞    Mu"}},
+	    // Two values that print alike are never told apart by "＞" or "＜":
+	    // the sign says how they lie ("≥", "≤"), the verdict is unchanged.
+	    {"ValuesThatPrintAlikeTakeTheSignOfEquality",
+	     [](DeckProject& p) {
+		     p.maps.values = {{"Mn1", 100.0002}, {"Mn2", 99.9998}, {"Mu", 100.0}, {"Length", 32.07},
+		                      {"Sup_Rat1", 0.67}, {"Sup_Rat2", 0.67}, {"Qp", 0.306}, {"Beta", 0.85}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoadCheck(2, e); },
+	     {{"100.000    kN.m    ", kBlack},
+	      {"≥    Mu    =    ", kBlack},
+	      {"∴ O.K \n\n", kRed},
+	      {"100.000    kN.m    ", kBlack},
+	      {"≤    Mu    =    ", kBlack},
+	      {"∴ 철근포함 O.K \n\n", kRed},
+	      {"≤    0.36β₁    =    ", kBlack},
+	      {"∴ O.K    \n\n", kRed},
+	      {"       120 / √L   =   120 / √(32.070)   =   67.000 %   ≥ 67.0 %,   그러므로 67.0% 를 적용 \n", kBlack}},
+	     {"＞    Mu", "＜    0.36β₁", "＜ 67.0 %"}},
 	    // A part with a design span prints its 120/√L and the share it takes.
 	    {"DistributionShareOfAPositiveSpan",
 	     [](DeckProject& p) {
@@ -586,7 +605,7 @@ std::vector<Case> Cases()
 		     w.Output_UltimateLoadCheck(0, e);
 		     w.Output_UltimateLoadCheck(1, e);
 	     },
-	     {{" (고정단)\n\n", kRed}, {" (긴장단)\n\n", kRed}, {"    ∴ qp    =    ", kBlack}, {"＜    0.36β₁    =    ", kBlack}},
+	     {{" (고정단)\n\n", kRed}, {" (긴장단)\n\n", kRed}, {"    ∴ qp    =    ", kBlack}, {"≤    0.36β₁    =    ", kBlack}},
 	     {}},
 	    {"AnchorageAtItsLimitsPasses",
 	     [](DeckProject& p) {
@@ -595,9 +614,9 @@ std::vector<Case> Cases()
 		                      {"Ao", 1.0e5}, {"Ag", 2.0e4}, {"dSH", 400.0}, {"dSV", 250.0}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
-	     {{"500.000 mm²\t", kBlack}, {"＞\tReq As\t=\t", kBlack}, {"∴ O.K \n\n", kRed}, {"＜\tfba\t=\t", kBlack},
+	     {{"500.000 mm²\t", kBlack}, {"≥\tReq As\t=\t", kBlack}, {"∴ O.K \n\n", kRed}, {"≤\tfba\t=\t", kBlack},
 	      {"＞\t2.25φfct'\t=\t", kBlack}, {"9.000  MPa\t", kBlack}, {"∴ N.G \n", kRed}},
-	     {"입력 없음"}},
+	     {"입력 없음", "＞\tReq As", "＜\tfba"}},
 	// An anchor plate of no size gives no bearing stress and no allowable: the
 	// checks name what is missing and fail, never 0 against 0.
 	    {"AnchorageWithoutItsPlateFails",
@@ -672,8 +691,8 @@ std::vector<Case> Cases()
 		     p.maps.values = {{"Ur", 0.0045}, {"Bar_Use1", 5.0}, {"Bar_Use2", 5.0}, {"Slab_Thk", 230.0}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
-	     {{"\t\t            π × 12.70 × 5.00 + π × 34.90 × 5.00\n", kBlack}, {"＞    μa    =    ", kBlack}, {"∴ O.K \n\n", kRed}},
-	     {}},
+	     {{"\t\t            π × 12.70 × 5.00 + π × 34.90 × 5.00\n", kBlack}, {"≥    μa    =    ", kBlack}, {"∴ O.K \n\n", kRed}},
+	     {"＞    μa"}},
 	    // The ratio is judged as printed: 0.00449 reads 0.0045 and passes.
 	    {"IntermediateSupportRatioJudgedAsPrinted",
 	     [](DeckProject& p) {
@@ -682,15 +701,25 @@ std::vector<Case> Cases()
 		     p.maps.values = {{"Ur", 0.00449}, {"Bar_Use1", 5.0}, {"Bar_Use2", 5.0}, {"Slab_Thk", 230.0}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
-	     {{"0.0045    mm/mm²    ", kBlack}, {"＞    μa    =    ", kBlack}, {"∴ O.K \n\n", kRed}},
-	     {"∴ N.G \n\n"}},
+	     {{"0.0045    mm/mm²    ", kBlack}, {"≥    μa    =    ", kBlack}, {"∴ O.K \n\n", kRed}},
+	     {"∴ N.G \n\n", "＞    μa"}},
+	    // A ratio above the least as printed keeps the strict sign.
+	    {"IntermediateSupportRatioAboveTheLeast",
+	     [](DeckProject& p) {
+		     dr::ISupIndex(p.C(), 0) = 0;
+		     dr::ISupIndex(p.C(), 1) = 7;
+		     p.maps.values = {{"Ur", 0.00455}, {"Bar_Use1", 5.0}, {"Bar_Use2", 5.0}, {"Slab_Thk", 230.0}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
+	     {{"0.0046    mm/mm²    ", kBlack}, {"＞    μa    =    ", kBlack}, {"∴ O.K \n\n", kRed}},
+	     {"≥    μa"}},
 	    // 2 % of a 230 mm slab over a 1 m strip is 4600 mm²; the same area laid passes.
 	    {"IntermediateSupportAreaEqualToTheRequirementPasses",
 	     [](DeckProject& p) { p.maps.values = {{"Slab_Thk", 230.0}, {"Req_As", 4600.0}, {"Bar_Area", 4600.0}, {"Ur", 0.0044}}; },
 	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
 	     {{"       필요 철근량    Req As    =    1000.0    ×    230.000    ×    0.020    =    4600.0  mm² \n", kBlack},
 	      {"4600.0    mm²    ", kBlack},
-	      {"＞    Req As    =    ", kBlack},
+	      {"≥    Req As    =    ", kBlack},
 	      {"∴ O.K \n\n", kRed},
 	      {"＜    μa    =    ", kBlack},
 	      {"∴ N.G \n\n", kRed}},
@@ -889,6 +918,33 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
 	     {{"         ▷ 좌측 캔틸레버 길이 (방호책 있음) :  1.004 m  ≥  0.335  ×  3  =  1.004 m", kBlack}},
 	     {"1.004 m  >", "1.004 m  <"}},
+	// The shrinkage and temperature bars take the ratio of the bars'
+	// strength: 0.0018·b·h for SD400, 0.002·b·h for SD300.
+	    {"ShrinkageBarsOfSD400Bars",
+	     [](DeckProject& p) {
+		     p.C()->m_dFy = 400.0;
+		     dr::ThickSlab(p.C(), 0) = 250.0;
+		     dr::WidthUnit(p.C(), 0) = 1000.0;
+		     dr::Span(p.C(), 0) = 2000.0;
+		     p.maps.values = {{"Mu", 10.0}, {"Slab_Th", 250.0}, {"Sup_Min", 450.0}};
+	     },
+	     [](W& w, CXvRichEdit& e) {
+		     w.Output_RebarQtyCheck(0, e, 0);
+		     w.Output_UltimateLoadCheck(2, e);
+	     },
+	     {{"             수축·온도철근량  :  0.0018·b·h  = 450.000 mm²\n", kBlack},
+	      {"        최소철근량   =   0.0018 × b × h   =    0.0018    ×   1,000.000   ×   250.000   =    450.000   mm² \n", kBlack}},
+	     {"0.002·b·h", "0.002 × b × h"}},
+	    {"ShrinkageBarsOfSD300Bars",
+	     [](DeckProject& p) {
+		     p.C()->m_dFy = 300.0;
+		     dr::ThickSlab(p.C(), 0) = 250.0;
+		     dr::WidthUnit(p.C(), 0) = 1000.0;
+		     dr::Span(p.C(), 0) = 2000.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(0, e, 0); },
+	     {{"             수축·온도철근량  :  0.002·b·h  = 500.000 mm²\n", kBlack}},
+	     {"0.0018"}},
 	    {"RebarQuantityAt28UsesTheFixedFactor",
 	     [](DeckProject& p) {
 		     p.C()->m_dFck = 28.0;
@@ -1034,7 +1090,7 @@ TEST(DeckUltimateCheck, DistributionBarsLaidAreJudgedAgainstEachRequirement)
 	};
 	const Row rows[] = {{600.0, "＜   Req As   =   670.0 mm²   ∴ N.G \n", "＞   최소철근량   =   480.0 mm²   ∴ O.K \n"},
 	                    {400.0, "＜   Req As   =   670.0 mm²   ∴ N.G \n", "＜   최소철근량   =   480.0 mm²   ∴ N.G \n"},
-	                    {670.0, "＞   Req As   =   670.0 mm²   ∴ O.K \n", "＞   최소철근량   =   480.0 mm²   ∴ O.K \n"}};
+	                    {670.0, "≥   Req As   =   670.0 mm²   ∴ O.K \n", "＞   최소철근량   =   480.0 mm²   ∴ O.K \n"}};
 	for (const Row& r : rows)
 	{
 		DeckProject p;

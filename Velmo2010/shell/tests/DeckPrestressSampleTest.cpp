@@ -177,7 +177,7 @@ TEST(DeckPrestressSample, DistributionBarsOfEachPartFromItsOwnSpan)
 		EXPECT_NEAR(Value(map, "Dead_L"), L, 1e-9);
 		EXPECT_NEAR(Value(map, "Use_Rate"), dRate[n], 1e-9);
 		const double As = deck_record::PsAreaTotal(p, n, 0);
-		const double dMin = 0.002 * deck_record::WidthUnit(p, n) * deck_record::ThickSlab(p, n);
+		const double dMin = deck_record::ShrinkageTempRatio(p) * deck_record::WidthUnit(p, n) * deck_record::ThickSlab(p, n);
 		EXPECT_NEAR(deck_record::AsReqDist(p, n), std::max(As * dRate[n] / 100.0, dMin), 1e-9);
 		EXPECT_NEAR(deck_record::AsReqEndDist(p, n), 2.0 * deck_record::AsReqDist(p, n), 1e-9);
 		std::printf("  part %ld: L = %.1f mm, share %.2f %%, As = %.1f, Asreq = %.1f, end %.1f mm2\n", n, L, dRate[n], As,
@@ -244,39 +244,40 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	// outline taken at the tendon anchors too), AFTER +4.386 (the barriers
 	// at their centroids, D1 in from the slab edges), LIVE +40.560 / −16.660
 	// (the trucks at the design lane width of the straight road), CRASH
-	// +4.390 / −13.419 (tank, trailer, wind, centrifugal 0): M_max = 63.331,
-	// M_min = −11.698.
+	// +4.100 / −12.538 (the barrier collision of the deck design, Pco at
+	// 1.0 m above the pavement or 10 kN/m at the barrier top; tank, trailer,
+	// wind, centrifugal 0): M_max = 63.041, M_min = −10.816.
 	const double dMaxMid = M("BEFORE", FALSE) + M("AFTER", FALSE) + M("LIVE MAX", FALSE) + M("CRASH MAX", FALSE);
 	const double dMinMid = M("BEFORE", FALSE) + M("AFTER", FALSE) + M("LIVE MIN", FALSE) + M("CRASH MIN", FALSE);
-	EXPECT_NEAR(dMaxMid, 63.331, 1e-3);
-	EXPECT_NEAR(dMinMid, -11.698, 1e-3);
+	EXPECT_NEAR(dMaxMid, 63.041, 1e-3);
+	EXPECT_NEAR(dMinMid, -10.816, 1e-3);
 	// Section at the midpoint, tendon at d = 300 − 200 = 100: A = 278,787.6,
 	// yb = 153.804, yt = 146.196, I = 2.19293e9, es = +53.804 (below).
 	//   P/A = 3.4261, Pi·es·yt/I = 3.4261, Pi·es·yb/I = 3.6044;
 	//   top before = 3.4261 − 3.4261 + 13.995e6·146.196/I = 0.933,
 	//   bottom before = 3.4261 + 3.6044 − 0.9815 = 6.049;
-	//   design load: top +63.331 → 3.1304 − 3.1304 + 4.2220 = 4.222
-	//   (compression governs), bottom −11.698 → 3.1304 + 3.2933 + 0.8204 =
-	//   7.244.
+	//   design load: top +63.041 → 3.1304 − 3.1304 + 4.2027 = 4.203
+	//   (compression governs), bottom −10.816 → 3.1304 + 3.2933 + 0.7586 =
+	//   7.182.
 	EXPECT_NEAR(Value(check, "Force_Top_Before"), 0.933, 1e-3);
 	EXPECT_NEAR(Value(check, "Force_Bot_Before"), 6.049, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Top_After"), 4.222, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Bot_After"), 7.244, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Top_After"), 4.203, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_After"), 7.182, 1e-3);
 	// Over the girders (far ends): BEFORE −17.063, AFTER −19.415, LIVE MIN
-	// −41.363, CRASH MIN −34.524: M_min = −112.365.
-	EXPECT_NEAR(M("BEFORE", TRUE) + M("AFTER", TRUE) + M("LIVE MIN", TRUE) + M("CRASH MIN", TRUE), -112.365, 1e-3);
+	// −41.363, CRASH MIN −32.329: M_min = −110.170.
+	EXPECT_NEAR(M("BEFORE", TRUE) + M("AFTER", TRUE) + M("LIVE MIN", TRUE) + M("CRASH MIN", TRUE), -110.170, 1e-3);
 	// Section over the girder, tendon at the crest d = 300 − 120 = 180:
 	//   net: An = 273,400, yn = 147.081, In = 2.22373e9; transformed: At =
 	//   5,387.6, A = 278,787.6, yb = 147.717, yt = 152.283, I = 2.22946e9,
 	//   es = −32.283 (above);
 	//   top before = 3.4261 + 2.1062 − 17.063e6·152.283/I = 4.367,
 	//   bottom before = 3.4261 − 2.0430 + 1.1305 = 2.514;
-	//   design load M_min: top = 3.1304 + 1.9244 − 7.6750 = −2.620 (tension,
-	//   2.620 ≤ 3.162 O.K), bottom = 3.1304 − 1.8667 + 7.4449 = 8.709.
+	//   design load M_min: top = 3.1304 + 1.9244 − 7.5252 = −2.470 (tension,
+	//   2.470 ≤ 3.162 O.K), bottom = 3.1304 − 1.8667 + 7.2995 = 8.563.
 	EXPECT_NEAR(Value(check, "Force_Top_Before_Girder"), 4.367, 1e-3);
 	EXPECT_NEAR(Value(check, "Force_Bot_Before_Girder"), 2.514, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Top_After_Girder"), -2.620, 1e-3);
-	EXPECT_NEAR(Value(check, "Force_Bot_After_Girder"), 8.709, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Top_After_Girder"), -2.470, 1e-3);
+	EXPECT_NEAR(Value(check, "Force_Bot_After_Girder"), 8.563, 1e-3);
 	EXPECT_NEAR(Value(check, "Allow_Top_After_Girder"), 0.5 * std::sqrt(40.0), 1e-9);
 	EXPECT_NEAR(Value(check, "Allow_Bot_After_Girder"), 16.0, 1e-9);
 	EXPECT_NEAR(Value(check, "Allow_Top_Before"), 0.55 * 28.0, 1e-9);
@@ -285,7 +286,7 @@ TEST(DeckPrestressSample, CentreSpanStressCheckOnTheSolvedModelWorkedByHand)
 	                       "OK_Bot_Before_Girder", "OK_Top_After_Girder", "OK_Bot_After_Girder"})
 		EXPECT_EQ(Value(check, sz), 1.0) << sz;
 
-	// A service tension of 0.25 √fck = 1.581 MPa is exceeded by the 2.981 MPa
+	// A service tension of 0.25 √fck = 1.581 MPa is exceeded by the 2.470 MPa
 	// over the girders: N.G there, the midpoint still O.K.
 	p->m_sAllowRule[3] = "0.25 √(fck)";
 	CCalcFloor::DeckMap strict;

@@ -240,6 +240,25 @@ TEST_P(BMFabricationTest, SlabGroupReadsTheRebarSheetInBothLayouts)
 	}
 }
 
+// The fabrication groups name the grades of the bars the rebar sheet
+// weighed: an SD35 slab's lower-grade part is SD35, not SD30.
+TEST_P(BMFabricationTest, RebarGroupLabelsNameTheGradesOfTheBars)
+{
+	pDeck->m_BMOption.m_bExpJoint = 0;
+	pDeck->m_arrRebarJewon.Add(MakeFabBar("1", 16, 11800, 420, 1));
+	pDeck->m_arrRebarJewon.Add(MakeFabBar("2", 13, 9500, 610, 0));
+	pDeck->m_arrRebarJewon.GetAt(1)->m_dFy = 3500.0;
+	Open();
+	Write(3);
+	Write(4);
+	const long s = RowOf("철근 가공") + 2;
+	ASSERT_EQ(At("A", s), "슬래브");
+	EXPECT_EQ(At("C", s + 2), "(1) SD40 철근");
+	EXPECT_EQ(At("G", s + 5), "SD40 가공 수량");
+	EXPECT_EQ(At("C", s + 8), "(2) SD35 철근");
+	EXPECT_EQ(At("G", s + 11), "SD35 가공 수량");
+}
+
 // The slab summary links the rebar processing and haulage lines and the
 // slab's slope formwork to the calculation basis of the same run: the
 // slab's processing with its expansion joints', the barriers' and the

@@ -240,6 +240,45 @@ TEST_F(BMRebarSheetTest, GradeTitleNamesTheGradesOfTheBarsItHolds)
 	pDeck->m_dFy = 40.0;
 }
 
+// The grade labels of the class rows (K13 the H rows, K14 the D rows) and
+// of the processing columns AA:AH name the grades of the bars on those
+// rows, as A2 does; a row without bars keeps the grade of its table.
+TEST_F(BMRebarSheetTest, GradeLabelsNameTheGradesOfEachRow)
+{
+	const struct
+	{
+		double slabFy, guardFy;
+		const char *h, *d;
+	} cases[] = {
+		{4000, 4000, "SD40", "SD30"},
+		{4000, 3500, "SD40", "SD35"},
+		{3500, 3000, "SD40", "SD35, SD30"},
+		{5000, 3500, "SD50", "SD35"},
+	};
+	for (long nOpt : {0L, 1L})
+		for (const auto& c : cases)
+		{
+			for (auto* list : {&pDeck->m_arrRebarJewon, &pDeck->m_arrRebarJewonGuard})
+			{
+				for (INT_PTR i = 0; i < list->GetSize(); ++i)
+					delete list->GetAt(i);
+				list->RemoveAll();
+			}
+			pDeck->m_arrRebarJewon.Add(MakeBar("1", 13, 1000, 10, 0, 1, c.slabFy));
+			pDeck->m_arrRebarJewonGuard.Add(MakeBar("G1", 16, 1000, 0, 1.0, 0, c.guardFy));
+			nTableOpt = nOpt;
+			Write();
+			const CString h(c.h), d(c.d);
+			EXPECT_EQ(Cell("K13"), h) << c.slabFy << " " << c.guardFy;
+			EXPECT_EQ(Cell("K14"), d) << c.slabFy << " " << c.guardFy;
+			EXPECT_EQ(Cell("AA2"), "가공 수량용 (" + h + ", " + d + ")");
+			EXPECT_EQ(Cell("AA3"), "B " + h);
+			EXPECT_EQ(Cell("AB3"), "B " + d);
+			EXPECT_EQ(Cell("AG3"), "E " + h);
+			EXPECT_EQ(Cell("AH3"), "E " + d);
+		}
+}
+
 TEST_F(BMRebarSheetTest, ExpansionJointColumnFollowsItsOptions)
 {
 	CBMOption& o = pDeck->m_BMOption;
