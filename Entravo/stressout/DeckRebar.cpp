@@ -117,11 +117,7 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	// Distribution bars of the general zone; a span of 0 gives no ratio.
 	const bool bF = L > 0.0;
 	const double F = bF ? 120.0 / std::sqrt(L) : 0.0;
-	// The shrinkage and temperature bars by the bars' strength (0.0020 up
-	// to SD350, 0.0018 for SD400, less for stronger bars).
-	const double dTempRatio = deck_rec::ShrinkageTempRatio(c);
-	const double dMinTemp = dTempRatio * b * h, AsDist = deck_rec::AsDist(c, n);
-	const CString sMinTemp = DeckFmt("             수축·온도철근량  :  %s·b·h  = %.3f mm²\n", deck_rec::ShrinkageTempRatioText(dTempRatio, 3), dMinTemp);
+	const double dMinTemp = 0.002 * b * h, AsDist = deck_rec::AsDist(c, n);
 	DeckText(ctlReport, "      ② 일반부 배력철근       ☞도.시 P191 \n");
 	DeckText(ctlReport, "             배력철근의 주철근에 대한 백분율");
 	double r = 0.67;
@@ -129,7 +125,7 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	{
 		DeckText(ctlReport, DeckFmt("      120/√L = 120 / √%.3f  = %s  %%   >   67 %%\n", L, DeckNumOrDash("%.3f", F, bF)));
 		DeckText(ctlReport, DeckFmt("             Asreq  =  As × 67%% = %s × 0.67 =  %s  mm²\n", req(Asreq), req(0.67 * Asreq)));
-		DeckText(ctlReport, sMinTemp);
+		DeckText(ctlReport, DeckFmt("             수축·온도철근량  :  0.002·b·h  = %.3f mm²\n", dMinTemp));
 		DeckText(ctlReport, DeckFmt("             사용철근     %s%s   @   %.0f     =  %.3f  mm²", sG, deck_rec::BarText(c, n, deck_rec::kDistGen), deck_rec::DistSpacing(c, n), AsDist));
 	}
 	else
@@ -137,7 +133,7 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 		r = F / 100.0;
 		DeckText(ctlReport, DeckFmt("      120/√L = 120 / √%.3f  = %.0f  %%   <   67 %%\n", L, F));
 		DeckText(ctlReport, DeckFmt("             Asreq  =  As × %.0f %% = %s × %.2f =  %s  mm²\n", F, req(Asreq), F / 100.0, req(F / 100.0 * Asreq)));
-		DeckText(ctlReport, sMinTemp);
+		DeckText(ctlReport, DeckFmt("             수축·온도철근량  :  0.002·b·h  = %.3f mm²\n", dMinTemp));
 		DeckText(ctlReport, DeckFmt("               사용철근     %s%s   @   %.0f     =  %.3f  mm", sG, deck_rec::BarText(c, n, deck_rec::kDistGen), deck_rec::DistSpacing(c, n), AsDist));
 	}
 	Verdict(ctlReport, bAsreq && bF && dMinTemp < AsDist && r * Asreq < AsDist, "\n\n");

@@ -192,11 +192,7 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 	const double dReq1 = calc.Get("Sup_Req1");
 	DeckText(ctlReport, DeckFmt("        Req As    =   %.2f  ×   %.3f   =   %.3f   mm² \n", dRat2, dArea, dReq1));
 	const double dMin = calc.Get("Sup_Min");
-	// The shrinkage and temperature ratio of the bars' strength, as the
-	// calculation took it for Sup_Min.
-	const CString sTempRatio = deck_rec::ShrinkageTempRatioText(deck_rec::ShrinkageTempRatio(d.pCalc), 3);
-	DeckText(ctlReport, DeckFmt("        최소철근량   =   %s × b × h   =    %s    ×   1,000.000   ×   %.3f   =    %.3f   mm² \n", sTempRatio, sTempRatio,
-	                            calc.Get("Slab_Th"), dMin));
+	DeckText(ctlReport, DeckFmt("        최소철근량   =   0.002 × b × h   =    0.002    ×   1,000.000   ×   %.3f   =    %.3f   mm² \n", calc.Get("Slab_Th"), dMin));
 	DeckText(ctlReport, "    - 사용 철근량 검토 \n");
 	const char* const kUse1 = "        Use As    =    H %.0f  @  %.0f    =    %.3f    mm²    (1Cycle) \n";
 	const char* const kUse2 = "        Use As    =    H %.0f  @  %.0f    =    %.3f    mm²    (2Cycle) \n";
@@ -456,9 +452,7 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 	DeckText(ctlReport, DeckFmt("\t\t\t\tAs × %.2f = %.0f × %.2f = %.3f mm²\n", r, dTension, r, r * dTension));
 	DeckText(ctlReport, "         ② [콘크리트설계기준] 5.7.2.1\n");
 	const double b = deck_rec::WidthUnit(c, n), T = deck_rec::Thick(c, n);
-	const double dTempRatio = deck_rec::ShrinkageTempRatio(c);
-	const CString sTempRatio = deck_rec::ShrinkageTempRatioText(dTempRatio, 3);
-	DeckText(ctlReport, DeckFmt("           ⇒ As = %s·b·h = %s × %.3f × %.3f = %.3f mm²\n", sTempRatio, sTempRatio, b, T, dTempRatio * b * T));
+	DeckText(ctlReport, DeckFmt("           ⇒ As = 0.002·b·h = 0.002 × %.3f × %.3f = %.3f mm²\n", b, T, 0.002 * b * T));
 	DeckText(ctlReport, "         ③ 사용 철근량\n");
 	const double dReqDist = deck_rec::AsReqDist(c, n), dDist = deck_rec::AsDist(c, n);
 	// The bars provided are judged against the required area the line shows: the

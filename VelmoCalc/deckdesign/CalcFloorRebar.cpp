@@ -127,8 +127,8 @@ void CCalcFloor::SetCantileverRebar(long nPart, long nMode)
 	OkEndMain(pCalc, n) = (bCarries && dAs + (dAsEnd1 + dAsEnd2) > 2.0 * dAsReq) ? 1 : 0;
 	// Against the required area stored and printed, 120/√L of the main bars
 	// but at most 67 % (도로교설계기준, 배력철근), and the shrinkage and
-	// temperature bars of the bars' strength, 0.0020 to 0.0014 b t.
-	OkDist(pCalc, n) = (bCarries && dAsDist > ShrinkageTempRatio(pCalc) * dB * dT && dAsDist > dAsDistReq) ? 1 : 0;
+	// temperature bars 0.002 b t.
+	OkDist(pCalc, n) = (bCarries && dAsDist > 0.002 * dB * dT && dAsDist > dAsDistReq) ? 1 : 0;
 	OkEndDist(pCalc, n) = (bCarries && dAsDist + dAsEndDist > 2.0 * dAsDistReq) ? 1 : 0;
 }
 

@@ -157,7 +157,7 @@ void CCalcFloor::SetCantileverUltimateLoad(long nSide, DeckMap& map)
 	rec::PsArea2(p, n, 1) = dAsC2;
 	rec::PsAreaTotal(p, n, 1) = AsC;
 	rec::AsDist(p, n) = pm::SafeDiv(b * deck_bar::Area(rec::BarIndex(p, n, rec::kDistGen)), rec::DistSpacing(p, n));
-	const double dMinDist = rec::ShrinkageTempRatio(p) * b * rec::ThickSlab(p, n);
+	const double dMinDist = 0.002 * b * rec::ThickSlab(p, n);
 	const double dReqDist = As * dUseRate / 100.0;
 	rec::AsReqDist(p, n) = dReqDist > dMinDist ? dReqDist : dMinDist;
 	rec::AsEnd(p, n, 0) = pm::SafeDiv(b * deck_bar::Area(rec::BarIndex(p, n, rec::kMainEnd1)), rec::EndMainSpacing(p, n));
@@ -313,10 +313,10 @@ void CCalcFloor::CalcCantileverUltimateLoadCheck(CVelmoCalcStd* pCalcStd, DeckMa
 	}
 	double dRat1 = 0.0, dRat2 = 0.0;
 	pm::DistributionRatios(dLength, dRat1, dRat2);
-	const double dSupMin = rec::ShrinkageTempRatio(p) * 1000.0 * H;
+	const double dSupMin = 0.002 * 1000.0 * H;
 	// The distribution bars of the general zone need the share of the main
 	// bars (120/√L, at most 67 %) and the shrinkage and temperature minimum
-	// (0.0020 to 0.0014)·b·h by the bars' strength, whichever is more; the main bars' own area is no
+	// 0.002·b·h, whichever is more; the main bars' own area is no
 	// requirement of theirs.  The slab end takes twice that.
 	const double dReq1 = As * dRat2;
 	const double dReq3 = dReq1 > dSupMin ? dReq1 : dSupMin;

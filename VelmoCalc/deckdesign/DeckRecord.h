@@ -18,40 +18,6 @@
 
 namespace deck_record
 {
-// ---- shrinkage and temperature bars ----
-// The least area of the shrinkage and temperature bars as a ratio of the
-// gross concrete section b·h (도로교설계기준 콘크리트교편, 수축 및 온도철근):
-// 0.0020 for bars of fy ≤ 350 MPa (SD300, SD350), 0.0018 for SD400, and
-// 0.0018 × 400 / fy for stronger bars, never less than 0.0014.  fy in MPa;
-// a deck without a bar strength takes the 0.0020 of the weakest bars.
-constexpr double kShrinkageRatioMild = 0.0020;
-constexpr double kShrinkageRatio400 = 0.0018;
-constexpr double kShrinkageRatioLeast = 0.0014;
-inline double ShrinkageTempRatio(double dFy)
-{
-	if (!(dFy > 350.0))
-		return kShrinkageRatioMild;
-	if (dFy <= 400.0)
-		return kShrinkageRatio400;
-	const double r = kShrinkageRatio400 * 400.0 / dFy;
-	return r > kShrinkageRatioLeast ? r : kShrinkageRatioLeast;
-}
-inline double ShrinkageTempRatio(const CCalcData* p) { return ShrinkageTempRatio(p ? p->m_dFy : 0.0); }
-// The ratio as the texts print it: with nLeastDecimals decimals ("0.002"
-// at 3, "0.0020" at 4) or as many more as it has ("0.0018", "0.00144").
-inline CString ShrinkageTempRatioText(double dRatio, int nLeastDecimals)
-{
-	CString s;
-	for (int n = nLeastDecimals; n < 8; ++n)
-	{
-		s.Format("%.*f", n, dRatio);
-		if (std::fabs(std::atof(s) - dRatio) < 1e-12)
-			return s;
-	}
-	s.Format("%.8f", dRatio);
-	return s;
-}
-
 // Crowd load on a walkway for the deck slab and the members that carry it
 // (kN/m²): the deck design and the cantilever model take the same; 3.5 is
 // the main girders' value, not the slab's.

@@ -143,7 +143,7 @@ void WriteUltimateLines(const FloorCells& c, DeckMap& m)
 	const double dMin = m["Sup_Min"], dArea1 = m["Sup_Area1"], dArea2 = m["Sup_Area2"];
 	// The distribution bars provided against each requirement: the share of
 	// the transverse (main) bars, 120/√L at most 67 % of them, and the least
-	// shrinkage and temperature area (0.0020 to 0.0014)·b·h.  Neither the main bars against
+	// area 0.002·b·h.  Neither the main bars against
 	// their own share (which cannot fail) nor one requirement against the
 	// other (which fails whenever the share governs) judges the bars laid.
 	c.B("B", "K", "배력철근 철근량 검토", 3);

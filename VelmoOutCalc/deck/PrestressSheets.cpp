@@ -109,13 +109,10 @@ void CXLDesignFloor::WriteDistributionRegion(long nRegion)
 
 	PutText("수축·온도철근량 :", "E", "E", 0, 1, 0);
 	PutText("(☞ 콘.설.기 P103)", "T", "T", 1, 1, 0);
-	// Its ratio by the bars' strength: 0.0020 up to SD350, 0.0018 for
-	// SD400, less for stronger bars (never below 0.0014).
-	const CString sTempRatio = rec::ShrinkageTempRatioText(rec::ShrinkageTempRatio(pCalc), 4);
-	s.Format("=\"%s × b × h  =  %s × \"&ROUND(%.3f,3)&\" ×  \"&ROUND(%.3f,3)", (LPCTSTR)sTempRatio, (LPCTSTR)sTempRatio, b, h);
+	s.Format("=\"0.0020 × b × h  =  0.0020 × \"&ROUND(%.3f,3)&\" ×  \"&ROUND(%.3f,3)", b, h);
 	PutText(s, "F", "F", 0, 1, 0);
 	PutText("=", "Q", "Q", 0, 0, 6);
-	s.Format("=%s * %g * %g", (LPCTSTR)sTempRatio, b, h);
+	s.Format("=0.002 * %g * %g", b, h);
 	PutText(s, "R", "T", 0, 0, 6, 0, "AS_TEMPARATURE", 3);
 	PutText("mm²", "U", "U", 1, 1, 0);
 

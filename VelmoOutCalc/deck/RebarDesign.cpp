@@ -331,12 +331,9 @@ void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
 	// Shrinkage and temperature bars over the whole thickness h, not d.
 	PutText("수축·온도철근량 :", "E", "E", 0, 1, 0);
 	PutText("(☞ 도.설.기 5.7.2)", "T", "T", 1, 1, 0);
-	// Its ratio by the bars' strength: 0.0020 up to SD350, 0.0018 for
-	// SD400, less for stronger bars (never below 0.0014).
-	const CString sTempRatio = rec::ShrinkageTempRatioText(rec::ShrinkageTempRatio(pCalc), 4);
-	PutText(FillFormula("=\"" + sTempRatio + " × b × h  =  " + sTempRatio + " × \"&%s&\" ×  \"&%s", {"B", "H"}), "F", "F", 0, 1, 0);
+	PutText(FillFormula("=\"0.0020 × b × h  =  0.0020 × \"&%s&\" ×  \"&%s", {"B", "H"}), "F", "F", 0, 1, 0);
 	PutText("=", "Q", "Q", 0, 0, 6);
-	PutText(FillFormula("=" + sTempRatio + " * %s * %s", {"B", "H"}), "R", "T", 0, 0, 6, 0, "AS_TEMPARATURE", 3);
+	PutText(FillFormula("=0.002 * %s * %s", {"B", "H"}), "R", "T", 0, 0, 6, 0, "AS_TEMPARATURE", 3);
 	PutText("mm²", "U", "U", 1, 1, 0);
 	WriteRebarBarRow(TRUE, TRUE, rec::BarText(pCalc, nPart, rec::kDistGen), "CASEH3", "", TRUE,
 	                 rec::DistSpacing(pCalc, nPart), "CTCB", "USEAS_BAERUCK");

@@ -918,33 +918,6 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
 	     {{"         ▷ 좌측 캔틸레버 길이 (방호책 있음) :  1.004 m  ≥  0.335  ×  3  =  1.004 m", kBlack}},
 	     {"1.004 m  >", "1.004 m  <"}},
-	// The shrinkage and temperature bars take the ratio of the bars'
-	// strength: 0.0018·b·h for SD400, 0.002·b·h for SD300.
-	    {"ShrinkageBarsOfSD400Bars",
-	     [](DeckProject& p) {
-		     p.C()->m_dFy = 400.0;
-		     dr::ThickSlab(p.C(), 0) = 250.0;
-		     dr::WidthUnit(p.C(), 0) = 1000.0;
-		     dr::Span(p.C(), 0) = 2000.0;
-		     p.maps.values = {{"Mu", 10.0}, {"Slab_Th", 250.0}, {"Sup_Min", 450.0}};
-	     },
-	     [](W& w, CXvRichEdit& e) {
-		     w.Output_RebarQtyCheck(0, e, 0);
-		     w.Output_UltimateLoadCheck(2, e);
-	     },
-	     {{"             수축·온도철근량  :  0.0018·b·h  = 450.000 mm²\n", kBlack},
-	      {"        최소철근량   =   0.0018 × b × h   =    0.0018    ×   1,000.000   ×   250.000   =    450.000   mm² \n", kBlack}},
-	     {"0.002·b·h", "0.002 × b × h"}},
-	    {"ShrinkageBarsOfSD300Bars",
-	     [](DeckProject& p) {
-		     p.C()->m_dFy = 300.0;
-		     dr::ThickSlab(p.C(), 0) = 250.0;
-		     dr::WidthUnit(p.C(), 0) = 1000.0;
-		     dr::Span(p.C(), 0) = 2000.0;
-	     },
-	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(0, e, 0); },
-	     {{"             수축·온도철근량  :  0.002·b·h  = 500.000 mm²\n", kBlack}},
-	     {"0.0018"}},
 	    {"RebarQuantityAt28UsesTheFixedFactor",
 	     [](DeckProject& p) {
 		     p.C()->m_dFck = 28.0;

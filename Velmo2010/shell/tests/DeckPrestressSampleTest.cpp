@@ -177,7 +177,7 @@ TEST(DeckPrestressSample, DistributionBarsOfEachPartFromItsOwnSpan)
 		EXPECT_NEAR(Value(map, "Dead_L"), L, 1e-9);
 		EXPECT_NEAR(Value(map, "Use_Rate"), dRate[n], 1e-9);
 		const double As = deck_record::PsAreaTotal(p, n, 0);
-		const double dMin = deck_record::ShrinkageTempRatio(p) * deck_record::WidthUnit(p, n) * deck_record::ThickSlab(p, n);
+		const double dMin = 0.002 * deck_record::WidthUnit(p, n) * deck_record::ThickSlab(p, n);
 		EXPECT_NEAR(deck_record::AsReqDist(p, n), std::max(As * dRate[n] / 100.0, dMin), 1e-9);
 		EXPECT_NEAR(deck_record::AsReqEndDist(p, n), 2.0 * deck_record::AsReqDist(p, n), 1e-9);
 		std::printf("  part %ld: L = %.1f mm, share %.2f %%, As = %.1f, Asreq = %.1f, end %.1f mm2\n", n, L, dRate[n], As,

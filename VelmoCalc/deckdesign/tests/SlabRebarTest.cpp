@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace slab_rebar_test
@@ -205,52 +204,6 @@ TEST_F(SlabRebar, DistributionBarsPassAgainstTheirRequiredArea)
 		floor.SetCantileverRebar(0, 0);
 		ASSERT_NEAR(rec::AsReq(p, 0), 1074.7, 0.1);
 		EXPECT_EQ(rec::OkDist(p, 0), c.nOk) << c.dL << " " << rec::AsDist(p, 0) << " " << rec::AsReqDist(p, 0);
-	}
-}
-
-// The shrinkage and temperature bars by the bars' strength (도로교설계기준
-// 콘크리트교편): 0.0020 up to SD350, 0.0018 for SD400, 0.0018 × 400 / fy
-// above, never less than 0.0014; and the ratio as the texts print it.
-TEST(ShrinkageTempRatio, ByTheStrengthOfTheBars)
-{
-	const struct
-	{
-		double dFy, dRatio;
-		const char *szText3, *szText4;
-	} kCases[] = {
-	    {0.0, 0.0020, "0.002", "0.0020"},   {300.0, 0.0020, "0.002", "0.0020"},   {350.0, 0.0020, "0.002", "0.0020"},
-	    {400.0, 0.0018, "0.0018", "0.0018"}, {450.0, 0.0016, "0.0016", "0.0016"}, {500.0, 0.00144, "0.00144", "0.00144"},
-	    {600.0, 0.0014, "0.0014", "0.0014"},
-	};
-	for (const auto& c : kCases)
-	{
-		const double r = rec::ShrinkageTempRatio(c.dFy);
-		EXPECT_NEAR(r, c.dRatio, 1e-15) << c.dFy;
-		EXPECT_EQ(rec::ShrinkageTempRatioText(r, 3), CString(c.szText3)) << c.dFy;
-		EXPECT_EQ(rec::ShrinkageTempRatioText(r, 4), CString(c.szText4)) << c.dFy;
-	}
-}
-
-// A distribution bar of 506.8 mm² (D13 at 250) on a 260 mm slab whose share
-// of the main bars asks less: short of 0.0020 b t = 520 for SD300 bars,
-// above 0.0018 b t = 468 for SD400 bars.
-TEST_F(SlabRebar, ShrinkageBarsFollowTheBarStrength)
-{
-	CCalcData* p = Calc();
-	CCalcFloor floor(&DM());
-	rec::ThickSlab(p, 0) = 260.0;
-	rec::PhiBending(p) = 0.85;
-	rec::MomentUltimate(p, 0) = 20.0e6;
-	rec::LengthCant(p, 0) = 4000.0;
-	rec::BarIndex(p, 0, rec::kDistGen) = 0;
-	rec::DistSpacing(p, 0) = 250.0;
-	for (const auto& [dFy, nOk] : {std::pair{300.0, 0}, std::pair{400.0, 1}})
-	{
-		p->m_dFy = dFy;
-		floor.SetCantileverRebar(0, 0);
-		ASSERT_NEAR(rec::AsDist(p, 0), 506.8, 0.1);
-		ASSERT_LT(rec::AsReqDist(p, 0), 468.0);
-		EXPECT_EQ(rec::OkDist(p, 0), nOk) << "fy " << dFy;
 	}
 }
 

@@ -142,15 +142,6 @@ TEST_F(SlabUltimateModel, DesignSpanOfTheCentreByGirderCount)
 	EXPECT_LT(map["Sup_Rat2"], 1.0);
 	EXPECT_DOUBLE_EQ(map["Sup_Req2"], std::max(map["Sup_Req1"], map["Sup_Min"]));
 	EXPECT_DOUBLE_EQ(map["Sup_Req4"], 2.0 * map["Sup_Req2"]);
-	// The least area of the shrinkage and temperature bars follows the
-	// bars' strength: 0.0018·b·h for SD400, 0.0020·b·h for SD300.
-	ASSERT_GT(map["Slab_Th"], 0.0);
-	EXPECT_NEAR(map["Sup_Min"], 0.0018 * 1000.0 * map["Slab_Th"], 1e-9) << "fy " << DM().GetCalcData()->m_dFy;
-	DM().GetCalcData()->m_dFy = 300.0;
-	CCalcFloor::DeckMap mild;
-	floor.CalcCantileverUltimateLoadCheck(m_calc.get(), mild, 2);
-	EXPECT_NEAR(mild["Sup_Min"], 0.0020 * 1000.0 * mild["Slab_Th"], 1e-9);
-	DM().GetCalcData()->m_dFy = 400.0;
 
 	velmo_test::MakeVariantBridge(DM(), 2, 3, {});
 	CCalcFloor::DeckMap two;

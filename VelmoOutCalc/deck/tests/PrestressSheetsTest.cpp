@@ -145,18 +145,16 @@ TEST_F(PrestressSheetBook, DistributionRebarByRegion)
 		EXPECT_EQ(Shown(cell("O", 6).c_str()), g.szRate);
 		EXPECT_EQ(Shown(cell("R", 6).c_str()), g.szSign);
 		EXPECT_NEAR(Num(cell("O", 7).c_str()), 500.0 * g.dRate, 1e-6);
-		// Shrinkage and temperature bars of SD400 (fy 400 MPa): 0.0018 × 1000 × 240.
-		EXPECT_NEAR(Num(cell("R", 9).c_str()), 432.0, 1e-9);
-		EXPECT_EQ(Shown(cell("F", 9).c_str()).rfind("0.0018 × b × h  =  0.0018 × ", 0), 0u) << Shown(cell("F", 9).c_str());
+		EXPECT_NEAR(Num(cell("R", 9).c_str()), 480.0, 1e-9);
 		EXPECT_NEAR(Num(cell("U", 12).c_str()), 506.8, 1e-9);
 		EXPECT_EQ(Shown(cell("H", 12).c_str()), g.szFace);
 		EXPECT_EQ(Shown(cell("Z", 13).c_str()), "... O.K");
 	}
-	// The left cantilever's end zone: twice the requirement (2 × 432 = 864)
+	// The left cantilever's end zone: twice the requirement (2 × 480 = 960)
 	// against the general H13 at 250 and the end H16 at 125 laid between
 	// them (506.8 + 1588.8), in the copied rows.
 	EXPECT_EQ(Shown("C32"), "4) 단부 사용철근량");
-	EXPECT_NEAR(Num("N33"), 2.0 * 432.0, 1e-6);
+	EXPECT_NEAR(Num("N33"), 2.0 * 480.0, 1e-6);
 	EXPECT_NEAR(Num("U34"), 198.6 * 1000.0 / 125.0, 1e-9);
 	EXPECT_NEAR(Num("U35"), 506.8 + 198.6 * 1000.0 / 125.0, 1e-9);
 	EXPECT_EQ(Shown("E35"), "일반부 포함 합계 :");
@@ -195,7 +193,7 @@ TEST_F(PrestressSheetBook, DistributionRebarByRegion)
 	EXPECT_EQ(Shown("Z53"), "");
 
 	// The end zone holds the general bars as well: an end bar H13 at 250
-	// (506.8) alone is short of 864, with the general H13 at 250 it passes;
+	// (506.8) alone is short of 960, with the general H13 at 250 it passes;
 	// without the general bars it fails.
 	struct EndCase
 	{
@@ -215,7 +213,7 @@ TEST_F(PrestressSheetBook, DistributionRebarByRegion)
 		ASSERT_TRUE(xl.SetSheetName(strName.c_str()));
 		pFloor->WriteDistributionRebar(strName.c_str());
 		xl.Recalculate();
-		EXPECT_NEAR(Num("N33"), 864.0, 1e-6);
+		EXPECT_NEAR(Num("N33"), 960.0, 1e-6);
 		EXPECT_NEAR(Num("U34"), 506.8, 1e-9);
 		EXPECT_EQ(Shown("Z35"), k.szVerdict);
 	}

@@ -241,9 +241,7 @@ TEST_F(RebarDesignTest, DistributionBarsByTheSpanOfTheCentrePart)
 		EXPECT_EQ(At("R", r + 47), c.szCompare);
 		EXPECT_NEAR(Value("AS_BAERUCK"), Value("REQ_AS") * c.dFraction, 1e-6);
 		EXPECT_NE(At("F", r + 48).find(c.szShownPercent), std::string::npos) << At("F", r + 48);
-		// SD400 bars (fy 400 MPa): 0.0018·b·h.
-		EXPECT_NEAR(Value("AS_TEMPARATURE"), 0.0018 * 1000.0 * 240.0, 1e-9);
-		EXPECT_NE(At("F", r + 50).find("0.0018 × b × h  =  0.0018 × "), std::string::npos) << At("F", r + 50);
+		EXPECT_NEAR(Value("AS_TEMPARATURE"), 0.002 * 1000.0 * 240.0, 1e-9);
 		EXPECT_NEAR(Value("REQAS_DANBU"), 2.0 * Value("REQ_AS"), 1e-9);
 		CString strHalf;
 		strHalf.Format("%g", c.dSpan / 2000.0);
