@@ -189,10 +189,14 @@ cell A1 "8. 전단연결재"
 
 sheet "9.1 피로검토"
 # The chapter lays its tables over the report's two-character columns
-# (A..AN, its note beside them in AQ) and its figure of the check sections
-# over 21 of them from C: at the default width the figure alone would be
-# three pages across.
+# (A..AN, its design stress tables to AP, the gusset note beside them in
+# AQ) and its figure of the check sections over 21 of them from C: at the
+# default width the figure alone would be three pages across.  A..AQ are
+# 612.75 pt, wider than a portrait A4 page prints (523 pt): the sheet
+# prints across, where the tables and the note stand whole at the size of
+# the other chapters instead of shrunk to the portrait width.
 width * 2
+landscape
 # The report face for every cell the chapter writes without a font of its own.
 font * 9 "굴림체"
 cell A1 "9.1 피로검토"

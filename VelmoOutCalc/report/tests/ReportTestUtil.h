@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,47 @@ inline bool NumberShows(CXLControl& xl, int r, int c, const std::string& text, d
 	for (char ch : text)
 		dEm += (ch >= '0' && ch <= '9') ? 0.6362 : ch == '.' || ch == ',' ? 0.318 : ch == '-' ? 0.361 : 0.6;
 	return dEm * dSizePt + 2.0 <= dCell;
+}
+
+// How far right (points from the left of column A) the written cells of a
+// sheet reach, each with the merged range it starts, and its pictures: what
+// a page must carry for nothing of the sheet to be cut off or shrunk.
+inline double UsedWidth(const CXLSheet& sheet)
+{
+	auto left = [&](int c) {
+		double d = 0.0;
+		for (int k = 0; k < c; ++k)
+			d += sheet.GetColumnWidthPoints(k);
+		return d;
+	};
+	int nLastCol = -1;
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+	{
+		const CXLRow* pRow = sheet.FindRow(r);
+		for (int c = 0; c < static_cast<int>(pRow->m_Cells.size()); ++c)
+		{
+			const CXLCellData& cell = pRow->m_Cells[c];
+			if ((cell.m_Value.IsEmpty() || (cell.m_Value.m_nType == CXLValue::Text && cell.m_Value.m_strText.empty())) &&
+			    !cell.m_pFormula)
+				continue;
+			int c2 = c;
+			for (const CXLRect& m : sheet.m_Merges)
+				if (m.m_nRow1 == r && m.m_nCol1 == c)
+					c2 = m.m_nCol2;
+			nLastCol = std::max(nLastCol, c2);
+		}
+	}
+	double dRight = left(nLastCol + 1);
+	for (const CXLPicture& pic : sheet.m_Pictures)
+		dRight = std::max(dRight, left(pic.m_nCol) + pic.m_dOffsetX + pic.m_dWidth);
+	return dRight;
+}
+
+// One part of a saved .xlsx (a zip file), read with the system's Python.
+inline std::string XlsxPart(const std::filesystem::path& file, const std::string& part)
+{
+	return Run("/usr/bin/python3 -c 'import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]).decode())' " +
+	           velmo_test::ShellQuote(file.string()) + " " + velmo_test::ShellQuote(part) + " 2>/dev/null");
 }
 
 inline size_t MergeCount(CXLControl& xl) { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Merges.size(); }
