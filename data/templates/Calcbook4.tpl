@@ -33,9 +33,6 @@ cell A1 "단면요약도"
 #            A284-A296; U284
 
 sheet "단면검토(정모멘트)"
-# The section sheets print A..AA of 3.5-character columns (607.5 pt), wider
-# than a portrait A4 page prints (523 pt): they print across at full size.
-# The side table from AC holds working values and stays out of print.
 width * 3.5
 landscape
 font * 9 "굴림체"
