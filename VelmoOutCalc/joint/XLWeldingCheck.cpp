@@ -303,19 +303,24 @@ void CXLWeldingCheck::WriteWeldStress()
 	    // before the deck hardens (on a TU girder the steel with its binding
 	    // concrete those after the concrete hardens: its own line below).
 	    {"Ss", "L", true, 0}, {":", "M", true, 0},
-	    {"합성전 고정하중 전단력은 강재단면의 Qs/Is로: υ = {(S-Ss)·Q/Iv + Ss·Qs/Is} / Σa", "N", false, 2},
-	    {"응력 검토 결과", "B", false, 1},
 	};
 	CDataManage* pDM = m_pStd->GetDataManage();
 	const BOOL bTU = pDM && pDM->GetBridge() && pDM->GetBridge()->IsTUGir();
-	static const char* const kTUStages =
-	    "강재 자중은 강재단면의 Qs/Is, 구속콘크리트 경화 후 바닥판 합성전 하중(Sc)은 강재+구속콘크리트 단면의 Qc/Ic로: "
-	    "υ = {(S-Ss-Sc)·Q/Iv + Ss·Qs/Is + Sc·Qc/Ic} / Σa";
-	// The stage rule's text is the one before the results' title.
-	const Legend* pStageRule = &legend[std::size(legend) - 2];
 	for (const Legend& l : legend)
-		text(bTU && &l == pStageRule ? kTUStages : l.szText, l.szCol, l.szCol, l.nAdv, l.bSymbol ? 0 : 1,
-		     l.bSymbol ? 6 : 0);
+		text(l.szText, l.szCol, l.szCol, l.nAdv, l.bSymbol ? 0 : 1, l.bSymbol ? 6 : 0);
+	// The stage rule beside "Ss", its words and its formula on lines of
+	// their own: on one line it ran past the portrait page's width (to
+	// 536 pt, a TU girder's to 887 pt), and the whole sheet printed smaller.
+	static const Legend kStages[] = {{"합성전 고정하중 전단력은 강재단면의 Qs/Is로:", "N", false, 1},
+	                                 {"υ = {(S-Ss)·Q/Iv + Ss·Qs/Is} / Σa", "P", false, 2}};
+	static const Legend kTUStages[] = {{"강재 자중은 강재단면의 Qs/Is, 구속콘크리트 경화 후", "N", false, 1},
+	                                   {"바닥판 합성전 하중(Sc)은 강재+구속콘크리트 단면의 Qc/Ic로:", "N", false, 1},
+	                                   {"υ = {(S-Ss-Sc)·Q/Iv + Ss·Qs/Is + Sc·Qc/Ic} / Σa", "P", false, 2}};
+	const Legend* pStage = bTU ? std::begin(kTUStages) : std::begin(kStages);
+	const Legend* pStageEnd = bTU ? std::end(kTUStages) : std::end(kStages);
+	for (; pStage != pStageEnd; ++pStage)
+		text(pStage->szText, pStage->szCol, pStage->szCol, pStage->nAdv, 1, 0);
+	text("응력 검토 결과", "B", "B", 1, 1, 0);
 
 	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
 	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;

@@ -77,7 +77,11 @@ merge W27:Y27
 merge W28:Y28
 
 sheet "4.4 사) 반 력 집 계"
+# The reactions stand over A..AO and the bearings' capacities and verdicts
+# beside them to AW, 698.25 pt of two-character columns: wider than a
+# portrait A4 page prints (523 pt), the sheet prints across at full size.
 width * 2
+landscape
 font * 9 "굴림체"
 numfmt * "###0.000"
 cell B1 "거더"

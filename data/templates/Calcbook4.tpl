@@ -8,6 +8,13 @@ sheet "단면검토(정모멘트)_풍하중"
 sheet "단면검토(부모멘트)_풍하중"
 
 sheet "단면요약도"
+# The report's two-character columns, 22.5 pt rows and face, as the section
+# outline of other bridges has them: its drawings are laid across 40 of
+# these columns (570 pt), within the page across that the sheet prints on.
+# At the default width those 40 columns were 1920 pt.
+width * 2
+height * 22.5
+font * 9 "굴림체"
 cell A1 "단면요약도"
 
 
@@ -27,6 +34,7 @@ cell A1 "단면요약도"
 
 sheet "단면검토(정모멘트)"
 width * 3.5
+landscape
 font * 9 "굴림체"
 cell B2 "설계점검"
 cell B3 "상부플랜지 강종"
@@ -571,6 +579,7 @@ font Z343 9 "굴림체" colour 3 bold
 
 sheet "단면검토(부모멘트)"
 width * 3.5
+landscape
 font * 9 "굴림체"
 cell B2 "설계점검"
 cell B3 "상부플랜지 강종"
@@ -1163,6 +1172,7 @@ font Z283 9 "굴림체" colour 3 bold
 
 sheet "단면검토(정모멘트)_풍하중"
 width * 3.5
+landscape
 font * 9 "굴림체"
 cell B2 "설계점검"
 cell B3 "상부플랜지 강종"
@@ -1729,6 +1739,7 @@ font Z361 9 "굴림체" colour 3 bold
 
 sheet "단면검토(부모멘트)_풍하중"
 width * 3.5
+landscape
 font * 9 "굴림체"
 cell B2 "설계점검"
 cell B3 "상부플랜지 강종"

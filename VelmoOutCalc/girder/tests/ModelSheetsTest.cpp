@@ -1741,6 +1741,15 @@ TEST_F(ForceSheetsTest, ReactionsPerSideLoadAndSupport)
 	const auto& area = Sheet().m_PrintArea;
 	ASSERT_TRUE(area.has_value());
 	EXPECT_EQ(area->m_nCol2, 48) << "column AW: the bearings' verdicts and reasons beside their capacities";
+	// A..AW are 698.25 pt of two-character columns, wider than a portrait
+	// A4 page prints (523.3 pt, which shrank the sheet to 75 %): the sheet
+	// prints across, its print area and all it holds at full size.
+	double dArea = 0.0;
+	for (int c = 0; c <= area->m_nCol2; ++c)
+		dArea += Sheet().GetColumnWidthPoints(c);
+	EXPECT_TRUE(Sheet().m_bLandscape);
+	EXPECT_LE(dArea, Sheet().GetPrintWidth());
+	EXPECT_LE(report_test::UsedWidth(Sheet()), Sheet().GetPrintWidth());
 }
 
 // The settlement reactions (model 4) count only while the bridge is

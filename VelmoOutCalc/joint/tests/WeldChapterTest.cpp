@@ -618,6 +618,21 @@ namespace weld_chapter_book_test
 {
 using WeldChapterBook = weld_book::WeldBook;
 
+// The sheet as the driver prepares it (two-character columns) stays within
+// the width a portrait page prints, the legend beside the stress figure
+// too: the stage rule on one line ran to 536 pt, and the whole sheet
+// printed smaller.
+TEST_F(WeldChapterBook, SheetStaysWithinThePortraitPage)
+{
+	pWeld->WriteWeld();
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	std::string where;
+	EXPECT_LE(report_test::TextRunOn(xl, &where), sheet.GetPrintWidth()) << where;
+	EXPECT_LE(report_test::UsedWidth(sheet), sheet.GetPrintWidth());
+	EXPECT_GT(FindRow("N", "합성전 고정하중 전단력은 강재단면의 Qs/Is로:"), 0);
+	EXPECT_GT(FindRow("P", "υ = {(S-Ss)·Q/Iv + Ss·Qs/Is} / Σa"), 0);
+}
+
 // The whole sheet with the picture book: each picture at the cell its
 // labels are written around, and LibreOffice computing every formula cell
 // of the sheet as Tabwerk did.
@@ -774,6 +789,20 @@ protected:
 	CXLWeldingCheck* pWeld = nullptr;
 	CXLControl xl;
 };
+
+// A TU girder's stage rule, on one line 887 pt across, stands on three
+// lines within the width a portrait page prints.
+TEST_F(WeldChapterTU, StageRuleStaysWithinThePortraitPage)
+{
+	SetPostDeadAndLive(300.0, 200.0, -100.0);
+	xl.SetCellWidth(0, 255, 2.0);
+	xl.SetCellHeight(0, 65535, 22.5);
+	pWeld->WriteWeld();
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	std::string where;
+	EXPECT_LE(report_test::TextRunOn(xl, &where), sheet.GetPrintWidth()) << where;
+	EXPECT_LE(report_test::UsedWidth(sheet), sheet.GetPrintWidth());
+}
 
 TEST_F(WeldChapterTU, EveryCellOfTheSheetIsANumberOrAText)
 {

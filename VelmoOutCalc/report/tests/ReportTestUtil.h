@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,126 @@ inline bool NumberShows(CXLControl& xl, int r, int c, const std::string& text, d
 	for (char ch : text)
 		dEm += (ch >= '0' && ch <= '9') ? 0.6362 : ch == '.' || ch == ',' ? 0.318 : ch == '-' ? 0.361 : 0.6;
 	return dEm * dSizePt + 2.0 <= dCell;
+}
+
+// How far right (points from the left of column A) the written cells of a
+// sheet reach, each with the merged range it starts, and its pictures: what
+// a page must carry for nothing of the sheet to be cut off or shrunk.
+inline double UsedWidth(const CXLSheet& sheet)
+{
+	auto left = [&](int c) {
+		double d = 0.0;
+		for (int k = 0; k < c; ++k)
+			d += sheet.GetColumnWidthPoints(k);
+		return d;
+	};
+	int nLastCol = -1;
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+	{
+		const CXLRow* pRow = sheet.FindRow(r);
+		for (int c = 0; c < static_cast<int>(pRow->m_Cells.size()); ++c)
+		{
+			const CXLCellData& cell = pRow->m_Cells[c];
+			if ((cell.m_Value.IsEmpty() || (cell.m_Value.m_nType == CXLValue::Text && cell.m_Value.m_strText.empty())) &&
+			    !cell.m_pFormula)
+				continue;
+			int c2 = c;
+			for (const CXLRect& m : sheet.m_Merges)
+				if (m.m_nRow1 == r && m.m_nCol1 == c)
+					c2 = m.m_nCol2;
+			nLastCol = std::max(nLastCol, c2);
+		}
+	}
+	double dRight = left(nLastCol + 1);
+	for (const CXLPicture& pic : sheet.m_Pictures)
+		dRight = std::max(dRight, left(pic.m_nCol) + pic.m_dOffsetX + pic.m_dWidth);
+	return dRight;
+}
+
+// The advance (em) of a one-byte character in DejaVu Sans; 0.6 for a
+// letter and for any other character below the wide ones.
+inline double NarrowGlyphEm(char ch)
+{
+	if (ch >= '0' && ch <= '9')
+		return 0.6362;
+	switch (ch)
+	{
+	case ' ': case '.': case ',': return 0.318;
+	case ':': case ';': case '/': return 0.337;
+	case '(': case ')': case '[': case ']': case '{': case '}': return 0.390;
+	case '-': return 0.361;
+	case '*': return 0.5;
+	case '+': case '=': case '<': case '>': return 0.838;
+	default: return 0.6;
+	}
+}
+
+// How far right (points) the texts of the active sheet run that stand in
+// no merged range, each over the empty cells to its right as a viewer
+// draws it: LibreOffice draws the report's face with DejaVu Sans and a
+// Hangul fallback (a wide character one em, a digit 0.636 em, others
+// about 0.6 em), at the cell's font size.  The cell of the farthest is put
+// in *pWhere.
+inline double TextRunOn(CXLControl& xl, std::string* pWhere = nullptr)
+{
+	const CXLBook& book = *xl.GetBook();
+	const int nSheet = xl.GetActiveSheetIndex();
+	const CXLSheet& sheet = book.GetSheet(nSheet);
+	auto left = [&](int c) {
+		double d = 0.0;
+		for (int k = 0; k < c; ++k)
+			d += sheet.GetColumnWidthPoints(k);
+		return d;
+	};
+	double dRight = 0.0;
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+	{
+		const CXLRow* pRow = sheet.FindRow(r);
+		for (int c = 0; c < static_cast<int>(pRow->m_Cells.size()); ++c)
+		{
+			const CXLValue& v = pRow->m_Cells[c].m_Value;
+			if (v.m_nType != CXLValue::Text || v.m_strText.empty() || pRow->m_Cells[c].m_pFormula)
+				continue;
+			bool bMerged = false;
+			for (const CXLRect& m : sheet.m_Merges)
+				bMerged = bMerged || m.Contains(r, c);
+			if (bMerged)
+				continue;
+			double dEm = 0.0;
+			for (size_t i = 0; i < v.m_strText.size();)
+			{
+				const unsigned char ch = static_cast<unsigned char>(v.m_strText[i]);
+				const size_t n = ch < 0x80 ? 1 : ch < 0xE0 ? 2 : ch < 0xF0 ? 3 : 4;
+				dEm += n >= 3 && ch >= 0xE2 && !(ch == 0xE2 && static_cast<unsigned char>(v.m_strText[i + 1]) < 0xBA)
+				           ? 1.0
+				           : NarrowGlyphEm(static_cast<char>(ch));
+				i += n;
+			}
+			const CXLStyle style = book.GetEffectiveStyle(nSheet, r, c);
+			double d = left(c) + dEm * style.m_dSize.value_or(9.0);
+			// It runs on only over empty cells.
+			for (int k = c + 1; k < static_cast<int>(pRow->m_Cells.size()); ++k)
+				if (!pRow->m_Cells[k].m_Value.IsEmpty() || pRow->m_Cells[k].m_pFormula)
+				{
+					d = std::min(d, left(k));
+					break;
+				}
+			if (d > dRight)
+			{
+				dRight = d;
+				if (pWhere)
+					*pWhere = std::string(CXLControl::GetCellStr(r, c));
+			}
+		}
+	}
+	return dRight;
+}
+
+// One part of a saved .xlsx (a zip file), read with the system's Python.
+inline std::string XlsxPart(const std::filesystem::path& file, const std::string& part)
+{
+	return Run("/usr/bin/python3 -c 'import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]).decode())' " +
+	           velmo_test::ShellQuote(file.string()) + " " + velmo_test::ShellQuote(part) + " 2>/dev/null");
 }
 
 inline size_t MergeCount(CXLControl& xl) { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Merges.size(); }

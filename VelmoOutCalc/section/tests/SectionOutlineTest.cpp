@@ -121,6 +121,32 @@ TEST_F(SectionOutlineSheet, PicturesMoveTheRowsByTheirHeight)
 	EXPECT_EQ(pWriter->m_nRow, nExpected);
 }
 
+// A TU girder bridge's outline is written on the summary sheet of its
+// template book, which has the report's two-character columns as the sheet
+// of other bridges: the drawings, laid across 40 of its columns, stand
+// within the page across that the sheet prints (769.9 pt).  On the
+// template's default 48 pt columns they were up to 1920 pt across.
+TEST_F(SectionOutlineSheet, PicturesOnTheTUTemplateSheetStayWithinThePage)
+{
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	CXLControl book;
+	ASSERT_TRUE(book.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook4.dll", ""));
+	ASSERT_TRUE(book.SetActiveSheet("단면요약도"));
+	pWriter->m_pXL = &book;
+	pWriter->SectionOutLine();
+	pWriter->m_pXL = &xl;
+	const CXLSheet& sheet = book.GetBook()->GetSheet(book.GetActiveSheetIndex());
+	ASSERT_FALSE(sheet.m_Pictures.empty());
+	double dPage = 0.0;  // the 40 columns the drawings are laid across
+	for (int c = 0; c < 40; ++c)
+		dPage += sheet.GetColumnWidthPoints(c);
+	EXPECT_DOUBLE_EQ(dPage, 40 * 14.25);
+	EXPECT_TRUE(sheet.m_bLandscape);
+	EXPECT_LE(report_test::UsedWidth(sheet), dPage + 1e-6);
+	EXPECT_LE(report_test::UsedWidth(sheet), sheet.GetPrintWidth());
+	CXLControl::RemoveTmpFiles();
+}
+
 // A marked test sheet in place of the template: "r<n>" in AD of rows 1 to
 // 300 and a formula in row 300 over two of the kept rows.
 class TUNegativeSheet : public SectionOutlineSheet

@@ -1421,6 +1421,33 @@ TEST_F(TUSectionDriver, NegativeSheetNumbersShow)
 	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>());
 }
 
+// The TU section sheets print their print area A..AA of 3.5-character
+// columns (607.5 pt) one page across at full size: wider than a portrait A4
+// page prints (523.3 pt, which shrank them to 86 %), they print across.
+// The side table beyond AA is the sheet's working values, left out of print.
+TEST_F(TUSectionDriver, WrittenSheetsPrintTheirAreaAcrossAtFullSize)
+{
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	GiveSectionRecords();
+	pStd->GetVelmoOutExcel()->m_nProgress = 10;
+	for (long nKind : {0L, 1L})
+	{
+		SCOPED_TRACE("kind " + std::to_string(nKind));
+		CStringArray arrSheet;
+		pCheck->SectionCheck(nKind, arrSheet);
+		ASSERT_EQ(arrSheet.GetSize(), 1);
+		ASSERT_TRUE(xl.SetActiveSheet(arrSheet[0]));
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		ASSERT_TRUE(sheet.m_PrintArea.has_value());
+		double dArea = 0.0;
+		for (int c = sheet.m_PrintArea->m_nCol1; c <= sheet.m_PrintArea->m_nCol2; ++c)
+			dArea += sheet.GetColumnWidthPoints(c);
+		EXPECT_DOUBLE_EQ(dArea, 27 * 22.5) << "A..AA";
+		EXPECT_TRUE(sheet.m_bLandscape);
+		EXPECT_LE(dArea, sheet.GetPrintWidth());
+	}
+}
+
 TEST_F(TUSectionDriver, PositiveKindOfASimplySupportedBridgeLosesTheSideTable)
 {
 	SimplySupported();

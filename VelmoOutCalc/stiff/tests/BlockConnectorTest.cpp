@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/report/OutCalcXL.h"
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/NumberWidths.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/stiff/XLDesignStud.h"
 
@@ -195,6 +196,42 @@ TEST_F(BlockBook, BlockConnectorSheet)
 // The restraint concrete's row holds fck × 10 of the MPa strength: its unit
 // names MPa (ten times MPa is no kgf/cm², 1 MPa being 10.2 kgf/cm²), and the
 // bearing strength Qa = 0.85·fck·H·L / 2.5 takes fck in MPa, in both blocks.
+// The block connector sheet of the template prints its A..AI (682.5 pt of
+// three-character columns) one page across at full size, each number
+// shown in its cells and each label clear of the value beside it: on the
+// default 48 pt columns it was 1680 pt, printed at a third of its size.
+TEST_F(BlockBook, BlockConnectorSheetPrintsAcrossAtFullSize)
+{
+	ASSERT_TRUE(xl.SetActiveSheet("8.1 각형전단연결재"));
+	pStud->WriteBlockConnector();
+	xl.Recalculate();
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	EXPECT_TRUE(sheet.m_bLandscape);
+	const double dUsed = report_test::UsedWidth(sheet);
+	EXPECT_DOUBLE_EQ(dUsed, 35 * 19.5) << "A..AI";
+	EXPECT_LE(dUsed, sheet.GetPrintWidth());
+	std::string where;
+	EXPECT_LE(report_test::TextRunOn(xl, &where), sheet.GetPrintWidth()) << where;
+	EXPECT_EQ(number_widths::NumbersThatDoNotShow(xl), std::vector<std::string>());
+	// The labels of the value rows end before their values' column.
+	for (long nRow : {36L, 73L, 75L, 100L})
+	{
+		const CXLCellData* pLabel = sheet.FindCell(nRow - 1, 2);
+		ASSERT_NE(pLabel, nullptr) << nRow;
+		double dEm = 0.0;
+		const std::string& t = pLabel->m_Value.m_strText;
+		for (size_t i = 0; i < t.size();)
+		{
+			const unsigned char ch = static_cast<unsigned char>(t[i]);
+			const size_t n = ch < 0x80 ? 1 : ch < 0xE0 ? 2 : ch < 0xF0 ? 3 : 4;
+			dEm += ch >= 0xEA ? 1.0 : report_test::NarrowGlyphEm(static_cast<char>(ch));
+			i += n;
+		}
+		const int nValueCol = nRow == 36 ? 8 : 9;  // I, else J
+		EXPECT_LE(2 * 19.5 + 9.0 * dEm, nValueCol * 19.5) << "row " << nRow << ": " << t;
+	}
+}
+
 TEST_F(BlockBook, RestraintConcreteStrengthRowIsInMPa)
 {
 	ASSERT_TRUE(xl.SetActiveSheet("8.1 각형전단연결재"));

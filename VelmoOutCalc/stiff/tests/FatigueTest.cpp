@@ -199,6 +199,43 @@ TEST_F(FatigueBook, TheCheckSectionFigureTakesTwentyOneOfTheReportsColumns)
 	CXLControl::RemoveTmpFiles();
 }
 
+// The written chapter prints one page across at the size of the other
+// chapters: its tables to AP, the gusset note in AQ and the figure of the
+// check sections (612.75 pt of two-character columns) are wider than a
+// portrait A4 page prints (523.3 pt), which shrank the chapter to 85 % of
+// them; its sheet prints across, where all of it stands at full size.
+TEST_F(FatigueBook, TheWrittenChapterPrintsAcrossAtFullSize)
+{
+	CDavaroRenderer::Install();
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	SetRoad(0, 0);
+	GiveFatigueForces(100.0, 80.0);
+	pUsing->WriteFatigue();
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	ASSERT_EQ(sheet.m_Pictures.size(), 1u) << xl.GetLastError();
+	bool bNote = false;  // in AQ, column 43
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+		if (const CXLCellData* pCell = sheet.FindCell(r, 42))
+			bNote = bNote || pCell->m_Value.m_strText.rfind("* 거셋판 라운드 50", 0) == 0;
+	EXPECT_TRUE(bNote);
+	const double dUsed = report_test::UsedWidth(sheet);
+	EXPECT_DOUBLE_EQ(dUsed, 43 * 14.25) << "A..AQ";
+	EXPECT_LE(dUsed, sheet.GetPrintWidth());
+
+	velmo_test::ScratchDir scratch("fatigue-page");
+	const auto file = scratch.Path() / "fatigue.xlsx";
+	ASSERT_TRUE(xl.SaveAs(file.c_str()));
+	const std::vector<std::string> names = report_test::SheetNames(file);
+	const auto it = std::find(names.begin(), names.end(), "9.1 피로검토");
+	ASSERT_NE(it, names.end());
+	const std::string xml =
+	    report_test::XlsxPart(file, "xl/worksheets/sheet" + std::to_string(it - names.begin() + 1) + ".xml");
+	EXPECT_NE(xml.find("orientation=\"landscape\""), std::string::npos) << xml.substr(xml.size() > 600 ? xml.size() - 600 : 0);
+	EXPECT_NE(xml.find("<pageSetUpPr fitToPage=\"1\"/>"), std::string::npos);
+	EXPECT_NE(xml.find("paperSize=\"9\""), std::string::npos);
+	CXLControl::RemoveTmpFiles();
+}
+
 // Sections 2 and 3 for three spans; n 1 writes nothing, n 2 ends 21 rows
 // below its start; one span leaves sections 2 and 3 out.
 TEST_F(FatigueBook, CheckSectionTables)

@@ -51,6 +51,12 @@ def q(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
+def merge(out, rng):
+    # A formula's number shows over the columns of its merged range: one
+    # three-character column holds no shear flow or force.
+    out.append("merge %s" % rng)
+
+
 def block(out, top, late):
     """One 8.1 block: top is the block's first row (4 or 105); rows 16 to 31
     of block 0 move by top - 4, rows from 36 on by top - 4 + late."""
@@ -91,9 +97,12 @@ def block(out, top, late):
         iref = "M%d" % r(27) if n < 30 else "M%d" % r(30)
         cell("Z%d" % r(n), "=" + qref)
         cell("AE%d" % r(n), "=IF(%s>0,S%d*1000*Z%d/%s,\"I 없음\")" % (iref, r(n), r(n), iref))
+        merge(out, "Z%d:AD%d" % (r(n), r(n)))
+        merge(out, "AE%d:AH%d" % (r(n), r(n)))
     cell("C%d" % r(33), "Σq")
     every = ",".join("ISNUMBER(AE%d)" % r(n) for n in range(27, 32))
     cell("AE%d" % r(33), "=IF(AND(%s),SUM(AE%d:AE%d),\"검토 불가\")" % (every, r(27), r(31)))
+    merge(out, "AE%d:AH%d" % (r(33), r(33)))
     cell("AI%d" % r(33), "N/mm")
     label(35, "(4) 재료 및 플랜지", "B")
     label(36, "구속콘크리트 fck × 10")
@@ -110,12 +119,13 @@ def block(out, top, late):
     label(64, "높이  H =", "I")
     cell("O%d" % r(64), "mm")
     label(71, "(6) 피복 및 포장", "B")
-    label(73, "연결재 상면까지 구속콘크리트 두께 =", "C")
+    label(73, "연결재 위 구속콘크리트 두께 =", "C")
     cell("N%d" % r(73), "mm")
     label(75, "헌치에서 포장면까지 높이 =", "C")
     cell("N%d" % r(75), "mm")
     label(77, "피복  c = 두께 − H =", "C")
     cell("J%d" % r(77), "=J%d-M%d" % (r(73), r(64)))
+    merge(out, "J%d:M%d" % (r(77), r(77)))
     cell("N%d" % r(77), "=IF(M%d>0,IF(J%d>=50,\"O.K\",\"N.G\"),\"검토 불가\")" % (r(64), r(77)))
     label(95, "(7) 연결재 1개당 작용력", "B")
     label(97, "연결재 간격  p =", "T")
@@ -123,18 +133,25 @@ def block(out, top, late):
     label(99, "F = Σq × p =", "C")
     cell("J%d" % r(99), "=IF(NOT(Y%d>0),\"간격 p 없음\",IF(ISNUMBER(AE%d),AE%d*Y%d,\"검토 불가\"))"
          % (r(97), r(33), r(33), r(97)))
+    merge(out, "J%d:M%d" % (r(99), r(99)))
     cell("N%d" % r(99), "N")
     label(100, "Qa = 0.85·fck·H·L / 2.5 =", "C")
     cell("J%d" % r(100), "=IF(AND(I%d>0,M%d>0,J%d>0),0.85*(I%d/10)*M%d*J%d/2.5,\"fck·H·L 없음\")"
          % (r(36), r(64), r(63), r(36), r(64), r(63)))
+    merge(out, "J%d:M%d" % (r(100), r(100)))
     cell("N%d" % r(100), "N")
     cell("C%d" % r(101), "판정 (F ≤ Qa)")
     cell("J%d" % r(101), "=IF(AND(ISNUMBER(J%d),ISNUMBER(J%d)),IF(J%d<=J%d,\"O.K\",\"N.G\"),\"검토 불가\")"
          % (r(99), r(100), r(99), r(100)))
+    merge(out, "J%d:M%d" % (r(101), r(101)))
 
 
 def sheet81():
-    out = ['sheet "8.1 각형전단연결재"', 'cell A1 "8.1 각형전단연결재"']
+    # Three-character columns: the labels from C run clear of the values
+    # in I and J, and the sheet's A..AI (682.5 pt) print one page across at
+    # full size.  At the default width they were 1680 pt, printed at a
+    # third of their size.
+    out = ['sheet "8.1 각형전단연결재"', 'width * 3', 'landscape', 'cell A1 "8.1 각형전단연결재"']
     block(out, 4, 0)
     out.append('cell B105 "지점부"')
     block(out, 105, 1)

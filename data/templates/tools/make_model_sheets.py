@@ -13,10 +13,12 @@ def cell(ref, text):
     lines.append('cell %s "%s"' % (ref, text.replace("\\", "\\\\").replace('"', '\\"')))
 
 
-def head(name, after_width=(), after_font=()):
+def head(name, after_width=(), after_font=(), notes=()):
     """The sheet's opening lines; column widths of its own go after the
-    width of every column or after the font, as the sheet keeps them."""
+    width of every column or after the font, as the sheet keeps them; notes
+    are comment lines above the widths."""
     lines.append('sheet "%s"' % name)
+    lines.extend("# " + n for n in notes)
     lines.append("width * 2")
     lines.extend(after_width)
     lines.append('font * 9 "굴림체"')
@@ -242,7 +244,10 @@ def reaction_sheet():
     """Rows 1 to 3 for general girders (load titles, stage titles, one
     reaction row), row 4 spare, rows 5 to 7 for TU girders; the sheet keeps
     the rows of its girder type and copies them for every support block."""
-    head("4.4 사) 반 력 집 계")
+    head("4.4 사) 반 력 집 계", after_width=("landscape",),
+         notes=("The reactions stand over A..AO and the bearings' capacities and verdicts",
+                "beside them to AW, 698.25 pt of two-character columns: wider than a",
+                "portrait A4 page prints (523 pt), the sheet prints across at full size."))
     for top, tu in ((1, False), (5, True)):
         cols = (["F", "J", "N", "R", "Z", "AD", "AH", "AL", "AP"] if tu else
                 ["F", "J", "N", "R", "V", "Z", "AD", "AH", "AL", "AP", "AT", "AX"])

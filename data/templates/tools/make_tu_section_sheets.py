@@ -27,7 +27,11 @@ def q(text):
 class Sheet:
     def __init__(self, name):
         self.name = name
-        self.lines = ['sheet %s' % q(name), 'width * 3.5', 'font * 9 "굴림체"']
+        # A..AA of 3.5-character columns (607.5 pt), the print area the
+        # driver gives, are wider than a portrait A4 page prints (523 pt):
+        # the sheet prints across at full size.  The side table from AC
+        # holds working values and stays out of print.
+        self.lines = ['sheet %s' % q(name), 'width * 3.5', 'landscape', 'font * 9 "굴림체"']
         self.addr = {}
         self.used = set()
 

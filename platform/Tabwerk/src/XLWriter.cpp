@@ -332,7 +332,7 @@ public:
     // as many pages down as it needs: a calculation sheet cut into a left
     // and a right half is no sheet an engineer can sign.
     worksheet_set_paper(ws, 9);
-    worksheet_set_margins(ws, 0.5, 0.5, 0.6, 0.6);
+    worksheet_set_margins(ws, CXLSheet::kSideMargin / 72.0, CXLSheet::kSideMargin / 72.0, 0.6, 0.6);
     worksheet_fit_to_pages(ws, 1, 0);
     return ws;
   }

@@ -476,6 +476,11 @@ TEST_F(ControlFixture, ReportWriterRoundTrip) {
   std::string s2 = XlsxPart(dir / "report.xlsx", "xl/worksheets/sheet2.xml");
   EXPECT_NE(s2.find("orientation=\"landscape\""), std::string::npos) << s2;
   EXPECT_NE(s2.find("horizontalCentered=\"1\""), std::string::npos) << s2;
+  // The page the sheet says it prints at full size is the one written: A4
+  // across less the half-inch side margins.
+  EXPECT_NE(s2.find("<pageMargins left=\"0.5\" right=\"0.5\""), std::string::npos) << s2;
+  EXPECT_DOUBLE_EQ(xl.GetBook()->GetSheet(1).GetPrintWidth(), 841.9 - 72.0);
+  EXPECT_DOUBLE_EQ(xl.GetBook()->GetSheet(0).GetPrintWidth(), 595.3 - 72.0);
   EXPECT_NE(s2.find("tabSelected=\"1\""), std::string::npos);  // opens on the sheet last written
 }
 

@@ -99,6 +99,15 @@ public:
   static constexpr double kStandardWidth = 8.43;   // characters
   static constexpr double kStandardHeight = 15.0;  // points
 
+  // The paper every sheet is written to print on: A4 (points) with half an
+  // inch of margin left and right, one page across whatever the columns
+  // add up to (a wider sheet is printed smaller).
+  static constexpr double kPaperWidth = 595.3, kPaperHeight = 841.9;
+  static constexpr double kSideMargin = 36.0;
+  // The width a page of this sheet prints at full size: the paper's width,
+  // or its height when the sheet prints across, less the side margins.
+  double GetPrintWidth() const { return (m_bLandscape ? kPaperHeight : kPaperWidth) - 2 * kSideMargin; }
+
   // Members (the book keeps them consistent).
   int m_nId;
   std::string m_strName;
