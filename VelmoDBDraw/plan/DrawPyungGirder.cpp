@@ -60,6 +60,16 @@ Corners CornerDirections(CDataManage* pDM, CDPoint aS, CDPoint aE)
 	return c;
 }
 
+// The alignment station of a corner dis off the girder on the skew line
+// a through the girder's point at sta.  The girder's station query takes
+// the distance from the road centre line: a corner's distance from the
+// girder alone would carry the skew line to the road centre, shifting the
+// station by the girder's offset over the skew's tangent.
+double CornerStation(const CPlateGirderApp* pGir, double sta, double dis, CDPoint a)
+{
+	return pGir->GetStationBySc(sta, pGir->m_dGirderCenter + dis, a);
+}
+
 void ApplyChamfer(Corners& c, double dE)
 {
 	const double degS = c.aS.GetAngleDegree();
@@ -238,20 +248,20 @@ void CVelmoDrawPyung::DrawGirderWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 
 	// The long edges between the corners (moved by the tapers).
 	if (DrawsLeft(nSide))
-		pLine->DrawLS(&dom, pGir->GetStationBySc(staS, -wS0, c.sL), pGir->GetStationBySc(staE, -wE0, c.eL), dOff - wE0,
+		pLine->DrawLS(&dom, CornerStation(pGir, staS, -wS0, c.sL), CornerStation(pGir, staE, -wE0, c.eL), dOff - wE0,
 		              kLineStep);
 	if (DrawsRight(nSide))
-		pLine->DrawLS(&dom, pGir->GetStationBySc(staS, wS0, c.sR), pGir->GetStationBySc(staE, wE0, c.eR), dOff + wE0,
+		pLine->DrawLS(&dom, CornerStation(pGir, staS, wS0, c.sR), CornerStation(pGir, staE, wE0, c.eR), dOff + wE0,
 		              kLineStep);
 
 	if (bTU && bUpper)
 	{
 		draw_pyung::SetLType(m_pDataManage, &dom, nL1);
 		if (DrawsLeft(nSide))
-			pLine->DrawLS(&dom, pGir->GetStationBySc(tS, -hb, c.sL), pGir->GetStationBySc(tE, -hb, c.eL), dOff - hb,
+			pLine->DrawLS(&dom, CornerStation(pGir, tS, -hb, c.sL), CornerStation(pGir, tE, -hb, c.eL), dOff - hb,
 			              kLineStep);
 		if (DrawsRight(nSide))
-			pLine->DrawLS(&dom, pGir->GetStationBySc(tS, hb, c.sR), pGir->GetStationBySc(tE, hb, c.eR), dOff + hb,
+			pLine->DrawLS(&dom, CornerStation(pGir, tS, hb, c.sR), CornerStation(pGir, tE, hb, c.eR), dOff + hb,
 			              kLineStep);
 	}
 	*pDom << dom;
@@ -366,7 +376,7 @@ void CVelmoDrawPyung::DrawGirderWithenStation(CDavaro* pDom, CPlateBasicIndex* p
 	const double t = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
 	const Corners c = CornersOf(m_pDataManage, pBridge, pBx->GetAngle(), pBx->GetAngle());
 	const auto xy = [pGir](double sta, double dis, CDPoint a) { return pGir->GetXyGirderDis(sta, dis, a); };
-	const auto sta = [pGir](double s, double dis, CDPoint a) { return pGir->GetStationBySc(s, dis, a); };
+	const auto sta = [pGir](double s, double dis, CDPoint a) { return CornerStation(pGir, s, dis, a); };
 	CDPoint P1 = xy(dStaStt, -w1, c.sL), P2 = xy(dStaStt, w1, c.sR);
 	CDPoint P3 = xy(dStaEnd, -w2, c.eL), P4 = xy(dStaEnd, w2, c.eR);
 

@@ -252,6 +252,17 @@ public:
 	BOOL DrawPart(CDavaro* pDom, const PartLayout& lay, CDPoint anchor, const std::function<void(CDavaro*)>& draw,
 	              double& w, double& h, BOOL bScaleBeforeDraw = FALSE, double dTurn = 0.0,
 	              CDPoint turnCentre = CDPoint(0, 0), BOOL bRescale = TRUE);
+	// The part of DrawPart drawn and put on the sheet's scale, not placed;
+	// FALSE when nothing was drawn.
+	BOOL RenderPart(CDavaro& C, const PartLayout& lay, const std::function<void(CDavaro*)>& draw, double dTurn,
+	                CDPoint turnCentre, BOOL bRescale);
+	// The part's title over the part's extent ext, at the sheet's scale.
+	void DrawPartTitle(CDavaro& T, const PartLayout& lay, const CDRect& ext);
+	// What DrawPart would place, measured without placing: the part's width
+	// w and what the part and its title reach from the part's upper-left
+	// corner (rReach.top the part's lower edge, rReach.bottom the title's top).
+	BOOL MeasurePart(CDavaro* pDom, const PartLayout& lay, const std::function<void(CDavaro*)>& draw, BOOL bRescale,
+	                 double& w, CDRect& rReach);
 	// User offset, layers, registration and the merge into pDom.
 	CDRect PlacePart(CDavaro* pDom, CDavaro& part, long nID, const CString& sName, BOOL bLayers = TRUE);
 	void CheckStop();

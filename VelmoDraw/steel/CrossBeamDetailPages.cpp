@@ -16,16 +16,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <vector>
 
-BOOL CCrossBeamDetailPage::DrawPart(CDavaro* pDom, const PartLayout& lay, CDPoint anchor,
-                                    const std::function<void(CDavaro*)>& draw, double& w, double& h,
-                                    BOOL bScaleBeforeDraw, double dTurn, CDPoint turnCentre, BOOL bRescale)
+BOOL CCrossBeamDetailPage::RenderPart(CDavaro& C, const PartLayout& lay, const std::function<void(CDavaro*)>& draw,
+                                      double dTurn, CDPoint turnCentre, BOOL bRescale)
 {
-	// The part is drawn at its own scale in every case (see the page notes).
-	(void)bScaleBeforeDraw;
 	const double S = GetScale();
 	const double p = lay.dScale > 0 ? lay.dScale : S;
-	CDavaro C(pDom);
 	C.SetScaleDim(p);
 	draw(&C);
 	if (dTurn != 0.0)
@@ -36,8 +34,25 @@ BOOL CCrossBeamDetailPage::DrawPart(CDavaro* pDom, const PartLayout& lay, CDPoin
 		C.RedrawByScale(S / p, 1);
 	C.SetScaleDim(S);
 	C.SetCalcExtRect();
+	return C.GetEttCount() != 0;
+}
+
+void CCrossBeamDetailPage::DrawPartTitle(CDavaro& T, const PartLayout& lay, const CDRect& ext)
+{
+	T.SetScaleDim(GetScale());
+	CVelmoDrawStandard std(GetStd()->GetDataManage());
+	std.AddTitleOnDom(&T, lay.dTitleScale, ext, lay.sTitle, 1, 1, 0, 0, CString(), 1, 0.0);
+}
+
+BOOL CCrossBeamDetailPage::DrawPart(CDavaro* pDom, const PartLayout& lay, CDPoint anchor,
+                                    const std::function<void(CDavaro*)>& draw, double& w, double& h,
+                                    BOOL bScaleBeforeDraw, double dTurn, CDPoint turnCentre, BOOL bRescale)
+{
+	// The part is drawn at its own scale in every case (see the page notes).
+	(void)bScaleBeforeDraw;
+	CDavaro C(pDom);
 	w = h = 0.0;
-	if (C.GetEttCount() == 0)
+	if (!RenderPart(C, lay, draw, dTurn, turnCentre, bRescale))
 		return FALSE;
 	const CDRect R = C.GetExtRect();
 	w = R.right - R.left;
@@ -47,10 +62,35 @@ BOOL CCrossBeamDetailPage::DrawPart(CDavaro* pDom, const PartLayout& lay, CDPoin
 	if (lay.nTitleID > 0)
 	{
 		CDavaro T(pDom);
-		T.SetScaleDim(S);
-		CVelmoDrawStandard std(GetStd()->GetDataManage());
-		std.AddTitleOnDom(&T, lay.dTitleScale, ext, lay.sTitle, 1, 1, 0, 0, CString(), 1, 0.0);
+		DrawPartTitle(T, lay, ext);
 		PlacePart(pDom, T, lay.nTitleID, lay.sTitleName);
+	}
+	return TRUE;
+}
+
+BOOL CCrossBeamDetailPage::MeasurePart(CDavaro* pDom, const PartLayout& lay, const std::function<void(CDavaro*)>& draw,
+                                       BOOL bRescale, double& w, CDRect& rReach)
+{
+	CDavaro C(pDom);
+	w = 0.0;
+	rReach = CDRect();
+	if (!RenderPart(C, lay, draw, 0.0, CDPoint(0, 0), bRescale))
+		return FALSE;
+	const CDRect R = C.GetExtRect();
+	w = R.right - R.left;
+	rReach = CDRect(0.0, R.top - R.bottom, w, 0.0);
+	if (lay.nTitleID > 0)
+	{
+		CDavaro T(pDom);
+		DrawPartTitle(T, lay, R);
+		T.SetCalcExtRect();
+		if (T.GetEttCount() > 0)
+		{
+			const CDRect t = T.GetExtRect();
+			rReach.left = std::min(rReach.left, t.left - R.left);
+			rReach.right = std::max(rReach.right, t.right - R.left);
+			rReach.bottom = std::max(rReach.bottom, t.bottom - R.bottom);
+		}
 	}
 	return TRUE;
 }
@@ -69,6 +109,42 @@ CCrossBeamDetailPage::PartLayout Layout(long nID, const CString& sName, long nTi
 	s.dScale = dScale;
 	s.dTitleScale = dScale;
 	return s;
+}
+
+// The upper edge of the row of the lower parts of a page by position: q.y,
+// or lower where a part of the row, with its title above it, would stand
+// over a part of the detail and bracket columns (each as left, lower edge,
+// right, upper edge); then dGap under that part's lower edge.  The parts of
+// the row follow each other from q.x with dStep between them; measure(i, w,
+// reach) gives part i's width and what it reaches with its title, from its
+// upper-left corner.
+double RowUnderColumns(CDPoint q, const std::vector<CDRect>& columns, double dStep, double dGap, size_t n,
+                       const std::function<BOOL(size_t, double&, CDRect&)>& measure)
+{
+	std::vector<CDRect> reach;
+	double x = q.x;
+	for (size_t i = 0; i < n; ++i)
+	{
+		double w = 0;
+		CDRect r;
+		if (measure(i, w, r))
+			reach.push_back(CDRect(x + r.left, r.top, x + r.right, r.bottom));
+		x += w + dStep;
+	}
+	// Each move goes below the part it clears, so the search ends.
+	double y = q.y;
+	for (bool bMoved = true; bMoved;)
+	{
+		bMoved = false;
+		for (const CDRect& p : reach)
+			for (const CDRect& c : columns)
+				if (p.left < c.right && p.right > c.left && y + p.bottom > c.top && y + p.top < c.bottom)
+				{
+					y = c.top - dGap;
+					bMoved = true;
+				}
+	}
+	return y;
 }
 
 BOOL HasBrackets(const CPlateCrossBeam* pC) { return pC->m_bBracketLeft != 0 || pC->m_bBracketRight != 0; }
@@ -297,6 +373,13 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 	// lower parts starts under the brackets (at d when neither is drawn).
 	CDPoint e = d, q = d, m = d;
 	const BOOL bDetails = o.m_bCrossBeamSangse != 0;
+	// The parts of the detail and bracket columns as placed (left, right,
+	// lower edge), which the row of the lower parts must pass under.
+	std::vector<CDRect> columns;
+	auto column = [&](BOOL bDrawn, CDPoint a) {
+		if (bDrawn)
+			columns.push_back(CDRect(a.x, a.y - h, a.x + w, a.y));
+	};
 	auto detailLayout = [&](long nID, long nNo, double dScale) {
 		CString sName, sTitleName;
 		sName.Format("상세도 %d", (int)nNo);
@@ -307,26 +390,30 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 	{
 		CheckStop();
 		Progress("상세도 출력중 ...", 30);
-		DrawPart(pDom, detailLayout(175, 1, CrossScale(3)), d, [&](CDavaro* dd) { DrawCRBeamSangseLeft(dd, pBx); }, w,
-		         h);
+		column(DrawPart(pDom, detailLayout(175, 1, CrossScale(3)), d,
+		                [&](CDavaro* dd) { DrawCRBeamSangseLeft(dd, pBx); }, w, h),
+		       d);
 		e = CDPoint(d.x + w + 20 * Sd, d.y);
 		if (!bPlate)
 			q = CDPoint(d.x, d.y - h - 60 * Sd);
 		d.y -= h + 40 * Sd;
 		if (bPlate)
 		{
-			DrawPart(pDom, detailLayout(205, 2, CrossScale(5)), d,
-			         [&](CDavaro* dd) { DrawCRBeamGassetSupportJointLeft(dd, pBx); }, w, h);
+			column(DrawPart(pDom, detailLayout(205, 2, CrossScale(5)), d,
+			                [&](CDavaro* dd) { DrawCRBeamGassetSupportJointLeft(dd, pBx); }, w, h),
+			       d);
 			q = CDPoint(d.x, d.y - h - 40 * Sd);
 		}
 		const long n = bPlate ? 3 : 2;
-		DrawPart(pDom, detailLayout(177, n, CrossScale(3)), e, [&](CDavaro* dd) { DrawCRBeamSangseRight(dd, pBx); }, w,
-		         h);
+		column(DrawPart(pDom, detailLayout(177, n, CrossScale(3)), e,
+		                [&](CDavaro* dd) { DrawCRBeamSangseRight(dd, pBx); }, w, h),
+		       e);
 		m = CDPoint(e.x + w + 20 * Sd, e.y);
 		e.y -= h + 40 * Sd;
 		if (bPlate)
-			DrawPart(pDom, detailLayout(207, n + 1, CrossScale(5)), e,
-			         [&](CDavaro* dd) { DrawCRBeamGassetSupportJointRight(dd, pBx); }, w, h);
+			column(DrawPart(pDom, detailLayout(207, n + 1, CrossScale(5)), e,
+			                [&](CDavaro* dd) { DrawCRBeamGassetSupportJointRight(dd, pBx); }, w, h),
+			       e);
 	}
 	long k = 0;
 	auto report = [&](const CString& sText) { Progress(sText, 11.0 * (++k)); };
@@ -335,51 +422,67 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 		report("브라켓 상부 상세도 출력중...");
 		CCrossBeamDetailPage::PartLayout sp =
 		    Layout(30, "브라켓 상부 상세", 31, "브라켓 상부 상세 제목", "브라켓 상부 상세", CrossScale(6));
-		if (DrawPart(pDom, sp, m, [&](CDavaro* dd) { DrawCRBeamGassetSangse(dd, pBx, 1); }, w, h) && !bDetails)
+		const BOOL bDrawn = DrawPart(pDom, sp, m, [&](CDavaro* dd) { DrawCRBeamGassetSangse(dd, pBx, 1); }, w, h);
+		column(bDrawn, m);
+		if (bDrawn && !bDetails)
 			q = CDPoint(d.x, m.y - h - 40 * Sd);
 		m.y -= h + 40 * Sd;
 	}
 	if (bBracket && o.m_bCrossBeamGassetLowerDetail != 0)
 	{
 		report("브라켓 하부 상세 출력중...");
-		if (DrawPart(pDom, Layout(40, "브라켓 하부 상세", 41, "브라켓 하부 상세 제목", "브라켓 하부 상세", CrossScale(7)),
-		             m, [&](CDavaro* dd) { DrawCRBeamGassetSangse(dd, pBx, 0); }, w, h) &&
-		    !bDetails)
+		const BOOL bDrawn =
+		    DrawPart(pDom, Layout(40, "브라켓 하부 상세", 41, "브라켓 하부 상세 제목", "브라켓 하부 상세", CrossScale(7)),
+		             m, [&](CDavaro* dd) { DrawCRBeamGassetSangse(dd, pBx, 0); }, w, h);
+		column(bDrawn, m);
+		if (bDrawn && !bDetails)
 			q = CDPoint(d.x, m.y - h - 40 * Sd);
 	}
+	// The row of the lower parts, left to right from q; each reports its
+	// progress (the key plan checks the stop flag) before it is drawn.
+	struct RowPart
+	{
+		PartLayout lay;
+		std::function<void(CDavaro*)> draw;
+		std::function<void()> before;
+		BOOL bRescale = TRUE;
+	};
+	std::vector<RowPart> row;
 	if (o.m_bCrossBeamVStiffDetail != 0 && pC->m_nVStiffsu > 0)
-	{
-		report("수직 보강재 상세 출력중...");
-		DrawPart(pDom, VStiffDetailLayout(CrossScale(9)), q,
-		         [&](CDavaro* dd) { DrawCRBeamVStiffSangse(dd, pBx); }, w, h);
-		q.x += w + 20 * Sd;
-	}
+		row.push_back({VStiffDetailLayout(CrossScale(9)), [&](CDavaro* dd) { DrawCRBeamVStiffSangse(dd, pBx); },
+		               [&]() { report("수직 보강재 상세 출력중..."); }});
 	if (o.m_bCrossBeamAnchorBarDetail != 0 && pC->m_nAnchorsu > 0)
-	{
-		report("슬래브앵커 상세 출력중...");
-		DrawPart(pDom, Layout(70, "슬래브앵커 상세", 71, "슬래브앵커 상세 제목", "슬래브앵커 상세", CrossScale(11)), q,
-		         [&](CDavaro* dd) { DrawSlabAnchorDetail(dd, pBx); }, w, h);
-		q.x += w + 20 * Sd;
-	}
+		row.push_back({Layout(70, "슬래브앵커 상세", 71, "슬래브앵커 상세 제목", "슬래브앵커 상세", CrossScale(11)),
+		               [&](CDavaro* dd) { DrawSlabAnchorDetail(dd, pBx); },
+		               [&]() { report("슬래브앵커 상세 출력중..."); }});
 	if (o.m_bCrossBeamBKSupport != 0 && bPlate)
 	{
-		report("브라켓 보강판 상세 출력중...");
-		DrawPart(pDom, Layout(90, "보강판 상세(좌측)", 91, "보강판 상세 제목", "보강판 상세(좌측)", CrossScale(12)), q,
-		         [&](CDavaro* dd) { DrawBracketStiffPlateDetail(dd, pBx, 1); }, w, h);
-		q.x += w + 20 * Sd;
-		DrawPart(pDom, Layout(92, "보강판 상세(우측)", 93, "보강판 상세 제목", "보강판 상세(우측)", CrossScale(12)), q,
-		         [&](CDavaro* dd) { DrawBracketStiffPlateDetail(dd, pBx, 0); }, w, h);
-		q.x += w + 20 * Sd;
+		row.push_back({Layout(90, "보강판 상세(좌측)", 91, "보강판 상세 제목", "보강판 상세(좌측)", CrossScale(12)),
+		               [&](CDavaro* dd) { DrawBracketStiffPlateDetail(dd, pBx, 1); },
+		               [&]() { report("브라켓 보강판 상세 출력중..."); }});
+		row.push_back({Layout(92, "보강판 상세(우측)", 93, "보강판 상세 제목", "보강판 상세(우측)", CrossScale(12)),
+		               [&](CDavaro* dd) { DrawBracketStiffPlateDetail(dd, pBx, 0); }, []() {}});
 	}
 	if (o.m_bCrossBeamKeyPlan != 0)
 	{
-		CheckStop();
-		Progress("요약도 출력중...", 99);
 		// Drawn at its own scales and put on the sheet's scale without rescaling.
 		CCrossBeamDetailPage::PartLayout sp = Layout(210, "요약도", 211, "요약도 제목", "요약도", S);
 		sp.dTitleScale = CrossScale(14);
-		DrawPart(pDom, sp, q, [&](CDavaro* dd) { DrawKeyPlan(dd, 0.0, 0.0, pBx, 0); }, w, h, FALSE, 0.0,
-		         CDPoint(0, 0), FALSE);
+		row.push_back({sp, [&](CDavaro* dd) { DrawKeyPlan(dd, 0.0, 0.0, pBx, 0); },
+		               [&]() {
+			               CheckStop();
+			               Progress("요약도 출력중...", 99);
+		               },
+		               FALSE});
+	}
+	q.y = RowUnderColumns(q, columns, 20 * Sd, 40 * Sd, row.size(), [&](size_t i, double& ww, CDRect& r) {
+		return MeasurePart(pDom, row[i].lay, row[i].draw, row[i].bRescale, ww, r);
+	});
+	for (RowPart& r : row)
+	{
+		r.before();
+		DrawPart(pDom, r.lay, q, r.draw, w, h, FALSE, 0.0, CDPoint(0, 0), r.bRescale);
+		q.x += w + 20 * Sd;
 	}
 	// The lines below the title block's edge go on to pages of their own.
 	if (o.m_bCrossBeamBM != 0 && !m_bFitTrial)

@@ -528,6 +528,50 @@ TEST_F(CrossBeamDetailSheet, TheLowerRowOfThePageByPositionStandsUnderTheDetails
 	EXPECT_NEAR(pMove->FindPart(60)->m_rtExt.bottom, pMove->FindPart(175)->m_rtExt.top - 60 * S, 1e-6);
 }
 
+// The row of the lower parts runs to the right under the detail columns
+// and the bracket column: with the details drawn smaller the bracket column
+// reaches further down than the first detail, and the row then stands 40·S
+// under the lowest bracket, clear of every part of the columns; with or
+// without the reinforcing plate's details.
+TEST_F(CrossBeamDetailSheet, TheLowerRowStandsUnderABracketColumnThatReachesFurtherDown)
+{
+	const double S = Sheet()->GetScale();
+	O().m_arrCrossBeamScale[3] = O().m_arrCrossBeamScale[5] = 60.0;
+	const std::vector<long> kColumns = {175, 176, 205, 206, 177, 178, 207, 208, 30, 31, 40, 41};
+	const std::vector<long> kRow = {60, 61, 70, 71, 90, 91, 92, 93, 210, 211};
+	for (long bBoard : {1L, 0L})
+	{
+		SCOPED_TRACE(bBoard);
+		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+			for (CPlateBasicIndex* p : velmo_test::plan_members::CrossBx(Girder(g)))
+				if (CPlateCrossBeam* pCr = p->GetSection()->GetCrossBeam())
+					pCr->m_bBracketBoard = bBoard;
+		COutMovePoint* pMove = Draw(2);
+		const OUT_MOVE_PART* pLower = pMove->FindPart(40);
+		const OUT_MOVE_PART* pDetail = pMove->FindPart(bBoard ? 205 : 175);
+		const OUT_MOVE_PART* pRow = pMove->FindPart(60);
+		const OUT_MOVE_PART* pKey = pMove->FindPart(210);
+		ASSERT_TRUE(pLower && pDetail && pRow && pKey);
+		ASSERT_LT(pLower->m_rtExt.top, pDetail->m_rtExt.top - 40 * S) << "the brackets reach below the details";
+		ASSERT_GT(pKey->m_rtExt.right, pLower->m_rtExt.left) << "the key plan runs under the brackets";
+		EXPECT_NEAR(pRow->m_rtExt.bottom, pLower->m_rtExt.top - 40 * S, 1e-6);
+		EXPECT_NEAR(pKey->m_rtExt.bottom, pRow->m_rtExt.bottom, 1e-6);
+		for (long a : kRow)
+			for (long b : kColumns)
+			{
+				const OUT_MOVE_PART* pa = pMove->FindPart(a);
+				const OUT_MOVE_PART* pb = pMove->FindPart(b);
+				if (pa == nullptr || pb == nullptr)
+					continue;
+				const CDRect& ra = pa->m_rtExt;
+				const CDRect& rb = pb->m_rtExt;
+				EXPECT_TRUE(std::min(ra.right, rb.right) <= std::max(ra.left, rb.left) ||
+				            std::min(ra.bottom, rb.bottom) <= std::max(ra.top, rb.top))
+				    << a << " lies over " << b;
+			}
+	}
+}
+
 TEST_F(CrossBeamDetailSheet, ThePageByPositionPlacesThePartsOfAMissingViewOrDetailApart)
 {
 	const double S = Sheet()->GetScale();

@@ -477,3 +477,61 @@ TEST_F(DrawPyungGirderTest, AWebJointAtARangeEndDrawsTheCrossLineOfTheNextWeb)
 		for (const EntityRow& row : RowsOfKind(ListEntities(*d), ETT_LINE))
 			EXPECT_GT((row.pts[1] - row.pts[0]).GetLength(), 1e-6);
 }
+
+// On a skewed bridge the long edges of a girder run between its skewed end
+// lines: each flange edge and web line starts and ends at the corner that
+// the end line draws, on every girder whatever its offset from the road
+// centre line (the corner's station is that of its skew line through the
+// girder, not through the road centre).  The stretch about a skewed support
+// Bx, as the cross-member details draw it, stays within its reach there.
+TEST_F(DrawPyungGirderTest, OnASkewTheLongEdgesRunBetweenTheSkewedEnds)
+{
+	Make(PlanOptions{60.0, false, PlanLine::Straight, false});
+	DM()->GetOwnGlobalOption()->SetDesignGirderEndType(1);
+	Bridge()->SetGirderEndChamferAngle(0.0);
+	const CDPoint skew(0.5, std::sqrt(3.0) / 2.0);
+	// The line ends that lie at p.
+	const auto endsAt = [](const std::vector<EntityRow>& rows, CDPoint p) {
+		long n = 0;
+		for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+			for (const CDPoint& q : r.pts)
+				n += (q - p).GetLength() < 1e-3 ? 1 : 0;
+		return n;
+	};
+	CVelmoDrawPyung draw(DM());
+	for (long g : {0L, 1L, 3L})
+	{
+		SCOPED_TRACE(g);
+		// The girder's start: the end line and the flange edge meet at each
+		// corner, and the web lines start on the end line.
+		CPlateBasicIndex* pStt = FirstBx(g, BX_STT_GIRDER);
+		ASSERT_NE(pStt, nullptr);
+		ASSERT_NEAR(pStt->GetAngle().x, skew.x, 1e-9);
+		CDavaro whole;
+		draw.DrawGirderWithenBx(&whole, pStt, FirstBx(g, BX_UPPERFLANGE), TRUE, 0, 0, 0);
+		const double s = pStt->GetStation(), w = kPlanUpperWidth / 2.0;
+		const std::vector<EntityRow> rows = ListEntities(whole);
+		EXPECT_EQ(endsAt(rows, Xy(g, s, -w, skew)), 2);
+		EXPECT_EQ(endsAt(rows, Xy(g, s, w, skew)), 2);
+
+		// The stretch of 500 each way about the skewed support Bx.
+		CPlateBasicIndex* pSup = BxAt(g, kFixtureSupportSta[1]);
+		ASSERT_NE(pSup, nullptr);
+		ASSERT_NEAR(pSup->GetAngle().x, skew.x, 1e-9);
+		const double c = pSup->GetStation(), wl = kPlanLowerWidth / 2.0, t = kPlanWebThick / 2.0;
+		CDavaro piece;
+		draw.DrawGirderWithenStation(&piece, pSup, c - 500.0, c + 500.0, FALSE, FALSE, TRUE);
+		const std::vector<EntityRow> p = ListEntities(piece);
+		for (double sta : {c - 500.0, c + 500.0})
+		{
+			EXPECT_EQ(endsAt(p, Xy(g, sta, -wl, skew)), 2) << sta;
+			EXPECT_EQ(endsAt(p, Xy(g, sta, wl, skew)), 2) << sta;
+			EXPECT_EQ(endsAt(p, Xy(g, sta, -t, skew)), 1) << sta;
+			EXPECT_EQ(endsAt(p, Xy(g, sta, t, skew)), 1) << sta;
+		}
+		const CDPoint C = Xy(g, c, 0.0, skew);
+		for (const EntityRow& r : RowsOfKind(p, ETT_LINE))
+			for (const CDPoint& q : r.pts)
+				EXPECT_LE((q - C).GetLength(), 500.0 + wl / std::sin(M_PI / 3.0) + 1e-6);
+	}
+}
