@@ -66,11 +66,13 @@ void PlaceDimTexts(std::vector<DimChainSegment>& v, double dGap, double dClear, 
 		return std::make_pair(mid - v[i].dWidth / 2, mid + v[i].dWidth / 2);
 	};
 	auto on = [&](size_t i, BOOL bLower) { return bLower ? !IsBlank(v[i].sLower) : !IsBlank(v[i].sUpper); };
-	auto meets = [&](size_t i, BOOL bLower) {
+	// Whether text i lies on (or within the clearance of) a text j that
+	// the predicate takes.
+	auto meetsAny = [&](size_t i, auto&& takes) {
 		const auto a = range(i);
 		for (size_t j = 0; j < n; ++j)
 		{
-			if (j == i || !on(j, bLower) || v[j].nRow != 0)
+			if (j == i || !takes(j))
 				continue;
 			const auto b = range(j);
 			if (a.first < b.second + dClear && b.first < a.second + dClear)
@@ -78,6 +80,7 @@ void PlaceDimTexts(std::vector<DimChainSegment>& v, double dGap, double dClear, 
 		}
 		return FALSE;
 	};
+	auto meets = [&](size_t i, BOOL bLower) { return meetsAny(i, [&](size_t j) { return on(j, bLower) && v[j].nRow == 0; }); };
 	for (size_t i = 0; i < n; ++i)
 	{
 		if (v[i].place != DimTextPlace::kCentre || fits(i) || on(i, TRUE) == on(i, FALSE))
@@ -99,18 +102,7 @@ void PlaceDimTexts(std::vector<DimChainSegment>& v, double dGap, double dClear, 
 	// A lone text still between the lines of its short span and still on a
 	// neighbour's text, both sides of the line taken, moves to the next row
 	// of texts, where it keeps clear of the texts moved there before it.
-	auto meetsMoved = [&](size_t i) {
-		const auto a = range(i);
-		for (size_t j = 0; j < n; ++j)
-		{
-			if (j == i || v[j].nRow == 0)
-				continue;
-			const auto b = range(j);
-			if (a.first < b.second + dClear && b.first < a.second + dClear)
-				return TRUE;
-		}
-		return FALSE;
-	};
+	auto meetsMoved = [&](size_t i) { return meetsAny(i, [&](size_t j) { return v[j].nRow != 0; }); };
 	for (size_t i = 0; i < n; ++i)
 	{
 		if (v[i].place != DimTextPlace::kCentre || fits(i) || on(i, TRUE) == on(i, FALSE))
