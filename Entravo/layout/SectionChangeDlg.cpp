@@ -842,15 +842,29 @@ void CSectionChangeDlg::OnColumnInserted(long m, int r, int c)
 void CSectionChangeDlg::OnColumnDeleting(long m, int r, int c)
 {
 	CGridCtrl& grid = m_Grid[m];
-	if (grid.GetColumnCount() <= 2 || c < 1 || c >= grid.GetColumnCount() - 1)
+	if (grid.GetColumnCount() <= 2 || c < 1)
 		return;
-	// The length of the deleted zone goes to the next one, so the later zone
-	// ends keep their stations.
-	for (long g : AffectedGirders(m, r))
+	if (c >= grid.GetColumnCount() - 1)
 	{
-		const int L = LengthRow(m, g);
-		grid.SetTextMatrix(L, c + 1, "%.0f", grid.GetTextMatrixDouble(L, c) + grid.GetTextMatrixDouble(L, c + 1));
+		// The last zone has no zone after it: the zone before it takes its
+		// length and reaches the girder end with its own plates.
+		for (long g : AffectedGirders(m, r))
+		{
+			const int L = LengthRow(m, g);
+			if (GetLastFilledCol(m, L) != c)
+				continue;
+			grid.SetTextMatrix(L, c - 1, "%.0f", grid.GetTextMatrixDouble(L, c - 1) + grid.GetTextMatrixDouble(L, c));
+			grid.SetTextMatrix(ShiftRow(m, g), c - 1, "0");
+		}
 	}
+	else
+		// The length of the deleted zone goes to the next one, so the later
+		// zone ends keep their stations.
+		for (long g : AffectedGirders(m, r))
+		{
+			const int L = LengthRow(m, g);
+			grid.SetTextMatrix(L, c + 1, "%.0f", grid.GetTextMatrixDouble(L, c) + grid.GetTextMatrixDouble(L, c + 1));
+		}
 	// Deleted in one row only, the cell leaves every row of the girder's
 	// group, so each zone keeps its plates.
 	if (!m_bSameApply)

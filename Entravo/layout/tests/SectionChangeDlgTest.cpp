@@ -881,3 +881,36 @@ TEST(SectionChangeDlg, AGirderWithMoreZonesThanTheCentreLineKeepsThemAllWhenTheS
 	EXPECT_EQ(f.Gir(-1)->GetQtyFactChain(0), N);
 	EXPECT_EQ(f.pStep->GetLastFilledCol(0, CSectionChangeDlg::LengthRow(0, -1)), N);
 }
+
+TEST(SectionChangeDlg, DeletingTheLastZoneInOneRowMergesItIntoTheZoneBeforeAndLeavesNoPlateWithoutThickness)
+{
+	ZoneFixture f;
+	static_cast<CButton*>(f.pStep->GetDlgItem(CSectionChangeDlg::IDC_CHECK_SAMEAPPLY))->SetCheck(0);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_CHECK_SAMEAPPLY, BN_CLICKED), 0);
+	CGridCtrl& g = f.Grid(0);
+	const int L = CSectionChangeDlg::LengthRow(0, 0), T = CSectionChangeDlg::ThickRow(0, 0);
+	const int N = f.pStep->GetLastFilledCol(0, L);
+	ASSERT_EQ(N, g.GetColumnCount() - 1);
+	ASSERT_GE(N, 3);
+	for (int c = 1; c <= N; ++c)
+		g.SetTextMatrix(T, c, "%.0f", 20.0 + 2 * c);
+	f.pStep->SetDataSave();
+	const double dEndBefore = f.pStep->GetStationByGrid(0, L, N - 2);
+	const double dGirderEnd = f.Gir(0)->GetSSS(OFF_END_GIRDER);
+	// The thickness cell of G1's last zone deleted alone: the last zone goes
+	// as a whole, the zone before it now reaches the girder end with its own
+	// plates.
+	g.SetFocusCell(T, N);
+	g.DeleteColumnByMenu(N, TRUE);
+	EXPECT_EQ(f.pStep->GetLastFilledCol(0, L), N - 1);
+	EXPECT_NEAR(f.pStep->GetStationByGrid(0, L, N - 1), dGirderEnd, 1.0);
+	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, L, N - 2), dEndBefore);
+	EXPECT_EQ(g.GetTextMatrixDouble(T, N - 1), 20.0 + 2 * (N - 1));
+	EXPECT_TRUE(g.GetTextMatrix(T, N).IsEmpty() || g.GetColumnCount() <= N);
+	for (long i = 0; i < f.Gir(0)->GetQtyFactChain(0); ++i)
+	{
+		EXPECT_GT(f.Gir(0)->GetFactChain(0, i)->m_dThick, 0.0) << i;
+		EXPECT_GT(f.Gir(0)->GetFactChain(0, i)->m_dWidth, 0.0) << i;
+	}
+	EXPECT_EQ(f.Gir(0)->GetQtyFactChain(0), N - 1);
+}
