@@ -3,6 +3,7 @@
 #include "Entravo/bridge/FlangeRefTableDlg.h"
 #include "Entravo/bridge/GirderSectionRefTable.h"
 #include "Entravo/detail/DialogData.h"
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/HiddenControls.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -740,6 +741,17 @@ void CSectionChangeDlg::OnCellEdited(long m, int r, int c)
 	const long gEdit = GirderOfRow(m, r);
 	const int nKind = r - LengthRow(m, gEdit);
 	const CString sPrev = grid.GetLastChangeData();
+	// A length, thickness or width that is no number (a slip such as "2O",
+	// an emptied cell) is refused: read as 0 it would move the zone ends or
+	// take the plates of every girder down to the thinnest.
+	double dTyped = 0.0;
+	if ((nKind == 0 || nKind == 1 || (m < 2 && nKind == 2)) && !ParseCellNumber(grid.GetTextMatrix(r, c), dTyped))
+	{
+		grid.SetTextMatrix(r, c, sPrev);
+		AfxMessageBox("숫자를 입력하십시오.", MB_OK | MB_ICONINFORMATION);
+		grid.SetRedraw(TRUE, TRUE);
+		return;
+	}
 	if (nKind == 0)
 	{
 		const double s1 = GetStationByGrid(m, r, c);

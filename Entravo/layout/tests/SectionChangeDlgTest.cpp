@@ -914,3 +914,33 @@ TEST(SectionChangeDlg, DeletingTheLastZoneInOneRowMergesItIntoTheZoneBeforeAndLe
 	}
 	EXPECT_EQ(f.Gir(0)->GetQtyFactChain(0), N - 1);
 }
+
+TEST(SectionChangeDlg, ATextThatIsNoNumberIsRefusedAndEveryPlateAndZoneKeepsItsValue)
+{
+	ZoneFixture f;
+	CGridCtrl& g = f.Grid(0);
+	const int c = 2;
+	struct Case
+	{
+		int nRow;
+		const char* szText;
+	};
+	const Case cases[] = {{CSectionChangeDlg::ThickRow(0, 0), "2O"},
+	                      {CSectionChangeDlg::ThickRow(0, 0), ""},
+	                      {CSectionChangeDlg::WidthRow(0, 0), "abc"},
+	                      {CSectionChangeDlg::LengthRow(0, 0), "12x"}};
+	for (const Case& k : cases)
+	{
+		std::vector<CString> before;
+		for (int r = 1; r < g.GetRowCount(); ++r)
+			before.push_back(g.GetTextMatrix(r, c));
+		const double dThick = f.Gir(1)->GetFactChain(0, c - 1)->m_dThick;
+		AfxClearRecordedMessages();
+		f.Edit(0, k.nRow, c, k.szText);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << k.szText;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].text, CString("숫자를 입력하십시오.")) << k.szText;
+		for (int r = 1; r < g.GetRowCount(); ++r)
+			EXPECT_EQ(g.GetTextMatrix(r, c), before[(size_t)r - 1]) << k.szText << " row " << r;
+		EXPECT_EQ(f.Gir(1)->GetFactChain(0, c - 1)->m_dThick, dThick) << k.szText;
+	}
+}
