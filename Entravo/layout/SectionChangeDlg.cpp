@@ -854,29 +854,28 @@ void CSectionChangeDlg::OnColumnInserted(long m, int r, int c)
 void CSectionChangeDlg::OnColumnDeleting(long m, int r, int c)
 {
 	CGridCtrl& grid = m_Grid[m];
+	m_keptOnlyZone.clear();
 	if (grid.GetColumnCount() <= 2 || c < 1)
 		return;
-	if (c >= grid.GetColumnCount() - 1)
+	for (long g : AffectedGirders(m, r))
 	{
-		// The last zone has no zone after it: the zone before it takes its
-		// length and reaches the girder end with its own plates.
-		for (long g : AffectedGirders(m, r))
+		const int L = LengthRow(m, g);
+		const int nLast = GetLastFilledCol(m, L);
+		if (c == 1 && nLast == 1)
+			for (int i = 0; i < RowsPer(m); ++i)
+				m_keptOnlyZone.emplace_back(L + i, grid.GetTextMatrix(L + i, 1));
+		if (c < nLast)
+			// The length of the deleted zone goes to the next one, so the
+			// later zone ends keep their stations.
+			grid.SetTextMatrix(L, c + 1, "%.0f", grid.GetTextMatrixDouble(L, c) + grid.GetTextMatrixDouble(L, c + 1));
+		else if (c == nLast && c > 1)
 		{
-			const int L = LengthRow(m, g);
-			if (GetLastFilledCol(m, L) != c)
-				continue;
+			// A girder's last zone has no zone after it: the zone before
+			// takes its length and reaches the girder end with its own plates.
 			grid.SetTextMatrix(L, c - 1, "%.0f", grid.GetTextMatrixDouble(L, c - 1) + grid.GetTextMatrixDouble(L, c));
 			grid.SetTextMatrix(ShiftRow(m, g), c - 1, "0");
 		}
 	}
-	else
-		// The length of the deleted zone goes to the next one, so the later
-		// zone ends keep their stations.
-		for (long g : AffectedGirders(m, r))
-		{
-			const int L = LengthRow(m, g);
-			grid.SetTextMatrix(L, c + 1, "%.0f", grid.GetTextMatrixDouble(L, c) + grid.GetTextMatrixDouble(L, c + 1));
-		}
 	// Deleted in one row only, the cell leaves every row of the girder's
 	// group, so each zone keeps its plates.
 	if (!m_bSameApply)
@@ -910,6 +909,9 @@ void CSectionChangeDlg::DeleteGroupCell(long m, int nRow, int nCol)
 void CSectionChangeDlg::OnColumnDeleted(long m, int c)
 {
 	CGridCtrl& grid = m_Grid[m];
+	for (const auto& [nRow, sText] : m_keptOnlyZone)
+		grid.SetTextMatrix(nRow, 1, sText, nRow == SteelRow(m, GirderOfRow(m, nRow)) ? 0x24 : 0x25);
+	m_keptOnlyZone.clear();
 	for (int cc = std::max(1, c); cc < grid.GetColumnCount(); ++cc)
 	{
 		CString s;

@@ -913,6 +913,38 @@ TEST(SectionChangeDlg, DeletingTheLastZoneInOneRowMergesItIntoTheZoneBeforeAndLe
 		EXPECT_GT(f.Gir(0)->GetFactChain(0, i)->m_dWidth, 0.0) << i;
 	}
 	EXPECT_EQ(f.Gir(0)->GetQtyFactChain(0), N - 1);
+
+	// G1's last zone now ends before the grid's last column, which the other
+	// girders still use: deleted again, it goes the same way.
+	ASSERT_FALSE(f.pStep->GetGrid(0).GetTextMatrix(CSectionChangeDlg::LengthRow(0, 1), N).IsEmpty());
+	const double dEndBefore2 = f.pStep->GetStationByGrid(0, L, N - 3);
+	g.SetFocusCell(T, N - 1);
+	g.DeleteColumnByMenu(N - 1, TRUE);
+	EXPECT_EQ(f.pStep->GetLastFilledCol(0, L), N - 2);
+	EXPECT_NEAR(f.pStep->GetStationByGrid(0, L, N - 2), dGirderEnd, 1.0);
+	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, L, N - 3), dEndBefore2);
+	EXPECT_EQ(g.GetTextMatrixDouble(T, N - 2), 20.0 + 2 * (N - 2));
+	EXPECT_EQ(f.Gir(0)->GetQtyFactChain(0), N - 2);
+	for (long i = 0; i < f.Gir(0)->GetQtyFactChain(0); ++i)
+		EXPECT_GT(f.Gir(0)->GetFactChain(0, i)->m_dThick, 0.0) << i;
+
+	// Down to one zone, G1 keeps it: a girder has a zone from end to end.
+	for (int c = N - 2; c > 1; --c)
+	{
+		g.SetFocusCell(L, c);
+		g.DeleteColumnByMenu(c, TRUE);
+	}
+	ASSERT_EQ(f.pStep->GetLastFilledCol(0, L), 1);
+	g.SetTextMatrix(T, 1, "30");
+	std::vector<CString> only;
+	for (int i = 0; i < 5; ++i)
+		only.push_back(g.GetTextMatrix(L + i, 1));
+	g.SetFocusCell(T, 1);
+	g.DeleteColumnByMenu(1, TRUE);
+	for (int i = 0; i < 5; ++i)
+		EXPECT_EQ(g.GetTextMatrix(L + i, 1), only[(size_t)i]) << i;
+	ASSERT_EQ(f.Gir(0)->GetQtyFactChain(0), 1);
+	EXPECT_EQ(f.Gir(0)->GetFactChain(0, 0)->m_dThick, 30.0);
 }
 
 TEST(SectionChangeDlg, ATextThatIsNoNumberIsRefusedAndEveryPlateAndZoneKeepsItsValue)
