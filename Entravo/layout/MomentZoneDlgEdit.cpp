@@ -4,6 +4,7 @@
 #include "Entravo/framework/StepText.h"
 #include "Entravo/layout/MomentZoneDlg.h"
 
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/layout/GirderLengthGrid.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -168,6 +169,16 @@ void CMomentZoneDlg::OnEditCell(CGridCtrl* pGrid, int nRow, int nCol)
 	{
 		// The last zone always ends at the girder end.
 		grid.SetTextMatrix(nRow, nCol, sOld);
+		grid.SetRedraw(TRUE, TRUE);
+		return;
+	}
+	// A length that is no number (a slip, an emptied cell) is refused: read
+	// as 0 it would close the zone on every girder it moves.
+	double dTyped = 0.0;
+	if (!ParseCellNumber(grid.GetTextMatrix(nRow, nCol), dTyped))
+	{
+		grid.SetTextMatrix(nRow, nCol, sOld);
+		AfxMessageBox("숫자를 입력하십시오.", MB_OK | MB_ICONINFORMATION);
 		grid.SetRedraw(TRUE, TRUE);
 		return;
 	}

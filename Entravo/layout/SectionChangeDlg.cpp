@@ -3,6 +3,7 @@
 #include "Entravo/bridge/FlangeRefTableDlg.h"
 #include "Entravo/bridge/GirderSectionRefTable.h"
 #include "Entravo/detail/DialogData.h"
+#include "Entravo/framework/CellNumber.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/HiddenControls.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -740,6 +741,17 @@ void CSectionChangeDlg::OnCellEdited(long m, int r, int c)
 	const long gEdit = GirderOfRow(m, r);
 	const int nKind = r - LengthRow(m, gEdit);
 	const CString sPrev = grid.GetLastChangeData();
+	// A length, thickness or width that is no number (a slip such as "2O",
+	// an emptied cell) is refused: read as 0 it would move the zone ends or
+	// take the plates of every girder down to the thinnest.
+	double dTyped = 0.0;
+	if ((nKind == 0 || nKind == 1 || (m < 2 && nKind == 2)) && !ParseCellNumber(grid.GetTextMatrix(r, c), dTyped))
+	{
+		grid.SetTextMatrix(r, c, sPrev);
+		AfxMessageBox("숫자를 입력하십시오.", MB_OK | MB_ICONINFORMATION);
+		grid.SetRedraw(TRUE, TRUE);
+		return;
+	}
 	if (nKind == 0)
 	{
 		const double s1 = GetStationByGrid(m, r, c);
@@ -842,14 +854,27 @@ void CSectionChangeDlg::OnColumnInserted(long m, int r, int c)
 void CSectionChangeDlg::OnColumnDeleting(long m, int r, int c)
 {
 	CGridCtrl& grid = m_Grid[m];
-	if (grid.GetColumnCount() <= 2 || c < 1 || c >= grid.GetColumnCount() - 1)
+	m_keptOnlyZone.clear();
+	if (grid.GetColumnCount() <= 2 || c < 1)
 		return;
-	// The length of the deleted zone goes to the next one, so the later zone
-	// ends keep their stations.
 	for (long g : AffectedGirders(m, r))
 	{
 		const int L = LengthRow(m, g);
-		grid.SetTextMatrix(L, c + 1, "%.0f", grid.GetTextMatrixDouble(L, c) + grid.GetTextMatrixDouble(L, c + 1));
+		const int nLast = GetLastFilledCol(m, L);
+		if (c == 1 && nLast == 1)
+			for (int i = 0; i < RowsPer(m); ++i)
+				m_keptOnlyZone.emplace_back(L + i, grid.GetTextMatrix(L + i, 1));
+		if (c < nLast)
+			// The length of the deleted zone goes to the next one, so the
+			// later zone ends keep their stations.
+			grid.SetTextMatrix(L, c + 1, "%.0f", grid.GetTextMatrixDouble(L, c) + grid.GetTextMatrixDouble(L, c + 1));
+		else if (c == nLast && c > 1)
+		{
+			// A girder's last zone has no zone after it: the zone before
+			// takes its length and reaches the girder end with its own plates.
+			grid.SetTextMatrix(L, c - 1, "%.0f", grid.GetTextMatrixDouble(L, c - 1) + grid.GetTextMatrixDouble(L, c));
+			grid.SetTextMatrix(ShiftRow(m, g), c - 1, "0");
+		}
 	}
 	// Deleted in one row only, the cell leaves every row of the girder's
 	// group, so each zone keeps its plates.
@@ -884,6 +909,9 @@ void CSectionChangeDlg::DeleteGroupCell(long m, int nRow, int nCol)
 void CSectionChangeDlg::OnColumnDeleted(long m, int c)
 {
 	CGridCtrl& grid = m_Grid[m];
+	for (const auto& [nRow, sText] : m_keptOnlyZone)
+		grid.SetTextMatrix(nRow, 1, sText, nRow == SteelRow(m, GirderOfRow(m, nRow)) ? 0x24 : 0x25);
+	m_keptOnlyZone.clear();
 	for (int cc = std::max(1, c); cc < grid.GetColumnCount(); ++cc)
 	{
 		CString s;

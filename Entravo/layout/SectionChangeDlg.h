@@ -13,6 +13,7 @@
 #include <XvControlBar/XvControls.h>
 #include <XvGrid/GridCtrl.h>
 
+#include <utility>
 #include <vector>
 
 class CDararIzidurApp;
@@ -216,5 +217,8 @@ private:
 	long m_nGridTab = 0;
 	long m_nLastMarkTab = -1;
 	int m_nPrevCols = 0;
+	// The cells of the groups whose only zone a deletion would take, by
+	// row, put back once the grid has deleted: a girder keeps one zone.
+	std::vector<std::pair<int, CString>> m_keptOnlyZone;
 	bool m_bLoading = false;
 };

@@ -579,3 +579,24 @@ TEST(MomentZoneDlg, OnACurveASplitKeepsTheLaterZoneEndsInEitherMeasure)
 			EXPECT_NEAR(EndOf(f, g, r, k + 1), ends[(size_t)k - 1], 1.0) << nMode << " " << k;
 	}
 }
+
+TEST(MomentZoneDlg, ALengthThatIsNoNumberIsRefusedAndEveryZoneKeepsItsEnd)
+{
+	MomentFixture f(30013, {40000, 40000, 40000}, 0, 0, 4);
+	CGridCtrl& g = f.pStep->GetGridUpper();
+	f.pStep->m_bSameApply = 1;
+	f.pStep->SetCurGrid(&g);
+	for (const char* szText : {"abc", "", "12x"})
+	{
+		std::vector<CString> before;
+		for (int r = 1; r < g.GetRowCount(); ++r)
+			before.push_back(g.GetTextMatrix(r, 1));
+		AfxClearRecordedMessages();
+		g.SetFocusCell(3, 1);
+		g.EditCell(3, 1, szText, true);
+		g.EndEdit(TRUE);
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << szText;
+		for (int r = 1; r < g.GetRowCount(); ++r)
+			EXPECT_EQ(g.GetTextMatrix(r, 1), before[(size_t)r - 1]) << szText << " row " << r;
+	}
+}

@@ -881,3 +881,98 @@ TEST(SectionChangeDlg, AGirderWithMoreZonesThanTheCentreLineKeepsThemAllWhenTheS
 	EXPECT_EQ(f.Gir(-1)->GetQtyFactChain(0), N);
 	EXPECT_EQ(f.pStep->GetLastFilledCol(0, CSectionChangeDlg::LengthRow(0, -1)), N);
 }
+
+TEST(SectionChangeDlg, DeletingTheLastZoneInOneRowMergesItIntoTheZoneBeforeAndLeavesNoPlateWithoutThickness)
+{
+	ZoneFixture f;
+	static_cast<CButton*>(f.pStep->GetDlgItem(CSectionChangeDlg::IDC_CHECK_SAMEAPPLY))->SetCheck(0);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_CHECK_SAMEAPPLY, BN_CLICKED), 0);
+	CGridCtrl& g = f.Grid(0);
+	const int L = CSectionChangeDlg::LengthRow(0, 0), T = CSectionChangeDlg::ThickRow(0, 0);
+	const int N = f.pStep->GetLastFilledCol(0, L);
+	ASSERT_EQ(N, g.GetColumnCount() - 1);
+	ASSERT_GE(N, 3);
+	for (int c = 1; c <= N; ++c)
+		g.SetTextMatrix(T, c, "%.0f", 20.0 + 2 * c);
+	f.pStep->SetDataSave();
+	const double dEndBefore = f.pStep->GetStationByGrid(0, L, N - 2);
+	const double dGirderEnd = f.Gir(0)->GetSSS(OFF_END_GIRDER);
+	// The thickness cell of G1's last zone deleted alone: the last zone goes
+	// as a whole, the zone before it now reaches the girder end with its own
+	// plates.
+	g.SetFocusCell(T, N);
+	g.DeleteColumnByMenu(N, TRUE);
+	EXPECT_EQ(f.pStep->GetLastFilledCol(0, L), N - 1);
+	EXPECT_NEAR(f.pStep->GetStationByGrid(0, L, N - 1), dGirderEnd, 1.0);
+	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, L, N - 2), dEndBefore);
+	EXPECT_EQ(g.GetTextMatrixDouble(T, N - 1), 20.0 + 2 * (N - 1));
+	EXPECT_TRUE(g.GetTextMatrix(T, N).IsEmpty() || g.GetColumnCount() <= N);
+	for (long i = 0; i < f.Gir(0)->GetQtyFactChain(0); ++i)
+	{
+		EXPECT_GT(f.Gir(0)->GetFactChain(0, i)->m_dThick, 0.0) << i;
+		EXPECT_GT(f.Gir(0)->GetFactChain(0, i)->m_dWidth, 0.0) << i;
+	}
+	EXPECT_EQ(f.Gir(0)->GetQtyFactChain(0), N - 1);
+
+	// G1's last zone now ends before the grid's last column, which the other
+	// girders still use: deleted again, it goes the same way.
+	ASSERT_FALSE(f.pStep->GetGrid(0).GetTextMatrix(CSectionChangeDlg::LengthRow(0, 1), N).IsEmpty());
+	const double dEndBefore2 = f.pStep->GetStationByGrid(0, L, N - 3);
+	g.SetFocusCell(T, N - 1);
+	g.DeleteColumnByMenu(N - 1, TRUE);
+	EXPECT_EQ(f.pStep->GetLastFilledCol(0, L), N - 2);
+	EXPECT_NEAR(f.pStep->GetStationByGrid(0, L, N - 2), dGirderEnd, 1.0);
+	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, L, N - 3), dEndBefore2);
+	EXPECT_EQ(g.GetTextMatrixDouble(T, N - 2), 20.0 + 2 * (N - 2));
+	EXPECT_EQ(f.Gir(0)->GetQtyFactChain(0), N - 2);
+	for (long i = 0; i < f.Gir(0)->GetQtyFactChain(0); ++i)
+		EXPECT_GT(f.Gir(0)->GetFactChain(0, i)->m_dThick, 0.0) << i;
+
+	// Down to one zone, G1 keeps it: a girder has a zone from end to end.
+	for (int c = N - 2; c > 1; --c)
+	{
+		g.SetFocusCell(L, c);
+		g.DeleteColumnByMenu(c, TRUE);
+	}
+	ASSERT_EQ(f.pStep->GetLastFilledCol(0, L), 1);
+	g.SetTextMatrix(T, 1, "30");
+	std::vector<CString> only;
+	for (int i = 0; i < 5; ++i)
+		only.push_back(g.GetTextMatrix(L + i, 1));
+	g.SetFocusCell(T, 1);
+	g.DeleteColumnByMenu(1, TRUE);
+	for (int i = 0; i < 5; ++i)
+		EXPECT_EQ(g.GetTextMatrix(L + i, 1), only[(size_t)i]) << i;
+	ASSERT_EQ(f.Gir(0)->GetQtyFactChain(0), 1);
+	EXPECT_EQ(f.Gir(0)->GetFactChain(0, 0)->m_dThick, 30.0);
+}
+
+TEST(SectionChangeDlg, ATextThatIsNoNumberIsRefusedAndEveryPlateAndZoneKeepsItsValue)
+{
+	ZoneFixture f;
+	CGridCtrl& g = f.Grid(0);
+	const int c = 2;
+	struct Case
+	{
+		int nRow;
+		const char* szText;
+	};
+	const Case cases[] = {{CSectionChangeDlg::ThickRow(0, 0), "2O"},
+	                      {CSectionChangeDlg::ThickRow(0, 0), ""},
+	                      {CSectionChangeDlg::WidthRow(0, 0), "abc"},
+	                      {CSectionChangeDlg::LengthRow(0, 0), "12x"}};
+	for (const Case& k : cases)
+	{
+		std::vector<CString> before;
+		for (int r = 1; r < g.GetRowCount(); ++r)
+			before.push_back(g.GetTextMatrix(r, c));
+		const double dThick = f.Gir(1)->GetFactChain(0, c - 1)->m_dThick;
+		AfxClearRecordedMessages();
+		f.Edit(0, k.nRow, c, k.szText);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u) << k.szText;
+		EXPECT_EQ(AfxGetRecordedMessages()[0].text, CString("숫자를 입력하십시오.")) << k.szText;
+		for (int r = 1; r < g.GetRowCount(); ++r)
+			EXPECT_EQ(g.GetTextMatrix(r, c), before[(size_t)r - 1]) << k.szText << " row " << r;
+		EXPECT_EQ(f.Gir(1)->GetFactChain(0, c - 1)->m_dThick, dThick) << k.szText;
+	}
+}
