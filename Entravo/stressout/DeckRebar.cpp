@@ -95,7 +95,8 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	// carry Mu) their checks fail with it, never passing on an area of 0.
 	const bool bAsreq = bDepth && !bOverload;
 	auto req = [bAsreq](double v) { return DeckNumOrDash("%.3f", v, bAsreq); };
-	Verdict(ctlReport, bAsreq && AsTotal > Asreq, "\n");
+	// The bars laid pass at the required area itself (사용철근량 ≥ 소요철근량).
+	Verdict(ctlReport, bAsreq && ShownAtLeast(AsTotal, Asreq, 3).bOk, "\n");
 
 	const double P = deck_rec::RatioP(c, n), Pmax = deck_rec::Pmax(c);
 	const bool bRatio = bDepth && Pmax > P;
@@ -111,8 +112,11 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	DeckText(ctlReport, DeckFmt("             jd       = d - a/2 = %.3f mm\n", dd - a / 2.0));
 	DeckText(ctlReport, DeckFmt("             C       = 0.85 × fck × a × b =  %.3f kN   ,   T = fy × As =  %.3f kN\n", 0.85 * fck * a * b / 1000.0,
 	                    fy * AsTotal / 1000.0));
-	DeckText(ctlReport, DeckFmt("             Mn     = φ×fy×As×jd  = %.3f kN.m   %s   Mu =  %.3f kN.m", Mn, Mn > Mu ? ">" : "<", Mu));
-	Verdict(ctlReport, Mn > Mu, "\n\n");
+	// The strength passes at Mu itself (φMn ≥ Mu); without an effective depth
+	// there is no strength to judge.
+	const DeckShownCheck mn = ShownAtLeast(Mn, Mu, 3, kAsciiSigns);
+	DeckText(ctlReport, DeckFmt("             Mn     = φ×fy×As×jd  = %.3f kN.m   %s   Mu =  %.3f kN.m", Mn, mn.szGlyph, Mu));
+	Verdict(ctlReport, bDepth && mn.bOk, "\n\n");
 
 	// Distribution bars of the general zone; a span of 0 gives no ratio.
 	const bool bF = L > 0.0;
@@ -136,7 +140,7 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 		DeckText(ctlReport, DeckFmt("             수축·온도철근량  :  0.002·b·h  = %.3f mm²\n", dMinTemp));
 		DeckText(ctlReport, DeckFmt("               사용철근     %s%s   @   %.0f     =  %.3f  mm", sG, deck_rec::BarText(c, n, deck_rec::kDistGen), deck_rec::DistSpacing(c, n), AsDist));
 	}
-	Verdict(ctlReport, bAsreq && bF && dMinTemp < AsDist && r * Asreq < AsDist, "\n\n");
+	Verdict(ctlReport, bAsreq && bF && ShownAtLeast(AsDist, dMinTemp, 3).bOk && ShownAtLeast(AsDist, r * Asreq, 3).bOk, "\n\n");
 
 	// The slab end holds the general bars and the end bars laid between them.
 	const double AsEnd = deck_rec::AsMain(c, n, 2) + deck_rec::AsEnd(c, n, 2), AsReqDist = deck_rec::AsReqDist(c, n), AsEndDist = deck_rec::AsEndDist(c, n);
@@ -159,12 +163,12 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	                              deck_rec::AsEnd(c, n, 1)));
 	DeckText(ctlReport, sSumIn + DeckFmt("                                             합계  %.3f mm²\n", deck_rec::AsEnd(c, n, 2)));
 	DeckText(ctlReport, sSumIn + DeckFmt("                                             일반부 주철근 포함 합계  %.3f mm²", AsEnd));
-	Verdict(ctlReport, bAsreq && 2.0 * Asreq < AsEnd, "\n\n");
+	Verdict(ctlReport, bAsreq && ShownAtLeast(AsEnd, 2.0 * Asreq, 3).bOk, "\n\n");
 	DeckText(ctlReport, "      ④ 단부 배력철근\n");
 	DeckText(ctlReport, DeckFmt("             필요철근      Asreq  =  %s mm² × 2 = %s mm²\n", req(AsReqDist), req(2.0 * AsReqDist)));
 	DeckText(ctlReport, DeckFmt("             사용철근      %s%s   @   %.0f     =  %.3f mm²", sG, deck_rec::BarText(c, n, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, n), AsEndDist));
 	DeckText(ctlReport, DeckFmt("\n             일반부 배력철근 포함 합계  %.3f mm²", AsDist + AsEndDist));
-	Verdict(ctlReport, bAsreq && 2.0 * AsReqDist < AsDist + AsEndDist, "\n\n");
+	Verdict(ctlReport, bAsreq && ShownAtLeast(AsDist + AsEndDist, 2.0 * AsReqDist, 3).bOk, "\n\n");
 	DeckText(ctlReport, "      ⑤ 단부 배치범위\n");
 	if (n == 2)
 		DeckText(ctlReport, DeckFmt("            캔틸레버판의 고정하중에 대한 지간의 ½ (L=%.3fm) 이상", L / 2.0));

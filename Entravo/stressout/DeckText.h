@@ -11,8 +11,14 @@
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "common/text/Rounding.h"
 
 #include <Tabwerk/XvRichEdit.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
 
 namespace deck_text
 {
@@ -54,6 +60,61 @@ struct DeckCalc
 	CCalcFloor floor;
 	CCalcFloor::DeckMap map;
 };
+
+// The decimals a value format prints ("%.3f    kN.m    " prints 3); -1 for
+// a format without them.
+inline int FormatDecimals(const char* szFormat)
+{
+	const char* p = std::strstr(szFormat, "%.");
+	if (!p || !std::isdigit((unsigned char)p[2]))
+		return -1;
+	return std::atoi(p + 2);
+}
+
+// The strict signs of a text: the full-width ones of the ultimate check
+// lines, the ASCII ones of the rebar quantity and design report lines.
+struct DeckSigns
+{
+	const char* szGreater;
+	const char* szLess;
+};
+inline constexpr DeckSigns kWideSigns{"＞", "＜"};
+inline constexpr DeckSigns kAsciiSigns{">", "<"};
+
+// The sign between a value v printed with nV decimals and its limit a
+// printed with nA: where the two agree to the coarser of the two they read
+// as equal, and the sign is "≥" or "≤" as they lie (never a strict sign
+// between two equal numbers), at equality itself the one of the check
+// (bAtLeast: v at least a); otherwise the strict sign of the text.
+inline const char* CompareGlyph(double v, int nV, double a, int nA, bool bAtLeast, const DeckSigns& signs = kWideSigns)
+{
+	const int n = std::min(nV, nA);
+	const bool bEqual = v == a || (n >= 0 && Round(v, n) == Round(a, n));
+	if (bEqual)
+		return v > a || (v == a && bAtLeast) ? "≥" : "≤";
+	return v > a ? signs.szGreater : signs.szLess;
+}
+
+// A check judged on its two values as printed with n decimals, so that the
+// verdict never contradicts the numbers a reader compares: the sign of
+// CompareGlyph between them and whether the check passes.
+struct DeckShownCheck
+{
+	const char* szGlyph;
+	bool bOk;
+};
+// v at least a: passes at equality (사용철근량 ≥ 소요철근량, φMn ≥ Mu).
+inline DeckShownCheck ShownAtLeast(double v, double a, int n, const DeckSigns& signs = kWideSigns)
+{
+	const double vS = Round(v, n), aS = Round(a, n);
+	return {CompareGlyph(vS, n, aS, n, true, signs), vS >= aS};
+}
+// v at most a: passes at equality (a required area against the one laid).
+inline DeckShownCheck ShownAtMost(double v, double a, int n, const DeckSigns& signs = kWideSigns)
+{
+	const double vS = Round(v, n), aS = Round(a, n);
+	return {CompareGlyph(vS, n, aS, n, false, signs), vS <= aS};
+}
 
 inline void DeckText(CXvRichEdit& e, const CString& s) { e.AddText(s); }
 inline void DeckMsg(CXvRichEdit& e, const CString& s, unsigned long cr = 0) { e.AddMsg(s, cr); }

@@ -7,10 +7,7 @@
 #include "common/text/Rounding.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -37,28 +34,6 @@ void CheckLine(CXvRichEdit& e, const char* szLabel, const CString& sValue, const
                bool bOk, const char* szEnd)
 {
 	CheckLine(e, szLabel, sValue, szGlyph, szMiddle, sLimit, bOk ? "∴ O.K" : "∴ N.G", szEnd);
-}
-// The decimals a value format prints ("%.3f    kN.m    " prints 3); -1 for
-// a format without them.
-int FormatDecimals(const char* szFormat)
-{
-	const char* p = std::strstr(szFormat, "%.");
-	if (!p || !std::isdigit((unsigned char)p[2]))
-		return -1;
-	return std::atoi(p + 2);
-}
-// The sign between a value v printed with nV decimals and its limit a
-// printed with nA: where the two agree to the coarser of the two they read
-// as equal, and the sign is "≥" or "≤" as they lie (never "＞" between two
-// equal numbers), at equality itself the one of the check (bAtLeast: v at
-// least a); otherwise "＞" or "＜".
-const char* CompareGlyph(double v, int nV, double a, int nA, bool bAtLeast)
-{
-	const int n = std::min(nV, nA);
-	const bool bEqual = v == a || (n >= 0 && Round(v, n) == Round(a, n));
-	if (bEqual)
-		return v > a || (v == a && bAtLeast) ? "≥" : "≤";
-	return v > a ? "＞" : "＜";
 }
 // Passes when v is at least a: "＞" (or "≥" where the two read as equal)
 // and "∴ O.K", else "＜" (or "≤") and "∴ N.G".
@@ -418,8 +393,12 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 	const double Mn = calc.Get("Bend_Mn");
 	DeckText(ctlReport, "         ③ 휨강도\n");
 	DeckText(ctlReport, "            ΦMn  =  Φ × { Ap×Fps×dp×(1-0.59×Pp×fps/fck) }\n");
-	DeckText(ctlReport, DeckFmt(Mn > Ult ? "                   =  %.3f kN.m > Mu = %.3f kN.m" : "                   =  %.3f kN.m < Mu = %.3f kN.m", Mn / kM, Ult / kM));
-	FillOnOKorNG(ctlReport, Mn > Ult, 1);
+	// The strength passes at Mu itself (ΦMn ≥ Mu); a part without results
+	// has neither to judge.
+	const bool bResults = !calc.map.IsEmpty();
+	const DeckShownCheck mn = ShownAtLeast(Mn / kM, Ult / kM, 3, kAsciiSigns);
+	DeckText(ctlReport, DeckFmt("                   =  %.3f kN.m %s Mu = %.3f kN.m", Mn / kM, mn.szGlyph, Ult / kM));
+	FillOnOKorNG(ctlReport, bResults && mn.bOk, 1);
 	const double qp = calc.Get("MaxSteelRate"), qpMax = calc.Get("MinQp");
 	DeckText(ctlReport, "         ④ 최대 강재비\n");
 	DeckText(ctlReport, DeckFmt(qp < qpMax ? "            qp  =  Pp × ( fps / fck ) = %.3f < 0.36·β1 = %.3f" : "            qp  =  Pp × ( fps / fck ) = %.3f > 0.36·β1 = %.3f", qp,
@@ -459,9 +438,11 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 	// larger of the share of the main bars and the design's required area.
 	const double dReqShown = std::max(r * dTension, dReqDist);
 	DeckText(ctlReport, DeckFmt("            필요철근  : %.3f mm²\n", dReqShown));
-	DeckText(ctlReport, DeckFmt(dDist > dReqShown ? "            사용철근  :  %s%s   @   %.0f   ⇒   %.3f mm² > Asreq" : "            사용철근  :  %s%s   @   %.0f   ⇒   %.3f mm² < Asreq", sG,
-	                    deck_rec::BarText(c, n, deck_rec::kDistGen), deck_rec::DistSpacing(c, n), dDist));
-	FillOnOKorNG(ctlReport, dDist > dReqShown, 2);
+	// Bars laid pass at the required area itself (사용철근량 ≥ 소요철근량).
+	const DeckShownCheck dist = ShownAtLeast(dDist, dReqShown, 3, kAsciiSigns);
+	DeckText(ctlReport, DeckFmt("            사용철근  :  %s%s   @   %.0f   ⇒   %.3f mm² %s Asreq", sG, deck_rec::BarText(c, n, deck_rec::kDistGen), deck_rec::DistSpacing(c, n), dDist,
+	                            dist.szGlyph));
+	FillOnOKorNG(ctlReport, dist.bOk, 2);
 
 	if (n == 2)
 	{
@@ -510,8 +491,9 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, DeckFmt("             사용철근량  Asuse  :  %s%s  @ %.0f   =  %.3f   mm² (1Cycle)\n", sG, deck_rec::ExpText(c, 0), deck_rec::ExpSpacing(c), deck_rec::ExpArea(c, 0)));
 		DeckText(ctlReport, DeckFmt("                                            %s%s  @ %.0f   =  %.3f   mm²  (2Cycle)\n", sG, deck_rec::ExpText(c, 1), deck_rec::ExpSpacing(c),
 		                    deck_rec::ExpArea(c, 1)));
-		DeckText(ctlReport, DeckFmt(Asuse > Asreq ? "                                    합계  :  %.3f mm² >  Asreq" : "                                    합계  :  %.3f mm² <  Asreq", Asuse));
-		FillOnOKorNG(ctlReport, !bOverload && Asuse > Asreq, 1);
+		const DeckShownCheck use = ShownAtLeast(Asuse, Asreq, 3, kAsciiSigns);
+		DeckText(ctlReport, DeckFmt("                                    합계  :  %.3f mm² %s  Asreq", Asuse, use.szGlyph));
+		FillOnOKorNG(ctlReport, !bOverload && use.bOk, 1);
 		const double Asmin = g("Asmin"), Asmax = g("Asmax");
 		DeckText(ctlReport, "         ② 철근비검토\n");
 		DeckText(ctlReport, DeckFmt("            Asmin  =  0.25 √fck × b × d/fy = %.3f mm²\n", g("Asmin1")));
@@ -574,14 +556,16 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 	// has no required area, and the check fails rather than passing on 0.
 	const double fsa = deck_rec::Fsa(c);
 	const bool bFsa = fsa > 0.0 || !(DT > 0.0);
-	const bool bEndOk = bFsa && AsEnd > DAs;
-	DeckText(ctlReport, DeckFmt(bEndOk ? "            Asreq = %.3f / %s = %s mm²  <  Asuse" : "            Asreq = %.3f / %s = %s mm²  >  Asuse", DT,
-	                            DeckNumOrDash("%.3f", fsa, fsa > 0.0), DeckNumOrDash("%.3f", DAs, bFsa)));
+	const DeckShownCheck end = ShownAtMost(DAs, AsEnd, 3, kAsciiSigns);
+	const bool bEndOk = bFsa && end.bOk;
+	DeckText(ctlReport, DeckFmt("            Asreq = %.3f / %s = %s mm²  %s  Asuse", DT, DeckNumOrDash("%.3f", fsa, fsa > 0.0), DeckNumOrDash("%.3f", DAs, bFsa),
+	                            bFsa ? end.szGlyph : ">"));
 	FillOnOKorNG(ctlReport, bEndOk, 2);
 	const double dReqEndDist = deck_rec::AsReqEndDist(c, n), dEndDist = deck_rec::AsEndDist(c, n);
 	DeckText(ctlReport, "      - 배력철근\n");
 	DeckText(ctlReport, DeckFmt("           필요철근  :  Asreq  =  %.3f × 2  =  %.3f mm²\n", dReqDist, dReqEndDist));
-	DeckText(ctlReport, DeckFmt(dEndDist > dReqEndDist ? "           사용철근  :  %s%s   @   %.0f   ⇒   %.3f mm² >  Asreq" : "           사용철근  :  %s%s   @   %.0f   ⇒   %.3f mm² <  Asreq", sG,
-	                    deck_rec::BarText(c, n, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, n), dEndDist));
-	FillOnOKorNG(ctlReport, dEndDist > dReqEndDist, 1);
+	const DeckShownCheck endDist = ShownAtLeast(dEndDist, dReqEndDist, 3, kAsciiSigns);
+	DeckText(ctlReport, DeckFmt("           사용철근  :  %s%s   @   %.0f   ⇒   %.3f mm² %s  Asreq", sG, deck_rec::BarText(c, n, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, n), dEndDist,
+	                            endDist.szGlyph));
+	FillOnOKorNG(ctlReport, endDist.bOk, 1);
 }

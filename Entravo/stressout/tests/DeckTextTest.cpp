@@ -1012,6 +1012,69 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(1, e, 0); },
 	     {{"      120/√L = 120 / √3.208  = 67  %   <   67 %\n", kBlack}},
 	     {}},
+	    // Every bar laid at exactly its required area, and a strength at Mu
+	    // itself: each check passes (사용철근량 ≥ 소요철근량, φMn ≥ Mu) and the
+	    // lines read "≥", never "<" between two equal numbers.
+	    {"RebarQuantityAtItsRequiredAreasPasses",
+	     [](DeckProject& p) {
+		     CCalcData* c = p.C();
+		     c->m_dFck = 27.0;
+		     c->m_dFy = 400.0;
+		     c->m_dEs = 200000.0;
+		     dr::PhiBending(c) = 0.85;
+		     dr::Pmax(c) = 0.02;
+		     dr::WidthUnit(c, 0) = 1000.0;
+		     dr::Thick(c, 0) = 200.0;
+		     dr::DepthD(c, 0) = 150.0;
+		     dr::Span(c, 0) = 3000.0;  // 120/√3 = 69 %: 67 % of the main bars
+		     dr::MomentUltimate(c, 0) = 100.0e6;
+		     dr::MomentResist(c, 0) = 100.0e6;
+		     dr::AsReq(c, 0) = 1000.0;
+		     dr::AsMain(c, 0, 2) = 1000.0;
+		     dr::RatioP(c, 0) = 0.005;
+		     dr::AsDist(c, 0) = 670.0;      // 0.67 × 1000 mm², above 0.002 × 1000 × 200
+		     dr::AsEnd(c, 0, 2) = 1000.0;   // with the general bars 2 × 1000 mm²
+		     dr::AsReqDist(c, 0) = 500.0;
+		     dr::AsEndDist(c, 0) = 330.0;   // with the general bars 2 × 500 mm²
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(0, e, 0); },
+	     {{"                                                 합계   1000.000 mm²", kBlack},
+	      {"    ... O.K\n", kBlue},
+	      {"             Mn     = φ×fy×As×jd  = 100.000 kN.m   ≥   Mu =  100.000 kN.m", kBlack},
+	      {"    ... O.K\n\n", kBlue}},
+	     {"N.G", "100.000 kN.m   <"}},
+	    // The design report at the same equalities: ΦMn = Mu, the distribution
+	    // bars at the 670 mm² shown, the end bars at the area the tension needs
+	    // and the end distribution bars at theirs.
+	    {"DesignReportAtItsRequiredAreasPasses",
+	     [](DeckProject& p) {
+		     CCalcData* c = p.C();
+		     dr::BarGrade(c) = "H";
+		     dr::PsAreaTotal(c, 0, 0) = 1000.0;  // no span: 67 % of it, 670 mm²
+		     dr::AsReqDist(c, 0) = 600.0;
+		     dr::AsDist(c, 0) = 670.0;
+		     dr::AsEnd(c, 0, 2) = 361.111;
+		     dr::AsReqEndDist(c, 0) = 800.0;
+		     dr::AsEndDist(c, 0) = 800.0;
+		     p.maps.values = {{"Bend_Mn", 100.0e6}, {"UltimateLoad", 100.0e6}, {"Mcr", 50.0e6},  {"MaxSteelRate", 0.1}, {"MinQp", 0.3},
+		                      {"D_Upper", -2.0},    {"D_Lower", 6.0},         {"D_X", 65.0},     {"D_T", 65000.0},     {"D_As", 361.111}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoad(0, e); },
+	     {{"                   =  100.000 kN.m ≥ Mu = 100.000 kN.m", kBlack},
+	      {"            필요철근  : 670.000 mm²\n", kBlack},
+	      {"            사용철근  :  H   @   0   ⇒   670.000 mm² ≥ Asreq", kBlack},
+	      {"            Asreq = 65000.000 / 180.000 = 361.111 mm²  ≤  Asuse", kBlack},
+	      {"           사용철근  :  H   @   0   ⇒   800.000 mm² ≥  Asreq", kBlack}},
+	     {"N.G", "< Mu", "< Asreq", ">  Asuse", "<  Asreq"}},
+	    // The expansion-joint cantilever's bars at exactly the required area pass.
+	    {"DesignReportExpansionJointAtItsRequiredAreaPasses",
+	     [](DeckProject& p) {
+		     dr::ExpAreaTotal(p.C()) = 1500.0;
+		     p.maps.values = {{"Asmin", 400.0}, {"Asmax", 3000.0}, {"Mu", 166200.0}, {"B", 1000.0}, {"Mn", 180.0e6}, {"Asreq", 1500.0}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoad(2, e); },
+	     {{"                                    합계  :  1500.000 mm² ≥  Asreq", kBlack}, {"            ...O.K\n", kBlue}},
+	     {"<  Asreq"}},
 	    {"DesignReportRatioOf1_2Fails",
 	     [](DeckProject& p) { p.maps.values = {{"Bend_Mn", 120.0e6}, {"Mcr", 100.0e6}, {"UltimateLoad", 50.0e6}}; },
 	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoad(0, e); },
