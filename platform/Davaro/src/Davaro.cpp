@@ -892,6 +892,18 @@ void CDavaro::Leader(double x, double y, double dLeg, double dRun, long nDir, co
 			TextOutA(c.x + run * (d / 2 + gap), c.y, sLower);
 		}
 	}
+	else if (dRun == 0.0 && ly == 0.0 && lx != 0.0)
+	{
+		// An arrow along x without a run: its texts stand over and under the
+		// middle of the leg.
+		m_TextStyle.m_nAlignHorz = DAVARO_TA_CENTER;
+		m_TextStyle.m_nAlignVert = 0;
+		const double tx = (x + b.x) / 2;
+		if (!sUpper.IsEmpty())
+			TextOutA(tx, b.y + m_dDimTvp * m_dScaleDim, sUpper);
+		if (!sLower.IsEmpty())
+			TextOutA(tx, b.y - m_dDimTvp * m_dScaleDim - h, sLower);
+	}
 	else
 	{
 		const double w = std::max(GetTextWidth(sUpper), GetTextWidth(sLower)) + 2 * gap;

@@ -289,6 +289,19 @@ TEST(DavaroLeader, EachDirectionCodeTurnsTheLegByEighthsOfATurn)
 		for (const CDPoint& q : box)
 			EXPECT_GE(c.dSide * (q.x - c.bx), -1e-9) << c.nDir << " " << c.dRun;
 	}
+	// An arrow along x with no run carries its text over the leg's middle.
+	{
+		CDavaro a;
+		a.SetTextHeight(2.5);
+		a.GiSiArrow(-25, 0, 50, 0, 0, "교축방향");
+		EXPECT_EQ(a.GetObjectList(ETT_LINE).size(), 1u);
+		const auto t = Texts(a);
+		ASSERT_EQ(t.size(), 1u);
+		CDPoint box[4];
+		t[0]->GetBox(box);
+		EXPECT_NEAR((box[0].x + box[2].x) / 2, 0.0, 1e-9);
+		EXPECT_GT(box[0].y, 0.0);
+	}
 	// The extended note keeps the way of a run it lengthens to its text.
 	CDavaro d;
 	d.SetTextHeight(2.5);
