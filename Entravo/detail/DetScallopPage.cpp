@@ -248,7 +248,7 @@ void CDetScallopPage::DrawFieldWeldSketch(CDavaro* pDom)
 	sym.DrawWeldMark(CDPoint(0.0, 0.0), 0, 0, pBx, -1, 12, 0, 0, 1, 0, 0, "", -1, 0, 1, 1, 2);
 	*pDom << sym;
 	SetEnv(pDom, 40);
-	pDom->GiSiArrow(-dR * 0.7, -dThick - dR * 0.7, pDom->Always(8), pDom->Always(15), 2, "R40~R50");
+	pDom->GiSiArrow(-dR * 0.7, -dThick - dR * 0.7, pDom->Always(8), pDom->Always(15), 5, "R40~R50");
 }
 
 void CDetScallopPage::DrawVStiffSketch(CDavaro* pDom)
@@ -272,6 +272,6 @@ void CDetScallopPage::DrawVStiffSketch(CDavaro* pDom)
 	SetEnv(pDom, 40);
 	// The stiffener's label leads off the left stiffener up and out to the
 	// left, so its circle stands clear of the plates.
-	pDom->CircleArrow(-(tw / 2 + ws * 0.75), tf + h * 0.5, pDom->Always(10), pDom->Always(5), 1, "보강재 (t = 두께)");
-	pDom->GiSiArrow(tw / 2 + cut / 2, tf + cut / 2, pDom->Always(10), pDom->Always(12), 1, "  C  ");
+	pDom->CircleArrow(-(tw / 2 + ws * 0.75), tf + h * 0.5, pDom->Always(10), pDom->Always(5), 3, "보강재 (t = 두께)");
+	pDom->GiSiArrow(tw / 2 + cut / 2, tf + cut / 2, pDom->Always(10), pDom->Always(12), 3, "  C  ");
 }

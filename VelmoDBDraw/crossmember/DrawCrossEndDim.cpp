@@ -41,9 +41,10 @@ constexpr double kNextBeamClear = 100.0;
 constexpr double kRootHalf = 0.7071067811865476;
 const char* const kStiffNote = "수직보강재";
 const char* const kHBracingNote = "수평브레이싱 참조";
-// Leader directions of a circled note: level, to the left and to the right.
-constexpr long kLeaderLeft = 7;
-constexpr long kLeaderRight = 6;
+// Leader directions of the horizontal-bracing note: down and to the right at
+// the left end, up and to the right at the right end.
+constexpr long kLeaderLeftEnd = 7;
+constexpr long kLeaderRightEnd = 1;
 
 using draw_cross::Num;
 
@@ -154,8 +155,7 @@ void Seg(CDavaro* d, double v)
 // next-girder side at the left end, bNext; the previous-girder side at the
 // right end), seen edge-on: at the plate's far end, the height of its lower
 // face above the girder's bottom y0 and its thickness, and the note that
-// sends the reader to the bracing's own sheet, pointing at the plate's edge
-// and led away from the bay over the girder.  The plate's extent runs along
+// sends the reader to the bracing's own sheet, pointing at the plate's edge.  The plate's extent runs along
 // the beam and is no height: the chain measures the plate as drawn.
 void GussetChain(CDavaro* d, CDataManage* pDM, CPlateBasicIndex* pBx, bool bNext, double y0)
 {
@@ -174,7 +174,7 @@ void GussetChain(CDavaro* d, CDataManage* pDM, CPlateBasicIndex* pBx, bool bNext
 	Seg(d, edge.dT);
 	d->SetDirection("TOP");
 	d->CircleArrow(low.x, low.y + edge.dT / 2.0, d->Always(kNoteLeg), d->GetTextWidth(kHBracingNote, 0),
-	               bNext ? kLeaderLeft : kLeaderRight, kHBracingNote, e, 0);
+	               bNext ? kLeaderLeftEnd : kLeaderRightEnd, kHBracingNote, e, 0);
 }
 
 // The girder's hunch points at the Bx, zero where the girder gives none.

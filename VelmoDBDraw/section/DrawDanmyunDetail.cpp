@@ -305,7 +305,7 @@ namespace danmyun_vstiff_det
 constexpr double kPlateLeaderLeg = 7.0;
 constexpr double kScallopLeaderLeg = 4.0;
 constexpr double kScallopLeaderRun = 8.0;
-constexpr long kDirLeft = 7, kDirUpperScallop = 5, kDirLowerScallop = 3;
+constexpr long kDirPlate = 7, kDirUpperScallop = 5, kDirLowerScallop = 3;
 constexpr double kFilletSize = 6.0;
 // The stiffener face whose gaps and width the detail shows (the height
 // query's face selector 0).
@@ -351,7 +351,7 @@ void CVelmoDrawDanmyun::DimVStiffDet(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL 
 		{
 			const CString sPlate = CDelvoOptionStd::GetPlateJewonString(0, j.x, j.y, j.z, "PL", 0);
 			child.CircleArrow(xc + 0.8 * ws, Hp[1].y - H + 0.3 * ws, child.Always(kPlateLeaderLeg) + 0.3 * ws,
-			                  child.GetTextWidth(sPlate), kDirLeft, sPlate, CString());
+			                  child.GetTextWidth(sPlate), kDirPlate, sPlate, CString());
 		}
 	}
 	child.SetDirection("RIGHT");

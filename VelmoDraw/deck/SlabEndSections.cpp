@@ -666,7 +666,7 @@ void CSlabGeneralPage::DimDanmyunAB(CDavaro* pSection, long nPage, BOOL bAA, BOO
 		// start, to the right at the end) and stands above the end-face depth
 		// chain; the pavement note rises from the surface and runs into the
 		// span.
-		constexpr long kLeaderUpRight = 0, kLeaderUpLeft = 1;
+		constexpr long kLeaderUpRight = 1, kLeaderUp = 2, kLeaderUpLeft = 3;
 		if (bBlockOut)
 		{
 			CString sSize;
@@ -679,7 +679,7 @@ void CSlabGeneralPage::DimDanmyunAB(CDavaro* pSection, long nPage, BOOL bAA, BOO
 		const CString sPave = "아스팔트 포장", sT = "T = " + CProgramSettingMng::Comma(v.P) + "mm";
 		const double run2 = std::max(dim.GetTextWidth(sPave), dim.GetTextWidth(sT));
 		const double xPave = v.L[2][0] == 0.0 ? sg * 20 * du : sg * v.L[2][0];
-		dim.GiSiArrowExtend(xPave, 0, 10 * du, run2, bStt ? kLeaderUpRight : kLeaderUpLeft, sPave, sT);
+		dim.GiSiArrowExtend(xPave, 0, 10 * du, sg * run2, kLeaderUp, sPave, sT);
 	}
 	*pSection << dim;
 }

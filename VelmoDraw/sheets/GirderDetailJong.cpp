@@ -165,7 +165,8 @@ void CGirderDetailPage::DrawWebJewonJong(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		const double y = pGir->GetElevationFlangeCamber(st, 0.0, CDPoint(0, 1), 1) + 100;
 		// x as the elevation drawer lays the stretch out: developed length from the page's start.
 		const double x = pBxStt->GetStation() + pGir->GetLengthDimType(pBxStt->GetStation(), st, 0.0, 1, 0);
-		dom.GiSiArrowExtend(x, y, 26 * s, w, 6, sLabel, sSize);
+		// The label and the size on a run along +x just above the upper flange.
+		dom.GiSiArrowExtend(x, y, 0.0, w, 6, sLabel, sSize);
 	}
 	*pDom << dom;
 }

@@ -27,9 +27,9 @@ namespace GirderDetailPlan
 constexpr double kPi = 3.14159265358979323846;
 // Leader length of the plan's plate and support-stiffener labels (paper mm).
 constexpr double kLabelLeg = 20.0;
-// Leader codes of the drawing library (CDavaro::GiSiArrowExtend) and its
-// arrow-head code for none.
-constexpr long kLeaderUpLeft = 1, kLeaderDownLeft = 2, kLeaderAlongX = 6;
+// Leader codes of the drawing library (CDavaro::GiSiArrowExtend: eighths of
+// a turn from +x) and its arrow-head code for none.
+constexpr long kLeaderAlongX = 0, kLeaderUpRight = 1, kLeaderDownRight = 7;
 constexpr long kLeaderNoHead = 2;
 
 using SheetPageParts::Env;
@@ -247,9 +247,9 @@ void CGirderDetailPage::DrawJijumStiffText(CDavaro* pDom, CPlateBasicIndex* pBxS
 	const CVector v = pGir->GetJewonTotal(6, pBx, 0, 0, 0, 1, 1);
 	const CString sSize = CDelvoOptionStd::GetPlateJewonString(2, v.x, v.y, v.z, "PL", 0);
 	// Out of the flange on the side of its point, the other side from the
-	// plate labels: up and to the left in the upper plan, down and to the
-	// left in the lower one.
-	dom.GiSiArrowExtend(p.x, p.y, dom.Always(kLabelLeg), dom.GetTextWidth(sSize), bUpper ? kLeaderUpLeft : kLeaderDownLeft,
+	// plate labels: up and to the right in the upper plan, down and to the
+	// right in the lower one.
+	dom.GiSiArrowExtend(p.x, p.y, dom.Always(kLabelLeg), dom.GetTextWidth(sSize), bUpper ? kLeaderUpRight : kLeaderDownRight,
 	                    "지점부 보강재", sSize);
 	dom.Rotate(dAngle, p.x, p.y);
 	*pDom << dom;

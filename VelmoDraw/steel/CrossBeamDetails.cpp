@@ -152,7 +152,7 @@ void CCrossBeamDetailPage::DimBracketPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 			CDavaro leader(&corner);
 			const CString sR = "R = " + Num(dRad);
 			const double run = leader.GetTextWidth(sR);
-			leader.GiSiArrowExtend(pMid.x, pMid.y, leader.Always(5), run, R ? 1 : 0, sR);
+			leader.GiSiArrowExtend(pMid.x, pMid.y, leader.Always(5), run, R ? 3 : 1, sR);
 			leader.Rotate(-(M_PI / 2 - theta), pMid.x, pMid.y);
 			corner << leader;
 		}

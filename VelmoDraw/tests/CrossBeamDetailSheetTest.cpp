@@ -1067,9 +1067,21 @@ long TextIndex(const std::vector<velmo_test::EntityRow>& rows, const char* sText
 // text points.
 CDPoint LeaderTip(const std::vector<velmo_test::EntityRow>& rows, long i)
 {
+	// The text's run, and before it the leg that ends where the run starts.
 	for (long k = i - 1; k >= 0; --k)
 		if (rows[k].nKind == ETT_LINE)
-			return rows[k].pts[0];
+		{
+			const CDPoint b = rows[k].pts[0];
+			for (long j = k - 1; j >= 0; --j)
+				if (rows[j].nKind == ETT_LINE)
+				{
+					const CDPoint e = rows[j].pts.back();
+					if (std::fabs(e.x - b.x) < 1e-9 && std::fabs(e.y - b.y) < 1e-9)
+						return rows[j].pts[0];
+					break;
+				}
+			return b;
+		}
 	return CDPoint(NAN, NAN);
 }
 

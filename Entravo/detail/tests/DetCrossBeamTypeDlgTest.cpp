@@ -52,7 +52,11 @@ long RedPixels(CDavaro& dom, const velmo_test::ScratchDir& scratch, const char* 
 	long n = 0;
 	for (int y = 0; y < img.height(); ++y)
 		for (int x = 0; x < img.width(); ++x)
-			n += (img.pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
+		{
+			// Red, also where a thin text's strokes are smoothed into the paper.
+			const QRgb c = img.pixel(x, y);
+			n += qRed(c) >= 0xC0 && qGreen(c) <= 0x60 && qBlue(c) <= 0x60 ? 1 : 0;
+		}
 	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
 		img.save(QString(dir) + "/" + name);
 	return n;

@@ -416,13 +416,16 @@ TEST_F(DrawCrossSpliceDimTest, EndDetailsLocateTheBracingGussetAsDrawn)
 		EXPECT_TRUE(Has(s, std::string(CProgramSettingMng::Comma(CDelvoOptionStd::CutLength(dBelow))).c_str()))
 		    << e.pName << " " << dBelow;
 		EXPECT_TRUE(Has(s, "11")) << e.pName;
-		// The note's text stands level with the middle of the plate's edge.
+		// The note leads from the middle of the plate's edge down and to the
+		// right at the left end, up and to the right at the right end.
 		bool bNote = false;
+		const double dLeg = dom.Always(20.0) * (e.bNext ? -1.0 : 1.0);
 		for (const EntityRow& r : ListEntities(dom))
 			if (r.sText == "수평브레이싱 참조")
 			{
 				bNote = true;
-				EXPECT_NEAR(r.pts[0].y, edge.end.y - edge.dT / 2.0, 1e-6) << e.pName;
+				EXPECT_NEAR(r.pts[0].y, edge.end.y - edge.dT / 2.0 + dLeg, 1e-6) << e.pName;
+				EXPECT_GT(r.pts[0].x, edge.end.x) << e.pName;
 			}
 		EXPECT_TRUE(bNote) << e.pName;
 		for (long k = 0; k < 4; ++k)

@@ -585,8 +585,8 @@ void CVelmoDrawCalc::DrawFloorLoadInputDim(CDavaro* pDom, CCentSeparation* pSep,
 		CString t1, t2;
 		t1.Format("%.3f kN/m2", 1000.0 * c.T1);
 		t2.Format("%.3f kN/m2", 1000.0 * (bCut ? c.T1 + (c.T2 - c.T1) * ratio : c.T2));
-		// The leaders lean outwards over the wall: up-left on the left, up-right on the right.
-		const long nLean = bLeft ? 1 : 0;
+		// The leaders lean into the span: up-right on the left, up-left on the right.
+		const long nLean = bLeft ? 1 : 3;
 		dom.GiSiArrowExtend(E.x + s * dIn, E.y + h0, 10.0 * S, s * 20.0 * S, nLean, "보도하중 T1", t1, 0);
 		dom.GiSiArrowExtend(E.x + s * (dIn + w), E.y + h1, 10.0 * S, s * 30.0 * S, nLean, "보도하중 T2'", t2, 0);
 	}
@@ -820,8 +820,8 @@ void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, do
 		t2.Format("%.3f kN/m2", q * 1000.0);
 		const double ha1 = c.T1 != 0.0 ? c.hs : 0.0;
 		const double ha2 = velmo_calc_figure::WalkwayHeight(c, Ls != 0.0 ? Lcut / Ls : 0.0);
-		// The leaders lean outwards over the wall: up-left on the left, up-right on the right.
-		const long nLean = bLeft ? 1 : 0;
+		// The leaders lean into the span: up-right on the left, up-left on the right.
+		const long nLean = bLeft ? 1 : 3;
 		M.GiSiArrowExtend(x0 + sg * dIn, ys + ha1, 10.0 * sc, sg * 20.0 * sc, nLean, "보도하중 T1", t1, 0);
 		M.GiSiArrowExtend(x0 + sg * (dIn + Lcut), ys + ha2, 10.0 * sc, sg * 30.0 * sc, nLean, "보도하중 T2'", t2, 0);
 	}

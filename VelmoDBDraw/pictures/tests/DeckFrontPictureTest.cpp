@@ -236,11 +236,19 @@ TEST(DeckFrontPicture, CrossBeamDetailOnTheHaunchedDeck)
 	const double E = dm->GetBridge()->m_dSlab[1] - dm->GetBridge()->m_dSlab[3];
 	const double yU = w + E - pDeck->m_dCoverUp;
 	std::vector<CObLine*> lines;
+	// The far end of the lower bar line (the notes' leaders reach farther).
 	double xMax = 0.0;
 	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
-		xMax = std::max(xMax, static_cast<CObLine*>(p)->m_EndPoint.x);
-	EXPECT_LT(pic.At(CDPoint(xMax * 0.8, yL)), kInk) << "the lower bars";
-	EXPECT_LT(pic.At(CDPoint(xMax * 0.8, yU)), kInk) << "the upper bars";
+	{
+		const auto* l = static_cast<CObLine*>(p);
+		if (std::fabs(l->m_SttPoint.y - yL) < 1e-6 && std::fabs(l->m_EndPoint.y - yL) < 1e-6)
+			xMax = std::max({xMax, l->m_SttPoint.x, l->m_EndPoint.x});
+	}
+	ASSERT_GT(xMax, 0.0);
+	// The bars are thin red lines, lighter than black ink once smoothed:
+	// anything darker than the paper.
+	EXPECT_LT(pic.At(CDPoint(xMax * 0.8, yL)), kPaper) << "the lower bars";
+	EXPECT_LT(pic.At(CDPoint(xMax * 0.8, yU)), kPaper) << "the upper bars";
 	EXPECT_GT(pic.At(CDPoint(xMax * 0.8 + 37.0, (yL + yU) / 2.0)), kPaper) << "between the layers";
 	// The haunch bar's corner dot 11.25 above its corner (half the base, 200,
 	// in from the middle) and a mark symbol.

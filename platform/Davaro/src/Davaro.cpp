@@ -853,19 +853,19 @@ void CDavaro::HatchInQuadrAngle(const CDPoint& p1, const CDPoint& p2, const CDPo
 void CDavaro::Leader(double x, double y, double dLeg, double dRun, long nDir, const CString& sUpper, const CString& sLower, long nArrow, BOOL bCircle)
 {
 	const double h = GetTextHeight(TRUE), gap = m_dTextSpace * m_dScaleDim;
-	double lx = 0.0, ly = 0.0, run = 1.0;
-	const double d45 = dLeg / std::sqrt(2.0);
-	switch (nDir)
-	{
-	case 0: lx = d45; ly = d45; break;
-	case 1: lx = -d45; ly = d45; run = -1.0; break;
-	case 2: lx = -d45; ly = -d45; run = -1.0; break;
-	case 3: lx = d45; ly = -d45; break;
-	case 4: ly = dLeg; break;
-	case 5: ly = -dLeg; break;
-	case 7: run = -1.0; break;
-	default: break;
-	}
+	// The leg leaves the point at nDir x 45 degrees, counter-clockwise from +x;
+	// a diagonal leg goes dLeg across and dLeg up or down, dLeg taken by its
+	// size (a leg towards -x often comes with a negative length).
+	static const int kLegX[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+	static const int kLegY[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+	const bool bKnown = nDir >= 0 && nDir < 8;
+	const double leg = std::fabs(dLeg);
+	const double lx = bKnown ? kLegX[nDir] * leg : 0.0, ly = bKnown ? kLegY[nDir] * leg : 0.0;
+	// The run carries on the way the leg goes across; after a leg straight up
+	// or down (or an unknown code) the way the run's sign says.
+	const int across = bKnown ? kLegX[nDir] : 0;
+	const double run = across != 0 ? across : (dRun < 0.0 ? -1.0 : 1.0);
+	dRun = std::fabs(dRun);
 	BeginPaper(CVector(x, y, 0));
 	const CDPoint b(x + lx, y + ly);
 	if (lx != 0.0 || ly != 0.0)
@@ -891,6 +891,18 @@ void CDavaro::Leader(double x, double y, double dLeg, double dRun, long nDir, co
 			m_TextStyle.m_nAlignVert = 2;
 			TextOutA(c.x + run * (d / 2 + gap), c.y, sLower);
 		}
+	}
+	else if (dRun == 0.0 && ly == 0.0 && lx != 0.0)
+	{
+		// An arrow along x without a run: its texts stand over and under the
+		// middle of the leg.
+		m_TextStyle.m_nAlignHorz = DAVARO_TA_CENTER;
+		m_TextStyle.m_nAlignVert = 0;
+		const double tx = (x + b.x) / 2;
+		if (!sUpper.IsEmpty())
+			TextOutA(tx, b.y + m_dDimTvp * m_dScaleDim, sUpper);
+		if (!sLower.IsEmpty())
+			TextOutA(tx, b.y - m_dDimTvp * m_dScaleDim - h, sLower);
 	}
 	else
 	{
@@ -924,7 +936,7 @@ void CDavaro::GiSiArrowExtend(double x, double y, double dLeg, double dRun, long
 {
 	// The run is at least as long as the longer text.
 	const double w = std::max(GetTextWidth(sUpper), GetTextWidth(sLower)) + 2 * m_dTextSpace * m_dScaleDim;
-	Leader(x, y, dLeg, std::max(dRun, w), nDir, sUpper, sLower, nArrow, FALSE);
+	Leader(x, y, dLeg, std::copysign(std::max(std::fabs(dRun), w), dRun), nDir, sUpper, sLower, nArrow, FALSE);
 }
 
 void CDavaro::CircleArrow(double x, double y, double dLeg, double dRun, long nDir, const CString& sText, const CString& sText2, long nArrow)

@@ -304,6 +304,82 @@ TEST(DavaroLeader, NoteRunsAlongX)
 	EXPECT_EQ(c.GetObjectList(ETT_ARC).size(), 2u);
 }
 
+// A leader's direction code turns its leg from the point by code x 45
+// degrees (a diagonal leg rises or falls as far as it runs across); its run
+// carries on the way the leg goes across, or, on a straight up or down leg,
+// the way the run's sign says. The texts stand on the run.
+TEST(DavaroLeader, EachDirectionCodeTurnsTheLegByEighthsOfATurn)
+{
+	struct Case
+	{
+		long nDir;
+		double x, y, dLeg, dRun;
+		double bx, by;  // where the leg ends
+		double dSide;   // +1 the run goes to +x, -1 to -x
+	};
+	const Case cases[] = {
+	    {0, 0, 0, 10, 20, 10, 0, 1},        {1, 0, 0, 10, 20, 10, 10, 1},     {2, 0, 0, 10, 20, 0, 10, 1},
+	    {2, 0, 0, 10, -20, 0, 10, -1},      {3, 0, 0, 10, -20, -10, 10, -1},  {4, 0, 0, -10, -20, -10, 0, -1},
+	    {5, 0, 0, 10, -20, -10, -10, -1},   {6, 0, 0, 10, -20, 0, -10, -1},   {6, 0, 0, 10, 20, 0, -10, 1},
+	    {7, 0, 0, 10, 20, 10, -10, 1},
+	    // The chamfer note: both legs end on its line x = 705, at y = 295 and -295.
+	    {1, 505, 95, 200, 300, 705, 295, 1}, {7, 505, -95, 200, 300, 705, -295, 1},
+	};
+	for (const Case& c : cases)
+	{
+		CDavaro d;
+		d.SetTextHeight(2.5);
+		d.GiSiArrowExt(c.x, c.y, c.dLeg, c.dRun, c.nDir, "A");
+		const CObLine* pLeg = nullptr;
+		const CObLine* pRun = nullptr;
+		for (CDrawObject* p : d.GetObjectList(ETT_LINE))
+		{
+			auto* l = static_cast<CObLine*>(p);
+			if (std::hypot(l->m_SttPoint.x - c.x, l->m_SttPoint.y - c.y) < 1e-9 && pLeg == nullptr)
+				pLeg = l;
+			else if (std::hypot(l->m_SttPoint.x - c.bx, l->m_SttPoint.y - c.by) < 1e-9)
+				pRun = l;
+		}
+		ASSERT_NE(pLeg, nullptr) << c.nDir;
+		EXPECT_NEAR(pLeg->m_EndPoint.x, c.bx, 1e-9) << c.nDir << " " << c.dRun;
+		EXPECT_NEAR(pLeg->m_EndPoint.y, c.by, 1e-9) << c.nDir << " " << c.dRun;
+		ASSERT_NE(pRun, nullptr) << c.nDir << " " << c.dRun;
+		EXPECT_NEAR(pRun->m_EndPoint.y, c.by, 1e-9) << c.nDir;
+		EXPECT_NEAR(pRun->m_EndPoint.x - c.bx, c.dSide * std::fabs(c.dRun), 1e-9) << c.nDir << " " << c.dRun;
+		const auto texts = Texts(d);
+		ASSERT_EQ(texts.size(), 1u);
+		CDPoint box[4];
+		texts[0]->GetBox(box);
+		for (const CDPoint& q : box)
+			EXPECT_GE(c.dSide * (q.x - c.bx), -1e-9) << c.nDir << " " << c.dRun;
+	}
+	// An arrow along x with no run carries its text over the leg's middle.
+	{
+		CDavaro a;
+		a.SetTextHeight(2.5);
+		a.GiSiArrow(-25, 0, 50, 0, 0, "교축방향");
+		EXPECT_EQ(a.GetObjectList(ETT_LINE).size(), 1u);
+		const auto t = Texts(a);
+		ASSERT_EQ(t.size(), 1u);
+		CDPoint box[4];
+		t[0]->GetBox(box);
+		EXPECT_NEAR((box[0].x + box[2].x) / 2, 0.0, 1e-9);
+		EXPECT_GT(box[0].y, 0.0);
+	}
+	// The extended note keeps the way of a run it lengthens to its text.
+	CDavaro d;
+	d.SetTextHeight(2.5);
+	d.GiSiArrowExtend(0, 0, 15, -1, 6, " 공장이음위치 ");
+	double dEnd = 0.0;
+	for (CDrawObject* p : d.GetObjectList(ETT_LINE))
+	{
+		auto* l = static_cast<CObLine*>(p);
+		if (l->m_SttPoint.y == -15.0 && l->m_EndPoint.y == -15.0)
+			dEnd = l->m_EndPoint.x;
+	}
+	EXPECT_LE(dEnd, -d.GetTextWidth(" 공장이음위치 "));
+}
+
 TEST(DavaroHatch, LineAndArcEdgesFromAnArray)
 {
 	CDavaro d;

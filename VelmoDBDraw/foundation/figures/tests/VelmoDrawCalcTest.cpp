@@ -511,7 +511,7 @@ TEST_F(CalcFigureFixture, FloorLoadWalkwayLeaderEndsOnTheCutDiagram)
 		t.m_dSidewalk[1] = T1;
 		t.m_dSidewalk[2] = T2;
 	}
-	const double d45 = 10.0 * S / std::sqrt(2.0);
+	const double d45 = 10.0 * S;  // the leaders' legs go as far across as up
 	for (int nSide : {0, 1})
 	{
 		SCOPED_TRACE(nSide);
@@ -543,17 +543,18 @@ TEST_F(CalcFigureFixture, FloorLoadWalkwayLeaderEndsOnTheCutDiagram)
 			calc.DrawFloorLoadInputRightDim(&dom, pSep, dIn);
 		}
 		EXPECT_NE(FindLine(dom, E.x + s * dIn, E.y + hs, x, E.y + h), nullptr) << "the diagram ends at the design section";
-		EXPECT_NE(FindLine(dom, x, E.y + h, x - s * d45, E.y + h + d45), nullptr) << "the T2' leader on its end";
+		EXPECT_NE(FindLine(dom, x, E.y + h, x + s * d45, E.y + h + d45), nullptr) << "the T2' leader on its end";
 		CString sT2;
 		sT2.Format("%.3f kN/m2", 1000.0 * (T1 + (T2 - T1) * w / ws));
 		EXPECT_NE(FindText(dom, sT2), nullptr) << sT2;
 	}
 }
 
-// The floor-load figure leans its walkway leaders outwards over the wall on
-// both sides, as the division figure does, and breaks the slab at the
-// girder with the three-quarter zig-zag.
-TEST_F(CalcFigureFixture, FloorLoadWalkwayLeadersRiseOutwardsAndTheBreakIsThreeQuarters)
+// The floor-load figure leans its walkway leaders into the span on both
+// sides (up and to the right on the left, up and to the left on the right),
+// as the division figure does, and breaks the slab at the girder with the
+// three-quarter zig-zag.
+TEST_F(CalcFigureFixture, FloorLoadWalkwayLeadersRiseIntoTheSpanAndTheBreakIsThreeQuarters)
 {
 	MakeWalkway(800.0);
 	for (auto& t : Calc()->m_PartTable)
@@ -562,7 +563,7 @@ TEST_F(CalcFigureFixture, FloorLoadWalkwayLeadersRiseOutwardsAndTheBreakIsThreeQ
 		t.m_dSidewalkH1 = 300.0;
 		t.m_dSidewalk[1] = t.m_dSidewalk[2] = 0.005;
 	}
-	const double S = 20.0, d45 = 10.0 * S / std::sqrt(2.0), dIn = 450.0;
+	const double S = 20.0, d45 = 10.0 * S, dIn = 450.0;
 	const double T = girder_deck::SlabThick(Bridge());
 	for (int nSide : {0, 1})
 	{
@@ -573,14 +574,14 @@ TEST_F(CalcFigureFixture, FloorLoadWalkwayLeadersRiseOutwardsAndTheBreakIsThreeQ
 		calc.SetGuardType(1);
 		const CDPoint E = nSide == 0 ? LeftEnd() : RightEnd();
 		const double x = nSide == 0 ? E.x + dIn : E.x - dIn;
-		const double dLean = nSide == 0 ? -d45 : d45;
+		const double dLean = nSide == 0 ? d45 : -d45;
 		if (nSide == 0)
 			calc.DrawFloorLoadInputLeftDim(&dom, Bridge()->GetCurGuardWall(0), dIn);
 		else
 			calc.DrawFloorLoadInputRightDim(&dom, Bridge()->GetCurGuardWall(2), dIn);
 		ASSERT_NE(FindText(dom, "보도하중 T1"), nullptr);
 		EXPECT_NE(FindLine(dom, x, E.y + 300.0, x + dLean, E.y + 300.0 + d45), nullptr)
-		    << "the T1 leader rises outwards from the diagram's top";
+		    << "the T1 leader rises into the span from the diagram's top";
 		const double G = nSide == 0 ? E.x + Bridge()->m_dWidthSlabLeft : E.x - Bridge()->m_dWidthSlabRight;
 		CDavaro ref;
 		ref.SetScaleDim(S);
@@ -677,13 +678,13 @@ TEST_F(CalcFigureFixture, DivisionWalkwayLeadersRiseAwayFromTheDiagram)
 		t.m_dSidewalkH1 = 300.0;
 		t.m_dSidewalk[1] = t.m_dSidewalk[2] = 0.005;
 	}
-	const double S = 20.0, d45 = 10.0 * S / std::sqrt(2.0), dIn = 450.0;
+	const double S = 20.0, d45 = 10.0 * S, dIn = 450.0;
 	struct SideCase
 	{
 		int nSide;
-		double dLeanX;  // the leg's run across: outwards over the wall on either side
+		double dLeanX;  // the leg's run across: into the span on either side
 	};
-	for (const SideCase& c : {SideCase{0, -d45}, SideCase{1, d45}})
+	for (const SideCase& c : {SideCase{0, d45}, SideCase{1, -d45}})
 	{
 		CDavaro dom;
 		dom.SetScaleDim(S);
@@ -965,7 +966,7 @@ TEST_F(CalcFigureFixture, WalkwayLoadRisingFromZeroIsCutAtItsOwnHeight)
 		EXPECT_NE(FindLine(dom, E.x + dIn, E.y, E.x + dIn + w, E.y + hs * w / ws), nullptr);
 	}
 	{
-		const double S = 20.0, d45 = 10.0 * S / std::sqrt(2.0);
+		const double S = 20.0, d45 = 10.0 * S;
 		const double Lcut = Ld() - dIn, h = hs * Lcut / ws;
 		CDavaro dom;
 		dom.SetScaleDim(S);
@@ -976,7 +977,7 @@ TEST_F(CalcFigureFixture, WalkwayLoadRisingFromZeroIsCutAtItsOwnHeight)
 		sT2.Format("%.3f kN/m2", 0.004 * Lcut / ws * 1000.0);
 		EXPECT_NE(FindText(dom, sT2), nullptr);
 		const double x = E.x + dIn + Lcut;
-		EXPECT_NE(FindLine(dom, x, E.y + h, x - d45, E.y + h + d45), nullptr) << "the T2' arrow at the cut's height";
+		EXPECT_NE(FindLine(dom, x, E.y + h, x + d45, E.y + h + d45), nullptr) << "the T2' arrow at the cut's height";
 	}
 }
 

@@ -151,10 +151,13 @@ public:
 	void HatchInQuadrAngle(const CDPoint& p1, const CDPoint& p2, const CDPoint& p3, const CDPoint& p4, double dAngleDeg, double dSpace);
 
 	// ---- leaders ------------------------------------------------------------
-	// Direction codes: 0 up-right, 1 up-left, 2 down-left, 3 down-right (leg at
-	// 45 degrees), 4 straight up then right, 5 straight down then right, 6 along
-	// +x without a leg, 7 along -x.  dLeg and dRun in drawing units; a run of
-	// 0 is fitted to the texts.
+	// Direction codes turn the leg from the point by eighths of a turn: 0 along
+	// +x, 1 up-right, 2 straight up, 3 up-left, 4 along -x, 5 down-left, 6
+	// straight down, 7 down-right (a diagonal leg goes dLeg across and dLeg up
+	// or down).  The run carries on the way the leg goes across, after a
+	// straight up or down leg the way dRun's sign says; the texts stand on the
+	// run.  dLeg and dRun in drawing units, by their size; a run of 0 is
+	// fitted to the texts.
 	void GiSiArrow(double x, double y, double dLeg, double dRun, long nDir, const CString& sText, long nArrow = 0);
 	void GiSiArrowExt(double x, double y, double dLeg, double dRun, long nDir, const CString& sUpper, const CString& sLower = CString(), long nArrow = 0);
 	void GiSiArrowExtend(double x, double y, double dLeg, double dRun, long nDir, const CString& sUpper, const CString& sLower = CString(), long nArrow = 0);
