@@ -786,12 +786,14 @@ void COtherDetailPage::DrawJackUpPlate(CDavaro* pDom)
 		dom.DimMoveTo(-tw / 2 - wt, hj - h, 1);
 		dom.DimLineTo(wt, 1, CProgramSettingMng::Comma(wt));
 	}
+	// The sole plate's leader leaves it two thirds of wl right of the web
+	// centre, down and to the right, clear of the "Jack-Up" under the arrow.
 	if (bSole)
-		dom.GiSiArrowExtend(-tw / 2 - wl * 2.0 / 3.0, yb - sT, 8 * s, 24 * s, 7, "잭업 플레이트",
+		dom.GiSiArrowExtend(wl * 2.0 / 3.0, yb - sT, 8 * s, 24 * s, 7, "잭업 플레이트",
 		                    CProgramSettingMng::Comma(sW) + "X" + CProgramSettingMng::Comma(sT) + "X" +
 		                        CProgramSettingMng::Comma(sL));
 	else
-		dom.GiSiArrowExtend(-tw / 2 - wl * 2.0 / 3.0, yb, 8 * s, 24 * s, 7, sole.NoteHead(), sole.NoteText());
+		dom.GiSiArrowExtend(wl * 2.0 / 3.0, yb, 8 * s, 24 * s, 7, sole.NoteHead(), sole.NoteText());
 	if (hj > 0)
 	{
 		dom.SetDirection("LEFT");
