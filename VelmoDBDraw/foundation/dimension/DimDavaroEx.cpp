@@ -20,9 +20,17 @@ DimLegs DimDavaroExCommon::LegsOf(CDimDavaroEx& d, double sign)
 
 std::atomic<int> CDimDavaroEx::m_CutExtLine{0};
 
-CDimDavaroEx::CDimDavaroEx(CDavaro* pDom) : CDavaro(pDom) {}
+// Dimension texts stand centred on the point they are written at: a segment's
+// text on its middle, a lead-in text on the middle of its lead-in. A chain
+// step that wants another alignment sets it for its own text and restores
+// it; the drawing the engine is made from keeps its own alignment for its
+// labels and notes.
+CDimDavaroEx::CDimDavaroEx(CDavaro* pDom) : CDavaro(pDom) { SetTextAlignHorz(kDimAlignCentre); }
 
-CDimDavaroEx::CDimDavaroEx(CDararIzidurApp* pBridge, CDavaro* pDom) : CDavaro(pDom), m_pBridge(pBridge) {}
+CDimDavaroEx::CDimDavaroEx(CDararIzidurApp* pBridge, CDavaro* pDom) : CDavaro(pDom), m_pBridge(pBridge)
+{
+	SetTextAlignHorz(kDimAlignCentre);
+}
 
 CDimDavaroEx::CDimDavaroEx(const CDimDavaroEx& src) : CDavaro(src) { CopyEngineState(src); }
 

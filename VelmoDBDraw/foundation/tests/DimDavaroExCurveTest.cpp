@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -207,4 +208,64 @@ TEST_F(CurveChainFixture, HorizontalMoveToWithLeadInTextAndMark)
 	EXPECT_NEAR(t->m_Pos.x, 1000 - W / 2, 1e-6);
 	EXPECT_NEAR(t->m_Pos.y, -490, 1e-6);
 	EXPECT_EQ(dim->GetDimCursor(), CDPoint(1000, 0));
+}
+
+// A text written into its segment stands centred on the segment's middle, so
+// a long one (the width row of a TU plan, "8@182.5=1,460" beside a 70) keeps
+// within it, whatever drawing the chain was made from.
+TEST_F(CurveChainFixture, TextsInASegmentStandCentredWithinIt)
+{
+	CutLineGuard cut(0);
+	const CString sLong = "8@182.5=1,460";
+	// The text's extent along the chain (plan x for "TOP", plan y for "RIGHT").
+	auto along = [](const CObText* t, bool bX) {
+		CDPoint box[4];
+		t->GetBox(box);
+		double lo = 1e300, hi = -1e300;
+		for (const CDPoint& p : box)
+		{
+			lo = std::min(lo, bX ? p.x : p.y);
+			hi = std::max(hi, bX ? p.x : p.y);
+		}
+		return std::make_pair(lo, hi);
+	};
+	CDavaro plain;  // a drawing with the container's own text settings
+	SetDimTestStyle(plain);
+
+	CDimDavaroEx hor(Bridge(), &plain);
+	hor.SetDirection("TOP");
+	hor.DimBaseCurvePoint(0, 500, 0);
+	hor.DimCurveMoveTo(1000, 0, -1, 0, "", 0, 0, 0, 0);
+	hor.DimCurveLineTo(70, 0, "70", "", -1, 0, 0, 0, 0, 0);
+	const double W = hor.GetTextWidth(sLong, 0);
+	hor.DimCurveLineTo(W + 100, 0, sLong, "70", -1, 0, 0, 0, 0, 0);
+	for (const CString& s : {sLong, CString("70")})
+	{
+		const CObText* t = nullptr;
+		for (CObText* p : ObjectsOf<CObText>(hor, ETT_TEXT))
+			if (p->m_sText == s && p->m_Pos.x > 1070)
+				t = p;
+		ASSERT_NE(t, nullptr) << (LPCTSTR)s;
+		const auto [lo, hi] = along(t, true);
+		EXPECT_NEAR((lo + hi) / 2, 1070 + (W + 100) / 2, 1e-6) << (LPCTSTR)s;
+		EXPECT_GE(lo, 1070.0) << (LPCTSTR)s;
+		EXPECT_LE(hi, 1070 + W + 100) << (LPCTSTR)s;
+	}
+
+	// Across the binding concrete: 70, the bars, 70 from the larger offset.
+	CDimDavaroEx ver(Bridge(), &plain);
+	ver.SetDirection("RIGHT");
+	ver.DimBaseCurvePoint(300, 0, 0);
+	const long nAlign = ver.GetTextAlignHorz();
+	ver.DimCurveMoveTo(20000, 800, -1, 0, "", 0, 0, 0, 0);
+	ver.DimCurveLineTo(20000, -70, "", "", -1, 0, 1, 1, 0.0, 0);
+	ver.DimCurveLineTo(20000, -1460, sLong, "", -1, 0, 0, 0, 0.0, 0);
+	const CObText* t = FindText(ver, sLong);
+	ASSERT_NE(t, nullptr);
+	// Plan y is minus the offset: the segment runs from y -730 to y 730.
+	const auto [lo, hi] = along(t, false);
+	EXPECT_NEAR((lo + hi) / 2, 0.0, 1e-6);
+	EXPECT_GE(lo, -730.0);
+	EXPECT_LE(hi, 730.0);
+	EXPECT_EQ(ver.GetTextAlignHorz(), nAlign) << "the chain leaves the alignment as it found it";
 }
