@@ -56,6 +56,10 @@ void CXLCheckListSection::WriteActingStressCheck()
 	CFemModelingCalc* pFem = m_pStd->GetFemModelingCalc();
 	CFemStressCalc stress(m_pStd->GetDataManage(), pCalcStd);
 
+	// A..BK, 63 one-character columns, are wider than a portrait page: the
+	// sheet prints across, at full size.
+	if (m_pXL)
+		m_pXL->SetPageDirection(1);
 	long nRow = 1;
 	x->SetXLText(m_pXL, "구조계산 CHECK LIST", &nRow, "A", "A", 1, 0, 9, 1, 0, "", 0);
 	x->SetXLText(m_pXL, "4.단면별 응력검토결과", &nRow, "A", "A", 1, 0, 9, 1, 0, "", 0);

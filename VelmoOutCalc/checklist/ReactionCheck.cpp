@@ -188,8 +188,14 @@ void CXLCheckListFloor::WriteReactionCheck()
 	CVelmoOutCalcXL* pW = m_pStd->GetVelmoOutCalcXL();
 	SetLines(0);
 	pW->ClearCellNames();
+	// A..AZ (A..BI on a TU girder bridge) of the narrow columns are wider
+	// than a portrait page as a viewer without the book's font lays them
+	// out: the sheet prints across, at full size.
 	if (m_pXL)
+	{
 		m_pXL->SetCellWidth(0, 255, 0.95);
+		m_pXL->SetPageDirection(1);
+	}
 	const Cells c{pW, m_pXL, &m_nRow};
 	checklist_cells::WriteTitle(c, "2.부반력의 발생여부 및 사용 SHOE의 적정성 검토", checklist_cells::kTitleBold);
 	SetLines(1);

@@ -204,6 +204,9 @@ void CXLCheckListStiff::WriteStiffenerCheck()
 		// The stiffness group (AG..AN: required and used moments of inertia
 		// of up to ten digits in mm4, four columns each) is a little wider.
 		m_pXL->SetCellWidth(32, 39, 1.4);
+		// A..AP are then a hair wider than a portrait page as a viewer
+		// without the book's font lays them out: the sheet prints across.
+		m_pXL->SetPageDirection(1);
 	}
 	const Cells c{m_pStd->GetVelmoOutCalcXL(), m_pXL, &m_nRow};
 	checklist_cells::WriteTitle(c, "8. 보강재 검토", checklist_cells::kTitleBold);

@@ -7,7 +7,20 @@ sheet "12. 신축이음검토"
 # The expansion joints of both bridge ends.  The writer fills the rows 6/7,
 # 14/15 and 20/21 (start/end); every value sits in an outlined block under
 # its label.  Lengths in m, movements and gaps in mm.
-width A:AP 3.5
+# Each block of columns as wide as its label or its largest value needs
+# (9 pt), the whole A..AP (540 pt) one page across: on 3.5-character
+# columns (945 pt) the sheet printed at 55 %.
+width A:D 1.29
+width E:H 1.15
+width I:L 1
+width M:U 1.58
+width V:X 2.43
+width Y:AA 1.58
+width AB:AG 1
+width AH:AJ 2.43
+width AK:AM 2.72
+width AN:AP 3.86
+landscape
 font * 9 "굴림체"
 halign A3:AP21 6
 valign A3:AP21 2

@@ -11,6 +11,8 @@
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/FrameSection.h>
 #include <Kelvo/Joint.h>
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLSheet.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
@@ -105,6 +107,20 @@ TEST_F(CheckListReaction, OneTablePerGirderWithARowPerSupportedJoint)
 
 // On the sheet of narrow columns a total of four digits shows two decimals
 // and a bearing of 1500 tonnes its five digits over three columns.
+// The tables stand in A..AZ of the sheet's 0.95-character columns (429 pt),
+// which LibreOffice lays out a third wider (572 pt) than a portrait A4 page
+// prints (523.3 pt, the sheet at 92 %): the sheet prints across, at full
+// size in either.
+TEST_F(CheckListReaction, TheSheetPrintsAcrossAtFullSize)
+{
+	MakeSupportModel(*calc, 4, 3);
+	pFloor->WriteReactionCheck();
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	EXPECT_DOUBLE_EQ(report_test::UsedWidth(sheet), 52 * 8.25) << "A..AZ";
+	EXPECT_TRUE(sheet.m_bLandscape);
+	EXPECT_LE(report_test::ShownWidth(sheet), sheet.GetPrintWidth());
+}
+
 TEST_F(CheckListReaction, ReactionsAndBearingsShowInTheirBlocks)
 {
 	MakeSupportModel(*calc, 4, 3);
@@ -236,6 +252,12 @@ TEST(CheckListReactionTU, TurnoverGirderColumns)
 	EXPECT_EQ(cell("BB", r + 1), "판 정");
 	EXPECT_EQ(cell("BB", r + 3), "O.K");
 	EXPECT_TRUE(report_test::IsMerged(xl, (int)r + 2, 17, (int)r + 2, 21));  // R..V
+	// A..BI of the narrow columns (503 pt, 670 pt as LibreOffice lays them
+	// out, which printed the sheet at 78 % on a portrait page) print across.
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	EXPECT_DOUBLE_EQ(report_test::UsedWidth(sheet), 61 * 8.25) << "A..BI";
+	EXPECT_TRUE(sheet.m_bLandscape);
+	EXPECT_LE(report_test::ShownWidth(sheet), sheet.GetPrintWidth());
 }
 
 // The turning stage's column: the reaction of "TURNING" on a one-span

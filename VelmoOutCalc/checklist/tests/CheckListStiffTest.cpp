@@ -303,6 +303,21 @@ TEST_F(StiffSheet, TitleAndVerticalRowsNumberOnlyGirderSections)
 	EXPECT_EQ(Formula(8, 41), "=IF(AG8<=AK8,\"OK\",\"NG\")");
 }
 
+// The tables stand in A..AP: 34 one-character columns and the stiffness
+// group's eight of 1.4 (396 pt), which LibreOffice lays out a third wider
+// (528 pt) than a portrait A4 page prints (523.3 pt): the sheet prints
+// across, at full size in either.
+TEST_F(StiffSheet, TheSheetPrintsAcrossAtFullSize)
+{
+	PlaceSectionsAt(40000.0);
+	ASSERT_GT(GiveVerStiffeners(120.0, 10.0), 0);
+	pSheet->WriteStiffenerCheck();
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	EXPECT_DOUBLE_EQ(report_test::UsedWidth(sheet), 34 * 9.0 + 8 * 11.25) << "A..AP";
+	EXPECT_TRUE(sheet.m_bLandscape);
+	EXPECT_LE(report_test::ShownWidth(sheet), sheet.GetPrintWidth());
+}
+
 TEST_F(StiffSheet, VerticalStiffenersNotInstalledLeaveTheMessageAndAnEmptyLine)
 {
 	dm.GetGlobalOption()->SetDesignVStiffInstall(1);

@@ -335,4 +335,53 @@ TEST_F(CheckListExpansionJoint, EveryWrittenCellIsLabelledAndOutlined)
 		}
 }
 
+// The template's sheet stands one page across at full size: A..AP on
+// 3.5-character columns were 945 pt, printed at 55 % (42 % as LibreOffice
+// lays them out).  Its columns are now as wide as each block's label and
+// value need, and the sheet prints across; every label of a block and every
+// value written fits its block, as a spreadsheet draws 굴림체 (a Hangul
+// character one em, others half) and as LibreOffice draws DejaVu Sans on
+// its wider columns.
+TEST_F(CheckListExpansionJoint, TheSheetPrintsAcrossAtFullSizeWithEveryTextInItsBlock)
+{
+	GiveJoints();
+	pWriter->WriteExpansionJointCheck();
+	const CXLSheet& sheet = Sheet();
+	EXPECT_TRUE(sheet.m_bLandscape);
+	EXPECT_LE(report_test::UsedWidth(sheet), sheet.GetPrintWidth());
+	EXPECT_LE(report_test::ShownWidth(sheet), sheet.GetPrintWidth());
+
+	auto ems = [](const std::string& s, bool bDejaVu) {
+		double d = 0.0;
+		for (size_t i = 0; i < s.size();)
+		{
+			const unsigned char ch = static_cast<unsigned char>(s[i]);
+			const size_t n = ch < 0x80 ? 1 : ch < 0xE0 ? 2 : ch < 0xF0 ? 3 : 4;
+			const bool bWide = n >= 3;  // Hangul
+			d += bWide ? 1.0 : bDejaVu ? report_test::NarrowGlyphEm(static_cast<char>(ch)) : 0.5;
+			i += n;
+		}
+		return d;
+	};
+	int nBlocks = 0;
+	for (const CXLRect& m : sheet.m_Merges)
+	{
+		const std::string text(xl.GetXL(m.m_nRow1, m.m_nCol1));
+		if (text.empty())
+			continue;
+		++nBlocks;
+		double dPoints = 0.0;
+		for (int c = m.m_nCol1; c <= m.m_nCol2; ++c)
+			dPoints += sheet.GetColumnWidthPoints(c);
+		const std::string where = std::string(CXLControl::GetCellStr(m.m_nRow1, m.m_nCol1)) + " \"" + text + "\"";
+		EXPECT_LE(ems(text, false) * 9.0 + 2.0, dPoints) << where;
+		EXPECT_LE(ems(text, true) * 9.0 + 2.0, dPoints / 0.75) << where;
+	}
+	EXPECT_GT(nBlocks, 40);
+	// A movement of three figures before the point shows in the narrowest
+	// value block.
+	EXPECT_TRUE(report_test::NumberShows(xl, 5, ColumnIndex("M"), "155.634"));
+	EXPECT_TRUE(report_test::NumberShows(xl, 5, ColumnIndex("AK"), "501.615"));
+}
+
 }  // namespace checklist_using

@@ -63,6 +63,32 @@ TEST_F(SectionCheckListSheet, ActingRowsListOnlyTheSectionsAGirderUses)
 	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 }
 
+// The acting stresses stand in A..BK, 63 of the check list's one-character
+// columns (567 pt): wider than a portrait A4 page prints (523.3 pt, which
+// shrank the sheet to 92 %, to 69 % as LibreOffice lays it out), the sheet
+// prints across, where its print area stands at full size.
+TEST_F(SectionCheckListSheet, ActingSheetPrintsAcrossAtFullSize)
+{
+	GiveSectionRecords(0, {1, 3});
+	xl.SetCellWidth(0, 255, 1.0);  // the driver's squared paper
+	pSheet->WriteActingStressCheck();
+	const CXLSheet& sheet = Sheet();
+	ASSERT_TRUE(sheet.m_PrintArea.has_value());
+	double dArea = 0.0;
+	for (int c = sheet.m_PrintArea->m_nCol1; c <= sheet.m_PrintArea->m_nCol2; ++c)
+		dArea += sheet.GetColumnWidthPoints(c);
+	EXPECT_DOUBLE_EQ(dArea, 63 * 9.0) << "A..BK";
+	EXPECT_TRUE(sheet.m_bLandscape);
+	EXPECT_LE(report_test::UsedWidth(sheet), sheet.GetPrintWidth());
+	EXPECT_LE(report_test::ShownWidth(sheet), sheet.GetPrintWidth());
+
+	// So does the sheet that only says the results are missing.
+	ASSERT_TRUE(xl.NewXL());
+	dm.GetCalcData()->SetFrameResultFlag(0, 0);
+	pSheet->WriteActingStressCheck();
+	EXPECT_TRUE(Sheet().m_bLandscape);
+}
+
 TEST_F(SectionCheckListSheet, ActingSheetWithoutGirdersHasItsTitlesAndPrintArea)
 {
 	dm.GetBridge()->MakeGirder(0);

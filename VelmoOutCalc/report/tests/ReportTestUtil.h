@@ -113,12 +113,13 @@ inline bool NumberShows(CXLControl& xl, int r, int c, const std::string& text, d
 // How far right (points from the left of column A) the written cells of a
 // sheet reach, each with the merged range it starts, and its pictures: what
 // a page must carry for nothing of the sheet to be cut off or shrunk.
-inline double UsedWidth(const CXLSheet& sheet)
+// dColumnScale widens every column by that factor (see ShownWidth).
+inline double UsedWidth(const CXLSheet& sheet, double dColumnScale = 1.0)
 {
 	auto left = [&](int c) {
 		double d = 0.0;
 		for (int k = 0; k < c; ++k)
-			d += sheet.GetColumnWidthPoints(k);
+			d += sheet.GetColumnWidthPoints(k) * dColumnScale;
 		return d;
 	};
 	int nLastCol = -1;
@@ -143,6 +144,12 @@ inline double UsedWidth(const CXLSheet& sheet)
 		dRight = std::max(dRight, left(pic.m_nCol) + pic.m_dOffsetX + pic.m_dWidth);
 	return dRight;
 }
+
+// The used width as LibreOffice lays the sheet out on a machine without
+// the book's Calibri: it draws a column of p pixels about p points wide
+// (a third wider than the 0.75 p points of a spreadsheet at 96 dpi), so a
+// sheet whose page holds this prints at full size in either.
+inline double ShownWidth(const CXLSheet& sheet) { return UsedWidth(sheet, 1.0 / 0.75); }
 
 // The advance (em) of a one-byte character in DejaVu Sans; 0.6 for a
 // letter and for any other character below the wide ones.
