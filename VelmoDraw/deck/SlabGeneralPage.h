@@ -148,8 +148,9 @@ public:
 	// (bSheet, pBx null) at the page's second cross beam of the last girder,
 	// as a marker of the longitudinal section (bSheet 0) at pBx.
 	void DrawDanmyunCC(CDavaro* pDom, long nPage, BOOL bSheet, CPlateBasicIndex* pBx);
-	// The cross beams and vertical bracings of page nPage on the last girder,
-	// in station order: the sheet's section C-C stands at the second.
+	// The cross beams and the vertical bracings at supports of page nPage on
+	// the last girder (what section C-C can show), in station order: the
+	// sheet's section C-C stands at the second.
 	std::vector<CPlateBasicIndex*> GetCrossBeamListCC(long nPage);
 
 	// The key plan of the whole bridge with page nPage's stretch hatched,

@@ -181,10 +181,18 @@ std::vector<CPlateBasicIndex*> CSlabGeneralPage::GetCrossBeamListCC(long nPage)
 	CPlateBasicIndex *pS = nullptr, *pE = nullptr;
 	if (GetGirderCount() < 2 || !GetLastGirderPage(nPage, pGirR, pS, pE))
 		return list;
+	// Only the members the section can show: a vertical bracing between
+	// supports would leave the page without its section C-C.
+	CPlateGirderApp* pGirL = GetGirderOfSheet(GetGirderCount() - 2);
 	CPlateBxFinder finder(pGirR);
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
-		if (pBx->GetStation() >= pS->GetStation() - 1e-6 && pBx->GetStation() <= pE->GetStation() + 1e-6)
+	{
+		if (pBx->GetStation() < pS->GetStation() - 1e-6 || pBx->GetStation() > pE->GetStation() + 1e-6)
+			continue;
+		CPlateBasicIndex* pBxL = pGirL ? pBx->GetBxMatchByCrossBeam(pGirL, TRUE) : nullptr;
+		if (GatherCC(GetBridge(), pBxL ? pBxL : pBx, pBx).bOk)
 			list.push_back(pBx);
+	}
 	std::stable_sort(list.begin(), list.end(),
 	                 [](CPlateBasicIndex* a, CPlateBasicIndex* b) { return a->GetStation() < b->GetStation(); });
 	return list;

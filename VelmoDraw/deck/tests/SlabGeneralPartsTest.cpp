@@ -609,6 +609,38 @@ TEST_F(SlabGeneralParts, SectionCCStandsAtThePagesSecondCrossBeam)
 	EXPECT_EQ(dom.GetEttCount(), 0);
 }
 
+// A span whose second cross member is a vertical bracing between supports
+// (a bracing every third line, as the plate sample has) still shows section
+// C-C: the sheet's list holds only the members the section can draw, and
+// the section stands at the next of them.
+TEST_F(SlabGeneralParts, SectionCCPassesOverASpanBracingToTheNextCrossBeam)
+{
+	Prepare(1);
+	const long N = Bridge()->GetGirdersu();
+	CPlateGirderApp* pGirL = Bridge()->GetGirder(N - 2);
+	CPlateBasicIndex* pSpan = nullptr;
+	CPlateBxFinder finder(pGirL);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p && !pSpan; p = finder.GetBxNext())
+		if (std::fabs(p->GetStation() - velmo_test::kFixtureCrossBeamSta[1]) < 1e-6)
+			pSpan = p;
+	ASSERT_TRUE(pSpan && pSpan->GetSection() && !pSpan->IsJijum());
+	{
+		const std::vector<CPlateBasicIndex*> list = m_pSheet->GetCrossBeamListCC(1);
+		ASSERT_GE(list.size(), 3u);
+		ASSERT_NEAR(list[1]->GetStation(), velmo_test::kFixtureCrossBeamSta[1], 1e-6);
+	}
+	pSpan->GetSection()->SetenDetType(CSection::SECDET_VBRACING);
+	const std::vector<CPlateBasicIndex*> list = m_pSheet->GetCrossBeamListCC(1);
+	ASSERT_GE(list.size(), 2u);
+	for (CPlateBasicIndex* p : list)
+		EXPECT_GT(std::fabs(p->GetStation() - velmo_test::kFixtureCrossBeamSta[1]), 1.0) << p->GetStation();
+	EXPECT_NEAR(list[1]->GetStation(), velmo_test::kFixtureCrossBeamSta[2], 1e-6);
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	m_pSheet->DrawDanmyunCC(&dom, 1, TRUE, nullptr);
+	EXPECT_GT(dom.GetEttCount(), 0);
+}
+
 TEST_F(SlabGeneralParts, AVerticalBracingShowsInSectionCCOnlyAtASupport)
 {
 	Opt().m_nSlabGenDivType = 3;
