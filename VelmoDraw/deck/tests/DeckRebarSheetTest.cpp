@@ -435,6 +435,38 @@ TEST_F(DeckRebarSheet, TheSummaryDrawingShowsEachDirectionArrowOnce)
 	}
 }
 
+// The summary drawing's default place is 700 mm across, standing with its
+// title above the title block (never hanging down into it from 50 mm), and
+// a summary drawing or title the person moved keeps its place on the next
+// drawing of the page.
+TEST_F(DeckRebarSheet, TheSummaryDrawingStandsAboveTheTitleBlockAndKeepsAMovedPlace)
+{
+	Draw(1);
+	CDrawDogak* pDogak = m_pStd->GetDogak();
+	const double s = pDogak->GetLastScale();
+	const CDRect block = pDogak->GetRectTitle(s);
+	const CDRect sheet = pDogak->GetRectSheet(s);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(1));
+	ASSERT_TRUE(pMove->FindPart(60) && pMove->FindPart(61));
+	const CDRect key = pMove->FindPart(60)->m_rtExt, title = pMove->FindPart(61)->m_rtExt;
+	EXPECT_GE(key.top, block.bottom - 1e-6);
+	EXPECT_GE(title.top, key.bottom - 1e-6);
+	EXPECT_LE(title.bottom, sheet.bottom + 1e-6);
+	EXPECT_LE(key.right, sheet.right + 1e-6);
+	EXPECT_LE(key.left, 700 * s + 1e-6);
+
+	pMove->SetPoint(60, CDPoint(-3000, 4000));
+	pMove->SetPoint(61, CDPoint(-1000, 2000));
+	Draw(1);
+	const OUT_MOVE_PART* pKey = m_pStd->GetMovePoint(PageOf(1))->FindPart(60);
+	const OUT_MOVE_PART* pTitle = m_pStd->GetMovePoint(PageOf(1))->FindPart(61);
+	ASSERT_TRUE(pKey && pTitle);
+	EXPECT_NEAR(pKey->m_rtExt.left - key.left, -3000, 1e-6);
+	EXPECT_NEAR(pKey->m_rtExt.top - key.top, 4000, 1e-6);
+	EXPECT_NEAR(pTitle->m_rtExt.left - title.left, -1000, 1e-6);
+	EXPECT_NEAR(pTitle->m_rtExt.top - title.top, 2000, 1e-6);
+}
+
 // "치수선 표현" (the slab general key plan's switch, off by default) adds the
 // span row to the summary drawing as it does to the key plan; the overall
 // length between the centre line's girder ends stands either way.
