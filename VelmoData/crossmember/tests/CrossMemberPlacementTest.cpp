@@ -364,6 +364,58 @@ TEST_F(CCrossMemberFixture, CrossBeamFlushAndRolled)
 	EXPECT_EQ(pLast->GetLengthGirWebToCrWeb(FALSE), 0.0);
 }
 
+TEST_F(CCrossMemberFixture, CrossBeamWeldedSupportPlateCorners)
+{
+	// Bracket table: 30 set-back on the lower flange, 40 along and 15
+	// below the bracket, for every bracket column.
+	CDararIzidurApp* pBridge = Bridge();
+	for (long c = 0; c < 6; ++c)
+	{
+		pBridge->m_dBracket[6 + c] = 30.0;
+		pBridge->m_dBracket[12 + c] = 40.0;
+		pBridge->m_dBracket[18 + c] = 15.0;
+		pBridge->m_nBracketType[c] = 0;
+	}
+	CPlateCrossBeam* pCr = MakeCrossBeam(0, kStaGeneral);
+	SectionAt(0, kStaGeneral)->SetenType(CSection::SECTION_C);
+	pCr->m_LH = pCr->m_RH = 200.0;
+	pCr->m_T2 = 20.0;
+	pCr->m_T1 = 22.0;
+	pCr->m_H = 1200.0;
+	CPlateBasicIndex* pBx = BxAt(0, kStaGeneral);
+	CDPoint hl[10];
+	Girder(0)->GetHunchXyDom(pBx, hl, 1, 0, 0);
+	const CDPoint cL = Mid(hl[1], hl[2]);
+	const double h = Girder(0)->GetHeightGirderByStaAng(kStaGeneral, 0.0, kSquare, 1, 0);
+	const double hR = Girder(1)->GetHeightGirderByStaAng(kStaGeneral, 0.0, kSquare, 1, 0);
+	CDPoint xy[10];
+	pCr->GetCrossXyDom(xy);
+	const double yBelow = 1200.0 + 22.0 + 15.0;
+	const struct { BOOL bUpper; BOOL bLeft; CDPoint pt; } kCases[] = {
+		{TRUE, TRUE, CDPoint(xy[2].x - 40.0, xy[2].y - yBelow)},
+		{TRUE, FALSE, CDPoint(xy[5].x + 40.0, xy[5].y - yBelow)},
+		// On the lower flange (500 wide) 30 in from its edge towards the web.
+		{FALSE, TRUE, CDPoint(cL.x + 250.0 - 30.0, cL.y - h)},
+		{FALSE, FALSE, CDPoint(hl[7].x + 200.0 - 250.0 + 30.0, hl[7].y - hR)},
+	};
+	for (const auto& c : kCases)
+	{
+		const CDPoint p = pCr->GetPointGassetSupPlateEndBx(pBx, kSquare, c.bUpper, c.bLeft);
+		EXPECT_NEAR(p.x, c.pt.x, 1e-9) << c.bUpper << c.bLeft;
+		EXPECT_NEAR(p.y, c.pt.y, 1e-9) << c.bUpper << c.bLeft;
+	}
+	// A bolted bracket has no offsets under the bracket.
+	for (long c = 0; c < 6; ++c)
+		pBridge->m_nBracketType[c] = 1;
+	const CDPoint pBolted = pCr->GetPointGassetSupPlateEndBx(pBx, kSquare, TRUE, TRUE);
+	EXPECT_NEAR(pBolted.x, xy[2].x, 1e-9);
+	EXPECT_NEAR(pBolted.y, xy[2].y - 1222.0, 1e-9);
+	// A full-depth cross beam has no support plate.
+	pCr->m_H = h;
+	for (const auto& c : kCases)
+		EXPECT_EQ(pCr->GetPointGassetSupPlateEndBx(pBx, kSquare, c.bUpper, c.bLeft), CDPoint(0.0, 0.0));
+}
+
 TEST_F(CCrossMemberFixture, CrossBeamPlanAndConnections)
 {
 	CPlateCrossBeam* pCr = MakeCrossBeam(0, kStaGeneral);
