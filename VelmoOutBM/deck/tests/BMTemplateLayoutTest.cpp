@@ -597,6 +597,18 @@ TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
 	EXPECT_EQ(rows[8] - rows[7], 4);
 	EXPECT_EQ(xl.GetXL(("A" + std::to_string(rows[7] + 1)).c_str()), "신축이음덮개");
 	EXPECT_EQ(xl.GetXL(("G" + std::to_string(rows[7] + 1)).c_str()), "연석");
+	// Joint covers with no position in use: nothing to list, so the block
+	// goes whole, as when switched off, and its title does not land on the
+	// name posts' head row.
+	allOn();
+	for (int i = 0; i < CBMOption::kCoverPositions; ++i)
+		o.m_nCoverCount[i] = 0;
+	Open();
+	Write(4);
+	const std::vector<long> none = rowsOfHeads();
+	EXPECT_EQ(none[7], 0);
+	EXPECT_EQ(none[8], on[7]);
+	EXPECT_EQ(none.back(), on.back() - (on[8] - on[7]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BMTemplateLayoutTest, ::testing::Values(0L, 2L));
