@@ -310,8 +310,13 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 
 	// Joint covers: three rows per position in use, the title on the first
 	// row after the head row.  A position is in use by the count the joint
-	// cover input enters for it.
-	if (opt.m_bExpJointCover)
+	// cover input enters for it; with none in use the block has nothing to
+	// list and goes whole, so that its title does not land on the head row
+	// of the name posts that follow.
+	bool bAnyCover = false;
+	for (int i = 0; i < CBMOption::kCoverPositions; ++i)
+		bAnyCover = bAnyCover || opt.m_nCoverCount[i] > 0;
+	if (opt.m_bExpJointCover && bAnyCover)
 	{
 		r += 1;
 		const long t = r;

@@ -597,6 +597,30 @@ TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
 	EXPECT_EQ(rows[8] - rows[7], 4);
 	EXPECT_EQ(xl.GetXL(("A" + std::to_string(rows[7] + 1)).c_str()), "신축이음덮개");
 	EXPECT_EQ(xl.GetXL(("G" + std::to_string(rows[7] + 1)).c_str()), "연석");
+	// Joint covers with no position in use: nothing to list, so the block
+	// goes whole, as when switched off, and its title does not land on the
+	// name posts' head row.
+	allOn();
+	for (int i = 0; i < CBMOption::kCoverPositions; ++i)
+		o.m_nCoverCount[i] = 0;
+	Open();
+	Write(4);
+	const std::vector<long> none = rowsOfHeads();
+	EXPECT_EQ(none[7], 0);
+	EXPECT_EQ(none[8], on[7]);
+	EXPECT_EQ(none.back(), on.back() - (on[8] - on[7]));
+	// A drainage type of no meaning (a damaged project) fills nothing but
+	// keeps all 29 rows of the block, so the noise walls and the blocks
+	// after them are written on their own rows, not over the drainage's.
+	allOn();
+	o.m_nDrainType = 3;
+	Open();
+	Write(4);
+	const std::vector<long> odd = rowsOfHeads();
+	EXPECT_EQ(odd[13], on[13]);
+	EXPECT_EQ(odd[14] - odd[13], 29);
+	EXPECT_EQ(odd.back() - odd[14], on.back() - on[14]);
+	o.m_nDrainType = 2;
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BMTemplateLayoutTest, ::testing::Values(0L, 2L));
