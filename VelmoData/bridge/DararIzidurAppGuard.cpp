@@ -13,8 +13,6 @@ namespace
 {
 constexpr long kKindBarrierWall = 1;
 constexpr long kKindMedian = 2;
-// Turnover girder bridge: its barriers stand on the pavement line itself.
-constexpr long kBridgeTypeTU = 2;
 
 // The first piece of the profile pts[0..nQty] that the line through pt
 // along dir meets, in order from the left.
@@ -121,7 +119,10 @@ void CDararIzidurApp::GetXyGuardFenceDom(CPlateBasicIndex* pBx, long nSeg, CDPoi
 		return;
 	if (IsTUGir() && m_dSlab[3] == 0.0)
 		return;  // the barrier stands on the pavement line as placed
-	const double dLower = GetBridgeType() == kBridgeTypeTU ? 0.0 : GetThickPave();
+	// The slab top lies the pavement thickness below the pavement on every
+	// kind of deck, a turnover-girder one too: the base corners go down to
+	// it, level with the rest of the wall's base.
+	const double dLower = GetThickPave();
 	CDPoint pave[kMaxHDan];
 	GetXyPaveDom(pBx, pave);
 	const long nQty = std::min<long>(GetQtyHDanDom(pBx), kMaxHDan - 1);

@@ -983,3 +983,28 @@ TEST_F(DeckSection, GirderTopAtABearingFallsWithTheCrossSlope)
 	const double dPlan = pG1->GetElevationPlanElOnCenLineAct(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0));
 	EXPECT_NEAR(pG1->GetElevationGirderForReal(pBx, 1, 0), dPlan - 0.02 * 1000.0 - dCover, 1e-6);
 }
+
+TEST_F(DeckSection, BarrierBaseCornersOfATurnoverGirderDeckStayOnTheSlabTop)
+{
+	// A turnover-girder deck with a haunch: its slab top lies the pavement
+	// thickness below the pavement as on any deck, and the guard wall's two
+	// base corners stand on it, level with the rest of the wall's base,
+	// never up on the pavement surface.
+	CDararIzidurApp* b = Bridge();
+	SetSlab(b);
+	DM()->GetOwnGlobalOption()->SetDesignBridgeType(2);
+	SetSegments({450.0, 11130.0, 420.0}, {0, 0, 0});
+	b->SetValueTypeHDan(0, 1, 1);
+	b->SetValueTypeHDan(2, 1, 1);
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	const double tp = b->GetThickPave();
+	CDPoint pts[9];
+	for (long nSeg : {0L, 2L})
+	{
+		b->GetXyGuardFenceDom(pBx, nSeg, pts, TRUE);
+		for (int i : {1, 8})
+			EXPECT_NEAR(pts[i].y, b->GetElevationPaveDomByDis(pBx, pts[i].x) - tp, 1e-9) << nSeg << " " << i;
+		const CDPoint base = b->GetXyHDanLeftDom(pBx, nSeg);
+		EXPECT_NEAR(pts[0].y, base.y - tp, 1e-9) << nSeg;
+	}
+}
