@@ -72,41 +72,103 @@ void AppendGroupsAcross(CDataManage* pDM, CPlateBasicIndex* pBx, BOOL bUpper, CD
 
 struct RowSegment
 {
-	double dLen;
-	CString sUpper;
-	CString sLower;
+	double n;     // equal spaces of the group (1 for a single length)
+	double d;     // the space written
+	double dLen;  // the group's real length along the row
 };
 
-// The walk of a row from the slab start S0 over its lengths, shown between
-// the stations Sa and Sb.
-void WalkRow(CDimLineDavaro& dim, CLineInfo* pLine, double dOffset, double S0, double Sa, double Sb,
-             BOOL bEndJoint, const std::vector<RowSegment>& segs)
+// The value written for the piece between a bar and a page's cut: a set-out
+// value (whole, half or quarter millimetres) as it is, a length measured on
+// a curved line in whole millimetres.
+double CutPieceLength(double d)
 {
+	constexpr double kSetOutStep = 0.25, kHair = 1.0e-6;
+	const double q = d / kSetOutStep;
+	return std::fabs(q - std::round(q)) * kSetOutStep <= kHair ? std::round(q) * kSetOutStep : std::round(d);
+}
+
+// The walk of a row from the slab start S0 over its groups, shown between
+// the stations Sa and Sb (to the row's end past Sb at a joint end).  A page
+// dimensions what it shows: a group that a cut runs through is written with
+// the spaces the stretch holds, the piece between its outer bar and the cut
+// on its own, and a single length with the part of it the stretch holds.
+// The piece at a cut keeps the cut mark (the row goes on over the next page).
+// From a joint start the row is not cut: the joint's own dimension has moved
+// the pen already, and the first group is drawn that much shorter.
+void WalkRow(CDimLineDavaro& dim, CLineInfo* pLine, double dOffset, double S0, double Sa, double Sb,
+             BOOL bSttJoint, BOOL bEndJoint, const std::vector<RowSegment>& segs)
+{
+	constexpr double kEps = 1e-6;
 	auto beyond = [&](double s, double len, double off) {
 		return pLine ? pLine->GetStationByDisLength(s, len, off) : s + len;
+	};
+	double h = 10000;
+	BOOL bAbove = FALSE;
+	BOOL bFirst = TRUE;
+	double dLead = bSttJoint ? std::max(0.0, Sa - S0) : 0.0;
+	if (bSttJoint)
+		Sa = std::min(Sa, S0);
+	// One piece of dStation along the row of nSpaces spaces d (real length dReal).
+	auto piece = [&](double dStation, double nSpaces, double d, double dReal, BOOL bCutStt, BOOL bCutEnd) {
+		CString sUp, sLo;
+		CDimDBDeckBasePlan::GetGroupTexts(nSpaces, d, dReal, h, bAbove, sUp, sLo);
+		if (dLead > kEps)
+		{
+			dStation -= dLead;
+			bCutStt = TRUE;
+			dLead = 0.0;
+		}
+		const long nKind = bCutStt ? (bCutEnd ? 48 : 26) : (bCutEnd ? 37 : 15);
+		dim.DimLineToOnLine(dStation, Upper(sUp), sLo, nKind, 0, 1);
+		bFirst = FALSE;
 	};
 	double S = S0;
 	for (const RowSegment& seg : segs)
 	{
 		const double E = beyond(S, seg.dLen, dOffset);
-		const CString sUp = Upper(seg.sUpper);
-		if (S >= Sa && (E <= Sb || bEndJoint))
-			dim.DimLineToOnLine(E - S, sUp, seg.sLower, 15, 0, 1);
-		else if (S >= Sa && E > Sb)
+		const BOOL bCutEnd = !bEndJoint && E > Sb + kEps;
+		if (E <= Sa + kEps)
 		{
-			dim.DimLineToOnLine(Sb - S, sUp, seg.sLower, 37, 0, 1);
+			S = E;
+			continue;
+		}
+		const BOOL bCutStt = S < Sa - kEps;
+		if (!bCutStt && !bCutEnd)
+		{
+			piece(E - S, seg.n, seg.d, seg.dLen, FALSE, FALSE);
+			S = E;
+			continue;
+		}
+		// The bars of the group stand every ds of station from S.
+		const double lo = bCutStt ? Sa : S, hi = bCutEnd ? Sb : E;
+		const long n = std::max(1L, (long)std::lround(seg.n));
+		const double ds = (E - S) / n, dPerSta = (E - S) > kEps ? seg.dLen / (E - S) : 1.0;
+		const long j0 = (long)std::ceil((lo - S) / ds - kEps), j1 = (long)std::floor((hi - S) / ds + kEps);
+		if (seg.n <= 1 || j1 < j0)
+		{
+			// No bar inside: one piece over what the stretch holds of it.
+			const double dReal = CutPieceLength((hi - lo) * dPerSta);
+			piece(hi - lo, 1, dReal, dReal, bCutStt && bFirst, bCutEnd);
+		}
+		else
+		{
+			const double b0 = S + j0 * ds, b1 = S + j1 * ds;
+			if (b0 - lo > kEps)
+			{
+				const double dReal = CutPieceLength((b0 - lo) * dPerSta);
+				piece(b0 - lo, 1, dReal, dReal, bCutStt && bFirst, FALSE);
+			}
+			if (j1 > j0)
+				piece(b1 - b0, j1 - j0, seg.d, (j1 - j0) * seg.dLen / n, bCutStt && bFirst,
+				      bCutEnd && hi - b1 <= kEps);
+			if (hi - b1 > kEps)
+			{
+				const double dReal = CutPieceLength((hi - b1) * dPerSta);
+				piece(hi - b1, 1, dReal, dReal, bCutStt && bFirst, bCutEnd);
+			}
+		}
+		if (bCutEnd)
 			return;
-		}
-		else if (S < Sa && E > Sb)
-		{
-			dim.DimLineToOnLine(beyond(Sa, Sb - Sa, 0.0) - Sa, sUp, seg.sLower, 48, 0, 1);
-			return;
-		}
-		else if (S < Sa && Sa <= E && E <= Sb)
-		{
-			if (E - Sa > 1e-9)
-				dim.DimLineToOnLine(E - Sa, sUp, seg.sLower, 26, 0, 1);
-		}
 		S = E;
 	}
 }
@@ -417,20 +479,16 @@ void CDimDBDeckBasePlan::DimBasePlanEx(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 		dim.DimLineToOnLine(beyond(S0, W) - S0, CString(), CString(), 15, 0, 1);
 	}
 	std::vector<RowSegment> segs;
-	double h = 10000;
-	BOOL bAbove = FALSE;
 	for (INT_PTR i = 0; i < arrDim.GetSize(); ++i)
 	{
-		RowSegment seg;
-		seg.dLen = i < arrLength.GetSize() ? arrLength[i] : 0.0;
+		RowSegment seg{arrDim[i].x, arrDim[i].y, i < arrLength.GetSize() ? arrLength[i] : 0.0};
 		// A block-out of no width (bars laid into it) is no dimension.
 		if (std::fabs(seg.dLen) < kNoLength)
 			continue;
-		GetGroupTexts(arrDim[i].x, arrDim[i].y, seg.dLen, h, bAbove, seg.sUpper, seg.sLower);
 		segs.push_back(seg);
 	}
 	const BOOL bEndJoint = pBxEnd->IsState(BX_END_JOINT);
-	WalkRow(dim, pLine, dOff, S0, Sa, Sb, bEndJoint, segs);
+	WalkRow(dim, pLine, dOff, S0, Sa, Sb, pBxStt->IsState(BX_STT_JOINT), bEndJoint, segs);
 	if (bEndJoint)
 	{
 		const double W = pDeck->GetWidthUgan(0, s);
@@ -469,16 +527,12 @@ void CDimDBDeckBasePlan::DimBasePlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CP
 	// Each dimension writes its length: the total list starts at 0, but the
 	// span list holds stations, and a span is not labelled by its station.
 	std::vector<RowSegment> segs;
-	double h = 10000;
-	BOOL bAbove = FALSE;
 	for (INT_PTR k = 1; k < arrPos.GetSize(); ++k)
 	{
-		RowSegment seg;
-		seg.dLen = arrPos[k] - arrPos[k - 1];
-		GetGroupTexts(1, seg.dLen, seg.dLen, h, bAbove, seg.sUpper, seg.sLower);
-		segs.push_back(seg);
+		const double dLen = arrPos[k] - arrPos[k - 1];
+		segs.push_back(RowSegment{1, dLen, dLen});
 	}
-	WalkRow(dim, pLine, dOff, S0, Sa, Sb, pBxEnd->IsState(BX_END_JOINT), segs);
+	WalkRow(dim, pLine, dOff, S0, Sa, Sb, pBxStt->IsState(BX_STT_JOINT), pBxEnd->IsState(BX_END_JOINT), segs);
 	if (pBxEnd->IsState(BX_END_JOINT))
 	{
 		const double W = pDB->m_dDisEnd[4];

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -110,19 +111,19 @@ TEST(DeckPlanRows, SpanPageRowsOnBothSides)
 	plan.DimPyungTotal(&right, pBxStt, pBxEnd, 0x8002, 0, 1, "", 1);
 	for (CDavaro* pDom : {&left, &right})
 	{
-		// The main-bar group and the total both span the two Bx: each is
-		// one dimension cut at both ends.
-		EXPECT_EQ(RowTexts(*pDom).size(), 2u);
+		// The main-bar group and the total both run through the two Bx:
+		// each row is cut at both ends.
 		EXPECT_EQ(CountCutSlashes(*pDom), 4);
 	}
-	// The totals name the slab length along the side-bar lines.
+	// The totals of the slab along the side-bar lines are longer than the
+	// span, and the span's page writes only what it shows.
 	CDoubleArray totL, totR;
 	plan.GetDimArrayTotal(pBxStt, pBxEnd, totL, 0x4000);
 	plan.GetDimArrayTotal(pBxStt, pBxEnd, totR, 0x8000);
 	ASSERT_EQ(totL.GetSize(), 2);
 	EXPECT_GT(totL[1], 100000.0);
-	EXPECT_TRUE(HasText(left, CProgramSettingMng::Comma(totL[1])));
-	EXPECT_TRUE(HasText(right, CProgramSettingMng::Comma(totR[1])));
+	EXPECT_FALSE(HasText(left, CProgramSettingMng::Comma(totL[1])));
+	EXPECT_FALSE(HasText(right, CProgramSettingMng::Comma(totR[1])));
 
 	// Left rows lie on one side of the girders, right rows on the other,
 	// and the total row one level beyond the main-bar row.
@@ -403,6 +404,105 @@ TEST(DeckPlanRows, JointEndCutsNoGroup)
 	plan.DimPyungTotal(&toSupport, pBxStt, pGir->GetBxOnJijum(3), 0x2, 0, 1, "", 1);
 	EXPECT_EQ(CountCutSlashes(toJoint), 1);
 	EXPECT_EQ(CountCutSlashes(toSupport), 2);
+}
+
+namespace deck_dim_rows_bridge_test
+{
+// The numbers a row text writes: "12,500", "5@125=625" gives 5, 125 and 625.
+std::vector<double> NumbersOf(const std::string& s)
+{
+	std::vector<double> out;
+	std::string cur;
+	auto flush = [&] {
+		if (!cur.empty())
+			out.push_back(std::stod(cur));
+		cur.clear();
+	};
+	for (char c : s)
+	{
+		if (std::isdigit((unsigned char)c) || c == '.')
+			cur += c;
+		else if (c != ',')
+			flush();
+	}
+	flush();
+	return out;
+}
+} // namespace deck_dim_rows_bridge_test
+
+// A page of one span dimensions the bars and the slab of its own stretch:
+// the rows end at the page's cuts, a group that a cut runs through is
+// written with the spaces the stretch holds, and the total row gives the
+// length shown, never the whole bridge's.
+TEST(DeckPlanRows, TheRowsOfASpanPageEndAtItsCuts)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	CPlateGirderApp* pGir = b.pBridge->GetGirder(0);
+	const long nSpans = b.pBridge->m_nQtyJigan;
+	ASSERT_GE(nSpans, 3);
+	CPlateBasicIndex* pJointStt = pGir->GetBxByStation(pGir->GetSSS(OFF_STT_SLAB), BX_STT_SLAB);
+	CPlateBasicIndex* pJointEnd = pGir->GetBxByStation(pGir->GetSSS(OFF_END_SLAB), BX_END_SLAB);
+	ASSERT_NE(pJointStt, nullptr);
+	ASSERT_NE(pJointEnd, nullptr);
+	CDimDBDeckBasePlan plan(b.pDM.get());
+	CDoubleArray tot;
+	plan.GetDimArrayTotal(pJointStt, pJointEnd, tot, 0x4000);
+	ASSERT_EQ(tot.GetSize(), 2);
+	const double dSlab = tot[1];
+	struct Case
+	{
+		const char* szPage;
+		CPlateBasicIndex* pStt;
+		CPlateBasicIndex* pEnd;
+	};
+	const Case cases[] = {
+	    {"first span", pJointStt, pGir->GetBxOnJijum(1)},
+	    {"middle span", pGir->GetBxOnJijum(1), pGir->GetBxOnJijum(2)},
+	    {"last span", pGir->GetBxOnJijum(nSpans - 1), pJointEnd},
+	};
+	for (const Case& c : cases)
+	{
+		ASSERT_NE(c.pStt, nullptr) << c.szPage;
+		ASSERT_NE(c.pEnd, nullptr) << c.szPage;
+		// The stretch with the slab's end lengths beyond a joint.
+		const double dShown = c.pEnd->GetStation() - c.pStt->GetStation() + b.pBridge->m_dDisEnd[1] +
+		                      b.pBridge->m_dDisEnd[4];
+		for (const int bLeft : {1, 0})
+		{
+			CDavaro dom;
+			plan.DimPyungTotal(&dom, c.pStt, c.pEnd, bLeft ? 0x4001 : 0x8002, bLeft, 0, "", 1);
+			const std::vector<std::string> texts = RowTexts(dom);
+			ASSERT_FALSE(texts.empty()) << c.szPage;
+			double dLongest = 0.0;
+			for (const std::string& t : texts)
+				for (double v : NumbersOf(t))
+				{
+					EXPECT_LT(v, dShown) << c.szPage << " side " << bLeft << ": " << t;
+					dLongest = std::max(dLongest, v);
+				}
+			// The total row: the span's length on the side-bar line.
+			EXPECT_LT(dLongest, dSlab * 0.5) << c.szPage << " side " << bLeft;
+			EXPECT_GT(dLongest, (c.pEnd->GetStation() - c.pStt->GetStation()) * 0.9) << c.szPage;
+		}
+	}
+	// The middle span's rows lie between its two supports.
+	CPlateBasicIndex* pS = pGir->GetBxOnJijum(1);
+	CPlateBasicIndex* pE = pGir->GetBxOnJijum(2);
+	CDavaro dom;
+	plan.DimPyungTotal(&dom, pS, pE, 0x4001, 1, 0, "", 1);
+	CLineInfoApp* pLine = b.pBridge->GetLineInfoApp();
+	const double xa = pLine->GetXyLineDis(pS->GetStation(), pGir->m_dGirderCenter).x;
+	const double xb = pLine->GetXyLineDis(pE->GetStation(), pGir->m_dGirderCenter).x;
+	const double dSlack = 5.0 * dom.GetScaleDim();
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		for (const double x : {l->m_SttPoint.x, l->m_EndPoint.x})
+		{
+			EXPECT_GT(x, std::min(xa, xb) - dSlack);
+			EXPECT_LT(x, std::max(xa, xb) + dSlack);
+		}
+	}
 }
 
 namespace deck_dim_rows_bridge_test
