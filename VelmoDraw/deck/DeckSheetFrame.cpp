@@ -165,16 +165,29 @@ CDRect CDeckSheetFrame::PlacePartClear(CDavaro* pWork, CDavaro* pTitleWork, long
 
 CDPoint CDeckSheetFrame::ShiftClear(const CDRect& rcPart) const
 {
-	if (m_pPage == nullptr || rcPart.Width() <= 0)
+	return ShiftClear(std::vector<CDRect>{rcPart});
+}
+
+CDPoint CDeckSheetFrame::ShiftClear(const std::vector<CDRect>& arrPieces) const
+{
+	if (m_pPage == nullptr || arrPieces.empty() || arrPieces.front().Width() <= 0)
 		return CDPoint(0, 0);
 	std::vector<CDRect> taken = m_arrTaken;
 	const CDRect block = GetTitleArea();
 	if (block.Width() > 0)
 		taken.push_back(block);
-	const bool bOver =
-	    std::any_of(taken.begin(), taken.end(), [&](const CDRect& t) { return SheetFit::Overlap(rcPart, t); });
+	const bool bOver = std::any_of(arrPieces.begin(), arrPieces.end(), [&](const CDRect& p) {
+		return std::any_of(taken.begin(), taken.end(), [&](const CDRect& t) { return SheetFit::Overlap(p, t); });
+	});
+	// The room searched is the whole frame: the drawable area stands on the
+	// title block's upper edge, and the strip beside the title block, down to
+	// the frame's lower line, is free room as well (the title block itself is
+	// taken).
+	CDRect area = GetDrawArea();
+	if (block.Width() > 0 && area.Width() > 0)
+		area = CDRect(area.left, std::min(area.top, block.top), area.right, std::max(area.bottom, block.bottom));
 	double dx = 0, dy = 0;
-	if (bOver && SheetFit::FindRoom(rcPart, GetDrawArea(), taken, kGap * m_pPage->GetScaleDim(), dx, dy))
+	if (bOver && SheetFit::FindRoomForPieces(arrPieces, area, taken, kGap * m_pPage->GetScaleDim(), dx, dy))
 		return CDPoint(dx, dy);
 	return CDPoint(0, 0);
 }

@@ -84,17 +84,22 @@ public:
 	// pTitleWork) so that neither lies over what the page placed before: at
 	// its default place dMove when that is clear of every part placed so far
 	// (their default places, titles included), the border's tables and the
-	// title block; else at the nearest room of the drawable area, kGap clear
-	// of all of them (SheetFit::FindRoom).  A page with no such room keeps
-	// the default place.  The user's offsets apply as in PlacePart.  Returns
+	// title block; else at the nearest room inside the frame, kGap clear of
+	// all of them (ShiftClear).  A page with no such room keeps the default
+	// place.  The user's offsets apply as in PlacePart.  Returns
 	// the part's placed extent.
 	CDRect PlacePartClear(CDavaro* pWork, CDavaro* pTitleWork, long nID, const CString& sName, const CDPoint& dMove,
 	                      const CString& sTitle, double dScale, BOOL bScaleLine, long nTitleID, const CString& sTitleName);
 	// The shift that takes a part at rcPart (its title included) kGap clear
 	// of every part placed so far and of the title block, into the nearest
-	// room of the drawable area (SheetFit::FindRoom); (0, 0) when it lies
+	// room inside the frame (the drawable area and the strip beside the title
+	// block, SheetFit::FindRoom); (0, 0) when it lies
 	// clear already or the page has no such room.
 	CDPoint ShiftClear(const CDRect& rcPart) const;
+	// The same for a part whose pieces (a drawing and its title) move
+	// together: only the pieces themselves need the room, not the rectangle
+	// round them all (SheetFit::FindRoomForPieces).
+	CDPoint ShiftClear(const std::vector<CDRect>& arrPieces) const;
 	// The extent PlaceTitle gives the title of a part at rcPart (empty for an
 	// empty part), drawn on trial: nothing is placed.
 	CDRect TitleExtent(const CDRect& rcPart, const CString& sTitle, double dScale, BOOL bScaleLine) const;

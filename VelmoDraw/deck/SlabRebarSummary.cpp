@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -130,19 +131,17 @@ void CSlabRebarPage::DrawSummary(CDavaro* pDom, long n)
 	if (m_pFrame)
 	{
 		// Where a long section or plan already stands there, the drawing and
-		// its title take the nearest room clear of them.
+		// its title take the nearest room clear of them: the drawing and the
+		// title each need room, the title's corners beside the narrow title
+		// being free for the section under it.
 		CDavaro trial(pDom);
 		trial.SetScaleDim(GetScale());
 		CVelmoDrawStandard trialTitle(pDM);
 		trialTitle.AddTitleOnDom(&trial, H, E, "요약도", 1, 1, 0, o.m_bSlabGenKeyPlanRover, CString(), 1, 0.0);
-		CDRect all = E;
+		std::vector<CDRect> pieces = {E};
 		if (trial.GetEttCount() > 0)
-		{
-			const CDRect t = CDeckSheetFrame::Extent(&trial);
-			all = CDRect(std::min(all.left, t.left), std::min(all.top, t.top), std::max(all.right, t.right),
-			             std::max(all.bottom, t.bottom));
-		}
-		const CDPoint d = m_pFrame->ShiftClear(all);
+			pieces.push_back(CDeckSheetFrame::Extent(&trial));
+		const CDPoint d = m_pFrame->ShiftClear(pieces);
 		if (d.x != 0 || d.y != 0)
 		{
 			W.Move(d.x, d.y);

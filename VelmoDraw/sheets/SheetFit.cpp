@@ -173,6 +173,61 @@ bool FindRoom(const CDRect& v, const CDRect& a, const std::vector<CDRect>& arrTa
 	}
 	return bFound;
 }
+bool FindRoomForPieces(const std::vector<CDRect>& arrPieces, const CDRect& a, const std::vector<CDRect>& arrTaken,
+                       double dGap, double& dx, double& dy)
+{
+	dx = 0;
+	dy = 0;
+	if (arrPieces.empty())
+		return false;
+	// The shifts that bring an edge of some piece onto an edge of the area
+	// or next to a part already placed.
+	std::vector<double> xs = {0.0}, ys = {0.0};
+	for (const CDRect& p : arrPieces)
+	{
+		xs.push_back(a.left - p.left);
+		xs.push_back(a.right - p.right);
+		ys.push_back(a.top - p.top);
+		ys.push_back(a.bottom - p.bottom);
+		for (const CDRect& t : arrTaken)
+		{
+			xs.push_back(t.right + dGap - p.left);
+			xs.push_back(t.left - dGap - p.right);
+			ys.push_back(t.bottom + dGap - p.top);
+			ys.push_back(t.top - dGap - p.bottom);
+		}
+	}
+	bool bFound = false;
+	double dBest = 0;
+	for (double x : xs)
+		for (double y : ys)
+		{
+			const double d = x * x + y * y;
+			if (bFound && d >= dBest)
+				continue;
+			bool bFree = true;
+			for (const CDRect& p : arrPieces)
+			{
+				const CDRect r(p.left + x, p.top + y, p.right + x, p.bottom + y);
+				if (r.left < a.left - 1e-6 || r.right > a.right + 1e-6 || r.top < a.top - 1e-6 ||
+				    r.bottom > a.bottom + 1e-6)
+					bFree = false;
+				for (const CDRect& t : arrTaken)
+					if (bFree &&
+					    Overlap(r, CDRect(t.left - dGap, t.top - dGap, t.right + dGap, t.bottom + dGap), 1e-6))
+						bFree = false;
+				if (!bFree)
+					break;
+			}
+			if (!bFree)
+				continue;
+			bFound = true;
+			dBest = d;
+			dx = x;
+			dy = y;
+		}
+	return bFound;
+}
 long SearchFitStep(long nGuess, long nMaxSteps, const std::function<double(long)>& out, bool& bFits)
 {
 	bFits = true;

@@ -58,6 +58,12 @@ bool Overlap(const CDRect& a, const CDRect& b, double dTol = 0.0);
 // edge of the area); FALSE, and no shift, when there is no such place.
 bool FindRoom(const CDRect& rtPart, const CDRect& rtArea, const std::vector<CDRect>& arrTaken, double dGap,
               double& dx, double& dy);
+// The same for a part made of several pieces that move together (a drawing
+// and the title above it): the smallest shift that puts every piece inside
+// rtArea and dGap clear of every rectangle of arrTaken, the room between the
+// pieces being free for the others.  FALSE, and no shift, when there is none.
+bool FindRoomForPieces(const std::vector<CDRect>& arrPieces, const CDRect& rtArea,
+                       const std::vector<CDRect>& arrTaken, double dGap, double& dx, double& dy);
 
 // The drawings a fit made while it looked for its scale, kept by scale.  A
 // view is drawn the same way at the same scale, so the view at the chosen

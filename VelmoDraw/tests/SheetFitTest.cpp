@@ -127,6 +127,38 @@ TEST(SheetFit, RoomBesideThePartsAlreadyPlaced)
 	EXPECT_FALSE(SheetFit::Overlap(CDRect(0, 0, 10, 10), CDRect(9.5, 0, 20, 10), 1.0));
 }
 
+// A drawing 100 wide and 20 high with a title 10 wide centred 5 above it:
+// the rectangle round both does not fit under a part that leaves 40 free
+// below it but only a narrow gap beside the title, the two pieces do; a
+// page with room for neither the drawing nor the title finds none.
+TEST(SheetFit, APartOfPiecesNeedsRoomOnlyForEachPiece)
+{
+	const CDRect area(0, 0, 150, 100);
+	const std::vector<CDRect> pieces = {CDRect(50, 50, 150, 70), CDRect(95, 75, 105, 80)};
+	// Blocks x 60 to 150 from y 25 up: the drawing kept low (its upper edge
+	// 2 below the block) has its title left of the block.
+	const std::vector<CDRect> taken = {CDRect(60, 25, 150, 100)};
+	double dx = -1, dy = -1;
+	const CDRect all(50, 50, 150, 80);
+	EXPECT_FALSE(SheetFit::FindRoom(all, area, taken, 2.0, dx, dy));
+	ASSERT_TRUE(SheetFit::FindRoomForPieces(pieces, area, taken, 2.0, dx, dy));
+	for (const CDRect& p : pieces)
+	{
+		const CDRect r(p.left + dx, p.top + dy, p.right + dx, p.bottom + dy);
+		EXPECT_TRUE(r.left >= area.left && r.right <= area.right && r.top >= area.top && r.bottom <= area.bottom);
+		EXPECT_FALSE(SheetFit::Overlap(r, CDRect(58, 23, 152, 102), 1e-6));
+	}
+	// Already clear: no shift.
+	EXPECT_TRUE(SheetFit::FindRoomForPieces(pieces, area, {}, 2.0, dx, dy));
+	EXPECT_DOUBLE_EQ(dx, 0);
+	EXPECT_DOUBLE_EQ(dy, 0);
+	// Nothing free: no room, no shift.
+	EXPECT_FALSE(SheetFit::FindRoomForPieces(pieces, area, {CDRect(0, 0, 150, 100)}, 2.0, dx, dy));
+	EXPECT_DOUBLE_EQ(dx, 0);
+	EXPECT_DOUBLE_EQ(dy, 0);
+	EXPECT_FALSE(SheetFit::FindRoomForPieces({}, area, taken, 2.0, dx, dy));
+}
+
 TEST(SheetFit, TheTrialsGiveBackTheDrawingKeptAtTheScaleAskedForOnce)
 {
 	auto drawn = [](double dLength) {

@@ -68,8 +68,8 @@ protected:
 	SampleDimTexts() : SampleProjectFixture("SampleDimTexts") {}
 
 	// Every page of family nFamily (0 the girder general sheet) drawn: its
-	// dimension texts past the border's drawable area (above the title
-	// block) are failures, and with bApart its touching dimension texts too.
+	// dimension texts past the frame or over the title block are failures,
+	// and with bApart its touching dimension texts too.
 	void ExpectDimTexts(long nFamily, bool bApart)
 	{
 		CVelmoDoc doc;
@@ -84,7 +84,12 @@ protected:
 		{
 			ASSERT_TRUE(pMng->DrawPage(p)) << p;
 			const double s = pStd->GetDogak()->GetLastScale();
-			const CDRect area = pStd->GetDogak()->GetRectDraw(s);
+			// The frame: the drawable area above the title block and the strip
+			// beside the title block, down to the frame's lower line; a text
+			// over the title block itself fails too.
+			const CDRect block = pStd->GetDogak()->GetRectTitle(s);
+			CDRect area = pStd->GetDogak()->GetRectDraw(s);
+			area = CDRect(area.left, std::min(area.top, block.top), area.right, std::max(area.bottom, block.bottom));
 			const CDavaro& dom = *pStd->GetDavaro(p);
 			// A twentieth of a text height of 2.5 paper millimetres: boxes that
 			// only share an edge do not count.
@@ -98,6 +103,11 @@ protected:
 			}
 			for (const std::string& t : dim_text_touch_probe::DimTextsPast(dom, area, dTol))
 				ADD_FAILURE() << "page " << p - nFirst + 1 << ": dimension text " << t << " past the border";
+			for (const dim_text_touch_probe::TextBox& b : dim_text_touch_probe::DimTextBoxes(dom))
+				EXPECT_FALSE(std::min(b.x1, block.right) - std::max(b.x0, block.left) > dTol &&
+				             std::min(b.y1, block.bottom) - std::max(b.y0, block.top) > dTol)
+				    << "page " << p - nFirst + 1 << ": dimension text \"" << (LPCTSTR)b.sText << "\" at (" << b.x0
+				    << ", " << b.y0 << ") over the title block";
 		}
 	}
 	void ExpectClearDimTexts(long nFamily) { ExpectDimTexts(nFamily, true); }
