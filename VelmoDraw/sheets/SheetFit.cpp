@@ -126,52 +126,8 @@ bool Overlap(const CDRect& a, const CDRect& b, double dTol)
 bool FindRoom(const CDRect& v, const CDRect& a, const std::vector<CDRect>& arrTaken, double dGap, double& dx,
               double& dy)
 {
-	dx = 0;
-	dy = 0;
-	const double w = v.right - v.left, h = v.bottom - v.top;
-	if (w > a.right - a.left || h > a.bottom - a.top)
-		return false;
-	// Where the part's left and lower edges may go: where they are, along the
-	// area's edges and beside every part already placed.
-	std::vector<double> xs = {v.left, a.left, a.right - w};
-	std::vector<double> ys = {v.top, a.top, a.bottom - h};
-	for (const CDRect& t : arrTaken)
-	{
-		xs.push_back(t.right + dGap);
-		xs.push_back(t.left - dGap - w);
-		ys.push_back(t.bottom + dGap);
-		ys.push_back(t.top - dGap - h);
-	}
-	bool bFound = false;
-	double dBest = 0;
-	for (double x : xs)
-	{
-		if (x < a.left - 1e-6 || x + w > a.right + 1e-6)
-			continue;
-		for (double y : ys)
-		{
-			if (y < a.top - 1e-6 || y + h > a.bottom + 1e-6)
-				continue;
-			const double d = (x - v.left) * (x - v.left) + (y - v.top) * (y - v.top);
-			if (bFound && d >= dBest)
-				continue;
-			const CDRect r(x, y, x + w, y + h);
-			bool bFree = true;
-			for (const CDRect& t : arrTaken)
-				if (Overlap(r, CDRect(t.left - dGap, t.top - dGap, t.right + dGap, t.bottom + dGap), 1e-6))
-				{
-					bFree = false;
-					break;
-				}
-			if (!bFree)
-				continue;
-			bFound = true;
-			dBest = d;
-			dx = x - v.left;
-			dy = y - v.top;
-		}
-	}
-	return bFound;
+	// A part alone is a part of one piece.
+	return FindRoomForPieces({v}, a, arrTaken, dGap, dx, dy);
 }
 bool FindRoomForPieces(const std::vector<CDRect>& arrPieces, const CDRect& a, const std::vector<CDRect>& arrTaken,
                        double dGap, double& dx, double& dy)
