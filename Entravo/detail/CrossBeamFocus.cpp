@@ -101,7 +101,8 @@ void CDetCrossBeamTypeDlg::SetFocusItem(CString szTitle)
 		if (pBx == nullptr)
 			return;
 		m_nGirder = g - 1;
-		OnPickCrossBeam(reinterpret_cast<WPARAM>(pBx), 0);
+		// The view keeps its zoom: the pair's beam stands where the person looked.
+		SelectCrossBeamBx(pBx, FALSE);
 		return;
 	}
 	int nAnchorRow = -1;

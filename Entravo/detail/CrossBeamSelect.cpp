@@ -115,13 +115,15 @@ void CDetCrossBeamTypeDlg::SetCurrentFromPositionList()
 	});
 }
 
-void CDetCrossBeamTypeDlg::OnSelchangePosition()
+void CDetCrossBeamTypeDlg::OnSelchangePosition() { ShowSelectedPosition(TRUE); }
+
+void CDetCrossBeamTypeDlg::ShowSelectedPosition(BOOL bZoomAll)
 {
 	SetCurrentFromPositionList();
 	SetDataInit();
 	SetDlgTitle();
 	SetTypeFromCrossBeam();
-	DrawInputDavaroView(TRUE);
+	DrawInputDavaroView(bZoomAll);
 }
 
 void CDetCrossBeamTypeDlg::SetTypeFromCrossBeam()
@@ -398,15 +400,20 @@ void CDetCrossBeamTypeDlg::OnCheckTotalView()
 LRESULT CDetCrossBeamTypeDlg::OnPickCrossBeam(WPARAM wParam, LPARAM lParam)
 {
 	(void)lParam;
-	auto* pBx = reinterpret_cast<CPlateBasicIndex*>(wParam);
+	SelectCrossBeamBx(reinterpret_cast<CPlateBasicIndex*>(wParam), TRUE);
+	return 0;
+}
+
+void CDetCrossBeamTypeDlg::SelectCrossBeamBx(CPlateBasicIndex* pBx, BOOL bZoomAll)
+{
 	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
 	CDararIzidurApp* pBridge = Bridge();
 	if (pSec == nullptr || pSec->GetCrossBeam() == nullptr || !pSec->IsenDetType(CSection::SECDET_CROSSBEAM) ||
 	    pSec->GetCrossBeam()->GetSelfCount() < 0 || pBridge == nullptr)
-		return 0;
+		return;
 	const long nG = pBx->GetNumberGirder();
 	if (nG < 0 || nG >= pBridge->GetGirdersu() - 1)
-		return 0;
+		return;
 	long nFound = 0;
 	WalkCrossBeams(pBridge->GetGirder(nG), [&](CPlateBasicIndex* p, long nC, long k, CPlateCrossBeam*) {
 		if (p != pBx)
@@ -418,14 +425,13 @@ LRESULT CDetCrossBeamTypeDlg::OnPickCrossBeam(WPARAM wParam, LPARAM lParam)
 		return FALSE;
 	});
 	if (!nFound || m_cbPosition.GetSafeHwnd() == nullptr)
-		return 0;
+		return;
 	CString s;
 	s.Format("G%ld-G%ld-C%ld", m_nGirder + 1, m_nGirder + 2, m_nPosition);
 	const int n = m_cbPosition.FindStringExact(-1, s);
 	if (n >= 0)
 	{
 		m_cbPosition.SetCurSel(n);
-		OnSelchangePosition();
+		ShowSelectedPosition(bZoomAll);
 	}
-	return 0;
 }

@@ -108,6 +108,8 @@ public:
 	void InitPositionList();
 	void SetCurrentFromPositionList();
 	void OnSelchangePosition();
+	// The beam the position list shows becomes current and is drawn.
+	void ShowSelectedPosition(BOOL bZoomAll);
 	void SetTypeFromCrossBeam();
 	void OnSelchangeType();
 	void InitSectionTypeCombo();
@@ -130,6 +132,10 @@ public:
 	// With the whole-view box set, the overview picks cross-member Bx.
 	void SetTotalViewPick();
 	LRESULT OnPickCrossBeam(WPARAM wParam, LPARAM lParam);
+	// Makes the cross beam at pBx current through the position list and
+	// shows it, zoomed to the whole drawing when bZoomAll; nothing changes
+	// for a Bx that is not a cross beam between two girders.
+	void SelectCrossBeamBx(CPlateBasicIndex* pBx, BOOL bZoomAll);
 
 	// ---- same-apply ----------------------------------------------------------------------
 	void OnButtonSameAllGirder();

@@ -22,6 +22,7 @@
 
 #include <Davaro/Davaro.h>
 #include <DavaroRender/DavaroRenderer.h>
+#include <DavaroView/DavaroView.h>
 #include <mfcwnd/Controls.h>
 #include <mfcwnd/DialogTemplate.h>
 
@@ -742,6 +743,76 @@ TEST(DetCrossBeamTypeDlg, DrawingTextsFocusTheirCells)
 	f.pStep->SetFocusItem("V3");
 	const int rV = f.pStep->FindGroupRow("수직보강재");
 	EXPECT_EQ(f.Grid().GetFocusCell(), CCellID(rV + 1, 6));
+}
+
+// Each picked text ends on the cell of its group, whatever groups the
+// search passes on its way (the slab anchors' come before the bolted
+// connection's).
+TEST(DetCrossBeamTypeDlg, PickedTextsEndOnTheCellOfTheirGroup)
+{
+	CrossBeamStep f;
+	ASSERT_NE(f.Beam(), nullptr);
+	f.EditOption(1, 1, "3");
+	f.EditOption(2, 1, "3");
+	// A bolted right end: the bolted-connection group is shown.
+	f.EditOption(5, 1, "좌측적용");
+	struct Case
+	{
+		const char* text;
+		const char* group;
+		int col;
+	};
+	const Case cases[] = {{"A2", "슬래브앵커", 2},       {"bL1", "볼트 연결시", 1},      {"wE@wF", "볼트 연결시", 12},
+	                      {"uB@uC", "브라켓 상부플랜지", 4}, {"vW1G", "공통", 9},           {"sE@sF", "전단이음판", 5},
+	                      {"V2", "수직보강재", 5},          {"PL-vWxvTxvL", "수직보강재", 1}, {"dB1@dC", "브라켓 하부플랜지", 17}};
+	for (const Case& c : cases)
+	{
+		const int nRow = f.pStep->FindGroupRow(c.group);
+		ASSERT_GE(nRow, 0) << c.group;
+		f.Grid().SetFocusCell(0, 1);
+		EXPECT_TRUE(f.pStep->IsFocusItem(c.text)) << c.text;
+		f.pStep->SetFocusItem(c.text);
+		EXPECT_EQ(f.Grid().GetFocusCell(), CCellID(nRow + 1, c.col)) << c.text;
+	}
+	// Splice plates at both ends: no bolted-connection group, and its texts
+	// focus nothing.
+	f.EditOption(2, 1, "없음");
+	f.EditOption(5, 1, "양측적용");
+	ASSERT_LT(f.pStep->FindGroupRow("볼트 연결시"), 0);
+	f.Grid().SetFocusCell(1, 2);
+	f.pStep->SetFocusItem("wB");
+	EXPECT_EQ(f.Grid().GetFocusCell(), CCellID(1, 2));
+}
+
+// A girder-pair label picked on the cross section shows that pair's beam
+// where the person was looking: the view keeps its zoom.
+TEST(DetCrossBeamTypeDlg, GirderPairLabelSwitchesThePairAndKeepsTheZoom)
+{
+	CrossBeamStep f;
+	ASSERT_NE(f.Beam(), nullptr);
+	CDavaro dom;
+	CDavaroGLView view;
+	view.resize(800, 600);
+	f.pStep->SetView(&view, &dom);
+	f.pStep->SetCurTabNumber(1);
+	f.pStep->DrawInputDavaroView(TRUE);
+	view.SetRatioWindow(view.GetRatioWindow() * 3.0);
+	view.SetOffset(12.0, 34.0);
+	const double dRatio = view.GetRatioWindow();
+	const QPointF ptOffset = view.GetOffset();
+	CPlateCrossBeam* pBefore = f.Beam();
+	f.pStep->SetFocusItem("< G2-G3 >");
+	EXPECT_EQ(f.pStep->m_nGirder, 1);
+	EXPECT_NE(f.Beam(), pBefore);
+	EXPECT_EQ(f.Beam()->GetBx()->GetNumberGirder(), 1);
+	EXPECT_EQ(view.GetRatioWindow(), dRatio);
+	EXPECT_EQ(view.GetOffset(), ptOffset);
+	// The position list still zooms to the whole beam.
+	f.pStep->m_cbPosition.SetCurSel(0);
+	f.pStep->OnSelchangePosition();
+	EXPECT_NE(view.GetRatioWindow(), dRatio);
+	f.pStep->SetView(nullptr, nullptr);
+	f.pStep->SetCurTabNumber(0);
 }
 
 TEST(DetCrossBeamTypeDlg, PreviewWrittenAsDxfCarriesTheSymbols)
