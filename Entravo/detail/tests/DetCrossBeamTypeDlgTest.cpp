@@ -754,8 +754,11 @@ TEST(DetCrossBeamTypeDlg, PickedTextsEndOnTheCellOfTheirGroup)
 	ASSERT_NE(f.Beam(), nullptr);
 	f.EditOption(1, 1, "3");
 	f.EditOption(2, 1, "3");
+	f.EditOption(3, 2, "1단");
 	// A bolted right end: the bolted-connection group is shown.
 	f.EditOption(5, 1, "좌측적용");
+	f.Beam()->SetBracketStiff(1);
+	f.pStep->SetMemberGridData();
 	struct Case
 	{
 		const char* text;
@@ -764,7 +767,8 @@ TEST(DetCrossBeamTypeDlg, PickedTextsEndOnTheCellOfTheirGroup)
 	};
 	const Case cases[] = {{"A2", "슬래브앵커", 2},       {"bL1", "볼트 연결시", 1},      {"wE@wF", "볼트 연결시", 12},
 	                      {"uB@uC", "브라켓 상부플랜지", 4}, {"vW1G", "공통", 9},           {"sE@sF", "전단이음판", 5},
-	                      {"V2", "수직보강재", 5},          {"PL-vWxvTxvL", "수직보강재", 1}, {"dB1@dC", "브라켓 하부플랜지", 17}};
+	                      {"V2", "수직보강재", 5},          {"PL-vWxvTxvL", "수직보강재", 1}, {"dB1@dC", "브라켓 하부플랜지", 17},
+	                      {"tlE@tlF", "브라켓 보강판", 2}, {"PL-hW x hT", "수평보강재", 1}};
 	for (const Case& c : cases)
 	{
 		const int nRow = f.pStep->FindGroupRow(c.group);
