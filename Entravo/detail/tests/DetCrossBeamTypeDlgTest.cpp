@@ -811,6 +811,17 @@ TEST(DetCrossBeamTypeDlg, GirderPairLabelSwitchesThePairAndKeepsTheZoom)
 	EXPECT_EQ(f.Beam()->GetBx()->GetNumberGirder(), 1);
 	EXPECT_EQ(view.GetRatioWindow(), dRatio);
 	EXPECT_EQ(view.GetOffset(), ptOffset);
+	// A label that names no pair of this bridge leaves the step where it is.
+	const long nGirders = f.Bridge()->GetGirdersu();
+	CString sLast, sPast;
+	sLast.Format("< G%ld-G%ld >", nGirders, nGirders + 1);
+	sPast.Format("< G%ld-G%ld >", nGirders + 5, nGirders + 6);
+	for (const CString& sLabel : {CString("< G0-G1 >"), sLast, sPast, CString("< X >"), CString("<G>"), CString("< G->")})
+	{
+		f.pStep->SetFocusItem(sLabel);
+		EXPECT_EQ(f.pStep->m_nGirder, 1) << (LPCTSTR)sLabel;
+		EXPECT_EQ(f.Beam()->GetBx()->GetNumberGirder(), 1) << (LPCTSTR)sLabel;
+	}
 	// The position list still zooms to the whole beam.
 	f.pStep->m_cbPosition.SetCurSel(0);
 	f.pStep->OnSelchangePosition();
