@@ -98,17 +98,23 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	// The bars laid pass at the required area itself (사용철근량 ≥ 소요철근량).
 	Verdict(ctlReport, bAsreq && ShownAtLeast(AsTotal, Asreq, 3).bOk, "\n");
 
+	// The steel ratio passes at its largest itself (ρ ≤ 0.75 ρb, 도로교설계기준
+	// 콘크리트교편, 휨부재의 최대 철근비), judged on the ratios as printed.
 	const double P = deck_rec::RatioP(c, n), Pmax = deck_rec::Pmax(c);
-	const bool bRatio = bDepth && Pmax > P;
+	const DeckShownCheck ratio = ShownAtMost(P, Pmax, 4, kAsciiSigns);
+	const bool bRatio = bDepth && ratio.bOk;
 	DeckText(ctlReport, "          - 철근비검토 \n");
-	DeckText(ctlReport, DeckFmt("             P  =  As / (b × d) = %s   %s   Pmax = 0.75 × Pb = %.4f", DeckNumOrDash("%.4f", P, bDepth), bRatio ? "<" : ">", Pmax));
+	DeckText(ctlReport, DeckFmt("             P  =  As / (b × d) = %s   %s   Pmax = 0.75 × Pb = %.4f", DeckNumOrDash("%.4f", P, bDepth), bDepth ? ratio.szGlyph : ">", Pmax));
 	Verdict(ctlReport, bRatio, "\n");
 
 	DeckText(ctlReport, "          - 설계모멘트검토\n");
-	const char* szC = MaxC > cc ? ">" : "<";
-	// Max.c = 0.75 × 0.003 Es / (0.003 Es + fy) × d: 0.75 of the balanced depth.
+	// Max.c = 0.75 × 0.003 Es / (0.003 Es + fy) × d: 0.75 of the balanced
+	// depth, which c may reach (c ≤ Max.c).  Each line's sign is the one
+	// between the two depths it prints.
+	const char* szC = CompareGlyph(MaxC, 3, cc, 3, true, kAsciiSigns);
+	const char* szA = CompareGlyph(MaxA, 3, a, 3, true, kAsciiSigns);
 	DeckText(ctlReport, DeckFmt("             Max.c = 0.75 × %.f / (%.f + fy) × d = %.3f mm   %s   c = a/β1 = %.3f mm   (β1 = %.3f)\n", 0.003 * Es, 0.003 * Es, MaxC, szC, cc, beta1));
-	DeckText(ctlReport, DeckFmt("             Max.a = β1 × c = %.3f mm   %s   a = As × fy / ( 0.85 × fck × b ) = %.3f mm\n", MaxA, szC, a));
+	DeckText(ctlReport, DeckFmt("             Max.a = β1 × c = %.3f mm   %s   a = As × fy / ( 0.85 × fck × b ) = %.3f mm\n", MaxA, szA, a));
 	DeckText(ctlReport, DeckFmt("             jd       = d - a/2 = %.3f mm\n", dd - a / 2.0));
 	DeckText(ctlReport, DeckFmt("             C       = 0.85 × fck × a × b =  %.3f kN   ,   T = fy × As =  %.3f kN\n", 0.85 * fck * a * b / 1000.0,
 	                    fy * AsTotal / 1000.0));

@@ -81,39 +81,46 @@ struct DeckSigns
 inline constexpr DeckSigns kWideSigns{"＞", "＜"};
 inline constexpr DeckSigns kAsciiSigns{">", "<"};
 
-// The sign between a value v printed with nV decimals and its limit a
-// printed with nA: where the two agree to the coarser of the two they read
-// as equal, and the sign is "≥" or "≤" as they lie (never a strict sign
-// between two equal numbers), at equality itself the one of the check
-// (bAtLeast: v at least a); otherwise the strict sign of the text.
-inline const char* CompareGlyph(double v, int nV, double a, int nA, bool bAtLeast, const DeckSigns& signs = kWideSigns)
-{
-	const int n = std::min(nV, nA);
-	const bool bEqual = v == a || (n >= 0 && Round(v, n) == Round(a, n));
-	if (bEqual)
-		return v > a || (v == a && bAtLeast) ? "≥" : "≤";
-	return v > a ? signs.szGreater : signs.szLess;
-}
+// A value as printed with n decimals (Round, half up); a format without
+// decimals (n < 0) prints it whole.
+inline double DeckShown(double v, int n) { return n >= 0 ? Round(v, n) : v; }
 
-// A check judged on its two values as printed with n decimals, so that the
-// verdict never contradicts the numbers a reader compares: the sign of
-// CompareGlyph between them and whether the check passes.
+// A check judged on its two values as printed, so that neither the sign nor
+// the verdict contradicts the numbers a reader compares: the sign between
+// them and whether the check passes.
 struct DeckShownCheck
 {
 	const char* szGlyph;
 	bool bOk;
 };
-// v at least a: passes at equality (사용철근량 ≥ 소요철근량, φMn ≥ Mu).
+// v printed with nV decimals against its limit a printed with nA, compared
+// as the numbers printed.  Where they print the same number the check
+// passes (the design rules' limits are inclusive) and the sign is the one
+// of the check: "≥" (bAtLeast: v at least a) or "≤" (v at most a);
+// otherwise the strict sign of the text, and the check passes when v lies
+// on its side.
+inline DeckShownCheck ShownCheck(double v, int nV, double a, int nA, bool bAtLeast, const DeckSigns& signs = kWideSigns)
+{
+	const double vS = DeckShown(v, nV), aS = DeckShown(a, nA);
+	if (vS == aS)
+		return {bAtLeast ? "≥" : "≤", true};
+	return {vS > aS ? signs.szGreater : signs.szLess, bAtLeast == (vS > aS)};
+}
+// The sign alone, for lines that carry no verdict of their own.
+inline const char* CompareGlyph(double v, int nV, double a, int nA, bool bAtLeast, const DeckSigns& signs = kWideSigns)
+{
+	return ShownCheck(v, nV, a, nA, bAtLeast, signs).szGlyph;
+}
+// v at least a, both printed with n decimals (사용철근량 ≥ 소요철근량, φMn ≥ Mu).
 inline DeckShownCheck ShownAtLeast(double v, double a, int n, const DeckSigns& signs = kWideSigns)
 {
-	const double vS = Round(v, n), aS = Round(a, n);
-	return {CompareGlyph(vS, n, aS, n, true, signs), vS >= aS};
+	return ShownCheck(v, n, a, n, true, signs);
 }
-// v at most a: passes at equality (a required area against the one laid).
+// v at most a, both printed with n decimals (a required area against the
+// one laid, a ratio against its largest).
 inline DeckShownCheck ShownAtMost(double v, double a, int n, const DeckSigns& signs = kWideSigns)
 {
-	const double vS = Round(v, n), aS = Round(a, n);
-	return {CompareGlyph(vS, n, aS, n, false, signs), vS <= aS};
+	return ShownCheck(v, n, a, n, false, signs);
 }
 
 inline void DeckText(CXvRichEdit& e, const CString& s) { e.AddText(s); }

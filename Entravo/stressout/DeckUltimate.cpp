@@ -35,23 +35,27 @@ void CheckLine(CXvRichEdit& e, const char* szLabel, const CString& sValue, const
 {
 	CheckLine(e, szLabel, sValue, szGlyph, szMiddle, sLimit, bOk ? "∴ O.K" : "∴ N.G", szEnd);
 }
-// Passes when v is at least a: "＞" (or "≥" where the two read as equal)
-// and "∴ O.K", else "＜" (or "≤") and "∴ N.G".
+// v against its limit a, each printed with its own format and judged as
+// printed (ShownCheck): sign and verdict from the same two numbers.
+void ShownLine(CXvRichEdit& e, bool bAtLeast, const char* szLabel, const char* szValue, double v, const char* szMiddle, const char* szLimit,
+               double a, const char* szEnd)
+{
+	const DeckShownCheck k = ShownCheck(v, FormatDecimals(szValue), a, FormatDecimals(szLimit), bAtLeast);
+	CheckLine(e, szLabel, DeckFmt(szValue, v), k.szGlyph, szMiddle, DeckFmt(szLimit, a), k.bOk, szEnd);
+}
+// Passes when v is at least a: "＞" (or "≥" where the two print alike) and
+// "∴ O.K", else "＜" and "∴ N.G".
 void AtLeast(CXvRichEdit& e, const char* szLabel, const char* szValue, double v, const char* szMiddle, const char* szLimit, double a,
              const char* szEnd)
 {
-	const bool bOk = v >= a;
-	CheckLine(e, szLabel, DeckFmt(szValue, v), CompareGlyph(v, FormatDecimals(szValue), a, FormatDecimals(szLimit), true), szMiddle,
-	          DeckFmt(szLimit, a), bOk, szEnd);
+	ShownLine(e, true, szLabel, szValue, v, szMiddle, szLimit, a, szEnd);
 }
-// Passes when v is at most a: "＜" (or "≤" where the two read as equal)
-// and "∴ O.K", else "＞" (or "≥") and "∴ N.G".
+// Passes when v is at most a: "＜" (or "≤" where the two print alike) and
+// "∴ O.K", else "＞" and "∴ N.G".
 void AtMost(CXvRichEdit& e, const char* szLabel, const char* szValue, double v, const char* szMiddle, const char* szLimit, double a,
             const char* szEnd)
 {
-	const bool bOk = v <= a;
-	CheckLine(e, szLabel, DeckFmt(szValue, v), CompareGlyph(v, FormatDecimals(szValue), a, FormatDecimals(szLimit), false), szMiddle,
-	          DeckFmt(szLimit, a), bOk, szEnd);
+	ShownLine(e, false, szLabel, szValue, v, szMiddle, szLimit, a, szEnd);
 }
 
 // The inputs of a check that are missing (not above 0), named as the input
@@ -135,8 +139,9 @@ void CPlateStressOut::Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlRepor
 	// The tendons alone short of Mu while the section as laid (with its
 	// bars) reaches it: the section passes on its bars, as the check list
 	// says ("철근포함 O.K").
-	if (sNoFck.IsEmpty() && Mn2 < Mu && Mn1 >= Mu)
-		CheckLine(ctlReport, "    ∴ ΦMn    =    ", DeckFmt("%.3f    kN.m    ", Mn2), CompareGlyph(Mn2, 3, Mu, 3, true), "%s    Mu    =    ",
+	// Both strengths judged against Mu as printed.
+	if (sNoFck.IsEmpty() && !ShownAtLeast(Mn2, Mu, 3).bOk && ShownAtLeast(Mn1, Mu, 3).bOk)
+		CheckLine(ctlReport, "    ∴ ΦMn    =    ", DeckFmt("%.3f    kN.m    ", Mn2), ShownAtLeast(Mn2, Mu, 3).szGlyph, "%s    Mu    =    ",
 		          DeckFmt("%.3f    kN.m    ", Mu), "∴ 철근포함 O.K", "%s \n\n");
 	else
 		strength(true, "    ∴ ΦMn    =    ", "%.3f    kN.m    ", Mn2, "%s    Mu    =    ", "%.3f    kN.m    ", Mu, "%s \n\n", " \n\n");
@@ -397,22 +402,28 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 	// has neither to judge.
 	const bool bResults = !calc.map.IsEmpty();
 	const DeckShownCheck mn = ShownAtLeast(Mn / kM, Ult / kM, 3, kAsciiSigns);
-	DeckText(ctlReport, DeckFmt("                   =  %.3f kN.m %s Mu = %.3f kN.m", Mn / kM, mn.szGlyph, Ult / kM));
+	DeckText(ctlReport, DeckFmt("                   =  %.3f kN.m %s Mu = %.3f kN.m", Mn / kM, bResults ? mn.szGlyph : "<", Ult / kM));
 	FillOnOKorNG(ctlReport, bResults && mn.bOk, 1);
 	const double qp = calc.Get("MaxSteelRate"), qpMax = calc.Get("MinQp");
 	DeckText(ctlReport, "         ④ 최대 강재비\n");
-	DeckText(ctlReport, DeckFmt(qp < qpMax ? "            qp  =  Pp × ( fps / fck ) = %.3f < 0.36·β1 = %.3f" : "            qp  =  Pp × ( fps / fck ) = %.3f > 0.36·β1 = %.3f", qp,
-	                    qpMax));
-	FillOnOKorNG(ctlReport, qp < qpMax, 1);
+	// The tendon index passes at its limit itself (qp ≤ 0.36 β1, 도로교설계기준
+	// 프리스트레스트 콘크리트 휨부재의 최대 강재량), judged as printed.
+	const DeckShownCheck qpCheck = ShownAtMost(qp, qpMax, 3, kAsciiSigns);
+	DeckText(ctlReport, DeckFmt("            qp  =  Pp × ( fps / fck ) = %.3f %s 0.36·β1 = %.3f", qp, bResults ? qpCheck.szGlyph : ">", qpMax));
+	FillOnOKorNG(ctlReport, bResults && qpCheck.bOk, 1);
 	const double Mcr = calc.Get("Mcr");
 	DeckText(ctlReport, "         ⑤ 최소 강재량\n");
 	DeckText(ctlReport, DeckFmt("            ·균열 모멘트 Mcr = %.3f kN.m\n", Mcr / kM));
-	// A zero cracking moment gives no ratio: "-" and N.G.
+	// The tendons and bars carry at least 1.2 Mcr (ΦMn ≥ 1.2 Mcr, 도로교설계기준
+	// 최소 강재량): the ratio passes at 1.2 itself, judged as printed.  A zero
+	// cracking moment gives no ratio: "-" and N.G.
 	const bool bRatio = Mcr != 0.0;
 	const double dRatio = bRatio ? Mn / Mcr : 0.0;
-	const bool bMin = bRatio && dRatio > 1.2;
-	DeckText(ctlReport, DeckFmt(bMin ? "               ΦMn/Mcr = %.3f / %.3f = %s > 1.2" : "               ΦMn/Mcr = %.3f / %.3f = %s < 1.2", Mn / kM, Mcr / kM,
-	                    DeckNumOrDash("%.3f", dRatio, bRatio)));
+	const double kMinRatio = 1.2;
+	const DeckShownCheck minCheck = ShownAtLeast(dRatio, kMinRatio, 3, kAsciiSigns);
+	const bool bMin = bRatio && minCheck.bOk;
+	DeckText(ctlReport, DeckFmt("               ΦMn/Mcr = %.3f / %.3f = %s %s 1.2", Mn / kM, Mcr / kM, DeckNumOrDash("%.3f", dRatio, bRatio),
+	                            bRatio ? minCheck.szGlyph : "<"));
 	FillOnOKorNG(ctlReport, bMin, 2);
 
 	const double L = deck_rec::Span(c, n) / 1000.0;
@@ -504,13 +515,17 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 		DeckText(ctlReport, "             Pmax  =  0.75 × Pb = 0.75 × 0.85 × k1 × fck/fy × 600 / (600 + fy)\n");
 		DeckText(ctlReport, DeckFmt("                       =  %.3f\n", g("Pmax")));
 		DeckText(ctlReport, DeckFmt("            Asmax  = Pmax × b × d = %.3f mm²\n", Asmax));
-		if (Asuse >= Asmax)
+		// The bars laid lie between the least and the largest area, both
+		// limits included (Asmin ≤ As ≤ Asmax = ρmax·b·d), judged on the areas
+		// as printed.
+		const DeckShownCheck toMax = ShownAtMost(Asuse, Asmax, 3, kAsciiSigns), toMin = ShownAtLeast(Asuse, Asmin, 3, kAsciiSigns);
+		if (!toMax.bOk)
 			DeckText(ctlReport, "                 ∴ Asuse  >  Asmax");
-		else if (Asuse < Asmin)
+		else if (!toMin.bOk)
 			DeckText(ctlReport, "                 ∴ Asuse  <  Asmin");
 		else
-			DeckText(ctlReport, "                 ∴ Asmin  ≤  Asuse  <  Asmax");
-		FillOnOKorNG(ctlReport, Asmin <= Asuse && Asuse < Asmax, 2);
+			DeckText(ctlReport, DeckFmt("                 ∴ Asmin  ≤  Asuse  %s  Asmax", toMax.szGlyph));
+		FillOnOKorNG(ctlReport, toMax.bOk && toMin.bOk, 2);
 		const double Mn2 = g("Mn"), Mu2 = g("Mu");
 		DeckText(ctlReport, "      3) 휨에대한 검토\n");
 		DeckText(ctlReport, DeckFmt("           a  = As × fy / ( 0.85 × fck × b ) = %.3f mm\n", g("A")));

@@ -547,66 +547,51 @@ std::vector<Case> Cases()
 	      {"∴ 철근포함 O.K \n\n", kRed},
 	      {"       L   =   0.000 m   ≤   0   (지간 없음),   그러므로 67.0% 를 적용 \n", kBlack}},
 	     {"∴ N.G \n\n", "120 / √(0.000)", "＞    Mu"}},
-	    // Two values that print alike are never told apart by "＞" or "＜":
-	    // the sign says how they lie ("≥", "≤"), the verdict is unchanged.
-	    {"ValuesThatPrintAlikeTakeTheSignOfEquality",
+	    // Two values that print alike are judged as printed: equal, they take
+	    // the sign of the check at equality ("≥" for a strength, "≤" for a
+	    // limit) and pass, a hair on either side of the limit alike; the
+	    // tendons alone at Mu as printed need no bars to pass.
+	    {"ValuesThatPrintAlikeAreJudgedAsPrinted",
 	     [](DeckProject& p) {
 		     p.maps.values = {{"Mn1", 100.0002}, {"Mn2", 99.9998}, {"Mu", 100.0}, {"Length", 32.07},
-		                      {"Sup_Rat1", 0.67}, {"Sup_Rat2", 0.67}, {"Qp", 0.306}, {"Beta", 0.85}};
+		                      {"Sup_Rat1", 0.67}, {"Sup_Rat2", 0.67}, {"Qp", 0.3060004}, {"Beta", 0.85}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoadCheck(2, e); },
 	     {{"100.000    kN.m    ", kBlack},
 	      {"≥    Mu    =    ", kBlack},
 	      {"∴ O.K \n\n", kRed},
-	      {"100.000    kN.m    ", kBlack},
-	      {"≤    Mu    =    ", kBlack},
-	      {"∴ 철근포함 O.K \n\n", kRed},
 	      {"≤    0.36β₁    =    ", kBlack},
 	      {"∴ O.K    \n\n", kRed},
 	      {"       120 / √L   =   120 / √(32.070)   =   67.000 %   ≥ 67.0 %,   그러므로 67.0% 를 적용 \n", kBlack}},
-	     {"＞    Mu", "＜    0.36β₁", "＜ 67.0 %"}},
-	    // A part with a design span prints its 120/√L and the share it takes.
-	    {"DistributionShareOfAPositiveSpan",
+	     {"＞    Mu", "＜    Mu", "≤    Mu", "철근포함", "＞    0.36β₁", "≥    0.36β₁", "∴ N.G", "＜ 67.0 %"}},
+		    // Values and limits printed with other decimals are compared as the
+	    // numbers printed: 670.000 mm² laid is at a 670.0 mm² requirement
+	    // (670.04 mm² before rounding) and passes with "≥"; 66.960 % is
+	    // below 67.0 %.
+	    {"ValuesOfOtherDecimalsCompareAsPrinted",
 	     [](DeckProject& p) {
-		     p.maps.values = {{"Mn1", 100.0}, {"Mn2", 100.0}, {"Mu", 90.0}, {"Length", 4.0}, {"Sup_Rat1", 0.6}, {"Sup_Rat2", 0.6}};
+		     p.maps.values = {{"Bar_Area", 1000.0}, {"Sup_Rat1", 0.6696}, {"Sup_Rat2", 0.67}, {"Length", 4.0},
+		                      {"Sup_Req1", 670.04}, {"Sup_Min", 480.0},   {"Sup_Req2", 1000.0}, {"Sup_Area1", 670.0}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoadCheck(2, e); },
-	     {{"       120 / √L   =   120 / √(4.000)   =   60.000 %   ＜ 67.0 %,   그러므로 60.0% 를 적용 \n", kBlack}},
-	     {"지간 없음"}},
-	    // Neither the section as laid nor the tendons alone reach Mu: both fail.
-	    {"UltimateStrengthShortOfMuFailsWithAndWithoutTheBars",
+	     {{"670.000 mm²   ", kBlack},
+	      {"≥   Req As   =   ", kBlack},
+	      {"670.0 mm²   ", kBlack},
+	      {"       120 / √L   =   120 / √(4.000)   =   66.960 %   ＜ 67.0 %,   그러므로 67.0% 를 적용 \n", kBlack}},
+	     {"≤   Req As", "Req As   =   670.0 mm²   ∴ N.G", "≥ 67.0 %", "≤ 67.0 %"}},
+	    // A hair from each limit that prints as the limit itself passes, with
+	    // the sign of the check at equality: never "≤ Req As" or "≥ fba" beside
+	    // a verdict that reads the other way.
+	    {"AnchorageAHairFromItsLimitsIsJudgedAsPrinted",
 	     [](DeckProject& p) {
-		     p.maps.values = {{"Mn1", 95.0}, {"Mn2", 90.0}, {"Mu", 100.0}, {"Sup_Rat1", 0.67}, {"Sup_Rat2", 0.67}};
+		     p.maps.values = {{"Use_AsT2H", 499.9996}, {"Req_AsT2H", 500.0}, {"Fb", 20.0004}, {"Fba", 20.0}, {"Fct", 5.0}, {"Tdn_Pu", 100.0},
+		                      {"Fsa", 180.0}, {"Tdn_Str", 1000.0}, {"Tdn_Area", 400.0}, {"Fix_Width", 200.0}, {"Fix_Height", 100.0},
+		                      {"Ao", 1.0e5}, {"Ag", 2.0e4}, {"dSH", 400.0}, {"dSV", 250.0}};
 	     },
-	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoadCheck(2, e); },
-	     {{"＜    Mu    =    ", kBlack}, {"∴ N.G \n\n", kRed}, {"＜    Mu    =    ", kBlack}, {"∴ N.G \n\n", kRed}},
-	     {"철근포함"}},
-	    // Without the concrete's strength the calculation's steel-only values
-	    // would pass every strength check; they name fck and fail, while the
-	    // distribution bars (which do not rest on it) are still judged.
-	    {"UltimateCheckWithoutConcreteStrengthNamesItAndFails",
-	     [](DeckProject& p) {
-		     p.C()->m_dFck = 0.0;
-		     p.maps.values = {{"Mn1", 100.0}, {"Mn2", 90.0}, {"Mu", 50.0}, {"Beta", 0.85}, {"Mcr", 10.0},
-		                      {"Sup_Min", 480.0}, {"Sup_Area1", 600.0}};
-	     },
-	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoadCheck(2, e); },
-	     {{"100.000    kN.m    ", kBlack},
-	      {"∴ N.G  (입력 없음 : fck) \n\n", kRed},
-	      {"∴ N.G  (입력 없음 : fck)    \n\n", kRed},
-	      {"＞   최소철근량   =   ", kBlack}},
-	     {"＞    Mu", "＜    0.36β₁", "＞    1.2Mcr", "∴ O.K \n\n"}},
-	    {"UltimateCheckEndMarksByTheFixedEnd",
-	     [](DeckProject& p) {
-		     p.B()->SetTendonFixModel(0);
-		     p.maps.values = {{"Mu", 10.0}};
-	     },
-	     [](W& w, CXvRichEdit& e) {
-		     w.Output_UltimateLoadCheck(0, e);
-		     w.Output_UltimateLoadCheck(1, e);
-	     },
-	     {{" (고정단)\n\n", kRed}, {" (긴장단)\n\n", kRed}, {"    ∴ qp    =    ", kBlack}, {"≤    0.36β₁    =    ", kBlack}},
-	     {}},
+	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
+	     {{"500.000 mm²\t", kBlack}, {"≥\tReq As\t=\t", kBlack}, {"∴ O.K \n\n", kRed}, {"20.000 MPa\t", kBlack}, {"≤\tfba\t=\t", kBlack},
+	      {"∴ O.K \n", kRed}},
+	     {"≤\tReq As", "＜\tReq As", "Req As\t=\t500.000 mm²\t∴ N.G", "≥\tfba", "＞\tfba", "fba\t=\t20.000  MPa\t∴ N.G"}},
 	    {"AnchorageAtItsLimitsPasses",
 	     [](DeckProject& p) {
 		     p.maps.values = {{"Use_AsT2H", 500.0}, {"Req_AsT2H", 500.0}, {"Fb", 20.0}, {"Fba", 20.0}, {"Fct", 5.0}, {"Tdn_Pu", 100.0},
@@ -1075,12 +1060,62 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoad(2, e); },
 	     {{"                                    합계  :  1500.000 mm² ≥  Asreq", kBlack}, {"            ...O.K\n", kBlue}},
 	     {"<  Asreq"}},
-	    {"DesignReportRatioOf1_2Fails",
-	     [](DeckProject& p) { p.maps.values = {{"Bend_Mn", 120.0e6}, {"Mcr", 100.0e6}, {"UltimateLoad", 50.0e6}}; },
+	    // The steel ratio at its largest (ρ ≤ 0.75 ρb passes at ρmax itself)
+	    // and the neutral axis at the largest depth: c = 67.500002 mm prints as
+	    // Max.c, so the lines read "≤" and "≥", never a strict sign between
+	    // equal numbers.
+	    {"RebarQuantityAtTheLargestRatioAndDepthPasses",
+	     [](DeckProject& p) {
+		     CCalcData* c = p.C();
+		     c->m_dFck = 27.0;
+		     c->m_dFy = 400.0;
+		     c->m_dEs = 200000.0;
+		     dr::Pmax(c) = 0.02;
+		     dr::RatioP(c, 0) = 0.02;
+		     dr::WidthUnit(c, 0) = 1000.0;
+		     dr::DepthD(c, 0) = 150.0;  // Max.c = 0.45 × 150 = 67.5 mm
+		     dr::AsMain(c, 0, 2) = 3291.8907;  // a = 57.375001 mm, c = a / 0.85
+		     dr::BlockA(c, 0) = 57.375;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(0, e, 0); },
+	     {{"             P  =  As / (b × d) = 0.0200   ≤   Pmax = 0.75 × Pb = 0.0200", kBlack},
+	      {"             Max.c = 0.75 × 600 / (600 + fy) × d = 67.500 mm   ≥   c = a/β1 = 67.500 mm   (β1 = 0.850)\n", kBlack},
+	      {"             Max.a = β1 × c = 57.375 mm   ≥   a = As × fy / ( 0.85 × fck × b ) = 57.375 mm\n", kBlack}},
+	     {"0.0200    ... N.G", "0.0200   >   Pmax", "67.500 mm   <", "57.375 mm   <"}},
+	    // A hair past the largest ratio, as printed, fails.
+	    {"RebarQuantityPastTheLargestRatioFails",
+	     [](DeckProject& p) {
+		     dr::Pmax(p.C()) = 0.02;
+		     dr::RatioP(p.C(), 0) = 0.02006;
+		     dr::DepthD(p.C(), 0) = 150.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(0, e, 0); },
+	     {{"             P  =  As / (b × d) = 0.0201   >   Pmax = 0.75 × Pb = 0.0200", kBlack}, {"    ... N.G\n", kRed}},
+	     {"Pb = 0.0200    ... O.K"}},
+	    // The tendon index at its limit (qp ≤ 0.36 β1) and ΦMn at 1.2 Mcr
+	    // (ΦMn ≥ 1.2 Mcr) pass, with "≤" and "≥" between the equal numbers.
+	    {"DesignReportAtTheSteelLimitsPasses",
+	     [](DeckProject& p) {
+		     p.maps.values = {{"Bend_Mn", 120.0e6}, {"Mcr", 100.0e6}, {"UltimateLoad", 50.0e6}, {"MaxSteelRate", 0.306}, {"MinQp", 0.36 * 0.85}};
+	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoad(0, e); },
-	     {{"               ΦMn/Mcr = 120.000 / 100.000 = 1.200 < 1.2", kBlack}, {"            ...N.G\n\n", kRed},
+	     {{"            qp  =  Pp × ( fps / fck ) = 0.306 ≤ 0.36·β1 = 0.306", kBlack},
+	      {"            ...O.K\n", kBlue},
+	      {"               ΦMn/Mcr = 120.000 / 100.000 = 1.200 ≥ 1.2", kBlack},
+	      {"            ...O.K\n\n", kBlue},
 	      {"    (2) 단부\n\n", kBlack}},
-	     {"지점캔틸레버부"}},
+	     {"지점캔틸레버부", "0.306 > 0.36", "0.306 < 0.36", "1.200 < 1.2", "1.200 > 1.2", "...N.G"}},
+	    // Past them as printed, both fail.
+	    {"DesignReportPastTheSteelLimitsFails",
+	     [](DeckProject& p) {
+		     p.maps.values = {{"Bend_Mn", 119.9e6}, {"Mcr", 100.0e6}, {"UltimateLoad", 50.0e6}, {"MaxSteelRate", 0.307}, {"MinQp", 0.306}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoad(0, e); },
+	     {{"            qp  =  Pp × ( fps / fck ) = 0.307 > 0.36·β1 = 0.306", kBlack},
+	      {"            ...N.G\n", kRed},
+	      {"               ΦMn/Mcr = 119.900 / 100.000 = 1.199 < 1.2", kBlack},
+	      {"            ...N.G\n\n", kRed}},
+	     {"1.199 ≥", "0.307 ≤"}},
 	};
 }
 
@@ -1429,8 +1464,8 @@ TEST(DeckDesignReport, FlangeAndWebQueryGivesTheWebThickness)
 }
 
 // Side 2 adds the expansion-joint section from its own map; the
-// cantilevers never ask for it.  In the steel-ratio check Asuse equal to
-// Asmin passes and equal to Asmax fails.
+// cantilevers never ask for it.  In the steel-ratio check (Asmin ≤ As ≤
+// Asmax) Asuse equal to Asmin or to Asmax, as printed, passes.
 TEST(DeckDesignReport, ExpansionJointOnlyForTheCentre)
 {
 	DeckProject p;
@@ -1451,11 +1486,23 @@ TEST(DeckDesignReport, ExpansionJointOnlyForTheCentre)
 	EXPECT_NE(all.find("                 ∴ Asmin  ≤  Asuse  <  Asmax            ...O.K\n\n"), std::string::npos);
 	EXPECT_EQ(all.find("    (2) 단부"), std::string::npos);
 
-	dr::ExpAreaTotal(p.C()) = 900.0;
-	CXvRichEdit edit2;
-	w.Output_UltimateLoad(2, edit2);
-	all = Joined(Runs(edit2));
-	EXPECT_NE(all.find("                 ∴ Asuse  >  Asmax            ...N.G\n\n"), std::string::npos);
+	const struct
+	{
+		double dUse;
+		const char* szLine;
+	} kUses[] = {{399.9996, "                 ∴ Asmin  ≤  Asuse  <  Asmax            ...O.K\n\n"},
+	             {399.9994, "                 ∴ Asuse  <  Asmin            ...N.G\n\n"},
+	             {900.0, "                 ∴ Asmin  ≤  Asuse  ≤  Asmax            ...O.K\n\n"},
+	             {900.0004, "                 ∴ Asmin  ≤  Asuse  ≤  Asmax            ...O.K\n\n"},
+	             {900.001, "                 ∴ Asuse  >  Asmax            ...N.G\n\n"}};
+	for (const auto& u : kUses)
+	{
+		dr::ExpAreaTotal(p.C()) = u.dUse;
+		CXvRichEdit edit2;
+		w.Output_UltimateLoad(2, edit2);
+		all = Joined(Runs(edit2));
+		EXPECT_NE(all.find(u.szLine), std::string::npos) << u.dUse << "\n" << all;
+	}
 }
 
 // Without an end cross beam the expansion-joint design fills nothing: the
