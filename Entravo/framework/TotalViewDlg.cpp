@@ -4,7 +4,6 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
-#include "VelmoDBDraw/section/DrawJong.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
@@ -199,9 +198,13 @@ void CTotalViewDlg::FinishClick()
 	if (pStep == nullptr || pBridge == nullptr || m_pView == nullptr)
 		return;
 	const CDPoint p = m_pView->ClientToExt(QPointF(m_ptClick.x, m_ptClick.y));
-	CVelmoDrawJong draw(m_pStd->GetDataManage());
-	draw.SetCenterAngle();
-	const double c = draw.m_vSideDir.x, s = draw.m_vSideDir.y;
+	// The plan of the overview is turned about the origin by minus the
+	// bridge chord's angle; the point is turned back by that same chord.
+	// The side-view axis of the girder ends is another chord on a curved
+	// road, and a small difference of angle about an origin kilometres
+	// away (national grid coordinates) would move the point by metres.
+	const CDPoint d = pBridge->GetAngleBridgeCenter();
+	const double c = d.x, s = d.y;
 	const CDPoint q(p.x * c - p.y * s, p.x * s + p.y * c);
 	if (CPlateBasicIndex* pBx = pBridge->GetBxOnNearByPoint(q, m_dwBxFilter, 0))
 		pStep->SendMessage(WM_TOTALVIEW_BX, (WPARAM)pBx, 0);

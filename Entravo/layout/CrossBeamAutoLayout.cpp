@@ -14,8 +14,10 @@ double CCrossBeamAutoLayout::Step(long nG, double x, double d) const
 	const CLineInfo* pLine = pGir != nullptr ? pGir->GetLine() : nullptr;
 	if (pLine == nullptr)
 		return x + d;
-	return pLine->GetStationByDisLength(x, d, m_nMethod == 1 ? 0.0 : m_dDis);
+	return pLine->GetStationByDisLength(x, d, GetStepOffset());
 }
+
+double CCrossBeamAutoLayout::GetStepOffset() const { return m_nMethod == 1 ? 0.0 : m_dDis; }
 
 double CCrossBeamAutoLayout::GetStationOnJijumCR(long nJijum) const
 {
@@ -153,13 +155,18 @@ std::vector<double> CCrossBeamAutoLayout::LayoutMiddle(long nG, double A, double
 		return {E - A};
 	const long h = c / 2;
 	const BOOL bOdd = c % 2 != 0;
+	// The middle interval runs between the two half steps: s on the line
+	// itself, more or less than s in stations where the steps are measured
+	// at an offset from a curved line (else the span's intervals would not
+	// end on its supports).
 	const double x = bOdd ? Step(nG, M, -s / 2.0) : M;
+	const double xEnd = bOdd ? Step(nG, M, s / 2.0) : M;
 	double q = bOdd ? M - x : 0.0;
 	const std::vector<double> first = LayoutHalf(nG, x, A, h, s, TRUE, q);
-	const std::vector<double> second = LayoutHalf(nG, bOdd ? Step(nG, M, s / 2.0) : M, E, h, s, FALSE, q);
+	const std::vector<double> second = LayoutHalf(nG, xEnd, E, h, s, FALSE, q);
 	std::vector<double> v = first;
 	if (bOdd)
-		v.push_back(s);
+		v.push_back(GetStepOffset() == 0.0 ? s : xEnd - x);
 	v.insert(v.end(), second.begin(), second.end());
 	return v;
 }

@@ -48,6 +48,9 @@ private:
 	// The station reached from x by the length d (negative: backwards) on
 	// girder g's alignment at the method's offset.
 	double Step(long nG, double x, double d) const;
+	// The offset from the girder's line at which the method measures its
+	// steps: the reference distance, or 0 for method 1.
+	double GetStepOffset() const;
 	double GetMiddleStation(long nG, long nJigan) const;
 	// c intervals walked from dFrom towards dTo (backwards from the end
 	// for the first span), each s long; the one that would pass dTo is cut

@@ -9,6 +9,7 @@
 #include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <DavaroView/DavaroView.h>
+#include <Trasso/LineInfoApp.h>
 
 #include <mfcwnd/DialogTemplate.h>
 
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -259,4 +261,65 @@ TEST(FrameworkDialogsTest, TheClickCircleGrowsFromTwoToTwentyPixelsInNineteenTic
 	// The twentieth tick ends the feedback: the circle grows no further.
 	dlg.Tick();
 	EXPECT_EQ(dlg.GetClickRadius(), CTotalViewDlg::kClickRadius);
+}
+
+TEST(FrameworkDialogsTest, OnACurvedBridgeFarFromTheOriginTheClickFindsTheMemberUnderIt)
+{
+	// The road in national grid coordinates, curved, with joint gaps of 50
+	// and 60 at the bridge ends: the chord of the bridge ends and that of
+	// the girder ends differ in direction.  The overview's plan is turned
+	// by the bridge chord; the click is turned back by the same, else a
+	// ten-thousandth of a radian about an origin hundreds of kilometres
+	// away moves it by tens of metres.
+	EntravoApp();
+	auto data = std::make_unique<CDataManage>();
+	velmo_test::BuildBridge(*data);
+	CLineInfoApp* pLine = data->GetLineInfoApp();
+	const CDPoint far(2.0e8, 4.5e8);
+	const double R = 150000.0, delta = 0.5;
+	pLine->SetXyBp(far);
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, far + CDPoint(60000.0, 0.0));
+	pLine->SetRadiusIp(0, R);
+	pLine->SetXyEp(far + CDPoint(60000.0, 0.0) + CDPoint(std::cos(delta), std::sin(delta)) * 200000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+
+	CGeneralBaseStd std(data.get(), nullptr);
+	CStepFrameStub frame;
+	std.ShowTotalView(nullptr);
+	CTotalViewDlg* pDlg = std.GetTotalView();
+	pDlg->GetSafeHwnd()->resize(600, 300);
+	QApplication::processEvents();
+	pDlg->ClearDavaro();
+	CVelmoDrawPyung(data.get()).DrawPyung(pDlg->GetDavaro(), 0, 0);
+	pDlg->ResetExtents();
+	CWholeViewStep step;
+	step.CreateWindow(nullptr);
+	std.SetCurruntDialog(&step);
+
+	CPlateGirderApp* pGir = data->GetBridge()->GetGirder(1);
+	CPlateBasicIndex* pSplice = nullptr;
+	CPlateBxFinder f(pGir);
+	for (CPlateBasicIndex* p = f.GetBxFirst(BX_SPLICE); p; p = f.GetBxNext())
+		if (p->GetStation() == 70000.0)
+			pSplice = p;
+	ASSERT_NE(pSplice, nullptr);
+	// Where the plan drawing has turned the splice: by minus the chord's angle.
+	const CDPoint a = data->GetBridge()->GetAngleBridgeCenter();
+	const CDPoint w = pGir->GetXyGirderDis(70000.0);
+	const CDPoint drawn(w.x * a.x + w.y * a.y, -w.x * a.y + w.y * a.x);
+	const QPoint pt = pDlg->GetView()->ExtToClient(drawn);
+	pDlg->m_dwBxFilter = BX_SPLICE;
+	QTest::mouseDClick(pDlg->GetView(), Qt::LeftButton, Qt::NoModifier, pt);
+	QElapsedTimer grow;
+	grow.start();
+	while (pDlg->GetClickRadius() < CTotalViewDlg::kClickRadius && grow.elapsed() < 10000)
+		QApplication::processEvents(QEventLoop::AllEvents, 10);
+	Wait(300);
+	ASSERT_EQ(step.m_chosen.size(), 1u);
+	EXPECT_EQ(step.m_chosen[0], pSplice) << "chosen at " << step.m_chosen[0]->GetStation() << " on girder "
+	                                      << step.m_chosen[0]->GetNumberGirder();
+	std.SetCurruntDialog(nullptr);
+	std.HideTotalView();
 }

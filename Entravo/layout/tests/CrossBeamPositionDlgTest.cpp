@@ -591,3 +591,34 @@ TEST(CrossBeamPositionDlg, ALengthBelowOneMillimetreIsNoInterval)
 			EXPECT_GT(bx[i]->GetStation() - bx[i - 1]->GetStation(), 1000.0) << g << " " << i;
 	}
 }
+
+TEST(CrossBeamAutoLayout, OnACurveAMiddleSpanOfOddCountClosesAtItsSupports)
+{
+	// A middle span of nine intervals on a curve, its steps measured at the
+	// reference distance: the interval about the span middle runs between
+	// the two half steps, which at that offset are more or less than s
+	// apart in stations, so that the span's intervals still end on its
+	// supports and the members after it stay on theirs.
+	LayoutBridge w({30000.0, 42500.0, 30000.0});
+	CLineInfo* pLine = w.m_pStd->GetLineInfoApp()->GetLine(0);
+	const double s0 = w.Bridge()->GetGirder(-1)->GetSSS(OFF_STT_SHOE);
+	CString sMsg;
+	ASSERT_TRUE(entravo_test::CurveRoad(pLine, s0 - 50000.0, 200000.0, 250000.0, sMsg)) << (LPCTSTR)sMsg;
+	w.m_pStd->GetCrossSectionDlg()->SetDataBx();
+	CDararIzidurApp* b = w.Bridge();
+	for (long nMethod : {0L, 2L})
+	{
+		const CCrossBeamAutoLayout lay(b, 5000.0, nMethod, 3000.0);
+		ASSERT_EQ(lay.GetIntervalCountInSpan(1), 9);
+		for (long g : {-1L, 0L})
+		{
+			const double A = lay.GetStationOnJijumGirder(g, 1), E = lay.GetStationOnJijumGirder(g, 2);
+			const std::vector<double> v = lay.GetIntervals(g);
+			const long c0 = lay.GetIntervalCountInSpan(0);
+			ASSERT_EQ((long)v.size(), c0 + 9 + lay.GetIntervalCountInSpan(2));
+			EXPECT_NEAR(std::accumulate(v.begin() + c0, v.begin() + c0 + 9, 0.0), E - A, 1e-6)
+			    << "method " << nMethod << ", girder " << g;
+			EXPECT_GT(std::fabs(v[c0 + 4] - 5000.0), 1.0) << "method " << nMethod << ", girder " << g;
+		}
+	}
+}
