@@ -79,6 +79,18 @@ double CDesignHorBracing::ConnectionForceKN(double dFcaGusset, double dArea, dou
 	return dRule > dNmax ? dRule : dNmax;
 }
 
+double CDesignHorBracing::MemberSpanAlong(long nType, double dPanel)
+{
+	// A V or an inverted V meets the other girder at the panel's middle; a
+	// single diagonal and each diagonal of an X run from panel point to panel
+	// point.  Either way the member's shear component N·cos θ carries the
+	// panel's shear, so the force formula stays; an X is taken with one
+	// diagonal carrying it over its whole length, as the report's sheet
+	// writes N = A·Hw / cos θ for every member.
+	const bool bHalf = nType == CBracing::TYPE_V || nType == CBracing::TYPE_INVERTED_V;
+	return bHalf ? dPanel / 2.0 : dPanel;
+}
+
 bool CDesignHorBracing::IsMemberPanel(CPlateGirderApp* pGir, CPlateBasicIndex* pBx)
 {
 	if (!pGir || !pBx || !pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2))
@@ -175,10 +187,11 @@ void CDesignHorBracing::SetHorBracing()
 		                dStaNext - pBxSupport->GetStation(), m_dAreaPlus, m_dAreaMinus);
 	}
 
-	// 7. Member angle and length.
+	// 7. Member angle and length, as the panel's arrangement lays the member.
 	const double a = pGir->GetDisGirderToGirder(pBx);
-	m_dTheta = std::atan((m_dPanelLength / 2.0) / a);
-	m_dMemberLength = m_dPanelLength / (2.0 * std::sin(m_dTheta));
+	const double dAlong = MemberSpanAlong(pBr->GetType(), m_dPanelLength);
+	m_dTheta = std::atan(dAlong / a);
+	m_dMemberLength = dAlong / std::sin(m_dTheta);
 
 	// 8. Member forces (kN).
 	const double c = std::cos(m_dTheta);

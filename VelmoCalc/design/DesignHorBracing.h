@@ -38,6 +38,12 @@ public:
 	static void PanelShearAreas(double Lj, double x1, double x2, double& dPlus, double& dMinus);
 	// The 75 % rule in kN: 0.75·fca'·A/1000 when that exceeds Nmax, else Nmax.
 	static double ConnectionForceKN(double dFcaGusset, double dArea, double dNmax);
+	// How far along the girders a member of arrangement nType reaches in a
+	// panel dPanel long: half the panel for a V or an inverted V (the member
+	// meets the other girder at the panel's middle), the whole panel for a
+	// single diagonal or a diagonal of an X.  θ = atan(that / a) and ℓ =
+	// that / sin θ.
+	static double MemberSpanAlong(long nType, double dPanel);
 	// Whether a bracing at pBx of pGir has a member: a panel to the next
 	// cross-member Bx, an arrangement other than none and a girder to its
 	// right at a distance above 0.

@@ -97,6 +97,42 @@ TEST_F(HorBracingDesign, WindAndPanelOfTheFirstMember)
 	EXPECT_DOUBLE_EQ(d.m_pJewon->m_dLength, 4000.0);
 }
 
+// The member spans the panel as its arrangement lays it: in a V or an
+// inverted V it meets the other girder at the panel's middle, λ/2 along
+// the girders; a single diagonal or a diagonal of an X runs from one panel
+// point to the other, the whole λ.  The panel 10,000 -> 25,000 (λ =
+// 15,000, a = 3000): θ = atan(7500/3000) and ℓ = 8078 for V, θ =
+// atan(15,000/3000) and ℓ = 15,297 for a diagonal, whose shear component
+// N·cos θ carries the panel's shear.  (A diagonal designed as half a V was
+// checked at 53 % of its length and of its force.)
+TEST_F(HorBracingDesign, MemberSpansThePanelAsItsArrangementLaysIt)
+{
+	CBracing* pBr = pGir->GetBracingInTotal(0);
+	const struct
+	{
+		long nType;
+		double dAlong;
+	} cases[] = {{CBracing::TYPE_INVERTED_V, 7500.0},
+	             {CBracing::TYPE_V, 7500.0},
+	             {CBracing::TYPE_DIAGONAL_LEFT, 15000.0},
+	             {CBracing::TYPE_DIAGONAL_RIGHT, 15000.0},
+	             {CBracing::TYPE_X, 15000.0}};
+	for (const auto& c : cases)
+	{
+		pBr->SetType(c.nType);
+		const CDesignHorBracing d(calc.get(), 0, 0);
+		ASSERT_TRUE(d.m_bMember) << c.nType;
+		const double th = std::atan(c.dAlong / 3000.0), l = std::hypot(c.dAlong, 3000.0);
+		EXPECT_DOUBLE_EQ(d.m_dPanelLength, 15000.0) << c.nType;
+		EXPECT_NEAR(d.m_dTheta, th, 1e-12) << c.nType;
+		EXPECT_NEAR(d.m_dMemberLength, l, 1e-9) << c.nType;
+		EXPECT_NEAR(d.m_dNwPlus, 7.5 * d.m_dWindForce / std::cos(th), 1e-9) << c.nType;
+		EXPECT_NEAR(d.m_dSlender, l / 17.4, 1e-9) << c.nType;
+		const double lmin = l / 17.4;
+		EXPECT_NEAR(d.m_dFca, 1200000.0 / (6700.0 + lmin * lmin), 1e-9) << c.nType;
+	}
+}
+
 // A member starting on the inner support P1 (40,000; panel to the cross
 // beam at 60,000) lies in span 2 (40,000 -> 80,000, Lj = 40,000), the span
 // of its panel's midpoint 50,000: x1 = 0, x2 = 20,000, y1 = 0,
