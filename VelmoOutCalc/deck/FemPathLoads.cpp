@@ -505,7 +505,10 @@ void CXLDesignFloor::WriteFemSideLoads(CFEMManage* pModel, long r)
 			hide(r - 11, r);
 	}
 
-	// Collision on the barriers.
+	// Collision on the barriers.  Their heading stands above the left
+	// block: it goes with that block only when neither barrier is there, so
+	// that a right barrier alone keeps its heading.
+	const BOOL bAnyBarrier = fenceNamed(kFence[0]) != nullptr || fenceNamed(kFence[1]) != nullptr;
 	for (int nSide = 0; nSide < 2; ++nSide)
 	{
 		const CCentSeparation* pFence = fenceNamed(kFence[nSide]);
@@ -525,7 +528,7 @@ void CXLDesignFloor::WriteFemSideLoads(CFEMManage* pModel, long r)
 		}
 		else
 		{
-			const long nRows = nSide == 0 && !bLeftCrash ? 15 : 12;
+			const long nRows = nSide == 0 && !bAnyBarrier ? 15 : 12;
 			hide(r - nRows + 1, r);
 		}
 	}

@@ -885,6 +885,46 @@ TEST_F(FemLoadSheetTest, TheRightEdgeLoadsNameTheSlabsLastElement)
 	EXPECT_DOUBLE_EQ(Num("I364"), 10.0);
 }
 
+// The heading of the barriers' collision part stands while one barrier is
+// there to show, whichever side it is on; with neither barrier the whole
+// part is hidden, heading and all.
+TEST_F(FemLoadSheetTest, TheBarrierHeadingStandsOverARightBarrierAlone)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CCentSeparation* pLeft = nullptr;
+	CCentSeparation* pRight = nullptr;
+	for (long i = 0; i < pBridge->GetGuardFencesu(); ++i)
+	{
+		CCentSeparation* p = pBridge->GetGuardFence(i);
+		if (p && p->m_strType == "방호벽(좌)")
+			pLeft = p;
+		if (p && p->m_strType == "방호벽(우)")
+			pRight = p;
+	}
+	ASSERT_TRUE(pLeft && pRight);
+	pLeft->m_strType = "중앙분리대";
+	Write({"CURB", "RRACRASH"});
+	EXPECT_EQ(Text("B336"), "14) 충돌 하중 (방호벽)");
+	EXPECT_FALSE(Hidden(336));
+	for (int r = 338; r <= 349; ++r)
+		EXPECT_TRUE(Hidden(r)) << r;
+	EXPECT_FALSE(Hidden(364));
+	EXPECT_DOUBLE_EQ(Num("U364"), pRight->GetHeight() * 0.001 - Num("R364"));
+
+	// Neither barrier: the part goes, its heading with it.
+	pRight->m_strType = "중앙분리대";
+	xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1-1.dll", "");
+	calc->RemoveCantileverFemData();
+	hand.reset();
+	Write({"CURB", "RRACRASH"});
+	for (int r = 335; r <= 349; ++r)
+		EXPECT_TRUE(Hidden(r)) << r;
+	for (int r = 353; r <= 364; ++r)
+		EXPECT_TRUE(Hidden(r)) << r;
+	pLeft->m_strType = "방호벽(좌)";
+	pRight->m_strType = "방호벽(우)";
+}
+
 TEST_F(FemLoadSheetTest, ACentrifugalCaseAtIndexOneCountsAsNone)
 {
 	auto hiddenBelow = [&](std::vector<const char*> cases) {
