@@ -253,9 +253,16 @@ long CXLDesignFloor::WriteFemLoadTable(CFEMManage* pModel, int nCase, long nFirs
 	{
 		// An element without a load record for the case carries none of its
 		// loads: it gets no row and the table goes on.
-		const CLoadForce* pLoad = pModel->GetElement((WORD)e)->GetLoadForce(nCase);
+		const CElement* pElem = pModel->GetElement((WORD)e);
+		const CLoadForce* pLoad = pElem->GetLoadForce(nCase);
 		if (pLoad == nullptr)
 			continue;
+		// The table gives where a load stands on its element in m: a position
+		// kept as a ratio of the element's length is that ratio times it.
+		const CJoint* a = pModel->GetJoint(pElem->m_nJStt);
+		const CJoint* b = pModel->GetJoint(pElem->m_nJEnd);
+		const double dLength = a && b ? (b->m_vPoint - a->m_vPoint).GetLength() : 0.0;
+		auto metres = [&](double d, int bRelative) { return bRelative ? d * dLength : d; };
 		const int nLoads = bPoint ? pLoad->GetPointForceSize() : pLoad->GetTrapForceSize();
 		for (int i = 0; i < nLoads; ++i)
 		{
@@ -268,15 +275,15 @@ long CXLDesignFloor::WriteFemLoadTable(CFEMManage* pModel, int nCase, long nFirs
 			if (bPoint)
 			{
 				const CLoadForcePoint* p = pLoad->GetPointForce(i);
-				m_pXL->SetXL(Cell("J", nRow), Fmt("%.3f", p->m_dDist), 0);
+				m_pXL->SetXL(Cell("J", nRow), Fmt("%.3f", metres(p->m_dDist, p->m_nRelative)), 0);
 				m_pXL->SetXL(Cell("N", nRow), Fmt("%.3f", -p->m_vForce.z), 0);
 			}
 			else
 			{
 				const CLoadForceTrap* p = pLoad->GetTrapForce(i);
-				m_pXL->SetXL(Cell("J", nRow), Fmt("%.3f", p->m_dDistStt), 0);
+				m_pXL->SetXL(Cell("J", nRow), Fmt("%.3f", metres(p->m_dDistStt, p->m_nRelative)), 0);
 				m_pXL->SetXL(Cell("N", nRow), Fmt("%.3f", -p->m_vForceStt.z), 0);
-				m_pXL->SetXL(Cell("R", nRow), Fmt("%.3f", p->m_dDistEnd), 0);
+				m_pXL->SetXL(Cell("R", nRow), Fmt("%.3f", metres(p->m_dDistEnd, p->m_nRelative)), 0);
 				m_pXL->SetXL(Cell("V", nRow), Fmt("%.3f", -p->m_vForceEnd.z), 0);
 			}
 			++nRow;
@@ -429,6 +436,10 @@ void CXLDesignFloor::WriteFemSideLoads(CFEMManage* pModel, long r)
 	const double dSlab = pBridge->m_dSlab[1];
 	const double dPave = pBridge->GetThickPave();
 	const double dPaveM = dPave * 0.001;
+	// The loads of the right edge stand on the slab's last element, the one
+	// ending at the right slab edge; the girders' elements below the slab
+	// follow the slab's in the model and carry none of them.
+	const double dRightElement = (double)CountSlabElements(pModel);
 	static const char* const kWalls[] = {"방음벽1", "방음벽2", "방음벽3", "방음벽4"};
 	for (int i = 0; i < 4; ++i)
 	{
@@ -442,7 +453,7 @@ void CXLDesignFloor::WriteFemSideLoads(CFEMManage* pModel, long r)
 		{
 			if (i % 2 == 0)
 			{
-				put("G", r, nSide == 0 ? 1.0 : (double)pModel->GetElementSize());
+				put("G", r, nSide == 0 ? 1.0 : dRightElement);
 				put("I", r, bf * 0.001);
 			}
 			put("L", r, dSlab * 0.001);
@@ -488,13 +499,16 @@ void CXLDesignFloor::WriteFemSideLoads(CFEMManage* pModel, long r)
 			put("O", r, O);
 			put("R", r, pCalc->m_PartTable[nSide].m_dRailing[2] * 0.001 - O);
 			if (nSide == 1)
-				put("I", r, (double)pModel->GetElementSize());
+				put("I", r, dRightElement);
 		}
 		else
 			hide(r - 11, r);
 	}
 
-	// Collision on the barriers.
+	// Collision on the barriers.  Their heading stands above the left
+	// block: it goes with that block only when neither barrier is there, so
+	// that a right barrier alone keeps its heading.
+	const BOOL bAnyBarrier = fenceNamed(kFence[0]) != nullptr || fenceNamed(kFence[1]) != nullptr;
 	for (int nSide = 0; nSide < 2; ++nSide)
 	{
 		const CCentSeparation* pFence = fenceNamed(kFence[nSide]);
@@ -510,11 +524,11 @@ void CXLDesignFloor::WriteFemSideLoads(CFEMManage* pModel, long r)
 			put("R", r, dPaveM);
 			put("U", r, pFence->GetHeight() * 0.001 - dPaveM);
 			if (nSide == 1)
-				put("I", r, (double)pModel->GetElementSize());
+				put("I", r, dRightElement);
 		}
 		else
 		{
-			const long nRows = nSide == 0 && !bLeftCrash ? 15 : 12;
+			const long nRows = nSide == 0 && !bAnyBarrier ? 15 : 12;
 			hide(r - nRows + 1, r);
 		}
 	}

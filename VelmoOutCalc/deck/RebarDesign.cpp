@@ -154,8 +154,17 @@ void CXLDesignFloor::WriteRebarQuantity(long nPart)
 	WriteRebarConditionRow("fy", "", TRUE, dFy, "FY", 0, 0, "MPa");
 	// A centre span with a walkway has no "MAXMOMENT": the design moment is
 	// this row's own formula over the walkway combinations.
+	// A sheet without any load combination has no design moment: Mu is an
+	// empty input cell that says so, so that no formula below refers to
+	// nothing, and every check resting on it fails until a moment is typed in.
+	m_bDesignMomentMissing = !m_bCenterWalkwayMoment && !HasKey("MAXMOMENT");
 	if (m_bCenterWalkwayMoment)
 		WriteRebarConditionRow("Mu", GetCenterWalkwayMomentFormula(), FALSE, 0.0, GetDesignMomentKey(), 3, 0, "kN·m");
+	else if (m_bDesignMomentMissing)
+	{
+		PutText(kMissingDesignMoment, "V", "V", 0, 3, 0);
+		WriteRebarConditionRow("Mu", "", FALSE, 0.0, "MAXMOMENT", 3, 0, "kN·m");
+	}
 	else
 		WriteRebarConditionRow("Mu", FillFormula("=%s", {"MAXMOMENT"}), FALSE, 0.0, "", 3, 0, "kN·m");
 	WriteRebarConditionRow("L", strL, FALSE, 0.0, "DEAD_L", 3, 3, "mm");
@@ -175,6 +184,14 @@ void CXLDesignFloor::WriteRebarQuantity(long nPart)
 	WriteProvidedMainRebar(nPart);
 	WriteSteelRatioCheck();
 	WriteDistributionAndEndRebar(nPart);
+	m_bDesignMomentMissing = FALSE;
+}
+
+CString CXLDesignFloor::GuardDesignMoment(const CString& strVerdict) const
+{
+	if (!m_bDesignMomentMissing || strVerdict.Left(1) != "=")
+		return strVerdict;
+	return FillFormula("=IF(ISNUMBER(%s),", {GetDesignMomentKey()}) + strVerdict.Mid(1) + ",\"... N.G\")";
 }
 
 void CXLDesignFloor::WriteRequiredMainRebar()
@@ -242,8 +259,9 @@ void CXLDesignFloor::WriteProvidedMainRebar(long nPart)
 	const CString strVerdict = FillFormula(deck_rebar::kMainVerdict, {"MIN_AS2", "MIN_AS4", "REQ_AS", "USEAS1", "REQ_AS", "MIN_AS2",
 	                                                                  "MIN_AS4", "MIN_AS1", "USEAS1", "MIN_AS1", "USEAS1", "MIN_AS2",
 	                                                                  "MIN_AS4"});
-	PutText(FillFormula("=IF(%s^2 - 4 * %s *(-1*%s)<0,\"... N.G\",", {"COEFFCIENT_B", "COEFFCIENT_A", "COEFFCIENT_C"}) +
-	            strVerdict.Mid(1) + ")",
+	PutText(GuardDesignMoment(FillFormula("=IF(%s^2 - 4 * %s *(-1*%s)<0,\"... N.G\",",
+	                                      {"COEFFCIENT_B", "COEFFCIENT_A", "COEFFCIENT_C"}) +
+	                          strVerdict.Mid(1) + ")"),
 	        "S", "S", 2, 3, 0, 1);
 }
 
@@ -294,7 +312,8 @@ void CXLDesignFloor::WriteSteelRatioCheck()
 	PutText(FillFormula("=%s", {GetDesignMomentKey()}), "L", "N", 0, 0, 6, 1);
 	PutText("kN·m", "O", "O", 0, 1, 0);
 	PutText(FillFormula("=IF(%s>%s, \">\", \"<\")", {"BENDING_MN", GetDesignMomentKey()}), "I", "I", 0, 3, 6, 1);
-	PutText(FillFormula("=IF(%s>%s, \"... O.K\", \"... N.G\")", {"BENDING_MN", GetDesignMomentKey()}), "S", "S", 2, 3, 0, 1);
+	PutText(GuardDesignMoment(FillFormula("=IF(%s>%s, \"... O.K\", \"... N.G\")", {"BENDING_MN", GetDesignMomentKey()})),
+	        "S", "S", 2, 3, 0, 1);
 }
 
 void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
@@ -337,8 +356,8 @@ void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
 	PutText("mm²", "U", "U", 1, 1, 0);
 	WriteRebarBarRow(TRUE, TRUE, rec::BarText(pCalc, nPart, rec::kDistGen), "CASEH3", "", TRUE,
 	                 rec::DistSpacing(pCalc, nPart), "CTCB", "USEAS_BAERUCK");
-	PutText(FillFormula("=IF(AND(%s>=%s, %s>=%s), \"... O.K\", \"... N.G\")",
-	                    {"USEAS_BAERUCK", "AS_BAERUCK", "USEAS_BAERUCK", "AS_TEMPARATURE"}),
+	PutText(GuardDesignMoment(FillFormula("=IF(AND(%s>=%s, %s>=%s), \"... O.K\", \"... N.G\")",
+	                                      {"USEAS_BAERUCK", "AS_BAERUCK", "USEAS_BAERUCK", "AS_TEMPARATURE"})),
 	        "S", "S", 1, 3, 6, 1);
 
 	// The end zone carries twice the general zone's required bars.
@@ -356,8 +375,8 @@ void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
 	PutText(FillFormula("=%s+%s+%s", {"USEAS1", "USEAS_DANBU_1CYCLE", "USEAS_DANBU_2CYCLE"}), "O", "Q", 0, 0, 6, 1,
 	        "USEAS_DANBU", 3);
 	PutText("mm²", "R", "R", 0, 1, 0);
-	PutText(FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"REQAS_DANBU", "USEAS_DANBU"}), "S", "S", 1, 3, 0,
-	        1);
+	PutText(GuardDesignMoment(FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"REQAS_DANBU", "USEAS_DANBU"})),
+	        "S", "S", 1, 3, 0, 1);
 
 	PutText("[ 배력철근 ]", "D", "D", 1, 1, 0);
 	WriteEndZoneRequired("AS_BAERUCK", "REQAS_DANBU_BAERUCK");
@@ -367,7 +386,8 @@ void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
 	PutText(FillFormula("=%s+%s", {"USEAS_BAERUCK", "USEAS_DANBU_BAERUCK"}), "O", "Q", 0, 0, 6, 1,
 	        "USEAS_DANBU_BAERUCK_SUM", 3);
 	PutText("mm²", "R", "R", 0, 1, 0);
-	PutText(FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"REQAS_DANBU_BAERUCK", "USEAS_DANBU_BAERUCK_SUM"}),
+	PutText(GuardDesignMoment(
+	            FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"REQAS_DANBU_BAERUCK", "USEAS_DANBU_BAERUCK_SUM"})),
 	        "S", "S", 1, 3, 0, 1);
 
 	// The end-zone bars reach over the span L of a cantilever, half the span

@@ -47,6 +47,9 @@ public:
 	// The note beside a bar whose size is none of the eight bar sizes (no
 	// bar chosen): it provides nothing.
 	static constexpr const char* kMissingBarSize = "← 철근규격 입력 없음";
+	// The note beside the design moment of a slab strip whose sheet holds no
+	// load combination: Mu stays an empty input cell and its checks fail.
+	static constexpr const char* kMissingDesignMoment = "← 하중조합 없음 : 설계휨모멘트 입력 없음";
 	CXLDesignFloor(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pXLCell);
 	~CXLDesignFloor() override;
 	CXLDesignFloor(const CXLDesignFloor&) = delete;
@@ -253,6 +256,11 @@ protected:
 	void WriteRebarBarRow(BOOL bUse, BOOL bShifted, const CString& strSize, const char* szSizeKey,
 	                      const CString& strSpacing, BOOL bSpacingNumber, double dSpacing, const char* szSpacingKey,
 	                      const char* szAreaKey);
+	// A verdict over the required bars as it stands, or, while the sheet has
+	// no design moment, one that fails until a moment is typed into Mu.
+	CString GuardDesignMoment(const CString& strVerdict) const;
+	// Set while the rebar block of a sheet without a design moment is written.
+	BOOL m_bDesignMomentMissing = FALSE;
 	void WriteRequiredMainRebar();
 	void WriteProvidedMainRebar(long nPart);
 	void WriteSteelRatioCheck();

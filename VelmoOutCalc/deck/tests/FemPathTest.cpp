@@ -740,6 +740,41 @@ TEST_F(FemPathTest, TheFirstCaseListsItsDistributedLoadsElementByElement)
 	EXPECT_EQ(sh.m_Pictures[0].m_nRow, 4);
 }
 
+// The tables give where each load stands on its element in m, as their
+// headings say: a position kept as a ratio of the element's length is that
+// ratio times the length, one kept in m is written as it is.  Element 4 of
+// the hand model runs from x 3 to 4.5 here, 1.5 m long.
+TEST_F(FemPathTest, LoadTablesGiveThePositionOnTheElementInMetres)
+{
+	HandModel& m = Model();
+	m.fem.GetJoint(4)->m_vPoint.x = 4.5;
+	const long nWeight = m.Case("WEIGHT");
+	const long nCurb = m.Case("CURB");
+	m.JointMoments("DB MIN", {});
+	m.fem.MakeElementLoadForce((int)m.fem.GetLoadCaseSize());
+	CLoadForce* pWeight = m.fem.GetElement(3)->GetLoadForce(nWeight);
+	pWeight->SetLoadForce(0.2, 0.6, CVector(0, 0, -4.0), CVector(0, 0, -5.0), CVector(), CVector(), "");
+	pWeight->SetLoadForce(0.3, 1.2, CVector(0, 0, -1.0), CVector(0, 0, -1.0), CVector(), CVector(), "", CVector(), 0);
+	CLoadForce* pCurb = m.fem.GetElement(3)->GetLoadForce(nCurb);
+	pCurb->SetDistForce(0.5, CVector(0, 0, -7.0));
+	pCurb->SetDistForce(0.4, CVector(0, 0, -2.0), "", 0);
+	Sheet("3.3 하중산정");
+	writer->WriteFemLoadCalc();
+	EXPECT_EQ(Text("J17"), "(m)");
+	EXPECT_DOUBLE_EQ(Num("G18"), 4.0);
+	EXPECT_NEAR(Num("J18"), 0.3, 1e-9);
+	EXPECT_NEAR(Num("R18"), 0.9, 1e-9);
+	EXPECT_DOUBLE_EQ(Num("N18"), 4.0);
+	EXPECT_NEAR(Num("J19"), 0.3, 1e-9);
+	EXPECT_NEAR(Num("R19"), 1.2, 1e-9);
+	// The kerb's table, under its own heading.
+	const long nKerb = 39 + 1;  // the first table took two rows
+	EXPECT_EQ(Text("J" + std::to_string(nKerb - 1)), "(m)");
+	EXPECT_NEAR(Num("J" + std::to_string(nKerb)), 0.75, 1e-9);
+	EXPECT_DOUBLE_EQ(Num("N" + std::to_string(nKerb)), 7.0);
+	EXPECT_NEAR(Num("J" + std::to_string(nKerb + 1)), 0.4, 1e-9);
+}
+
 // The load figure draws each part in its own style: supports in 22, the
 // dimensions in 40, the frame around it in 52.
 TEST_F(FemPathTest, TheLoadFigureDrawsSupportsDimensionsAndFrameInTheirStyles)
@@ -827,6 +862,67 @@ TEST_F(FemLoadSheetTest, EachFurtherTankCaseGetsItsFigureOnElevenInsertedRows)
 	EXPECT_EQ(rows[17] - rows[16], 13);
 	// Nothing above the trailer was hidden.
 	EXPECT_EQ(HiddenCount(1, rows[17]), 0);
+}
+
+// The walls, railings and barriers of the right edge load the slab's last
+// element, the one ending at the right slab edge: element 10 of the hand
+// model, whose girders add two elements below the slab (twelve in all).
+TEST_F(FemLoadSheetTest, TheRightEdgeLoadsNameTheSlabsLastElement)
+{
+	CCalcData* pCalc = dm.GetCalcData();
+	for (int s = 0; s < 2; ++s)
+	{
+		pCalc->m_PartTable[s].m_nSoundWall = 1;
+		pCalc->m_PartTable[s].m_dSoundWall[1] = 2000.0;
+		pCalc->m_PartTable[s].m_nRailing = 1;
+		pCalc->m_PartTable[s].m_dRailing[2] = 1500.0;
+	}
+	Write({"CURB", "LRACRASH", "RRACRASH"});
+	ASSERT_EQ(hand->fem.GetElementSize(), 12);
+	EXPECT_DOUBLE_EQ(Num("G269"), 1.0);
+	EXPECT_DOUBLE_EQ(Num("G295"), 10.0);
+	EXPECT_DOUBLE_EQ(Num("I334"), 10.0);
+	EXPECT_DOUBLE_EQ(Num("I364"), 10.0);
+}
+
+// The heading of the barriers' collision part stands while one barrier is
+// there to show, whichever side it is on; with neither barrier the whole
+// part is hidden, heading and all.
+TEST_F(FemLoadSheetTest, TheBarrierHeadingStandsOverARightBarrierAlone)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CCentSeparation* pLeft = nullptr;
+	CCentSeparation* pRight = nullptr;
+	for (long i = 0; i < pBridge->GetGuardFencesu(); ++i)
+	{
+		CCentSeparation* p = pBridge->GetGuardFence(i);
+		if (p && p->m_strType == "방호벽(좌)")
+			pLeft = p;
+		if (p && p->m_strType == "방호벽(우)")
+			pRight = p;
+	}
+	ASSERT_TRUE(pLeft && pRight);
+	pLeft->m_strType = "중앙분리대";
+	Write({"CURB", "RRACRASH"});
+	EXPECT_EQ(Text("B336"), "14) 충돌 하중 (방호벽)");
+	EXPECT_FALSE(Hidden(336));
+	for (int r = 338; r <= 349; ++r)
+		EXPECT_TRUE(Hidden(r)) << r;
+	EXPECT_FALSE(Hidden(364));
+	EXPECT_DOUBLE_EQ(Num("U364"), pRight->GetHeight() * 0.001 - Num("R364"));
+
+	// Neither barrier: the part goes, its heading with it.
+	pRight->m_strType = "중앙분리대";
+	xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1-1.dll", "");
+	calc->RemoveCantileverFemData();
+	hand.reset();
+	Write({"CURB", "RRACRASH"});
+	for (int r = 335; r <= 349; ++r)
+		EXPECT_TRUE(Hidden(r)) << r;
+	for (int r = 353; r <= 364; ++r)
+		EXPECT_TRUE(Hidden(r)) << r;
+	pLeft->m_strType = "방호벽(좌)";
+	pRight->m_strType = "방호벽(우)";
 }
 
 TEST_F(FemLoadSheetTest, ACentrifugalCaseAtIndexOneCountsAsNone)

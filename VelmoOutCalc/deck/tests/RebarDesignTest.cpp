@@ -375,18 +375,30 @@ TEST_F(RebarDesignTest, SectionPictureStandsBesideTheConditions)
 	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
 }
 
-// Without a combination block "MAXMOMENT" has no cell: the formulas keep
-// an empty reference and the block is written all the same.
-TEST_F(RebarDesignTest, MissingGoverningMomentLeavesEmptyReferences)
+// Without a combination block there is no design moment: the Mu row says
+// so and stays an empty input cell, no formula shows an error value, and
+// every check that rests on Mu fails until a moment is typed into that cell.
+TEST_F(RebarDesignTest, MissingGoverningMomentSaysSoAndFailsItsChecks)
 {
 	SampleSheet();
 	Cell()->ClearCellNames();
 	pFloor->m_sLengthKeys.RemoveAll();
 	Write(0);
 	EXPECT_EQ(pFloor->m_nRow, r + 66);
-	EXPECT_EQ(Ref("MAXMOMENT"), "");
 	EXPECT_EQ(Value("AVAIL_D"), 200.0);
-	EXPECT_EQ(Shown(Ref("REQ_AS")).substr(0, 1), "#");
+	EXPECT_EQ(ErrorCells(), "");
+	EXPECT_EQ(Ref("MAXMOMENT"), "R" + std::to_string(r + 5));
+	EXPECT_EQ(At("R", r + 5), "");
+	EXPECT_EQ(At("V", r + 5), CXLDesignFloor::kMissingDesignMoment);
+	for (long n : {r + 26, r + 43, r + 52, r + 58, r + 62})
+		EXPECT_EQ(At("S", n), "... N.G") << n;
+	// The moment typed in: the checks follow it.
+	Edit("MAXMOMENT", "100.88");
+	EXPECT_NEAR(Value("REQ_AS"), 1581.63, 0.01);
+	EXPECT_EQ(At("S", r + 26), "... O.K");
+	EXPECT_EQ(At("S", r + 43), "... O.K");
+	EXPECT_EQ(At("S", r + 58), "... O.K");
+	EXPECT_EQ(ErrorCells(), "");
 }
 
 }  // namespace deck_section
