@@ -630,7 +630,8 @@ TEST_F(DrawTU, RowsOfASkewedStartStandOnTheSkewLineThroughTheirGirder)
 	// The skew row starts on the side bars' line, Sc inside the right face,
 	// where the skew line through the girder at tA meets it.
 	m_pTU->m_nQtySabogang = 10;
-	const double tA = m_pTU->GetStaAtGir(sStt, CDPoint(0.0, 1.0), 1) - m_pBridge->m_dLengthBindConcStt + m_pTU->m_dCoverEnd;
+	const double tA =
+	    m_pTU->GetStaAtGir(sStt, CDPoint(0.0, 1.0), 1) - m_pBridge->m_dLengthBindConcStt + m_pTU->m_dCoverEnd;
 	const CDPoint P = pGir->GetXyGirderDis(tA, b2 - m_pTU->m_dCoverSd, vStt);
 	CDavaro skew;
 	draw.DimSabogangRebarTUAtPlan(&skew, 1, 0);
