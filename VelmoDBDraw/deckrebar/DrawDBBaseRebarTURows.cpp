@@ -217,8 +217,11 @@ void CDrawDBBaseRebarTU::DimMainRebarTUAtPlan(CDavaro* pDom, long nG, int bInput
 		const bool bStt = nEnd == 0;
 		const double s0 = bStt ? v.sStt - v.C1 : v.sEnd + v.C2;
 		const CDPoint vAng = bStt ? v.vStt : v.vEnd;
-		const double sa = pGir->GetStationBySc(s0, -b2, vAng);
-		const double sb = pGir->GetStationBySc(s0, b2, vAng);
+		// The faces' stations on the deck end line through the girder: the
+		// girder's station query takes the distance from the road centre
+		// line, so the faces lie at D -/+ b / 2.
+		const double sa = pGir->GetStationBySc(s0, v.D - b2, vAng);
+		const double sb = pGir->GetStationBySc(s0, v.D + b2, vAng);
 		const double sigma = bStt ? std::min(sa, sb) : std::max(sa, sb);
 		const double sign = bStt ? -1.0 : 1.0;
 		dim.SetDirection(bStt ? "LEFT" : "RIGHT");
@@ -250,8 +253,11 @@ void CDrawDBBaseRebarTU::DimSabogangRebarTUAtPlan(CDavaro* pDom, long nG, int)
 		return;
 	const double tA = v.pTU->GetStaAtGir(v.sStt, CDPoint(0.0, 1.0), nG) - v.C1 + v.e;
 	const double tB = v.pTU->GetStaAtGir(v.sEnd, CDPoint(0.0, 1.0), nG) + v.C2 - v.e;
-	const double s1 = v.pGir->GetStationBySc(tA, v.b / 2.0 - v.Sc, v.vStt);
-	const double s2 = v.pGir->GetStationBySc(tB, v.b / 2.0 - v.Sc, v.vEnd);
+	// Where the skew lines through the girder meet its right side bars, Sc
+	// inside the face: D + b / 2 - Sc from the road centre line.
+	const double dSide = v.D + v.b / 2.0 - v.Sc;
+	const double s1 = v.pGir->GetStationBySc(tA, dSide, v.vStt);
+	const double s2 = v.pGir->GetStationBySc(tB, dSide, v.vEnd);
 	deck_tu_rows::RowOnLine row(pDom, v);
 	if (!row.IsValid())
 		return;

@@ -40,6 +40,17 @@ inline CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
 // The direction of the girder of pBx at its station.
 inline CDPoint Azimuth(const CPlateBasicIndex* pBx) { return Azimuth(pBx->GetGirder(), pBx->GetStation()); }
 
+// The alignment station of the point dis off the girder (positive to the
+// right) on the skew line a through the girder's point at sta.  The
+// girder's station query takes the distance from the road centre line: a
+// distance from the girder alone would carry the skew line to the road
+// centre, shifting the station by the girder's offset over the skew's
+// tangent.
+inline double StationOffGirder(const CPlateGirderApp* pGir, double sta, double dis, CDPoint a)
+{
+	return pGir->GetStationBySc(sta, pGir->m_dGirderCenter + dis, a);
+}
+
 // The direction of v from +x, atan2 folded into [0, 2 pi] (a tiny negative
 // angle rounds to 2 pi); 0 for the null vector.
 inline double AngleRad(const CDPoint& v)

@@ -267,18 +267,19 @@ void CVelmoDrawPyung::DrawCRBeamGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* p
 	CDavaro dom(pDom);
 	draw_pyung::SetEnv(m_pDataManage, &dom, bUpper ? kHiddenElement : kOutlineElement, 0, -1);
 	// The alignment direction at the flange edge of the girder that carries
-	// the bracket.
+	// the bracket, the edge taken on the section line through the girder.
 	CDPoint ua = f.u;
 	CDPoint ub = f.u;
 	const double sta = pBx->GetStation();
 	const double wa = pGir->GetWidthOnStation(sta, bUpper, TRUE);
 	if (CLineInfo* pLine = pGir->GetLine())
-		ua = pLine->GetAngleAzimuth(pGir->GetStationBySc(sta, wa / 2.0, pBx->GetAngleSection()));
+		ua = pLine->GetAngleAzimuth(draw_pyung::StationOffGirder(pGir, sta, wa / 2.0, pBx->GetAngleSection()));
 	if (f.pRight != nullptr && f.pMatch != nullptr && f.pRight->GetLine() != nullptr)
 	{
 		const double staM = f.pMatch->GetStation();
 		const double wb = f.pRight->GetWidthOnStation(staM, bUpper, TRUE);
-		ub = f.pRight->GetLine()->GetAngleAzimuth(f.pRight->GetStationBySc(staM, -wb / 2.0, f.pMatch->GetAngleSection()));
+		ub = f.pRight->GetLine()->GetAngleAzimuth(
+		    draw_pyung::StationOffGirder(f.pRight, staM, -wb / 2.0, f.pMatch->GetAngleSection()));
 	}
 	const CDPoint B = bLeft ? f.BL : f.BR;
 	const CDPoint along = bLeft ? ua : ub;
@@ -428,7 +429,7 @@ static void DrawBracketsAtGirder(CDataManage* pDM, CDavaro& dom, CPlateBasicInde
 	const CDPoint at = pGir->GetXyGirderDis(sta, 0.0, draw_pyung::Square());
 	CDPoint u(1.0, 0.0);
 	if (pGir->GetLine() != nullptr)
-		u = pGir->GetLine()->GetAngleAzimuth(pGir->GetStationBySc(sta, 0.0, pBx->GetAngleSection()));
+		u = pGir->GetLine()->GetAngleAzimuth(draw_pyung::StationOffGirder(pGir, sta, 0.0, pBx->GetAngleSection()));
 	const CDPoint turnLeft = nTurn == 0 ? CDPoint(u.y, -u.x) : CDPoint(0.0, -1.0);
 	const CDPoint turnRight = nTurn == 0 ? CDPoint(-u.y, u.x) : CDPoint(0.0, 1.0);
 	CDelvoOptionStd* pOpt = pDM->GetOptionStd();

@@ -22,6 +22,7 @@ namespace DrawPyungGirderHelpers
 {
 using draw_pyung::kLineStep;
 using draw_pyung::Square;
+using draw_pyung::StationOffGirder;
 
 // Drawing elements: outlines, centre lines, break lines, texts.
 constexpr long kEltOutline = 22;
@@ -58,16 +59,6 @@ Corners CornerDirections(CDataManage* pDM, CDPoint aS, CDPoint aE)
 	c.aS = aS;
 	c.aE = aE;
 	return c;
-}
-
-// The alignment station of a corner dis off the girder on the skew line
-// a through the girder's point at sta.  The girder's station query takes
-// the distance from the road centre line: a corner's distance from the
-// girder alone would carry the skew line to the road centre, shifting the
-// station by the girder's offset over the skew's tangent.
-double CornerStation(const CPlateGirderApp* pGir, double sta, double dis, CDPoint a)
-{
-	return pGir->GetStationBySc(sta, pGir->m_dGirderCenter + dis, a);
 }
 
 void ApplyChamfer(Corners& c, double dE)
@@ -248,20 +239,20 @@ void CVelmoDrawPyung::DrawGirderWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 
 	// The long edges between the corners (moved by the tapers).
 	if (DrawsLeft(nSide))
-		pLine->DrawLS(&dom, CornerStation(pGir, staS, -wS0, c.sL), CornerStation(pGir, staE, -wE0, c.eL), dOff - wE0,
+		pLine->DrawLS(&dom, StationOffGirder(pGir, staS, -wS0, c.sL), StationOffGirder(pGir, staE, -wE0, c.eL), dOff - wE0,
 		              kLineStep);
 	if (DrawsRight(nSide))
-		pLine->DrawLS(&dom, CornerStation(pGir, staS, wS0, c.sR), CornerStation(pGir, staE, wE0, c.eR), dOff + wE0,
+		pLine->DrawLS(&dom, StationOffGirder(pGir, staS, wS0, c.sR), StationOffGirder(pGir, staE, wE0, c.eR), dOff + wE0,
 		              kLineStep);
 
 	if (bTU && bUpper)
 	{
 		draw_pyung::SetLType(m_pDataManage, &dom, nL1);
 		if (DrawsLeft(nSide))
-			pLine->DrawLS(&dom, CornerStation(pGir, tS, -hb, c.sL), CornerStation(pGir, tE, -hb, c.eL), dOff - hb,
+			pLine->DrawLS(&dom, StationOffGirder(pGir, tS, -hb, c.sL), StationOffGirder(pGir, tE, -hb, c.eL), dOff - hb,
 			              kLineStep);
 		if (DrawsRight(nSide))
-			pLine->DrawLS(&dom, CornerStation(pGir, tS, hb, c.sR), CornerStation(pGir, tE, hb, c.eR), dOff + hb,
+			pLine->DrawLS(&dom, StationOffGirder(pGir, tS, hb, c.sR), StationOffGirder(pGir, tE, hb, c.eR), dOff + hb,
 			              kLineStep);
 	}
 	*pDom << dom;
@@ -376,7 +367,7 @@ void CVelmoDrawPyung::DrawGirderWithenStation(CDavaro* pDom, CPlateBasicIndex* p
 	const double t = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
 	const Corners c = CornersOf(m_pDataManage, pBridge, pBx->GetAngle(), pBx->GetAngle());
 	const auto xy = [pGir](double sta, double dis, CDPoint a) { return pGir->GetXyGirderDis(sta, dis, a); };
-	const auto sta = [pGir](double s, double dis, CDPoint a) { return CornerStation(pGir, s, dis, a); };
+	const auto sta = [pGir](double s, double dis, CDPoint a) { return StationOffGirder(pGir, s, dis, a); };
 	CDPoint P1 = xy(dStaStt, -w1, c.sL), P2 = xy(dStaStt, w1, c.sR);
 	CDPoint P3 = xy(dStaEnd, -w2, c.eL), P4 = xy(dStaEnd, w2, c.eR);
 

@@ -7,6 +7,7 @@
 
 #include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "VelmoDBDraw/foundation/dimension/DimDavaroEx.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
@@ -585,6 +586,59 @@ TEST_F(DrawTU, SkewRowOfASkewedStartSpansTheSpacesOfItsBars)
 		draw.DimSabogangRebarTUAtPlan(&one, 1, 0);
 		EXPECT_EQ(one.GetEttCount(), 0) << nSk;
 	}
+}
+
+// On a skewed start the rows of an outer girder stand where the skew line
+// through that girder puts them: the width rows at the station of the
+// binding concrete's corner nearest the deck end, the skew row from the
+// side bars' line, each measured off the girder (girder 1 lies 1,500 left
+// of the road centre; a distance taken from the road centre line would move
+// the rows by 1,500 over the tangent of the skew, about 546 here).  The
+// alignment runs along +x, so a station shows as x.
+TEST_F(DrawTU, RowsOfASkewedStartStandOnTheSkewLineThroughTheirGirder)
+{
+	const double a = 70.0 * M_PI / 180.0;
+	m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
+	m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
+	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+		m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	Generate();
+	ASSERT_TRUE(m_pDeck->IsSkewStt());
+	m_pDeck->m_bShowRebarMark = 0;
+	const CPlateGirderApp* pGir = m_pBridge->GetGirder(1);
+	ASSERT_NEAR(pGir->m_dGirderCenter, -1500.0, 1e-9);
+	const CDPoint vStt = pGir->GetAAA(OFF_STT_SLAB, 0.0);
+	const double b2 = m_pBridge->m_dWidthBindConc / 2.0;
+	const double sStt = BxAt(1, BX_STT_GIRDER)->GetStation();
+	CDrawDBBaseRebarTU draw(m_pDM.get());
+
+	// The width row b across the start, row 2 before the nearer corner of
+	// the concrete's start line.
+	const double s0 = sStt - m_pBridge->m_dLengthBindConcStt;
+	const double xCorner = std::min(pGir->GetXyGirderDis(s0, -b2, vStt).x, pGir->GetXyGirderDis(s0, b2, vStt).x);
+	CDavaro dom;
+	draw.DimMainRebarTUAtPlan(&dom, 1, 1);
+	CDimDavaroEx probe(m_pBridge, &dom);
+	const double dist2 = (2.0 * probe.GetDimLevelDis() + probe.GetDimExo()) * probe.GetScaleDim();
+	double xWidth = 1e12;
+	for (CObLine* p : Lines(dom))
+		if (std::fabs(p->m_SttPoint.x - p->m_EndPoint.x) < kTol &&
+		    std::fabs(std::fabs(p->m_SttPoint.y - p->m_EndPoint.y) - 2.0 * b2) < kTol)
+			xWidth = std::min(xWidth, p->m_SttPoint.x);
+	EXPECT_NEAR(xWidth, xCorner - dist2, 1e-6);
+
+	// The skew row starts on the side bars' line, Sc inside the right face,
+	// where the skew line through the girder at tA meets it.
+	m_pTU->m_nQtySabogang = 10;
+	const double tA =
+	    m_pTU->GetStaAtGir(sStt, CDPoint(0.0, 1.0), 1) - m_pBridge->m_dLengthBindConcStt + m_pTU->m_dCoverEnd;
+	const CDPoint P = pGir->GetXyGirderDis(tA, b2 - m_pTU->m_dCoverSd, vStt);
+	CDavaro skew;
+	draw.DimSabogangRebarTUAtPlan(&skew, 1, 0);
+	double xRow = 1e12;
+	for (CObLine* p : Lines(skew))
+		xRow = std::min({xRow, p->m_SttPoint.x, p->m_EndPoint.x});
+	EXPECT_NEAR(xRow, P.x, 1e-6);
 }
 
 // ---- Sections.

@@ -6,6 +6,9 @@
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/girder/PlateOutline.h"
 
+#include <DavaroGeo/LineIntersect.h>
+#include <Trasso/LineInfo.h>
+
 #include <cmath>
 
 using namespace velmo_test;
@@ -381,5 +384,113 @@ TEST_F(DrawPyungCrossBeamWebTest, AGussetTakesTheLowerBracketFlangesPlace)
 	}
 	// The upper level still draws its bracket.
 	EXPECT_EQ(rows(1).size(), upper.size());
+}
+}  // namespace
+
+namespace
+{
+// On a curved alignment with skewed supports the bracket stands on its own
+// girder: the web faces of a bracket start on the flange edge's line along
+// the alignment at the edge's own station, and the bracket flange plates
+// turn with the alignment at the girder's station, not at the station where
+// the skewed section line reaches the road centre.
+class DrawPyungCrossBeamCurvedTest : public CPlanMemberFixture
+{
+protected:
+	void SetUp() override { MakeMembers(PlanOptions{60.0, false, PlanLine::Circle, false}); }
+	// The pier's cross beam of girder 1 (both brackets) on a support line
+	// skewed to 60 degrees: its Bx on girders 1 and 2 take the skew, the
+	// one on girder 2 where the skew line through girder 1's Bx meets it.
+	CPlateBasicIndex* SkewedBeamBx()
+	{
+		const CDPoint skew(0.5, std::sqrt(3.0) / 2.0);
+		CPlateBasicIndex* pBx = BxAt(1, 40000.0);
+		CPlateBasicIndex* pMatch = BxAt(2, 40000.0);
+		if (pBx == nullptr || pMatch == nullptr)
+			return nullptr;
+		pBx->SetAngle(skew);
+		pMatch->SetAngle(skew);
+		pMatch->SetStation(Girder(1)->GetStationBySc(40000.0, Girder(2)->m_dGirderCenter, skew));
+		return pBx;
+	}
+	// The alignment's direction at the station of a plan point.
+	CDPoint AzimuthAt(const CDPoint& P)
+	{
+		double s = 0.0;
+		EXPECT_TRUE(Girder(1)->GetLine()->GetStationMatchVerticalByXy(P, s));
+		return Girder(1)->GetLine()->GetAngleAzimuth(s);
+	}
+};
+
+TEST_F(DrawPyungCrossBeamCurvedTest, BracketWebFacesStartOnTheFlangeEdgeOfTheirGirder)
+{
+	CPlateBasicIndex* pBx = SkewedBeamBx();
+	ASSERT_NE(pBx, nullptr);
+	CPlateBasicIndex* pMatch = pBx->GetBxOnCrossLine(Girder(2));
+	ASSERT_NE(pMatch, nullptr);
+	CPlateCrossBeam* c = pBx->GetSection()->GetCrossBeam();
+	c->m_T3 = 12.0;
+	CDPoint BL, BR;
+	c->GetXyBaseLR(BL, BR);
+	const CDPoint v = c->GetVectorPlan(), n(v.y, -v.x);
+	struct Case
+	{
+		int bLeft;
+		long nG;
+		CPlateBasicIndex* pOn;
+		double dSide;  // the flange edge towards the beam
+	};
+	for (const Case& k : {Case{1, 1, pBx, 1.0}, Case{0, 2, pMatch, -1.0}})
+	{
+		SCOPED_TRACE(k.bLeft);
+		CPlateGirderApp* pGir = Girder(k.nG);
+		const double sta = k.pOn->GetStation();
+		const double w = pGir->GetWidthOnStation(sta, TRUE, TRUE);
+		const CDPoint edge = pGir->GetXyGirderDis(sta, k.dSide * w / 2.0, k.pOn->GetAngleSection());
+		const CDPoint along = AzimuthAt(edge);
+		const CDPoint B = k.bLeft ? BL : BR;
+		CDavaro dom;
+		CVelmoDrawPyung(DM()).DrawCRBeamGassetWebOnBx(&dom, pBx, 1, k.bLeft, 2);
+		const std::vector<EntityRow> lines = RowsOfKind(ListEntities(dom), ETT_LINE);
+		ASSERT_EQ(lines.size(), 2u);
+		for (size_t i = 0; i < lines.size(); ++i)
+		{
+			const double d = (i == 0 ? 1.0 : -1.0) * c->m_T3 / 2.0;
+			CDPoint start;
+			ASSERT_TRUE(GetXyLineIntersect(B + n * d, v, B, along, &start));
+			EXPECT_LT((lines[i].pts[0] - start).GetLength(), 1e-6)
+			    << lines[i].pts[0].x << ", " << lines[i].pts[0].y << " for " << start.x << ", " << start.y;
+		}
+	}
+}
+
+TEST_F(DrawPyungCrossBeamCurvedTest, BracketFlangesTurnWithTheAlignmentAtTheirGirder)
+{
+	CPlateBasicIndex* pBx = SkewedBeamBx();
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* c = pBx->GetSection()->GetCrossBeam();
+	// The left bracket plate as it is built, turned square to the alignment
+	// at the girder's Bx and set on the girder's point there.
+	CPlatePieceObject piece(Girder(1), -1, nullptr, 0, 0, 1);
+	piece.m_nMarkBuje = 32;
+	c->CreatePieceObjPlateGassetFlange(&piece, 1, 0, 0, 0, 0);
+	CDavaro want;
+	piece.DrawPieceOutline(&want, DM()->GetOptionStd(), 1);
+	const CDPoint at = Girder(1)->GetXyGirderDis(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0));
+	const CDPoint u = AzimuthAt(at);
+	want.Rotate(CDPoint(0.0, 0.0), CDPoint(u.y, -u.x));
+	want.Move(at.x, at.y, 0.0);
+	const std::vector<EntityRow> w = ListEntities(want);
+	ASSERT_FALSE(w.empty());
+	CDavaro dom;
+	CVelmoDrawPyung(DM()).DrawCRBeamGussetOnBx(&dom, pBx, 1, 0, 0, 0, -1);
+	const std::vector<EntityRow> got = ListEntities(dom);
+	ASSERT_EQ(got.size(), w.size());
+	for (size_t i = 0; i < got.size(); ++i)
+	{
+		ASSERT_EQ(got[i].pts.size(), w[i].pts.size()) << i;
+		for (size_t j = 0; j < got[i].pts.size(); ++j)
+			EXPECT_LT((got[i].pts[j] - w[i].pts[j]).GetLength(), 1e-6) << i << " " << j;
+	}
 }
 }  // namespace
