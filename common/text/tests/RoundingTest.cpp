@@ -182,6 +182,36 @@ TEST(NumberTextTest, Texts)
 	EXPECT_STREQ(s, "  ab ");
 }
 
+// Every symbol of the six series is the character of the Korean code page
+// that the series' first code plus (number - 1) names, as old files and
+// printouts hold it.
+TEST(NumberTextTest, SymbolsAreTheirCodePageCharacters)
+{
+	struct Series
+	{
+		int nSeries;
+		unsigned nFirstCode;
+		int nLast;
+	};
+	const Series kSeries[] = {
+		{ 0, 0xA8E7, 15 }, { 1, 0xA8CD, 26 }, { 2, 0xA9CD, 26 }, { 3, 0xA8BF, 14 }, { 4, 0xA8B1, 14 }, { 5, 0xA9B1, 14 },
+	};
+	for (const Series& ser : kSeries)
+	{
+		for (int n = 1; n <= ser.nLast; ++n)
+		{
+			const unsigned code = ser.nFirstCode + static_cast<unsigned>(n - 1);
+			const char cp949[2] = { static_cast<char>(code >> 8), static_cast<char>(code & 0xFF) };
+			std::string utf8;
+			ASSERT_TRUE(AfxCp949ToUtf8(cp949, 2, utf8)) << std::hex << code;
+			EXPECT_STREQ(GetSymbolNumberText(n, ser.nSeries), utf8.c_str()) << ser.nSeries << " " << n;
+		}
+		CString sBeyond;
+		sBeyond.Format("%d", ser.nLast + 1);
+		EXPECT_STREQ(GetSymbolNumberText(ser.nLast + 1, ser.nSeries), sBeyond) << ser.nSeries;
+	}
+}
+
 // A value that prints as nought carries no sign: a dimension or a report
 // cell never reads "-0" or "-0.00".
 TEST(NumberTextTest, NoughtHasNoSign)

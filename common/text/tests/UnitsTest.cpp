@@ -36,6 +36,41 @@ TEST(UnitConvertTest, Conversions)
 	EXPECT_EQ(ConvertUnit(1.0, "kgf / cm²", "MPa", 10.0), 0.1);
 }
 
+// Every pair of units the program converts, with its factor at g = 10 by
+// hand, both ways: a wrong power of g shows a stress or a unit weight ten
+// or a hundred times off.
+TEST(UnitConvertTest, EveryPairBothWays)
+{
+	struct Pair
+	{
+		const char* from;
+		const char* to;
+		double factor;
+	};
+	const Pair kPairs[] = {
+		{ "kgf.m", "N.m", 10 },         { "tonf.m", "kN.m", 10 },      { "kgf/cm²", "N/mm²", 0.1 },
+		{ "kgf/cm²", "kN/m²", 100 },    { "kgf/cm²", "MPa", 0.1 },     { "kgf/cm³", "kN/m³", 1e4 },
+		{ "kgf/m", "N/m", 10 },         { "kgf/m²", "N/m²", 10 },      { "kgf/m³", "kN/m³", 0.01 },
+		{ "tonf/m³", "kN/m³", 10 },     { "tonf/m²", "kN/m²", 10 },    { "tonf/m", "kN/m", 10 },
+		{ "tonf", "kN", 10 },           { "kgf", "N", 10 },            { "kgf.cm", "N.m", 0.1 },
+		{ "cm", "mm", 10 },             { "cm²", "mm²", 100 },         { "cm³", "mm³", 1000 },
+		{ "cm⁴", "mm⁴", 1e4 },          { "도", "rad", 0.017453292519943295 },
+		{ "mm", "m", 1e-3 },            { "mm²", "m²", 1e-6 },         { "mm³", "m³", 1e-9 },
+		{ "mm⁴", "m⁴", 1e-12 },         { "N", "kN", 1e-3 },           { "N/mm", "kN/m", 1 },
+		{ "N/mm²", "kN/m²", 1000 },     { "N/mm³", "kN/m³", 1e6 },     { "N.mm", "kN.m", 1e-6 },
+		{ "mm", "cm", 0.1 },            { "mm²", "cm²", 0.01 },        { "mm³", "cm³", 1e-3 },
+		{ "mm⁴", "cm⁴", 1e-4 },         { "kgf", "tonf", 1e-3 },       { "kgf/mm", "tonf/m", 1 },
+		{ "kgf/mm", "kgf/m", 1000 },    { "kgf/mm²", "tonf/m²", 1000 }, { "kgf/mm²", "kgf/m²", 1e6 },
+		{ "kgf/mm²", "kgf/cm²", 100 },  { "kgf/mm³", "tonf/m³", 1e6 }, { "kgf/mm³", "kgf/m³", 1e9 },
+	};
+	const double kValue = 3.0;
+	for (const Pair& p : kPairs)
+	{
+		EXPECT_DOUBLE_EQ(ConvertUnit(kValue, p.from, p.to, 10.0), kValue * p.factor) << p.from << " -> " << p.to;
+		EXPECT_DOUBLE_EQ(ConvertUnit(kValue, p.to, p.from, 10.0), kValue / p.factor) << p.to << " -> " << p.from;
+	}
+}
+
 TEST(UnitConvertTest, NamesAndBaseUnits)
 {
 	EXPECT_STREQ(GetUnitNameSI("kgf/cm²", TRUE, 0), "MPa");
