@@ -976,10 +976,11 @@ LRESULT CDeckDistriRebarDlg::OnTabChanging(WPARAM, LPARAM)
 
 LRESULT CDeckDistriRebarDlg::OnTabChanged(WPARAM, LPARAM)
 {
+	// The base lines are generated with the same cycles: the chosen one stays
+	// chosen on the new line.
 	SetFocus();
 	SetDataInit();
 	UpdateData(TRUE);
-	SetComboCycle();
 	if (m_Grid.GetRowCount() > 1 && m_Grid.GetColumnCount() > 2)
 		m_Grid.SetFocusCell(1, 2);
 	DrawInputDavaroView(TRUE);

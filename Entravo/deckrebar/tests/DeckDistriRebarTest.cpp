@@ -660,6 +660,11 @@ TEST(deck_distri_rebar, ViewTabsDrawTheSectionOrThePlans)
 	p.s->OnSelchangeCycle();
 	EXPECT_FALSE(p.HasText("1 - CYCLE : 슬래브좌측"));
 	EXPECT_TRUE(p.HasText("2 - CYCLE : 슬래브좌측"));
+	// Another base line keeps the chosen cycle.
+	p.SelectTab("슬래브우측");
+	EXPECT_EQ(p.s->GetComboCycle().GetCurSel(), 1);
+	EXPECT_FALSE(p.HasText("1 - CYCLE : 슬래브우측"));
+	EXPECT_TRUE(p.HasText("2 - CYCLE : 슬래브우측"));
 	p.s->OnSelChangedTab(1);
 	EXPECT_TRUE(p.HasText("평면도(상부배력근)"));
 	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
