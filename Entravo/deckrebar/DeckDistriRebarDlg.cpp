@@ -960,8 +960,9 @@ void CDeckDistriRebarDlg::OnButtonApply()
 	SetDataSave();
 	SetDataInit();
 	pDeck->MakeShapeBeryukRebar();
-	if (CDeckStepCommon::IsRemakeJewon(m_pStd))
-		pDeck->MakeRebarJewon();
+	// With "[적용]시 철근제원재계산" on, a TU deck's confining-concrete
+	// schedule is made anew with the deck schedule, as every deck step does.
+	CDeckStepCommon::RemakeJewonByRule(m_pStd, pDeck);
 	DrawInputDavaroView(TRUE);
 }
 
@@ -975,10 +976,11 @@ LRESULT CDeckDistriRebarDlg::OnTabChanging(WPARAM, LPARAM)
 
 LRESULT CDeckDistriRebarDlg::OnTabChanged(WPARAM, LPARAM)
 {
+	// The base lines are generated with the same cycles: the chosen one stays
+	// chosen on the new line.
 	SetFocus();
 	SetDataInit();
 	UpdateData(TRUE);
-	SetComboCycle();
 	if (m_Grid.GetRowCount() > 1 && m_Grid.GetColumnCount() > 2)
 		m_Grid.SetFocusCell(1, 2);
 	DrawInputDavaroView(TRUE);

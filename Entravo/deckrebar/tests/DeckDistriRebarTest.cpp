@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
+#include "Entravo/deckrebar/tests/DeckBindConcProject.h"
 
 #include <Xtreme/CommandBars.h>
 #include <mfc/Archive.h>
@@ -623,6 +624,29 @@ TEST(deck_distri_rebar, ApplyRemakesTheScheduleOnlyByTheRule)
 		}
 }
 
+TEST(deck_distri_rebar, ApplyOnATUBridgeRemakesTheConfiningConcreteScheduleToo)
+{
+	// A TU deck keeps a second schedule, of the confining-concrete bars:
+	// Apply makes it anew with the deck schedule, or neither.
+	for (const deck_step_test::ScheduleRuleCase& c : deck_step_test::kScheduleRuleCases)
+	{
+		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
+		deck_bind_conc::BindConcProject p;
+		ASSERT_TRUE(p.Bridge()->IsTUGir());
+		CGeneralBaseDlg* pStep = p.std.GetDlgOfMenuID(30059);
+		ASSERT_NE(pStep, nullptr);
+		pStep->SetView(&p.view, &p.dom);
+		p.frame.Show(30059);
+		auto* s = dynamic_cast<CDeckDistriRebarDlg*>(pStep);
+		ASSERT_NE(s, nullptr);
+		p.data.GetDeckData()->m_bAutoRebarJewon = c.bOption;
+		p.std.GetDlgOfMenuID(CDeckStepCommon::kRebarJewonMenuID)->SetUsedFlag(c.bScheduleUsed);
+		deck_step_test::AddHandMadeRebar(p.TU()->m_arrRebarJewonTU, 5);
+		s->OnButtonApply();
+		EXPECT_EQ(deck_step_test::HasHandMadeRebar(p.TU()->m_arrRebarJewonTU), !c.bRemade);
+	}
+}
+
 // ---- previews ---------------------------------------------------------------------------------
 
 TEST(deck_distri_rebar, ViewTabsDrawTheSectionOrThePlans)
@@ -636,6 +660,11 @@ TEST(deck_distri_rebar, ViewTabsDrawTheSectionOrThePlans)
 	p.s->OnSelchangeCycle();
 	EXPECT_FALSE(p.HasText("1 - CYCLE : 슬래브좌측"));
 	EXPECT_TRUE(p.HasText("2 - CYCLE : 슬래브좌측"));
+	// Another base line keeps the chosen cycle.
+	p.SelectTab("슬래브우측");
+	EXPECT_EQ(p.s->GetComboCycle().GetCurSel(), 1);
+	EXPECT_FALSE(p.HasText("1 - CYCLE : 슬래브우측"));
+	EXPECT_TRUE(p.HasText("2 - CYCLE : 슬래브우측"));
 	p.s->OnSelChangedTab(1);
 	EXPECT_TRUE(p.HasText("평면도(상부배력근)"));
 	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
