@@ -408,8 +408,9 @@ void CDeckMainRebarDlg::OnButtonApply()
 	SetDataInit();
 	for (long n : AllSections())
 		pDeck->MakeShapeMainRebar(n);
-	if (CDeckStepCommon::IsRemakeJewon(m_pStd))
-		pDeck->MakeRebarJewon();
+	// With "[적용]시 철근제원재계산" on, a TU deck's confining-concrete
+	// schedule is made anew with the deck schedule, as every deck step does.
+	CDeckStepCommon::RemakeJewonByRule(m_pStd, pDeck);
 	DrawInputDavaroView(TRUE);
 }
 
