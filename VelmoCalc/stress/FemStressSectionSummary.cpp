@@ -22,6 +22,7 @@
 #include <Davaro/Davaro.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace FemStressSectionSummaryLocal
@@ -132,10 +133,21 @@ void CFemStressCalc::OutputOfDimSectionSummary(CDavaro* pDom, double y, long nDa
 		if (pDom->GetDimStdTxtHeight() > 0.0)
 			pDom->SetTextHeight(pDom->GetDimStdTxtHeight());
 		const double w = pDom->GetTextWidth(sTitle) + pDom->Always(FemStressSectionSummaryLocal::kTitleGap);
+		// A first gap too short for its texts spills them out over its start:
+		// the title stands clear of them.
+		double dSpill = 0.0;
+		if (n >= 2)
+		{
+			CString sFirst = CProgramSettingMng::Comma(xReal.GetAt(1) - xReal.GetAt(0)), sFirstLower;
+			if (bPlate && values.GetSize() > 0 && values.GetAt(0) != 0.0)
+				sFirstLower.Format("(%.fmm)", values.GetAt(0));
+			const double tw = std::max(pDom->GetTextWidth(sFirst), pDom->GetTextWidth(sFirstLower));
+			dSpill = std::max(0.0, (tw - std::fabs(xDraw.GetAt(1) - x0)) / 2);
+		}
 		const double yLine = y + (pDom->GetDirection() == 3 ? -1.0 : 1.0) * pDom->GetLevelOffset(nDan);
-		pDom->LineTo(x0 - w, yLine, x0, yLine);
+		pDom->LineTo(x0 - dSpill - w, yLine, x0, yLine);
 		pDom->SetTextAlignHorz(6);
-		pDom->TextOut(x0 - w / 2, yLine + pDom->Always(FemStressSectionSummaryLocal::kTitleLift), sTitle);
+		pDom->TextOut(x0 - dSpill - w / 2, yLine + pDom->Always(FemStressSectionSummaryLocal::kTitleLift), sTitle);
 		pDom->SetTextAlignHorz(keepAlign);
 		pDom->SetTextHeight(keepH);
 	}

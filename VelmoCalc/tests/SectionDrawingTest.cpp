@@ -386,12 +386,23 @@ TEST_F(SectionSummaryDrawing, RowTitlesStandBeforeTheRowsAndEveryGapKeepsItsLeng
 	ASSERT_FALSE(length.empty());
 	EXPECT_GT(length[0].y, 0.0);
 	// The span row's first gap, girder start to the first support, has its
-	// length at its middle.
+	// length at its middle; too short for it, its text spills over the start,
+	// and the row's title ends before that text begins.
 	const double s1 = pGir->GetBxOnJijum(0)->GetStation();
-	bool bFirstGap = false;
-	for (const CDPoint& p : at(CProgramSettingMng::Comma(s1 - x0)))
-		bFirstGap = bFirstGap || std::fabs(p.x - (x0 + s1) / 2) < 1e-6;
-	EXPECT_TRUE(bFirstGap);
+	auto box = [&](const CString& sText, double xMid) {
+		for (CObText* p : DiagramTexts(dom))
+			if (p->m_sText == sText && (xMid < 0 || std::fabs(p->m_Pos.x - xMid) < 1e-6))
+			{
+				CDPoint b[4];
+				p->GetBox(b);
+				return std::make_pair(std::min({b[0].x, b[1].x, b[2].x, b[3].x}), std::max({b[0].x, b[1].x, b[2].x, b[3].x}));
+			}
+		return std::make_pair(1e300, -1e300);
+	};
+	const auto first = box(CProgramSettingMng::Comma(s1 - x0), (x0 + s1) / 2);
+	ASSERT_LT(first.first, 1e300);
+	ASSERT_LT(first.first, x0);
+	EXPECT_LT(box("경 간  구 성", -1).second, first.first);
 }
 
 TEST_F(SectionSummaryDrawing, FatiguePositionsTickTheThreeSectionsOnTheFirstOnesGirder)
