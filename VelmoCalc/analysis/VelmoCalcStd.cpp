@@ -228,12 +228,15 @@ void CVelmoCalcStd::SetExtraDanmyun(CSectionJewon& Jewon)
 			return;
 		}
 	}
-	// Extra sections are numbered after the plain (not variable) frame
-	// sections of the first frame model, in the order the check meets them.
+	// Extra sections are numbered after the plain (not variable) girder
+	// frame sections of the first frame model (kind 0: the cross-beam
+	// sections listed after them are not girder sections), in the order the
+	// check meets them, so that the section lists that count the kind-0
+	// sections find them next.
 	long nPlain = 0;
 	if (CFEMManage* pFEM = GetModelingFemData(0))
 		for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
-			if (!pFEM->GetFrameSection(i)->IsTaper())
+			if (const CFrameSection* p = pFEM->GetFrameSection(i); p->m_nKind == 0 && !p->IsTaper())
 				++nPlain;
 	Jewon.m_nIndex = nPlain + (long)m_vExtraDanmyun.size();
 	m_vExtraDanmyun.push_back(Jewon);

@@ -22,10 +22,16 @@
 #include <Davaro/Davaro.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace FemStressSectionSummaryLocal
 {
+// A row title's lead-in: paper millimetres of room beside the title and of
+// lift over the dimension line, as the row's lengths stand over theirs.
+constexpr double kTitleGap = 2.0;
+constexpr double kTitleLift = 1.0;
+
 void Env(CDataManage* pDM, CDavaro* pDom, long nElement)
 {
 	if (pDM && pDM->GetOptionStd())
@@ -115,7 +121,36 @@ void CFemStressCalc::OutputOfDimSectionSummary(CDavaro* pDom, double y, long nDa
 		return;
 	const BOOL bPlate = sTitle == "상  판  (폭)" || sTitle == "상  판(두께)" || sTitle == "하  판  (폭)" ||
 	                    sTitle == "하  판(두께)" || sTitle == "복부판  두께";
-	pDom->DimMoveTo(xDraw.GetAt(0), y, nDan, sTitle);
+	// The title names the row in front of its start, on a lead-in of its own
+	// width at the row's dimension line: given to the chain's first segment
+	// it would stand in the place of that gap's length.
+	const double x0 = xDraw.GetAt(0);
+	pDom->DimMoveTo(x0, y, nDan, CString());
+	if (!sTitle.IsEmpty())
+	{
+		const double keepH = pDom->GetTextHeight(FALSE);
+		const long keepAlign = pDom->GetTextAlignHorz();
+		if (pDom->GetDimStdTxtHeight() > 0.0)
+			pDom->SetTextHeight(pDom->GetDimStdTxtHeight());
+		const double w = pDom->GetTextWidth(sTitle) + pDom->Always(FemStressSectionSummaryLocal::kTitleGap);
+		// A first gap too short for its texts spills them out over its start:
+		// the title stands clear of them.
+		double dSpill = 0.0;
+		if (n >= 2)
+		{
+			CString sFirst = CProgramSettingMng::Comma(xReal.GetAt(1) - xReal.GetAt(0)), sFirstLower;
+			if (bPlate && values.GetSize() > 0 && values.GetAt(0) != 0.0)
+				sFirstLower.Format("(%.fmm)", values.GetAt(0));
+			const double tw = std::max(pDom->GetTextWidth(sFirst), pDom->GetTextWidth(sFirstLower));
+			dSpill = std::max(0.0, (tw - std::fabs(xDraw.GetAt(1) - x0)) / 2);
+		}
+		const double yLine = y + (pDom->GetDirection() == 3 ? -1.0 : 1.0) * pDom->GetLevelOffset(nDan);
+		pDom->LineTo(x0 - dSpill - w, yLine, x0, yLine);
+		pDom->SetTextAlignHorz(6);
+		pDom->TextOut(x0 - dSpill - w / 2, yLine + pDom->Always(FemStressSectionSummaryLocal::kTitleLift), sTitle);
+		pDom->SetTextAlignHorz(keepAlign);
+		pDom->SetTextHeight(keepH);
+	}
 	for (long i = 1; i < n; ++i)
 	{
 		const CString sLen = CProgramSettingMng::Comma(xReal.GetAt((int)i) - xReal.GetAt((int)i - 1));

@@ -226,13 +226,16 @@ TEST(CalcStdSections, RecordGettersAndExtraSectionNumbers)
 	EXPECT_FALSE(calc.IsByunDanMyunOnByundanInfo(1, 0));
 	EXPECT_EQ(calc.GetStationOnByundanInfo(1, 1), 0.0);
 
-	// Extra sections: numbered after the 7 plain sections of the kind-0
-	// model (a variable section does not count); equal ones share a number.
+	// Extra sections: numbered after the 7 plain girder sections of the
+	// kind-0 model (neither a variable section nor the cross-beam sections
+	// the model lists after the girder ones count); equal ones share a number.
 	calc.MakeModelingFemData(4);
 	CFEMManage* pFEM = calc.GetModelingFemData(0);
 	for (int i = 1; i <= 7; ++i)
 		pFEM->AddFrameSection(CString() + (char)('0' + i), "STEEL", 0.1, 0.01, 0.001, 0.001, 0.0, "", 0);
 	pFEM->AddFrameSectionOfTaper("1-2", "1", "2", 1, 1, "", 5);
+	pFEM->AddFrameSection("8", "STEEL", 0.05, 0.001, 0.001, 0.001, 0.0, "가로보 단면", 1);
+	pFEM->AddFrameSection("9", "STEEL", 0.05, 0.002, 0.001, 0.001, 0.0, "가로보 단면", 1);
 	CSectionJewon a;
 	a.m_dFlangeTUp = 20.0;
 	a.m_dWebH = 1500.0;

@@ -15,6 +15,7 @@
 #include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <Davaro/Davaro.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <Davaro/DrawEntities.h>
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMManage.h>
@@ -355,6 +356,53 @@ TEST_F(SectionSummaryDrawing, ConstantPlatesAndNoSplicesGiveSingleGaps)
 	}
 	EXPECT_EQ(nUpperTitle, 1);
 	EXPECT_GE(nThick, 1);
+}
+
+// Each row's title stands in front of the row's start, so that every gap,
+// the first one and the single gap of a row alike, keeps its printed length.
+TEST_F(SectionSummaryDrawing, RowTitlesStandBeforeTheRowsAndEveryGapKeepsItsLength)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CPlateBxFinder finder(pGir);
+	const double x0 = finder.GetBxFirst(BX_STT_GIRDER)->GetStation();
+	CFemStressCalc stress(&dm, calc.get());
+	CDavaro dom;
+	stress.OutputOfSectionSummary(&dom, 0, 10.0, 10.0, 100.0);
+	auto at = [&](const CString& sText) {
+		std::vector<CDPoint> out;
+		for (CObText* p : DiagramTexts(dom))
+			if (p->m_sText == sText)
+				out.push_back(CDPoint(p->m_Pos.x, p->m_Pos.y));
+		return out;
+	};
+	for (const char* szTitle : {"거 더  길 이", "경 간  구 성", "상  판(두께)", "현 장  이 음", "하  판(두께)", "복부판  두께"})
+	{
+		const std::vector<CDPoint> pos = at(szTitle);
+		ASSERT_EQ(pos.size(), 1u) << szTitle;
+		EXPECT_LT(pos[0].x, x0) << szTitle;
+	}
+	// The girder length, the row's only gap.
+	const std::vector<CDPoint> length = at(CProgramSettingMng::Comma(pGir->GetSSS(OFF_END_GIRDER) - pGir->GetSSS(OFF_STT_GIRDER)));
+	ASSERT_FALSE(length.empty());
+	EXPECT_GT(length[0].y, 0.0);
+	// The span row's first gap, girder start to the first support, has its
+	// length at its middle; too short for it, its text spills over the start,
+	// and the row's title ends before that text begins.
+	const double s1 = pGir->GetBxOnJijum(0)->GetStation();
+	auto box = [&](const CString& sText, double xMid) {
+		for (CObText* p : DiagramTexts(dom))
+			if (p->m_sText == sText && (xMid < 0 || std::fabs(p->m_Pos.x - xMid) < 1e-6))
+			{
+				CDPoint b[4];
+				p->GetBox(b);
+				return std::make_pair(std::min({b[0].x, b[1].x, b[2].x, b[3].x}), std::max({b[0].x, b[1].x, b[2].x, b[3].x}));
+			}
+		return std::make_pair(1e300, -1e300);
+	};
+	const auto first = box(CProgramSettingMng::Comma(s1 - x0), (x0 + s1) / 2);
+	ASSERT_LT(first.first, 1e300);
+	ASSERT_LT(first.first, x0);
+	EXPECT_LT(box("경 간  구 성", -1).second, first.first);
 }
 
 TEST_F(SectionSummaryDrawing, FatiguePositionsTickTheThreeSectionsOnTheFirstOnesGirder)

@@ -253,9 +253,11 @@ TEST_F(StressForce, CheckPointSectionsTakeTheFrameSectionNumbers)
 	static_cast<CPlateFactChain*>(pGir->GetFactChain(0, 0))->m_dThick = 30.0;
 	CDanMyunProp thick(calc.get(), pGir->GetBxByStation(25000.0, BX_CROSSBEAM_VBRACING));
 	thick.SetMaterialIndex();
+	// Numbered after the plain girder sections; the cross-beam sections the
+	// model lists after them do not count.
 	long nPlain = 0;
 	for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
-		nPlain += pFEM->GetFrameSection(i)->IsTaper() ? 0 : 1;
+		nPlain += pFEM->GetFrameSection(i)->m_nKind == 0 && !pFEM->GetFrameSection(i)->IsTaper() ? 1 : 0;
 	EXPECT_EQ(thick.m_JewonLeft.m_nIndex, nPlain);
 	EXPECT_EQ(thick.m_JewonRight.m_nIndex, nPlain);
 	EXPECT_EQ(calc->m_vExtraDanmyun.size(), 1u);

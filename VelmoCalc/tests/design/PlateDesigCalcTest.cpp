@@ -974,10 +974,11 @@ TEST_F(PlateWeldReview, GirderTwoWithItsOwnPlates)
 		SetElementForce(0, e, 27, kDesignShear, 800.0);
 
 	// G2's plates match no frame section: its sections are numbered after
-	// the five plain frame sections (0 to 4), in the order the check meets
+	// the four plain girder frame sections (0 to 3; the cross-beam section
+	// listed after them does not count), in the order the check meets
 	// them.  G1 comes first and keeps frame sections; the fixture's user
 	// check section "L/4" names girder 12, which the bridge does not have,
-	// and adds nothing; G2's own points follow: 5 at its first support.
+	// and adds nothing; G2's own points follow: 4 at its first support.
 	// The review's section numbers count from 0 as the records do.
 	CPlateDesigCalc c(&dm, calc.get());
 	CPlateDesigCalc::CValueMap first;
@@ -999,9 +1000,9 @@ TEST_F(PlateWeldReview, GirderTwoWithItsOwnPlates)
 			}
 		}
 	}
-	ASSERT_EQ(calc->GetIndexOnByundanInfo(1, 0), 5);
+	ASSERT_EQ(calc->GetIndexOnByundanInfo(1, 0), 4);
 	EXPECT_EQ(calc->m_vExtraDanmyun.size(), 4u);
-	EXPECT_EQ(nFirst, 5);
+	EXPECT_EQ(nFirst, 4);
 	ASSERT_EQ(first.GetCount(), WELD_KEYS);
 	EXPECT_NEAR(Get(first, "Smax"), 800000.0, 1e-6);
 	EXPECT_EQ(Get(first, "Tfu"), 22.0);
