@@ -28,6 +28,7 @@
 #include <mfcwnd/AfxMsg.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -766,5 +767,69 @@ TEST(DeckEtcRebarStep, ScreenShowsTheFourQuartersInsideThePane)
 			nDark += qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100 ? 1 : 0;
 		}
 	EXPECT_GT(nDark, 1000);  // the Korean labels, boxes and edits
+}
+
+// Grown, the form keeps its quarters: the spacer quarter moves right with
+// half the growth, every label of a spacer length beside its edit and its
+// unit behind it, and no group box runs into another.
+TEST(DeckEtcRebarStep, GrownFormKeepsItsQuartersAndTheSpacerLabels)
+{
+	EtcProject p;
+	Dlg* s = p.Open();
+	QWidget* w = s->GetSafeHwnd();
+	ASSERT_NE(w, nullptr);
+	w->show();
+	const UINT edits[] = {Dlg::IDC_EDIT_SPACER_LEN_A, Dlg::IDC_EDIT_SPACER_LEN_B, Dlg::IDC_EDIT_SPACER_MAX_C,
+	                      Dlg::IDC_EDIT_SPACER_MIN_C, Dlg::IDC_EDIT_SPACER_LEN_D};
+	const char* const labels[] = {"철근길이(A)", "철근길이(B)", "최대철근길이(C)", "최소철근길이(C)", "철근길이(D)"};
+	// The label on the edit's line left of it, and the unit right of it.
+	auto around = [&](UINT nID, const char* pszLabel, int& nLabelX, int& nUnitX) {
+		const QRect e = s->GetDlgItem(nID)->GetSafeHwnd()->geometry();
+		nLabelX = nUnitX = -100000;
+		for (QLabel* l : w->findChildren<QLabel*>())
+		{
+			const QRect r = l->geometry();
+			if (r.bottom() < e.top() || r.top() > e.bottom())
+				continue;
+			if (l->text() == QString::fromUtf8(pszLabel))
+				nLabelX = r.left() - e.left();
+			else if (l->text() == QString::fromUtf8("㎜") && r.left() >= e.right())
+				nUnitX = r.left() - e.left();
+		}
+	};
+	int before[5][2];
+	for (int i = 0; i < 5; ++i)
+	{
+		around(edits[i], labels[i], before[i][0], before[i][1]);
+		ASSERT_GT(before[i][0], -100000) << labels[i];
+		ASSERT_GT(before[i][1], -100000) << labels[i];
+	}
+	// Laid out for the size it has now, as in the input pane, then grown.
+	s->m_bResizeActive = TRUE;
+	s->UpdateLayout();
+	w->resize(w->size() + QSize(400, 200));
+	s->UpdateLayout();
+	const QRect group = s->GetDlgItem(Dlg::IDC_GROUP_SPACER)->GetSafeHwnd()->geometry();
+	for (int i = 0; i < 5; ++i)
+	{
+		int nLabel = 0, nUnit = 0;
+		around(edits[i], labels[i], nLabel, nUnit);
+		EXPECT_EQ(nLabel, before[i][0]) << labels[i];
+		EXPECT_EQ(nUnit, before[i][1]) << labels[i];
+		EXPECT_GE(s->GetDlgItem(edits[i])->GetSafeHwnd()->geometry().left() + nLabel, group.left()) << labels[i];
+	}
+	// The six group boxes still stand apart, each inside the pane.
+	const UINT groups[] = {Dlg::IDC_GROUP_SHEAR, Dlg::IDC_GROUP_SHEAR_COUNT, Dlg::IDC_GROUP_HOLE,
+	                       Dlg::IDC_GROUP_FY,    Dlg::IDC_GROUP_SPACER,      Dlg::IDC_GROUP_HOLEBAR};
+	for (UINT a : groups)
+	{
+		const QRect ra = s->GetDlgItem(a)->GetSafeHwnd()->geometry();
+		EXPECT_TRUE(w->rect().contains(ra)) << a;
+		for (UINT b : groups)
+			if (a < b)
+				EXPECT_FALSE(ra.intersects(s->GetDlgItem(b)->GetSafeHwnd()->geometry())) << a << " " << b;
+	}
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		w->grab().toImage().save(QString(shots) + "/deck-etc-30067-grown.png");
 }
 }  // namespace deck_etc_rebar
