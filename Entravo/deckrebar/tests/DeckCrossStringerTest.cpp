@@ -409,6 +409,36 @@ TEST(DeckCrossStringerStep, ScreenshotOfTheBasicTab)
 	}
 }
 
+// Grown, the grid and the tabs take the growth, the buttons and the apply
+// check boxes follow the bottom edge and the haunch-line box keeps its place.
+TEST(DeckCrossStringerStep, GrownStepStretchesTheGridAndKeepsTheButtonsBelowIt)
+{
+	CrossProject p;
+	Dlg* s = p.Open();
+	QWidget* w = s->GetSafeHwnd();
+	w->show();
+	s->m_bResizeActive = TRUE;
+	s->UpdateLayout();
+	auto rect = [&](UINT nID) { return s->GetDlgItem(nID)->GetSafeHwnd()->geometry(); };
+	const UINT bottom[] = {Dlg::IDC_BUTTON_ADD_REBAR, Dlg::IDC_BUTTON_DELETE_REBAR, Dlg::IDC_CHECK_APPLY_C3,
+	                       Dlg::IDC_CHECK_APPLY_S3, Dlg::IDC_CHECK_APPLY_OB3};
+	std::vector<QRect> before;
+	for (UINT id : bottom)
+		before.push_back(rect(id));
+	const QRect grid = rect(IDC_GRID), hunch = rect(Dlg::IDC_CHECK_SHOW_HUNCHLINE);
+	w->resize(w->size() + QSize(300, 150));
+	s->UpdateLayout();
+	EXPECT_EQ(rect(IDC_GRID).size(), grid.size() + QSize(300, 150));
+	EXPECT_EQ(rect(Dlg::IDC_CHECK_SHOW_HUNCHLINE), hunch);
+	for (size_t i = 0; i < before.size(); ++i)
+	{
+		EXPECT_EQ(rect(bottom[i]).topLeft(), before[i].topLeft() + QPoint(0, 150)) << bottom[i];
+		EXPECT_GT(rect(bottom[i]).top(), rect(IDC_GRID).bottom()) << bottom[i];
+	}
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		w->grab().toImage().save(QString(shots) + "/rkb-cross-stringer-grown.png");
+}
+
 TEST(DeckCrossStringerStep, SavedProjectKeepsTheEdits)
 {
 	CrossProject p;
