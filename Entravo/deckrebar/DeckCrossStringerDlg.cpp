@@ -745,9 +745,14 @@ void CDeckCrossStringerDlg::DrawPlanBogangCrossBeam(CDavaro* pDom, double dTextF
 			env(10);
 			plan.DrawBogangRebarAtCrossBeamBx(&c, pBx, 0, 1);
 			env(40);
+			// The dimension style sets no text height of its own: the height
+			// is scaled for this dimension and given back, so every cross
+			// beam's dimension is the style height times the factor.
+			const double dStyleText = c.GetTextHeight(FALSE);
 			if (dTextFactor != 1.0)
-				c.SetTextHeight(c.GetTextHeight(FALSE) * dTextFactor);
+				c.SetTextHeight(dStyleText * dTextFactor);
 			plan.DimBogangRebarAtCrossBeamBx(&c, pBx, 0, 1);
+			c.SetTextHeight(dStyleText);
 		}
 	}
 	*pDom << c;

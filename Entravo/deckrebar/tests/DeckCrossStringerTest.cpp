@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -381,6 +382,42 @@ TEST(DeckCrossStringerStep, PreviewByTab)
 	EXPECT_TRUE(p.HasText("가로보 보강철근"));
 	EXPECT_FALSE(p.HasText("가로보 조립도"));
 	EXPECT_GT(s->GetDavaro()->GetObjectList(ETT_LINE).size(), 0u);
+}
+
+// The dimension texts of the plan keep their style height at the default
+// drawing scale of 100 and follow the step's drawing scale beyond it, every
+// cross beam alike: at 200 each is twice its height at 100, never more.
+TEST(DeckCrossStringerStep, PlanDimensionTextsFollowTheDrawingScale)
+{
+	CrossProject p;
+	Dlg* s = p.Open();
+	p.SelectTab("가로보별 보강철근");
+	auto heights = [&] {
+		std::vector<double> v;
+		for (CDrawObject* o : s->GetDavaro()->GetObjectList(ETT_TEXT))
+			v.push_back(static_cast<CObText*>(o)->m_Style.m_dHeight);
+		return v;
+	};
+	auto isDim = [&](size_t i) {
+		const CString t = static_cast<CObText*>(s->GetDavaro()->GetObjectList(ETT_TEXT)[i])->m_sText;
+		// "18@150=2,700" over the bars, "C1" under them.
+		return t.Find('@') >= 0 || (t.GetLength() > 1 && t[0] == 'C' && std::isdigit((unsigned char)t[1]));
+	};
+	const std::vector<double> at100 = heights();
+	size_t nDims = 0;
+	for (size_t i = 0; i < at100.size(); ++i)
+		nDims += isDim(i);
+	ASSERT_GE(nDims, 3u);
+	s->SetScaleDim(200.0);
+	s->DrawInputDavaroView(TRUE);
+	const std::vector<double> at200 = heights();
+	ASSERT_EQ(at100.size(), at200.size());
+	for (size_t i = 0; i < at100.size(); ++i)
+		EXPECT_DOUBLE_EQ(at200[i], isDim(i) ? 2.0 * at100[i] : at100[i]) << i;
+	// Back at 100 every text has its style height again.
+	s->SetScaleDim(100.0);
+	s->DrawInputDavaroView(TRUE);
+	EXPECT_EQ(heights(), at100);
 }
 
 TEST(DeckCrossStringerStep, ScreenshotOfTheBasicTab)
