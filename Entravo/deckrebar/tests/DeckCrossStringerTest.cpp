@@ -341,6 +341,51 @@ TEST(DeckCrossStringerStep, AddAndDeleteChangeEveryEntryWithBars)
 	EXPECT_EQ(arr[0].x, 5.0);
 }
 
+// Cross beams that carry stringers bring the stringer tab and the stringer
+// columns of the basic grid.  The list of a new project is empty: its grid
+// has the title column alone and saving keeps it empty; entries typed in
+// are stored, and the buttons change every entry that has bars.
+TEST(DeckCrossStringerStep, StringerTabEditsItsOwnList)
+{
+	CrossProject p;
+	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(p.Bridge()->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+			if (pBx->GetSection() != nullptr && pBx->GetSection()->GetCrossBeam() != nullptr)
+				pBx->GetSection()->GetCrossBeam()->m_nStringer = 1;
+	}
+	CRimvoData* d = p.Deck();
+	Dlg* s = p.Open();
+	ASSERT_EQ(s->GetTab().GetItemCount(), 3);
+	EXPECT_EQ(s->GetTab().GetItemText(2), CString("세로보별 보강철근"));
+	CGridCtrl& g = s->GetGrid();
+	EXPECT_EQ(g.GetColumnWidth(7), 50);   // S1
+	EXPECT_EQ(g.GetColumnWidth(9), 0);    // S3, not applied
+	EXPECT_TRUE(p.Visible(Dlg::IDC_CHECK_APPLY_S3));
+
+	p.SelectTab("세로보별 보강철근");
+	EXPECT_EQ(g.GetRowCount(), 3);
+	EXPECT_EQ(g.GetColumnCount(), 1);
+	EXPECT_EQ(g.GetTextMatrix(2, 0), CString("CTC"));
+	s->OnButtonApply();
+	EXPECT_EQ(d->m_arrCTCBogangStringer.GetSize(), 0);
+	EXPECT_TRUE(p.HasText("세로보 보강철근"));
+
+	d->m_arrCTCBogangStringer.Add(CDPoint(5, 150));
+	d->m_arrCTCBogangStringer.Add(CDPoint(0, 200));
+	s->SetDataInit();
+	ASSERT_EQ(g.GetColumnCount(), 3);
+	EXPECT_EQ(g.GetTextMatrix(0, 2), CString("S2"));
+	EXPECT_EQ(g.GetTextMatrix(1, 1), CString("5"));
+	CrossProject::Type(g, 2, 2, "175");
+	EXPECT_EQ(d->m_arrCTCBogangStringer[1].y, 175.0);
+	p.Click(Dlg::IDC_BUTTON_ADD_REBAR);
+	EXPECT_EQ(d->m_arrCTCBogangStringer[0].x, 6.0);
+	EXPECT_EQ(d->m_arrCTCBogangStringer[1].x, 0.0);
+	EXPECT_EQ(g.GetTextMatrix(1, 1), CString("6"));
+}
+
 TEST(DeckCrossStringerStep, CrossBeamWithoutAnEntryIsShownButNeverSaved)
 {
 	CrossProject p;
