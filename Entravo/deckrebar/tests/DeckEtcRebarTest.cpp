@@ -233,6 +233,16 @@ TEST(DeckEtcRebarStep, GirdersWithoutStudsGetNoShearBars)
 	EXPECT_EQ(p.Deck()->m_SupportRFBarSetDan.GetSize(), 0);
 	EXPECT_FALSE(p.Enabled(Dlg::IDC_COMBO_SHEAR_DIA));
 	EXPECT_FALSE(p.Enabled(Dlg::IDC_EDIT_SHEAR_COUNT_CEN));
+	// Studs given later: "기본값(&R)" turns the shear bars on and their
+	// controls follow the box at once; taken away again, off and disabled.
+	p.Bridge()->GetGirder(-1)->GetSangse()->SetStudAttachType(1);
+	s->OnButtonRecommend();
+	EXPECT_EQ(s->IsDlgButtonChecked(Dlg::IDC_CHECK_SHEAR), 1u);
+	EXPECT_TRUE(p.Enabled(Dlg::IDC_COMBO_SHEAR_DIA));
+	p.Bridge()->GetGirder(-1)->GetSangse()->SetStudAttachType(0);
+	s->OnButtonRecommend();
+	EXPECT_EQ(s->IsDlgButtonChecked(Dlg::IDC_CHECK_SHEAR), 0u);
+	EXPECT_FALSE(p.Enabled(Dlg::IDC_EDIT_SHEAR_LENGTH));
 }
 
 TEST(DeckEtcRebarStep, YieldStrengthsShowInMPaAndNameTheBars)
@@ -504,6 +514,7 @@ TEST(DeckEtcRebarStep, DrainHoleLabelsFollowTheShapeAndTheArrangement)
 	EXPECT_EQ(d->m_nTypeWaterHole, 1);
 	EXPECT_FALSE(p.Visible(Dlg::IDC_EDIT_HOLEBAR_RADIUS));
 	EXPECT_FALSE(p.Visible(Dlg::IDC_EDIT_HOLEBAR_ANGLE));
+	EXPECT_FALSE(p.Visible(13129));  // the angle's " °" goes with its edit
 	EXPECT_TRUE(p.Visible(Dlg::IDC_EDIT_HOLEBAR_ANCHOR));
 	EXPECT_EQ(p.Text(Dlg::IDC_STATIC_HOLEBAR_ANCHOR), CString("피복두께(P)"));
 	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_HOLEBAR_ANCHOR), CString("100"));  // the box bars' cover
