@@ -716,8 +716,9 @@ void CDeckEtcRebarDlg::SetDataSave()
 		AfxMessageBox(kEditRefused);
 		SetDataInit();
 	}
-	if (CDeckStepCommon::IsRemakeJewon(m_pStd))
-		pDeck->MakeRebarJewon();
+	// The deck's schedule, and on a TU-girder bridge the confining
+	// concrete's too, when the deck asks for it.
+	CDeckStepCommon::RemakeJewonByRule(m_pStd, pDeck);
 }
 
 // ---- enabling and labels --------------------------------------------------------------------------

@@ -8,9 +8,11 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoData/deckdata/bench/DeckBenchBridge.h"
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -592,6 +594,34 @@ TEST(DeckEtcRebarStep, ApplyRemakesTheScheduleOnlyWhenAsked)
 	}
 }
 
+// On a TU-girder bridge Apply makes the confining-concrete schedule anew as
+// well, by the same rule: a record typed into it by hand is gone.
+TEST(DeckEtcRebarStep, ApplyOnATUBridgeRemakesTheConfiningConcreteScheduleToo)
+{
+	for (const deck_step_test::ScheduleRuleCase& c : deck_step_test::kScheduleRuleCases)
+	{
+		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
+		deck_step_test::DeckStepHarness h;
+		velmo_test::BuildBridge(h.data);
+		h.data.GetDeckData()->m_pDB = h.data.GetBridge();
+		h.data.GetDeckDataTU()->m_pDB = h.data.GetBridge();
+		h.std.m_pDeckData = h.data.GetDeckData();
+		h.std.m_pDeckDataTU = h.data.GetDeckDataTU();
+		ASSERT_TRUE(h.data.GetBridge()->IsTUGir());
+		deck_step_test::AttachDeckStepViews(h.std, h.view, h.dom, 600, 500);
+		AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+		h.frame.Show(30067);
+		Dlg* s = dynamic_cast<Dlg*>(h.std.GetDlgOfMenuID(30067));
+		ASSERT_NE(s, nullptr);
+		h.data.GetDeckData()->m_bAutoRebarJewon = c.bOption;
+		h.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
+		deck_step_test::AddHandMadeRebar(h.data.GetDeckDataTU()->m_arrRebarJewonTU, 3);
+		s->OnButtonApply();
+		EXPECT_EQ(deck_step_test::HasHandMadeRebar(h.data.GetDeckDataTU()->m_arrRebarJewonTU), !c.bRemade);
+		AfxSetMessageBoxHandler(nullptr);
+	}
+}
+
 TEST(DeckEtcRebarStep, EditsRefuseATextThatIsNoNumberAndKeepTheStoredValue)
 {
 	EtcProject p;
@@ -837,8 +867,11 @@ TEST(DeckEtcRebarStep, GrownFormKeepsItsQuartersAndTheSpacerLabels)
 		const QRect ra = s->GetDlgItem(a)->GetSafeHwnd()->geometry();
 		EXPECT_TRUE(w->rect().contains(ra)) << a;
 		for (UINT b : groups)
-			if (a < b)
-				EXPECT_FALSE(ra.intersects(s->GetDlgItem(b)->GetSafeHwnd()->geometry())) << a << " " << b;
+		{
+			if (a >= b)
+				continue;
+			EXPECT_FALSE(ra.intersects(s->GetDlgItem(b)->GetSafeHwnd()->geometry())) << a << " " << b;
+		}
 	}
 	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
 		w->grab().toImage().save(QString(shots) + "/deck-etc-30067-grown.png");
