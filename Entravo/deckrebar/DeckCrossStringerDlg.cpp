@@ -710,13 +710,17 @@ void CDeckCrossStringerDlg::DrawPlanBogangCrossBeam(CDavaro* pDom, double dTextF
 	const long nGir = pBridge->GetGirdersu();
 	for (long g = 0; g < nGir; ++g)
 		pyung.DrawAbutPierSymbol(&c, g, 1);
+	// The slab's start and end on the centre line: the bridge centre line
+	// runs between them, and a turned plan lays that direction along x.
+	CPlateBasicIndex* pSlabStt = nullptr;
+	CPlateBasicIndex* pSlabEnd = nullptr;
 	if (CPlateGirderApp* pCR = pBridge->GetGirder(-1))
 	{
 		CPlateBxFinder finder(pCR);
-		CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_SLAB);
-		CPlateBasicIndex* pEnd = finder.GetBxFirst(BX_END_SLAB);
-		if (pStt != nullptr && pEnd != nullptr)
-			pyung.DrawCenterLine(&c, -1, pStt->GetStation(), pEnd->GetStation(), 1, 1, 1, 1);
+		pSlabStt = finder.GetBxFirst(BX_STT_SLAB);
+		pSlabEnd = finder.GetBxFirst(BX_END_SLAB);
+		if (pSlabStt != nullptr && pSlabEnd != nullptr)
+			pyung.DrawCenterLine(&c, -1, pSlabStt->GetStation(), pSlabEnd->GetStation(), 1, 1, 1, 1);
 	}
 	pyung.DrawTaperLinePyung(&c, 1, 1);
 	pyung.DrawCRBeamCLTotalGirder(&c);
@@ -755,5 +759,7 @@ void CDeckCrossStringerDlg::DrawPlanBogangCrossBeam(CDavaro* pDom, double dTextF
 			c.SetTextHeight(dStyleText);
 		}
 	}
+	if (CVelmoDrawPyung::IsInputDomRotate() && pSlabStt != nullptr && pSlabEnd != nullptr)
+		c.Rotate(pyung.GetRotateAnglePyung(pSlabStt, pSlabEnd), 0, 0);
 	*pDom << c;
 }

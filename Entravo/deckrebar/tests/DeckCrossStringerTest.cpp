@@ -14,15 +14,18 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/bench/DeckBenchBridge.h"
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 #include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
+#include <DavaroRender/DavaroRenderer.h>
 #include <DavaroView/DavaroView.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -34,6 +37,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -463,6 +467,53 @@ TEST(DeckCrossStringerStep, PlanDimensionTextsFollowTheDrawingScale)
 	s->SetScaleDim(100.0);
 	s->DrawInputDavaroView(TRUE);
 	EXPECT_EQ(heights(), at100);
+}
+
+// With plans shown turned, the cross-beam plan of a bridge on a curve is
+// turned as the other plans are: the slab's start-to-end direction of the
+// centre line laid along the x axis, every text with it.
+TEST(DeckCrossStringerStep, TurnedPlanLaysTheBridgeAlongX)
+{
+	CrossProject p;
+	velmo_bench::LayCurvedAlignment(p.data);
+	Dlg* s = p.Open();
+	const int nRotate = CVelmoDrawPyung::m_InputDomRotate;
+	CVelmoDrawPyung::m_InputDomRotate = 0;
+	p.SelectTab("가로보별 보강철근");
+	auto places = [&] {
+		std::vector<CDPoint> v;
+		for (CDrawObject* o : s->GetDavaro()->GetObjectList(ETT_TEXT))
+		{
+			const auto* t = static_cast<CObText*>(o);
+			if (t->m_sText != "가로보 보강철근")
+				v.emplace_back(t->m_Pos.x, t->m_Pos.y);
+		}
+		return v;
+	};
+	const std::vector<CDPoint> flat = places();
+	CVelmoDrawPyung::m_InputDomRotate = 1;
+	s->DrawInputDavaroView(TRUE);
+	const std::vector<CDPoint> turned = places();
+	CVelmoDrawPyung::m_InputDomRotate = nRotate;
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		CDavaroRenderer::RenderImage(*s->GetDavaro(), 1200, 500).save(QString(shots) + "/rkb-cross-stringer-turned.png");
+
+	CPlateGirderApp* pCen = p.Bridge()->GetGirder(-1);
+	CPlateBxFinder finder(pCen);
+	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_SLAB);
+	CPlateBasicIndex* pEnd = finder.GetBxFirst(BX_END_SLAB);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	const double a = CVelmoDrawPyung(&p.data).GetRotateAnglePyung(pStt, pEnd);
+	ASSERT_GT(std::fabs(a), 0.01);
+	ASSERT_EQ(flat.size(), turned.size());
+	ASSERT_GT(flat.size(), 3u);
+	for (size_t i = 0; i < flat.size(); ++i)
+	{
+		const CDPoint r(flat[i].x * std::cos(a) - flat[i].y * std::sin(a), flat[i].x * std::sin(a) + flat[i].y * std::cos(a));
+		EXPECT_NEAR(turned[i].x, r.x, 1e-3) << i;
+		EXPECT_NEAR(turned[i].y, r.y, 1e-3) << i;
+	}
 }
 
 TEST(DeckCrossStringerStep, ScreenshotOfTheBasicTab)
