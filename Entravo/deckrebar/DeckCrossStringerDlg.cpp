@@ -201,6 +201,8 @@ void CDeckCrossStringerDlg::SetDataDefault()
 		d.m_bInstallC3 = d.m_bInstallS3 = d.m_bInstallOB3 = 0;
 	d.CalcCTCBogangRebarAtCrossBeam();
 	SetModifyInputData(TRUE);
+	if (m_pStd != nullptr)
+		m_pStd->SetModifiedFlag();
 }
 
 // ---- basic tab -----------------------------------------------------------------------------------

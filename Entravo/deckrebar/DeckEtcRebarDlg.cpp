@@ -533,6 +533,8 @@ void CDeckEtcRebarDlg::SetDataDefault()
 	pDeck->m_RoundOpenBar.SetFy(kFyDefault);
 	pDeck->m_BoxOpenBar.SetFy(kFyDefault);
 	pDeck->m_Spacer.SetFy(kFyDefault);
+	if (m_pStd != nullptr)
+		m_pStd->SetModifiedFlag();
 }
 
 // ---- loading the controls ------------------------------------------------------------------------

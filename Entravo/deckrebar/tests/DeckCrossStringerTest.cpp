@@ -29,6 +29,7 @@
 #include <DavaroView/DavaroView.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/Document.h>
 
 #include <QImage>
 #include <QWidget>
@@ -183,10 +184,15 @@ TEST(DeckCrossStringerStep, FirstVisitTakesTheDefaultsFromTheRebarInformation)
 	// The tabs of the member kinds present; this bridge has no stringers.
 	ASSERT_EQ(s->GetTab().GetItemCount(), 2);
 	EXPECT_EQ(s->GetTab().GetItemText(1), CString("가로보별 보강철근"));
-	// A later "기본값(&R)" keeps the apply flags.
+	// A later "기본값(&R)" keeps the apply flags, and marks the project
+	// modified as the first visit's defaults do.
+	CDocument doc;
+	p.std.m_pDoc = &doc;
 	d->m_bInstallC3 = 1;
 	s->OnButtonRecommend();
 	EXPECT_EQ(d->m_bInstallC3, 1);
+	EXPECT_TRUE(doc.IsModified());
+	p.std.m_pDoc = nullptr;
 }
 
 TEST(DeckCrossStringerStep, BasicGridShowsHNamesAndHidesColumns)

@@ -28,6 +28,7 @@
 #include <mfc/AfxMessage.h>
 #include <QzBaseConc/Rebar.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/Document.h>
 
 #include <QImage>
 #include <QLabel>
@@ -217,7 +218,11 @@ TEST(DeckEtcRebarStep, DefaultsWithoutAWindowStillBuildTheBars)
 	p.Deck()->SetSlabLengths([](long, long) { return 45000.0; });
 	CGeneralBaseDlg* pStep = p.std.GetDlgOfMenuID(30067);
 	ASSERT_EQ(pStep->GetWindow(), nullptr);
+	CDocument doc;
+	p.std.m_pDoc = &doc;
 	pStep->SetDataDefault();
+	EXPECT_TRUE(doc.IsModified());  // the defaults changed the project
+	p.std.m_pDoc = nullptr;
 	pStep->SetDataSave();  // nothing to read: the model stays
 	EXPECT_EQ(p.Deck()->m_SupportRFBarSetDan.GetSize(), 10);
 	EXPECT_EQ(p.Deck()->m_SupportRFBarSetCen.GetSize(), 20);
