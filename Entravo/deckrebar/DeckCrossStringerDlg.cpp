@@ -201,6 +201,8 @@ void CDeckCrossStringerDlg::SetDataDefault()
 		d.m_bInstallC3 = d.m_bInstallS3 = d.m_bInstallOB3 = 0;
 	d.CalcCTCBogangRebarAtCrossBeam();
 	SetModifyInputData(TRUE);
+	if (m_pStd != nullptr)
+		m_pStd->SetModifiedFlag();
 }
 
 // ---- basic tab -----------------------------------------------------------------------------------
@@ -710,13 +712,17 @@ void CDeckCrossStringerDlg::DrawPlanBogangCrossBeam(CDavaro* pDom, double dTextF
 	const long nGir = pBridge->GetGirdersu();
 	for (long g = 0; g < nGir; ++g)
 		pyung.DrawAbutPierSymbol(&c, g, 1);
+	// The slab's start and end on the centre line: the bridge centre line
+	// runs between them, and a turned plan lays that direction along x.
+	CPlateBasicIndex* pSlabStt = nullptr;
+	CPlateBasicIndex* pSlabEnd = nullptr;
 	if (CPlateGirderApp* pCR = pBridge->GetGirder(-1))
 	{
 		CPlateBxFinder finder(pCR);
-		CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_SLAB);
-		CPlateBasicIndex* pEnd = finder.GetBxFirst(BX_END_SLAB);
-		if (pStt != nullptr && pEnd != nullptr)
-			pyung.DrawCenterLine(&c, -1, pStt->GetStation(), pEnd->GetStation(), 1, 1, 1, 1);
+		pSlabStt = finder.GetBxFirst(BX_STT_SLAB);
+		pSlabEnd = finder.GetBxFirst(BX_END_SLAB);
+		if (pSlabStt != nullptr && pSlabEnd != nullptr)
+			pyung.DrawCenterLine(&c, -1, pSlabStt->GetStation(), pSlabEnd->GetStation(), 1, 1, 1, 1);
 	}
 	pyung.DrawTaperLinePyung(&c, 1, 1);
 	pyung.DrawCRBeamCLTotalGirder(&c);
@@ -745,10 +751,17 @@ void CDeckCrossStringerDlg::DrawPlanBogangCrossBeam(CDavaro* pDom, double dTextF
 			env(10);
 			plan.DrawBogangRebarAtCrossBeamBx(&c, pBx, 0, 1);
 			env(40);
+			// The dimension style sets no text height of its own: the height
+			// is scaled for this dimension and given back, so every cross
+			// beam's dimension is the style height times the factor.
+			const double dStyleText = c.GetTextHeight(FALSE);
 			if (dTextFactor != 1.0)
-				c.SetTextHeight(c.GetTextHeight(FALSE) * dTextFactor);
+				c.SetTextHeight(dStyleText * dTextFactor);
 			plan.DimBogangRebarAtCrossBeamBx(&c, pBx, 0, 1);
+			c.SetTextHeight(dStyleText);
 		}
 	}
+	if (CVelmoDrawPyung::IsInputDomRotate() && pSlabStt != nullptr && pSlabEnd != nullptr)
+		c.Rotate(pyung.GetRotateAnglePyung(pSlabStt, pSlabEnd), 0, 0);
 	*pDom << c;
 }

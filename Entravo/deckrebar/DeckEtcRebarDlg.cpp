@@ -29,7 +29,6 @@
 
 namespace
 {
-constexpr UINT kEtcNoId = static_cast<UINT>(-1);
 // A length, count or angle is a number of 0 or more, a yield strength above 0.
 const char* const kEditRefused = "0 이상의 숫자를 입력하세요. (항복강도는 0보다 큰 값)";
 // The bar sizes the three diameter combos offer, in this order.
@@ -85,8 +84,10 @@ CDeckEtcRebarDlg::CDeckEtcRebarDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 	const DWORD tab = WS_TABSTOP;
 	const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | tab;
 	const DWORD drop = CBS_DROPDOWN | WS_VSCROLL | tab;
-	// Four quarters: shear bars (with their counts), drain holes and the
-	// yield strengths on the left; spacers and drain-hole bars on the right.
+	// Four quarters: shear bars (with their counts), then drain holes and
+	// the yield strengths side by side on the left; spacers and drain-hole
+	// bars on the right.  The drain holes keep their width and the yield
+	// strengths take the left half's growth, so the two never meet.
 	std::vector<CDlgItemTemplate> items = {
 	    {IDC_GROUP_SHEAR, "GROUPBOX", "전단보강철근", 0, 0, 180, 84, 0},
 	    {IDC_CHECK_SHEAR, "AUTOCHECKBOX", "전단보강철근적용", 8, 11, 100, 10, tab},
@@ -108,25 +109,25 @@ CDeckEtcRebarDlg::CDeckEtcRebarDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 	    {13164, "LTEXT", "중간지점부", 94, 101, 44, 10, 0},
 	    {IDC_EDIT_SHEAR_COUNT_CEN, "EDITTEXT", "", 138, 99, 26, 12, tab},
 	    {13163, "LTEXT", "개", 167, 101, 10, 10, 0},
-	    {IDC_GROUP_HOLE, "GROUPBOX", "배수구 설정", 0, 120, 180, 48, 0},
-	    {13161, "LTEXT", "개수 ", 8, 135, 30, 10, 0},
-	    {IDC_EDIT_HOLE_COUNT, "EDITTEXT", "", 38, 133, 36, 12, tab},
-	    {13160, "LTEXT", "개", 78, 135, 10, 10, 0},
-	    {13158, "LTEXT", "타입", 94, 135, 24, 10, 0},
-	    {IDC_COMBO_HOLE_TYPE, "COMBOBOX", "", 118, 133, 56, 60, drop},
-	    {IDC_STATIC_HOLE_WIDTH, "LTEXT", "가로", 8, 151, 30, 10, 0},
-	    {IDC_EDIT_HOLE_WIDTH, "EDITTEXT", "", 38, 149, 36, 12, tab},
-	    {13159, "LTEXT", "㎜", 78, 151, 10, 10, 0},
-	    {IDC_STATIC_HOLE_LENGTH, "LTEXT", "세로", 94, 151, 24, 10, 0},
-	    {IDC_EDIT_HOLE_LENGTH, "EDITTEXT", "", 118, 149, 40, 12, tab},
-	    {IDC_UNIT_HOLE_LENGTH, "LTEXT", "㎜", 162, 151, 12, 10, 0},
-	    {IDC_GROUP_FY, "GROUPBOX", "항복강도(kgf/㎠)", 0, 170, 180, 56, 0},
-	    {13171, "LTEXT", "전단보강철근", 8, 184, 70, 10, 0},
-	    {IDC_EDIT_FY_SHEAR, "EDITTEXT", "", 84, 182, 56, 12, tab},
-	    {13170, "LTEXT", "간격재", 8, 198, 70, 10, 0},
-	    {IDC_EDIT_FY_SPACER, "EDITTEXT", "", 84, 196, 56, 12, tab},
-	    {13169, "LTEXT", "배수구보강철근", 8, 212, 70, 10, 0},
-	    {IDC_EDIT_FY_HOLE, "EDITTEXT", "", 84, 210, 56, 12, tab},
+	    {IDC_GROUP_HOLE, "GROUPBOX", "배수구 설정", 0, 120, 84, 86, 0},
+	    {13161, "LTEXT", "개수 ", 6, 135, 28, 10, 0},
+	    {IDC_EDIT_HOLE_COUNT, "EDITTEXT", "", 36, 133, 30, 12, tab},
+	    {13160, "LTEXT", "개", 68, 135, 12, 10, 0},
+	    {13158, "LTEXT", "타입", 6, 151, 28, 10, 0},
+	    {IDC_COMBO_HOLE_TYPE, "COMBOBOX", "", 36, 149, 44, 60, drop},
+	    {IDC_STATIC_HOLE_WIDTH, "LTEXT", "가로", 6, 167, 28, 10, 0},
+	    {IDC_EDIT_HOLE_WIDTH, "EDITTEXT", "", 36, 165, 30, 12, tab},
+	    {13159, "LTEXT", "㎜", 68, 167, 12, 10, 0},
+	    {IDC_STATIC_HOLE_LENGTH, "LTEXT", "세로", 6, 183, 28, 10, 0},
+	    {IDC_EDIT_HOLE_LENGTH, "EDITTEXT", "", 36, 181, 30, 12, tab},
+	    {IDC_UNIT_HOLE_LENGTH, "LTEXT", "㎜", 68, 183, 12, 10, 0},
+	    {IDC_GROUP_FY, "GROUPBOX", "항복강도(kgf/㎠)", 88, 120, 92, 86, 0},
+	    {13171, "LTEXT", "전단보강철근", 94, 132, 80, 10, 0},
+	    {IDC_EDIT_FY_SHEAR, "EDITTEXT", "", 94, 142, 44, 12, tab},
+	    {13170, "LTEXT", "간격재", 94, 156, 80, 10, 0},
+	    {IDC_EDIT_FY_SPACER, "EDITTEXT", "", 94, 166, 44, 12, tab},
+	    {13169, "LTEXT", "배수구보강철근", 94, 180, 80, 10, 0},
+	    {IDC_EDIT_FY_HOLE, "EDITTEXT", "", 94, 190, 44, 12, tab},
 
 	    {IDC_GROUP_SPACER, "GROUPBOX", "간격재 입력", 186, 0, 180, 150, 0},
 	    {13155, "LTEXT", "철근직경", 194, 14, 64, 10, 0},
@@ -140,21 +141,21 @@ CDeckEtcRebarDlg::CDeckEtcRebarDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 	    {13154, "LTEXT", "철근개수", 194, 58, 64, 10, 0},
 	    {IDC_EDIT_SPACER_COUNT, "EDITTEXT", "", 262, 56, 40, 12, tab},
 	    {IDC_STATIC_SPACER_AREA, "LTEXT", "", 306, 58, 58, 10, 0},
-	    {kEtcNoId, "LTEXT", "철근길이(A)", 194, 74, 64, 10, 0},
+	    {IDC_STATIC_SPACER_LEN_A, "LTEXT", "철근길이(A)", 194, 74, 64, 10, 0},
 	    {IDC_EDIT_SPACER_LEN_A, "EDITTEXT", "", 262, 72, 40, 12, tab},
-	    {kEtcNoId, "LTEXT", "㎜", 306, 74, 12, 10, 0},
-	    {kEtcNoId, "LTEXT", "철근길이(B)", 194, 88, 64, 10, 0},
+	    {IDC_UNIT_SPACER_LEN_A, "LTEXT", "㎜", 306, 74, 12, 10, 0},
+	    {IDC_STATIC_SPACER_LEN_B, "LTEXT", "철근길이(B)", 194, 88, 64, 10, 0},
 	    {IDC_EDIT_SPACER_LEN_B, "EDITTEXT", "", 262, 86, 40, 12, tab},
-	    {kEtcNoId, "LTEXT", "㎜", 306, 88, 12, 10, 0},
-	    {kEtcNoId, "LTEXT", "최대철근길이(C)", 194, 102, 64, 10, 0},
+	    {IDC_UNIT_SPACER_LEN_B, "LTEXT", "㎜", 306, 88, 12, 10, 0},
+	    {IDC_STATIC_SPACER_MAX_C, "LTEXT", "최대철근길이(C)", 194, 102, 64, 10, 0},
 	    {IDC_EDIT_SPACER_MAX_C, "EDITTEXT", "", 262, 100, 40, 12, tab},
-	    {kEtcNoId, "LTEXT", "㎜", 306, 102, 12, 10, 0},
-	    {kEtcNoId, "LTEXT", "최소철근길이(C)", 194, 116, 64, 10, 0},
+	    {IDC_UNIT_SPACER_MAX_C, "LTEXT", "㎜", 306, 102, 12, 10, 0},
+	    {IDC_STATIC_SPACER_MIN_C, "LTEXT", "최소철근길이(C)", 194, 116, 64, 10, 0},
 	    {IDC_EDIT_SPACER_MIN_C, "EDITTEXT", "", 262, 114, 40, 12, tab},
-	    {kEtcNoId, "LTEXT", "㎜", 306, 116, 12, 10, 0},
-	    {kEtcNoId, "LTEXT", "철근길이(D)", 194, 130, 64, 10, 0},
+	    {IDC_UNIT_SPACER_MIN_C, "LTEXT", "㎜", 306, 116, 12, 10, 0},
+	    {IDC_STATIC_SPACER_LEN_D, "LTEXT", "철근길이(D)", 194, 130, 64, 10, 0},
 	    {IDC_EDIT_SPACER_LEN_D, "EDITTEXT", "", 262, 128, 40, 12, tab},
-	    {kEtcNoId, "LTEXT", "㎜", 306, 130, 12, 10, 0},
+	    {IDC_UNIT_SPACER_LEN_D, "LTEXT", "㎜", 306, 130, 12, 10, 0},
 
 	    {IDC_GROUP_HOLEBAR, "GROUPBOX", "배수구 보강철근", 186, 152, 180, 96, 0},
 	    {IDC_CHECK_HOLEBAR, "AUTOCHECKBOX", "배수구 보강철근 입력", 194, 163, 110, 10, tab},
@@ -391,7 +392,10 @@ void CDeckEtcRebarDlg::OnPreInitDialog()
 	SetResize(IDC_GROUP_SPACER, CXTResizePoint(0.5, 0), CXTResizePoint(1, 0.5));
 	for (UINT id : std::initializer_list<UINT>{IDC_COMBO_SPACER_DIA, IDC_EDIT_SPACER_MAINBAR, IDC_EDIT_SPACER_DISTBAR, IDC_EDIT_SPACER_COUNT,
 	                IDC_STATIC_SPACER_AREA, IDC_EDIT_SPACER_LEN_A, IDC_EDIT_SPACER_LEN_B, IDC_EDIT_SPACER_MAX_C,
-	                IDC_EDIT_SPACER_MIN_C, IDC_EDIT_SPACER_LEN_D, 13155u, 13257u, 13153u, 13303u, 13152u, 13154u})
+	                IDC_EDIT_SPACER_MIN_C, IDC_EDIT_SPACER_LEN_D, 13155u, 13257u, 13153u, 13303u, 13152u, 13154u,
+	                IDC_STATIC_SPACER_LEN_A, IDC_UNIT_SPACER_LEN_A, IDC_STATIC_SPACER_LEN_B, IDC_UNIT_SPACER_LEN_B,
+	                IDC_STATIC_SPACER_MAX_C, IDC_UNIT_SPACER_MAX_C, IDC_STATIC_SPACER_MIN_C, IDC_UNIT_SPACER_MIN_C,
+	                IDC_STATIC_SPACER_LEN_D, IDC_UNIT_SPACER_LEN_D})
 		SetResize(id, 0.5, 0, 0.5, 0);
 	SetResize(IDC_GROUP_HOLEBAR, CXTResizePoint(0.5, 0.5), CXTResizePoint(1, 1));
 	for (UINT id : std::initializer_list<UINT>{IDC_CHECK_HOLEBAR, IDC_COMBO_HOLEBAR_TYPE, IDC_COMBO_HOLEBAR_DIA, IDC_EDIT_HOLEBAR_LAYER,
@@ -529,6 +533,8 @@ void CDeckEtcRebarDlg::SetDataDefault()
 	pDeck->m_RoundOpenBar.SetFy(kFyDefault);
 	pDeck->m_BoxOpenBar.SetFy(kFyDefault);
 	pDeck->m_Spacer.SetFy(kFyDefault);
+	if (m_pStd != nullptr)
+		m_pStd->SetModifiedFlag();
 }
 
 // ---- loading the controls ------------------------------------------------------------------------
@@ -712,8 +718,9 @@ void CDeckEtcRebarDlg::SetDataSave()
 		AfxMessageBox(kEditRefused);
 		SetDataInit();
 	}
-	if (CDeckStepCommon::IsRemakeJewon(m_pStd))
-		pDeck->MakeRebarJewon();
+	// The deck's schedule, and on a TU-girder bridge the confining
+	// concrete's too, when the deck asks for it.
+	CDeckStepCommon::RemakeJewonByRule(m_pStd, pDeck);
 }
 
 // ---- enabling and labels --------------------------------------------------------------------------

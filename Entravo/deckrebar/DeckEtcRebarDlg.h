@@ -5,8 +5,9 @@
 // yield strength of each kind.  Almost every edit goes into the deck data as
 // soon as its control is left (or its selection changes) and the preview is
 // redrawn at once; Apply stores the switches, the shear-bar shape, the
-// spacer diameter and the three yield strengths.  The form refuses nothing:
-// text that is no number reads as 0.
+// spacer diameter and the three yield strengths.  A length, count or angle
+// that is no number of 0 or more, and a yield strength of 0 or less, is
+// refused with a message and the stored value shows again.
 //
 // The deck data's members, as this step names them:
 //   shear bars applied ("전단보강철근적용")          m_bInstallShearBar
@@ -63,6 +64,17 @@ public:
 		IDC_EDIT_SPACER_MAX_C = 13893,
 		IDC_EDIT_SPACER_MIN_C = 13892,
 		IDC_EDIT_SPACER_LEN_D = 13894,
+		// the labels and units of the five lengths, so they move with their edits
+		IDC_STATIC_SPACER_LEN_A = 13304,
+		IDC_UNIT_SPACER_LEN_A = 13305,
+		IDC_STATIC_SPACER_LEN_B = 13306,
+		IDC_UNIT_SPACER_LEN_B = 13307,
+		IDC_STATIC_SPACER_MAX_C = 13308,
+		IDC_UNIT_SPACER_MAX_C = 13309,
+		IDC_STATIC_SPACER_MIN_C = 13310,
+		IDC_UNIT_SPACER_MIN_C = 13311,
+		IDC_STATIC_SPACER_LEN_D = 13312,
+		IDC_UNIT_SPACER_LEN_D = 13313,
 		// drain holes
 		IDC_GROUP_HOLE = 13162,
 		IDC_EDIT_HOLE_COUNT = 13975,

@@ -14,18 +14,22 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/bench/DeckBenchBridge.h"
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 #include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
+#include <DavaroRender/DavaroRenderer.h>
 #include <DavaroView/DavaroView.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/Document.h>
 
 #include <QImage>
 #include <QWidget>
@@ -33,6 +37,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -178,10 +184,15 @@ TEST(DeckCrossStringerStep, FirstVisitTakesTheDefaultsFromTheRebarInformation)
 	// The tabs of the member kinds present; this bridge has no stringers.
 	ASSERT_EQ(s->GetTab().GetItemCount(), 2);
 	EXPECT_EQ(s->GetTab().GetItemText(1), CString("가로보별 보강철근"));
-	// A later "기본값(&R)" keeps the apply flags.
+	// A later "기본값(&R)" keeps the apply flags, and marks the project
+	// modified as the first visit's defaults do.
+	CDocument doc;
+	p.std.m_pDoc = &doc;
 	d->m_bInstallC3 = 1;
 	s->OnButtonRecommend();
 	EXPECT_EQ(d->m_bInstallC3, 1);
+	EXPECT_TRUE(doc.IsModified());
+	p.std.m_pDoc = nullptr;
 }
 
 TEST(DeckCrossStringerStep, BasicGridShowsHNamesAndHidesColumns)
@@ -340,6 +351,51 @@ TEST(DeckCrossStringerStep, AddAndDeleteChangeEveryEntryWithBars)
 	EXPECT_EQ(arr[0].x, 5.0);
 }
 
+// Cross beams that carry stringers bring the stringer tab and the stringer
+// columns of the basic grid.  The list of a new project is empty: its grid
+// has the title column alone and saving keeps it empty; entries typed in
+// are stored, and the buttons change every entry that has bars.
+TEST(DeckCrossStringerStep, StringerTabEditsItsOwnList)
+{
+	CrossProject p;
+	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(p.Bridge()->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+			if (pBx->GetSection() != nullptr && pBx->GetSection()->GetCrossBeam() != nullptr)
+				pBx->GetSection()->GetCrossBeam()->m_nStringer = 1;
+	}
+	CRimvoData* d = p.Deck();
+	Dlg* s = p.Open();
+	ASSERT_EQ(s->GetTab().GetItemCount(), 3);
+	EXPECT_EQ(s->GetTab().GetItemText(2), CString("세로보별 보강철근"));
+	CGridCtrl& g = s->GetGrid();
+	EXPECT_EQ(g.GetColumnWidth(7), 50);   // S1
+	EXPECT_EQ(g.GetColumnWidth(9), 0);    // S3, not applied
+	EXPECT_TRUE(p.Visible(Dlg::IDC_CHECK_APPLY_S3));
+
+	p.SelectTab("세로보별 보강철근");
+	EXPECT_EQ(g.GetRowCount(), 3);
+	EXPECT_EQ(g.GetColumnCount(), 1);
+	EXPECT_EQ(g.GetTextMatrix(2, 0), CString("CTC"));
+	s->OnButtonApply();
+	EXPECT_EQ(d->m_arrCTCBogangStringer.GetSize(), 0);
+	EXPECT_TRUE(p.HasText("세로보 보강철근"));
+
+	d->m_arrCTCBogangStringer.Add(CDPoint(5, 150));
+	d->m_arrCTCBogangStringer.Add(CDPoint(0, 200));
+	s->SetDataInit();
+	ASSERT_EQ(g.GetColumnCount(), 3);
+	EXPECT_EQ(g.GetTextMatrix(0, 2), CString("S2"));
+	EXPECT_EQ(g.GetTextMatrix(1, 1), CString("5"));
+	CrossProject::Type(g, 2, 2, "175");
+	EXPECT_EQ(d->m_arrCTCBogangStringer[1].y, 175.0);
+	p.Click(Dlg::IDC_BUTTON_ADD_REBAR);
+	EXPECT_EQ(d->m_arrCTCBogangStringer[0].x, 6.0);
+	EXPECT_EQ(d->m_arrCTCBogangStringer[1].x, 0.0);
+	EXPECT_EQ(g.GetTextMatrix(1, 1), CString("6"));
+}
+
 TEST(DeckCrossStringerStep, CrossBeamWithoutAnEntryIsShownButNeverSaved)
 {
 	CrossProject p;
@@ -383,6 +439,89 @@ TEST(DeckCrossStringerStep, PreviewByTab)
 	EXPECT_GT(s->GetDavaro()->GetObjectList(ETT_LINE).size(), 0u);
 }
 
+// The dimension texts of the plan keep their style height at the default
+// drawing scale of 100 and follow the step's drawing scale beyond it, every
+// cross beam alike: at 200 each is twice its height at 100, never more.
+TEST(DeckCrossStringerStep, PlanDimensionTextsFollowTheDrawingScale)
+{
+	CrossProject p;
+	Dlg* s = p.Open();
+	p.SelectTab("가로보별 보강철근");
+	auto heights = [&] {
+		std::vector<double> v;
+		for (CDrawObject* o : s->GetDavaro()->GetObjectList(ETT_TEXT))
+			v.push_back(static_cast<CObText*>(o)->m_Style.m_dHeight);
+		return v;
+	};
+	auto isDim = [&](size_t i) {
+		const CString t = static_cast<CObText*>(s->GetDavaro()->GetObjectList(ETT_TEXT)[i])->m_sText;
+		// "18@150=2,700" over the bars, "C1" under them.
+		return t.Find('@') >= 0 || (t.GetLength() > 1 && t[0] == 'C' && std::isdigit((unsigned char)t[1]));
+	};
+	const std::vector<double> at100 = heights();
+	size_t nDims = 0;
+	for (size_t i = 0; i < at100.size(); ++i)
+		nDims += isDim(i);
+	ASSERT_GE(nDims, 3u);
+	s->SetScaleDim(200.0);
+	s->DrawInputDavaroView(TRUE);
+	const std::vector<double> at200 = heights();
+	ASSERT_EQ(at100.size(), at200.size());
+	for (size_t i = 0; i < at100.size(); ++i)
+		EXPECT_DOUBLE_EQ(at200[i], isDim(i) ? 2.0 * at100[i] : at100[i]) << i;
+	// Back at 100 every text has its style height again.
+	s->SetScaleDim(100.0);
+	s->DrawInputDavaroView(TRUE);
+	EXPECT_EQ(heights(), at100);
+}
+
+// With plans shown turned, the cross-beam plan of a bridge on a curve is
+// turned as the other plans are: the slab's start-to-end direction of the
+// centre line laid along the x axis, every text with it.
+TEST(DeckCrossStringerStep, TurnedPlanLaysTheBridgeAlongX)
+{
+	CrossProject p;
+	velmo_bench::LayCurvedAlignment(p.data);
+	Dlg* s = p.Open();
+	const int nRotate = CVelmoDrawPyung::m_InputDomRotate;
+	CVelmoDrawPyung::m_InputDomRotate = 0;
+	p.SelectTab("가로보별 보강철근");
+	auto places = [&] {
+		std::vector<CDPoint> v;
+		for (CDrawObject* o : s->GetDavaro()->GetObjectList(ETT_TEXT))
+		{
+			const auto* t = static_cast<CObText*>(o);
+			if (t->m_sText != "가로보 보강철근")
+				v.emplace_back(t->m_Pos.x, t->m_Pos.y);
+		}
+		return v;
+	};
+	const std::vector<CDPoint> flat = places();
+	CVelmoDrawPyung::m_InputDomRotate = 1;
+	s->DrawInputDavaroView(TRUE);
+	const std::vector<CDPoint> turned = places();
+	CVelmoDrawPyung::m_InputDomRotate = nRotate;
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		CDavaroRenderer::RenderImage(*s->GetDavaro(), 1200, 500).save(QString(shots) + "/rkb-cross-stringer-turned.png");
+
+	CPlateGirderApp* pCen = p.Bridge()->GetGirder(-1);
+	CPlateBxFinder finder(pCen);
+	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_SLAB);
+	CPlateBasicIndex* pEnd = finder.GetBxFirst(BX_END_SLAB);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	const double a = CVelmoDrawPyung(&p.data).GetRotateAnglePyung(pStt, pEnd);
+	ASSERT_GT(std::fabs(a), 0.01);
+	ASSERT_EQ(flat.size(), turned.size());
+	ASSERT_GT(flat.size(), 3u);
+	for (size_t i = 0; i < flat.size(); ++i)
+	{
+		const CDPoint r(flat[i].x * std::cos(a) - flat[i].y * std::sin(a), flat[i].x * std::sin(a) + flat[i].y * std::cos(a));
+		EXPECT_NEAR(turned[i].x, r.x, 1e-3) << i;
+		EXPECT_NEAR(turned[i].y, r.y, 1e-3) << i;
+	}
+}
+
 TEST(DeckCrossStringerStep, ScreenshotOfTheBasicTab)
 {
 	CrossProject p;
@@ -407,6 +546,36 @@ TEST(DeckCrossStringerStep, ScreenshotOfTheBasicTab)
 		w->grab().toImage().save(QString(pszShots) + "/rkb-cross-stringer-cb.png");
 		p.view.grab().toImage().save(QString(pszShots) + "/rkb-cross-stringer-view.png");
 	}
+}
+
+// Grown, the grid and the tabs take the growth, the buttons and the apply
+// check boxes follow the bottom edge and the haunch-line box keeps its place.
+TEST(DeckCrossStringerStep, GrownStepStretchesTheGridAndKeepsTheButtonsBelowIt)
+{
+	CrossProject p;
+	Dlg* s = p.Open();
+	QWidget* w = s->GetSafeHwnd();
+	w->show();
+	s->m_bResizeActive = TRUE;
+	s->UpdateLayout();
+	auto rect = [&](UINT nID) { return s->GetDlgItem(nID)->GetSafeHwnd()->geometry(); };
+	const UINT bottom[] = {Dlg::IDC_BUTTON_ADD_REBAR, Dlg::IDC_BUTTON_DELETE_REBAR, Dlg::IDC_CHECK_APPLY_C3,
+	                       Dlg::IDC_CHECK_APPLY_S3, Dlg::IDC_CHECK_APPLY_OB3};
+	std::vector<QRect> before;
+	for (UINT id : bottom)
+		before.push_back(rect(id));
+	const QRect grid = rect(IDC_GRID), hunch = rect(Dlg::IDC_CHECK_SHOW_HUNCHLINE);
+	w->resize(w->size() + QSize(300, 150));
+	s->UpdateLayout();
+	EXPECT_EQ(rect(IDC_GRID).size(), grid.size() + QSize(300, 150));
+	EXPECT_EQ(rect(Dlg::IDC_CHECK_SHOW_HUNCHLINE), hunch);
+	for (size_t i = 0; i < before.size(); ++i)
+	{
+		EXPECT_EQ(rect(bottom[i]).topLeft(), before[i].topLeft() + QPoint(0, 150)) << bottom[i];
+		EXPECT_GT(rect(bottom[i]).top(), rect(IDC_GRID).bottom()) << bottom[i];
+	}
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		w->grab().toImage().save(QString(shots) + "/rkb-cross-stringer-grown.png");
 }
 
 TEST(DeckCrossStringerStep, SavedProjectKeepsTheEdits)

@@ -8,9 +8,11 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoData/deckdata/bench/DeckBenchBridge.h"
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -26,8 +28,10 @@
 #include <mfc/AfxMessage.h>
 #include <QzBaseConc/Rebar.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/Document.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -214,7 +218,11 @@ TEST(DeckEtcRebarStep, DefaultsWithoutAWindowStillBuildTheBars)
 	p.Deck()->SetSlabLengths([](long, long) { return 45000.0; });
 	CGeneralBaseDlg* pStep = p.std.GetDlgOfMenuID(30067);
 	ASSERT_EQ(pStep->GetWindow(), nullptr);
+	CDocument doc;
+	p.std.m_pDoc = &doc;
 	pStep->SetDataDefault();
+	EXPECT_TRUE(doc.IsModified());  // the defaults changed the project
+	p.std.m_pDoc = nullptr;
 	pStep->SetDataSave();  // nothing to read: the model stays
 	EXPECT_EQ(p.Deck()->m_SupportRFBarSetDan.GetSize(), 10);
 	EXPECT_EQ(p.Deck()->m_SupportRFBarSetCen.GetSize(), 20);
@@ -232,6 +240,16 @@ TEST(DeckEtcRebarStep, GirdersWithoutStudsGetNoShearBars)
 	EXPECT_EQ(p.Deck()->m_SupportRFBarSetDan.GetSize(), 0);
 	EXPECT_FALSE(p.Enabled(Dlg::IDC_COMBO_SHEAR_DIA));
 	EXPECT_FALSE(p.Enabled(Dlg::IDC_EDIT_SHEAR_COUNT_CEN));
+	// Studs given later: "기본값(&R)" turns the shear bars on and their
+	// controls follow the box at once; taken away again, off and disabled.
+	p.Bridge()->GetGirder(-1)->GetSangse()->SetStudAttachType(1);
+	s->OnButtonRecommend();
+	EXPECT_EQ(s->IsDlgButtonChecked(Dlg::IDC_CHECK_SHEAR), 1u);
+	EXPECT_TRUE(p.Enabled(Dlg::IDC_COMBO_SHEAR_DIA));
+	p.Bridge()->GetGirder(-1)->GetSangse()->SetStudAttachType(0);
+	s->OnButtonRecommend();
+	EXPECT_EQ(s->IsDlgButtonChecked(Dlg::IDC_CHECK_SHEAR), 0u);
+	EXPECT_FALSE(p.Enabled(Dlg::IDC_EDIT_SHEAR_LENGTH));
 }
 
 TEST(DeckEtcRebarStep, YieldStrengthsShowInMPaAndNameTheBars)
@@ -503,6 +521,7 @@ TEST(DeckEtcRebarStep, DrainHoleLabelsFollowTheShapeAndTheArrangement)
 	EXPECT_EQ(d->m_nTypeWaterHole, 1);
 	EXPECT_FALSE(p.Visible(Dlg::IDC_EDIT_HOLEBAR_RADIUS));
 	EXPECT_FALSE(p.Visible(Dlg::IDC_EDIT_HOLEBAR_ANGLE));
+	EXPECT_FALSE(p.Visible(13129));  // the angle's " °" goes with its edit
 	EXPECT_TRUE(p.Visible(Dlg::IDC_EDIT_HOLEBAR_ANCHOR));
 	EXPECT_EQ(p.Text(Dlg::IDC_STATIC_HOLEBAR_ANCHOR), CString("피복두께(P)"));
 	EXPECT_EQ(p.Text(Dlg::IDC_EDIT_HOLEBAR_ANCHOR), CString("100"));  // the box bars' cover
@@ -577,6 +596,34 @@ TEST(DeckEtcRebarStep, ApplyRemakesTheScheduleOnlyWhenAsked)
 		ASSERT_EQ(d->GetRebarByName(deck_names::kSpacerBar), nullptr);
 		s->OnButtonApply();
 		EXPECT_EQ(d->GetRebarByName(deck_names::kSpacerBar) != nullptr, c.bRemade) << c.bAuto << c.bScheduleUsed;
+	}
+}
+
+// On a TU-girder bridge Apply makes the confining-concrete schedule anew as
+// well, by the same rule: a record typed into it by hand is gone.
+TEST(DeckEtcRebarStep, ApplyOnATUBridgeRemakesTheConfiningConcreteScheduleToo)
+{
+	for (const deck_step_test::ScheduleRuleCase& c : deck_step_test::kScheduleRuleCases)
+	{
+		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
+		deck_step_test::DeckStepHarness h;
+		velmo_test::BuildBridge(h.data);
+		h.data.GetDeckData()->m_pDB = h.data.GetBridge();
+		h.data.GetDeckDataTU()->m_pDB = h.data.GetBridge();
+		h.std.m_pDeckData = h.data.GetDeckData();
+		h.std.m_pDeckDataTU = h.data.GetDeckDataTU();
+		ASSERT_TRUE(h.data.GetBridge()->IsTUGir());
+		deck_step_test::AttachDeckStepViews(h.std, h.view, h.dom, 600, 500);
+		AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+		h.frame.Show(30067);
+		Dlg* s = dynamic_cast<Dlg*>(h.std.GetDlgOfMenuID(30067));
+		ASSERT_NE(s, nullptr);
+		h.data.GetDeckData()->m_bAutoRebarJewon = c.bOption;
+		h.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
+		deck_step_test::AddHandMadeRebar(h.data.GetDeckDataTU()->m_arrRebarJewonTU, 3);
+		s->OnButtonApply();
+		EXPECT_EQ(deck_step_test::HasHandMadeRebar(h.data.GetDeckDataTU()->m_arrRebarJewonTU), !c.bRemade);
+		AfxSetMessageBoxHandler(nullptr);
 	}
 }
 
@@ -766,5 +813,72 @@ TEST(DeckEtcRebarStep, ScreenShowsTheFourQuartersInsideThePane)
 			nDark += qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100 ? 1 : 0;
 		}
 	EXPECT_GT(nDark, 1000);  // the Korean labels, boxes and edits
+}
+
+// Grown, the form keeps its quarters: the spacer quarter moves right with
+// half the growth, every label of a spacer length beside its edit and its
+// unit behind it, and no group box runs into another.
+TEST(DeckEtcRebarStep, GrownFormKeepsItsQuartersAndTheSpacerLabels)
+{
+	EtcProject p;
+	Dlg* s = p.Open();
+	QWidget* w = s->GetSafeHwnd();
+	ASSERT_NE(w, nullptr);
+	w->show();
+	const UINT edits[] = {Dlg::IDC_EDIT_SPACER_LEN_A, Dlg::IDC_EDIT_SPACER_LEN_B, Dlg::IDC_EDIT_SPACER_MAX_C,
+	                      Dlg::IDC_EDIT_SPACER_MIN_C, Dlg::IDC_EDIT_SPACER_LEN_D};
+	const char* const labels[] = {"철근길이(A)", "철근길이(B)", "최대철근길이(C)", "최소철근길이(C)", "철근길이(D)"};
+	// The label on the edit's line left of it, and the unit right of it.
+	auto around = [&](UINT nID, const char* pszLabel, int& nLabelX, int& nUnitX) {
+		const QRect e = s->GetDlgItem(nID)->GetSafeHwnd()->geometry();
+		nLabelX = nUnitX = -100000;
+		for (QLabel* l : w->findChildren<QLabel*>())
+		{
+			const QRect r = l->geometry();
+			if (r.bottom() < e.top() || r.top() > e.bottom())
+				continue;
+			if (l->text() == QString::fromUtf8(pszLabel))
+				nLabelX = r.left() - e.left();
+			else if (l->text() == QString::fromUtf8("㎜") && r.left() >= e.right())
+				nUnitX = r.left() - e.left();
+		}
+	};
+	int before[5][2];
+	for (int i = 0; i < 5; ++i)
+	{
+		around(edits[i], labels[i], before[i][0], before[i][1]);
+		ASSERT_GT(before[i][0], -100000) << labels[i];
+		ASSERT_GT(before[i][1], -100000) << labels[i];
+	}
+	// Laid out for the size it has now, as in the input pane, then grown.
+	s->m_bResizeActive = TRUE;
+	s->UpdateLayout();
+	w->resize(w->size() + QSize(400, 200));
+	s->UpdateLayout();
+	const QRect group = s->GetDlgItem(Dlg::IDC_GROUP_SPACER)->GetSafeHwnd()->geometry();
+	for (int i = 0; i < 5; ++i)
+	{
+		int nLabel = 0, nUnit = 0;
+		around(edits[i], labels[i], nLabel, nUnit);
+		EXPECT_EQ(nLabel, before[i][0]) << labels[i];
+		EXPECT_EQ(nUnit, before[i][1]) << labels[i];
+		EXPECT_GE(s->GetDlgItem(edits[i])->GetSafeHwnd()->geometry().left() + nLabel, group.left()) << labels[i];
+	}
+	// The six group boxes still stand apart, each inside the pane.
+	const UINT groups[] = {Dlg::IDC_GROUP_SHEAR, Dlg::IDC_GROUP_SHEAR_COUNT, Dlg::IDC_GROUP_HOLE,
+	                       Dlg::IDC_GROUP_FY,    Dlg::IDC_GROUP_SPACER,      Dlg::IDC_GROUP_HOLEBAR};
+	for (UINT a : groups)
+	{
+		const QRect ra = s->GetDlgItem(a)->GetSafeHwnd()->geometry();
+		EXPECT_TRUE(w->rect().contains(ra)) << a;
+		for (UINT b : groups)
+		{
+			if (a >= b)
+				continue;
+			EXPECT_FALSE(ra.intersects(s->GetDlgItem(b)->GetSafeHwnd()->geometry())) << a << " " << b;
+		}
+	}
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		w->grab().toImage().save(QString(shots) + "/deck-etc-30067-grown.png");
 }
 }  // namespace deck_etc_rebar
