@@ -434,7 +434,12 @@ void CDeckGuardFenceDlg::SetDataDefault()
 		for (long n = 0; n < GetGuardCount(); ++n)
 			DefaultOneGuard(n, pBx);
 	if (GetGuardCount() > 0)
+	{
 		SetModifyInputData(TRUE);
+		// The defaults changed the project: closing it asks to save them.
+		if (m_pStd != nullptr)
+			m_pStd->SetModifiedFlag();
+	}
 	SetDataInitRebarDia();
 	ChangeViewControl();
 }

@@ -590,5 +590,8 @@ void CDeckPlanRebarDlg::SetPositionAt(const CDPoint& p)
 		return;
 	}
 	SetModifyInputData(TRUE);
+	// A placed or removed detail circle is an edit of the project.
+	if (m_pStd != nullptr)
+		m_pStd->SetModifiedFlag();
 	DrawInputDavaroView(FALSE);
 }

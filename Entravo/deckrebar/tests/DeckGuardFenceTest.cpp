@@ -22,6 +22,7 @@
 #include <DavaroView/DavaroView.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/Document.h>
 
 #include <QImage>
 #include <QTimer>
@@ -204,7 +205,12 @@ TEST(DeckGuardFenceStep, OpensWithDefaultsOfEveryBarrierOnTheFirstVisit)
 	p.Rebar(0)->SetCover(77);
 	p.Rebar(1)->SetCover(88);
 	s->m_nGuardFence = 1;
+	// The defaults change the project: it is marked modified.
+	CDocument doc;
+	p.std.m_pDoc = &doc;
 	s->OnButtonRecommend();
+	EXPECT_TRUE(doc.IsModified());
+	p.std.m_pDoc = nullptr;
 	EXPECT_EQ(p.Rebar(0)->GetCover(), 77.0);
 	EXPECT_NE(p.Rebar(1)->GetCover(), 88.0);
 }

@@ -22,6 +22,7 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
+#include <mfcwnd/Document.h>
 #include <DavaroView/DavaroView.h>
 #include <Trasso/LineInfo.h>
 #include <Trasso/LineInfoApp.h>
@@ -260,8 +261,13 @@ TEST(DeckPlanRebarStep, DoubleClickPlacesAndRemovesCircles)
 	EXPECT_EQ(p.Circles(), 0u);
 
 	// Slab ends: the start half gives -1, the end half +1; a click inside a
-	// circle removes it.
+	// circle removes it.  A placed circle is an edit: the project is marked
+	// modified.
+	CDocument doc;
+	p.std.m_pDoc = &doc;
 	s->SetPositionAt(p.At(p.SlabStt() + 500.0, 0.0));
+	EXPECT_TRUE(doc.IsModified());
+	p.std.m_pDoc = nullptr;
 	s->SetPositionAt(p.At(p.SlabEnd() - 500.0, 0.0));
 	ASSERT_EQ(d->m_arrMarkPosSangseDanbu.GetSize(), 2);
 	EXPECT_EQ(d->m_arrMarkPosSangseDanbu[0].z, -1.0);
