@@ -989,3 +989,66 @@ TEST_F(GirderDetailSheet, ALevelSideViewOfACamberedGirderKeepsItsTopOnTheFrameOf
 	EXPECT_NEAR(cambered.x, flat.x, 1e-6);
 	EXPECT_NEAR(cambered.y, flat.y, 1e-6);
 }
+
+// The web plate labels of the side view hang on a wave-arrow leader 26 paper
+// mm long that points down to 100 over the upper flange: the label and the
+// size stand at the leader's foot, in the web, clear of the section marks
+// over the girder.
+TEST_F(GirderDetailSheet, WebLabelsHangOnAWaveLeaderBelowTheirPointOverTheFlange)
+{
+	AddJointsAndPlates(Girder(0));
+	CPlateBasicIndex* pStt = Sheet()->GetBxSttPage(1);
+	CPlateBasicIndex* pEnd = Sheet()->GetBxEndPage(1);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	CPlateGirderApp* pGir = pStt->GetGirder();
+	const double s = 30.0;
+	CDavaro dom;
+	dom.SetScaleDim(s);
+	Sheet()->DrawWebJewonJong(&dom, pStt, pEnd);
+	// The first piece's label point.
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pNext = finder.GetBxFirst(BX_WEB | BX_SPLICE, pStt, pEnd);
+	while (pNext != nullptr && pNext == pStt)
+		pNext = finder.GetBxNext();
+	const double b2 = pNext != nullptr ? pNext->GetStation() : pEnd->GetStation();
+	const double st = pStt->GetStation() + 0.2 * (b2 - pStt->GetStation());
+	const double x = pStt->GetStation() + pGir->GetLengthDimType(pStt->GetStation(), st, 0.0, 1, 0);
+	const double y = pGir->GetElevationFlangeCamber(st, 0.0, CDPoint(0, 1), 1) + 100;
+	const double dFoot = y - 26 * s;
+	bool bLabel = false;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		CDPoint box[4];
+		t->GetBox(box);
+		if (std::fabs(box[0].x - x) > 60 * s)
+			continue;
+		// Both texts beside the run at the leader's foot, the label over it.
+		for (const CDPoint& c : box)
+		{
+			EXPECT_LT(c.y, dFoot + 10 * s) << (LPCTSTR)t->m_sText;
+			EXPECT_GT(c.y, dFoot - 10 * s) << (LPCTSTR)t->m_sText;
+		}
+		if (CString(t->m_sText).Find("복부판 플레이트") == 0)
+		{
+			bLabel = true;
+			EXPECT_GT(box[0].y, dFoot) << (LPCTSTR)t->m_sText;
+		}
+	}
+	EXPECT_TRUE(bLabel);
+	// The leader climbs from the foot to the point, where its head is.
+	double dTop = -1e18, dBottom = 1e18;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		for (const CVector& v : {l->m_SttPoint, l->m_EndPoint})
+			if (std::fabs(v.x - x) < 2 * s)
+			{
+				dTop = std::max(dTop, v.y);
+				dBottom = std::min(dBottom, v.y);
+			}
+	}
+	EXPECT_NEAR(dTop, y, 1e-6);
+	EXPECT_NEAR(dBottom, dFoot, 1e-6);
+}
