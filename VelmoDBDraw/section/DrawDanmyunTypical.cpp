@@ -242,10 +242,15 @@ void CVelmoDrawDanmyun::DimTextSlopeArrow(CDavaro* pDom, CPlateBasicIndex* pBx, 
 			sText = "S = " + FormatPercent(s, k) + "%";
 		const double TH = dom.GetTextHeight(TRUE);
 		const double w = dom.GetTextWidth(sText, bLeft ? 4 : 2);
+		// The cross fall falls away from the road centre: the left arrow runs
+		// from xm + w/2 to xm - w/2 and points towards -x, the right one runs
+		// from xm - w/2 on past xm + w/2 by 2 paper mm and points towards +x.
+		// The drawing library's leader carries its head at the point it starts
+		// from, so each arrow is drawn from its head's end back along itself.
 		if (bLeft)
-			dom.GiSiArrow(xm + w / 2, ym + TH, -w, 0.0, 4, CString(), 0);
+			dom.GiSiArrow(xm - w / 2, ym + TH, w, 0.0, 0, CString(), 0);
 		else
-			dom.GiSiArrow(xm - w / 2, ym + TH, w, dom.Always(2.0), 0, CString(), 0);
+			dom.GiSiArrow(xm + w / 2 + dom.Always(2.0), ym + TH, -(w + dom.Always(2.0)), 0.0, 4, CString(), 0);
 		const double a = bLeft ? std::atan2(-s, 1.0) : std::atan2(s, 1.0);
 		dom.Rotate(a, xm, ym + TH);
 		dom.SetTextAngle(a * 57.29577951308232);

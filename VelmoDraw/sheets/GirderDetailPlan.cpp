@@ -27,6 +27,9 @@ namespace GirderDetailPlan
 constexpr double kPi = 3.14159265358979323846;
 // Leader length of the plan's plate and support-stiffener labels (paper mm).
 constexpr double kLabelLeg = 20.0;
+// How far the station leader stops short of the rows' reach, besides one
+// tier (paper mm).
+constexpr double kStationLegShort = 10.0;
 // Leader codes of the drawing library (CDavaro::GiSiArrowExtend: eighths of
 // a turn from +x) and its arrow-head code for none.
 constexpr long kLeaderAlongX = 0, kLeaderUpRight = 1, kLeaderDownRight = 7;
@@ -266,13 +269,14 @@ void CGirderDetailPage::DrawStationText(CDavaro* pDom, CPlateBasicIndex* pBx, lo
 	const double s = dom.GetScaleDim();
 	const double dSta = pBx->GetStation();
 	// The plan's rows lie on the girder's right (positive offsets, below the
-	// girder line once the plan runs along x), nDimDan tiers of them counted
-	// from the girder line: the leader runs from the flange edge on that side
-	// out past the rows' last tier, and the station stands under its end,
-	// turned away from them.
+	// girder line once the plan runs along x), nDimDan tiers of them: the
+	// leader runs from the flange edge on that side across the rows and stops
+	// one tier and 10 paper mm short of their reach beyond that edge, inside
+	// the match line's end, so that the station under it, turned away from
+	// the girder, keeps clear of the match line's mark.
 	const double e = pGir->GetWidthOnStation(dSta, TRUE, 1) / 2;
 	const double h = (nDimDan * dom.GetDimLevelDis() + dom.GetDimVLen() + dom.GetDimExe() + dom.GetDimExo()) * s;
-	const double L = h;
+	const double L = e + h - (kStationLegShort + dom.GetDimLevelDis()) * s;
 	const CDPoint p0 = pGir->GetXyGirderDis(dSta, e + dom.GetDimTvp());
 	const CDPoint p1 = pGir->GetXyGirderDis(dSta, L);
 	dom.LineTo(p0, p1);

@@ -807,9 +807,13 @@ void CShoeLayoutPage::DimBearingLevels(CDavaro* pDom, long nJijum, long nG)
 	pDom->TextOut(xr + b, yShoeTop + b + 2 * th * 1.5, "SOLE PL 하단 EL");
 	pDom->TextOut(xr + b, yShoeTop + b + th * 1.5, "(SHOE TOP EL)");
 	pDom->TextOut(xr + b, yShoeTop + b, "& SHOE 상단 EL");
+	// The labels of the sole plate and the shoe hang on leaders that end past
+	// the level marks' lines, so that they never stand on the level texts
+	// written just over those lines.
+	const double xTag = xr + run + 5 * b;
 	const double ySole = yShoeTop + heights[3] / 2;
-	pDom->LineTo(W / 4, ySole, xr + run / 2, ySole - 5 * b);
-	pDom->TextOut(xr + run / 2 + b, ySole - 5 * b, "SOLE PL");
-	pDom->LineTo(W / 4, yMortar + heights[2] / 2, xr + run / 2, yMortar + heights[2] / 2 - 5 * b);
-	pDom->TextOut(xr + run / 2 + b, yMortar + heights[2] / 2 - 5 * b, "SHOE");
+	pDom->LineTo(W / 4, ySole, xTag, ySole - 5 * b);
+	pDom->TextOut(xTag + b, ySole - 5 * b, "SOLE PL");
+	pDom->LineTo(W / 4, yMortar + heights[2] / 2, xTag, yMortar + heights[2] / 2 - 5 * b);
+	pDom->TextOut(xTag + b, yMortar + heights[2] / 2 - 5 * b, "SHOE");
 }

@@ -4,6 +4,7 @@
 #include "VelmoDraw/sheets/GirderDetailPage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
+#include "VelmoDBDraw/foundation/TextClearance.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -810,41 +811,73 @@ TEST_F(GirderDetailSheet, APiersNameStandsUnderItsShoeOnACurvedGirder)
 	EXPECT_EQ(nFound, 1);
 }
 
-// The station texts at the plan's ends stand beyond the dimension rows that
-// the plan draws, whatever the number of rows the options ask for.
-TEST_F(GirderDetailSheet, StationTextsOfThePlanStandBeyondItsDimensionRows)
+// The station texts of the plan hang on leaders from the flange edge across
+// the dimension rows on the rows' side; a leader stops 10 paper mm short of
+// the match line's reach, less the extension of a dimension line, and one
+// tier short of the rows' count, which the match line stops short of too:
+// the station at the page's end stands inside the match line's mark, clear
+// of it, whatever the number of rows.
+TEST_F(GirderDetailSheet, StationTextsOfThePlanStopShortOfTheMatchLineMark)
 {
 	CPlateBasicIndex* pStt = Sheet()->GetBxSttPage(1);
 	CPlateBasicIndex* pEnd = Sheet()->GetBxEndPage(1);
 	ASSERT_NE(pStt, nullptr);
 	ASSERT_NE(pEnd, nullptr);
-	const CString sStt = DM()->GetBridge()->GetStationForStringOutDB(pStt->GetStation(), 3, 1);
+	ASSERT_FALSE(pEnd->IsState(BX_END_GIRDER));
+	const CString sEnd = DM()->GetBridge()->GetStationForStringOutDB(pEnd->GetStation(), 3, 1);
+	CPlateGirderApp* pGir = pStt->GetGirder();
+	const double s = 30.0;
+	const double W = pGir->GetWidthOnStation(pEnd->GetStation(), TRUE, 1) / 2;
+	// The page's end in the plan turned to run along x from its start.
+	const double xEnd = pGir->GetLengthDimType(pStt->GetStation(), pEnd->GetStation(), 0.0, 1, 0);
 	for (unsigned long long nRows : {0x2018ull, 0x20D8ull, 0x3ull})
 	{
 		O().m_DetailDim_PlanUpper = nRows;
 		CDavaro plan;
-		plan.SetScaleDim(30);
+		plan.SetScaleDim(s);
 		Sheet()->DrawFlangePlan(&plan, 1, TRUE);
-		// The rows alone, as the plan draws them.
-		CDavaro rows;
-		rows.SetScaleDim(30);
-		CVelmoDrawDetailDim dim(m_pStd.get(), &rows, pStt, pEnd);
-		dim.SetPyungDimDan(3, 1, 0);
-		dim.DimTotal(&rows, nRows, FALSE, TRUE, TRUE);
-		rows.SetCalcExtRect();
-		ASSERT_GT(rows.GetEttCount(), 0) << std::hex << nRows;
-		const double yRows = rows.GetExtRect().top;
-		long nFound = 0;
+		// The lines across the girder at the page's end: the match line from
+		// the far flange edge, the station leader from the near one.
+		double yMatch = 1e18, yLeader = 1e18;
+		for (CDrawObject* p : plan.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			if (std::fabs(l->m_SttPoint.x - xEnd) > 1.0 || std::fabs(l->m_EndPoint.x - xEnd) > 1.0)
+				continue;
+			const double yHi = std::max(l->m_SttPoint.y, l->m_EndPoint.y);
+			const double yLo = std::min(l->m_SttPoint.y, l->m_EndPoint.y);
+			if (std::fabs(yHi - W) < 1e-3)
+				yMatch = std::min(yMatch, yLo);
+			else if (yHi < -W + 1e-3 && yHi > -W - 2.0)
+				yLeader = std::min(yLeader, yLo);
+		}
+		ASSERT_LT(yMatch, -W) << std::hex << nRows;
+		ASSERT_LT(yLeader, -W) << std::hex << nRows;
+		EXPECT_NEAR(yLeader - yMatch, (10.0 - plan.GetDimExe()) * s, 1e-3) << std::hex << nRows;
+		// The station under its leader's end, clear of the mark's hexagon.
+		std::vector<text_clearance::TextQuad> marks;
+		std::vector<text_clearance::TextQuad> stations;
 		for (CDrawObject* p : plan.GetObjectList(ETT_TEXT))
-			if (static_cast<CObText*>(p)->m_sText == sStt)
+		{
+			const CObText* t = static_cast<CObText*>(p);
+			text_clearance::TextQuad q;
+			t->GetBox(q.data());
+			if (CString(t->m_sText).Find("M.L") == 0)
 			{
-				CDPoint box[4];
-				static_cast<CObText*>(p)->GetBox(box);
-				for (const CDPoint& c : box)
-					EXPECT_LT(c.y, yRows) << std::hex << nRows;
-				++nFound;
+				const double th = t->m_Style.m_dHeight;
+				const double r = std::max(2.0 * th, t->GetWidth() + th) / 2;
+				const CDPoint c((q[0].x + q[2].x) / 2, (q[0].y + q[2].y) / 2);
+				marks.push_back({c + CDPoint(-r, -r), c + CDPoint(r, -r), c + CDPoint(r, r), c + CDPoint(-r, r)});
 			}
-		EXPECT_EQ(nFound, 1) << std::hex << nRows;
+			else if (t->m_sText == sEnd)
+				stations.push_back(q);
+		}
+		ASSERT_EQ(stations.size(), 1u) << std::hex << nRows;
+		ASSERT_FALSE(marks.empty()) << std::hex << nRows;
+		for (const CDPoint& c : stations[0])
+			EXPECT_LT(c.y, yLeader) << std::hex << nRows;
+		for (const auto& m : marks)
+			EXPECT_LE(text_clearance::QuadOverlap(stations[0], m, 0.0), 0.0) << std::hex << nRows;
 	}
 }
 
@@ -988,4 +1021,67 @@ TEST_F(GirderDetailSheet, ALevelSideViewOfACamberedGirderKeepsItsTopOnTheFrameOf
 	const CVector cambered = firstLine();
 	EXPECT_NEAR(cambered.x, flat.x, 1e-6);
 	EXPECT_NEAR(cambered.y, flat.y, 1e-6);
+}
+
+// The web plate labels of the side view hang on a wave-arrow leader 26 paper
+// mm long that points down to 100 over the upper flange: the label and the
+// size stand at the leader's foot, in the web, clear of the section marks
+// over the girder.
+TEST_F(GirderDetailSheet, WebLabelsHangOnAWaveLeaderBelowTheirPointOverTheFlange)
+{
+	AddJointsAndPlates(Girder(0));
+	CPlateBasicIndex* pStt = Sheet()->GetBxSttPage(1);
+	CPlateBasicIndex* pEnd = Sheet()->GetBxEndPage(1);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pEnd, nullptr);
+	CPlateGirderApp* pGir = pStt->GetGirder();
+	const double s = 30.0;
+	CDavaro dom;
+	dom.SetScaleDim(s);
+	Sheet()->DrawWebJewonJong(&dom, pStt, pEnd);
+	// The first piece's label point.
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pNext = finder.GetBxFirst(BX_WEB | BX_SPLICE, pStt, pEnd);
+	while (pNext != nullptr && pNext == pStt)
+		pNext = finder.GetBxNext();
+	const double b2 = pNext != nullptr ? pNext->GetStation() : pEnd->GetStation();
+	const double st = pStt->GetStation() + 0.2 * (b2 - pStt->GetStation());
+	const double x = pStt->GetStation() + pGir->GetLengthDimType(pStt->GetStation(), st, 0.0, 1, 0);
+	const double y = pGir->GetElevationFlangeCamber(st, 0.0, CDPoint(0, 1), 1) + 100;
+	const double dFoot = y - 26 * s;
+	bool bLabel = false;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		CDPoint box[4];
+		t->GetBox(box);
+		if (std::fabs(box[0].x - x) > 60 * s)
+			continue;
+		// Both texts beside the run at the leader's foot, the label over it.
+		for (const CDPoint& c : box)
+		{
+			EXPECT_LT(c.y, dFoot + 10 * s) << (LPCTSTR)t->m_sText;
+			EXPECT_GT(c.y, dFoot - 10 * s) << (LPCTSTR)t->m_sText;
+		}
+		if (CString(t->m_sText).Find("복부판 플레이트") == 0)
+		{
+			bLabel = true;
+			EXPECT_GT(box[0].y, dFoot) << (LPCTSTR)t->m_sText;
+		}
+	}
+	EXPECT_TRUE(bLabel);
+	// The leader climbs from the foot to the point, where its head is.
+	double dTop = -1e18, dBottom = 1e18;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		for (const CVector& v : {l->m_SttPoint, l->m_EndPoint})
+			if (std::fabs(v.x - x) < 2 * s)
+			{
+				dTop = std::max(dTop, v.y);
+				dBottom = std::min(dBottom, v.y);
+			}
+	}
+	EXPECT_NEAR(dTop, y, 1e-6);
+	EXPECT_NEAR(dBottom, dFoot, 1e-6);
 }

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -447,6 +448,56 @@ TEST_F(SheetsB, TheBearingDetailMarksTheShoeTopBelowTheSolePlate)
 			levels.push_back(pLine->m_SttPoint.y);
 	}
 	EXPECT_EQ(levels, (std::vector<double>{250, 330}));
+}
+
+// The labels "SOLE PL" and "SHOE" hang on leaders that end past the level
+// marks' lines: no text of the bearing detail stands on another, whatever
+// the heights of its layers.
+TEST_F(SheetsB, TheBearingDetailsLabelsStandClearOfItsLevelMarks)
+{
+	CShoe* pShoe = m_pDM->GetBridge()->GetGirder(0)->GetShoe(0);
+	pShoe->SetSolePlate_W(600);
+	const double kLayers[][4] = {{200, 50, 80, 30}, {300, 50, 150, 40}, {200, 0, 120, 25}, {250, 80, 60, 60}};
+	for (const auto& h : kLayers)
+	{
+		pShoe->SetH4(h[0]);
+		pShoe->SetH3(h[1]);
+		pShoe->SetH2(h[2]);
+		pShoe->SetSolePlate_T(h[3]);
+		CDavaro chain;
+		chain.SetScaleDim(10);
+		Shoe()->DimBearingLevels(&chain, 0, 0);
+		struct Box
+		{
+			CString sText;
+			double x0, y0, x1, y1;
+		};
+		std::vector<Box> boxes;
+		for (CDrawObject* p : chain.GetObjectList(ETT_TEXT))
+		{
+			CDPoint q[4];
+			static_cast<CObText*>(p)->GetBox(q);
+			Box b{static_cast<CObText*>(p)->m_sText, q[0].x, q[0].y, q[0].x, q[0].y};
+			for (const CDPoint& c : q)
+			{
+				b.x0 = std::min(b.x0, c.x);
+				b.y0 = std::min(b.y0, c.y);
+				b.x1 = std::max(b.x1, c.x);
+				b.y1 = std::max(b.y1, c.y);
+			}
+			boxes.push_back(b);
+		}
+		ASSERT_GE(boxes.size(), 8u);
+		for (size_t i = 0; i < boxes.size(); ++i)
+			for (size_t j = i + 1; j < boxes.size(); ++j)
+			{
+				const Box& a = boxes[i];
+				const Box& b = boxes[j];
+				const bool bOver = std::min(a.x1, b.x1) > std::max(a.x0, b.x0) + 1e-6 &&
+				                   std::min(a.y1, b.y1) > std::max(a.y0, b.y0) + 1e-6;
+				EXPECT_FALSE(bOver) << h[2] << ": \"" << (LPCTSTR)a.sText << "\" on \"" << (LPCTSTR)b.sText << "\"";
+			}
+	}
 }
 
 TEST_F(SheetsB, BearingPartsKeepTheUsersMoveAndPageTwoStandsAlone)

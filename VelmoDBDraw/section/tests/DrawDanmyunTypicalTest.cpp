@@ -603,3 +603,38 @@ TEST_F(DrawDanmyunTypicalTest, SlabLeftOfTheCentreRunsRow3OverTheSlab)
 			Girder(g)->m_dGirderCenter = keep[g];
 	}
 }
+
+// The cross-fall arrows point down the slope's way out from the road centre:
+// the left one towards -x, the right one towards +x, each head at the outer
+// end of its shaft.
+TEST_F(DrawDanmyunTypicalTest, SlopeArrowsPointOutwardsFromTheRoadCentre)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CLineInfo* pLine = Bridge()->GetGirder(-1)->GetLine();
+	pLine->SetLSlopsu(0);
+	pLine->SetRSlopsu(0);
+	pLine->InsertLSlop(0, CSlop(0.0, -0.02));
+	pLine->InsertRSlop(0, CSlop(0.0, -0.02));
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DimTextSlopeArrow(&dom, m_pBx, nullptr, nullptr, 0);
+	const auto heads = dom.GetObjectList(ETT_SOLID);
+	ASSERT_EQ(heads.size(), 2u);
+	const auto lines = dom.GetObjectList(ETT_LINE);
+	for (CDrawObject* p : heads)
+	{
+		const CObSolid* h = static_cast<CObSolid*>(p);
+		const CVector tip = h->m_P[0];
+		const double dBaseX = (h->m_P[1].x + h->m_P[2].x) / 2;
+		const double dOut = tip.x < 0.0 ? -1.0 : 1.0;
+		EXPECT_GT(dOut * (tip.x - dBaseX), 0.0) << tip.x;
+		// No shaft of this side reaches past the head.
+		for (CDrawObject* q : lines)
+		{
+			const CObLine* l = static_cast<CObLine*>(q);
+			for (const CVector& v : {l->m_SttPoint, l->m_EndPoint})
+				if (dOut * v.x > 0.0)
+					EXPECT_LE(dOut * v.x, dOut * tip.x + 1e-6) << tip.x;
+		}
+	}
+}
