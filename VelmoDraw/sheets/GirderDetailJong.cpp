@@ -34,13 +34,6 @@ namespace GirderDetailJong
 {
 using SheetPageParts::Env;
 
-// Wave-arrow leader of the web plate labels (paper mm, straight down from
-// its point) and the drawing library's leader code along +x and its
-// arrow-head code for none.
-constexpr double kWebLabelLeg = 26.0;
-constexpr long kLeaderAlongX = 0;
-constexpr long kLeaderNoHead = 2;
-
 // The bearing level under a support Bx: the lower flange's cambered
 // elevation less its plate (unless heights include it) and the shoe.
 double BearingLevel(CDataManage* pDM, CPlateGirderApp* pGir, CPlateBasicIndex* pBx, double& dShoe)
@@ -172,13 +165,8 @@ void CGirderDetailPage::DrawWebJewonJong(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		const double y = pGir->GetElevationFlangeCamber(st, 0.0, CDPoint(0, 1), 1) + 100;
 		// x as the elevation drawer lays the stretch out: developed length from the page's start.
 		const double x = pBxStt->GetStation() + pGir->GetLengthDimType(pBxStt->GetStation(), st, 0.0, 1, 0);
-		// A wave-arrow leader straight down from the point 100 over the upper
-		// flange: it climbs to the point from its foot, where the label and
-		// the size stand over and under a run along +x, in the web and clear
-		// of the section marks over the girder.
-		const CDPoint foot(x, y - kWebLabelLeg * s);
-		dom.WaveArrow(foot.x, foot.y, x, y);
-		dom.GiSiArrowExtend(foot.x, foot.y, 0.0, w, kLeaderAlongX, sLabel, sSize, kLeaderNoHead);
+		// The label and the size on a run along +x just above the upper flange.
+		dom.GiSiArrowExtend(x, y, 0.0, w, 6, sLabel, sSize);
 	}
 	*pDom << dom;
 }
