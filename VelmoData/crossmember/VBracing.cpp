@@ -470,10 +470,16 @@ CDPoint CVBracing::GetCenterSplice(long nSplice) const
 	const double dWR = pGirR ? pGirR->GetWidthOnStation(pBx->GetStation(), TRUE, TRUE) : 0.0;
 	const double vs1 = m_pVStiff ? m_pVStiff->m_dWidth[1] : 0.0;
 	const double tw = pGirL->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
-	// Outer edges of the girder stiffeners; the right one with this Bx's
-	// web and stiffener, as the gussets are drawn.
+	// Outer edges of the stiffeners the gussets are bolted to: G1's pair
+	// here (its right face) and G2's pair at the frame's Bx on G2 (its left
+	// face), whichever member G2's set holds, each beside its own web.
+	CPlateBasicIndex* pBxR = pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, FALSE) : NULL;
+	const double twR = pGirR ? pGirR->GetThickFactByStation(pBxR ? pBxR->GetStation() : pBx->GetStation(), 2, FALSE) : tw;
+	const CSection* pSecR = pBxR ? pBxR->GetSection() : NULL;
+	const CVStiff* pVStiffR = pSecR ? pSecR->GetVStiff() : NULL;
+	const double vsR = pVStiffR ? pVStiffR->m_dWidth[0] : 0.0;
 	const double xL = m.x + tw / 2.0 + vs1;
-	const double xR = hl[7].x + dWR / 2.0 - tw / 2.0 - vs1;
+	const double xR = hl[7].x + dWR / 2.0 - twR / 2.0 - vsR;
 
 	CDPoint ptStart;
 	CDPoint vDir;
