@@ -269,11 +269,10 @@ void CVBracing::SetSteelMaterialData(const CSteelMaterialData* p, long n)
 namespace
 {
 // The five frame points of a bracing (0, 1 left top and bottom, 2, 3 right
-// top and bottom, 4 the middle of the diagonals), with the right girder's
-// flange width taken at its matching Bx (bWidthAtRight) or at this Bx.
-void FramePoints(const CVBracing& br, BOOL bWidthAtRight, CDPoint* pts)
+// top and bottom, 4 the middle of the diagonals).
+void FramePoints(const CVBracing& br, CDPoint* pts)
 {
-	const lookup_memo::Key key{lookup_memo::kFramePoints, &br, nullptr, bWidthAtRight};
+	const lookup_memo::Key key{lookup_memo::kFramePoints, &br, nullptr};
 	if (lookup_memo::Find(key, pts, 5))
 		return;
 	for (long i = 0; i < 5; ++i)
@@ -288,12 +287,13 @@ void FramePoints(const CVBracing& br, BOOL bWidthAtRight, CDPoint* pts)
 	CDPoint hl[10];
 	pGirL->GetHunchXyDom(pBx, hl, 1, 0, 0);
 	const CDPoint m = Mid(hl[1], hl[2]);
+	// The section view takes the right girder's flange edges at its own Bx
+	// of this frame: its centre line is the left edge plus half the width
+	// there, not at this Bx's station, which on that girder may lie past a
+	// flange change.
 	double dWR = 0.0;
 	if (pGirR != NULL)
-	{
-		const double dSta = (bWidthAtRight && pBxR != NULL) ? pBxR->GetStation() : pBx->GetStation();
-		dWR = pGirR->GetWidthOnStation(dSta, TRUE, TRUE);
-	}
+		dWR = pGirR->GetWidthOnStation(pBxR != NULL ? pBxR->GetStation() : pBx->GetStation(), TRUE, TRUE);
 	const CDPoint c(hl[7].x + dWR / 2.0, hl[7].y);
 	const double hL = HeightAt(pGirL, pBx);
 	const double hR = HeightAt(pGirR, pBxR);
@@ -307,18 +307,13 @@ void FramePoints(const CVBracing& br, BOOL bWidthAtRight, CDPoint* pts)
 }
 }  // namespace
 
-CDPoint CVBracing::PointFrame(long n, BOOL bWidthAtRight) const
+CDPoint CVBracing::GetPointFrame(long n) const
 {
 	if (n < 0 || n > 4)
 		return CDPoint(0.0, 0.0);
 	CDPoint pts[5];
-	FramePoints(*this, bWidthAtRight, pts);
+	FramePoints(*this, pts);
 	return pts[n];
-}
-
-CDPoint CVBracing::GetPointFrame(long n) const
-{
-	return PointFrame(n, FALSE);
 }
 
 CDPoint CVBracing::GetVectorFrame(long n) const
@@ -327,7 +322,7 @@ CDPoint CVBracing::GetVectorFrame(long n) const
 	if (pBx == NULL || pBx->GetGirder() == NULL || pBx->GetGirder()->m_pRight == NULL)
 		return CDPoint(1.0, 0.0);
 	CDPoint p[5];
-	FramePoints(*this, TRUE, p);
+	FramePoints(*this, p);
 	switch (n)
 	{
 	case 0: return (p[2] - p[0]).Unit();
@@ -467,13 +462,21 @@ CDPoint CVBracing::GetCenterSplice(long nSplice) const
 	pGirL->GetHunchXyDom(pBx, hl, 1, 0, 0);
 	const CDPoint m = Mid(hl[1], hl[2]);
 	CPlateGirderApp* pGirR = pGirL->m_pRight;
-	const double dWR = pGirR ? pGirR->GetWidthOnStation(pBx->GetStation(), TRUE, TRUE) : 0.0;
 	const double vs1 = m_pVStiff ? m_pVStiff->m_dWidth[1] : 0.0;
 	const double tw = pGirL->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
-	// Outer edges of the girder stiffeners; the right one with this Bx's
-	// web and stiffener, as the gussets are drawn.
+	// Outer edges of the stiffeners the gussets are bolted to: G1's pair
+	// here (its right face) and G2's pair at the frame's Bx on G2 (its left
+	// face), whichever member G2's set holds, each beside its own web; G2's
+	// centre line as the frame points take it.
+	CPlateBasicIndex* pBxR = pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, FALSE) : NULL;
+	const double dStaR = pBxR ? pBxR->GetStation() : pBx->GetStation();
+	const double dWR = pGirR ? pGirR->GetWidthOnStation(dStaR, TRUE, TRUE) : 0.0;
+	const double twR = pGirR ? pGirR->GetThickFactByStation(dStaR, 2, FALSE) : tw;
+	const CSection* pSecR = pBxR ? pBxR->GetSection() : NULL;
+	const CVStiff* pVStiffR = pSecR ? pSecR->GetVStiff() : NULL;
+	const double vsR = pVStiffR ? pVStiffR->m_dWidth[0] : 0.0;
 	const double xL = m.x + tw / 2.0 + vs1;
-	const double xR = hl[7].x + dWR / 2.0 - tw / 2.0 - vs1;
+	const double xR = hl[7].x + dWR / 2.0 - twR / 2.0 - vsR;
 
 	CDPoint ptStart;
 	CDPoint vDir;

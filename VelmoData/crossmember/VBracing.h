@@ -177,9 +177,6 @@ public:
 	CSteelMaterialData* m_pSteelMaterialData[kMaterials];
 
 private:
-	// Frame points with the right girder's flange width taken at bxR
-	// (bWidthAtRight) or at this Bx.
-	CDPoint PointFrame(long n, BOOL bWidthAtRight) const;
 	CDPoint GetGussetChord(long nSplice) const;
 	void CreatePieceObjCornerSplice(CPlatePieceObject* pObj, long nSplice);
 	void CreatePieceBoltObjCornerSplice(CPlatePieceObject* pObj, long nSplice, int bAddHoles, int bAddLines);

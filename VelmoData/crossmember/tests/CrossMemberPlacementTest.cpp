@@ -8,12 +8,14 @@
 #include "VelmoData/crossmember/CrossFramePlan.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include "common/geometry/GeoConst.h"
@@ -21,6 +23,8 @@
 using velmo_test::CCrossMemberFixture;
 using velmo_test::kGirderHeight;
 using velmo_test::kLowerThick;
+using velmo_test::kUpperThick;
+using velmo_test::kUpperWidth;
 using velmo_test::kWebThick;
 
 namespace
@@ -693,4 +697,72 @@ TEST_F(CCrossMemberFixture, VBracingSpliceCentres)
 	pVb->SetType(1);
 	const CDPoint p4Inv = pVb->GetPointFrame(4);
 	EXPECT_EQ(pVb->GetCenterSplice(4), CDPoint(p4Inv.x, p4Inv.y - 60.0));
+}
+
+TEST_F(CCrossMemberFixture, VBracingRightEndsStandOnTheRightGirdersCentreLinePastAFlangeChange)
+{
+	// G2's upper flange widens from 400 to 600 at 61,000, between the
+	// frame's station on G1 (60,000) and its Bx on G2 (62,000).  The
+	// section view takes G2's flange edges at its own Bx, so G2's centre
+	// line there is the left edge plus half the width at that Bx.
+	CVBracing* pVb = MakeVBracing(0, kStaFrame);
+	CPlateGirderApp* pGirR = Girder(1);
+	velmo_test::AddFixtureBx(pGirR, 61000.0, BX_UPPERFLANGE);
+	pGirR->MakeFactChain(2, 0);
+	pGirR->SetLKPOS(LK_FACTCHAIN_UPPER);
+	pGirR->GetFactChain(0, 0)->m_dWidth = kUpperWidth;
+	pGirR->GetFactChain(0, 1)->m_dWidth = 600.0;
+	pGirR->GetFactChain(0, 1)->m_dThick = kUpperThick;
+	pGirR->SetPOSAndEachPointer();
+	CPlateBasicIndex* pBxR = BxAt(0, kStaFrame)->GetBxMatchByCrossBeam(pGirR, FALSE);
+	ASSERT_NE(pBxR, nullptr);
+	pBxR->SetStation(62000.0);
+	ASSERT_EQ(pGirR->GetWidthOnStation(kStaFrame, TRUE, TRUE), kUpperWidth);
+	ASSERT_EQ(pGirR->GetWidthOnStation(62000.0, TRUE, TRUE), 600.0);
+
+	EXPECT_NEAR(pVb->GetPointFrame(2).x, -1500.0 - pVb->m_S, 1e-9);
+	EXPECT_NEAR(pVb->GetPointFrame(3).x, -1500.0 - pVb->m_S, 1e-9);
+	EXPECT_NEAR(pVb->GetPointFrame(0).x, -4500.0 + pVb->m_S, 1e-9);
+	// The chord's direction and its ends are read from the same points.
+	EXPECT_NEAR(pVb->GetVectorFrame(0).Dot((pVb->GetPointFrame(2) - pVb->GetPointFrame(0)).Unit()), 1.0, 1e-12);
+	ASSERT_NE(pBxR->GetSection(), nullptr);
+	const double vsR = pBxR->GetSection()->GetVStiff() ? pBxR->GetSection()->GetVStiff()->m_dWidth[0] : 0.0;
+	EXPECT_NEAR(pVb->GetCenterSplice(CVBracing::SPLICE_RT).x, -1500.0 - kWebThick / 2.0 - vsR, 1e-9);
+}
+
+TEST_F(CCrossMemberFixture, VBracingRightGussetsStandOnTheRightGirdersStiffener)
+{
+	// The right gussets are bolted to G2's stiffener at the frame's Bx on
+	// G2: their centres stand at its outer edge, G2's web and the left face
+	// of that pair, whatever member G2's set holds; the left gussets keep
+	// G1's web and the right face of the bracing's own pair.
+	CVBracing* pVb = MakeVBracing(0, kStaFrame);
+	pVb->GetVStiff()->m_dWidth[1] = 140.0;
+	static_cast<CPlateFactChain*>(Girder(1)->m_FactChainArr[2][0])->m_dThick = 16.0;
+	const struct
+	{
+		long nDet;
+		double dWidthRight;
+	} kCases[] = {{CSection::SECDET_VBRACING, 180.0}, {CSection::SECDET_CROSSBEAM, 160.0}, {CSection::SECDET_VSTIFF, 130.0}};
+	for (const auto& c : kCases)
+	{
+		CSection* pSecR = SectionAt(1, kStaFrame);
+		pSecR->SetenDetType(CSection::SECDET_NONE);
+		pSecR->SetenDetType(c.nDet);
+		ASSERT_NE(pSecR->GetVStiff(), nullptr) << c.nDet;
+		pSecR->GetVStiff()->m_dWidth[0] = c.dWidthRight;
+		pSecR->GetVStiff()->m_dWidth[1] = 999.0;
+		for (long nSplice : {CVBracing::SPLICE_RT, CVBracing::SPLICE_RD})
+			EXPECT_NEAR(pVb->GetCenterSplice(nSplice).x, -1500.0 - 16.0 / 2.0 - c.dWidthRight, 1e-9) << c.nDet << " " << nSplice;
+		for (long nSplice : {CVBracing::SPLICE_LT, CVBracing::SPLICE_LD})
+			EXPECT_NEAR(pVb->GetCenterSplice(nSplice).x, -4500.0 + kWebThick / 2.0 + 140.0, 1e-9) << c.nDet << " " << nSplice;
+	}
+	// The right gusset pieces are built on those centres.
+	CPlatePieceObject rt(Girder(0), -1);
+	pVb->CreatePieceObj(&rt, FALSE, FALSE, CVBracing::SPLICE_RT);
+	ASSERT_GT(rt.GetObjSize(), 0);
+	double dRight = -1.0e9;
+	for (long i = 0; i < rt.GetObjSize(); ++i)
+		dRight = std::max(dRight, rt.GetPoint(i).x);
+	EXPECT_NEAR(dRight, -1500.0 - 8.0 - 130.0 + pVb->m_uR3, 1e-6);
 }
