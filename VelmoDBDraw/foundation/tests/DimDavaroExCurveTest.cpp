@@ -269,3 +269,40 @@ TEST_F(CurveChainFixture, TextsInASegmentStandCentredWithinIt)
 	EXPECT_LE(hi, 730.0);
 	EXPECT_EQ(ver.GetTextAlignHorz(), nAlign) << "the chain leaves the alignment as it found it";
 }
+
+// A girder index outside the bridge's girders measures along the bridge's
+// reference girder, on a curve too, where the station reached past an
+// outside text is found along the parallel.
+TEST_F(CurveChainFixture, GirderOutsideTheRangeMeasuresOnTheReferenceGirder)
+{
+	CutLineGuard cut(0);
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	pLine->NewDocument();
+	pLine->SetXyBp(CDPoint(0, 0));
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(100000, 0));
+	pLine->SetRadiusIp(0, 50000.0);
+	pLine->SetXyEp(CDPoint(100000, 0) + CDPoint(0.5, std::sqrt(3.0) / 2) * 100000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	const long nGirders = Bridge()->GetGirdersu();
+	ASSERT_GT(nGirders, 0);
+	auto cursorAfterOutsideText = [&](long nGirder) {
+		CDavaro dom;
+		SetDimTestStyle(dom);
+		CDimDavaroEx dim(Bridge(), &dom);
+		dim.SetDirection("TOP");
+		dim.DimBaseCurvePoint(0, 2000, 0);
+		dim.DimCurveMoveTo(80000, 0, nGirder, 0, "", 0, 0, 0, 0);
+		dim.DimCurveLineTo(1000, 0, "A", "", nGirder, 0, 0, 1, 3000, 0);
+		return dim.GetDimCursor();
+	};
+	const CDPoint ref = cursorAfterOutsideText(-1);
+	for (long nOutside : {nGirders, nGirders + 5, -7L})
+	{
+		const CDPoint p = cursorAfterOutsideText(nOutside);
+		EXPECT_DOUBLE_EQ(p.x, ref.x) << nOutside;
+		EXPECT_DOUBLE_EQ(p.y, ref.y) << nOutside;
+	}
+	EXPECT_GT(ref.x, 81000.0 + 3000.0 * 0.9) << "past the text, measured along the parallel";
+}
