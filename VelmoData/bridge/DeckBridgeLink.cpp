@@ -560,6 +560,12 @@ std::vector<double> CDeckBridgeLink::GetWebThicknessesAtChanges(long nG) const
 	return out;
 }
 
+double CDeckBridgeLink::GetThickWebByStation(long nG, double dSta) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetThickFactByStation(dSta, 2) : 0.0;
+}
+
 long CDeckBridgeLink::GetGuardFencesu() const
 {
 	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);

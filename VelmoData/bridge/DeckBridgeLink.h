@@ -81,6 +81,7 @@ public:
 	double GetElevationFlangeCamber(long nG, double dSta) const override;
 	double GetElevationDomForExtLine(long nG, CPlateBasicIndex* pBx) const override;
 	std::vector<double> GetWebThicknessesAtChanges(long nG) const override;
+	double GetThickWebByStation(long nG, double dSta) const override;
 	long GetGuardFencesu() const override;
 	CGuardFenceRebar* GetGuardFenceRebar(long n) const override;
 	double GetDisGirderToGirder(long nG, CPlateBasicIndex* pBx) const override;

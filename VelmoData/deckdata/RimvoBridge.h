@@ -204,6 +204,10 @@ public:
 	virtual double GetElevationDomForExtLine(long, CPlateBasicIndex*) const { return 0.0; }
 	// Web thicknesses of the girder at each of its web-change Bx, in order.
 	virtual std::vector<double> GetWebThicknessesAtChanges(long) const { return {}; }
+	// Thickness of the girder's web plate at the station (mm; 0 from a link
+	// that does not answer).  A web of one plate over the whole girder has
+	// no change Bx: this is where its thickness is read.
+	virtual double GetThickWebByStation(long, double) const { return 0.0; }
 	// The concrete barriers of the bridge, left to right, and the
 	// reinforcement each one owns (nullptr outside the list).
 	virtual long GetGuardFencesu() const { return 0; }

@@ -341,3 +341,12 @@ double CRimvoDataTU::GetMaxWebT(long nG) const
 		dMax = std::max(dMax, t);
 	return dMax;
 }
+
+double CRimvoDataTU::GetWebTNearBar(long nG, double dSta) const
+{
+	const double dMax = GetMaxWebT(nG);
+	if (dMax > 0.0)
+		return dMax;
+	CRimvoBridge* p = GetBridgeLink();
+	return p ? p->GetThickWebByStation(nG, dSta) : 0.0;
+}

@@ -85,6 +85,10 @@ public:
 	double GetStaMainRebarExceptSkew(BOOL bStt, long nG) const;
 	CDPoint GetXySkewRange(long nG, BOOL bStt, BOOL bLeft) const;
 	double GetMaxWebT(long nG) const;
+	// The web a bar next to it stops at: the largest thickness of the web
+	// changes, or, on a girder whose web is one plate (no change Bx), that
+	// plate at the station.
+	double GetWebTNearBar(long nG, double dSta) const;
 
 	// ---- Plan layout (RimvoDataTULayout.cpp).
 	void MakeDimArr();

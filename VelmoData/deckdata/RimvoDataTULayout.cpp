@@ -223,7 +223,7 @@ void CRimvoDataTU::MakePlanHunchRebarTU()
 			const CDPoint A = p->GetAAA(g, bStt ? 1 : 9);
 			const double s = GetStaMainRebar(bStt, g, FALSE);
 			const double dir = bStt ? 1.0 : -1.0;
-			const double tw = GetMaxWebT(g);
+			const double tw = GetWebTNearBar(g, s);
 			// Along a skewed end the web face (tw / 2 across) and the edge of
 			// the binding concrete (b / 2 across) lie 1 / sin farther along
 			// the bar; the bar reaches Hd of its own length beyond the edge.

@@ -1,6 +1,7 @@
 #include "VelmoData/deckdata/tests/TUDeckFixture.h"
 
 #include "VelmoData/bridge/DeckBridgeLink.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
 
 #include <gtest/gtest.h>
@@ -662,4 +663,39 @@ TEST_F(CTUDeckFixture, LongitudinalSectionMarksFollowTheEndCoverAtASkewedStart)
 	EXPECT_NEAR(strup50[0].x - strup0[0].x, dMove, 1e-6);
 	// The plan bars move by as much along the girder (the girder runs along x).
 	EXPECT_NEAR(std::fabs(bar50 - bar0), dMove, 1e-6);
+}
+
+// A TU girder's web is one plate of 12 over its whole length: the girder has
+// no web-change Bx and the largest thickness of the changes answers 0.  The
+// haunch bars still stop at the web face, 6 beside the girder line, not at
+// the line itself: b / 2 - 6 + Hd in plan and in the bar list.
+TEST_F(CTUScheduleFixture, HunchBarsStopAtTheFaceOfAWebOfOnePlate)
+{
+	CPlateGirderApp* pGir = m_pBridge->GetGirder(0);
+	pGir->MakeFactChain(1, 2);
+	pGir->SetLKPOS(2);
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(2, 0))->m_dThick = 12.0;
+	pGir->SetPOSAndEachPointer();
+	ASSERT_EQ(m_pTU->GetMaxWebT(0), 0.0);
+	const double sStt = m_pTU->GetStaMainRebar(TRUE, 0, FALSE);
+	EXPECT_EQ(m_pTU->GetWebTNearBar(0, sStt), 12.0);
+	Generate();
+	const double dB = m_pBridge->m_dWidthBindConc;
+	const double Hd = m_pTU->m_dLengthHunch;
+	for (const CTwinVectorArray* pBars : {&m_pTU->m_tvArrPlanHunchStt[0], &m_pTU->m_tvArrPlanHunchEnd[0]})
+	{
+		ASSERT_EQ(pBars->GetSize(), 2 * m_pTU->m_nQtyHunch);
+		for (INT_PTR i = 0; i < pBars->GetSize(); ++i)
+			EXPECT_NEAR(pBars->GetAt(i).GetLength(), dB / 2.0 - 6.0 + Hd, 1e-6) << i;
+	}
+	const std::vector<const CRebar*> bars = BarsOfGirder(1);
+	ASSERT_EQ(bars.size(), 11u);
+	for (size_t i : {size_t(9), size_t(10)})
+	{
+		SCOPED_TRACE(i);
+		EXPECT_EQ(bars[i]->m_sDescription, CString(i == 9 ? "헌치철근시점_G1" : "헌치철근종점_G1"));
+		EXPECT_EQ(bars[i]->m_dLengthA, std::floor(dB / 2.0 - 6.0 + Hd + 0.5));
+	}
+	// The girder next to it has no web plate at all: its bars keep the line.
+	EXPECT_NEAR(m_pTU->m_tvArrPlanHunchStt[1].GetAt(0).GetLength(), dB / 2.0 + Hd, 1e-6);
 }
