@@ -167,7 +167,7 @@ void CDeckBindConcRebarDlg::DrawCross(CDavaro* pView)
 	                                          : CRimvoBridge::BindConcDims{};
 	const double dTf = pGir->GetValueBasicDefault("FLANGE_T");
 	const double dWf = pGir->GetValueBasicDefault("FLANGE_W");
-	const double dTw = TU()->GetMaxWebT(0);
+	const double dTw = TU()->GetWebTNearBar(0, TU()->GetStaMainRebar(TRUE, 0, FALSE));
 	const double dH = pGir->GetHeightGirderByJijum(0);
 	const double D = pGir->m_dGirderCenter;
 	const double yTop = -bc.dT + bc.dS1 - bc.dH + bc.dS2;

@@ -324,7 +324,7 @@ void CDeckRebarJewonDlg::DrawPreviewBindConcRebar(CDavaro* pDom)
 
 	CDavaro D(pDom);
 	JewonSetEnv(pData, &D, kJewonElemOutline);
-	const double tw = pTU->GetMaxWebT(g);
+	const double tw = pTU->GetWebTNearBar(g, pTU->GetStaMainRebar(TRUE, g, FALSE));
 	const double tu = pGir->GetValueBasicDefault("FLANGE_T");
 	const double tl = tu;
 	const double bu = pGir->GetValueBasicDefault("FLANGE_W");

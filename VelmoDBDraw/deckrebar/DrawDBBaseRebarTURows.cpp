@@ -419,7 +419,7 @@ void CDrawDBBaseRebarTU::DimBincConcRebarAtCross(CDavaro* pDom, long nG, int bIn
 	if (!bIn && bEndZone == 0)
 	{
 		// A leader with two arrows at the web faces.
-		const double w = v.pTU->GetMaxWebT(nG);
+		const double w = v.pTU->GetWebTNearBar(nG, v.pTU->GetStaMainRebar(TRUE, nG, FALSE));
 		const double yD = yBot + v.Dc;
 		const CDPoint P0(D - w / 2.0, yD);
 		const CDPoint P1(P0.x - 200.0, P0.y - 200.0);

@@ -114,7 +114,9 @@ void CRimvoDataTU::MakeShapeStrupRebarTU()
 			m_arrRebarShapeStrup.push_back(list);
 			continue;
 		}
-		const double tw = GetMaxWebT(g);
+		// The open stirrup's ends stop at the web faces, also on a web of
+		// one plate (no web-change Bx).
+		const double tw = GetWebTNearBar(g, GetStaMainRebar(TRUE, g, FALSE));
 		const double X0 = p->GetGirderOffset(g);
 		const double L = X0 - bc.dB / 2.0 + m_dCoverSd;
 		const double R = X0 + bc.dB / 2.0 - m_dCoverSd;

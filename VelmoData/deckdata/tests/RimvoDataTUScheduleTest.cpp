@@ -698,4 +698,10 @@ TEST_F(CTUScheduleFixture, HunchBarsStopAtTheFaceOfAWebOfOnePlate)
 	}
 	// The girder next to it has no web plate at all: its bars keep the line.
 	EXPECT_NEAR(m_pTU->m_tvArrPlanHunchStt[1].GetAt(0).GetLength(), dB / 2.0 + Hd, 1e-6);
+	// The open stirrup's two ends stop at the web faces, 12 apart.
+	ASSERT_FALSE(m_pTU->m_arrRebarShapeStrup.empty());
+	ASSERT_FALSE(m_pTU->m_arrRebarShapeStrup[0].empty());
+	const CDPointArray& open = m_pTU->m_arrRebarShapeStrup[0][0].m_xyArrShape;
+	ASSERT_EQ(open.GetSize(), 6);
+	EXPECT_NEAR(open.GetAt(5).x - open.GetAt(0).x, 12.0, 1e-9);
 }
