@@ -481,94 +481,144 @@ BOOL UsesBrokenLine(double dBreak, long nLineType)
 {
 	return dBreak != 0.0 && (nLineType < 0 || nLineType > 2);
 }
+
+// The end line of a girder on its own line: from the alignment point at
+// dStaRef + dDis along the support skew to where it meets the girder's
+// line at sg, there with the direction a relative to that line.  FALSE when
+// it does not meet it.
+BOOL SimpleEndLineCrossing(const CPlateGirderApp* pGir, CLineInfo* pL0, double dStaRef, CDPoint vAng, BOOL bTransport,
+                           double dDis, double& sg, CDPoint& a)
+{
+	const CLineInfo* pLg = pGir->GetLine();
+	const double s = dStaRef + dDis;
+	if (bTransport)
+		vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
+	const CDPoint p = pL0->GetXyLine(s);
+	const CDPoint d = pL0->GetAngleAzimuth(s).Rotate(vAng);
+	sg = 0.0;
+	if (!pLg->GetStationMatchByXyAndAngle(p, d, sg))
+		return FALSE;
+	CDPoint u = pLg->GetXyLine(sg) - p;
+	if (u.GetLength() > 0.0)
+		u = u.Unit();
+	a = pLg->GetAngleAzimuth(sg).RotateInv(u);
+	return TRUE;
+}
+
+// The reference station of an end (the bridge start or end station) and
+// the skew of its support line; a line type of 0 is a square end line.
+void EndLineReference(const CDararIzidur* pBridge, BOOL bStt, long nLineType, double& dStaRef, CDPoint& vAng)
+{
+	const long n = GetQtyJigan(pBridge);
+	const EndLengths e1 = GetEndLengths(pBridge, TRUE), e2 = GetEndLengths(pBridge, FALSE);
+	dStaRef = bStt ? pBridge->m_dStationBridgeStt
+	               : pBridge->m_dStationBridgeStt + e1.J + e1.S + e1.G + GetSumJigan(pBridge, n) + e2.G + e2.S + e2.J;
+	vAng = pBridge->m_vAngJijum[bStt ? 0 : n];
+	if (nLineType == 0)
+		vAng = kSquare;
+}
 }  // namespace
+
+double CPlateGirderApp::GetSssDisOrdinaryLine(double dStaRef, CDPoint vAng, BOOL bTransport, double dDis) const
+{
+	if (m_pLine == NULL)
+		return 0.0;
+	CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
+	const double s = dStaRef + dDis;
+	if (bTransport)
+		vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
+	return pL0->GetStationByScInLine(s, m_dGirderCenter, vAng, 0.0);
+}
+
+CDPoint CPlateGirderApp::GetAaaDisOrdinaryLine(double dStaRef, CDPoint vAng, BOOL bTransport, double dDis) const
+{
+	if (m_pLine == NULL)
+		return kSquare;
+	CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
+	const double s = dStaRef + dDis;
+	if (bTransport)
+		vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
+	// The angle where the end line of the position (through the road at
+	// s, like its station) meets this girder: where the road's curvature
+	// changes between the bridge end and the position, the bridge end
+	// line would give another one.
+	const double st = pL0->GetStationByScInLine(s, m_dGirderCenter, vAng, 0.0);
+	return pL0->GetAngleByOffset(s, st, vAng);
+}
+
+double CPlateGirderApp::GetSssDisExtLineSymple(double dStaRef, CDPoint vAng, BOOL bTransport, double dDis) const
+{
+	if (m_pBridge == NULL || m_pLine == NULL)
+		return 0.0;
+	double sg = 0.0;
+	CDPoint a;
+	if (!SimpleEndLineCrossing(this, BridgeLine(m_pBridge, m_pLine), dStaRef, vAng, bTransport, dDis, sg, a))
+		return 0.0;
+	return m_pLine->GetStationByScInLine(sg, m_dGirderCenter, a, 0.0);
+}
+
+CDPoint CPlateGirderApp::GetAaaDisExtLineSymple(double dStaRef, CDPoint vAng, BOOL bTransport, double dDis) const
+{
+	if (m_pBridge == NULL || m_pLine == NULL)
+		return CDPoint(0.0, 0.0);
+	double sg = 0.0;
+	CDPoint a;
+	if (!SimpleEndLineCrossing(this, BridgeLine(m_pBridge, m_pLine), dStaRef, vAng, bTransport, dDis, sg, a))
+		return CDPoint(0.0, 0.0);
+	const double st = m_pLine->GetStationByScInLine(sg, m_dGirderCenter, a, 0.0);
+	return m_pLine->GetAngleByOffset(sg, st, a);
+}
+
+double CPlateGirderApp::GetSssDisExtLine(double dStaRef, CDPoint vAng, BOOL bTransport, double dDis, double dBreakDis) const
+{
+	if (m_pBridge == NULL || m_pLine == NULL)
+		return 0.0;
+	double dSta = 0.0;
+	CDPoint vOut;
+	return BrokenEndLine(this, BridgeLine(m_pBridge, m_pLine), dStaRef, vAng, bTransport, dDis, dBreakDis, dSta, vOut)
+	           ? dSta
+	           : 0.0;
+}
+
+CDPoint CPlateGirderApp::GetAaaDisExtLine(double dStaRef, CDPoint vAng, BOOL bTransport, double dDis, double dBreakDis) const
+{
+	if (m_pBridge == NULL || m_pLine == NULL)
+		return CDPoint(0.0, 0.0);
+	double dSta = 0.0;
+	CDPoint vOut;
+	return BrokenEndLine(this, BridgeLine(m_pBridge, m_pLine), dStaRef, vAng, bTransport, dDis, dBreakDis, dSta, vOut)
+	           ? vOut
+	           : CDPoint(0.0, 0.0);
+}
 
 double CPlateGirderApp::GetSssDis(BOOL bStt, BOOL bTransport, double dDis, long nLineType) const
 {
 	if (m_pBridge == NULL || m_pLine == NULL)
 		return 0.0;
-	const long n = GetQtyJigan(m_pBridge);
-	const EndLengths e1 = GetEndLengths(m_pBridge, TRUE), e2 = GetEndLengths(m_pBridge, FALSE);
-	const double dStaRef = bStt ? m_pBridge->m_dStationBridgeStt
-								: m_pBridge->m_dStationBridgeStt + e1.J + e1.S + e1.G + GetSumJigan(m_pBridge, n) + e2.G + e2.S + e2.J;
-	CDPoint vAng = m_pBridge->m_vAngJijum[bStt ? 0 : n];
-	if (nLineType == 0)
-		vAng = kSquare;
-	CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
-	const double s = dStaRef + dDis;
+	double dStaRef = 0.0;
+	CDPoint vAng;
+	EndLineReference(m_pBridge, bStt, nLineType, dStaRef, vAng);
 	if (!IsExtLineGirder())
-	{
-		if (bTransport)
-			vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
-		return pL0->GetStationByScInLine(s, m_dGirderCenter, vAng, 0.0);
-	}
-	const double dBreak = BreakDistance(m_pBridge, pL0, m_pLine, bStt, s);
+		return GetSssDisOrdinaryLine(dStaRef, vAng, bTransport, dDis);
+	const double dBreak = BreakDistance(m_pBridge, BridgeLine(m_pBridge, m_pLine), m_pLine, bStt, dStaRef + dDis);
 	if (UsesBrokenLine(dBreak, nLineType))
-	{
-		double dSta = 0.0;
-		CDPoint vOut;
-		return BrokenEndLine(this, pL0, dStaRef, vAng, bTransport, dDis, dBreak, dSta, vOut) ? dSta : 0.0;
-	}
-	// Girder on its own line: the end line from the alignment point along
-	// the support skew to where it meets this girder's line.
-	if (bTransport)
-		vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
-	const CDPoint p = pL0->GetXyLine(s);
-	const CDPoint d = pL0->GetAngleAzimuth(s).Rotate(vAng);
-	double sg = 0.0;
-	if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
-		return 0.0;
-	CDPoint u = m_pLine->GetXyLine(sg) - p;
-	if (u.GetLength() > 0.0)
-		u = u.Unit();
-	const CDPoint a = m_pLine->GetAngleAzimuth(sg).RotateInv(u);
-	return m_pLine->GetStationByScInLine(sg, m_dGirderCenter, a, 0.0);
+		return GetSssDisExtLine(dStaRef, vAng, bTransport, dDis, dBreak);
+	return GetSssDisExtLineSymple(dStaRef, vAng, bTransport, dDis);
 }
 
 CDPoint CPlateGirderApp::GetAaaDis(BOOL bStt, BOOL bTransport, double dDis, long nLineType) const
 {
 	if (m_pBridge == NULL || m_pLine == NULL)
 		return kSquare;
-	const long n = GetQtyJigan(m_pBridge);
-	const EndLengths e1 = GetEndLengths(m_pBridge, TRUE), e2 = GetEndLengths(m_pBridge, FALSE);
-	const double dStaRef = bStt ? m_pBridge->m_dStationBridgeStt
-								: m_pBridge->m_dStationBridgeStt + e1.J + e1.S + e1.G + GetSumJigan(m_pBridge, n) + e2.G + e2.S + e2.J;
-	CDPoint vAng = m_pBridge->m_vAngJijum[bStt ? 0 : n];
-	if (nLineType == 0)
-		vAng = kSquare;
-	CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
-	const double s = dStaRef + dDis;
+	double dStaRef = 0.0;
+	CDPoint vAng;
+	EndLineReference(m_pBridge, bStt, nLineType, dStaRef, vAng);
 	if (!IsExtLineGirder())
-	{
-		if (bTransport)
-			vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
-		// The angle where the end line of the position (through the road at
-		// s, like its station) meets this girder: where the road's curvature
-		// changes between the bridge end and the position, the bridge end
-		// line would give another one.
-		const double st = pL0->GetStationByScInLine(s, m_dGirderCenter, vAng, 0.0);
-		return pL0->GetAngleByOffset(s, st, vAng);
-	}
-	const double dBreak = BreakDistance(m_pBridge, pL0, m_pLine, bStt, s);
+		return GetAaaDisOrdinaryLine(dStaRef, vAng, bTransport, dDis);
+	const double dBreak = BreakDistance(m_pBridge, BridgeLine(m_pBridge, m_pLine), m_pLine, bStt, dStaRef + dDis);
 	if (UsesBrokenLine(dBreak, nLineType))
-	{
-		double dSta = 0.0;
-		CDPoint vOut;
-		return BrokenEndLine(this, pL0, dStaRef, vAng, bTransport, dDis, dBreak, dSta, vOut) ? vOut : CDPoint(0.0, 0.0);
-	}
-	if (bTransport)
-		vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
-	const CDPoint p = pL0->GetXyLine(s);
-	const CDPoint d = pL0->GetAngleAzimuth(s).Rotate(vAng);
-	double sg = 0.0;
-	if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
-		return CDPoint(0.0, 0.0);
-	CDPoint u = m_pLine->GetXyLine(sg) - p;
-	if (u.GetLength() > 0.0)
-		u = u.Unit();
-	const CDPoint a = m_pLine->GetAngleAzimuth(sg).RotateInv(u);
-	const double st = m_pLine->GetStationByScInLine(sg, m_dGirderCenter, a, 0.0);
-	return m_pLine->GetAngleByOffset(sg, st, a);
+		return GetAaaDisExtLine(dStaRef, vAng, bTransport, dDis, dBreak);
+	return GetAaaDisExtLineSymple(dStaRef, vAng, bTransport, dDis);
 }
 
 namespace

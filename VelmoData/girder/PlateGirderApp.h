@@ -89,6 +89,16 @@ public:
 	CDPoint GetAAA(SLABGIRDERSHOE nPos, double dDis = 0.0) const;
 	double GetSssDis(BOOL bStt, BOOL bTransport, double dDis, long nLineType) const;
 	CDPoint GetAaaDis(BOOL bStt, BOOL bTransport, double dDis, long nLineType) const;
+	// The three end lines from the reference station of an end with its
+	// skew: a girder on the bridge alignment, a girder on its own line, and
+	// one whose end line turns square to the reference girder at the break
+	// distance.  0.0 (station) or (0, 0) (angle) when the line misses the girder.
+	double GetSssDisOrdinaryLine(double dStaRef, CDPoint vAng, BOOL bTransport, double dDis) const;
+	double GetSssDisExtLineSymple(double dStaRef, CDPoint vAng, BOOL bTransport, double dDis) const;
+	double GetSssDisExtLine(double dStaRef, CDPoint vAng, BOOL bTransport, double dDis, double dBreakDis) const;
+	CDPoint GetAaaDisOrdinaryLine(double dStaRef, CDPoint vAng, BOOL bTransport, double dDis) const;
+	CDPoint GetAaaDisExtLineSymple(double dStaRef, CDPoint vAng, BOOL bTransport, double dDis) const;
+	CDPoint GetAaaDisExtLine(double dStaRef, CDPoint vAng, BOOL bTransport, double dDis, double dBreakDis) const;
 	double GetStationStt() const { return GetSSS(OFF_STT_BRIDGE, 0.0); }
 	double GetStationEnd() const { return GetSSS(OFF_END_BRIDGE, 0.0); }
 	CDPoint GetAngleStt() const { return GetAAA(OFF_STT_BRIDGE, 0.0); }

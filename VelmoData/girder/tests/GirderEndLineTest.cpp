@@ -102,6 +102,60 @@ TEST_F(CExtLineFixture, BrokenEndLineTurnsSquareAtTheBreakPoint)
 	EXPECT_NEAR(Girder(0)->GetSSS(OFF_STT_SLAB), 11200.0 + 50.0, 1e-3);
 }
 
+// Each of the three end lines can be asked for on its own, from the
+// bridge start 9,700 with the 60-degree support skew: the road's line for
+// a girder on the alignment, the skew line to a girder's own line, and the
+// line broken 3,000 along the skew (11,200) and then square to the first
+// girder.
+TEST_F(CExtLineFixture, EachEndLineAnswersFromTheReferenceStation)
+{
+	const double t = std::tan(60.0 * M_PI / 180.0);
+	const CDPoint vSkew(0.5, std::sqrt(3.0) / 2.0);
+	struct Case
+	{
+		long g;
+		int nMethod;  // 0 ordinary, 1 simple own line, 2 broken at -3,000
+		double dDis;
+		double dSta;
+		CDPoint vAng;
+	};
+	const Case kCases[] = {
+	    {2, 0, 0.0, 9700.0 - 1500.0 / t, vSkew},
+	    {2, 0, 250.0, 9950.0 - 1500.0 / t, vSkew},
+	    {0, 1, 0.0, 9700.0 + 4500.0 / t, vSkew},
+	    {1, 1, 250.0, 9950.0 + 1500.0 / t, vSkew},
+	    {0, 2, 0.0, 11200.0, CDPoint(0.0, 1.0)},
+	    {0, 2, 250.0, 11450.0, CDPoint(0.0, 1.0)},
+	};
+	for (const Case& c : kCases)
+	{
+		const CPlateGirderApp* pGir = Girder(c.g);
+		double dSta = 0.0;
+		CDPoint v;
+		switch (c.nMethod)
+		{
+		case 0:
+			dSta = pGir->GetSssDisOrdinaryLine(9700.0, vSkew, FALSE, c.dDis);
+			v = pGir->GetAaaDisOrdinaryLine(9700.0, vSkew, FALSE, c.dDis);
+			break;
+		case 1:
+			dSta = pGir->GetSssDisExtLineSymple(9700.0, vSkew, FALSE, c.dDis);
+			v = pGir->GetAaaDisExtLineSymple(9700.0, vSkew, FALSE, c.dDis);
+			break;
+		default:
+			dSta = pGir->GetSssDisExtLine(9700.0, vSkew, FALSE, c.dDis, -3000.0);
+			v = pGir->GetAaaDisExtLine(9700.0, vSkew, FALSE, c.dDis, -3000.0);
+			break;
+		}
+		EXPECT_NEAR(dSta, c.dSta, 1e-6) << c.g << " " << c.nMethod << " " << c.dDis;
+		EXPECT_NEAR(v.x, c.vAng.x, 1e-9) << c.g << " " << c.nMethod << " " << c.dDis;
+		EXPECT_NEAR(v.y, c.vAng.y, 1e-9) << c.g << " " << c.nMethod << " " << c.dDis;
+	}
+	// The common worker picks the girder's line: here the simple one.
+	SetBreak(0.0);
+	EXPECT_NEAR(Girder(0)->GetSssDis(TRUE, FALSE, 0.0, -1), Girder(0)->GetSssDisExtLineSymple(9700.0, vSkew, FALSE, 0.0), 1e-9);
+}
+
 TEST_F(CExtLineFixture, DistanceToTheNextGirderAtABxWithoutACrossBeam)
 {
 	// The first girder's line opens away from the second one by 1 in 100;
