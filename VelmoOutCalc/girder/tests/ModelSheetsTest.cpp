@@ -1101,6 +1101,30 @@ TEST_F(FrameSheetsTest, FrameModelPictureColoursGirdersAndCrossBeamsApart)
 	EXPECT_GT(nCross, 0);
 }
 
+// A girder line that begins on its first support has that support's name
+// before it: the girder's name stands beyond it, and the two circled names
+// stay apart instead of one over the other.
+TEST_F(FrameSheetsTest, FrameModelGirderNamesStandBeyondTheFirstSupportName)
+{
+	CDavaro dom;
+	pMold->DrawFrameModel(&dom);
+	std::vector<CDPoint> girders, supports;
+	const std::regex girderName("G[0-9]+");
+	for (const auto& p : dom.GetEttList())
+		if (p->GetEttKind() == ETT_TEXT && p->GetColor() == 6)
+		{
+			const auto* t = static_cast<const CObText*>(p.get());
+			const std::string s(t->m_sText);
+			(std::regex_match(s, girderName) ? girders : supports).emplace_back(t->m_Pos.x, t->m_Pos.y);
+		}
+	ASSERT_EQ((long)girders.size(), dm.GetBridge()->GetGirdersu());
+	ASSERT_FALSE(supports.empty());
+	// A circled name of text height 2 is at least 4 across.
+	for (const CDPoint& g : girders)
+		for (const CDPoint& s : supports)
+			EXPECT_GE(std::hypot(g.x - s.x, g.y - s.y), 4.0) << g.x << ", " << g.y;
+}
+
 TEST_F(FrameSheetsTest, SectionBlocksAndTheirTitles)
 {
 	Open("Calcbook2.dll", "4.4 나) 단면제원");
@@ -1895,6 +1919,39 @@ TEST_F(FrameSheetsTest, AttachmentLoadPerGirderIsTheOneTheModelCarries)
 		const double dLoad = Num("E" + row);
 		EXPECT_NEAR(Num("O" + row), dLoad * dWidth / pBridge->GetGirdersu(), 1e-3) << "stored width " << dStored;
 	}
+}
+
+// The dead loads per girder are the ones the frame model carries: before
+// composite action the slab case of the transverse model, after it the
+// whole superimposed load (walkway, pavement and barriers together), which
+// that model keeps as the combination of its several cases and not in any
+// single case.
+TEST_F(FrameSheetsTest, DeadLoadTablesShowTheLoadsTheFrameModelCarries)
+{
+	CFEMManage* pHLL = pCalc->GetHLLFemData(0);
+	ASSERT_NE(pHLL, nullptr);
+	const long nBefore = pHLL->GetLoadCaseIndex("BEFORE"), nAfter = pHLL->GetLoadCaseIndex("AFTER MAX");
+	ASSERT_GE(nBefore, 0);
+	ASSERT_GE(nAfter, 0);
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->WriteGirderLoads();
+	const long G = dm.GetBridge()->GetGirdersu();
+	const long hBefore = FindRow("B", "합성전"), hAfter = FindRow("B", "합성후");
+	ASSERT_GT(hBefore, 0);
+	ASSERT_GT(hAfter, hBefore);
+	bool bSeveralCases = false;
+	for (long g = 0; g < G; ++g)
+	{
+		const std::string col(pMold->m_sColumn[6 + 3 * g]);
+		CJoint* pJ = pHLL->GetJoint((WORD)(g + 1));
+		ASSERT_NE(pJ, nullptr);
+		EXPECT_EQ(Text(col + std::to_string(hAfter)), "G - " + std::to_string(g + 1));
+		EXPECT_NEAR(Num(col + std::to_string(hBefore + 1)), pJ->GetResultForce(nBefore)->m_vForce.z, 5e-4) << g;
+		const double dAfter = pJ->GetResultForce(nAfter)->m_vForce.z;
+		EXPECT_NEAR(Num(col + std::to_string(hAfter + 1)), dAfter, 5e-4) << g;
+		bSeveralCases = bSeveralCases || std::fabs(pJ->GetResultForce(1)->m_vForce.z - dAfter) > 1e-3;
+	}
+	EXPECT_TRUE(bSeveralCases) << "the superimposed load is more than the model's second case";
 }
 
 // The dead-load tables' blocks of six girders.
