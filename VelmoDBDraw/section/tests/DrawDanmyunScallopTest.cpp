@@ -6,6 +6,7 @@
 
 #include <Davaro/DrawEntities.h>
 #include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
 
 #include <algorithm>
@@ -149,4 +150,31 @@ TEST_F(DrawDanmyunScallopMemberTest, StiffenerWidthIsThatOfTheBxPanel)
 	CDavaro z;
 	draw.DrawHStiff_withVStiff(&z, pV, 20.0, false);
 	EXPECT_EQ(LinesAt(z, -130.0), 2);
+}
+
+// With a splice record the plate is (mB mC + mC1 / 2 + mA) x 2 long and
+// thick mT, and the figure still shows three bolts a side, whatever mB.
+TEST_F(DrawDanmyunScallopMemberTest, SpliceFigureTakesThePlateOfTheRecord)
+{
+	CPlateBasicIndex* pSp = FirstBx(0, BX_SPLICE);
+	ASSERT_TRUE(pSp != nullptr && pSp->GetSplice() != nullptr);
+	CPlateSplice* s = pSp->GetSplice();
+	s->mA = 45.0;
+	s->mB = 5;
+	s->mC = 80.0;
+	s->mC1 = 30.0;
+	s->mT = 12.0;
+	const double P = (5 * 80.0 + 15.0 + 45.0) * 2;  // 920
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawHStiff_withSplice(&dom, pSp, 20.0, false);
+	EXPECT_DOUBLE_EQ(Reach(dom, 0.0), 2 * 140.0 + P);
+	EXPECT_DOUBLE_EQ(Reach(dom, -12.0), P / 2);
+	std::vector<double> axes;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		if (static_cast<CObLine*>(p)->m_EndPoint.y == -75.0)
+			axes.push_back(static_cast<CObLine*>(p)->m_EndPoint.x);
+	std::sort(axes.begin(), axes.end());
+	const std::vector<double> expected = {-415.0, -335.0, -255.0, 255.0, 335.0, 415.0};
+	EXPECT_EQ(axes, expected);
 }
