@@ -65,8 +65,9 @@ double StiffWidth(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, double dDefault,
 	CPlateBasicIndex* pLast = nullptr;
 	if (pGir != nullptr && pBx != nullptr)
 	{
+		// A backward walk from the Bx itself: the panel it lies in.
 		CPlateBxFinder f(pGir);
-		pLast = f.GetBxLast(kScPanelMask, nullptr, pBx, 1, 1);
+		pLast = f.GetBxLast(kScPanelMask, pBx, nullptr, TRUE, TRUE);
 	}
 	if (pPanelBx != nullptr)
 		*pPanelBx = pLast;

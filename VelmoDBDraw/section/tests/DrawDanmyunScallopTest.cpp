@@ -2,9 +2,12 @@
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include "VelmoDBDraw/section/tests/SectionTestSupport.h"
-#include "VelmoDBDraw/tests/PlanFixture.h"
+#include "VelmoDBDraw/tests/PlanMembers.h"
 
 #include <Davaro/DrawEntities.h>
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/WebHStiff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +19,7 @@ using section_test::Texts;
 namespace
 {
 using DrawDanmyunScallopTest = CPlanFixture;
+using DrawDanmyunScallopMemberTest = CPlanMemberFixture;
 
 // The outline lines (the layer of the figure's first line, the web face)
 // lying on y = yLine, and the largest |x| they reach.
@@ -116,4 +120,61 @@ TEST_F(DrawDanmyunScallopTest, BreakLinesAtTheDefaultSize)
 	EXPECT_NEAR(BreakReach(scallop, true), 3.0 * scallop.GetScaleDim(), 1e-9);
 	EXPECT_NEAR(BreakReach(splice, false), 3.0 * splice.GetScaleDim(), 1e-9);
 	EXPECT_NEAR(BreakReach(vstiff, false), 3.0 * vstiff.GetScaleDim(), 1e-9);
+}
+
+// The stiffener width of both end figures is that of the panel the Bx lies
+// in (the record of the last panel-bounding Bx at or before it), not that
+// of the girder's last panel.
+TEST_F(DrawDanmyunScallopMemberTest, StiffenerWidthIsThatOfTheBxPanel)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	CPlateBasicIndex* pV = FirstBx(0, BX_VSTIFF);
+	CPlateBasicIndex* pSp = FirstBx(0, BX_SPLICE);
+	CPlateBasicIndex* pEnd = CPlateBxFinder(pGir).GetBxLast(BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE);
+	ASSERT_TRUE(pV && pSp && pEnd);
+	ASSERT_TRUE(pV->GetWebHStiff() && pSp->GetWebHStiff() && pEnd->GetWebHStiff());
+	pV->GetWebHStiff()->m_dWidth[0] = 180.0;
+	pSp->GetWebHStiff()->m_dWidth[0] = 160.0;
+	pEnd->GetWebHStiff()->m_dWidth[0] = 200.0;
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro v, s;
+	draw.DrawHStiff_withVStiff(&v, pV, 20.0, false);
+	EXPECT_EQ(LinesAt(v, -180.0), 2);
+	EXPECT_EQ(LinesAt(v, -200.0), 0);
+	draw.DrawHStiff_withSplice(&s, pSp, 20.0, false);
+	EXPECT_EQ(LinesAt(s, -160.0), 2);
+	EXPECT_EQ(LinesAt(s, -200.0), 0);
+	// A zero width keeps the figure's default.
+	pV->GetWebHStiff()->m_dWidth[0] = 0.0;
+	CDavaro z;
+	draw.DrawHStiff_withVStiff(&z, pV, 20.0, false);
+	EXPECT_EQ(LinesAt(z, -130.0), 2);
+}
+
+// With a splice record the plate is (mB mC + mC1 / 2 + mA) x 2 long and
+// thick mT, and the figure still shows three bolts a side, whatever mB.
+TEST_F(DrawDanmyunScallopMemberTest, SpliceFigureTakesThePlateOfTheRecord)
+{
+	CPlateBasicIndex* pSp = FirstBx(0, BX_SPLICE);
+	ASSERT_TRUE(pSp != nullptr && pSp->GetSplice() != nullptr);
+	CPlateSplice* s = pSp->GetSplice();
+	s->mA = 45.0;
+	s->mB = 5;
+	s->mC = 80.0;
+	s->mC1 = 30.0;
+	s->mT = 12.0;
+	const double P = (5 * 80.0 + 15.0 + 45.0) * 2;  // 920
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawHStiff_withSplice(&dom, pSp, 20.0, false);
+	EXPECT_DOUBLE_EQ(Reach(dom, 0.0), 2 * 140.0 + P);
+	EXPECT_DOUBLE_EQ(Reach(dom, -12.0), P / 2);
+	std::vector<double> axes;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		if (static_cast<CObLine*>(p)->m_EndPoint.y == -75.0)
+			axes.push_back(static_cast<CObLine*>(p)->m_EndPoint.x);
+	std::sort(axes.begin(), axes.end());
+	const std::vector<double> expected = {-415.0, -335.0, -255.0, 255.0, 335.0, 415.0};
+	EXPECT_EQ(axes, expected);
 }

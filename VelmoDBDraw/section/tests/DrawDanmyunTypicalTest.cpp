@@ -155,6 +155,24 @@ TEST_F(DrawDanmyunTypicalTest, RestraintConcreteLeaderOnlyOnTUBridgesWhenAsked)
 	}
 }
 
+// The rotate flag turns the height text half a turn further, for a section
+// drawn upside down on the sheet.
+TEST_F(DrawDanmyunTypicalTest, RotatedHeightTextIsTurnedHalfATurn)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CVelmoDrawDanmyun draw(DM());
+	double dAngle[2] = {0.0, 0.0};
+	for (int bRotate : {0, 1})
+	{
+		CDavaro a;
+		draw.DimHeightGirder(&a, m_pBx, 0, bRotate, 0, -1, -1);
+		const auto texts = a.GetObjectList(ETT_TEXT);
+		ASSERT_EQ(texts.size(), 1u);
+		dAngle[bRotate] = static_cast<CObText*>(texts.front())->m_Style.m_dAngle;
+	}
+	EXPECT_DOUBLE_EQ(dAngle[1] - dAngle[0], 180.0);
+}
+
 // ---- barriers ----------------------------------------------------------------------------
 
 TEST_F(DrawDanmyunTypicalTest, BarrierChainsDropZeroHeightsButKeepZeroWidthLetters)
