@@ -1,5 +1,6 @@
 // The deck slab texts of the rebar quantity check, the least thickness for
 // deflection and the crack check.
+#include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/stressout/DeckText.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
@@ -28,12 +29,18 @@ void Verdict(CXvRichEdit& e, bool bOk, const char* szEnd)
 void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, long nOption)
 {
 	using namespace deck_rebar;
+	DeckData d(*this);
+	// The check of a reinforced-concrete deck, written in its rebar step: a
+	// deck prestressed across the bridge is designed on its transverse frame
+	// model (the rebar step is off its path) and never fills the records
+	// read here, so there is nothing to check.
+	if (deck_path::IsFrameModelPath(d.pBridge))
+		return;
 	if (nOption == 1)
 	{
 		Output_RebarQtyExperienceCheck(ctlReport);
 		return;
 	}
-	DeckData d(*this);
 	const long n = DeckPortionOf(nSide);
 	const char* const kTitle[3] = {"    < 좌측 캔틸레버 철근량 산정 >\n\n", "    < 우측 캔틸레버 철근량 산정 >\n\n", "    < 중앙부 슬래브 철근량 산정 >\n\n"};
 	DeckMsg(ctlReport, kTitle[n], kColorBlue);
