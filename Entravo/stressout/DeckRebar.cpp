@@ -1,5 +1,6 @@
 // The deck slab texts of the rebar quantity check, the least thickness for
 // deflection and the crack check.
+#include "Entravo/deckdesign/DeckPath.h"
 #include "Entravo/stressout/DeckText.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
@@ -28,12 +29,18 @@ void Verdict(CXvRichEdit& e, bool bOk, const char* szEnd)
 void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, long nOption)
 {
 	using namespace deck_rebar;
+	DeckData d(*this);
+	// The check of a reinforced-concrete deck, written in its rebar step: a
+	// deck prestressed across the bridge is designed on its transverse frame
+	// model (the rebar step is off its path) and never fills the records
+	// read here, so there is nothing to check.
+	if (deck_path::IsFrameModelPath(d.pBridge))
+		return;
 	if (nOption == 1)
 	{
 		Output_RebarQtyExperienceCheck(ctlReport);
 		return;
 	}
-	DeckData d(*this);
 	const long n = DeckPortionOf(nSide);
 	const char* const kTitle[3] = {"    < 좌측 캔틸레버 철근량 산정 >\n\n", "    < 우측 캔틸레버 철근량 산정 >\n\n", "    < 중앙부 슬래브 철근량 산정 >\n\n"};
 	DeckMsg(ctlReport, kTitle[n], kColorBlue);
@@ -96,12 +103,12 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	const bool bAsreq = bDepth && !bOverload;
 	auto req = [bAsreq](double v) { return DeckNumOrDash("%.3f", v, bAsreq); };
 	// The bars laid pass at the required area itself (사용철근량 ≥ 소요철근량).
-	Verdict(ctlReport, bAsreq && ShownAtLeast(AsTotal, Asreq, 3).bOk, "\n");
+	Verdict(ctlReport, bAsreq && ShownAtLeast(AsTotal, Asreq, deck_shown::kAreaDecimals).bOk, "\n");
 
 	// The steel ratio passes at its largest itself (ρ ≤ 0.75 ρb, 도로교설계기준
 	// 콘크리트교편, 휨부재의 최대 철근비), judged on the ratios as printed.
 	const double P = deck_rec::RatioP(c, n), Pmax = deck_rec::Pmax(c);
-	const DeckShownCheck ratio = ShownAtMost(P, Pmax, 4, kAsciiSigns);
+	const DeckShownCheck ratio = ShownAtMost(P, Pmax, deck_shown::kRatioDecimals, kAsciiSigns);
 	const bool bRatio = bDepth && ratio.bOk;
 	DeckText(ctlReport, "          - 철근비검토 \n");
 	DeckText(ctlReport, DeckFmt("             P  =  As / (b × d) = %s   %s   Pmax = 0.75 × Pb = %.4f", DeckNumOrDash("%.4f", P, bDepth), bDepth ? ratio.szGlyph : ">", Pmax));
@@ -120,7 +127,7 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	                    fy * AsTotal / 1000.0));
 	// The strength passes at Mu itself (φMn ≥ Mu); without an effective depth
 	// there is no strength to judge.
-	const DeckShownCheck mn = ShownAtLeast(Mn, Mu, 3, kAsciiSigns);
+	const DeckShownCheck mn = ShownAtLeast(Mn, Mu, deck_shown::kMomentDecimals, kAsciiSigns);
 	DeckText(ctlReport, DeckFmt("             Mn     = φ×fy×As×jd  = %.3f kN.m   %s   Mu =  %.3f kN.m", Mn, mn.szGlyph, Mu));
 	Verdict(ctlReport, bDepth && mn.bOk, "\n\n");
 
@@ -146,7 +153,7 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 		DeckText(ctlReport, DeckFmt("             수축·온도철근량  :  0.002·b·h  = %.3f mm²\n", dMinTemp));
 		DeckText(ctlReport, DeckFmt("               사용철근     %s%s   @   %.0f     =  %.3f  mm", sG, deck_rec::BarText(c, n, deck_rec::kDistGen), deck_rec::DistSpacing(c, n), AsDist));
 	}
-	Verdict(ctlReport, bAsreq && bF && ShownAtLeast(AsDist, dMinTemp, 3).bOk && ShownAtLeast(AsDist, r * Asreq, 3).bOk, "\n\n");
+	Verdict(ctlReport, bAsreq && bF && ShownAtLeast(AsDist, dMinTemp, deck_shown::kAreaDecimals).bOk && ShownAtLeast(AsDist, r * Asreq, deck_shown::kAreaDecimals).bOk, "\n\n");
 
 	// The slab end holds the general bars and the end bars laid between them.
 	const double AsEnd = deck_rec::AsMain(c, n, 2) + deck_rec::AsEnd(c, n, 2), AsReqDist = deck_rec::AsReqDist(c, n), AsEndDist = deck_rec::AsEndDist(c, n);
@@ -169,12 +176,12 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	                              deck_rec::AsEnd(c, n, 1)));
 	DeckText(ctlReport, sSumIn + DeckFmt("                                             합계  %.3f mm²\n", deck_rec::AsEnd(c, n, 2)));
 	DeckText(ctlReport, sSumIn + DeckFmt("                                             일반부 주철근 포함 합계  %.3f mm²", AsEnd));
-	Verdict(ctlReport, bAsreq && ShownAtLeast(AsEnd, 2.0 * Asreq, 3).bOk, "\n\n");
+	Verdict(ctlReport, bAsreq && ShownAtLeast(AsEnd, 2.0 * Asreq, deck_shown::kAreaDecimals).bOk, "\n\n");
 	DeckText(ctlReport, "      ④ 단부 배력철근\n");
 	DeckText(ctlReport, DeckFmt("             필요철근      Asreq  =  %s mm² × 2 = %s mm²\n", req(AsReqDist), req(2.0 * AsReqDist)));
 	DeckText(ctlReport, DeckFmt("             사용철근      %s%s   @   %.0f     =  %.3f mm²", sG, deck_rec::BarText(c, n, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, n), AsEndDist));
 	DeckText(ctlReport, DeckFmt("\n             일반부 배력철근 포함 합계  %.3f mm²", AsDist + AsEndDist));
-	Verdict(ctlReport, bAsreq && ShownAtLeast(AsDist + AsEndDist, 2.0 * AsReqDist, 3).bOk, "\n\n");
+	Verdict(ctlReport, bAsreq && ShownAtLeast(AsDist + AsEndDist, 2.0 * AsReqDist, deck_shown::kAreaDecimals).bOk, "\n\n");
 	DeckText(ctlReport, "      ⑤ 단부 배치범위\n");
 	if (n == 2)
 		DeckText(ctlReport, DeckFmt("            캔틸레버판의 고정하중에 대한 지간의 ½ (L=%.3fm) 이상", L / 2.0));

@@ -8,6 +8,7 @@
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
+#include "VelmoCalc/deckdesign/DeckShownCheck.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -82,8 +83,9 @@ inline constexpr DeckSigns kWideSigns{"＞", "＜"};
 inline constexpr DeckSigns kAsciiSigns{">", "<"};
 
 // A value as printed with n decimals (Round, half up); a format without
-// decimals (n < 0) prints it whole.
-inline double DeckShown(double v, int n) { return n >= 0 ? Round(v, n) : v; }
+// decimals (n < 0) prints it whole.  The deck design judges its stored
+// verdicts the same way.
+inline double DeckShown(double v, int n) { return deck_shown::Shown(v, n); }
 
 // A check judged on its two values as printed, so that neither the sign nor
 // the verdict contradicts the numbers a reader compares: the sign between

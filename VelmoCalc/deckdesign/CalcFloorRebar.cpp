@@ -5,6 +5,7 @@
 #include "VelmoCalc/deckdesign/DeckBarTable.h"
 #include "VelmoCalc/deckdesign/DeckPrestressModel.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
+#include "VelmoCalc/deckdesign/DeckShownCheck.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -39,6 +40,9 @@ double DistPercent(double dL)
 constexpr double kPiStored = 3.141592;
 constexpr double kPi = 3.141592653589793;
 constexpr double kExponentW = 0.333333;  // the crack-width formula's decimal cube-root exponent
+
+// Moments are held in N·mm and printed in kN·m.
+constexpr double kNmmPerKNm = 1.0e6;
 
 // β1 of the equivalent stress block.
 using deck_ps_model::Beta1;
@@ -119,17 +123,29 @@ void CCalcFloor::SetCantileverRebar(long nPart, long nMode)
 	AsReqDist(pCalc, n) = dAsDistReq;
 	Pmax(pCalc) = dRatioMax;
 
-	const bool bCarries = !req.bOverload;
-	OkMain(pCalc, n) = (bCarries && dAs > dAsReq && dRatioMax > dRho && dPhiMn > dMu) ? 1 : 0;
+	// Each group passes at its limit itself (철근량 ≥ 소요철근량; ρ ≤ 0.75 ρb,
+	// 콘크리트구조설계기준 휨부재의 최대 철근비; φMn ≥ Mu, 설계휨강도), judged
+	// on the values as the rebar check text prints them, so the stored
+	// verdicts and that text never disagree.  Without an effective depth, or
+	// where no area carries Mu, there is no required area to judge against.
+	using namespace deck_shown;
+	const bool bCarries = !req.bOverload && dD > 0.0;
+	const bool bArea = AtLeast(dAs, dAsReq, kAreaDecimals);
+	const bool bRatio = AtMost(dRho, dRatioMax, kRatioDecimals);
+	const bool bStrength = AtLeast(dPhiMn / kNmmPerKNm, dMu / kNmmPerKNm, kMomentDecimals);
+	OkMain(pCalc, n) = (bCarries && bArea && bRatio && bStrength) ? 1 : 0;
 	// The end zone of the slab holds twice the reinforcement of the general
 	// slab (도로교설계기준, 바닥판 단부 보강): the general main bars run on
 	// through it and the end bars are laid between them, so both count.
-	OkEndMain(pCalc, n) = (bCarries && dAs + (dAsEnd1 + dAsEnd2) > 2.0 * dAsReq) ? 1 : 0;
+	OkEndMain(pCalc, n) = (bCarries && AtLeast(dAs + (dAsEnd1 + dAsEnd2), 2.0 * dAsReq, kAreaDecimals)) ? 1 : 0;
 	// Against the required area stored and printed, 120/√L of the main bars
 	// but at most 67 % (도로교설계기준, 배력철근), and the shrinkage and
 	// temperature bars 0.002 b t.
-	OkDist(pCalc, n) = (bCarries && dAsDist > 0.002 * dB * dT && dAsDist > dAsDistReq) ? 1 : 0;
-	OkEndDist(pCalc, n) = (bCarries && dAsDist + dAsEndDist > 2.0 * dAsDistReq) ? 1 : 0;
+	OkDist(pCalc, n) = (bCarries && AtLeast(dAsDist, 0.002 * dB * dT, kAreaDecimals) &&
+	                    AtLeast(dAsDist, dAsDistReq, kAreaDecimals))
+	                       ? 1
+	                       : 0;
+	OkEndDist(pCalc, n) = (bCarries && AtLeast(dAsDist + dAsEndDist, 2.0 * dAsDistReq, kAreaDecimals)) ? 1 : 0;
 }
 
 double CCalcFloor::GetCantileverDroop(long nSide) const

@@ -231,7 +231,7 @@ void CXLDesignFloor::WriteCantileverLiveLoad()
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText(FillFormula("=15/ (40 + %s)", {kMove}), "F", "H", 0, 0, 6, 0, kImp, 3);
 		PutNumber(0.3, "L", "N", 0, 0, 6, 0, kAImp, 3);
-		PutText(FillFormula(R"~(=IF(%s > %s, ">", "<"))~", {kImp, kAImp}), "J", "J", 1, 3, 6, 1);
+		PutText(ShownSignFormula(kImp, 3, kAImp, 3), "J", "J", 1, 3, 6, 1);
 		PutText("∴i", "D", "D", 0, 1, 6);
 		PutText("=", "E", "E", 0, 0, 6);
 		PutText(FillFormula("=MIN(%s, %s)", {kImp, kAImp}), "F", "H", 0, 0, 6, 0, kI, 3);

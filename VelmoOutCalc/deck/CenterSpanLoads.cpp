@@ -238,7 +238,7 @@ void CXLDesignFloor::WriteCenterLiveLoad()
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText(FillFormula("=15/ (40 + %s)", {"DEAD_L"}), "F", "H", 0, 0, 6, 0, "IMPACTCOEFF", 3);
 	PutNumber(0.3, "L", "N", 0, 0, 6, 0, "AIMPACTCOEFF", 3);
-	PutText(FillFormula(R"~(=IF(%s > %s, ">", "<"))~", {"IMPACTCOEFF", "AIMPACTCOEFF"}), "J", "J", 1, 3, 6, 1);
+	PutText(ShownSignFormula("IMPACTCOEFF", 3, "AIMPACTCOEFF", 3), "J", "J", 1, 3, 6, 1);
 	PutText("∴i", "D", "D", 0, 1, 0);
 	PutText("=", "E", "E", 0, 0, 6);
 	PutText(FillFormula("=MIN(%s, %s)", {"IMPACTCOEFF", "AIMPACTCOEFF"}), "F", "H", 0, 0, 6, 0, "IMPACT", 3);

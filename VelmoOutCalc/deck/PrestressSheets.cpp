@@ -98,7 +98,7 @@ void CXLDesignFloor::WriteDistributionRegion(long nRegion)
 	PutText("%", "Q", "Q", 0, 0, 6);
 	PutNumber(67.0, "S", "T", 0, 0, 6, 0, "ARATE", 0);
 	PutText("%", "U", "U", 0, 0, 6);
-	PutText(FillFormula("=IF(%s>%s, \">\", \"<\")", {"RATE", "ARATE"}), "R", "R", 1, 3, 6, 1);
+	PutText(ShownSignFormula("RATE", 0, "ARATE", 0), "R", "R", 1, 3, 6, 1);
 
 	PutText(FillFormula("=\"As × \"&ROUND(MIN(%s,%s)/100,3)&\" = \"&ROUND(%s,3)&\" × \"&ROUND(MIN(%s,%s)/100,3)",
 	                    {"RATE", "ARATE", "AS", "RATE", "ARATE"}),

@@ -39,6 +39,10 @@ const char* const kEndZoneTotal = "일반부 포함 합계 :";
 
 // The limit of the distribution bars, % of the main bars.
 constexpr double kDistributionLimit = 67.0;
+
+// The decimals of the largest steel ratio's cell, to which the ratio is
+// judged.
+constexpr long kRatioDecimals = 5;
 }  // namespace deck_rebar
 
 BOOL CXLDesignFloor::IsKnownBarSize(const CString& strSize)
@@ -282,10 +286,13 @@ void CXLDesignFloor::WriteSteelRatioCheck()
 	PutText("0.75 × Pb", "M", "M", 0, 1, 0);
 	PutText("=", "P", "P", 0, 0, 6);
 	PutText(FillFormula("=0.75*0.85*%s*(600/(600+%s))/%s*MAX(%s,0.65)", {"FCK", "FY", "FY", "K"}), "Q", "S", 0, 0, 6,
-	        0, "PMAX", 5);
-	PutText(FillFormula("=IF(%s>%s, \">\", \"<\")", {"P", "PMAX"}), "I", "I", 1, 3, 6);
-	// A ratio equal to Pmax passes.
-	PutText(FillFormula("=IF(%s>%s, \"... N.G\", \"... O.K\")", {"P", "PMAX"}), "S", "S", 2, 3, 0, 1);
+	        0, "PMAX", deck_rebar::kRatioDecimals);
+	// A ratio equal to Pmax passes (ρ ≤ 0.75 ρb, 도로교설계기준 콘크리트교편,
+	// 휨부재의 최대 철근비) and reads "=".  Both are judged to the decimals
+	// Pmax shows: the three of P's cell would round a ratio of 0.0215 to
+	// 0.022 and fail it against 0.02195.
+	PutText(ShownSignFormula("P", deck_rebar::kRatioDecimals, "PMAX", deck_rebar::kRatioDecimals), "I", "I", 1, 3, 6);
+	PutText(ShownVerdictFormula("P", deck_rebar::kRatioDecimals, "PMAX", deck_rebar::kRatioDecimals, FALSE), "S", "S", 2, 3, 0, 1);
 
 	PutText("[ DESIGN MOMENT CHECK ]", "D", "D", 1, 1, 0);
 	WriteRebarFormulaRow("Max.", "c = 0.75×600 / (600+fy) × d",
@@ -296,7 +303,7 @@ void CXLDesignFloor::WriteSteelRatioCheck()
 	WriteRebarFormulaRow("", "a = fy * As / (0.85 * fck * b)",
 	                     FillFormula("=%s * %s / (0.85 * %s * %s)", {"FY", "USEAS1", "FCK", "B"}), "a", "mm", 0, 6, 0);
 	PutText("Max. a", "T", "T", 0, 1, 0);
-	PutText(FillFormula("=IF(%s>%s, \">\", \"<\")", {"a", "MAX_A"}), "S", "S", 1, 3, 6, 1);
+	PutText(ShownSignFormula("a", 3, "MAX_A", 3), "S", "S", 1, 3, 6, 1);
 	WriteRebarFormulaRow("", "jd = d - a / 2", FillFormula("=%s - %s /2", {"AVAIL_D", "a"}), "jd", "mm", 0, 6);
 	WriteRebarFormulaRow("", "C = 0.85 × fck × a × b", FillFormula("=0.85 * %s * %s * %s/1000", {"FCK", "a", "B"}),
 	                     "C", "kN", 0, 6);
@@ -305,15 +312,15 @@ void CXLDesignFloor::WriteSteelRatioCheck()
 	                     FillFormula("=%s * %s * %s * %s/1000000", {"BENDING", "FY", "USEAS1", "jd"}), "BENDING_MN",
 	                     "kN·m", 0, 6, 2);
 
-	// ΦMn equal to Mu does not pass.
+	// ΦMn equal to Mu passes (φMn ≥ Mu, 콘크리트구조설계기준 설계휨강도),
+	// both judged as shown, to 3 decimals.
 	PutText("ΦMn", "G", "H", 0, 0, 6, 1);
 	PutText("Mu", "J", "J", 0, 0, 6, 1);
 	PutText("=", "K", "K", 0, 0, 6, 1);
 	PutText(FillFormula("=%s", {GetDesignMomentKey()}), "L", "N", 0, 0, 6, 1);
 	PutText("kN·m", "O", "O", 0, 1, 0);
-	PutText(FillFormula("=IF(%s>%s, \">\", \"<\")", {"BENDING_MN", GetDesignMomentKey()}), "I", "I", 0, 3, 6, 1);
-	PutText(GuardDesignMoment(FillFormula("=IF(%s>%s, \"... O.K\", \"... N.G\")", {"BENDING_MN", GetDesignMomentKey()})),
-	        "S", "S", 2, 3, 0, 1);
+	PutText(ShownSignFormula("BENDING_MN", 3, GetDesignMomentKey(), 3), "I", "I", 0, 3, 6, 1);
+	PutText(GuardDesignMoment(ShownVerdictFormula("BENDING_MN", 3, GetDesignMomentKey(), 3, TRUE)), "S", "S", 2, 3, 0, 1);
 }
 
 void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
@@ -336,7 +343,7 @@ void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
 	PutText("%", "Q", "Q", 0, 0, 6);
 	PutNumber(deck_rebar::kDistributionLimit, "S", "U", 0, 0, 6, 0, "ARATE", 0);
 	PutText("%", "V", "V", 0, 0, 6);
-	PutText(FillFormula("=IF(%s>%s, \">\", \"<\")", {"RATE", "ARATE"}), "R", "R", 1, 3, 6, 1);
+	PutText(ShownSignFormula("RATE", 0, "ARATE", 0), "R", "R", 1, 3, 6, 1);
 
 	PutText(FillFormula("=\"As × \"&IF(%s>%s, ROUND(%s,3), ROUND(%s,3))&\"% = \"&ROUND(%s,3)&\" × \"&IF(%s>%s, "
 	                    "ROUND(%s/100, 3), ROUND(%s/100,3))",

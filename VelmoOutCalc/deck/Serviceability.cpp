@@ -364,9 +364,10 @@ void CXLDesignFloor::WriteCrackedSection(long nPart)
 		PutText(FillFormula("=0.6*%s", {"FY"}), "V", "X", 0, 0, 6, 0, "ALLOW_FY", 3);
 	}
 	PutText("MPa", "Y", "Y", 0, 1, 0);
-	PutText(FillFormula("=IF(%s > %s, \">\", \"<\")", {"FSMAX", "ALLOW_FY"}), "R", "R", 1, 3, 6);
-	// A stress equal to 0.6 fy passes.
-	PutText(FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"FSMAX", "ALLOW_FY"}), "S", "S", 1, 3, 0, 1);
+	// A stress equal to its allowable passes and reads "=", both judged as
+	// shown, to 3 decimals.
+	PutText(ShownSignFormula("FSMAX", 3, "ALLOW_FY", 3), "R", "R", 1, 3, 6);
+	PutText(ShownVerdictFormula("FSMAX", 3, "ALLOW_FY", 3, FALSE), "S", "S", 1, 3, 0, 1);
 
 	// A = b·2dc over the bars in the width b, counted b/s for each cycle
 	// that has bars (two cycles at the spacing of one): a second cycle
@@ -472,8 +473,9 @@ void CXLDesignFloor::WriteCrackWidth(long nPart)
 	PutText("mm", "T", "T", 0, 1, 0);
 	if (bEnv)
 	{
-		PutText(FillFormula("=IF(%s > %s, \">\", \"<\")", {"ALLOW_W", "WA"}), "M", "M", 1, 3, 6, 1);
-		PutText(FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"ALLOW_W", "WA"}), "S", "S", 1, 3, 0, 1);
+		// w ≤ ωa, the width and its allowable as shown (3 decimals).
+		PutText(ShownSignFormula("ALLOW_W", 3, "WA", 3), "M", "M", 1, 3, 6, 1);
+		PutText(ShownVerdictFormula("ALLOW_W", 3, "WA", 3, FALSE), "S", "S", 1, 3, 0, 1);
 	}
 	else
 	{

@@ -102,6 +102,22 @@ CString CXLDesignFloor::FillFormula(const char* szTemplate, std::initializer_lis
 	return strOut;
 }
 
+CString CXLDesignFloor::ShownSignFormula(const char* szKeyA, long nA, const char* szKeyB, long nB) const
+{
+	CString strTemplate;
+	strTemplate.Format("=IF(ROUND(%%s,%ld)>ROUND(%%s,%ld),\">\",IF(ROUND(%%s,%ld)=ROUND(%%s,%ld),\"=\",\"<\"))", nA, nB,
+	                   nA, nB);
+	return FillFormula(strTemplate, {szKeyA, szKeyB, szKeyA, szKeyB});
+}
+
+CString CXLDesignFloor::ShownVerdictFormula(const char* szKeyA, long nA, const char* szKeyB, long nB,
+                                            BOOL bAtLeast) const
+{
+	CString strTemplate;
+	strTemplate.Format("=IF(ROUND(%%s,%ld)%sROUND(%%s,%ld),\"... O.K\",\"... N.G\")", nA, bAtLeast ? ">=" : "<=", nB);
+	return FillFormula(strTemplate, {szKeyA, szKeyB});
+}
+
 BOOL CXLDesignFloor::HasKey(const char* szKey) const
 {
 	return m_pXLCell && !m_pXLCell->GetCellRef(szKey).IsEmpty();

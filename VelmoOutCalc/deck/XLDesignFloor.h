@@ -68,6 +68,14 @@ public:
 	// key (GetCellRef of the shared writer); a key nobody registered gives an
 	// empty address, so the formula shows that the item it needs is missing.
 	CString FillFormula(const char* szTemplate, std::initializer_list<const char*> keys) const;
+	// The sign between two cells as a reader sees them, each value rounded
+	// to the decimals its cell shows (nA, nB): "=" where both show the same
+	// number, else ">" or "<", so that the sign never contradicts them.
+	CString ShownSignFormula(const char* szKeyA, long nA, const char* szKeyB, long nB) const;
+	// "... O.K" or "... N.G" of the check that the first cell, as shown, is
+	// at least (bAtLeast) or at most the second, as shown: the limit itself
+	// passes, as the design rules' limits are inclusive.
+	CString ShownVerdictFormula(const char* szKeyA, long nA, const char* szKeyB, long nB, BOOL bAtLeast) const;
 
 	// Where the deck design results come from; null: the deck design object's
 	// own operations.  A test installs a source with chosen lists.

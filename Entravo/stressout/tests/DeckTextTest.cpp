@@ -1149,6 +1149,33 @@ TEST_P(DeckTexts, RunsAsAPersonSeesThem)
 		EXPECT_EQ(all.find(s), std::string::npos) << "unexpected [" << s << "] in:\n" << all;
 }
 
+// The rebar quantity check belongs to the reinforced-concrete deck: a deck
+// prestressed across the bridge is designed on its frame model and never
+// fills the records the check reads, so the check writes nothing there (no
+// "합계 0.000 mm²", no Pmax of 0 judged N.G); on the same bridge without
+// the tendons it is written.
+TEST(DeckRebarQuantity, IsLeftOutOfAPrestressedDeck)
+{
+	for (const BOOL bTendon : {TRUE, FALSE})
+		for (long nSide = 0; nSide < 3; ++nSide)
+			for (long nOption = 0; nOption < 2; ++nOption)
+			{
+				if (nOption == 1 && nSide != 2)
+					continue;
+				SCOPED_TRACE(testing::Message() << "tendon " << bTendon << " side " << nSide << " option " << nOption);
+				DeckProject p;
+				p.B()->SetTendonOn(bTendon);
+				CPlateStressOut w = p.Writer();
+				CXvRichEdit edit;
+				w.Output_RebarQtyCheck(nSide, edit, nOption);
+				const std::string all = Joined(Runs(edit));
+				if (bTendon)
+					EXPECT_EQ(all, "");
+				else
+					EXPECT_NE(all.find("철근량 산정 >"), std::string::npos) << all;
+			}
+}
+
 // The distribution bars of the ultimate check are judged by what is laid:
 // 600 mm² against the 670 mm² share of the main bars fails, against the
 // 480 mm² minimum passes, whatever the main bars' own area.

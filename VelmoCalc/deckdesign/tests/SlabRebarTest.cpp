@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/DeckFlexure.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignPass.h"
 
@@ -171,6 +172,61 @@ TEST_F(SlabRebar, MainBarVerdictNeedsAreaRatioAndStrength)
 	p->m_dFck = 40.0;
 	floor.SetCantileverRebar(0, 0);
 	EXPECT_NEAR(rec::Pmax(p), 0.75 * 0.6 * (40.0 / 400.0) * 0.766 * 0.85, 1e-12);
+}
+
+// Every bar group passes at its limit itself, judged on the values as the
+// rebar check text prints them (areas mm² and φMn, Mu kN·m to 3 decimals,
+// ρ to 4): ρ = 0.75 ρb, φMn = Mu with As = As,req, the end zone at twice
+// As,req, the distribution bars at their required area and the end
+// distribution bars at twice it.  Just past a limit as printed fails.
+// Main bars D19 + D16 (485.1 mm² a spacing), d 200, fck 30, fy 400, φ 0.85.
+TEST_F(SlabRebar, BarGroupsPassAtTheirLimits)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	rec::ThickSlab(p, 0) = 260.0;  // 0.002 b t = 520 mm²
+	rec::LengthCant(p, 0) = 4000.0;  // distribution bars 60 % of As,req
+	rec::PhiBending(p) = 0.85;
+	rec::BarIndex(p, 0, rec::kDistGen) = 1;  // D16 at 300: 662 mm²
+	rec::DistSpacing(p, 0) = 300.0;
+	rec::EndMainSpacing(p, 0) = 0.0;  // no end bars: the general bars alone
+	rec::EndDistSpacing(p, 0) = 0.0;
+	rec::MomentUltimate(p, 0) = 70.0e6;
+	rec::MainSpacing(p, 0) = 250.0;
+	floor.SetCantileverRebar(0, 0);
+	const double dPmax = rec::Pmax(p);
+	ASSERT_NEAR(dPmax, 0.023983, 1e-6);
+	// φMn of an area As on this strip, N·mm: the Mu whose As,req is As.
+	auto mu = [&](double dAs) { return deck_flexure::DesignMoment(dAs, 0.85, p->m_dFy, p->m_dFck, 1000.0, 200.0); };
+	const double kMain250 = 485.1 * 1000.0 / 250.0;  // 1,940.4 mm²
+	const struct
+	{
+		const char* szName;
+		double dSpacing;
+		double dMu;
+		int& (*flag)(CCalcData*, long);
+		int nOk;
+	} kCases[] = {
+	    {"rho = 0.75 rho_b", 485.1 / (200.0 * dPmax), 70.0e6, rec::OkMain, 1},
+	    {"rho 0.023984 prints 0.0240", 101.13, 70.0e6, rec::OkMain, 1},
+	    {"rho 0.024255 prints 0.0243", 100.0, 70.0e6, rec::OkMain, 0},
+	    {"phi Mn = Mu, As = As,req", 250.0, mu(kMain250), rec::OkMain, 1},
+	    {"Mu 0.001 kN.m above phi Mn", 250.0, mu(kMain250) + 1000.0, rec::OkMain, 0},
+	    {"end zone at twice As,req", 250.0, mu(kMain250 / 2.0), rec::OkEndMain, 1},
+	    {"end zone short of twice As,req", 250.0, mu(kMain250 / 2.0 + 0.01), rec::OkEndMain, 0},
+	    {"distribution at 60 % of As,req", 250.0, mu(662.0 / 0.6), rec::OkDist, 1},
+	    {"distribution short", 250.0, mu(662.0 / 0.6 + 0.01), rec::OkDist, 0},
+	    {"end distribution at twice", 250.0, mu(662.0 / 1.2), rec::OkEndDist, 1},
+	    {"end distribution short", 250.0, mu(662.0 / 1.2 + 0.01), rec::OkEndDist, 0},
+	};
+	for (const auto& c : kCases)
+	{
+		SCOPED_TRACE(c.szName);
+		rec::MainSpacing(p, 0) = c.dSpacing;
+		rec::MomentUltimate(p, 0) = c.dMu;
+		floor.SetCantileverRebar(0, 0);
+		EXPECT_EQ(c.flag(p, 0), c.nOk) << "rho " << rec::RatioP(p, 0) << " As,req " << rec::AsReq(p, 0);
+	}
 }
 
 // The distribution bars pass against the required area the check stores and

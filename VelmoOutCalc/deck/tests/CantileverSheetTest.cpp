@@ -303,6 +303,18 @@ TEST_F(CantileverSheetTest, LeftSheetOfTheSampleBridge)
 	int r = 0, c = 0;
 	ParseCell(Ref("IMPACTCOEFF"), r, c);
 	EXPECT_EQ(Shown(r, 10), ">");
+	// A factor at the cap itself, as shown to 3 decimals, reads "=".
+	for (const char* szFactor : {"=0.3", "=0.3004"})
+	{
+		xl.SetXL(Ref("IMPACTCOEFF").c_str(), szFactor, 0);
+		xl.Recalculate();
+		EXPECT_EQ(Shown(r, 10), "=") << szFactor;
+	}
+	xl.SetXL(Ref("IMPACTCOEFF").c_str(), "=0.299", 0);
+	xl.Recalculate();
+	EXPECT_EQ(Shown(r, 10), "<");
+	xl.SetXL(Ref("IMPACTCOEFF").c_str(), ("=15/(40+" + Ref("MOVEL") + ")").c_str(), 0);
+	xl.Recalculate();
 	// "MOMENT2" sums the barrier heights as written (h1 to h3, H1 to H3),
 	// not H2 to H3, which would be 8.75.
 	EXPECT_NE(Formula("MOMENT2").find("SUM(" + Ref("H1") + ":" + Ref("H3") + ")"), std::string::npos);

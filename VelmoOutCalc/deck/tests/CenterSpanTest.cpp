@@ -696,7 +696,7 @@ TEST_F(CenterSpanTest, ImpactFactorIsCappedAtThreeTenths)
 		double dCoeff;
 		const char* szCompare;
 		double dImpact;
-	} cases[] = {{2.0, 15.0 / 42.0, ">", 0.3}, {12.0, 15.0 / 52.0, "<", 15.0 / 52.0}};
+	} cases[] = {{2.0, 15.0 / 42.0, ">", 0.3}, {10.0, 0.3, "=", 0.3}, {12.0, 15.0 / 52.0, "<", 15.0 / 52.0}};
 	MakeSampleBridge();
 	for (const auto& k : cases)
 	{

@@ -221,6 +221,32 @@ TEST_F(PrestressSheetBook, DistributionRebarByRegion)
 
 // ---- slab end at the expansion joint -----------------------------------------------
 
+// A percentage that shows as the limit (120/√3.22 = 66.873, shown 67)
+// reads "=" between the two 67 %, not "<".
+TEST_F(PrestressSheetBook, DistributionPercentAtTheLimitReadsEqual)
+{
+	const double dSpan[3] = {4000.0, 4000.0, 3220.0};
+	for (long n = 0; n < 3; ++n)
+	{
+		rec::Span(pCalc, n) = dSpan[n];
+		rec::WidthUnit(pCalc, n) = 1000.0;
+		rec::ThickSlab(pCalc, n) = 240.0;
+		rec::AsReq(pCalc, n) = 500.0;
+		rec::BarText(pCalc, n, rec::kDistGen) = "13";
+		rec::DistSpacing(pCalc, n) = 250.0;
+		rec::BarText(pCalc, n, rec::kDistEnd) = "16";
+		rec::EndDistSpacing(pCalc, n) = 125.0;
+	}
+	ASSERT_TRUE(xl.AddSheet());
+	ASSERT_TRUE(xl.SetSheetName("3.8 바닥판 배력 철근량산정"));
+	pFloor->WriteDistributionRebar("3.8 바닥판 배력 철근량산정");
+	xl.Recalculate();
+	EXPECT_EQ(Shown("O9"), "67");
+	EXPECT_EQ(Shown("R9"), "=");
+	EXPECT_NEAR(Num("O10"), 500.0 * 1.2 / std::sqrt(3.22), 1e-6);
+	EXPECT_EQ(Shown("R24"), "<");
+}
+
 TEST_F(PrestressSheetBook, ExpansionJointInputCells)
 {
 	pCalc->m_dUnitWeight[2] = 2.5e-5;

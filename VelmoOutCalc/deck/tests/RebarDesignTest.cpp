@@ -157,23 +157,48 @@ TEST_F(RebarDesignTest, StressBlockFactorAndLargestSteelRatioByConcreteStrength)
 	EXPECT_NEAR(cases[0].dPmax, 0.02195, 5e-6);
 }
 
-// The checks' strictness at a tie, pinned so that no single one is changed
-// alone: a steel ratio equal to Pmax passes, ΦMn equal to Mu does not, the
+// A check at its limit passes and reads "=" (ρ ≤ 0.75 ρb, φMn ≥ Mu), each
+// pair judged as the sheet shows it: ΦMn and Mu to 3 decimals, P and Pmax
+// to the 5 of Pmax; the depth a against Max. a reads "=" alike.  The
 // end-zone bars equal to twice Req'd As pass.
-TEST_F(RebarDesignTest, TiesPassOrFailAsEachCheckSays)
+TEST_F(RebarDesignTest, ChecksAtTheirLimitPassAndReadEqual)
 {
 	SampleSheet();
 	Write(0);
-	Edit("P", "=" + Ref("PMAX"));
-	EXPECT_EQ(At("I", r + 31), "<");
-	EXPECT_EQ(At("S", r + 32), "... O.K");
-	Edit("BENDING_MN", "=" + Ref("MAXMOMENT"));
-	EXPECT_EQ(At("I", r + 43), "<");
-	EXPECT_EQ(At("S", r + 43), "... N.G");
+	struct Case
+	{
+		const char* szKey;
+		std::string strValue;
+		const char* szSignCol;
+		long nSignRow;
+		const char* szSign;
+		long nVerdictRow;  // 0: the row has no verdict
+		const char* szVerdict;
+	} cases[] = {
+	    {"P", "=" + Ref("PMAX"), "I", r + 31, "=", r + 32, "... O.K"},
+	    {"P", "=ROUND(" + Ref("PMAX") + ",5)+0.000004", "I", r + 31, "=", r + 32, "... O.K"},
+	    {"P", "=ROUND(" + Ref("PMAX") + ",5)+0.00001", "I", r + 31, ">", r + 32, "... N.G"},
+	    {"P", "=ROUND(" + Ref("PMAX") + ",5)-0.00001", "I", r + 31, "<", r + 32, "... O.K"},
+	    {"a", "=" + Ref("MAX_A"), "S", r + 37, "=", 0, ""},
+	    {"a", "=" + Ref("MAX_A") + "+0.001", "S", r + 37, ">", 0, ""},
+	    {"BENDING_MN", "=" + Ref("MAXMOMENT"), "I", r + 43, "=", r + 43, "... O.K"},
+	    {"BENDING_MN", "=" + Ref("MAXMOMENT") + "-0.0004", "I", r + 43, "=", r + 43, "... O.K"},
+	    {"BENDING_MN", "=" + Ref("MAXMOMENT") + "-0.001", "I", r + 43, "<", r + 43, "... N.G"},
+	    {"BENDING_MN", "=" + Ref("MAXMOMENT") + "+0.001", "I", r + 43, ">", r + 43, "... O.K"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(std::string(c.szKey) + " " + c.strValue);
+		Edit(c.szKey, c.strValue);
+		EXPECT_EQ(At(c.szSignCol, c.nSignRow), c.szSign);
+		if (c.nVerdictRow != 0)
+			EXPECT_EQ(At("S", c.nVerdictRow), c.szVerdict);
+	}
 	Edit("USEAS_DANBU", "=" + Ref("REQAS_DANBU"));
 	EXPECT_EQ(At("S", r + 58), "... O.K");
 	Edit("USEAS_DANBU", "=" + Ref("REQAS_DANBU") + "-0.001");
 	EXPECT_EQ(At("S", r + 58), "... N.G");
+	EXPECT_EQ(ErrorCells(), "");
 }
 
 // The main bars must reach Req'd As when the largest minimum is not above
@@ -222,7 +247,9 @@ TEST_F(RebarDesignTest, DistributionBarsByTheSpanOfTheCentrePart)
 	} cases[] = {
 	    {4000.0, 60.0, "<", 0.60, "60%"},
 	    {2350.0, 120.0 / std::sqrt(2.35), ">", 0.67, "67%"},
-	    {0.0, 67.0, "<", 0.67, "67%"},  // no span: the limit, not an error cell
+	    // 66.873 % shows as 67 %, the limit: "=", and the percentage itself applies.
+	    {3220.0, 120.0 / std::sqrt(3.22), "=", 120.0 / std::sqrt(3.22) / 100.0, "66.873%"},
+	    {0.0, 67.0, "=", 0.67, "67%"},  // no span: the limit, not an error cell
 	};
 	Load("MAXMOMENT", 40.0);
 	dm.GetBridge()->m_dSlab[3] = 20.0;  // the haunch

@@ -286,23 +286,43 @@ TEST_F(ServiceabilityTest, SteelStressLimitIsTheSmallerOfTheCrackLimitAndTheDeck
 	}
 }
 
-// A stress of exactly the limit and a crack width of exactly ωa both pass.
+// A stress of exactly the limit and a crack width of exactly ωa both pass
+// and read "="; each pair is judged as shown, to 3 decimals, so a width
+// over ωa by less than the last decimal shown reads "=" and passes too.
 TEST_F(ServiceabilityTest, StressAndCrackWidthTiesPass)
 {
 	SampleLoads();
 	Write(0);
-	Edit("FSMAX", "=" + Ref("ALLOW_FY"));
 	int rs = 0, cs = 0;
 	ASSERT_TRUE(ParseCell(Ref("FSMAX"), rs, cs));
-	EXPECT_EQ(At("R", rs + 1), "<");
-	EXPECT_EQ(At("S", rs + 2), "... O.K");
-	Edit("ALLOW_W", "=" + Ref("WA"));
 	int rw = 0, cw = 0;
 	ASSERT_TRUE(ParseCell(Ref("ALLOW_W"), rw, cw));
-	EXPECT_EQ(At("M", rw + 1), "<");
-	EXPECT_EQ(At("S", rw + 2), "... O.K");
-	Edit("ALLOW_W", "=" + Ref("WA") + "+0.0001");
-	EXPECT_EQ(At("S", rw + 2), "... N.G");
+	const struct
+	{
+		const char* szKey;
+		std::string strValue;
+		const char* szSignCol;
+		int nRow;
+		const char* szSign;
+		const char* szVerdict;
+	} cases[] = {
+	    {"FSMAX", "=" + Ref("ALLOW_FY"), "R", rs, "=", "... O.K"},
+	    {"FSMAX", "=" + Ref("ALLOW_FY") + "+0.0004", "R", rs, "=", "... O.K"},
+	    {"FSMAX", "=" + Ref("ALLOW_FY") + "+0.001", "R", rs, ">", "... N.G"},
+	    {"FSMAX", "=" + Ref("ALLOW_FY") + "-0.001", "R", rs, "<", "... O.K"},
+	    {"ALLOW_W", "=" + Ref("WA"), "M", rw, "=", "... O.K"},
+	    {"ALLOW_W", "=ROUND(" + Ref("WA") + ",3)+0.0001", "M", rw, "=", "... O.K"},
+	    {"ALLOW_W", "=ROUND(" + Ref("WA") + ",3)+0.001", "M", rw, ">", "... N.G"},
+	    {"ALLOW_W", "=ROUND(" + Ref("WA") + ",3)-0.001", "M", rw, "<", "... O.K"},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(std::string(c.szKey) + " " + c.strValue);
+		Edit(c.szKey, c.strValue);
+		EXPECT_EQ(At(c.szSignCol, c.nRow + 1), c.szSign);
+		EXPECT_EQ(At("S", c.nRow + 2), c.szVerdict);
+	}
+	EXPECT_EQ(ErrorCells(), "");
 }
 
 // The effective tension area shares the concrete among the bars there
