@@ -216,15 +216,16 @@ void CDesignBoltPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
 	    {0, 10, "볼트 중량", "kg"},
 	    {0, 100, "볼트 길이", "mm"},
 	};
-	const CCellID focus = m_Grid.GetFocusCell();
+	// The cell the grid reports changed, wherever its focus has gone since.
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid, TRUE);
 	CSteelBolt* pBolt = m_pDataManage->GetSteelBolt();
-	const long j = focus.row - kHeadingRows;
-	if (j >= 0 && j < pBolt->GetSize() && focus.col >= 3 && focus.col < kCols && kRanges[focus.col].dMax > 0)
+	const long j = cell.row - kHeadingRows;
+	if (j >= 0 && j < pBolt->GetSize() && cell.col >= 3 && cell.col < kCols && kRanges[cell.col].dMax > 0)
 	{
-		const Range& r = kRanges[focus.col];
+		const Range& r = kRanges[cell.col];
 		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
 		    pBolt->GetStringData(j, BOLT_GRADE) + " " + pBolt->GetStringData(j, BOLT_SIZE) + " " + r.szTitle,
-		    m_Grid.GetTextMatrix(focus.row, focus.col), r.dMin, r.dMax, r.szUnit);
+		    m_Grid.GetTextMatrix(cell.row, cell.col), r.dMin, r.dMax, r.szUnit);
 		if (CDesignGridPageBase::RefuseAndRefill(sRefused, *this))
 			return;
 	}

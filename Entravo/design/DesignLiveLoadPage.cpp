@@ -95,20 +95,21 @@ void CDesignLiveLoadPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResu
 	// A truck or lane load of 0 would leave the girders without live load;
 	// such a value, a negative one or a text is refused and the grade's
 	// stored load shown again.
-	const CCellID focus = m_Grid.GetFocusCell();
+	// The cell the grid reports changed, wherever its focus has gone since.
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid, TRUE);
 	const CSteelGrade* pGrade = m_pDataManage->GetSteelGrade();
-	const long i = focus.row - 1;
-	if (i >= 0 && i < pGrade->GetSize() && focus.col >= 1 && focus.col < kLiveLoadCols)
+	const long i = cell.row - 1;
+	if (i >= 0 && i < pGrade->GetSize() && cell.col >= 1 && cell.col < kLiveLoadCols)
 	{
-		const BOOL bLane = focus.col == kLaneLoadCol;
-		CString sTitle = kLiveLoadTitles[focus.col].szTitle;
+		const BOOL bLane = cell.col == kLaneLoadCol;
+		CString sTitle = kLiveLoadTitles[cell.col].szTitle;
 		const int nUnit = sTitle.Find('(');
 		if (nUnit >= 0)
 			sTitle = sTitle.Left(nUnit);
 		sTitle.Replace("\n", " ");
 		sTitle = pGrade->GetGrade(i) + " " + sTitle.Trim();
 		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
-		    sTitle, m_Grid.GetTextMatrix(focus.row, focus.col), kMinLoad, bLane ? kMaxLaneLoad : kMaxForce,
+		    sTitle, m_Grid.GetTextMatrix(cell.row, cell.col), kMinLoad, bLane ? kMaxLaneLoad : kMaxForce,
 		    bLane ? "kN/m" : "kN");
 		if (CDesignGridPageBase::RefuseAndRefill(sRefused, *this))
 			return;

@@ -19,6 +19,10 @@ namespace DesignMaterialRows
 constexpr double kKgfPerMPa = 10.0;
 // Unit weight (t/m3) of the moduli when the deck data gives none.
 constexpr double kDefaultUnitWeight = 2.35;
+// The unit masses (kg/m3) of concrete the modulus formula holds for, from
+// lightweight to normal-weight concrete (Ec = 0.077 mc^1.5 fcu^(1/3)).
+constexpr double kMinConcreteMass = 1450.0;
+constexpr double kMaxConcreteMass = 2500.0;
 // The deck data keeps its strengths in tenfold units.
 constexpr double kDeckUnitScale = 10.0;
 constexpr double kHighYieldFy = 400.0;
@@ -136,8 +140,12 @@ double CDesignMaterialPage::ModulusUnitWeight() const
 	// the defaults and for a typed strength, so that one fck gives one Ec.
 	// The reinforced-concrete weight of the unit-weight table counts the
 	// bars too and is no mass of concrete.
+	// The deck's slot shares its place in the deck file with the trim ratio
+	// (%) of the whole-deck rebar plan: only a value that is a mass of
+	// concrete is one.
 	const double dDeckWeight = m_pData->GetDeckData()->m_dOption8;
-	return dDeckWeight > 0 ? dDeckWeight / 1000.0 : kDefaultUnitWeight;
+	return dDeckWeight >= kMinConcreteMass && dDeckWeight <= kMaxConcreteMass ? dDeckWeight / 1000.0
+	                                                                          : kDefaultUnitWeight;
 }
 
 CString CDesignMaterialPage::RefusedValueMessage(int nRow, const CString& sTyped)

@@ -203,14 +203,15 @@ void CDesignSteelPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
 	// A factor of 0 would give the grade allowable stresses of 0, a plate
 	// thickness limit of 0 no plate at all: such values, negative ones and
 	// texts are refused and the grade's stored value shown again.
-	const CCellID focus = m_Grid.GetFocusCell();
+	// The cell the grid reports changed, wherever its focus has gone since.
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid, TRUE);
 	CSteel* pSteel = m_pDataManage->GetSteel();
-	const long i = focus.row - 1;
+	const long i = cell.row - 1;
 	if (i >= 0 && i < pSteel->GetSize())
 	{
 		double dMin = 0, dMax = 0, dStored = 0;
 		const char* szUnit = "";
-		switch (focus.col)
+		switch (cell.col)
 		{
 		case 5: dMin = 0.01, dMax = 10, dStored = pSteel->GetStretchStressAllowFactor(i); break;
 		case 6: dMin = 0.01, dMax = 10, dStored = pSteel->GetBoltStressFactor(i); break;
@@ -222,13 +223,13 @@ void CDesignSteelPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
 		}
 		if (dMax > 0)
 		{
-			CString sTitle = kSteelTitles[focus.col].szTitle;
+			CString sTitle = kSteelTitles[cell.col].szTitle;
 			sTitle.Replace("\n\n", " ");
 			sTitle.Replace("\n", " ");
 			sTitle = pSteel->GetSymbol(i) + " " + sTitle.Trim();
 			const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
-			    sTitle, m_Grid.GetTextMatrix(focus.row, focus.col), dMin, dMax, szUnit);
-			if (CDesignGridPageBase::RefuseAndRestore(sRefused, m_Grid, focus.row, focus.col, "%g", dStored))
+			    sTitle, m_Grid.GetTextMatrix(cell.row, cell.col), dMin, dMax, szUnit);
+			if (CDesignGridPageBase::RefuseAndRestore(sRefused, m_Grid, cell.row, cell.col, "%g", dStored))
 				return;
 		}
 	}

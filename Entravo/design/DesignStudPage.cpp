@@ -3,6 +3,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/steeltable/SteelStud.h"
 #include "Entravo/design/DesignGridPageBase.h"
+#include "Entravo/framework/GridLook.h"
 
 namespace DesignStudColumns
 {
@@ -65,15 +66,16 @@ void CDesignStudPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
 {
 	// A stud weight is 0 (no stud of that size) up to a few kilograms; a
 	// negative weight or a text is refused and the stored weight shown again.
-	const CCellID focus = m_Grid.GetFocusCell();
+	// The cell the grid reports changed, wherever its focus has gone since.
+	const CCellID cell = NotifiedCell(pNotifyStruct, m_Grid, TRUE);
 	const CSteelStud* pStud = m_pDataManage->GetSteelStud();
-	const long i = focus.row - 1;
-	if (i >= 0 && i < pStud->GetSize() && focus.col >= 1 && focus.col < kStudCols)
+	const long i = cell.row - 1;
+	if (i >= 0 && i < pStud->GetSize() && cell.col >= 1 && cell.col < kStudCols)
 	{
 		const char* const kSizes[kStudCols] = {"", "Φ19", "Φ22", "Φ25"};
 		const CString sRefused = CDesignGridPageBase::RefusedNumberMessage(
-		    CString("스터드 ") + kSizes[focus.col] + " L=" + pStud->GetRow(i)->m_sLength + " 중량",
-		    m_Grid.GetTextMatrix(focus.row, focus.col), 0, kMaxStudWeight, "kg");
+		    CString("스터드 ") + kSizes[cell.col] + " L=" + pStud->GetRow(i)->m_sLength + " 중량",
+		    m_Grid.GetTextMatrix(cell.row, cell.col), 0, kMaxStudWeight, "kg");
 		if (CDesignGridPageBase::RefuseAndRefill(sRefused, *this))
 			return;
 	}

@@ -302,6 +302,39 @@ TEST_F(DesignPagesTest, MaterialConstants)
 	EXPECT_FALSE(g.IsCellEditable(CDesignMaterialPage::kRowSteelSub, 3));
 }
 
+// The deck data's unit-weight slot is also where the whole-deck rebar plan
+// keeps its trim ratio (35 %): read as 0.035 t/m3 it gave an Ec of some
+// 46 MPa and an n in the thousands.  Only a mass of concrete is taken.
+TEST_F(DesignPagesTest, TheModuliTakeOnlyAConcreteMassFromTheDeck)
+{
+	SetBridgeType(0);
+	Enter();
+	CDesignMaterialPage* p = Page<CDesignMaterialPage>(12096);
+	ASSERT_NE(p, nullptr);
+	struct Case
+	{
+		double dDeckSlot;
+		double dUnitWeight;
+	} cases[] = {{35.0, 2.35}, {50.0, 2.35}, {0.0, 2.35}, {2300.0, 2.3}, {1800.0, 1.8}, {2500.0, 2.5}, {2600.0, 2.35}};
+	for (const Case& c : cases)
+	{
+		m_pData->GetDeckData()->m_dOption8 = c.dDeckSlot;
+		p->SetDataDefault();
+		EXPECT_NEAR(Calc()->m_dEc, CalcConcreteElasticModulus(Calc()->m_dFck * 10, c.dUnitWeight, TRUE, FALSE) / 10,
+		            1e-9)
+		    << c.dDeckSlot;
+		Type(p, CDesignMaterialPage::kRowFck, 3, "30");
+		const double dEc = CalcConcreteElasticModulus(300.0, c.dUnitWeight, TRUE, FALSE) / 10;
+		EXPECT_NEAR(Calc()->m_dEc, dEc, 1e-9) << c.dDeckSlot;
+		EXPECT_GT(Calc()->m_dEc, 15000.0) << c.dDeckSlot;
+		EXPECT_EQ(Calc()->m_nN, (int)(Calc()->m_dEst / dEc)) << c.dDeckSlot;
+		EXPECT_LE(Calc()->m_nN, 12) << c.dDeckSlot;
+		Type(p, CDesignMaterialPage::kRowFci, 3, "25");
+		EXPECT_NEAR(Calc()->m_dEci, CalcConcreteElasticModulus(250.0, c.dUnitWeight, TRUE, FALSE) / 10, 1e-9)
+		    << c.dDeckSlot;
+	}
+}
+
 // A typed material value that is no number or lies outside its range is
 // refused with a message naming the row and the range; the stored value
 // stays and the cell shows it again.

@@ -580,6 +580,53 @@ TEST(DesignQtyAndDeductPages, DefaultsTextsAndFlags)
 	EXPECT_EQ(pDeduct->m_nDeduct[3], 1) << "the hidden row keeps its flag";
 }
 
+// The cell a page checks is the one the grid reports changed, not the
+// grid's focus cell: a bad value notified while the focus stands on a good
+// one is refused all the same and the table keeps its value.
+template <class TPage>
+void ExpectTheNotifiedCellChecked(int nRow, int nCol, const char* szTyped, int nFocusRow, int nFocusCol,
+                                  double (*stored)(CDataManage& dm))
+{
+	PageOnBridge<TPage> f;
+	CGridCtrl& g = f.Grid();
+	const double dBefore = stored(*f.dm);
+	g.SetTextMatrix(nRow, nCol, szTyped);
+	g.SetFocusCell(nFocusRow, nFocusCol);
+	AfxClearRecordedMessages();
+	NM_GRIDVIEW nm{};
+	nm.hdr.code = GVN_CELL_CHANGED_DATA;
+	nm.iRow = nRow;
+	nm.iColumn = nCol;
+	f.page->OnCellChangedData(&nm.hdr, nullptr);
+	EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
+	EXPECT_DOUBLE_EQ(stored(*f.dm), dBefore);
+	EXPECT_NE(g.GetTextMatrix(nRow, nCol), CString(szTyped));
+}
+
+TEST(DesignTablePages, TheCellTheGridReportsChangedIsChecked)
+{
+	{
+		SCOPED_TRACE("steel");
+		ExpectTheNotifiedCellChecked<CDesignSteelPage>(
+		    1, 5, "0", 2, 13, [](CDataManage& dm) { return dm.GetSteel()->GetStretchStressAllowFactor(0); });
+	}
+	{
+		SCOPED_TRACE("bolt");
+		ExpectTheNotifiedCellChecked<CDesignBoltPage>(3, 3, "0", 4, 4,
+		                                              [](CDataManage& dm) { return dm.GetSteelBolt()->GetForceAllow(1); });
+	}
+	{
+		SCOPED_TRACE("stud");
+		ExpectTheNotifiedCellChecked<CDesignStudPage>(
+		    1, 2, "-0.5", 2, 1, [](CDataManage& dm) { return dm.GetSteelStud()->GetRow(0)->m_dWeight22; });
+	}
+	{
+		SCOPED_TRACE("live load");
+		ExpectTheNotifiedCellChecked<CDesignLiveLoadPage>(1, 1, "0", 2, 5,
+		                                                  [](CDataManage& dm) { return dm.GetSteelGrade()->GetDB(0); });
+	}
+}
+
 TEST(DesignTablePages, DefaultsResetOnlyTheirOwnTable)
 {
 	PageOnBridge<CDesignBoltPage> f;
