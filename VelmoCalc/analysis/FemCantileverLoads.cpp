@@ -69,7 +69,8 @@ void CFemCantileverCalc::SetWindLoadForce(long nJijum)
 void CFemCantileverCalc::AddTrapForceAtLeft(CFEMManage* pFEM, double x1, double x2, double w1, double w2, long nLC,
                                             CString szName, CString szGroup, int bRelative)
 {
-	frame_load_place::AddTrapForce(pFEM, x1, x2, w1, w2, nLC, szName, szGroup, bRelative);
+	frame_load_place::AddTrapForce(pFEM, x1, x2, w1, w2, nLC, szName, szGroup, bRelative,
+	                               pFEM ? pFEM->GetElementSize() : 0);
 }
 
 void CFemCantileverCalc::AddPointForceAtLeft(CFEMManage* pFEM, double x, CVector vForce, long nLC, CString szName,
@@ -94,7 +95,8 @@ BOOL CFemCantileverCalc::AddUnitPointForceAtLeft(CFEMManage* pFEM, double x, lon
 BOOL CFemCantileverCalc::AddUnitTrapForceAtLeft(CFEMManage* pFEM, double x1, double x2, long nLC, CString szName,
                                                 CString szGroup)
 {
-	AddTrapForceAtLeft(pFEM, x1, x2, -1.0, -1.0, nLC, szName, szGroup, 1);
+	// The unit strip is laid on the slab members alone, which come first.
+	frame_load_place::AddTrapForce(pFEM, x1, x2, -1.0, -1.0, nLC, szName, szGroup, 1, GetLoadApplyMemberCount(pFEM));
 	return FALSE;
 }
 

@@ -46,7 +46,7 @@ BOOL CFemHLLCalc::AddUnitPointForceAtLeft(CFEMManage* pFEM, double x, long nLC, 
 void CFemHLLCalc::AddTrapForceAtLeft(CFEMManage* pFEM, double x1, double x2, double w1, double w2, long nLC,
                                      CString szName)
 {
-	frame_load_place::AddTrapForce(pFEM, x1, x2, w1, w2, nLC, szName, "", 0);
+	frame_load_place::AddTrapForce(pFEM, x1, x2, w1, w2, nLC, szName, "", 0, pFEM ? pFEM->GetElementSize() : 0);
 }
 
 BOOL CFemHLLCalc::AddUnitTrapForceAtLeft(CFEMManage* pFEM, double x1, double x2, long nLC, CString szName)

@@ -81,8 +81,12 @@ double CFemModelingCalc::GetEffectWidthJiganLength(long nG, long j, BOOL bJijum)
 	const double L = pGir->GetStationOnJijum(j + 1) - pGir->GetStationOnJijum(j);
 	if (n < 2)
 		return L;
+	// Both spans beside the support are this girder's own, as its zone
+	// boundaries are: the span table runs along the alignment, and past a
+	// skewed or curved support a girder's spans differ from it.
 	if (bJijum)
-		return j >= n - 1 ? -1.0 : kSupport * (L + pBridge->m_dLengthJigan[j + 1]);
+		return j >= n - 1 ? -1.0
+		                  : kSupport * (L + pGir->GetStationOnJijum(j + 2) - pGir->GetStationOnJijum(j + 1));
 	return (j == 0 || j == n - 1) ? kEndSpan * L : kInnerSpan * L;
 }
 

@@ -260,7 +260,8 @@ BOOL CFemModelingCalc::GetJijumNameOfJoint(long nJoint, CString& szName) const
 long CFemModelingCalc::GetJijumNoOfJoint(long nJoint) const
 {
 	CDararIzidurApp* pBridge = GetBridge();
-	if (!pBridge)
+	// No joint lies ahead of the first: before every support.
+	if (!pBridge || nJoint < 0)
 		return -1;
 	// The supports are counted over the joints of the model's own numbering
 	// (cross members and shifted splices), so that a splice joint ahead

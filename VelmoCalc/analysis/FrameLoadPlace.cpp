@@ -95,13 +95,14 @@ long frame_load_place::DeckElementCount(const CFEMManage* pFEM)
 }
 
 void frame_load_place::AddTrapForce(CFEMManage* pFEM, double x1, double x2, double w1, double w2, long nLC,
-                                    const CString& szName, const CString& szGroup, int bRelative)
+                                    const CString& szName, const CString& szGroup, int bRelative, long nCount)
 {
 	if (!pFEM)
 		return;
+	nCount = std::min(nCount, pFEM->GetElementSize());
 	const double dSlope = x2 != x1 ? (w2 - w1) / (x2 - x1) : 0.0;
 	const double x0 = x1, w0 = w1;
-	for (unsigned short e = 0; e < pFEM->GetElementSize(); ++e)
+	for (unsigned short e = 0; e < nCount; ++e)
 	{
 		CElement* pElem = pFEM->GetElement(e);
 		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;

@@ -53,7 +53,9 @@ long DeckElementCount(const CFEMManage* pFEM);
 // A load varying linearly from w1 at x1 to w2 at x2, cut at the element
 // boundaries, each segment on the element's record of case nLC: positions
 // from the element's i end, as fractions of its length when bRelative is
-// set, else in metres; the name and group of every segment as given.
+// set, else in metres; the name and group of every segment as given.  Only
+// the first nCount elements (at most all of them) take it; the load stops
+// where they end.
 void AddTrapForce(CFEMManage* pFEM, double x1, double x2, double w1, double w2, long nLC, const CString& szName,
-                  const CString& szGroup, int bRelative);
+                  const CString& szGroup, int bRelative, long nCount);
 }  // namespace frame_load_place

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace velmo_test;
 
 TEST(EffectWidth, ZonesAndEquivalentLengthsOfThreeSpans)
@@ -170,4 +172,29 @@ TEST(EffectWidth, FullProjectionsAddUpToTheSlabOfEachGirder)
 			EXPECT_NEAR(fem.GetEffectWidthSlab(0, s), 5500.0, 1e-9) << "the two overhangs";
 		}
 	}
+}
+
+// A skewed pier moves the support along each girder, so that a girder's
+// spans differ from the bridge's span table.  The support zone's
+// equivalent length is 0.2 of the girder's own two spans, as its zone
+// boundaries are: the first girder's spans, not its first span with the
+// table's second.
+TEST(EffectWidth, SupportZoneOfASkewedPierTakesTheGirdersOwnSpans)
+{
+	CDataManage dm;
+	const double L = 100000.0 / 3.0;
+	MakeVariantBridge(dm, 3, 3, {10000.0, 10000.0 + L, 10000.0 + 2.0 * L, 110000.0});
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->m_vAngJijum[1] = CDPoint(0.5, std::sqrt(3.0) / 2.0);
+	CVelmoCalcStd calc(&dm);
+	CFemModelingCalc fem(&dm, &calc);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	const double L0 = pGir->GetStationOnJijum(1) - pGir->GetStationOnJijum(0);
+	const double L1 = pGir->GetStationOnJijum(2) - pGir->GetStationOnJijum(1);
+	ASSERT_GT(std::fabs(L0 - pBridge->m_dLengthJigan[0]), 100.0) << "the pier must be skewed along the girder";
+	EXPECT_NEAR(fem.GetEffectWidthJiganLength(0, 0, TRUE), 0.2 * (L0 + L1), 1e-6);
+	// The station in the middle of the support zone reads the same.
+	const double s = pGir->GetStationOnJijum(0) + 0.8 * L0 + 0.1 * (L0 + L1);
+	ASSERT_TRUE(fem.IsPierEffectWidthSlab(0, s));
+	EXPECT_NEAR(fem.GetEffectWidthJiganLength(0, s), 0.2 * (L0 + L1), 1e-6);
 }

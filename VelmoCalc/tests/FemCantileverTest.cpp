@@ -1307,3 +1307,35 @@ TEST(FemCantilever, DeckLoadsStandAtFractionsOfTheirMembers)
 	EXPECT_EQ(p1->GetPointForce(0)->m_dDist, 0.0);
 	EXPECT_EQ(deck.AddPointForceMomentAtLeft(&fem, 4.0, 0, CVector(2, 0, 0), CVector(0, 3.6, 0), "CF", "G"), 0);
 }
+
+// A member that leaves the deck line at the slab's edge (one end below it)
+// is no slab: the unit strip and the point loads stop at the last deck
+// joint, while a load of its own runs on along every member.
+TEST(FemCantilever, UnitStripStopsAtTheLastDeckMember)
+{
+	DeckSetup s(1);
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CFEMManage fem;
+	fem.AddJoint(0, 0.0, 0.0, 0.0);
+	fem.AddJoint(1, 1.0, 0.0, 0.0);
+	fem.AddJoint(2, 2.0, 0.0, 0.0);
+	fem.AddJoint(3, 3.0, 0.0, -1.0);
+	fem.AddElement(0, 0, 1, 4);
+	fem.AddElement(1, 1, 2, 4);
+	fem.AddElement(2, 2, 3, 4);
+	fem.MakeElementLoadForce(3);
+	ASSERT_EQ(deck.GetLoadApplyMemberCount(&fem), 2);
+	EXPECT_FALSE(deck.AddUnitTrapForceAtLeft(&fem, 1.5, 2.5, 0, "U", "G"));
+	const CLoadForce* p1 = fem.GetElement(1)->GetLoadForce(0);
+	ASSERT_EQ(p1->GetTrapForceSize(), 1);
+	EXPECT_NEAR(p1->GetTrapForce(0)->m_dDistStt, 0.5, 1e-12);
+	EXPECT_NEAR(p1->GetTrapForce(0)->m_dDistEnd, 1.0, 1e-12);
+	EXPECT_EQ(fem.GetElement(2)->GetLoadForce(0)->GetTrapForceSize(), 0);
+	// A strip that starts past the deck is not laid at all.
+	deck.AddUnitTrapForceAtLeft(&fem, 2.2, 2.8, 1, "U", "G");
+	EXPECT_EQ(fem.GetElement(2)->GetLoadForce(1)->GetTrapForceSize(), 0);
+	// The load of its own takes every member under it.
+	deck.AddTrapForceAtLeft(&fem, 1.5, 2.5, -1.0, -1.0, 2, "T", "G", 1);
+	ASSERT_EQ(fem.GetElement(2)->GetLoadForce(2)->GetTrapForceSize(), 1);
+	EXPECT_NEAR(fem.GetElement(2)->GetLoadForce(2)->GetTrapForce(0)->m_dDistEnd, 0.5, 1e-12);
+}

@@ -131,6 +131,10 @@ TEST(FemNumbering, QueriesGiveTheBuildsNumbers)
 	EXPECT_EQ(b.fem->GetJijumNoOfJoint(4), 2);
 	EXPECT_EQ(b.fem->GetJijumNoOfJoint(5), 2);
 	EXPECT_EQ(b.fem->GetJijumNoOfJoint(8), 0);
+	// No joint ahead of the first: before every support.  A number past the
+	// model reads all supports of the first girder.
+	EXPECT_EQ(b.fem->GetJijumNoOfJoint(-1), -1);
+	EXPECT_EQ(b.fem->GetJijumNoOfJoint(1000), 3);
 	EXPECT_EQ(b.fem->GetGirderNoByElemID(30), -1);
 	EXPECT_EQ(b.fem->GetElemNoShoeByJijumBx(pBridge->GetGirder(0)->GetBxOnJijum(1)), 2);
 
