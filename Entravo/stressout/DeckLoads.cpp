@@ -444,7 +444,12 @@ void CPlateStressOut::Output_CollisionLoad(long nSide, CXvRichEdit& ctlReport)
 		return;
 	}
 	DeckMsg(ctlReport, "    5) 차량 충돌 하중        (☞ 도.설.해 2.4.3.5)\n\n");
-	if (deck_rec::LiveArm(c, n) <= 0.0)
+	// A vehicle strikes the barrier wherever its wheels may stand, so an
+	// overhang where no wheel fits carries the collision moment as well, as
+	// the deck design stores and combines it; only an edge whose outermost
+	// section is no barrier has nothing to strike.
+	const long nNode = n == 0 ? 0 : d.pBridge->GetQtyHDanNode() - 1;
+	if (nNode < 0 || nNode >= CDararIzidur::kMaxHDan || !d.pBridge->IsGuard(nNode, 1))
 	{
 		DeckText(ctlReport, "     차량충돌하중 계산 필요없음\n");
 		return;

@@ -290,7 +290,11 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 			arrLines.Add(psz);
 	arrLines.Add("");
 
-	const double R = d.Sec("HyR_Pos");
+	// The flanges yield at fy × R: R = 1 on a section that is not hybrid; a
+	// hybrid section without its factor has no steel limit to compare with.
+	const double dHyR = d.Sec("HyR_Pos");
+	const bool bHyROk = !d.bHybrid || (std::isfinite(dHyR) && dHyR > 0.0);
+	const double R = d.bHybrid ? (bHyROk ? dHyR : 0.0) : 1.0;
 	const double Md = d.Sec("MomentPostDead"), n = d.Sec("N");
 	// Each flange yields at its own plate's reference yield point, by its
 	// grade and thickness band (도로교설계기준 표 3.2.3), as the calculation
@@ -340,10 +344,10 @@ void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData
 	     pszNoDeckLimit},
 	    {kPlaceUpper, false, d.Sec("Sigma_su"), dUpPost, d.Sec("Sigma_vsu_l"), d.Sec("Sigma_vsu_w"),
 	     d.Sec("Sigma_vsu1"), d.Sec("Sigma_vsu2"), std::fabs(d.Sec("Sigma_sut")), bPos, fyUp * R, 3, pszNoI,
-	     fyUp > 0.0 ? nullptr : kNoLimitSteelUp},
+	     fyUp > 0.0 ? (bHyROk ? nullptr : kNoLimitHybridR) : kNoLimitSteelUp},
 	    {kPlaceLower, false, d.Sec("Sigma_sl"), dDnPost, d.Sec("Sigma_vsl_l"), d.Sec("Sigma_vsl_w"),
 	     d.Sec("Sigma_vsl1"), d.Sec("Sigma_vsl2"), std::fabs(d.Sec("Sigma_slt")), !bPos, fyDn * R, 4, pszNoI,
-	     fyDn > 0.0 ? nullptr : kNoLimitSteelDn},
+	     fyDn > 0.0 ? (bHyROk ? nullptr : kNoLimitHybridR) : kNoLimitSteelDn},
 	};
 
 	for (const Place& pl : places)

@@ -461,6 +461,7 @@ constexpr const char* kNoLimitConc = "바닥판 콘크리트 fck";
 constexpr const char* kNoLimitRebar = "철근 항복강도 fy";
 constexpr const char* kNoLimitSteelUp = "상판 강종 (항복점 fy)";
 constexpr const char* kNoLimitSteelDn = "하판 강종 (항복점 fy)";
+constexpr const char* kNoLimitHybridR = "하이브리드 계수 R";
 constexpr const char* kYieldVerdictNoLimit = "%s = -  MPa  -------- N.G %s";
 constexpr const char* kYieldCaseLabel[4] = {"(크리프,건조수축 포함시)", "(크리프,건조수축 제외시)", "(활하중 비재하시)",
                                             "(활하중 재하시)"};

@@ -1674,6 +1674,44 @@ TEST(DeckCollisionText, StatesTheMomentTheDesignStored)
 	EXPECT_NE(all.find((LPCTSTR)sMco), std::string::npos) << (LPCTSTR)sMco << " in:\n" << all;
 }
 
+// A vehicle strikes the barrier wherever its wheels may stand: on an
+// overhang where no wheel fits the design still stores the collision moment
+// and combines it, so the text states it instead of saying none is needed;
+// only an edge whose outermost section is no barrier has nothing to strike.
+TEST(DeckCollisionText, AnOverhangWithoutAWheelStatesTheStoredMoment)
+{
+	for (double dArm : {0.0, -100.0})
+	{
+		DeckProject p;
+		p.C()->m_dDesignSpeed = 60.0;
+		p.B()->m_dSlab[5] = 80.0;
+		dr::LiveArm(p.C(), 0) = dArm;
+		CCalcFloor floor(&p.data);
+		floor.SetCollisionLoad(0);
+		ASSERT_GT(dr::CollisionMco(p.C(), 0), 0.0) << dArm;
+		CPlateStressOut w = p.Writer();
+		CXvRichEdit edit;
+		w.Output_CollisionLoad(0, edit);
+		const std::string all = Joined(Runs(edit));
+		EXPECT_EQ(all.find("계산 필요없음"), std::string::npos) << all;
+		CString sMco;
+		sMco.Format("     Mco = %.3f kN·m/m", dr::CollisionMco(p.C(), 0) / 1.0e6);
+		EXPECT_NE(all.find((LPCTSTR)sMco), std::string::npos) << (LPCTSTR)sMco << " in:\n" << all;
+	}
+	DeckProject p;
+	dr::LiveArm(p.C(), 0) = 1000.0;
+	dr::CollisionH(p.C(), 0) = 30.0;
+	p.B()->SetValueTypeHDan(0, 1, 0);
+	CCalcFloor floor(&p.data);
+	floor.SetCollisionLoad(0);
+	ASSERT_EQ(dr::CollisionMco(p.C(), 0), 0.0);
+	CPlateStressOut w = p.Writer();
+	CXvRichEdit edit;
+	w.Output_CollisionLoad(0, edit);
+	const std::string all = Joined(Runs(edit));
+	EXPECT_EQ(all.find("Mco ="), std::string::npos) << all;
+}
+
 // The deck load texts name the units of what they print: a force per metre
 // of bridge (kN/m), a moment per metre of bridge (kN·m/m), an axle in kN.
 TEST(DeckLoadText, ForcesAndMomentsPerMetreOfBridgeSayPerMetre)

@@ -1368,6 +1368,50 @@ TEST(SectionCheck, EachFlangeYieldsAtItsOwnPlatesYieldPoint)
 		EXPECT_EQ(w[i].find("O.K"), std::string::npos) << w[i];
 }
 
+// The steel flanges yield at fy × R: R = 1 on a section that is not hybrid,
+// whatever the stress map holds, and a hybrid section without its hybrid
+// factor has no limit, names it and fails instead of comparing with 0.
+TEST(SectionCheck, SteelYieldLimitTakesTheHybridFactorOfAHybridSectionOnly)
+{
+	const struct
+	{
+		const char* what;
+		bool bHybrid;
+		bool bR;  // the map holds HyR_Pos
+		double R;
+		const char* pszLimit;  // from "f y" in check A of the upper flange
+		const char* pszNote;   // the line under the heading, or null
+	} cases[] = {
+	    {"plain, R not given", false, false, 0.0, "f y = 315.00 MPa  -------- O.K", nullptr},
+	    {"plain, R 1", false, true, 1.0, "f y = 315.00 MPa  -------- O.K", nullptr},
+	    {"hybrid, R 0.9", true, true, 0.9, "f y × R = 283.50 MPa  -------- O.K", nullptr},
+	    {"hybrid, R not given", true, false, 0.0, "f y × R = -  MPa  -------- N.G",
+	     "     입력 없음 : 하이브리드 계수 R    .... N.G"},
+	};
+	for (const auto& c : cases)
+	{
+		Data d = Section(true, false);
+		d.bHybrid = c.bHybrid;
+		d.mapStress.erase("HyR_Pos");
+		if (c.bR)
+			d.mapStress["HyR_Pos"] = c.R;
+		d.mapCoef["Iv33"] = 1.0e10;
+		d.mapStress["N"] = 8.0;
+		d.dFck = 27.0;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckYield(arr, d);
+		const auto v = SectionLines(arr);
+		const long nUp = IndexOf(v, "   ② 강재 주형 상판");
+		ASSERT_GE(nUp, 0) << c.what;
+		if (c.pszNote)
+			EXPECT_EQ(v[(size_t)nUp + 1], c.pszNote) << c.what;
+		const std::string verdict = StartingWith(std::vector<std::string>(v.begin() + nUp, v.end()), "         = ");
+		EXPECT_NE(verdict.find(c.pszLimit), std::string::npos) << c.what << ": " << verdict;
+		for (const auto& l : v)
+			EXPECT_EQ(l.find(" 0.00 MPa"), std::string::npos) << c.what << ": " << l;
+	}
+}
+
 TEST(SectionCheck, YieldCheckWithoutTheCompositeInertiaFailsWithoutInfOrNan)
 {
 	// A moment after composite action but no moment of inertia to divide by
