@@ -116,9 +116,12 @@ void CXLCheckListSection::WriteSpliceCheck()
 	bool bAny = false;
 	for (long g = 0; g < nGirders && !bAny; ++g)
 		bAny = splicesOf(g) > 0;
+	const CString strDone = "6. 현장이음 검토";
 	if (!bAny)
 	{
+		// The sheet is done all the same: its progress closes.
 		line(r, " 현장 이음이 없습니다.");
+		checklist_section_cells::Progress(m_pStd, strDone, 100);
 		return;
 	}
 	for (long g = 0; g < nGirders; ++g)
@@ -150,7 +153,7 @@ void CXLCheckListSection::WriteSpliceCheck()
 			r += kBlockRows;
 		}
 	}
-	checklist_section_cells::Progress(m_pStd, "6. 현장이음 검토", 100);
+	checklist_section_cells::Progress(m_pStd, strDone, 100);
 }
 
 void CXLCheckListSection::ReadSpliceValues(CFemStressCalc& stress, CPlateStressOut& out, long g, long h,

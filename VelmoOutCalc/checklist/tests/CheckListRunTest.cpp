@@ -201,3 +201,22 @@ TEST_F(CheckListRun, StopInTheActingStressRowsEndsBeforeTheNextSectionWithoutPri
 	pCheck->Abort(FALSE);
 }
 }  // namespace checklist_section
+
+namespace checklist_section
+{
+// A bridge without a bolted splice says so and still closes the sheet's
+// progress, as a sheet of blocks does after its last one.
+TEST_F(CheckListRun, SpliceSheetWithoutBoltedSplicesClosesItsProgress)
+{
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		for (long i = 0; i < pGir->GetQtySplice(2); ++i)
+			pGir->GetSplice(i)->m_bSpliceBolt = 0;
+	}
+	RecordSheetProgress();
+	pSheet->WriteSpliceCheck();
+	EXPECT_EQ(Shown("A3"), " 현장 이음이 없습니다.");
+	EXPECT_EQ(progress.texts, std::vector<std::string>{"6. 현장이음 검토"});
+}
+}  // namespace checklist_section
