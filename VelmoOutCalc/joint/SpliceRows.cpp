@@ -107,9 +107,18 @@ FlangeSide ReadFlangeSide(CXLSpliceCheck& owner, CPlateBasicIndex* pBx, long nSi
 	f.dAllowShear = CAllowStress(0, nSide).GetAllowStress(f.strGrade, f.dT);
 	f.dTAdj = f.dT;
 	BOOL bThicker = 1;
+	// At a thickness change the neighbouring plate is the one the splice is
+	// not designed for: the plate after the joint when the thinner one is
+	// before it, the plate before when the flange thins past the joint.
 	if (pBx->IsFiller(nSide == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE, bThicker))
-		if (CPlateFactChain* pChain = pBx->GetFactChain(nSide, TRUE))
-			f.dTAdj = pChain->m_dThick;
+	{
+		const CPlateFactChain* pBefore = pBx->GetFactChain(nSide, FALSE);
+		const CPlateFactChain* pAfter = pBx->GetFactChain(nSide, TRUE);
+		if (pAfter != nullptr && pAfter->m_dThick != f.dT)
+			f.dTAdj = pAfter->m_dThick;
+		else if (pBefore != nullptr)
+			f.dTAdj = pBefore->m_dThick;
+	}
 	f.bFiller = f.dTAdj != f.dT;
 	if (CPlateSplice* pSp = pBx->GetSplice())
 	{

@@ -35,8 +35,8 @@ protected:
 	std::string At(const char* col, const char* name) { return Shown(col + std::to_string(RowOf(name))); }
 
 	// A flange plate change at girder 0's first splice: the plate after it
-	// is 4 mm thicker (0 upper, 1 lower flange).
-	void GiveFiller(long nFlange)
+	// is dStep thicker (0 upper, 1 lower flange).
+	void GiveFiller(long nFlange, double dStep = 4.0)
 	{
 		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
 		SpliceBx(0, splice_book::kSplice1)->AddFlag(nFlange == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE);
@@ -46,7 +46,7 @@ protected:
 		for (long i = 0; i < 2; ++i)
 		{
 			pGir->GetFactChain(nFlange, i)->m_dWidth = dWidth;
-			pGir->GetFactChain(nFlange, i)->m_dThick = dThick + 4.0 * i;
+			pGir->GetFactChain(nFlange, i)->m_dThick = dThick + dStep * i;
 			pGir->GetFactChain(nFlange, i)->m_strMaterial = "SM490";
 		}
 		pGir->SetPOSAndEachPointer();
@@ -235,6 +235,30 @@ TEST_F(SpliceFlanges, FillerRowMovesTheRestOfTheFlangeOneRowDown)
 	EXPECT_EQ(RowOf("TotalBoltsu_TS") - nTension, nBoltsTs + 1);
 	EXPECT_EQ(pCheck->m_nRow - nTension, 58);
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+// At a thickness change the splice is designed for the thinner plate and
+// the row beside the plan names the other one, whichever side of the joint
+// it lies on: upper flange 20 mm before the joint, 24 or 16 mm after it.
+TEST_F(SpliceFlanges, AdjacentThicknessIsThatOfTheOtherPlate)
+{
+	struct Case
+	{
+		double dStep, dDesigned, dAdjacent;
+	};
+	for (const Case c : {Case{4.0, 20.0, 24.0}, Case{-4.0, 16.0, 20.0}})
+	{
+		SCOPED_TRACE(c.dStep);
+		NewBook();
+		GiveFiller(0, c.dStep);
+		WriteFlanges(Head());
+		EXPECT_NEAR(Number("FlangeT_CP"), c.dDesigned, 1e-9);
+		EXPECT_EQ(Text("Q27"), "인접플랜지 두께   =");
+		EXPECT_EQ(Text("V27"), std::to_string((int)c.dAdjacent));
+		EXPECT_EQ(Text("Q28"), "모재두께     : Tu =");
+		EXPECT_EQ(RowOf("FlangeT_CP"), 28);
+		EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+	}
 }
 
 TEST_F(SpliceFlanges, WebHeightTermAddressesTheWebConnectionsWebHeight)
