@@ -8,6 +8,7 @@
 #include <VelmoCalc/design/JointDesignStress.h>
 #include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoDBDraw/plan/DrawPyung.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
@@ -101,7 +102,20 @@ FlangeSide ReadFlangeSide(CXLSpliceCheck& owner, CPlateBasicIndex* pBx, long nSi
 	const splice_flange::Side side = splice_flange::SmallerFlange(*pGir, dSta, nSide);
 	f.dT = side.dThick;
 	f.dW = side.dWidth;
-	if (CCalcGeneral* pGen = owner.m_pStd != nullptr ? owner.m_pStd->GetCalcGeneral() : nullptr)
+	// Its steel is its own too: where the grade changes at the joint, the
+	// plate before it is the designed one when that is the smaller flange,
+	// and the allowable of another plate's grade at this plate's thickness
+	// would be no plate's allowable.
+	const BOOL bUpper = nSide == 0 ? TRUE : FALSE;
+	const bool bBefore = pGir->GetThickFactByStation(dSta, nSide, FALSE) == side.dThick &&
+	                     pGir->GetWidthOnStation(dSta, bUpper, FALSE) == side.dWidth &&
+	                     (pGir->GetThickFactByStation(dSta, nSide, TRUE) != side.dThick ||
+	                      pGir->GetWidthOnStation(dSta, bUpper, TRUE) != side.dWidth);
+	const CPlateFactChain* pDesigned = bBefore ? pBx->GetFactChain(nSide, FALSE) : nullptr;
+	CDararIzidurApp* pBridge = owner.m_pStd != nullptr ? owner.m_pStd->GetVelmoBridgeApp() : nullptr;
+	if (pDesigned != nullptr && pBridge != nullptr)
+		pBridge->GetRegulationSteelMaterial(nSide, pDesigned->m_strMaterial, f.strGrade, f.strSuffix);
+	else if (CCalcGeneral* pGen = owner.m_pStd != nullptr ? owner.m_pStd->GetCalcGeneral() : nullptr)
 		pGen->GetMaterial(pBx, nSide, f.strGrade, f.strSuffix);
 	f.dAllow = CAllowStress(nAllowKind, nSide).GetAllowStress(f.strGrade, f.dT);
 	f.dAllowShear = CAllowStress(0, nSide).GetAllowStress(f.strGrade, f.dT);

@@ -261,6 +261,25 @@ TEST_F(SpliceFlanges, AdjacentThicknessIsThatOfTheOtherPlate)
 	}
 }
 
+// Where the grade changes at the joint as well, the flange the splice is
+// designed for keeps its own steel: the thinner plate before the joint is
+// SM400 (fa = 140 MPa up to 40 mm), the thicker one after it SM490, and the
+// joint is designed for 0.75 x 140, not for 0.75 x 190 of the other plate.
+TEST_F(SpliceFlanges, DesignedFlangeKeepsItsOwnGrade)
+{
+	GiveFiller(0);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	pGir->GetFactChain(0, 0)->m_strMaterial = "SM400";
+	ASSERT_FALSE(SpliceBx(0, splice_book::kSplice1)->IsHybrid());
+	WriteFlanges(Head());
+	EXPECT_NEAR(Number("FlangeT_CP"), 20.0, 1e-9);
+	EXPECT_EQ(Text("U" + std::to_string(RowOf("FlangeT_CP") - 2)), "SM400");
+	EXPECT_NEAR(Number("ALLOW_COMP"), 140.0, 1e-9);
+	EXPECT_NEAR(Number("fs'_SP"), 105.0, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_COMP_PL"), 140.0, 1e-9);
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
 TEST_F(SpliceFlanges, WebHeightTermAddressesTheWebConnectionsWebHeight)
 {
 	struct Case
