@@ -8,6 +8,7 @@
 #include <VelmoCalc/design/JointDesignStress.h>
 #include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoDBDraw/plan/DrawPyung.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
@@ -101,15 +102,37 @@ FlangeSide ReadFlangeSide(CXLSpliceCheck& owner, CPlateBasicIndex* pBx, long nSi
 	const splice_flange::Side side = splice_flange::SmallerFlange(*pGir, dSta, nSide);
 	f.dT = side.dThick;
 	f.dW = side.dWidth;
-	if (CCalcGeneral* pGen = owner.m_pStd != nullptr ? owner.m_pStd->GetCalcGeneral() : nullptr)
+	// Its steel is its own too: where the grade changes at the joint, the
+	// plate before it is the designed one when that is the smaller flange,
+	// and the allowable of another plate's grade at this plate's thickness
+	// would be no plate's allowable.
+	const BOOL bUpper = nSide == 0 ? TRUE : FALSE;
+	const bool bBefore = pGir->GetThickFactByStation(dSta, nSide, FALSE) == side.dThick &&
+	                     pGir->GetWidthOnStation(dSta, bUpper, FALSE) == side.dWidth &&
+	                     (pGir->GetThickFactByStation(dSta, nSide, TRUE) != side.dThick ||
+	                      pGir->GetWidthOnStation(dSta, bUpper, TRUE) != side.dWidth);
+	const CPlateFactChain* pDesigned = bBefore ? pBx->GetFactChain(nSide, FALSE) : nullptr;
+	CDararIzidurApp* pBridge = owner.m_pStd != nullptr ? owner.m_pStd->GetVelmoBridgeApp() : nullptr;
+	if (pDesigned != nullptr && pBridge != nullptr)
+		pBridge->GetRegulationSteelMaterial(nSide, pDesigned->m_strMaterial, f.strGrade, f.strSuffix);
+	else if (CCalcGeneral* pGen = owner.m_pStd != nullptr ? owner.m_pStd->GetCalcGeneral() : nullptr)
 		pGen->GetMaterial(pBx, nSide, f.strGrade, f.strSuffix);
 	f.dAllow = CAllowStress(nAllowKind, nSide).GetAllowStress(f.strGrade, f.dT);
 	f.dAllowShear = CAllowStress(0, nSide).GetAllowStress(f.strGrade, f.dT);
 	f.dTAdj = f.dT;
 	BOOL bThicker = 1;
+	// At a thickness change the neighbouring plate is the one the splice is
+	// not designed for: the plate after the joint when the thinner one is
+	// before it, the plate before when the flange thins past the joint.
 	if (pBx->IsFiller(nSide == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE, bThicker))
-		if (CPlateFactChain* pChain = pBx->GetFactChain(nSide, TRUE))
-			f.dTAdj = pChain->m_dThick;
+	{
+		const CPlateFactChain* pBefore = pBx->GetFactChain(nSide, FALSE);
+		const CPlateFactChain* pAfter = pBx->GetFactChain(nSide, TRUE);
+		if (pAfter != nullptr && pAfter->m_dThick != f.dT)
+			f.dTAdj = pAfter->m_dThick;
+		else if (pBefore != nullptr)
+			f.dTAdj = pBefore->m_dThick;
+	}
 	f.bFiller = f.dTAdj != f.dT;
 	if (CPlateSplice* pSp = pBx->GetSplice())
 	{

@@ -35,8 +35,8 @@ protected:
 	std::string At(const char* col, const char* name) { return Shown(col + std::to_string(RowOf(name))); }
 
 	// A flange plate change at girder 0's first splice: the plate after it
-	// is 4 mm thicker (0 upper, 1 lower flange).
-	void GiveFiller(long nFlange)
+	// is dStep thicker (0 upper, 1 lower flange).
+	void GiveFiller(long nFlange, double dStep = 4.0)
 	{
 		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
 		SpliceBx(0, splice_book::kSplice1)->AddFlag(nFlange == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE);
@@ -46,7 +46,7 @@ protected:
 		for (long i = 0; i < 2; ++i)
 		{
 			pGir->GetFactChain(nFlange, i)->m_dWidth = dWidth;
-			pGir->GetFactChain(nFlange, i)->m_dThick = dThick + 4.0 * i;
+			pGir->GetFactChain(nFlange, i)->m_dThick = dThick + dStep * i;
 			pGir->GetFactChain(nFlange, i)->m_strMaterial = "SM490";
 		}
 		pGir->SetPOSAndEachPointer();
@@ -234,6 +234,49 @@ TEST_F(SpliceFlanges, FillerRowMovesTheRestOfTheFlangeOneRowDown)
 	EXPECT_EQ(Text("Q" + std::to_string(nTension + 7)), "인접플랜지 두께   =");
 	EXPECT_EQ(RowOf("TotalBoltsu_TS") - nTension, nBoltsTs + 1);
 	EXPECT_EQ(pCheck->m_nRow - nTension, 58);
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+// At a thickness change the splice is designed for the thinner plate and
+// the row beside the plan names the other one, whichever side of the joint
+// it lies on: upper flange 20 mm before the joint, 24 or 16 mm after it.
+TEST_F(SpliceFlanges, AdjacentThicknessIsThatOfTheOtherPlate)
+{
+	struct Case
+	{
+		double dStep, dDesigned, dAdjacent;
+	};
+	for (const Case c : {Case{4.0, 20.0, 24.0}, Case{-4.0, 16.0, 20.0}})
+	{
+		SCOPED_TRACE(c.dStep);
+		NewBook();
+		GiveFiller(0, c.dStep);
+		WriteFlanges(Head());
+		EXPECT_NEAR(Number("FlangeT_CP"), c.dDesigned, 1e-9);
+		EXPECT_EQ(Text("Q27"), "인접플랜지 두께   =");
+		EXPECT_EQ(Text("V27"), std::to_string((int)c.dAdjacent));
+		EXPECT_EQ(Text("Q28"), "모재두께     : Tu =");
+		EXPECT_EQ(RowOf("FlangeT_CP"), 28);
+		EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+	}
+}
+
+// Where the grade changes at the joint as well, the flange the splice is
+// designed for keeps its own steel: the thinner plate before the joint is
+// SM400 (fa = 140 MPa up to 40 mm), the thicker one after it SM490, and the
+// joint is designed for 0.75 x 140, not for 0.75 x 190 of the other plate.
+TEST_F(SpliceFlanges, DesignedFlangeKeepsItsOwnGrade)
+{
+	GiveFiller(0);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	pGir->GetFactChain(0, 0)->m_strMaterial = "SM400";
+	ASSERT_FALSE(SpliceBx(0, splice_book::kSplice1)->IsHybrid());
+	WriteFlanges(Head());
+	EXPECT_NEAR(Number("FlangeT_CP"), 20.0, 1e-9);
+	EXPECT_EQ(Text("U" + std::to_string(RowOf("FlangeT_CP") - 2)), "SM400");
+	EXPECT_NEAR(Number("ALLOW_COMP"), 140.0, 1e-9);
+	EXPECT_NEAR(Number("fs'_SP"), 105.0, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_COMP_PL"), 140.0, 1e-9);
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 }
 
