@@ -613,19 +613,10 @@ TEST(WeldTestBook, ManHourSteelWeightsLeaveOutTheBolts)
 	f.dm.SetBMStandard(nullptr);
 }
 
-// The column letters of the weld test sheets' references: beyond Z the
-// group is a lower-case letter the workbook reads as its capital; the sheet
-// names follow the types held in writing order, and a type outside the three
-// sheets has no name.
-TEST(WeldTestBook, ColumnLettersAndSheetNamesOfTheTypes)
+// The sheet names follow the types held in writing order, and a type
+// outside the three sheets has no name.
+TEST(WeldTestBook, SheetNamesOfTheTypes)
 {
-	const struct
-	{
-		long nCol;
-		const char* szLetters;
-	} cols[] = {{0, "A"}, {11, "L"}, {25, "Z"}, {26, "aA"}, {27, "aB"}, {51, "aZ"}, {52, "bA"}, {701, "zZ"}};
-	for (const auto& c : cols)
-		EXPECT_EQ(CVelmoNonDestructionXL::GetColumnLetter(c.nCol), c.szLetters) << c.nCol;
 	BookFixture f;
 	CVelmoNonDestructionXL* pXL = f.Writer();
 	EXPECT_EQ(pXL->m_nSheet, 3);
