@@ -156,12 +156,21 @@ void CBMQuantityCalc::MakeHunchPoints(CPlateBasicIndex* pBx, COwnedValueArray<CV
 	}
 	O.RemoveSamePoint(kSamePoint);
 	O.Sort(TRUE, TRUE);
+	// The point at the road centre stands on the slab underside there: on a
+	// sloping underside the level of the point before it would measure the
+	// concrete depth from a point off the slab.
 	for (INT_PTR i = 0; i < O.GetSize(); ++i)
 	{
-		const double x = O.GetAt(i).x;
-		if (x == e || (i + 1 < O.GetSize() && x < e && e < O.GetAt(i + 1).x))
+		const CDPoint a = O.GetAt(i);
+		if (a.x == e)
 		{
-			O.Add(CDPoint(e, O.GetAt(i).y));
+			O.Add(a);
+			break;
+		}
+		if (i + 1 < O.GetSize() && a.x < e && e < O.GetAt(i + 1).x)
+		{
+			const CDPoint b = O.GetAt(i + 1);
+			O.Add(CDPoint(e, a.y + (b.y - a.y) * (e - a.x) / (b.x - a.x)));
 			break;
 		}
 	}

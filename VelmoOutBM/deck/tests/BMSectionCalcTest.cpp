@@ -20,6 +20,8 @@
 #include <DavaroGeo/Vector.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <Trasso/LineInfoApp.h>
+#include <Trasso/Slop.h>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,33 @@ TEST_F(BMSectionCalcTest, HaunchPointsRunAcrossTheSection)
 	const INT_PTR n = list.GetSize();
 	pCalc->MakeHunchPoints(nullptr, &list);
 	EXPECT_EQ(list.GetSize(), n);
+}
+
+// On a deck falling one way the slab underside between two girders slopes
+// more steeply than the pavement (the girders stand at their own levels):
+// the haunch point at the road centre stands on that underside, so its
+// concrete depth lies between its neighbours', and on the straight
+// pavement and underside there it is the neighbours' depth interpolated.
+TEST_F(BMSectionCalcTest, HaunchPointAtTheRoadCentreStandsOnTheSlabUnderside)
+{
+	CLineInfoApp* pLine = dm.GetLineInfoApp();
+	pLine->InsertLSlop(0, CSlop(0.0, 0.04));
+	pLine->InsertRSlop(0, CSlop(0.0, -0.04));
+	COwnedValueArray<CVector> list;
+	pCalc->MakeHunchPoints(pCalc->GetBxByType(2), &list);
+	INT_PTR c = -1;
+	for (INT_PTR i = 0; i < list.GetSize(); ++i)
+		if (list.GetAt(i).x == 0.0)
+			c = i;
+	ASSERT_GT(c, 0);
+	ASSERT_LT(c + 1, list.GetSize());
+	const CVector &a = list.GetAt(c - 1), &m = list.GetAt(c), &b = list.GetAt(c + 1);
+	// The fixture's neighbours: 700 mm either side, 260 and 300 mm deep.
+	ASSERT_NE(a.z, b.z);
+	EXPECT_GT(m.z, std::min(a.z, b.z));
+	EXPECT_LT(m.z, std::max(a.z, b.z));
+	EXPECT_NEAR(m.z, a.z + (b.z - a.z) * (m.x - a.x) / (b.x - a.x), 1e-6);
+	EXPECT_NEAR(m.y, a.y + (b.y - a.y) * (m.x - a.x) / (b.x - a.x), 1e-6);
 }
 
 TEST_F(BMSectionCalcTest, PicturesOfTheSlabAndTheHaunchSectionAreDrawn)

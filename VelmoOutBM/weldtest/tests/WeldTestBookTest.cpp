@@ -612,3 +612,23 @@ TEST(WeldTestBook, ManHourSteelWeightsLeaveOutTheBolts)
 	ClearThickRows(*f.pWeld);
 	f.dm.SetBMStandard(nullptr);
 }
+
+// The sheet names follow the types held in writing order, and a type
+// outside the three sheets has no name.
+TEST(WeldTestBook, SheetNamesOfTheTypes)
+{
+	BookFixture f;
+	CVelmoNonDestructionXL* pXL = f.Writer();
+	EXPECT_EQ(pXL->m_nSheet, 3);
+	EXPECT_EQ(pXL->GetSheetName(0), "비파괴검사(입력값)");
+	EXPECT_EQ(pXL->GetSheetName(1), "비파괴검사(산출근거)");
+	EXPECT_EQ(pXL->GetSheetName(2), "비파괴검사(수량집계표)");
+	// Entries past the three hold type 0.
+	EXPECT_EQ(pXL->GetSheetName(3), "비파괴검사(입력값)");
+	const long nKept = pXL->m_nSheetType[1];
+	pXL->m_nSheetType[1] = 3;
+	EXPECT_EQ(pXL->GetSheetName(1), "");
+	pXL->m_nSheetType[1] = -1;
+	EXPECT_EQ(pXL->GetSheetName(1), "");
+	pXL->m_nSheetType[1] = nKept;
+}

@@ -540,3 +540,32 @@ TEST_F(ControlFixture, SavedPictureSpansRowsOfTheSheetsHeight) {
             std::string::npos)
       << drawing;
 }
+
+// Row heights by numbers from 0: (0, 0xFFFF) sets the sheet's standard
+// height, which GetCellHeight(1, -1) answers; a height of 0 hides the rows,
+// in the saved book too, and a later height for all rows shows them again.
+TEST_F(ControlFixture, RowHeightZeroHidesTheRowsInTheSavedBook) {
+  CXLControl xl(0);
+  ASSERT_TRUE(xl.NewXL());
+  for (int r = 0; r < 8; ++r) xl.SetXL(r, 0, "1", 0);
+  ASSERT_TRUE(xl.SetCellHeight(0, 0xFFFF, 18.0));
+  EXPECT_EQ(xl.GetCellHeight(1, -1), 18.0);
+  ASSERT_TRUE(xl.SetCellHeight(2, 4, 0.0));  // rows 3 to 5 of the sheet
+  EXPECT_EQ(xl.GetCellHeight(2, 1), 18.0);
+  EXPECT_EQ(xl.GetCellHeight(3, 1), 0.0);
+  EXPECT_EQ(xl.GetCellHeight(5, 1), 0.0);
+  EXPECT_EQ(xl.GetCellHeight(6, 1), 18.0);
+  const auto file = dir / "hidden.xlsx";
+  ASSERT_TRUE(xl.SaveAs(file.c_str()));
+  const std::string sheet = XlsxPart(file, "xl/worksheets/sheet1.xml");
+  ASSERT_FALSE(sheet.empty());
+  auto row = [&](int n) {
+    const std::string tag = "<row r=\"" + std::to_string(n) + "\"";
+    const size_t at = sheet.find(tag);
+    return at == std::string::npos ? std::string() : sheet.substr(at, sheet.find('>', at) - at);
+  };
+  for (int n : {3, 4, 5}) EXPECT_NE(row(n).find("hidden=\"1\""), std::string::npos) << row(n);
+  for (int n : {2, 6}) EXPECT_EQ(row(n).find("hidden"), std::string::npos) << row(n);
+  ASSERT_TRUE(xl.SetCellHeight(0, 0xFFFF, 20.0));
+  EXPECT_EQ(xl.GetCellHeight(4, 1), 20.0);
+}
