@@ -708,8 +708,10 @@ void CVelmoDrawCross::DimVBracingDetailFour(CDavaro* pDom, CPlateBasicIndex* pBx
 		Weld(c.Dom(), j.P[3] + V3 * (0.8 * b.m_c2RG + j.off[4]) + CDPoint(V3.y, -V3.x) * j.a, 0, 1, 0);
 		c.Merge();
 	}
+	// The right chord end's own offset: the lower-left one (6) would lay the
+	// chain over the left splice's layout, off this plate unless both match.
 	const double B2 = b.m_dR4 - j.Vc.x * b.m_dRG;
-	const double Z = j.off[6] + b.m_dRG;
+	const double Z = j.off[7] + b.m_dRG;
 	const double zy = j.Vc.x != 0.0 ? Z * j.Vc.y / j.Vc.x : 0.0;
 	ChordEndChain(c, "BOTTOM", CDPoint(j.P[3].x - Z, j.P[3].y - zy - j.a), b.m_dRG, B2, b.m_dR3);
 	if (j.nType == 1)

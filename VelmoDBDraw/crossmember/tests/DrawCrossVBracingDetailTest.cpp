@@ -546,3 +546,29 @@ TEST_F(DrawCrossVBracingDetailTest, TheJointChainsShortSpansWriteTheirValuesClea
 			EXPECT_EQ(s.find("\"10\""), std::string::npos) << s;
 	}
 }
+
+// The lower-right joint's chord chain runs over its own splice: from the
+// splice plate's edge toward the bay (dR4 in from its centre) by the lap
+// dRG, the chord over the plate and dR3 to the girder, also when the
+// lower-left splice is laid out otherwise.
+TEST_F(DrawCrossVBracingDetailTest, TheLowerRightChordChainStandsOnItsOwnSplice)
+{
+	CVBracing* pVb = Vb(Bridge()->GetGirdersu() - 2);
+	pVb->m_dR4 = 190.0;
+	pVb->m_dRG = 37.0;
+	const CDPoint C = pVb->GetCenterSplice(CVBracing::SPLICE_RD);
+	const double x0 = C.x - pVb->m_dR4;
+	const auto t = DimTexts(VBx(), 4);
+	ASSERT_TRUE(Has(t, "37"));
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	draw.DimVBracingDetail(&dom, VBx(), 4);
+	bool bFound = false;
+	for (const EntityRow& r : ListEntities(dom))
+		if (r.nKind == ETT_TEXT && r.sText == "37")
+		{
+			bFound = true;
+			EXPECT_NEAR(r.pts[0].x, x0 + 37.0 / 2.0, 1e-6);
+		}
+	EXPECT_TRUE(bFound);
+}
