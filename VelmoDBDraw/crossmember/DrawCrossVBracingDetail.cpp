@@ -726,6 +726,14 @@ void CVelmoDrawCross::DimVBracingDetailFive(CDavaro* pDom, CPlateBasicIndex* pBx
 	if (pDom == nullptr || !ReadJoint(pBx, pBx, 1, j))
 		return;
 	CVBracing& b = *j.pVb;
+	// The centre gusset built from the current values first: it records
+	// where the diagonals' welds end (offset 3), as the corner splices do
+	// for the other joints.
+	{
+		CPlatePieceObject centre(pBx->GetGirder(), -1);
+		b.CreatePieceObj(&centre, TRUE, TRUE, CVBracing::SPLICE_CEN);
+		j.off[3] = b.m_dEndOffset[3];
+	}
 	const double cx = j.V[1].x;
 	const double ac = cx != 0.0 ? j.a / cx : 0.0;
 	const CDPoint P4 = j.P[4];

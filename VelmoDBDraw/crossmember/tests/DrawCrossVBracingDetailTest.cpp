@@ -572,3 +572,32 @@ TEST_F(DrawCrossVBracingDetailTest, TheLowerRightChordChainStandsOnItsOwnSplice)
 		}
 	EXPECT_TRUE(bFound);
 }
+
+// The centre joint's weld and diagonal chain stand where the centre gusset
+// of the current values ends, whether or not that gusset was built since
+// the weld length last changed.
+TEST_F(DrawCrossVBracingDetailTest, TheCentreJointStandsOnTheGussetOfTheCurrentValues)
+{
+	const auto points = [](const CDavaro& dom) {
+		std::vector<CDPoint> v;
+		for (const EntityRow& r : ListEntities(dom))
+			v.insert(v.end(), r.pts.begin(), r.pts.end());
+		return v;
+	};
+	CVBracing* pVb = Vb();
+	CPlatePieceObject before(Girder(0), -1);
+	pVb->CreatePieceObj(&before, TRUE, TRUE, CVBracing::SPLICE_CEN);
+	pVb->m_c1RG = 170.0;
+	CVelmoDrawCross draw(DM());
+	CDavaro stale;
+	draw.DimVBracingDetail(&stale, VBx(), 5);
+	CPlatePieceObject built(Girder(0), -1);
+	pVb->CreatePieceObj(&built, TRUE, TRUE, CVBracing::SPLICE_CEN);
+	CDavaro fresh;
+	draw.DimVBracingDetail(&fresh, VBx(), 5);
+	const std::vector<CDPoint> a = points(stale), b = points(fresh);
+	ASSERT_EQ(a.size(), b.size());
+	ASSERT_FALSE(a.empty());
+	for (size_t i = 0; i < a.size(); ++i)
+		EXPECT_LT((a[i] - b[i]).GetLength(), 1e-6) << i;
+}
