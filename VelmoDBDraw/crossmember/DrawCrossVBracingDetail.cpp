@@ -708,8 +708,10 @@ void CVelmoDrawCross::DimVBracingDetailFour(CDavaro* pDom, CPlateBasicIndex* pBx
 		Weld(c.Dom(), j.P[3] + V3 * (0.8 * b.m_c2RG + j.off[4]) + CDPoint(V3.y, -V3.x) * j.a, 0, 1, 0);
 		c.Merge();
 	}
+	// The right chord end's own offset: the lower-left one (6) would lay the
+	// chain over the left splice's layout, off this plate unless both match.
 	const double B2 = b.m_dR4 - j.Vc.x * b.m_dRG;
-	const double Z = j.off[6] + b.m_dRG;
+	const double Z = j.off[7] + b.m_dRG;
 	const double zy = j.Vc.x != 0.0 ? Z * j.Vc.y / j.Vc.x : 0.0;
 	ChordEndChain(c, "BOTTOM", CDPoint(j.P[3].x - Z, j.P[3].y - zy - j.a), b.m_dRG, B2, b.m_dR3);
 	if (j.nType == 1)
@@ -724,6 +726,14 @@ void CVelmoDrawCross::DimVBracingDetailFive(CDavaro* pDom, CPlateBasicIndex* pBx
 	if (pDom == nullptr || !ReadJoint(pBx, pBx, 1, j))
 		return;
 	CVBracing& b = *j.pVb;
+	// The centre gusset built from the current values first: it records
+	// where the diagonals' welds end (offset 3), as the corner splices do
+	// for the other joints.
+	{
+		CPlatePieceObject centre(pBx->GetGirder(), -1);
+		b.CreatePieceObj(&centre, TRUE, TRUE, CVBracing::SPLICE_CEN);
+		j.off[3] = b.m_dEndOffset[3];
+	}
 	const double cx = j.V[1].x;
 	const double ac = cx != 0.0 ? j.a / cx : 0.0;
 	const CDPoint P4 = j.P[4];

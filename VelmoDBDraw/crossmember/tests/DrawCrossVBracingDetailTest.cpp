@@ -546,3 +546,58 @@ TEST_F(DrawCrossVBracingDetailTest, TheJointChainsShortSpansWriteTheirValuesClea
 			EXPECT_EQ(s.find("\"10\""), std::string::npos) << s;
 	}
 }
+
+// The lower-right joint's chord chain runs over its own splice: from the
+// splice plate's edge toward the bay (dR4 in from its centre) by the lap
+// dRG, the chord over the plate and dR3 to the girder, also when the
+// lower-left splice is laid out otherwise.
+TEST_F(DrawCrossVBracingDetailTest, TheLowerRightChordChainStandsOnItsOwnSplice)
+{
+	CVBracing* pVb = Vb(Bridge()->GetGirdersu() - 2);
+	pVb->m_dR4 = 190.0;
+	pVb->m_dRG = 37.0;
+	const CDPoint C = pVb->GetCenterSplice(CVBracing::SPLICE_RD);
+	const double x0 = C.x - pVb->m_dR4;
+	const auto t = DimTexts(VBx(), 4);
+	ASSERT_TRUE(Has(t, "37"));
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	draw.DimVBracingDetail(&dom, VBx(), 4);
+	bool bFound = false;
+	for (const EntityRow& r : ListEntities(dom))
+		if (r.nKind == ETT_TEXT && r.sText == "37")
+		{
+			bFound = true;
+			EXPECT_NEAR(r.pts[0].x, x0 + 37.0 / 2.0, 1e-6);
+		}
+	EXPECT_TRUE(bFound);
+}
+
+// The centre joint's weld and diagonal chain stand where the centre gusset
+// of the current values ends, whether or not that gusset was built since
+// the weld length last changed.
+TEST_F(DrawCrossVBracingDetailTest, TheCentreJointStandsOnTheGussetOfTheCurrentValues)
+{
+	const auto points = [](const CDavaro& dom) {
+		std::vector<CDPoint> v;
+		for (const EntityRow& r : ListEntities(dom))
+			v.insert(v.end(), r.pts.begin(), r.pts.end());
+		return v;
+	};
+	CVBracing* pVb = Vb();
+	CPlatePieceObject before(Girder(0), -1);
+	pVb->CreatePieceObj(&before, TRUE, TRUE, CVBracing::SPLICE_CEN);
+	pVb->m_c1RG = 170.0;
+	CVelmoDrawCross draw(DM());
+	CDavaro stale;
+	draw.DimVBracingDetail(&stale, VBx(), 5);
+	CPlatePieceObject built(Girder(0), -1);
+	pVb->CreatePieceObj(&built, TRUE, TRUE, CVBracing::SPLICE_CEN);
+	CDavaro fresh;
+	draw.DimVBracingDetail(&fresh, VBx(), 5);
+	const std::vector<CDPoint> a = points(stale), b = points(fresh);
+	ASSERT_EQ(a.size(), b.size());
+	ASSERT_FALSE(a.empty());
+	for (size_t i = 0; i < a.size(); ++i)
+		EXPECT_LT((a[i] - b[i]).GetLength(), 1e-6) << i;
+}
