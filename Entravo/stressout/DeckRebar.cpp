@@ -131,7 +131,9 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	DeckText(ctlReport, DeckFmt("             Mn     = φ×fy×As×jd  = %.3f kN.m   %s   Mu =  %.3f kN.m", Mn, mn.szGlyph, Mu));
 	Verdict(ctlReport, bDepth && mn.bOk, "\n\n");
 
-	// Distribution bars of the general zone; a span of 0 gives no ratio.
+	// Distribution bars of the general zone: 120/√L % of the main bars, at
+	// most 67 % (도로교설계기준, 배력철근).  A span of 0 has no root and
+	// prints none; the 67 % limit holds, as the design judges its verdict.
 	const bool bF = L > 0.0;
 	const double F = bF ? 120.0 / std::sqrt(L) : 0.0;
 	const double dMinTemp = 0.002 * b * h, AsDist = deck_rec::AsDist(c, n);
@@ -153,7 +155,7 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 		DeckText(ctlReport, DeckFmt("             수축·온도철근량  :  0.002·b·h  = %.3f mm²\n", dMinTemp));
 		DeckText(ctlReport, DeckFmt("               사용철근     %s%s   @   %.0f     =  %.3f  mm", sG, deck_rec::BarText(c, n, deck_rec::kDistGen), deck_rec::DistSpacing(c, n), AsDist));
 	}
-	Verdict(ctlReport, bAsreq && bF && ShownAtLeast(AsDist, dMinTemp, deck_shown::kAreaDecimals).bOk && ShownAtLeast(AsDist, r * Asreq, deck_shown::kAreaDecimals).bOk, "\n\n");
+	Verdict(ctlReport, bAsreq && ShownAtLeast(AsDist, dMinTemp, deck_shown::kAreaDecimals).bOk && ShownAtLeast(AsDist, r * Asreq, deck_shown::kAreaDecimals).bOk, "\n\n");
 
 	// The slab end holds the general bars and the end bars laid between them.
 	const double AsEnd = deck_rec::AsMain(c, n, 2) + deck_rec::AsEnd(c, n, 2), AsReqDist = deck_rec::AsReqDist(c, n), AsEndDist = deck_rec::AsEndDist(c, n);
@@ -268,11 +270,16 @@ void CPlateStressOut::Output_CrackReview(long nSide, CXvRichEdit& ctlReport)
 	DeckText(ctlReport, "           ㆍz  : 휨철근의 분배를 제한하는 수량\n");
 	DeckText(ctlReport, DeckFmt("          z  =  fs × (dc × A)^⅓ = %.3f ×( %.3f × %.1f )^⅓\n ", fs, dc, A));
 	DeckText(ctlReport, DeckFmt("             =  %.3f N/mm", z));
+	// z at most 23,170 N/mm for severe exposure, the limit itself passing,
+	// judged on z and the limit as printed (3 and 1 decimals).
 	const double kZLimit = 23170.0;
+	const int kZDecimals = 3, kZLimitDecimals = 1;
 	// No tension bars leave fs, z and w at 0: nothing controls the cracks, so the check fails.
 	const bool bBars = rho > 0.0;
-	const bool bZ = bN && bBars && z < kZLimit;
-	DeckText(ctlReport, DeckFmt(bZ ? "    <  %.1f N/mm (심한 외노출)" : "    >  %.1f N/mm (심한 외노출)", kZLimit));
+	const bool bJudged = bN && bBars;
+	const DeckShownCheck zCheck = ShownCheck(z, kZDecimals, kZLimit, kZLimitDecimals, false, kAsciiSigns);
+	const bool bZ = bJudged && zCheck.bOk;
+	DeckText(ctlReport, DeckFmt("    %s  %.1f N/mm (심한 외노출)", bJudged ? zCheck.szGlyph : ">", kZLimit));
 	Verdict(ctlReport, bZ, "\n\n");
 	CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(d.pDm);
 	const double dCoef = pOpt ? pOpt->GetdCoeffDesignAllowCrackWidthEnv() : 0.0;
@@ -285,7 +292,12 @@ void CPlateStressOut::Output_CrackReview(long nSide, CXvRichEdit& ctlReport)
 	DeckText(ctlReport, "          ㉰  w  =  1.08 × R × fs × ³√(dc ×A) × 0.00001\n");
 	DeckText(ctlReport, DeckFmt("               w  =  1.08 × %.3f × %.3f × ³√(%.1f ×%.1f) × 0.00001\n", get("CRACK_R"), fs, dc, A));
 	DeckText(ctlReport, DeckFmt("                   =  %.3f mm", w));
-	const bool bW = bN && bBars && w < wa;
-	DeckText(ctlReport, DeckFmt(bW ? "  <  %.3f mm" : "  >  %.3f mm", wa));
+	// w ≤ wa (도로교설계기준 콘크리트교, 균열폭 검토), both as printed (3
+	// decimals).  An exposure the design options do not know leaves wa at
+	// 0: there is no allowable width to pass against.
+	const bool bWJudged = bJudged && wa > 0.0;
+	const DeckShownCheck wCheck = ShownAtMost(w, wa, 3, kAsciiSigns);
+	const bool bW = bWJudged && wCheck.bOk;
+	DeckText(ctlReport, DeckFmt("  %s  %.3f mm", bWJudged ? wCheck.szGlyph : ">", wa));
 	Verdict(ctlReport, bW, "");
 }

@@ -26,12 +26,18 @@ const char* const kBarAreaTemplate =
     "=IF(%s>0,IF(%s=13,126.7*1000/%s,IF(%s=16,198.6*1000/%s,IF(%s=19,286.5*1000/%s,IF(%s=22,387.1*1000/%s,"
     "IF(%s=25,506.7*1000/%s,IF(%s=29,642.4*1000/%s,IF(%s=32,794.2*1000/%s,IF(%s=35,956.6*1000/%s,0)))))))),0)";
 
+// The decimals the area cells show, to which the bar checks are judged (a
+// bar area equal as shown to its requirement passes, as in the text report).
+constexpr long kAreaDecimals = 3;
+
 // The verdict of the main bars against the required and the minimum areas:
 // with m the largest of the three minima, the bars must reach Req'd As when
-// m does not exceed it, 4/3 Req'd As when m reaches that, else m.
+// m does not exceed it, 4/3 Req'd As when m reaches that, else m.  Every
+// area is taken as its cell shows it: ROUND(…,3), kAreaDecimals.
 const char* const kMainVerdict =
-    "=IF(MAX(%s:%s)<=%s,IF(%s>=%s,\"... O.K\",\"... N.G\"),IF(MAX(%s:%s)>=%s,IF(%s>=%s,\"... O.K\",\"... N.G\"),"
-    "IF(%s>=MAX(%s:%s),\"... O.K\",\"... N.G\")))";
+    "=IF(ROUND(MAX(%s:%s),3)<=ROUND(%s,3),IF(ROUND(%s,3)>=ROUND(%s,3),\"... O.K\",\"... N.G\"),"
+    "IF(ROUND(MAX(%s:%s),3)>=ROUND(%s,3),IF(ROUND(%s,3)>=ROUND(%s,3),\"... O.K\",\"... N.G\"),"
+    "IF(ROUND(%s,3)>=ROUND(MAX(%s:%s),3),\"... O.K\",\"... N.G\")))";
 
 // The label of an end-zone total that counts the general bars with the end
 // bars.
@@ -363,8 +369,11 @@ void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
 	PutText("mm²", "U", "U", 1, 1, 0);
 	WriteRebarBarRow(TRUE, TRUE, rec::BarText(pCalc, nPart, rec::kDistGen), "CASEH3", "", TRUE,
 	                 rec::DistSpacing(pCalc, nPart), "CTCB", "USEAS_BAERUCK");
-	PutText(GuardDesignMoment(FillFormula("=IF(AND(%s>=%s, %s>=%s), \"... O.K\", \"... N.G\")",
-	                                      {"USEAS_BAERUCK", "AS_BAERUCK", "USEAS_BAERUCK", "AS_TEMPARATURE"})),
+	// Both requirements, each judged on the areas as shown.
+	const long nA = deck_rebar::kAreaDecimals;
+	PutText(GuardDesignMoment("=IF(AND(" + ShownConditionFormula("USEAS_BAERUCK", nA, "AS_BAERUCK", nA, TRUE) + ", " +
+	                          ShownConditionFormula("USEAS_BAERUCK", nA, "AS_TEMPARATURE", nA, TRUE) +
+	                          "), \"... O.K\", \"... N.G\")"),
 	        "S", "S", 1, 3, 6, 1);
 
 	// The end zone carries twice the general zone's required bars.
@@ -382,8 +391,7 @@ void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
 	PutText(FillFormula("=%s+%s+%s", {"USEAS1", "USEAS_DANBU_1CYCLE", "USEAS_DANBU_2CYCLE"}), "O", "Q", 0, 0, 6, 1,
 	        "USEAS_DANBU", 3);
 	PutText("mm²", "R", "R", 0, 1, 0);
-	PutText(GuardDesignMoment(FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"REQAS_DANBU", "USEAS_DANBU"})),
-	        "S", "S", 1, 3, 0, 1);
+	PutText(GuardDesignMoment(ShownVerdictFormula("USEAS_DANBU", nA, "REQAS_DANBU", nA, TRUE)), "S", "S", 1, 3, 0, 1);
 
 	PutText("[ 배력철근 ]", "D", "D", 1, 1, 0);
 	WriteEndZoneRequired("AS_BAERUCK", "REQAS_DANBU_BAERUCK");
@@ -393,9 +401,8 @@ void CXLDesignFloor::WriteDistributionAndEndRebar(long nPart)
 	PutText(FillFormula("=%s+%s", {"USEAS_BAERUCK", "USEAS_DANBU_BAERUCK"}), "O", "Q", 0, 0, 6, 1,
 	        "USEAS_DANBU_BAERUCK_SUM", 3);
 	PutText("mm²", "R", "R", 0, 1, 0);
-	PutText(GuardDesignMoment(
-	            FillFormula("=IF(%s > %s, \"... N.G\", \"... O.K\")", {"REQAS_DANBU_BAERUCK", "USEAS_DANBU_BAERUCK_SUM"})),
-	        "S", "S", 1, 3, 0, 1);
+	PutText(GuardDesignMoment(ShownVerdictFormula("USEAS_DANBU_BAERUCK_SUM", nA, "REQAS_DANBU_BAERUCK", nA, TRUE)), "S",
+	        "S", 1, 3, 0, 1);
 
 	// The end-zone bars reach over the span L of a cantilever, half the span
 	// between the girders.

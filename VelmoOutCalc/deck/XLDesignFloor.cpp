@@ -113,8 +113,14 @@ CString CXLDesignFloor::ShownSignFormula(const char* szKeyA, long nA, const char
 CString CXLDesignFloor::ShownVerdictFormula(const char* szKeyA, long nA, const char* szKeyB, long nB,
                                             BOOL bAtLeast) const
 {
+	return "=IF(" + ShownConditionFormula(szKeyA, nA, szKeyB, nB, bAtLeast) + ",\"... O.K\",\"... N.G\")";
+}
+
+CString CXLDesignFloor::ShownConditionFormula(const char* szKeyA, long nA, const char* szKeyB, long nB,
+                                              BOOL bAtLeast) const
+{
 	CString strTemplate;
-	strTemplate.Format("=IF(ROUND(%%s,%ld)%sROUND(%%s,%ld),\"... O.K\",\"... N.G\")", nA, bAtLeast ? ">=" : "<=", nB);
+	strTemplate.Format("ROUND(%%s,%ld)%sROUND(%%s,%ld)", nA, bAtLeast ? ">=" : "<=", nB);
 	return FillFormula(strTemplate, {szKeyA, szKeyB});
 }
 

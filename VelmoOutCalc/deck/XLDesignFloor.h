@@ -76,6 +76,9 @@ public:
 	// at least (bAtLeast) or at most the second, as shown: the limit itself
 	// passes, as the design rules' limits are inclusive.
 	CString ShownVerdictFormula(const char* szKeyA, long nA, const char* szKeyB, long nB, BOOL bAtLeast) const;
+	// The condition of that verdict alone (no leading "="), for a verdict
+	// that joins several checks.
+	CString ShownConditionFormula(const char* szKeyA, long nA, const char* szKeyB, long nB, BOOL bAtLeast) const;
 
 	// Where the deck design results come from; null: the deck design object's
 	// own operations.  A test installs a source with chosen lists.

@@ -91,6 +91,39 @@ TEST(DeckDesignText, CrackAndDeadLoadOfTheLeftCantilever)
 	EXPECT_EQ(deck_record::OkEndMain(c, 0), 1);
 }
 
+// The distribution bars' verdict of the text is the one the design stores,
+// also for a part without a span: 120/√L then has no root and the 67 %
+// limit holds in both.
+TEST(DeckDesignText, DistributionBarsVerdictIsTheStoredOneWithAndWithoutASpan)
+{
+	DesignedDeck d;
+	CCalcData* c = d.data.GetCalcData();
+	const double dSpan = deck_record::Span(c, 0);
+	ASSERT_GT(dSpan, 0.0);
+	// H22 @ 100, 3,871 mm²: enough distribution bars for 67 % of the main bars.
+	deck_record::BarIndex(c, 0, deck_record::kDistGen) = 3;
+	deck_record::BarText(c, 0, deck_record::kDistGen) = "22";
+	deck_record::DistSpacing(c, 0) = 100.0;
+	for (const double L : {dSpan, 0.0})
+	{
+		SCOPED_TRACE(L);
+		deck_record::Span(c, 0) = L;
+		d.calc.GetCalcFloor()->SetCantileverRebar(0, 0);
+		ASSERT_EQ(deck_record::OkDist(c, 0), 1);
+		CPlateStressOut out(&d.std);
+		CXvRichEdit edit;
+		out.Output_RebarQtyCheck(0, edit, 0);
+		const std::string s = Text(edit);
+		const size_t from = s.find("② 일반부 배력철근"), to = s.find("③ 단부 주철근 설계");
+		ASSERT_NE(from, std::string::npos) << s;
+		ASSERT_NE(to, std::string::npos) << s;
+		const std::string sDist = s.substr(from, to - from);
+		EXPECT_NE(sDist.find("Asreq  =  As × 67% = "), std::string::npos) << sDist;
+		EXPECT_NE(sDist.find("    ... O.K\n\n"), std::string::npos) << sDist;
+		EXPECT_EQ(sDist.find("N.G"), std::string::npos) << sDist;
+	}
+}
+
 // The depth of the compression zone and its largest block take β1: 0.85 up
 // to fck 28 MPa, less above it, as the steel ratio's Pmax does.
 TEST(DeckDesignText, CompressionZoneTakesBeta1OfTheConcrete)

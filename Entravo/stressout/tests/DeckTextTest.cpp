@@ -740,19 +740,60 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_CrackReview(0, e); },
 	     {{"          Mmax  =  45.500  kN.m \n", kBlack}},
 	     {"45500000.000", "× 10^5"}},
-	    {"CrackModularRatioOfTheCheckAndZAtItsLimitFails",
+	    // z and w at their limits pass (z ≤ 23,170 N/mm for severe exposure,
+	    // w ≤ wa, 도로교설계기준 콘크리트교 균열폭 검토), judged as printed: a
+	    // width of 0.2004 mm prints 0.200 mm, the allowable itself.
+	    {"CrackModularRatioOfTheCheckAndZAndWAtTheirLimitsPass",
 	     [](DeckProject& p) {
 		     p.C()->m_dEs = 7.9 * 25000.0;
 		     p.C()->m_dEc = 25000.0;
-		     p.maps.values = {{"CRACK_Z", 23170.0}, {"CRACK_W", 0.2}, {"CRACK_Wa", 0.2}, {"CRACK_N", 8.0}};
+		     p.maps.values = {{"CRACK_Z", 23170.0}, {"CRACK_W", 0.2}, {"CRACK_Wa", 0.2}, {"CRACK_N", 8.0}, {"CRACK_P", 0.005}};
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_CrackReview(0, e); },
 	     {{"          n  =  Es / Ec  =  8\n ", kBlack},
-	      {"    >  23170.0 N/mm (심한 외노출)", kBlack},
+	      {"    ≤  23170.0 N/mm (심한 외노출)", kBlack},
+	      {"    ... O.K\n\n", kBlue},
+	      {"  ≤  0.200 mm", kBlack},
+	      {"    ... O.K", kBlue}},
+	     {"N.G", ">  23170.0", ">  0.200"}},
+	    {"CrackAtItsLimitsAsPrintedPasses",
+	     [](DeckProject& p) {
+		     p.C()->m_dEs = 200000.0;
+		     p.C()->m_dEc = 25000.0;
+		     p.maps.values = {{"CRACK_Z", 23170.0004}, {"CRACK_W", 0.2004}, {"CRACK_Wa", 0.2}, {"CRACK_P", 0.005}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_CrackReview(0, e); },
+	     {{"             =  23170.000 N/mm", kBlack},
+	      {"    ≤  23170.0 N/mm (심한 외노출)", kBlack},
+	      {"                   =  0.200 mm", kBlack},
+	      {"  ≤  0.200 mm", kBlack},
+	      {"    ... O.K", kBlue}},
+	     {"N.G"}},
+	    // Past them by what the last decimal shows, both fail.
+	    {"CrackPastItsLimitsAsPrintedFails",
+	     [](DeckProject& p) {
+		     p.C()->m_dEs = 200000.0;
+		     p.C()->m_dEc = 25000.0;
+		     p.maps.values = {{"CRACK_Z", 23170.001}, {"CRACK_W", 0.2006}, {"CRACK_Wa", 0.2}, {"CRACK_P", 0.005}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_CrackReview(0, e); },
+	     {{"    >  23170.0 N/mm (심한 외노출)", kBlack},
 	      {"    ... N.G\n\n", kRed},
+	      {"                   =  0.201 mm", kBlack},
 	      {"  >  0.200 mm", kBlack},
 	      {"    ... N.G", kRed}},
-	     {}},
+	     {"O.K"}},
+	    // An exposure the design options do not know gives no allowable width:
+	    // a width that prints 0.000 mm does not pass against it.
+	    {"CrackWithoutAnAllowableWidthFails",
+	     [](DeckProject& p) {
+		     p.C()->m_dEs = 200000.0;
+		     p.C()->m_dEc = 25000.0;
+		     p.maps.values = {{"CRACK_Z", 100.0}, {"CRACK_W", 0.0001}, {"CRACK_Wa", 0.0}, {"CRACK_P", 0.005}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_CrackReview(0, e); },
+	     {{"    ... O.K\n\n", kBlue}, {"  >  0.000 mm", kBlack}, {"    ... N.G", kRed}},
+	     {"≤  0.000"}},
 	    {"CrackBelowItsLimitsPasses",
 	     [](DeckProject& p) {
 		     p.C()->m_dEs = 200000.0;
@@ -997,6 +1038,36 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(1, e, 0); },
 	     {{"      120/√L = 120 / √3.208  = 67  %   <   67 %\n", kBlack}},
 	     {}},
+	    // A span of 0 has no root: the 67 % limit holds (120/√L is at most 67 %
+	    // of the main bars), as the design's stored verdict and the workbook
+	    // take it, and bars reaching 67 % of Asreq and 0.002 b h pass.
+	    {"DistributionBarsWithoutASpanTakeThe67PercentLimit",
+	     [](DeckProject& p) {
+		     CCalcData* c = p.C();
+		     c->m_dFck = 27.0;
+		     c->m_dFy = 400.0;
+		     dr::PhiBending(c) = 0.85;
+		     dr::WidthUnit(c, 1) = 1000.0;
+		     dr::Thick(c, 1) = 200.0;
+		     dr::DepthD(c, 1) = 150.0;
+		     dr::Span(c, 1) = 0.0;
+		     dr::MomentUltimate(c, 1) = 100.0e6;
+		     dr::AsReq(c, 1) = 1000.0;
+		     dr::AsDist(c, 1) = 670.0;
+		     dr::BarGrade(c) = "H";
+		     dr::BarText(c, 1, dr::kDistGen) = "22";
+		     dr::DistSpacing(c, 1) = 125.0;
+		     // Strength, end bars and end distribution bars short: the one
+		     // "... O.K" closing an item is the distribution bars'.
+		     dr::MomentResist(c, 1) = 0.0;
+		     dr::AsReqDist(c, 1) = 500.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(1, e, 0); },
+	     {{"      120/√L = 120 / √0.000  = -  %   >   67 %\n", kBlack},
+	      {"             Asreq  =  As × 67% = 1000.000 × 0.67 =  670.000  mm²\n", kBlack},
+	      {"             사용철근     H22   @   125     =  670.000  mm²", kBlack},
+	      {"    ... O.K\n\n", kBlue}},
+	     {"inf", "nan"}},
 	    // Every bar laid at exactly its required area, and a strength at Mu
 	    // itself: each check passes (사용철근량 ≥ 소요철근량, φMn ≥ Mu) and the
 	    // lines read "≥", never "<" between two equal numbers.

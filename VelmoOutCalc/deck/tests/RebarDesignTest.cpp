@@ -217,6 +217,11 @@ TEST_F(RebarDesignTest, MainBarVerdictTakesTheGoverningRequirement)
 	    {"minimum between, short", 1000.0, 1200.0, 1199.0, "... N.G"},
 	    {"minimum above 4/3, reaches 4/3", 1000.0, 1500.0, 1333.34, "... O.K"},
 	    {"minimum above 4/3, short of 4/3", 1000.0, 1500.0, 1333.3, "... N.G"},
+	    // Judged as the cells show them, to 3 decimals.
+	    {"minimum below Req'd, equal as shown", 1000.0, 900.0, 999.9996, "... O.K"},
+	    {"minimum below Req'd, short as shown", 1000.0, 900.0, 999.9994, "... N.G"},
+	    {"minimum between, equal as shown", 1000.0, 1200.0, 1199.9996, "... O.K"},
+	    {"minimum above 4/3, 4/3 as shown", 1000.0, 1500.0, 1333.3331, "... O.K"},
 	};
 	SampleSheet();
 	Write(0);
@@ -279,6 +284,41 @@ TEST_F(RebarDesignTest, DistributionBarsByTheSpanOfTheCentrePart)
 	}
 }
 
+// The distribution and end-zone bars are judged on the areas as their
+// cells show them (3 decimals), as the text report prints and judges them:
+// a requirement a hair above the bars that shows the same number passes,
+// bars a shown decimal below it fail.
+TEST_F(RebarDesignTest, FurtherBarsAreJudgedAsTheirCellsShowThem)
+{
+	SampleSheet();
+	Write(0);
+	ASSERT_LT(Value("AS_TEMPARATURE"), 999.0);
+	struct Case
+	{
+		const char* szRequired;
+		const char* szUsed;
+		const char* szRequiredValue;
+		const char* szUsedValue;
+		long nVerdictRow;
+		const char* szVerdict;
+	} cases[] = {
+	    {"AS_BAERUCK", "USEAS_BAERUCK", "1000.0004", "1000", r + 52, "... O.K"},
+	    {"AS_BAERUCK", "USEAS_BAERUCK", "1000.0004", "999.999", r + 52, "... N.G"},
+	    {"REQAS_DANBU", "USEAS_DANBU", "3000.0004", "3000", r + 58, "... O.K"},
+	    {"REQAS_DANBU", "USEAS_DANBU", "3000.0004", "2999.999", r + 58, "... N.G"},
+	    {"REQAS_DANBU_BAERUCK", "USEAS_DANBU_BAERUCK_SUM", "2000.0004", "2000", r + 62, "... O.K"},
+	    {"REQAS_DANBU_BAERUCK", "USEAS_DANBU_BAERUCK_SUM", "2000.0004", "1999.999", r + 62, "... N.G"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(std::string(c.szUsed) + " " + c.szUsedValue);
+		Edit(c.szRequired, c.szRequiredValue);
+		Edit(c.szUsed, c.szUsedValue);
+		EXPECT_EQ(At("S", c.nVerdictRow), c.szVerdict);
+	}
+	EXPECT_EQ(ErrorCells(), "");
+}
+
 // A distribution bar that covers the percentage but not 0.002·b·h fails.
 TEST_F(RebarDesignTest, DistributionBarsMustAlsoCoverShrinkage)
 {
@@ -293,6 +333,11 @@ TEST_F(RebarDesignTest, DistributionBarsMustAlsoCoverShrinkage)
 	EXPECT_EQ(At("S", r + 52), "... N.G");
 	Edit("USEAS_BAERUCK", std::to_string(dShrink));
 	EXPECT_EQ(At("S", r + 52), "... O.K");
+	// As shown, to 3 decimals, the shrinkage bars too.
+	Edit("USEAS_BAERUCK", std::to_string(dShrink - 0.0004));
+	EXPECT_EQ(At("S", r + 52), "... O.K");
+	Edit("USEAS_BAERUCK", std::to_string(dShrink - 0.0006));
+	EXPECT_EQ(At("S", r + 52), "... N.G");
 }
 
 // A bar size outside the eight sizes of the deck design (an empty size is
