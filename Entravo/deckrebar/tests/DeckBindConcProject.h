@@ -4,6 +4,7 @@
 // confining concrete 1,600 wide) with its deck data handed to the input
 // manager, a view and a drawing, and the frame stand-in that shows steps.
 #include "Entravo/deckrebar/DeckBindConcRebarDlg.h"
+#include "Entravo/deckrebar/DeckStepCommon.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -17,6 +18,8 @@
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
 #include <mfc/AfxMessage.h>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -56,4 +59,26 @@ struct BindConcProject : deck_step_test::DeckStepHarness
 
 	std::vector<std::string> asked;
 };
+
+// Apply in the deck step of the menu command on this TU bridge makes the
+// confining-concrete schedule anew with the deck's, by the schedule rule
+// ("[적용]시 철근제원재계산" on and the schedule step used), or neither.
+inline void ExpectApplyRemakesTheConfiningConcreteSchedule(UINT nMenuID)
+{
+	for (const deck_step_test::ScheduleRuleCase& c : deck_step_test::kScheduleRuleCases)
+	{
+		SCOPED_TRACE(testing::Message() << nMenuID << ' ' << c.bOption << c.bScheduleUsed);
+		BindConcProject p;
+		ASSERT_TRUE(p.Bridge()->IsTUGir());
+		CGeneralBaseDlg* pStep = p.std.GetDlgOfMenuID(nMenuID);
+		ASSERT_NE(pStep, nullptr);
+		pStep->SetView(&p.view, &p.dom);
+		p.frame.Show(nMenuID);
+		p.data.GetDeckData()->m_bAutoRebarJewon = c.bOption;
+		p.std.GetDlgOfMenuID(CDeckStepCommon::kRebarJewonMenuID)->SetUsedFlag(c.bScheduleUsed);
+		deck_step_test::AddHandMadeRebar(p.TU()->m_arrRebarJewonTU, 5);
+		pStep->OnButtonApply();
+		EXPECT_EQ(deck_step_test::HasHandMadeRebar(p.TU()->m_arrRebarJewonTU), !c.bRemade);
+	}
+}
 }  // namespace deck_bind_conc

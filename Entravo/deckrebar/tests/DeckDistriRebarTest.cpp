@@ -626,25 +626,7 @@ TEST(deck_distri_rebar, ApplyRemakesTheScheduleOnlyByTheRule)
 
 TEST(deck_distri_rebar, ApplyOnATUBridgeRemakesTheConfiningConcreteScheduleToo)
 {
-	// A TU deck keeps a second schedule, of the confining-concrete bars:
-	// Apply makes it anew with the deck schedule, or neither.
-	for (const deck_step_test::ScheduleRuleCase& c : deck_step_test::kScheduleRuleCases)
-	{
-		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
-		deck_bind_conc::BindConcProject p;
-		ASSERT_TRUE(p.Bridge()->IsTUGir());
-		CGeneralBaseDlg* pStep = p.std.GetDlgOfMenuID(30059);
-		ASSERT_NE(pStep, nullptr);
-		pStep->SetView(&p.view, &p.dom);
-		p.frame.Show(30059);
-		auto* s = dynamic_cast<CDeckDistriRebarDlg*>(pStep);
-		ASSERT_NE(s, nullptr);
-		p.data.GetDeckData()->m_bAutoRebarJewon = c.bOption;
-		p.std.GetDlgOfMenuID(CDeckStepCommon::kRebarJewonMenuID)->SetUsedFlag(c.bScheduleUsed);
-		deck_step_test::AddHandMadeRebar(p.TU()->m_arrRebarJewonTU, 5);
-		s->OnButtonApply();
-		EXPECT_EQ(deck_step_test::HasHandMadeRebar(p.TU()->m_arrRebarJewonTU), !c.bRemade);
-	}
+	deck_bind_conc::ExpectApplyRemakesTheConfiningConcreteSchedule(30059);
 }
 
 // ---- previews ---------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 #include "Entravo/deckrebar/tests/DeckStepTestSupport.h"
+#include "Entravo/deckrebar/tests/DeckBindConcProject.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -603,28 +604,7 @@ TEST(DeckEtcRebarStep, ApplyRemakesTheScheduleOnlyWhenAsked)
 // well, by the same rule: a record typed into it by hand is gone.
 TEST(DeckEtcRebarStep, ApplyOnATUBridgeRemakesTheConfiningConcreteScheduleToo)
 {
-	for (const deck_step_test::ScheduleRuleCase& c : deck_step_test::kScheduleRuleCases)
-	{
-		SCOPED_TRACE(testing::Message() << c.bOption << c.bScheduleUsed);
-		deck_step_test::DeckStepHarness h;
-		velmo_test::BuildBridge(h.data);
-		h.data.GetDeckData()->m_pDB = h.data.GetBridge();
-		h.data.GetDeckDataTU()->m_pDB = h.data.GetBridge();
-		h.std.m_pDeckData = h.data.GetDeckData();
-		h.std.m_pDeckDataTU = h.data.GetDeckDataTU();
-		ASSERT_TRUE(h.data.GetBridge()->IsTUGir());
-		deck_step_test::AttachDeckStepViews(h.std, h.view, h.dom, 600, 500);
-		AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
-		h.frame.Show(30067);
-		Dlg* s = dynamic_cast<Dlg*>(h.std.GetDlgOfMenuID(30067));
-		ASSERT_NE(s, nullptr);
-		h.data.GetDeckData()->m_bAutoRebarJewon = c.bOption;
-		h.std.GetDlgOfMenuID(30068)->SetUsedFlag(c.bScheduleUsed);
-		deck_step_test::AddHandMadeRebar(h.data.GetDeckDataTU()->m_arrRebarJewonTU, 3);
-		s->OnButtonApply();
-		EXPECT_EQ(deck_step_test::HasHandMadeRebar(h.data.GetDeckDataTU()->m_arrRebarJewonTU), !c.bRemade);
-		AfxSetMessageBoxHandler(nullptr);
-	}
+	deck_bind_conc::ExpectApplyRemakesTheConfiningConcreteSchedule(30067);
 }
 
 TEST(DeckEtcRebarStep, EditsRefuseATextThatIsNoNumberAndKeepTheStoredValue)
