@@ -49,7 +49,9 @@ const FormulaRow kSteelRows[] = {
      "UP_FLANGE_W1 UP_FLANGE_T1 WEB_H1 WEB_T1 DN_FLANGE_W1 DN_FLANGE_T1", "=(%s*%s^3+%s*%s^3+%s*%s^3)/3",
      "UP_FLANGE_W1 UP_FLANGE_T1 WEB_H1 WEB_T1 DN_FLANGE_W1 DN_FLANGE_T1", "PRE_K", 1, "mm⁴", kThreeRows | kSci,
      nullptr, 0},
-    {"τs", "Ss / A(Web) + Mst·Tw / K", nullptr, nullptr, "=%s*1000/%s+%s*1000000*%s/%s",
+    // The shear of the shear force is even over the web, that of pure
+    // torsion ±Mst·Tw/K at its faces: at one face they add in magnitude.
+    {"τs", "Ss / A(Web) + Mst·Tw / K", nullptr, nullptr, "=ABS(%s)*1000/%s+ABS(%s)*1000000*%s/%s",
      "SS WEB_AS MST WEB_T1 PRE_K", "TAU_S", 1, "MPa", kGap, nullptr, 0},
 };
 

@@ -533,6 +533,33 @@ TEST_F(SectionChainTest, SteelBlockEndsOnAnEmptyRowAndShowsItsSubstitutions)
 	EXPECT_EQ(pWriter->m_nRow, 14);
 }
 
+// The shear of the shear force is even over the web's thickness, that of
+// pure torsion ±Mst·Tw/K at its two faces: at one face they add whatever
+// their signs, so τs before composition is |Ss|/A(web) + |Mst|·Tw/K, as the
+// section stress calculation gives it.  A shear force and a torsion of
+// opposite signs must not show the lesser face, nor a negative stress.
+TEST_F(SectionChainTest, SteelShearBeforeCompositionAddsTheMagnitudesOfShearAndTorsion)
+{
+	const double A = 1800 * 12, Tw = 12, K = (400 * 8000 + 1800 * 1728 + 500 * 27000) / 3.0;
+	const double tau = 200 * 1000.0 / A + 10 * 1e6 * Tw / K;
+	struct Case
+	{
+		const char* what;
+		double sign_s, sign_t;
+	} cases[] = {{"both positive", 1, 1}, {"torsion negative", 1, -1}, {"shear negative", -1, 1},
+	             {"both negative", -1, -1}};
+	for (const Case& c : cases)
+	{
+		ChainSectionInput s;
+		s.Ss *= c.sign_s;
+		s.Mst *= c.sign_t;
+		NewSection(s);
+		pWriter->PreCompose(0, 20000.0);
+		xl.Recalculate();
+		EXPECT_NEAR(Number("TAU_S"), tau, 1e-9) << c.what;
+	}
+}
+
 TEST_F(SectionChainTest, ShownTextsKeepTheirSpellings)
 {
 	NewSection(ChainSectionInput{});
