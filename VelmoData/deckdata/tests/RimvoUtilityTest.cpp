@@ -58,6 +58,20 @@ public:
 	BOOL IsCantileverHunch() const override { return TRUE; }
 };
 
+// The fake bridge whose slab end line is skewed as well as its start line.
+class CSkewEndsBridge : public CFakeDeckBridge
+{
+public:
+	CDPoint GetAAA(long, long nKind) const override { return nKind < 8 ? m_vAngStt : m_vAngEnd; }
+	CDPoint m_vAngEnd{0.0, 1.0};
+};
+
+// The unit direction of slope t off the square (0, 1).
+CDPoint Slope(double t)
+{
+	return CDPoint(t / std::sqrt(1.0 + t * t), 1.0 / std::sqrt(1.0 + t * t));
+}
+
 class CCurvedFakeBridge : public CFakeDeckBridge
 {
 public:
@@ -342,6 +356,40 @@ TEST_F(RimvoUtilityOnFake, MainBarStartStationOfTheSideLines)
 		EXPECT_NEAR(m_deck.GetStationMainRebarPos(TRUE, -1), c.want, 1e-9) << c.dGap;
 	}
 	EXPECT_EQ(m_deck.GetStationMainRebarPos(TRUE, 7), 0.0);
+}
+
+TEST_F(RimvoUtilityOnFake, MainBarStationsOfBothEndsByReferenceLine)
+{
+	// Side lines at -4,950 and 4,950, slab ends at 1,000 and 31,000; a
+	// slope t of an end line puts its side stations at sta -+ 4,950 t.
+	auto fake = std::make_shared<CSkewEndsBridge>();
+	Attach(fake);
+	struct Case
+	{
+		double gapStt, gapEnd;  // right minus left side station
+		long nPos;
+		double wantStt, wantEnd;
+	} cases[] = {
+	    // Start 50 apart (975, 1,025), end 150 apart the other way (31,075, 30,925).
+	    {50.0, -150.0, 0, 1025.0, 30925.0},
+	    {50.0, -150.0, -1, 975.0, 30925.0},
+	    {50.0, -150.0, 1, 1025.0, 30925.0},
+	    {50.0, -150.0, 2, 1000.0, 31000.0},
+	    {50.0, -150.0, 3, 0.0, 0.0},
+	    // Start 150 apart the other way (1,075, 925), end 50 apart (30,975, 31,025).
+	    {-150.0, 50.0, 0, 1075.0, 30975.0},
+	    {-150.0, 50.0, -1, 1075.0, 30975.0},
+	    {-150.0, 50.0, 1, 1075.0, 31025.0},
+	    {-150.0, 50.0, 2, 1000.0, 31000.0},
+	    {-150.0, 50.0, -2, 0.0, 0.0},
+	};
+	for (const Case& c : cases)
+	{
+		fake->m_vAngStt = Slope(c.gapStt / 9900.0);
+		fake->m_vAngEnd = Slope(c.gapEnd / 9900.0);
+		EXPECT_NEAR(m_deck.GetStationMainRebarPos(TRUE, c.nPos), c.wantStt, 1e-9) << c.gapStt << " " << c.nPos;
+		EXPECT_NEAR(m_deck.GetStationMainRebarPos(FALSE, c.nPos), c.wantEnd, 1e-9) << c.gapEnd << " " << c.nPos;
+	}
 }
 
 TEST_F(RimvoUtilityOnFake, JointPointsOnTheGuideLine)
