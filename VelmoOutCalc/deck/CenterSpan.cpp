@@ -120,7 +120,22 @@ void CXLDesignFloor::WriteCenterLoadCombination()
 	if (pBridge->IsPlateGir())
 		WriteItemHeading("%s 하 중 조 합", "(☞ 도.설.기 P32)");
 	if (rec::Walkway(pCalc, 2))
+	{
+		// No wheel combination stands on a walkway.  The section check of
+		// this sheet designs for the largest walkway combination; the
+		// ultimate-check sheet gets that moment as its design moment, so its
+		// check never reads a moment from the rows above the block.
+		if (m_pXLCell && m_pXLCell->m_bUseSheetRef)
+		{
+			PutText("▷ 극한모멘트는 하중조합중에서 가장 큰 값을 사용", "C", "C", 1, 1, 0);
+			PutText("Mu", "C", "D", 0, 0, 6);
+			PutText("=", "E", "E", 0, 0, 6);
+			PutText(GetCenterWalkwayMomentFormula(), "F", "H", 0, 3, 6, 1, "MAXMOMENT", 3);
+			PutText("kN·m/m", "I", "I", 1, 1, 0);
+			m_nCenterMomentFlag = 0;
+		}
 		return;
+	}
 	const BOOL bTank = rec::TankOn(pCalc) != 0;
 	const BOOL bTrailer = rec::TrailerOn(pCalc) != 0;
 	const double dR = rec::Radius(pCalc, 2);

@@ -42,6 +42,11 @@ constexpr const char* kWithBarrier = "방호책 있음";
 // The least concrete strength at 28 days the empirical design admits, MPa.
 constexpr double kMinFck = 27.0;
 constexpr const char* kWithoutBarrier = "방호책 없음";
+// The least slab thickness the empirical design admits, without wearing
+// surface, mm.
+constexpr double kMinThick = 240.0;
+// The least depth between the outer faces of the top and bottom bars, mm.
+constexpr double kMinCoreDepth = 150.0;
 }  // namespace empirical
 
 // One face of the rebar table: its bars and what they are checked against.
@@ -151,8 +156,11 @@ void CXLDesignFloor::WriteEmpiricalConditions()
 	                    {"THICK_SLAB_PARA", "RATE", "MIN_SLABTHICK_RATE", "RATE", "MAX_SLABTHICK_RATE"}),
 	        "Q", "Q", 1, 3, 0);
 
+	// ⑤ and ⑦ are judged from the slab data, as the prepared check sheet and
+	// the text report judge them, instead of standing as met for any slab.
 	PutText("⑤", "C", "C", 0, 0, 6);
-	PutText("바닥판의 상부와 하부에 배근된 철근의 외측면 사이의 두께가 150mm 이상", "D", "D", 2, 1, 0);
+	PutText("바닥판의 상부와 하부에 배근된 철근의 외측면 사이의 두께가 150mm 이상", "D", "D", 1, 1, 0);
+	WriteEmpiricalCoreDepth();
 
 	PutText("⑥", "C", "C", 0, 0, 6);
 	PutText("유효지간이 표준차선폭 3.6m 이하", "D", "D", 1, 1, 0);
@@ -166,6 +174,14 @@ void CXLDesignFloor::WriteEmpiricalConditions()
 
 	PutText("⑦", "C", "C", 0, 1, 0);
 	PutText("바닥판의 흠집, 마모면, 그리고 보호덮개층을 제외한 바닥판의 최소두께가 240mm", "D", "D", 1, 0, 0);
+	PutText(FillFormula("=%s", {"THICK_SLAB"}), "D", "E", 0, 0, 6, 0, "THICK_EMPIRICAL", 0);
+	PutNumber(empirical::kMinThick, "G", "H", 0, 0, 6, 0, "MIN_THICK_EMPIRICAL", 0);
+	PutText("mm", "I", "I", 0, 1, 0);
+	PutText(FillFormula(R"~(=IF(%s>%s,">",IF(%s=%s,"=","<")))~",
+	                    {"THICK_EMPIRICAL", "MIN_THICK_EMPIRICAL", "THICK_EMPIRICAL", "MIN_THICK_EMPIRICAL"}),
+	        "F", "F", 0, 0, 6);
+	PutText(FillFormula(R"~(=IF(%s>=%s,"... O.K","... N.G"))~", {"THICK_EMPIRICAL", "MIN_THICK_EMPIRICAL"}), "J", "J",
+	        1, 3, 0);
 
 	PutText("⑧", "C", "C", 0, 1, 0);
 	PutText("캔틸레버부의 길이가 내측바닥판 두께의 5배 이상이거나, 캔틸레버부의 길이가 내측", "D", "D", 1, 1, 0);
@@ -220,6 +236,38 @@ void CXLDesignFloor::WriteEmpiricalConditions()
 	        3, 0);
 	PutText("⑩", "C", "C", 0, 0, 6);
 	PutText("철근 콘크리트 바닥판은 바닥판을 지지하는 구조부재들과 완전합성거동", "D", "D", 2, 1, 0);
+}
+
+// The depth between the outer faces of the bars: the slab less the two
+// covers, which reach the bar centres, plus half of each face's first main
+// bar (the top layer the empirical bars, the bottom one the general-zone
+// bars, as the rebar table takes them).  A face without a bar size cannot
+// be judged and fails.
+void CXLDesignFloor::WriteEmpiricalCoreDepth()
+{
+	namespace rec = deck_record;
+	CCalcData* pCalc = GetCalcData();
+	const long nTop = rec::EmpTopIndex(pCalc, 0);
+	const long nBottom = rec::BarIndex(pCalc, 2, rec::kMainGen1);
+	const bool bBars = nTop >= 0 && nTop < 8 && nBottom >= 0 && nBottom < 8;
+	const double dHalfBars =
+	    bBars ? (GetBarNominalDiameter((long)empirical::kBarSize[nTop]) +
+	             GetBarNominalDiameter((long)empirical::kBarSize[nBottom])) /
+	                2.0
+	          : 0.0;
+	CString strDepth;
+	strDepth.Format("=%%s-%%s-%%s+%g", dHalfBars);
+	PutText(FillFormula(strDepth, {"THICK_SLAB", "COVER_UP", "COVER_DN"}), "D", "E", 0, 0, 6, 0, "CORE_DEPTH", 1);
+	PutNumber(empirical::kMinCoreDepth, "G", "H", 0, 0, 6, 0, "MIN_CORE_DEPTH", 0);
+	PutText("mm", "I", "I", 0, 1, 0);
+	PutText(FillFormula(R"~(=IF(%s>%s,">",IF(%s=%s,"=","<")))~",
+	                    {"CORE_DEPTH", "MIN_CORE_DEPTH", "CORE_DEPTH", "MIN_CORE_DEPTH"}),
+	        "F", "F", 0, 0, 6);
+	if (bBars)
+		PutText(FillFormula(R"~(=IF(%s>=%s,"... O.K","... N.G"))~", {"CORE_DEPTH", "MIN_CORE_DEPTH"}), "J", "J", 1, 3,
+		        0);
+	else
+		PutText("... N.G 철근 입력 없음", "J", "J", 1, 3, 0);
 }
 
 void CXLDesignFloor::WriteEmpiricalRebarAmounts()

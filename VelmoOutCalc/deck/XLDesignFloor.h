@@ -345,6 +345,8 @@ protected:
 	// The cantilever length (mm) the empirical check judges, left or right.
 	double GetEmpiricalCantileverLength(long bLeft) const;
 	void WriteEmpiricalConditions();
+	// Condition ⑤: the depth between the outer faces of the bars, judged.
+	void WriteEmpiricalCoreDepth();
 	void WriteEmpiricalRebarAmounts();
 	// One face of the rebar table: requirement row, bar rows, verdict.
 	void WriteEmpiricalFace(const EmpiricalFace& f);

@@ -675,6 +675,35 @@ TEST_F(CenterSpanTest, TurnoverGirderBridgeWritesTheCombinationOnTheUltimateShee
 	EXPECT_EQ(At("C", 180), strRightBlock);
 }
 
+// A centre part with a walkway has no combination of wheel loads: the
+// ultimate check of the prestressed slab reads the largest walkway
+// combination, as the section check of the centre span designs for it,
+// instead of a moment from the heading rows above the block (0, a check
+// that could not fail).
+TEST_F(CenterSpanTest, CentreWalkwayGivesTheUltimateSheetTheLargestWalkwayCombination)
+{
+	MakeTUBridge();
+	rec::Walkway(pCalc, 2) = 1;
+	rec::Walkway(pCalc, 1) = 1;
+	rec::MomentLive(pCalc, 1) = 3.0e6;
+	pFloor->m_bLeft = 0;
+	WriteCenter();
+	ASSERT_TRUE(Has("CENTER_WALK_MU"));
+	const double dWalkMu = Num("CENTER_WALK_MU");
+	EXPECT_GT(dWalkMu, 0.0);
+	const long r = pFloor->m_nCenterUltimateMomentRow;
+	ASSERT_GT(r, 4);
+	EXPECT_LT(r, pFloor->m_nUltimateComboRow);
+	ASSERT_TRUE(xl.SetActiveSheet(kUltimateSheet));
+	xl.Recalculate();
+	EXPECT_EQ(At("C", r), "Mu");
+	EXPECT_NE(FormulaAt(r, 6).find("'3.3 중앙지간부'!"), std::string::npos) << FormulaAt(r, 6);
+	EXPECT_NEAR(std::atof(At("F", r).c_str()), dWalkMu, 1e-3);
+	// The section rows of the template follow the block as they do after
+	// one combination.
+	EXPECT_EQ(At("C", pFloor->m_nUltimateComboRow + 5), "(2) 극한강도 검토");
+}
+
 TEST_F(CenterSpanTest, ABookWithoutTheUltimateSheetKeepsTheBlockOnTheCentreSheetOnly)
 {
 	velmo_test::BuildBridge(dm);

@@ -340,6 +340,53 @@ std::vector<std::string> SheetTexts(const fs::path& path, const std::string& str
 	return out;
 }
 
+// The template books give the chapter every sheet and picture it names, and
+// the ultimate-check sheet keeps its load-combination rows free (the centre
+// block from row 5 to 17, the left one from 77 to 98, the right one from 180
+// to 201), so a template edited by hand cannot drop a sheet of the chapter
+// or put a label where a combination is written.
+TEST(DeckTemplateBooks, ProvideTheChapterSheetsPicturesAndFreeCombinationRows)
+{
+	const struct
+	{
+		const char* szBook;
+		std::vector<std::string> sheets;
+	} books[] = {
+	    {"Calcbook1", {"3.4 경험적설계검토", "3.4 프리스트레스의 손실", "3.7 극한하중에 대한 단면검토",
+	                   "3.6 지점캔틸레버부(신축이음부)", "3.10 정착부 보강 설계"}},
+	    {"Calcbook1-1", {"3. 바닥판 설계", "3.3 하중산정", "3.4 단면력 집계(1)", "3.5 프리스트레스의 손실(1)",
+	                     "3.6 바닥판 슬래브 응력 검토", "3.7 극한하중에 대한 단면검토", "3.8 정착구 설계",
+	                     "3.9 내부 지점부 주장률 검토", "3.11 거더 단부 바닥판의 보강"}},
+	};
+	for (const auto& b : books)
+	{
+		SCOPED_TRACE(b.szBook);
+		CXLControl xl(0);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/" + b.szBook + ".dll", ""));
+		for (const std::string& strSheet : b.sheets)
+			EXPECT_GE(xl.GetBook()->FindSheet(strSheet), 0) << strSheet;
+	}
+
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+	const int nSheet = xl.GetBook()->FindSheet("3.7 극한하중에 대한 단면검토");
+	ASSERT_GE(nSheet, 0);
+	const CXLSheet& sh = xl.GetBook()->GetSheet(nSheet);
+	std::vector<std::string> used;
+	for (const auto& [nFirst, nLast] : {std::pair{5, 17}, {77, 98}, {180, 201}})
+		for (int r = nFirst; r <= nLast; ++r)
+			for (int c = 0; c < 60; ++c)
+				if (const CXLCellData* p = sh.FindCell(r - 1, c); p && (!p->m_Value.IsEmpty() || p->m_pFormula))
+					used.push_back(std::to_string(c + 1) + ":" + std::to_string(r));
+	EXPECT_EQ(used, std::vector<std::string>());
+
+	CXLControl pictures(0);
+	ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	for (const char* szPicture : {"철근단면_좌우", "철근단면_중앙", "방음벽1", "방음벽2", "방음벽3", "방음벽4", "난간1",
+	                              "난간2", "방호벽1", "방호벽2", "방호벽3", "방호벽4"})
+		EXPECT_NE(pictures.GetBook()->FindPicture(szPicture), nullptr) << szPicture;
+}
+
 // The template folder of a run, with one sheet of one template book gone
 // (renamed, so that nothing finds it); the folder before is back at the end.
 class TemplateWithoutSheet

@@ -263,6 +263,53 @@ TEST_F(EmpiricalBook, ConcreteStrengthAgainstTwentySevenMegapascals)
 	}
 }
 
+// Conditions 5 and 7 are judged from the slab data: at least 240 mm of slab
+// and 150 mm between the outer faces of the bars (the covers reach the bar
+// centres: top H19 of 19.1, bottom H16 of 15.9, covers 60 and 50); a face
+// without a bar size cannot be judged and fails.
+TEST_F(EmpiricalBook, SlabThicknessAndCoreDepthAgainstTheirLeastValues)
+{
+	const struct
+	{
+		double dThick;
+		long nTopIndex;
+		double dCore;
+		const char* szCoreSign;
+		const char* szCoreVerdict;
+		const char* szThickSign;
+		const char* szThickVerdict;
+	} cases[] = {
+	    {240.0, 2, 147.5, "<", "... N.G", "=", "... O.K"},
+	    {242.5, 2, 150.0, "=", "... O.K", ">", "... O.K"},
+	    {260.0, 2, 167.5, ">", "... O.K", ">", "... O.K"},
+	    {220.0, 2, 127.5, "<", "... N.G", "<", "... N.G"},
+	    // No top bar size: the covers alone, and no verdict but the missing bar.
+	    {260.0, 8, 150.0, "=", "... N.G 철근 입력 없음", ">", "... O.K"},
+	};
+	for (const auto& k : cases)
+	{
+		SCOPED_TRACE(k.dThick + 1000.0 * k.nTopIndex);
+		Bridge()->m_dSlab[1] = k.dThick;
+		rec::EmpTopIndex(Calc(), 0) = k.nTopIndex;
+		WriteCheck();
+		const long r = RowOf("CORE_DEPTH");
+		EXPECT_NEAR(Value("CORE_DEPTH"), k.dCore, 1e-9);
+		EXPECT_DOUBLE_EQ(Value("MIN_CORE_DEPTH"), 150.0);
+		EXPECT_EQ(At("D", r - 1), "바닥판의 상부와 하부에 배근된 철근의 외측면 사이의 두께가 150mm 이상");
+		EXPECT_EQ(At("F", r), k.szCoreSign);
+		EXPECT_EQ(At("J", r), k.szCoreVerdict);
+		const long t = RowOf("THICK_EMPIRICAL");
+		EXPECT_DOUBLE_EQ(Value("THICK_EMPIRICAL"), k.dThick);
+		EXPECT_DOUBLE_EQ(Value("MIN_THICK_EMPIRICAL"), 240.0);
+		EXPECT_EQ(At("D", t - 1), "바닥판의 흠집, 마모면, 그리고 보호덮개층을 제외한 바닥판의 최소두께가 240mm");
+		EXPECT_EQ(At("F", t), k.szThickSign);
+		EXPECT_EQ(At("J", t), k.szThickVerdict);
+		// Condition 6 follows the depth row, as it followed the empty row.
+		EXPECT_EQ(At("C", r + 1), "⑥");
+		EXPECT_EQ(ErrorCells(), "");
+	}
+}
+
 TEST_F(EmpiricalBook, RebarTableRequirementsAndProvidedAreas)
 {
 	for (double dFy : {400.0, 300.0})
