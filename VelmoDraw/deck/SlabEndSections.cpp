@@ -415,11 +415,14 @@ void CSlabGeneralPage::DrawDanmyunAB(CDavaro* pDom, long nPage, BOOL bAA, BOOL b
 			dom.LineTo(x0, u - G, x0, u - G - kWebDepth);
 		else
 		{
+			// Dashed from the upper flange through the restraint concrete (its
+			// depth less the flange offset), then the web below it.
 			const double h = pBridge->m_dHeightBindConc;
+			const double yOut = u - G - (h - u);
 			SetDashed(pStd, &dom, TRUE);
-			dom.LineTo(x0, u - G, x0, -G - (h - u));
+			dom.LineTo(x0, u - G, x0, yOut);
 			SetDashed(pStd, &dom, FALSE);
-			dom.LineTo(x0, -G - (h - u), x0, -G - h - kWebDepth);
+			dom.LineTo(x0, yOut, x0, yOut - kWebDepth);
 		}
 	}
 	else if (!bTU)
@@ -442,13 +445,15 @@ void CSlabGeneralPage::DrawDanmyunAB(CDavaro* pDom, long nPage, BOOL bAA, BOOL b
 			dom.LineToEx(Ltot - sg * du, 0);
 		}
 		const double B = pBridge->GetGirderEndDim(bStt ? 0 : 1, 1), C = pBridge->GetGirderEndDim(bStt ? 0 : 1, 2);
-		if (C > 0 && B > 0)
+		// A girder end that rises has its slope written, a rise without a run
+		// (a vertical step) as "1 : 0".
+		if (C > 0)
 		{
 			SetEnv(pStd, &dom, kElemDim);
 			const double k = bStt ? 2 : (bAA ? 100 : 10), m = bStt ? 1.5 : (bAA ? 1.7 : 1.6);
 			CString s;
 			s.Format("1 : %.0f", B / C);
-			dom.SetTextAngle(sg * std::atan(C / B) * 180.0 / kPi);
+			dom.SetTextAngle(sg * std::atan2(C, B) * 180.0 / kPi);
 			dom.TextOut(x3 / k + x2 + x1 + x0, -Tt - Hh / m, s);
 			dom.SetTextAngle(0);
 		}

@@ -655,3 +655,56 @@ TEST(DeckBMOption, DrainageSummaryListsTheBlocksOfTheEstablishTypeAndDesign)
 	EXPECT_EQ(v[n26 + 9], "              - 직      관 (200A)            : 0.750  m\n");
 	EXPECT_EQ(v[n26 + 16], "              - 침  전  조                      : 1  EA\n");
 }
+
+// The sub-lines of the items with several values: each value stands in its
+// place of the line, lengths in metres from the stored millimetres.
+TEST(DeckBMOption, SummarySubLinesCarryEachValueInItsPlace)
+{
+	OptionStep s;
+	CBMOption& o = s.Opt();
+	o.m_bExpJointCover = 1;
+	o.m_dCoverHeight[0] = 1500;
+	o.m_nCoverCount[0] = 4;
+	o.m_bRailing = 1;
+	o.m_nRailingSwitch[0] = 1;
+	o.m_nRailingInt[0] = 0;
+	o.m_dRailingLength[0] = 45250;
+	o.m_nRailingSwitch[2] = 0;
+	o.m_nRailingInt[2] = 1;
+	o.m_dRailingLength[2] = 1000;
+	o.m_bDroppingPrevent = 1;
+	o.m_nDroppingPreventDir = 0;
+	o.m_dDroppingPreventMargin[0] = 1200;
+	o.m_dDroppingPreventMargin[1] = 800;
+	o.m_bWingWall = 1;
+	o.m_dWingWall[0] = 1000;
+	o.m_dWingWall[1] = 2000;
+	o.m_dWingWall[2] = 3000;
+	o.m_dWingWall[3] = 4500;
+	o.m_bConduit = 1;
+	o.m_nConduit100[0] = 1;
+	o.m_nConduit100[1] = 2;
+	o.m_nConduit125[0] = 3;
+	o.m_nConduit125[1] = 4;
+	o.m_nConduit150[0] = 5;
+	o.m_nConduit150[1] = 6;
+	std::vector<std::string> v = s.Summary();
+	for (const std::string& line :
+	     {std::string("           - ") + (LPCTSTR)CBMOption::GetExpansionJointCoverPos(0) + " 높이 : 1.500 m       4  EA\n",
+	      std::string("       - ") + (LPCTSTR)CBMOption::GetParapetType(0) + "     :    좌측적용    우측미적용    45.250 m\n",
+	      std::string("       - ") + (LPCTSTR)CBMOption::GetParapetType(2) + "  :    좌측미적용    우측적용    1.000 m\n",
+	      std::string("              - 적 용 위 치 : ") + (LPCTSTR)CBMOption::GetDroppingPrevent(0) + "\n",
+	      std::string("              - 수평여유높이 : 1.200 m\n"), std::string("              - 수직여유높이 : 0.800 m\n"),
+	      std::string("             - 좌측 => 시점 : 1.000 m    종점 : 2.000 m\n"),
+	      std::string("             - 우측 => 시점 : 3.000 m    종점 : 4.500 m\n"),
+	      std::string("             - φ100  =>   좌측   :   1 EA\t우측   :   2 EA\n"),
+	      std::string("             - φ125  =>   좌측   :   3 EA\t우측   :   4 EA\n"),
+	      std::string("             - φ150  =>   좌측   :   5 EA\t우측   :   6 EA\n")})
+		EXPECT_TRUE(Contains(v, line)) << line;
+	EXPECT_EQ(v.back(), "             - φ150  =>   좌측   :   5 EA\t우측   :   6 EA\n");
+	// Horizontal only: no vertical margin line.
+	o.m_nDroppingPreventDir = 1;
+	v = s.Summary();
+	EXPECT_EQ(IndexOf(v, "              - 수직여유높이"), v.size());
+	EXPECT_TRUE(Contains(v, std::string("              - 적 용 위 치 : ") + (LPCTSTR)CBMOption::GetDroppingPrevent(1) + "\n"));
+}

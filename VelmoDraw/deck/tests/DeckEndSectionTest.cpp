@@ -665,3 +665,103 @@ TEST_F(DeckEndSectionsPlate, SectionBBReadsTheHaunchBelowACrossSlopedSlabBottom)
 	EXPECT_EQ(nTaper, 1);
 }
 } // namespace deck_general_sheet_ends
+namespace deck_general_sheet_ends
+{
+// The slope text of the girder-end taper stands wherever the girder end
+// rises (its C above 0), as "1 : B/C"; a girder end that does not rise
+// writes none.  A rise without a run is a vertical step, written "1 : 0".
+TEST_F(DeckEndSectionsPlate, TheTaperSlopeTextFollowsTheGirderEndsRise)
+{
+	CSlabGeneralPage* s = Sheet();
+	CDararIzidurApp* pBridge = m_b.pBridge;
+	const struct
+	{
+		double B, C;
+		const char* pszText;  // null: no slope text
+	} cases[] = {{250.0, 50.0, "1 : 5"}, {0.0, 50.0, "1 : 0"}, {250.0, 0.0, nullptr}};
+	for (const auto& k : cases)
+		for (const BOOL bAA : {TRUE, FALSE})
+			for (const BOOL bStt : {TRUE, FALSE})
+			{
+				SCOPED_TRACE(testing::Message() << "B " << k.B << " C " << k.C << (bAA ? " A-A" : " B-B")
+				                                << (bStt ? " start" : " end"));
+				const int nSide = bStt ? 0 : 1;
+				pBridge->SetGirderEndDim(nSide, 1, k.B);
+				pBridge->SetGirderEndDim(nSide, 2, k.C);
+				CDavaro dom(m_pStd->GetDavaro(s->GetSttPage() + 1));
+				s->DrawDanmyunAB(&dom, 1, bAA, bStt, TRUE, nullptr, FALSE);
+				long nSlope = 0;
+				for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+				{
+					const CString sText = static_cast<CObText*>(p)->m_sText;
+					if (sText.Left(4) == "1 : ")
+					{
+						++nSlope;
+						if (k.pszText != nullptr)
+						{
+							EXPECT_EQ(sText, CString(k.pszText));
+						}
+					}
+				}
+				EXPECT_EQ(nSlope, k.pszText != nullptr ? 1 : 0);
+			}
+}
+}  // namespace deck_general_sheet_ends
+namespace deck_general_sheet_ends
+{
+// Section A-A of a turnover girder: the web runs dashed from the upper
+// flange down through the restraint concrete, its depth less the flange
+// offset u, and on from there 600 in solid line.
+TEST_F(DeckEndSections, TheTurnoverGirdersWebRunsThroughTheRestraintConcreteThenOn600)
+{
+	CSlabGeneralPage* s = Sheet();
+	ASSERT_NE(s->m_pBxStt, nullptr);
+	CGlobarOption* pGlo = CDataManage::GetGlobalOptionOf(m_b.pBridge);
+	ASSERT_NE(pGlo, nullptr);
+	const BOOL bKeepUpper = pGlo->GetDesignHeigtBaseUpper();
+	const double tF = pGlo->GetDesignUDFlangeMinThick(1);
+	ASSERT_GT(tF, 0.0);
+	const double h = m_b.pBridge->m_dHeightBindConc;
+	ASSERT_GT(h, 0.0);
+	for (const BOOL bUpper : {FALSE, TRUE})
+		for (const BOOL bStt : {TRUE, FALSE})
+		{
+			SCOPED_TRACE(testing::Message() << (bUpper ? "upper base " : "") << (bStt ? "start" : "end"));
+			pGlo->SetDesignHeigtBaseUpper(bUpper);
+			double& dC = bStt ? m_b.pBridge->m_dLengthBindConcStt : m_b.pBridge->m_dLengthBindConcEnd;
+			const double dKeep = dC;
+			dC = 15.0;  // the concrete's end face off the web line
+			const int side = bStt ? 0 : 1;
+			CSlabGeneralPage::SEGMENT3 L0, Tt, Hh;
+			double hunch2[3];
+			int bSame = 0;
+			s->GetLengthSegment(side, TRUE, L0, bSame);
+			s->GetThickSegment(side, TRUE, Tt, bSame);
+			s->GetHunchSegment(side + 2, TRUE, Hh, hunch2, bSame);
+			const double G = Hh[0] + Tt[0] + m_b.pBridge->GetThickPave();
+			const double u = bUpper ? tF : -tF;
+			const double x0 = (bStt ? 1.0 : -1.0) * L0[0];
+			const double yTop = u - G, yMid = yTop - (h - u), yBot = yMid - 600.0;
+
+			CDavaro mark(m_pStd->GetDavaro(s->GetSttPage() + 1));
+			s->DrawDanmyunAB(&mark, 1, TRUE, bStt, FALSE, nullptr, FALSE);
+			BOOL bThrough = FALSE, bOn = FALSE;
+			for (CDrawObject* p : mark.GetObjectList(ETT_LINE))
+			{
+				const CObLine* l = static_cast<CObLine*>(p);
+				if (std::fabs(l->m_SttPoint.x - x0) > 1e-6 || std::fabs(l->m_EndPoint.x - x0) > 1e-6)
+					continue;
+				const double y1 = std::max(l->m_SttPoint.y, l->m_EndPoint.y);
+				const double y2 = std::min(l->m_SttPoint.y, l->m_EndPoint.y);
+				if (std::fabs(y1 - yTop) < 1e-6 && std::fabs(y2 - yMid) < 1e-6)
+					bThrough = TRUE;
+				if (std::fabs(y1 - yMid) < 1e-6 && std::fabs(y2 - yBot) < 1e-6)
+					bOn = TRUE;
+			}
+			EXPECT_TRUE(bThrough) << "dashed from " << yTop << " to " << yMid;
+			EXPECT_TRUE(bOn) << "solid from " << yMid << " to " << yBot;
+			dC = dKeep;
+		}
+	pGlo->SetDesignHeigtBaseUpper(bKeepUpper);
+}
+}  // namespace deck_general_sheet_ends
