@@ -9,8 +9,10 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/SpliceFlangeSide.h"
 #include "VelmoData/girder/SpliceWebPlateSet.h"
 #include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelBolt.h"
@@ -50,6 +52,16 @@ SpliceAt FindSplice(CDararIzidurApp* pBridge, long nG, long nSp)
 	                                                                            : nullptr;
 	at.pSp = at.pBx != nullptr ? at.pBx->GetSplice() : nullptr;
 	return at;
+}
+
+CString DesignedFlangeGrade(CDararIzidurApp* pBridge, const SpliceAt& at, long nRow)
+{
+	if (pBridge == nullptr || at.pBx == nullptr)
+		return CString();
+	if (at.pGir != nullptr && splice_flange::SmallerFlange(*at.pGir, at.pBx->GetStation(), nRow).bBefore)
+		if (const CPlateFactChain* pBefore = at.pBx->GetFactChain(nRow, FALSE))
+			return pBefore->m_strMaterial;
+	return pBridge->GetMaterial(nRow, at.pBx, 0, 0);
 }
 
 double Read(const Results& map, const char* pszKey)
@@ -186,7 +198,8 @@ void CPlateStressOut::SpliceCheckRun(CStringArray& arrLines, long nG, long nSp, 
 {
 	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
-	const auto [pGir, pBx, pSp] = splice_check::FindSplice(pBridge, nG, nSp);
+	const splice_check::SpliceAt at = splice_check::FindSplice(pBridge, nG, nSp);
+	const auto [pGir, pBx, pSp] = at;
 	// Callers pass an existing girder and splice.
 	assert(pSp != nullptr);
 	if (pSp == nullptr || pData == nullptr)
@@ -215,8 +228,12 @@ void CPlateStressOut::SpliceCheckRun(CStringArray& arrLines, long nG, long nSp, 
 	stress.GetFlangeStress(nG, dSta, h.fu, h.fl, aU, aL, tU, tL, taU, taL, 0.0, 0);
 
 	CSteel* pSteel = pData->GetSteel();
-	h.sGradeU = pBridge->GetMaterial(0, pBx, 0, 0);
-	h.sGradeL = pBridge->GetMaterial(1, pBx, 0, 0);
+	// Each flange's grade is that of the plate the splice is designed for:
+	// at a change of plate and grade at the joint, the splice plates and the
+	// 75 % design stress are that plate's, as the report's splice chapter
+	// takes them.
+	h.sGradeU = splice_check::DesignedFlangeGrade(pBridge, at, 0);
+	h.sGradeL = splice_check::DesignedFlangeGrade(pBridge, at, 1);
 	h.sGradeW = pBridge->GetMaterial(2, pBx, 0, 0);
 	// A grade the steel table lacks has no allowable (0): its line says so
 	// and every check against it fails.

@@ -129,4 +129,10 @@ struct SpliceAt
 	CPlateSplice* pSp = nullptr;
 };
 SpliceAt FindSplice(CDararIzidurApp* pBridge, long nG, long nSp);
+
+// The steel grade of the flange (nRow 0 upper, 1 lower) the splice is
+// designed for: the smaller of the two plates it joins, the plate before
+// the joint as well as the one after it, where the grade changes with the
+// plate.  Its allowables and the joint's 75 % design stress rest on it.
+CString DesignedFlangeGrade(CDararIzidurApp* pBridge, const SpliceAt& at, long nRow);
 }

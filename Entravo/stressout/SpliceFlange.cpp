@@ -246,7 +246,8 @@ BOOL GatherSpliceFlange(CGeneralBaseStd* pStd, long nG, long nSp, BOOL bUpper, s
 {
 	CDataManage* pData = pStd != nullptr ? pStd->GetDataManage() : nullptr;
 	CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetBridge() : nullptr;
-	const auto [pGir, pBx, pSp] = splice_check::FindSplice(pBridge, nG, nSp);
+	const splice_check::SpliceAt at = splice_check::FindSplice(pBridge, nG, nSp);
+	const auto [pGir, pBx, pSp] = at;
 	if (pSp == nullptr || pData == nullptr)
 		return FALSE;
 	const double dSta = pBx->GetStation();
@@ -278,10 +279,13 @@ BOOL GatherSpliceFlange(CGeneralBaseStd* pStd, long nG, long nSp, BOOL bUpper, s
 		f.dYs = modeling.GetMapValueSecCo("Ysl");
 		f.dYv = modeling.GetMapValueSecCo("Yvsl");
 	}
-	// The flange's allowable at its own thickness: a flange over 40 mm
-	// spliced with thinner plates is held to its own thickness class.
+	// The flange's allowable at its own thickness and in its own grade: a
+	// flange over 40 mm spliced with thinner plates is held to its own
+	// thickness class, and the thinner plate before a joint where the grade
+	// changes to its own steel, not to the next plate's.
 	CSteel* pSteel = pData->GetSteel();
-	const long nGrade = pSteel != nullptr ? pSteel->GetIndex(pBridge->GetMaterial(bUpper ? 0 : 1, pBx, 0, 0)) : -1;
+	const CString sGrade = splice_check::DesignedFlangeGrade(pBridge, at, bUpper ? 0 : 1);
+	const long nGrade = pSteel != nullptr ? pSteel->GetIndex(sGrade) : -1;
 	f.faFlange = nGrade >= 0 ? pSteel->GetStretchStressAllow(nGrade, f.tf) : 0.0;
 	f.Is = modeling.GetSectionCoeffI33(0, pBx, 1);
 	f.Iv = modeling.GetSectionCoeffI33(2, nullptr, 1);

@@ -15,6 +15,10 @@ struct Side
 {
 	double dThick = 0.0;
 	double dWidth = 0.0;
+	// The flange is the piece ending at the joint (the piece before it):
+	// its steel grade is that piece's too, not the grade of the piece
+	// beginning there, where the grade may change with the plate.
+	bool bBefore = false;
 };
 
 // nRow 0 the upper, 1 the lower flange, at the splice station dSta.
@@ -22,8 +26,8 @@ inline Side SmallerFlange(const CPlateGirderApp& gir, double dSta, long nRow)
 {
 	const BOOL bUpper = nRow == 0 ? TRUE : FALSE;
 	// The piece ending at the station and the one beginning there.
-	const Side before{gir.GetThickFactByStation(dSta, nRow, FALSE), gir.GetWidthOnStation(dSta, bUpper, FALSE)};
-	const Side after{gir.GetThickFactByStation(dSta, nRow, TRUE), gir.GetWidthOnStation(dSta, bUpper, TRUE)};
+	const Side before{gir.GetThickFactByStation(dSta, nRow, FALSE), gir.GetWidthOnStation(dSta, bUpper, FALSE), true};
+	const Side after{gir.GetThickFactByStation(dSta, nRow, TRUE), gir.GetWidthOnStation(dSta, bUpper, TRUE), false};
 	// A side the girder gives no plate for is no flange to design for.
 	const double aBefore = before.dThick * before.dWidth, aAfter = after.dThick * after.dWidth;
 	if (!(aBefore > 0.0))

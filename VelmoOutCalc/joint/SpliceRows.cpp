@@ -106,12 +106,7 @@ FlangeSide ReadFlangeSide(CXLSpliceCheck& owner, CPlateBasicIndex* pBx, long nSi
 	// plate before it is the designed one when that is the smaller flange,
 	// and the allowable of another plate's grade at this plate's thickness
 	// would be no plate's allowable.
-	const BOOL bUpper = nSide == 0 ? TRUE : FALSE;
-	const bool bBefore = pGir->GetThickFactByStation(dSta, nSide, FALSE) == side.dThick &&
-	                     pGir->GetWidthOnStation(dSta, bUpper, FALSE) == side.dWidth &&
-	                     (pGir->GetThickFactByStation(dSta, nSide, TRUE) != side.dThick ||
-	                      pGir->GetWidthOnStation(dSta, bUpper, TRUE) != side.dWidth);
-	const CPlateFactChain* pDesigned = bBefore ? pBx->GetFactChain(nSide, FALSE) : nullptr;
+	const CPlateFactChain* pDesigned = side.bBefore ? pBx->GetFactChain(nSide, FALSE) : nullptr;
 	CDararIzidurApp* pBridge = owner.m_pStd != nullptr ? owner.m_pStd->GetVelmoBridgeApp() : nullptr;
 	if (pDesigned != nullptr && pBridge != nullptr)
 		pBridge->GetRegulationSteelMaterial(nSide, pDesigned->m_strMaterial, f.strGrade, f.strSuffix);

@@ -462,3 +462,127 @@ TEST(SpliceCheckOnBridge, TheWebCheckTakesThePlatesOfTheJointType)
 	EXPECT_DOUBLE_EQ(moment.dMomentT, sT + 2.0);
 	EXPECT_DOUBLE_EQ(combined.dMomentT, sT);
 }
+
+namespace splice_bridge_test
+{
+// Ends the piece of flange row nRow (0 upper, 1 lower) that the splice at
+// pBx lies in at the splice: the piece after the joint starts as a copy of
+// it, and the girder's other pieces keep their values.
+void ChangeFlangeAt(CPlateGirderApp* pGir, CPlateBasicIndex* pBx, long nRow)
+{
+	struct Piece
+	{
+		long nKind;
+		double dWidth, dWidth2, dThick, dExtra;
+		CString sMaterial;
+	};
+	CPlateBxObjArray* pArr = pGir->GetLKArr(nRow);
+	std::vector<Piece> old;
+	long nSplit = -1;
+	for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
+	{
+		const CPlateFactChain* c = static_cast<CPlateFactChain*>(pArr->GetAt(i));
+		old.push_back({c->m_nKind, c->m_dWidth, c->m_dWidth2, c->m_dThick, c->m_dExtra, c->m_strMaterial});
+		if (c == pBx->GetFactChain(nRow, FALSE))
+			nSplit = (long)i;
+	}
+	ASSERT_GE(nSplit, 0);
+	pBx->AddFlag(nRow == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE);
+	pGir->MakeFactChain((long)old.size() + 1, nRow);
+	pGir->SetLKPOS(nRow);
+	for (long i = 0; i <= (long)old.size(); ++i)
+	{
+		const Piece& from = old[(size_t)(i <= nSplit ? i : i - 1)];
+		CPlateFactChain* c = pGir->GetFactChain(nRow, i);
+		c->m_nKind = from.nKind;
+		c->m_dWidth = from.dWidth;
+		c->m_dWidth2 = from.dWidth2;
+		c->m_dThick = from.dThick;
+		c->m_dExtra = from.dExtra;
+		c->m_strMaterial = from.sMaterial;
+	}
+	pGir->SetPOSAndEachPointer();
+	ASSERT_EQ(pBx->GetFactChain(nRow, FALSE), pGir->GetFactChain(nRow, nSplit));
+	ASSERT_EQ(pBx->GetFactChain(nRow, TRUE), pGir->GetFactChain(nRow, nSplit + 1));
+}
+
+// A flange that thins and changes its grade at the joint: the splice is
+// designed for the smaller plate, and it is that plate's steel the joint's
+// allowables and its 75 % design stress rest on (도로교설계기준 3.5.1.1),
+// whichever side of the joint it lies on.  The plate before the joint is
+// SM400 and the plate after it SM490, or the other way round, the thinner
+// plate of the two the one before or the one after.
+TEST(SpliceCheckOnBridge, TheFlangeDesignedForKeepsItsOwnGrade)
+{
+	struct Case
+	{
+		const char* what;
+		long nRow;
+		bool bThinBefore;
+	};
+	const Case cases[] = {{"upper flange, the thinner plate before the joint", 0, true},
+	                      {"lower flange, the thinner plate before the joint", 1, true},
+	                      {"upper flange, the thinner plate after the joint", 0, false}};
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(k.what);
+		SpliceProject p;
+		UseTableBoltGrade(p);
+		const auto at = splice_check::FindSplice(p.Bridge(), 1, 1);
+		ASSERT_NE(at.pSp, nullptr);
+		ChangeFlangeAt(at.pGir, at.pBx, k.nRow);
+		if (HasFatalFailure())
+			return;
+		CPlateFactChain* pBefore = at.pBx->GetFactChain(k.nRow, FALSE);
+		CPlateFactChain* pAfter = at.pBx->GetFactChain(k.nRow, TRUE);
+		ASSERT_NE(pBefore, nullptr);
+		ASSERT_NE(pAfter, nullptr);
+		ASSERT_NE(pBefore, pAfter) << "the flange must change at the joint";
+		const double dThin = 20.0, dThick = 28.0;
+		CPlateFactChain* pThin = k.bThinBefore ? pBefore : pAfter;
+		CPlateFactChain* pOther = k.bThinBefore ? pAfter : pBefore;
+		pThin->m_dWidth = pOther->m_dWidth = std::max(pBefore->m_dWidth, pAfter->m_dWidth);
+		pThin->m_dThick = dThin;
+		pOther->m_dThick = dThick;
+		pThin->m_strMaterial = "SM400";
+		pOther->m_strMaterial = "SM490";
+		CSteel* pSteel = p.data.GetSteel();
+		const long nOwn = pSteel->GetIndex("SM400"), nOther = pSteel->GetIndex("SM490");
+		ASSERT_GE(nOwn, 0);
+		ASSERT_GE(nOther, 0);
+		const double T = k.nRow == 0 ? at.pSp->uT : at.pSp->dT;
+		const double faPlates = pSteel->GetStretchStressAllow(nOwn, T);
+		const double faFlange = pSteel->GetStretchStressAllow(nOwn, dThin);
+		ASSERT_NE(faFlange, pSteel->GetStretchStressAllow(nOther, dThin)) << "the grades must differ";
+
+		CPlateStressOut out(&p.std);
+		CStringArray arr;
+		CPlateStressOut::Results map;
+		out.SpliceCheckOutput(arr, 1, 1, map);
+		const std::string sfx = k.nRow == 0 ? "_UP" : "_DN";
+		EXPECT_DOUBLE_EQ(map["Tf" + sfx], dThin);
+		EXPECT_DOUBLE_EQ(map["FLANGE_ALLOW" + sfx], faFlange);
+		EXPECT_DOUBLE_EQ(map[k.nRow == 0 ? "Safu" : "Safl"], faPlates * map["HyR"]);
+		char szGrade[128], szLeast[128];
+		std::snprintf(szGrade, sizeof szGrade, "       %s :%10s   f =%6g MPa", k.nRow == 0 ? "상  판" : "하  판", "SM400",
+		              faPlates);
+		std::snprintf(szLeast, sizeof szLeast, " x %g", faFlange);
+		const auto v = BridgeLines(arr);
+		EXPECT_NE(std::find(v.begin(), v.end(), std::string(szGrade)), v.end()) << szGrade;
+		// The flange's 75 % line of its own section (D upper, E lower).
+		const auto section = std::find_if(v.begin(), v.end(), [&k](const std::string& l) {
+			return l.rfind(k.nRow == 0 ? " D. " : " E. ", 0) == 0;
+		});
+		ASSERT_NE(section, v.end());
+		const auto least = std::find_if(section, v.end(), [](const std::string& l) { return l.rfind("     fs' = ", 0) == 0; });
+		ASSERT_NE(least, v.end());
+		EXPECT_NE(least->find(szLeast), std::string::npos) << *least;
+
+		// The least design forces rest on the same plate's allowable.
+		CStringArray arrLeast;
+		CPlateStressOut::Results mapLeast;
+		out.SpliceLeastForceCheck(arrLeast, 1, 1, mapLeast);
+		EXPECT_DOUBLE_EQ(mapLeast["FLANGE_ALLOW" + sfx], faFlange);
+	}
+}
+}  // namespace splice_bridge_test

@@ -1,7 +1,11 @@
 // The check-list sheets of the field splices and of the flange-to-web welds,
 // read back from the written book.
 #include "VelmoOutCalc/checklist/tests/SectionCheckListFixture.h"
+#include "VelmoOutCalc/joint/tests/SpliceBookFixture.h"
 #include "VelmoOutCalc/report/tests/NumberWidths.h"
+
+#include <Entravo/framework/GeneralBaseStd.h>
+#include <Entravo/stressout/PlateStressOut.h>
 
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/FrameSection.h>
@@ -70,6 +74,59 @@ TEST_F(SectionCheckListSheet, SpliceBlocksFollowEachOtherSixteenRowsApart)
 	EXPECT_EQ(Shown("X10"), "N.G");
 	EXPECT_EQ(Shown("Q15"), "N.G");
 	EXPECT_GT(std::atof(Shown("X11").c_str()), 0.0);
+}
+
+// Both flanges of girder 1 thin and change their grade at its first splice:
+// the plates before the joint are SM400, 4 mm thinner than the SM490 plates
+// after it.  The splice is designed for the thinner plates, and the sheet
+// judges their splice plates and base metal by SM400's 140 MPa (× R), as the
+// text check and the report's splice chapter take that plate's own grade,
+// not by the 190 MPa of the plates after the joint.
+TEST_F(SectionCheckListSheet, SpliceOfAFlangeThinningWithItsGradeTakesTheThinnerPlatesGrade)
+{
+	dm.GetSteelBolt()->SetDataInit();
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	for (long s = 0; s < pGir->GetQtySplice(2); ++s)
+		splice_book::GiveSpliceValues(pGir->GetSplice(s));
+	CPlateBasicIndex* pBx = pGir->GetBxBySpliceNoSPType(0);
+	ASSERT_NE(pBx, nullptr);
+	for (long nRow : {0L, 1L})
+	{
+		pBx->AddFlag(nRow == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE);
+		const double dWidth = pGir->GetFactChain(nRow, 0)->m_dWidth, dThick = pGir->GetFactChain(nRow, 0)->m_dThick;
+		pGir->MakeFactChain(2, nRow);
+		pGir->SetLKPOS(nRow);
+		for (long i = 0; i < 2; ++i)
+		{
+			pGir->GetFactChain(nRow, i)->m_dWidth = dWidth;
+			pGir->GetFactChain(nRow, i)->m_dThick = dThick + 4.0 * i;
+			pGir->GetFactChain(nRow, i)->m_strMaterial = i == 0 ? "SM400" : "SM490";
+		}
+	}
+	pGir->SetPOSAndEachPointer();
+	ASSERT_NE(pBx->GetFactChain(0, FALSE), pBx->GetFactChain(0, TRUE));
+	CGeneralBaseStd input(&dm, calc.get());
+	pStd->m_pGeneralBaseStd = &input;
+	pSheet->WriteSpliceCheck();
+	CStringArray arr;
+	CPlateStressOut::Results map;
+	CPlateStressOut(&input).SpliceCheckOutput(arr, 0, 0, map);
+	pStd->m_pGeneralBaseStd = nullptr;
+	const double R = map["HyR"];
+	ASSERT_GT(R, 0.0);
+	// Block SP 1 (G1) from row 4: the plates' allowables in row 14, the
+	// tension flange's base metal in row 17.
+	ASSERT_EQ(Shown("B4"), "SP 1 (G1)");
+	EXPECT_NEAR(std::atof(Shown("J14").c_str()), 140.0 * R, 0.005) << Shown("J14");
+	EXPECT_NEAR(std::atof(Shown("Q14").c_str()), 140.0 * R, 0.005) << Shown("Q14");
+	long nBase = 0;
+	for (const char* c : {"J17", "Q17"})
+		if (!Shown(c).empty())
+		{
+			++nBase;
+			EXPECT_NEAR(std::atof(Shown(c).c_str()), 140.0 * R, 0.005) << c << " " << Shown(c);
+		}
+	EXPECT_GT(nBase, 0);
 }
 
 class CheckListSpliceBlock : public SectionCheckListSheet

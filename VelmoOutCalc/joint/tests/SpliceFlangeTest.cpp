@@ -3,6 +3,8 @@
 
 #include "VelmoOutCalc/joint/tests/SpliceBookFixture.h"
 
+#include <Entravo/framework/GeneralBaseStd.h>
+#include <Entravo/stressout/PlateStressOut.h>
 #include <Tabwerk/XLSheet.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
@@ -278,6 +280,42 @@ TEST_F(SpliceFlanges, DesignedFlangeKeepsItsOwnGrade)
 	EXPECT_NEAR(Number("fs'_SP"), 105.0, 1e-9);
 	EXPECT_NEAR(Number("ALLOW_COMP_PL"), 140.0, 1e-9);
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+// The text check of the same splice lists the same plate: its grade, the
+// allowable its 75 % design stress rests on and its splice plates'
+// allowable are those of the thinner SM400 plate before the joint, as the
+// chapter's are, for the upper flange and for the lower one.
+TEST_F(SpliceFlanges, TheTextCheckDesignsForTheSamePlateAndGrade)
+{
+	for (long nFlange : {0L, 1L})
+	{
+		SCOPED_TRACE(nFlange == 0 ? "upper flange" : "lower flange");
+		NewBook();
+		GiveFiller(nFlange);
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+		pGir->GetFactChain(nFlange, 0)->m_strMaterial = "SM400";
+		WriteFlanges(Head());
+		// The head's positive moment: the upper flange is the compression one.
+		const char* szAllow = nFlange == 0 ? "ALLOW_COMP" : "ALLOW_TENSION";
+		const char* szPlate = nFlange == 0 ? "ALLOW_COMP_PL" : "ALLOW_TENSION_PL";
+		ASSERT_NEAR(Number(szAllow), 140.0, 1e-9);
+
+		CGeneralBaseStd input(&dm, calc.get());
+		CStringArray arr;
+		CPlateStressOut::Results map;
+		CPlateStressOut(&input).SpliceCheckOutput(arr, 0, 0, map);
+		const std::string sfx = nFlange == 0 ? "_UP" : "_DN";
+		EXPECT_NEAR(map["Tf" + sfx], Number(nFlange == 0 ? "FlangeT_CP" : "FlangeT_TS"), 1e-9);
+		EXPECT_NEAR(map["FLANGE_ALLOW" + sfx], Number(szAllow), 1e-9);
+		const double R = map["HyR"] > 0.0 ? map["HyR"] : 1.0;
+		EXPECT_NEAR(map[nFlange == 0 ? "Safu" : "Safl"] / R, Number(szPlate), 1e-9);
+		const std::string strGrade = std::string(nFlange == 0 ? "       상  판 :" : "       하  판 :") + "     SM400   f =";
+		bool bListed = false;
+		for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+			bListed = bListed || std::string((LPCTSTR)arr[i]).rfind(strGrade, 0) == 0;
+		EXPECT_TRUE(bListed) << strGrade;
+	}
 }
 
 TEST_F(SpliceFlanges, WebHeightTermAddressesTheWebConnectionsWebHeight)
