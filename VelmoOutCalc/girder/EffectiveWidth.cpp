@@ -24,6 +24,20 @@ double SupportStation(CPlateGirderApp* pGir, long nJijum)
 	CPlateBasicIndex* pBx = pGir ? pGir->GetBxOnJijum(nJijum) : nullptr;
 	return pBx ? pBx->GetStation() : 0.0;
 }
+
+// Span j of the girder between its own supports (mm), as the effective
+// width of the section properties takes it: past a skewed or curved support
+// a girder's spans differ from the span table along the alignment.
+double GirderSpan(CDararIzidurApp* pBridge, CPlateGirderApp* pGir, long j)
+{
+	if (pGir == nullptr)
+		return pBridge->m_dLengthJigan[j];
+	return pGir->GetStationOnJijum(j + 1) - pGir->GetStationOnJijum(j);
+}
+
+// Spans closer than this (mm) read the same on the sheet, which shows them
+// in metres to three decimals.
+constexpr double kSameSpan = 0.5;
 }  // namespace mold_effective_width
 
 void CXLDesignOfMold::WriteEffectiveWidth()
@@ -50,7 +64,8 @@ void CXLDesignOfMold::WriteFlangeEffectiveWidth()
 	CPlateGirderApp* pGir = pBridge->GetGirder(0);
 	CString s;
 
-	// Span lengths, named for the later sheets.
+	// The spans of girder 0, which the flange table stands for, named for the
+	// blocks below and the slab's.
 	for (long i = 1; i <= n; ++i)
 	{
 		if (i >= 3 && pXL)
@@ -58,7 +73,7 @@ void CXLDesignOfMold::WriteFlangeEffectiveWidth()
 		s.Format("L%d =", (int)i);
 		W->SetXLText(pXL, s, r, "C", "D", 0, 1, 9, 0, 0, "", 3);
 		s.Format("Length_L%d", (int)i);
-		W->SetXLNumber(pXL, pBridge->m_dLengthJigan[i - 1] * 0.001, r, "E", "G", 1, 3, 9, 0, 6, s, 3);
+		W->SetXLNumber(pXL, GirderSpan(pBridge, pGir, i - 1) * 0.001, r, "E", "G", 1, 3, 9, 0, 6, s, 3);
 	}
 	if (n == 1 && pXL)
 	{
@@ -266,10 +281,19 @@ void CXLDesignOfMold::WriteSlabEffectiveWidth()
 	// A lone girder's sheet has no haunch terms of its own to add.
 	const BOOL bHaunch = !bTU && pBridge->GetGirdersu() >= 2;
 	CString s;
-	auto lengthRef = [&, W = W](long nSpan) {
-		CString sName;
-		sName.Format("Length_L%d", (int)nSpan);
-		return "=" + W->GetCellRef(sName);
+	// A span of the girder: the named span length of girder 0 where this
+	// girder's own span reads the same, else its own length.
+	CPlateGirderApp* pGir0 = pBridge->GetGirder(0);
+	auto spanText = [&, W = W, pBridge = pBridge](CPlateGirderApp* pGir, long nSpan) {
+		const double dOwn = GirderSpan(pBridge, pGir, nSpan - 1);
+		CString sText;
+		if (std::fabs(dOwn - GirderSpan(pBridge, pGir0, nSpan - 1)) > kSameSpan)
+		{
+			sText.Format("%lf", dOwn * 0.001);
+			return sText;
+		}
+		sText.Format("Length_L%d", (int)nSpan);
+		return "=" + W->GetCellRef(sText);
 	};
 
 	m_nRow += 3;
@@ -308,7 +332,7 @@ void CXLDesignOfMold::WriteSlabEffectiveWidth()
 			if (n == 1)
 			{
 				W->SetXLText(pXL, "'- 전경간", r, "C", "C", 1, 1, 9, 0, 0, "", 3);
-				W->SetXLText(pXL, lengthRef(j + 1), r, "F", "H", 1, 0, 9, 0, 6, "", 3);
+				W->SetXLText(pXL, spanText(pGir, j + 1), r, "F", "H", 1, 0, 9, 0, 6, "", 3);
 			}
 			else
 			{
@@ -327,7 +351,7 @@ void CXLDesignOfMold::WriteSlabEffectiveWidth()
 					W->SetXLText(pXL, s, &nRow2, "H", "J", 0, 0, 9, 0, 6, "", 3);
 				}
 				W->SetXLNumber(pXL, dFactor, r, "F", "F", 0, 3, 9, 0, 6, "", 1);
-				W->SetXLText(pXL, lengthRef(j + 1), r, "H", "J", 0, 0, 9, 0, 6, "", 3);
+				W->SetXLText(pXL, spanText(pGir, j + 1), r, "H", "J", 0, 0, 9, 0, 6, "", 3);
 				m_nRow += 1;
 			}
 			W->SetXLNumber(pXL, mid.h * 0.001, r, "F", "H", 1, 5, 9, 0, 6, "", 3);
@@ -359,8 +383,8 @@ void CXLDesignOfMold::WriteSlabEffectiveWidth()
 			WriteSlabWidthSum(W, pXL, nSupBf, 2, k, bHaunch, sup);
 			if (pXL)
 			{
-				pXL->SetXL(m_nRow - 1, 7, lengthRef(j + 1), 0);
-				pXL->SetXL(m_nRow - 1, 10, lengthRef(j + 2), 0);
+				pXL->SetXL(m_nRow - 1, 7, spanText(pGir, j + 1), 0);
+				pXL->SetXL(m_nRow - 1, 10, spanText(pGir, j + 2), 0);
 			}
 			m_nRow += 10;
 		}

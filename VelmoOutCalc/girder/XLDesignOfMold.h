@@ -51,7 +51,8 @@ public:
 	SSheetTools GetSheetTools();
 
 	// Sheet "4.1 유효폭 계산": the flange effective widths and, on a
-	// composite bridge, the slab's.
+	// composite bridge, the slab's, each over the spans of the girder it is
+	// worked for.
 	virtual void WriteEffectiveWidth();
 	// Sheet "4.2 단면가정-거더(일반)" or "(TU)": one block per girder section.
 	virtual void WriteGirderSection();
@@ -87,7 +88,7 @@ public:
 	virtual void WriteSecondaryStress();
 
 	// The span lengths ("Length_L%d") and the mid-span and support blocks of
-	// the flange widths.
+	// the flange widths, all of girder 0.
 	void WriteFlangeEffectiveWidth();
 	// The loads of one load case of the transverse model, and its picture.
 	void WriteLoadTable(CFEMManage* pFEM, long nCase);
@@ -109,7 +110,8 @@ public:
 	void WriteCrossBeamJewon(CPlateBasicIndex* pBx, CPlateCrossBeam* pCrossBeam);
 	void WriteBracingSection(CPlateBasicIndex* pBx, CVBracing* pBracing);
 
-	// The slab's effective widths of the outer and the inner girder.
+	// The slab's effective widths of the outer and the inner girder (girders
+	// 0 and 1), each over its own spans.
 	void WriteSlabEffectiveWidth();
 
 	// The joint or element numbers of frame model 0 whose section has the

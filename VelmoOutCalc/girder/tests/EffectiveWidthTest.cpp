@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -303,3 +305,95 @@ TEST_F(EffectiveWidthSheetTest, InteriorSupportsTakeTheSupportRuleOfTheAnalysis)
 }
 
 }  // namespace
+
+namespace
+{
+// Reading the sheet's equivalent spans against the analysis: the rows after
+// each block's title that hold l, in the flange table and in the slab
+// blocks of the outer and the inner girder.
+class EffectiveWidthSkewTest : public EffectiveWidthSheetTest
+{
+protected:
+	long RowFrom(long nFrom, const std::string& col, const std::string& text)
+	{
+		for (long r = nFrom; r < 400; ++r)
+			if (Text(col + std::to_string(r)) == text)
+				return r;
+		return 0;
+	}
+	std::string Formula(const std::string& cell)
+	{
+		int c = 0, i = 0;
+		for (; cell[i] >= 'A' && cell[i] <= 'Z'; ++i)
+			c = c * 26 + (cell[i] - 'A' + 1);
+		return xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), std::atoi(cell.c_str() + i) - 1, c - 1);
+	}
+	double Span(long nG, long j)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(nG);
+		return pGir->GetStationOnJijum(j + 1) - pGir->GetStationOnJijum(j);
+	}
+};
+}  // namespace
+
+// A skewed pier moves the support along each girder: the girders' spans
+// differ from the span table and from each other.  The sheet works every
+// width over the spans of the girder it stands for (the flange table and
+// the outer girder's slab: girder 0, the inner girder's slab: girder 1),
+// as the section properties take them (도로교설계기준 3.8.4): the span
+// table's 30 m and 40 m gave the first pier's support zone 14 m on every
+// girder.
+TEST_F(EffectiveWidthSkewTest, EquivalentSpansAreTheGirdersOwnPastASkewedPier)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->m_vAngJijum[1] = CDPoint(0.5, std::sqrt(3.0) / 2.0);
+	ASSERT_GT(std::fabs(Span(0, 0) - pBridge->m_dLengthJigan[0]), 100.0) << "the pier must move along girder 0";
+	ASSERT_GT(std::fabs(Span(1, 0) - Span(0, 0)), 100.0) << "and differently along girder 1";
+	Write();
+	auto calc = std::make_unique<CVelmoCalcStd>(&dm);
+	CFemModelingCalc fem(&dm, calc.get());
+	const long n = pBridge->m_nQtyJigan;
+	for (long j = 0; j < n; ++j)
+		EXPECT_NEAR(Value("E" + std::to_string(13 + j)).m_dNumber, Span(0, j) * 0.001, 1e-9) << "L" << j + 1;
+
+	struct Part
+	{
+		const char* heading;  // the slab part's girder heading, or none
+		long nG;
+		long supportRow;  // rows from a support block's title to its l
+	};
+	long r = 13;
+	for (const Part& p : {Part{nullptr, 0, 1}, Part{"< 외측거더 >", 0, 5}, Part{"< 내측거더 >", 1, 5}})
+	{
+		if (p.heading)
+		{
+			r = RowFrom(r, "B", p.heading);
+			ASSERT_NE(r, 0) << p.heading;
+		}
+		for (long j = 0; j < n; ++j)
+			for (BOOL bSupport : {FALSE, TRUE})
+			{
+				if (bSupport && j == n - 1)
+					break;
+				const std::string title = std::to_string(bSupport ? 2 * (j + 1) : 2 * j + 1) + ". 제 " +
+				                          std::to_string(j + 1) + (bSupport ? " 지간 지점부" : " 지간 중앙부");
+				SCOPED_TRACE(std::string(p.heading ? p.heading : "flanges") + " " + title);
+				r = RowFrom(r, "C", title);
+				ASSERT_NE(r, 0);
+				const long rl = r + (bSupport ? p.supportRow : 1);
+				EXPECT_NEAR(Value("P" + std::to_string(rl)).m_dNumber,
+				            fem.GetEffectWidthJiganLength(p.nG, j, bSupport) * 0.001, 1e-6);
+				// The spans that differ from girder 0's are the girder's own
+				// lengths; the others still read the named span lengths.
+				const bool bOwn = std::fabs(Span(p.nG, j) - Span(0, j)) > 0.5;
+				const std::string f = Formula("H" + std::to_string(rl));
+				EXPECT_EQ(f.rfind("=", 0) == 0, !bOwn) << "H" << rl << ": " << f;
+				if (bSupport)
+				{
+					const bool bOwn2 = std::fabs(Span(p.nG, j + 1) - Span(0, j + 1)) > 0.5;
+					const std::string f2 = Formula("K" + std::to_string(rl));
+					EXPECT_EQ(f2.rfind("=", 0) == 0, !bOwn2) << "K" << rl << ": " << f2;
+				}
+			}
+	}
+}
