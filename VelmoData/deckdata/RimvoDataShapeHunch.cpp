@@ -37,6 +37,16 @@ _REBAR_SHAPE MakeLowerShape(std::initializer_list<CDPoint> pts, const char* szNa
 	return s;
 }
 
+// Development length (mm) of a lower main bar of the part (0 left
+// cantilever, 1 right cantilever, 2 centre) in the section and cycle: of
+// the bar's own diameter and spacing, since the length grows with the
+// diameter of the bar it anchors.
+double LowerSettleLength(CRimvoData& d, long nSection, long nCycle, long nPart)
+{
+	return d.GetValueSettle(d.m_dFck * 100.0, d.m_dFy * 100.0, d.GetRebarDiaBySection(nSection, nPart, nCycle, 0), 1,
+	                        d.m_dCoverDn * 0.1, d.GetCTCMainForJoint(0, nPart, nSection) * 0.1, 2, 1);
+}
+
 // The Bx of girder nG that the cross beam at the section's centre Bx
 // links to; null when the cross beam does not reach that girder (the bars
 // that need it are left out rather than shaped on another station's
@@ -65,10 +75,7 @@ void CRimvoData::MakeShapeMainRebarAtUpperGirderWithoutCycle(long nSection, long
 	const bool bDivide = m_bDivideMainAtCantHunch != 0;
 	auto up = [cl](CDPoint q) { return CDPoint(q.x, q.y + cl); };
 	auto match = [p, cu](CPlateBasicIndex* b, CDPoint q, double m) { return p->GetMatchRebarPointDom(b, q, m, cu); };
-	auto settle = [&](long nPart) {
-		return GetValueSettle(m_dFck * 100.0, m_dFy * 100.0, GetRebarDiaBySection(SECTION_CEN, nPart, 0, 0), 1,
-		                      cl * 0.1, GetCTCMainForJoint(0, nPart, SECTION_CEN) * 0.1, 2, 1);
-	};
+	auto settle = [&](long nPart) { return LowerSettleLength(*this, nSection, nCycle, nPart); };
 
 	if (IsBridgeHasSlabHunch())
 	{
@@ -180,8 +187,8 @@ void CRimvoData::MakeShapeMainRebarAtUpperCbStgWithoutCycle(long nSection, long 
 	p->GetXyFrontCantilever(bxLast, cR, FALSE);
 	p->GetHunchXyDom(bxF, bF, FALSE);
 	p->GetHunchXyDom(bxS, bS, FALSE);
-	const double La = GetValueSettle(m_dFck * 100.0, m_dFy * 100.0, GetRebarDiaBySection(SECTION_CEN, 0, 0, 0), 1,
-	                                 cl * 0.1, GetCTCMainForJoint(0, 0, SECTION_CEN) * 0.1, 2, 1);
+	// The bar between the girders is a centre bar.
+	const double La = LowerSettleLength(*this, nSection, nCycle, 2);
 	const CDPoint d = UnitOrSelf(bS[5] - bF[4]);
 
 	// Bar ends by the anchorage basis: the development length runs on from

@@ -567,6 +567,47 @@ TEST_F(RimvoShapeOnFake, AnchorageBasisSetsTheCrossBeamBarEnds)
 	}
 }
 
+// Each development length is the anchored bar's own (ld grows with db):
+// the bar between the girders takes the centre lower diameter and spacing,
+// a cantilever bar its side's, each of its own cycle (an odd cycle the
+// second diameter column), not the left cantilever's bar of the first.
+TEST_F(RimvoShapeOnFake, DevelopmentLengthsTakeTheAnchoredBarsDiameter)
+{
+	const double dDia[2][3] = {{13.0, 16.0, 22.0}, {16.0, 19.0, 25.0}};  // left, right, centre
+	for (int c = 0; c < 2; ++c)
+		for (int part = 0; part < 3; ++part)
+			m_deck.m_dDiaRebar[c == 0 ? 6 : 8][part] = dDia[c][part];
+	m_deck.AddRebarCycleBySection(SECTION_CEN, MainCycle({}, {19}, {1}, {}, {19}, {1}));
+	m_deck.AddRebarCycleBySection(SECTION_CEN, MainCycle({}, {19}, {1}, {}, {19}, {1}));
+	auto La = [&](double dDia, long nPart) {
+		return m_deck.GetValueSettle(270.0, 4000.0, dDia, 1, 4.0,
+		                             m_deck.GetCTCMainForJoint(0, nPart, SECTION_CEN) * 0.1, 2, 1);
+	};
+	ASSERT_NE(La(13.0, 0), La(22.0, 2));
+	CDPoint b[10], cant[8];
+	m_pFake->GetHunchXyDom(nullptr, b, FALSE);
+	m_pFake->GetXyFrontCantilever(nullptr, cant, TRUE);
+	m_deck.m_nTypeMainLowerCenter = 1;
+	m_pFake->m_bCantHunch = TRUE;
+	m_deck.m_bDivideMainAtCantHunch = 1;
+	for (long c = 0; c < 2; ++c)
+	{
+		SCOPED_TRACE(c);
+		std::vector<_REBAR_SHAPE> bar;
+		m_deck.MakeShapeMainRebarAtUpperCbStgWithoutCycle(SECTION_CEN, c, bar);
+		ASSERT_EQ(bar.size(), 1u);
+		EXPECT_NEAR(First(bar[0]).x, b[4].x - La(dDia[c][2], 2), 1e-6);
+		EXPECT_NEAR(Last(bar[0]).x, b[5].x + La(dDia[c][2], 2), 1e-6);
+
+		std::vector<_REBAR_SHAPE> bars;
+		m_deck.MakeShapeMainRebarAtUpperGirderWithoutCycle(SECTION_CEN, c, bars);
+		ASSERT_EQ(NamesOf(bars), (std::vector<std::string>{"좌측거더상면", "좌측캔틸레버상면", "우측거더상면", "우측캔틸레버상면"}));
+		const CDPoint u = (cant[1] - cant[0]) / std::fabs(cant[1].x - cant[0].x);
+		EXPECT_NEAR(Last(bars[1]).x, cant[1].x + u.x * La(dDia[c][0], 0), 1e-6);
+		EXPECT_NEAR(Last(bars[3]).x, -cant[1].x - u.x * La(dDia[c][1], 1), 1e-6);
+	}
+}
+
 // With cantilever haunches and the bars divided there, each outer girder
 // bar starts on the upper bar line and a separate cantilever bar reaches a
 // development length past the start of the cantilever haunch.
