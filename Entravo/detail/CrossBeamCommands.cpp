@@ -256,6 +256,8 @@ void CDetCrossBeamTypeDlg::SetCrossBeamHeightByRatio(BOOL bAll, double dRatioEnd
 	if (!bAll)
 	{
 		const BOOL bCurrent = pCrossBeam == nullptr;
+		// A given beam is fitted without becoming current: the member grid
+		// still shows the current beam, and its next store goes there.
 		if (pCrossBeam == nullptr)
 			pCrossBeam = m_pCrossBeam;
 		FitHeight(pCrossBeam, dRatioEnd, dRatioGen, dRatioMid);

@@ -1673,3 +1673,62 @@ TEST(DetCrossBeamTypeDlg, BracketPlatesOnACrownedDeckMirrorAcrossTheCrownAndTheD
 	EXPECT_TRUE(bFlush) << "the beams at the supports are flush with the girder top";
 	EXPECT_TRUE(bSetDown);
 }
+
+// Switching a plate off in the option grid clears its dimensions: the
+// moment splice plate all eleven, the bracket reinforcing plate its six.
+TEST(DetCrossBeamTypeDlg, SwitchingAPlateOffClearsItsDimensions)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	ASSERT_TRUE(p->IsSpliceLeft() || p->IsSpliceRight()) << "a moment splice plate needs the splice plates";
+	p->m_bMomentSplice = 1;
+	p->mA = 40, p->mB = 3, p->mC = 85, p->mC1 = 100, p->mD = 5, p->mE = 2;
+	p->mF = 80, p->mG = 40, p->mL = 10, p->mT = 12, p->mW = 200;
+	f.pStep->SetOptionGridData();
+	f.EditOption(8, 2, "미적용");
+	EXPECT_EQ(p->m_bMomentSplice, 0);
+	for (double d : {(double)p->mA, (double)p->mB, (double)p->mC, (double)p->mC1, (double)p->mD, (double)p->mE,
+	                 (double)p->mF, (double)p->mG, (double)p->mL, (double)p->mT, (double)p->mW})
+		EXPECT_EQ(d, 0.0);
+	EXPECT_EQ(f.pStep->FindGroupRow("모멘트이음판"), -1);
+
+	p->SetBracketStiff(1);
+	p->m_tlH = p->m_trH = 400;
+	p->m_tlE = p->m_trE = 3;
+	p->m_tlF = p->m_trF = 100;
+	f.pStep->SetOptionGridData();
+	f.EditOption(6, 2, "미적용");
+	EXPECT_EQ(p->IsBracketStiff(), 0);
+	EXPECT_EQ(p->m_tlH, 0.0);
+	EXPECT_EQ(p->m_trH, 0.0);
+	for (long n : {p->m_tlE, p->m_tlF, p->m_trE, p->m_trF})
+		EXPECT_EQ(n, 0);
+}
+
+// The height ratio given for one beam (as the defaults give it, beam by
+// beam) changes that beam only: the step's current beam stays the one its
+// member grid shows, so that the next store of the grid does not write
+// the current beam's dimensions into the other.
+TEST(DetCrossBeamTypeDlg, AHeightRatioForAnotherBeamLeavesTheCurrentOne)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* pCur = f.Beam();
+	ASSERT_NE(pCur, nullptr);
+	const std::vector<CPlateCrossBeam*> beams = f.AllBeams();
+	ASSERT_GE(beams.size(), 2u);
+	CPlateCrossBeam* pOther = beams.back() != pCur ? beams.back() : beams.front();
+	const double hOther = pOther->GetBx()->GetHeightGirderByBx(TRUE);
+	const double H = pCur->m_H;
+	pOther->m_H = 1.0;
+	f.pStep->SetCrossBeamHeightByRatio(FALSE, 0.5, 0.5, 0.5, pOther);
+	const double HOther = Round(hOther * 0.5, -1);
+	EXPECT_EQ(pOther->m_H, HOther);
+	EXPECT_EQ(f.Beam(), pCur);
+	EXPECT_EQ(pCur->m_H, H);
+	// A member-grid edit of the current beam's web thickness.
+	CrossBeamStep::EditCell(f.Grid(), 1, 7, "14");
+	EXPECT_EQ(pCur->m_T3, 14.0);
+	EXPECT_EQ(pOther->m_H, HOther);
+	EXPECT_NE(pOther->m_T3, 14.0);
+}

@@ -275,6 +275,40 @@ TEST(DetBracketPlatePage, TwoColumnsShowAndTheHiddenFourAreSavedUnchanged)
 	EXPECT_EQ(pPage->GetPreviewR(), 150.0);
 }
 
+// The outer cross-beam kinds share their stored place with the girders'
+// end-line break distances: the defaults write R 150 and C 15 into the
+// four kinds before them and leave those two as they stand, so that
+// "기본값" never breaks a girder's end line.
+TEST(DetBracketPlatePage, DefaultsLeaveTheEndLineBreakDistancesAsTheyStand)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetBracketPlatePage>(12072);
+	CDararIzidurApp* b = p.Bridge();
+	for (int k = 0; k < 4; ++k)
+		BracketPlateR(*b, k) = BracketPlateC(*b, k) = 1.0;
+	BracketPlateR(*b, 4) = BracketPlateC(*b, 4) = BracketPlateR(*b, 5) = BracketPlateC(*b, 5) = 0.0;
+	pPage->SetDataDefault();
+	for (int k = 0; k < 4; ++k)
+	{
+		EXPECT_EQ(BracketPlateR(*b, k), 150.0) << k;
+		EXPECT_EQ(BracketPlateC(*b, k), 15.0) << k;
+	}
+	for (int k = 4; k < 6; ++k)
+	{
+		EXPECT_EQ(BracketPlateR(*b, k), 0.0) << k;
+		EXPECT_EQ(BracketPlateC(*b, k), 0.0) << k;
+	}
+	for (double d : b->m_dValueC2)
+		EXPECT_EQ(d, 0.0);
+	// Shown whole, saved back untouched.
+	pPage->SetDataInit();
+	EXPECT_EQ(pPage->GetGrid().GetTextMatrix(1, 2), CString("150"));
+	EXPECT_EQ(pPage->GetGrid().GetTextMatrix(2, 4), CString("15"));
+	pPage->SetDataSave();
+	for (double d : b->m_dValueC2)
+		EXPECT_EQ(d, 0.0);
+}
+
 TEST(DetBracketPlatePage, ARadiusOrCutOfZeroIsTakenAndOnlyANegativeIsRefused)
 {
 	// A plate corner without radius or cut is a plate of its own (the
