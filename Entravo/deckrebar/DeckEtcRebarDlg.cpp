@@ -14,6 +14,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
+#include "common/geometry/GeoConst.h"
 #include "common/text/MaterialRules.h"
 #include "common/text/NumberText.h"
 #include "common/text/Rounding.h"
@@ -31,6 +32,11 @@ namespace
 {
 // A length, count or angle is a number of 0 or more, a yield strength above 0.
 const char* const kEditRefused = "0 이상의 숫자를 입력하세요. (항복강도는 0보다 큰 값)";
+// The A Type bar bends its arc between legs that slope apart: at 180° or
+// more they no longer do (no step between the pairs), and a total length
+// shorter than the arc leaves no legs.
+const char* const kBentAngleRefused = "철근 각도는 0°보다 크고 180°보다 작은 값을 입력하세요.";
+const char* const kBentLengthRefused = "전체길이는 원호 길이(%.0f㎜) 이상이어야 합니다.";
 // The bar sizes the three diameter combos offer, in this order.
 constexpr double kEtcBarDias[] = {13.0, 16.0, 19.0, 22.0, 25.0, 29.0, 32.0, 35.0};
 // The stud connector kind of the girder details that takes shear bars.
@@ -932,15 +938,55 @@ void CDeckEtcRebarDlg::SetShearSetsValue(UINT nID, void (CSupportRFBarSet::*pSet
 
 void CDeckEtcRebarDlg::OnKillfocusEditBarSpace() { SetOpenBarValue(IDC_EDIT_HOLEBAR_SPACE, &COpenBar::SetSpaceRebar); }
 
-void CDeckEtcRebarDlg::OnKillfocusEditBarLength() { SetOpenBarValue(IDC_EDIT_HOLEBAR_LENGTH, &COpenBar::SetLengthRebar); }
+BOOL CDeckEtcRebarDlg::CheckBentBar(const CRoundOpenBar& bar, BOOL bAngle)
+{
+	CString sTold;
+	if (bAngle && !(bar.GetAngle() > 0.0 && bar.GetAngle() < 180.0))
+		sTold = kBentAngleRefused;
+	else if (bar.GetLengthRebar() < LengthBentArc(bar))
+		sTold.Format(kBentLengthRefused, LengthBentArc(bar));
+	if (sTold.IsEmpty())
+		return TRUE;
+	AfxMessageBox(sTold);
+	SetDataInit();
+	return FALSE;
+}
+
+double CDeckEtcRebarDlg::LengthBentArc(const CRoundOpenBar& bar)
+{
+	// The arc as the bar's legs count it: θ / 360 × 2πR, rounded up to a millimetre.
+	return RoundUp(bar.GetAngle() / 360.0 * 2.0 * geo::kPi * bar.GetRadius(), 0);
+}
+
+void CDeckEtcRebarDlg::OnKillfocusEditBarLength()
+{
+	if (m_nTypeBar != 0)
+	{
+		SetOpenBarValue(IDC_EDIT_HOLEBAR_LENGTH, &COpenBar::SetLengthRebar);
+		return;
+	}
+	CRimvoData* pDeck = DeckForEdit(IDC_EDIT_HOLEBAR_LENGTH);
+	if (pDeck == nullptr)
+		return;
+	CRoundOpenBar bar = pDeck->m_RoundOpenBar;
+	bar.SetLengthRebar(ReadReal(IDC_EDIT_HOLEBAR_LENGTH));
+	if (!CheckBentBar(bar, FALSE))
+		return;
+	pDeck->m_RoundOpenBar.SetLengthRebar(bar.GetLengthRebar());
+	Redraw();
+}
 
 void CDeckEtcRebarDlg::OnKillfocusEditWaterR()
 {
-	if (CRimvoData* pDeck = DeckForEdit(IDC_EDIT_HOLEBAR_RADIUS))
-	{
-		pDeck->m_RoundOpenBar.SetRadius(ReadReal(IDC_EDIT_HOLEBAR_RADIUS));
-		Redraw();
-	}
+	CRimvoData* pDeck = DeckForEdit(IDC_EDIT_HOLEBAR_RADIUS);
+	if (pDeck == nullptr)
+		return;
+	CRoundOpenBar bar = pDeck->m_RoundOpenBar;
+	bar.SetRadius(ReadReal(IDC_EDIT_HOLEBAR_RADIUS));
+	if (!CheckBentBar(bar, FALSE))
+		return;
+	pDeck->m_RoundOpenBar.SetRadius(bar.GetRadius());
+	Redraw();
 }
 
 void CDeckEtcRebarDlg::OnKillfocusEditWaterS()
@@ -958,11 +1004,15 @@ void CDeckEtcRebarDlg::OnKillfocusEditWaterS()
 
 void CDeckEtcRebarDlg::OnKillfocusEditBarAngle()
 {
-	if (CRimvoData* pDeck = DeckForEdit(IDC_EDIT_HOLEBAR_ANGLE))
-	{
-		pDeck->m_RoundOpenBar.SetAngle(ShownAngle(ReadReal(IDC_EDIT_HOLEBAR_ANGLE)));
-		Redraw();
-	}
+	CRimvoData* pDeck = DeckForEdit(IDC_EDIT_HOLEBAR_ANGLE);
+	if (pDeck == nullptr)
+		return;
+	CRoundOpenBar bar = pDeck->m_RoundOpenBar;
+	bar.SetAngle(ShownAngle(ReadReal(IDC_EDIT_HOLEBAR_ANGLE)));
+	if (!CheckBentBar(bar, TRUE))
+		return;
+	pDeck->m_RoundOpenBar.SetAngle(bar.GetAngle());
+	Redraw();
 }
 
 void CDeckEtcRebarDlg::OnKillfocusEditWaterHoleWidth()

@@ -7,7 +7,9 @@
 // redrawn at once; Apply stores the switches, the shear-bar shape, the
 // spacer diameter and the three yield strengths.  A length, count or angle
 // that is no number of 0 or more, and a yield strength of 0 or less, is
-// refused with a message and the stored value shows again.
+// refused with a message and the stored value shows again.  So is, for the
+// A Type bent bars, an arc angle that is not above 0 and below 180° and a
+// total length shorter than the arc of the bend.
 //
 // The deck data's members, as this step names them:
 //   shear bars applied ("전단보강철근적용")          m_bInstallShearBar
@@ -32,6 +34,7 @@
 class CDararIzidurApp;
 class CDavaro;
 class COpenBar;
+class CRoundOpenBar;
 class CSpacer;
 class CRimvoData;
 class CSupportRFBarSet;
@@ -229,6 +232,11 @@ private:
 	// What an edit's handler starts with: the controls are read, then the
 	// deck, or null when the edit's text is refused or there is no deck.
 	CRimvoData* DeckForEdit(UINT nID);
+	// The A Type bar an edit would make: its arc angle (with bAngle) above
+	// 0 and below 180°, its total length no shorter than its arc.  A bar
+	// that is neither is told and the edits show the stored values again.
+	BOOL CheckBentBar(const CRoundOpenBar& bar, BOOL bAngle);
+	static double LengthBentArc(const CRoundOpenBar& bar);
 	// An accepted edit's number given to the shown drain-hole arrangement,
 	// the spacer (a count, with bRefill the spacer's edits shown again) or
 	// both shear-bar sets (with bAngle as the stored angle); the preview is

@@ -646,6 +646,83 @@ TEST(DeckEtcRebarStep, EditsRefuseATextThatIsNoNumberAndKeepTheStoredValue)
 	(void)s;
 }
 
+// A Type bars: an arc angle of 180° or more has no step between the pairs
+// (spacing / cos(θ/2)), and a total length shorter than the arc leaves the
+// legs negative in the schedule.  Such an edit is told and nothing stored
+// changes; the edits show the stored values again.
+TEST(DeckEtcRebarStep, BentDrainBarsRefuseAnAngleOrLengthThatCannotHoldTheArc)
+{
+	EtcProject p;
+	p.Open();
+	CRimvoData* d = p.Deck();
+	p.Pick(Dlg::IDC_COMBO_HOLEBAR_TYPE, 0);
+	p.Enter(Dlg::IDC_EDIT_HOLEBAR_RADIUS, "200");
+	p.Enter(Dlg::IDC_EDIT_HOLEBAR_LENGTH, "2000");
+	p.Enter(Dlg::IDC_EDIT_HOLEBAR_ANGLE, "130");
+	ASSERT_EQ(d->m_RoundOpenBar.GetAngle(), 50.0);
+	CString sTold;
+	size_t nTold = 0;
+	AfxSetMessageBoxHandler([&](const CString& sText, const CString&, UINT) {
+		++nTold;
+		sTold = sText;
+		return IDOK;
+	});
+	const CRoundOpenBar& bar = d->m_RoundOpenBar;
+	struct Case
+	{
+		UINT nID;
+		const char* pszText;
+		const char* pszTold;  // a part of the message; null when accepted
+	} cases[] = {
+	    // shown angle 180 − θ: θ 0, 180 and 230 are no arc to bend
+	    {Dlg::IDC_EDIT_HOLEBAR_ANGLE, "180", "각도"},
+	    {Dlg::IDC_EDIT_HOLEBAR_ANGLE, "0", "각도"},
+	    {Dlg::IDC_EDIT_HOLEBAR_ANGLE, "250", "각도"},
+	    // R 200, θ 50: the arc is 175 mm
+	    {Dlg::IDC_EDIT_HOLEBAR_LENGTH, "174", "175"},
+	    {Dlg::IDC_EDIT_HOLEBAR_LENGTH, "0", "175"},
+	    {Dlg::IDC_EDIT_HOLEBAR_LENGTH, "175", nullptr},
+	    // R 2000 with the 175 mm bar: an arc of 1746 mm
+	    {Dlg::IDC_EDIT_HOLEBAR_RADIUS, "2000", "1746"},
+	    // θ 170 with R 200: an arc of 594 mm
+	    {Dlg::IDC_EDIT_HOLEBAR_ANGLE, "10", "594"},
+	    {Dlg::IDC_EDIT_HOLEBAR_LENGTH, "600", nullptr},
+	    {Dlg::IDC_EDIT_HOLEBAR_ANGLE, "10", nullptr},
+	    {Dlg::IDC_EDIT_HOLEBAR_RADIUS, "190", nullptr},
+	};
+	for (const Case& c : cases)
+	{
+		const double dAngle = bar.GetAngle(), dRadius = bar.GetRadius(), dLength = bar.GetLengthRebar();
+		const CString sShown = p.Text(c.nID);
+		nTold = 0;
+		sTold.Empty();
+		p.Enter(c.nID, c.pszText);
+		if (c.pszTold == nullptr)
+		{
+			EXPECT_EQ(nTold, 0u) << c.nID << " " << c.pszText << " " << (LPCTSTR)sTold;
+			EXPECT_EQ(p.Text(c.nID), CString(c.pszText)) << c.nID;
+			continue;
+		}
+		EXPECT_EQ(nTold, 1u) << c.nID << " " << c.pszText;
+		EXPECT_NE(std::string((LPCTSTR)sTold).find(c.pszTold), std::string::npos) << (LPCTSTR)sTold;
+		EXPECT_EQ(bar.GetAngle(), dAngle) << c.nID << " " << c.pszText;
+		EXPECT_EQ(bar.GetRadius(), dRadius) << c.nID << " " << c.pszText;
+		EXPECT_EQ(bar.GetLengthRebar(), dLength) << c.nID << " " << c.pszText;
+		EXPECT_EQ(p.Text(c.nID), sShown) << c.nID << " " << c.pszText;
+	}
+	EXPECT_EQ(bar.GetAngle(), 170.0);
+	EXPECT_EQ(bar.GetRadius(), 190.0);
+	EXPECT_EQ(bar.GetLengthRebar(), 600.0);
+	EXPECT_GE(bar.GetLengthLine(), 0.0);
+	// B Type has no arc: its total length only has to be a number.
+	p.Pick(Dlg::IDC_COMBO_HOLEBAR_TYPE, 1);
+	nTold = 0;
+	p.Enter(Dlg::IDC_EDIT_HOLEBAR_LENGTH, "100");
+	EXPECT_EQ(nTold, 0u);
+	EXPECT_EQ(d->m_BoxOpenBar.GetLengthRebar(), 100.0);
+	EXPECT_EQ(bar.GetLengthRebar(), 600.0);
+}
+
 TEST(DeckEtcRebarStep, NegativeHoleAndLayerCountsMakeNoDrainBars)
 {
 	EtcProject p;
