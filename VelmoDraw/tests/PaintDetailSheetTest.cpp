@@ -380,3 +380,21 @@ TEST_F(PaintDetailSheet, EachPageReportsItsDrawingsInOrder)
 	EXPECT_EQ(pct, p1);
 	pMng->SetProgressSink(nullptr);
 }
+
+TEST_F(PaintDetailSheet, TheCrossBeamTableKeepsItsPaperSizeWhateverTheGroupScale)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	// The formula table is drawn at the sheet's scale: a group drawn at 1:40
+	// on the 1:20 sheet makes its views smaller, not the table's texts.
+	Draw(2);
+	const CDRect a = Placed(2, 44)->m_rtExt;
+	const CDRect plan = Placed(2, 40)->m_rtExt;
+	O().m_dPaintScaleCross = 40;
+	m_pStd->GetMovePoint(First() + 1)->ClearParts();
+	Draw(2);
+	const CDRect b = Placed(2, 44)->m_rtExt;
+	const CDRect plan40 = Placed(2, 40)->m_rtExt;
+	EXPECT_NEAR(b.right - b.left, a.right - a.left, 1e-6);
+	EXPECT_NEAR(b.bottom - b.top, a.bottom - a.top, 1e-6);
+	EXPECT_LT(plan40.right - plan40.left, 0.6 * (plan.right - plan.left));
+}
