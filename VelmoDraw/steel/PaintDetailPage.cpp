@@ -252,8 +252,10 @@ void CPaintDetailPage::DrawSpliceGroup(CDavaro* pDom)
 	CPlateBasicIndex* pBx = G->GetBxBySpliceNoSPType(0);
 	if (pBx == nullptr)
 		return;
-	// The web view shows the same splice as the flange views.
-	const long nSplice = std::max<long>(0, G->GetSpliceNoByBx(pBx));
+	// The web view shows the same splice as the flange views: the web
+	// drawing counts the bolted splices only, as GetBxBySpliceNoSPType does
+	// (a welded splice before it must not shift the count).
+	constexpr long nSplice = 0;
 	const CSheetOptions& o = Opt();
 	double p = PaintScale(o.m_dPaintScaleSplice);
 	const Item vUp{30, "상판이음판", "상  판", CDPoint(80, 480), TRUE, 0, FALSE};

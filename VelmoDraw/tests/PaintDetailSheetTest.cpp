@@ -380,3 +380,39 @@ TEST_F(PaintDetailSheet, EachPageReportsItsDrawingsInOrder)
 	EXPECT_EQ(pct, p1);
 	pMng->SetProgressSink(nullptr);
 }
+
+TEST_F(PaintDetailSheet, TheCrossBeamTableKeepsItsPaperSizeWhateverTheGroupScale)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	// The formula table is drawn at the sheet's scale: a group drawn at 1:40
+	// on the 1:20 sheet makes its views smaller, not the table's texts.
+	Draw(2);
+	const CDRect a = Placed(2, 44)->m_rtExt;
+	const CDRect plan = Placed(2, 40)->m_rtExt;
+	O().m_dPaintScaleCross = 40;
+	m_pStd->GetMovePoint(First() + 1)->ClearParts();
+	Draw(2);
+	const CDRect b = Placed(2, 44)->m_rtExt;
+	const CDRect plan40 = Placed(2, 40)->m_rtExt;
+	EXPECT_NEAR(b.right - b.left, a.right - a.left, 1e-6);
+	EXPECT_NEAR(b.bottom - b.top, a.bottom - a.top, 1e-6);
+	EXPECT_LT(plan40.right - plan40.left, 0.6 * (plan.right - plan.left));
+}
+
+TEST_F(PaintDetailSheet, TheWebSpliceViewShowsTheBoltedSpliceOfTheFlangeViews)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	// Girder 0's splices welded but the second: the web plates are those of
+	// that one bolted splice, as the flange plates are, also when a welded
+	// splice stands before it.
+	CPlateGirderApp* G = Girder(0);
+	ASSERT_GE(G->GetQtySplice(2), 2);
+	for (long i = 0; i < G->GetQtySplice(2); ++i)
+		G->GetSplice(i)->m_bSpliceBolt = i == 1 ? 1 : 0;
+	ASSERT_EQ(G->GetQtySplice(0), 1);
+	EXPECT_TRUE(PaintOwn(Draw(2)).count(32));
+	const CDRect web = Placed(2, 32)->m_rtExt;
+	const CDRect up = Placed(2, 30)->m_rtExt;
+	EXPECT_GT(web.right - web.left, 0.0);
+	EXPECT_GT(web.bottom - web.top, 0.5 * (up.bottom - up.top));
+}
