@@ -311,3 +311,40 @@ TEST(JackupSolePlateDlg, ThePlanDrawsThePlatesAsStored)
 	EXPECT_NEAR(dAcross, 300.0, 1e-6);
 	EXPECT_LT(dMid / 4.0, 450.0) << "centred on the girder at L after the support";
 }
+
+// The plan marks the stretch from the support to the jack-up point of the
+// focus cell; the mark ends at the stiffener on every girder, also where a
+// pier is skewed unlike the start line.
+TEST(JackupPositionDlg, TheCursorMarkEndsAtTheStiffenerOnASkewedPier)
+{
+	JackupFixture f(30007, {30000, 30000});
+	CDararIzidurApp* b = f.Bridge();
+	const double a = 60.0 * 3.14159265358979323846 / 180.0;
+	b->m_vAngJijum[1] = CDPoint(std::cos(a), std::sin(a));
+	f.w.m_pStd->GetJijumAngleDlg()->SetDataBx();
+	f.pStep->SetDataDefault();
+	f.pStep->SetDataInit();
+	const long nLast = b->GetGirdersu() - 1;
+	CPlateGirderApp* pGir = b->GetGirder(nLast);
+	ASSERT_GT(std::fabs(pGir->GetStationOnJijum(1) - b->GetGirder(0)->GetStationOnJijum(1)), 1000.0);
+	// The first jack-up point after the pier (offset +600, column 2).
+	double dBx = 0.0;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_JACKUP); p != nullptr; p = finder.GetBxNext())
+		if (p->GetStation() > pGir->GetStationOnJijum(1))
+		{
+			dBx = p->GetStation();
+			break;
+		}
+	ASSERT_GT(dBx, 0.0);
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->SetCurTabNumber(0);
+	f.Grid().SetFocusCell(2, 2);
+	f.pStep->OnCursorChange(2, 2);
+	CDavaro want;
+	CVelmoDrawPyung(f.w.m_pData.get()).SetCursorPosition(nLast, pGir->GetStationOnJijum(1), dBx, &want, TRUE, 100.0, -1, 2);
+	EXPECT_NEAR(dom.GetCursorPoint().x, want.GetCursorPoint().x, 1.0);
+	EXPECT_NEAR(dom.GetCursorPoint().y, want.GetCursorPoint().y, 1.0);
+	f.pStep->SetView(nullptr, nullptr);
+}
