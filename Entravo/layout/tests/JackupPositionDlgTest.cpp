@@ -12,6 +12,7 @@
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
 #include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
 #include <mfc/AfxMessage.h>
 
 #include <mfcwnd/Controls.h>
@@ -347,4 +348,39 @@ TEST(JackupPositionDlg, TheCursorMarkEndsAtTheStiffenerOnASkewedPier)
 	EXPECT_NEAR(dom.GetCursorPoint().x, want.GetCursorPoint().x, 1.0);
 	EXPECT_NEAR(dom.GetCursorPoint().y, want.GetCursorPoint().y, 1.0);
 	f.pStep->SetView(nullptr, nullptr);
+}
+
+// On opening, the end thicknesses come from the grade at the plate itself,
+// not from its three-decimal text: a grade of 1.23456 % under a plate 500
+// wide thins it by 3.0864 mm, "18.914" where the shown 1.235 % would give
+// "18.913".
+TEST(JackupSolePlateDlg, TheEndThicknessesOnOpeningTakeTheGradeItself)
+{
+	JackupFixture f(30007, {30000, 30000});
+	CDararIzidurApp* b = f.Bridge();
+	CLineInfo* pLine = f.w.m_pStd->GetLineInfoApp()->GetLine(0);
+	const double s0 = b->m_dStationBridgeStt;
+	pLine->SetQtyJong(2);
+	pLine->SetStationJong(0, s0 - 1.0e6);
+	pLine->SetElevationJong(0, 10000.0);
+	pLine->SetStationJong(1, s0 + 1.0e6);
+	pLine->SetElevationJong(1, 10000.0 + 2.0e6 * 0.0123456);
+	CString sMsg;
+	ASSERT_TRUE(f.w.m_pStd->GetLineInfoApp()->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	b->SetNoSolePlate(FALSE);
+	for (long j = 0; j <= 2; ++j)
+		for (long s = 0; s < 2; ++s)
+		{
+			b->m_dJijumValue[j][s][jackup_sole::kSlotL] = 600.0;
+			b->m_dJijumValue[j][s][jackup_sole::kSlotH] = 600.0;
+			b->m_dJijumValue[j][s][jackup_sole::kSlotW] = 500.0;
+			b->m_dJijumValue[j][s][jackup_sole::kSlotT] = 22.0;
+		}
+	CJackupSolePlateDlg dlg(b);
+	ASSERT_TRUE(dlg.Create(CJackupSolePlateDlg::IDD, nullptr));
+	CGridCtrl& g = dlg.GetGrid();
+	EXPECT_EQ(g.GetTextMatrix(3, 2), CString("1.235"));
+	EXPECT_EQ(g.GetTextMatrix(3, 6), CString("18.914"));
+	EXPECT_EQ(g.GetTextMatrix(3, 8), CString("25.086"));
+	dlg.DestroyWindow();
 }
