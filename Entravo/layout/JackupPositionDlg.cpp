@@ -324,11 +324,12 @@ void CJackupPositionDlg::OnCursorChange(long nRow, long nCol)
 		for (long p = 0; p < pBridge->GetGirdersu(); ++p)
 		{
 			CPlateGirderApp* pGir = pBridge->GetGirder(p);
-			double dSum = 0.0;
-			for (long j = 0; j < nRow - 1; ++j)
-				dSum += pBridge->m_dLengthJigan[j];
+			// The mark ends where the stiffener stands: the offset from this
+			// girder's own crossing of the support line, as the jack-up Bx
+			// are placed. The start support's distance plus the spans would
+			// miss it on a pier skewed unlike the start line.
 			const double from = pGir->GetStationOnJijum(nRow - 1);
-			const double to = pBridge->GetStationByLengthInGrid(TRUE, p, x, 0, 0) + dSum;
+			const double to = pGir->GetStationOffset(from, pGir->GetAngleOnJijum(nRow - 1), x);
 			draw.SetCursorPosition(p, from, to, pDom, TRUE, 100.0, -1, 2);
 		}
 	}

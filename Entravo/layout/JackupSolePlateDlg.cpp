@@ -119,7 +119,8 @@ void CJackupSolePlateDlg::SetDataInit()
 				continue;
 			}
 			const double L = GetSoleL(m_pBridge, j, s);
-			m_Grid.SetTextMatrix(r, kColGrade, StepNumber("%.3f", GradeAt(j, s, L)));
+			const double dGrade = GradeAt(j, s, L);
+			m_Grid.SetTextMatrix(r, kColGrade, StepNumber("%.3f", dGrade));
 			m_Grid.SetTextMatrix(r, kColL, StepNumber("%g", L));
 			m_Grid.SetTextMatrix(r, kColH, StepNumber("%g", GetSoleH(m_pBridge, j, s)));
 			m_Grid.SetTextMatrix(r, kColW, StepNumber("%g", GetSoleW(m_pBridge, j, s)));
@@ -131,7 +132,7 @@ void CJackupSolePlateDlg::SetDataInit()
 				if (bReadOnly)
 					m_Grid.SetItemBkColour(r, c, kJackupSolePlateReadOnlyBk);
 			}
-			SetThickEnds(r);
+			SetThickEnds(r, &dGrade);
 		}
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
@@ -145,9 +146,9 @@ double CJackupSolePlateDlg::GradeAt(long nJijum, long nSide, double dL) const
 	return pCR->GetGiulJongDanOnlyLine(sta, 0.0, CDPoint(0, 1)) * 100.0;
 }
 
-void CJackupSolePlateDlg::SetThickEnds(int nRow)
+void CJackupSolePlateDlg::SetThickEnds(int nRow, const double* pGrade)
 {
-	const double g = m_Grid.GetTextMatrixDouble(nRow, kColGrade) / 100.0;
+	const double g = (pGrade != nullptr ? *pGrade : m_Grid.GetTextMatrixDouble(nRow, kColGrade)) / 100.0;
 	const double W = m_Grid.GetTextMatrixDouble(nRow, kColW);
 	const double T = m_Grid.GetTextMatrixDouble(nRow, kColT);
 	m_Grid.SetTextMatrix(nRow, kColT1, StepNumber("%.3f", T - W / 2 * g));

@@ -49,7 +49,9 @@ protected:
 
 private:
 	void SetGridTitle();
-	void SetThickEnds(int nRow);
+	// T1 and T2 of a row from its W and T and the grade (%) at the plate:
+	// *pGrade where given, else the grade the row shows.
+	void SetThickEnds(int nRow, const double* pGrade = nullptr);
 	// The longitudinal grade (%) at the plate L from the support on that side.
 	double GradeAt(long nJijum, long nSide, double dL) const;
 	CDararIzidurApp* m_pBridge;

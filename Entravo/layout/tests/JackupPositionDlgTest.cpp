@@ -12,6 +12,7 @@
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
 #include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
 #include <mfc/AfxMessage.h>
 
 #include <mfcwnd/Controls.h>
@@ -310,4 +311,76 @@ TEST(JackupSolePlateDlg, ThePlanDrawsThePlatesAsStored)
 	EXPECT_NEAR(dAlong, 450.0, 1e-6);
 	EXPECT_NEAR(dAcross, 300.0, 1e-6);
 	EXPECT_LT(dMid / 4.0, 450.0) << "centred on the girder at L after the support";
+}
+
+// The plan marks the stretch from the support to the jack-up point of the
+// focus cell; the mark ends at the stiffener on every girder, also where a
+// pier is skewed unlike the start line.
+TEST(JackupPositionDlg, TheCursorMarkEndsAtTheStiffenerOnASkewedPier)
+{
+	JackupFixture f(30007, {30000, 30000});
+	CDararIzidurApp* b = f.Bridge();
+	const double a = 60.0 * 3.14159265358979323846 / 180.0;
+	b->m_vAngJijum[1] = CDPoint(std::cos(a), std::sin(a));
+	f.w.m_pStd->GetJijumAngleDlg()->SetDataBx();
+	f.pStep->SetDataDefault();
+	f.pStep->SetDataInit();
+	const long nLast = b->GetGirdersu() - 1;
+	CPlateGirderApp* pGir = b->GetGirder(nLast);
+	ASSERT_GT(std::fabs(pGir->GetStationOnJijum(1) - b->GetGirder(0)->GetStationOnJijum(1)), 1000.0);
+	// The first jack-up point after the pier (offset +600, column 2).
+	double dBx = 0.0;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_JACKUP); p != nullptr; p = finder.GetBxNext())
+		if (p->GetStation() > pGir->GetStationOnJijum(1))
+		{
+			dBx = p->GetStation();
+			break;
+		}
+	ASSERT_GT(dBx, 0.0);
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->SetCurTabNumber(0);
+	f.Grid().SetFocusCell(2, 2);
+	f.pStep->OnCursorChange(2, 2);
+	CDavaro want;
+	CVelmoDrawPyung(f.w.m_pData.get()).SetCursorPosition(nLast, pGir->GetStationOnJijum(1), dBx, &want, TRUE, 100.0, -1, 2);
+	EXPECT_NEAR(dom.GetCursorPoint().x, want.GetCursorPoint().x, 1.0);
+	EXPECT_NEAR(dom.GetCursorPoint().y, want.GetCursorPoint().y, 1.0);
+	f.pStep->SetView(nullptr, nullptr);
+}
+
+// On opening, the end thicknesses come from the grade at the plate itself,
+// not from its three-decimal text: a grade of 1.23456 % under a plate 500
+// wide thins it by 3.0864 mm, "18.914" where the shown 1.235 % would give
+// "18.913".
+TEST(JackupSolePlateDlg, TheEndThicknessesOnOpeningTakeTheGradeItself)
+{
+	JackupFixture f(30007, {30000, 30000});
+	CDararIzidurApp* b = f.Bridge();
+	CLineInfo* pLine = f.w.m_pStd->GetLineInfoApp()->GetLine(0);
+	const double s0 = b->m_dStationBridgeStt;
+	pLine->SetQtyJong(2);
+	pLine->SetStationJong(0, s0 - 1.0e6);
+	pLine->SetElevationJong(0, 10000.0);
+	pLine->SetStationJong(1, s0 + 1.0e6);
+	pLine->SetElevationJong(1, 10000.0 + 2.0e6 * 0.0123456);
+	CString sMsg;
+	ASSERT_TRUE(f.w.m_pStd->GetLineInfoApp()->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	b->SetNoSolePlate(FALSE);
+	for (long j = 0; j <= 2; ++j)
+		for (long s = 0; s < 2; ++s)
+		{
+			b->m_dJijumValue[j][s][jackup_sole::kSlotL] = 600.0;
+			b->m_dJijumValue[j][s][jackup_sole::kSlotH] = 600.0;
+			b->m_dJijumValue[j][s][jackup_sole::kSlotW] = 500.0;
+			b->m_dJijumValue[j][s][jackup_sole::kSlotT] = 22.0;
+		}
+	CJackupSolePlateDlg dlg(b);
+	ASSERT_TRUE(dlg.Create(CJackupSolePlateDlg::IDD, nullptr));
+	CGridCtrl& g = dlg.GetGrid();
+	EXPECT_EQ(g.GetTextMatrix(3, 2), CString("1.235"));
+	EXPECT_EQ(g.GetTextMatrix(3, 6), CString("18.914"));
+	EXPECT_EQ(g.GetTextMatrix(3, 8), CString("25.086"));
+	dlg.DestroyWindow();
 }
