@@ -657,14 +657,14 @@ void COtherDetailPage::DrawJackUpJong(CDavaro* pDom)
 		break;
 	}
 	double xCut = pEnd->GetStation();
+	// Girder 0's bearing at the first support: as long as its base along
+	// the girder and as high as its sole plate.
 	CPlateGirderApp* pG0 = GetGirder0();
-	CShoe* pShoe = pBridge->GetShoeByRowCol(0, 0);
+	CShoe* pShoe = pG0 ? pG0->GetShoe(0) : nullptr;
 	if (pSup)
 	{
 		const double x = pSup->GetStation();
-		CPlateBasicIndex* pBx0 = pG0 ? pG0->GetBxOnJijum(0) : nullptr;
-		const double L = pG0 && pBx0 ? pG0->GetLengthPlateSolePlateJewon(pBx0) : 0.0;
-		support(x, yUnder(x), L, pShoe ? pShoe->GetThickSolePlate() : 0.0, "Shoe");
+		support(x, yUnder(x), pShoe ? pShoe->GetHSolePlate() : 0.0, pShoe ? pShoe->GetThickSolePlate() : 0.0, "Shoe");
 		xCut = x + 400;
 	}
 	CPlateBasicIndex* pJack = finder.GetBxFirst(BX_JACKUP, pStt, pEnd);

@@ -877,6 +877,39 @@ double GirderSheetTextY(const CDavaroBase& dom, const CString& sText)
 	return 0.0;
 }
 
+TEST_F(GirderSheets, OtherDetailJackUpElevationDrawsTheBearingAsLongAsItsBase)
+{
+	ASSERT_NE(Other(), nullptr);
+	m_pDM->GetOwnGlobalOption()->SetDesignHeigtBase(1);
+	// Girder 0's bearing at the first support: a base 400 long along the
+	// girder with edge margins of 50 (a sole plate of 500) and 30 thick.
+	CShoe* pShoe = m_pDM->GetBridge()->GetGirder(0)->GetShoe(0);
+	ASSERT_NE(pShoe, nullptr);
+	pShoe->SetSolePlate_H(400);
+	pShoe->SetSolePlate_H2(50);
+	pShoe->SetSolePlate_T(30);
+	CDavaro dom;
+	dom.SetScaleDim(20);
+	Other()->DrawJackUpJong(&dom);
+	// The label stands 240 under the flange; the rectangle's lower edge lies
+	// the thickness under the flange, centred over the label.
+	CObText* pLabel = nullptr;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		if (static_cast<CObText*>(p)->m_sText == "Shoe")
+			pLabel = static_cast<CObText*>(p);
+	ASSERT_NE(pLabel, nullptr);
+	const double yLow = pLabel->m_Pos.y + 240.0 - 30.0;
+	double dLen = 0.0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		if (std::fabs(l->m_SttPoint.y - yLow) < 1e-6 && std::fabs(l->m_EndPoint.y - yLow) < 1e-6 &&
+		    std::fabs((l->m_SttPoint.x + l->m_EndPoint.x) / 2 - pLabel->m_Pos.x) < 1e-6)
+			dLen = std::max(dLen, std::fabs(l->m_EndPoint.x - l->m_SttPoint.x));
+	}
+	EXPECT_NEAR(dLen, 400.0, 1e-6);
+}
+
 TEST_F(GirderSheets, OtherDetailJackUpViewsHangTheBearingsUnderTheLowerFlangeWhateverTheHeightBasis)
 {
 	ASSERT_NE(Other(), nullptr);
