@@ -680,6 +680,47 @@ TEST_F(UltimateSheet, EndZoneServiceStressTakesTheDepthOfTheUpperBars)
 	}
 }
 
+// The end-zone bars are bars of the deck slab: their service stress is held
+// to the deck's allowable stress fsa, as the deck design sizes them, not to
+// the anchorage's.  A stress between the two fails.
+TEST_F(UltimateSheet, EndZoneBarsTakeTheDecksAllowableStress)
+{
+	const int kColO = 15;
+	auto write = [](PrestressBook& b, double dFsaDeck) {
+		b.source.m_length = {{2, 500.0}, {0, 500.0}, {1, 500.0}};
+		b.AddCantileverSheets();
+		for (const char* sz : {"3.1 좌측 캔틸레버부", "3.2 우측 캔틸레버부"})
+		{
+			ASSERT_TRUE(b.xl.SetActiveSheet(sz));
+			b.xl.SetXL("F40", "60", 0);
+		}
+		for (long n = 0; n < 2; ++n)
+		{
+			rec::BarText(b.pCalc, n, rec::kMainEnd1) = "16";
+			rec::BarText(b.pCalc, n, rec::kMainEnd2) = "16";
+			rec::EndMainSpacing(b.pCalc, n) = 125.0;
+		}
+		rec::FsaDeck(b.pCalc) = dFsaDeck;
+		b.WriteLoss();
+		b.WriteUltimate(kUltimate, 18, 99, 202);
+	};
+	write(*this, 160.0);
+	// The left block from row 99, the right one moved up to 195.
+	const double fs[2] = {Value(kUltimate, 99 + 67, kColO).m_dNumber, Value(kUltimate, 195 + 67, kColO).m_dNumber};
+	const double dFsa = std::floor(std::min(fs[0], fs[1])) - 1.0;
+	ASSERT_GT(dFsa, 0.0);
+	PrestressBook b;
+	ASSERT_NO_FATAL_FAILURE(b.Init());
+	rec::Fsa(b.pCalc) = std::ceil(std::max(fs[0], fs[1])) + 1.0;
+	write(b, dFsa);
+	for (long r : {99L, 195L})
+	{
+		SCOPED_TRACE(r);
+		EXPECT_NEAR(b.Value(kUltimate, r + 70, kColK).m_dNumber, dFsa, 0.0);
+		EXPECT_EQ(b.Shown(kUltimate, r + 71, kColO), "N.G");
+	}
+}
+
 // Rows the centre and left blocks did not use are deleted; the template's
 // right heading (row 178) and left heading (row 75) show where they went.
 TEST_F(UltimateSheet, UnusedRowsOfCentreAndLeftBlocksGo)

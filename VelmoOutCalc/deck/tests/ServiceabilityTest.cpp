@@ -108,6 +108,27 @@ TEST_F(ServiceabilityTest, SampleCantileverSteelStressAndCrackWidth)
 	EXPECT_EQ(ErrorCells(), "");
 }
 
+// n = Es / Ec to the nearest whole number, as the deck design's crack check
+// takes it: 7.49 gives 7 and 7.86 (Ec of fck 24) gives 8, not 7; k follows.
+TEST_F(ServiceabilityTest, ModularRatioIsTheNearestWholeNumber)
+{
+	SampleLoads();
+	const struct
+	{
+		double dEc;
+		double dN;
+	} cases[] = {{26700.0, 7.0}, {25454.0, 8.0}, {28571.0, 7.0}, {30000.0, 7.0}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.dEc);
+		Calc()->m_dEc = c.dEc;
+		Write(0);
+		EXPECT_NEAR(Value("N"), c.dN, 0.0);
+		const double np = c.dN * 2292.0 / (1000.0 * 200.0);
+		EXPECT_NEAR(Value("K"), -np + std::sqrt(np * np + 2.0 * np), 1e-12);
+	}
+}
+
 // Tmin = L/28 between the girders and L/10 on a cantilever when fy is 400,
 // else times 0.43 + fy/700; a slab exactly Tmin thick needs no deflection
 // check, Tmin judged as printed (100 x 0.93 is a hair off 93 in binary).
