@@ -395,11 +395,15 @@ void CDararIzidur::SetJustModified(BOOL b)
 BOOL CDararIzidur::CheckSelfData(BOOL bAll)
 {
 	CPlateBasicIndex::m_sBxError.Empty();
+	// Checking every girder, the bridge fails when any girder fails: the
+	// last girder's answer alone would report an earlier failure as sound.
 	BOOL bResult = TRUE;
 	for (long i = -1; i < GetGirdersu(); ++i)
 	{
-		bResult = GetGirder(i)->CheckSelfData(FALSE);
-		if (bAll || bResult)
+		const BOOL bGirder = GetGirder(i)->CheckSelfData(FALSE);
+		if (!bGirder)
+			bResult = FALSE;
+		if (bAll || bGirder)
 			continue;
 		const CString& sErr = CPlateBasicIndex::m_sBxError;
 		if (sErr == kOutsideEndBeamLeft || sErr == kOutsideEndBeamRight)

@@ -128,7 +128,8 @@ public:
 	BOOL IsModify() const;
 	BOOL IsJustModified() const;
 	void SetJustModified(BOOL b);
-	// Shows the failures of the first failing girder in an error box.
+	// Without bAll, shows the failures of the first failing girder in an
+	// error box; with it, checks every girder and fails when any girder fails.
 	BOOL CheckSelfData(BOOL bAll);
 
 	CLineInfoApp* GetLineInfoApp() const { return m_pLine; }

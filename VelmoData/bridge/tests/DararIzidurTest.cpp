@@ -301,6 +301,19 @@ TEST_F(CBridgeFixture, SelfCheckMessages)
 	EXPECT_STREQ(msgs[0].text, "G1 입력 데이터 오류\r\nBX_STT_GIRDER !=1\r\n");
 }
 
+// Checking every girder reports the bridge failed when any girder fails,
+// not only when the last one does; no message is shown for it.
+TEST_F(CBridgeFixture, SelfCheckOfEveryGirderFailsOnAnyFailingGirder)
+{
+	AfxClearRecordedMessages();
+	EXPECT_TRUE(Bridge()->CheckSelfData(TRUE));
+	velmo_test::AddFixtureBx(Girder(0), 50000.0, BX_STT_GIRDER);
+	ASSERT_GT(Bridge()->GetGirdersu(), 1);
+	EXPECT_FALSE(Bridge()->CheckSelfData(TRUE));
+	EXPECT_NE(CPlateBasicIndex::m_sBxError.Find("BX_STT_GIRDER !=1"), -1);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+}
+
 TEST_F(CBridgeFixture, BridgeArchiveRoundTrip)
 {
 	CDararIzidurApp* pB = Bridge();
