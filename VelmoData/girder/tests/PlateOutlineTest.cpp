@@ -324,6 +324,54 @@ TEST(PlatePiece, BreakVertexResolvesFoldBack)
 	ExpectPoint(p, 4, 70, 40, P_TYPE_LINE);
 }
 
+// The converted data set is chosen by one flag: switching twice returns to
+// the outline as built, and every point, face and array flag follows the set.
+TEST(PlatePiece, DataSetSwitchAndFlags)
+{
+	CPlatePieceObject p(nullptr, 0);
+	BuildRect(p);
+	p.AddSttFace(1);
+	p.SetClockWise(FALSE);
+	EXPECT_EQ(p.GetUseConvData(), 0);
+	p.ToggleConv();
+	EXPECT_EQ(p.GetUseConvData(), 1);
+	EXPECT_EQ(p.GetObjSize(), 0);
+	EXPECT_EQ(p.GetFirstPointObj(), nullptr);
+	EXPECT_TRUE(p.IsClockWise());
+	p.AddElement(CDPoint(5, 5), P_TYPE_LINE);
+	EXPECT_EQ(p.GetObjSize(), 1);
+	p.ToggleConv();
+	EXPECT_FALSE(p.IsUseConvData());
+	EXPECT_EQ(p.GetObjSize(), 4);
+	EXPECT_EQ(p.GetUpperBound(), 3);
+	EXPECT_FALSE(p.IsClockWise());
+	EXPECT_EQ(p.GetSttFacePoint(0), CDPoint(100, 0));
+	EXPECT_EQ(p.GetLastPointObj()->GetPoint(), CDPoint(0, 50));
+
+	const struct
+	{
+		void (CPlatePieceObject::*set)(BOOL);
+		BOOL (CPlatePieceObject::*is)() const;
+		uint32_t bit;
+	} kFlags[] = {{&CPlatePieceObject::SetMarkLine, &CPlatePieceObject::IsMarkLine, 0x80},
+	              {&CPlatePieceObject::SetLeftThick, &CPlatePieceObject::IsLeft, 0x100},
+	              {&CPlatePieceObject::Set3D, &CPlatePieceObject::Is3D, 0x400}};
+	for (const auto& f : kFlags)
+	{
+		SCOPED_TRACE(f.bit);
+		(p.*f.set)(TRUE);
+		EXPECT_TRUE((p.*f.is)());
+		(p.*f.set)(FALSE);
+		EXPECT_FALSE((p.*f.is)());
+	}
+	CPlatePiecePoint pt(CDPoint(1, 2), nullptr, TRUE);
+	EXPECT_EQ(pt.GetType(), P_TYPE_LINE);
+	pt.AddType(P_TYPE_ARC);
+	EXPECT_EQ(pt.GetType(), P_TYPE_LINE | P_TYPE_ARC);
+	pt.SetEnd();
+	EXPECT_EQ(pt.m_bContinue, 0);
+}
+
 TEST(PlatePiece, EmptyOutlineAndFaceBookkeeping)
 {
 	CPlatePieceObject e(nullptr, 0);
