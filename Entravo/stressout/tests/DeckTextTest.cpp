@@ -879,6 +879,25 @@ std::vector<Case> Cases()
 	       kBlack},
 	      {"   ㆍ 극한모멘트는 하중조합 중에서 가장 큰 Mu = 57.300 kN.m/m 로 단면 검토한다. \n", kBlack}},
 	     {"= 56.000"}},
+	    // The centre combines its moments after rounding each to the printed
+	    // three decimals, and closes with the governing Mu the design stored.
+	    {"CentreCombinationOfAStraightBridgeRoundsEachMomentFirst",
+	     [](DeckProject& p) {
+		     dr::TankOn(p.C()) = 1;
+		     dr::TrailerOn(p.C()) = 1;
+		     dr::DeadMoment(p.C(), 2) = 1.0004e6;
+		     dr::LiveMoment(p.C(), 2) = 20.0e6;
+		     dr::TankMoment(p.C(), 2) = 10.0e6;
+		     dr::TrailerMoment(p.C(), 2) = 20.0e6;
+		     dr::GoverningMu(p.C(), 2) = 44.3012e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_TotalCombinationLoad(2, e); },
+	     {{"    6) 하중 조합    ( ☞ 도.설 2.2.3.2 )\n\n", kBlack},
+	      {"     ① Mu = 1.3D + 2.15(L+i) = 1.3 × 1.000 + 2.15 × 20.000 = 44.300  kN.m/m\n", kBlack},
+	      {"     ② Mu = 1.3D +  1.3(L+i) = 1.3 × 1.000 +  1.3 × 10.000 = 14.300  kN.m/m( 탱크궤도하중작용시 )\n", kBlack},
+	      {"     ③ Mu = 1.3D +  1.3(L+i) = 1.3 × 1.000 +  1.3 × 20.000 = 27.300   kN.m/m( 탱크트레일러하중작용시 )\n", kBlack},
+	      {"   ㆍ 극한모멘트는 하중조합 중에서 가장 큰 Mu = 44.301 kN.m/m 로 단면 검토한다.\n", kBlack}},
+	     {"1.3CF"}},
 	    {"CantileverCombinationOfAStraightBridgeWithoutCentrifugalLoad",
 	     [](DeckProject& p) {
 		     dr::DeadMoment(p.C(), 0) = 10.0e6;
