@@ -1200,6 +1200,12 @@ TEST_F(SlabGeneralParts, TheTrapezoidNotchSitsInItsArcAndTakesAnUndercut)
 		const auto arcs = dom.GetObjectList(ETT_ARC);
 		ASSERT_FALSE(arcs.empty());
 		EXPECT_NEAR(static_cast<CObArc*>(arcs[0])->m_dRadius, c.Wb / 2 + 50, 1e-6);
+		// The cut-out's edge runs from -15 to 210 degrees: arcs are given by
+		// their start and sweep, so the sheet passes 225.
+		const CObArc* pEdge = static_cast<CObArc*>(arcs[0]);
+		EXPECT_NEAR(std::fmod(pEdge->GetStartAngle() + 360.0, 360.0), 345.0, 1e-6);
+		EXPECT_NEAR(std::fmod(pEdge->GetEndAngle() + 360.0, 360.0), 210.0, 1e-6);
+		EXPECT_NEAR(pEdge->GetSweep(), 225.0, 1e-6);
 		// The groove's top line is Wt long.
 		long nTop = 0;
 		for (CObLine* l : Lines(dom))
