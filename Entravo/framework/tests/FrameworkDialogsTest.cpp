@@ -74,6 +74,32 @@ public:
 	std::vector<CPlateBasicIndex*> m_chosen;
 };
 
+// The overview shown with the bridge's plan drawn in it, and the step that
+// receives its double clicks made current.
+CTotalViewDlg* ShowOverviewOfThePlan(CGeneralBaseStd& std, CDataManage* pData, CWholeViewStep& step)
+{
+	std.ShowTotalView(nullptr);
+	CTotalViewDlg* pDlg = std.GetTotalView();
+	pDlg->GetSafeHwnd()->resize(600, 300);
+	QApplication::processEvents();
+	pDlg->ClearDavaro();
+	CVelmoDrawPyung(pData).DrawPyung(pDlg->GetDavaro(), 0, 0);
+	pDlg->ResetExtents();
+	step.CreateWindow(nullptr);
+	std.SetCurruntDialog(&step);
+	return pDlg;
+}
+
+// The girder's field splice at the station, or nullptr.
+CPlateBasicIndex* SpliceAt(CPlateGirderApp* pGir, double dSta)
+{
+	CPlateBxFinder f(pGir);
+	for (CPlateBasicIndex* p = f.GetBxFirst(BX_SPLICE); p; p = f.GetBxNext())
+		if (p->GetStation() == dSta)
+			return p;
+	return nullptr;
+}
+
 // The overview with its click timer ticked by hand.
 class CTickedOverview : public CTotalViewDlg
 {
@@ -197,25 +223,13 @@ TEST(FrameworkDialogsTest, ADoubleClickNearABxOfTheFilterSendsThatBxToTheStep)
 	velmo_test::BuildBridge(*data);
 	CGeneralBaseStd std(data.get(), nullptr);
 	CStepFrameStub frame;
-	std.ShowTotalView(nullptr);
-	CTotalViewDlg* pDlg = std.GetTotalView();
-	pDlg->GetSafeHwnd()->resize(600, 300);
-	QApplication::processEvents();
-	pDlg->ClearDavaro();
-	CVelmoDrawPyung(data.get()).DrawPyung(pDlg->GetDavaro(), 0, 0);
-	pDlg->ResetExtents();
 	CWholeViewStep step;
-	step.CreateWindow(nullptr);
-	std.SetCurruntDialog(&step);
+	CTotalViewDlg* pDlg = ShowOverviewOfThePlan(std, data.get(), step);
 
 	// The field splice of girder 2 at 70,000 (the alignment runs along x,
 	// so the overview's drawing is not turned).
 	CPlateGirderApp* pGir = data->GetBridge()->GetGirder(1);
-	CPlateBasicIndex* pSplice = nullptr;
-	CPlateBxFinder f(pGir);
-	for (CPlateBasicIndex* p = f.GetBxFirst(BX_SPLICE); p; p = f.GetBxNext())
-		if (p->GetStation() == 70000.0)
-			pSplice = p;
+	CPlateBasicIndex* pSplice = SpliceAt(pGir, 70000.0);
 	ASSERT_NE(pSplice, nullptr);
 	const QPoint pt = pDlg->GetView()->ExtToClient(pGir->GetXyGirderDis(70000.0));
 	struct Case
@@ -287,23 +301,11 @@ TEST(FrameworkDialogsTest, OnACurvedBridgeFarFromTheOriginTheClickFindsTheMember
 
 	CGeneralBaseStd std(data.get(), nullptr);
 	CStepFrameStub frame;
-	std.ShowTotalView(nullptr);
-	CTotalViewDlg* pDlg = std.GetTotalView();
-	pDlg->GetSafeHwnd()->resize(600, 300);
-	QApplication::processEvents();
-	pDlg->ClearDavaro();
-	CVelmoDrawPyung(data.get()).DrawPyung(pDlg->GetDavaro(), 0, 0);
-	pDlg->ResetExtents();
 	CWholeViewStep step;
-	step.CreateWindow(nullptr);
-	std.SetCurruntDialog(&step);
+	CTotalViewDlg* pDlg = ShowOverviewOfThePlan(std, data.get(), step);
 
 	CPlateGirderApp* pGir = data->GetBridge()->GetGirder(1);
-	CPlateBasicIndex* pSplice = nullptr;
-	CPlateBxFinder f(pGir);
-	for (CPlateBasicIndex* p = f.GetBxFirst(BX_SPLICE); p; p = f.GetBxNext())
-		if (p->GetStation() == 70000.0)
-			pSplice = p;
+	CPlateBasicIndex* pSplice = SpliceAt(pGir, 70000.0);
 	ASSERT_NE(pSplice, nullptr);
 	// Where the plan drawing has turned the splice: by minus the chord's angle.
 	const CDPoint a = data->GetBridge()->GetAngleBridgeCenter();

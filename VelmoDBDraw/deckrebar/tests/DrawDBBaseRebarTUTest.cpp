@@ -90,6 +90,16 @@ protected:
 		m_pTU->MakeShapeStrupRebarTU();
 		m_pTU->MakeRebarJewonTU();
 	}
+	// Skews the start support by deg degrees and lays every girder's Bx
+	// anew on it.
+	void SkewStart(double deg)
+	{
+		const double a = deg * M_PI / 180.0;
+		m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
+		m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
+		for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+			m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	}
 	CPlateBasicIndex* BxAt(long g, uint64_t flag)
 	{
 		CPlateBxFinder f(m_pBridge->GetGirder(g));
@@ -141,10 +151,7 @@ TEST_F(DrawTU, DistributionBarsAtAStronglySkewedStartStopAtTheSquareLine)
 	{
 		SCOPED_TRACE(deg);
 		const double a = deg * M_PI / 180.0;
-		m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
-		m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
-		for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
-			m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+		SkewStart(deg);
 		const CPlateGirderApp* pGir = m_pBridge->GetGirder(1);
 		const CDPoint dirS = pGir->GetAAA(OFF_STT_SLAB, 0.0);
 		ASSERT_NEAR(std::fabs(dirS.y), std::sin(a), 1e-9);
@@ -537,11 +544,7 @@ TEST_F(DrawTU, PlanRowOfASkewedStartReachesTheBars)
 {
 	// A start skewed to 70 degrees: the bars begin e / sin 70 along the
 	// girder from the deck end, and the row runs from end to end.
-	const double a = 70.0 * M_PI / 180.0;
-	m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
-	m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
-	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
-		m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	SkewStart(70.0);
 	Generate();
 	m_pDeck->m_bShowRebarMark = 0;
 	const double eAlong = m_pTU->m_dCoverEnd / std::fabs(m_pBridge->GetGirder(1)->GetAAA(OFF_STT_SLAB, 0.0).y);
@@ -567,11 +570,7 @@ TEST_F(DrawTU, SkewRowOfASkewedStartSpansTheSpacesOfItsBars)
 	// A start skewed to 70 degrees: the row spans the skew bars' spaces,
 	// nSk - 1 of P / 2; a single bar (or none asked for) has no space to
 	// dimension, and the row is left out rather than written negative.
-	const double a = 70.0 * M_PI / 180.0;
-	m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
-	m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
-	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
-		m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	SkewStart(70.0);
 	ASSERT_TRUE(m_pDeck->IsSkewStt());
 	CDrawDBBaseRebarTU draw(m_pDM.get());
 	m_pTU->m_nQtySabogang = 10;
@@ -597,11 +596,7 @@ TEST_F(DrawTU, SkewRowOfASkewedStartSpansTheSpacesOfItsBars)
 // alignment runs along +x, so a station shows as x.
 TEST_F(DrawTU, RowsOfASkewedStartStandOnTheSkewLineThroughTheirGirder)
 {
-	const double a = 70.0 * M_PI / 180.0;
-	m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
-	m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
-	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
-		m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	SkewStart(70.0);
 	Generate();
 	ASSERT_TRUE(m_pDeck->IsSkewStt());
 	m_pDeck->m_bShowRebarMark = 0;
