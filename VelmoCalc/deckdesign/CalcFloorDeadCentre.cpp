@@ -58,7 +58,9 @@ std::vector<std::pair<double, double>> GuardBlocks(long nType, const Outline& o)
 		return {{o.W3 * o.H3, o.W3 / 2}, {o.r1 * o.H3 / 2, o.W3 + o.r1 / 3}, {(o.r1 + o.W3) * (o.H1 + o.H2), (o.W3 + o.r1) / 2}};
 	case 3:
 		return {{(o.H3 + o.H2) * o.W3, o.W3 / 2}, {o.r2 * o.H2 / 2, o.W3 + o.r2 / 3}, {(o.r2 + o.W3) * o.H1, (o.W3 + o.r2) / 2}};
-	case 4: return {{o.W3 * (o.H1 + o.H2 + o.H3), o.W3 / 2}};
+	// One block as wide as the barrier, whichever run carries the width (as
+	// the cantilever's dead load weighs it).
+	case 4: return {{o.B * (o.H1 + o.H2 + o.H3), o.B / 2}};
 	case 5:
 		return {{(o.W2 + o.W3 + o.W4 + o.W3) / 2 * o.H3, o.W1 + o.W2 + o.W3 / 2},
 		        {(o.W2 + o.W3 + o.W4 + o.B) / 2 * o.H2, o.W1 + o.W2 + o.W3 / 2},
@@ -310,7 +312,12 @@ void GuardWeight(CCalcFloor& floor, long nType, double& dPos, double& dWeight, d
 	// A weightless outline has no centroid: it sits at the outer face.
 	const double dE = dSum != 0.0 ? dMoment / dSum : 0.0;
 	dWeight = dSum;
-	dPos = bLeft ? dD1 + dE : pBridge->GetWidthSlabRight() - (dE + (dW - dWidth));
+	// The left barrier's outer face lies D1 inside the slab edge.  The right
+	// barrier's D1 counts from the roadway side of its section, so its outer
+	// face lies w - Bw - D1 inside the right edge, where the cantilever's
+	// dead load places it; the position is taken from the right girder's
+	// centre line, GetCalcGuardRail turns it to the left edge.
+	dPos = bLeft ? dD1 + dE : pBridge->GetWidthSlabRight() - (dE + (dW - dWidth - dD1));
 }
 }  // namespace calc_floor_centre
 

@@ -592,6 +592,60 @@ TEST_F(SlabDead, BarrierWeightAndCentroidAgreeWithTheDeadLoad)
 	EXPECT_NEAR(dPosRight, Bridge()->GetWidthSlabDom(pBx) - dPos, 1e-6);
 }
 
+// The barrier's weight and centroid answer, on either edge and for the single
+// block, the barrier part of the cantilever's dead-load moment: weight times
+// its lever to the design section.
+TEST_F(SlabDead, BarrierCentroidOnEitherEdgeAgreesWithItsDeadLoad)
+{
+	struct Case
+	{
+		int bLeft;
+		double D1, W[5], H[3];
+		long nType;
+	};
+	// Sections are 450 wide; the right D1 counts from the roadway side.
+	const Case cases[] = {
+	    {TRUE, 30.0, {0.0, 0.0, 230.0, 70.0, 120.0}, {205.0, 175.0, 700.0}, 1},
+	    {FALSE, 0.0, {120.0, 70.0, 230.0, 0.0, 0.0}, {205.0, 175.0, 700.0}, 1},   // outer face 30 inside the edge
+	    {FALSE, 30.0, {120.0, 70.0, 230.0, 0.0, 0.0}, {205.0, 175.0, 700.0}, 1},  // at the edge
+	    {FALSE, 20.0, {120.0, 70.0, 230.0, 0.0, 0.0}, {205.0, 175.0, 700.0}, 1},  // 10 inside it
+	    {FALSE, 50.0, {300.0, 0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 800.0}, 4},         // one block, run W1
+	    {TRUE, 40.0, {0.0, 0.0, 0.0, 0.0, 250.0}, {100.0, 0.0, 700.0}, 4},        // one block, run W5
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "left " << c.bLeft << " D1 " << c.D1 << " type " << c.nType);
+		m_pDM = std::make_unique<CDataManage>();
+		velmo_test::MakeSlabDesignBridge(DM());
+		CCalcFloor floor(&DM());
+		Thicknesses(floor);
+		SetBarrier(Bridge()->GetCurGuardWall(c.bLeft ? 0 : 2), c.D1, {c.W[0], c.W[1], c.W[2], c.W[3], c.W[4]},
+		           {c.H[0], c.H[1], c.H[2]});
+		const long nPart = c.bLeft ? 0 : 1;
+		CStringArray arr;
+		ASSERT_EQ(c.bLeft ? floor.CalcSlabLeftDeadLoad(arr) : floor.CalcSlabRightDeadLoad(arr), c.nType);
+		const long nLast = Bridge()->GetGirdersu() - 1;
+		CPlateBasicIndex* pBx = c.bLeft ? Bridge()->GetGirder(0)->GetBxOnJijum(0)
+		                                : Bridge()->GetGirder(nLast)->GetCrossBxAtMinFlangeWidth();
+		const double L = rec::LengthCant(Calc(), nPart);
+		const double w = Bridge()->GetLengthHDanDom(pBx, c.bLeft ? 0 : Bridge()->GetQtyHDanNode() - 1);
+		const double dPave = (L - w) * Bridge()->GetThickPave() * rec::UnitWeightPave(Calc()) * 1000.0;
+		const double dBarrierMoment = floor.m_dMomentPostDead[nPart] - dPave * (L - w) / 2.0;
+		double dPos = 0.0;
+		double dWeight = 0.0;
+		ASSERT_EQ(floor.GetCalcGuardRail(pBx, dPos, dWeight, c.bLeft), 1);
+		const double dFromEdge = c.bLeft ? dPos : Bridge()->GetWidthSlabDom(pBx) - dPos;
+		const CCentSeparation* g = Bridge()->GetCurGuardWall(c.bLeft ? 0 : 2);
+		const double dArea = c.nType == 4 ? g->GetWidth() * g->GetHeight() : 0.0;
+		if (c.nType == 4)
+		{
+			EXPECT_NEAR(dWeight, dArea * floor.m_dUnitWeightConc * 1000.0, 1e-9);
+		}
+		EXPECT_GT(dWeight, 0.0);
+		EXPECT_NEAR(dWeight * (L - dFromEdge), dBarrierMoment, 1e-6);
+	}
+}
+
 TEST(SlabDeadEmpty, BridgeWithoutGirdersLeavesTheRecord)
 {
 	CDataManage dm;
