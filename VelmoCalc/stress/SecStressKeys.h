@@ -57,7 +57,8 @@ constexpr const char* kTorsionWind = "TorsionWind";
 constexpr const char* kTorsionLive = "TorsionLive";
 // "TorsionSumMax" if the torsion sign is positive, else "TorsionSumMin" [all; N·mm]
 constexpr const char* kTorsionSum = "TorsionSum";
-// influence coefficient at the station (0 without influence model) [all; 1]
+// influence coefficient at the station (1, the statically determinate girder, without the
+// influence-line analysis) [all; 1]
 constexpr const char* kK = "K";
 // modular ratio n [all; 1]
 constexpr const char* kN = "N";
@@ -115,7 +116,8 @@ constexpr const char* kYv1cl = "Yv1cl";
 constexpr const char* kYv1su = "Yv1su";
 constexpr const char* kYv1sl = "Yv1sl";
 constexpr const char* kIv1 = "Iv1";
-// ysu + hh + ts/2; distance from the composite neutral axis to the slab centroid [P; mm]
+// steel centroid to slab centroid, (ysu − tu) + hh + ts/2; distance from the composite neutral
+// axis to the slab centroid [P; mm]
 constexpr const char* kD = "D";
 constexpr const char* kDc = "Dc";
 // slab force from the sustained load; creep force; creep moment [P, N; N; N; N·mm]
@@ -161,7 +163,7 @@ constexpr const char* kTemperature = "Temperature";
 constexpr const char* kEt = "Et";
 // distance from the composite neutral axis to the slab centroid (temperature stage) [P; mm]
 constexpr const char* kDct = "Dct";
-// Ec·Et, the restrained concrete stress [P, N; N/mm²]
+// Es/n·Et, the restrained concrete stress (the modulus of the restraint force P1) [P, N; N/mm²]
 constexpr const char* kEct = "Ect";
 // Es·Et, the restrained rebar stress [N; N/mm²]
 constexpr const char* kErt = "Ert";
