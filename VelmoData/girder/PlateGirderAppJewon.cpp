@@ -133,6 +133,13 @@ bool ListedMark(long& nMarkBuje, const CPlateBasicIndex* pBx)
 	return !IsMissingWithoutBx(nMarkBuje, pBx);
 }
 
+// The cross-beam dimensions read the stored values for kinds 0 and 1 and
+// measure the built plate for every other kind.
+bool IsOutlineKind(long nDimType)
+{
+	return nDimType != 0 && nDimType != 1;
+}
+
 double SafeDiv(double a, double b)
 {
 	return b != 0.0 ? a / b : 0.0;
@@ -387,10 +394,14 @@ double FactChainThick(const Ask& q)
 double SupportStiffOf(const Ask& q, int nValue)
 {
 	CVStiff* p = q.pBx ? q.pBx->GetJijumStiff() : NULL;
-	if (p == NULL || (q.i1 != 0 && q.i1 != 1))
+	if (p == NULL)
 		return 0.0;
+	// The height is side 0's for side 0 and side 1's for any other side; a
+	// width or thickness exists for the two sides only.
 	if (nValue == 0)
 		return p->GetVStiffHeight(q.i1 == 0, GirderHeightAt(&q.g, q.pBx->GetStation()));
+	if (q.i1 != 0 && q.i1 != 1)
+		return 0.0;
 	return nValue == 1 ? p->m_dWidth[q.i1] : p->m_dThick[q.i1];
 }
 
@@ -1016,7 +1027,7 @@ double CPlateGirderApp::GetLengthCrossBeamWeb(CPlateBasicIndex* pBx, long nDimTy
 	if (!GetCrossBeamEnds(this, pBx, e))
 		return 0.0;
 	CDPoint sz;
-	if (nDimType == 2 && CrossBeamPieceSize(this, pBx, kCrWeb, 0, 0, sz))
+	if (IsOutlineKind(nDimType) && CrossBeamPieceSize(this, pBx, kCrWeb, 0, 0, sz))
 		return sz.x;
 	const CPlateCrossBeam* pCr = e.pCr;
 	const double D = GetDisPlanPlateWebToWeb(pBx);
@@ -1041,7 +1052,7 @@ double CPlateGirderApp::GetLengthCrossBeamFlange(CPlateBasicIndex* pBx, long nDi
 	if (!GetCrossBeamEnds(this, pBx, e))
 		return 0.0;
 	CDPoint sz;
-	if (nDimType == 2 && CrossBeamPieceSize(this, pBx, kCrFlangeUpper, 0, 0, sz))
+	if (IsOutlineKind(nDimType) && CrossBeamPieceSize(this, pBx, kCrFlangeUpper, 0, 0, sz))
 		return sz.x;
 	const double dWeb = GetLengthCrossBeamWeb(pBx, nDimType);
 	const double dSetBackFirst = 3.0 * kNoFlangeSetBack;
@@ -1063,7 +1074,7 @@ double CPlateGirderApp::GetWidthCrossBeamWebPlate(CPlateBasicIndex* pBx, long nD
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint sz;
-	if (nDimType == 2 && CrossBeamPieceSize(this, pBx, kCrWeb, 0, 0, sz))
+	if (IsOutlineKind(nDimType) && CrossBeamPieceSize(this, pBx, kCrWeb, 0, 0, sz))
 		return sz.y;
 	return pCr->m_H;
 }
@@ -1086,7 +1097,7 @@ double CPlateGirderApp::GetLengthCrossBeamBracketWeb(CPlateBasicIndex* pBx, long
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint sz;
-	if (nDimType == 2 && CrossBeamPieceSize(this, pBx, kCrBracketWeb, 0, i2, sz))
+	if (IsOutlineKind(nDimType) && CrossBeamPieceSize(this, pBx, kCrBracketWeb, 0, i2, sz))
 		return sz.x;
 	return pCr->m_H;
 }
@@ -1103,7 +1114,7 @@ double CPlateGirderApp::GetLengthCrossBeamBracketPlate(CPlateBasicIndex* pBx, lo
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint sz;
-	if (nDimType == 2 && (nSide == 0 || nSide == 1) &&
+	if (IsOutlineKind(nDimType) && (nSide == 0 || nSide == 1) &&
 		CrossBeamPieceSize(this, pBx, nSide == 0 ? kCrBracketUpper : kCrBracketLower, 0, i2, sz))
 		return sz.x;
 	if (nSide == 0)
@@ -1119,7 +1130,7 @@ double CPlateGirderApp::GetWidthCrossBeamBracketPlate(CPlateBasicIndex* pBx, lon
 	if (!GetCrossBeamEnds(this, pBx, e))
 		return 0.0;
 	CDPoint sz;
-	if (nDimType == 2 && (nSide == 0 || nSide == 1) &&
+	if (IsOutlineKind(nDimType) && (nSide == 0 || nSide == 1) &&
 		CrossBeamPieceSize(this, pBx, nSide == 0 ? kCrBracketUpper : kCrBracketLower, 0, i2, sz))
 		return sz.y;
 	const CPlateCrossBeam* pCr = e.pCr;
@@ -1139,7 +1150,7 @@ double CPlateGirderApp::GetLengthCrossBeamBracketGasset(CPlateBasicIndex* pBx, l
 	if (!GetCrossBeamEnds(this, pBx, e) || e.pCr->m_bBracketBoard == 0)
 		return 0.0;
 	CDPoint sz;
-	if (nDimType == 2 && CrossBeamPieceSize(this, pBx, kCrBracketGusset, 0, nEnd, sz))
+	if (IsOutlineKind(nDimType) && CrossBeamPieceSize(this, pBx, kCrBracketGusset, 0, nEnd, sz))
 		return sz.x;
 	const CPlateCrossBeam* pCr = e.pCr;
 	if (nEnd == 0)
@@ -1221,7 +1232,7 @@ double CPlateGirderApp::GetLengthCrossBeamVStiff(CPlateBasicIndex* pBx, long i1,
 	if (pCr == NULL)
 		return 0.0;
 	CDPoint sz;
-	if (nDimType == 2 && CrossBeamPieceSize(this, pBx, kCrVStiff, i1, i2, sz))
+	if (IsOutlineKind(nDimType) && CrossBeamPieceSize(this, pBx, kCrVStiff, i1, i2, sz))
 		return sz.x;
 	return pCr->m_vL;
 }
@@ -1273,7 +1284,7 @@ double CPlateGirderApp::GetLengthCrossBeamHStiff(CPlateBasicIndex* pBx, long, lo
 		else
 			dLen = D - 2.0 * g;
 	}
-	if (nDimType == 2)
+	if (IsOutlineKind(nDimType))
 		dLen = SafeDiv(dLen, std::cos(std::atan(GetGiulCrossBody(pBx, !bExt))));
 	return Round(dLen, 0);
 }

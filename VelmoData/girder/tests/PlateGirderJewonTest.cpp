@@ -300,6 +300,8 @@ TEST_F(CJewonFixture, RepresentativeCodesByHand)
 	    {5, kStaCross, 0, 1, H(kStaCross), 160.0, 13.0},
 	    {6, kStaPier, 0, 0, H(kStaPier) - 35.0, 200.0, 20.0},
 	    {6, kStaPier, 1, 0, H(kStaPier), 190.0, 22.0},
+	    // a side past the two: side 1's height, no width or thickness
+	    {6, kStaPier, 2, 0, H(kStaPier), 0.0, 0.0},
 	    {7, kStaVBracing, 0, 0, 0.0, 0.0, 9.0},
 	    {8, kStaVBracing, 0, 0, 0.0, 0.0, 10.0},
 	    {9, kStaVBracing, 0, 0, 0.0, 0.0, 8.0},
@@ -693,6 +695,19 @@ TEST_F(CJewonFixture, KindTwoMeasuresTheBuiltCrossBeamPlates)
 			EXPECT_TRUE(std::isfinite(W) && W >= 0.0) << W;
 			EXPECT_EQ(G()->GetLengthJewon(nCode, Bx(kStaVBracing), 0, i2, 2), 0.0);
 		}
+	// Any kind other than 0 and 1 measures the built plate as kind 2 does;
+	// the bracket plate's built outline is not its stored size, so a kind
+	// read from the stored values shows.
+	pCr->m_bBracketLeft = pCr->m_bBracketRight = 1;
+	ASSERT_NE(G()->GetLengthJewon(32, pBx, 0, 0, 2), G()->GetLengthJewon(32, pBx, 0, 0, 0));
+	for (long nCode = 27; nCode <= 45; ++nCode)
+		for (long i2 = 0; i2 < 2; ++i2)
+		{
+			SCOPED_TRACE(testing::Message() << "code " << nCode << " i2 " << i2);
+			EXPECT_EQ(G()->GetLengthJewon(nCode, pBx, 0, i2, 3), G()->GetLengthJewon(nCode, pBx, 0, i2, 2));
+			EXPECT_EQ(G()->GetWidthJewon(nCode, pBx, 0, i2, 3), G()->GetWidthJewon(nCode, pBx, 0, i2, 2));
+		}
+	pCr->m_bBracketLeft = pCr->m_bBracketRight = 0;
 	// The older queries measure the same pieces.
 	EXPECT_EQ(G()->GetLengthCrossWebJewon(pBx, 2), G()->GetLengthJewon(27, pBx, 0, 0, 2));
 	EXPECT_EQ(G()->GetWidthCrossWebPlate(pBx, 2), G()->GetWidthJewon(27, pBx, 0, 0, 2));

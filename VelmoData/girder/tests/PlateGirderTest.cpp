@@ -765,6 +765,41 @@ TEST(PlateGirderSearch, NearestBxTiesToTheLaterOne)
 
 namespace
 {
+struct CDistSearchGirder : CPlateGirderApp
+{
+	using CPlateGirderApp::GetBxByStationDistDir;
+};
+}  // namespace
+
+// The search on stations at a lateral distance: forward gives null past the
+// last Bx (no fall-back to the one before), a station on a Bx is its "next",
+// and the nearest search ties to the later Bx.  Without an alignment every
+// distance leaves the stations as they are.
+TEST(PlateGirderSearch, SearchAtALateralDistance)
+{
+	CDistSearchGirder g;
+	AddFixtureBx(&g, 1000.0, BX_VSTIFF);
+	AddFixtureBx(&g, 3000.0, BX_VSTIFF);
+	AddFixtureBx(&g, 5000.0, BX_SPLICE);
+	const struct
+	{
+		double dSta;
+		long nDir;
+		double dFound;  // -1: none
+	} cases[] = {
+	    {2000.0, 0, 3000.0}, {1999.0, 0, 1000.0}, {500.0, 0, 1000.0},   {4000.0, 0, 3000.0},
+	    {3000.0, -1, 1000.0}, {1000.0, -1, -1.0}, {3000.0, 1, 3000.0}, {3001.0, 1, -1.0},
+	};
+	for (const auto& c : cases)
+		for (double dDis : {0.0, 2500.0})
+		{
+			const CPlateBasicIndex* p = g.GetBxByStationDistDir(c.dSta, c.nDir, BX_VSTIFF, dDis);
+			EXPECT_EQ(p ? p->GetStation() : -1.0, c.dFound) << c.dSta << " dir " << c.nDir << " dis " << dDis;
+		}
+}
+
+namespace
+{
 // The Bx list dump is the girder's own diagnostic; the test reaches it.
 struct CBxDumpGirder : CPlateGirderApp
 {
