@@ -216,25 +216,40 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 		Progress("출력완료", 100);
 		return;
 	}
-	CDPoint u = nPartSet == 2 ? CDPoint(x0, y0) : c2;
-	CDPoint c3(u.x + 50 * Sd, u.y);
+	// The second column: the bracket details from its top down, the
+	// reinforcing-plate joints right of them (at its top when no bracket
+	// detail is drawn), the stiffener detail under whichever of the two
+	// stands in the column.  What a part switched off would have set is
+	// taken from the parts that are drawn, so no part covers another.
+	const CDPoint uTop = nPartSet == 2 ? CDPoint(x0, y0) : c2;
+	CDPoint u = uTop, c3 = uTop;
+	BOOL bBracketDrawn = FALSE;
 	if (bBracket && o.m_bCrossBeamGassetUpperDetail != 0)
 	{
 		report("브라켓 상부 상세도 출력중...");
-		DrawPart(pDom, Layout(30, "브라켓 상부 상세", 31, "브라켓 상부 상세 제목", "브라켓 상부 상세", CrossScale(6)), u,
-		         [&](CDavaro* d) { DrawCRBeamGassetSangse(d, pBx, 1); }, w, h);
-		c3 = CDPoint(u.x + w + 50 * Sd, u.y);
-		u.y -= h + 70 * Sd;
+		if (DrawPart(pDom, Layout(30, "브라켓 상부 상세", 31, "브라켓 상부 상세 제목", "브라켓 상부 상세", CrossScale(6)),
+		             u, [&](CDavaro* d) { DrawCRBeamGassetSangse(d, pBx, 1); }, w, h))
+		{
+			c3 = CDPoint(u.x + w + 50 * Sd, u.y);
+			u.y -= h + 70 * Sd;
+			bBracketDrawn = TRUE;
+		}
 	}
 	if (bBracket && o.m_bCrossBeamGassetLowerDetail != 0)
 	{
 		report("브라켓 하부 상세도 출력중...");
-		DrawPart(pDom, Layout(40, "브라켓 하부 상세", 41, "브라켓 하부 상세 제목", "브라켓 하부 상세", CrossScale(7)), u,
-		         [&](CDavaro* d) { DrawCRBeamGassetSangse(d, pBx, 0); }, w, h);
-		u.y -= h + 70 * Sd;
+		if (DrawPart(pDom, Layout(40, "브라켓 하부 상세", 41, "브라켓 하부 상세 제목", "브라켓 하부 상세", CrossScale(7)),
+		             u, [&](CDavaro* d) { DrawCRBeamGassetSangse(d, pBx, 0); }, w, h))
+		{
+			if (!bBracketDrawn)
+				c3 = CDPoint(u.x + w + 50 * Sd, uTop.y);
+			u.y -= h + 70 * Sd;
+			bBracketDrawn = TRUE;
+		}
 	}
-	CDPoint a = bBracket ? c3 : c2;
-	CDPoint b2(a.x, a.y - 100 * Sd);
+	CDPoint a = bBracketDrawn ? c3 : uTop;
+	CDPoint b2 = uTop;
+	BOOL bJointsDrawn = FALSE;
 	if (o.m_bCrossBeamAnchorBarDetail != 0 && bPlate)
 	{
 		report("보강판 이음부 상세(좌측) 출력중...");
@@ -249,8 +264,9 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 		              CrossScale(5)),
 		         a, [&](CDavaro* d) { DrawCRBeamGassetSupportJointRight(d, pBx); }, w, h);
 		b2 = CDPoint(a.x, a.y - h - 50 * Sd);
+		bJointsDrawn = TRUE;
 	}
-	CDPoint v = bBracket ? u : (bPlate ? b2 : c2);
+	CDPoint v = bBracketDrawn ? u : (bJointsDrawn ? b2 : uTop);
 	if (o.m_bCrossBeamVStiffDetail != 0 && pC->m_nVStiffsu > 0)
 	{
 		report("수직 보강재 상세 출력중...");

@@ -1420,3 +1420,114 @@ TEST_F(CrossBeamDetailSheet, TheUpperPlanIsDrawnAtItsOwnScaleLikeTheLowerPlan)
 			bLine = true;
 	EXPECT_TRUE(bLine);
 }
+
+// The page by dimension set split over a pair: the first page holds the plan
+// and the front view only and reports no other part; the second starts its
+// upper bracket detail where the plan stands on a single page and reports
+// each part before it is drawn, 11 more per report, the material table at
+// 90 and the end at 100.
+TEST_F(CrossBeamDetailSheet, PartSetsSplitThePageByDimensionSet)
+{
+	O().m_nCrossBeamType = 0;
+	const double S = Sheet()->GetScale();
+	const OUT_MOVE_PART* pPlan = Draw(2)->FindPart(20);
+	ASSERT_NE(pPlan, nullptr);
+	const CDPoint corner(pPlan->m_rtExt.left, pPlan->m_rtExt.bottom);
+	EXPECT_NEAR(corner.x, 100 * S, 1e-6);
+
+	O().m_bCrossBeamTwoDrawing = 1;
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	CRecordSink sink;
+	sink.pMng = pMng;
+	auto draw = [&](long nPage) {
+		sink.arr.clear();
+		sink.pct.clear();
+		pMng->SetProgressSink(&sink);
+		COutMovePoint* pMove = Draw(nPage);
+		pMng->SetProgressSink(nullptr);
+		std::vector<std::pair<std::string, double>> got;
+		for (size_t i = 0; i < sink.arr.size(); ++i)
+			got.emplace_back((LPCTSTR)sink.arr[i], sink.pct[i]);
+		return std::make_pair(pMove, got);
+	};
+	using Steps = std::vector<std::pair<std::string, double>>;
+	auto [p1, steps1] = draw(2);
+	for (long id : {20L, 21L, 10L, 11L})
+		EXPECT_NE(p1->FindPart(id), nullptr) << id;
+	for (long id : {30L, 40L, 190L, 192L, 60L, 90L, 92L, 70L, 110L})
+		EXPECT_EQ(p1->FindPart(id), nullptr) << id;
+	EXPECT_EQ(steps1, (Steps{{"도각 출력중...", 0}, {"평면도 출력중...", 11}, {"정면도 출력중...", 22}, {"출력완료", 100}}));
+
+	auto [p2, steps2] = draw(3);
+	EXPECT_EQ(p2->FindPart(20), nullptr);
+	EXPECT_EQ(p2->FindPart(10), nullptr);
+	const OUT_MOVE_PART* pUp = p2->FindPart(30);
+	ASSERT_NE(pUp, nullptr);
+	EXPECT_NEAR(pUp->m_rtExt.left, corner.x, 1e-6);
+	EXPECT_NEAR(pUp->m_rtExt.bottom, corner.y, 1e-6);
+	EXPECT_EQ(steps2, (Steps{{"도각 출력중...", 0},
+	                         {"브라켓 상부 상세도 출력중...", 11},
+	                         {"브라켓 하부 상세도 출력중...", 22},
+	                         {"보강판 이음부 상세(좌측) 출력중...", 33},
+	                         {"보강판 이음부 상세(우측) 출력중...", 44},
+	                         {"수직 보강재 상세 출력중...", 55},
+	                         {"브라켓 보강판 상세 출력중...", 66},
+	                         {"슬래브앵커 상세 출력중...", 77},
+	                         {"재료표 출력중...", 90},
+	                         {"출력완료", 100}}));
+}
+
+// The page by dimension set keeps its parts apart when a bracket detail,
+// the reinforcing-plate joints or the stiffener detail is switched off: with
+// no bracket detail drawn the joints head the second column and the
+// stiffener stands under them, as for a cross beam without brackets; with
+// the lower one only, the joints stand right of it.
+TEST_F(CrossBeamDetailSheet, ThePageByDimensionSetPlacesThePartsOfAMissingDetailApart)
+{
+	O().m_nCrossBeamType = 0;
+	const double S = Sheet()->GetScale();
+	const std::vector<long> parts = {20, 10, 30, 40, 190, 192, 60, 90, 92, 70};
+	auto apart = [&](COutMovePoint* pMove, const char* pCase) {
+		for (size_t i = 0; i < parts.size(); ++i)
+			for (size_t j = i + 1; j < parts.size(); ++j)
+			{
+				const OUT_MOVE_PART* a = pMove->FindPart(parts[i]);
+				const OUT_MOVE_PART* b = pMove->FindPart(parts[j]);
+				if (a != nullptr && b != nullptr)
+				{
+					EXPECT_FALSE(Overlap(a, b)) << pCase << ": " << parts[i] << " " << parts[j];
+				}
+			}
+	};
+	apart(Draw(2), "all parts");
+
+	O().m_bCrossBeamGassetUpperDetail = 0;
+	COutMovePoint* pMove = Draw(2);
+	Parts p;
+	ASSERT_TRUE(Drawn(pMove, {20, 40, 190, 192, 60}, p));
+	EXPECT_TRUE(Beside(p[20], p[40], 50 * S));
+	EXPECT_NEAR(p[190]->m_rtExt.left, p[40]->m_rtExt.right + 50 * S, 1e-6);
+	EXPECT_NEAR(p[190]->m_rtExt.bottom, p[40]->m_rtExt.bottom, 1e-6);
+	apart(pMove, "no upper bracket");
+
+	O().m_bCrossBeamGassetLowerDetail = 0;
+	pMove = Draw(2);
+	p.clear();
+	ASSERT_TRUE(Drawn(pMove, {20, 190, 192, 60}, p));
+	EXPECT_TRUE(Beside(p[20], p[190], 50 * S));
+	EXPECT_NEAR(p[60]->m_rtExt.left, p[192]->m_rtExt.left, 1e-6);
+	EXPECT_NEAR(p[60]->m_rtExt.bottom, p[192]->m_rtExt.top - 50 * S, 1e-6);
+	apart(pMove, "no bracket detail");
+
+	O().m_bCrossBeamAnchorBarDetail = 0;
+	pMove = Draw(2);
+	p.clear();
+	ASSERT_TRUE(Drawn(pMove, {20, 60, 90, 92}, p));
+	EXPECT_TRUE(Beside(p[20], p[60], 50 * S));
+	apart(pMove, "no bracket detail and no joints");
+
+	O().m_bCrossBeamGassetUpperDetail = O().m_bCrossBeamGassetLowerDetail = 1;
+	O().m_bCrossBeamAnchorBarDetail = 1;
+	O().m_bCrossBeamVStiffDetail = 0;
+	apart(Draw(2), "no stiffener detail");
+}

@@ -341,3 +341,65 @@ TEST_F(DrawCrossDimFrontTest, TheMomentPlateChainStartsAtTheMomentPlatesEnd)
 	}
 }
 }  // namespace
+
+namespace
+{
+// The vertical stiffeners' label stands left of the first stiffener while
+// there are three or fewer, and left of the third from four on: the label
+// moves by V2 + V3 from three stiffeners to four.
+TEST_F(DrawCrossDimFrontTest, TheStiffenerLabelStandsAtTheFirstOrTheThirdStiffener)
+{
+	CPlateCrossBeam* pCr = Cr();
+	pCr->m_dVStiffDis[0] = 300.0;
+	pCr->m_dVStiffDis[1] = 170.0;
+	pCr->m_dVStiffDis[2] = 230.0;
+	pCr->m_dVStiffDis[3] = 190.0;
+	auto labelX = [&](long nV, long bLeft) {
+		pCr->m_nVStiffsu = nV;
+		pCr->m_bBracketLeft = bLeft;
+		CDavaro dom;
+		CVelmoDrawCross draw(DM());
+		draw.DimCRBeamFrontTop(&dom, BxC(), 0, 0, 90);
+		std::vector<double> x;
+		for (const EntityRow& r : RowsOfKind(Rows(dom), ETT_TEXT))
+			if (r.sText == "PL-vWxvTxvL")
+				x.push_back(r.pts[0].x);
+		EXPECT_EQ(x.size(), 1u) << nV << bLeft;
+		return x.empty() ? 0.0 : x[0];
+	};
+	for (long bLeft : {1L, 0L})
+	{
+		const double x1 = labelX(1, bLeft), x3 = labelX(3, bLeft), x4 = labelX(4, bLeft), x6 = labelX(6, bLeft);
+		EXPECT_NEAR(x3, x1, 1e-6) << bLeft;
+		EXPECT_NEAR(x4 - x3, 170.0 + 230.0, 1e-6) << bLeft;
+		EXPECT_NEAR(x6, x4, 1e-6) << bLeft;
+	}
+}
+
+// Spliced at both ends the girder stiffeners' chains stand on level 0 and
+// the splice positions' chain on level 1; with one end bolted, each stands
+// one level further out (below the girders).
+TEST_F(DrawCrossDimFrontTest, TheStiffenerAndSpliceChainsStepOutALevelWithABoltedEnd)
+{
+	CPlateCrossBeam* pCr = Cr();
+	pCr->m_bBracketBoard = 0;
+	auto lowest = [&](long bR) {
+		pCr->m_bBracketLeft = 1;
+		pCr->m_bBracketRight = bR;
+		CDavaro dom;
+		CVelmoDrawCross draw(DM());
+		draw.DimCRBeamFrontBottom(&dom, BxC(), 0, 0, 90);
+		std::map<std::string, double> y;
+		for (const EntityRow& r : RowsOfKind(Rows(dom), ETT_TEXT))
+			if (r.sText == "vWG" || r.sText == "P")
+				y[r.sText] = y.count(r.sText) ? std::min(y[r.sText], r.pts[0].y) : r.pts[0].y;
+		return y;
+	};
+	std::map<std::string, double> both = lowest(1), one = lowest(0);
+	ASSERT_EQ(both.size(), 2u);
+	ASSERT_EQ(one.size(), 2u);
+	const double dStep = both["vWG"] - one["vWG"];
+	EXPECT_GT(dStep, 0.0);
+	EXPECT_NEAR(both["P"] - one["P"], dStep, 1e-6);
+}
+}  // namespace
