@@ -1372,14 +1372,17 @@ void CSectionChangeDlg::ShowWebCheck(long g, double s1, double s2)
 	CPlateGirderApp* pGir = Girder(g);
 	if (pGir == nullptr || m_pStd == nullptr)
 		return;
-	CPlateBasicIndex* pBx = pGir->GetBxByStation(s1);
+	// The Bx where the zone begins (the girder start or a web plate change):
+	// the grade of a Bx is that of the piece beginning there, so the Bx at
+	// the zone's end would give the next zone's grade.
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(s1, BX_WEB | BX_STT_GIRDER);
+	if (pBx == nullptr)
+		pBx = pGir->GetBxByStation(s1);
 	CPlateDesigCalc design(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
 	const double h = design.GetMaxGirderHight(pBx, g, s1, s2);
-	// The grade is read from the record that ends at a Bx: the zone's end.
-	CPlateBasicIndex* pBxEnd = pGir->GetBxByStationDir(s2 - 1.0, 1, BX_WEB | BX_END_GIRDER);
 	CString sGrade, sSuffix;
 	CCalcGeneral general(m_pStd->GetDataManage());
-	general.GetMaterial(pBxEnd != nullptr ? pBxEnd : pBx, 2, sGrade, sSuffix);
+	general.GetMaterial(pBx, 2, sGrade, sSuffix);
 	const CAllowStress allow(11, 2);
 	const double r[3] = {allow.GetAllowStress(sGrade, 0), allow.GetAllowStress(sGrade, 1),
 	                     allow.GetAllowStress(sGrade, 2)};

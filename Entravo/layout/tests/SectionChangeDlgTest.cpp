@@ -398,6 +398,46 @@ TEST(SectionChangeDlg, TheWebPanelChecksTheFocusRowsOwnZone)
 	EXPECT_EQ(std::string((LPCTSTR)s).find("nan"), std::string::npos);
 }
 
+// The least web thicknesses are those of the focused zone's own grade: a
+// zone of SM570 between zones of SM400 shows the limits of SM570 (110, 188
+// and 262), its neighbours those of SM400 (152, 256 and 310).
+TEST(SectionChangeDlg, TheWebPanelTakesTheLimitsOfTheFocusedZonesGrade)
+{
+	ZoneFixture f;
+	ZoneSayYes yes;
+	f.pStep->GetTabWnd().SetActiveTab(2);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT2, BN_CLICKED), 0);
+	for (long g = -1; g < f.Bridge()->GetGirdersu(); ++g)
+	{
+		ASSERT_GE(LayoutBridge::Stations(f.Gir(g), BX_WEB).size(), 2u) << g;
+		for (long i = 0; f.Gir(g)->GetFactChain(2, i) != nullptr; ++i)
+			f.Gir(g)->GetFactChain(2, i)->m_strMaterial = i == 1 ? "SM570" : "SM400";
+	}
+	f.pStep->SetDataInit();
+	struct Case
+	{
+		long nGirder;
+		int nCol;
+		const char* limits[3];
+	} cases[] = {
+	    {-1, 1, {"/152=", "/256=", "/310="}}, {-1, 2, {"/110=", "/188=", "/262="}},
+	    {-1, 3, {"/152=", "/256=", "/310="}}, {0, 2, {"/110=", "/188=", "/262="}},
+	    {0, 3, {"/152=", "/256=", "/310="}},
+	};
+	for (const Case& c : cases)
+	{
+		f.Grid(2).SetFocusCell(CSectionChangeDlg::LengthRow(2, c.nGirder), c.nCol);
+		f.pStep->ShowWebCheckOfFocus();
+		const UINT ids[3] = {13254u, 13177u, 13223u};
+		for (int k = 0; k < 3; ++k)
+		{
+			CString s;
+			f.pStep->GetDlgItemText((int)ids[k], s);
+			EXPECT_NE(s.Find(c.limits[k]), -1) << "girder " << c.nGirder << ", zone " << c.nCol << ": " << (LPCTSTR)s;
+		}
+	}
+}
+
 TEST(SectionChangeDlg, TheWebPanelNamesAMissingLimitInsteadOfALimitOf0)
 {
 	ZoneFixture f;
