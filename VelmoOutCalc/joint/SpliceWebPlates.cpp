@@ -68,8 +68,8 @@ void CXLSpliceCheck::WriteWebSplicePlateStress(CPlateBasicIndex* pBx)
 	for (int bComposite = 0; bComposite < 2; ++bComposite)
 	{
 		const char* szKey = bComposite ? "IVW" : "ISW";
-		const CString p1 = Key(szKey, 0) + "_PARA";
-		auto par = [&](long k) { return p1 + Key("", k); };
+		const CString strPrefix = CString(szKey) + "_PARA";
+		auto par = [&](long k) { return Key(strPrefix, k); };
 		w.Write({TB("D", "E", bComposite ? "Ivw'=" : "Isw'=", 0, 6, "", 0),
 		         FI("F", "H", "=%s", "WEB_T", 0, 0, 6, par(1), 1), TI("I", "I", "×", 0, 0, 6, "", 1),
 		         FI("J", "L", "=%s", "WEB_H", 0, 0, 2, par(2), 1), TI("M", "M", "³", 0, 0, 6, "", 1),

@@ -168,7 +168,8 @@ void StressRows(StiffCells& c, long r, const char* szQty, const char* szThick, l
 	if (szMissing == nullptr && bAllow)
 	{
 		c.Text(r + 2, "T", "T", c.F("=IF(%s>%s, \">\", \"≤\")", {"NU", "ANU"}), 3, 6);
-		c.Text(r + 2, "AA", "AA", c.F("=IF(%s<%s, \"O.K\", \"N.G\")", {"NU", "ANU"}), 3, 0);
+		// A stress at its allowable passes, as "≤" beside it says.
+		c.Text(r + 2, "AA", "AA", c.F("=IF(%s>%s, \"N.G\", \"O.K\")", {"NU", "ANU"}), 3, 0);
 	}
 	else
 	{

@@ -320,6 +320,48 @@ TEST_F(SpliceWeb, SplicePlatesSecondMomentAndStresses)
 	EXPECT_EQ(Show(Ref("YSU")), Show("M", s + 1));
 }
 
+// The web's second moments are built over cells of their own names, "ISW_PARA1"
+// to "ISW_PARA7" and "IVW_PARA1" to "IVW_PARA7", the constant 12 in the last;
+// the fractions and sums of the block keep theirs beside them.
+TEST_F(SpliceWeb, SplicePlateCellsTakeTheirNames)
+{
+	EnterHead(142.5, 500.0, 0.0, 126000.0, false);
+	pSplice->m_nRow = 5;
+	pSplice->WriteWebConnection(pBx);
+	for (const char* sz : {"Ms_SP", "Mv_SP"})
+		Enter(sz, 100.0);
+	Enter("dYQs_CP", 800.0);
+	Enter("dYQs_TS", 1000.0);
+	Enter("dYQv_CP", 600.0);
+	Enter("dYQv_TS", 1200.0);
+	Enter("FlangeT_CP", 20.0);
+	Enter("FlangeT_TS", 24.0);
+	Enter("Is_SP", 2.0e10);
+	Enter("Iv_SP", 4.0e10);
+	Enter("ALLOW_COMP", 140.0);
+	Enter("ALLOW_TENSION", 140.0);
+	pSplice->WriteWebSplicePlateStress(pBx);
+	xl.Recalculate();
+	for (const char* szKey : {"ISW", "IVW"})
+	{
+		for (int k = 1; k <= 7; ++k)
+		{
+			CString s;
+			s.Format("%s_PARA%d", szKey, k);
+			EXPECT_TRUE(pCell->HasCellRef(s)) << s;
+		}
+		CString s7;
+		s7.Format("%s_PARA7", szKey);
+		EXPECT_DOUBLE_EQ(NumOf(s7), 12.0) << szKey;
+		CString s1;
+		s1.Format("%s_PARA1", szKey);
+		EXPECT_DOUBLE_EQ(NumOf(s1), NumOf("WEB_T")) << szKey;
+	}
+	for (const char* sz : {"MSW_PARA1", "MSW_PARA3", "MVW_PARA2", "ISW_SP_PARA4", "IVW_SP_PARA1", "SP_FU_PARA10",
+	                       "SP_FL_PARA9", "WEBSP_AY^2", "SP_FL"})
+		EXPECT_TRUE(pCell->HasCellRef(sz)) << sz;
+}
+
 // A combined joint (type 2): the plate's ends beside the flanges are of its
 // own, the shear plate's, thickness, whatever moment thickness the record
 // still holds from before its type changed.

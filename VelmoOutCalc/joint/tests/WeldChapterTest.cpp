@@ -314,7 +314,7 @@ TEST_F(WeldChapter, SupportBlockLayouts)
 	} cases[] = {
 	    {true, 1200.0, 110.0, 31.196, "≤", "O.K"},
 	    {false, 1200.0, 110.0, 22.059, "≤", "O.K"},
-	    {true, 1200.0, 31.196, 31.196, "≤", "N.G"},   // equal to the allowable fails
+	    {true, 1200.0, 31.196, 31.196, "≤", "O.K"},   // equal to the allowable passes
 	    {true, 1200.0, 30.0, 31.196, ">", "N.G"},
 	    // An uplift loads the welds as much as a reaction of its size.
 	    {true, -1200.0, 110.0, 31.196, "≤", "O.K"},

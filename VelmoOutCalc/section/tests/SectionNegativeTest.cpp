@@ -812,6 +812,27 @@ TEST_F(SectionNegativeTest, YieldVerdictsCompareTheMagnitudeOfTheSum)
 	EXPECT_EQ(Text("X" + std::to_string(nLower)), "...N.G");
 }
 
+// A factored sum exactly at its yield point passes: "≤" and "...O.K".  The
+// bars' limit is set to the size of their second sum, which "ALLOW_FY2"
+// takes over.
+TEST_F(SectionNegativeTest, YieldSumAtItsLimitPasses)
+{
+	SetGrades("SM490", "SM490", "SM490");
+	NewSection();
+	RunLoads();
+	WriteTableStresses(-20, 20);
+	pCell->ResetUnknownCellRefCount();
+	pWriter->NegativeSafetyCheck(0, kSta);
+	const CString strLimit = "=ABS(" + pCell->GetCellRef("SIGMA_F2") + ")";
+	xl.SetXL(pCell->GetCellRef("ALLOW_FY"), strLimit, 0);
+	xl.Recalculate();
+	ASSERT_LT(Number("SIGMA_F2"), 0.0);
+	ASSERT_EQ(-Number("SIGMA_F2"), Number("ALLOW_FY2"));
+	const std::string r = std::to_string(RowOf("ALLOW_FY2"));
+	EXPECT_EQ(Text("K" + r), "≤");
+	EXPECT_EQ(Text("X" + r), "...O.K");
+}
+
 TEST_F(SectionNegativeTest, HybridAndWindYieldRows)
 {
 	SetGrades("SM490", "SM520", "SM490");
