@@ -172,8 +172,11 @@ void CRimvoData::GetBeryukRebarDistOnJijum(CVectorArray* pArr, long nJijum, long
 	const double bS = bBlock ? p->GetBlockOutWidthOption(TRUE) : 0.0;
 	const double bE = bBlock ? p->GetBlockOutWidthOption(FALSE) : 0.0;
 	const double cS = GetLengthCoverSd(TRUE, 0), cE = GetLengthCoverSd(FALSE, 0);
+	// The bars end on the slab-end line moved along the girder by the
+	// block-out and the cover: its station and its direction there, which
+	// on a curve turns with the alignment.
 	const double staStt = p->GetSSS(-1, kSlabStt, bS + cS), staEnd = p->GetSSS(-1, kSlabEnd, -(bE + cE));
-	const CDPoint angStt = p->GetAAA(-1, kSlabStt), angEnd = p->GetAAA(-1, kSlabEnd);
+	const CDPoint angStt = p->GetAAAByDis(-1, kSlabStt, bS + cS), angEnd = p->GetAAAByDis(-1, kSlabEnd, -(bE + cE));
 	auto startOn = [&](double d) { return p->GetStationBySc(-1, staStt, d, angStt); };
 	auto endOn = [&](double d) { return p->GetStationBySc(-1, staEnd, d, angEnd); };
 	const double s = (bFirst || bLast) ? 0.0 : p->GetBxStation(p->GetBxOnJijum(-1, nJijum));

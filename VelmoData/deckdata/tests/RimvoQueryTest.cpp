@@ -871,6 +871,63 @@ TEST_F(RimvoQueryOnFake, DistributionBarExtentsOverSupports)
 	EXPECT_EQ(left.GetSize(), 3);
 }
 
+// On a curve the slab-end line, moved along the girder by the block-out and
+// the end cover, turns with the alignment: the support bars of the slab
+// ends start and stop on that moved line in its own direction there, not in
+// the direction the line has at the slab end itself.
+TEST(RimvoQuerySupportBars, SlabEndBarsFollowTheEndLineMovedByBlockOutAndCover)
+{
+	class CTurningEndLine : public CFakeDeckBridge
+	{
+	public:
+		CDPoint GetAAAByDis(long nG, long nKind, double dDis) const override
+		{
+			if (dDis == 0.0)
+				return GetAAA(nG, nKind);
+			const double t = nKind < 8 ? 0.1 : -0.1;
+			return CDPoint(t / std::hypot(t, 1.0), 1.0 / std::hypot(t, 1.0));
+		}
+	};
+	auto pFake = std::make_shared<CTurningEndLine>();
+	CRimvoData deck(nullptr);
+	int tag = 0;
+	deck.SetBridgeLink(pFake);
+	deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&tag);
+	deck.m_arrRebarCycleJongLeft.emplace_back();
+	for (auto* pStore : {&deck.m_arrRebarShapeJongLeft, &deck.m_arrRebarShapeJongRight})
+	{
+		std::vector<_REBAR_SHAPE> shapes(2);
+		shapes[0].m_sName = "시점부상부";
+		shapes[1].m_sName = "종점부상부";
+		for (auto& sh : shapes)
+		{
+			sh.m_xyArrShape.Add(CDPoint(0, 0));
+			sh.m_xyArrShape.Add(CDPoint(0, 0));
+			sh.m_xyArrShape.Add(CDPoint(1000, 0));
+		}
+		pStore->push_back(shapes);
+	}
+	deck.m_arrCTCBeryukDan[0].Add(CDPoint(4, 2475));
+	const double cS = deck.GetLengthCoverSd(TRUE, 0), cE = deck.GetLengthCoverSd(FALSE, 0);
+	const double shiftStt = 400.0 + cS, shiftEnd = -(400.0 + cE);
+	const CDPoint angStt = pFake->GetAAAByDis(-1, 1, shiftStt), angEnd = pFake->GetAAAByDis(-1, 9, shiftEnd);
+
+	CVectorArray stt, end;
+	deck.GetBeryukRebarDistOnJijum(&stt, 0, 0, 0, 0);
+	deck.GetBeryukRebarDistOnJijum(&end, 1, 0, 0, 0);
+	ASSERT_EQ(stt.GetSize(), 5);
+	ASSERT_EQ(end.GetSize(), 5);
+	for (INT_PTR i = 0; i < stt.GetSize(); ++i)
+	{
+		const double d = stt[i].z;
+		EXPECT_NEAR(stt[i].x, pFake->GetStationBySc(-1, 1000.0 + shiftStt, d, angStt), 1e-6) << i;
+		EXPECT_NEAR(end[i].y, pFake->GetStationBySc(-1, 31000.0 + shiftEnd, d, angEnd), 1e-6) << i;
+	}
+	// The turn moves the start of the left edge line by a tenth of its
+	// offset from the alignment.
+	EXPECT_NEAR(stt[0].x, 1000.0 + shiftStt + stt[0].z * 0.1, 1e-6);
+}
+
 TEST(RimvoQuerySpanBars, SpanBarsLapOntoTheSupportBarsOfBothEnds)
 {
 	// One span on the fake bridge, lap length 10 x the diameter: the span
