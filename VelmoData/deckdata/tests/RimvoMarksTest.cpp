@@ -697,6 +697,57 @@ TEST_F(RimvoMarks, GeneralZonePassesOverSeveralCycles)
 	EXPECT_TRUE(list.empty());
 }
 
+// The expansion-joint width moves the upper-face marks of the slab ends and
+// of the end spans' general zone away from the slab end while the main
+// bars stop short of the block-out; the lower face never takes it.  A bar
+// exactly at the slab middle (half the width less the side cover from the
+// side line) is left out.
+TEST_F(RimvoMarks, JointWidthMovesOnlyUpperFaceEndMarks)
+{
+	m_pFake->MakeThreeSpans();
+	for (int f : {0, 1})
+	{
+		m_deck.m_arrCTCBeryukDan[f] = Points({CDPoint(1, 4950)});
+		m_deck.m_arrCTCBeryukCen[f] = Points({CDPoint(1, 4950)});
+	}
+	m_deck.m_arrCTCMainRebar[0] = Points({CDPoint(100, 250)});
+	m_deck.m_arrCTCMainRebar[4] = Points({CDPoint(100, 250)});
+	m_deck.m_arrRebarCycleJongLeft.resize(1);
+	struct Case
+	{
+		const char* what;
+		bool bGeneral;
+		BOOL bStt, bUpper;
+		double dShift;  // x with the bars in the block-out less x without
+	} cases[] = {
+	    {"slab start, upper", false, TRUE, TRUE, -400.0},  {"slab end, upper", false, FALSE, TRUE, 400.0},
+	    {"slab start, lower", false, TRUE, FALSE, 0.0},    {"slab end, lower", false, FALSE, FALSE, 0.0},
+	    {"first span, upper", true, TRUE, TRUE, -400.0},   {"last span, upper", true, FALSE, TRUE, 400.0},
+	    {"first span, lower", true, TRUE, FALSE, 0.0},     {"last span, lower", true, FALSE, FALSE, 0.0},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		auto mark = [&](int nInBlockOut) {
+			m_deck.m_bInstallMainRebarAtBlockOut = nInBlockOut;
+			CRimvoData::MarkList list;
+			if (c.bGeneral)
+				m_deck.MakeRebarMarkPosPlanBeryukGen(c.bStt ? 0 : 2, list, c.bUpper, 50.0);
+			else
+				m_deck.MakeRebarMarkPosPlanBeryukDanAtNoSkew(list, c.bStt, c.bUpper, 50.0);
+			EXPECT_EQ(list.size(), 1u);
+			return list.empty() ? CDPointArray() : list[0].second;
+		};
+		const CDPointArray outside = mark(0);
+		const CDPointArray inside = mark(1);
+		// Only the bar on the side line: the second one stands at the middle.
+		ASSERT_EQ(outside.GetSize(), 1);
+		ASSERT_EQ(inside.GetSize(), 1);
+		EXPECT_NEAR(outside.GetAt(0).y, c.bUpper ? 4950.0 : -4950.0, 1e-6);
+		EXPECT_NEAR(inside.GetAt(0).x - outside.GetAt(0).x, c.dShift, 1e-6);
+	}
+}
+
 TEST_F(RimvoMarks, DetailViews)
 {
 	m_deck.m_dMarkPos[0] = 2000.0;
