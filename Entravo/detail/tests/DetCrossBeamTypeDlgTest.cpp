@@ -13,6 +13,7 @@
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 #include "common/text/Rounding.h"
@@ -1731,4 +1732,120 @@ TEST(DetCrossBeamTypeDlg, AHeightRatioForAnotherBeamLeavesTheCurrentOne)
 	EXPECT_EQ(pCur->m_T3, 14.0);
 	EXPECT_EQ(pOther->m_H, HOther);
 	EXPECT_NE(pOther->m_T3, 14.0);
+}
+
+namespace
+{
+// Every cross-member Bx of the girders gets a horizontal-bracing gusset of
+// its own, with the thickness and height given.
+void GiveEveryCrossMemberAGusset(CDararIzidurApp* pBridge, double dT, double dH)
+{
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CPlateBxFinder finder(pGir);
+		long n = 0;
+		for (CPlateBasicIndex* b = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); b != nullptr; b = finder.GetBxNext())
+		{
+			b->AddFlag(BX_HBRACINGGUSSET);
+			++n;
+		}
+		pGir->MakeHGusset(n);
+		pGir->SetLKPOS(LK_HBRACINGGUSSET);
+		pGir->SetPOSAndEachPointer();
+		for (CPlateBasicIndex* b = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); b != nullptr; b = finder.GetBxNext())
+			if (CHBracingGusset* pGu = b->GetHBracingGusset())
+			{
+				pGu->m_dT = dT;
+				pGu->m_dHeight = dH;
+			}
+	}
+}
+}  // namespace
+
+// The common group's last four columns are the horizontal-bracing gussets
+// at both ends of the beam: shown and stored into them.  A beam whose
+// transverse line has no Bx on the right girder leaves vTR and vHR empty,
+// and what is typed there is written into no gusset (the right girder's
+// last cross member is not this beam's other end).
+TEST(DetCrossBeamTypeDlg, GussetColumnsBelongToTheGussetsAtTheBeamsOwnEnds)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	GiveEveryCrossMemberAGusset(f.Bridge(), 12.0, 150.0);
+	CPlateBasicIndex* b = p->GetBx();
+	CPlateGirderApp* pGirB = f.Bridge()->GetGirder(b->GetNumberGirder() + 1);
+	ASSERT_NE(pGirB, nullptr);
+	CPlateBasicIndex* b2 = b->GetBxMatchByCrossBeam(pGirB, TRUE);
+	ASSERT_NE(b2, nullptr);
+	CHBracingGusset* pLeft = b->GetHBracingGusset();
+	CHBracingGusset* pRight = b2->GetHBracingGusset();
+	ASSERT_NE(pLeft, nullptr);
+	ASSERT_NE(pRight, nullptr);
+	pRight->m_dT = 14.0;
+	pRight->m_dHeight = 170.0;
+
+	f.pStep->SetMemberGridData();
+	CGridCtrl& g = f.Grid();
+	const char* syms[] = {"vTL", "vHL", "vTR", "vHR"};
+	const char* shown[] = {"12", "150", "14", "170"};
+	for (int k = 0; k < 4; ++k)
+	{
+		EXPECT_EQ(g.GetTextMatrix(0, 12 + k), syms[k]);
+		EXPECT_EQ(g.GetTextMatrix(1, 12 + k), shown[k]) << syms[k];
+	}
+	const char* typed[] = {"16", "180", "18", "190"};
+	for (int k = 0; k < 4; ++k)
+		g.SetTextMatrix(1, 12 + k, typed[k]);
+	f.pStep->GetMemberGridData();
+	EXPECT_EQ(pLeft->m_dT, 16.0);
+	EXPECT_EQ(pLeft->m_dHeight, 180.0);
+	EXPECT_EQ(pRight->m_dT, 18.0);
+	EXPECT_EQ(pRight->m_dHeight, 190.0);
+
+	// The beam's line loses its Bx on the right girder.
+	b2->SetMatchCol(1000);
+	pGirB->SetPOSAndEachPointer();
+	ASSERT_EQ(b->GetBxMatchByCrossBeam(pGirB, TRUE), nullptr);
+	CPlateBxFinder finder(pGirB);
+	CPlateBasicIndex* pLast = finder.GetBxLast(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pLast, nullptr);
+	CHBracingGusset* pOther = pLast->GetHBracingGusset();
+	ASSERT_NE(pOther, nullptr);
+	pOther->m_dT = 22.0;
+	pOther->m_dHeight = 260.0;
+	f.pStep->SetMemberGridData();
+	EXPECT_EQ(g.GetTextMatrix(1, 12), "16");
+	EXPECT_EQ(g.GetTextMatrix(1, 14), "");
+	EXPECT_EQ(g.GetTextMatrix(1, 15), "");
+	g.SetTextMatrix(1, 14, "30");
+	g.SetTextMatrix(1, 15, "300");
+	f.pStep->GetMemberGridData();
+	EXPECT_EQ(pOther->m_dT, 22.0);
+	EXPECT_EQ(pOther->m_dHeight, 260.0);
+	EXPECT_EQ(pLeft->m_dT, 16.0);
+}
+
+// A rebuilt member grid shows its present groups only: where a group of
+// fewer columns now stands in rows an earlier layout filled, the cells past
+// its last symbol are empty, not the former group's symbols and values.
+TEST(DetCrossBeamTypeDlg, ARebuiltMemberGridKeepsNoTextOfItsFormerLayout)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	ASSERT_EQ(p->m_nAnchorsu, 0);
+	CGridCtrl& g = f.Grid();
+	// Rows 2 and 3 hold a wider group before the anchors come in.
+	ASSERT_GT(g.GetRowCount(), 3);
+	ASSERT_NE(g.GetTextMatrix(2, 5), "");
+	f.EditOption(2, 1, "3");
+	ASSERT_EQ(f.pStep->FindGroupRow("슬래브앵커"), 2);
+	EXPECT_EQ(g.GetTextMatrix(2, 3), "A3");
+	for (int c = 4; c < g.GetColumnCount(); ++c)
+	{
+		EXPECT_EQ(g.GetTextMatrix(2, c), "") << c;
+		EXPECT_EQ(g.GetTextMatrix(3, c), "") << c;
+	}
 }
