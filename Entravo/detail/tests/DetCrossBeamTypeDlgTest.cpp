@@ -1849,3 +1849,115 @@ TEST(DetCrossBeamTypeDlg, ARebuiltMemberGridKeepsNoTextOfItsFormerLayout)
 		EXPECT_EQ(g.GetTextMatrix(3, c), "") << c;
 	}
 }
+
+// What a store of the member grid keeps, with the automatic bolt length on:
+// the bracket flanges' bolt lengths typed are stored, and the next rebuild
+// shows the computed length again (which the next store keeps); the moment
+// plate's bolt length is shown only, its mD and mG are stored.  A rolled
+// beam's section and bracket flange widths are read-only; a beam bolted to
+// the girders' stiffeners keeps no end height of 0.
+TEST(DetCrossBeamTypeDlg, TheMemberGridStoresWhatEachGroupKeeps)
+{
+	{
+		CrossBeamStep f;
+		CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+		ASSERT_NE(pOpt, nullptr);
+		const BOOL bWasAuto = pOpt->GetBoltLengthAuto();
+		pOpt->SetBoltLengthAuto(TRUE);
+		CPlateCrossBeam* p = f.Beam();
+		ASSERT_NE(p, nullptr);
+		ASSERT_EQ(p->GetType(), CPlateCrossBeam::TYPE_FABRICATED);
+		p->m_bMomentSplice = 1;
+		p->mT = 10;
+		f.pStep->SetMemberGridData();
+		CGridCtrl& g = f.Grid();
+		const int u = f.pStep->FindGroupRow("브라켓 상부플랜지");
+		const int m = f.pStep->FindGroupRow("모멘트이음판");
+		ASSERT_GE(u, 0);
+		ASSERT_GE(m, 0);
+		ASSERT_EQ(g.GetTextMatrix(u, 12), "uL");
+		const CString sAuto = g.GetTextMatrix(u + 1, 12);
+		ASSERT_NE(sAuto, "");
+		ASSERT_NE(sAuto, "77");
+		const struct
+		{
+			int row, col;
+			const char* sym;
+			const char* typed;
+		} edits[] = {{u, 12, "uL", "77"}, {m, 9, "mL", "66"}, {m, 10, "mD", "55"}, {m, 11, "mG", "44"}};
+		const double mL = p->mL;
+		for (const auto& e : edits)
+		{
+			ASSERT_EQ(g.GetTextMatrix(e.row, e.col), e.sym);
+			g.SetTextMatrix(e.row + 1, e.col, e.typed);
+		}
+		f.pStep->GetMemberGridData();
+		EXPECT_EQ(p->uL, 77.0);
+		EXPECT_EQ(p->mL, mL) << "computed, not stored";
+		EXPECT_EQ(p->mD, 55.0);
+		EXPECT_EQ(p->mG, 44.0);
+		f.pStep->SetMemberGridData();
+		EXPECT_EQ(g.GetTextMatrix(u + 1, 12), sAuto);
+		f.pStep->GetMemberGridData();
+		EXPECT_EQ(p->uL, atof(sAuto));
+
+		// A rolled beam: H, T1, T2, T3 and the flange widths uM, dM read-only.
+		f.pStep->m_cbType.SetCurSel(CPlateCrossBeam::TYPE_ROLLED);
+		f.pStep->OnSelchangeType();
+		ASSERT_EQ(p->GetType(), CPlateCrossBeam::TYPE_ROLLED);
+		p->SetSpliceLeft(TRUE);
+		f.pStep->SetMemberGridData();
+		const int d = f.pStep->FindGroupRow("브라켓 하부플랜지");
+		ASSERT_GE(d, 0);
+		for (int c : {4, 5, 6, 7})
+			EXPECT_EQ(g.GetItemBkColour(1, c), CDetCrossBeamTypeDlg::kReadOnly) << g.GetTextMatrix(0, c);
+		EXPECT_EQ(g.GetItemBkColour(f.pStep->FindGroupRow("브라켓 상부플랜지") + 1, 1), CDetCrossBeamTypeDlg::kReadOnly);
+		EXPECT_EQ(g.GetItemBkColour(d + 1, 1), CDetCrossBeamTypeDlg::kReadOnly);
+		EXPECT_EQ(f.pStep->FindGroupRow("모멘트이음판"), -1) << "no moment plate on a rolled beam";
+		pOpt->SetBoltLengthAuto(bWasAuto);
+	}
+	{
+		CrossBeamStep f(2);
+		CPlateCrossBeam* p = f.Beam();
+		ASSERT_NE(p, nullptr);
+		ASSERT_EQ(p->GetType(), CPlateCrossBeam::TYPE_VSTIFF_CONNECTED);
+		f.pStep->SetMemberGridData();
+		f.Grid().SetTextMatrix(1, 1, "0");
+		f.Grid().SetTextMatrix(1, 2, "0");
+		f.pStep->GetMemberGridData();
+		EXPECT_EQ(p->m_LH, 1.0);
+		EXPECT_EQ(p->m_RH, 1.0);
+	}
+}
+
+// Previous on the first cross beam and Next on the last store the member
+// grid as it stands before they leave the step; in between they walk the
+// beams, storing each one's grid too.
+TEST(DetCrossBeamTypeDlg, PreviousAndNextStoreTheGridBeforeTheyMove)
+{
+	for (UINT nButton : {(UINT)IDC_BUTTON_PREV, (UINT)IDC_BUTTON_NEXT})
+	{
+		CrossBeamStep f;
+		CComboBox& list = f.pStep->m_cbPosition;
+		ASSERT_GE(list.GetCount(), 2);
+		if (nButton == IDC_BUTTON_NEXT)
+		{
+			// The last but one beam: Next stores it and moves on.
+			list.SetCurSel(list.GetCount() - 2);
+			f.pStep->OnSelchangePosition();
+			CPlateCrossBeam* pBefore = f.Beam();
+			f.Grid().SetTextMatrix(1, 1, "121");
+			f.Click(nButton);
+			ASSERT_EQ(f.w.m_pStd->GetCurruntDlg(), f.pStep);
+			EXPECT_EQ(pBefore->m_LH, 121.0);
+			EXPECT_NE(f.Beam(), pBefore);
+			EXPECT_EQ(list.GetCurSel(), list.GetCount() - 1);
+		}
+		CPlateCrossBeam* p = f.Beam();
+		ASSERT_NE(p, nullptr);
+		f.Grid().SetTextMatrix(1, 1, "123");
+		f.Click(nButton);
+		EXPECT_EQ(p->m_LH, 123.0) << nButton;
+		EXPECT_NE(f.w.m_pStd->GetCurruntDlg(), f.pStep) << nButton;
+	}
+}
