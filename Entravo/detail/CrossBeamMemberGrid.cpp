@@ -57,10 +57,14 @@ MemberCol ColShown(const char* sym, const char* fmt, std::function<double()> get
 
 constexpr long kMemberBoltKind = 64;
 
+// The Bx of the next girder on the beam's own transverse line, or null: the
+// next girder's last cross member is not this beam's other end, and its
+// gusset is not shown or written under vTR and vHR.
 CPlateBasicIndex* MatchOnNext(CDararIzidurApp* pBridge, CPlateBasicIndex* b)
 {
+	CPlateGirderApp* pA = b->GetGirder();
 	CPlateGirderApp* pB = pBridge->GetGirder(b->GetNumberGirder() + 1);
-	return pB ? b->GetBxMatchByCrossBeam(pB, 0) : nullptr;
+	return pA && pB ? pA->GetBxMatchByCrossBeam(b, pB) : nullptr;
 }
 
 // The groups of a cross beam in grid order (the common group's gusset
@@ -219,6 +223,13 @@ void CDetCrossBeamTypeDlg::SetMemberGridData()
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(45);
 	g.SetColumnWidth(0, 115);
+	// The grid keeps the texts of cells it still has: a rebuild starts from
+	// empty cells, so that no symbol or value of a former layout (another
+	// group in these rows, another beam's gussets) stays in a cell that the
+	// present groups leave empty.
+	for (int r = 0; r < g.GetRowCount(); ++r)
+		for (int c = 0; c < g.GetColumnCount(); ++c)
+			g.SetTextMatrix(r, c, "");
 	CPlateCrossBeam* p = m_pCrossBeam;
 	CPlateBasicIndex* b = p ? p->GetBx() : nullptr;
 	if (p == nullptr || b == nullptr || m_pStd == nullptr)

@@ -13,6 +13,7 @@
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 #include "common/text/Rounding.h"
@@ -1731,4 +1732,232 @@ TEST(DetCrossBeamTypeDlg, AHeightRatioForAnotherBeamLeavesTheCurrentOne)
 	EXPECT_EQ(pCur->m_T3, 14.0);
 	EXPECT_EQ(pOther->m_H, HOther);
 	EXPECT_NE(pOther->m_T3, 14.0);
+}
+
+namespace
+{
+// Every cross-member Bx of the girders gets a horizontal-bracing gusset of
+// its own, with the thickness and height given.
+void GiveEveryCrossMemberAGusset(CDararIzidurApp* pBridge, double dT, double dH)
+{
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CPlateBxFinder finder(pGir);
+		long n = 0;
+		for (CPlateBasicIndex* b = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); b != nullptr; b = finder.GetBxNext())
+		{
+			b->AddFlag(BX_HBRACINGGUSSET);
+			++n;
+		}
+		pGir->MakeHGusset(n);
+		pGir->SetLKPOS(LK_HBRACINGGUSSET);
+		pGir->SetPOSAndEachPointer();
+		for (CPlateBasicIndex* b = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); b != nullptr; b = finder.GetBxNext())
+			if (CHBracingGusset* pGu = b->GetHBracingGusset())
+			{
+				pGu->m_dT = dT;
+				pGu->m_dHeight = dH;
+			}
+	}
+}
+}  // namespace
+
+// The common group's last four columns are the horizontal-bracing gussets
+// at both ends of the beam: shown and stored into them.  A beam whose
+// transverse line has no Bx on the right girder leaves vTR and vHR empty,
+// and what is typed there is written into no gusset (the right girder's
+// last cross member is not this beam's other end).
+TEST(DetCrossBeamTypeDlg, GussetColumnsBelongToTheGussetsAtTheBeamsOwnEnds)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	GiveEveryCrossMemberAGusset(f.Bridge(), 12.0, 150.0);
+	CPlateBasicIndex* b = p->GetBx();
+	CPlateGirderApp* pGirB = f.Bridge()->GetGirder(b->GetNumberGirder() + 1);
+	ASSERT_NE(pGirB, nullptr);
+	CPlateBasicIndex* b2 = b->GetBxMatchByCrossBeam(pGirB, TRUE);
+	ASSERT_NE(b2, nullptr);
+	CHBracingGusset* pLeft = b->GetHBracingGusset();
+	CHBracingGusset* pRight = b2->GetHBracingGusset();
+	ASSERT_NE(pLeft, nullptr);
+	ASSERT_NE(pRight, nullptr);
+	pRight->m_dT = 14.0;
+	pRight->m_dHeight = 170.0;
+
+	f.pStep->SetMemberGridData();
+	CGridCtrl& g = f.Grid();
+	const char* syms[] = {"vTL", "vHL", "vTR", "vHR"};
+	const char* shown[] = {"12", "150", "14", "170"};
+	for (int k = 0; k < 4; ++k)
+	{
+		EXPECT_EQ(g.GetTextMatrix(0, 12 + k), syms[k]);
+		EXPECT_EQ(g.GetTextMatrix(1, 12 + k), shown[k]) << syms[k];
+	}
+	const char* typed[] = {"16", "180", "18", "190"};
+	for (int k = 0; k < 4; ++k)
+		g.SetTextMatrix(1, 12 + k, typed[k]);
+	f.pStep->GetMemberGridData();
+	EXPECT_EQ(pLeft->m_dT, 16.0);
+	EXPECT_EQ(pLeft->m_dHeight, 180.0);
+	EXPECT_EQ(pRight->m_dT, 18.0);
+	EXPECT_EQ(pRight->m_dHeight, 190.0);
+
+	// The beam's line loses its Bx on the right girder.
+	b2->SetMatchCol(1000);
+	pGirB->SetPOSAndEachPointer();
+	ASSERT_EQ(b->GetBxMatchByCrossBeam(pGirB, TRUE), nullptr);
+	CPlateBxFinder finder(pGirB);
+	CPlateBasicIndex* pLast = finder.GetBxLast(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pLast, nullptr);
+	CHBracingGusset* pOther = pLast->GetHBracingGusset();
+	ASSERT_NE(pOther, nullptr);
+	pOther->m_dT = 22.0;
+	pOther->m_dHeight = 260.0;
+	f.pStep->SetMemberGridData();
+	EXPECT_EQ(g.GetTextMatrix(1, 12), "16");
+	EXPECT_EQ(g.GetTextMatrix(1, 14), "");
+	EXPECT_EQ(g.GetTextMatrix(1, 15), "");
+	g.SetTextMatrix(1, 14, "30");
+	g.SetTextMatrix(1, 15, "300");
+	f.pStep->GetMemberGridData();
+	EXPECT_EQ(pOther->m_dT, 22.0);
+	EXPECT_EQ(pOther->m_dHeight, 260.0);
+	EXPECT_EQ(pLeft->m_dT, 16.0);
+}
+
+// A rebuilt member grid shows its present groups only: where a group of
+// fewer columns now stands in rows an earlier layout filled, the cells past
+// its last symbol are empty, not the former group's symbols and values.
+TEST(DetCrossBeamTypeDlg, ARebuiltMemberGridKeepsNoTextOfItsFormerLayout)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	ASSERT_EQ(p->m_nAnchorsu, 0);
+	CGridCtrl& g = f.Grid();
+	// Rows 2 and 3 hold a wider group before the anchors come in.
+	ASSERT_GT(g.GetRowCount(), 3);
+	ASSERT_NE(g.GetTextMatrix(2, 5), "");
+	f.EditOption(2, 1, "3");
+	ASSERT_EQ(f.pStep->FindGroupRow("슬래브앵커"), 2);
+	EXPECT_EQ(g.GetTextMatrix(2, 3), "A3");
+	for (int c = 4; c < g.GetColumnCount(); ++c)
+	{
+		EXPECT_EQ(g.GetTextMatrix(2, c), "") << c;
+		EXPECT_EQ(g.GetTextMatrix(3, c), "") << c;
+	}
+}
+
+// What a store of the member grid keeps, with the automatic bolt length on:
+// the bracket flanges' bolt lengths typed are stored, and the next rebuild
+// shows the computed length again (which the next store keeps); the moment
+// plate's bolt length is shown only, its mD and mG are stored.  A rolled
+// beam's section and bracket flange widths are read-only; a beam bolted to
+// the girders' stiffeners keeps no end height of 0.
+TEST(DetCrossBeamTypeDlg, TheMemberGridStoresWhatEachGroupKeeps)
+{
+	{
+		CrossBeamStep f;
+		CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+		ASSERT_NE(pOpt, nullptr);
+		const BOOL bWasAuto = pOpt->GetBoltLengthAuto();
+		pOpt->SetBoltLengthAuto(TRUE);
+		CPlateCrossBeam* p = f.Beam();
+		ASSERT_NE(p, nullptr);
+		ASSERT_EQ(p->GetType(), CPlateCrossBeam::TYPE_FABRICATED);
+		p->m_bMomentSplice = 1;
+		p->mT = 10;
+		f.pStep->SetMemberGridData();
+		CGridCtrl& g = f.Grid();
+		const int u = f.pStep->FindGroupRow("브라켓 상부플랜지");
+		const int m = f.pStep->FindGroupRow("모멘트이음판");
+		ASSERT_GE(u, 0);
+		ASSERT_GE(m, 0);
+		ASSERT_EQ(g.GetTextMatrix(u, 12), "uL");
+		const CString sAuto = g.GetTextMatrix(u + 1, 12);
+		ASSERT_NE(sAuto, "");
+		ASSERT_NE(sAuto, "77");
+		const struct
+		{
+			int row, col;
+			const char* sym;
+			const char* typed;
+		} edits[] = {{u, 12, "uL", "77"}, {m, 9, "mL", "66"}, {m, 10, "mD", "55"}, {m, 11, "mG", "44"}};
+		const double mL = p->mL;
+		for (const auto& e : edits)
+		{
+			ASSERT_EQ(g.GetTextMatrix(e.row, e.col), e.sym);
+			g.SetTextMatrix(e.row + 1, e.col, e.typed);
+		}
+		f.pStep->GetMemberGridData();
+		EXPECT_EQ(p->uL, 77.0);
+		EXPECT_EQ(p->mL, mL) << "computed, not stored";
+		EXPECT_EQ(p->mD, 55.0);
+		EXPECT_EQ(p->mG, 44.0);
+		f.pStep->SetMemberGridData();
+		EXPECT_EQ(g.GetTextMatrix(u + 1, 12), sAuto);
+		f.pStep->GetMemberGridData();
+		EXPECT_EQ(p->uL, atof(sAuto));
+
+		// A rolled beam: H, T1, T2, T3 and the flange widths uM, dM read-only.
+		f.pStep->m_cbType.SetCurSel(CPlateCrossBeam::TYPE_ROLLED);
+		f.pStep->OnSelchangeType();
+		ASSERT_EQ(p->GetType(), CPlateCrossBeam::TYPE_ROLLED);
+		p->SetSpliceLeft(TRUE);
+		f.pStep->SetMemberGridData();
+		const int d = f.pStep->FindGroupRow("브라켓 하부플랜지");
+		ASSERT_GE(d, 0);
+		for (int c : {4, 5, 6, 7})
+			EXPECT_EQ(g.GetItemBkColour(1, c), CDetCrossBeamTypeDlg::kReadOnly) << g.GetTextMatrix(0, c);
+		EXPECT_EQ(g.GetItemBkColour(f.pStep->FindGroupRow("브라켓 상부플랜지") + 1, 1), CDetCrossBeamTypeDlg::kReadOnly);
+		EXPECT_EQ(g.GetItemBkColour(d + 1, 1), CDetCrossBeamTypeDlg::kReadOnly);
+		EXPECT_EQ(f.pStep->FindGroupRow("모멘트이음판"), -1) << "no moment plate on a rolled beam";
+		pOpt->SetBoltLengthAuto(bWasAuto);
+	}
+	{
+		CrossBeamStep f(2);
+		CPlateCrossBeam* p = f.Beam();
+		ASSERT_NE(p, nullptr);
+		ASSERT_EQ(p->GetType(), CPlateCrossBeam::TYPE_VSTIFF_CONNECTED);
+		f.pStep->SetMemberGridData();
+		f.Grid().SetTextMatrix(1, 1, "0");
+		f.Grid().SetTextMatrix(1, 2, "0");
+		f.pStep->GetMemberGridData();
+		EXPECT_EQ(p->m_LH, 1.0);
+		EXPECT_EQ(p->m_RH, 1.0);
+	}
+}
+
+// Previous on the first cross beam and Next on the last store the member
+// grid as it stands before they leave the step; in between they walk the
+// beams, storing each one's grid too.
+TEST(DetCrossBeamTypeDlg, PreviousAndNextStoreTheGridBeforeTheyMove)
+{
+	for (UINT nButton : {(UINT)IDC_BUTTON_PREV, (UINT)IDC_BUTTON_NEXT})
+	{
+		CrossBeamStep f;
+		CComboBox& list = f.pStep->m_cbPosition;
+		ASSERT_GE(list.GetCount(), 2);
+		if (nButton == IDC_BUTTON_NEXT)
+		{
+			// The last but one beam: Next stores it and moves on.
+			list.SetCurSel(list.GetCount() - 2);
+			f.pStep->OnSelchangePosition();
+			CPlateCrossBeam* pBefore = f.Beam();
+			f.Grid().SetTextMatrix(1, 1, "121");
+			f.Click(nButton);
+			ASSERT_EQ(f.w.m_pStd->GetCurruntDlg(), f.pStep);
+			EXPECT_EQ(pBefore->m_LH, 121.0);
+			EXPECT_NE(f.Beam(), pBefore);
+			EXPECT_EQ(list.GetCurSel(), list.GetCount() - 1);
+		}
+		CPlateCrossBeam* p = f.Beam();
+		ASSERT_NE(p, nullptr);
+		f.Grid().SetTextMatrix(1, 1, "123");
+		f.Click(nButton);
+		EXPECT_EQ(p->m_LH, 123.0) << nButton;
+		EXPECT_NE(f.w.m_pStd->GetCurruntDlg(), f.pStep) << nButton;
+	}
 }
