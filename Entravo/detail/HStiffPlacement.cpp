@@ -71,9 +71,11 @@ double Elevation(const CPlateGirderApp* pGir, double dSta)
 	return pGir->GetElevationFlangeCamber(dSta, 0.0, kSquareAngle, TRUE);
 }
 
+// The girder's web height (flanges off also in spans of varying depth), the
+// height every stiffener step measures the web in.
 double HeightAt(const CPlateGirderApp* pGir, double dSta)
 {
-	return pGir->GetHeightGirderByStaAng(dSta, 0.0, kSquareAngle);
+	return pGir->GetHeightGirderByStaAng(dSta, 0.0, kSquareAngle, TRUE, FALSE);
 }
 }  // namespace HStiffPlacementRules
 using namespace HStiffPlacementRules;

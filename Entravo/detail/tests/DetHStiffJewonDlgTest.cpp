@@ -974,3 +974,56 @@ TEST(DetHStiffJewonDlg, ARowStopsHalfTheJackupPlateOnItsOwnFaceAway)
 		}
 	}
 }
+
+// In a span of varying depth the web stiffener rules measure the girder in
+// web height (flanges off), as every stiffener step does: a jack-up
+// stiffener whose top lies above a row's depth in the web stops that row,
+// even where the girder's whole depth would put its top below the row.
+TEST(DetHStiffJewonDlg, AHaunchedSpanMeasuresTheJackupTopInWebHeight)
+{
+	StiffProject p(30026);
+	CDararIzidurApp* pBridge = p.Bridge();
+	velmo_test::GiveUniformPlates(pBridge, 20.0, 22.0, 10.0);
+	// The first span deepens from 1,500 at mid-span towards its supports.
+	pBridge->SetVariableDepth(TRUE);
+	pBridge->m_nJiganLong[0][0] = 4;
+	pBridge->m_nJiganLong[0][1] = 0;
+	const double v[5] = {1500.0, 0.0, 0.0, 0.0, 0.0};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[0][i] = v[i];
+	CPlateGirderApp* pGir = p.Girder(0);
+	ASSERT_TRUE(pGir->IsByunDanMyunInJigan(0));
+	p.pH->OnButtonApply();
+	const std::vector<CPlateBasicIndex*> bx = p.Bx(0, CDetHStiffJewonDlg::kPanelEnd);
+	const size_t k = 6;
+	ASSERT_TRUE(bx[k]->IsState(BX_VSTIFF) && bx[k + 1]->IsState(BX_VSTIFF) && !bx[k]->IsState(BX_JACKUP));
+	const double sp = bx[k]->GetStation();
+	ASSERT_LT(sp, pGir->GetStationOnJijum(1));
+	const double dWhole = pGir->GetHeightGirderByStaAng(sp, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	const double dWeb = pGir->GetHeightGirderByStaAng(sp, 0.0, CDPoint(0.0, 1.0), TRUE, FALSE);
+	const double dFlanges = dWhole - dWeb;
+	ASSERT_GT(dFlanges, 10.0);
+	const CWebHStiff* h0 = bx[k]->GetWebHStiff();
+	ASSERT_NE(h0, nullptr);
+	ASSERT_NE(h0->m_dHeight[0][3], 0.0);
+	const double hp = h0->GetHeightHStiffBySta(3, TRUE, sp);
+
+	bx[k]->SetState(BX_JACKUP, TRUE);
+	pGir->MakeJackupStiff(1);
+	pGir->SetLKPOS(LK_JACKUP);
+	CJackupStiff* pJ = bx[k]->GetJackupStiff();
+	ASSERT_NE(pJ, nullptr);
+	pJ->m_vJewon[0] = CVector(150.0, 30.0, 0.0);
+	pJ->m_vJewon[1] = CVector(150.0, 30.0, 0.0);
+	// Its top half the flanges above the row's depth in the web, half the
+	// flanges below it in the whole depth.
+	pJ->m_dVL = dWeb - hp + dFlanges / 2;
+	p.pH->m_bJackupClear = 0;
+	p.pH->UpdateData(FALSE);
+	p.pH->OnButtonApply();
+	const CWebHStiff* h = bx[k]->GetWebHStiff();
+	ASSERT_NE(h, nullptr);
+	ASSERT_NE(h->m_dHeight[0][3], 0.0);
+	ASSERT_NEAR(h->GetHeightHStiffBySta(3, TRUE, sp), hp, 1e-9);
+	EXPECT_NEAR(pGir->GetLengthDimType(sp, h->m_dSttSta[0][3], 0.0, TRUE, 0), 15.0, 0.1) << "half the jack-up plate";
+}
