@@ -32,12 +32,16 @@ namespace weld_support
 // The support stiffeners' row of the steel-section table.
 constexpr long kMarkJijumStiff = 6;
 
-// Slots of the total maximum and minimum in a joint's result record.
+// Slots of the total maximum and minimum in a joint's result record: the
+// dead load with the live-load and settlement envelopes.  The support
+// stiffeners carry the whole bearing reaction, so these govern, never the
+// share of a single load summary.
 constexpr int kTotalMaxSlot = 13;
 constexpr int kTotalMinSlot = 14;
 
-// The vertical reaction of a joint: the larger in magnitude of the total
-// maximum and minimum, with its sign; the minimum when both are as large.
+// The vertical reaction of a joint: the z of the reaction vector (vector 6)
+// of the total maximum and minimum, the larger in magnitude with its sign;
+// the minimum when both are as large.
 double SupportReaction(const CJointResult* r)
 {
 	if (!r)

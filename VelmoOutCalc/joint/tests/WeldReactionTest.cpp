@@ -43,6 +43,27 @@ TEST_F(WeldReaction, EqualSupportsGiveTheEarlierJointAndSearchesEmptyTheOtherArr
 	EXPECT_EQ(pWeld->m_nMaxJoint, (int)vPier[0]);
 }
 
+// The support stiffeners carry the whole bearing reaction: the reaction is
+// the reaction vector of the total maximum and minimum (dead load with the
+// live-load and settlement envelopes), never the share of one load summary
+// such as the dead load after composite action, however large that is.
+TEST_F(WeldReaction, ReactionIsThatOfTheTotalEnvelope)
+{
+	ASSERT_GE(vPier.size(), 2u);
+	CResultArray* pRes = calc->GetModelingResult(0);
+	for (long j : {vPier[0], vPier[1]})
+		for (int s = 0; s < CJointResult::kSlot; ++s)
+			pRes->GetJointResult(j)->m_vValue[s][CJointResult::kReaction].z = 0.0;
+	// The first pier: large shares of single summaries, a small total.
+	pRes->GetJointResult(vPier[0])->m_vValue[6][CJointResult::kReaction].z = 5000.0;
+	pRes->GetJointResult(vPier[0])->m_vValue[0][CJointResult::kReaction].z = -4000.0;
+	SetReaction(vPier[0], 300.0, 200.0);
+	// The second: the larger total.
+	SetReaction(vPier[1], 700.0, 650.0);
+	EXPECT_DOUBLE_EQ(pWeld->GetMaxSupportReaction(1), 700.0);
+	EXPECT_EQ(pWeld->GetMaxSupportJoint(1), (int)vPier[1]);
+}
+
 TEST_F(WeldReaction, NoSupportOfTheKindLeavesZerosAndEmptyArrays)
 {
 	// Without results the search finds no support joint with a record.
