@@ -96,8 +96,11 @@ CDetCrossBeamTypeDlg::CrossBeamEnds CDetCrossBeamTypeDlg::CrossBeamEndsOf(long n
 	CPlateCrossBeam* pBeam = CrossBeamAt(pBxA);
 	if (pBeam == nullptr)
 		return {};
+	// The beam's other end is the next girder's Bx on the beam's own
+	// transverse line, or none: the next girder's last cross member is
+	// another member, and the defaults neither read nor write it.
 	CPlateGirderApp* pGirB = pBridge->GetGirder(nG + 1);
-	return {pGirA, pGirB, pBxA, pGirB ? pBxA->GetBxMatchByCrossBeam(pGirB, 0) : nullptr, pBeam};
+	return {pGirA, pGirB, pBxA, pGirB ? pGirA->GetBxMatchByCrossBeam(pBxA, pGirB) : nullptr, pBeam};
 }
 
 std::vector<CDetCrossBeamTypeDlg::CrossBeamSlot> CDetCrossBeamTypeDlg::AllCrossBeams() const

@@ -1827,6 +1827,68 @@ TEST(DetCrossBeamTypeDlg, GussetColumnsBelongToTheGussetsAtTheBeamsOwnEnds)
 	EXPECT_EQ(pLeft->m_dT, 16.0);
 }
 
+// The defaults of a beam whose transverse line has no Bx on the right girder
+// take nothing from the right girder's last cross member and write nothing
+// into it: that member's gusset keeps its sizes, and the right level
+// distance is worked at the beam's own station, not at the far end of the
+// right girder.
+TEST(DetCrossBeamTypeDlg, DefaultsOfABeamWithoutItsMatchOnTheRightGirderLeaveThatGirdersLastCrossMember)
+{
+	CrossBeamStep f;
+	CDararIzidurApp* pBridge = f.Bridge();
+	GiveEveryCrossMemberAGusset(pBridge, 12.0, 150.0);
+	// Gussets a fixed distance above the lower flange: a level distance then
+	// follows the girder height where it is worked.
+	pBridge->m_nHBracingLevelKind = 1;
+	pBridge->m_dHBracingLevelDis = 150.0;
+	CPlateGirderApp* pGirA = pBridge->GetGirder(0);
+	CPlateGirderApp* pGirB = pBridge->GetGirder(1);
+	ASSERT_GE(pGirA->GetQtyCrossBeamOnly(), 3);
+	const long nCr = 1;
+	CPlateBasicIndex* b = pGirA->GetBxCrossBeamOnly(nCr);
+	ASSERT_FALSE(b->IsJijum());
+	CPlateCrossBeam* p = b->GetSection()->GetCrossBeam();
+	ASSERT_NE(p, nullptr);
+	CPlateBasicIndex* b2 = b->GetBxMatchByCrossBeam(pGirB, TRUE);
+	ASSERT_NE(b2, nullptr);
+	b2->SetMatchCol(1000);
+	pGirB->SetPOSAndEachPointer();
+	ASSERT_EQ(b->GetBxMatchByCrossBeam(pGirB, TRUE), nullptr);
+	CPlateBxFinder finder(pGirB);
+	CPlateBasicIndex* pLast = finder.GetBxLast(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pLast, nullptr);
+	ASSERT_NE(pLast, b2);
+	// The right girder is deeper at its far end than where the beam stands.
+	pGirB->m_dHeightOnJijum[pBridge->m_nQtyJigan] += 300.0;
+	const double hA = pGirA->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
+	ASSERT_GT(pGirB->GetHeightGirderByStaAng(pLast->GetStation(), 0, CDPoint(0, 1), 1, 0), hA + 100.0);
+	CHBracingGusset* pOther = pLast->GetHBracingGusset();
+	ASSERT_NE(pOther, nullptr);
+	pOther->m_dT = 22.0;
+	pOther->m_dHeight = 260.0;
+
+	f.pStep->SetDataDefaultCrossBeam(0, nCr);
+	EXPECT_EQ(pOther->m_dT, 22.0);
+	EXPECT_EQ(pOther->m_dHeight, 260.0);
+	// The beam's own end takes the gusset defaults.
+	ASSERT_NE(b->GetHBracingGusset(), nullptr);
+	EXPECT_EQ(b->GetHBracingGusset()->m_dT, 12.0);
+	EXPECT_EQ(b->GetHBracingGusset()->m_dHeight, b->GetOffsetFromLowerFlange());
+	// An inclined beam in the span: both level distances from the girder
+	// height at the beam.
+	ASSERT_TRUE(p->IsInclined());
+	ASSERT_FALSE(p->IsHunchTopJoint());
+	const double dExpect = hA - b->GetOffsetFromLowerFlange() - p->m_H - p->m_T2;
+	EXPECT_NEAR(p->m_LH, dExpect, 1e-9);
+	EXPECT_NEAR(p->m_RH, dExpect, 1e-9);
+
+	// The level rule alone gives the same.
+	p->m_LH = p->m_RH = -1.0;
+	f.pStep->SetDataDefaultLevel(0, nCr);
+	EXPECT_NEAR(p->m_LH, dExpect, 1e-9);
+	EXPECT_NEAR(p->m_RH, dExpect, 1e-9);
+}
+
 // A rebuilt member grid shows its present groups only: where a group of
 // fewer columns now stands in rows an earlier layout filled, the cells past
 // its last symbol are empty, not the former group's symbols and values.
