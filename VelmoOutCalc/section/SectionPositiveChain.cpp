@@ -92,7 +92,8 @@ const FormulaRow kCompositeRows[] = {
     {"K", "K + ΣB·t³/ 3 / n", R"~(=""&ROUND(%s,1)&" + "&ROUND(%s,1)&" × "&ROUND(%s,1)&"³/ 3 / N")~",
      "PRE_K SLAB_B1 SLAB_T1", "=%s+%s*%s^3/3/%s", "PRE_K SLAB_B1 SLAB_T1 N", "POST_K", 0, "mm⁴", kThreeRows | kSci,
      nullptr, 0},
-    {"τsv", "Ssc / A(web) + Msct ·Tw/K", nullptr, nullptr, "=%s*1000/%s+%s*1000000*%s/%s",
+    // As τs before composition: the two shears meet at one web face.
+    {"τsv", "Ssc / A(web) + Msct ·Tw/K", nullptr, nullptr, "=ABS(%s)*1000/%s+ABS(%s)*1000000*%s/%s",
      "SSC WEB_AS MSCT WEB_T1 POST_K", "TAU_SV", 1, "MPa", kGap, nullptr, 0},
 };
 

@@ -560,6 +560,34 @@ TEST_F(SectionChainTest, SteelShearBeforeCompositionAddsTheMagnitudesOfShearAndT
 	}
 }
 
+
+// After composition likewise: τsv = |Ssc|/A(web) + |Msct|·Tw/K of the
+// composite section, the face where the two shears meet, whatever the
+// signs of the later dead load's shear force and torsion.
+TEST_F(SectionChainTest, WebShearAfterCompositionAddsTheMagnitudesOfShearAndTorsion)
+{
+	const double A = 1800 * 12, Tw = 12;
+	const double Ks = (400 * 8000 + 1800 * 1728 + 500 * 27000) / 3.0, Kv = Ks + 2500 * std::pow(230.0, 3) / 3 / 8;
+	const double tau = 100 * 1000.0 / A + 5 * 1e6 * Tw / Kv;
+	struct Case
+	{
+		const char* what;
+		double sign_s, sign_t;
+	} cases[] = {{"both positive", 1, 1}, {"torsion negative", 1, -1}, {"shear negative", -1, 1},
+	             {"both negative", -1, -1}};
+	for (const Case& c : cases)
+	{
+		ChainSectionInput s;
+		s.Ssc *= c.sign_s;
+		s.Msct *= c.sign_t;
+		NewSection(s);
+		pWriter->PreCompose(0, 20000.0);
+		pWriter->PositivePoseCompose(0, 20000.0);
+		xl.Recalculate();
+		EXPECT_NEAR(Number("POST_K"), Kv, 1e-3);
+		EXPECT_NEAR(Number("TAU_SV"), tau, 1e-9) << c.what;
+	}
+}
 TEST_F(SectionChainTest, ShownTextsKeepTheirSpellings)
 {
 	NewSection(ChainSectionInput{});
