@@ -343,7 +343,10 @@ void CDetCrossBeamTypeDlg::RecommendBracketStiff()
 		return;
 	CPlateGirderApp* pA = b->GetGirder();
 	CPlateGirderApp* pB = pBridge->GetGirder(b->GetNumberGirder() + 1);
-	CPlateBasicIndex* b2 = pB ? b->GetBxMatchByCrossBeam(pB, 0) : nullptr;
+	// The beam's other end on its own transverse line: without a Bx there the
+	// right plate stands on the height at the beam, never on the next
+	// girder's last cross member.
+	CPlateBasicIndex* b2 = pB ? pA->GetBxMatchByCrossBeam(b, pB) : nullptr;
 	const double hA = pA->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
 	const double hB = b2 ? pB->GetHeightGirderByStaAng(b2->GetStation(), 0, CDPoint(0, 1), 1, 0) : hA;
 	const double y = p->GetVectorCross().y;

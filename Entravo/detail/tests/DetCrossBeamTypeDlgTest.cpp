@@ -1889,6 +1889,38 @@ TEST(DetCrossBeamTypeDlg, DefaultsOfABeamWithoutItsMatchOnTheRightGirderLeaveTha
 	EXPECT_NEAR(p->m_RH, dExpect, 1e-9);
 }
 
+// A beam whose transverse line has no Bx on the right girder takes its right
+// bracket plate from the height at the beam, not from that girder's last
+// cross member far along the span.
+TEST(DetCrossBeamTypeDlg, BracketPlatesOfABeamWithoutItsMatchOnTheRightGirderStandOnTheBeamsOwnHeight)
+{
+	CrossBeamStep f;
+	CDararIzidurApp* pBridge = f.Bridge();
+	CPlateGirderApp* pGirA = pBridge->GetGirder(0);
+	CPlateGirderApp* pGirB = pBridge->GetGirder(1);
+	ASSERT_GE(pGirA->GetQtyCrossBeamOnly(), 3);
+	CPlateBasicIndex* b = pGirA->GetBxCrossBeamOnly(1);
+	CPlateCrossBeam* p = b->GetSection()->GetCrossBeam();
+	ASSERT_NE(p, nullptr);
+	CPlateBasicIndex* b2 = b->GetBxMatchByCrossBeam(pGirB, TRUE);
+	ASSERT_NE(b2, nullptr);
+	b2->SetMatchCol(1000);
+	pGirB->SetPOSAndEachPointer();
+	ASSERT_EQ(b->GetBxMatchByCrossBeam(pGirB, TRUE), nullptr);
+	CPlateBasicIndex* pLast = CPlateBxFinder(pGirB).GetBxLast(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pLast, nullptr);
+	pGirB->m_dHeightOnJijum[pBridge->m_nQtyJigan] += 300.0;
+	const double hA = pGirA->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
+	ASSERT_GT(pGirB->GetHeightGirderByStaAng(pLast->GetStation(), 0, CDPoint(0, 1), 1, 0), hA + 100.0);
+	f.pStep->m_pCrossBeam = p;
+	p->m_LH = p->m_RH = 0;
+	p->m_bL1 = p->m_bL2 = p->m_bL3 = p->m_bR1 = p->m_bR2 = p->m_bR3 = 0;
+	p->m_H = hA - p->m_T1 - 480 - pBridge->GetGussetPlateJewon(b, 1, 12);
+	f.pStep->RecommendBracketStiff();
+	EXPECT_NEAR(p->m_tlH, 480, 1e-6);
+	EXPECT_NEAR(p->m_trH, p->m_tlH, 1e-6);
+}
+
 // A rebuilt member grid shows its present groups only: where a group of
 // fewer columns now stands in rows an earlier layout filled, the cells past
 // its last symbol are empty, not the former group's symbols and values.
