@@ -16,6 +16,8 @@
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <Drovan/DrawDogak.h>
+#include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
 
@@ -200,6 +202,29 @@ TEST_F(SheetsB, GeneralPlanIsOnePageAtOneToHundredWithALabelPerGirder)
 	EXPECT_EQ(CountTextContaining(SheetTexts(*pOff), "K+"), 0);
 	EXPECT_LT((long)pOff->GetObjectList(ETT_LINE).size(), nLinesOn);
 	EXPECT_GT((long)pOff->GetObjectList(ETT_LINE).size(), 0);
+}
+
+// Girders that run on alignments of their own show them beside the centre
+// alignment, each with its IP lines, factors and chain: the plan with the
+// outer girders on lines 3 m off the centre carries three times the centre
+// alignment's chain texts.
+TEST_F(SheetsB, GirdersOnTheirOwnAlignmentsShowThemBesideTheCentreAlignment)
+{
+	const long nCentreOnly = CountTextContaining(SheetTexts(*Draw(kPlanFamily, 1)), "K+");
+	ASSERT_GT(nCentreOnly, 0);
+	CDararIzidurApp* pBridge = m_pDM->GetBridge();
+	CLineInfoApp* pSet = m_pDM->GetLineInfoApp();
+	CString sMsg;
+	const long nLeft = pSet->AddLineInfo(pSet->GetLineByOffset(0, -3000.0, "L", sMsg));
+	const long nRight = pSet->AddLineInfo(pSet->GetLineByOffset(0, 3000.0, "R", sMsg));
+	ASSERT_GT(nLeft, 0) << (LPCTSTR)sMsg;
+	ASSERT_GT(nRight, 0) << (LPCTSTR)sMsg;
+	const long N = pBridge->GetGirdersu();
+	pBridge->GetGirder(0)->SetLine(pSet->GetLine(nLeft));
+	pBridge->GetGirder(N - 1)->SetLine(pSet->GetLine(nRight));
+	ASSERT_TRUE(pBridge->IsExtLine(0));
+	ASSERT_FALSE(pBridge->IsExtLine(1));
+	EXPECT_EQ(CountTextContaining(SheetTexts(*Draw(kPlanFamily, 1)), "K+"), 3 * nCentreOnly);
 }
 
 TEST_F(SheetsB, TheLastGirdersLabelStandsBeyondTheSlabEdge)

@@ -340,9 +340,15 @@ void CVelmoOutCalcXL::InsertDavaroByRows(CXLControl* pXL, CDavaro* pDom, long* p
 	// always carries its figures.
 	if (GetDialogTab() == 0 && !IsDialogPictureBox())
 		return;
+	// The rows are the picture's whether or not there is anything to show:
+	// the writer's layout below them counts on the advance.
 	double dx = 0.0, dy = 0.0;
 	if (!outcalcxl_detail::DrawingExtent(pDom, dx, dy))
+	{
+		if (bAdvance)
+			*pRow += nRows + 1;
 		return;
+	}
 	// The picture fills the rows it is given, each as high as the sheet has
 	// it (a template's 15 pt rows, a chapter's 22.5 pt, a hidden row none),
 	// and stands from the top of its first row: the cells below stay clear.

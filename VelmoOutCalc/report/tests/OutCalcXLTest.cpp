@@ -302,6 +302,38 @@ TEST_F(OutCalcXLTest, DrawingsAreSizedByRowsOrByColumns)
 	CXLControl::RemoveTmpFiles();
 }
 
+// A drawing sized by rows that has nothing in it (or no height: one
+// horizontal line) is not placed, but its rows stay the picture's: with the
+// advance flag the row moves past them as it would past the picture, so the
+// text written after it keeps its place on the template.
+TEST_F(OutCalcXLTest, AnEmptyDrawingSizedByRowsPlacesNothingAndKeepsItsRows)
+{
+	report_test::TestApp();
+	CDavaroRenderer::Install();
+	cell.SetSheetDefault(&xl, "굴림체", 2, 22.5, 9);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	CDavaro empty;
+	CDavaro flat;
+	flat.LineTo(0, 0, 200, 0);
+	for (CDavaro* pDom : {&empty, &flat})
+	{
+		long nRow = 5;
+		cell.InsertDavaroByRows(&xl, pDom, &nRow, 0, 10, TRUE, TRUE, FALSE);
+		EXPECT_EQ(nRow, 16) << (pDom == &empty ? "empty" : "flat");
+		nRow = 5;
+		cell.InsertDavaroByRows(&xl, pDom, &nRow, 0, 10, FALSE, TRUE, FALSE);
+		EXPECT_EQ(nRow, 5) << "no advance asked";
+	}
+	EXPECT_TRUE(xl.GetBook()->GetSheet(0).m_Pictures.empty());
+	// Without pictures asked for the row stays, drawing or not.
+	CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	long nRow = 5;
+	cell.InsertDavaroByRows(&xl, &empty, &nRow, 0, 10, TRUE, TRUE, FALSE);
+	EXPECT_EQ(nRow, 5);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	CXLControl::RemoveTmpFiles();
+}
+
 // A drawing sized by rows stands from the top of its first row to the foot
 // of its last, each row as high as the sheet has it: the template's 15 pt,
 // a chapter's 22.5 pt, rows set on their own above or inside it, a hidden
