@@ -166,9 +166,13 @@ void CDrawDBBaseRebarPlan::DrawRebarMark2(CDavaro* pDom, CDPointArray xyArr, CDP
 		return;
 	CDavaro child(pDom);
 	const INT_PTR n = xyArr.GetSize();
-	const long k = MarkSegment(nSeg, n);
+	// The index names a segment of the guide, which may hold more points
+	// than the bars (a detail's guide gathers the bars of every cycle).
+	// The bars of one group lie on one mark line, so where they have no
+	// segment k the mark turns by their last one.
 	const long kg = MarkSegment(nSeg, xyGuide.GetSize());
-	if (k >= 0 && kg >= 0)
+	const long k = std::min<long>(nSeg < 0 ? 0 : nSeg, static_cast<long>(n) - 2);
+	if (kg >= 0)
 	{
 		const CDPoint g = (xyGuide[kg] + xyGuide[kg + 1]) * 0.5;
 		const CDPoint gd = MarkUnit(xyGuide[kg] - xyGuide[kg + 1]);

@@ -48,6 +48,8 @@ public:
 	// DrawRebarMark with the anchor of codes 4 to 7 on the chord of the
 	// points where the perpendicular through the middle of guide segment k
 	// meets it (extended as needed; the guide midpoint when parallel).
+	// Segment k must exist in the guide; the mark turns by segment k of
+	// the points, or by their last segment where they have fewer.
 	void DrawRebarMark2(CDavaro* pDom, CDPointArray xyArr, CDPointArray xyGuide, CString sMark, CString sDia,
 	                    long nDir, BOOL bShift, double dLenLeader, long nSeg, BOOL bReverse);
 	// Leader unturned (0 along the last segment, 1 straight down, 6 and 7

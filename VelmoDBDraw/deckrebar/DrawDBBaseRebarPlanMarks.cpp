@@ -44,10 +44,34 @@ _REBAR_CYCLE* CycleAt(CRimvoData* pDeck, long nSection, long nCycle)
 	return pDeck->GetRebarCycleBySection(nSection, nCycle);
 }
 
-bool BridgeGirderEndC(CDataManage* pDM)
+// The slab-end dimension C at the start.
+double BridgeGirderEndC(CDataManage* pDM)
 {
 	CDararIzidurApp* pBridge = pDM != nullptr ? pDM->GetBridge() : nullptr;
-	return pBridge != nullptr && pBridge->GetGirderEndDim(0, 2) > 0.0;
+	return pBridge != nullptr ? pBridge->GetGirderEndDim(0, 2) : 0.0;
+}
+
+// How the lower face's general-zone main bars are named.  A deck without
+// slab haunch (or of one girder) has plain lower bars across the slab
+// ("simple"); they are listed as general-zone bars of their own when the
+// slab end has a dimension C above 0, or none (0) and an end zone that
+// differs ("separate"), else the end-zone bars stand for them, as the bar
+// list has them.  A haunched deck lists the outer girders' lower bars
+// apart.
+struct LowerFaceNaming
+{
+	bool bSimple = false;
+	bool bSeparate = false;
+};
+
+LowerFaceNaming GetLowerFaceNaming(CDataManage* pDM, const PlanContext& c)
+{
+	const bool noBracket = !c.pDeck->IsBridgeHasOutBracket();
+	LowerFaceNaming n;
+	n.bSimple = !c.pDeck->IsBridgeHasSlabHunch() || (noBracket && c.pLink->GetGirdersu() == 1);
+	const double C = BridgeGirderEndC(pDM);
+	n.bSeparate = C > 0.0 || (C == 0.0 && !c.pDeck->IsSameMainRebarDanGen(FALSE));
+	return n;
 }
 }  // namespace deck_plan_marks
 
@@ -78,10 +102,8 @@ void CDrawDBBaseRebarPlan::DrawMark(CDavaro* pDom, long nJigan)
 		DrawMarkMainNoDiv(pDom, nJigan, 1);
 	else
 		DrawMarkMainDiv(pDom, nJigan, 1);
-	const bool noBracket = !c.pDeck->IsBridgeHasOutBracket();
-	const bool simple = !c.pDeck->IsBridgeHasSlabHunch() || (noBracket && c.pLink->GetGirdersu() == 1);
-	const bool separate = BridgeGirderEndC(m_pDataManage) || !c.pDeck->IsSameMainRebarDanGen(FALSE);
-	if (simple && !separate)
+	const LowerFaceNaming lower = GetLowerFaceNaming(m_pDataManage, c);
+	if (lower.bSimple && !lower.bSeparate)
 		DrawMarkMainNoDiv(pDom, nJigan, 0);
 	else
 		DrawMarkMainDiv(pDom, nJigan, 0);
@@ -140,14 +162,12 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 		}
 	}
 	// General zone.
-	const bool noBracket = !c.pDeck->IsBridgeHasOutBracket();
-	const bool simple = !c.pDeck->IsBridgeHasSlabHunch() || (noBracket && c.pLink->GetGirdersu() == 1);
-	const bool separate = BridgeGirderEndC(m_pDataManage) || !c.pDeck->IsSameMainRebarDanGen(FALSE);
+	const LowerFaceNaming lower = GetLowerFaceNaming(m_pDataManage, c);
 	const char* face = bUpper ? names::kUpperFace : names::kLowerFace;
 	for (long cy = 0; cy < G; ++cy)
 	{
 		const int cn = static_cast<int>(cy + 1);
-		if (!bUpper && !(simple && separate))
+		if (!bUpper && !(lower.bSimple && lower.bSeparate))
 		{
 			const CString sBar = c.pLink->GetGirdersu() == 1 ? names::kGenOuterGirderLowerLeft
 			                                                  : names::kGenOuterGirderLowerRight;
@@ -314,6 +334,7 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
 	const PlanContext& c = child.Context();
 	const long E = c.pDeck->GetRebarCycleSuBySection(SECTION_DAN);
 	const long G = c.pDeck->GetRebarCycleSuBySection(SECTION_CEN);
+	const LowerFaceNaming lower = GetLowerFaceNaming(m_pDataManage, c);
 	for (INT_PTR b = 0; b < c.pDeck->m_arrMarkPosSangseCant.GetSize(); ++b)
 	{
 		const CVector v = c.pDeck->m_arrMarkPosSangseCant.GetAt(b);
@@ -346,8 +367,14 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
 				              : NameFmt(bRight ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, u + 1, (int)cy);
 			else if (bRight)
 				sBar = G == 1 ? NameFmt(names::kFmtGenUpper, u + 1) : NameFmt(names::kFmtGenUpperCycle, u + 1, (int)cy);
-			else
+			else if (!lower.bSimple)
 				sBar = names::kGenOuterGirderLowerLeft;
+			// The left edge's first lower bar of a deck with plain lower
+			// bars goes by the name its bar list gives it.
+			else if (lower.bSeparate)
+				sBar = G == 1 ? NameFmt(names::kFmtGenLower, u + 1) : NameFmt(names::kFmtGenLowerCycle, u + 1, (int)cy);
+			else
+				sBar = E == 1 ? NameFmt(names::kFmtDanLower, u + 1) : NameFmt(names::kFmtDanLowerCycle, u + 1, (int)cy);
 			const CDPointArray Q = deck_lookup::FindMarkPos(c.pDeck, nJigan, NameFmt(names::kFmtPlanDetailCant, d, (int)cy));
 			PlanMarkLineAndLeader(*this, pDom, child, c.pDeck, Q, sBar, false, [&](CRebar& rb) {
 				const double dLen =

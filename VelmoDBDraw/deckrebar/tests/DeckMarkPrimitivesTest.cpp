@@ -212,6 +212,24 @@ TEST_F(DeckMarkPrimitives, GuideListPlacesTheAnchorOnTheChordExtension)
 	ExpectPoint(pLeader->m_SttPoint, 300, 0, "on the chord's extension");
 	ExpectPoint(pLeader->m_EndPoint, 300, kLeader, "code 7: left of the bar");
 
+	// A guide longer than the bars: the guide segment (3) that the index
+	// names lies beyond the bars' last segment (1).  The anchor still
+	// comes from the guide, the turn from the bars' last segment.
+	for (long nCode : {4L, 5L})
+	{
+		CDavaro longer;
+		longer.SetScaleDim(kScale);
+		m_plan.DrawRebarMark2(&longer, MarkPts({{0, 0}, {200, 0}, {400, 0}}),
+		                      MarkPts({{0, 50}, {100, 50}, {200, 50}, {300, 50}, {400, 50}, {500, 50}}), "S1", "H13",
+		                      nCode, FALSE, kLeader, 3, FALSE);
+		const auto legs = longer.GetObjectList(ETT_LINE);
+		ASSERT_EQ(legs.size(), 1u) << nCode;
+		ExpectPoint(static_cast<const CObLine*>(legs[0])->m_SttPoint, 350, 0, "under the middle of guide segment 3");
+		ExpectPoint(static_cast<const CObLine*>(legs[0])->m_EndPoint, 350, nCode == 4 ? -kLeader : kLeader,
+		            "square to the bars");
+		EXPECT_EQ(velmo_test::DeckDrawInserts(longer).size(), 1u) << nCode;
+	}
+
 	// Codes 0 to 3 are DrawRebarMark's.
 	CDavaro same;
 	same.SetScaleDim(kScale);

@@ -166,6 +166,67 @@ TEST(DeckPlanDetailMarks, TwoBarStringerGroupsAreMarkedOnTheirOneSegment)
 	EXPECT_TRUE(DetailHasLength(DetailLinesAt(dom, CDPoint(60100.0, 2000.0)), 550.0));
 }
 
+// The cantilever bubbles of a deck without slab haunch, one on each slab
+// edge at mid-span: every main-bar cycle gets its mark in both bubbles.
+// On the left edge the bubble shows the first lower bar, which this deck's
+// schedule lists as a general-zone lower bar ("일반부하면1-%dCycle"); a
+// small bubble holds so few bars per cycle that the later cycles' leaders
+// stand on guide segments beyond their own mark lines.
+TEST(DeckPlanDetailMarks, CantileverBubblesMarkEveryCycleOnBothEdges)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	CRimvoData& d = *b.pDeck;
+	const CRimvoBridge* p = d.GetBridgeLink();
+	ASSERT_FALSE(d.IsBridgeHasSlabHunch());
+	const long nSection = d.IsSameMainRebarDanGen() ? SECTION_DAN : SECTION_CEN;
+	ASSERT_EQ(nSection, SECTION_CEN);
+	const long K = d.GetRebarCycleSuBySection(SECTION_CEN);
+	ASSERT_EQ(K, 2);
+	const double s = (p->GetStationOnJijum(-1, 1) + p->GetStationOnJijum(-1, 2)) / 2.0;
+	d.m_arrMarkPosSangseCant.RemoveAll();
+	for (double z : {-1.0, 1.0})
+	{
+		const CDPoint c = p->GetLine()->GetXyLineDis(s, z < 0 ? p->GetDisSlabLeftAct(s) : p->GetDisSlabRighAct(s));
+		d.m_arrMarkPosSangseCant.Add(CVector(c.x, c.y, z));
+	}
+	auto markOf = [&](const CString& sName) {
+		for (INT_PTR i = 0; i < d.m_arrRebarJewon.GetSize(); ++i)
+			if (d.m_arrRebarJewon[i]->m_sDescription == sName)
+				return d.m_arrRebarJewon[i]->m_sMark;
+		return CString();
+	};
+	const long nUpper = static_cast<long>(d.GetRebarCycleBySection(SECTION_CEN, 0)->m_dArrValue3.GetSize());
+	for (double D : {2500.0, 800.0})
+	{
+		SCOPED_TRACE(D);
+		d.m_dMarkPos[4] = D;
+		d.MakeRebarMarkPosPlan(1, 50.0);
+		std::multiset<std::string> expected;
+		for (int c = 1; c <= K; ++c)
+		{
+			CString sLeft, sRight, sList;
+			sLeft.Format(deck_names::kFmtGenLowerCycle, 1, c);
+			sRight.Format(deck_names::kFmtGenUpperCycle, static_cast<int>(nUpper), c);
+			ASSERT_FALSE(markOf(sLeft).IsEmpty()) << (LPCTSTR)sLeft;
+			ASSERT_FALSE(markOf(sRight).IsEmpty()) << (LPCTSTR)sRight;
+			expected.insert(std::string(markOf(sLeft)));
+			expected.insert(std::string(markOf(sRight)));
+			for (int nBubble : {1, 2})
+			{
+				sList.Format(deck_names::kFmtPlanDetailCant, nBubble, c);
+				ASSERT_GE(d.GetArrMarkPosPlanByName(1, sList).GetSize(), 2) << (LPCTSTR)sList;
+			}
+		}
+		CDavaro dom;
+		dom.SetScaleDim(50.0);
+		CDrawDBBaseRebarPlan(b.pDM.get()).DrawMarkSangseCant(&dom, 1);
+		std::multiset<std::string> drawn;
+		for (const CObInsert* pIns : velmo_test::DeckDrawInserts(dom))
+			drawn.insert(std::string(velmo_test::DeckDrawAttrib(pIns, "RB_NO")));
+		EXPECT_EQ(drawn, expected);
+	}
+}
+
 class DeckPlanHaunch : public ::testing::Test
 {
 protected:

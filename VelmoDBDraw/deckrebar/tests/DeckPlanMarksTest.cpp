@@ -379,6 +379,92 @@ TEST_F(DeckPlanMarks, DetailReinforcementGroupsFollowTheirSwitches)
 	}
 }
 
+// The cantilever bubble on the left slab edge marks the first lower bar of
+// each cycle by the name the bar list gives it: the outer girder's lower bar
+// on a haunched deck; on a deck without haunch the general-zone lower bar
+// where the lower face is listed apart (a slab-end dimension C above 0, or
+// none and an end zone that differs), else the end-zone lower bar that
+// stands for it.
+TEST_F(DeckPlanMarks, LeftCantileverBubbleNamesTheFirstLowerBar)
+{
+	struct Case
+	{
+		double dHaunch, dC;
+		bool bLowerSame;
+		const char* szBar;
+	};
+	const Case cases[] = {
+	    {100.0, 0.0, false, deck_names::kGenOuterGirderLowerLeft},
+	    {0.0, 50.0, true, "일반부하면1"},
+	    {0.0, 0.0, false, "일반부하면1"},
+	    {0.0, 0.0, true, "단부하면1"},
+	    {0.0, -50.0, false, "단부하면1"},  // a C below 0 lists no lower bars apart
+	};
+	const CRimvoBridge* p = m_pDeck->GetBridgeLink();
+	const double s = (p->GetStationOnJijum(-1, 1) + p->GetStationOnJijum(-1, 2)) / 2.0;
+	const CDPoint centre = p->GetLine()->GetXyLineDis(s, p->GetDisSlabLeftAct(s));
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(k.szBar);
+		m_pDM->GetBridge()->m_dSlab[3] = k.dHaunch;
+		m_pDM->GetBridge()->SetGirderEndDim(0, 2, k.dC);
+		// The upper face always differs between the zones, so the bubble
+		// reads the general zone's cycles; the lower face as the case says.
+		for (auto& row : m_pDeck->m_dDiaRebar)
+			for (double& v : row)
+				v = 16.0;
+		m_pDeck->m_dDiaRebar[1][0] = 19.0;
+		if (!k.bLowerSame)
+			m_pDeck->m_dDiaRebar[7][0] = 19.0;
+		ASSERT_FALSE(m_pDeck->IsSameMainRebarDanGen());
+		ASSERT_EQ(m_pDeck->IsSameMainRebarDanGen(FALSE) != FALSE, k.bLowerSame);
+		SetCycles(SECTION_DAN, 1, {1, 1});
+		SetCycles(SECTION_CEN, 1, {1, 1});
+		m_pDeck->m_arrMarkPosSangseCant.RemoveAll();
+		m_pDeck->m_arrMarkPosSangseCant.Add(CVector(centre.x, centre.y, -1.0));
+		PlanMarkStore store(*m_pDeck);
+		const CDPoint at = store.List(1, PlanMarkName(deck_names::kFmtPlanDetailCant, 1, 1));
+		store.Bar(k.szBar);
+		CDavaro dom;
+		CDrawDBBaseRebarPlan(m_pDM.get()).DrawMarkSangseCant(&dom, 1);
+		EXPECT_TRUE(PlanMarked(dom, at));
+	}
+}
+
+// The lower face of a deck without slab haunch takes the general-zone
+// marks only where its bars are listed apart: a slab-end dimension C above
+// 0, or none and an end zone that differs; a C below 0 lists none apart.
+TEST_F(DeckPlanMarks, PlainLowerFaceMarkedApartByTheSlabEndDimension)
+{
+	struct Case
+	{
+		double dC;
+		bool bLowerSame, bGeneral;
+	};
+	const Case cases[] = {{50.0, true, true}, {0.0, false, true}, {0.0, true, false}, {-50.0, false, false}};
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "C " << k.dC << ", same " << k.bLowerSame);
+		m_pDM->GetBridge()->SetGirderEndDim(0, 2, k.dC);
+		for (auto& row : m_pDeck->m_dDiaRebar)
+			for (double& v : row)
+				v = 16.0;
+		if (!k.bLowerSame)
+			m_pDeck->m_dDiaRebar[7][0] = 19.0;
+		ASSERT_EQ(m_pDeck->IsSameMainRebarDanGen(FALSE) != FALSE, k.bLowerSame);
+		SetCycles(SECTION_DAN, 0, {});
+		SetCycles(SECTION_CEN, 1, {1});
+		PlanMarkStore store(*m_pDeck);
+		const CDPoint gen =
+		    store.Group(1, PlanMarkName(deck_names::kFmtPlanMainGenLowerStt, 1, 1), PlanMarkName(deck_names::kFmtGenLower, 1));
+		const CDPoint outer = store.List(1, deck_names::kPlanMainOuterGirderLowerStt);
+		CDavaro dom;
+		CDrawDBBaseRebarPlan(m_pDM.get()).DrawMarkMainDiv(&dom, 1, 0);
+		EXPECT_EQ(PlanMarked(dom, gen), k.bGeneral);
+		EXPECT_EQ(PlanMarked(dom, outer), !k.bGeneral);
+	}
+}
+
 // A one-span deck: its end-zone marks carry STT and END.
 class DeckPlanMarksOneSpan : public velmo_test::CBridgeFixture
 {
