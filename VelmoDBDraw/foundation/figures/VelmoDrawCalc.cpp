@@ -138,7 +138,8 @@ void ApplyElement(CDataManage* pDM, CDavaro* pDom, long nElement)
 // yRow: the sound barrier (a chain dSound long), the railing and the
 // additional loads at their sorted positions.  A load's name stands on the
 // pavement beyond dInLoad, on the wall top (Hw) within it, e above either.
-// With bCloseRight the chain of a right side ends with its label.  Returns
+// The left row carries its label under its first distance; with bCloseRight
+// a right row carries it under its farthest one.  Returns
 // the next free row.
 long LoadRows(CDavaro& dom, const Cantilever& c, const CDoubleArray& addDis, const CStringArray& addName,
               double yRow, double dSound, double dInLoad, double Hw, double e, bool bCloseRight)
@@ -173,13 +174,19 @@ long LoadRows(CDavaro& dom, const Cantilever& c, const CDoubleArray& addDis, con
 		{
 			const INT_PTR i = bLeft ? m : nAdd - 1 - m;
 			const double d = bLeft ? addDis[i] : B - addDis[i];
+			// The row's label "부가하중" goes under a distance, never in its
+			// place: under the first one on the left (the chain's own start
+			// text would stand instead of its value), under the farthest one
+			// on the right (a text set past the end of a chain running
+			// leftwards would read back over that distance's value).
 			if (bLeft && m == 0)
-				dom.DimMoveToExt(E.x, yRow, k, "부가하중", CString(), 0);
+				dom.DimMoveToExt(E.x, yRow, k, CString(), "부가하중", 0);
 			else
 				dom.DimMoveTo(E.x + s * dPrev, yRow, k, CString(), 0, 1);
-			dom.DimLineTo(s * (d - dPrev), k, len(d - dPrev), 1);
 			if (bCloseRight && !bLeft && m == nAdd - 1)
-				dom.DimLineToOver(0.0, k, "부가하중", 0);
+				dom.DimLineToExtend(s * (d - dPrev), k, len(d - dPrev), "부가하중", 1, 0);
+			else
+				dom.DimLineTo(s * (d - dPrev), k, len(d - dPrev), 1);
 			dom.TextOutA(E.x + s * d, E.y + (d > dInLoad ? c.A : Hw) + e, addName[i]);
 			dPrev = d;
 		}

@@ -1102,3 +1102,74 @@ TEST_F(CalcFigureFixture, GuardRowMeasuresTheGapBesideANarrowWall)
 	ASSERT_NE(l2, nullptr);
 	EXPECT_NEAR(l2->m_Pos.x, E.x + dIn + dLast / 2, 1e-6) << "L2 under the run to the design section";
 }
+
+// The additional-load row of the cantilever figures writes every load's
+// distance and the row's label "부가하중" once, clear of the values: on the
+// left under the first distance, on the right under the farthest one.
+TEST_F(CalcFigureFixture, AdditionalLoadRowKeepsItsDistancesAndLabel)
+{
+	Bridge()->m_dGeneral[0] = 12000.0;  // slab width
+	const double W = Bridge()->GetWidthSlabTotal();
+	AddLoad("P1", 330.0);
+	AddLoad("P2", 790.0);
+	AddLoad("Q1", W - 330.0);
+	AddLoad("Q2", W - 790.0);
+	struct Box
+	{
+		double x0, y0, x1, y1;
+	};
+	const auto box = [](const CObText* t) {
+		CDPoint b[4];
+		t->GetBox(b);
+		return Box{std::min(b[0].x, b[1].x), std::min(b[0].y, b[2].y), std::max(b[0].x, b[1].x),
+		           std::max(b[0].y, b[2].y)};
+	};
+	const auto overlap = [](const Box& a, const Box& b) {
+		return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+	};
+	struct RowCase
+	{
+		const char* name;
+		int nSide;
+		bool bDivision;  // the division figure (report), else the floor-load figure
+	};
+	const RowCase cases[] = {{"division left", 0, true}, {"division right", 1, true}, {"floor load left", 0, false}};
+	for (const RowCase& c : cases)
+	{
+		CDavaro dom;
+		dom.SetScaleDim(30.0);
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		Calc()->m_PartTable[c.nSide].m_nSidewalk = 1;  // no wheel loads
+		CCentSeparation* pSep = Bridge()->GetCurGuardWall(c.nSide == 0 ? 0 : 2);
+		if (c.bDivision)
+		{
+			if (c.nSide == 0)
+				calc.DrawGuardDivideDimLeft(&dom, pSep, 450.0, 1);
+			else
+				calc.DrawGuardDivideDimRight(&dom, pSep, 450.0, 1);
+		}
+		else
+			calc.DrawFloorLoadInputLeftDim(&dom, pSep, 450.0);
+		Calc()->m_PartTable[c.nSide].m_nSidewalk = 0;
+		const double yWallTop = (c.nSide == 0 ? LeftEnd() : RightEnd()).y + pSep->GetHeight();
+		for (const char* s : {"330", "460"})
+		{
+			bool bFound = false;
+			for (CObText* t : ObjectsOf<CObText>(dom, ETT_TEXT))
+				bFound = bFound || (t->m_sText == s && t->m_Pos.y > yWallTop);
+			EXPECT_TRUE(bFound) << c.name << ": the distance " << s;
+		}
+		int nLabel = 0;
+		for (CObText* t : ObjectsOf<CObText>(dom, ETT_TEXT))
+		{
+			if (t->m_sText != "부가하중")
+				continue;
+			++nLabel;
+			for (CObText* o : ObjectsOf<CObText>(dom, ETT_TEXT))
+				if (o != t)
+					EXPECT_FALSE(overlap(box(t), box(o))) << c.name << ": the label over '" << o->m_sText << "'";
+		}
+		EXPECT_EQ(nLabel, 1) << c.name;
+	}
+}
