@@ -47,6 +47,9 @@
 #include <Tabwerk/XvRichEdit.h>
 #include <XvGrid/GridCtrl.h>
 
+#include <map>
+#include <utility>
+
 class CBMOption;
 class CCalcData;
 class CDararIzidurApp;
@@ -193,8 +196,18 @@ private:
 	void SetGridFlagOnly(long nCode);
 	void SetGridCount(long nCode, int nCount);
 	// One value beside the item row: its title and unit over it, its text
-	// by szFormat; locked while the item is off.
-	void SetGridOneValue(long nCode, const char* szTitle, const char* szFormat, double dValue, const char* szUnit);
+	// by szFormat (in metres when bMetres); locked while the item is off.
+	void SetGridOneValue(long nCode, const char* szTitle, const char* szFormat, double dStored, BOOL bMetres,
+	                     const char* szUnit);
+	// A number cell made from a stored value: its text by szFormat of the
+	// value, or of the value in metres when bMetres.
+	void SetNumberCell(int nRow, int nCol, const char* szFormat, double dStored, BOOL bMetres = FALSE);
+	// What a number cell stores: while it still shows the text it was made
+	// with (read the same way), the value it was made from, so that a value
+	// the grid shows rounded is not rounded by an edit of another cell;
+	// otherwise its text as a number (CellNumber; metres to millimetres when
+	// bMetres).  0 for a row the grid does not have.
+	double StoredNumber(int nRow, int nCol, BOOL bMetres = FALSE);
 	// The saver of the current item; FALSE for the items that keep their grid.
 	BOOL SaveGridOfItem();
 	void SaveGridDrainage();
@@ -208,6 +221,14 @@ private:
 	int m_nGridRows = 1;
 	long m_nCurItem = 0;
 	BOOL m_bBadNumber = FALSE;
+	// The number cells of the layout on display and the values they show.
+	struct ShownNumber
+	{
+		CString sText;
+		double dStored = 0.0;
+		BOOL bMetres = FALSE;
+	};
+	std::map<std::pair<int, int>, ShownNumber> m_shownNumbers;
 	CCheckMarkButton m_btnItem[kItemCount];
 	CXvRichEdit m_richSummary;
 };

@@ -125,6 +125,7 @@ void CDeckBMOptionDlg::InitGridFrame()
 				m_Grid.SetItemBkColour(r, c, kColorHeader);
 		}
 	m_Grid.SetTextBkColor(kColorHeader);
+	m_shownNumbers.clear();
 	// A layout never inherits the texts or merges of the one before.
 	m_Grid.SetRowCount(0);
 	m_Grid.SetColumnCount(m_nGridCols);
@@ -164,6 +165,14 @@ void CDeckBMOptionDlg::LockCell(int nRow, int nCol, BOOL bColour)
 	m_Grid.SetItemState(nRow, nCol, m_Grid.GetItemState(nRow, nCol) | GVIS_READONLY);
 	if (bColour)
 		m_Grid.SetItemBkColour(nRow, nCol, kColorLocked);
+}
+
+void CDeckBMOptionDlg::SetNumberCell(int nRow, int nCol, const char* szFormat, double dStored, BOOL bMetres)
+{
+	CString s;
+	s.Format(szFormat, bMetres ? MmToM(dStored) : dStored);
+	m_Grid.SetTextMatrix(nRow, nCol, s);
+	m_shownNumbers[{nRow, nCol}] = ShownNumber{s, dStored, bMetres};
 }
 
 void CDeckBMOptionDlg::FinishItemGrid(long nCode)
@@ -264,14 +273,14 @@ void CDeckBMOptionDlg::SetGridRebarWork()
 	FinishItemGrid(1005);
 }
 
-void CDeckBMOptionDlg::SetGridOneValue(long nCode, const char* szTitle, const char* szFormat, double dValue,
-                                       const char* szUnit)
+void CDeckBMOptionDlg::SetGridOneValue(long nCode, const char* szTitle, const char* szFormat, double dStored,
+                                       BOOL bMetres, const char* szUnit)
 {
 	BeginItemGrid(nCode, 4, 2, {140, 70, 70, 70});
 	m_Grid.SetTextMatrix(0, 2, szTitle);
 	m_Grid.SetTextMatrix(0, 3, "단위");
 	SetItemRow(nCode);
-	m_Grid.SetTextMatrix(1, 2, szFormat, dValue);
+	SetNumberCell(1, 2, szFormat, dStored, bMetres);
 	m_Grid.SetTextMatrix(1, 3, szUnit);
 	if (!*ItemFlag(*Option(), nCode))
 	{
@@ -284,13 +293,13 @@ void CDeckBMOptionDlg::SetGridOneValue(long nCode, const char* szTitle, const ch
 void CDeckBMOptionDlg::SetGridPave()
 {
 	if (CBMOption* o = Option())
-		SetGridOneValue(1006, "두께", "%.0f", o->m_dPaveThick, "mm");
+		SetGridOneValue(1006, "두께", "%.0f", o->m_dPaveThick, FALSE, "mm");
 }
 
 void CDeckBMOptionDlg::SetGridTackCoat()
 {
 	if (CBMOption* o = Option())
-		SetGridOneValue(1007, "도포", "%.1f", o->m_dTackCoat, "배");
+		SetGridOneValue(1007, "도포", "%.1f", o->m_dTackCoat, FALSE, "배");
 }
 
 void CDeckBMOptionDlg::SetGridCount(long nCode, int nCount)
@@ -345,7 +354,7 @@ void CDeckBMOptionDlg::SetGridStyrofoam()
 	m_Grid.SetTextMatrix(2, 0, "위     치");
 	m_Grid.SetTextMatrix(2, 1, o->m_bStyrofoamLeft ? "좌측적용" : "우측적용");
 	m_Grid.SetTextMatrix(3, 0, "두     께");
-	m_Grid.SetTextMatrix(3, 1, "%.0f", o->m_dStyrofoamThick);
+	SetNumberCell(3, 1, "%.0f", o->m_dStyrofoamThick);
 	m_Grid.SetTextMatrix(3, 2, "mm");
 	m_Grid.SetCellType(2, 1, GVET_LIST);
 	m_Grid.SetCellType(3, 1, GVET_LIST);
@@ -411,18 +420,10 @@ void CDeckBMOptionDlg::SetGridExpJoint()
 	for (const Line& l : lines)
 	{
 		m_Grid.SetTextMatrix(l.nRow, 1, CBMOption::GetRebarDia(l.nDia, dFy));
-		if (o->m_bExpJointPerMeter)
-		{
-			m_Grid.SetTextMatrix(l.nRow, 2, "%.3f", l.dQty);
-			m_Grid.SetTextMatrix(l.nRow, 3, "Kgf/m");
-		}
-		else
-		{
-			m_Grid.SetTextMatrix(l.nRow, 2, "%.3f", MmToM(l.dQty));
-			m_Grid.SetTextMatrix(l.nRow, 3, "tonf");
-		}
+		SetNumberCell(l.nRow, 2, "%.3f", l.dQty, !o->m_bExpJointPerMeter);
+		m_Grid.SetTextMatrix(l.nRow, 3, o->m_bExpJointPerMeter ? "Kgf/m" : "tonf");
 	}
-	m_Grid.SetTextMatrix(10, 1, "%.0f", o->m_dExpJointMargin);
+	SetNumberCell(10, 1, "%.0f", o->m_dExpJointMargin);
 	m_Grid.SetTextMatrix(10, 3, "mm");
 	CString s;
 	s.Format("%d", o->m_nExpJointMarginCount);
@@ -456,7 +457,7 @@ void CDeckBMOptionDlg::SetGridExpJointCover()
 	{
 		const int r = i + 2;
 		m_Grid.SetTextMatrix(r, 0, CBMOption::GetExpansionJointCoverPos(i));
-		m_Grid.SetTextMatrix(r, 1, "%.3f", MmToM(o->m_dCoverHeight[i]));
+		SetNumberCell(r, 1, "%.3f", o->m_dCoverHeight[i], TRUE);
 		m_Grid.SetTextMatrix(r, 2, "m");
 		CString s;
 		s.Format("%d", o->m_nCoverCount[i]);
@@ -522,7 +523,7 @@ void CDeckBMOptionDlg::SetGridNotch()
 void CDeckBMOptionDlg::SetGridGuardFence()
 {
 	if (CBMOption* o = Option())
-		SetGridOneValue(1019, "높이", "%.1f", MmToM(o->m_dGuardFenceHeight), "m");
+		SetGridOneValue(1019, "높이", "%.1f", o->m_dGuardFenceHeight, TRUE, "m");
 }
 
 void CDeckBMOptionDlg::SetGridNoisePanel()
@@ -549,7 +550,7 @@ void CDeckBMOptionDlg::SetGridNoisePanel()
 			continue;
 		}
 		m_Grid.SetTextMatrix(r, 0, edges[nEdge].szLabel);
-		m_Grid.SetTextMatrix(r, 1, "%.3f", MmToM(edges[nEdge].dHeight));
+		SetNumberCell(r, 1, "%.3f", edges[nEdge].dHeight, TRUE);
 		m_Grid.SetTextMatrix(r, 2, "m");
 		if (!o->m_bSoundProof)
 		{
@@ -579,7 +580,7 @@ void CDeckBMOptionDlg::SetGridRailing()
 		m_Grid.SetTextMatrix(2 + i, 1, labels[i]);
 		m_Grid.SetTextMatrix(2 + i, 3, i < 3 ? "m" : "EA");
 		if (i < 3)
-			m_Grid.SetTextMatrix(2 + i, 2, "%.3f", MmToM(o->m_dNumbers[i]));
+			SetNumberCell(2 + i, 2, "%.3f", o->m_dNumbers[i], TRUE);
 	}
 	CString s;
 	s.Format("%d", o->m_nIntAfterNumbers);
@@ -614,12 +615,12 @@ void CDeckBMOptionDlg::SetGridDropPrevent()
 	m_Grid.SetTextMatrix(2, 1, CBMOption::GetDroppingPrevent((int)bHorOnly));
 	m_Grid.SetCellType(2, 1, GVET_LIST);
 	m_Grid.SetTextMatrix(3, 0, "수평 여유폭");
-	m_Grid.SetTextMatrix(3, 1, "%.3f", MmToM(o->m_dDroppingPreventMargin[0]));
+	SetNumberCell(3, 1, "%.3f", o->m_dDroppingPreventMargin[0], TRUE);
 	m_Grid.SetTextMatrix(3, 2, "m");
 	if (!bHorOnly)
 	{
 		m_Grid.SetTextMatrix(4, 0, "수직 여유폭");
-		m_Grid.SetTextMatrix(4, 1, "%.3f", MmToM(o->m_dDroppingPreventMargin[1]));
+		SetNumberCell(4, 1, "%.3f", o->m_dDroppingPreventMargin[1], TRUE);
 		m_Grid.SetTextMatrix(4, 2, "m");
 	}
 	if (!o->m_bDroppingPrevent)
@@ -754,7 +755,7 @@ void CDeckBMOptionDlg::SetGridWingWall()
 	{
 		const int r = 2 + i;
 		m_Grid.SetTextMatrix(r, 1, i % 2 == 0 ? "시점" : "종점");
-		m_Grid.SetTextMatrix(r, 2, "%.1f", MmToM(o->m_dWingWall[i]));
+		SetNumberCell(r, 2, "%.1f", o->m_dWingWall[i], TRUE);
 		m_Grid.SetTextMatrix(r, 3, "m");
 		LockCell(r, 1, !o->m_bWingWall);
 		LockCell(r, 3, !o->m_bWingWall);
@@ -778,7 +779,7 @@ void CDeckBMOptionDlg::SetGridShoring()
 	m_Grid.SetTextMatrix(3, 0, "데크피니셔 위치");
 	m_Grid.SetTextMatrix(3, 1, CBMOption::GetPosDeckFinisher(o->m_nDeckFinisherPos));
 	m_Grid.SetTextMatrix(4, 0, "데크피니셔 작업폭");
-	m_Grid.SetTextMatrix(4, 1, "%.3f", MmToM(o->m_dDeckFinisherWidth));
+	SetNumberCell(4, 1, "%.3f", o->m_dDeckFinisherWidth, TRUE);
 	m_Grid.SetTextMatrix(4, 2, "m");
 	m_Grid.SetCellType(2, 1, GVET_LIST);
 	m_Grid.SetCellType(3, 1, GVET_LIST);
@@ -866,14 +867,27 @@ double CDeckBMOptionDlg::CellNumber(int nRow, int nCol)
 	return d;
 }
 
+double CDeckBMOptionDlg::StoredNumber(int nRow, int nCol, BOOL bMetres)
+{
+	if (nRow >= m_Grid.GetRowCount() || nCol >= m_Grid.GetColumnCount())
+		return 0.0;
+	const auto it = m_shownNumbers.find({nRow, nCol});
+	if (it != m_shownNumbers.end() && it->second.bMetres == bMetres &&
+	    m_Grid.GetTextMatrix(nRow, nCol) == it->second.sText)
+		return it->second.dStored;
+	const double d = CellNumber(nRow, nCol);
+	return bMetres ? MToMm(d) : d;
+}
+
 BOOL CDeckBMOptionDlg::SaveGridOfItem()
 {
 	CBMOption& o = *Option();
 	CGridCtrl& g = m_Grid;
 	const int nRows = g.GetRowCount();
 	auto text = [&](int r, int c) { return r < nRows ? g.GetTextMatrix(r, c) : CString(); };
-	auto number = [&](int r, int c) { return r < nRows ? CellNumber(r, c) : 0.0; };
-	auto integer = [&](int r, int c) { return (int)number(r, c); };
+	auto number = [&](int r, int c) { return StoredNumber(r, c); };
+	auto length = [&](int r, int c) { return StoredNumber(r, c, TRUE); };
+	auto integer = [&](int r, int c) { return r < nRows ? (int)CellNumber(r, c) : 0; };
 	if (m_nCurItem == 1026)
 	{
 		SaveGridDrainage();
@@ -914,7 +928,7 @@ BOOL CDeckBMOptionDlg::SaveGridOfItem()
 	case 1015:
 		for (int i = 0; i < CBMOption::kCoverPositions && i + 2 < nRows; ++i)
 		{
-			o.m_dCoverHeight[i] = MToMm(number(i + 2, 1));
+			o.m_dCoverHeight[i] = length(i + 2, 1);
 			o.m_nCoverCount[i] = integer(i + 2, 3);
 		}
 		break;
@@ -926,30 +940,30 @@ BOOL CDeckBMOptionDlg::SaveGridOfItem()
 		o.m_nNotchPos = (int)CBMOption::GetNotchPos(text(2, 1));
 		o.m_sNotchType = text(3, 1);
 		break;
-	case 1019: o.m_dGuardFenceHeight = MToMm(number(1, 2)); break;
+	case 1019: o.m_dGuardFenceHeight = length(1, 2); break;
 	case 1020:
-		o.m_dSoundProofHeightLeft = MToMm(number(2, 1));
-		o.m_dSoundProofHeightRight = MToMm(number(3, 1));
+		o.m_dSoundProofHeightLeft = length(2, 1);
+		o.m_dSoundProofHeightRight = length(3, 1);
 		break;
 	case 1021:
 		for (int i = 0; i < 3; ++i)
-			o.m_dNumbers[i] = MToMm(number(2 + i, 2));
+			o.m_dNumbers[i] = length(2 + i, 2);
 		o.m_nIntAfterNumbers = integer(5, 2);
 		break;
 	case 1023:
 		o.m_nDroppingPreventDir = (int)CBMOption::GetDroppingPrevent(text(2, 1));
-		o.m_dDroppingPreventMargin[0] = MToMm(number(3, 1));
+		o.m_dDroppingPreventMargin[0] = length(3, 1);
 		if (!o.m_nDroppingPreventDir && nRows > 4)
-			o.m_dDroppingPreventMargin[1] = MToMm(number(4, 1));
+			o.m_dDroppingPreventMargin[1] = length(4, 1);
 		break;
 	case 1027:
 		for (int i = 0; i < 4; ++i)
-			o.m_dWingWall[i] = MToMm(number(2 + i, 2));
+			o.m_dWingWall[i] = length(2 + i, 2);
 		break;
 	case 1028:
 		o.m_nShoringMaterial = (int)CBMOption::GetIdxTimberQuality(text(2, 1));
 		o.m_nDeckFinisherPos = (int)CBMOption::GetIdxDeckFinisher(text(3, 1));
-		o.m_dDeckFinisherWidth = MToMm(number(4, 1));
+		o.m_dDeckFinisherWidth = length(4, 1);
 		break;
 	case 1029:
 	{
@@ -977,11 +991,9 @@ void CDeckBMOptionDlg::SaveGridExpJoint()
 	o.m_nExpJointV1 = IsApplyText(g.GetTextMatrix(3, 1));
 	o.m_sExpJointTypeStt = g.GetTextMatrix(4, 1);
 	o.m_sExpJointTypeEnd = g.GetTextMatrix(7, 1);
-	// The basis just chosen decides how the quantities typed beside it read.
-	auto qty = [&](int r) {
-		const double d = CellNumber(r, 2);
-		return o.m_bExpJointPerMeter ? d : MToMm(d);
-	};
+	// The basis just chosen decides how the quantities typed beside it read;
+	// under the basis they were shown in, an untouched one keeps its value.
+	auto qty = [&](int r) { return StoredNumber(r, 2, !o.m_bExpJointPerMeter); };
 	o.m_nExpJointRebarA[0] = (int)CBMOption::GetRebarDiaIndex(g.GetTextMatrix(5, 1));
 	o.m_nExpJointRebarB[0] = (int)CBMOption::GetRebarDiaIndex(g.GetTextMatrix(6, 1));
 	o.m_dExpJointQtyA[0] = qty(5);
@@ -990,7 +1002,7 @@ void CDeckBMOptionDlg::SaveGridExpJoint()
 	o.m_nExpJointRebarB[1] = (int)CBMOption::GetRebarDiaIndex(g.GetTextMatrix(9, 1));
 	o.m_dExpJointQtyA[1] = qty(8);
 	o.m_dExpJointQtyB[1] = qty(9);
-	o.m_dExpJointMargin = CellNumber(10, 1);
+	o.m_dExpJointMargin = StoredNumber(10, 1);
 	o.m_nExpJointMarginCount = (int)CellNumber(11, 1);
 }
 

@@ -53,7 +53,9 @@ struct CSlabRebarCountInputs
 
 // How the rebar detail pages share out the bar details and the material
 // table: the detail columns of the bar list and the parts of the table (the
-// main bars' and the other bars' in the split form), and what one page holds.
+// main bars' and the other bars' in the split form, where the main bars'
+// table takes one place even without a bar, for its title), and what one
+// page holds.
 struct CSlabRebarDetailPaging
 {
 	long nColumns = 0;

@@ -437,6 +437,10 @@ CSlabRebarDetailPaging CSlabRebarPage::GetRebarDetailPaging() const
 				}
 				g.nParts[k] = parts(n);
 			}
+		// A main-bar table without a bar still shows its title, in a place of
+		// its own: the other bars' table follows it instead of standing over it.
+		if (o.m_nDeckRebarRebarTableOpt != 0)
+			g.nParts[0] = std::max(1L, g.nParts[0]);
 	}
 	auto ceilDiv = [](long a, long b) { return a <= 0 ? 0L : (a + b - 1) / b; };
 	g.nPages = std::max({1L, ceilDiv(g.nColumns, g.nColumnsPerPage), ceilDiv(g.nParts[0] + g.nParts[1], g.nPartsPerPage)});
@@ -484,8 +488,12 @@ void CSlabRebarPage::DrawRebarSangsePage(CDavaro* pDom, long nPage)
 	progress("철근재료표 출력중...", 80);
 	pDeck->ShellSortRebarList(main.List(), &CRebar::CompareForTable);
 	CDPoint p(kTableX * s, kTableY * s);
-	if (q0 < std::max(1L, g.nParts[0]))
+	if (q0 < g.nParts[0])
+	{
 		p = DrawRebarMaterialTable(pDom, main.List(), "주철근", 0, CDPoint(0, 0), q0, q1);
+		if (main.List()->GetSize() == 0)
+			p.x += kTablePitch * s;
+	}
 	CollectRebars(2, other.List());
 	progress("철근재료표 출력중...", 80);
 	pDeck->ShellSortRebarList(other.List(), &CRebar::CompareForTable);

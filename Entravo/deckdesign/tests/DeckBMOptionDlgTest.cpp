@@ -298,6 +298,74 @@ TEST(DeckBMOption, ExpansionJointQuantitiesByBasis)
 	EXPECT_EQ(s.Opt().m_sExpJointTypeStt, CString("UCF-50 S"));
 }
 
+// The grid shows some values rounded ("%.1f" of metres for the guard fence
+// and the wing walls, "%.1f" for the tack coat, "%.3f" of metres elsewhere):
+// a cell the user did not touch keeps the stored value when another cell of
+// its item is edited or the item is switched off and on; a typed value is
+// stored as typed.
+TEST(DeckBMOption, AnUntouchedRoundedCellKeepsItsStoredValue)
+{
+	OptionStep s;
+	CBMOption& o = s.Opt();
+	o.m_dGuardFenceHeight = 1080.0;
+	o.m_dTackCoat = 1.25;
+	o.m_dPaveThick = 77.4;
+	o.m_dStyrofoamThick = 12.5;
+	o.m_dWingWall[0] = 2350.0;
+	o.m_dCoverHeight[0] = 1234.56;
+	o.m_dDeckFinisherWidth = 850.25;
+	const struct
+	{
+		UINT nButton;
+		const double* pValue;
+		double dStored;
+		int nRow, nCol;  // the cell showing it
+		const char* szShown;
+	} cases[] = {
+	    {14144, &o.m_dGuardFenceHeight, 1080.0, 1, 2, "1.1"},
+	    {14098, &o.m_dTackCoat, 1.25, 1, 2, "1.2"},
+	    {14125, &o.m_dPaveThick, 77.4, 1, 2, "77"},
+	    {14099, &o.m_dStyrofoamThick, 12.5, 3, 1, "12"},
+	    {14085, &o.m_dWingWall[0], 2350.0, 2, 2, "2.4"},
+	    {14146, &o.m_dCoverHeight[0], 1234.56, 2, 1, "1.235"},
+	    {14095, &o.m_dDeckFinisherWidth, 850.25, 4, 1, "0.850"},
+	};
+	for (const auto& c : cases)
+	{
+		s.pStep->SendMessage(WM_COMMAND, MAKELONG(c.nButton, BN_CLICKED), 0);
+		const long nCode = s.pStep->GetCurItem();
+		EXPECT_EQ(s.Grid().GetTextMatrix(c.nRow, c.nCol), CString(c.szShown)) << nCode;
+		s.Edit(1, 1, "미적용");
+		s.Edit(1, 1, "적용");
+		EXPECT_DOUBLE_EQ(*c.pValue, c.dStored) << nCode;
+	}
+	// Editing one wing wall keeps the others; the typed one is stored as typed
+	// and, shown rounded, is kept on the next edit too.
+	s.pStep->SendMessage(WM_COMMAND, MAKELONG(14085, BN_CLICKED), 0);
+	s.Edit(3, 2, "5.55");
+	EXPECT_DOUBLE_EQ(o.m_dWingWall[0], 2350.0);
+	EXPECT_DOUBLE_EQ(o.m_dWingWall[1], 5550.0);
+	EXPECT_EQ(s.Grid().GetTextMatrix(3, 2), CString("5.5"));
+	s.Edit(4, 2, "7");
+	EXPECT_DOUBLE_EQ(o.m_dWingWall[1], 5550.0);
+	EXPECT_DOUBLE_EQ(o.m_dWingWall[2], 7000.0);
+	// A value typed again as the text it shows is taken as typed.
+	s.Edit(2, 2, "2.4");
+	EXPECT_DOUBLE_EQ(o.m_dWingWall[0], 2350.0) << "the same text: the user changed nothing";
+	s.Edit(2, 2, "2.40");
+	EXPECT_DOUBLE_EQ(o.m_dWingWall[0], 2400.0);
+	// The expansion joint's quantities: kept under the basis they are shown
+	// in, read as they stand under a basis just chosen.
+	o.m_bExpJointPerMeter = 0;
+	o.m_dExpJointQtyA[0] = 120.4;
+	s.pStep->SendMessage(WM_COMMAND, MAKELONG(14147, BN_CLICKED), 0);
+	s.Edit(10, 1, "30");
+	EXPECT_DOUBLE_EQ(o.m_dExpJointQtyA[0], 120.4);
+	EXPECT_DOUBLE_EQ(o.m_dExpJointMargin, 30.0);
+	s.Edit(2, 1, "단위 m당 수량");
+	EXPECT_DOUBLE_EQ(o.m_dExpJointQtyA[0], 0.12);
+}
+
 TEST(DeckBMOption, RebarListTurnsHighStrengthAtExactly4000)
 {
 	OptionStep s;

@@ -345,6 +345,56 @@ TEST_F(RebarTables, TheSplitTablesLeaveOutIncompleteBarsAndKeepTheDetailOrder)
 		EXPECT_FALSE(DeckBars().GetAt(i - 1)->CompareForList(DeckBars().GetAt(i))) << i;
 }
 
+// Split tables of a list without main bars (or of an empty list): the main
+// bars' table keeps its title in a place of its own, and the other bars'
+// table and title follow in the next place (one a page on this frame),
+// never over it.
+TEST_F(RebarTables, AnEmptyMainBarTableKeepsItsPlaceAndTheOtherBarsFollowIt)
+{
+	m_pStd->m_Options.m_nDeckRebarRebarTableOpt = 1;
+	m_pStd->m_Options.m_bDeckRebarSangRebarMaterial = FALSE;  // tables only
+	struct Case
+	{
+		const char* pszWhat;
+		int nOthers;
+		long nPages;
+	} cases[] = {{"other bars only", 30, 2}, {"no bars", 0, 1}};
+	for (const Case& c : cases)
+	{
+		std::vector<CRebar*> bars;
+		CString sMark;
+		for (int i = 1; i <= c.nOthers; ++i)
+		{
+			sMark.Format("X%d", i);
+			bars.push_back(NewBar(sMark, 3, 0));
+		}
+		Refill(DeckBars(), bars);
+		OnRebarPage(RebarDetailPage());
+		ASSERT_EQ(GuardPage() - RebarDetailPage(), c.nPages) << c.pszWhat;
+		std::vector<CDPoint> titles;
+		for (long k = 0; k < c.nPages; ++k)
+		{
+			COutMovePoint* pMove = OnRebarPage(RebarDetailPage() + k);
+			pMove->ClearParts();
+			CDavaro dom(m_pStd->GetDavaro(m_pStd->m_nCurPage));
+			dom.SetScaleDim(s);
+			Rebar()->DrawRebarSangsePage(&dom, RebarDetailPage() + k);
+			const CDPoint pMain = TextAt(dom, "철 근 재 료 표(주철근)");
+			const CDPoint pOther = TextAt(dom, "철 근 재 료 표(기타철근)");
+			EXPECT_EQ(!std::isnan(pMain.x), k == 0) << c.pszWhat << " " << k;
+			EXPECT_EQ(!std::isnan(pOther.x), c.nOthers > 0 && k == 1) << c.pszWhat << " " << k;
+			// On its own page the other bars' table stands at the tables' place.
+			if (const auto* pPart = pMove->FindPart(3300); pPart != nullptr)
+			{
+				EXPECT_EQ(k, 1) << c.pszWhat;
+				EXPECT_NEAR(pPart->m_rtExt.left, 650 * s, 1e-6) << c.pszWhat;
+				EXPECT_NE(pMove->FindPart(3399), nullptr) << c.pszWhat;
+			}
+			EXPECT_EQ(pMove->FindPart(2800), nullptr) << c.pszWhat << " " << k;
+		}
+	}
+}
+
 // Many bars: their detail columns that would reach the table's place and
 // the table's parts past the right frame go on over further pages of the
 // run; every part of every page stands in the drawable area, the details
