@@ -37,7 +37,9 @@ const FormulaRow kCompositeRows[] = {
     {R"~(fvsu)~", R"~(Msc·Yvsu / Irv)~", nullptr, nullptr, R"~(=%s*1000000 * %s/%s)~", "MSC YVSU IRV", "FVSU", 1, R"~(MPa)~", 0, nullptr, 0},
     {R"~(fvsl)~", R"~(Msc·Yvsl / Irv)~", nullptr, nullptr, R"~(=%s*1000000 * %s/%s)~", "MSC YVSL IRV", "FVSL", 1, R"~(MPa)~", 0, nullptr, 0},
     {R"~(K)~", R"~(K + ΣB·t³/ 3 / n)~", R"~(=""&ROUND(%s,1)&" + "&ROUND(%s,1)&" × "&ROUND(%s,1)&"³/ 3 / n")~", "PRE_K SLAB_B1 SLAB_T1", R"~(=%s+%s*%s^3/3/%s)~", "PRE_K SLAB_B1 SLAB_T1 N", "POST_K", 0, R"~(mm⁴)~", kThreeRows | kSci, nullptr, 0},
-    {R"~(τsv)~", R"~(Ssc / A(web) + Msct ·Tw/K)~", nullptr, nullptr, R"~(=%s*1000/%s+%s*1000000*%s/%s)~", "SSC WEB_AS MSCT WEB_T1 POST_K", "TAU_SV", 3, R"~(MPa)~", kGap, nullptr, 0},
+    // The even shear of the shear force and the torsion's ±Msct·Tw/K meet
+    // at one web face: their magnitudes add, as in the positive chain.
+    {R"~(τsv)~", R"~(Ssc / A(web) + Msct ·Tw/K)~", nullptr, nullptr, R"~(=ABS(%s)*1000/%s+ABS(%s)*1000000*%s/%s)~", "SSC WEB_AS MSCT WEB_T1 POST_K", "TAU_SV", 3, R"~(MPa)~", kGap, nullptr, 0},
 };
 
 const FormulaRow kLiveRows[] = {
@@ -45,7 +47,7 @@ const FormulaRow kLiveRows[] = {
     {R"~(fvrl)~", R"~(Mv·Yvrl / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MV YVRL IRV", "FVRL_LIVE", 1, R"~(MPa)~", 0, nullptr, 0},
     {R"~(fvsu)~", R"~(Mv·Yvsu / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MV YVSU IRV", "FVSU_LIVE", 1, R"~(MPa)~", 0, nullptr, 0},
     {R"~(fvsl)~", R"~(Mv·Yvsl / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MV YVSL IRV", "FVSL_LIVE", 1, R"~(MPa)~", 0, nullptr, 0},
-    {R"~(υ)~", R"~(Sv / A(Web) + Mvt·Tw / K)~", nullptr, nullptr, R"~(=%s*1000/%s + %s*1000000*%s/%s)~", "SV WEB_AS MVT WEB_T1 POST_K", "", 1, R"~(MPa)~", kGap, nullptr, 0},
+    {R"~(υ)~", R"~(Sv / A(Web) + Mvt·Tw / K)~", nullptr, nullptr, R"~(=ABS(%s)*1000/%s + ABS(%s)*1000000*%s/%s)~", "SV WEB_AS MVT WEB_T1 POST_K", "", 1, R"~(MPa)~", kGap, nullptr, 0},
 };
 
 const FormulaRow kWindRows[] = {
@@ -53,7 +55,7 @@ const FormulaRow kWindRows[] = {
     {R"~(fvrl)~", R"~(Mw·Yvrl / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MW YVRL IRV", "FVRL_WIND", 1, R"~(MPa)~", 0, nullptr, 0},
     {R"~(fvsu)~", R"~(Mw·Yvsu / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MW YVSU IRV", "FVSU_WIND", 1, R"~(MPa)~", 0, nullptr, 0},
     {R"~(fvsl)~", R"~(Mw·Yvsl / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MW YVSL IRV", "FVSL_WIND", 1, R"~(MPa)~", 0, nullptr, 0},
-    {R"~(υ)~", R"~(Sw / A(Web) + Mwt ·Tw / K)~", nullptr, nullptr, R"~(=%s*1000/%s + %s*1000000*%s/%s)~", "SW WEB_AS MWT WEB_T1 POST_K", "NU_WIND", 1, R"~(MPa)~", kGap, nullptr, 0},
+    {R"~(υ)~", R"~(Sw / A(Web) + Mwt ·Tw / K)~", nullptr, nullptr, R"~(=ABS(%s)*1000/%s + ABS(%s)*1000000*%s/%s)~", "SW WEB_AS MWT WEB_T1 POST_K", "NU_WIND", 1, R"~(MPa)~", kGap, nullptr, 0},
 };
 
 const FormulaRow kCreepRows[] = {

@@ -106,7 +106,9 @@ const FormulaRow kLiveRows[] = {
      0},
     {"fvsl", "Mv·Yvsl / Iv ", nullptr, nullptr, "=%s*1000000*%s/%s", "MV YVSL IV", "FVSL_LIVE", 1, "MPa", 0, nullptr,
      0},
-    {"υ", "Sv / A(Web) + Mvt·Tw / K", nullptr, nullptr, "=%s*1000/%s + %s*1000000*%s/%s",
+    // As τsv: the shear of the shear force and that of torsion meet at one
+    // web face.
+    {"υ", "Sv / A(Web) + Mvt·Tw / K", nullptr, nullptr, "=ABS(%s)*1000/%s + ABS(%s)*1000000*%s/%s",
      "SV WEB_AS MVT WEB_T1 POST_K", "", 1, "MPa", kGap, nullptr, 0},
 };
 
@@ -119,7 +121,7 @@ const FormulaRow kWindRows[] = {
      0},
     {"fvsl", "Mw·Yvsl / Iv", nullptr, nullptr, "=%s*1000000*%s/%s", "MW YVSL IV", "FVSL_WIND", 1, "MPa", 0, nullptr,
      0},
-    {"υ", "Sw / A(Web) + Mwt ·Tw / K", nullptr, nullptr, "=%s*1000/%s + %s*1000000*%s/%s",
+    {"υ", "Sw / A(Web) + Mwt ·Tw / K", nullptr, nullptr, "=ABS(%s)*1000/%s + ABS(%s)*1000000*%s/%s",
      "SW WEB_AS MWT WEB_T1 POST_K", "NU_WIND", 1, "MPa", kGap, nullptr, 0},
 };
 

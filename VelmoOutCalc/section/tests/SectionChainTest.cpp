@@ -588,6 +588,44 @@ TEST_F(SectionChainTest, WebShearAfterCompositionAddsTheMagnitudesOfShearAndTors
 		EXPECT_NEAR(Number("TAU_SV"), tau, 1e-9) << c.what;
 	}
 }
+
+// The live load's and the wind's web shear stress υ likewise: |S|/A(web) +
+// |Mt|·Tw/K of the composite section, at the face where the two meet, the
+// texts and decimals of the rows as they stand.
+TEST_F(SectionChainTest, LiveAndWindWebShearsAddTheMagnitudesOfShearAndTorsion)
+{
+	SetWind(true);
+	const double A = 1800 * 12, Tw = 12;
+	struct Case
+	{
+		const char* what;
+		double sign_s, sign_t;
+	} cases[] = {{"both positive", 1, 1}, {"torsion negative", 1, -1}, {"shear negative", -1, 1},
+	             {"both negative", -1, -1}};
+	for (const Case& c : cases)
+	{
+		ChainSectionInput s;
+		s.Sv *= c.sign_s, s.Sw *= c.sign_s;
+		s.Mvt *= c.sign_t, s.Mwt *= c.sign_t;
+		NewSection(s);
+		pWriter->PreCompose(0, 20000.0);
+		pWriter->PositivePoseCompose(0, 20000.0);
+		pWriter->PositiveLiveLoad(0, 20000.0);
+		pWriter->PositiveWindLoad(0, 20000.0);
+		xl.Recalculate();
+		const double Kv = Number("POST_K");
+		const long nLive = FindRow("C", "υ", FindRow("B", "(3) 활 하 중"));
+		ASSERT_GT(nLive, 0);
+		const CXLValue live = section_sheet_probe::ValueAt(xl, "V" + std::to_string(nLive));
+		ASSERT_TRUE(live.IsNumber()) << c.what;
+		EXPECT_NEAR(live.m_dNumber, 150 * 1000.0 / A + 8 * 1e6 * Tw / Kv, 1e-9) << c.what;
+		EXPECT_NEAR(Number("NU_WIND"), 50 * 1000.0 / A + 4 * 1e6 * Tw / Kv, 1e-9) << c.what;
+		EXPECT_EQ(Text("F" + std::to_string(nLive)), "Sv / A(Web) + Mvt·Tw / K");
+		EXPECT_EQ(Text("F" + std::to_string(FindRow("C", "υ", nLive + 1))), "Sw / A(Web) + Mwt ·Tw / K");
+		const std::string shown = Shown("NU_WIND");
+		EXPECT_EQ(shown.find('.') + 2, shown.size()) << "one decimal: " << shown;
+	}
+}
 TEST_F(SectionChainTest, ShownTextsKeepTheirSpellings)
 {
 	NewSection(ChainSectionInput{});

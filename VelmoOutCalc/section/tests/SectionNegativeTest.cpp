@@ -319,6 +319,43 @@ TEST_F(SectionNegativeTest, WindBlockTakesTheWindForcesOnTheBarAndSteelSection)
 	EXPECT_LT(nShear, RowOf("FVRU_WIND"));
 }
 
+// The web shear of each later load adds the even shear of its shear force
+// and the torsion's shear at the web face where the two meet: |S|/A(web) +
+// |Mt|·Tw/K after composition, whatever their signs.  A shear force and a
+// torsion of opposite signs must not show the lesser face or a negative
+// stress.  τsv keeps its three decimals, υ their one.
+TEST_F(SectionNegativeTest, WebShearsOfTheLaterLoadsAddTheMagnitudesOfShearAndTorsion)
+{
+	const double kPostK = 1.3080833e9, kWebAs = 21600, kTw = 12;
+	const struct
+	{
+		const char* what;
+		double sign_s, sign_t;
+	} cases[] = {{"both positive", 1, 1}, {"torsion negative", 1, -1}, {"shear negative", -1, 1},
+	             {"both negative", -1, -1}};
+	SetWind(true);
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		NewSection({{"SSC", 200 * c.sign_s}, {"MSCT", 5 * c.sign_t}, {"SV", 150 * c.sign_s}, {"MVT", 8 * c.sign_t},
+		            {"SW", 40 * c.sign_s}, {"MWT", 4 * c.sign_t}});
+		RunLoads();
+		xl.Recalculate();
+		auto tau = [&](double s, double t) { return s * 1e3 / kWebAs + t * 1e6 * kTw / kPostK; };
+		EXPECT_NEAR(Number("TAU_SV"), tau(200, 5), 1e-6);
+		const long nLive = FindRow("C", "υ", FindRow("B", "(3) 활 하 중"));
+		ASSERT_GT(nLive, 0);
+		const CXLValue live = Value("V" + std::to_string(nLive));
+		ASSERT_TRUE(live.IsNumber());
+		EXPECT_NEAR(live.m_dNumber, tau(150, 8), 1e-6);
+		EXPECT_NEAR(Number("NU_WIND"), tau(40, 4), 1e-6);
+		const std::string shown = Shown("TAU_SV");
+		EXPECT_EQ(shown.find('.') + 4, shown.size()) << shown;
+		EXPECT_EQ(Text("F" + std::to_string(RowOf("TAU_SV"))), "Ssc / A(web) + Msct ·Tw/K");
+		EXPECT_EQ(Text("F" + std::to_string(nLive)), "Sv / A(Web) + Mvt·Tw / K");
+	}
+}
+
 TEST_F(SectionNegativeTest, LoadBlockEdgeCases)
 {
 	// Without creep n1 = n and the creep force and stresses vanish.
