@@ -1032,3 +1032,72 @@ TEST(FemHLL, GirderLineElementsTakeTheSectionOfTheirI33)
 	EXPECT_GT(nUniform, 0);
 	EXPECT_GT(nTaper, 0);
 }
+
+// A pair of end sections that comes back later along the girder keeps the
+// place of its last occurrence among the tapered sections, as in the
+// three-dimensional model: elements over the joint Bx a, b, c, a, b give the
+// tapered sections b-c, c-a, a-b in that order.
+TEST(FemHLL, GirderLineTaperedSectionsFollowTheLastOccurrenceOfTheirPair)
+{
+	HLLSetup s(1);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	CFemModelingCalc calc(s.dm.get(), s.calc.get());
+	CPlateGirderApp* pGir = s.Bridge()->GetGirder(0);
+	// Three joint Bx of distinct I33 that read the same to either side.
+	std::vector<CPlateBasicIndex*> pick;
+	std::vector<double> i33;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE | BX_CROSSBEAM_VBRACING); pBx && pick.size() < 3;
+	     pBx = finder.GetBxNext())
+	{
+		if (!pBx->IsJoint())
+			continue;
+		calc.GetSectionCoefficient(pBx, 0, 0.0, 1);
+		const double a = calc.GetSectionCoeffI33(2, nullptr, 1);
+		calc.GetSectionCoefficient(pBx, 0, 0.0, -1);
+		const double b = calc.GetSectionCoeffI33(2, nullptr, 1);
+		if (!CFemHLLCalc::IsSameI33(a, b, 1e-7))
+			continue;
+		bool bKnown = false;
+		for (double d : i33)
+			bKnown = bKnown || CFemHLLCalc::IsSameI33(d, a, 1e-7);
+		if (bKnown)
+			continue;
+		pick.push_back(pBx);
+		i33.push_back(a);
+	}
+	ASSERT_EQ(pick.size(), 3u) << "the sample girder varies in depth";
+
+	CFEMManage fem;
+	const long nNext = hll.MakeFrameSectionOnGir(&fem, 0);
+	const int order[] = {0, 1, 2, 0, 1};
+	for (unsigned short k = 0; k < 5; ++k)
+	{
+		CJoint* pJ = fem.AddJoint(k, k * 10.0, 0.0, 0.0);
+		pJ->m_nGirder = 0;
+		pJ->m_vPointReal.x = pick[(size_t)order[k]]->GetStation();
+	}
+	for (unsigned short k = 0; k + 1 < 5; ++k)
+		fem.AddElement(k, k, (unsigned short)(k + 1), 4)->m_nFlag = ELEMENT_GIRDER;
+	hll.MakeElementDefineSectionOnGir(&fem, nNext);
+
+	auto name = [&](int i) { return calc.GetFrameSectionByI33(&fem, i33[(size_t)i])->m_szName; };
+	std::vector<std::pair<CString, CString>> tapers;
+	for (long i = 0; i < fem.GetFrameSectionSize(); ++i)
+		if (fem.GetFrameSection(i)->IsTaper())
+			tapers.emplace_back(fem.GetFrameSection(i)->m_szSectionI, fem.GetFrameSection(i)->m_szSectionJ);
+	const std::vector<std::pair<CString, CString>> want = {{name(1), name(2)}, {name(2), name(0)}, {name(0), name(1)}};
+	EXPECT_EQ(tapers, want);
+	CString szFirst;
+	szFirst.Format("%ld", nNext);
+	ASSERT_NE(fem.GetFrameSection(szFirst), nullptr);
+	EXPECT_EQ(fem.GetFrameSection(szFirst)->m_szSectionI, name(1));
+	// Every element still finds the tapered section of its two ends.
+	for (long e = 0; e < fem.GetElementSize(); ++e)
+	{
+		CFrameSection* pSec = fem.GetFrameSection(fem.GetElement((WORD)e)->m_szFrameSectionName);
+		ASSERT_NE(pSec, nullptr) << e;
+		EXPECT_EQ(pSec->m_szSectionI, name(order[e]));
+		EXPECT_EQ(pSec->m_szSectionJ, name(order[e + 1]));
+	}
+}
