@@ -48,9 +48,10 @@ struct HLLSetup
 };
 
 // The two-girder bridge: slab widths 1,000 left and right, spacing 2,600.
-void MakeTwoGirderBridge(CDataManage& dm)
+void MakeTwoGirderBridge(CDataManage& dm, const std::vector<double>& crossSta = {kFixtureSupportSta[0], 60000.0,
+                                                                                kFixtureSupportSta[kFixtureSpans]})
 {
-	MakeVariantBridge(dm, 2, 1, {kFixtureSupportSta[0], 60000.0, kFixtureSupportSta[kFixtureSpans]});
+	MakeVariantBridge(dm, 2, 1, crossSta);
 	CDararIzidurApp* pBridge = dm.GetBridge();
 	pBridge->m_dWidthSlabLeft = 1000.0;
 	pBridge->m_dWidthSlabRight = 1000.0;
@@ -1100,4 +1101,65 @@ TEST(FemHLL, GirderLineTaperedSectionsFollowTheLastOccurrenceOfTheirPair)
 		EXPECT_EQ(pSec->m_szSectionI, name(order[e]));
 		EXPECT_EQ(pSec->m_szSectionJ, name(order[e + 1]));
 	}
+}
+
+// A girder of one depth and one set of plates: one section "1", no
+// tapered section, every element on it.
+TEST(FemHLL, AUniformGirderLineHasOneSection)
+{
+	HLLSetup s(2);
+	MakeTwoGirderBridge(*s.dm);
+	GivePlates(*s.dm);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	CFEMManage fem;
+	hll.MakeJointOnGir(&fem, 0);
+	hll.MakeElementOnGir(&fem, 0);
+	const long nNext = hll.MakeFrameSectionOnGir(&fem, 0);
+	hll.MakeElementDefineSectionOnGir(&fem, nNext);
+	ASSERT_GE(fem.GetElementSize(), 2);
+	EXPECT_EQ(nNext, 2);
+	ASSERT_EQ(fem.GetFrameSectionSize(), 1);
+	EXPECT_EQ(fem.GetFrameSection(0L)->m_szName, "1");
+	for (long e = 0; e < fem.GetElementSize(); ++e)
+		EXPECT_EQ(fem.GetElement((WORD)e)->m_szFrameSectionName, "1") << e;
+	// Joints on the supports hold the three translations and the twist.
+	long nHeld = 0;
+	for (long j = 0; j < fem.GetJointSize(); ++j)
+	{
+		const unsigned short* f = fem.GetJoint((WORD)j)->m_nRestraint;
+		if (f[2])
+		{
+			++nHeld;
+			EXPECT_EQ(f[0] + f[1] + f[3], 3) << j;
+			EXPECT_EQ(f[4] + f[5], 0) << j;
+		}
+	}
+	EXPECT_EQ(nHeld, s.Bridge()->m_nQtyJigan + 1);
+}
+
+// A section halfway between two supports takes the bearings of the one with
+// the lower index.
+TEST(FemHLL, ASectionHalfwayTakesTheBearingsOfTheLowerSupport)
+{
+	HLLSetup s(2);
+	// A cross beam halfway between the centre girder's first two supports.
+	const double a = kFixtureSupportSta[0], b = kFixtureSupportSta[1];
+	MakeTwoGirderBridge(*s.dm, {a, (a + b) / 2.0, 60000.0, kFixtureSupportSta[kFixtureSpans]});
+	CPlateGirderApp* pCR = s.Bridge()->GetGirder(-1);
+	ASSERT_NE(pCR->GetBxOnJijum(1), nullptr);
+	ASSERT_EQ(pCR->GetBxOnJijum(0)->GetStation(), a);
+	ASSERT_EQ(pCR->GetBxOnJijum(1)->GetStation(), b);
+	CPlateBasicIndex* pBx = pCR->GetBxByStation((a + b) / 2.0, 0);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_EQ(pBx->GetStation(), (a + b) / 2.0);
+	for (long j = 0; j <= 1; ++j)
+	{
+		s.Bridge()->GetGirder(0)->GetShoe(j)->SetDir(j == 0 ? 2 : 0);
+		s.Bridge()->GetGirder(1)->GetShoe(j)->SetDir(j == 0 ? 0 : 2);
+	}
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	CFEMManage fem;
+	hll.MakeJointOnBx(&fem, pBx, 0);
+	EXPECT_EQ(fem.GetJoint(1)->m_nRestraint[0], 0);
+	EXPECT_EQ(fem.GetJoint(2)->m_nRestraint[0], 1);
 }
