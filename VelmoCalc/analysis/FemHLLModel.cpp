@@ -352,12 +352,16 @@ void CFemHLLCalc::MakeElementDefineSectionOnGir(CFEMManage* pFEM, long nSecNum)
 			CFrameSection* pJ = calc.GetFrameSectionByI33(pFEM, r.dEnd);
 			if (pI && pJ)
 			{
+				// Each pair once, in the order of its last occurrence, as the
+				// three-dimensional model numbers its variable sections.
 				const std::pair<CString, CString> pr(pI->m_szName, pJ->m_szName);
-				bool bKnown = false;
-				for (const auto& q : pairs)
-					bKnown = bKnown || q == pr;
-				if (!bKnown)
-					pairs.push_back(pr);
+				for (size_t k = 0; k < pairs.size(); ++k)
+					if (pairs[k] == pr)
+					{
+						pairs.erase(pairs.begin() + (long)k);
+						break;
+					}
+				pairs.push_back(pr);
 			}
 		}
 	}

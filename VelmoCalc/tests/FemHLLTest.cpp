@@ -48,9 +48,10 @@ struct HLLSetup
 };
 
 // The two-girder bridge: slab widths 1,000 left and right, spacing 2,600.
-void MakeTwoGirderBridge(CDataManage& dm)
+void MakeTwoGirderBridge(CDataManage& dm, const std::vector<double>& crossSta = {kFixtureSupportSta[0], 60000.0,
+                                                                                kFixtureSupportSta[kFixtureSpans]})
 {
-	MakeVariantBridge(dm, 2, 1, {kFixtureSupportSta[0], 60000.0, kFixtureSupportSta[kFixtureSpans]});
+	MakeVariantBridge(dm, 2, 1, crossSta);
 	CDararIzidurApp* pBridge = dm.GetBridge();
 	pBridge->m_dWidthSlabLeft = 1000.0;
 	pBridge->m_dWidthSlabRight = 1000.0;
@@ -1031,4 +1032,134 @@ TEST(FemHLL, GirderLineElementsTakeTheSectionOfTheirI33)
 	}
 	EXPECT_GT(nUniform, 0);
 	EXPECT_GT(nTaper, 0);
+}
+
+// A pair of end sections that comes back later along the girder keeps the
+// place of its last occurrence among the tapered sections, as in the
+// three-dimensional model: elements over the joint Bx a, b, c, a, b give the
+// tapered sections b-c, c-a, a-b in that order.
+TEST(FemHLL, GirderLineTaperedSectionsFollowTheLastOccurrenceOfTheirPair)
+{
+	HLLSetup s(1);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	CFemModelingCalc calc(s.dm.get(), s.calc.get());
+	CPlateGirderApp* pGir = s.Bridge()->GetGirder(0);
+	// Three joint Bx of distinct I33 that read the same to either side.
+	std::vector<CPlateBasicIndex*> pick;
+	std::vector<double> i33;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE | BX_CROSSBEAM_VBRACING); pBx && pick.size() < 3;
+	     pBx = finder.GetBxNext())
+	{
+		if (!pBx->IsJoint())
+			continue;
+		calc.GetSectionCoefficient(pBx, 0, 0.0, 1);
+		const double a = calc.GetSectionCoeffI33(2, nullptr, 1);
+		calc.GetSectionCoefficient(pBx, 0, 0.0, -1);
+		const double b = calc.GetSectionCoeffI33(2, nullptr, 1);
+		if (!CFemHLLCalc::IsSameI33(a, b, 1e-7))
+			continue;
+		bool bKnown = false;
+		for (double d : i33)
+			bKnown = bKnown || CFemHLLCalc::IsSameI33(d, a, 1e-7);
+		if (bKnown)
+			continue;
+		pick.push_back(pBx);
+		i33.push_back(a);
+	}
+	ASSERT_EQ(pick.size(), 3u) << "the sample girder varies in depth";
+
+	CFEMManage fem;
+	const long nNext = hll.MakeFrameSectionOnGir(&fem, 0);
+	const int order[] = {0, 1, 2, 0, 1};
+	for (unsigned short k = 0; k < 5; ++k)
+	{
+		CJoint* pJ = fem.AddJoint(k, k * 10.0, 0.0, 0.0);
+		pJ->m_nGirder = 0;
+		pJ->m_vPointReal.x = pick[(size_t)order[k]]->GetStation();
+	}
+	for (unsigned short k = 0; k + 1 < 5; ++k)
+		fem.AddElement(k, k, (unsigned short)(k + 1), 4)->m_nFlag = ELEMENT_GIRDER;
+	hll.MakeElementDefineSectionOnGir(&fem, nNext);
+
+	auto name = [&](int i) { return calc.GetFrameSectionByI33(&fem, i33[(size_t)i])->m_szName; };
+	std::vector<std::pair<CString, CString>> tapers;
+	for (long i = 0; i < fem.GetFrameSectionSize(); ++i)
+		if (fem.GetFrameSection(i)->IsTaper())
+			tapers.emplace_back(fem.GetFrameSection(i)->m_szSectionI, fem.GetFrameSection(i)->m_szSectionJ);
+	const std::vector<std::pair<CString, CString>> want = {{name(1), name(2)}, {name(2), name(0)}, {name(0), name(1)}};
+	EXPECT_EQ(tapers, want);
+	CString szFirst;
+	szFirst.Format("%ld", nNext);
+	ASSERT_NE(fem.GetFrameSection(szFirst), nullptr);
+	EXPECT_EQ(fem.GetFrameSection(szFirst)->m_szSectionI, name(1));
+	// Every element still finds the tapered section of its two ends.
+	for (long e = 0; e < fem.GetElementSize(); ++e)
+	{
+		CFrameSection* pSec = fem.GetFrameSection(fem.GetElement((WORD)e)->m_szFrameSectionName);
+		ASSERT_NE(pSec, nullptr) << e;
+		EXPECT_EQ(pSec->m_szSectionI, name(order[e]));
+		EXPECT_EQ(pSec->m_szSectionJ, name(order[e + 1]));
+	}
+}
+
+// A girder of one depth and one set of plates: one section "1", no
+// tapered section, every element on it.
+TEST(FemHLL, AUniformGirderLineHasOneSection)
+{
+	HLLSetup s(2);
+	MakeTwoGirderBridge(*s.dm);
+	GivePlates(*s.dm);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	CFEMManage fem;
+	hll.MakeJointOnGir(&fem, 0);
+	hll.MakeElementOnGir(&fem, 0);
+	const long nNext = hll.MakeFrameSectionOnGir(&fem, 0);
+	hll.MakeElementDefineSectionOnGir(&fem, nNext);
+	ASSERT_GE(fem.GetElementSize(), 2);
+	EXPECT_EQ(nNext, 2);
+	ASSERT_EQ(fem.GetFrameSectionSize(), 1);
+	EXPECT_EQ(fem.GetFrameSection(0L)->m_szName, "1");
+	for (long e = 0; e < fem.GetElementSize(); ++e)
+		EXPECT_EQ(fem.GetElement((WORD)e)->m_szFrameSectionName, "1") << e;
+	// Joints on the supports hold the three translations and the twist.
+	long nHeld = 0;
+	for (long j = 0; j < fem.GetJointSize(); ++j)
+	{
+		const unsigned short* f = fem.GetJoint((WORD)j)->m_nRestraint;
+		if (f[2])
+		{
+			++nHeld;
+			EXPECT_EQ(f[0] + f[1] + f[3], 3) << j;
+			EXPECT_EQ(f[4] + f[5], 0) << j;
+		}
+	}
+	EXPECT_EQ(nHeld, s.Bridge()->m_nQtyJigan + 1);
+}
+
+// A section halfway between two supports takes the bearings of the one with
+// the lower index.
+TEST(FemHLL, ASectionHalfwayTakesTheBearingsOfTheLowerSupport)
+{
+	HLLSetup s(2);
+	// A cross beam halfway between the centre girder's first two supports.
+	const double a = kFixtureSupportSta[0], b = kFixtureSupportSta[1];
+	MakeTwoGirderBridge(*s.dm, {a, (a + b) / 2.0, 60000.0, kFixtureSupportSta[kFixtureSpans]});
+	CPlateGirderApp* pCR = s.Bridge()->GetGirder(-1);
+	ASSERT_NE(pCR->GetBxOnJijum(1), nullptr);
+	ASSERT_EQ(pCR->GetBxOnJijum(0)->GetStation(), a);
+	ASSERT_EQ(pCR->GetBxOnJijum(1)->GetStation(), b);
+	CPlateBasicIndex* pBx = pCR->GetBxByStation((a + b) / 2.0, 0);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_EQ(pBx->GetStation(), (a + b) / 2.0);
+	for (long j = 0; j <= 1; ++j)
+	{
+		s.Bridge()->GetGirder(0)->GetShoe(j)->SetDir(j == 0 ? 2 : 0);
+		s.Bridge()->GetGirder(1)->GetShoe(j)->SetDir(j == 0 ? 0 : 2);
+	}
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	CFEMManage fem;
+	hll.MakeJointOnBx(&fem, pBx, 0);
+	EXPECT_EQ(fem.GetJoint(1)->m_nRestraint[0], 0);
+	EXPECT_EQ(fem.GetJoint(2)->m_nRestraint[0], 1);
 }

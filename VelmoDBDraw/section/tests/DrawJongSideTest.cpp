@@ -407,3 +407,48 @@ TEST_F(JongSideTest, TheEndChainsStandBeyondTheGirderEnd)
 		xMin = std::min({xMin, l.a.x, l.b.x});
 	EXPECT_GE(xMin, xEnd - 1e-6) << "chains from x " << xMin << ", girder end at " << xEnd;
 }
+
+// The depth texts of a row stand 300 right of each member, half the depth
+// at the first support below the road, upright; a cross member is named
+// beside its depth by its kind.
+TEST_F(JongSideTest, CrossMembersAndStiffenersWriteTheirDepthsAndKinds)
+{
+	CVelmoDrawJong draw(&dm);
+	draw.SetCenterAngle();
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	const double y = -0.5 * pGir->GetHeightGirderByJijum(0, TRUE);
+	auto depthText = [&](double s) {
+		CString t;
+		t.Format("%.0lf", pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0, 1), TRUE));
+		return t;
+	};
+	auto textAt = [](const CDavaro& dom, double x, double y, const CString& s) {
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const auto* t = static_cast<CObText*>(p);
+			if (Near(CDPoint(t->m_Pos.x, t->m_Pos.y), x, y, 1e-6) && CString(t->m_sText) == s)
+				return t->m_Style.m_dAngle == 90.0;
+		}
+		return false;
+	};
+	CDavaro cross;
+	draw.TextCrossBeamHeight(&cross, 1);
+	size_t nCross = 0;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+	{
+		const double s = pBx->GetStation(), x = draw.GetLengthSide(s, 0.0, 1);
+		EXPECT_TRUE(textAt(cross, x + 300.0, y, depthText(s))) << s;
+		const char* kind = s == velmo_test::kPlanVBracingSta ? "VBRACING" : "CROSSBEAM";
+		EXPECT_TRUE(textAt(cross, x - 100.0, y, kind)) << s;
+		++nCross;
+	}
+	EXPECT_EQ(Count(cross, ETT_TEXT), 2 * nCross);
+
+	CDavaro stiff;
+	draw.TextVStiffHeight(&stiff, 1);
+	const CPlateBasicIndex* pV = CPlateBxFinder(pGir).GetBxFirst(BX_VSTIFF);
+	ASSERT_NE(pV, nullptr);
+	EXPECT_TRUE(textAt(stiff, draw.GetLengthSide(pV->GetStation(), 0.0, 1) + 300.0, y, depthText(pV->GetStation())));
+	EXPECT_FALSE(Has(Texts(stiff), "CROSSBEAM"));
+}

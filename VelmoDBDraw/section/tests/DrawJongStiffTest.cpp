@@ -4,6 +4,8 @@
 #include "VelmoDBDraw/section/tests/SectionTestSupport.h"
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace section_test;
@@ -341,3 +345,106 @@ TEST_F(JongStiffTest, SupportStiffenerLabelsShowTheMarkPlaceholder)
 	EXPECT_GT(nStiff, 0u);
 }
 
+
+// One intermediate stiffener (face 0: 12 thick, 30 below the upper flange,
+// 40 above the lower one) by thickness mode, and a cross beam's stiffener
+// without thickness, drawn with the cross beam's plate thickness.
+TEST_F(JongStiffTest, AVerticalStiffenerByThicknessModeAndGaps)
+{
+	CPlateBasicIndex* pBx = BxAt(dm, 1, 15000.0);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_NE(pBx->GetSection(), nullptr);
+	CVStiff* pV = pBx->GetSection()->GetVStiff();
+	ASSERT_NE(pV, nullptr);
+	const double s = pBx->GetStation();
+	const double K = CDataManage::GetGlobalOption()->GetDesignHeigtBaseUpper() ? 0.0 : velmo_test::kPlanUpperThick;
+	auto top = [&](double st) { return pGir->GetElevationFlangeCamber(st, 0.0, CDPoint(0, 1), TRUE) - K; };
+	auto depth = [&](double st) { return pGir->GetHeightGirderByStaAng(st, 0.0, CDPoint(0, 1), TRUE, FALSE); };
+	struct Case
+	{
+		long nMode;
+		double gTop, gBot;
+		size_t nLines;  // edges, bottom end, lower gap line, upper gap line
+	};
+	for (const Case& c : {Case{2, 30.0, 40.0, 5}, Case{2, 0.0, 0.0, 3}, Case{1, 30.0, 40.0, 3}, Case{1, 0.0, 0.0, 1},
+	                      Case{0, 30.0, 40.0, 1}})
+	{
+		pV->m_dThick[0] = 12.0;
+		pV->m_dWidth[0] = 150.0;
+		pV->m_dGap[0] = c.gTop;
+		pV->m_dGap[1] = c.gBot;
+		CVelmoDrawJong draw(&dm);
+		CDavaro dom;
+		draw.DrawVStiffOnBx(&dom, pBx, s, 0, c.nMode, -1);
+		const auto lines = Lines(dom);
+		EXPECT_EQ(lines.size(), c.nLines) << c.nMode << " " << c.gTop;
+		const double T = c.nMode == 0 ? 0.0 : 12.0, sL = s - T / 2, sR = s + T / 2;
+		const double VH = depth(s) - c.gTop - c.gBot;
+		if (c.nMode != 1)
+			EXPECT_TRUE(HasLine(lines, CDPoint(sL, top(sL) - c.gTop), CDPoint(sL, top(sL) - c.gTop - VH), 1e-6))
+			    << c.nMode;
+		if (c.nMode == 2)
+			EXPECT_TRUE(HasLine(lines, CDPoint(sR, top(sR) - c.gTop), CDPoint(sR, top(sR) - c.gTop - VH), 1e-6));
+		if (c.nMode != 0)
+			EXPECT_TRUE(HasLine(lines, CDPoint(sL, top(sL) - c.gTop - VH), CDPoint(sR, top(sR) - c.gTop - VH), 1e-6))
+			    << "bottom end line " << c.nMode;
+		if (c.nMode != 0 && c.gBot > 0.0)
+			EXPECT_TRUE(HasLine(lines, CDPoint(sL, top(sL) - depth(sL) + c.gBot),
+			                    CDPoint(sR, top(sR) - depth(sR) + c.gBot), 1e-6));
+		if (c.nMode != 0 && c.gTop > 0.0)
+			EXPECT_TRUE(HasLine(lines, CDPoint(sL, top(sL) - c.gTop), CDPoint(sR, top(sR) - c.gTop), 1e-6));
+	}
+	// A support Bx gets no stiffener even when flagged as one.
+	CDavaro none;
+	CVelmoDrawJong(&dm).DrawVStiffOnBx(&none, pGir->GetBxOnJijum(1), s, 0, 2, -1);
+	EXPECT_EQ(Count(none, ETT_LINE), 0u);
+
+	// The cross beam's stiffener without thickness on face 1 stands in the
+	// cross beam's plate thickness (12 by default).
+	CPlateBasicIndex* pCrBx = BxAt(dm, 1, velmo_test::kPlanNoBracketSta);
+	ASSERT_NE(pCrBx, nullptr);
+	ASSERT_NE(pCrBx->GetCrossBeam(), nullptr);
+	CVStiff* pCrV = pCrBx->GetCrossBeam()->GetVStiff();
+	ASSERT_NE(pCrV, nullptr);
+	pCrV->m_dThick[1] = 0.0;
+	pCrV->m_dWidth[1] = 0.0;
+	const double tG = pCrBx->GetCrossBeam()->m_vTG;
+	CDavaro cr;
+	CVelmoDrawJong(&dm).DrawVStiffOnBx(&cr, pCrBx, pCrBx->GetStation(), 1, 2, -1);
+	std::set<double> xs;
+	for (const Seg& l : Lines(cr))
+		if (l.a.x == l.b.x)
+			xs.insert(std::round((l.a.x - pCrBx->GetStation()) * 1000.0) / 1000.0);
+	EXPECT_EQ(xs, (std::set<double>{-tG / 2, tG / 2}));
+}
+
+// Equal stiffeners on both faces: the bracketed size of the other face only
+// when asked; different sizes always.
+TEST_F(JongStiffTest, TheOtherFacesSizeIsBracketedWhenItDiffersOrIsAsked)
+{
+	CPlateBasicIndex* pBx = BxAt(dm, 1, 15000.0);
+	ASSERT_NE(pBx, nullptr);
+	CVStiff* pV = pBx->GetSection()->GetVStiff();
+	ASSERT_NE(pV, nullptr);
+	pGir->m_nStiffSide = 0;
+	auto bracketed = [&](BOOL bEqual) {
+		CDavaro dom;
+		CVelmoDrawJong(&dm).DrawVStiffBxJewon(&dom, pBx, pGir->GetBxOnJijum(1), 1, bEqual);
+		long n = 0;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const auto* t = static_cast<CObText*>(p);
+			n += std::fabs(t->m_Pos.x - pBx->GetStation()) < 1000.0 && CString(t->m_sText).Left(1) == "(" ? 1 : 0;
+		}
+		return n;
+	};
+	for (int f = 0; f < 2; ++f)
+	{
+		pV->m_dThick[f] = 12.0;
+		pV->m_dWidth[f] = 150.0;
+	}
+	EXPECT_EQ(bracketed(FALSE), 0);
+	EXPECT_EQ(bracketed(TRUE), 1);
+	pV->m_dWidth[0] = 180.0;
+	EXPECT_EQ(bracketed(FALSE), 1);
+}
