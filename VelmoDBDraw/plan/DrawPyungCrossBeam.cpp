@@ -637,6 +637,13 @@ constexpr double kDefaultBolt = 22.0;
 // Fillers thicker than this reach one more end distance each side.
 constexpr long kLongFillerFrom = 8;
 
+// The joint at a bracket's end: P from the girder's web face along the
+// beam (P is measured square to the girder, hence the division by k).
+CDPoint SpliceOrigin(const BeamFrame& f, int bLeft)
+{
+	const double P = f.k > 0.0 ? f.pCr->m_P / f.k : 0.0;
+	return bLeft ? f.BL + f.v * P : f.BR - f.v * P;
+}
 }  // namespace DrawPyungCrossBeamHelpers
 
 void CVelmoDrawPyung::DrawCRBeamSplicePlateOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft,
@@ -648,8 +655,7 @@ void CVelmoDrawPyung::DrawCRBeamSplicePlateOnBx(CDavaro* pDom, CPlateBasicIndex*
 	if (pDom == nullptr || !MakeFrame(draw_pyung::BridgeOf(m_pDataManage), pBx, f))
 		return;
 	CPlateCrossBeam* pCr = f.pCr;
-	const double P = f.k > 0.0 ? pCr->m_P / f.k : 0.0;
-	const CDPoint O = bLeft ? f.BL + f.v * P : f.BR - f.v * P;
+	const CDPoint O = SpliceOrigin(f, bLeft);
 	CDavaro dom(pDom);
 	const bool bExists = bLeft ? pCr->m_bBracketLeft != 0 : pCr->m_bBracketRight != 0;
 	if (bExists)
@@ -698,20 +704,9 @@ void CVelmoDrawPyung::DrawCRBeamSpliceBoltOnBx(CDavaro* pDom, CPlateBasicIndex* 
 	CPlateCrossBeam* c = f.pCr;
 	CDavaro dom(pDom);
 	draw_pyung::SetEnv(m_pDataManage, &dom, kBoltElement, 0, -1);
-	// The splice origin: the bracket end on the girder's line through the Bx.
-	CDPoint O;
-	if (bLeft)
-	{
-		const double s = pBx->GetAngleSection().y;
-		const CDPoint pv = f.v * c->m_P;
-		O = pBx->GetGirder()->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square()) + (s != 0.0 ? pv / s : pv);
-	}
-	else if (f.pRight != nullptr && f.pMatch != nullptr)
-	{
-		const double s = f.pMatch->GetAngleSection().y;
-		const CDPoint pv = f.v * c->m_P;
-		O = f.pRight->GetXyGirderDis(f.pMatch->GetStation(), 0.0, draw_pyung::Square()) - (s != 0.0 ? pv / s : pv);
-	}
+	// The bolts stand on the joint of the splice plates: P from the web
+	// face, not from the girder's centre line (half a web away).
+	const CDPoint O = SpliceOrigin(f, bLeft);
 	const double M = bUpper ? c->m_uM : c->m_dM;
 	// A right splice needs the right-hand girder's Bx to stand on: without
 	// one nothing is placed (the last girder has no bay to its right).

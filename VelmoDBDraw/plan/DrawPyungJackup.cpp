@@ -313,14 +313,18 @@ void CVelmoDrawPyung::DimJSoleplatePyung(CDavaro* pDom)
 				dim.DimBaseCurvePoint(sta, D0 + 8.0 * S, 0);
 				dim.DimCurveMoveTo(sta + m * r0 - m * r3 / 2.0, D0, g, 0, CString(), 0.0, 0, 0, 0);
 				dim.DimCurveLineTo(m * r3, D0, sText[1], CString(), g, 0, 0, 0, 0.0, 0);
-				// Width and offset across it.
+				// Width and offset across it, measured from the girder line on
+				// which the plate is drawn (D0 lies 300 beside it): the width
+				// from the plate's right long side to its left one, the offset
+				// from its centre line back to the girder line.
 				dim.SetDirection(m < 0 ? "LEFT" : "RIGHT");
 				const double dStaAcross = sta + 1.5 * m * r0;
-				dim.DimBaseCurvePoint(m * 8.0 * S, D0 + r1 - r2 / 2.0, 0);
-				dim.DimCurveMoveTo(dStaAcross, D0 + r1 - r2 / 2.0, g, 0, CString(), 0.0, 0, 0, 0);
+				const double G = pGir->m_dGirderCenter;
+				dim.DimBaseCurvePoint(m * 8.0 * S, G + r1 + r2 / 2.0, 0);
+				dim.DimCurveMoveTo(dStaAcross, G + r1 + r2 / 2.0, g, 0, CString(), 0.0, 0, 0, 0);
 				dim.DimCurveLineTo(dStaAcross, -r2, sText[2], CString(), g, 0, 0, 0, 0.0, 0);
-				dim.DimBaseCurvePoint(m * 16.0 * S, D0 + r1, 0);
-				dim.DimCurveMoveTo(dStaAcross, D0 + r1, g, 0, CString(), 0.0, 0, 0, 0);
+				dim.DimBaseCurvePoint(m * 16.0 * S, G + r1, 0);
+				dim.DimCurveMoveTo(dStaAcross, G + r1, g, 0, CString(), 0.0, 0, 0, 0);
 				dim.DimCurveLineTo(dStaAcross, -r1, sText[3], CString(), g, 0, 0, 0, 0.0, 0);
 			}
 	}

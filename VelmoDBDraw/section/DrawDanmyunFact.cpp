@@ -220,13 +220,14 @@ void CVelmoDrawDanmyun::DimFactDetail_VType(CDavaro* pDom, double t1, double t2,
 		dim.DimArcMoveTo(c.x, cy, r, stt, 0, sAngle);
 		dim.DimArcLineTo(angle, 0, sAngle);
 	}
-	// The taper length.
+	// The taper length, run from its left end: the engine puts a start mark
+	// only on a chain that runs forward.
 	dim.SetDirection("BOTTOM");
 	const double lenT = J - I;
 	const CString sTaper = bLabels && !bDown ? CString("W") : half(lenT);
 	const double yT = bDown ? -T : 0.0;
-	dim.DimMoveTo(fx * J, yT, bDown ? 2 : 0, 0, CString(), 0.0, 0, 0);
-	dim.DimLineTo(fx * (I - J), yT, sTaper, CString(), 0, 0, 0.0, 0, 0);
+	dim.DimMoveTo(std::min(fx * I, fx * J), yT, bDown ? 2 : 0, 0, CString(), 0.0, 0, 0);
+	dim.DimLineTo(std::fabs(lenT), yT, sTaper, CString(), 0, 0, 0.0, 0, 0);
 	// The slope text along the taper.
 	CString sSlope;
 	sSlope.Format("1 : %.1f", 1.0 / j.s);

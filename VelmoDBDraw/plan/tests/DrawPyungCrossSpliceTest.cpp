@@ -524,3 +524,42 @@ TEST_F(DrawPyungCrossSpliceTest, NoRightFlangeSpliceBoltsWithoutARightHandGirder
 		EXPECT_GT(left.GetEttCount(), 0) << bUpper;
 	}
 }
+
+// The bolt pattern of a flange splice stands on the joint at the bracket
+// end, P from the girder's web face: its holes are the holes of the splice
+// plates drawn there, at either bracket and either flange level.
+TEST_F(DrawPyungCrossSpliceTest, FlangeSpliceBoltsStandOnTheSplicePlatesHoles)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pBx = BxAt(1, 40000.0);
+	CPlateCrossBeam* c = Cr(1, 40000.0);
+	GiveFlanges(c);
+	c->m_P = 250.0;
+	const auto holes = [](const CDavaro& dom) {
+		std::set<std::pair<long, long>> s;
+		for (const EntityRow& h : Circles(dom))
+			s.insert({std::lround(h.pts[0].x * 100.0), std::lround(h.pts[0].y * 100.0)});
+		return s;
+	};
+	// Square, then skewed: the beam's right end 2,000 further on.
+	for (bool bSkew : {false, true})
+	{
+		if (bSkew)
+		{
+			CPlateBasicIndex* pRight = pBx->GetBxMatchByCrossBeam(Girder(2), 1);
+			ASSERT_NE(pRight, nullptr);
+			pRight->SetStation(pRight->GetStation() + 2000.0);
+			ASSERT_GT(std::fabs(c->GetVectorPlan().x), 0.1);
+		}
+		for (int bUpper : {1, 0})
+			for (int bLeft : {1, 0})
+			{
+				CDavaro plates, bolts;
+				draw.DrawCRBeamSplicePlateOnBx(&plates, pBx, bUpper, bLeft, 0);
+				draw.DrawCRBeamSpliceBoltOnBx(&bolts, pBx, bUpper, bLeft, 0);
+				const auto want = holes(plates), got = holes(bolts);
+				ASSERT_FALSE(want.empty()) << bUpper << " " << bLeft;
+				EXPECT_EQ(got, want) << "skew " << bSkew << " upper " << bUpper << " left " << bLeft;
+			}
+	}
+}

@@ -172,6 +172,42 @@ TEST_F(DrawPyungJackupTest, JackupSolePlateDimensionsSkipTheOuterSidesAndLabelTh
 	EXPECT_EQ(nValues, 3 * 6 * 4);
 }
 
+// The width of a jack-up sole plate is dimensioned across the plate: the
+// dimension line runs from one long side of the plate as drawn to the
+// other, before and after the support, on every girder.
+TEST_F(DrawPyungJackupTest, JackupSolePlateWidthSpansThePlate)
+{
+	for (long j = 0; j <= Bridge()->m_nQtyJigan; ++j)
+		if (j != 1)
+			for (int k = 0; k < 2; ++k)
+				std::fill(Bridge()->m_dJijumValue[j][k], Bridge()->m_dJijumValue[j][k] + 5, 0.0);
+	const double dWidth = Bridge()->m_dJijumValue[1][0][jackup_sole::kSlotH];
+	ASSERT_EQ(dWidth, Bridge()->m_dJijumValue[1][1][jackup_sole::kSlotH]);
+	CVelmoDrawPyung draw(DM());
+	CDavaro plates, dims;
+	dims.SetScaleDim(20.0);
+	draw.DrawJSolplatePyung(&plates);
+	draw.DimJSoleplatePyung(&dims);
+	// The long sides of the plates (the plan runs along +x): their y pairs.
+	std::set<std::pair<long, long>> sides;
+	for (const EntityRow& r : RowsOfKind(ListEntities(plates), ETT_LINE))
+		if (std::fabs(r.pts[0].x - r.pts[1].x) < 1e-6)
+			sides.insert({std::lround(std::min(r.pts[0].y, r.pts[1].y)), std::lround(std::max(r.pts[0].y, r.pts[1].y))});
+	ASSERT_EQ(sides.size(), 4u);  // one pair per girder, both sides alike
+	long nChains = 0;
+	for (const EntityRow& r : RowsOfKind(ListEntities(dims), ETT_LINE))
+	{
+		const double dy = std::fabs(r.pts[0].y - r.pts[1].y);
+		if (std::fabs(r.pts[0].x - r.pts[1].x) > 1e-6 || std::fabs(dy - dWidth) > 1e-6)
+			continue;
+		++nChains;
+		const std::pair<long, long> span{std::lround(std::min(r.pts[0].y, r.pts[1].y)),
+		                                 std::lround(std::max(r.pts[0].y, r.pts[1].y))};
+		EXPECT_EQ(sides.count(span), 1u) << span.first << " " << span.second;
+	}
+	EXPECT_EQ(nChains, 2 * Bridge()->GetGirdersu());
+}
+
 TEST_F(DrawPyungJackupTest, SupportStiffenersTurnByTheMemberKindNotByThePositionClass)
 {
 	// A support-stiffener position holding a skewed cross beam turns its

@@ -211,3 +211,43 @@ TEST_F(DrawDanmyunFactTest, TheRootGapValueIsWrittenOnceAtTheChainStart)
 		EXPECT_EQ(nGap, 1) << nSide;
 	}
 }
+
+// The taper length is one dimension between the taper's two ends: it has
+// its end mark at both of them, whichever plate is the thicker and from
+// whichever face the joint is seen.
+TEST_F(DrawDanmyunFactTest, TheTaperLengthHasItsMarkAtBothEnds)
+{
+	struct Case
+	{
+		double t1, t2;
+		long nSide;
+	} cases[] = {{12, 18, 1}, {12, 18, -1}, {18, 12, 1}, {18, 12, -1}};
+	// Drawn at twice the size: t = 24, T = 36, root face 4, gap 4.
+	const double I = std::tan(M_PI / 6) * 20 + 2;
+	const double J = I + 12 / 0.2;
+	for (const Case& c : cases)
+	{
+		CVelmoDrawDanmyun draw(DM());
+		CDavaro dom;
+		draw.DrawFactDetail_VType(&dom, c.t1, c.t2, 1.0, c.nSide, 2, 2, 60, 0, 0, 0, 1);
+		const std::vector<EntityRow> rows = ListEntities(dom);
+		const double f = c.t1 > c.t2 ? -1.0 : 1.0;
+		const double xI = f * I, xJ = f * J;
+		// The dimension line: the horizontal line from one taper end to the other.
+		const EntityRow* pLine = nullptr;
+		for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+			if (r.pts.size() == 2 && std::fabs(r.pts[0].y - r.pts[1].y) < 1e-9 &&
+			    std::fabs(std::min(r.pts[0].x, r.pts[1].x) - std::min(xI, xJ)) < 1e-6 &&
+			    std::fabs(std::max(r.pts[0].x, r.pts[1].x) - std::max(xI, xJ)) < 1e-6 && r.sLayer != "OUTLINE")
+				pLine = &r;
+		ASSERT_NE(pLine, nullptr) << c.t1 << " " << c.nSide;
+		const double yB = pLine->pts[0].y;
+		for (double x : {xI, xJ})
+		{
+			long nMarks = 0;
+			for (const EntityRow& r : RowsOfKind(rows, ETT_SOLID))
+				nMarks += (r.pts[0] - CDPoint(x, yB)).GetLength() < 1e-6 ? 1 : 0;
+			EXPECT_EQ(nMarks, 1) << c.t1 << " side " << c.nSide << " at x " << x;
+		}
+	}
+}
