@@ -107,9 +107,11 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 		return m_mapRef.Lookup(szKey, v) ? v : CString();
 	};
 
-	// Item lines at their fixed rows.
+	// Item lines at their fixed rows.  The purchase lines are one per
+	// concrete: on a TU bridge the confining concrete's stands above the
+	// slab's (row 4) and goes with them.
 	if (!opt.m_bItem1to4[0])
-		Hide(pXL, 4 + T, 5 + T);
+		Hide(pXL, 4, 5 + T);
 	else
 	{
 		// The slab's own concrete, when the calculation basis of this run

@@ -45,7 +45,7 @@
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
-# | 슬래브집계표 | concrete purchase | 5 | 2 | 0 (hidden) | slab summary |
+# | 슬래브집계표 | concrete purchase | 4 | 3 | 0 (hidden) | slab summary (confining concrete, slab, barriers) |
 # | 슬래브집계표 | concrete placing | 7 | 2 | 0 (hidden) | slab summary |
 # | 슬래브집계표 | formwork | 12 | 6 | 0 (hidden) | slab summary |
 # | 슬래브집계표 | expansion joints (start and end length) | 20 | 2 | 0 (hidden) | slab summary |

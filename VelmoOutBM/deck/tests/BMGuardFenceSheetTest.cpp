@@ -442,6 +442,32 @@ TEST_F(BMGuardFenceSheetTest, TUSummaryGivesTheConfiningConcreteItsOwnColumn)
 	EXPECT_EQ(Formula("슬래브집계표", 4, 6), "");
 }
 
+// Switched off, the concrete purchase hides every purchase line: the
+// slab's and the barriers', and on a TU bridge the confining concrete's
+// above them (row 4), which otherwise stood alone with no quantity.
+TEST_F(BMGuardFenceSheetTest, ConcretePurchaseOffHidesEveryPurchaseLine)
+{
+	Barriers({kLeftA, kRightA});
+	CBMOption& o = pDeck->m_BMOption;
+	pBMXL->GetQuantityCalc()->m_bOutCalc = TRUE;
+	for (long nType : {0L, 2L})
+	{
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(nType);
+		const long T = nType == 2 ? 1 : 0;
+		for (int bOn : {0, 1})
+		{
+			o.m_bItem1to4[0] = bOn;
+			Write();
+			xl.SetActiveSheet("슬래브집계표");
+			for (long r = 4; r <= 5 + T; ++r)
+				EXPECT_EQ(xl.GetCellHeight(r, 0) == 0.0, bOn == 0) << "type " << nType << " row " << r;
+			EXPECT_GT(xl.GetCellHeight(3, 0), 0.0) << nType;
+			EXPECT_GT(xl.GetCellHeight(6 + T, 0), 0.0) << nType;  // placing
+		}
+	}
+	o.m_bItem1to4[0] = 1;
+}
+
 TEST_F(BMGuardFenceSheetTest, MedianLengthIsReadAtItsOwnPositionAcrossTheSlab)
 {
 	// Barrier, carriageway, median off the centre, carriageway, barrier.
