@@ -1560,3 +1560,33 @@ TEST_F(CrossBeamRoutines, TheSlopeMarkRisesOrFallsWithTheBeamAndWritesItsRiseAnd
 	EXPECT_GT(nRise, 0);
 	EXPECT_GT(nFall, 0);
 }
+
+// The top chains' end lengths follow each end's joint: half the web splice
+// beyond the bracket for a spliced end, the girder-web-to-beam-web length
+// for an end bolted to the girder; the chain's rest closes on D either way.
+TEST_F(CrossBeamRoutines, TheFrontTopChainsTakeEachEndsLengthByItsJoint)
+{
+	CPlateCrossBeam* pC = Cr();
+	const BOOL bL0 = pC->m_bBracketLeft, bR0 = pC->m_bBracketRight;
+	pC->m_nAnchorsu = 0;
+	pC->m_nVStiffsu = 0;
+	const double D = m_pBx->GetGirder()->GetDisFrontPlateWebToWeb(m_pBx);
+	ASSERT_GT(D, 0.0);
+	for (int k = 0; k < 4; ++k)
+	{
+		pC->m_bBracketLeft = (k & 1) != 0;
+		pC->m_bBracketRight = (k & 2) != 0;
+		SCOPED_TRACE(testing::Message() << "left " << pC->m_bBracketLeft << " right " << pC->m_bBracketRight);
+		const double Ls = 2 * (pC->sA + pC->sB * pC->sC) + pC->sC1;
+		const double EL = pC->m_bBracketLeft ? pC->m_P + Ls / 2 : pC->GetLengthGirWebToCrWeb(1);
+		const double ER = pC->m_bBracketRight ? pC->m_P + Ls / 2 : pC->GetLengthGirWebToCrWeb(0);
+		ASSERT_GT(EL, 0.0);
+		ASSERT_GT(ER, 0.0);
+		const std::vector<CString> t = TextsOf(&CCrossBeamDetailPage::DimFrontTop, 30);
+		EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(EL)));
+		EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(ER)));
+		EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(D - EL - ER)));
+	}
+	pC->m_bBracketLeft = bL0;
+	pC->m_bBracketRight = bR0;
+}
