@@ -8,6 +8,8 @@
 #include "VelmoDraw/steel/VBracingDetailPage.h"
 
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/steeltable/SteelSection.h"
 #include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
 #include "VelmoDBDraw/crossmember/tests/CrossFixtureHBracing.h"
@@ -902,6 +904,44 @@ TEST_F(HBracingDetailSheet, DetailSlotsAndPlanMarks)
 	}
 	for (long k = 0; k < n; ++k)
 		EXPECT_GE(marks[(size_t)k], 1) << k;
+}
+
+// A plan page marks exactly the detailed gussets whose station lies within
+// their girder's range on that page, both ends included: a gusset at the
+// station where one page ends and the next begins is marked on both.
+TEST_F(HBracingDetailSheet, APlanPageMarksTheDetailedGussetsWithinItsRangesBothEndsIncluded)
+{
+	O().m_General_UnitsPerPage = 1;
+	long nOnBoundary = 0;
+	for (long nMode : {0L, 1L, 2L, 3L})
+	{
+		O().m_General_DivDom = nMode;
+		Sheet()->CalcPageCount();
+		const long P = Sheet()->GetPlanPageCount();
+		const long n = (long)Sheet()->m_arrGusset.GetSize();
+		ASSERT_GT(n, 0);
+		for (long b = 1; b <= P; ++b)
+		{
+			Draw(b);
+			const std::vector<CString> texts = PageTexts(*m_pStd->GetDavaro(First() + b - 1));
+			for (long k = 0; k < n; ++k)
+			{
+				CPlateBasicIndex* pBx = static_cast<CHBracingGusset*>(Sheet()->m_arrGusset.GetAt(k))->GetBx();
+				ASSERT_NE(pBx, nullptr);
+				const long g = pBx->GetNumberGirder();
+				const double a = Sheet()->GetBxSttOnPage(g, b)->GetStation();
+				const double e = Sheet()->GetBxEndOnPage(g, b)->GetStation();
+				const double sta = pBx->GetStation();
+				const bool bIn = a <= sta && sta <= e;
+				nOnBoundary += bIn && b < P && sta == e;
+				CString sMark;
+				sMark.Format("상세 %d", (int)(k + 1));
+				EXPECT_EQ(std::count(texts.begin(), texts.end(), sMark), bIn ? 1 : 0)
+				    << "mode " << nMode << " page " << b << " gusset " << k << " at " << sta << " in " << a << " - " << e;
+			}
+		}
+	}
+	EXPECT_GT(nOnBoundary, 0);
 }
 
 // A detail page shows each gusset cut out alone at the detail scale of the

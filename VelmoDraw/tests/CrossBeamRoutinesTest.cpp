@@ -5,6 +5,7 @@
 #include "VelmoDraw/steel/CrossBeamDetailPage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
+#include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
@@ -16,6 +17,7 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
+#include <Davaro/DavaroStyle.h>
 
 #include <gtest/gtest.h>
 
@@ -1484,3 +1486,107 @@ TEST_F(CrossBeamRoutines, TheStiffenerSectionsUpperFlangeFollowsTheGirdersSlope)
 	EXPECT_EQ(CountLine(rows, CDPoint(-uM, uM * gr), CDPoint(uM, uM * gr)), 0u);
 }
 }  // namespace
+
+// The slope mark under the beam: a triangle 20 wide and 6 high (paper
+// millimetres) whose hypotenuse rises with the beam, or falls with it, the
+// rise written beside its vertical leg and the run under it.
+TEST_F(CrossBeamRoutines, TheSlopeMarkRisesOrFallsWithTheBeamAndWritesItsRiseAndRun)
+{
+	struct Case
+	{
+		double LH, RH;
+	} cases[] = {{250.0, 250.0}, {300.0, 100.0}, {100.0, 300.0}};
+	long nRise = 0, nFall = 0;
+	for (const Case& k : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "LH " << k.LH << " RH " << k.RH);
+		CPlateCrossBeam* pC = Cr();
+		pC->m_LH = k.LH;
+		pC->m_RH = k.RH;
+		CDPoint xy[10];
+		pC->GetCrossXyDom(xy);
+		CGlobarOption* pOpt = CDataManage::GetGlobalOptionOf(DM());
+		const bool bGeneral = pOpt && pOpt->GetStrDesignCrossBeamBracketType() == "일반타입";
+		const CDPoint a = bGeneral ? xy[2] : xy[3], b = bGeneral ? xy[5] : xy[4];
+		const bool bRise = m_pBx->GetGirder()->GetGiulCrossBeam(m_pBx) >= 0;
+		++(bRise ? nRise : nFall);
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		m_pSheet->DrawFrontSlopeMark(&dom, m_pBx);
+		const double s = 30, r = 20 * s, q = 6 * s;
+		const double xm = (xy[3].x + xy[4].x) / 2;
+		const double yb = (xy[3].y + xy[4].y) / 2 - (pC->m_T1 + pC->m_H) - 2 * q;
+		const auto lines = dom.GetObjectList(ETT_LINE);
+		ASSERT_EQ(lines.size(), 3u);
+		auto has = [&](CDPoint p1, CDPoint p2) {
+			for (CDrawObject* p : lines)
+			{
+				const CObLine* l = static_cast<const CObLine*>(p);
+				const CDPoint s1(l->m_SttPoint.x, l->m_SttPoint.y), s2(l->m_EndPoint.x, l->m_EndPoint.y);
+				if (((s1 - p1).GetLength() < 1e-6 && (s2 - p2).GetLength() < 1e-6) ||
+				    ((s1 - p2).GetLength() < 1e-6 && (s2 - p1).GetLength() < 1e-6))
+					return true;
+			}
+			return false;
+		};
+		const CDPoint p0(xm - r / 2, yb), p1(xm + r / 2, yb);
+		EXPECT_TRUE(has(p0, p1));
+		const CDPoint top = bRise ? CDPoint(p1.x, yb + q) : CDPoint(p0.x, yb + q);
+		EXPECT_TRUE(has(bRise ? p1 : p0, top));          // the vertical leg
+		EXPECT_TRUE(has(bRise ? p0 : p1, top));          // the hypotenuse
+		CString sRise, sRun;
+		sRise.Format("%.f ", std::fabs(b.y - a.y));
+		sRun.Format("%.f", b.x - a.x);
+		const CObText* pRise = nullptr;
+		const CObText* pRun = nullptr;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const CObText* t = static_cast<const CObText*>(p);
+			if (t->m_sText == sRise && pRise == nullptr)
+				pRise = t;
+			else if (t->m_sText == sRun)
+				pRun = t;
+		}
+		ASSERT_NE(pRise, nullptr) << (LPCTSTR)sRise;
+		ASSERT_NE(pRun, nullptr) << (LPCTSTR)sRun;
+		const double th = pRise->m_Style.m_dHeight;
+		EXPECT_NEAR(pRise->m_Pos.x, bRise ? xm + r / 2 + s : xm - r / 2 - s, 1e-6);
+		EXPECT_NEAR(pRise->m_Pos.y, yb + q / 2 - th / 2, 1e-6);
+		EXPECT_EQ(pRise->m_Style.m_nAlignHorz, bRise ? DAVARO_TA_LEFT : DAVARO_TA_RIGHT);
+		EXPECT_NEAR(pRun->m_Pos.x, xm, 1e-6);
+		EXPECT_NEAR(pRun->m_Pos.y, yb - th - s, 1e-6);
+		EXPECT_EQ(pRun->m_Style.m_nAlignHorz, DAVARO_TA_CENTER1);
+	}
+	EXPECT_GT(nRise, 0);
+	EXPECT_GT(nFall, 0);
+}
+
+// The top chains' end lengths follow each end's joint: half the web splice
+// beyond the bracket for a spliced end, the girder-web-to-beam-web length
+// for an end bolted to the girder; the chain's rest closes on D either way.
+TEST_F(CrossBeamRoutines, TheFrontTopChainsTakeEachEndsLengthByItsJoint)
+{
+	CPlateCrossBeam* pC = Cr();
+	const BOOL bL0 = pC->m_bBracketLeft, bR0 = pC->m_bBracketRight;
+	pC->m_nAnchorsu = 0;
+	pC->m_nVStiffsu = 0;
+	const double D = m_pBx->GetGirder()->GetDisFrontPlateWebToWeb(m_pBx);
+	ASSERT_GT(D, 0.0);
+	for (int k = 0; k < 4; ++k)
+	{
+		pC->m_bBracketLeft = (k & 1) != 0;
+		pC->m_bBracketRight = (k & 2) != 0;
+		SCOPED_TRACE(testing::Message() << "left " << pC->m_bBracketLeft << " right " << pC->m_bBracketRight);
+		const double Ls = 2 * (pC->sA + pC->sB * pC->sC) + pC->sC1;
+		const double EL = pC->m_bBracketLeft ? pC->m_P + Ls / 2 : pC->GetLengthGirWebToCrWeb(1);
+		const double ER = pC->m_bBracketRight ? pC->m_P + Ls / 2 : pC->GetLengthGirWebToCrWeb(0);
+		ASSERT_GT(EL, 0.0);
+		ASSERT_GT(ER, 0.0);
+		const std::vector<CString> t = TextsOf(&CCrossBeamDetailPage::DimFrontTop, 30);
+		EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(EL)));
+		EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(ER)));
+		EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(D - EL - ER)));
+	}
+	pC->m_bBracketLeft = bL0;
+	pC->m_bBracketRight = bR0;
+}
