@@ -32,7 +32,8 @@
 //     main bars, end zone       spacing m_dRebar5[1], sizes m_sRebarDia[2..3], indices m_nRebar[2..3]
 //     distribution, end zone    spacing m_dRebar5[3], size m_sRebarDia[5], index m_nRebar[5]
 //   intermediate supports: top and bottom bars spacing m_dISupRebar[2], [3],
-//     sizes m_sISupRebarDia[0], [1], indices m_nISupRebar[0], [1]
+//     sizes m_sISupRebarDia[0], [1], indices m_nISupRebar[0], [1], sizes as
+//     numbers deck_record::ISupSize
 //   anchorage zone: the places the anchorage check reads (deck_record's
 //     AnchorCount, AnchorIndex, AnchorText, AnchorPlateWidth/Height,
 //     AnchorBarSpacing).
@@ -187,6 +188,7 @@ void CCalcSecUltimate::SetGridTitle()
 	g.SetEdgeInsert(FALSE);
 	g.SetEdgeDelete(FALSE);
 	g.SetHandleTabKey(TRUE);
+	g.EnableReturnPass(TRUE);
 	g.SetRowHeightAll(20);
 	g.SetColumnWidthAll(47);
 
@@ -419,6 +421,9 @@ void CCalcSecUltimate::SetDataSave()
 			if (ReadCell(23 + i, 3, d, TRUE))
 				pCalc->m_dISupRebar[2 + i] = d;
 			ReadSizeCell(23 + i, 4, pCalc->m_sISupRebarDia[i], pCalc->m_nISupRebar[i]);
+			// The size as a number too (0 for none): the rebar information
+			// takes this one before the index.
+			deck_record::ISupSize(pCalc, i) = std::atof((LPCTSTR)pCalc->m_sISupRebarDia[i]);
 		}
 	const int a = AnchorRow();
 	for (int i = 0; i < 3; ++i)
@@ -491,6 +496,7 @@ void CCalcSecUltimate::SetDataDefault()
 			pCalc->m_dISupRebar[2 + i] = 125.0;
 			pCalc->m_sISupRebarDia[i] = "25";
 			pCalc->m_nISupRebar[i] = 4;
+			deck_record::ISupSize(pCalc, i) = 25.0;
 		}
 		RunZone(ZONE_INNER);
 	}

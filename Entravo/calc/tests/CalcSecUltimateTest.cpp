@@ -123,6 +123,7 @@ TEST(CalcSecUltimate, TabsAndRowsFollowTheSpans)
 		EXPECT_EQ(p.s->ZoneOfRow(25), CCalcSecUltimate::ZONE_ANCHOR);
 	}
 	UltimateStep one(1);
+	EXPECT_TRUE(one.s->GetGrid().IsReturnPass()) << "Return moves on to the next cell";
 	EXPECT_EQ(one.s->GetGrid().GetRowCount(), 29);
 	ASSERT_EQ(one.s->GetTab().GetItemCount(), 4);
 	EXPECT_EQ(one.s->GetTab().GetItemText(3), CString("정착부 보강"));
@@ -373,4 +374,30 @@ TEST(CalcSecUltimate, TheDefaultsButtonResetsTheSelectedPortionAndTheAnchorage)
 	EXPECT_EQ(p.s->GetGrid().GetItemState(16, 3) & GVIS_READONLY, 0u);
 	EXPECT_NE(p.s->GetGrid().GetItemState(9, 3) & GVIS_READONLY, 0u);
 	EXPECT_EQ(p.s->GetPane().GetRuns().at(0).sText, CString("    슬래브 중앙부"));
+}
+
+// The bars over the intermediate supports keep their size as a number beside
+// its text and index: the rebar information takes the number first, so a
+// stale one would put another bar into the schedule than the check holds.
+TEST(CalcSecUltimate, TheBarsOverTheSupportsKeepTheirSizeAsANumber)
+{
+	UltimateStep p;
+	CCalcData* pCalc = p.data.GetCalcData();
+	for (int i = 0; i < 2; ++i)
+		EXPECT_DOUBLE_EQ(deck_record::ISupSize(pCalc, i), 25.0) << "the default of layer " << i;
+	p.s->GetTab().SelectByUser(3);
+	p.Edit(23, 4, "H19");
+	EXPECT_EQ(deck_record::ISupText(pCalc, 0), CString("19"));
+	EXPECT_EQ(deck_record::ISupIndex(pCalc, 0), 2);
+	EXPECT_DOUBLE_EQ(deck_record::ISupSize(pCalc, 0), 19.0);
+	EXPECT_DOUBLE_EQ(deck_record::ISupSize(pCalc, 1), 25.0);
+	// A cell that names no size leaves no size number either.
+	p.Edit(24, 4, "H99");
+	EXPECT_EQ(deck_record::ISupIndex(pCalc, 1), -1);
+	EXPECT_DOUBLE_EQ(deck_record::ISupSize(pCalc, 1), 0.0);
+	// The defaults button on this tab gives both layers 25 again.
+	p.s->SendMessage(WM_COMMAND, MAKELONG(IDC_BUTTON_RECOMMEND, BN_CLICKED), 0);
+	EXPECT_DOUBLE_EQ(deck_record::ISupSize(pCalc, 0), 25.0);
+	EXPECT_DOUBLE_EQ(deck_record::ISupSize(pCalc, 1), 25.0);
+	EXPECT_EQ(p.Cell(23, 4), CString("H25"));
 }
