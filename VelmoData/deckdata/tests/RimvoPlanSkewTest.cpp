@@ -152,6 +152,42 @@ TEST_F(RimvoPlanSkewOnFake, SkewReinforcingBarsRunParallelToTheEnd)
 			EXPECT_TRUE(m_deck.GetSabogangArr(FALSE, bUpper, w)->empty());
 }
 
+// With the main bars laid in the block-out concrete the upper skew
+// reinforcing bars start at the cover length alone, like the lower ones;
+// an earlier layout is replaced, not added to.
+TEST_F(RimvoPlanSkewOnFake, SkewReinforcingBarsInTheBlockOutStartAtTheCover)
+{
+	const double dL = m_deck.GetSideBarDistFromCenterGir(SECTION_SKEW_STT, TRUE);
+	const double dR = m_deck.GetSideBarDistFromCenterGir(SECTION_SKEW_STT, FALSE);
+	m_deck.AddRebarCycleBySection(SECTION_SKEW_STT, _REBAR_CYCLE());
+	_REBAR_SHAPE s;
+	s.m_xyArrShape.Add(CDPoint(dL - 100.0, -60.0));
+	s.m_xyArrShape.Add(CDPoint(dR + 100.0, -60.0));
+	s.m_sName = deck_names::kShapeMainUpperFirst;
+	s.m_nValue1 = 1;
+	s.m_bUpper = 1;
+	m_deck.AddRebarShapeArrAtSection(SECTION_SKEW_STT, {s});
+	m_deck.m_arrCTCSabogang[0].Add(CDPoint(1.0, 250.0));  // upper start
+	const double s0 = m_pFake->GetSSS(-1, 1, 0.0);
+	const double C = m_deck.GetLengthCoverSd(TRUE, 1), W = m_deck.GetWidthBlockOut(TRUE, 1);
+	ASSERT_GT(W, 0.0);
+	struct Case
+	{
+		int nInBlockOut;
+		double dFirst;
+	};
+	for (const Case& c : {Case{0, W + C}, Case{1, C}})
+	{
+		SCOPED_TRACE(c.nInBlockOut);
+		m_deck.m_bInstallMainRebarAtBlockOut = c.nInBlockOut;
+		m_deck.MakePlanSabogang();
+		const auto& bars = *m_deck.GetSabogangArr(TRUE, TRUE, 0);
+		ASSERT_EQ(bars.size(), 2u);
+		EXPECT_NEAR(Start(bars[0]).x, s0 + c.dFirst, 1e-6);
+		EXPECT_NEAR(Start(bars[1]).x, s0 + c.dFirst + 250.0, 1e-6);
+	}
+}
+
 // The fake with its slab-start lines turned to the start direction.
 class CSkewStartBridge : public CFakeDeckBridge
 {
