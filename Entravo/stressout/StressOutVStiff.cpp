@@ -244,10 +244,11 @@ void CPlateStressOut::CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx)
 	in.dBvs = pV->m_dWidth[0] != 0.0 ? pV->m_dWidth[0] : pV->m_dWidth[1];
 	in.dTvs = pV->m_dThick[0] != 0.0 ? pV->m_dThick[0] : pV->m_dThick[1];
 	in.dA = pBridge->GetVStiffSpacing();
-	const double H = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
-	in.dB = pV->GetVStiffHeight(TRUE, H);
-	if (in.dB == 0.0)
-		in.dB = pV->GetVStiffHeight(FALSE, H);
+	// b is the clear distance between the flanges, the web's depth at the
+	// station (도로교설계기준 3.8.5): the stiffener's clearances at a flange
+	// shorten the stiffener, not the web panel it stiffens, and the
+	// calculation report takes the same depth.
+	in.dB = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
 	in.dT = pGir->GetThickJewon(2, pBx, 0, 0, 0, 1, 1);
 	VStiffCheckLines(arrLines, in);
 }

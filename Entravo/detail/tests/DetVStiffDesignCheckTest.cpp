@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace stiff_step_test;
@@ -73,6 +74,40 @@ TEST(DetVStiffDesignCheck, TheCheckReadsTheStiffenerAndTheWebAtTheBx)
 	if (pSupport->GetSection() == nullptr || pSupport->GetSection()->GetVStiff() == nullptr)
 		CPlateStressOut(&p.std).CheckVStiff(none, pSupport);
 	EXPECT_EQ(none.GetSize(), 0);
+}
+
+// b of the check is the clear distance between the flanges, the web's
+// depth, whatever the stiffener's own clearances at the flanges: a
+// stiffener cut short at the tension flange does not make the web panel
+// shallower (도로교설계기준 3.8.5), and the calculation report takes the
+// web's depth too.
+TEST(DetVStiffDesignCheck, TheClearDepthIsTheWebsNotTheStiffenersLength)
+{
+	StiffProject p;
+	velmo_test::GiveGirderPlates(p.Girder(1));
+	CPlateBasicIndex* pBx = p.pV->GetVStiffBx(1, 2);
+	ASSERT_NE(pBx, nullptr);
+	CVStiff* pV = pBx->GetSection()->GetVStiff();
+	ASSERT_NE(pV, nullptr);
+	const double dWeb = p.Girder(1)->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+	ASSERT_GT(dWeb, 100.0);
+	const std::string sWeb = vstiff_check_test::FormatWeb(dWeb);
+	// Both sides short of a flange, and one side only.
+	const double gaps[][4] = {{0.0, 35.0, 10.0, 50.0}, {0.0, 0.0, 0.0, 35.0}, {0.0, 0.0, 0.0, 0.0}};
+	for (const auto& g : gaps)
+	{
+		for (int i = 0; i < 4; ++i)
+			pV->m_dGap[i] = g[i];
+		CStringArray arr;
+		CPlateStressOut(&p.std).CheckVStiff(arr, pBx);
+		const std::vector<std::string> v = vstiff_check_test::CheckLines(arr);
+		ASSERT_GT(v.size(), 14u);
+		EXPECT_EQ(v[8], "   ·상하 양플랜지의 순간격    :   b = " + sWeb + " mm") << g[1] << " " << g[3];
+		// The need of stiffeners compares that depth.
+		const auto need = std::find_if(v.begin(), v.end(), [](const std::string& s) { return s.find(" × t = ") != std::string::npos; });
+		ASSERT_NE(need, v.end());
+		EXPECT_NE(need->find("b = " + sWeb + " mm"), std::string::npos) << *need;
+	}
 }
 
 TEST(DetVStiffDesignCheck, TheButtonWritesTheCheckToResultOutAndOpensIt)

@@ -363,6 +363,51 @@ TEST_F(SectionChainTest, TemperatureStressesOfTheRestrainedDeckBalance)
 	EXPECT_EQ(Text("F" + std::to_string(FindRow("C", "fcut"))), "1/n·( P1/Av + k·Mvt·Yvcu/Iv ) - Es/n·εt");
 }
 
+// The shrinkage force P2 = Es·εs·Ac/n2 is the force that holds the deck
+// at the girder's length, and the deck gives up the strain Es/n2·εs: with K
+// = 1 the stresses, linear over the deck and over the girder, have no
+// resultant force and no moment about the neutral axis.  The force keeps
+// its one decimal; the second moment and the moment are shown in E form.
+TEST_F(SectionChainTest, DryingShrinkageStressesOfTheDeckBalance)
+{
+	NewSection(ChainSectionInput{});
+	RunChain();
+	xl.SetXL(pCell->GetCellRef("K"), "1", 0);
+	xl.Recalculate();
+	const double n2 = 8 * (1 + 4.0 / 2), Ac = 2500.0 * 230, P2 = 210000 * 0.0002 * Ac / n2;
+	EXPECT_NEAR(Number("N2"), n2, 1e-9);
+	EXPECT_NEAR(Number("P2"), P2, 1e-6 * P2);
+	EXPECT_NEAR(Number("MV2"), P2 * Number("DC2"), 1e-6 * P2 * Number("DC2"));
+	const double As = 44600, Is = 2.408517e10, Ic = 2500 * std::pow(230.0, 3) / 12;
+	const double ySteel = Number("YV2SU") - (400.0 * 20 * 10 + 1800.0 * 12 * 920 + 500.0 * 30 * 1835) / As;
+	EXPECT_NEAR(ySteel, -Number("DS2"), 1e-3) << "the steel's centroid lies ds2 below the axis";
+	const double yDeck = (Number("YV2CU") + Number("YV2CL")) / 2;
+	EXPECT_NEAR(yDeck, Number("DC2"), 1e-6);
+	const double slopeDeck = (Number("FVCU2") - Number("FVCL2")) / 230;
+	const double slopeSteel = (Number("FVSU2") - Number("FVSL2")) / (Number("YV2SU") - Number("YV2SL"));
+	const double fDeck = (Number("FVCU2") + Number("FVCL2")) / 2;
+	const double fSteel = Number("FVSU2") + slopeSteel * (ySteel - Number("YV2SU"));
+	EXPECT_NEAR(fDeck * Ac + fSteel * As, 0.0, 1e-6 * P2);
+	EXPECT_NEAR(fDeck * Ac * yDeck + slopeDeck * Ic + fSteel * As * ySteel + slopeSteel * Is, 0.0,
+	            1e-5 * Number("MV2"));
+	// The deck shrinks against the girder: it is left in tension, the
+	// girder's lower edge in tension under its upper.
+	EXPECT_LT(Number("FVCU2"), 0.0);
+	EXPECT_LT(Number("FVCL2"), 0.0);
+	EXPECT_GT(Number("FVSU2"), Number("FVSL2"));
+	EXPECT_LT(Number("FVSL2"), 0.0);
+	const std::string sP2 = Shown("P2");
+	EXPECT_EQ(sP2.find('.') + 2, sP2.size()) << "one decimal: " << sP2;
+	EXPECT_EQ(sP2.find("E+"), std::string::npos) << sP2;
+	EXPECT_EQ(Shown("IV2").find("E+"), 5u) << Shown("IV2");
+	EXPECT_EQ(Shown("MV2").find("E+"), 5u) << Shown("MV2");
+	// n2 has no unit; dc2 spans two rows, its value on the second.
+	EXPECT_EQ(Text("Z" + std::to_string(FindRow("C", "n2"))), "");
+	EXPECT_EQ(std::string(pCell->GetCellRef("DC2")), "V" + std::to_string(FindRow("C", "dc2") + 1));
+	EXPECT_EQ(Text("F" + std::to_string(FindRow("C", "ds2"))), "dv - dc2 ");
+	EXPECT_EQ(Text("F" + std::to_string(FindRow("C", "Iv2"))), "Is + Ic/n2 + As·ds2²+ Ac/n2·dc2²");
+}
+
 TEST_F(SectionChainTest, RowsAndNumberingOfTheBlocksWithAndWithoutWind)
 {
 	struct Case
