@@ -46,7 +46,8 @@ enum : UINT
 	IDC_BUTTON_JOINT_CHECK = 13868,
 	IDC_BUTTON_JOINT_DEFAULT = 14232,
 	IDC_BUTTON_AUTO_GAP = 14313,
-	IDC_PICTURE = 13286
+	IDC_PICTURE = 13286,
+	IDC_STATIC_LEGEND = 13285
 };
 // The picture that explains the letters J, S, G and L.
 constexpr UINT kSpanPicture = 12211;
@@ -71,7 +72,8 @@ using namespace SpanLayoutParts;
 
 BEGIN_MESSAGE_MAP(CSpanLayoutDlg, CGeneralBaseDlg)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CSpanLayoutDlg::OnCellChangedData)
-ON_MESSAGE(WM_FLATEDIT_ENTERED, &CSpanLayoutDlg::OnEditEntered)
+ON_FLATEDIT_ENTERED(IDC_EDIT_C1, &CSpanLayoutDlg::OnEditEntered)
+ON_FLATEDIT_ENTERED(IDC_EDIT_C2, &CSpanLayoutDlg::OnEditEntered)
 ON_MESSAGE(CSpanLayoutDlg::WM_MAKE_EXPANSION_JOINTS, &CSpanLayoutDlg::OnMakeExpansionJoints)
 ON_BN_CLICKED(IDC_BUTTON_FIXPOINT, &CSpanLayoutDlg::OnButtonFixPoint)
 ON_BN_CLICKED(IDC_BUTTON_JOINT_DEFAULT, &CSpanLayoutDlg::OnButtonJointDefault)
@@ -83,7 +85,7 @@ CSpanLayoutDlg::CSpanLayoutDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
 	AfxRegisterStepTemplate(IDD, "지간 구성", 485, 170,
 	                        {
-	                            {(UINT)-1, "LTEXT", "J : 유간    S : 슬래브 ~ 거더    G : 거더 ~ 슈", 7, 7, 300, 10, 0},
+	                            {IDC_STATIC_LEGEND, "LTEXT", "J : 유간    S : 슬래브 ~ 거더    G : 거더 ~ 슈", 7, 7, 300, 10, 0},
 	                            {IDC_PICTURE, "LTEXT", "", 358, 56, 120, 20, 0},
 	                            {IDC_GRID, "MFCGridCtrl", "", 7, 20, 471, 34, WS_TABSTOP},
 	                            {IDC_STATIC_C1, "LTEXT", "[구속콘크리트 돌출길이] :  시점(C1)", 7, 62, 130, 10, 0},
@@ -104,6 +106,8 @@ void CSpanLayoutDlg::DoDataExchange(CDataExchange* pDX)
 	CGeneralBaseDlg::DoDataExchange(pDX);
 	DDX_GridControl(pDX, IDC_GRID, m_Grid);
 	DDX_GridControl(pDX, IDC_GRID_JOINT, m_GridJoint);
+	DDX_Control(pDX, IDC_EDIT_C1, m_editC1);
+	DDX_Control(pDX, IDC_EDIT_C2, m_editC2);
 	DDX_Text(pDX, IDC_EDIT_C1, m_strC1);
 	DDX_Text(pDX, IDC_EDIT_C2, m_strC2);
 }
@@ -117,6 +121,7 @@ BOOL CSpanLayoutDlg::OnInitDialog()
 		const QImage img = AfxLoadResourceImage(kSpanPicture);
 		pLabel->setPixmap(QPixmap::fromImage(img).scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 	}
+	SetResize(IDC_STATIC_LEGEND, SZ_TOP_LEFT, SZ_TOP_RIGHT);
 	SetResize(IDC_PICTURE, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_TOP_RIGHT);
 	SetResize(IDC_GRID_JOINT, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
@@ -499,13 +504,10 @@ void CSpanLayoutDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
 
-LRESULT CSpanLayoutDlg::OnEditEntered(WPARAM wParam, LPARAM lParam)
+void CSpanLayoutDlg::OnEditEntered()
 {
-	(void)wParam;
-	(void)lParam;
 	SetDataSave();
 	DrawInputDavaroView(FALSE);
-	return 0;
 }
 
 LRESULT CSpanLayoutDlg::OnMakeExpansionJoints(WPARAM wParam, LPARAM lParam)

@@ -7,6 +7,7 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 
+#include <XvControlBar/XvControls.h>
 #include <XvGrid/GridCtrl.h>
 
 class CSpanLayoutDlg : public CGeneralBaseDlg
@@ -40,7 +41,8 @@ public:
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
 	BOOL OnInitDialog() override;
-	LRESULT OnEditEntered(WPARAM wParam, LPARAM lParam);
+	// A value entered in C1 or C2 (the focus left the edit, or Enter).
+	void OnEditEntered();
 	LRESULT OnMakeExpansionJoints(WPARAM wParam, LPARAM lParam);
 
 	DECLARE_MESSAGE_MAP()
@@ -55,6 +57,8 @@ private:
 	BOOL AskFixPoint();
 	CGridCtrl m_Grid;
 	CGridCtrl m_GridJoint;
+	CFlatEdit m_editC1;
+	CFlatEdit m_editC2;
 	CString m_strC1;
 	CString m_strC2;
 };

@@ -19,6 +19,11 @@
 
 #include <mfc/AfxMessage.h>
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -374,4 +379,83 @@ TEST_F(SpanLayoutDlgTest, TheJointMessageMakesTheJointsAnew)
 		EXPECT_STREQ((LPCTSTR)pJoint->GetExpansionJointData(i)->m_strModel, "UCF-150S") << i;
 	EXPECT_STREQ((LPCTSTR)pJoint->GetExpansionJointData(1)->m_strName,
 	             (LPCTSTR)Bridge()->m_strJijumName[Bridge()->m_nQtyJigan]);
+}
+
+// The restraint concrete's projections C1 and C2 of a turnover girder are
+// saved as soon as a value is entered in their edits (the focus leaves the
+// edit), without Apply, also when the step is shown anew; the other bridges
+// do not show them.
+TEST_F(SpanLayoutDlgTest, TheProjectionEditsSaveTheirValueWhenItIsEntered)
+{
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(2);
+	const struct
+	{
+		UINT nID;
+		const char* text;
+		double CDararIzidur::*pField;
+		double dExpected;
+	} kCases[] = {
+	    {13981, "250", &CDararIzidur::m_dLengthBindConcStt, 250.0},
+	    {13982, "180", &CDararIzidur::m_dLengthBindConcEnd, 180.0},
+	    {13981, "abc", &CDararIzidur::m_dLengthBindConcStt, 0.0},  // no number: 0
+	};
+	for (int nShown = 0; nShown < 2; ++nShown)
+	{
+		ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+		if (nShown == 0)
+		{
+			ASSERT_EQ(Bridge()->m_dLengthBindConcStt, 100.0);
+		}
+		for (const auto& c : kCases)
+		{
+			CWnd* pEdit = m_pDlg->GetDlgItem(c.nID);
+			ASSERT_NE(pEdit, nullptr);
+			EXPECT_FALSE(pEdit->GetSafeHwnd()->isHidden()) << c.nID;
+			QWidget* w = pEdit->GetSafeHwnd();
+			QFocusEvent in(QEvent::FocusIn);
+			QCoreApplication::sendEvent(w, &in);
+			pEdit->SetWindowText(c.text);
+			QFocusEvent out(QEvent::FocusOut);
+			QCoreApplication::sendEvent(w, &out);
+			EXPECT_EQ(Bridge()->*c.pField, c.dExpected) << nShown << " " << c.nID << " " << c.text;
+		}
+		m_pDlg->DestroyWindow();
+	}
+
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(0);
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	for (UINT nID : {13981u, 13982u, 13983u, 13984u})
+		EXPECT_TRUE(m_pDlg->GetDlgItem(nID)->GetSafeHwnd()->isHidden()) << nID;
+}
+
+// Shown in a wider pane, the step keeps its buttons at the lower left and
+// its picture at the upper right, and the span grid, the joint grid and the
+// letter legend along the top take the width.
+TEST_F(SpanLayoutDlgTest, TheStepFollowsThePaneItIsShownIn)
+{
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	m_pDlg->RemoveCaptionBar();
+	QWidget* pDlg = m_pDlg->GetSafeHwnd();
+	QLabel* pLegend = nullptr;
+	for (QLabel* p : pDlg->findChildren<QLabel*>())
+		if (p->text() == QString::fromUtf8("J : 유간    S : 슬래브 ~ 거더    G : 거더 ~ 슈"))
+			pLegend = p;
+	ASSERT_NE(pLegend, nullptr);
+	QWidget* pGrid = m_pDlg->GetGrid().GetSafeHwnd();
+	QWidget* pJoint = m_pDlg->GetJointGrid().GetSafeHwnd();
+	QWidget* pPicture = m_pDlg->GetDlgItem(13286)->GetSafeHwnd();
+	QWidget* pButton = m_pDlg->GetDlgItem(14199)->GetSafeHwnd();
+	const QRect l0 = pLegend->geometry(), g0 = pGrid->geometry(), j0 = pJoint->geometry();
+	const QRect p0 = pPicture->geometry(), b0 = pButton->geometry();
+	pDlg->resize(pDlg->width() + 300, pDlg->height() + 200);
+	m_pDlg->UpdateLayout();
+	EXPECT_EQ(pLegend->geometry().top(), l0.top());
+	EXPECT_GT(pLegend->geometry().width(), l0.width()) << "the legend stretches along the top";
+	EXPECT_EQ(pLegend->geometry().width() - l0.width(), pGrid->geometry().width() - g0.width());
+	EXPECT_EQ(pGrid->geometry().height(), g0.height());
+	EXPECT_GT(pJoint->geometry().height(), j0.height());
+	EXPECT_EQ(pPicture->geometry().size(), p0.size());
+	EXPECT_GT(pPicture->geometry().left(), p0.left());
+	EXPECT_EQ(pButton->geometry().left(), b0.left());
+	EXPECT_GT(pButton->geometry().top(), b0.top());
 }
