@@ -132,6 +132,21 @@ void ChainStep(CDimDavaroEx* pDim, double a, double b, const CString& sText)
 	pDim->DimLineTo(a, b, sText, CString(), 0, 0, 0, 0, 0);
 }
 
+// The taper length on the second row off the thicker plate's face at the
+// taper's end: one dimension from that end to the taper's start, run from
+// whichever of the two lies on the left, as a horizontal dimension only
+// marks its start when it runs forward. Each extension line still rises
+// from its own end of the taper.
+void TaperLength(CDimDavaroEx* pDim, CDPoint ptEnd, CDPoint ptStart, const CString& sText)
+{
+	pDim->DimBasePoint(ptEnd, 2);
+	pDim->SetDimDan(2);
+	const CDPoint a = ptEnd.x <= ptStart.x ? ptEnd : ptStart;
+	const CDPoint b = ptEnd.x <= ptStart.x ? ptStart : ptEnd;
+	pDim->DimMoveTo(a.x, a.y, 0, 0, CString(), 0, 0, 0);
+	ChainStep(pDim, b.x - a.x, b.y, sText);
+}
+
 // The slope label "1 : n" at the middle of the taper.
 void SlopeLabel(CDimDavaroEx* pDim, double t1, double t2, long nDir, double s, double xRun, double yP, double tk,
                 double k, const char* szFormat)
@@ -224,8 +239,7 @@ void XGrooveAngles(CDavaro* pDom, CDimDavaroEx* D, const XGroove& x)
 		if (L != 0)
 		{
 			D->SetDirection("BOTTOM");
-			ChainStart(D, xe2, -tk, 2);
-			ChainStep(D, bFlip ? L : -L, yP - 2 * tn, Num(L / 2));
+			TaperLength(D, CDPoint(xe2, -tk), CDPoint(xe2 + (bFlip ? L : -L), yP - 2 * tn), Num(L / 2));
 		}
 	}
 	else
@@ -242,8 +256,7 @@ void XGrooveAngles(CDavaro* pDom, CDimDavaroEx* D, const XGroove& x)
 		DimAngleByPoints(D, A, Rb, CDPoint(-Rb * sB, 0), CDPoint(Rb * sB, 0), 0, DegreeText(dAngleBack));
 		if (L != 0)
 		{
-			ChainStart(D, xe2, tk, 2);
-			ChainStep(D, bFlip ? L : -L, yP, Num(L / 2));
+			TaperLength(D, CDPoint(xe2, tk), CDPoint(xe2 + (bFlip ? L : -L), yP), Num(L / 2));
 		}
 	}
 	if (t1 != t2)
@@ -519,8 +532,7 @@ void CVelmoDrawSebuFact::DimFactDetail_VType(CDavaro* pDom, double t1, double t2
 		if (L != 0)
 		{
 			D->SetDirection("BOTTOM");
-			sfact::ChainStart(D, xe2, -tk, 2);
-			sfact::ChainStep(D, bFlip ? L : -L, -tn, sLen);
+			sfact::TaperLength(D, CDPoint(xe2, -tk), CDPoint(xe2 + (bFlip ? L : -L), -tn), sLen);
 		}
 	}
 	else
@@ -540,8 +552,7 @@ void CVelmoDrawSebuFact::DimFactDetail_VType(CDavaro* pDom, double t1, double t2
 			sfact::DimAngleByPoints(D, A, R, CDPoint(R * sn, tn), CDPoint(-R * sn, tn), 0, sfact::DegreeText(dAngle));
 		if (L != 0)
 		{
-			sfact::ChainStart(D, xe2, tk, 2);
-			sfact::ChainStep(D, bFlip ? L : -L, tn, sLen);
+			sfact::TaperLength(D, CDPoint(xe2, tk), CDPoint(xe2 + (bFlip ? L : -L), tn), sLen);
 		}
 	}
 	if (t1 != t2)

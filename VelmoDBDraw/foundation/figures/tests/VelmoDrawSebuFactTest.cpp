@@ -501,3 +501,111 @@ TEST_F(FactWeldDetail, WebTaperFromTheCentreMovesItsDimensionsWithTheFigure)
 	EXPECT_NEAR(slope->m_Pos.x, (50 + xP) / 2, kFactTol);
 	EXPECT_NEAR(slope->m_Pos.y, (yP + 60) / 2, kFactTol);
 }
+
+namespace
+{
+// Marks of a dimension end at (x, y): arrow heads with their tip there, or
+// dots and circles about it.
+long FactMarksAt(const CDavaroBase& d, double x, double y)
+{
+	long n = 0;
+	for (CDrawObject* p : d.GetObjectList(ETT_SOLID))
+	{
+		const CVector v = static_cast<CObSolid*>(p)->GetP(0);
+		n += std::hypot(v.x - x, v.y - y) < kFactTol ? 1 : 0;
+	}
+	for (CDrawObject* p : d.GetObjectList(ETT_ARC))
+	{
+		const CObArc* a = static_cast<CObArc*>(p);
+		n += a->IsCircle() && std::hypot(a->GetCenter().x - x, a->GetCenter().y - y) < kFactTol ? 1 : 0;
+	}
+	return n;
+}
+
+// Gives the process-wide cut-extension-line switch back as it was.
+struct FactCutLineKeeper
+{
+	int bWas = CDimDavaroEx::IsCutLineOn();
+	~FactCutLineKeeper() { CDimDavaroEx::SetCutLineOn(bWas); }
+};
+}  // namespace
+
+// The taper length is one dimension from the taper's start on the thinner
+// plate's face to its end on the thicker plate's face: it carries its end
+// mark at both ends, for every groove form, whichever plate comes first and
+// from either face, on the second row off the thicker plate's face, with
+// its extension lines from the two ends of the taper; the sheets' cut
+// extension lines keep both marks too.
+TEST_F(FactWeldDetail, TheTaperLengthHasItsMarkAtBothEnds)
+{
+	const FactCutLineKeeper keep;
+	const double t30 = std::tan(30.0 * 0.017453292519943295);
+	struct Form
+	{
+		long nForm;  // 0 V, 1 X, 2 X by web
+		double w, L;  // drawn half-width at the thin plate's face, taper length
+		const char* szLen;
+	} forms[] = {{0, 2 + 36 * t30, 100, "50"}, {1, 2 + 24 * t30, 100, "50"}, {2, 2 + 18 * t30, 50, "25"}};
+	CDelvoOptionStd* pOpt = m_DM.GetOptionStd();
+	ASSERT_NE(pOpt, nullptr);
+	const CString sDim = pOpt->GetElementStyle(40, 0).m_sLayer;
+	CDavaro probe;
+	probe.SetScaleDim(10.0);
+	pOpt->SetEnvType(&probe, 40, 0, -1);
+	const double S = 10.0, dExo = probe.GetDimExo() * S;
+	const double dRow2 = (probe.GetDimLevelDis() + probe.GetDimVLen() + probe.GetDimExo()) * S;
+	for (int bCut : {0, 1})
+	{
+		for (const Form& fm : forms)
+			for (double T1 : {20.0, 30.0})
+				for (long nDir : {1L, -1L})
+				{
+					if (fm.nForm == 2 && nDir == -1)
+						continue;  // a web joint has no face turned down
+					CDimDavaroEx::SetCutLineOn(bCut);
+					const double T2 = T1 == 20.0 ? 30.0 : 20.0;
+					CDavaro d;
+					d.SetScaleDim(S);
+					if (fm.nForm == 0)
+						m_Fact.DrawFactDetail_VType(&d, T1, T2, S, nDir, 2.0, 2.0, 60.0, 0, 0, 0);
+					else
+						m_Fact.DrawFactDetail_XType(&d, T1, T2, S, fm.nForm == 2 ? 0 : nDir, 2.0, 2.0, 6.0, 60.0, 60.0, 0, 0);
+					const double sx = T1 > T2 ? -1.0 : 1.0, sy = nDir == -1 ? -1.0 : 1.0;
+					// The taper's start on the thinner plate's face and its end at
+					// the thicker plate's thickness (the web's row too stands
+					// there, as on a flange).
+					const double tn = 40, tk = 60;
+					const CDPoint start(sx * fm.w, sy * tn), end(sx * (fm.w + fm.L), sy * tk);
+					const double yB = sy * (tk + dRow2);
+					const std::string sCase = "form " + std::to_string(fm.nForm) + " T1 " + std::to_string(int(T1)) +
+					                          " dir " + std::to_string(nDir) + " cut " + std::to_string(bCut);
+					EXPECT_NE(FindLine(d, std::min(start.x, end.x), yB, std::max(start.x, end.x), yB, kFactTol), nullptr)
+					    << sCase;
+					const CObText* pLen = FindText(d, fm.szLen);
+					ASSERT_NE(pLen, nullptr) << sCase;
+					EXPECT_NEAR(pLen->m_Pos.x, (start.x + end.x) / 2, kFactTol) << sCase;
+					for (const CDPoint& p : {start, end})
+					{
+						EXPECT_EQ(FactMarksAt(d, p.x, yB), 1) << sCase << " at x " << p.x;
+						if (bCut)
+							continue;
+						// The extension line rises from the taper's end on its
+						// own face to past the dimension line.
+						bool bExt = false;
+						for (CDrawObject* o : d.GetObjectList(ETT_LINE))
+						{
+							const CObLine* l = static_cast<CObLine*>(o);
+							if (l->GetsLayer() != sDim || std::fabs(l->m_SttPoint.x - p.x) > kFactTol ||
+							    std::fabs(l->m_EndPoint.x - p.x) > kFactTol)
+								continue;
+							const double y0 = sy > 0 ? std::min(l->m_SttPoint.y, l->m_EndPoint.y)
+							                         : std::max(l->m_SttPoint.y, l->m_EndPoint.y);
+							const double y1 = sy > 0 ? std::max(l->m_SttPoint.y, l->m_EndPoint.y)
+							                         : std::min(l->m_SttPoint.y, l->m_EndPoint.y);
+							bExt = bExt || (std::fabs(y0 - (p.y + sy * dExo)) < kFactTol && sy * (y1 - yB) > 0);
+						}
+						EXPECT_TRUE(bExt) << sCase << " at x " << p.x;
+					}
+				}
+	}
+}
