@@ -189,6 +189,30 @@ void CVelmoDrawDetailDim::MakeTotalBx(DimDataArr& arr, long)
 	AddBxPoints(arr, m_bSlabEdge ? kSlabEnds : kGirderEnds, -1);
 }
 
+void CVelmoDrawDetailDim::MakeLowerBendingDimPyungBx(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                                                     DimDataArr& arr, long nDir)
+{
+	CPlateGirderApp* pGir = pBxStt ? pBxStt->GetGirder() : nullptr;
+	if (pGir == nullptr || pBxEnd == nullptr)
+		return;
+	constexpr unsigned long long kLowerByun = BX_STT_BYUN_LOWER | BX_END_BYUN_LOWER;
+	bool bByun = false;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING | BX_VSTIFF | kLowerByun, pBxStt, pBxEnd, 1, 1);
+	     pBx; pBx = finder.GetBxNext())
+	{
+		const bool bThisByun = pBx->IsState(kLowerByun);
+		if (!pBx->IsJijum() && !bThisByun)
+			continue;
+		bByun = bByun || bThisByun;
+		const double sta = GetStaFlangeByBx(pBx, FALSE, nDir, TRUE);
+		arr.Add(pBx, sta, sta, sta, sta, sta, -1);
+	}
+	// Supports alone make no variable-depth chain.
+	if (!bByun)
+		arr.RemoveAll();
+}
+
 void CVelmoDrawDetailDim::MakeStudBx(DimDataArr& arr)
 {
 	CPlateGirderApp* pGir = GetGirder();

@@ -72,6 +72,8 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 
 	// The members through the plan drawer, in the bridge's own coordinates.
 	DrawPlanMembers(pDom, nPage);
+	if (CDrawPageMng* pMng = pStd->GetPageManage())
+		pMng->SetProgressData("평면도 출력중 (치수선)... ", 10);
 	DrawPlateMarkPyung(pDom, nPage);
 	{
 		CVelmoDrawPyung pyung(pStd->GetDataManage());

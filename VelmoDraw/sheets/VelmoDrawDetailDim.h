@@ -106,6 +106,13 @@ public:
 	void MakeByunBx(DimDataArr& arr, long n = 0, BOOL bSkip = FALSE);
 	void MakeJiGanBx(DimDataArr& arr, BOOL bProject = FALSE);
 	void MakeTotalBx(DimDataArr& arr, long n = 0);
+	// The supports and the lower flange's variable-depth points from pBxStt
+	// to pBxEnd, each at its station on the girder line (a girder end at the
+	// girder's end point); nothing at all unless a variable-depth point is
+	// among them.  No sheet draws this chain; MakeBendingDimPyungBx is its
+	// empty counterpart of the same arguments.
+	void MakeLowerBendingDimPyungBx(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, DimDataArr& arr, long nDir);
+	void MakeBendingDimPyungBx(CPlateBasicIndex*, CPlateBasicIndex*, DimDataArr&, long) {}
 
 	// Marks along the elevation (x = station − the range's start station,
 	// y = 0 at the top of the level girder, as the sheets draw it).

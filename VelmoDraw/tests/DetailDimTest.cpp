@@ -96,6 +96,47 @@ TEST_F(DetailDimChains, PointListsFollowTheGirdersBxAndEachChainTakesATier)
 	EXPECT_EQ(dimMid.m_nJongDanLower, 2);
 }
 
+// The lower variable-depth chain of a range: its supports and the lower
+// flange's variable-depth points, and nothing where the range holds no
+// variable-depth point.
+TEST_F(DetailDimChains, TheLowerVariableDepthListHoldsSupportsOnlyBesideAVariableDepthPoint)
+{
+	CVelmoDrawStd std(DM());
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CPlateBasicIndex* pGirStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pGirEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	ASSERT_NE(pGirStt, nullptr);
+	CVelmoDrawDetailDim dim(&std, &dom, pGirStt, pGirEnd);
+	auto stations = [&](CPlateBasicIndex* pS, CPlateBasicIndex* pE) {
+		DimDataArr arr;
+		dim.MakeLowerBendingDimPyungBx(pS, pE, arr, 1);
+		std::vector<double> out;
+		for (long i = 0; i < arr.GetSize(); ++i)
+		{
+			const DimData* p = arr.GetAt(i);
+			EXPECT_NE(p->m_pBx, nullptr);
+			EXPECT_EQ(p->m_nPlate, -1);
+			for (double d : {p->m_dStaOther, p->m_dStaBx, p->m_dStaLeft, p->m_dStaRight})
+				EXPECT_DOUBLE_EQ(d, p->m_dSta);
+			out.push_back(p->m_dSta);
+		}
+		return out;
+	};
+	using V = std::vector<double>;
+	EXPECT_EQ(stations(pGirStt, pGirEnd), V{});  // supports alone
+	ASSERT_NE(BxAt(0, 25000), nullptr);
+	ASSERT_NE(BxAt(0, 95000), nullptr);
+	BxAt(0, 25000)->AddFlag(BX_STT_BYUN_LOWER);
+	BxAt(0, 95000)->AddFlag(BX_END_BYUN_LOWER);
+	EXPECT_EQ(stations(pGirStt, pGirEnd), (V{10000, 25000, 40000, 80000, 95000, 110000}));
+	EXPECT_EQ(stations(BxAt(0, 40000), BxAt(0, 80000)), V{});
+	EXPECT_EQ(stations(BxAt(0, 40000), pGirEnd), (V{40000, 80000, 95000, 110000}));
+	DimDataArr none;
+	dim.MakeBendingDimPyungBx(pGirStt, pGirEnd, none, 1);
+	EXPECT_EQ(none.GetSize(), 0);
+}
+
 TEST(DetailDimMarks, NarrowMarksByTheirLength)
 {
 	struct CASE

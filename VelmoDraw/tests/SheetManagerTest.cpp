@@ -853,6 +853,52 @@ TEST_F(GirderGeneralSheet, TheProgressTextChangesWithEveryPartOfAPage)
 	EXPECT_TRUE(bJong);
 }
 
+// The plan reports each of its stages, the slab and the cross beams only
+// when they are drawn, and last its chains and texts.
+TEST_F(GirderGeneralSheet, ThePlanReportsItsStagesInTheOrderItDrawsThem)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	struct CRecord : public CDrawProgressSink
+	{
+		std::vector<std::string> texts;
+		void OnProgress(const CString& s, double d) override
+		{
+			EXPECT_DOUBLE_EQ(d, 10.0) << (LPCTSTR)s;
+			texts.push_back((LPCTSTR)s);
+		}
+	} sink;
+	const std::vector<std::string> kAll = {
+	    "평면도 출력중 (슬래브)... ",
+	    "평면도 출력중 (도로 중심선)... ",
+	    "평면도 출력중 (상하부마크)... ",
+	    "평면도 출력중 (수평브레이싱 및 가로보 중심선)... ",
+	    "평면도 출력중 (수평브레이싱)... ",
+	    "평면도 출력중 (가로보 및 수직브레이싱)... ",
+	    "평면도 출력중 (거더)... ",
+	    "평면도 출력중 (치수선)... ",
+	};
+	std::vector<std::string> kBare = kAll;
+	kBare.erase(kBare.begin() + 5);
+	kBare.erase(kBare.begin());
+	Sheet()->CalcPageCount();
+	struct CASE
+	{
+		unsigned long nFlags;
+		const std::vector<std::string>* pTexts;
+	};
+	for (const CASE& c : {CASE{0xFFFFFF, &kAll}, CASE{0xFFFFFF & ~(0x200UL | 0x20UL), &kBare}})
+	{
+		m_pStd->m_Options.m_General_PlanMemberFlags = c.nFlags;
+		sink.texts.clear();
+		pMng->SetProgressSink(&sink);
+		CDavaro plan;
+		plan.SetScaleDim(100);
+		Sheet()->DrawPlan(&plan, 2);
+		pMng->SetProgressSink(nullptr);
+		EXPECT_EQ(sink.texts, *c.pTexts) << std::hex << c.nFlags;
+	}
+}
+
 // An abutment under the elevation rises to the road over the girder's end
 // and reaches back to the bridge's end line.
 TEST_F(GirderGeneralSheet, TheAbutmentsRiseToTheRoadBehindTheGirderEnds)
