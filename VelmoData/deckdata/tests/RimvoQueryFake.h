@@ -95,7 +95,7 @@ public:
 		}
 	}
 	double GetSSS(long, long nKind, double dShift) const override { return StaOfKind(nKind) + dShift; }
-	CDPoint GetAAA(long, long nKind) const override { return nKind < 8 ? m_vAngStt : CDPoint(0.0, 1.0); }
+	CDPoint GetAAA(long, long nKind) const override { return nKind < 8 ? m_vAngStt : m_vAngEnd; }
 	double GetStationBySc(long, double dSta, double dDis, CDPoint v) const override
 	{
 		return v.y == 0.0 ? dSta : dSta + dDis * v.x / v.y;
@@ -109,7 +109,7 @@ public:
 	double GetGirderOffset(long nG) const override { return nG <= 0 ? -2000.0 : 2000.0; }
 	long GetQtyCrossSectionTotal(long) const override { return 4; }
 	CDPoint GetAngleStt(long) const override { return m_vAngStt; }
-	CDPoint GetAngleEnd(long) const override { return CDPoint(0.0, 1.0); }
+	CDPoint GetAngleEnd(long) const override { return m_vAngEnd; }
 	double GetHeightTaper(long, double) const override { return 0.0; }
 	CDPoint GetXyGirderDis(long, double dSta, double dDis, CDPoint) const override { return CDPoint(dSta, -dDis); }
 	void GetStudSpacings(long, double* e) const override
@@ -168,6 +168,7 @@ public:
 	double m_dBridgeStt = 900.0;
 	double m_dOverhang = 100.0;
 	CDPoint m_vAngStt{0.0, 1.0};
+	CDPoint m_vAngEnd{0.0, 1.0};
 	BOOL m_bHunch = FALSE;
 	double m_stud[20] = {};
 	std::vector<Bx> m_bx{{1000.0, 0, 0}, {11000.0, 1, 0}, {21000.0, 2, 0}, {31000.0, 3, 0}};

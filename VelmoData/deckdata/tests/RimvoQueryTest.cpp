@@ -527,6 +527,75 @@ TEST_F(RimvoQueryOnFake, MainBarsToTheCoverAtASkewedStart)
 	EXPECT_DOUBLE_EQ(dKept, 0.0);
 }
 
+// At a skewed slab end the earlier corner leads: the cover point lies
+// 100 mm before it on its own side line, the middle line and the other side
+// line measure from their corners to it, and the leading side measures
+// nothing.  Either way the road skews, the slab-end list of the layer and
+// the other side's skew list of the end are read.
+TEST_F(RimvoQueryOnFake, MainBarsToTheCoverAtASkewedEnd)
+{
+	m_deck.m_arrCTCMainAtSlabEnd[3] = Pairs({CDPoint(2, 200)});  // lower, end
+	m_deck.m_arrCTCMainRebarSkew[3] = Pairs({CDPoint(4, 200)});  // left line, lower, end
+	m_deck.m_arrCTCMainRebarSkew[7] = Pairs({CDPoint(4, 150)});  // right line, lower, end
+	m_deck.m_arrCTCMainRebarSkew[6] = Pairs({CDPoint(9, 100)});  // right line, lower, start: never read
+	struct Case
+	{
+		double dSkew;  // x of the end's direction: corners at 31000 -+ 495
+		long nType;
+		double dLeft, dLenCTC;
+	};
+	// Corners 30505 (left) and 31495 (right): cover point 30405 on the left
+	// line, 595 from the middle corner and 1090 from the right one.
+	// Mirrored: the cover point on the right line, 1090 from the left corner.
+	const Case cases[] = {{0.1, 0, 95.0, 400.0},  {0.1, 1, 0.0, 0.0},    {0.1, 2, 390.0, 600.0},
+	                      {-0.1, 0, 95.0, 400.0}, {-0.1, 1, 190.0, 800.0}, {-0.1, 2, 0.0, 0.0}};
+	for (const Case& c : cases)
+	{
+		m_pFake->m_vAngEnd = CDPoint(c.dSkew, 1.0);
+		double dLenCTC = -1.0;
+		EXPECT_NEAR(m_deck.GetLengthMainRebarToCover(FALSE, c.nType, FALSE, dLenCTC), c.dLeft, 1e-6)
+		    << c.dSkew << " " << c.nType;
+		EXPECT_DOUBLE_EQ(dLenCTC, c.dLenCTC) << c.dSkew << " " << c.nType;
+	}
+}
+
+// The slab-end zone counts its main bars from the corner that lies further
+// into the slab: at the start the left line's list unless the right corner
+// is later, at the end the right line's list when the left corner is later,
+// else the left line's, last entry first.  Only the upper layer stops at the
+// block-outs.
+TEST_F(RimvoQueryOnFake, MainBarsInTheSlabEndZones)
+{
+	m_deck.m_dLengthDanbuStt = 1500.0;  // 1500 - block-out 400 - cover 100 = 1000 (upper)
+	m_deck.m_dLengthDanbuEnd = 1500.0;
+	m_deck.m_arrCTCMainRebar[0] = Pairs({CDPoint(20, 100)});                   // upper, left line
+	m_deck.m_arrCTCMainRebar[1] = Pairs({CDPoint(20, 300)});                   // upper, right line
+	m_deck.m_arrCTCMainRebar[3] = Pairs({CDPoint(2, 1000), CDPoint(20, 50)});  // lower, left line
+	m_deck.m_arrCTCMainRebar[4] = Pairs({CDPoint(20, 150)});                   // lower, right line
+	struct Case
+	{
+		double dSkewStt, dSkewEnd;
+		BOOL bUpper, bStt;
+		long nWant;
+	};
+	const Case cases[] = {
+	    {0.0, 0.0, TRUE, TRUE, 11},    // square: left line, 1000 / 100 + 1
+	    {0.1, 0.0, TRUE, TRUE, 4},     // right corner later: right line, 1000 / 300 + 1
+	    {-0.1, 0.0, TRUE, TRUE, 11},   // left corner later: left line
+	    {0.0, 0.0, FALSE, TRUE, 2},    // lower layer, no block-out: 1400 on the left line
+	    {0.0, 0.0, TRUE, FALSE, 11},   // square end: left line
+	    {0.0, -0.1, TRUE, FALSE, 4},   // left corner later at the end: right line
+	    {0.0, 0.1, FALSE, FALSE, 21},  // left line reversed: 20 x 50 to 1000, then 2000 past 1400
+	};
+	for (const Case& c : cases)
+	{
+		m_pFake->m_vAngStt = CDPoint(c.dSkewStt, 1.0);
+		m_pFake->m_vAngEnd = CDPoint(c.dSkewEnd, 1.0);
+		EXPECT_EQ(m_deck.GetRebarSuAtDanbu(c.bUpper, c.bStt), c.nWant)
+		    << c.dSkewStt << " " << c.dSkewEnd << " " << c.bUpper << " " << c.bStt;
+	}
+}
+
 // Main-bar positions on the left line at the skewed start of the test
 // above (190 to the cover point, a skew stretch of 800): the first part
 // walks forward to the cover point only, the skew part back from its far
@@ -800,6 +869,113 @@ TEST_F(RimvoQueryOnFake, GuideLines)
 	const CDPointArray cb = m_deck.GetXyArrGuideLineForBeryukRebarOnCB(0, FALSE);
 	for (INT_PTR i = 0; i + 1 < cb.GetSize(); ++i)
 		EXPECT_LE(cb.GetAt(i).x, cb.GetAt(i + 1).x) << i;
+}
+
+// Stringers and cross-beam haunches are looked for on the cross beams of
+// every girder but the last; a haunch needs the bridge's switch, a section
+// of the cross-beam kind and the beam's top flush with the slab on one side.
+TEST(RimvoQueryPredicates, StringersAndCrossBeamHaunchesOnTheGirdersButTheLast)
+{
+	class CCrossBeams : public CFakeDeckBridge
+	{
+	public:
+		long GetGirdersu() const override { return 3; }
+		std::vector<CPlateBasicIndex*> GetBxList(long nG, BxKind nKind) const override
+		{
+			if (nKind != kBxCrossBeam || nG != m_nGirderWithBeam)
+				return {};
+			return {Handle(1)};
+		}
+		CrossBeamInfo GetCrossBeamInfo(CPlateBasicIndex* p) const override
+		{
+			return p == Handle(1) ? m_info : CrossBeamInfo();
+		}
+		long m_nGirderWithBeam = 0;
+		CrossBeamInfo m_info;
+	};
+	auto pFake = std::make_shared<CCrossBeams>();
+	CRimvoData deck(nullptr);
+	deck.SetBridgeLink(pFake);
+	int tag = 0;
+	deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&tag);
+	struct Case
+	{
+		long nGirder;
+		int bSwitch;
+		BOOL bCrossBeamKind;
+		double dTopL, dTopR;
+		long nStringers;
+		BOOL bHunch, bStringer;
+	};
+	const Case cases[] = {
+	    {0, 1, TRUE, 0.0, 30.0, 1, TRUE, TRUE},
+	    {1, 1, TRUE, 30.0, 0.0, 2, TRUE, TRUE},
+	    {2, 1, TRUE, 0.0, 0.0, 1, FALSE, FALSE},  // the last girder's beams are not asked
+	    {0, 0, TRUE, 0.0, 0.0, 0, FALSE, FALSE},  // no switch; no stringer
+	    {0, 1, FALSE, 0.0, 0.0, 0, FALSE, FALSE},  // a section of another kind
+	    {0, 1, TRUE, 30.0, 30.0, 0, FALSE, FALSE},  // the top below the slab on both sides
+	};
+	for (const Case& c : cases)
+	{
+		pFake->m_nGirderWithBeam = c.nGirder;
+		pFake->m_dims.bCrossBeamHunch = c.bSwitch;
+		pFake->m_info.bHasCrossBeam = TRUE;
+		pFake->m_info.bSectionIsCrossBeam = c.bCrossBeamKind;
+		pFake->m_info.dTopOffset[0] = c.dTopL;
+		pFake->m_info.dTopOffset[1] = c.dTopR;
+		pFake->m_info.nStringers = c.nStringers;
+		EXPECT_EQ(deck.IsBridgeHasCrossBeamHunch(), c.bHunch) << &c - cases;
+		EXPECT_EQ(deck.IsBridgeHasStringer(), c.bStringer) << &c - cases;
+	}
+}
+
+// The lower main bars of a cross section run cDn above the slab underside:
+// the left cantilever from cSd inside the edge, the ten haunch points of
+// every girder but the last (each set reaches over to its right-hand
+// neighbour), the right cantilever back to cSd inside the edge.  A TU
+// girder keeps only the outer feet of its restraint concrete: points 0, 3,
+// 6 and 9 of the first girder and 6 and 9 of the others.
+TEST(RimvoQueryGuideLines, LowerMainBarsFollowTheCantileversAndTheHaunches)
+{
+	class CThreeGirders : public CFakeDeckBridge
+	{
+	public:
+		long GetGirdersu() const override { return 3; }
+		BOOL IsTUGir() const override { return m_bTU; }
+		BOOL m_bTU = FALSE;
+	};
+	auto pFake = std::make_shared<CThreeGirders>();
+	CRimvoData deck(nullptr);
+	deck.SetBridgeLink(pFake);
+	int tag = 0;
+	deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&tag);
+	const double c = deck.m_dCoverDn, s = deck.m_dCoverSd;
+	auto haunch = [](int i) { return -2300.0 + 60.0 * i; };  // the fake's haunch points, all at -250
+	struct Case
+	{
+		BOOL bTU;
+		std::vector<int> points;  // haunch point numbers taken, girder after girder
+	};
+	const Case cases[] = {
+	    {FALSE, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+	    {TRUE, {0, 3, 6, 9, 6, 9}},
+	};
+	for (const Case& k : cases)
+	{
+		pFake->m_bTU = k.bTU;
+		std::vector<CDPoint> want = {{-5000.0 + s, -200.0 + c}, {-4000.0, -200.0 + c}, {-3000.0, -250.0 + c}};
+		for (int i : k.points)
+			want.emplace_back(haunch(i), -250.0 + c);
+		for (const CDPoint& q : {CDPoint(3000.0, -250.0 + c), CDPoint(4000.0, -200.0 + c), CDPoint(5000.0 - s, -200.0 + c)})
+			want.push_back(q);
+		const CDPointArray got = deck.GetXyArrGuideLineForMainRebar(SECTION_DAN, FALSE);
+		ASSERT_EQ(got.GetSize(), static_cast<INT_PTR>(want.size())) << k.bTU;
+		for (size_t i = 0; i < want.size(); ++i)
+		{
+			EXPECT_DOUBLE_EQ(got.GetAt(static_cast<INT_PTR>(i)).x, want[i].x) << k.bTU << " " << i;
+			EXPECT_DOUBLE_EQ(got.GetAt(static_cast<INT_PTR>(i)).y, want[i].y) << k.bTU << " " << i;
+		}
+	}
 }
 
 // The lower distribution bars over the cross beams follow the slab bottom
