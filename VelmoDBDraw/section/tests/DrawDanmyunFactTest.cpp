@@ -235,7 +235,8 @@ TEST_F(DrawDanmyunFactTest, TheTaperLengthHasItsMarkAtBothEnds)
 		const double xI = f * I, xJ = f * J;
 		// The dimension line: the horizontal line from one taper end to the other.
 		const EntityRow* pLine = nullptr;
-		for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+		const std::vector<EntityRow> lines = RowsOfKind(rows, ETT_LINE);
+		for (const EntityRow& r : lines)
 			if (r.pts.size() == 2 && std::fabs(r.pts[0].y - r.pts[1].y) < 1e-9 &&
 			    std::fabs(std::min(r.pts[0].x, r.pts[1].x) - std::min(xI, xJ)) < 1e-6 &&
 			    std::fabs(std::max(r.pts[0].x, r.pts[1].x) - std::max(xI, xJ)) < 1e-6 && r.sLayer != "OUTLINE")
