@@ -89,8 +89,10 @@ CDPoint CDimDavaroEx::DimAlignMoveTo(CDPoint p, int bSetOrigin, CString sText, d
 		TextOutA(AlignRot(CDPoint(p.x - o1 - W / 2, By + sgnText * GetDimTvp() * S)), sText);
 	}
 	LineTo(AlignRot(CDPoint(p.x - o1, p.y + e0)), AlignRot(CDPoint(p.x + o2, By + e1)));
+	// An arrow mark points out of the chain: back along the chain's direction
+	// at its first point (the dot forms do not show the angle).
 	const CDPoint mark = AlignRot(CDPoint(p.x + o3, By));
-	BlockDot(mark.x, mark.y, 0.0, 1);
+	BlockDot(mark.x, mark.y, m_vAng.GetAngleRadian(), 1);
 	const CDPoint prev = m_ptDim;
 	m_ptDim = p;
 	return prev;
@@ -106,8 +108,10 @@ CDPoint CDimDavaroEx::DimAlignLineTo(double dLength, double y, const CString& sU
 	const CDPoint C = m_ptDim;
 	const double X = C.x + dLength;
 	LineTo(AlignRot(CDPoint(X - o1, y + e0)), AlignRot(CDPoint(X + o2, By + e1)));
+	// The end arrow points on along the chain, or back along it when the
+	// length runs against the chain's direction.
 	const CDPoint mark = AlignRot(CDPoint(X + o3, By));
-	BlockDot(mark.x, mark.y, 0.0, 1);
+	BlockDot(mark.x, mark.y, m_vAng.GetAngleRadian(), dLength < 0 ? 1 : 0);
 	LineTo(AlignRot(CDPoint(C.x + o3, By)), AlignRot(CDPoint(X + o3 + W, By)));
 	{
 		CDimTextStateKeeper keep(this);

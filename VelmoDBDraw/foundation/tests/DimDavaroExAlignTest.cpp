@@ -209,3 +209,98 @@ TEST(DimAlign, LeadInTextBeforeTheFirstPoint)
 	c.dim->DimAlignMoveTo(CDPoint(500, 0), 0, "", 0);
 	EXPECT_NE(FindLine(*c.dim, -20, 500, -140, 500), nullptr);
 }
+
+TEST(DimAlign, BelowWithOutsideTextsAndTheTextSideFlipped)
+{
+	// Under "BOTTOM" the gap and the overshoot turn downward; a given text
+	// width carries the line on past the point, the texts stand in the middle
+	// of that run, the upper one between the line and the object, the lower
+	// one beyond the line; a set text direction swaps the two sides.
+	CutLineGuard cut(0);
+	struct Case
+	{
+		int bTextDir;
+		double yUpper, yLowerOff;  // the lower text's y is -120 - H + yLowerOff
+	};
+	for (const Case& k : {Case{0, -110.0, -10.0}, Case{1, -130.0, 10.0}})
+	{
+		AlignCase c("BOTTOM");
+		c.dim->SetDimTextDir(k.bTextDir);
+		c.dim->SetVAng(CDPoint(1, 0));
+		c.dim->DimBasePoint(CDPoint(0, 0), 1);
+		c.dim->DimAlignMoveTo(CDPoint(0, 0), 1, "", 0);
+		c.dim->DimAlignLineTo(1000, 0, "U", "L", 1, 200.0);
+		EXPECT_NE(FindLine(*c.dim, 0, -20, 0, -140), nullptr);
+		EXPECT_NE(FindLine(*c.dim, 1000, -20, 1000, -140), nullptr);
+		EXPECT_NE(FindLine(*c.dim, 0, -120, 1200, -120), nullptr) << "runs on by the text width";
+		const CObText* pU = FindText(*c.dim, "U");
+		const CObText* pL = FindText(*c.dim, "L");
+		ASSERT_NE(pU, nullptr);
+		ASSERT_NE(pL, nullptr);
+		const double H = c.dim->GetTextHeight(1);
+		EXPECT_NEAR(pU->m_Pos.x, 1100.0, 1e-9);
+		EXPECT_NEAR(pU->m_Pos.y, k.yUpper, 1e-9) << k.bTextDir;
+		EXPECT_NEAR(pL->m_Pos.x, 1100.0, 1e-9);
+		EXPECT_NEAR(pL->m_Pos.y, -120.0 - H + k.yLowerOff, 1e-9) << k.bTextDir;
+	}
+
+	// Turned to (0.6, 0.8) about an origin off (0, 0): every point turns
+	// about the origin and the texts stand at the chain's angle.
+	AlignCase t("BOTTOM");
+	t.dim->SetVAng(CDPoint(3, 4));
+	t.dim->DimBasePoint(CDPoint(500, 0), 1);
+	t.dim->DimAlignMoveTo(CDPoint(500, 0), 1, "", 0);
+	t.dim->DimAlignLineTo(1000, 0, "U", "", 0, 0);
+	const auto rot = [](double x, double y) { return CDPoint(500 + (x - 500) * 0.6 - y * 0.8, (x - 500) * 0.8 + y * 0.6); };
+	const CDPoint a = rot(500, -120), b = rot(1500, -120);
+	EXPECT_NE(FindLine(*t.dim, a.x, a.y, b.x, b.y, 1e-9), nullptr);
+	const CObText* pU = FindText(*t.dim, "U");
+	ASSERT_NE(pU, nullptr);
+	const CDPoint u = rot(1000, -110);
+	EXPECT_NEAR(pU->m_Pos.x, u.x, 1e-9);
+	EXPECT_NEAR(pU->m_Pos.y, u.y, 1e-9);
+	EXPECT_NEAR(pU->m_Style.m_dAngle, 53.13010235415598, 1e-9);
+}
+
+TEST(DimAlign, ArrowMarksPointOutOfTheTurnedChain)
+{
+	// In the arrow form the marks turn with the chain: at the first point
+	// the arrow points back along it, at the new point on along it (back
+	// again for a length against the chain's direction; the first point's
+	// mark is drawn before the chain knows its way and is not checked then).
+	CutLineGuard cut(0);
+	struct Case
+	{
+		CDPoint vAng;
+		double dLength;
+		CDPoint tip0, dir0, tip1, dir1;
+	};
+	const Case cases[] = {
+	    {CDPoint(0, 1), 1000.0, CDPoint(-120, 0), CDPoint(0, -1), CDPoint(-120, 1000), CDPoint(0, 1)},
+	    {CDPoint(1, 0), 1000.0, CDPoint(0, 120), CDPoint(-1, 0), CDPoint(1000, 120), CDPoint(1, 0)},
+	    {CDPoint(1, 0), -1000.0, CDPoint(0, 120), CDPoint(-1, 0), CDPoint(-1000, 120), CDPoint(-1, 0)},
+	};
+	for (const Case& k : cases)
+	{
+		AlignCase c;
+		c.dim->SetDimDotValue(1);
+		c.dim->SetVAng(k.vAng);
+		c.dim->DimBasePoint(CDPoint(0, 0), 1);
+		c.dim->DimAlignMoveTo(CDPoint(0, 0), 1, "", 0);
+		c.dim->DimAlignLineTo(k.dLength, 0, "A", "", 0, 0);
+		const auto solids = ObjectsOf<CObSolid>(*c.dim, ETT_SOLID);
+		ASSERT_EQ(solids.size(), 2u);
+		const auto check = [&](const CObSolid* p, CDPoint tip, CDPoint dir)
+		{
+			EXPECT_NEAR(p->m_P[0].x, tip.x, 1e-9);
+			EXPECT_NEAR(p->m_P[0].y, tip.y, 1e-9);
+			const CDPoint base((p->m_P[1].x + p->m_P[2].x) / 2, (p->m_P[1].y + p->m_P[2].y) / 2);
+			const CDPoint u = (CDPoint(p->m_P[0].x, p->m_P[0].y) - base).Unit();
+			EXPECT_NEAR(u.x, dir.x, 1e-9) << k.vAng.x << "," << k.vAng.y << " " << k.dLength;
+			EXPECT_NEAR(u.y, dir.y, 1e-9) << k.vAng.x << "," << k.vAng.y << " " << k.dLength;
+		};
+		if (k.dLength > 0)
+			check(solids[0], k.tip0, k.dir0);
+		check(solids[1], k.tip1, k.dir1);
+	}
+}

@@ -4,10 +4,12 @@
 #include "VelmoDBDraw/foundation/VelmoDrawDimPyung.h"
 #include "VelmoDBDraw/foundation/tests/DimTestSupport.h"
 
+#include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <DavaroGeo/DoubleArray.h>
 #include <DelvoConfig/ProgramSettingMng.h>
+#include <Trasso/LineInfo.h>
 
 #include <gtest/gtest.h>
 
@@ -201,4 +203,96 @@ TEST_F(DimJongFixture, SpacingRowOfOneGroupIsDrawn)
 	CDPointArray none;
 	dim.DimBaseJongEx(&empty, BxAt(0, kFixtureGirderStt), BxAt(0, kFixtureGirderEnd), none, "", 1, 1);
 	EXPECT_TRUE(Texts(empty).empty());
+}
+
+TEST_F(DimJongFixture, CheckStationOfACrossBeamOnASupport)
+{
+	// The support at 40,000 carries its cross beam: the cross-beam rule takes
+	// the next cross beam of the stretch (60,000), and the free station stands
+	// 200 past the first cross beam, or 200 before it when that would leave
+	// the stretch; with no further cross beam in the stretch the rule adds
+	// nothing.
+	EXPECT_EQ(CheckStations(BxAt(0, 40000.0), BxAt(0, 80000.0)),
+	          (std::vector<double>{40000.0, 40200.0, 60000.0, 70000.0}));
+	EXPECT_EQ(CheckStations(Add(0, 35000.0, BX_WEB), BxAt(0, 40000.0)), (std::vector<double>{39800.0, 40000.0}));
+}
+
+TEST_F(DimJongFixture, FreeCheckStationStepsOffASplice)
+{
+	// The free station falls on the splice at 34,000: it moves by the splice's
+	// dW past it, or before it when the splice ends the stretch.
+	CPlateGirderApp* pGir = Girder(0);
+	pGir->MakeSplice(2);
+	pGir->SetLKPOS(LK_SPLICE);
+	CPlateSplice* pSp = BxAt(0, 34000.0)->GetSplice();
+	ASSERT_NE(pSp, nullptr);
+	pSp->SetdW(350.0);
+	CPlateBasicIndex* p0 = Add(0, 33000.0, BX_WEB);
+	EXPECT_EQ(CheckStations(p0, Add(0, 35000.0, BX_WEB)), (std::vector<double>{34000.0, 34350.0}));
+	EXPECT_EQ(CheckStations(p0, BxAt(0, 34000.0)), (std::vector<double>{33650.0, 34000.0}));
+}
+
+TEST_F(DimJongFixture, SectionChangeFigurePiecesAndMiddleHeight)
+{
+	// Shape 4 over span 2 (40,000 to 80,000, both supports, so no end
+	// distances): L1 = A2, L2 the remainder, L3 = A5 below the lower girder
+	// end, and H2 = A1 standing at the middle of the remainder piece.
+	const double kRecord[5] = {500.0, 2000.0, 3000.0, 4000.0, 5000.0};
+	std::copy(kRecord, kRecord + 5, Bridge()->m_dJiganValue[1]);
+	CPlateBasicIndex* p0 = BxAt(0, 40000.0);
+	CPlateBasicIndex* p1 = BxAt(0, 80000.0);
+	CVelmoDrawDimJong(DM()).DimByunDanmyunJong(&m_dom, p0, p1, 1, 4);
+	CPlateGirderApp* pGir = Girder(0);
+	const auto len = [&](double a, double b) { return pGir->GetLengthDimType(a, b, 0, 1, 0); };
+	const CDPoint sq(0, 1);
+	const double off = (30.0 + 10.0) * 10.0;  // gap 30 and first row 10, at scale 10
+	const double dh = std::fabs(p0->GetHeightGirderByBx(0) - p1->GetHeightGirderByBx(0));
+	const double yDim = pGir->GetElevationFlange(40000.0, 0, sq, 0) - dh - 3.0 * 10.0 - off;
+	const double kEnds[4] = {40000.0, 42000.0, 75000.0, 80000.0};
+	double x = 40000.0;
+	for (int i = 0; i < 3; ++i)
+	{
+		const double x1 = x + len(kEnds[i], kEnds[i + 1]);
+		EXPECT_NE(FindLine(m_dom, x, yDim, x1, yDim, 1e-6), nullptr) << kEnds[i + 1];
+		x = x1;
+	}
+	const double m = 42000.0 + 33000.0 / 2;
+	const double xm = 40000.0 + len(40000.0, m), ym = pGir->GetElevationFlange(m, 0, sq, 0);
+	EXPECT_NE(FindLine(m_dom, xm - off, ym, xm - off, ym + 500.0, 1e-6), nullptr) << "H2 of A1 at the middle";
+}
+
+TEST_F(DimJongFixture, RowsAboveFollowTheRoadProfile)
+{
+	// A 2 % grade: a row above takes the profile at the stretch start and
+	// again at each inner station (the last length keeps the height before
+	// it); a row below stays at the lower flange of the stretch end, so no
+	// extension line runs from the road down through the girder.
+	CutLineGuard cut(0);
+	CPlateGirderApp* pGir = Girder(0);
+	CLineInfo* pLine = pGir->GetLine();
+	ASSERT_NE(pLine, nullptr);
+	pLine->SetQtyJong(2);
+	pLine->SetStationJong(0, 0.0);
+	pLine->SetElevationJong(0, 10000.0);
+	pLine->SetStationJong(1, 200000.0);
+	pLine->SetElevationJong(1, 14000.0);
+	ASSERT_NEAR(pLine->GetElevationPlanEl(40000.0), 10800.0, 1e-6);
+	CDoubleArray arr;
+	for (double s : {25000.0, 40000.0, 60000.0})
+		arr.Add(s);
+	const auto len = [&](double a, double b) { return pGir->GetLengthDimType(a, b, 0, 1, 0); };
+	const double x1 = 25000.0 + len(25000.0, 40000.0), x2 = x1 + len(40000.0, 60000.0);
+
+	CVelmoDrawDimJong(DM()).DimBaseJong(&m_dom, BxAt(0, 25000.0), BxAt(0, 60000.0), arr, "", 1, 1);
+	const double yBase = 10500.0 + 120.0;
+	EXPECT_NE(FindLine(m_dom, 25000.0, 10520.0, 25000.0, yBase + 20.0, 1e-6), nullptr);
+	EXPECT_NE(FindLine(m_dom, x1, 10820.0, x1, yBase + 20.0, 1e-6), nullptr);
+	EXPECT_NE(FindLine(m_dom, x2, 10820.0, x2, yBase + 20.0, 1e-6), nullptr);
+
+	CDavaro below;
+	SetDimTestStyle(below);
+	CVelmoDrawDimJong(DM()).DimBaseJong(&below, BxAt(0, 25000.0), BxAt(0, 60000.0), arr, "", 0, 1);
+	const double yF = pGir->GetElevationFlange(60000.0, 0, CDPoint(0, 1), 0);
+	for (double x : {25000.0, x1, x2})
+		EXPECT_NE(FindLine(below, x, yF - 20.0, x, yF - 140.0, 1e-6), nullptr) << x;
 }
