@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -233,6 +235,58 @@ TEST(OpenBarGeometry, BoxOpeningBars)
 		box.SetFy(d.fy);
 		EXPECT_EQ(box.GetTextDia(), CString(d.text));
 	}
+}
+
+// The box opening's record in the project file, byte by byte: its own
+// version and cover, then the opening record (version, centre, type,
+// radius, width, length, name in code page 949, count, spacing, diameter,
+// bar length, fy).
+TEST(OpenBarArchive, BoxRecordBytes)
+{
+	std::vector<BYTE> want;
+	auto i32 = [&](int32_t v) {
+		for (int k = 0; k < 4; ++k)
+			want.push_back(static_cast<BYTE>(static_cast<uint32_t>(v) >> (8 * k)));
+	};
+	auto f64 = [&](double d) {
+		uint64_t bits = 0;
+		std::memcpy(&bits, &d, sizeof bits);
+		for (int k = 0; k < 8; ++k)
+			want.push_back(static_cast<BYTE>(bits >> (8 * k)));
+	};
+	i32(0);
+	f64(100.0);
+	i32(0);
+	f64(3000.0);
+	f64(-250.0);
+	i32(1);
+	f64(100.0);
+	f64(200.0);
+	f64(200.0);
+	for (BYTE b : {0x06, 0xC1, 0xFD, 0xBC, 0xF6, 0xB1, 0xB8})  // "집수구"
+		want.push_back(b);
+	i32(3);
+	f64(100.0);
+	f64(16.0);
+	f64(1500.0);
+	f64(4000.0);
+
+	CBoxOpenBar box;
+	box.SetDataDefault(1);
+	box.SetOpenCenter(3000.0, -250.0);
+	box.SetFy(4000.0);
+	EXPECT_EQ(StoreBytes([&](CArchive& ar) { box.Serialize(ar); }), want);
+
+	CBoxOpenBar back;
+	LoadBytes(want, [&](CArchive& ar) { back.Serialize(ar); });
+	ExpectPt(back.GetOpenCenter(), 3000.0, -250.0, 0.0, "centre");
+	EXPECT_EQ(back.GetCover(), 100.0);
+	EXPECT_EQ(back.GetOpenType(), 1);
+	EXPECT_STREQ(back.GetNameOpenType(), "집수구");
+	EXPECT_EQ(back.GetCntRebar(), 3);
+	EXPECT_EQ(back.GetLengthRebar(), 1500.0);
+	EXPECT_EQ(back.GetFy(), 4000.0);
+	EXPECT_EQ(back.GetTextDia(), CString("H16"));
 }
 
 TEST(OpenBarGeometry, RoundOpeningPairs)
