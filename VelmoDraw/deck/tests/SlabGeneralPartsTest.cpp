@@ -14,7 +14,10 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoDBDraw/foundation/VelmoDrawDimPyung.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+#include "VelmoDBDraw/foundation/symbols/SymbolDom.h"
 
 #include <Drovan/DrawPageMng.h>
 #include <Trasso/LineInfo.h>
@@ -1354,5 +1357,150 @@ TEST_F(SlabGeneralParts, ThePlanPagesAtTheSlabEndsShowTheTaperLines)
 	EXPECT_FALSE(holds(nPlanPages, TRUE));
 	EXPECT_FALSE(holds(2, TRUE));
 	EXPECT_FALSE(holds(2, FALSE));
+}
+} // namespace deck_general_parts
+namespace deck_general_parts
+{
+// The joint line of the bridge start stands on the first plan page only and
+// that of the bridge end on the last plan page only; a page inside the
+// bridge has neither.
+TEST_F(SlabGeneralParts, ThePlanDrawsTheJointLinesOnTheFirstAndLastPlanPagesOnly)
+{
+	Opt().m_nSlabGenDivType = 0;
+	Opt().m_nSlabGenDivUnit = 1;
+	Prepare(1);
+	const long nPlanPages = m_pSheet->GetPage() - 1;
+	ASSERT_GE(nPlanPages, 3);
+	CVelmoDrawPyung pyung(m_pStd->GetDataManage());
+	auto holds = [&](long nPage, BOOL bStt) {
+		Prepare(nPage);
+		CDavaro plan;
+		m_pSheet->DrawPlan(&plan, nPage);
+		CDavaro joint;
+		pyung.DrawJointLine(&joint, bStt);
+		m_pSheet->TurnLikePlan(&joint, nPage);
+		const std::vector<CObLine*> lines = Lines(plan);
+		const std::vector<CObLine*> want = Lines(joint);
+		EXPECT_FALSE(want.empty());
+		for (const CObLine* a : want)
+			if (std::none_of(lines.begin(), lines.end(), [&](const CObLine* b) {
+				    return (a->m_SttPoint - b->m_SttPoint).GetLength() < 1e-3 &&
+				           (a->m_EndPoint - b->m_EndPoint).GetLength() < 1e-3;
+			    }))
+				return false;
+		return true;
+	};
+	EXPECT_TRUE(holds(1, TRUE));
+	EXPECT_FALSE(holds(1, FALSE));
+	EXPECT_TRUE(holds(nPlanPages, FALSE));
+	EXPECT_FALSE(holds(nPlanPages, TRUE));
+	EXPECT_FALSE(holds(2, TRUE));
+	EXPECT_FALSE(holds(2, FALSE));
+}
+
+// The transverse dimensions at both page limits write the girders' flange
+// widths with the side dimension option at 0 and the girder spacings at 1.
+TEST_F(SlabGeneralParts, ThePlansTransverseDimensionsFollowTheSideDimensionOption)
+{
+	Opt().m_nSlabGenDivType = 0;
+	Opt().m_nSlabGenDivUnit = 1;
+	// Only the transverse rows: no longitudinal rows, alignment texts or
+	// match lines to share their numbers.
+	Opt().m_bSlabGenUpperJiganLeftDim = Opt().m_bSlabGenUpperSlabLeftDim = FALSE;
+	Opt().m_bSlabGenLowerJiganRightDim = Opt().m_bSlabGenLowerSlabRightDim = FALSE;
+	Opt().m_bSlabGenLineInfo = Opt().m_bSlabGenMatchLine = FALSE;
+	const long nPage = 2;
+	Prepare(nPage);
+	CPlateBasicIndex* pA = m_pSheet->GetBxSttPage(nPage, -1, TRUE);
+	CPlateBasicIndex* pB = m_pSheet->GetBxEndPage(nPage, -1, TRUE);
+	ASSERT_TRUE(pA && pB);
+	using Texts = std::multiset<std::string>;
+	auto textsOf = [](CDavaro& dom) {
+		Texts t;
+		for (CDrawObject* o : dom.GetObjectList(ETT_TEXT))
+			t.insert((LPCTSTR) static_cast<CObText*>(o)->m_sText);
+		return t;
+	};
+	CVelmoDrawDimPyung dimPyung(m_pStd->GetDataManage());
+	Texts want[2];
+	for (int w : {0, 1})
+	{
+		CDavaro d;
+		dimPyung.DrawDimHDan(&d, pA, 1, 1, 1, w);
+		dimPyung.DrawDimHDan(&d, pB, 0, 1, 1, w);
+		want[w] = textsOf(d);
+	}
+	ASSERT_NE(want[0], want[1]);
+	for (long nOpt : {0L, 1L})
+	{
+		Opt().m_nSlabGenPlanDimOpt = nOpt;
+		CDavaro plan;
+		m_pSheet->DrawPlan(&plan, nPage);
+		const Texts got = textsOf(plan);
+		const Texts& mine = want[nOpt == 0 ? 1 : 0];
+		const Texts& other = want[nOpt == 0 ? 0 : 1];
+		EXPECT_TRUE(std::includes(got.begin(), got.end(), mine.begin(), mine.end())) << nOpt;
+		EXPECT_FALSE(std::includes(got.begin(), got.end(), other.begin(), other.end())) << nOpt;
+	}
+}
+} // namespace deck_general_parts
+namespace deck_general_parts
+{
+// On a one-page plan the four slab-end markers are drawn: A across the
+// slab end on the girder line between slab-end points 1 and 7 at the start
+// (9 and 15 at the end), B the same midway to the next girder, each with its
+// letter at both ends and turned like the plan.
+TEST_F(SlabGeneralParts, TheSlabEndMarkersCrossTheSlabEndsBetweenTheirSlabEndPoints)
+{
+	Opt().m_nSlabGenDivType = 3;
+	Prepare(1);
+	ASSERT_EQ(m_pSheet->GetPage(), 2);
+	CPlateGirderApp* pGir = m_pSheet->m_pBxStt->GetGirder();
+	CPlateBxFinder first(pGir), last(pGir);
+	CPlateBasicIndex* pFirstCross = first.GetBxFirst(BX_CROSSBEAM_VBRACING, m_pSheet->m_pBxStt);
+	CPlateBasicIndex* pLastCross = last.GetBxLast(BX_CROSSBEAM_VBRACING, m_pSheet->m_pBxEnd, m_pSheet->m_pBxStt);
+	ASSERT_TRUE(pFirstCross && pLastCross);
+	const struct
+	{
+		long nKind;
+		const char* letter;
+		SLABGIRDERSHOE k1, k2;
+		double dDis;
+	} cases[] = {
+	    {0, "A", OFF_STT_SLAB, OFF_STT_BENDING2, 0.0},
+	    {1, "B", OFF_STT_SLAB, OFF_STT_BENDING2, pGir->GetDisPlanPlateWebToWebAcross(pFirstCross) / 2},
+	    {2, "A", OFF_END_SLAB, OFF_END_BENDING2, 0.0},
+	    {3, "B", OFF_END_SLAB, OFF_END_BENDING2, pGir->GetDisPlanPlateWebToWebAcross(pLastCross) / 2},
+	};
+	ASSERT_GT(cases[1].dDis, 1000.0);
+	CVelmoDrawStandard titles(m_pStd->GetDataManage());
+	for (const auto& c : cases)
+	{
+		CDavaro plan;
+		m_pSheet->DrawSectionMark(&plan, 1, c.nKind);
+		const CDPoint p1 = pGir->GetXyGirderDis(pGir->GetSSS(c.k1, 0), c.dDis, pGir->GetAAA(c.k1, 0));
+		const CDPoint p2 = pGir->GetXyGirderDis(pGir->GetSSS(c.k2, 0), c.dDis, pGir->GetAAA(c.k2, 0));
+		const CDPoint v = p2 - p1;
+		double dAngle = std::atan2(v.y, v.x) * 180.0 / 3.14159265358979323846;
+		if (dAngle < 0)
+			dAngle += 360.0;
+		CDavaro holder;
+		CSymbolDom want(&holder, m_pStd->m_pDelvoOptionStd, &titles);
+		want.DrawSymbolSectionGisiArrow(CDPoint((p1.x + p2.x) / 2, (p1.y + p2.y) / 2), v.GetLength(), c.letter,
+		                                c.letter, dAngle, 100.0, 1, 1);
+		m_pSheet->TurnLikePlan(&want, 1);
+		const std::vector<CObLine*> got = Lines(plan), exp = Lines(want);
+		ASSERT_FALSE(exp.empty()) << c.nKind;
+		EXPECT_EQ(got.size(), exp.size()) << c.nKind;
+		for (const CObLine* a : exp)
+			EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&](const CObLine* b) {
+				return (a->m_SttPoint - b->m_SttPoint).GetLength() < 1e-3 &&
+				       (a->m_EndPoint - b->m_EndPoint).GetLength() < 1e-3;
+			})) << c.nKind;
+		long nLetters = 0;
+		for (CDrawObject* o : plan.GetObjectList(ETT_TEXT))
+			nLetters += static_cast<CObText*>(o)->m_sText == c.letter;
+		EXPECT_EQ(nLetters, 2) << c.nKind;
+	}
 }
 } // namespace deck_general_parts
