@@ -768,6 +768,7 @@ void CVelmoView::OnMoveMode()
 	// cursor over them.
 	m_bKeptCursorLines = IsCursorLines();
 	SetCursorLines(FALSE);
+	UpdatePointer();
 }
 
 void CVelmoView::LeaveMoveMode()
@@ -776,6 +777,7 @@ void CVelmoView::LeaveMoveMode()
 		return;
 	m_pDoc->m_bMoveMode = FALSE;
 	SetCursorLines(m_bKeptCursorLines);
+	UpdatePointer();
 }
 
 COutMovePoint* CVelmoView::CurrentMovePoint() const
@@ -869,6 +871,17 @@ BOOL CVelmoView::PartsTakeMouse() const
 	    m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() != DRAWING_MODE_STEP)
 		return FALSE;
 	return m_pDoc->m_bMoveMode || m_pDoc->m_pDrawStd->m_bEditMode;
+}
+
+void CVelmoView::UpdatePointer()
+{
+	Qt::CursorShape shape = Qt::ArrowCursor;
+	if (m_bOverMovePart && PartsTakeMouse())
+		shape = Qt::SizeAllCursor;
+	else if (IsCursorLines() && !IsGLMode())
+		shape = Qt::BlankCursor;
+	if (cursor().shape() != shape)
+		setCursor(shape);
 }
 
 void CVelmoView::PaintMoveParts(QPainter& p) const
@@ -1274,6 +1287,7 @@ void CVelmoView::mouseMoveEvent(QMouseEvent* e)
 	}
 	m_bOverMovePart = IsOverMovePart(e->position().toPoint());
 	CDavaroGLView::mouseMoveEvent(e);
+	UpdatePointer();
 	if (!IsGLMode() && GetTool() == DAVARO_TOOL_NONE && m_pDoc != nullptr &&
 	    m_pDoc->m_pGeneralBaseStd->GetCurruntDlg() != nullptr && !m_pHover->isActive())
 		m_pHover->start();

@@ -195,6 +195,10 @@ private:
 	// Whether a press picks and drags the movable parts: a page is shown,
 	// no drawing tool runs, and move mode or the sheet's edit mode is on.
 	BOOL PartsTakeMouse() const;
+	// The pointer's shape for where it is now: the move cursor over a part
+	// the mouse may pick, none where the cross lines are drawn (they are the
+	// pointer), else the arrow (move mode, the frame model).
+	void UpdatePointer();
 	void AfterPartsMoved();
 	void OnAlignCommand(UINT nID);
 	void OnMoveHistory(UINT nID);

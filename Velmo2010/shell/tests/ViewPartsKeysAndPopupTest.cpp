@@ -284,6 +284,47 @@ TEST_F(ViewPartsTest, MoveModeHidesTheCursorLinesAndLeavingItBringsThemBack)
 	}
 }
 
+// The pointer is always seen: where the cross lines are drawn they are the
+// pointer, in move mode (no cross lines) it is the arrow and, over a part
+// the mouse may pick, the move cursor, and the frame model (GL mode, which
+// draws no cross lines) shows the arrow.
+TEST_F(ViewPartsTest, ThePointerIsSeenInEveryMode)
+{
+	const QPoint empty = EmptyPixel();
+	ASSERT_GE(empty.x(), 0);
+	auto shapeAt = [&](const QPoint& pt) {
+		QMouseEvent move(QEvent::MouseMove, QPointF(pt), m_pView->mapToGlobal(QPointF(pt)), Qt::NoButton,
+		                 Qt::NoButton, Qt::NoModifier);
+		QApplication::sendEvent(m_pView, &move);
+		return m_pView->cursor().shape();
+	};
+	EXPECT_EQ(shapeAt(empty), Qt::BlankCursor) << "the cross lines stand for the pointer";
+
+	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_MODE);
+	ASSERT_TRUE(m_pDoc->m_bMoveMode);
+	EXPECT_EQ(shapeAt(empty), Qt::ArrowCursor);
+	EXPECT_EQ(shapeAt(PartPixel(1100)), Qt::SizeAllCursor);
+	EXPECT_EQ(shapeAt(empty), Qt::ArrowCursor);
+	QTest::keyClick(m_pView, Qt::Key_Escape);
+	ASSERT_FALSE(m_pDoc->m_bMoveMode);
+	EXPECT_EQ(shapeAt(PartPixel(1100)), Qt::BlankCursor);
+
+	// The sheet's edit mode keeps the cross lines; over a part the move cursor.
+	m_pFrame->SendMessage(WM_COMMAND, ID_SHEET_EDIT);
+	ASSERT_TRUE(m_pDoc->m_pDrawStd->m_bEditMode);
+	EXPECT_EQ(shapeAt(PartPixel(1100)), Qt::SizeAllCursor);
+	EXPECT_EQ(shapeAt(empty), Qt::BlankCursor);
+	m_pFrame->SendMessage(WM_COMMAND, ID_SHEET_EDIT);
+
+	// A frame-analysis step's model.
+	m_pDoc->m_pGeneralBaseStd->SetSaveMenuIDD(12139);
+	m_pView->SetGL(TRUE);
+	EXPECT_EQ(shapeAt(empty), Qt::ArrowCursor);
+	m_pView->SetGL(FALSE);
+	m_pDoc->m_pGeneralBaseStd->SetSaveMenuIDD(DRAWING_MODE_STEP);
+	EXPECT_EQ(shapeAt(empty), Qt::BlankCursor);
+}
+
 TEST_F(ViewPartsTest, TheRightButtonOverAPartOffersThePlacementCommandsBeforeTheZoom)
 {
 	const std::vector<UINT> zoom = {ID_ZOOM_PREV, ID_ZOOM_WINDOW,   ID_ZOOM_DYNAMIC, ID_ZOOM_IN,     ID_ZOOM_OUT,
