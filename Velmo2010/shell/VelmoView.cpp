@@ -1087,7 +1087,7 @@ void CVelmoView::paintEvent(QPaintEvent* e)
 	CDavaroGLView::paintEvent(e);
 }
 
-CObText* CVelmoView::FindFocusText(const QPoint& pt, QRect* pRect) const
+CObText* CVelmoView::FindFocusText(const QPoint& pt, QRect* pRect, int nReach) const
 {
 	CGeneralBaseDlg* pDlg = m_pDoc != nullptr ? m_pDoc->m_pGeneralBaseStd->GetCurruntDlg() : nullptr;
 	CDavaro* pDom = GetDavaro();
@@ -1102,7 +1102,7 @@ CObText* CVelmoView::FindFocusText(const QPoint& pt, QRect* pRect) const
 			continue;
 		auto* t = static_cast<CObText*>(it->get());
 		const QRect r = GetTextRect(t);
-		if (!r.adjusted(-kHoverReach, -kHoverReach, kHoverReach, kHoverReach).contains(pt))
+		if (!r.adjusted(-nReach, -nReach, nReach, nReach).contains(pt))
 			continue;
 		if (pDlg->IsFocusItem(t->m_sText))
 		{
@@ -1195,7 +1195,7 @@ void CVelmoView::mousePressEvent(QMouseEvent* e)
 			if (CGeneralBaseDlg* pDlg = m_pDoc->m_pGeneralBaseStd->GetCurruntDlg())
 				pDlg->OnLButtonDown(0, CPoint(e->position().toPoint().x(), e->position().toPoint().y()));
 		QRect r;
-		if (FindFocusText(e->position().toPoint(), &r) != nullptr)
+		if (FindFocusText(e->position().toPoint(), &r, (int)GetSelectionRectSize()) != nullptr)
 		{
 			m_rcFocus = r;
 			m_nFocusFrame = 2;
@@ -1306,7 +1306,7 @@ void CVelmoView::mouseReleaseEvent(QMouseEvent* e)
 	if (e->button() == Qt::LeftButton && m_bPressed && GetTool() == DAVARO_TOOL_NONE)
 	{
 		QRect r;
-		if (CObText* t = FindFocusText(e->position().toPoint(), &r))
+		if (CObText* t = FindFocusText(e->position().toPoint(), &r, (int)GetSelectionRectSize()))
 		{
 			m_rcFocus = r;
 			m_nFocusFrame = 1;

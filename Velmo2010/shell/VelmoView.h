@@ -108,7 +108,9 @@ public:
 	static constexpr int kHoverReach = 2;
 	// The first text within reach of the point that the current step takes
 	// as one of its items; its screen rectangle in pRect.  Null for none.
-	class CObText* FindFocusText(const QPoint& pt, QRect* pRect) const;
+	// The hover reaches kHoverReach pixels; a press and its release reach
+	// the square of the view's pick size around the cursor.
+	class CObText* FindFocusText(const QPoint& pt, QRect* pRect, int nReach = kHoverReach) const;
 	// The framed text: 0 none, 1 raised (hover or chosen), 2 sunken (pressed).
 	int GetFocusFrame() const { return m_nFocusFrame; }
 	QRect GetFocusRect() const { return m_rcFocus; }
