@@ -1176,6 +1176,9 @@ void CVelmoView::mousePressEvent(QMouseEvent* e)
 		const CDPoint pt = ClientToExt(e->position());
 		const long nID = pMove->HitTest(pt);
 		const BOOL bShift = (e->modifiers() & Qt::ShiftModifier) != 0;
+		// The part's tip would stand over the part being dragged.
+		if (m_pDoc->m_bMoveMode && m_bUseToolTip)
+			setToolTip(QString());
 		if (nID >= 0 && pMove->IsSelected(nID) && !bShift)
 		{
 			m_bDragParts = TRUE;

@@ -237,6 +237,12 @@ TEST_F(ViewPartsTest, ThePartsToolTipGoesWithMoveModeAndFollowsTheToolTipSetting
 	                 Qt::NoModifier);
 	QApplication::sendEvent(m_pView, &over);
 	ASSERT_FALSE(m_pView->toolTip().isEmpty());
+	// A press in move mode puts the tip away; the next move shows it again.
+	QTest::mousePress(m_pView, Qt::LeftButton, Qt::NoModifier, at);
+	EXPECT_TRUE(m_pView->toolTip().isEmpty());
+	QTest::mouseRelease(m_pView, Qt::LeftButton, Qt::NoModifier, at);
+	QApplication::sendEvent(m_pView, &over);
+	ASSERT_FALSE(m_pView->toolTip().isEmpty());
 	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_MODE);
 	EXPECT_FALSE(m_pDoc->m_bMoveMode);
 	EXPECT_TRUE(m_pView->toolTip().isEmpty());
