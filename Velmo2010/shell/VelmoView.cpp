@@ -222,6 +222,8 @@ void CVelmoView::SetAutoSave(BOOL bOn)
 
 BOOL CVelmoView::IsAutoSaveOn() const { return m_pAutoSave->isActive(); }
 
+BOOL CVelmoView::IsUpdateCheckOn() const { return m_pUpdateCheck->isActive(); }
+
 void CVelmoView::OnInitialUpdate()
 {
 	if (m_pDoc == nullptr)

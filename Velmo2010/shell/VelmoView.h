@@ -46,6 +46,8 @@ public:
 	void OnPageControl(UINT nID);
 	void SetAutoSave(BOOL bOn);
 	BOOL IsAutoSaveOn() const;
+	// The periodic update check runs ("Program Option"/"CheckVersion" 0).
+	BOOL IsUpdateCheckOn() const;
 	// Runs again the analyses of the visited input steps whose models are
 	// missing and, with bWithResult, rebuilds what is derived from the frame
 	// models (result tables, summaries, envelopes, section check data).

@@ -18,12 +18,14 @@
 #include <DelvoConfig/EnvRegist.h>
 #include <DrovanView/OutMsgDlg.h>
 #include <Drovan/OutMovePoint.h>
+#include <Xtreme/ShortcutBar.h>
 #include <Xtreme/StatusBar.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QImage>
@@ -457,4 +459,56 @@ TEST_F(ViewSettingsTest, OpeningAProjectReadsTheDisplayValueAndTheOutputStatisti
 		EXPECT_EQ(COutMsgDlg::m_bStatsMessage, c.bStats) << c.nStats;
 		m_pApp->CloseCurrentDocument();
 	}
+}
+
+// A project saved in drawing mode goes back to its pages on opening only
+// when the program settings say so (entry 10); a project saved at a step
+// reopens the step either way.
+TEST_F(ViewSettingsTest, AProjectSavedInDrawingModeReopensItsPagesOnlyWhenEntry10Says)
+{
+	const long nOld10 = m_env.LoadEnvInt(10);
+	const QString path = ShellTestDir() + "/drawing-mode-reopen.brp";
+	struct Case
+	{
+		UINT nSaved;
+		long nEntry10;
+		UINT nStepShown;   // 0: none
+		BOOL bPages;       // the drawings item is chosen
+	};
+	for (const Case& c : {Case{DRAWING_MODE_STEP, 0, 0, FALSE}, Case{DRAWING_MODE_STEP, 1, 0, TRUE},
+	                      Case{12026, 0, 30000, FALSE}, Case{12026, 1, 30000, FALSE}})
+	{
+		SCOPED_TRACE(testing::Message() << c.nSaved << ", entry 10 = " << c.nEntry10);
+		{
+			CVelmoDoc doc;
+			ASSERT_TRUE(doc.OnNewDocument());
+			doc.m_pGeneralBaseStd->SetSaveMenuIDD(c.nSaved);
+			ASSERT_TRUE(doc.DoSave(path.toUtf8().constData()));
+		}
+		m_env.SaveEnvInt(10, c.nEntry10);
+		CVelmoDoc* pDoc = m_pApp->OpenDocumentFile(path.toUtf8().constData());
+		ASSERT_NE(pDoc, nullptr);
+		EXPECT_EQ(pDoc->m_pGeneralBaseStd->GetCurMenuID(), c.nStepShown);
+		EXPECT_EQ(m_pFrame->GetShortcutBar()->GetSelectedItem() == ID_SHORTCUT_PAGES, c.bPages);
+		if (c.nSaved == DRAWING_MODE_STEP)
+			EXPECT_EQ(pDoc->m_pGeneralBaseStd->GetSaveMenuIDD(), DRAWING_MODE_STEP);
+		m_pApp->CloseCurrentDocument();
+	}
+	m_env.SaveEnvInt(10, nOld10);
+	QFile::remove(path);
+	QFile::remove(path + ".bak1");
+	QFile::remove(path + ".bak2");
+}
+
+// The periodic update check runs only while "CheckVersion" reads as 0.
+TEST_F(ViewSettingsTest, TheUpdateCheckRunsOnlyWhenCheckVersionIsZero)
+{
+	const CString sOld = m_pApp->GetProfileString("Program Option", "CheckVersion", "");
+	for (const char* p : {"", "0", "3", "5"})
+	{
+		m_pApp->WriteProfileString("Program Option", "CheckVersion", p);
+		CVelmoView view;
+		EXPECT_EQ(view.IsUpdateCheckOn(), atoi(p) == 0) << p;
+	}
+	m_pApp->WriteProfileString("Program Option", "CheckVersion", sOld);
 }
