@@ -744,7 +744,8 @@ void CMainFrame::BuildCommandTable()
 	    {ID_NEW_PROJECT, &F::OnNewProject},
 	    {ID_PROGRAM_OPTIONS, &F::OnProgramOptions},
 	    // Running an output is a row of its module's table (the report and
-	    // quantity managers); the frame keeps when it may be chosen.
+	    // quantity managers), which also tells when it may be chosen; the
+	    // frame's rule, the same, stands for a module that has no row.
 	    {ID_CALC_REPORT, nullptr, &F::OnUpdateOutputCommand},
 	    {ID_PAINT_SHEET, nullptr, &F::OnUpdateOutputCommand},
 	    {ID_STEEL_SHEET, nullptr, &F::OnUpdateOutputCommand},

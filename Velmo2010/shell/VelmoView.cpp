@@ -222,6 +222,8 @@ void CVelmoView::SetAutoSave(BOOL bOn)
 
 BOOL CVelmoView::IsAutoSaveOn() const { return m_pAutoSave->isActive(); }
 
+BOOL CVelmoView::IsUpdateCheckOn() const { return m_pUpdateCheck->isActive(); }
+
 void CVelmoView::OnInitialUpdate()
 {
 	if (m_pDoc == nullptr)
@@ -768,6 +770,7 @@ void CVelmoView::OnMoveMode()
 	// cursor over them.
 	m_bKeptCursorLines = IsCursorLines();
 	SetCursorLines(FALSE);
+	UpdatePointer();
 }
 
 void CVelmoView::LeaveMoveMode()
@@ -776,6 +779,7 @@ void CVelmoView::LeaveMoveMode()
 		return;
 	m_pDoc->m_bMoveMode = FALSE;
 	SetCursorLines(m_bKeptCursorLines);
+	UpdatePointer();
 }
 
 COutMovePoint* CVelmoView::CurrentMovePoint() const
@@ -869,6 +873,17 @@ BOOL CVelmoView::PartsTakeMouse() const
 	    m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() != DRAWING_MODE_STEP)
 		return FALSE;
 	return m_pDoc->m_bMoveMode || m_pDoc->m_pDrawStd->m_bEditMode;
+}
+
+void CVelmoView::UpdatePointer()
+{
+	Qt::CursorShape shape = Qt::ArrowCursor;
+	if (m_bOverMovePart && PartsTakeMouse())
+		shape = Qt::SizeAllCursor;
+	else if (IsCursorLines() && !IsGLMode())
+		shape = Qt::BlankCursor;
+	if (cursor().shape() != shape)
+		setCursor(shape);
 }
 
 void CVelmoView::PaintMoveParts(QPainter& p) const
@@ -1074,7 +1089,7 @@ void CVelmoView::paintEvent(QPaintEvent* e)
 	CDavaroGLView::paintEvent(e);
 }
 
-CObText* CVelmoView::FindFocusText(const QPoint& pt, QRect* pRect) const
+CObText* CVelmoView::FindFocusText(const QPoint& pt, QRect* pRect, int nReach) const
 {
 	CGeneralBaseDlg* pDlg = m_pDoc != nullptr ? m_pDoc->m_pGeneralBaseStd->GetCurruntDlg() : nullptr;
 	CDavaro* pDom = GetDavaro();
@@ -1089,7 +1104,7 @@ CObText* CVelmoView::FindFocusText(const QPoint& pt, QRect* pRect) const
 			continue;
 		auto* t = static_cast<CObText*>(it->get());
 		const QRect r = GetTextRect(t);
-		if (!r.adjusted(-kHoverReach, -kHoverReach, kHoverReach, kHoverReach).contains(pt))
+		if (!r.adjusted(-nReach, -nReach, nReach, nReach).contains(pt))
 			continue;
 		if (pDlg->IsFocusItem(t->m_sText))
 		{
@@ -1163,6 +1178,9 @@ void CVelmoView::mousePressEvent(QMouseEvent* e)
 		const CDPoint pt = ClientToExt(e->position());
 		const long nID = pMove->HitTest(pt);
 		const BOOL bShift = (e->modifiers() & Qt::ShiftModifier) != 0;
+		// The part's tip would stand over the part being dragged.
+		if (m_pDoc->m_bMoveMode && m_bUseToolTip)
+			setToolTip(QString());
 		if (nID >= 0 && pMove->IsSelected(nID) && !bShift)
 		{
 			m_bDragParts = TRUE;
@@ -1182,7 +1200,7 @@ void CVelmoView::mousePressEvent(QMouseEvent* e)
 			if (CGeneralBaseDlg* pDlg = m_pDoc->m_pGeneralBaseStd->GetCurruntDlg())
 				pDlg->OnLButtonDown(0, CPoint(e->position().toPoint().x(), e->position().toPoint().y()));
 		QRect r;
-		if (FindFocusText(e->position().toPoint(), &r) != nullptr)
+		if (FindFocusText(e->position().toPoint(), &r, (int)GetSelectionRectSize()) != nullptr)
 		{
 			m_rcFocus = r;
 			m_nFocusFrame = 2;
@@ -1274,6 +1292,7 @@ void CVelmoView::mouseMoveEvent(QMouseEvent* e)
 	}
 	m_bOverMovePart = IsOverMovePart(e->position().toPoint());
 	CDavaroGLView::mouseMoveEvent(e);
+	UpdatePointer();
 	if (!IsGLMode() && GetTool() == DAVARO_TOOL_NONE && m_pDoc != nullptr &&
 	    m_pDoc->m_pGeneralBaseStd->GetCurruntDlg() != nullptr && !m_pHover->isActive())
 		m_pHover->start();
@@ -1292,7 +1311,7 @@ void CVelmoView::mouseReleaseEvent(QMouseEvent* e)
 	if (e->button() == Qt::LeftButton && m_bPressed && GetTool() == DAVARO_TOOL_NONE)
 	{
 		QRect r;
-		if (CObText* t = FindFocusText(e->position().toPoint(), &r))
+		if (CObText* t = FindFocusText(e->position().toPoint(), &r, (int)GetSelectionRectSize()))
 		{
 			m_rcFocus = r;
 			m_nFocusFrame = 1;

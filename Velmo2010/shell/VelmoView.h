@@ -46,6 +46,8 @@ public:
 	void OnPageControl(UINT nID);
 	void SetAutoSave(BOOL bOn);
 	BOOL IsAutoSaveOn() const;
+	// The periodic update check runs ("Program Option"/"CheckVersion" 0).
+	BOOL IsUpdateCheckOn() const;
 	// Runs again the analyses of the visited input steps whose models are
 	// missing and, with bWithResult, rebuilds what is derived from the frame
 	// models (result tables, summaries, envelopes, section check data).
@@ -108,7 +110,9 @@ public:
 	static constexpr int kHoverReach = 2;
 	// The first text within reach of the point that the current step takes
 	// as one of its items; its screen rectangle in pRect.  Null for none.
-	class CObText* FindFocusText(const QPoint& pt, QRect* pRect) const;
+	// The hover reaches kHoverReach pixels; a press and its release reach
+	// the square of the view's pick size around the cursor.
+	class CObText* FindFocusText(const QPoint& pt, QRect* pRect, int nReach = kHoverReach) const;
 	// The framed text: 0 none, 1 raised (hover or chosen), 2 sunken (pressed).
 	int GetFocusFrame() const { return m_nFocusFrame; }
 	QRect GetFocusRect() const { return m_rcFocus; }
@@ -195,6 +199,10 @@ private:
 	// Whether a press picks and drags the movable parts: a page is shown,
 	// no drawing tool runs, and move mode or the sheet's edit mode is on.
 	BOOL PartsTakeMouse() const;
+	// The pointer's shape for where it is now: the move cursor over a part
+	// the mouse may pick, none where the cross lines are drawn (they are the
+	// pointer), else the arrow (move mode, the frame model).
+	void UpdatePointer();
 	void AfterPartsMoved();
 	void OnAlignCommand(UINT nID);
 	void OnMoveHistory(UINT nID);

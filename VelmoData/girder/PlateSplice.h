@@ -40,8 +40,8 @@ public:
 		enTypeNum = n;
 		MarkChanged();
 	}
-	// Radius of the hole drawn for the bolt, half of the bolt diameter plus
-	// 2.5 mm: "M22" gives 12.25, "M20" 11.25.
+	// Radius of the hole drawn for the bolt, half of a hole 2.5 mm wider
+	// than the bolt (3 mm from M27): "M22" gives 12.25, "M20" 11.25.
 	double GetBoltSize() const;
 	// "SP<n>" for the n-th bolted splice of the girder, "FW<n>" for the n-th
 	// welded one (from 1); empty when the splice is not on its girder.

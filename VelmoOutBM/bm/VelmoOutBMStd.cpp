@@ -27,32 +27,51 @@ CVelmoOutBMStd::CVelmoOutBMStd(CDataManage* pDataManage, CGeneralBaseStd* pGener
 	: m_pDataManage(pDataManage), m_pOptionStd(pOptionStd), m_pInputStd(pGeneralBaseStd)
 {
 	CVelmoOutBMStdInit(pDataManage, pGeneralBaseStd, pOptionStd);
-	m_cmdTable.On(ID_GENERAL_QTY_BOOK, [this](UINT) { OnGeneralQtyBook(); });
+	// An output may be chosen once the step whose data it writes was shown.
+	auto after = [this](UINT nStep) {
+		return [this, nStep](CCmdUI* pCmdUI) { pCmdUI->Enable(m_pInputStd != nullptr && m_pInputStd->IsEnableDialog(nStep)); };
+	};
+	m_cmdTable.On(ID_GENERAL_QTY_BOOK, [this](UINT) { OnGeneralQtyBook(); }, after(kQuantityBookStep));
 	// The steel and weld quantity sheets the input manager holds.
-	m_cmdTable.On(ID_STEEL_SHEET, [this](UINT) {
-		if (m_pInputStd != nullptr)
-			m_pInputStd->GetBMOutSheet()->Create(AfxGetMainWnd(), 0x3F800613, 0, 0);
-	});
-	m_cmdTable.On(ID_NDT_BOOK, [this](UINT) {
-		if (m_pOutNonDesDlg == nullptr)
-			return;
-		m_pOutNonDesDlg->m_pParentWnd = AfxGetMainWnd();
-		m_pOutNonDesDlg->DoModal();
-	});
-	m_cmdTable.On(ID_MANHOUR_BOOK, [this](UINT) {
-		if (m_pOutWeldChangeDlg == nullptr)
-			return;
-		m_pOutWeldChangeDlg->m_pParentWnd = AfxGetMainWnd();
-		m_pOutWeldChangeDlg->DoModal();
-	});
-	m_cmdTable.On(ID_PAINT_SHEET, [this](UINT) {
-		if (m_pInputStd != nullptr)
-			m_pInputStd->GetPaintOutSheet()->Create(AfxGetMainWnd(), 1927, 0, 0);
-	});
-	m_cmdTable.On(ID_WELD_SHEET, [this](UINT) {
-		if (m_pInputStd != nullptr)
-			m_pInputStd->GetWeldOutSheet()->Create(AfxGetMainWnd(), 49, 0, 0);
-	});
+	m_cmdTable.On(
+	    ID_STEEL_SHEET,
+	    [this](UINT) {
+		    if (m_pInputStd != nullptr)
+			    m_pInputStd->GetBMOutSheet()->Create(AfxGetMainWnd(), 0x3F800613, 0, 0);
+	    },
+	    after(kQuantitySheetStep));
+	m_cmdTable.On(
+	    ID_NDT_BOOK,
+	    [this](UINT) {
+		    if (m_pOutNonDesDlg == nullptr)
+			    return;
+		    m_pOutNonDesDlg->m_pParentWnd = AfxGetMainWnd();
+		    m_pOutNonDesDlg->DoModal();
+	    },
+	    after(kQuantityBookStep));
+	m_cmdTable.On(
+	    ID_MANHOUR_BOOK,
+	    [this](UINT) {
+		    if (m_pOutWeldChangeDlg == nullptr)
+			    return;
+		    m_pOutWeldChangeDlg->m_pParentWnd = AfxGetMainWnd();
+		    m_pOutWeldChangeDlg->DoModal();
+	    },
+	    after(kQuantityBookStep));
+	m_cmdTable.On(
+	    ID_PAINT_SHEET,
+	    [this](UINT) {
+		    if (m_pInputStd != nullptr)
+			    m_pInputStd->GetPaintOutSheet()->Create(AfxGetMainWnd(), 1927, 0, 0);
+	    },
+	    after(kQuantitySheetStep));
+	m_cmdTable.On(
+	    ID_WELD_SHEET,
+	    [this](UINT) {
+		    if (m_pInputStd != nullptr)
+			    m_pInputStd->GetWeldOutSheet()->Create(AfxGetMainWnd(), 49, 0, 0);
+	    },
+	    after(kQuantitySheetStep));
 }
 
 CVelmoOutBMStd::~CVelmoOutBMStd()

@@ -44,8 +44,12 @@ public:
 	QWidget* GetWnd() const { return m_pWnd; }
 	void SetWnd(QWidget* pWnd) { m_pWnd = pWnd; }
 
-	// The deck quantity output command (ID_GENERAL_QTY_BOOK): its dialog,
-	// modal over the main window.  When it may be chosen is the frame's.
+	// The quantity outputs: the steel, paint and weld sheets once the
+	// shear-connector step (30027) was shown, the general quantity,
+	// inspection and man-hour workbooks once the last deck rebar step
+	// (30069) was shown; each dialog modal over the main window.
+	static constexpr UINT kQuantitySheetStep = 30027;
+	static constexpr UINT kQuantityBookStep = 30069;
 	const CCmdTable* GetCmdTable() const { return &m_cmdTable; }
 	void OnGeneralQtyBook();
 

@@ -103,6 +103,36 @@ TEST_F(MainFrameTest, StepCommandsAreEnabledOnceShown)
 	EXPECT_FALSE(Enabled(30002));
 }
 
+// The output commands wait for the step whose data they write (30027 the
+// quantity sheets, 30052 the report, 30069 the workbooks); the help, web,
+// manual, page-order, customise and pane commands are always on; the menu
+// entries nothing answers are off.
+TEST_F(MainFrameTest, OutputCommandsWaitForTheirStepsAndUnansweredEntriesAreOff)
+{
+	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
+	const std::vector<UINT> sheets = {32833, 32854, 32855}, report = {32832}, books = {32883, 32882, 32776};
+	auto expect = [&](const std::vector<UINT>& ids, BOOL bOn) {
+		for (UINT id : ids)
+			EXPECT_EQ(Enabled(id), bOn) << id;
+	};
+	expect(sheets, FALSE);
+	expect(report, FALSE);
+	expect(books, FALSE);
+	pStd->GetDlgOfMenuID(30027)->SetUsedFlag(TRUE);
+	expect(sheets, TRUE);
+	expect(report, FALSE);
+	expect(books, FALSE);
+	pStd->GetDlgOfMenuID(30052)->SetUsedFlag(TRUE);
+	expect(report, TRUE);
+	expect(books, FALSE);
+	pStd->GetDlgOfMenuID(30069)->SetUsedFlag(TRUE);
+	expect(books, TRUE);
+
+	expect({32771, 32775, 32856, 32864, 32865, 32921, 32924, 32885, 32886, 32887, 32888, 32890, 32891, 318, 35001, 201},
+	       TRUE);
+	expect({32877, 32889, 32892, 32893}, FALSE);
+}
+
 // The project's file menu offers every export, the ".brx" one too: its
 // menu entry is the only way to it, and it works only on a project.
 TEST_F(MainFrameTest, TheProjectsFileMenuOffersEveryExport)

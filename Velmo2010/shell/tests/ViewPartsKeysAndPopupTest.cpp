@@ -18,12 +18,14 @@
 #include <DelvoConfig/EnvRegist.h>
 #include <DrovanView/OutMsgDlg.h>
 #include <Drovan/OutMovePoint.h>
+#include <Xtreme/ShortcutBar.h>
 #include <Xtreme/StatusBar.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QImage>
@@ -237,6 +239,12 @@ TEST_F(ViewPartsTest, ThePartsToolTipGoesWithMoveModeAndFollowsTheToolTipSetting
 	                 Qt::NoModifier);
 	QApplication::sendEvent(m_pView, &over);
 	ASSERT_FALSE(m_pView->toolTip().isEmpty());
+	// A press in move mode puts the tip away; the next move shows it again.
+	QTest::mousePress(m_pView, Qt::LeftButton, Qt::NoModifier, at);
+	EXPECT_TRUE(m_pView->toolTip().isEmpty());
+	QTest::mouseRelease(m_pView, Qt::LeftButton, Qt::NoModifier, at);
+	QApplication::sendEvent(m_pView, &over);
+	ASSERT_FALSE(m_pView->toolTip().isEmpty());
 	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_MODE);
 	EXPECT_FALSE(m_pDoc->m_bMoveMode);
 	EXPECT_TRUE(m_pView->toolTip().isEmpty());
@@ -282,6 +290,47 @@ TEST_F(ViewPartsTest, MoveModeHidesTheCursorLinesAndLeavingItBringsThemBack)
 		ASSERT_FALSE(m_pDoc->m_bMoveMode);
 		EXPECT_TRUE(shot() == plain) << "the cursor lines are not back";
 	}
+}
+
+// The pointer is always seen: where the cross lines are drawn they are the
+// pointer, in move mode (no cross lines) it is the arrow and, over a part
+// the mouse may pick, the move cursor, and the frame model (GL mode, which
+// draws no cross lines) shows the arrow.
+TEST_F(ViewPartsTest, ThePointerIsSeenInEveryMode)
+{
+	const QPoint empty = EmptyPixel();
+	ASSERT_GE(empty.x(), 0);
+	auto shapeAt = [&](const QPoint& pt) {
+		QMouseEvent move(QEvent::MouseMove, QPointF(pt), m_pView->mapToGlobal(QPointF(pt)), Qt::NoButton,
+		                 Qt::NoButton, Qt::NoModifier);
+		QApplication::sendEvent(m_pView, &move);
+		return m_pView->cursor().shape();
+	};
+	EXPECT_EQ(shapeAt(empty), Qt::BlankCursor) << "the cross lines stand for the pointer";
+
+	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_MODE);
+	ASSERT_TRUE(m_pDoc->m_bMoveMode);
+	EXPECT_EQ(shapeAt(empty), Qt::ArrowCursor);
+	EXPECT_EQ(shapeAt(PartPixel(1100)), Qt::SizeAllCursor);
+	EXPECT_EQ(shapeAt(empty), Qt::ArrowCursor);
+	QTest::keyClick(m_pView, Qt::Key_Escape);
+	ASSERT_FALSE(m_pDoc->m_bMoveMode);
+	EXPECT_EQ(shapeAt(PartPixel(1100)), Qt::BlankCursor);
+
+	// The sheet's edit mode keeps the cross lines; over a part the move cursor.
+	m_pFrame->SendMessage(WM_COMMAND, ID_SHEET_EDIT);
+	ASSERT_TRUE(m_pDoc->m_pDrawStd->m_bEditMode);
+	EXPECT_EQ(shapeAt(PartPixel(1100)), Qt::SizeAllCursor);
+	EXPECT_EQ(shapeAt(empty), Qt::BlankCursor);
+	m_pFrame->SendMessage(WM_COMMAND, ID_SHEET_EDIT);
+
+	// A frame-analysis step's model.
+	m_pDoc->m_pGeneralBaseStd->SetSaveMenuIDD(12139);
+	m_pView->SetGL(TRUE);
+	EXPECT_EQ(shapeAt(empty), Qt::ArrowCursor);
+	m_pView->SetGL(FALSE);
+	m_pDoc->m_pGeneralBaseStd->SetSaveMenuIDD(DRAWING_MODE_STEP);
+	EXPECT_EQ(shapeAt(empty), Qt::BlankCursor);
 }
 
 TEST_F(ViewPartsTest, TheRightButtonOverAPartOffersThePlacementCommandsBeforeTheZoom)
@@ -410,4 +459,56 @@ TEST_F(ViewSettingsTest, OpeningAProjectReadsTheDisplayValueAndTheOutputStatisti
 		EXPECT_EQ(COutMsgDlg::m_bStatsMessage, c.bStats) << c.nStats;
 		m_pApp->CloseCurrentDocument();
 	}
+}
+
+// A project saved in drawing mode goes back to its pages on opening only
+// when the program settings say so (entry 10); a project saved at a step
+// reopens the step either way.
+TEST_F(ViewSettingsTest, AProjectSavedInDrawingModeReopensItsPagesOnlyWhenEntry10Says)
+{
+	const long nOld10 = m_env.LoadEnvInt(10);
+	const QString path = ShellTestDir() + "/drawing-mode-reopen.brp";
+	struct Case
+	{
+		UINT nSaved;
+		long nEntry10;
+		UINT nStepShown;   // 0: none
+		BOOL bPages;       // the drawings item is chosen
+	};
+	for (const Case& c : {Case{DRAWING_MODE_STEP, 0, 0, FALSE}, Case{DRAWING_MODE_STEP, 1, 0, TRUE},
+	                      Case{12026, 0, 30000, FALSE}, Case{12026, 1, 30000, FALSE}})
+	{
+		SCOPED_TRACE(testing::Message() << c.nSaved << ", entry 10 = " << c.nEntry10);
+		{
+			CVelmoDoc doc;
+			ASSERT_TRUE(doc.OnNewDocument());
+			doc.m_pGeneralBaseStd->SetSaveMenuIDD(c.nSaved);
+			ASSERT_TRUE(doc.DoSave(path.toUtf8().constData()));
+		}
+		m_env.SaveEnvInt(10, c.nEntry10);
+		CVelmoDoc* pDoc = m_pApp->OpenDocumentFile(path.toUtf8().constData());
+		ASSERT_NE(pDoc, nullptr);
+		EXPECT_EQ(pDoc->m_pGeneralBaseStd->GetCurMenuID(), c.nStepShown);
+		EXPECT_EQ(m_pFrame->GetShortcutBar()->GetSelectedItem() == ID_SHORTCUT_PAGES, c.bPages);
+		if (c.nSaved == DRAWING_MODE_STEP)
+			EXPECT_EQ(pDoc->m_pGeneralBaseStd->GetSaveMenuIDD(), DRAWING_MODE_STEP);
+		m_pApp->CloseCurrentDocument();
+	}
+	m_env.SaveEnvInt(10, nOld10);
+	QFile::remove(path);
+	QFile::remove(path + ".bak1");
+	QFile::remove(path + ".bak2");
+}
+
+// The periodic update check runs only while "CheckVersion" reads as 0.
+TEST_F(ViewSettingsTest, TheUpdateCheckRunsOnlyWhenCheckVersionIsZero)
+{
+	const CString sOld = m_pApp->GetProfileString("Program Option", "CheckVersion", "");
+	for (const char* p : {"", "0", "3", "5"})
+	{
+		m_pApp->WriteProfileString("Program Option", "CheckVersion", p);
+		CVelmoView view;
+		EXPECT_EQ(view.IsUpdateCheckOn(), atoi(p) == 0) << p;
+	}
+	m_pApp->WriteProfileString("Program Option", "CheckVersion", sOld);
 }

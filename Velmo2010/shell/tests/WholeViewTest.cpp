@@ -162,6 +162,22 @@ TEST(WholeViewTest, ClickedItemTextGoesToTheStep)
 		              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
 		QApplication::sendEvent(view, &e);
 	};
+	// A press and its release test the square of the view's pick size
+	// around the cursor, wider than the hover's 2 pixels.
+	ASSERT_EQ(view->GetSelectionRectSize(), 4);
+	const QPoint ptNear(rItem.right() + 4, rItem.center().y());
+	ASSERT_EQ(view->FindFocusText(ptNear, nullptr), nullptr);
+	mouse(QEvent::MouseButtonPress, ptNear);
+	EXPECT_TRUE(view->m_bPressed);
+	EXPECT_EQ(view->GetFocusFrame(), 2);
+	mouse(QEvent::MouseButtonRelease, ptNear);
+	EXPECT_EQ(view->GetFocusFrame(), 1);
+	ASSERT_EQ(step.m_focus.size(), 1u);
+	step.m_focus.clear();
+	mouse(QEvent::MouseButtonPress, QPoint(rItem.right() + 6, rItem.center().y()));
+	EXPECT_FALSE(view->m_bPressed) << "beyond the pick square";
+	mouse(QEvent::MouseButtonRelease, QPoint(rItem.right() + 6, rItem.center().y()));
+
 	mouse(QEvent::MouseButtonPress, rItem.center());
 	EXPECT_TRUE(view->m_bPressed);
 	EXPECT_EQ(view->GetFocusFrame(), 2);
