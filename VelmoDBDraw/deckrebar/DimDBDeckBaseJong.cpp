@@ -200,7 +200,10 @@ void CDimDBDeckBaseJong::DrawRangeRows(CDavaro* pDom, double x0, double x1, CDPo
 		else
 			add(dLen, sText, CString());
 	};
+	// A piece never runs past the range's end: a space wider than the range
+	// that holds none of its bars is one piece from end to end.
 	auto gapTo = [&](double x) {
+		x = std::min(x, x1);
 		if (x > cursor + kEps)
 			single(x - cursor, NumJong(GapText(x - cursor)));
 		cursor = std::max(cursor, x);

@@ -824,3 +824,44 @@ TEST(DeckPlanRows, SlabEndRowsTakeTheirEndsGroupsAndRunIntoTheSlab)
 		}
 	}
 }
+
+
+// A base position whose lower layer holds no bar between the slab ends (its
+// list is 50, 0, then one space to the slab end): a span lying inside that
+// space shows one piece from support to support, and no line of its rows
+// leaves the span.
+TEST(DeckJongRows, ASpanHoldingNoBarOfItsSpaceStaysWithinItsSupports)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	CDimDBDeckBaseJong jong(b.pDM.get());
+	const double L = b.pDeck->GetLengthSlabTotal(0);
+	CDPointArray dim;
+	CDoubleArray real;
+	for (const CDPoint& g : {CDPoint(1, 50), CDPoint(1, 0), CDPoint(1, 50)})
+		dim.Add(g);
+	for (const double d : {50.0, 0.0, L - 50.0})
+		real.Add(d);
+	for (long nJigan : {0L, 1L, 2L})
+	{
+		double x0 = 0.0, x1 = 0.0;
+		b.pDeck->GetPosJiganAtJong(nJigan, x0, x1, 0);
+		CDavaro dom;
+		dom.SetScaleDim(50);
+		jong.DimBaseJong(&dom, nJigan, 0, dim, real, "MAIN REBAR", FALSE, 1, FALSE);
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			for (const double x : {l->m_SttPoint.x, l->m_EndPoint.x})
+			{
+				EXPECT_GT(x, x0 - 1.0) << "span " << nJigan;
+				EXPECT_LT(x, x1 + 1.0) << "span " << nJigan;
+			}
+		}
+		const std::vector<std::string> t = RowTexts(dom);
+		const std::string sBeyond = (LPCTSTR)CProgramSettingMng::Comma(L - x0);
+		if (x1 < L - 1.0)
+			EXPECT_EQ(CountOf(t, sBeyond.c_str()), 0u) << "span " << nJigan;
+		if (nJigan == 1)
+			EXPECT_EQ(CountOf(t, (LPCTSTR)CProgramSettingMng::Comma(x1 - x0)), 2u) << "the piece and the overall row";
+	}
+}
