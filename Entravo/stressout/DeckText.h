@@ -6,9 +6,9 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/ListingLines.h"
 #include "Entravo/stressout/PlateStressOut.h"
+#include "Entravo/stressout/ShownCheck.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
-#include "VelmoCalc/deckdesign/DeckShownCheck.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -62,68 +62,18 @@ struct DeckCalc
 	CCalcFloor::DeckMap map;
 };
 
-// The decimals a value format prints ("%.3f    kN.m    " prints 3); -1 for
-// a format without them.
-inline int FormatDecimals(const char* szFormat)
-{
-	const char* p = std::strstr(szFormat, "%.");
-	if (!p || !std::isdigit((unsigned char)p[2]))
-		return -1;
-	return std::atoi(p + 2);
-}
-
-// The strict signs of a text: the full-width ones of the ultimate check
-// lines, the ASCII ones of the rebar quantity and design report lines.
-struct DeckSigns
-{
-	const char* szGreater;
-	const char* szLess;
-};
-inline constexpr DeckSigns kWideSigns{"＞", "＜"};
-inline constexpr DeckSigns kAsciiSigns{">", "<"};
-
-// A value as printed with n decimals (Round, half up); a format without
-// decimals (n < 0) prints it whole.  The deck design judges its stored
-// verdicts the same way.
-inline double DeckShown(double v, int n) { return deck_shown::Shown(v, n); }
-
-// A check judged on its two values as printed, so that neither the sign nor
-// the verdict contradicts the numbers a reader compares: the sign between
-// them and whether the check passes.
-struct DeckShownCheck
-{
-	const char* szGlyph;
-	bool bOk;
-};
-// v printed with nV decimals against its limit a printed with nA, compared
-// as the numbers printed.  Where they print the same number the check
-// passes (the design rules' limits are inclusive) and the sign is the one
-// of the check: "≥" (bAtLeast: v at least a) or "≤" (v at most a);
-// otherwise the strict sign of the text, and the check passes when v lies
-// on its side.
-inline DeckShownCheck ShownCheck(double v, int nV, double a, int nA, bool bAtLeast, const DeckSigns& signs = kWideSigns)
-{
-	const double vS = DeckShown(v, nV), aS = DeckShown(a, nA);
-	if (vS == aS)
-		return {bAtLeast ? "≥" : "≤", true};
-	return {vS > aS ? signs.szGreater : signs.szLess, bAtLeast == (vS > aS)};
-}
-// The sign alone, for lines that carry no verdict of their own.
-inline const char* CompareGlyph(double v, int nV, double a, int nA, bool bAtLeast, const DeckSigns& signs = kWideSigns)
-{
-	return ShownCheck(v, nV, a, nA, bAtLeast, signs).szGlyph;
-}
-// v at least a, both printed with n decimals (사용철근량 ≥ 소요철근량, φMn ≥ Mu).
-inline DeckShownCheck ShownAtLeast(double v, double a, int n, const DeckSigns& signs = kWideSigns)
-{
-	return ShownCheck(v, n, a, n, true, signs);
-}
-// v at most a, both printed with n decimals (a required area against the
-// one laid, a ratio against its largest).
-inline DeckShownCheck ShownAtMost(double v, double a, int n, const DeckSigns& signs = kWideSigns)
-{
-	return ShownCheck(v, n, a, n, false, signs);
-}
+// The check of a value against its limit as the text prints them, which
+// the deck texts share with the bracing checks.
+using shown_check::FormatDecimals;
+using DeckSigns = shown_check::ShownSigns;
+using shown_check::kAsciiSigns;
+using shown_check::kWideSigns;
+inline double DeckShown(double v, int n) { return shown_check::Shown(v, n); }
+using DeckShownCheck = shown_check::ShownVerdict;
+using shown_check::CompareGlyph;
+using shown_check::ShownAtLeast;
+using shown_check::ShownAtMost;
+using shown_check::ShownCheck;
 
 inline void DeckText(CXvRichEdit& e, const CString& s) { e.AddText(s); }
 inline void DeckMsg(CXvRichEdit& e, const CString& s, unsigned long cr = 0) { e.AddMsg(s, cr); }

@@ -1,12 +1,14 @@
 // The check of an inverted-V vertical bracing over an end support: member
 // design computes the loads, member forces, member and gusset checks; this
-// writer prints them as a calculation sheet with the verdicts.  A stress
-// equal to its allowable, a slenderness of 150 and a bolt count equal to
-// the one required fail.
+// writer prints them as a calculation sheet with the verdicts.  Each
+// verdict compares its two values as the sheet prints them, and a value at
+// its limit passes (도로교설계기준: f ≤ fa, ℓ/γ ≤ 150, bolts used ≥ bolts
+// required), "≤" standing between two values that print the same.
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/EndMemberText.h"
 #include "Entravo/stressout/ListingLines.h"
 #include "Entravo/stressout/PlateStressOut.h"
+#include "Entravo/stressout/ShownCheck.h"
 #include "Entravo/stressout/StressOutDesigns.h"
 #include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -31,7 +33,26 @@ namespace stressout_end_vbracing
 {
 using stressout_lines::Put;
 const char* Verdict(bool bOK) { return bOK ? "O.K" : "N.G"; }
-const char* Less(bool bLess) { return bLess ? "<" : ">"; }
+
+// A value at most its limit, each printed with its decimals (the formats
+// of the lines below).
+shown_check::ShownVerdict AtMost(double v, int nV, double a, int nA)
+{
+	return shown_check::PrintedWithinAllowable(v, nV, a, nA, shown_check::kAsciiSigns);
+}
+constexpr double kSlenderLimit = 150.0;
+// ℓ/γmin with three decimals against 150.
+shown_check::ShownVerdict Slender(double dSlender) { return AtMost(dSlender, 3, kSlenderLimit, 0); }
+// The slenderness line: the O.K line szOk, its "<" the sign of the check
+// ("≤" where ℓ/γmin prints as 150.000), or the N.G line szNg.
+void PutSlender(CStringArray& arr, const char* szOk, const char* szNg, const CBracingJewon& j, double dSlender)
+{
+	const shown_check::ShownVerdict c = Slender(dSlender);
+	CString sFormat = c.bOk ? szOk : szNg;
+	if (c.bOk)
+		sFormat.Replace("<", c.szGlyph);
+	Put(arr, sFormat, j.m_dLength, j.m_dRmin, dSlender);
+}
 
 // The impact line of one member, i₀ = 15 / (40 + L) with L in m.
 void ImpactLine(CStringArray& arr, double dLengthM, double dImpact)
@@ -283,10 +304,9 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	if (!NoSection(arrLines, up))
 	{
 		arrLines.Add("          ① 세장비 검토");
-		Put(arrLines,
-		    d->m_dUpSlender < 150.0 ? "            ℓ/γmin = %.1f / %.1f = %.3f  < 150      .... O.K  ( ☞ 도.설.기 3.4.1.4 )"
-		                            : "            ℓ/γmin = %.1f / %.1f = %.3f  > 150      .... N.G  ( ☞ 도.설.기 3.4.1.4 )",
-		    up.m_dLength, up.m_dRmin, d->m_dUpSlender);
+		PutSlender(arrLines, "            ℓ/γmin = %.1f / %.1f = %.3f  < 150      .... O.K  ( ☞ 도.설.기 3.4.1.4 )",
+		           "            ℓ/γmin = %.1f / %.1f = %.3f  > 150      .... N.G  ( ☞ 도.설.기 3.4.1.4 )", up,
+		           d->m_dUpSlender);
 		arrLines.Add("          ② 허용응력     ( ☞ 도.설.기 3.3.2.1 )");
 		arrLines.Add("           - 허용 축방향 압축응력");
 		PutGussetSlender(arrLines, up);
@@ -306,22 +326,27 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 		Put(arrLines, "             fa = %.1f MPa", d->m_dUpFba);
 		arrLines.Add("          ③ 응력검토");
 		arrLines.Add("              축방향압축응력");
+		// fc and fca' with three decimals.
+		const shown_check::ShownVerdict fc = AtMost(d->m_dUpFc, 3, d->m_dUpFcaGusset, 3);
 		Put(arrLines, "              fc = N1 / Ag = %.3f / %.1f = %.3f MPa  %s  fca'    .... %s", d->m_dN1, up.m_dArea,
-		    d->m_dUpFc, Less(d->m_dUpFc < d->m_dUpFcaGusset), Verdict(d->m_dUpFc < d->m_dUpFcaGusset));
+		    d->m_dUpFc, fc.szGlyph, Verdict(fc.bOk));
 		arrLines.Add("              휨응력");
 		{
 			CString s = "              f = M / Zx = ";
 			CString sRest;
-			const bool bLess = d->m_dUpFb < d->m_dUpFba, bOK = bWheel && bLess;
-			sRest.Format("%.3f / %.1f = %.3f  %s fa    .... %s", d->m_dUpMoment, up.m_dZ, d->m_dUpFb, Less(bLess),
-			             Verdict(bOK));
+			// f with three decimals, fa with one.
+			const shown_check::ShownVerdict fb = AtMost(d->m_dUpFb, 3, d->m_dUpFba, 1);
+			sRest.Format("%.3f / %.1f = %.3f  %s fa    .... %s", d->m_dUpMoment, up.m_dZ, d->m_dUpFb, fb.szGlyph,
+			             Verdict(bWheel && fb.bOk));
 			arrLines.Add(s + sRest);
 		}
 		// Axial compression and bending together (도로교설계기준 3.4).
 		arrLines.Add("              축방향력과 휨모멘트를 동시에 받는 부재");
 		if (d->m_dUpFcaGusset > 0.0 && d->m_dUpFba > 0.0)
 		{
-			const bool bLess = d->m_dUpCombined <= 1.0;
+			// The sum with three decimals against 1.0; below 1 the line has always said "≤".
+			const shown_check::ShownVerdict sum = AtMost(d->m_dUpCombined, 3, 1.0, 1);
+			const bool bLess = sum.bOk;
 			Put(arrLines, "              fc/fca' + f/fa = %.3f / %.3f + %.3f / %.1f = %.3f  %s 1.0    .... %s", d->m_dUpFc,
 			    d->m_dUpFcaGusset, d->m_dUpFb, d->m_dUpFba, d->m_dUpCombined, bLess ? "≤" : ">",
 			    Verdict(bWheel && bLess));
@@ -345,8 +370,9 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 			Put(arrLines, szAbove);
 			Put(arrLines, "             N1' = N1 = %.3f kN", d->m_dUpForce / 1000.0);
 		}
-		Put(arrLines, "             υ = N1'/ a·ΣL = %.3f MPa  %s  υa    .... %s", d->m_dUpWeldStress,
-		    Less(d->m_dUpWeldStress < d->m_dUpWeldAllow), Verdict(d->m_dUpWeldStress < d->m_dUpWeldAllow));
+		const shown_check::ShownVerdict weld = AtMost(d->m_dUpWeldStress, 3, d->m_dUpWeldAllow, 3);
+		Put(arrLines, "             υ = N1'/ a·ΣL = %.3f MPa  %s  υa    .... %s", d->m_dUpWeldStress, weld.szGlyph,
+		    Verdict(weld.bOk));
 	}
 
 	// 2) Diagonal and 3) lower chord: tension on the net area, compression.
@@ -378,10 +404,8 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 		if (NoSection(arrLines, m.j))
 			continue;
 		arrLines.Add("          ① 세장비 검토");
-		Put(arrLines,
-		    m.dSlender < 150.0 ? "             ℓ/γmin = %.1f / %.1f = %.3f  <  150    .... O.K  ( ☞ 도.설.기 3.4.1.4 )"
-		                       : "             ℓ/γmin = %.1f / %.1f = %.3f  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )",
-		    m.j.m_dLength, m.j.m_dRmin, m.dSlender);
+		PutSlender(arrLines, "             ℓ/γmin = %.1f / %.1f = %.3f  <  150    .... O.K  ( ☞ 도.설.기 3.4.1.4 )",
+		           "             ℓ/γmin = %.1f / %.1f = %.3f  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )", m.j, m.dSlender);
 		arrLines.Add("          ② 허용응력    ( ☞ 도.설.기 3.3.2.1 )");
 		arrLines.Add("             - 허용압축응력");
 		PutGussetSlender(arrLines, m.j);
@@ -401,21 +425,22 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 		arrLines.Add("          ③ 응력검토");
 		Put(arrLines, "            인장 %s형강의 유효단면적     (도설 3.4.5)", NetAreaKind(m.j));
 		// The diagonal's compression (BE) and the lower chord's tension hold the live load.
-		const bool bFtLess = m.dFt < m.dFta, bFcLess = m.dFc < m.dFcaGusset;
-		const bool bFt = (bWheel || !bLower) && bFtLess, bFc = (bWheel || bLower) && bFcLess;
+		// The stresses with three decimals, fta and fca' with one.
+		const shown_check::ShownVerdict ft = AtMost(m.dFt, 3, m.dFta, 1), fc = AtMost(m.dFc, 3, m.dFcaGusset, 1);
+		const bool bFt = (bWheel || !bLower) && ft.bOk, bFc = (bWheel || bLower) && fc.bOk;
 		if (!bLower)
 		{
 			Put(arrLines, "            An = %.1f mm²", m.dAn);
-			Put(arrLines, "            ft = N2 / An = %.3f MPa  %s  fta    .... %s", m.dFt, Less(bFtLess), Verdict(bFt));
-			Put(arrLines, "            fc = N2 / Ag = %.3f MPa  %s  fca'    .... %s", m.dFc, Less(bFcLess), Verdict(bFc));
+			Put(arrLines, "            ft = N2 / An = %.3f MPa  %s  fta    .... %s", m.dFt, ft.szGlyph, Verdict(bFt));
+			Put(arrLines, "            fc = N2 / Ag = %.3f MPa  %s  fca'    .... %s", m.dFc, fc.szGlyph, Verdict(bFc));
 		}
 		else
 		{
 			Put(arrLines, "                An = %.1f mm²", m.dAn);
 			Put(arrLines, "                ft = N3 / An = %.1f / %.1f = %.3f MPa  %s  fta    .... %s", m.dTension,
-			    m.dAn, m.dFt, Less(bFtLess), Verdict(bFt));
+			    m.dAn, m.dFt, ft.szGlyph, Verdict(bFt));
 			Put(arrLines, "                fc = N3 / Ag = %.1f / %.1f = %.3f MPa  %s  fca'    .... %s",
-			    m.dCompression, m.j.m_dArea, m.dFc, Less(bFcLess), Verdict(bFc));
+			    m.dCompression, m.j.m_dArea, m.dFc, fc.szGlyph, Verdict(bFc));
 		}
 		arrLines.Add("          ④ Gusset Plate와의 연결부 검토");
 		if (!bLower)
@@ -450,10 +475,11 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 			Put(arrLines, szAbove);
 			Put(arrLines, bLower ? "             N3' = N3 = %.3f kN" : "             N2' = N2 = %.3f kN", m.dForce / 1000.0);
 		}
-		const bool bWeld = m.dWeldStress < m.dWeldAllow;
+		// υ and υa with one decimal.
+		const shown_check::ShownVerdict weld = AtMost(m.dWeldStress, 1, m.dWeldAllow, 1);
 		Put(arrLines, bLower ? "             υ = N3'/ a·ΣL = %.1f MPa  %s  υa    .... %s"
 		                     : "             υ = N2'/ a·ΣL = %.1f MPa  %s  υa    .... %s",
-		    m.dWeldStress, Less(bWeld), Verdict(bWeld));
+		    m.dWeldStress, weld.szGlyph, Verdict(weld.bOk));
 	}
 
 	// 6. Gusset plates.
@@ -463,9 +489,11 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 		arrLines.Add("       · 연결부 검토");
 		Put(arrLines, "          BOLT  %s  M%.0f  (1면마찰)   ρa = %.1f kN", sBolt, dDia, dAllow / 1000.0);
 		arrLines.Add("          필요 BOLT수");
+		// The count used (whole) at least the one required (one decimal).
+		const bool bOK = shown_check::PrintedCheck(dUsed, 0, dNeed, 1, true).bOk;
 		Put(arrLines,
-		    dUsed > dNeed ? "          n = P / ρa = %.3f / %.1f = %.1f EA → %.0f 개사용    .... O.K"
-		                  : "          n = P / ρa = %.3f / %.1f = %.1f EA → %.0f 개사용    .... N.G",
+		    bOK ? "          n = P / ρa = %.3f / %.1f = %.1f EA → %.0f 개사용    .... O.K"
+		        : "          n = P / ρa = %.3f / %.1f = %.1f EA → %.0f 개사용    .... N.G",
 		    dP / 1000.0, dAllow / 1000.0, dNeed, dUsed);
 	};
 	arrLines.Add("      1) 상현재/사재 연결 (A,B)");
@@ -480,9 +508,10 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	PutNetArea(arrLines, "          ", d->m_dGpABWidth, d->m_dGpABNotch, d->m_dGpABHoles, d->m_dGpABThick, d->m_dGpABAn,
 	           d->m_dGpABBoltDia);
 	{
-		const bool bOK = d->m_dGpABStress < d->m_dGpABFa;
+		// f and fa with one decimal.
+		const shown_check::ShownVerdict f = AtMost(d->m_dGpABStress, 1, d->m_dGpABFa, 1);
 		Put(arrLines, "         f = P / An = %.3f / %.1f = %.1f MPa  %s  fa    .... %s", d->m_dGpABForce, d->m_dGpABAn,
-		    d->m_dGpABStress, Less(bOK), Verdict(bOK));
+		    d->m_dGpABStress, f.szGlyph, Verdict(f.bOk));
 	}
 
 	arrLines.Add("      2) 하현재 연결 (C,E)");
@@ -501,18 +530,21 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	Put(arrLines, "          Fillet 용접목두께        :  a  = %.1f / √2 = %.3f mm", d->m_dGpCEWeldSize,
 	    d->m_dGpCEWeldSize / std::sqrt(2.0));
 	{
-		const bool bLess = d->m_dGpCEWeldStress < d->m_dGpCEWeldAllow, bOK = bWheel && bLess;
-		Put(arrLines, "          υ = P/ a·ΣL = %.3f MPa  %s  υa    .... %s", d->m_dGpCEWeldStress, Less(bLess), Verdict(bOK));
+		// υ and υa with three decimals.
+		const shown_check::ShownVerdict weld = AtMost(d->m_dGpCEWeldStress, 3, d->m_dGpCEWeldAllow, 3);
+		Put(arrLines, "          υ = P/ a·ΣL = %.3f MPa  %s  υa    .... %s", d->m_dGpCEWeldStress, weld.szGlyph,
+		    Verdict(bWheel && weld.bOk));
 	}
 	arrLines.Add("       · Gusset Plate의 응력검토");
 	Put(arrLines, "          Agv = %.1f mm²    Agh = %.1f mm²", d->m_dGpCEAgv, d->m_dGpCEAgh);
 	{
-		const bool bLess = d->m_dGpCEStress < d->m_dGpCEFa, bOK = bWheel && bLess;
+		// f, fa, υ and υa with one decimal.
+		const shown_check::ShownVerdict f = AtMost(d->m_dGpCEStress, 1, d->m_dGpCEFa, 1);
 		Put(arrLines, "         f = Pv / Agv = %.3f / %.1f = %.1f MPa  %s  fa    .... %s", d->m_dGpCEPv, d->m_dGpCEAgv,
-		    d->m_dGpCEStress, Less(bLess), Verdict(bOK));
-		const bool bShear = d->m_dGpCEShear < d->m_dGpCEShearAllow;
+		    d->m_dGpCEStress, f.szGlyph, Verdict(bWheel && f.bOk));
+		const shown_check::ShownVerdict shear = AtMost(d->m_dGpCEShear, 1, d->m_dGpCEShearAllow, 1);
 		Put(arrLines, "         υ = Ph / Agh = %.3f / %.1f = %.1f MPa  %s  υa    .... %s", d->m_dGpCEPh, d->m_dGpCEAgh,
-		    d->m_dGpCEShear, Less(bShear), Verdict(bShear));
+		    d->m_dGpCEShear, shear.szGlyph, Verdict(shear.bOk));
 	}
 
 	arrLines.Add("      3) 사재/하현재 연결 (D)");
@@ -531,8 +563,9 @@ void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines
 	PutNetArea(arrLines, "           ", d->m_dGpDWidth, d->m_dGpDNotch, d->m_dGpDHoles, d->m_dGpDThick, d->m_dGpDAn,
 	           d->m_dGpDBoltDia);
 	{
-		const bool bOK = d->m_dGpDStress < d->m_dGpDFa;
-		Put(arrLines, "           f = P / An = %.3f MPa  %s  fa    .... %s", d->m_dGpDStress, Less(bOK), Verdict(bOK));
+		// f with three decimals, fa with one.
+		const shown_check::ShownVerdict f = AtMost(d->m_dGpDStress, 3, d->m_dGpDFa, 1);
+		Put(arrLines, "           f = P / An = %.3f MPa  %s  fa    .... %s", d->m_dGpDStress, f.szGlyph, Verdict(f.bOk));
 	}
 	arrLines.Add("");
 }

@@ -1,10 +1,13 @@
 // The text check of an intermediate V-shaped vertical bracing: the wind and
 // earthquake loads on one bracing, the member forces, the check of the
 // chords and diagonals and of their gusset connections, each line from the
-// results of the bracing design and each verdict a strict comparison of
-// two of them.
+// results of the bracing design.  Each verdict compares its two values as
+// the block prints them and a value at its limit passes (도로교설계기준:
+// f ≤ fa, ℓ/γ ≤ 150, bolts used ≥ bolts required), "≤" standing between
+// two values that print the same.
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/stressout/PlateStressOut.h"
+#include "Entravo/stressout/ShownCheck.h"
 #include "Entravo/stressout/StressOutDesigns.h"
 #include "VelmoCalc/design/BracingMemberCheck.h"
 #include "VelmoCalc/design/DesignCrossBeam.h"
@@ -229,6 +232,38 @@ void Put(CStringArray& arr, int nLine, const Args&... args)
 	arr.Add(s);
 }
 
+// The decimals the block prints its checked values and their limits with
+// (the formats of kLines); a verdict compares the two as printed.
+constexpr int kSlenderDecimals = 3;  // ℓ/γmin
+constexpr int kSlenderLimitDecimals = 0;  // 150
+constexpr double kSlenderLimit = 150.0;
+constexpr int kBoltUsedDecimals = 0;
+constexpr int kBoltNeedDecimals = 1;
+
+// A value at most its limit, each printed with its decimals.
+shown_check::ShownVerdict AtMost(double v, int nV, double a, int nA)
+{
+	return shown_check::PrintedWithinAllowable(v, nV, a, nA, shown_check::kAsciiSigns);
+}
+
+// A check line by its verdict: the O.K line nOk of the table, the N.G line
+// after it, and where the two values print the same, the O.K line with the
+// sign of the tie in place of its "<".
+template <class... Args>
+void PutCheck(CStringArray& arr, int nOk, const shown_check::ShownVerdict& c, const Args&... args)
+{
+	if (!c.bOk)
+	{
+		Put(arr, nOk + 1, args...);
+		return;
+	}
+	CString sFormat = kLines[nOk];
+	sFormat.Replace("<", c.szGlyph);
+	CString s;
+	s.Format(sFormat, args...);
+	arr.Add(s);
+}
+
 void PutRange(CStringArray& arr, int nFirst, int nLast)
 {
 	for (int i = nFirst; i <= nLast; ++i)
@@ -273,7 +308,7 @@ int NetAreaHeading(const CBracingJewon& j)
 
 // The head of a member's check from line nFirst on: material, area, least
 // and in-plane radii of gyration, a heading, then the slenderness verdict
-// (line nOk below 150, else the line after it).
+// (line nOk up to 150 as printed, else the line after it).
 void PutMemberHead(CStringArray& arr, int nFirst, const CString& sMaterial, const CBracingJewon& j, double dSlender,
                    int nOk)
 {
@@ -282,7 +317,8 @@ void PutMemberHead(CStringArray& arr, int nFirst, const CString& sMaterial, cons
 	Put(arr, nFirst + 2, j.m_dRmin);
 	Put(arr, nFirst + 3, j.m_dRx);
 	Put(arr, nFirst + 4);
-	Put(arr, dSlender < 150.0 ? nOk : nOk + 1, j.m_dLength, j.m_dRmin, dSlender);
+	PutCheck(arr, nOk, AtMost(dSlender, kSlenderDecimals, kSlenderLimit, kSlenderLimitDecimals), j.m_dLength, j.m_dRmin,
+	         dSlender);
 }
 
 // A member's end weld from line nFirst on: the allowable stress, the length
@@ -313,16 +349,18 @@ void PutCompressionAllowable(CStringArray& arr, int nFirst, const CBracingJewon&
 // The lines of a member's connection to its gusset: the end weld, the force
 // taken while the stress stays below 75 % of the reduced allowable stress
 // (75 % of the member's strength) and above it (the member force), and the
-// weld stress (O.K; the line after it N.G).
+// weld stress (O.K; the line after it N.G), printed with nWeldDecimals as
+// its allowable is.
 struct ConnectionLines
 {
 	int nWeld;
 	int nBelow, nBelowForce;
 	int nAbove, nAboveForce;
 	int nWeldStress;
+	int nWeldDecimals;
 };
-constexpr ConnectionLines kDiagonalConnection = {117, 120, 122, 123, 125, 126};
-constexpr ConnectionLines kLowerChordConnection = {143, 146, 148, 147, 149, 150};
+constexpr ConnectionLines kDiagonalConnection = {117, 120, 122, 123, 125, 126, 1};
+constexpr ConnectionLines kLowerChordConnection = {143, 146, 148, 147, 149, 150, 1};
 
 // A member's connection to its gusset: its end weld, the force the
 // connection is designed for and the weld stress.
@@ -343,7 +381,7 @@ void PutConnection(CStringArray& arr, const ConnectionLines& L, double dWeldAllo
 		Put(arr, 124);
 		Put(arr, L.nAboveForce, dForce * kN);
 	}
-	Put(arr, dWeldStress < dWeldAllow ? L.nWeldStress : L.nWeldStress + 1, dWeldStress);
+	PutCheck(arr, L.nWeldStress, AtMost(dWeldStress, L.nWeldDecimals, dWeldAllow, L.nWeldDecimals), dWeldStress);
 }
 
 // The used plate, its allowable stress and the acting-load heading of a gusset.
@@ -366,7 +404,8 @@ double BoltHole(CVelmoCalcStd* pCalcStd, const CString& sBolt, double dDia)
 }
 
 // The force P of a bolted gusset (line nForceLine), its bolts and its net
-// section.
+// section: the bolts used at least the count required and the stress at
+// most fa, each as printed (fa and f with one decimal).
 void PutBoltedJoint(CStringArray& arr, int nForceLine, const CString& sBolt, double dDia, double dHole, double dAllow,
                     double dNeed, double dUsed, double dHoles, double dNotch, double dWidth, double dThick, double dAn,
                     double dP, double dStress, double dFa, int nStressHeading)
@@ -375,7 +414,9 @@ void PutBoltedJoint(CStringArray& arr, int nForceLine, const CString& sBolt, dou
 	Put(arr, 161);
 	Put(arr, 162, sBolt, dDia, dAllow * kN);
 	Put(arr, 163);
-	Put(arr, dUsed > dNeed ? 164 : 165, dP * kN, dAllow * kN, dNeed, dUsed);
+	const shown_check::ShownVerdict bolts =
+	    shown_check::PrintedCheck(dUsed, kBoltUsedDecimals, dNeed, kBoltNeedDecimals, true);
+	PutCheck(arr, 164, bolts, dP * kN, dAllow * kN, dNeed, dUsed);
 	Put(arr, nStressHeading);
 	// The design's net section along the bolt column: the holes drilled and,
 	// where the notch round a girder's horizontal stiffener crosses the
@@ -389,7 +430,7 @@ void PutBoltedJoint(CStringArray& arr, int nForceLine, const CString& sBolt, dou
 	}
 	else
 		Put(arr, 167, dWidth, dHoles, dHole, dThick, dAn);
-	Put(arr, dStress < dFa ? 168 : 169, dP, dAn, dStress);
+	PutCheck(arr, 168, AtMost(dStress, 1, dFa, 1), dP, dAn, dStress);
 }
 // The line of a bracing the design did not check, as the end bracing's
 // check says it, before the members that have no section.
@@ -523,7 +564,8 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 		PutRange(arrLines, 188, 189);
 	Put(arrLines, 78, d->m_dUpFcaGusset);
 	PutRange(arrLines, 79, 80);
-	Put(arrLines, d->m_dUpFc < d->m_dUpFcaGusset ? 81 : 82, d->m_dN1, up.m_dArea, d->m_dUpFc);
+	// fc and fca' with three decimals.
+	PutCheck(arrLines, 81, AtMost(d->m_dUpFc, 3, d->m_dUpFcaGusset, 3), d->m_dN1, up.m_dArea, d->m_dUpFc);
 	Put(arrLines, 83);
 	PutMemberWeld(arrLines, 84, d->m_dUpWeldAllow, d->m_dUpWeldLength, d->m_dUpWeldSize);
 	if (0.75 * d->m_dUpFcaGusset > d->m_dUpFc)
@@ -536,7 +578,7 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 		Put(arrLines, 89);
 		Put(arrLines, 90, d->m_dUpForce * kN);
 	}
-	Put(arrLines, d->m_dUpWeldStress < d->m_dUpWeldAllow ? 91 : 92, d->m_dUpWeldStress);
+	PutCheck(arrLines, 91, AtMost(d->m_dUpWeldStress, 3, d->m_dUpWeldAllow, 3), d->m_dUpWeldStress);
 
 	// 17: diagonal.
 	PutMemberHead(arrLines, 93, d->m_strDgMaterial, dg, d->m_dDgSlender, 98);
@@ -545,8 +587,9 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	Put(arrLines, 108);
 	Put(arrLines, NetAreaHeading(dg));
 	Put(arrLines, 111, d->m_dDgAn);
-	Put(arrLines, d->m_dDgFt < d->m_dDgFta ? 112 : 113, d->m_dDgFt);
-	Put(arrLines, d->m_dDgFc < d->m_dDgFcaGusset ? 114 : 115, d->m_dDgFc);
+	// The stresses with three decimals, fta and fca' with one.
+	PutCheck(arrLines, 112, AtMost(d->m_dDgFt, 3, d->m_dDgFta, 1), d->m_dDgFt);
+	PutCheck(arrLines, 114, AtMost(d->m_dDgFc, 3, d->m_dDgFcaGusset, 1), d->m_dDgFc);
 	Put(arrLines, 116);
 	PutConnection(arrLines, kDiagonalConnection, d->m_dDgWeldAllow, d->m_dDgWeldLength, d->m_dDgWeldSize, d->m_dDgFc,
 	              d->m_dDgFcaGusset, dg.m_dArea, d->m_dDgForce, d->m_dDgWeldStress);
@@ -554,7 +597,7 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	// 18: lower chord.
 	PutMemberHead(arrLines, 128, d->m_strLoMaterial, lo, d->m_dLoSlender, 98);
 	PutCompressionAllowable(arrLines, 133, lo, d->m_dLoFca, d->m_dLoFcaGusset);
-	Put(arrLines, d->m_dLoFc < d->m_dLoFcaGusset ? 140 : 141, d->m_dN3, lo.m_dArea, d->m_dLoFc);
+	PutCheck(arrLines, 140, AtMost(d->m_dLoFc, 3, d->m_dLoFcaGusset, 1), d->m_dN3, lo.m_dArea, d->m_dLoFc);
 	Put(arrLines, 142);
 	PutConnection(arrLines, kLowerChordConnection, d->m_dLoWeldAllow, d->m_dLoWeldLength, d->m_dLoWeldSize, d->m_dLoFc,
 	              d->m_dLoFcaGusset, lo.m_dArea, d->m_dLoForce, d->m_dLoWeldStress);
@@ -585,9 +628,11 @@ void CPlateStressOut::StressCheckCenterCrossBeamVBracingType(CStringArray& arrLi
 	Put(arrLines, 178, d->m_dGpDWeldAllow);
 	Put(arrLines, 179, d->m_dGpDWeldLength / 2.0, d->m_dGpDWeldLength);
 	Put(arrLines, 180, d->m_dGpDWeldSize, d->m_dGpDWeldSize / std::sqrt(2.0));
-	Put(arrLines, d->m_dGpDWeldStress < d->m_dGpDWeldAllow ? 181 : 182, d->m_dGpDWeldStress);
+	// The weld and the plate's shear with three decimals, against the υa
+	// printed above (the plate's allowable shear stress is the weld's).
+	PutCheck(arrLines, 181, AtMost(d->m_dGpDWeldStress, 3, d->m_dGpDWeldAllow, 3), d->m_dGpDWeldStress);
 	Put(arrLines, 183);
 	Put(arrLines, 184, d->m_dGpDHeight, d->m_dGpDThick, d->m_dGpDAg);
-	Put(arrLines, d->m_dGpDShear < d->m_dGpDShearAllow ? 185 : 186, d->m_dGpDShear);
+	PutCheck(arrLines, 185, AtMost(d->m_dGpDShear, 3, d->m_dGpDShearAllow, 3), d->m_dGpDShear);
 	arrLines.Add("");
 }

@@ -668,19 +668,25 @@ TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 		Fill fill;
 		std::vector<std::string> expect;
 	} cases[] = {
-	    {"slenderness 150 fails", [](CDesignInverseVBracing& d) { d.m_dUpSlender = 150.0; },
-	     {"            ℓ/γmin = 3000.0 / 20.0 = 150.000  > 150      .... N.G  ( ☞ 도.설.기 3.4.1.4 )"}},
+	    // A value at its limit meets it (도로교설계기준: ℓ/γ ≤ 150, f ≤ fa, bolts
+	    // used ≥ required): "≤" and O.K, never "150.000  > 150 .... N.G".
+	    {"slenderness 150 passes", [](CDesignInverseVBracing& d) { d.m_dUpSlender = 150.0; },
+	     {"            ℓ/γmin = 3000.0 / 20.0 = 150.000  ≤ 150      .... O.K  ( ☞ 도.설.기 3.4.1.4 )"}},
 	    {"slenderness 149.9 passes", [](CDesignInverseVBracing& d) { d.m_dUpSlender = 149.9; },
 	     {"            ℓ/γmin = 3000.0 / 20.0 = 149.900  < 150      .... O.K  ( ☞ 도.설.기 3.4.1.4 )"}},
-	    {"diagonal slenderness 150 fails", [](CDesignInverseVBracing& d) { d.m_dDgSlender = 150.0; },
-	     {"             ℓ/γmin = 2200.0 / 15.0 = 150.000  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )"}},
-	    {"fc equal to fca' fails", [](CDesignInverseVBracing& d) { d.m_dUpFc = 80.0; },
-	     {"              fc = N1 / Ag = 0.000 / 2000.0 = 80.000 MPa  >  fca'    .... N.G"}},
-	    {"ft equal to fta fails", [](CDesignInverseVBracing& d) { d.m_dDgFt = 140.0; },
-	     {"            ft = N2 / An = 140.000 MPa  >  fta    .... N.G"}},
-	    {"weld stress equal to its allowable fails", [](CDesignInverseVBracing& d) { d.m_dLoWeldStress = 80.0; },
-	     {"             υ = N3'/ a·ΣL = 80.0 MPa  >  υa    .... N.G"}},
-	    {"bolts used equal to required fail", [](CDesignInverseVBracing& d) { d.m_dGpABBoltUsed = 2.5; d.m_dGpABBoltNeed = 2.5; },
+	    {"diagonal slenderness 150 passes", [](CDesignInverseVBracing& d) { d.m_dDgSlender = 150.0; },
+	     {"             ℓ/γmin = 2200.0 / 15.0 = 150.000  ≤  150    .... O.K  ( ☞ 도.설.기 3.4.1.4 )"}},
+	    {"fc equal to fca' passes", [](CDesignInverseVBracing& d) { d.m_dUpFc = 80.0; },
+	     {"              fc = N1 / Ag = 0.000 / 2000.0 = 80.000 MPa  ≤  fca'    .... O.K"}},
+	    {"ft equal to fta passes", [](CDesignInverseVBracing& d) { d.m_dDgFt = 140.0; },
+	     {"            ft = N2 / An = 140.000 MPa  ≤  fta    .... O.K"}},
+	    {"weld stress equal to its allowable passes", [](CDesignInverseVBracing& d) { d.m_dLoWeldStress = 80.0; },
+	     {"             υ = N3'/ a·ΣL = 80.0 MPa  ≤  υa    .... O.K"}},
+	    // The count used is printed whole: 2.5 prints 2, short of 2.5 required.
+	    {"bolts used equal to required pass", [](CDesignInverseVBracing& d) { d.m_dGpABBoltUsed = 3.0; d.m_dGpABBoltNeed = 3.0; },
+	     {"          n = P / ρa = 0.000 / 0.0 = 3.0 EA → 3 개사용    .... O.K"}},
+	    {"bolts used printed short of the required fail",
+	     [](CDesignInverseVBracing& d) { d.m_dGpABBoltUsed = 2.5; d.m_dGpABBoltNeed = 2.5; },
 	     {"          n = P / ρa = 0.000 / 0.0 = 2.5 EA → 2 개사용    .... N.G"}},
 	    {"fc equal to 0.75 fca' takes the acting force",
 	     [](CDesignInverseVBracing& d) {
@@ -775,6 +781,82 @@ TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 		for (const std::string& s : c.expect)
 			EXPECT_TRUE(HasEndLine(v, s)) << c.szCase << ": " << s;
 	}
+}
+
+// Every check of the inverted-V sheet about its limit, the wheel load given:
+// a step of the printed decimal under it and on it pass, so does a value
+// that prints as the limit, a step over it fails; the sign is "<" ("≤" on
+// the combined line), "≤" where the two print the same, ">".  The limits of
+// the passing bracing: fca' 80.000 (upper chord) and 80.0, fa 140.0, fta
+// 140.0, υa 80.000 (upper chord, welds at C,E) and 80.0, the bolts used 4.
+TEST(EndCrossMember, InvertedVChecksPassAtTheirLimitsAsPrinted)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 1);
+	ASSERT_NE(pBx, nullptr);
+	p.data.GetCalcData()->SetGradeLoad(1, 96000.0);
+	using Set = std::function<void(CDesignInverseVBracing&, double)>;
+	const struct
+	{
+		const char* szCheck;
+		Set set;
+		double dLimit;
+		int nDecimals;
+		const char* szLine;
+		const char* szUnder;
+	} rows[] = {
+	    {"upper chord ℓ/γmin", [](CDesignInverseVBracing& d, double x) { d.m_dUpSlender = x; }, 150.0, 3,
+	     "            ℓ/γmin = 3000.0 / 20.0 = @V  @S 150      .... @K  ( ☞ 도.설.기 3.4.1.4 )", "<"},
+	    {"diagonal ℓ/γmin", [](CDesignInverseVBracing& d, double x) { d.m_dDgSlender = x; }, 150.0, 3,
+	     "             ℓ/γmin = 2200.0 / 15.0 = @V  @S  150    .... @K  ( ☞ 도.설.기 3.4.1.4 )", "<"},
+	    {"lower chord ℓ/γmin", [](CDesignInverseVBracing& d, double x) { d.m_dLoSlender = x; }, 150.0, 3,
+	     "             ℓ/γmin = 3000.0 / 15.0 = @V  @S  150    .... @K  ( ☞ 도.설.기 3.4.1.4 )", "<"},
+	    {"upper chord fc", [](CDesignInverseVBracing& d, double x) { d.m_dUpFc = x; }, 80.0, 3,
+	     "              fc = N1 / Ag = 0.000 / 2000.0 = @V MPa  @S  fca'    .... @K", "<"},
+	    {"upper chord bending", [](CDesignInverseVBracing& d, double x) { d.m_dUpFb = x; }, 140.0, 3,
+	     "              f = M / Zx = 0.000 / 40000.0 = @V  @S fa    .... @K", "<"},
+	    {"upper chord axial and bending", [](CDesignInverseVBracing& d, double x) { d.m_dUpCombined = x; }, 1.0, 3,
+	     "              fc/fca' + f/fa = 20.000 / 80.000 + 30.000 / 140.0 = @V  @S 1.0    .... @K", "≤"},
+	    {"upper chord weld", [](CDesignInverseVBracing& d, double x) { d.m_dUpWeldStress = x; }, 80.0, 3,
+	     "             υ = N1'/ a·ΣL = @V MPa  @S  υa    .... @K", "<"},
+	    {"diagonal ft", [](CDesignInverseVBracing& d, double x) { d.m_dDgFt = x; }, 140.0, 3,
+	     "            ft = N2 / An = @V MPa  @S  fta    .... @K", "<"},
+	    {"diagonal fc", [](CDesignInverseVBracing& d, double x) { d.m_dDgFc = x; }, 80.0, 3,
+	     "            fc = N2 / Ag = @V MPa  @S  fca'    .... @K", "<"},
+	    {"diagonal weld", [](CDesignInverseVBracing& d, double x) { d.m_dDgWeldStress = x; }, 80.0, 1,
+	     "             υ = N2'/ a·ΣL = @V MPa  @S  υa    .... @K", "<"},
+	    {"lower chord ft", [](CDesignInverseVBracing& d, double x) { d.m_dLoFt = x; }, 140.0, 3,
+	     "                ft = N3 / An = 0.0 / 0.0 = @V MPa  @S  fta    .... @K", "<"},
+	    {"lower chord fc", [](CDesignInverseVBracing& d, double x) { d.m_dLoFc = x; }, 80.0, 3,
+	     "                fc = N3 / Ag = 0.0 / 1500.0 = @V MPa  @S  fca'    .... @K", "<"},
+	    {"lower chord weld", [](CDesignInverseVBracing& d, double x) { d.m_dLoWeldStress = x; }, 80.0, 1,
+	     "             υ = N3'/ a·ΣL = @V MPa  @S  υa    .... @K", "<"},
+	    // The bolts required against the 4 used (A,B needs 2.5 otherwise).
+	    {"A,B bolts required", [](CDesignInverseVBracing& d, double x) { d.m_dGpABBoltNeed = x; }, 4.0, 1,
+	     "          n = P / ρa = 0.000 / 0.0 = @V EA → 4 개사용    .... @K", "<"},
+	    {"A,B plate f", [](CDesignInverseVBracing& d, double x) { d.m_dGpABStress = x; }, 140.0, 1,
+	     "         f = P / An = 0.000 / 0.0 = @V MPa  @S  fa    .... @K", "<"},
+	    {"C,E weld", [](CDesignInverseVBracing& d, double x) { d.m_dGpCEWeldStress = x; }, 80.0, 3,
+	     "          υ = P/ a·ΣL = @V MPa  @S  υa    .... @K", "<"},
+	    {"C,E plate f", [](CDesignInverseVBracing& d, double x) { d.m_dGpCEStress = x; }, 140.0, 1,
+	     "         f = Pv / Agv = 0.000 / 0.0 = @V MPa  @S  fa    .... @K", "<"},
+	    {"C,E plate shear", [](CDesignInverseVBracing& d, double x) { d.m_dGpCEShear = x; }, 80.0, 1,
+	     "         υ = Ph / Agh = 0.000 / 0.0 = @V MPa  @S  υa    .... @K", "<"},
+	    {"D bolts required", [](CDesignInverseVBracing& d, double x) { d.m_dGpDBoltNeed = x; }, 4.0, 1,
+	     "          n = P / ρa = 0.000 / 0.0 = @V EA → 4 개사용    .... @K", "<"},
+	    {"D plate f", [](CDesignInverseVBracing& d, double x) { d.m_dGpDStress = x; }, 140.0, 3,
+	     "           f = P / An = @V MPa  @S  fa    .... @K", "<"},
+	};
+	for (const auto& r : rows)
+		for (const AtLimit& c : AroundLimit(r.dLimit, r.nDecimals, r.szUnder))
+		{
+			EndDesigns designs;
+			FillInverse(designs.inverse);
+			r.set(designs.inverse, c.dValue);
+			const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, true);
+			const std::string sLine = CheckLine(r.szLine, c.dValue, r.nDecimals, c.szSign, c.szVerdict);
+			EXPECT_TRUE(HasEndLine(v, sLine)) << r.szCheck << " " << c.szWhere << ": " << sLine;
+		}
 }
 
 // The inverted-V bracing without the wheel load: the checks whose force holds

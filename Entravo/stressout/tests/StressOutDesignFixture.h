@@ -19,6 +19,8 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -100,5 +102,36 @@ inline long FindLine(const std::vector<std::string>& v, const std::string& prefi
 		if (v[i].compare(0, prefix.size(), prefix) == 0)
 			return (long)i;
 	return -1;
+}
+
+// A checked value about its limit and the sign and verdict its line shows:
+// a step of the last printed decimal under the limit, on it, over it by
+// less than half a step (it prints as the limit) and a step over it.  A
+// limit is met at equality (도로교설계기준: f ≤ fa).
+struct AtLimit
+{
+	const char* szWhere;
+	double dValue;
+	const char* szSign;
+	const char* szVerdict;
+};
+inline std::vector<AtLimit> AroundLimit(double dLimit, int nDecimals, const char* szUnder = "<")
+{
+	const double dStep = std::pow(10.0, -nDecimals);
+	return {{"just under", dLimit - dStep, szUnder, "O.K"},
+	        {"at", dLimit, "≤", "O.K"},
+	        {"printed as the limit", dLimit + 0.4 * dStep, "≤", "O.K"},
+	        {"just over", dLimit + dStep, ">", "N.G"}};
+}
+// szLine with "@V" the value printed with nDecimals, "@S" the sign and "@K"
+// the verdict.
+inline std::string CheckLine(std::string sLine, double dValue, int nDecimals, const char* szSign, const char* szVerdict)
+{
+	char szValue[64];
+	std::snprintf(szValue, sizeof szValue, "%.*f", nDecimals, dValue);
+	for (const auto& [sKey, sText] : {std::pair<std::string, std::string>{"@V", szValue}, {"@S", szSign}, {"@K", szVerdict}})
+		if (const size_t n = sLine.find(sKey); n != std::string::npos)
+			sLine.replace(n, sKey.size(), sText);
+	return sLine;
 }
 }  // namespace stressout_design_test

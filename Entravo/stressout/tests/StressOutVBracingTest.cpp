@@ -1,6 +1,6 @@
 // The intermediate V-bracing check driven by bracing results set by hand:
 // the member table, the wind and earthquake lines, each member's and each
-// gusset's verdicts at their limits.
+// gusset's verdicts at their limits, which a value meets at equality.
 #include "Entravo/stressout/tests/StressOutDesignFixture.h"
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/steeltable/SteelBolt.h"
@@ -208,17 +208,19 @@ TEST(StressOutVBracing, LinesAtTheirLimits)
 	     [](CDesignVBracing& d) { d.m_dWindLoadCalc = d.m_dWindLoad = 6.0; },
 	     {"              Ww ≥ 6.0 kN/m    이므로 ∴ Ww = 6.000 kN/m"}, {}},
 	    {"Hw = He", [](CDesignVBracing& d) { d.m_dHe = d.m_dHw; }, {"         Hw  <  He 이므로   H = 20.000 kN 적용"}, {}},
+	    // A value at its limit meets it (도로교설계기준: ℓ/γ ≤ 150, f ≤ fa): "≤"
+	    // and O.K, never "150.000  > 150 .... N.G".
 	    {"slenderness 150",
 	     [](CDesignVBracing& d) { d.m_dUpSlender = d.m_dDgSlender = d.m_dLoSlender = 150.0; },
-	     {"            ℓ/γmin = 2750.0 / 20.0 = 150.000  > 150      .... N.G  ( ☞ 도.설.기 3.4.1.4 )",
-	      "             ℓ/γmin = 1944.5 / 17.5 = 150.000  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )",
-	      "             ℓ/γmin = 2750.0 / 14.5 = 150.000  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )"},
+	     {"            ℓ/γmin = 2750.0 / 20.0 = 150.000  ≤ 150      .... O.K  ( ☞ 도.설.기 3.4.1.4 )",
+	      "             ℓ/γmin = 1944.5 / 17.5 = 150.000  ≤  150    .... O.K  ( ☞ 도.설.기 3.4.1.4 )",
+	      "             ℓ/γmin = 2750.0 / 14.5 = 150.000  ≤  150    .... O.K  ( ☞ 도.설.기 3.4.1.4 )"},
 	     {}},
 	    {"fc = fca'",
 	     [](CDesignVBracing& d) { d.m_dUpFc = d.m_dDgFc = d.m_dLoFc = 80.0; },
-	     {"              fc = N1 / Ag = -15000.000 / 1500.0 = 80.000 MPa  >  fca'    .... N.G",
-	      "            fc = N2 / Ag = 80.000 MPa  >  fca'    .... N.G",
-	      "                fc = N3 / An = -10000.0 / 1400.0 = 80.000 MPa  >  fca'    .... N.G",
+	     {"              fc = N1 / Ag = -15000.000 / 1500.0 = 80.000 MPa  ≤  fca'    .... O.K",
+	      "            fc = N2 / Ag = 80.000 MPa  ≤  fca'    .... O.K",
+	      "                fc = N3 / An = -10000.0 / 1400.0 = 80.000 MPa  ≤  fca'    .... O.K",
 	      "             작용응력이 모재 전강도에 75%이상 이므로 작용하중을 적용한다.", "             N1' = N1 = 90.000 kN"},
 	     {}},
 	    {"ft = fta, υ = υa",
@@ -227,8 +229,8 @@ TEST(StressOutVBracing, LinesAtTheirLimits)
 		     d.m_dUpWeldStress = d.m_dUpWeldAllow;
 		     d.m_dGpDShear = d.m_dGpDShearAllow;
 	     },
-	     {"            ft = N2 / An = 140.000 MPa  >  fta    .... N.G", "             υ = N1'/ a·ΣL = 80.000 MPa  >  υa    .... N.G",
-	      "           υ = P / Ag = 80.000 MPa  >  υa    .... N.G"},
+	     {"            ft = N2 / An = 140.000 MPa  ≤  fta    .... O.K", "             υ = N1'/ a·ΣL = 80.000 MPa  ≤  υa    .... O.K",
+	      "           υ = P / Ag = 80.000 MPa  ≤  υa    .... O.K"},
 	     {}},
 	    // On 0.75·fca' the design force is the member force.
 	    {"fc = 0.75 fca'",
@@ -236,10 +238,34 @@ TEST(StressOutVBracing, LinesAtTheirLimits)
 	     {"             fc = 60.0 MPa  >  0.75fca' = 60.0 MPa 이므로", "             N2' = N2 = 102.000 kN",
 	      "             N3' = N3 = 84.000 kN"},
 	     {"             N2' = 0.75 × 1700.0 × 80.0 = 102.000 kN"}},
+	    // As many bolts as required are enough (used ≥ required).
 	    {"bolts used = required",
 	     [](CDesignVBracing& d) { d.m_dGpABBoltNeed = 4.0; d.m_dGpABStress = 140.0; },
-	     {"          n = P / ρa = 150.000 / 48.0 = 4.0 EA → 4 개사용    .... N.G",
-	      "         f = P / An = 150000.000 / 1500.0 = 140.0 MPa  >  fa    .... N.G"},
+	     {"          n = P / ρa = 150.000 / 48.0 = 4.0 EA → 4 개사용    .... O.K",
+	      "         f = P / An = 150000.000 / 1500.0 = 140.0 MPa  ≤  fa    .... O.K"},
+	     {}},
+	    // Each check compares the two numbers as the block prints them: fca'
+	    // 80.04 prints 80.0, and fc 80.020 stands above it; f 140.25 prints
+	    // 140.2 (printf's rounding), the fa of 140.2 it is judged against.
+	    {"compared as printed",
+	     [](CDesignVBracing& d) {
+		     d.m_dDgFcaGusset = 80.04;
+		     d.m_dDgFc = 80.02;
+		     d.m_dGpABFa = 140.2;
+		     d.m_dGpABStress = 140.25;
+	     },
+	     {"            fc = N2 / Ag = 80.020 MPa  >  fca'    .... N.G",
+	      "         f = P / An = 150000.000 / 1500.0 = 140.2 MPa  ≤  fa    .... O.K"},
+	     {}},
+	    // Passing at equality passes nothing against an allowable of 0 or a
+	    // stress that is no number.
+	    {"no allowable, no stress",
+	     [](CDesignVBracing& d) {
+		     d.m_dGpCEFa = 0.0;
+		     d.m_dGpCEStress = 0.0;
+		     d.m_dGpDShear = std::nan("");
+	     },
+	     {"         f = P / An = 0.000 / 0.0 = 0.0 MPa  >  fa    .... N.G", "           υ = P / Ag = nan MPa  >  υa    .... N.G"},
 	     {}},
 	    // fca' = fca·(0.5 + (ℓ/γ)/1000) is the clause on a single angle on one
 	    // face of its gusset (도로교설계기준 3.3.2.1): a channel or a cut T keeps
@@ -291,6 +317,72 @@ TEST(StressOutVBracing, LinesAtTheirLimits)
 		for (const char* s : c.absent)
 			EXPECT_FALSE(HasLine(v, s)) << c.szName << ": " << s;
 	}
+}
+
+// Every check of the block about its limit: a step of the printed decimal
+// under it and on it pass, so does a value that prints as the limit, a step
+// over it fails; the sign is "<", "≤" where the two print the same, ">".
+// The limits of the passing bracing: fca' 80.000, υa 80.000 (upper chord,
+// gusset D) and 80.0 (diagonal, lower chord), fta 140.0, fa 140.0, the
+// bolts used 4 (A,B) and 2 (C,E).
+TEST(StressOutVBracing, EachCheckPassesAtItsLimitAsPrinted)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = p.MemberBx(4, 1);
+	ASSERT_NE(pBx, nullptr);
+	using Set = std::function<void(CDesignVBracing&, double)>;
+	const struct
+	{
+		const char* szCheck;
+		Set set;
+		double dLimit;
+		int nDecimals;
+		const char* szLine;
+	} rows[] = {
+	    {"upper chord ℓ/γmin", [](CDesignVBracing& d, double x) { d.m_dUpSlender = x; }, 150.0, 3,
+	     "            ℓ/γmin = 2750.0 / 20.0 = @V  @S 150      .... @K  ( ☞ 도.설.기 3.4.1.4 )"},
+	    {"diagonal ℓ/γmin", [](CDesignVBracing& d, double x) { d.m_dDgSlender = x; }, 150.0, 3,
+	     "             ℓ/γmin = 1944.5 / 17.5 = @V  @S  150    .... @K  ( ☞ 도.설.기 3.4.1.4 )"},
+	    {"lower chord ℓ/γmin", [](CDesignVBracing& d, double x) { d.m_dLoSlender = x; }, 150.0, 3,
+	     "             ℓ/γmin = 2750.0 / 14.5 = @V  @S  150    .... @K  ( ☞ 도.설.기 3.4.1.4 )"},
+	    {"upper chord fc", [](CDesignVBracing& d, double x) { d.m_dUpFc = x; }, 80.0, 3,
+	     "              fc = N1 / Ag = -15000.000 / 1500.0 = @V MPa  @S  fca'    .... @K"},
+	    {"upper chord weld", [](CDesignVBracing& d, double x) { d.m_dUpWeldStress = x; }, 80.0, 3,
+	     "             υ = N1'/ a·ΣL = @V MPa  @S  υa    .... @K"},
+	    {"diagonal ft", [](CDesignVBracing& d, double x) { d.m_dDgFt = x; }, 140.0, 3,
+	     "            ft = N2 / An = @V MPa  @S  fta    .... @K"},
+	    {"diagonal fc", [](CDesignVBracing& d, double x) { d.m_dDgFc = x; }, 80.0, 3,
+	     "            fc = N2 / Ag = @V MPa  @S  fca'    .... @K"},
+	    {"diagonal weld", [](CDesignVBracing& d, double x) { d.m_dDgWeldStress = x; }, 80.0, 1,
+	     "             υ = N2'/ a·ΣL = @V MPa  @S  υa    .... @K"},
+	    {"lower chord fc", [](CDesignVBracing& d, double x) { d.m_dLoFc = x; }, 80.0, 3,
+	     "                fc = N3 / An = -10000.0 / 1400.0 = @V MPa  @S  fca'    .... @K"},
+	    {"lower chord weld", [](CDesignVBracing& d, double x) { d.m_dLoWeldStress = x; }, 80.0, 1,
+	     "             υ = N3'/ a·ΣL = @V MPa  @S  υa    .... @K"},
+	    // The bolts required against the 4 used: 4.0 required are met.
+	    {"A,B bolts required", [](CDesignVBracing& d, double x) { d.m_dGpABBoltNeed = x; }, 4.0, 1,
+	     "          n = P / ρa = 150.000 / 48.0 = @V EA → 4 개사용    .... @K"},
+	    {"A,B plate f", [](CDesignVBracing& d, double x) { d.m_dGpABStress = x; }, 140.0, 1,
+	     "         f = P / An = 150000.000 / 1500.0 = @V MPa  @S  fa    .... @K"},
+	    {"C,E bolts required", [](CDesignVBracing& d, double x) { d.m_dGpCEBoltNeed = x; }, 2.0, 1,
+	     "          n = P / ρa = 0.000 / 0.0 = @V EA → 2 개사용    .... @K"},
+	    {"C,E plate f", [](CDesignVBracing& d, double x) { d.m_dGpCEStress = x; }, 140.0, 1,
+	     "         f = P / An = 0.000 / 0.0 = @V MPa  @S  fa    .... @K"},
+	    {"D weld", [](CDesignVBracing& d, double x) { d.m_dGpDWeldStress = x; }, 80.0, 3,
+	     "          υ = P/ a·ΣL = @V MPa  @S  υa    .... @K"},
+	    {"D plate shear", [](CDesignVBracing& d, double x) { d.m_dGpDShear = x; }, 80.0, 3,
+	     "           υ = P / Ag = @V MPa  @S  υa    .... @K"},
+	};
+	for (const auto& r : rows)
+		for (const AtLimit& c : AroundLimit(r.dLimit, r.nDecimals))
+		{
+			SetDesigns designs;
+			FillPassingBracing(designs.bracing);
+			r.set(designs.bracing, c.dValue);
+			const std::vector<std::string> v = BracingLines(p.Writer(&designs), pBx);
+			const std::string sLine = CheckLine(r.szLine, c.dValue, r.nDecimals, c.szSign, c.szVerdict);
+			EXPECT_TRUE(HasLine(v, sLine)) << r.szCheck << " " << c.szWhere << ": " << sLine;
+		}
 }
 
 // The net-area line deducts the hole the design deducted: the bolt's
