@@ -124,8 +124,12 @@ public:
 	// interval at the girder end takes the difference the rounding makes,
 	// so that a layout that covered dGirder still ends on it exactly.
 	static void CloseStudRunsOnWholeMillimetres(std::vector<CStudRun>& runs, double dGirder);
-	BOOL MakeStudRunsBetween(CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, std::vector<CStudRun>& runs) const;
-	void MakeStudRunsByBase(CPlateGirderApp* pGir, double a0, double b0, std::vector<CStudRun>& runs) const;
+	// Appends the runs from the joint at pBxFrom to the one at pBxTo; FALSE
+	// when the next stretch does not start at pBxTo.
+	BOOL MakeStudPieceBetween(CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, std::vector<CStudRun>& runs) const;
+	// Appends the runs that fill the stretch from a0 to b0 with the girder's
+	// reference zones.
+	void MakeStudPieceByBase(CPlateGirderApp* pGir, double a0, double b0, std::vector<CStudRun>& runs) const;
 	static void FillStudSpaceForward(const std::vector<CStudZone>& zones, std::vector<double>& arr);
 	static void FillStudSpaceBackward(const std::vector<CStudZone>& zones, std::vector<double>& arr);
 	static void FillStudSpaceBothEnds(const std::vector<CStudZone>& zones, std::vector<double>& arr);

@@ -150,7 +150,7 @@ void CDetStudPositionDlg::SetDataDefaultStudSpaceGirder(CPlateGirderApp* pGir)
 			if (nType != CSection::SECDET_CROSSBEAM && nType != CSection::SECDET_VSTIFF)
 				continue;
 		}
-		if (MakeStudRunsBetween(pFrom, pTo, runs))
+		if (MakeStudPieceBetween(pFrom, pTo, runs))
 			pFrom = pTo;
 	}
 	const double dGirder = pGir->GetSSS(OFF_END_GIRDER) - pGir->GetSSS(OFF_STT_GIRDER);
@@ -225,7 +225,7 @@ std::pair<double, double> CDetStudPositionDlg::GetStationClearOfJoint(CPlateBasi
 	return {pGir->GetStationByActLength(s, nDir * g, 0.0), s + nDir * g};
 }
 
-BOOL CDetStudPositionDlg::MakeStudRunsBetween(CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
+BOOL CDetStudPositionDlg::MakeStudPieceBetween(CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
                                                std::vector<CStudRun>& runs) const
 {
 	const auto [a, a0] = GetStationClearOfJoint(pBxFrom, 1);
@@ -236,7 +236,7 @@ BOOL CDetStudPositionDlg::MakeStudRunsBetween(CPlateBasicIndex* pBxFrom, CPlateB
 	if (b <= a)
 		return TRUE;
 	const size_t nFirst = runs.size();
-	MakeStudRunsByBase(pBxFrom->GetGirder(), a0, b0, runs);
+	MakeStudPieceByBase(pBxFrom->GetGirder(), a0, b0, runs);
 	// The first and last intervals take up the difference between the
 	// walked and the plain clear stations; a stretch that received no
 	// interval has none to adjust.
@@ -270,7 +270,7 @@ BOOL CDetStudPositionDlg::MakeStudRunsBetween(CPlateBasicIndex* pBxFrom, CPlateB
 	return TRUE;
 }
 
-void CDetStudPositionDlg::MakeStudRunsByBase(CPlateGirderApp* pGir, double a0, double b0,
+void CDetStudPositionDlg::MakeStudPieceByBase(CPlateGirderApp* pGir, double a0, double b0,
                                               std::vector<CStudRun>& runs) const
 {
 	const CPlateSangSeDo* pS = pGir->GetSangse();

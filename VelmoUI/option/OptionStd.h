@@ -23,10 +23,12 @@
 // Archive (version 17): the store's part of the project body, between the
 // sheet manager's page state and the calculation manager, and the whole of a
 // ".vqx" option file.  Writing never branches on the version; reading reads
-// the items the archive's version holds (a newer version reads like 17) and
-// leaves the others as they were.  A read goes into a copy first and is
-// copied over the store only when the whole read succeeded, so a damaged or
-// short archive throws and leaves the store as it was.
+// the items the archive's version holds and leaves the others as they were.
+// A version above 17 is a later program's layout, which this one cannot
+// know: it is refused (CNewerRecordException), nothing of it read.  A read
+// goes into a copy first and is copied over the store only when the whole
+// read succeeded, so a damaged or short archive throws and leaves the store
+// as it was.
 //
 // The fields that are not archived (m_nReserved, m_nCurPage,
 // m_bGeneralReserved, m_bGeneralPyungAllHalf, the three m_dwGeneral... bit

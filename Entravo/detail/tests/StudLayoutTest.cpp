@@ -12,6 +12,7 @@
 #include "VelmoData/bridge/DetailStepFields.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/Section.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -85,6 +87,25 @@ TEST(StudLayout, ReferenceZonesSnapToTheStiffenersNearTheSupportDistances)
 	for (size_t i = 0; i < std::size(expected); ++i)
 		dTotal += pS->StudBaseLength()[i];
 	EXPECT_NEAR(dTotal, 110200.0 - 9800.0, 1e-6);
+}
+
+// A girder that starts at its bearing has no overhang: its zones begin
+// with Smin at the support instead of an empty zone that would end them.
+TEST(StudLayout, AGirderStartingAtItsBearingBeginsWithSmin)
+{
+	StudSample t;
+	t.dm.GetBridge()->m_dDisEnd[2] = 0.0;
+	CPlateGirderApp* pGir = t.Girder(0);
+	const double s = pGir->GetSSS(OFF_STT_GIRDER), e = pGir->GetSSS(OFF_END_GIRDER);
+	ASSERT_NEAR(s, pGir->GetSSS(OFF_STT_SHOE), 1e-6);
+	t.pStep->SetDataDefaultStudBase();
+	const CPlateSangSeDo* pS = t.Sangse(0);
+	EXPECT_EQ(pS->StudBaseSpace()[0], t.pStep->m_dMinSpace);
+	EXPECT_GT(pS->StudBaseLength()[0], 0.0);
+	double dTotal = 0.0;
+	for (int i = 0; i < CDetStudPositionDlg::kEntries && pS->StudBaseSpace()[i] >= 1.0; ++i)
+		dTotal += pS->StudBaseLength()[i];
+	EXPECT_NEAR(dTotal, e - s, 1e-6);
 }
 
 // On a span shorter than twice 10 m the targets near the far support lie
@@ -333,4 +354,42 @@ TEST(StudLayout, AThickerTopFlangeKeepsItsTaperClearWhereTheHeightIsMeasuredOnTo
 	detail_fields::TaperRatioH(*t.Girder(-1)->GetSangse()) = 2.0;
 	EXPECT_DOUBLE_EQ(t.pStep->GetStationClearOfJoint(pBx, -1).second, 24940.0);
 	pOpt->SetDesignHeigtBase(nOld);
+}
+
+// "가로보연결 수직보강재" on a bridge that is not a plate-girder bridge: each
+// cross beam is a joint kept 50 clear on either side with a row on it; a
+// vertical-bracing set is passed over.  On a plate-girder bridge the option
+// leaves the cross members out of the joints.
+TEST(StudLayout, CrossBeamStiffenersAreJointsOnlyOffPlateGirderBridges)
+{
+	auto layout = [](long nBridgeType, BOOL bCrossBeamStiff) {
+		StudSample t;
+		t.dm.GetOwnGlobalOption()->SetDesignBridgeType(nBridgeType);
+		CPlateBasicIndex* pBx = t.Girder(1)->GetBxByStation(60000.0, BX_CROSSBEAM_VBRACING);
+		EXPECT_NE(pBx, nullptr);
+		EXPECT_NE(pBx->GetSection(), nullptr);
+		pBx->GetSection()->SetenDetType(CSection::SECDET_VBRACING);
+		t.pStep->m_bCrossBeamStiff = bCrossBeamStiff;
+		t.pStep->SetDataDefaultStudBase();
+		t.pStep->SetDataDefaultStudSpace();
+		std::vector<double> rows{9800.0};
+		for (const auto& [d, n] : t.Runs(1))
+			for (long k = 0; k < n; ++k)
+				rows.push_back(rows.back() + d);
+		return rows;
+	};
+	auto has = [](const std::vector<double>& rows, double s) {
+		return std::any_of(rows.begin(), rows.end(), [&](double r) { return std::fabs(r - s) < 1e-6; });
+	};
+	const std::vector<double> plain = layout(2, FALSE);
+	const std::vector<double> tu = layout(2, TRUE);
+	EXPECT_EQ(layout(0, TRUE), layout(0, FALSE)) << "a plate-girder bridge";
+	EXPECT_NE(tu, plain);
+	EXPECT_DOUBLE_EQ(tu.back(), 110200.0);
+	for (double s : {10000.0, 25000.0, 40000.0, 80000.0, 95000.0, 110000.0})
+	{
+		EXPECT_TRUE(has(tu, s - 50.0) && has(tu, s) && has(tu, s + 50.0)) << s;
+	}
+	// The vertical bracing at 60,000 keeps no clear distance.
+	EXPECT_FALSE(has(tu, 59950.0) && has(tu, 60050.0));
 }
