@@ -82,6 +82,12 @@ void CPlateSpliceBase::SerializeSpliceBase(CArchive& ar)
 		ar >> m_nWebType;
 	else if (mT > 0.0)
 		m_nWebType = 1;  // older records knew moment plates only with a shear plate
+	// Bolt rows and columns are laid out, drawn and listed one by one: a
+	// count far past any joint is a damaged record, refused before a drawing
+	// would try to lay it out.
+	constexpr long kMaxBoltCount = 1000;
+	for (const long n : {uB, dB, mB, mE, sB, sE, sE1, uE, dE})
+		ar.CheckCount(n, kMaxBoltCount);
 }
 
 BOOL CPlateSpliceBase::IsTrue() const

@@ -537,6 +537,23 @@ TEST(PlateSpliceBase, ArchiveVersionsAndSetters)
 	EXPECT_EQ(c.sL1, 95.0);
 	EXPECT_EQ(c.mWidth, 900.0);
 
+	// A damaged bolt count (rows or columns far past any joint, or below 0)
+	// refuses the record instead of laying out its bolts.
+	for (long* pCount : {&a.uB, &a.sE, &a.mE, &a.dE})
+	{
+		const long nKept = *pCount;
+		for (const long nBad : {-1L, 1001L, 2000000000L})
+		{
+			*pCount = nBad;
+			const Bytes damaged = StoreBytes([&](CArchive& ar) { a.SerializeSpliceBase(ar); });
+			CPlateSpliceBase e;
+			EXPECT_EQ(LoadErrorCause(damaged, [&](CArchive& ar) { e.SerializeSpliceBase(ar); }),
+			          CArchiveException::badData)
+			    << nBad;
+		}
+		*pCount = nKept;
+	}
+
 	CPlateSpliceBase d;
 	d.SetuA(0.0);
 	EXPECT_FALSE(d.IsModify());
