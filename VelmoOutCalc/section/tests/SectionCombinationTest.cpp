@@ -568,6 +568,60 @@ TEST_F(CombinationTable, FamiliesAreConsecutiveRanges)
 		}
 }
 
+// The deck block of the first table: beside the hybrid factor column D:E
+// the acting groups move to F:H and I:K and the allowable groups narrow to
+// L:M and N:O; a plain section keeps D:F, G:I, J:L and M:O.  Heading rows
+// 3 to 5, row 1 on row 6, row 2 on row 7.
+TEST_F(CombinationTable, DeckBlockColumnsFollowTheSectionType)
+{
+	const struct
+	{
+		bool bHybrid;
+		const char* actUpper[2];   // first and last column of each group
+		const char* actLower[2];
+		const char* allowUpper[2];
+		const char* allowLower[2];
+	} cases[] = {
+	    {false, {"D", "F"}, {"G", "I"}, {"J", "L"}, {"M", "O"}},
+	    {true, {"F", "H"}, {"I", "K"}, {"L", "M"}, {"N", "O"}},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.bHybrid ? "hybrid" : "plain");
+		SetGrades("SM490", "SM490", c.bHybrid ? "SM400" : "SM490");
+		ASSERT_NO_FATAL_FAILURE(FreshTable(false));
+		// Single letters: column from 0.
+		auto col = [](const char* sz) { return sz[0] - 'A'; };
+		const char* const* groups[4] = {c.actUpper, c.actLower, c.allowUpper, c.allowLower};
+		EXPECT_EQ(Shown(std::string(c.actUpper[0]) + "3"), "RE-BAR");
+		EXPECT_TRUE(report_test::IsMerged(xl, 2, col(c.actUpper[0]), 2, col(c.allowLower[1])));
+		EXPECT_EQ(Shown(std::string(c.actUpper[0]) + "4"), "작용응력(MPa)");
+		EXPECT_EQ(Shown(std::string(c.allowUpper[0]) + "4"), "허용응력(MPa)");
+		for (int g = 0; g < 4; ++g)
+		{
+			EXPECT_EQ(Shown(std::string(groups[g][0]) + "5"), g % 2 == 0 ? "상 연" : "하 연") << groups[g][0];
+			// Each value cell spans its group, on every combination row.
+			for (int r : {5, 6, 11})
+				EXPECT_TRUE(report_test::IsMerged(xl, r - 1, col(groups[g][0]), r - 1, col(groups[g][1])))
+				    << groups[g][0] << r;
+		}
+		EXPECT_EQ(Ref("ACT_UPPER_123"), std::string(c.actUpper[0]) + "7");
+		EXPECT_EQ(Ref("ACT_LOWER_123"), std::string(c.actLower[0]) + "7");
+		// Row 1: the acting cells empty, the allowables the bars' USE_FTA;
+		// row 2 in tension (-50, -46) takes it too.
+		EXPECT_EQ(Shown(std::string(c.actUpper[0]) + "6"), "");
+		for (const char* cell : {c.allowUpper[0], c.allowLower[0]})
+			for (int r : {6, 7})
+			{
+				const CXLValue v = section_sheet_probe::ValueAt(xl, cell + std::to_string(r));
+				ASSERT_TRUE(v.IsNumber()) << cell << r;
+				EXPECT_NEAR(v.m_dNumber, 160.0, 1e-9) << cell << r;
+			}
+		EXPECT_EQ(pCell->HasCellRef("Hy_R1") != 0, c.bHybrid);
+		EXPECT_FALSE(pCell->HasCellRef("Hy_R7"));
+	}
+}
+
 // A hybrid section with wind: factors, reduced allowables taking over the
 // names, the check moved to P:AA.
 TEST_F(CombinationTable, HybridSectionReducesTheAllowables)
