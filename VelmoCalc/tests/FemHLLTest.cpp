@@ -18,6 +18,7 @@
 #include <Steelrol/BMCreator.h>
 #include <mfc/AfxMessage.h>
 #include <Trasso/LineInfoApp.h>
+#include <Trasso/Slop.h>
 
 #include <gtest/gtest.h>
 
@@ -1162,4 +1163,39 @@ TEST(FemHLL, ASectionHalfwayTakesTheBearingsOfTheLowerSupport)
 	hll.MakeJointOnBx(&fem, pBx, 0);
 	EXPECT_EQ(fem.GetJoint(1)->m_nRestraint[0], 0);
 	EXPECT_EQ(fem.GetJoint(2)->m_nRestraint[0], 1);
+}
+
+// The sections where the cross slope or the width changes: every joint Bx
+// with its cross beam on all girders is compared with the joint Bx just
+// before it, the first one counting as changed.  On the fixture (joint Bx
+// at 10, 25, 40, 60, 80, 95 and 110 m) the left slope steps from 2 % to 4 %
+// past 50 m: the slope and either-change lists take 10 m and 60 m, the
+// width list the first section alone; the stations follow the sections.
+TEST(FemHLL, SectionsWhereTheCrossSlopeOrTheWidthChanges)
+{
+	HLLSetup s(1);
+	CLineInfo* pLine = s.Bridge()->GetGirder(-1)->GetLine();
+	pLine->InsertLSlop(0, CSlop(50000.0, 0.02));
+	pLine->InsertLSlop(1, CSlop(500000.0, 0.04));
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	const struct
+	{
+		long nMethod;
+		std::vector<double> sta;
+	} rows[] = {{0, {10000.0}}, {1, {10000.0, 60000.0}}, {2, {10000.0}}, {3, {10000.0, 60000.0}}};
+	for (const auto& r : rows)
+	{
+		hll.SetHLsu(r.nMethod);
+		std::vector<double> got;
+		for (CPlateBasicIndex* p : hll.GetSectionBx())
+			got.push_back(p->GetStation());
+		EXPECT_EQ(got, r.sta) << r.nMethod;
+		EXPECT_EQ(hll_input::SectionCount(s.Calc()), (int)r.sta.size()) << r.nMethod;
+		EXPECT_EQ(hll_input::SectionBxList(s.Calc(), 3).GetSize(), (INT_PTR)r.sta.size()) << r.nMethod;
+		const double* pSta = hll_input::SectionStations(s.Calc());
+		for (long k = 0; k < CFemHLLCalc::kMaxSections; ++k)
+			EXPECT_EQ(pSta[k], k < (long)r.sta.size() ? r.sta[(size_t)k] : 0.0) << r.nMethod << " " << k;
+		if (r.nMethod >= 1)
+			EXPECT_EQ(hll_input::SectionBxList(s.Calc(), (int)r.nMethod - 1).GetSize(), (INT_PTR)r.sta.size());
+	}
 }

@@ -1,6 +1,7 @@
 // Horizontal and vertical stiffeners in the girder elevation, their labels,
 // and the web splice's dimension chains.
 #include "VelmoDBDraw/section/DrawJong.h"
+#include "VelmoDBDraw/section/DrawJongCommon.h"
 #include "VelmoDBDraw/section/tests/SectionTestSupport.h"
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
@@ -447,4 +448,88 @@ TEST_F(JongStiffTest, TheOtherFacesSizeIsBracketedWhenItDiffersOrIsAsked)
 	EXPECT_EQ(bracketed(TRUE), 1);
 	pV->m_dWidth[0] = 180.0;
 	EXPECT_EQ(bracketed(FALSE), 1);
+}
+
+namespace
+{
+// The numbers of the vertical chains on one side (x < -400 left, x > 400
+// right) below the web's bottom edge, from the bottom up.
+std::vector<CString> LowerFlangeNumbers(const CDavaro& dom, bool bLeft, double H)
+{
+	std::vector<std::pair<double, CString>> v;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+	{
+		const CObText* t = static_cast<CObText*>(p);
+		if ((bLeft ? t->m_Pos.x < -400.0 : t->m_Pos.x > 400.0) && t->m_Pos.y < -H)
+			v.emplace_back(t->m_Pos.y, t->m_sText);
+	}
+	std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+	std::vector<CString> r;
+	for (const auto& e : v)
+		r.push_back(e.second);
+	return r;
+}
+}  // namespace
+
+// A lower flange 24 before the joint and 30 after it: the filler (6) lies on
+// the thinner side, so the left chain shows filler and flange as two
+// segments, the filler first from the bottom when the flanges share their
+// top face and the flange first when they share their bottom face; the
+// right chain shows the thicker flange alone.  The combined plate (type 2)
+// measures one middle segment between the moment bolt groups at the right
+// and no gap beside the shear plate at the left.
+TEST_F(JongStiffTest, SpliceChainsWithALowerFillerAndACombinedPlate)
+{
+	CPlateBasicIndex* pSpBx = BxAt(dm, 1, 34000.0);
+	CPlateSplice* pSp = pSpBx->GetSplice();
+	ASSERT_NE(pSp, nullptr);
+	pSpBx->SetState(BX_LOWERFLANGE, TRUE);
+	CPlateFactChain* pThick = new CPlateFactChain;
+	pThick->m_nKind = 1;
+	pThick->m_dWidth = velmo_test::kPlanLowerWidth;
+	pThick->m_dThick = 30.0;
+	pGir->m_FactChainArr[1].Add(pThick);
+	pGir->SetLKPOS(1);
+	BOOL bThickerBefore = TRUE;
+	ASSERT_TRUE(pSpBx->IsFiller(BX_LOWERFLANGE, bThickerBefore));
+	ASSERT_FALSE(bThickerBefore);
+	pSp->SetmA(40.0);
+	pSp->SetmB(3);
+	pSp->SetmC(80.0);
+	pSp->SetmC1(10.0);
+	pSp->SetmD(40.0);
+	pSp->SetmE(2);
+	pSp->SetmF(70.0);
+	pSp->SetmG(50.0);
+	pSp->SetmW(230.0);
+	pSp->SetmT(10.0);
+	pSp->SetsW(900.0);
+	pSp->SetsE(8);
+	pSp->SetsF(100.0);
+	CVelmoDrawJong draw(&dm);
+	CGlobarOption* pOpt = dm.GetGlobalOption();
+	const BOOL bOldBase = pOpt->GetDesignHeigtBaseLower();
+	for (BOOL bBase : {FALSE, TRUE})
+	{
+		pOpt->SetDesignHeigtBaseLower(bBase);
+		const double H = pGir->GetHeightGirderByStaAng(pSpBx->GetStation(), 0.0, pSpBx->GetAngle(), TRUE, FALSE) -
+		                 (bBase ? 6.0 : 0.0);
+		pSp->SetWebType(1);
+		CDavaro dom;
+		draw.DimWebSplice(&dom, pSpBx, FALSE, TRUE, FALSE);
+		const std::vector<CString> left = LowerFlangeNumbers(dom, true, H);
+		EXPECT_EQ(left, bBase ? (std::vector<CString>{"24", "6"}) : (std::vector<CString>{"6", "24"})) << bBase;
+		EXPECT_EQ(LowerFlangeNumbers(dom, false, H), std::vector<CString>{"30"}) << bBase;
+
+		pSp->SetWebType(2);
+		CDavaro letters, numbers;
+		draw.DimWebSplice(&letters, pSpBx, FALSE, FALSE, FALSE);
+		draw.DimWebSplice(&numbers, pSpBx, FALSE, TRUE, FALSE);
+		const auto t = Texts(letters);
+		EXPECT_EQ(std::count(t.begin(), t.end(), CString("sE@sF")), 1);
+		EXPECT_EQ(std::count(t.begin(), t.end(), CString("100")), 2) << "one pitch sF on each side of sE@sF";
+		EXPECT_EQ(std::count(t.begin(), t.end(), CString("sW")), 1);
+		EXPECT_TRUE(Has(Texts(numbers), jong_common::JongComma(H - 2 * 40.0 - 2 * 140.0)));
+	}
+	pOpt->SetDesignHeigtBaseLower(bOldBase);
 }
