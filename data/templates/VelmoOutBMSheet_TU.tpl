@@ -1630,7 +1630,7 @@ cell Y20 "㎥"
 merge A21:P21
 cell A21 "콘크리트 (짝수 구간)"
 merge Q21:X21
-cell Q21 "=ROUND((AZ4*AZ5-AZ10*AZ11-AZ13*AZ14)*AZ12*AZ3,3)"
+cell Q21 "=ROUND((AZ4*AZ5-AZ10*AZ11-AZ13*(AZ14+AZ8-AZ11))*AZ12*AZ3,3)"
 cell Y21 "㎥"
 merge A22:P22
 cell A22 "콘크리트 계"

@@ -249,3 +249,56 @@ TEST(BMBindConcSheet, FlangeGroupsFollowTheFlangeNotTheJointOrder)
 	EXPECT_NEAR(pCalc->GetFlangeSegmentLength(TRUE), (n * dLength - dWide) / n, 1e-6);
 	EXPECT_NEAR(pCalc->GetFlangeSegmentLength(FALSE), dWide / n, 1e-6);
 }
+
+// The web stands in the confining concrete from the flange's underside down
+// to S2 below the flange's top: S2 - t0 where the flange is the first
+// support's, S2 - t1 where it is the intermediate support's.  Girder 1 gets a
+// 500 x 30 upper flange between the joints at 34 m and 70 m (over support
+// 1) on a 400 x 15 one; the deduction of the second group takes the web
+// below the 30 mm flange, not below the 15 mm one.
+TEST(BMBindConcSheet, EachFlangeGroupDeductsTheWebBelowItsOwnFlange)
+{
+	outbm_test::TestApp();
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	auto bxAt = [&](double dSta) -> CPlateBasicIndex* {
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+			if (pGir->GetBx(pos)->GetStation() == dSta)
+				return pGir->GetBx(pos);
+		return nullptr;
+	};
+	CPlateBasicIndex* pStarts[3] = {bxAt(velmo_test::kFixtureGirderStt), bxAt(34000.0), bxAt(70000.0)};
+	ASSERT_TRUE(pStarts[0] && pStarts[1] && pStarts[2]);
+	pStarts[1]->AddFlag(BX_UPPERFLANGE);
+	pStarts[2]->AddFlag(BX_UPPERFLANGE);
+	for (int k = 0; k < 3; ++k)
+		for (int i = 0; i < 3; ++i)
+		{
+			CPlateFactChain* pChain = new CPlateFactChain;
+			pChain->m_dThick = k == 0 && i == 1 ? 30.0 : 15.0;
+			pChain->m_dWidth = k == 0 && i == 1 ? 500.0 : 400.0;
+			pChain->m_strMaterial = "SM490B";
+			pChain->Create(pGir, pStarts[i]);
+			pGir->m_FactChainArr[k].Add(pChain);
+			pStarts[i]->SetObjLinkSeq(k, i);
+		}
+	auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet_TU.dll", ""));
+	CStringArray used;
+	pStd->GetVelmoBMXL()->WriteSheet(&xl, 6, used);
+	xl.Recalculate();
+	auto num = [&](const char* cell) { return std::atof((LPCTSTR)xl.GetXL(cell)); };
+	ASSERT_EQ(xl.GetXL("AZ8"), "0.015");
+	ASSERT_EQ(xl.GetXL("AZ10"), "0.500");
+	ASSERT_EQ(xl.GetXL("AZ11"), "0.030");
+	const double n = num("AZ3"), b = num("AZ4"), h = num("AZ5"), tw = num("AZ13");
+	const double S2 = pBridge->m_dDepthGirderEmbed * 0.001;
+	ASSERT_GT(num("AZ12") * tw * n, 0.0);
+	EXPECT_NEAR(num("Q20"), (b * h - 0.400 * 0.015 - tw * (S2 - 0.015)) * num("AZ9") * n, 1e-3);
+	EXPECT_NEAR(num("Q21"), (b * h - 0.500 * 0.030 - tw * (S2 - 0.030)) * num("AZ12") * n, 1e-3);
+	CXLControl::RemoveTmpFiles();
+}
