@@ -383,18 +383,23 @@ CDPointArray CRimvoData::GetDimTotalAtJongBasePos(int bUpper, long nJongBasePos,
 	const double bS = bNoBlock ? 0.0 : GetWidthBlockOut(TRUE, nJongBasePos);
 	const double bE = bNoBlock ? 0.0 : GetWidthBlockOut(FALSE, nJongBasePos);
 	const double S = GetLengthSlabTotal(nJongBasePos);
-	const double cS = GetLengthCoverSd(TRUE, 0), cE = GetLengthCoverSd(FALSE, 0);
+	const double cS = GetLengthCoverSd(TRUE, 0);
 	P.Add(0.0);
 	P.Add(bUpper ? bS : cS);
 	rimvo_query::SortAscending(P);
-	const double last = P.GetAt(P.GetSize() - 1);
+	// Both lists close at the slab end: the block-out and the slab end on the
+	// upper layer, the slab end on the lower.  Closing the dimension list a
+	// cover past its last bar would lose the stretch where the bars stop
+	// short of the end (a base line that walks no list) and leave the
+	// rounding of the drawing tables out of the total: the dimension row
+	// must add up to the slab it is written over, so the last space takes it.
 	if (bUpper)
 	{
-		P.Add(bFlag ? S - bE : last + cE);
-		P.Add(bFlag ? S : last + cE + bE);
+		P.Add(S - bE);
+		P.Add(S);
 	}
 	else
-		P.Add(bFlag ? S : last + cE);
+		P.Add(S);
 	rimvo_query::SortAscending(P);
 	CDoubleArray diff;
 	for (INT_PTR i = 0; i + 1 < P.GetSize(); ++i)
