@@ -31,47 +31,28 @@ CVelmoOutBMStd::CVelmoOutBMStd(CDataManage* pDataManage, CGeneralBaseStd* pGener
 	auto after = [this](UINT nStep) {
 		return [this, nStep](CCmdUI* pCmdUI) { pCmdUI->Enable(m_pInputStd != nullptr && m_pInputStd->IsEnableDialog(nStep)); };
 	};
+	// A quantity sheet of the input manager, opened on its table flags.
+	auto sheet = [this](auto getSheet, long nTableFlag) {
+		return [this, getSheet, nTableFlag](UINT) {
+			if (m_pInputStd != nullptr)
+				(m_pInputStd->*getSheet)()->Create(AfxGetMainWnd(), nTableFlag, 0, 0);
+		};
+	};
+	// A book's dialog, run modally over the main window.
+	auto modal = [this](auto pDlg) {
+		return [this, pDlg](UINT) {
+			if (this->*pDlg == nullptr)
+				return;
+			(this->*pDlg)->m_pParentWnd = AfxGetMainWnd();
+			(this->*pDlg)->DoModal();
+		};
+	};
 	m_cmdTable.On(ID_GENERAL_QTY_BOOK, [this](UINT) { OnGeneralQtyBook(); }, after(kQuantityBookStep));
-	// The steel and weld quantity sheets the input manager holds.
-	m_cmdTable.On(
-	    ID_STEEL_SHEET,
-	    [this](UINT) {
-		    if (m_pInputStd != nullptr)
-			    m_pInputStd->GetBMOutSheet()->Create(AfxGetMainWnd(), 0x3F800613, 0, 0);
-	    },
-	    after(kQuantitySheetStep));
-	m_cmdTable.On(
-	    ID_NDT_BOOK,
-	    [this](UINT) {
-		    if (m_pOutNonDesDlg == nullptr)
-			    return;
-		    m_pOutNonDesDlg->m_pParentWnd = AfxGetMainWnd();
-		    m_pOutNonDesDlg->DoModal();
-	    },
-	    after(kQuantityBookStep));
-	m_cmdTable.On(
-	    ID_MANHOUR_BOOK,
-	    [this](UINT) {
-		    if (m_pOutWeldChangeDlg == nullptr)
-			    return;
-		    m_pOutWeldChangeDlg->m_pParentWnd = AfxGetMainWnd();
-		    m_pOutWeldChangeDlg->DoModal();
-	    },
-	    after(kQuantityBookStep));
-	m_cmdTable.On(
-	    ID_PAINT_SHEET,
-	    [this](UINT) {
-		    if (m_pInputStd != nullptr)
-			    m_pInputStd->GetPaintOutSheet()->Create(AfxGetMainWnd(), 1927, 0, 0);
-	    },
-	    after(kQuantitySheetStep));
-	m_cmdTable.On(
-	    ID_WELD_SHEET,
-	    [this](UINT) {
-		    if (m_pInputStd != nullptr)
-			    m_pInputStd->GetWeldOutSheet()->Create(AfxGetMainWnd(), 49, 0, 0);
-	    },
-	    after(kQuantitySheetStep));
+	m_cmdTable.On(ID_STEEL_SHEET, sheet(&CGeneralBaseStd::GetBMOutSheet, 0x3F800613), after(kQuantitySheetStep));
+	m_cmdTable.On(ID_NDT_BOOK, modal(&CVelmoOutBMStd::m_pOutNonDesDlg), after(kQuantityBookStep));
+	m_cmdTable.On(ID_MANHOUR_BOOK, modal(&CVelmoOutBMStd::m_pOutWeldChangeDlg), after(kQuantityBookStep));
+	m_cmdTable.On(ID_PAINT_SHEET, sheet(&CGeneralBaseStd::GetPaintOutSheet, 1927), after(kQuantitySheetStep));
+	m_cmdTable.On(ID_WELD_SHEET, sheet(&CGeneralBaseStd::GetWeldOutSheet, 49), after(kQuantitySheetStep));
 }
 
 CVelmoOutBMStd::~CVelmoOutBMStd()
