@@ -1827,6 +1827,38 @@ TEST(DetCrossBeamTypeDlg, GussetColumnsBelongToTheGussetsAtTheBeamsOwnEnds)
 	EXPECT_EQ(pLeft->m_dT, 16.0);
 }
 
+// Cross beam nCr of girder 0 with its transverse line unmatched on girder 1,
+// whose far end is made 300 deeper than the girder where the beam stands, so
+// that what is worked at girder 1's last cross member shows.
+struct UnmatchedBeam
+{
+	CPlateBasicIndex* b = nullptr;
+	CPlateCrossBeam* p = nullptr;
+	CPlateBasicIndex* pLast = nullptr;  // girder 1's last cross member
+	double hA = 0.0;                    // girder 0's height at the beam
+
+	void Make(CDararIzidurApp* pBridge, long nCr)
+	{
+		CPlateGirderApp* pGirA = pBridge->GetGirder(0);
+		CPlateGirderApp* pGirB = pBridge->GetGirder(1);
+		ASSERT_GE(pGirA->GetQtyCrossBeamOnly(), 3);
+		b = pGirA->GetBxCrossBeamOnly(nCr);
+		p = b->GetSection()->GetCrossBeam();
+		ASSERT_NE(p, nullptr);
+		CPlateBasicIndex* b2 = b->GetBxMatchByCrossBeam(pGirB, TRUE);
+		ASSERT_NE(b2, nullptr);
+		b2->SetMatchCol(1000);
+		pGirB->SetPOSAndEachPointer();
+		ASSERT_EQ(b->GetBxMatchByCrossBeam(pGirB, TRUE), nullptr);
+		pLast = CPlateBxFinder(pGirB).GetBxLast(BX_CROSSBEAM_VBRACING);
+		ASSERT_NE(pLast, nullptr);
+		ASSERT_NE(pLast, b2);
+		pGirB->m_dHeightOnJijum[pBridge->m_nQtyJigan] += 300.0;
+		hA = pGirA->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
+		ASSERT_GT(pGirB->GetHeightGirderByStaAng(pLast->GetStation(), 0, CDPoint(0, 1), 1, 0), hA + 100.0);
+	}
+};
+
 // The defaults of a beam whose transverse line has no Bx on the right girder
 // take nothing from the right girder's last cross member and write nothing
 // into it: that member's gusset keeps its sizes, and the right level
@@ -1841,28 +1873,14 @@ TEST(DetCrossBeamTypeDlg, DefaultsOfABeamWithoutItsMatchOnTheRightGirderLeaveTha
 	// follows the girder height where it is worked.
 	pBridge->m_nHBracingLevelKind = 1;
 	pBridge->m_dHBracingLevelDis = 150.0;
-	CPlateGirderApp* pGirA = pBridge->GetGirder(0);
-	CPlateGirderApp* pGirB = pBridge->GetGirder(1);
-	ASSERT_GE(pGirA->GetQtyCrossBeamOnly(), 3);
 	const long nCr = 1;
-	CPlateBasicIndex* b = pGirA->GetBxCrossBeamOnly(nCr);
+	UnmatchedBeam u;
+	ASSERT_NO_FATAL_FAILURE(u.Make(pBridge, nCr));
+	CPlateBasicIndex* b = u.b;
+	CPlateCrossBeam* p = u.p;
+	const double hA = u.hA;
 	ASSERT_FALSE(b->IsJijum());
-	CPlateCrossBeam* p = b->GetSection()->GetCrossBeam();
-	ASSERT_NE(p, nullptr);
-	CPlateBasicIndex* b2 = b->GetBxMatchByCrossBeam(pGirB, TRUE);
-	ASSERT_NE(b2, nullptr);
-	b2->SetMatchCol(1000);
-	pGirB->SetPOSAndEachPointer();
-	ASSERT_EQ(b->GetBxMatchByCrossBeam(pGirB, TRUE), nullptr);
-	CPlateBxFinder finder(pGirB);
-	CPlateBasicIndex* pLast = finder.GetBxLast(BX_CROSSBEAM_VBRACING);
-	ASSERT_NE(pLast, nullptr);
-	ASSERT_NE(pLast, b2);
-	// The right girder is deeper at its far end than where the beam stands.
-	pGirB->m_dHeightOnJijum[pBridge->m_nQtyJigan] += 300.0;
-	const double hA = pGirA->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
-	ASSERT_GT(pGirB->GetHeightGirderByStaAng(pLast->GetStation(), 0, CDPoint(0, 1), 1, 0), hA + 100.0);
-	CHBracingGusset* pOther = pLast->GetHBracingGusset();
+	CHBracingGusset* pOther = u.pLast->GetHBracingGusset();
 	ASSERT_NE(pOther, nullptr);
 	pOther->m_dT = 22.0;
 	pOther->m_dHeight = 260.0;
@@ -1896,22 +1914,11 @@ TEST(DetCrossBeamTypeDlg, BracketPlatesOfABeamWithoutItsMatchOnTheRightGirderSta
 {
 	CrossBeamStep f;
 	CDararIzidurApp* pBridge = f.Bridge();
-	CPlateGirderApp* pGirA = pBridge->GetGirder(0);
-	CPlateGirderApp* pGirB = pBridge->GetGirder(1);
-	ASSERT_GE(pGirA->GetQtyCrossBeamOnly(), 3);
-	CPlateBasicIndex* b = pGirA->GetBxCrossBeamOnly(1);
-	CPlateCrossBeam* p = b->GetSection()->GetCrossBeam();
-	ASSERT_NE(p, nullptr);
-	CPlateBasicIndex* b2 = b->GetBxMatchByCrossBeam(pGirB, TRUE);
-	ASSERT_NE(b2, nullptr);
-	b2->SetMatchCol(1000);
-	pGirB->SetPOSAndEachPointer();
-	ASSERT_EQ(b->GetBxMatchByCrossBeam(pGirB, TRUE), nullptr);
-	CPlateBasicIndex* pLast = CPlateBxFinder(pGirB).GetBxLast(BX_CROSSBEAM_VBRACING);
-	ASSERT_NE(pLast, nullptr);
-	pGirB->m_dHeightOnJijum[pBridge->m_nQtyJigan] += 300.0;
-	const double hA = pGirA->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
-	ASSERT_GT(pGirB->GetHeightGirderByStaAng(pLast->GetStation(), 0, CDPoint(0, 1), 1, 0), hA + 100.0);
+	UnmatchedBeam u;
+	ASSERT_NO_FATAL_FAILURE(u.Make(pBridge, 1));
+	CPlateBasicIndex* b = u.b;
+	CPlateCrossBeam* p = u.p;
+	const double hA = u.hA;
 	f.pStep->m_pCrossBeam = p;
 	p->m_LH = p->m_RH = 0;
 	p->m_bL1 = p->m_bL2 = p->m_bL3 = p->m_bR1 = p->m_bR2 = p->m_bR3 = 0;
