@@ -12,6 +12,8 @@ namespace
 {
 
 const double kMmPerKm = 1000000.0;
+// One thousandth of a second of arc, in degrees.
+const double kDmsGuardDegrees = 1.0 / 3600000.0;
 using geo::kMmPerM;
 
 int DefaultDecimals(int nDec, BOOL bDivide)
@@ -94,6 +96,12 @@ DmsParts SplitDegrees(const CDPoint& dir, int nTenths, BOOL bRound)
 	// A full turn reads 0; a direction that is not a number reads 0 too.
 	if (deg == 360.0 || deg != deg)
 		deg = 0.0;
+	// A direction built from a whole angle gives it back a hair short (30
+	// degrees as 29.999999999999993, 12 degrees 20 minutes as 12.3333333
+	// after the rounding), which the cutting below would show a tenth of a
+	// second low.  Within a thousandth of a second below a tenth the angle
+	// counts at that tenth; true fractions of a tenth are still cut off.
+	deg += kDmsGuardDegrees;
 	const long nDeg = static_cast<long>(deg) % 360;
 	double r = (deg - nDeg) * 60;
 	const long nMin = static_cast<long>(r);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(StationTextTest, Stations)
 {
 	struct Case
@@ -98,4 +100,39 @@ TEST(StationTextTest, MetresThatRoundUpToAKilometreCarryIntoTheKilometres)
 	};
 	for (const Case& c : cases)
 		EXPECT_STREQ(c.actual, c.expected);
+}
+
+TEST(StationTextTest, WholeAnglesReadWholeThroughTheirDirection)
+{
+	// A direction made from a whole angle by cos and sin gives the angle
+	// back a hair short of it; neither text may truncate that to the tenth
+	// of a second below (30 degrees read 29-59-59-9, 12 degrees 20 minutes
+	// read 12-19-59-9 through the seven-decimal rounding).
+	const double kDegree = 3.141592653589793 / 180;
+	struct Case
+	{
+		double deg;
+		const char* dms;
+		const char* cad;
+	};
+	const Case cases[] = {
+		{ 30, " 30-00-00-0", " 30%%d00'00.0\"" },
+		{ 60, " 60-00-00-0", " 60%%d00'00.0\"" },
+		{ 120, "120-00-00-0", "120%%d00'00.0\"" },
+		{ 195, "195-00-00-0", "195%%d00'00.0\"" },
+		{ 240, "240-00-00-0", "240%%d00'00.0\"" },
+		{ 12 + 20 / 60.0, " 12-20-00-0", " 12%%d20'00.0\"" },
+		{ 33 + 40 / 60.0 + 10 / 3600.0, " 33-40-10-0", " 33%%d40'10.0\"" },
+		{ 359 + 59 / 60.0 + 59.9 / 3600.0, "359-59-59-9", "359%%d59'59.9\"" },
+		// A true part of a tenth is still cut off, not rounded up.
+		{ 10 + 0.06 / 3600.0, " 10-00-00-0", " 10%%d00'00.0\"" },
+		{ 10 + 0.96 / 3600.0, " 10-00-00-9", " 10%%d00'00.9\"" },
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.deg);
+		const CDPoint d(std::cos(c.deg * kDegree), std::sin(c.deg * kDegree));
+		EXPECT_STREQ(GetAngleTextDMS(d, 1), c.dms);
+		EXPECT_STREQ(GetAngleTextDMSCad(d, 1, TRUE), c.cad);
+	}
 }
