@@ -313,13 +313,23 @@ void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionChec
 	double dFcaSlab = 0.0, dFtaSlab = 0.0;
 	if (d.bPositive)
 	{
-		dFcaSlab = 0.4 * d.dFck;
-		dFtaSlab = 0.07 * d.dFck;
+		// Without the deck's concrete strength there are no concrete
+		// allowables: the lines name it, and the tables show "-".
 		arrLines.Add(kConcTitle);
-		s.Format(kConcFca, dFcaSlab);
-		arrLines.Add(s);
-		s.Format(kConcFta, dFtaSlab);
-		arrLines.Add(s);
+		if (d.dFck > 0.0 && std::isfinite(d.dFck))
+		{
+			dFcaSlab = 0.4 * d.dFck;
+			dFtaSlab = 0.07 * d.dFck;
+			s.Format(kConcFca, dFcaSlab);
+			arrLines.Add(s);
+			s.Format(kConcFta, dFtaSlab);
+			arrLines.Add(s);
+		}
+		else
+		{
+			arrLines.Add(kConcFcaNoFck);
+			arrLines.Add(kConcFtaNoFck);
+		}
 	}
 	else
 	{

@@ -353,6 +353,8 @@ constexpr const char* kFcaNoAllow = "    따라서,  fca = -  %s";
 constexpr const char* kConcTitle = " # 철근 콘크리트의 허용응력";
 constexpr const char* kConcFca = "   fca = 0.4  × f ck = %.3f MPa";
 constexpr const char* kConcFta = "   fta = 0.07 × f ck = %.3f MPa";
+constexpr const char* kConcFcaNoFck = "   fca = 0.4  × f ck = -  (입력 없음: 바닥판 콘크리트 fck)";
+constexpr const char* kConcFtaNoFck = "   fta = 0.07 × f ck = -  (입력 없음: 바닥판 콘크리트 fck)";
 constexpr const char* kRebarTitle = " # RE-BAR의 허용응력";
 constexpr const char* kRebarFta = "   fta = %.3f MPa";
 constexpr const char* kRebarFca = "   fca = %.3f MPa";

@@ -329,6 +329,29 @@ TEST(SectionCheck, AllowablesOfFlangesAndSlab)
 	EXPECT_EQ(d.dFca, 0.0);
 }
 
+// A positive-moment section without the deck's concrete strength has no
+// concrete allowables: the lines name the missing fck instead of printing
+// 0.000 MPa, and nothing is handed on (the tables show "-").
+TEST(SectionCheck, ConcreteAllowablesWithoutFckNameTheMissingStrength)
+{
+	for (double fck : {0.0, -5.0, std::nan("")})
+	{
+		SCOPED_TRACE("fck " + std::to_string(fck));
+		Data d = Section(true, false);
+		d.dFck = fck;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckAllowables(arr, d);
+		const auto v = SectionLines(arr);
+		const long n = IndexOf(v, " # 철근 콘크리트의 허용응력");
+		ASSERT_GE(n, 0);
+		ASSERT_LT((size_t)n + 2, v.size());
+		EXPECT_EQ(v[n + 1], "   fca = 0.4  × f ck = -  (입력 없음: 바닥판 콘크리트 fck)");
+		EXPECT_EQ(v[n + 2], "   fta = 0.07 × f ck = -  (입력 없음: 바닥판 콘크리트 fck)");
+		EXPECT_EQ(d.dFcaSlab, 0.0);
+		EXPECT_EQ(d.dFtaSlab, 0.0);
+	}
+}
+
 // A negative-moment section holds the deck bars to the allowables of the
 // project's bar grade and hands them on to the combination table; a grade
 // below SD30 or no fy at all prints the reason and hands on none.
