@@ -241,7 +241,10 @@ void CXLDesignOfMold::WriteWindLoadPerGirder()
 		W->SetXLText(pXL, s, r, "B", "B", 1, 3, 9, 0, 0, "", 3);
 		W->ClearCellNames();
 		WriteLoadTableHeader("하 중", 3);
-		for (long k = 0; k < pFEM->GetLoadCaseSize(); ++k)
+		// The wind cases are the model's loaded cases; the sets that came
+		// with results only (a combination's maximum and minimum) follow them
+		// and carry no wind of their own.
+		for (long k = 0; k < pFEM->GetLoadCaseSizeOutOfResult(); ++k)
 		{
 			cell(pFEM->GetLoadCaseName(k), "B", "D", 3, 2);
 			for (long j = 0; j < G; ++j)

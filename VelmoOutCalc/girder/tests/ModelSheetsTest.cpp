@@ -2190,6 +2190,38 @@ TEST_F(ModelSheetsTest, WindTableOfTheFirstSupportWithVAndHRows)
 	EXPECT_EQ(Text("B102"), std::string((LPCTSTR)s));
 	EXPECT_EQ(Text("B104"), "LLWIND");
 }
+
+// A wind model that also holds result-only sets (a combination's maximum and
+// minimum) lists its loaded wind cases only: the result sets carry no wind
+// load of their own.
+TEST_F(ModelSheetsTest, WindTableListsTheLoadedCasesNotTheResultSets)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	ASSERT_FALSE(pBridge->IsByunDanInBridge());
+	const long G = pBridge->GetGirdersu();
+	pCalc->MakeWindFemData(1);
+	CFEMManage* pFEM = pCalc->GetWindFemData(0);
+	const char* cases[] = {"LLWIND", "RRWIND", "WIND MAX", "WIND MIN"};
+	for (const char* c : cases)
+		pFEM->m_szLCName.Add(c);
+	pFEM->m_nLoadCaseResult = 2;
+	ASSERT_EQ(pFEM->GetLoadCaseSizeOutOfResult(), 2);
+	for (long j = 0; j < 2 * G + 2; ++j)
+	{
+		CJoint* pJ = pFEM->AddJoint((unsigned short)j, j * 2.0, 0.0, 0.0);
+		for (long k = 0; k < 4; ++k)
+			pJ->MakeResultForce(k)->m_vForce.z = 0.1 * j + k / 100.0;
+	}
+	dm.GetCalcData()->SetDoneWind(1);
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->m_nRow = 100;
+	pMold->WriteWindLoadPerGirder();
+	EXPECT_EQ(Text("B104"), "LLWIND");
+	EXPECT_EQ(Text("B106"), "RRWIND");
+	EXPECT_TRUE(Text("B108").empty()) << "no rows for the result sets";
+	EXPECT_EQ(Count("B", "WIND MAX") + Count("B", "WIND MIN"), 0);
+	EXPECT_EQ(pMold->m_nRow, 108);
+}
 TEST_F(FrameSheetsTest, LateralDistributionSectionsAndLanes)
 {
 	struct Case
