@@ -328,6 +328,59 @@ TEST(DesignMemberPage, DropDownsFollowTheClassTables)
 	EXPECT_EQ(items(nBoltRow, 4), g.GetTextMatrix(nBoltRow, 4) + "|");
 }
 
+// A material that the material list does not offer for the row's class (a
+// member table read from a file written with other lists) stays the row's
+// material when its list is opened and left, and stays choosable beside the
+// list's grades.
+TEST(DesignMemberPage, AMaterialOutsideTheListSurvivesItsDropDown)
+{
+	PageOnBridge<CDesignMemberPage> f;
+	CGridCtrl& g = f.Grid();
+	CSteelSection* pSection = f.dm->GetSteelSection();
+	ASSERT_EQ(pSection->GetClass(11), "볼트");
+	pSection->SetSymbol(11, "F11T");
+	f.page->SetDataInit();
+	const int nRow = 12;
+	g.SetFocusCell(nRow, 4);
+	MSG msg;
+	msg.message = WM_LBUTTONDOWN;
+	msg.hwnd = g.GetSafeHwnd();
+	f.page->PreTranslateMessage(&msg);
+	CString sItems;
+	for (int i = 0; i < g.GetComboString().GetSize(); ++i)
+		sItems += g.GetComboString().GetAt(i) + "|";
+	EXPECT_EQ(sItems, "F8T|F10T|S10T|F13T|S13T|") << "the material list's bolts only";
+	ASSERT_TRUE(g.EditCell(nRow, 4));
+	g.EndEdit(TRUE);
+	EXPECT_EQ(g.GetTextMatrix(nRow, 4), "F11T");
+	EXPECT_EQ(pSection->GetMaterialByMarkBuje(11), "F11T");
+	EXPECT_EQ(f.page->m_bSteelGradeChanged, 0) << "nothing was edited";
+	// Chosen back after another grade.
+	f.Pick(nRow, 4, "F10T");
+	EXPECT_EQ(pSection->GetMaterialByMarkBuje(11), "F10T");
+	EXPECT_EQ(f.page->m_bSteelGradeChanged, 1);
+}
+
+// Rows 66 onward are hidden, not removed: they are filled and saved like the
+// others.
+TEST(DesignMemberPage, HiddenRowsKeepAndSaveTheirValues)
+{
+	PageOnBridge<CDesignMemberPage> f;
+	CGridCtrl& g = f.Grid();
+	CSteelSection* pSection = f.dm->GetSteelSection();
+	ASSERT_GT(pSection->GetSize(), 127);
+	EXPECT_EQ(g.GetRowHeight(65), 20);
+	EXPECT_EQ(g.GetRowHeight(66), 0);
+	EXPECT_EQ(g.GetRowHeight(127), 0);
+	EXPECT_EQ(g.GetRowHeight(128), 20);
+	EXPECT_EQ(g.GetTextMatrix(100, 1), pSection->GetName(99));
+	g.SetTextMatrix(100, 4, "SM520C");
+	g.SetTextMatrix(100, 5, "대형부재");
+	f.page->SetDataSave();
+	EXPECT_EQ(pSection->GetMaterialByMarkBuje(99), "SM520C");
+	EXPECT_EQ(pSection->GetBujeSizeType(99), "대형부재");
+}
+
 TEST(DesignMemberPage, DefaultsGiveEveryGirderPlateTheDefaultMaterials)
 {
 	EntravoApp();

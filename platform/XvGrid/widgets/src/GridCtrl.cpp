@@ -1308,6 +1308,15 @@ BOOL CGridCtrl::EditCell(int nRow, int nCol, const CString& initial, bool bRepla
 			items.Copy(SplitList(own));
 		else
 			items.Copy(m_arrCombo);
+		// A text that none of the items gives (set in code, or kept from
+		// another list) is offered as the cell's current item: opening the
+		// list and leaving it must not empty the cell.
+		const CString current = GetTextMatrix(head.row, head.col);
+		bool bListed = current.IsEmpty();
+		for (int i = 0; i < items.GetSize() && !bListed; ++i)
+			bListed = items.GetAt(i) == current;
+		if (!bListed)
+			items.Add(current);
 	}
 	return Widget()->BeginEdit(head.row, head.col, type, items, bReplace ? initial : GetTextMatrix(head.row, head.col));
 }

@@ -252,6 +252,7 @@ TEST_F(GridTest, F2StartsTheEditAndTheChangeIsNotified)
 TEST_F(GridTest, ListCellsTakeTheirItemsAtEditTime)
 {
 	g().SetCellType(2, 1, GVET_LIST);
+	g().SetTextMatrix(2, 1, "고정단");
 	CStringArray items;
 	items.Add("고정단");
 	items.Add("가동단");
@@ -282,6 +283,45 @@ TEST_F(GridTest, ListCellsTakeTheirItemsAtEditTime)
 	MouseAt(3, 1, QEvent::MouseButtonDblClick);
 	ASSERT_FALSE(dlg.m_notes.empty());
 	EXPECT_EQ(dlg.m_notes.back(), Note(GVN_LIST_DBLCLICK, 3, 1));
+}
+
+// A list cell whose text is none of the items it is given (a value set in
+// code, or kept from an older list) offers that text as its current item:
+// opening the list and leaving it keeps the text, and the items stay
+// choosable.
+TEST_F(GridTest, AListCellKeepsATextThatIsNoneOfItsItems)
+{
+	g().SetCellType(2, 1, GVET_LIST);
+	g().SetTextMatrix(2, 1, "F13T");
+	CStringArray items;
+	items.Add("F8T");
+	items.Add("F10T");
+	g().SetComboString(items);
+	dlg.m_notes.clear();
+	ASSERT_TRUE(g().EditCell(2, 1));
+	auto* combo = qobject_cast<QComboBox*>(g().GetInPlaceEditor());
+	ASSERT_NE(combo, nullptr);
+	EXPECT_EQ(combo->currentText(), "F13T");
+	EXPECT_NE(combo->findText("F8T"), -1);
+	EXPECT_NE(combo->findText("F10T"), -1);
+	g().EndEdit(TRUE);
+	EXPECT_EQ(g().GetTextMatrix(2, 1), CString("F13T"));
+	EXPECT_TRUE(dlg.m_notes.empty()) << "nothing changed, nothing is told";
+
+	// Another item can still be chosen; an empty cell gets no empty item.
+	ASSERT_TRUE(g().EditCell(2, 1));
+	combo = qobject_cast<QComboBox*>(g().GetInPlaceEditor());
+	combo->setCurrentIndex(combo->findText("F10T"));
+	g().EndEdit(TRUE);
+	EXPECT_EQ(g().GetTextMatrix(2, 1), CString("F10T"));
+	g().SetTextMatrix(3, 1, "");
+	g().SetCellType(3, 1, GVET_LIST);
+	ASSERT_TRUE(g().EditCell(3, 1));
+	combo = qobject_cast<QComboBox*>(g().GetInPlaceEditor());
+	EXPECT_EQ(combo->count(), 2);
+	g().EndEdit(FALSE);
+	// The grid's own item list is not changed by it.
+	EXPECT_EQ(g().GetComboString().GetSize(), 2);
 }
 
 // A list cell opens from its drop arrow or a double click, with the list its
