@@ -22,6 +22,7 @@
 #include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace stressout_vbracing
 {
@@ -249,18 +250,29 @@ shown_check::ShownVerdict AtMost(double v, int nV, double a, int nA)
 // A check line by its verdict: the O.K line nOk of the table, the N.G line
 // after it, and where the two values print the same, the O.K line with the
 // sign of the tie in place of its "<".
+// A value the design worked out of a division by zero (a plate or a
+// section of no size) is no number: the line shows "-" for it and says why,
+// never "nan" or "inf"; such a check never passes.
 template <class... Args>
 void PutCheck(CStringArray& arr, int nOk, const shown_check::ShownVerdict& c, const Args&... args)
 {
-	if (!c.bOk)
-	{
-		Put(arr, nOk + 1, args...);
-		return;
-	}
-	CString sFormat = kLines[nOk];
-	sFormat.Replace("<", c.szGlyph);
+	CString sFormat = kLines[c.bOk ? nOk : nOk + 1];
+	if (c.bOk)
+		sFormat.Replace("<", c.szGlyph);
 	CString s;
 	s.Format(sFormat, args...);
+	const auto noNumber = [](const auto& a) {
+		if constexpr (std::is_floating_point_v<std::decay_t<decltype(a)>>)
+			return !std::isfinite(a);
+		else
+			return false;
+	};
+	if ((noNumber(args) || ...))
+	{
+		for (const char* sz : {"-nan", "nan", "-inf", "inf"})
+			s.Replace(sz, "-");
+		s += "    (검토값 없음 : 0 으로 나눈 값)";
+	}
 	arr.Add(s);
 }
 

@@ -258,14 +258,14 @@ TEST(StressOutVBracing, LinesAtTheirLimits)
 	      "         f = P / An = 150000.000 / 1500.0 = 140.2 MPa  ≤  fa    .... O.K"},
 	     {}},
 	    // Passing at equality passes nothing against an allowable of 0 or a
-	    // stress that is no number.
+	    // stress that is no number, and the line never prints "nan".
 	    {"no allowable, no stress",
 	     [](CDesignVBracing& d) {
 		     d.m_dGpCEFa = 0.0;
 		     d.m_dGpCEStress = 0.0;
 		     d.m_dGpDShear = std::nan("");
 	     },
-	     {"         f = P / An = 0.000 / 0.0 = 0.0 MPa  >  fa    .... N.G", "           υ = P / Ag = nan MPa  >  υa    .... N.G"},
+	     {"         f = P / An = 0.000 / 0.0 = 0.0 MPa  >  fa    .... N.G", "           υ = P / Ag = - MPa  >  υa    .... N.G    (검토값 없음 : 0 으로 나눈 값)"},
 	     {}},
 	    // fca' = fca·(0.5 + (ℓ/γ)/1000) is the clause on a single angle on one
 	    // face of its gusset (도로교설계기준 3.3.2.1): a channel or a cut T keeps
